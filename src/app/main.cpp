@@ -1,0 +1,37 @@
+#include <QApplication>
+#include <QMainWindow>
+
+#include "core/App.h"
+#include "core/AppSupportFolders.h"
+#include "core/MessageDialog.h"
+#include "core/Messages.h"
+#include "platform/SpecialFolders.h"
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Morvalinth"));
+    QApplication::setApplicationVersion(QStringLiteral("9.3.8"));
+    QApplication::setOrganizationDomain(QStringLiteral("morvalinth.org"));
+    QApplication::setDesktopFileName(QLatin1String(SpecialFolders::BundleIdentifier));
+
+    MessageDialog messages;
+    Messages::installSink(&messages);
+
+    App.mvVersion = QApplication::applicationVersion();
+    if (!core::CheckSpecialfolders()) {
+        Messages::showMessage(
+            QApplication::translate("Startup", "Morvalinth cannot create its data folder."),
+            App.PathToAppSupport.isEmpty() ? SpecialFolders::applicationSupport()
+                                           : App.PathToAppSupport);
+        return 1;
+    }
+
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Morvalinth"));
+    window.resize(860, 480);
+    window.show();
+    const int result = app.exec();
+    Messages::installSink(nullptr);
+    return result;
+}

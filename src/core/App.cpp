@@ -1,0 +1,8 @@
+#include "core/App.h"
+
+AppState App;
+
+void resetApp()
+{
+    App = AppState{};
+}

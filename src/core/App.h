@@ -1,0 +1,193 @@
+#pragma once
+
+// The application's one state object. Every window, panel and module reaches the shared state through
+// the global `App`; it is plain data. Behaviour lives in the folders that own each subject, as free
+// functions that read and write this state.
+
+#include <array>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+
+#include "core/GameSlot.h"
+
+struct AppState
+{
+    // Program identity and fixed limits
+    QString mvVersion;
+    qint64 DosbVersionLatest = 0;
+    qint64 MaxPathLength = 0;
+    qint64 Autoexecmaxzeilen = 0;
+
+    // Per-game arrays: slot 0 the standard profile, 1-5 Toolbox, 6-13 included games, 14.. user games
+    qint64 NumberOfGames = 0;
+    qint64 MaxNumberOfGames = 0;
+    std::vector<GameSlot> Games;
+
+    // Emulator variant, paths and versions
+    QString CurrentDOSbName;
+    QString PathToDosbox;
+    QString PathToBoxer;
+    QString Boxerappstring;
+    QString PathToDbgl;
+    QString PathToVadi;
+    QString VadiVersion;
+    QString PathToDbLv;
+    QString DbLvVersion;
+    QString PathToDbx;
+    QString PathToStaging;
+    bool Dosboxisanapp = false;
+    QString Dosboxisanappstring;
+    QString dbCreationdate;
+    qint64 vv = 0;
+    QString DosbMbStr;
+    QString CFBndlName;
+    QString CopyrString;
+    QString AboutDosbText;
+    QString VadiCmd;
+    std::array<QString, 2> dosboxversion;
+    std::array<QString, 2> BoxerVersion;
+    std::array<QString, 2> DbglVersion;
+
+    // Paths, folders and file names
+    QString PathToAppSupport;
+    QString PathToConfigurations;
+    QString Configfilename;
+    QString PathToConfigfile;
+    QString MapperfileNameStr;
+    QString Gamesfilename;
+    QString PathToimages;
+    QString PathToLang;
+    bool UseLanguageFile = false;
+    QString BaseDrivecName;
+    QString Ownername;
+    QString MainVolName;
+    QString PathtoRamdisk;
+    bool RamDiskAvailable = false;
+    QString PathtoimgMakeimage;
+    QString ShowLngFilePath;
+    QString showlngFileName;
+    QString TolbrekDate;
+    bool DontAskTolbrekDate = false;
+    std::array<QString, 3> PathToToolbox;
+    std::array<bool, 2> Toolboxispresent{};
+
+    // Program preferences
+    bool Securemode = false;
+    bool QuitDbwhengquits = false;
+    bool Rungwauto = false;
+    bool mvminimize = false;
+    bool CloseConsoleWndw = false;
+    qint64 RunDelay = 0;
+    QString MountToolboxasdrive;
+    QString kbdStandard;
+    bool IncludeCinPlainDOSbox = false;
+    bool DosbHelpAllVar = false;
+    bool ShowMntDebugVar = false;
+    bool AddPauseAfterMountVar = false;
+    bool ListFavsOnly = false;
+    bool ListIcosOnly = false;
+    bool ShowKbdShortcuts = false;
+    qint64 Wndw2Width = 0;
+    qint64 Wndw2Heigth = 0;
+    qint64 DirectSerialAll = 0;
+    bool CDioctl = false;
+    std::array<bool, 2> AddTerminalLayer{};
+    std::array<qint64, 6> Remember{};
+    std::array<qint64, 2> LastPrefsTbVar{};
+    std::array<qint64, 3> WndwPosH{};
+    std::array<qint64, 3> WndwPosV{};
+    std::array<qint64, 3> WndwWidth{};
+    std::array<qint64, 3> WndwHeight{};
+    std::array<qint64, 4> ShTSize{};
+    std::array<QString, 8> Directserialname;
+
+    // Start-up and persistence state
+    bool DasProgrammStartet = false;
+    QString LastMethod;
+    bool ReadingPrefs = false;
+    qint64 ReadOldPrefs = 0;
+    bool TbExistedBefore = false;
+    bool NowSaveToolbox = false;
+    bool GamesHasBeenSaved = false;
+    bool GameslistCopyExists = false;
+    bool DontSaveGames = false;
+    bool WriteConfErr = false;
+    bool DontWriteConf = false;
+    bool JustTestMount = false;
+    bool dbinfo = false;
+
+    // Selection and shared working values
+    qint64 CurrentSelGame = 0;
+    qint64 csg = 0;
+    qint64 CurrentSelPrevgame = 0;
+    qint64 Currentnumber = 0;
+    QString CurrentSelList;
+    qint64 CurrentSelListNmbr = 0;
+    QString LastGameTitle;
+    QString KeybEnglName;
+    QString KbdShortname;
+    qint64 Editserial = 0;
+    bool SetFileOrImgVar = false;
+    bool CatgHasbeenChanged = false;
+    bool rmt = false;
+    qint64 globala = 0;
+    qint64 globalbi = 0;
+    qint64 globaldi = 0;
+    qint64 Globali = 0;
+    qint64 Myindex = 0;
+    std::array<bool, 3> GameIcoisAvailable{};
+    std::array<qint64, 49> KbdStdCodepage{};
+    std::array<std::array<qint64, 12>, 49> KbdCurrentCodepages{};
+
+    // Emulator process and console. The run itself is an object of its own around QProcess; these are
+    // the values the UI polls or shows.
+    QString ausfuehren;
+    QString ErrMsgVar;
+    bool activateDb = false;
+    qint64 activateVar = 0;
+    bool DbCurrentlyRunsVar = false;
+    qint64 CheckWhDbVar = 0;
+    bool ConsoleWndwisOpen = false;
+    bool SetWndwTitelShortVar = false;
+    bool Waitformaximize = false;
+    qint64 CheckForRamDiskVar = 0;
+    qint64 ReadmeFilesLaunchVar = 0;
+    QString ShowConfContentStr;
+    QString CountCDTask;
+    bool DirectSerialExists = false;
+    bool NoMsg = false;
+
+    // Sheets, menus and windows
+    bool aSheetWndwisOpen = false;
+    QString aSheetWndwTitle;
+    bool aSheetResetVar = false;
+    qint64 aSheetResetNmbr = 0;
+    QString CurrentToolbarStr;
+    QString EditSetDefStrText;
+    bool EditSetDefShowVar = false;
+    bool EnableDOSMenus = false;
+    bool ShowImgMakeMenuVar = false;
+    QString ShowImgMakeText;
+    bool ShowOpenDbInFndrVar = false;
+    QString ShowOpenDbInFndrText;
+    bool ShowRunMenuVar = false;
+    QString ShowRunMenuText;
+    bool EjectisPressedVar = false;
+    std::array<bool, 4> WndwIsOpen{};
+    std::array<bool, 2> ShowFldrDiskSizeVar{};
+    std::array<bool, 4> DisplayVgaMenuVar{};
+    std::array<bool, 3> SbProVar{};
+};
+
+extern AppState App;
+
+// Gives `App` the state it has right after creation: every scalar empty, False or 0, no game slots.
+void resetApp();
+
+// The slot being edited or written, as a reference; the slot must exist.
+inline GameSlot &slotAt(qint64 slot)
+{
+    return App.Games.at(static_cast<std::size_t>(slot));
+}

@@ -1,0 +1,35 @@
+#include "core/MessageDialog.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+void MessageDialog::show(const QString &text, const QString &detail)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(QMessageBox::Information);
+    box.setText(text);
+    box.setInformativeText(detail);
+    box.exec();
+}
+
+int MessageDialog::ask(const QString &text, const QString &detail, const QStringList &buttons,
+                       int defaultIndex, int cancelIndex)
+{
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(QMessageBox::Question);
+    box.setText(text);
+    box.setInformativeText(detail);
+    QList<QPushButton *> pushButtons;
+    for (int i = 0; i < buttons.size(); ++i) {
+        const auto role = i == cancelIndex ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        pushButtons << box.addButton(buttons.at(i), role);
+    }
+    if (defaultIndex >= 0 && defaultIndex < pushButtons.size())
+        box.setDefaultButton(pushButtons.at(defaultIndex));
+    if (cancelIndex >= 0 && cancelIndex < pushButtons.size())
+        box.setEscapeButton(pushButtons.at(cancelIndex));
+    box.exec();
+    const int chosen = pushButtons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    return chosen < 0 ? cancelIndex : chosen;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "core/Messages.h"
+
+// Shows the core's messages and questions as message boxes over the active window.
+class MessageDialog : public Messages::Sink
+{
+public:
+    void show(const QString &text, const QString &detail) override;
+    int ask(const QString &text, const QString &detail, const QStringList &buttons, int defaultIndex,
+            int cancelIndex) override;
+};

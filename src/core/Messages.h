@@ -1,0 +1,30 @@
+#pragma once
+
+// The one way core code reaches the user: show a message or ask a question. The UI installs a sink
+// that shows dialogs; tests install one that records what was said and answers as told. Without a
+// sink, messages go to the log and questions take their default answer.
+
+#include <QString>
+#include <QStringList>
+
+namespace Messages {
+
+class Sink
+{
+public:
+    virtual ~Sink() = default;
+    virtual void show(const QString &text, const QString &detail) = 0;
+    // Returns the index of the chosen button; Esc or closing the dialog answers `cancelIndex`.
+    virtual int ask(const QString &text, const QString &detail, const QStringList &buttons,
+                    int defaultIndex, int cancelIndex)
+        = 0;
+};
+
+// Installs `sink` (not owned; nullptr restores the logging fallback). Returns the previous sink.
+Sink *installSink(Sink *sink);
+
+void showMessage(const QString &text, const QString &detail = {});
+int ask(const QString &text, const QString &detail, const QStringList &buttons, int defaultIndex = 0,
+        int cancelIndex = -1);
+
+} // namespace Messages

@@ -1,0 +1,24 @@
+#pragma once
+
+// Where the program keeps its files and finds the user's folders, on every platform it runs on.
+
+#include <QString>
+#include <QStringList>
+
+namespace SpecialFolders {
+
+// The identifier the program's data folder is named after.
+inline constexpr char BundleIdentifier[] = "org.morvalinth.morvalinth";
+
+// The user's folder for application data (Application Support on macOS, ~/.local/share on Linux).
+QString applicationSupport();
+QString documents();
+QString home();
+// Folders that may hold installed applications; absent ones are left out.
+QStringList applications();
+// Name of the first mounted volume, the start-up disk.
+QString startVolumeName();
+// The account that owns `path`, empty when unknown.
+QString ownerOf(const QString &path);
+
+} // namespace SpecialFolders

@@ -1,0 +1,39 @@
+#pragma once
+
+// A message sink for tests: records every message and question and answers with a scripted index.
+
+#include <QList>
+#include <QStringList>
+
+#include "core/Messages.h"
+
+namespace mvtest {
+
+class RecordingSink : public Messages::Sink
+{
+public:
+    RecordingSink() { m_previous = Messages::installSink(this); }
+    ~RecordingSink() override { Messages::installSink(m_previous); }
+
+    void show(const QString &text, const QString &detail) override
+    {
+        messages << (detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
+    }
+    int ask(const QString &text, const QString &detail, const QStringList &, int defaultIndex,
+            int) override
+    {
+        questions << (detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
+        if (!answers.isEmpty())
+            return answers.takeFirst();
+        return defaultIndex;
+    }
+
+    QStringList messages;
+    QStringList questions;
+    QList<int> answers;
+
+private:
+    Messages::Sink *m_previous = nullptr;
+};
+
+} // namespace mvtest

@@ -1,0 +1,48 @@
+#pragma once
+
+// Test entry point shared by every test executable: each test runs on the offscreen platform in a
+// temporary home with Qt's test locations, so nothing ever touches the user's own folders.
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "core/App.h"
+
+namespace mvtest {
+
+// The temporary home of the running test executable.
+inline QString &homePath()
+{
+    static QString path;
+    return path;
+}
+
+inline int runTest(QObject *test, int argc, char **argv)
+{
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    homePath() = home.path();
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", QByteArray());
+    qputenv("XDG_CONFIG_HOME", QByteArray());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    resetApp();
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(test, argc, argv);
+}
+
+} // namespace mvtest
+
+#define MV_TEST_MAIN(TestObject)                                                                  \
+    int main(int argc, char **argv)                                                               \
+    {                                                                                             \
+        TestObject tc;                                                                            \
+        return mvtest::runTest(&tc, argc, argv);                                                  \
+    }

@@ -1,0 +1,104 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppSupportFolders.h"
+#include "platform/PathForms.h"
+#include "platform/SpecialFolders.h"
+
+class TestPlatform : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { resetApp(); }
+
+    void expandAndShorten_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("full");
+
+        QTest::newRow("home itself") << "/home/ann" << "~" << "/home/ann";
+        QTest::newRow("home with slash") << "/home/ann" << "~/" << "/home/ann/";
+        QTest::newRow("inside home") << "/home/ann" << "~/DOS Games/Doom" << "/home/ann/DOS Games/Doom";
+        QTest::newRow("sibling starting like home")
+            << "/home/ann" << "/home/anna/games" << "/home/anna/games";
+        QTest::newRow("outside home") << "/home/ann" << "/mnt/usb/games" << "/mnt/usb/games";
+        QTest::newRow("home given with slash") << "/home/ann/" << "~/x" << "/home/ann/x";
+        QTest::newRow("relative stays") << "/home/ann" << "games/x" << "games/x";
+        QTest::newRow("tilde user form stays") << "/home/ann" << "~bob/x" << "~bob/x";
+    }
+
+    void expandAndShorten()
+    {
+        QFETCH(QString, home);
+        QFETCH(QString, stored);
+        QFETCH(QString, full);
+        QCOMPARE(PathForms::expandHome(stored, home), full);
+        // The stored forms that name something inside home come back as they were stored.
+        QCOMPARE(PathForms::shortenHome(full, home), stored);
+    }
+
+    void defaultHomeIsTheUsersHome()
+    {
+        QCOMPARE(PathForms::expandHome(QStringLiteral("~/a")), QDir::homePath() + "/a");
+        QCOMPARE(PathForms::shortenHome(QDir::homePath() + "/a"), QStringLiteral("~/a"));
+    }
+
+    void foldersAreCreatedOnFirstStart()
+    {
+        const QString support = SpecialFolders::applicationSupport();
+        QVERIFY(support.startsWith(QDir::homePath()));
+        const QString ours = support + "/" + SpecialFolders::BundleIdentifier;
+        QDir(ours).removeRecursively();
+
+        QVERIFY(core::CheckSpecialfolders());
+        QCOMPARE(App.PathToAppSupport, ours);
+        QCOMPARE(App.PathToConfigurations, ours + "/Configurations");
+        for (const char *name : core::AppSupportSubfolders)
+            QVERIFY2(QFileInfo(ours + "/" + name).isDir(), name);
+        QVERIFY(!App.Ownername.isEmpty());
+        QCOMPARE(App.LastMethod, QStringLiteral("app.CheckSpecialfolders"));
+    }
+
+    void existingFoldersAreLeftAlone()
+    {
+        QVERIFY(core::CheckSpecialfolders());
+        const QString list = App.PathToAppSupport + "/Games List/User's Games8.MvGamesX64";
+        QFile file(list);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("8\n");
+        file.close();
+        // A subfolder deleted while the program runs comes back; what was there stays.
+        QVERIFY(QDir(App.PathToAppSupport + "/Internal Games").removeRecursively());
+
+        QVERIFY(core::CheckSpecialfolders());
+        QVERIFY(QFileInfo(App.PathToAppSupport + "/Internal Games").isDir());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("8\n"));
+    }
+
+    void unwritableSupportFolderIsReported()
+    {
+        const QString support = SpecialFolders::applicationSupport();
+        QDir(support).removeRecursively();
+        QDir().mkpath(support);
+        QFile::setPermissions(support, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (QFileInfo(support).isWritable()) {
+            QFile::setPermissions(support, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                               | QFileDevice::ExeOwner);
+            QSKIP("running with rights that ignore folder permissions");
+        }
+        const bool ok = core::CheckSpecialfolders();
+        QFile::setPermissions(support,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(!ok);
+        QVERIFY(App.PathToConfigurations.isEmpty());
+    }
+};
+
+MV_TEST_MAIN(TestPlatform)
+#include "tst_platform.moc"
