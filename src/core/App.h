@@ -138,6 +138,7 @@ struct AppState
     qint64 Globali = 0;
     qint64 Myindex = 0;
     std::array<bool, 3> GameIcoisAvailable{};
+    std::array<bool, 3> FavoriteisAvailable{};
     std::array<qint64, 49> KbdStdCodepage{};
     std::array<std::array<qint64, 12>, 49> KbdCurrentCodepages{};
 

@@ -1,0 +1,292 @@
+#pragma once
+
+// Everything a game can have set, held as one record per game slot: `App.Games[slot]`. Slot 0 is
+// the standard profile, 1 to 5 the Toolbox programs, 6 to 13 the included games and 14 up the
+// user's games. A member with a fixed inner range is a std::array and is always addressed
+// `App.Games[slot].Member[i]`; the stored files list the values in an order of their own, which
+// their readers and writers spell out.
+
+#include <array>
+#include <cstddef>
+
+#include <QString>
+#include <QtGlobal>
+
+namespace Slots {
+inline constexpr qint64 StandardProfile = 0;
+inline constexpr qint64 FirstToolbox = 1;
+inline constexpr qint64 LastToolbox = 5;
+inline constexpr qint64 FirstIncluded = 6;
+inline constexpr qint64 LastIncluded = 13;
+inline constexpr qint64 FirstUserGame = 14;
+} // namespace Slots
+
+struct GameSlot
+{
+    // Fixed inner ranges.
+    static constexpr std::size_t kDrives = 6; // 0 A:, 1 C:, 2 D:, 3 to 5 the CD-ROM drives
+    static constexpr std::size_t kFreesizeDrives = 3; // A:, C:, D:
+    static constexpr std::size_t kCdDrives = 3;
+    static constexpr std::size_t kImgDrvNumbers = 4;
+    static constexpr std::size_t kDisplayKinds = 2; // 0 full screen, 1 window
+    static constexpr std::size_t kPriorities = 2; // 0 emulator active, 1 in the background
+    static constexpr std::size_t kMemSwitches = 3; // 0 XMS, 1 EMS, 2 UMB
+    static constexpr std::size_t kMixerChannels = 6; // master, SB, FM, GUS, PC speaker, CD audio
+    static constexpr std::size_t kSerialPorts = 5;
+    static constexpr std::size_t kStartParams = 6;
+    static constexpr std::size_t kDescriptionLines = 31;
+    static constexpr std::size_t kAutoexecLines = 31;
+    static constexpr std::size_t kMountPathLevels = 4;
+    static constexpr std::size_t kImagesPerDrive = 6;
+    static constexpr std::size_t kHddImageDrives = 2; // C:, D:
+
+    // The settings arrays of the application state, and the per-game arrays of the mount and
+    // display modules that are sized with them.
+    static constexpr int kPerGameArrayCount = 199;
+    static constexpr int kPerGameModuleArrayCount = 9;
+
+    // Entry header
+    QString ProfilShortname {};
+    QString capturesfldr {};
+    bool isfavorite {};
+    bool GameHasBeenDeleted {};
+
+    // Drives and disk images
+    std::array<qint64, kDrives> DrivesMntType {};
+    std::array<QString, kDrives> Drivepathes {};
+    std::array<QString, kDrives> Drivelabels {};
+    QString OldDrivePath {};
+    qint64 MntFldrOrFileAsDriveC {};
+    bool MntEmptyFloppyVar {};
+    // Index 0 to 2 is the drive number itself: A:, C:, D:.
+    std::array<bool, kFreesizeDrives> UseFreesize {};
+    std::array<QString, kFreesizeDrives> Freesize {};
+    std::array<QString, kFreesizeDrives> DrivesOverlay {};
+    // Index c is CD-ROM drive c, i.e. drive number c + 3 (normally D:, E:, F:).
+    std::array<bool, kCdDrives> cdlowlevel {};
+    std::array<qint64, kCdDrives> UsecdNmbr {};
+    std::array<bool, kCdDrives> MntEmptyCDVar {};
+    std::array<QString, kCdDrives> cddrive {};
+    QString ImgBoot {};
+    std::array<bool, kDrives> UseSizeParamsimg {};
+    std::array<bool, kDrives> UseSizeParamsFldr {};
+    std::array<QString, kDrives> ImgBps {};
+    std::array<QString, kDrives> ImgSectors {};
+    std::array<QString, kDrives> ImgHeads {};
+    std::array<QString, kDrives> ImgCylinders {};
+    std::array<QString, kDrives> FldrBps {};
+    std::array<QString, kDrives> FldrSectors {};
+    std::array<QString, kDrives> FldrHeads {};
+    std::array<QString, kDrives> FldrCylinders {};
+    std::array<qint64, kDrives> ImgMntCount {};
+    std::array<qint64, kDrives> ImgFSys {};
+    std::array<QString, kDrives> ImgMntType {};
+    std::array<QString, kDrives> ImgMntPathname {};
+    std::array<qint64, kImgDrvNumbers> ImgDrvNmbr {};
+    bool MountToolboxDoit {};
+    bool MountRamdiskDoIt {};
+    QString MountRamdiskAsDrive {};
+    qint64 MountRamdiskAsType {};
+
+    // Display and rendering
+    bool fullscreen {};
+    bool Fulldouble {};
+    bool aspect {};
+    bool ForceScaler {};
+    QString Scalertype {};
+    QString Fullresolution {};
+    QString Fensterresolution {};
+    std::array<qint64, kDisplayKinds> KindOfDisplay {};
+    QString machinetype {};
+    qint64 VMemSize {};
+    qint64 VMemDelay {};
+    qint64 VgaBiosSizeOvrRide {};
+    bool VgaResizeDelay {};
+    bool VgaResizeActiveDisplay {};
+    bool VgaPaletteUpd {};
+    bool CgaSnow {};
+    QString SdlOutput {};
+    bool UseVsync {};
+    QString SDL2Renderer {};
+    QString StagingRenderer {};
+    QString GLShader {};
+    QString VdCard {};
+    bool GlideEnabled {};
+    QString GlideLfbStr {};
+    bool GlideSplash {};
+    QString GlideGrPortStr {};
+    qint64 frameskip {};
+
+    // CPU
+    QString CpuCore {};
+    QString CpuType {};
+    QString CpuCyclType {};
+    qint64 cpucycling {};
+    qint64 MaxCpuCycles {};
+    qint64 cycleup {};
+    qint64 cycledown {};
+    std::array<QString, kPriorities> Priority {};
+    bool CpuWeitekVar {};
+    QString CpuCyclRmDef {};
+    qint64 CpuCyclPmDef {};
+    QString CpuCyclLimit {};
+    bool UseCyclRmDef {};
+    bool UseCyclPmDef {};
+    bool UseCyclLimit {};
+
+    // Memory
+    qint64 Memsize {};
+    QString MemEmsStr {};
+    std::array<bool, kMemSwitches> MemVar {};
+    bool UseLoadfix {};
+    qint64 Loadfix {};
+
+    // Sound cards and MIDI
+    QString SndCard {};
+    QString SndBase {};
+    qint64 Sndirq {};
+    qint64 SndDMA {};
+    qint64 SndHDMA {};
+    bool SbMixer {};
+    QString OplMode {};
+    QString OplEmu {};
+    qint64 OplRate {};
+    bool gus {};
+    QString gusbase {};
+    qint64 gusirq1 {};
+    qint64 gusdma1 {};
+    qint64 gusrate {};
+    qint64 GusInstalledTo {};
+    QString Ultradir {};
+    QString PCSpeakerStr {};
+    qint64 pcrate {};
+    QString tandysound {};
+    qint64 tandyrate {};
+    bool disney {};
+    bool Nosound {};
+    QString MidiMpu401 {};
+    QString MidiDevice {};
+    QString MidiConfig {};
+    bool MidiDelaysysex {};
+
+    // Mixer
+    qint64 MixerRate {};
+    qint64 MixerBuffersize {};
+    qint64 MixerPrebuffer {};
+    bool SetGlobalRate {};
+    std::array<bool, kMixerChannels> MixerSimultan {};
+    std::array<bool, kMixerChannels> MixerMute {};
+    std::array<qint64, kMixerChannels> MixerLeftCrnt {};
+    std::array<qint64, kMixerChannels> MixerRightCrnt {};
+
+    // Input devices and key mapper
+    QString Joysticktype {};
+    bool Joysticktimed {};
+    bool Joystickautofire {};
+    bool Joystickswap34 {};
+    bool Joystickbuttonwrap {};
+    bool JoystickCircularVar {};
+    qint64 JoystickDeadzoneVar {};
+    qint64 MouseSensH {};
+    bool UseMouseSensV {};
+    qint64 MouseSensV {};
+    bool Autolock {};
+    bool UseScanCodes {};
+    bool startmapper {};
+    QString PathToMapper {};
+
+    // Keyboard layout and code page
+    QString kbdlayout {};
+    qint64 KbdLayoutNmbr {};
+    qint64 KbdLayoutlistindex {};
+    bool KbdNoLayout {};
+    bool KbdUseCodepage {};
+    qint64 KbdCodpage {};
+    QString KbdCodpageString {};
+
+    // Game data
+    // An empty title marks a free slot.
+    QString GameTitle {};
+    qint64 GameGenre {};
+    QString GameDeveloper {};
+    QString GamePublisher {};
+    QString GameYear {};
+    qint64 GameDescrCount {};
+    std::array<QString, kDescriptionLines> GameDescription {};
+    qint64 GameicoCount {};
+    QString Gameicofile {};
+    QString PathToGameFldr {};
+    QString Gamefolder {};
+    QString GameExefile {};
+    std::array<bool, kStartParams> GameParamsUse {};
+    std::array<QString, kStartParams> GameParamsText {};
+
+    // Network and serial ports
+    bool NetipxEnabled {};
+    QString NetipxAdress {};
+    qint64 NetipxPort {};
+    bool NetipxStartServer {};
+    bool NetipxConnect {};
+    // Elements 1 to 4 are serial1 to serial4; element 0 is stored with them but drives nothing.
+    std::array<QString, kSerialPorts> Netserial {};
+    std::array<bool, kSerialPorts> NetUseListenport {};
+    std::array<qint64, kSerialPorts> NetListenport {};
+    std::array<bool, kSerialPorts> NetUseServer {};
+    std::array<QString, kSerialPorts> NetServer {};
+    std::array<bool, kSerialPorts> NetUsePort {};
+    std::array<qint64, kSerialPorts> NetPort {};
+    std::array<bool, kSerialPorts> NetUseNmRX {};
+    std::array<qint64, kSerialPorts> NetNmRXDelay {};
+    std::array<bool, kSerialPorts> NetUseTX {};
+    std::array<qint64, kSerialPorts> NetTXDelay {};
+    std::array<bool, kSerialPorts> NetTelnet {};
+    std::array<bool, kSerialPorts> NetUseDTR {};
+    std::array<bool, kSerialPorts> NetTransparent {};
+    std::array<bool, kSerialPorts> NetInhSocket {};
+    std::array<QString, kSerialPorts> NetRealport {};
+    std::array<qint64, kSerialPorts> DsChoosen {};
+    std::array<QString, kSerialPorts> DsSelectedName {};
+    std::array<bool, kSerialPorts> NetUseDsRx {};
+    std::array<qint64, kSerialPorts> NetDsRxDelay {};
+    std::array<qint64, kSerialPorts> NetStartbps {};
+    std::array<qint64, kSerialPorts> NetBytesize {};
+    std::array<QString, kSerialPorts> NetParity {};
+    std::array<qint64, kSerialPorts> NetStopbit {};
+    bool NicEnable {};
+    QString NicBase {};
+    QString Nicirq {};
+    QString NicMacAdr {};
+    QString NicReal {};
+
+    // AUTOEXEC and DOS
+    bool RunAutoexec {};
+    std::array<QString, kAutoexecLines> Autoexec {};
+    QString Pathline {};
+    bool DosVerCustom {};
+    QString DosVerMajor {};
+    QString DosVerMinor {};
+    QString DosVerBug {};
+    QString DrivesLttrSysFiles {};
+    qint64 DbDateWhichToUse {};
+    qint64 DbDateYear {};
+    qint64 DbDateMonth {};
+    qint64 DbDateDay {};
+
+    // Mount state worked out for the game (mount module)
+    QString MntMinPath {};
+    qint64 Mntnumber {};
+    std::array<QString, kMountPathLevels> Mntpath {};
+    QString Mntpnt1 {};
+    QString Mntpnt2 {};
+    // [CD-ROM drive c][image]; c is drive number c + 3.
+    std::array<std::array<QString, kImagesPerDrive>, kCdDrives> ImgMntCD {};
+    std::array<QString, kImagesPerDrive> ImgMntFloppy {};
+    std::array<QString, kHddImageDrives> ImgMntHdd {};
+
+    // Display texts module
+    qint64 GraphicsZeroToZero {};
+
+    // Whole-record comparison, so that round trips through the stored files can be checked slot by
+    // slot.
+    bool operator==(const GameSlot &) const = default;
+};

@@ -1,0 +1,94 @@
+#pragma once
+
+// The program's composed messages: which texts make up a message, in which order, and how they are
+// joined. Everything here only builds text; showing it is the caller's (core/Messages.h).
+
+#include <optional>
+
+#include <QString>
+#include <QStringView>
+
+#include "core/MorvalinthTexts.h"
+
+namespace ProgramMessages {
+
+// Lines of a composed message are joined by a line break; a heading is followed by an empty line.
+inline constexpr QChar lineBreak = u'\n';
+
+// Replaces the first occurrence of a "#Word" placeholder, ignoring letter case; the rest of the
+// text, including further occurrences, stays as written.
+QString replacePlaceholder(const QString &text, QStringView placeholder, const QString &value);
+
+// Whether a stored token (a text kept in App.ErrMsgVar, App.aSheetWndwTitle, ...) stands for the
+// constant whose current text is given. Letter case is ignored.
+bool isToken(const QString &stored, const QString &constantText);
+
+// The failure report of a method that catches its own failures: the failure's text and the line
+// naming the method ("app.<Name>" for the application's own methods).
+enum class Failure { NullObject, OutOfBounds };
+QString subprogramLine(const QString &subprogram);
+QString errorMessage(Failure failure, const QString &subprogram);
+// The two reports that carry one more line.
+QString entryRemoveBoundsMessage();
+QString gameLookForFilesNullMessage();
+
+// A games list whose format revision is newer than this program reads.
+QString newerGameslistMessage();
+
+// The no-emulator message is due once the start-up is over, no sheet is open, no emulator variant
+// is chosen, and it has not been shown in this run.
+bool noEmulatorMessageDue(bool programStarting, bool sheetOpen, const QString &currentDosbName,
+                          bool alreadyShown);
+QString noEmulatorMessage();
+
+// The small message sheet's content for a token in App.ErrMsgVar. Button 0 is Cancel (shown only
+// when showCancel), button 1 confirms with confirmCaption. reportsAnswer: the sheet leaves the
+// pressed button's index (1 confirm, 0 cancel) for the caller, as the quit and window-size
+// questions need.
+struct SmallSheetContent
+{
+    QString heading;
+    QString text;
+    bool showCancel = false;
+    QString cancelCaption;
+    QString confirmCaption;
+    bool reportsAnswer = false;
+};
+std::optional<SmallSheetContent> smallSheetFor(const QString &token);
+
+// Boxer's version (its second version element) read as a whole number: above 199 it cannot run
+// programs kept in the Toolbox.
+bool boxerCantExecute(const QString &boxerVersion);
+// The same notice as one message, for the indication window.
+QString dbCantExecuteMessage();
+
+// The Games menu's game-info item for the current game's title.
+QString gameInfoMenuText(const QString &gameTitle);
+// The DOSBox menu's Tolbrek item, naming the current game while the list shown has rows.
+QString dbinfMenuText(const QString &gameTitle, bool listHasRows);
+// The File menu's show-emulator item; an unnamed variant is shown as "DOSBox".
+QString openDbInFinderText(const QString &currentDosbName);
+
+// Texts about one game entry, its title put in.
+QString delEntryText(const QString &gameTitle);
+QString removeRequestTitle(const QString &gameTitle);
+QString removeRequestText(const QString &gameTitle);
+
+// Folder messages, the folder's name put in.
+QString folderNotFoundMessage(const QString &folderName);
+QString folderCouldNotBeOpenedMessage(const QString &folderName);
+// The Vadi configuration folder, ".dosbox" in the owner's home folder, could not be found.
+QString vadiConfFolderNotFoundMessage(const QString &ownerName);
+
+// A program to run must be named ".bat", ".com" or ".exe" (any letter case).
+bool isDosExecutableName(const QString &fileName);
+QString notExeFileMessage();
+// Items the program cannot take at all: document packages of the office suite and application
+// bundles. Empty when the item is none of them.
+QString unsupportedItemMessage(const QString &itemName);
+
+// The name of the games-list copy restored at start-up, which follows the language of the texts.
+enum class GamesListFormat { Current, Previous };
+QString gamesListCopyName(GamesListFormat format, MorvalinthTexts::TextLanguage language);
+
+} // namespace ProgramMessages

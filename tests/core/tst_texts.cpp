@@ -1,0 +1,387 @@
+#include <QTranslator>
+
+#include "common/TestMain.h"
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
+
+using namespace ProgramMessages;
+using MorvalinthTexts::TextLanguage;
+
+namespace {
+
+// Answers a fixed set of (context, constant name) keys, as a translation catalogue would; every
+// other text falls back to its English default.
+class KeyedTranslator : public QTranslator
+{
+public:
+    explicit KeyedTranslator(QHash<QString, QString> texts)
+        : m_texts(std::move(texts))
+    {
+    }
+
+    QString translate(const char *context, const char *, const char *disambiguation,
+                      int) const override
+    {
+        return m_texts.value(QLatin1String(context) + u'.' + QLatin1String(disambiguation));
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    QHash<QString, QString> m_texts;
+};
+
+// Installs a translator for one test and removes it again, also when the test fails.
+class ScopedTranslator
+{
+public:
+    explicit ScopedTranslator(QHash<QString, QString> texts)
+        : m_translator(std::move(texts))
+    {
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~ScopedTranslator() { QCoreApplication::removeTranslator(&m_translator); }
+
+private:
+    KeyedTranslator m_translator;
+};
+
+} // namespace
+
+class TestTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void englishDefaultsKeepTheirCharacters();
+    void translationsAreKeyedByConstantName();
+    void composedMessages_data();
+    void composedMessages();
+    void placeholders_data();
+    void placeholders();
+    void tokensIgnoreLetterCase();
+    void smallSheet_data();
+    void smallSheet();
+    void noEmulatorMessageDue_data();
+    void noEmulatorMessageDue();
+    void boxerVersion_data();
+    void boxerVersion();
+    void fileNames_data();
+    void fileNames();
+    void languageWord_data();
+    void languageWord();
+    void germanTextsChooseGermanCopyName();
+};
+
+void TestTexts::englishDefaultsKeepTheirCharacters()
+{
+    // Non-ASCII characters and access-key marks must come through the translation lookup intact.
+    QCOMPARE(Languages::BrowseText(), QStringLiteral(u"Browse\u2026"));
+    QCOMPARE(Languages::FileMenuText(), QStringLiteral("&File"));
+    QVERIFY(MorvalinthTexts::VadiConfFldrDescrText().contains(
+        QStringLiteral(u"\u201Edosbox-SVN-Vadi.conf\u201C")));
+    QCOMPARE(MorvalinthTexts::mvlanguage(), QStringLiteral("english"));
+}
+
+void TestTexts::translationsAreKeyedByConstantName()
+{
+    // Two constants with the same English text keep their own translations.
+    ScopedTranslator german({{"Languages.EditMenuText", "&Bearbeiten"},
+                             {"Languages.EditMenuShortText", "&Bearb."},
+                             {"FileTypeTexts.FileTypeMvGameslistText_x86", "Liste x86"}});
+    QCOMPARE(Languages::EditMenuText(), QStringLiteral("&Bearbeiten"));
+    QCOMPARE(Languages::EditMenuShortText(), QStringLiteral("&Bearb."));
+    QCOMPARE(FileTypeTexts::FileTypeMvGameslistText_x86(), QStringLiteral("Liste x86"));
+    QCOMPARE(FileTypeTexts::FileTypeMvGameslistText_x64(),
+             QStringLiteral("Morvalinth (User's Games list)"));
+    QCOMPARE(Languages::CancelText(), QStringLiteral("Cancel"));
+}
+
+void TestTexts::composedMessages_data()
+{
+    QTest::addColumn<QString>("composed");
+    QTest::addColumn<QStringList>("lines");
+
+    using namespace MorvalinthTexts;
+    QTest::newRow("null object") << errorMessage(Failure::NullObject, "app.ReadPrefs80")
+                                 << QStringList {Fehlermeldungtext(),
+                                                 "Subprogram: 'app.ReadPrefs80'"};
+    QTest::newRow("out of bounds")
+        << errorMessage(Failure::OutOfBounds, "app.Close")
+        << QStringList {BoundsFehlermeldungText(), "Subprogram: 'app.Close'"};
+    QTest::newRow("entry removal")
+        << entryRemoveBoundsMessage()
+        << QStringList {AttemtToDelText(), "Subprogram: 'app.EntryRemoveNew'",
+                        BoundsFehlermeldungText()};
+    QTest::newRow("game folder search")
+        << gameLookForFilesNullMessage()
+        << QStringList {Fehlermeldungtext(), "Subprogram: 'MountModul.GameLookForFilesMethod'",
+                        NoPCappFoundText()};
+    QTest::newRow("newer games list")
+        << newerGameslistMessage()
+        << QStringList {NewerGameslistTitle(), "", NewerGameslist1Text(), NewerGameslist2Text()};
+    QTest::newRow("no emulator") << noEmulatorMessage()
+                                 << QStringList {PleaseInstallDOSboxTitle(), "",
+                                                 PleaseInstallDOSboxText1(), "",
+                                                 PleaseInstallDOSBoxText2()};
+    QTest::newRow("boxer notice") << dbCantExecuteMessage()
+                                  << QStringList {DbCantExecuteTitleText(), "",
+                                                  DbCantExecuteDescrText()};
+    QTest::newRow("not an executable")
+        << notExeFileMessage() << QStringList {NoExeFileTitle(), "", NotaExeFileText()};
+    QTest::newRow("game info, no title") << gameInfoMenuText("") << QStringList {"Game Info\u2026"};
+    QTest::newRow("game info, title")
+        << gameInfoMenuText("Doom") << QStringList {"Game Info (Doom)\u2026"};
+    QTest::newRow("tolbrek, empty list")
+        << dbinfMenuText("Doom", false) << QStringList {"Run 'Tolbrek'"};
+    QTest::newRow("tolbrek, list with rows")
+        << dbinfMenuText("Doom", true) << QStringList {"Run 'Tolbrek' (Doom)"};
+    QTest::newRow("show emulator, named")
+        << openDbInFinderText("DOSBox-X")
+        << QStringList {replacePlaceholder(OpenDbInFinderText(), u"#CurrentDosbName", "DOSBox-X")};
+    QTest::newRow("show emulator, unnamed")
+        << openDbInFinderText("")
+        << QStringList {replacePlaceholder(OpenDbInFinderText(), u"#CurrentDosbName", "DOSBox")};
+    QTest::newRow("remove title") << removeRequestTitle("Doom")
+                                  << QStringList {"Please confirm to remove 'Doom'"};
+    QTest::newRow("remove question")
+        << removeRequestText("Doom") << QStringList {"Do you want to remove the entry 'Doom?"};
+    QTest::newRow("remove menu item") << delEntryText("Doom") << QStringList {"Remove Doom\u2026"};
+    QTest::newRow("folder not found") << folderNotFoundMessage("/home/x/GAMES")
+                                      << QStringList {"Can't find the folder '/home/x/GAMES'."};
+    QTest::newRow("folder not opened") << folderCouldNotBeOpenedMessage("mapper")
+                                       << QStringList {"The folder 'mapper' could not be opened."};
+    QTest::newRow("vadi folder not found")
+        << vadiConfFolderNotFoundMessage("/home/anna")
+        << QStringList {"Can't find the folder '/home/anna/.dosbox'."};
+}
+
+void TestTexts::composedMessages()
+{
+    QFETCH(QString, composed);
+    QFETCH(QStringList, lines);
+    QCOMPARE(composed.split(lineBreak), lines);
+}
+
+void TestTexts::placeholders_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("placeholder");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("replaced") << "Run '#GameTitle'"
+                              << "#GameTitle"
+                              << "Doom"
+                              << "Run 'Doom'";
+    QTest::newRow("letter case ignored") << "Run '#gametitle'"
+                                         << "#GameTitle"
+                                         << "Doom"
+                                         << "Run 'Doom'";
+    QTest::newRow("first occurrence only") << "#A and #A"
+                                           << "#A"
+                                           << "x"
+                                           << "x and #A";
+    QTest::newRow("absent placeholder stays") << "Run '#GameTitle'"
+                                              << "#FldrName"
+                                              << "x"
+                                              << "Run '#GameTitle'";
+    QTest::newRow("value holding the placeholder") << "#FldrName!"
+                                                   << "#FldrName"
+                                                   << "#FldrName"
+                                                   << "#FldrName!";
+    QTest::newRow("empty value") << "Remove #GameTitle?"
+                                 << "#GameTitle"
+                                 << ""
+                                 << "Remove ?";
+}
+
+void TestTexts::placeholders()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, placeholder);
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    QCOMPARE(replacePlaceholder(text, placeholder, value), expected);
+}
+
+void TestTexts::tokensIgnoreLetterCase()
+{
+    const QString stored = MorvalinthTexts::TabPnlMemText().toUpper();
+    QVERIFY(isToken(stored, MorvalinthTexts::TabPnlMemText()));
+    QVERIFY(!isToken(stored, MorvalinthTexts::TabPnlSndText()));
+}
+
+void TestTexts::smallSheet_data()
+{
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("showCancel");
+    QTest::addColumn<QString>("confirm");
+    QTest::addColumn<bool>("reportsAnswer");
+
+    using namespace MorvalinthTexts;
+    QTest::newRow("still running")
+        << DosbisCurrentlyRunningTitleText() << true << DosbisCurrentlyRunningTitleText()
+        << DosbisCurrentlyRunningDescrText() << true << Languages::FileQuitText() << true;
+    QTest::newRow("still running, other case")
+        << DosbisCurrentlyRunningTitleText().toLower() << true << DosbisCurrentlyRunningTitleText()
+        << DosbisCurrentlyRunningDescrText() << true << Languages::FileQuitText() << true;
+    QTest::newRow("window size") << Languages::FileResetWndwSizeText() << true
+                                 << Languages::ResetWndwSizeTitleText()
+                                 << Languages::ResetWndwSizeDescrText() << true << "OK" << true;
+    QTest::newRow("vadi folder") << VadiConfFldrDescrText() << true << VadiConfFldrTitleText()
+                                 << VadiConfFldrDescrText() << false << "OK" << false;
+    QTest::newRow("boxer") << DbCantExecuteTitleText() << true << DbCantExecuteTitleText()
+                           << DbCantExecuteDescrText() << false << "OK" << false;
+    // The heading of a sheet is not its token.
+    QTest::newRow("vadi heading is no token") << VadiConfFldrTitleText() << false << ""
+                                              << "" << false << "" << false;
+    QTest::newRow("empty") << "" << false << ""
+                           << "" << false << "" << false;
+    QTest::newRow("other message") << "Disk full" << false << ""
+                                   << "" << false << "" << false;
+}
+
+void TestTexts::smallSheet()
+{
+    QFETCH(QString, token);
+    QFETCH(bool, known);
+    const auto sheet = smallSheetFor(token);
+    QCOMPARE(sheet.has_value(), known);
+    if (!known)
+        return;
+    QFETCH(QString, heading);
+    QFETCH(QString, text);
+    QFETCH(bool, showCancel);
+    QFETCH(QString, confirm);
+    QFETCH(bool, reportsAnswer);
+    QCOMPARE(sheet->heading, heading);
+    QCOMPARE(sheet->text, text);
+    QCOMPARE(sheet->showCancel, showCancel);
+    QCOMPARE(sheet->cancelCaption, Languages::CancelText());
+    QCOMPARE(sheet->confirmCaption, confirm);
+    QCOMPARE(sheet->reportsAnswer, reportsAnswer);
+}
+
+void TestTexts::noEmulatorMessageDue_data()
+{
+    QTest::addColumn<bool>("starting");
+    QTest::addColumn<bool>("sheetOpen");
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("due");
+
+    QTest::newRow("after start-up, nothing chosen") << false << false << "" << false << true;
+    QTest::newRow("during start-up") << true << false << "" << false << false;
+    QTest::newRow("sheet open") << false << true << "" << false << false;
+    QTest::newRow("variant chosen") << false << false << "DOSBox" << false << false;
+    QTest::newRow("already shown") << false << false << "" << true << false;
+}
+
+void TestTexts::noEmulatorMessageDue()
+{
+    QFETCH(bool, starting);
+    QFETCH(bool, sheetOpen);
+    QFETCH(QString, variant);
+    QFETCH(bool, shown);
+    QFETCH(bool, due);
+    QCOMPARE(ProgramMessages::noEmulatorMessageDue(starting, sheetOpen, variant, shown), due);
+}
+
+void TestTexts::boxerVersion_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("cantExecute");
+
+    QTest::newRow("199") << "199" << false;
+    QTest::newRow("200") << "200" << true;
+    QTest::newRow("dotted") << "1.4.0" << false;
+    QTest::newRow("digits then text") << "250b" << true;
+    QTest::newRow("spaces") << " 300 " << true;
+    QTest::newRow("leading zeros") << "0000000000000150" << false;
+    QTest::newRow("huge") << "99999999999999999999999" << true;
+    QTest::newRow("not a number") << "abc" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("negative") << "-500" << false;
+}
+
+void TestTexts::boxerVersion()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, cantExecute);
+    QCOMPARE(boxerCantExecute(version), cantExecute);
+}
+
+void TestTexts::fileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("exe") << "GAME.EXE" << true << "";
+    QTest::newRow("com") << "cmd.Com" << true << "";
+    QTest::newRow("bat") << "start.bat" << true << "";
+    QTest::newRow("text") << "readme.txt" << false << "";
+    QTest::newRow("suffix only in the middle") << "game.exe.txt" << false << "";
+    QTest::newRow("iwork") << "Notes.PAGES" << false << MorvalinthTexts::CantHandleiWorkFilesText();
+    QTest::newRow("keynote") << "talk.key" << false << MorvalinthTexts::CantHandleiWorkFilesText();
+    QTest::newRow("bundle") << "DOSBox.app" << false << MorvalinthTexts::CantHandleAppFilesText();
+}
+
+void TestTexts::fileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, executable);
+    QFETCH(QString, refusal);
+    QCOMPARE(isDosExecutableName(name), executable);
+    QCOMPARE(unsupportedItemMessage(name), refusal);
+}
+
+void TestTexts::languageWord_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<TextLanguage>("language");
+    QTest::addColumn<QString>("copyName");
+    QTest::addColumn<QString>("previousCopyName");
+
+    QTest::newRow("english") << "english" << TextLanguage::English
+                             << "User's Games8 Copy.MvGamesX64"
+                             << "User's Games Copy.mv_games_x64";
+    QTest::newRow("deutsch") << "deutsch" << TextLanguage::German
+                             << "Kopie von User's Games8.MvGamesX64"
+                             << "Kopie von User's Games.mv_games_x64";
+    QTest::newRow("letter case") << "Deutsch" << TextLanguage::German
+                                 << "Kopie von User's Games8.MvGamesX64"
+                                 << "Kopie von User's Games.mv_games_x64";
+    // A third language is neither; it names copies as English does.
+    QTest::newRow("third language")
+        << "francais" << TextLanguage::Other << "User's Games8 Copy.MvGamesX64"
+        << "User's Games Copy.mv_games_x64";
+    QTest::newRow("empty") << "" << TextLanguage::Other << "User's Games8 Copy.MvGamesX64"
+                           << "User's Games Copy.mv_games_x64";
+}
+
+void TestTexts::languageWord()
+{
+    QFETCH(QString, word);
+    QFETCH(TextLanguage, language);
+    QFETCH(QString, copyName);
+    QFETCH(QString, previousCopyName);
+    QCOMPARE(MorvalinthTexts::textLanguage(word), language);
+    QCOMPARE(gamesListCopyName(GamesListFormat::Current, language), copyName);
+    QCOMPARE(gamesListCopyName(GamesListFormat::Previous, language), previousCopyName);
+}
+
+void TestTexts::germanTextsChooseGermanCopyName()
+{
+    QCOMPARE(MorvalinthTexts::textLanguage(), TextLanguage::English);
+    ScopedTranslator german({{"MorvalinthTexts.mvlanguage", "deutsch"}});
+    QCOMPARE(MorvalinthTexts::textLanguage(), TextLanguage::German);
+    QCOMPARE(gamesListCopyName(GamesListFormat::Current, MorvalinthTexts::textLanguage()),
+             QStringLiteral("Kopie von User's Games8.MvGamesX64"));
+}
+
+MV_TEST_MAIN(TestTexts)
+#include "tst_texts.moc"
