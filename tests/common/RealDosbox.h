@@ -1,0 +1,98 @@
+#pragma once
+
+// Runs Debian's real `dosbox` headless for end-to-end tests: dummy SDL drivers, a temporary HOME, and
+// a time limit. Tests judge a run by the files the guest writes and by DOSBox's own complaints.
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace mvtest {
+
+struct DosboxRun
+{
+    bool started = false;
+    bool finished = false; // ended within the time limit
+    int exitCode = -1;
+    QString output; // standard output and error, merged
+};
+
+// The path of the real emulator, empty when it is not installed.
+inline QString realDosbox()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("dosbox"));
+}
+
+// In CI the emulator must be there; elsewhere its tests are skipped.
+#define MV_REQUIRE_DOSBOX()                                                                       \
+    do {                                                                                          \
+        if (mvtest::realDosbox().isEmpty()) {                                                     \
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))                        \
+                QFAIL("dosbox is not installed");                                                 \
+            QSKIP("dosbox is not installed");                                                     \
+        }                                                                                         \
+    } while (false)
+
+// Lines of DOSBox's output that say it did not take something we gave it.
+inline QStringList dosboxComplaints(const QString &output)
+{
+    static const QStringList markers = {QStringLiteral("is not a valid value"),
+                                        QStringLiteral("Illegal"), QStringLiteral("Unknown"),
+                                        QStringLiteral("overflow"), QStringLiteral("not found")};
+    QStringList found;
+    const QStringList lines = output.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        for (const QString &marker : markers) {
+            if (line.contains(marker, Qt::CaseInsensitive)) {
+                found << line.trimmed();
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// Runs `dosbox` with `arguments` in a fresh HOME; kills it after `timeoutMs`.
+inline DosboxRun runDosbox(const QStringList &arguments, const QString &workingDir = {},
+                           int timeoutMs = 30000)
+{
+    DosboxRun run;
+    QTemporaryDir home;
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SDL_VIDEODRIVER"), QStringLiteral("dummy"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!workingDir.isEmpty())
+        process.setWorkingDirectory(workingDir);
+    process.start(realDosbox(), arguments);
+    run.started = process.waitForStarted(10000);
+    if (!run.started)
+        return run;
+    run.finished = process.waitForFinished(timeoutMs);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    run.exitCode = process.exitCode();
+    run.output = QString::fromLocal8Bit(process.readAll());
+    return run;
+}
+
+// Runs a configuration text: writes it to a file in `dir` and starts `dosbox -conf <file>`.
+inline DosboxRun runDosboxConf(const QString &confText, const QString &dir, int timeoutMs = 30000)
+{
+    const QString path = QDir(dir).filePath(QStringLiteral("run.conf"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    file.write(confText.toUtf8());
+    file.close();
+    return runDosbox({QStringLiteral("-conf"), path}, dir, timeoutMs);
+}
+
+} // namespace mvtest
