@@ -59,14 +59,12 @@ QString fullPath(const QString &stored, const QString &home, bool volumeRelative
     const QString expanded = expandHome(stored, home);
     if (expanded != stored || !volumeRelative)
         return expanded;
-    const QString first
-        = stored.section(QLatin1Char('/'), stored.startsWith(QLatin1Char('/')) ? 1 : 0,
-                         stored.startsWith(QLatin1Char('/')) ? 1 : 0);
+    const bool rooted = stored.startsWith(QLatin1Char('/'));
+    const QString first = stored.section(QLatin1Char('/'), rooted ? 1 : 0, rooted ? 1 : 0);
     if (sameName(first, u"Users") || sameName(first, u"Volumes")
         || sameName(first, u"Applications"))
         return stored;
-    return QLatin1String("/Volumes")
-        + (stored.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + stored;
+    return (rooted ? QStringLiteral("/Volumes") : QStringLiteral("/Volumes/")) + stored;
 }
 
 QString shortenOwnerHome(const QString &path, const QString &ownerName, const QString &home)

@@ -85,8 +85,8 @@ QStringList components(const QString &path)
     return FixDblSlashMethod(path).split(QLatin1Char('/'));
 }
 
-// Whether `parts` holds `first` directly followed by one of `seconds`; gives the index of the
-// second.
+// The index of the first folder name in `parts` that directly follows `first` and that `second`
+// accepts; -1 when there is none.
 qsizetype findPair(const QStringList &parts, QStringView first,
                    const std::function<bool(const QString &)> &second)
 {
@@ -99,8 +99,8 @@ qsizetype findPair(const QStringList &parts, QStringView first,
 
 QString cleanCapturesFolder(const QString &folder)
 {
-    return FixDblSlashMethod(
-        PathForms::shortenOwnerHome(removeSlashBeforeTilde(folder), App.Ownername));
+    return PathForms::shortenOwnerHome(removeSlashBeforeTilde(FixDblSlashMethod(folder)),
+                                       App.Ownername);
 }
 
 // Older versions stored the key-mapper file itself where its folder belongs.
