@@ -286,8 +286,9 @@ GamesListReadResult readGamesListFile(const QString &filePath)
     }
     if (!in.next(line))
         return damaged(result, endOfFileProblem(in, Problem::NoCount), 2);
-    const std::optional<qint64> count = readIntegerLine(line);
-    // The writer never stores a negative count.
+    // The writer always stores the count, and never a negative one.
+    const std::optional<qint64> count
+        = line.trimmed().isEmpty() ? std::nullopt : readIntegerLine(line);
     if (!count || *count < 0)
         return damaged(result, Problem::BadCount, 2);
     result.count = *count;
