@@ -523,8 +523,7 @@ void TestGamesList::fixtureReadsAsTheLineTablesSay()
     QCOMPARE(k.GameDescription[2], QString());
     QCOMPARE(k.PathToGameFldr, QStringLiteral("~/DOS Games/Keen/KEEN4"));
     QCOMPARE(k.GameExefile, QStringLiteral("KEEN4E.EXE"));
-    QCOMPARE(k.GameParamsUse,
-             (std::array<bool, 6> {true, false, true, false, false, false}));
+    QCOMPARE(k.GameParamsUse, (std::array<bool, 6> {true, false, true, false, false, false}));
     QCOMPARE(k.GameParamsText[0], QStringLiteral("/NOSOUND"));
     QCOMPARE(k.GameParamsText[2], QString());
     QCOMPARE(k.GameParamsText[4], QStringLiteral("-x"));
@@ -744,18 +743,17 @@ void TestGamesList::badInput_data()
     auto firstLines = [&](int count) { return joinLines(lines.mid(0, count)); };
 
     QTest::newRow("empty file") << QByteArray() << Problem::Empty << qint64(0) << qint64(1);
-    QTest::newRow("only blank lines") << QByteArray("\n\n\n") << Problem::BadCount << qint64(0)
-                                      << qint64(2);
-    QTest::newRow("revision only") << QByteArray("2\n") << Problem::NoCount << qint64(0)
-                                   << qint64(2);
-    QTest::newRow("revision not a number") << with(0, "two") << Problem::BadRevision << qint64(0)
-                                           << qint64(1);
+    QTest::newRow("only blank lines")
+        << QByteArray("\n\n\n") << Problem::BadCount << qint64(0) << qint64(2);
+    QTest::newRow("revision only")
+        << QByteArray("2\n") << Problem::NoCount << qint64(0) << qint64(2);
+    QTest::newRow("revision not a number")
+        << with(0, "two") << Problem::BadRevision << qint64(0) << qint64(1);
     QTest::newRow("binary") << QByteArray("\x7f\x45\x4c\x46\x02\x01\x01\x00", 8)
                             << Problem::BadRevision << qint64(0) << qint64(1);
-    QTest::newRow("count not a number") << with(1, "fifteen") << Problem::BadCount << qint64(0)
-                                        << qint64(2);
-    QTest::newRow("negative count") << with(1, "-3") << Problem::BadCount << qint64(0)
-                                    << qint64(2);
+    QTest::newRow("count not a number")
+        << with(1, "fifteen") << Problem::BadCount << qint64(0) << qint64(2);
+    QTest::newRow("negative count") << with(1, "-3") << Problem::BadCount << qint64(0) << qint64(2);
     QTest::newRow("count beyond 64 bits")
         << with(1, "99999999999999999999999") << Problem::BadCount << qint64(0) << qint64(2);
     QTest::newRow("count far beyond the records")
@@ -770,11 +768,10 @@ void TestGamesList::badInput_data()
         << firstLines(946) << Problem::TruncatedRecord << qint64(1) << qint64(947);
     // Line 188 is the first record's video memory: its drive lines end at line 178, and the
     // video memory is the display section's tenth line.
-    QTest::newRow("word for a number") << with(187, "eight") << Problem::BadNumber << qint64(0)
-                                       << qint64(188);
-    QTest::newRow("line lost in the second record")
-        << joinLines(lines.mid(0, 600) + lines.mid(601)) << Problem::BadNumber << qint64(1)
-        << qint64(0);
+    QTest::newRow("word for a number")
+        << with(187, "eight") << Problem::BadNumber << qint64(0) << qint64(188);
+    QTest::newRow("line lost in the second record") << joinLines(lines.mid(0, 600) + lines.mid(601))
+                                                    << Problem::BadNumber << qint64(1) << qint64(0);
     QTest::newRow("more records than the count allows")
         << with(1, "0") << Problem::ExtraLines << qint64(1) << qint64(487);
     QTest::newRow("endless line") << QByteArray("2\n15\n") + QByteArray(3 << 20, 'x')
@@ -1050,8 +1047,9 @@ void TestGamesList::keyboardNameConversion()
     slotAt(15).GameTitle = QStringLiteral("Two");
     slotAt(15).kbdlayout = QStringLiteral("Portugal");
     data::setKeyboardNameForSaving([](const QString &name) {
-        return name == QStringLiteral("Deutschland (Standard)") ? QStringLiteral("Germany (Standard)")
-                                                                 : name;
+        return name == QStringLiteral("Deutschland (Standard)")
+            ? QStringLiteral("Germany (Standard)")
+            : name;
     });
     QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
     QCOMPARE(App.KeybEnglName, QStringLiteral("Portugal"));
@@ -1166,8 +1164,9 @@ void TestGamesList::restoreAtStartReadsTheBackupCopy_data()
     QTest::addColumn<QString>("fileName");
     QTest::newRow("restore") << QStringLiteral("RestoreFromAppOpenRead")
                              << QStringLiteral("User's Games8 Copy.MvGamesX64");
-    QTest::newRow("restore, letter case ignored") << QStringLiteral("restorefromappopenread")
-                                                  << QStringLiteral("User's Games8 Copy.MvGamesX64");
+    QTest::newRow("restore, letter case ignored")
+        << QStringLiteral("restorefromappopenread")
+        << QStringLiteral("User's Games8 Copy.MvGamesX64");
     QTest::newRow("no sheet") << QString() << kListName;
 }
 
