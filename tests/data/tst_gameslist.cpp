@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -13,6 +14,7 @@
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
+#include "data/TextLineReader.h"
 
 using ReadStatus = data::GamesListReadResult::Status;
 using Problem = data::GamesListReadResult::Problem;
@@ -344,6 +346,10 @@ private Q_SLOTS:
     }
     void cleanup() { data::setKeyboardNameForSaving(nullptr); }
 
+    void lineReader_data();
+    void lineReader();
+    void lineReaderLooksAheadOverBlankLines();
+    void lineReaderLimitsLineLength();
     void fixtureReadsAsTheLineTablesSay();
     void fixtureWrittenBackUnchanged();
     void olderRevisionLacksTheEmptyDriveLines();
@@ -379,6 +385,81 @@ private Q_SLOTS:
     void copiesAreFoundInFormOrder();
     void noCopyLeavesFlag();
 };
+
+void TestGamesList::lineReader_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QList<QByteArray>>("lines");
+
+    using Lines = QList<QByteArray>;
+    // The reader takes the file in blocks of 64 KiB; a CRLF may be cut in two there.
+    const QByteArray block(65535, 'a');
+    QTest::newRow("nothing") << QByteArray() << Lines {};
+    QTest::newRow("LF") << QByteArray("a\nb\n") << Lines {"a", "b"};
+    QTest::newRow("CR") << QByteArray("a\rb\r") << Lines {"a", "b"};
+    QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << Lines {"a", "b"};
+    QTest::newRow("mixed") << QByteArray("a\rb\nc\r\nd") << Lines {"a", "b", "c", "d"};
+    QTest::newRow("empty lines") << QByteArray("\n\r\r\n\n") << Lines {"", "", "", ""};
+    QTest::newRow("CR LF as two line ends") << QByteArray("a\n\rb") << Lines {"a", "", "b"};
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "2\n15\n")
+                                     << Lines {"2", "15"};
+    QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF") << Lines {};
+    QTest::newRow("short file") << QByteArray("2") << Lines {"2"};
+    QTest::newRow("CRLF across blocks") << block + "\r\nb\r\n" << Lines {block, "b"};
+    QTest::newRow("CR ends the last block") << block + "\r" << Lines {block};
+    QTest::newRow("CR CRLF across blocks") << block + "\r\r\nb" << Lines {block, "", "b"};
+    QTest::newRow("line across blocks")
+        << QByteArray(70000, 'x') + "\ny" << Lines {QByteArray(70000, 'x'), "y"};
+}
+
+void TestGamesList::lineReader()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QList<QByteArray>, lines);
+    QBuffer buffer(&input);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    data::TextLineReader in(&buffer);
+    QList<QByteArray> got;
+    QByteArrayView line;
+    while (in.next(line))
+        got << line.toByteArray();
+    QCOMPARE(in.error(), data::TextLineReader::Error::None);
+    QCOMPARE(got, lines);
+    QCOMPARE(in.lineNumber(), qint64(lines.size()));
+}
+
+void TestGamesList::lineReaderLooksAheadOverBlankLines()
+{
+    QByteArray input("a\n\n\r\nb\n\n\n");
+    QBuffer buffer(&input);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    data::TextLineReader in(&buffer);
+    QString line;
+    QVERIFY(in.next(line));
+    QVERIFY(!in.onlyBlankLinesLeft());
+    QVERIFY(!in.onlyBlankLinesLeft());
+    QStringList rest;
+    for (int i = 0; i < 3 && in.next(line); ++i)
+        rest << line;
+    QCOMPARE(rest, (QStringList {QString(), QString(), QStringLiteral("b")}));
+    QCOMPARE(in.lineNumber(), 4);
+    QVERIFY(in.onlyBlankLinesLeft());
+}
+
+void TestGamesList::lineReaderLimitsLineLength()
+{
+    QByteArray input("short\nthis one is far too long\nnext\n");
+    QBuffer buffer(&input);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    data::TextLineReader in(&buffer, 8);
+    QByteArrayView line;
+    QVERIFY(in.next(line));
+    QCOMPARE(line, QByteArrayView("short"));
+    QVERIFY(!in.next(line));
+    QCOMPARE(in.error(), data::TextLineReader::Error::LineTooLong);
+    QVERIFY(!in.next(line));
+}
 
 void TestGamesList::fixtureReadsAsTheLineTablesSay()
 {
@@ -734,7 +815,6 @@ void TestGamesList::badInput_data()
     QTest::addColumn<qint64>("line");
 
     const QList<QByteArray> lines = linesOf(fixture("gameslist-two-games.MvGamesX64"));
-    const QByteArray whole = joinLines(lines);
     auto with = [&](int index, const QByteArray &value) {
         QList<QByteArray> changed = lines;
         changed[index] = value;
@@ -776,7 +856,6 @@ void TestGamesList::badInput_data()
         << with(1, "0") << Problem::ExtraLines << qint64(1) << qint64(487);
     QTest::newRow("endless line") << QByteArray("2\n15\n") + QByteArray(3 << 20, 'x')
                                   << Problem::LineTooLong << qint64(0) << qint64(3);
-    Q_UNUSED(whole);
 }
 
 void TestGamesList::badInput()
