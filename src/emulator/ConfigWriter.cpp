@@ -11,6 +11,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "emulator/ConfigSections.h"
+#include "emulator/Dialect.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 
@@ -157,6 +158,10 @@ ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts, const C
     GameSlot working = adaptForEmulator(result.stored, facts);
 
     conf::Lines out;
+    // Whatever the sections chose, only what the emulator reads reaches its file.
+    out.setKeyCheck([&facts](const QString &section, const QString &key, QString &value) {
+        return Dialect::fitConfValue(facts, section, key, value);
+    });
     conf::Context c {working, result.stored, facts, env, flags, out};
     c.vv = facts.vv;
     c.detected = facts.version.trimmed().toInt();

@@ -184,7 +184,7 @@ void TestConfWriter::golden()
     QFETCH(SlotChange, change);
     QFETCH(QString, file);
 
-    GameSlot slot = conftest::standardSlot(emulator.vv);
+    GameSlot slot = conftest::standardSlot(emulator);
     change(slot);
     ConfEnvironment env = conftest::environment();
     env.UseLanguageFile = true;
@@ -838,7 +838,7 @@ void TestConfWriter::sectionGates()
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
 
-    GameSlot slot = conftest::standardSlot(emulator.vv);
+    GameSlot slot = conftest::standardSlot(emulator);
     change(slot);
     ConfEnvironment env = conftest::environment();
     envChange(env);
@@ -934,7 +934,7 @@ void TestConfWriter::repairsStayWithTheGame()
     QFETCH(SlotChange, change);
     QFETCH(SlotChange, expectStored);
 
-    GameSlot slot = conftest::standardSlot(emulator.vv);
+    GameSlot slot = conftest::standardSlot(emulator);
     slot.Scalertype = QStringLiteral("normal2x");
     change(slot);
     GameSlot expected = slot;
@@ -959,7 +959,7 @@ void TestConfWriter::repairsStayWithTheGame()
 // What only this emulator needs is written, never stored: switching back loses nothing.
 void TestConfWriter::adaptationsLeaveStoredValues()
 {
-    GameSlot slot = conftest::standardSlot(72);
+    GameSlot slot = conftest::standardSlot(facts("DOSBoxWrapper", 72, "72", "MB5", "2010"));
     slot.machinetype = QStringLiteral("ega");
     slot.Memsize = 64;
     ConfText conf = buildConfText(slot, facts("DOSBoxWrapper", 72, "72", "MB5", "2010"),
@@ -989,7 +989,8 @@ void TestConfWriter::lineFormat()
           facts("DbxExec", 74, "74", "DBox-X", "2023"), facts("DOSBox", 74, "74", "Glide", "2012"),
           facts("Vadi", 74, "74", "SVN", "2014")}) {
         const QString text
-            = buildConfText(conftest::standardSlot(74), emulator, conftest::environment()).text;
+            = buildConfText(conftest::standardSlot(emulator), emulator, conftest::environment())
+                  .text;
         QVERIFY(!text.contains(QLatin1Char('\r')));
         QVERIFY(!text.contains(QStringLiteral("\n\n\n")));
         QVERIFY(text.endsWith(QStringLiteral("\n[autoexec]\n")));
@@ -1019,7 +1020,7 @@ void TestConfWriter::lineFormat()
 
 void TestConfWriter::singleLineValues()
 {
-    GameSlot slot = conftest::standardSlot(74);
+    GameSlot slot = conftest::standardSlot(conftest::dosbox074());
     slot.GameTitle = QStringLiteral("Two\nLines\r[autoexec]");
     slot.Fensterresolution = QStringLiteral("800x600\nfullscreen=true");
     slot.KindOfDisplay = {0, 2};
@@ -1043,7 +1044,7 @@ void TestConfWriter::singleLineValues()
 
 void TestConfWriter::headerLine()
 {
-    GameSlot slot = conftest::standardSlot(74);
+    GameSlot slot = conftest::standardSlot(conftest::dosbox074());
     slot.GameTitle.clear();
     ConfEnvironment env = conftest::environment();
     QString text = buildConfText(slot, conftest::dosbox074(), env).text;
@@ -1063,13 +1064,14 @@ namespace {
 // App state for a game in slot 14 under Debian's DOSBox, with the configurations in `root`.
 void setUpApp(const QString &root)
 {
+    const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
+    App.Games.assign(16, standard);
     App.PathToConfigurations = QDir(root).filePath(QStringLiteral("Configurations"));
     App.CurrentDOSbName = QStringLiteral("DOSBox");
     App.vv = 74;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
     App.DosbMbStr = QStringLiteral("MB6");
     App.dbCreationdate = QStringLiteral("2019");
-    App.Games.assign(16, conftest::standardSlot(74));
     App.Games[14].GameTitle = QStringLiteral("Keen");
     App.Games[14].ProfilShortname = QStringLiteral("Keen");
     App.Games[14].Scalertype.clear();
