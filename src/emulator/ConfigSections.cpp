@@ -172,7 +172,7 @@ void writeMapperfile(Context &c)
     const QString name
         = c.env.MapperfileNameStr.isEmpty() ? mapperFileName(c.facts) : c.env.MapperfileNameStr;
     if (!c.w.PathToMapper.isEmpty()) {
-        c.repair(&GameSlot::PathToMapper, fixDoubleSlashes(c.w.PathToMapper));
+        c.repair(&GameSlot::PathToMapper, fixDoubleSlashes);
         c.out.key(QStringLiteral("mapperfile"),
                   absolutePath(joinFolderAndFile(c.w.PathToMapper, name), c.env.home));
     } else if (c.vvIsAny({65, 70, 71, 72, 73})) {
@@ -307,15 +307,14 @@ void writeDosbox(Context &c)
     writeMachine(c);
     writeVideoMemory(c);
 
-    if (c.w.Memsize == 0)
-        c.repair(&GameSlot::Memsize, qint64(16));
+    c.repair(&GameSlot::Memsize, [](qint64 size) { return size == 0 ? qint64(16) : size; });
     // Only DOSBox-X takes more than 63 MB; the stored size stays for it.
     if (!c.variantStartsWith("Dbx") && c.w.Memsize > 63)
         c.w.Memsize = 63;
     c.out.key(QStringLiteral("memsize"), c.w.Memsize);
 
     if (!c.w.capturesfldr.isEmpty()) {
-        c.repair(&GameSlot::capturesfldr, fixDoubleSlashes(c.w.capturesfldr));
+        c.repair(&GameSlot::capturesfldr, fixDoubleSlashes);
         c.out.key(QStringLiteral("captures"), absolutePath(c.w.capturesfldr, c.env.home));
     } else {
         c.out.key(QStringLiteral("captures"), QStringLiteral("capture"));
@@ -341,8 +340,9 @@ void writeRender(Context &c)
     c.out.key(QStringLiteral("frameskip"), c.w.frameskip);
     c.out.boolKey(QStringLiteral("aspect"), c.w.aspect);
 
-    if (c.w.Scalertype.isEmpty())
-        c.repair(&GameSlot::Scalertype, QStringLiteral("normal2x"));
+    c.repair(&GameSlot::Scalertype, [](const QString &scaler) {
+        return scaler.isEmpty() ? QStringLiteral("normal2x") : scaler;
+    });
     if (!c.vvIsAny({65, 70}) && c.w.ForceScaler)
         c.out.key(QStringLiteral("scaler"), c.w.Scalertype + QStringLiteral(" forced"));
     else
@@ -369,8 +369,9 @@ QString cyclesValue(Context &c)
         const bool automatic = same(mode, "auto");
         QString value = automatic ? QStringLiteral("auto") : QStringLiteral("max");
         if (automatic && c.w.UseCyclRmDef) {
-            if (c.w.CpuCyclRmDef.isEmpty())
-                c.repair(&GameSlot::CpuCyclRmDef, QStringLiteral("3000"));
+            c.repair(&GameSlot::CpuCyclRmDef, [](const QString &cycles) {
+                return cycles.isEmpty() ? QStringLiteral("3000") : cycles;
+            });
             value += QLatin1Char(' ') + c.w.CpuCyclRmDef;
         }
         if (c.w.UseCyclPmDef) {
@@ -442,12 +443,14 @@ void writeMidi(Context &c)
     c.out.blank();
     c.out.header(QStringLiteral("midi"));
 
-    if (c.w.MidiMpu401.isEmpty() || same(c.w.MidiMpu401, "coreaudio"))
-        c.repair(&GameSlot::MidiMpu401, QStringLiteral("none"));
+    c.repair(&GameSlot::MidiMpu401, [](const QString &mode) {
+        return mode.isEmpty() || same(mode, "coreaudio") ? QStringLiteral("none") : mode;
+    });
     c.out.key(QStringLiteral("mpu401"), c.w.MidiMpu401);
 
-    if (c.w.MidiDevice.isEmpty())
-        c.repair(&GameSlot::MidiDevice, QStringLiteral("none"));
+    c.repair(&GameSlot::MidiDevice, [](const QString &device) {
+        return device.isEmpty() ? QStringLiteral("none") : device;
+    });
     if (c.oldVersion()) {
         c.out.key(QStringLiteral("device"), c.w.MidiDevice);
     } else if (c.vvIsAny({73, 74})) {
@@ -460,8 +463,11 @@ void writeMidi(Context &c)
 
     if (!c.w.MidiConfig.isEmpty()) {
         // A device or MPU-401 word slipped into the configuration text is no configuration.
-        if (sameAny(c.w.MidiConfig, {"none", "uart", "intelligent", "coremidi", "coreaudio"}))
-            c.repair(&GameSlot::MidiConfig, QString());
+        c.repair(&GameSlot::MidiConfig, [](const QString &config) {
+            return sameAny(config, {"none", "uart", "intelligent", "coremidi", "coreaudio"})
+                ? QString()
+                : config;
+        });
         c.out.key(c.oldVersion() ? QStringLiteral("config") : QStringLiteral("midiconfig"),
                   c.w.MidiConfig);
     }
@@ -510,12 +516,11 @@ void writeGus(Context &c)
     c.out.header(QStringLiteral("gus"));
     c.out.boolKey(QStringLiteral("gus"), c.w.gus);
     // 41000 was never a GUS rate; 44100 is what was meant.
-    if (c.w.gusrate == 41000)
-        c.repair(&GameSlot::gusrate, qint64(44100));
+    c.repair(&GameSlot::gusrate, [](qint64 rate) { return rate == 41000 ? qint64(44100) : rate; });
     if (writesDeviceRates(c))
         c.out.key(QStringLiteral("gusrate"), c.w.SetGlobalRate ? c.w.pcrate : c.w.gusrate);
-    if (same(c.w.gusbase, "0"))
-        c.repair(&GameSlot::gusbase, QStringLiteral("240"));
+    c.repair(&GameSlot::gusbase,
+             [](const QString &base) { return same(base, "0") ? QStringLiteral("240") : base; });
     c.out.key(QStringLiteral("gusbase"), c.w.gusbase);
     // One IRQ and one DMA channel are stored; older versions ask for two of each.
     if (c.oldVersion()) {
@@ -594,8 +599,20 @@ QString nullmodemValue(const Context &c, std::size_t n)
 }
 
 // The value of serial port n, empty for no line.
+bool isSerialMode(const QString &mode)
+{
+    return mode.isEmpty()
+        || sameAny(mode,
+                   {"disabled", "dummy", "directserial", "modem", "nullmodem", "serialmouse"});
+}
+
 QString serialValue(Context &c, std::size_t n)
 {
+    // A mode no emulator knows: the port is switched off for good.
+    for (GameSlot *slot : {&c.w, &c.stored}) {
+        if (!isSerialMode(slot->Netserial[n]))
+            slot->Netserial[n] = QStringLiteral("disabled");
+    }
     const QString mode = c.w.Netserial[n];
     if (same(mode, "disabled"))
         return QStringLiteral("disabled");
@@ -626,9 +643,6 @@ QString serialValue(Context &c, std::size_t n)
             return QStringLiteral("serialmouse");
         return {};
     }
-    // A mode no emulator knows: the port is switched off for good.
-    c.w.Netserial[n] = QStringLiteral("disabled");
-    c.stored.Netserial[n] = QStringLiteral("disabled");
     return QStringLiteral("disabled");
 }
 
@@ -691,8 +705,9 @@ void writeDos(Context &c)
     if (c.vvIsAny({65, 70, 71, 72, 73, 74})) {
         c.out.boolKey(QStringLiteral("ems"), c.w.MemVar[1]);
     } else {
-        if (c.w.MemEmsStr.isEmpty())
-            c.repair(&GameSlot::MemEmsStr, QStringLiteral("emsboard"));
+        c.repair(&GameSlot::MemEmsStr, [](const QString &ems) {
+            return ems.isEmpty() ? QStringLiteral("emsboard") : ems;
+        });
         c.out.key(QStringLiteral("ems"), c.w.MemEmsStr);
     }
     c.out.boolKey(QStringLiteral("umb"), c.w.MemVar[2]);

@@ -66,11 +66,12 @@ struct Context
     // Versions before 0.73 name several keys differently.
     bool oldVersion() const { return vvIsAny({65, 70, 71, 72}); }
 
-    // A repair that stays with the game: the written value and the stored one both become `value`.
-    template<typename T> void repair(T GameSlot::*member, const T &value)
+    // A repair that stays with the game: `fix` maps a value to its repaired form and is applied to
+    // the written value and to the stored one alike (each may differ, the written one adapted).
+    template<typename T, typename Fix> void repair(T GameSlot::*member, Fix fix)
     {
-        w.*member = value;
-        stored.*member = value;
+        w.*member = fix(w.*member);
+        stored.*member = fix(stored.*member);
     }
 };
 

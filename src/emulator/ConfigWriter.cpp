@@ -10,6 +10,7 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "data/Adaptation.h"
 #include "emulator/ConfigSections.h"
 #include "emulator/Dialect.h"
 #include "platform/PathForms.h"
@@ -47,6 +48,9 @@ ConfEnvironment ConfEnvironment::fromApp()
     }
     env.MapperfileNameStr = App.MapperfileNameStr;
     env.KbdShortname = App.KbdShortname;
+    // Only T: and Y: are Toolbox drives.
+    env.MountToolboxasdrive
+        = conf::same(App.MountToolboxasdrive, "Y:") ? QStringLiteral("Y:") : QStringLiteral("T:");
     env.gameTitleLabel
         = QCoreApplication::translate("GameInfoModul", "Game title", "GameTitleText");
     env.screen = ScreenSize::primary();
@@ -140,10 +144,13 @@ void repairHomeRelativePaths(GameSlot &slot)
 }
 
 // The game's settings as the chosen emulator can take them. The stored settings are not touched.
-GameSlot adaptForEmulator(const GameSlot &stored, const EmulatorFacts &facts)
+// The display, input-device and mixer adaptations and the variant and build rules come in here as
+// they are built.
+GameSlot adaptForEmulator(const GameSlot &stored, const EmulatorFacts &facts,
+                          const ConfEnvironment &env)
 {
-    Q_UNUSED(facts);
-    GameSlot adapted = stored;
+    GameSlot adapted = data::SetCPUCurrent(stored, facts);
+    adapted = data::SetSoundCurrent(adapted, facts, env.MountToolboxasdrive);
     return adapted;
 }
 
@@ -155,7 +162,7 @@ ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts, const C
     ConfText result;
     result.stored = slot;
     repairHomeRelativePaths(result.stored);
-    GameSlot working = adaptForEmulator(result.stored, facts);
+    GameSlot working = adaptForEmulator(result.stored, facts, env);
 
     conf::Lines out;
     // Whatever the sections chose, only what the emulator reads reaches its file.

@@ -40,6 +40,7 @@ struct ConfEnvironment
     bool langexists = false; // the language file is there and readable
     QString MapperfileNameStr; // key-mapper file name; empty: the emulator's usual name
     QString KbdShortname; // DOS keyboard layout code of the game
+    QString MountToolboxasdrive = QStringLiteral("T:"); // the Toolbox drive, "T:" or "Y:"
     QString gameTitleLabel = QStringLiteral("Game title"); // the header line's label, translated
     ScreenSize screen;
 

@@ -14,6 +14,7 @@
 #include "core/Messages.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/Dialect.h"
 
 using namespace emulator;
 using conftest::facts;
@@ -90,6 +91,8 @@ private slots:
     void repairsStayWithTheGame();
 
     void adaptationsLeaveStoredValues();
+    void dialectCheck_data();
+    void dialectCheck();
     void lineFormat();
     void singleLineValues();
     void headerLine();
@@ -523,8 +526,10 @@ void TestConfWriter::sectionGates_data()
          "cycles=auto 3000 90% limit 20000"},
         {"step 0 is 100%", cycles("auto", false, "", true, 0, false, ""), "cycles=auto 100%"},
         {"step 10 is 100%", cycles("auto", false, "", true, 10, false, ""), "cycles=auto 100%"},
-        {"empty mode", cycles("", false, "", false, 0, false, ""), "cycles=max"},
-        {"unknown mode", cycles("fast", false, "", false, 0, false, ""), "cycles=max"},
+        {"empty mode is adapted to auto", cycles("", false, "", false, 0, false, ""),
+         "cycles=auto"},
+        {"unknown mode is adapted to auto", cycles("fast", false, "", false, 0, false, ""),
+         "cycles=auto"},
     };
     for (const CyclesCase &cc : cyclesCases) {
         QTest::newRow(qPrintable(QStringLiteral("cpu cycles ") + QLatin1String(cc.name)))
@@ -602,9 +607,11 @@ void TestConfWriter::sectionGates_data()
     QTest::newRow("sblaster 74") << wrap(74) << sound << sameEnv << "sblaster"
                                  << QStringList {"sbtype=GB", "oplmode=auto", "oplemu=compat"}
                                  << QStringList {};
-    QTest::newRow("sblaster 75") << wrap(75) << sound << sameEnv << "sblaster"
+    // DOSBox-X takes the OPL3 Gold mode, so the adaptation leaves it for the section to decide.
+    const auto dbx = [](qint64 vv) { return facts("Dbx", vv, "74", "DBox-X", "2022"); };
+    QTest::newRow("sblaster 75") << dbx(75) << sound << sameEnv << "sblaster"
                                  << QStringList {"sbtype=GB", "oplmode=opl3gold"} << QStringList {};
-    QTest::newRow("sblaster 0") << wrap(0) << sound << sameEnv << "sblaster"
+    QTest::newRow("sblaster 0") << dbx(0) << sound << sameEnv << "sblaster"
                                 << QStringList {"sbtype=GB", "sbmixer=true", "oplmode=opl3gold"}
                                 << QStringList {"oplemu"};
     QTest::newRow("sblaster staging 79 rate")
@@ -630,11 +637,11 @@ void TestConfWriter::sectionGates_data()
     QTest::newRow("gus staging 80 no rate")
         << facts("Staging", 74, "80", "Staging", "2023") << none << sameEnv << "gus"
         << QStringList {"gusbase=240"} << QStringList {"gusrate"};
-    QTest::newRow("gus base 00 stays") << wrap(74) << SlotChange([](GameSlot &s) {
+    QTest::newRow("gus base 00 is adapted") << wrap(74) << SlotChange([](GameSlot &s) {
         s.gusbase = QStringLiteral("00");
-        s.Ultradir.clear();
-    }) << sameEnv << "gus" << QStringList {"gusbase=00", "ultradir="}
-                                       << QStringList {};
+        s.GusInstalledTo = 0;
+    }) << sameEnv << "gus" << QStringList {"gusbase=240", "ultradir=C:/ULTRASND"}
+                                            << QStringList {};
     QTest::newRow("speaker common rate") << wrap(74) << SlotChange([](GameSlot &s) {
         s.SetGlobalRate = true;
         s.pcrate = 22050;
@@ -979,6 +986,157 @@ void TestConfWriter::adaptationsLeaveStoredValues()
     QCOMPARE(conf.stored.machinetype, QStringLiteral("pcjr_composite"));
 }
 
+// The last word on each key line: the dialect of the checked release.
+void TestConfWriter::dialectCheck_data()
+{
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("expected");
+
+    const EmulatorFacts release = conftest::dosbox074();
+    QTest::newRow("output overlay") << release << "sdl"
+                                    << "output"
+                                    << "overlay" << true << "surface";
+    QTest::newRow("output OpenGL") << release << "sdl"
+                                   << "output"
+                                   << "OpenGL" << true << "OpenGL";
+    QTest::newRow("output texture") << release << "sdl"
+                                    << "output"
+                                    << "texture" << true << "surface";
+    QTest::newRow("priority pair") << release << "sdl"
+                                   << "priority"
+                                   << "higher,pause" << true << "higher,pause";
+    QTest::newRow("priority unknown") << release << "sdl"
+                                      << "priority"
+                                      << "realtime,normal" << true << "higher,normal";
+    QTest::newRow("priority with a space") << release << "sdl"
+                                           << "priority"
+                                           << "higher normal" << true << "higher,normal";
+    QTest::newRow("vsync unknown key") << release << "sdl"
+                                       << "vsync"
+                                       << "True" << false << "";
+    QTest::newRow("machine amstrad") << release << "dosbox"
+                                     << "machine"
+                                     << "amstrad" << true << "svga_s3";
+    QTest::newRow("machine vga") << release << "dosbox"
+                                 << "machine"
+                                 << "vga" << true << "svga_s3";
+    QTest::newRow("memsize 0") << release << "dosbox"
+                               << "memsize"
+                               << "0" << true << "16";
+    QTest::newRow("memsize 63") << release << "dosbox"
+                                << "memsize"
+                                << "63" << true << "63";
+    QTest::newRow("vmemsize unknown key") << release << "dosbox"
+                                          << "vmemsize"
+                                          << "2" << false << "";
+    QTest::newRow("weitek unknown key") << release << "dosbox"
+                                        << "weitek"
+                                        << "false" << false << "";
+    QTest::newRow("scaler forced kept") << release << "render"
+                                        << "scaler"
+                                        << "hq3x forced" << true << "hq3x forced";
+    QTest::newRow("scaler unknown forced") << release << "render"
+                                           << "scaler"
+                                           << "hardware3x forced" << true << "normal2x forced";
+    QTest::newRow("glshader unknown key") << release << "render"
+                                          << "glshader"
+                                          << "crt" << false << "";
+    QTest::newRow("cputype 486") << release << "cpu"
+                                 << "cputype"
+                                 << "486" << true << "auto";
+    QTest::newRow("core full") << release << "cpu"
+                               << "core"
+                               << "full" << true << "auto";
+    QTest::newRow("cycles any") << release << "cpu"
+                                << "cycles"
+                                << "auto 3000 90% limit 20000" << true
+                                << "auto 3000 90% limit 20000";
+    QTest::newRow("nosound as written") << release << "mixer"
+                                        << "Nosound"
+                                        << "false" << true << "false";
+    QTest::newRow("rate 12345") << release << "mixer"
+                                << "rate"
+                                << "12345" << true << "44100";
+    QTest::newRow("blocksize 3072") << release << "mixer"
+                                    << "blocksize"
+                                    << "3072" << true << "1024";
+    QTest::newRow("mididevice coremidi") << release << "midi"
+                                         << "mididevice"
+                                         << "coremidi" << true << "default";
+    QTest::newRow("mididevice delaysysex") << release << "midi"
+                                           << "mididevice"
+                                           << "alsa delaysysex" << true << "default";
+    QTest::newRow("device unknown key") << release << "midi"
+                                        << "device"
+                                        << "alsa" << false << "";
+    QTest::newRow("sbtype sb16vibra") << release << "sblaster"
+                                      << "sbtype"
+                                      << "sb16vibra" << true << "sb16";
+    QTest::newRow("oplmode opl3gold") << release << "sblaster"
+                                      << "oplmode"
+                                      << "opl3gold" << true << "auto";
+    QTest::newRow("oplemu nuked") << release << "sblaster"
+                                  << "oplemu"
+                                  << "nuked" << true << "default";
+    QTest::newRow("irq 4") << release << "sblaster"
+                           << "irq"
+                           << "4" << true << "7";
+    QTest::newRow("gusbase 0") << release << "gus"
+                               << "gusbase"
+                               << "0" << true << "240";
+    QTest::newRow("gusrate 41000") << release << "gus"
+                                   << "gusrate"
+                                   << "41000" << true << "44100";
+    QTest::newRow("pcspeaker discrete") << release << "speaker"
+                                        << "pcspeaker"
+                                        << "discrete" << true << "true";
+    QTest::newRow("circularinput unknown key") << release << "joystick"
+                                               << "circularinput"
+                                               << "true" << false << "";
+    QTest::newRow("serial mouse") << release << "serial"
+                                  << "serial1"
+                                  << "serialmouse" << true << "disabled";
+    QTest::newRow("serial with parameters")
+        << release << "serial"
+        << "serial2"
+        << "nullmodem port:23 telnet:1" << true << "nullmodem port:23 telnet:1";
+    QTest::newRow("ems word") << release << "dos"
+                              << "ems"
+                              << "emsboard" << true << "true";
+    QTest::newRow("ipx False") << release << "ipx"
+                               << "ipx"
+                               << "False" << true << "False";
+    QTest::newRow("ne2000 unknown section") << release << "ne2000"
+                                            << "ne2000"
+                                            << "false" << false << "";
+    QTest::newRow("SVN build not held to the release")
+        << facts("DOSBox", 74, "74", "SVN", "2021") << "render"
+        << "glshader"
+        << "crt" << true << "crt";
+    QTest::newRow("DOSBox-X not held to the release")
+        << facts("DbxExec", 74, "74", "DBox-X", "2022") << "cpu"
+        << "cputype"
+        << "ppro_slow" << true << "ppro_slow";
+}
+
+void TestConfWriter::dialectCheck()
+{
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, written);
+    QFETCH(QString, expected);
+
+    QCOMPARE(Dialect::fitConfValue(emulator, section, key, value), written);
+    if (written)
+        QCOMPARE(value, expected);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Line format and header
 
@@ -1027,7 +1185,7 @@ void TestConfWriter::singleLineValues()
     slot.Netserial[1] = QStringLiteral("nullmodem");
     slot.NetUseServer[1] = true;
     slot.NetServer[1] = QStringLiteral("host\n[dos]\nxms=false");
-    slot.Ultradir = QStringLiteral("C:\\ULTRASND\tX\x01");
+    slot.MidiConfig = QStringLiteral("128:0\tX\x01");
     const QString text = buildConfText(slot, facts("DOSBoxWrapper", 74, "74", "MB6", "2019"),
                                        conftest::environment())
                              .text;
@@ -1038,8 +1196,8 @@ void TestConfWriter::singleLineValues()
              QStringLiteral("800x600fullscreen=true"));
     QCOMPARE(valueOf(text, QStringLiteral("serial"), QStringLiteral("serial1")),
              QStringLiteral("nullmodem server:host[dos]xms=false"));
-    QCOMPARE(valueOf(text, QStringLiteral("gus"), QStringLiteral("ultradir")),
-             QStringLiteral("C:\\ULTRASND X"));
+    QCOMPARE(valueOf(text, QStringLiteral("midi"), QStringLiteral("midiconfig")),
+             QStringLiteral("128:0 X"));
 }
 
 void TestConfWriter::headerLine()
