@@ -1,7 +1,7 @@
 #pragma once
 
 // Inside the configuration writer: the line sink every section writes to, and the context of one
-// text being built. Not for use outside ConfigWriter*.cpp / ConfigSections*.cpp.
+// text being built. Only the configuration writer's own files (Config*.cpp) use it.
 
 #include <functional>
 #include <initializer_list>
