@@ -87,6 +87,9 @@ private slots:
     void sectionGates_data();
     void sectionGates();
 
+    void sectionsByEmulator_data();
+    void sectionsByEmulator();
+
     void repairsStayWithTheGame_data();
     void repairsStayWithTheGame();
 
@@ -861,6 +864,61 @@ void TestConfWriter::sectionGates()
             QVERIFY2(!line.startsWith(key + QLatin1Char('=')),
                      qPrintable(line + QStringLiteral(" should not be written")));
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sections each emulator gets
+
+void TestConfWriter::sectionsByEmulator_data()
+{
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<QStringList>("extra"); // headers besides the ones every file has
+
+    QTest::newRow("DOSBox 0.74") << conftest::dosbox074() << QStringList {};
+    QTest::newRow("DOSBox SVN") << facts("DOSBox", 74, "74", "SVN", "2021") << QStringList {};
+    QTest::newRow("DOSBox Glide") << facts("DOSBox", 74, "74", "Glide", "2012")
+                                  << QStringList {"[glide]"};
+    QTest::newRow("DOSBox NE2000")
+        << facts("DOSBox", 74, "74", "Ne2k", "2012") << QStringList {"[ne2000]"};
+    QTest::newRow("DOSBox DOSBox-X build")
+        << facts("DOSBox", 74, "74", "DBox-X", "2022") << QStringList {"[ne2000]"};
+    QTest::newRow("DbLv") << facts("DbLv", 74, "74", "", "2015") << QStringList {"[glide]"};
+    QTest::newRow("DbxExec 2020") << facts("DbxExec", 74, "74", "DBox-X", "2020")
+                                  << QStringList {"[ne2000]"};
+    QTest::newRow("DbxExec 2021") << facts("DbxExec", 74, "74", "DBox-X", "2021")
+                                  << QStringList {"[voodoo]", "[ne2000]"};
+    QTest::newRow("Dbx") << facts("Dbx", 74, "74", "DBox-X", "2022") << QStringList {};
+    QTest::newRow("Vadi") << facts("Vadi", 74, "74", "SVN", "2014") << QStringList {"[ne2000]"};
+    QTest::newRow("Boxer") << facts("Boxer", 74, "74", "", "2015") << QStringList {};
+    QTest::newRow("Staging 79") << facts("Staging", 74, "79", "Staging", "2022") << QStringList {};
+    QTest::newRow("Staging 80") << facts("Staging", 74, "80", "Staging", "2023")
+                                << QStringList {"[mouse]"};
+    QTest::newRow("DOSBox with version text 80")
+        << facts("DOSBox", 74, "80", "MB6", "2023") << QStringList {};
+}
+
+void TestConfWriter::sectionsByEmulator()
+{
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(QStringList, extra);
+
+    GameSlot slot = conftest::standardSlot(emulator);
+    slot.GlideEnabled = true;
+    slot.NicEnable = true;
+    const QString text = buildConfText(slot, emulator, conftest::environment()).text;
+    const QStringList every
+        = {"[sdl]", "[dosbox]",  "[render]",   "[cpu]",    "[mixer]", "[midi]", "[sblaster]",
+           "[gus]", "[speaker]", "[joystick]", "[serial]", "[dos]",   "[ipx]",  "[autoexec]"};
+    QStringList expected;
+    const QStringList order
+        = {"[sdl]",   "[dosbox]",   "[render]", "[cpu]",     "[mouse]",    "[mixer]",
+           "[midi]",  "[sblaster]", "[gus]",    "[speaker]", "[joystick]", "[serial]",
+           "[glide]", "[voodoo]",   "[dos]",    "[ipx]",     "[ne2000]",   "[autoexec]"};
+    for (const QString &header : order) {
+        if (every.contains(header) || extra.contains(header))
+            expected << header;
+    }
+    QCOMPARE(headers(text), expected);
 }
 
 // ---------------------------------------------------------------------------------------------
