@@ -10,6 +10,7 @@
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
 #include "emulator/DbxExecVersion.h"
+#include "emulator/EmulatorFacts.h"
 #include "emulator/InfoPlist.h"
 #include "emulator/NumericVersion.h"
 #include "emulator/PlainDosboxCheck.h"
@@ -54,6 +55,25 @@ private Q_SLOTS:
             QVERIFY(leadingInteger(text) > 0); // no overflow into a negative or a crash
         if (QTest::currentDataTag() != QLatin1String("huge"))
             QCOMPARE(leadingReal(text), real);
+    }
+
+    void buildYear_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("year");
+        QTest::newRow("year") << "2022" << 2022;
+        QTest::newRow("known Vadi build") << "2014-1-25" << 2014;
+        QTest::newRow("Vadi build date") << "2013-05-02 12:00:00" << 2013;
+        QTest::newRow("older text ending with the year") << "Jan 5, 2016" << 2016;
+        QTest::newRow("empty") << "" << 0;
+    }
+    void buildYear()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, year);
+        EmulatorFacts facts;
+        facts.creationDate = stored;
+        QCOMPARE(facts.buildYear(), year);
     }
 
     void plistLines_data()
