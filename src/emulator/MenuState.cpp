@@ -86,4 +86,38 @@ void SetDosMenuVarMethod()
     App.ShowImgMakeMenuVar = shown;
 }
 
+std::array<bool, 4> vgaMenuFlags(const QString &machinetype, const EmulatorFacts &facts,
+                                 qint64 prefsVgaType)
+{
+    const bool vga = machinetype.contains(QLatin1String("vga"), Qt::CaseInsensitive);
+    const bool cga = machinetype.contains(QLatin1String("cga"), Qt::CaseInsensitive);
+    const bool s3 = prefsVgaType == 1;
+    const QString &variant = facts.variant;
+    std::array<bool, 4> flags {};
+    if (isOneOf(variant, {"Dbx", "DbxApp", "DbxExec"})) {
+        flags[0] = flags[1] = vga && s3;
+        flags[2] = cga;
+        flags[3] = facts.buildYear() > 2020;
+    } else if (isOneOf(variant, {"Staging"})) {
+        const bool newer = leadingInteger(facts.version) > 77;
+        flags[0] = flags[1] = vga && s3 && newer;
+        flags[2] = cga && newer;
+    } else if (isOneOf(variant, {"DOSBox"}) && isOneOf(facts.buildTag, {"DBox-X", "sdl2"})) {
+        flags[0] = flags[1] = vga && s3;
+        flags[2] = cga;
+    } else if (isOneOf(variant, {"DOSBox"}) && isOneOf(facts.buildTag, {"Glide"})) {
+        flags[3] = true;
+    } else if (isOneOf(variant, {"Vadi"})) {
+        flags[0] = flags[1] = vga && s3;
+        flags[2] = cga;
+    }
+    return flags;
+}
+
+void EnDisableVGAOptionsMethod(qint64 prefsVgaType)
+{
+    const GameSlot &game = slotAt(App.csg);
+    App.DisplayVgaMenuVar = vgaMenuFlags(game.machinetype, EmulatorFacts::fromApp(), prefsVgaType);
+}
+
 } // namespace emulator
