@@ -149,6 +149,37 @@ private Q_SLOTS:
         QCOMPARE(searches, 0);
     }
 
+    void stagingInstalledAsDosboxIsTakenAsStaging()
+    {
+        // Debian's dosbox was replaced by DOSBox Staging, which installs itself as "dosbox".
+        mvtest::EmulatorWorld world;
+        mvtest::RecordingSink sink;
+        const QString dosbox
+            = mvtest::makeVersionScript(world.bin(), "dosbox", mvtest::stagingAnswer("0.81.0"));
+        App.CurrentDOSbName = "DOSBox";
+        App.PathToDosbox = dosbox;
+        App.dosboxversion[1] = "74";
+        CheckforDOSBoxOpen();
+        QCOMPARE(App.CurrentDOSbName, QString("Staging"));
+        QCOMPARE(App.PathToStaging, dosbox);
+        QVERIFY(App.PathToDosbox.isEmpty());
+        QCOMPARE(App.dosboxversion[1], QString("81.0"));
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+    void plainDosboxStoredAsStagingIsForgotten()
+    {
+        mvtest::EmulatorWorld world;
+        const QString dosbox = mvtest::makeVersionScript(world.root() + "/staging", "dosbox",
+                                                         mvtest::debianDosboxAnswer());
+        App.CurrentDOSbName = "Staging";
+        App.PathToStaging = dosbox;
+        CheckforDOSBoxOpen();
+        // The search then finds nothing on the test's search path.
+        QVERIFY(App.CurrentDOSbName.isEmpty());
+        QVERIFY(App.PathToStaging.isEmpty());
+    }
+
     void optionKeyKeepsTheStoredChoice()
     {
         mvtest::EmulatorWorld world;
