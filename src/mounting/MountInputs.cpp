@@ -1,6 +1,9 @@
 #include "mounting/MountInputs.h"
 
+#include <QFileInfo>
+
 #include "core/App.h"
+#include "mounting/ImageScan.h"
 #include "mounting/MountPaths.h"
 #include "mounting/ToolboxDrive.h"
 
@@ -29,7 +32,8 @@ MountInputs MountInputs::fromApp()
     in.toolboxPath = refreshToolboxCopy();
     in.toolboxPresent = App.Toolboxispresent[1] && !in.toolboxPath.isEmpty();
     in.showMountDebug = App.ShowMntDebugVar;
-    in.ramDiskAvailable = App.RamDiskAvailable;
+    in.folderImages = MountModul::Checkimages(*in.game);
+    in.ramDiskAvailable = App.RamDiskAvailable && QFileInfo(App.PathtoRamdisk).isDir();
     in.ramDiskPath = App.PathtoRamdisk;
     return in;
 }

@@ -4,7 +4,10 @@
 // value, so the lines of any game, list and emulator can be worked out in a test without touching
 // the program's state or the file system.
 
+#include <array>
+
 #include <QString>
+#include <QStringList>
 
 #include "emulator/EmulatorFacts.h"
 
@@ -33,7 +36,10 @@ struct MountInputs
     QString toolboxPath;
     bool showMountDebug = false; // App.ShowMntDebugVar: a REM line before the Toolbox line
 
-    // The RAM disk found at the last scan.
+    // The images found now in the folders of the game's drives whose image kind is "fldr".
+    std::array<QStringList, 6> folderImages;
+
+    // The RAM disk found at the last scan, when it is still there.
     bool ramDiskAvailable = false;
     QString ramDiskPath;
 

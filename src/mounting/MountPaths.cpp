@@ -98,13 +98,23 @@ QString quotedPath(const QString &stored, PathUse use, const QString &drive, con
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
+bool isDosbox074(const EmulatorFacts &emulator)
+{
+    if (emulator.version.startsWith(QLatin1String("74"))
+        || emulator.version.startsWith(QLatin1String("0.74")))
+        return true;
+    return sameText(emulator.variant, "DOSBox") && emulator.version.isEmpty();
+}
+
+bool multipleFloppyImages(const EmulatorFacts &emulator)
+{
+    return !isDosbox074(emulator);
+}
+
 bool overlayAllowed(const EmulatorFacts &emulator)
 {
     // DOSBox 0.74 answers "Illegal type" whatever its file date says.
-    if (emulator.version.startsWith(QLatin1String("74"))
-        || emulator.version.startsWith(QLatin1String("0.74")))
-        return false;
-    if (emulator.buildYear() <= 2020)
+    if (isDosbox074(emulator) || emulator.buildYear() <= 2020)
         return false;
     return sameText(emulator.buildTag, "SVN") || sameText(emulator.buildTag, "Staging")
         || sameText(emulator.buildTag, "DBox-X");
@@ -198,6 +208,28 @@ QString folderSizeOption(const GameSlot &game, int drive, FolderKind kind)
     const auto d = static_cast<std::size_t>(drive);
     return folderSizeOption(game.UseSizeParamsFldr[d], game.FldrBps[d], game.FldrSectors[d],
                             game.FldrHeads[d], game.FldrCylinders[d], kind);
+}
+
+QString imageSizeOption(const GameSlot &game, int drive, const QString &driveName,
+                        MountModul::MountState &state)
+{
+    const auto d = static_cast<std::size_t>(drive);
+    if (!game.UseSizeParamsimg[d])
+        return {};
+    const QStringList values
+        = {game.ImgBps[d], game.ImgSectors[d], game.ImgHeads[d], game.ImgCylinders[d]};
+    QStringList numbers;
+    for (const QString &value : values) {
+        const qint64 n = numberIn(value, 1, 65535);
+        if (n < 0) {
+            state.problems << tr("The image size of drive %1 (%2) is not four whole numbers above "
+                                 "0; the image is mounted without it.")
+                                  .arg(driveName, values.join(QLatin1Char(',')));
+            return {};
+        }
+        numbers << QString::number(n);
+    }
+    return QStringLiteral(" -size ") + numbers.join(QLatin1Char(','));
 }
 
 bool hardDiskDInUse(const GameSlot &game)

@@ -38,6 +38,14 @@ QString quotedPath(const QString &stored, PathUse use, const QString &drive, con
 // known limit.
 qint64 folderPathLimit(const EmulatorFacts &emulator);
 
+// The emulator is Debian's plain DOSBox 0.74 (the "DOSBox" variant whose version is not known
+// counts as one: it is what a Linux system has).
+bool isDosbox074(const EmulatorFacts &emulator);
+
+// The emulator takes several floppy images on one IMGMOUNT line (to swap them while a game runs).
+// DOSBox 0.74-3 mounts none of them then.
+bool multipleFloppyImages(const EmulatorFacts &emulator);
+
 // The emulator lays overlay folders over drives ("mount c <folder> -t overlay"). DOSBox 0.74-3
 // refuses the type.
 bool overlayAllowed(const EmulatorFacts &emulator);
@@ -79,6 +87,12 @@ QString folderSizeOption(bool use, const QString &bps, const QString &sectors, c
 
 // The folder-size option of drive `drive` of a game.
 QString folderSizeOption(const GameSlot &game, int drive, FolderKind kind);
+
+// " -size a,b,c,d" of a disk image (bytes per sector, sectors per track, heads, cylinders) when
+// switched on and all four are whole numbers above 0; otherwise nothing, and when it was switched
+// on the user is told.
+QString imageSizeOption(const GameSlot &game, int drive, const QString &driveName,
+                        MountModul::MountState &state);
 
 // The DOS letter of CD-ROM drive c (0 to 2, drive number c + 3): D:, E:, F:, moved one on when
 // the game mounts a hard disk as D:, so that two drives never share a letter.

@@ -1,5 +1,6 @@
 #include "mounting/MountPoint.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/GameSlot.h"
@@ -30,10 +31,65 @@ QString nameOf(const QString &path)
 
 } // namespace
 
+bool isDosName(const QString &name)
+{
+    static const QString allowed = QStringLiteral("!#$%&'()-@^_`{}~");
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    const QString base = dot < 0 ? name : name.left(dot);
+    const QString ext = dot < 0 ? QString() : name.mid(dot + 1);
+    if (base.isEmpty() || base.size() > 8 || ext.size() > 3 || (dot >= 0 && ext.isEmpty()))
+        return false;
+    for (const QChar ch : base + ext) {
+        if (ch.unicode() >= 0x80)
+            return false;
+        if (!ch.isLetterOrNumber() && !allowed.contains(ch))
+            return false;
+    }
+    return true;
+}
+
+void GetMntpnt2(GameSlot &game, const QString &baseDriveCName, const QString &home)
+{
+    const QString g = fullHostPath(game.PathToGameFldr, home);
+    if (!isFolder(g) || !QFileInfo(g).isReadable())
+        return;
+    const QString homeName
+        = QFileInfo(QDir::cleanPath(home.isEmpty() ? QDir::homePath() : home)).fileName();
+    const auto isStop = [&](const QString &name) {
+        static const char *const stops[]
+            = {"System", "Data",    "Applications", "Desktop", "Documents", "Users", "Shared",
+               "Public", "Preboot", "Recovery",     "VM",      "Update",    "home"};
+        for (const char *stop : stops) {
+            if (sameText(name, stop))
+                return true;
+        }
+        return (!baseDriveCName.isEmpty() && name.compare(baseDriveCName, Qt::CaseInsensitive) == 0)
+            || (!homeName.isEmpty() && name.compare(homeName, Qt::CaseInsensitive) == 0);
+    };
+    game.Mntpath = {};
+    game.Mntpath[0] = nameOf(g);
+    if (!isDosName(game.Mntpath[0]) || isStop(game.Mntpath[0]))
+        return;
+    const QString f = parentOf(g);
+    if (!isFolder(f) || !QFileInfo(f).isReadable() || !isDosName(nameOf(f)))
+        return;
+    game.Mntpath[1] = nameOf(f);
+    if (isStop(game.Mntpath[1]))
+        return;
+    const QString e = parentOf(f);
+    if (isFolder(e) && QFileInfo(e).isReadable())
+        game.Mntpath[2] = nameOf(e);
+}
+
 void SetMntpnt2(GameSlot &game, const QString &home)
 {
     const QString g = fullHostPath(game.PathToGameFldr, home);
     if (isFolder(g)) {
+        // DOS changes from the mount point down into the game folder by name.
+        if (game.Mntnumber == 2 && !isDosName(nameOf(parentOf(g))))
+            game.Mntnumber = 1;
+        if (game.Mntnumber == 1 && !isDosName(nameOf(g)))
+            game.Mntnumber = 0;
         switch (game.Mntnumber) {
         case 0:
             game.Mntpnt1 = g;

@@ -105,9 +105,10 @@ bool PrepareMountDummy()
     }
     CheckToolbDrvLetter();
     GameSlot &game = slotAt(App.CurrentSelGame);
-    if (App.CurrentSelGame != 0 && !MountInputs::fromApp().toolboxLists())
+    const MountInputs in = MountInputs::fromApp();
+    if (App.CurrentSelGame != 0 && !in.toolboxLists())
         SetMntpnt2(game);
-    buildMountLines(state, MountInputs::fromApp());
+    buildMountLines(state, in);
     for (int c = 0; c < 3; ++c)
         game.cddrive[static_cast<std::size_t>(c)] = QString(cdLetter(game, c));
     state.GoingToRunGame = false;

@@ -47,6 +47,7 @@ private Q_SLOTS:
         m_home = m_root.filePath(QStringLiteral("home/ann"));
         QVERIFY(QDir().mkpath(m_home + QStringLiteral("/Games/Maze")));
         QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("srv/Spiele/Dungeons Deep"))));
+        QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("srv/Spiele für DOS/MAZE"))));
     }
 
     void init() { resetApp(); }
@@ -58,28 +59,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mntpnt1");
         QTest::addColumn<QString>("mntpnt2");
         QTest::addColumn<QStringList>("mntpath");
+        QTest::addColumn<qint64>("levelAfter");
 
         const QStringList old {"old0", "old1", "old2", "old3"};
         QTest::newRow("level 0") << "~/Games/Maze" << qint64(0) << "~/Games/Maze"
-                                 << "" << QStringList {"Maze", "", "", ""};
+                                 << "" << QStringList {"Maze", "", "", ""} << qint64(0);
         QTest::newRow("level 1") << "~/Games/Maze" << qint64(1) << "~/Games"
-                                 << "Maze" << QStringList {"Maze", "Games", "", ""};
+                                 << "Maze" << QStringList {"Maze", "Games", "", ""} << qint64(1);
         QTest::newRow("level 2: the home folder")
             << "~/Games/Maze/" << qint64(2) << "~/"
-            << "Games/Maze/" << QStringList {"Maze", "Games", "ann", ""};
+            << "Games/Maze/" << QStringList {"Maze", "Games", "ann", ""} << qint64(2);
         QTest::newRow("level 3 keeps what was") << "~/Games/Maze" << qint64(3) << "~/Old"
-                                                << "Old/" << old;
+                                                << "Old/" << old << qint64(3);
         QTest::newRow("negative level keeps what was") << "~/Games/Maze" << qint64(-1) << "~/Old"
-                                                       << "Old/" << old;
-        QTest::newRow("missing folder keeps what was") << "~/Games/Gone" << qint64(0) << "~/Old"
-                                                       << "Old/" << old;
+                                                       << "Old/" << old << qint64(-1);
+        QTest::newRow("missing folder keeps what was") << "~/Games/Gone" << qint64(1) << "~/Old"
+                                                       << "Old/" << old << qint64(1);
         QTest::newRow("colon form is not read here") << "~:Games:Maze" << qint64(0) << "~/Old"
-                                                     << "Old/" << old;
+                                                     << "Old/" << old << qint64(0);
         QTest::newRow("relative path") << "Games/Maze" << qint64(0) << "~/Old"
-                                       << "Old/" << old;
+                                       << "Old/" << old << qint64(0);
         QTest::newRow("folder outside the home folder")
-            << "<root>/srv/Spiele/Dungeons Deep" << qint64(1) << "<root>/srv/Spiele"
-            << "Dungeons Deep" << QStringList {"Dungeons Deep", "Spiele", "", ""};
+            << "<root>/srv/Spiele für DOS/MAZE" << qint64(1) << "<root>/srv/Spiele für DOS"
+            << "MAZE" << QStringList {"MAZE", "Spiele für DOS", "", ""} << qint64(1);
+        QTest::newRow("no cd into a long name: level 1 becomes 0")
+            << "<root>/srv/Spiele/Dungeons Deep" << qint64(1) << "<root>/srv/Spiele/Dungeons Deep"
+            << "" << QStringList {"Dungeons Deep", "", "", ""} << qint64(0);
+        QTest::newRow("no cd into a non-ASCII name: level 2 becomes 1")
+            << "<root>/srv/Spiele für DOS/MAZE" << qint64(2) << "<root>/srv/Spiele für DOS"
+            << "MAZE" << QStringList {"MAZE", "Spiele für DOS", "", ""} << qint64(1);
     }
 
     void mountPoint()
@@ -89,6 +97,7 @@ private Q_SLOTS:
         QFETCH(QString, mntpnt1);
         QFETCH(QString, mntpnt2);
         QFETCH(QStringList, mntpath);
+        QFETCH(qint64, levelAfter);
         const QString root = m_root.path();
         GameSlot game;
         game.PathToGameFldr = gameFolder.replace(QLatin1String("<root>"), root);
@@ -101,6 +110,7 @@ private Q_SLOTS:
         QCOMPARE(game.Mntpnt2, mntpnt2);
         QCOMPARE(QStringList(game.Mntpath.begin(), game.Mntpath.end()), mntpath);
         QCOMPARE(game.PathToGameFldr, gameFolder);
+        QCOMPARE(game.Mntnumber, levelAfter);
     }
 
     void shortForm_data()
@@ -346,11 +356,14 @@ private Q_SLOTS:
         MountModul::MountState &state = MountModul::state();
         state = {};
         QVERIFY(PrepareMountDummy());
+        // The game folder's name is no DOS name: drive C is the game folder itself.
         QCOMPARE(
             state.lines,
-            (QStringList {"mount c \"" + m_root.filePath(QStringLiteral("srv/Spiele")) + "\"",
+            (QStringList {"mount c \"" + m_root.filePath(QStringLiteral("srv/Spiele/Dungeons Deep"))
+                              + "\"",
                           "mount D \"" + m_root.filePath(QStringLiteral("srv")) + "\"", "C:"}));
-        QCOMPARE(game.Mntpnt2, QStringLiteral("Dungeons Deep"));
+        QCOMPARE(game.Mntpnt2, QString());
+        QCOMPARE(game.Mntnumber, qint64(0));
         QCOMPARE(game.cddrive[0], QStringLiteral("e"));
         QVERIFY(state.AddVolumesvar);
         QVERIFY(!state.GoingToRunGame);

@@ -92,12 +92,19 @@ private Q_SLOTS:
             w.standard.DrivesMntType[1] = 1;
             w.standard.Drivepathes[1] = QStringLiteral("~/DOS");
         }) << QStringList {QStringLiteral("mount c \"/home/ann/DOS\""), QStringLiteral("C:")};
-        QTest::newRow("no listed game, base drive C is an image") << Setup([](World &w) {
-            w.in.selGame = 0;
-            w.in.game = &w.standard;
-            w.standard.DrivesMntType[1] = 2;
-            w.standard.Drivepathes[1] = QStringLiteral("~/DOS");
-        }) << QStringList {QStringLiteral("C:")};
+        QTest::newRow("no listed game, base drive C is an image")
+            << Setup([](World &w) {
+                   w.in.selGame = 0;
+                   w.in.game = &w.standard;
+                   w.standard.DrivesMntType[1] = 2;
+                   w.standard.Drivepathes[1] = QStringLiteral("~/DOS");
+                   w.standard.ImgMntPathname[1] = QStringLiteral("~/Images");
+                   w.standard.ImgMntType[1] = QStringLiteral("file");
+                   w.standard.ImgMntHdd[0] = QStringLiteral("dos.img");
+               })
+            << QStringList {
+                   QStringLiteral("imgmount c \"/home/ann/Images/dos.img\"  -t hdd -fs fat"),
+                   QStringLiteral("C:")};
         QTest::newRow("base drive C overlay refused by 0.74-3") << Setup([](World &w) {
             w.in.selGame = 0;
             w.in.game = &w.standard;
@@ -141,13 +148,19 @@ private Q_SLOTS:
             w.game.Drivepathes[1] = QStringLiteral("/srv/dos/c");
             w.game.Mntpnt1 = QStringLiteral("~/Elsewhere");
         }) << QStringList {QStringLiteral("mount c \"/srv/dos/c\""), QStringLiteral("C:")};
-        QTest::newRow("image drive C is no folder") << Setup([](World &w) {
-            w.game.MntFldrOrFileAsDriveC = 1;
-            w.game.DrivesMntType[1] = 2;
-            w.game.Drivepathes[1] = QStringLiteral("/srv/dos/c");
-            w.game.Mntpnt1 = QStringLiteral("~/Games");
-            w.game.Gamefolder = QStringLiteral("MAZE");
-        }) << QStringList {QStringLiteral("C:")};
+        QTest::newRow("image drive C is no folder")
+            << Setup([](World &w) {
+                   w.game.MntFldrOrFileAsDriveC = 1;
+                   w.game.DrivesMntType[1] = 2;
+                   w.game.Drivepathes[1] = QStringLiteral("/srv/dos/c");
+                   w.game.Mntpnt1 = QStringLiteral("~/Games");
+                   w.game.Gamefolder = QStringLiteral("MAZE");
+                   w.game.ImgMntPathname[1] = QStringLiteral("/srv/img");
+                   w.game.ImgMntType[1] = QStringLiteral("file");
+                   w.game.ImgMntHdd[0] = QStringLiteral("hd.img");
+               })
+            << QStringList {QStringLiteral("imgmount c \"/srv/img/hd.img\"  -t hdd -fs fat"),
+                            QStringLiteral("C:")};
         QTest::newRow("drive C none with a leftover path") << Setup([](World &w) {
             w.game.DrivesMntType[0] = 1;
             w.game.Drivepathes[0] = QStringLiteral("/srv/a");
