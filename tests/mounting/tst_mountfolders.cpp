@@ -113,6 +113,91 @@ private Q_SLOTS:
         QCOMPARE(game.Mntnumber, levelAfter);
     }
 
+    void candidates_data()
+    {
+        QTest::addColumn<QString>("gameFolder");
+        QTest::addColumn<QString>("baseDriveC");
+        QTest::addColumn<QStringList>("mntpath");
+        QTest::newRow("up to the home folder") << "~/Games/Maze"
+                                               << "" << QStringList {"Maze", "Games", "ann", ""};
+        QTest::newRow("the home folder") << "~/"
+                                         << "" << QStringList {"ann", "", "", ""};
+        QTest::newRow("directly in the home folder") << "~/Maze"
+                                                     << "" << QStringList {"Maze", "ann", "", ""};
+        QTest::newRow("base drive C ends the walk") << "~/DOS/Maze"
+                                                    << "dos" << QStringList {"Maze", "DOS", "", ""};
+        QTest::newRow("long game folder name") << "~/Games/Dungeons Deep"
+                                               << "" << QStringList {"Dungeons Deep", "", "", ""};
+        QTest::newRow("long parent name") << "~/Adventure/Maze"
+                                          << "" << QStringList {"Maze", "", "", ""};
+        QTest::newRow("eight letters pass") << "~/Games/LEISURE1"
+                                            << "" << QStringList {"LEISURE1", "Games", "ann", ""};
+        QTest::newRow("Desktop is no game's") << "~/Desktop"
+                                              << "" << QStringList {"Desktop", "", "", ""};
+        QTest::newRow("missing folder keeps what was")
+            << "~/Games/Gone"
+            << "" << QStringList {"old0", "old1", "old2", "old3"};
+    }
+
+    void candidates()
+    {
+        QFETCH(QString, gameFolder);
+        QFETCH(QString, baseDriveC);
+        QFETCH(QStringList, mntpath);
+        for (const char *folder :
+             {"Games/LEISURE1", "DOS/Maze", "Adventure/Maze", "Maze", "Desktop"})
+            QVERIFY(QDir(m_home).mkpath(QLatin1String(folder)));
+        QVERIFY(QDir(m_home).mkpath(QStringLiteral("Games/Dungeons Deep")));
+        GameSlot game;
+        game.PathToGameFldr = gameFolder;
+        game.Mntpath = {"old0", "old1", "old2", "old3"};
+        GetMntpnt2(game, baseDriveC, m_home);
+        QCOMPARE(QStringList(game.Mntpath.begin(), game.Mntpath.end()), mntpath);
+    }
+
+    void dosNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("dos");
+        QTest::newRow("plain") << "MAZE" << true;
+        QTest::newRow("small letters") << "maze" << true;
+        QTest::newRow("eight") << "LEISURE1" << true;
+        QTest::newRow("nine") << "Adventure" << false;
+        QTest::newRow("extension") << "GAME.V2" << true;
+        QTest::newRow("long extension") << "GAME.DATA" << false;
+        QTest::newRow("two dots") << "A.B.C" << false;
+        QTest::newRow("blank") << "MY GAME" << false;
+        QTest::newRow("umlaut") << "SPIEL\u00dc" << false;
+        QTest::newRow("marks") << "A_B-C~1" << true;
+        QTest::newRow("plus") << "A+B" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("dot only extension") << "GAME." << false;
+    }
+
+    void dosNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, dos);
+        QCOMPARE(isDosName(name), dos);
+    }
+
+    void windows31()
+    {
+        QTemporaryDir dir;
+        const QString base = dir.filePath(QStringLiteral("c"));
+        QVERIFY(QDir().mkpath(base + QStringLiteral("/windows")));
+        QVERIFY(!CheckforWindy31Method(base));
+        QVERIFY(makeFile(base + QStringLiteral("/windows/Win.Com"), "x"));
+        QVERIFY(CheckforWindy31Method(base));
+        const QString inner = dir.filePath(QStringLiteral("WINDOWS"));
+        QVERIFY(QDir().mkpath(inner));
+        QVERIFY(!CheckforWindy31Method(inner));
+        QVERIFY(makeFile(inner + QStringLiteral("/WIN.COM"), "x"));
+        QVERIFY(CheckforWindy31Method(inner));
+        QVERIFY(!CheckforWindy31Method(QString()));
+        QVERIFY(!CheckforWindy31Method(dir.filePath(QStringLiteral("gone"))));
+    }
+
     void shortForm_data()
     {
         QTest::addColumn<QString>("value");
