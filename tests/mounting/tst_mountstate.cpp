@@ -108,14 +108,14 @@ private Q_SLOTS:
         QFETCH(QStringList, files);
         QFETCH(QStringList, expected);
         QTemporaryDir dir;
-        for (const QString &spec : files) {
-            if (spec.endsWith(QLatin1Char('/'))) {
-                QVERIFY(QDir(dir.path()).mkdir(spec.chopped(1)));
+        for (const QString &entry : files) {
+            if (entry.endsWith(QLatin1Char('/'))) {
+                QVERIFY(QDir(dir.path()).mkdir(entry.chopped(1)));
                 continue;
             }
-            const QString name = spec.section(QLatin1Char('='), 0, 0);
-            const qint64 size = spec.contains(QLatin1Char('='))
-                ? spec.section(QLatin1Char('='), 1).toLongLong()
+            const QString name = entry.section(QLatin1Char('='), 0, 0);
+            const qint64 size = entry.contains(QLatin1Char('='))
+                ? entry.section(QLatin1Char('='), 1).toLongLong()
                 : 1474560;
             const QByteArray cue = name.endsWith(QLatin1String(".CUE"))
                 ? QByteArray("FILE \"game.bin\" BINARY\r\n  TRACK 01 MODE1/2352\r\n")
