@@ -81,6 +81,7 @@ struct AppState
     bool CloseConsoleWndw = false;
     qint64 RunDelay = 0;
     QString MountToolboxasdrive;
+    QString FreeSizeDefault;
     QString kbdStandard;
     bool IncludeCinPlainDOSbox = false;
     bool DosbHelpAllVar = false;

@@ -1,0 +1,351 @@
+#include "data/Defaults.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "core/App.h"
+#include "core/Messages.h"
+#include "core/ProgramMessages.h"
+#include "core/StartupProgress.h"
+#include "platform/HostMidi.h"
+#include "platform/SerialDevices.h"
+
+namespace data {
+
+namespace {
+
+bool vvIn(qint64 vv, std::initializer_list<qint64> versions)
+{
+    for (qint64 version : versions) {
+        if (vv == version)
+            return true;
+    }
+    return false;
+}
+
+// The version gates of the defaults. Each names the versions that still take the older default.
+bool before073(qint64 vv)
+{
+    return vvIn(vv, {65, 70, 71, 72});
+}
+bool before074(qint64 vv)
+{
+    return vvIn(vv, {65, 70, 71, 72, 73});
+}
+bool before075(qint64 vv)
+{
+    return vvIn(vv, {65, 70, 71, 72, 73, 74});
+}
+
+bool slotExists(qint64 slot)
+{
+    return slot >= 0 && slot < qint64(App.Games.size());
+}
+
+// A slot outside the games is a caller's fault; the defaults say so and write nothing.
+bool checkSlot(qint64 slot, const char *subprogram)
+{
+    if (slotExists(slot))
+        return true;
+    Messages::showMessage(ProgramMessages::errorMessage(ProgramMessages::Failure::OutOfBounds,
+                                                        QString::fromLatin1(subprogram)));
+    return false;
+}
+
+void reportStep(const char *stepName)
+{
+    App.LastMethod = QString::fromLatin1(stepName);
+    core::MvStartVorgangMethod();
+}
+
+} // namespace
+
+void SetTabStandard(qint64 slot)
+{
+    SetTabStandard(slot, EmulatorFacts::fromApp());
+}
+
+void SetTabStandard(qint64 slot, const EmulatorFacts &facts)
+{
+    SetDisplayStandard(slot, facts);
+    // The display step has reported a slot outside the games; the others would only repeat it.
+    if (!slotExists(slot))
+        return;
+    SetDrivesStandard(slot, facts);
+    SetDriveCylindersStandard(slot);
+    SetCpuStandard(slot, facts);
+    SetMemStandard(slot, facts);
+    SetSoundStandard(slot, facts);
+    SetMixerStandard(slot, facts);
+    SetMidiStandard(slot, facts);
+    SetInputDevStandard(slot);
+    SetNetworkStandard(slot);
+    SetOtherStandard(slot);
+}
+
+void SetDisplayStandard(qint64 slot, const EmulatorFacts &facts)
+{
+    // The progress is reported before the step names itself, so it repeats the step before.
+    core::MvStartVorgangMethod();
+    App.LastMethod = QStringLiteral("app.SetDisplayStandard");
+    if (!checkSlot(slot, "app.SetDisplayStandard"))
+        return;
+    GameSlot &g = slotAt(slot);
+    g.fullscreen = false;
+    g.Fulldouble = false;
+    g.SdlOutput = QStringLiteral("overlay");
+    g.Fullresolution = QStringLiteral("640x480");
+    g.Fensterresolution = QStringLiteral("640x480");
+    g.aspect = false;
+    g.machinetype = before073(facts.vv) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
+    App.UseLanguageFile = !App.PathToLang.isEmpty();
+    g.KindOfDisplay.fill(0);
+}
+
+void SetDrivesStandard(qint64 slot, const EmulatorFacts &facts)
+{
+    SetFreesizeOptions(slot, facts);
+    reportStep("app.SetDrivesStandard");
+    if (!checkSlot(slot, "app.SetDrivesStandard"))
+        return;
+    GameSlot &g = slotAt(slot);
+    g.MntFldrOrFileAsDriveC = 0;
+    g.DrivesMntType.fill(0);
+    // A new game uses the CD-ROM drives the way the standard profile does.
+    const GameSlot &standard = slotAt(Slots::StandardProfile);
+    g.cddrive = standard.cddrive;
+    g.cdlowlevel = standard.cdlowlevel;
+    g.UsecdNmbr = standard.UsecdNmbr;
+}
+
+void SetFreesizeOptions(qint64 slot, const EmulatorFacts &facts)
+{
+    reportStep("app.SetFreesizeOptions");
+    if (!checkSlot(slot, "app.SetFreesizeOptions"))
+        return;
+    GameSlot &g = slotAt(slot);
+    if (g.Freesize[0].isEmpty())
+        g.Freesize[0] = QStringLiteral("1440");
+    for (std::size_t drive = 1; drive < GameSlot::kFreesizeDrives; ++drive) {
+        if (g.Freesize[drive].isEmpty())
+            g.Freesize[drive] = SetFreeSizeDefault(facts);
+    }
+}
+
+QString SetFreeSizeDefault(const EmulatorFacts &facts)
+{
+    App.FreeSizeDefault = before073(facts.vv) ? QStringLiteral("105") : QStringLiteral("250");
+    return App.FreeSizeDefault;
+}
+
+void SetDriveCylindersStandard(qint64 slot)
+{
+    reportStep("SetDriveCylindersStandard");
+    if (!checkSlot(slot, "SetDriveCylindersStandard"))
+        return;
+    GameSlot &g = slotAt(slot);
+    // A:, C:, D: and the first CD-ROM drive; the other CD-ROM drives keep theirs.
+    for (std::size_t drive = 0; drive <= 3; ++drive) {
+        const QString bytesPerSector = drive == 3 ? QStringLiteral("2048") : QStringLiteral("512");
+        g.ImgBps[drive] = bytesPerSector;
+        g.FldrBps[drive] = bytesPerSector;
+        g.ImgSectors[drive] = QStringLiteral("63");
+        g.ImgHeads[drive] = QStringLiteral("16");
+        g.ImgCylinders[drive] = QStringLiteral("142");
+        g.UseSizeParamsFldr[drive] = false;
+        g.FldrSectors[drive] = QStringLiteral("63");
+        g.FldrHeads[drive] = QStringLiteral("16");
+        g.FldrCylinders[drive] = QStringLiteral("142");
+    }
+}
+
+void SetCpuStandard(qint64 slot, const EmulatorFacts &facts)
+{
+    reportStep("app.SetCpuStandard");
+    if (!checkSlot(slot, "app.SetCpuStandard"))
+        return;
+    GameSlot &g = slotAt(slot);
+    g.CpuCyclType = QStringLiteral("auto");
+    g.CpuType = QStringLiteral("auto");
+    g.cycleup = before074(facts.vv) ? 500 : 10;
+    g.cycledown = 20;
+    g.CpuCore = before073(facts.vv) ? QStringLiteral("normal") : QStringLiteral("auto");
+    g.Priority[0] = QStringLiteral("higher");
+    g.Priority[1] = QStringLiteral("normal");
+    g.frameskip = 0;
+    g.CpuCyclLimit.clear();
+    g.CpuCyclPmDef = 0;
+    g.CpuCyclRmDef.clear();
+    g.UseCyclLimit = false;
+    g.UseCyclPmDef = false;
+    g.UseCyclRmDef = false;
+    g.cpucycling = 3;
+}
+
+void SetMemStandard(qint64 slot, const EmulatorFacts &facts)
+{
+    reportStep("app.SetMemStandard");
+    if (!checkSlot(slot, "app.SetMemStandard"))
+        return;
+    GameSlot &g = slotAt(slot);
+    g.Memsize = 16;
+    g.MemVar.fill(true);
+    g.MemEmsStr = before075(facts.vv) ? QStringLiteral("true") : QStringLiteral("emsboard");
+    g.UseLoadfix = false;
+    g.Loadfix = 64;
+}
+
+void SetSoundStandard(qint64 slot, const EmulatorFacts &facts)
+{
+    App.csg = slot;
+    reportStep("app.SetSoundStandard");
+    if (!checkSlot(slot, "app.SetSoundStandard"))
+        return;
+    GameSlot &g = slotAt(slot);
+    g.SndBase = QStringLiteral("220");
+    g.Sndirq = 7;
+    g.SndDMA = 1;
+    g.SndHDMA = 5;
+    g.SndCard = QStringLiteral("sb16");
+    g.gus = before073(facts.vv);
+    g.gusbase = QStringLiteral("240");
+    g.gusirq1 = 5;
+    g.gusdma1 = 3;
+    g.GusInstalledTo = 1;
+    g.Ultradir = App.MountToolboxasdrive + QStringLiteral("/ULTRASND");
+    g.SbMixer = true;
+
+    // Builds of DOSBox Staging from 2024 on know more kinds of PC speaker and no longer "true".
+    const int year = facts.buildYear();
+    const bool staging = facts.variant.compare(QLatin1String("Staging"), Qt::CaseInsensitive) == 0;
+    g.PCSpeakerStr = staging && (year < 2007 || year > 2023) ? QStringLiteral("discrete")
+                                                             : QStringLiteral("true");
+
+    g.MixerLeftCrnt.fill(100);
+    g.MixerRightCrnt.fill(100);
+
+    const bool older = before074(facts.vv);
+    const qint64 rate = older ? 22050 : 44100;
+    g.pcrate = rate;
+    g.tandyrate = rate;
+    g.gusrate = rate;
+    g.MixerBuffersize = older ? 2048 : 1024;
+    g.MixerPrebuffer = older ? 10 : 20;
+    g.OplMode = QStringLiteral("auto");
+    g.OplRate = rate;
+    g.OplEmu = QStringLiteral("default");
+    g.tandysound = QStringLiteral("auto");
+    g.disney = true;
+    g.SetGlobalRate = false;
+}
+
+void SetMixerStandard(qint64 slot, const EmulatorFacts &facts)
+{
+    if (!checkSlot(slot, "app.SetMixerStandard"))
+        return;
+    GameSlot &g = slotAt(slot);
+    const bool older = before074(facts.vv);
+    g.Nosound = false;
+    g.MixerRate = older ? 22050 : 44100;
+    g.MixerBuffersize = older ? 2048 : 1024;
+    g.MixerPrebuffer = older ? 10 : 20;
+}
+
+void SetMidiStandard(qint64 slot, const EmulatorFacts &facts)
+{
+    reportStep("app.SetMidiStandard");
+    if (!checkSlot(slot, "app.SetMidiStandard"))
+        return;
+    GameSlot &g = slotAt(slot);
+    g.MidiMpu401 = QStringLiteral("intelligent");
+    g.MidiDevice = HostMidi::standardMidiDevice(before073(facts.vv));
+    g.MidiConfig.clear();
+}
+
+void SetInputDevStandard(qint64 slot)
+{
+    reportStep("app.SetinputDevStandard");
+    if (!checkSlot(slot, "app.SetInputDevStandard"))
+        return;
+    GameSlot &g = slotAt(slot);
+    g.startmapper = false;
+    g.UseScanCodes = true;
+    g.Joysticktype = QStringLiteral("auto");
+    g.Joystickautofire = false;
+    g.Joystickbuttonwrap = true;
+    g.Joystickswap34 = false;
+    g.Joysticktimed = true;
+    g.Autolock = true;
+    g.MouseSensH = 100;
+    g.MouseSensV = 100;
+    if (App.aSheetResetNmbr == 3)
+        g.PathToMapper.clear();
+}
+
+void SetNetworkStandard(qint64 slot)
+{
+    reportStep("app.SetNetworkstandard");
+    if (!checkSlot(slot, "app.SetNetworkStandard"))
+        return;
+    GameSlot &g = slotAt(slot);
+    g.NetipxEnabled = false;
+    g.NetipxStartServer = false;
+    g.NetipxConnect = false;
+    g.NetipxPort = 213;
+    g.NetipxAdress.clear();
+    g.Netserial = {QString(), QStringLiteral("dummy"), QStringLiteral("dummy"),
+                   QStringLiteral("disabled"), QStringLiteral("disabled")};
+
+    if (!App.ReadingPrefs)
+        return;
+    for (std::size_t port = 0; port < GameSlot::kSerialPorts; ++port) {
+        g.NetUseNmRX[port] = false;
+        g.NetNmRXDelay[port] = 0;
+        g.NetUseTX[port] = false;
+        g.NetTXDelay[port] = 0;
+        g.NetUseServer[port] = false;
+        g.NetServer[port].clear();
+        g.NetTelnet[port] = false;
+        g.NetTransparent[port] = false;
+        g.NetInhSocket[port] = false;
+        g.NetUsePort[port] = false;
+        g.NetPort[port] = 0;
+        g.NetRealport[port].clear();
+        g.NetUseListenport[port] = false;
+        g.NetListenport[port] = 0;
+        g.NetUseDTR[port] = false;
+        g.NetStartbps[port] = 1200;
+        g.NetBytesize[port] = 5;
+        g.NetParity[port] = QStringLiteral("N");
+        g.NetStopbit[port] = 1;
+    }
+}
+
+void SetOtherStandard(qint64 slot)
+{
+    App.LastMethod = QStringLiteral("app.SetOtherStandard");
+    if (!checkSlot(slot, "app.SetOtherStandard"))
+        return;
+    GameSlot &g = slotAt(slot);
+    g.DosVerMajor = QStringLiteral("5");
+    g.DosVerMinor = QStringLiteral("0");
+    g.DosVerBug.clear();
+    g.Pathline.clear();
+}
+
+void CountDirectSerial()
+{
+    reportStep("app.CountDirectSerial");
+    CountDirectSerial(SerialDevices::hostSerialDevices());
+}
+
+void CountDirectSerial(const QStringList &devices)
+{
+    const qsizetype listed = std::min<qsizetype>(devices.size(), App.Directserialname.size());
+    for (qsizetype i = 0; i < qsizetype(App.Directserialname.size()); ++i)
+        App.Directserialname[std::size_t(i)] = i < listed ? devices.at(i) : QString();
+    App.DirectSerialAll = listed > 0 ? listed - 1 : 0;
+    App.DirectSerialExists = true;
+}
+
+} // namespace data

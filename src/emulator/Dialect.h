@@ -1,0 +1,68 @@
+#pragma once
+
+// What each emulator variant and version takes as the value of a setting. The adaptations, the
+// settings panels and the configuration writer all ask here, so that they agree on what reaches the
+// emulator.
+//
+// Plain DOSBox 0.74 (and every plain build not known to be older) is checked against the real
+// Debian `dosbox` 0.74-3 by the end-to-end tests. Older plain versions, DOSBox-X and DOSBox Staging
+// carry what the program has always offered for them.
+//
+// Text values are compared without regard to letter case, as the emulators do.
+
+#include <QList>
+#include <QStringList>
+
+#include "emulator/EmulatorFacts.h"
+
+namespace Dialect {
+
+enum class Family {
+    PlainDOSBox, // DOSBox itself and the front ends and ports built on it
+    DOSBoxX, // "Dbx", "DbxApp", "DbxExec", or a "DOSBox" whose build tag is "DBox-X"
+    Staging, // "Staging", or a "DOSBox" whose build tag is "Staging"
+};
+Family familyOf(const EmulatorFacts &facts);
+
+// Generations of plain DOSBox, decided by the numeric version. Versions are told apart by equality
+// with known values; anything else, 0 (unknown) included, is the newest generation.
+enum class Generation { Before073, V073, V074OrLater };
+Generation generationOf(qint64 vv);
+
+// [cpu]
+QStringList cpuCores(const EmulatorFacts &facts);
+// Empty when the emulator has no CPU type setting (plain DOSBox before 0.73).
+QStringList cpuTypes(const EmulatorFacts &facts);
+// Plain DOSBox quits at start ("prefetch queue emulation requires the normal core setting") when a
+// prefetch CPU type meets the simple or dynamic core.
+bool prefetchNeedsNormalCore(const EmulatorFacts &facts);
+bool isPrefetchCpuType(const QString &cpuType);
+
+// [sblaster], [gus], [speaker]
+QStringList sbTypes(const EmulatorFacts &facts);
+// I/O base addresses of the Sound Blaster and of the Gravis UltraSound, hexadecimal without "0x".
+QStringList soundBases(const EmulatorFacts &facts);
+QList<qint64> soundIrqs(const EmulatorFacts &facts);
+QList<qint64> soundDmas(const EmulatorFacts &facts);
+QStringList oplModes(const EmulatorFacts &facts);
+// Empty when the emulator has no OPL emulation setting (plain DOSBox before 0.73).
+QStringList oplEmus(const EmulatorFacts &facts);
+// Sample rates of the OPL, PC speaker, Tandy and GUS emulation.
+QList<qint64> deviceRates(const EmulatorFacts &facts);
+QStringList tandyModes(const EmulatorFacts &facts);
+
+// [mixer]
+QList<qint64> mixerBlockSizes(const EmulatorFacts &facts);
+struct Range
+{
+    qint64 lowest = 0;
+    qint64 highest = 0;
+    bool contains(qint64 value) const { return value >= lowest && value <= highest; }
+};
+// Milliseconds of prebuffer the program lets through.
+Range mixerPrebuffer(const EmulatorFacts &facts);
+
+// Membership as the emulators test it: text without regard to letter case.
+bool accepts(const QStringList &values, const QString &value);
+
+} // namespace Dialect

@@ -1,0 +1,14 @@
+#pragma once
+
+// The MIDI output a new game starts with: one that the emulators of this platform know.
+
+#include <QString>
+
+namespace HostMidi {
+
+// `olderEmulator`: a plain DOSBox before 0.73, which on macOS offers only the Core Audio
+// synthesiser. On Linux "default" lets the emulator pick its first working MIDI output (ALSA, then
+// OSS) and falls back to none, quietly, when there is none.
+QString standardMidiDevice(bool olderEmulator);
+
+} // namespace HostMidi
