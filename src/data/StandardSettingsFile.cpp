@@ -362,7 +362,7 @@ public:
         const auto line = m_source.next();
         if (!line)
             return;
-        if (m_previous || boolFromLine(*line)
+        if (m_previous || boolFromLine(*line) || line->isEmpty()
             || line->compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
             // The previous format kept an on/off switch here; so do the plain emulators.
             value = boolFromLine(*line) ? QStringLiteral("true") : QStringLiteral("false");
