@@ -1,6 +1,7 @@
 #include "data/PreferencesFile.h"
 
-#include <QStringList>
+#include <algorithm>
+#include <type_traits>
 
 #include "core/App.h"
 #include "core/Messages.h"
@@ -11,141 +12,194 @@ namespace data {
 
 namespace {
 
-// The file's lines are described once, as a walk over the values in file order. The writer walks
-// with an Io that appends each value as a line, the readers with one that takes the next line into
-// the value; so the reader and the writer cannot drift apart. The previous format holds the same
-// values in the same order with a few extra lines between the stretches, so it walks the same
-// stretches.
+// The preferences file holds App's program-wide values and three of the standard profile, so its
+// lines are a record layout whose values are reached through App; the layouts are read and written
+// like a games-list record. The previous format holds the same values in the same order with a few
+// lines of its own between the stretches.
+
+#define MV_APP(member)                                                                             \
+#member, [](GameSlot &, int) -> auto &                                                         \
+    {                                                                                              \
+        return App.member;                                                                         \
+    }
+#define MV_APP_AT(member)                                                                          \
+#member, [](GameSlot &, int i) -> auto &                                                       \
+    {                                                                                              \
+        return App.member[std::size_t(i)];                                                         \
+    }
+#define MV_SLOT(member)                                                                            \
+#member, [](GameSlot & g, int) -> auto &                                                       \
+    {                                                                                              \
+        return g.member;                                                                           \
+    }
+
+class PrefsBuilder
+{
+public:
+    explicit PrefsBuilder(RecordLayout &layout)
+        : m_layout(layout)
+    {
+    }
+
+    // A line whose kind follows from the value's type: bool, qint64 or QString.
+    template<class Access> void add(const char *member, Access access, int index = 0)
+    {
+        RecordLine line;
+        line.member = member;
+        line.index = index;
+        line.minRevision = m_minRevision;
+        auto pointer = +access;
+        using Pointer = decltype(pointer);
+        if constexpr (std::is_same_v<Pointer, BoolAccess>) {
+            line.kind = LineKind::Boolean;
+            line.boolean = pointer;
+        } else if constexpr (std::is_same_v<Pointer, IntAccess>) {
+            line.kind = LineKind::Integer;
+            line.integer = pointer;
+        } else {
+            static_assert(std::is_same_v<Pointer, TextAccess>, "unsupported value type");
+            line.kind = LineKind::Text;
+            line.text = pointer;
+        }
+        m_layout.push_back(std::move(line));
+    }
+
+    // A line of the previous format with no counterpart: read and dropped.
+    void skip(int count = 1)
+    {
+        for (int i = 0; i < count; ++i) {
+            RecordLine line;
+            line.kind = LineKind::Title;
+            line.member = "(no counterpart)";
+            m_layout.push_back(std::move(line));
+        }
+    }
+
+    // Lines added from now on exist only from this revision of the file on.
+    void fromRevision(qint8 revision) { m_minRevision = revision; }
+
+private:
+    RecordLayout &m_layout;
+    qint8 m_minRevision = 0;
+};
 
 // Lines 2 to 19.
-template<class Io> void headerStretch(Io &io)
+void headerLines(PrefsBuilder &b)
 {
-    GameSlot &standard = slotAt(Slots::StandardProfile);
-    io.integer(App.FixNumberofGames);
-    io.text(App.dbCreationdate);
+    b.add(MV_APP(FixNumberofGames));
+    b.add(MV_APP(dbCreationdate));
     // The writer keeps the Toolbox folder in use. The Toolbox look-up at start-up sets both folder
     // elements anew, so the value read serves only until then; reading it back into the same
     // element keeps a save made before that look-up identical to the file it came from.
-    io.text(App.PathToToolbox[1]);
-    io.text(App.Configfilename);
-    io.text(App.kbdStandard);
-    io.text(standard.capturesfldr);
-    io.text(standard.PathToMapper);
-    io.text(App.PathToimages);
-    io.text(App.BaseDrivecName);
-    for (qint64 &page : App.LastPrefsTbVar)
-        io.integer(page);
-    for (qint64 &recent : App.Remember)
-        io.integer(recent);
-    io.boolean(App.mvminimize);
+    b.add(MV_APP_AT(PathToToolbox), 1);
+    b.add(MV_APP(Configfilename));
+    b.add(MV_APP(kbdStandard));
+    b.add(MV_SLOT(capturesfldr));
+    b.add(MV_SLOT(PathToMapper));
+    b.add(MV_APP(PathToimages));
+    b.add(MV_APP(BaseDrivecName));
+    for (int i = 0; i < int(App.LastPrefsTbVar.size()); ++i)
+        b.add(MV_APP_AT(LastPrefsTbVar), i);
+    for (int i = 0; i < int(App.Remember.size()); ++i)
+        b.add(MV_APP_AT(Remember), i);
+    b.add(MV_APP(mvminimize));
 }
 
 // Format 8 lines 20 to 29.
-template<class Io> void optionsStretch(Io &io)
+void optionLines(PrefsBuilder &b)
 {
-    io.integer(App.DosbVersionLatest);
-    io.boolean(App.AddTerminalLayer[0]);
-    io.boolean(App.CloseConsoleWndw);
-    io.boolean(App.DosbHelpAllVar);
-    io.boolean(App.ListFavsOnly);
-    io.boolean(App.ListIcosOnly);
-    io.boolean(App.AddPauseAfterMountVar);
-    io.boolean(App.ShowKbdShortcuts);
-    io.integer(App.Wndw2Width);
-    io.integer(App.Wndw2Heigth);
+    b.add(MV_APP(DosbVersionLatest));
+    b.add(MV_APP_AT(AddTerminalLayer), 0);
+    b.add(MV_APP(CloseConsoleWndw));
+    b.add(MV_APP(DosbHelpAllVar));
+    b.add(MV_APP(ListFavsOnly));
+    b.add(MV_APP(ListIcosOnly));
+    b.add(MV_APP(AddPauseAfterMountVar));
+    b.add(MV_APP(ShowKbdShortcuts));
+    b.add(MV_APP(Wndw2Width));
+    b.add(MV_APP(Wndw2Heigth));
 }
 
 // Format 8 lines 30 to 55.
-template<class Io> void windowsAndEmulatorsStretch(Io &io)
+void windowAndEmulatorLines(PrefsBuilder &b)
 {
-    for (std::size_t w = 0; w < App.WndwPosH.size(); ++w) {
-        io.integer(App.WndwPosH[w]);
-        io.integer(App.WndwPosV[w]);
-        io.integer(App.WndwHeight[w]);
-        io.integer(App.WndwWidth[w]);
+    for (int w = 0; w < int(App.WndwPosH.size()); ++w) {
+        b.add(MV_APP_AT(WndwPosH), w);
+        b.add(MV_APP_AT(WndwPosV), w);
+        b.add(MV_APP_AT(WndwHeight), w);
+        b.add(MV_APP_AT(WndwWidth), w);
     }
-    for (qint64 &size : App.ShTSize)
-        io.integer(size);
-    io.text(App.PathToDosbox);
-    io.boolean(App.Dosboxisanapp);
-    io.text(App.CurrentDOSbName);
-    io.text(App.PathToBoxer);
-    io.text(App.Boxerappstring);
-    io.text(App.PathToDbgl);
-    io.text(App.PathToVadi);
-    io.text(App.VadiVersion);
-    io.text(App.PathToDbLv);
-    io.text(App.PathToDbx);
+    for (int i = 0; i < int(App.ShTSize.size()); ++i)
+        b.add(MV_APP_AT(ShTSize), i);
+    b.add(MV_APP(PathToDosbox));
+    b.add(MV_APP(Dosboxisanapp));
+    b.add(MV_APP(CurrentDOSbName));
+    b.add(MV_APP(PathToBoxer));
+    b.add(MV_APP(Boxerappstring));
+    b.add(MV_APP(PathToDbgl));
+    b.add(MV_APP(PathToVadi));
+    b.add(MV_APP(VadiVersion));
+    b.add(MV_APP(PathToDbLv));
+    b.add(MV_APP(PathToDbx));
 }
 
 // Format 8 lines 57 to 67.
-template<class Io> void runOptionsStretch(Io &io)
+void runOptionLines(PrefsBuilder &b)
 {
-    io.text(App.PathToLang);
-    io.boolean(App.UseLanguageFile);
-    io.boolean(App.QuitDbwhengquits);
-    io.boolean(App.Rungwauto);
-    io.integer(App.RunDelay);
-    io.boolean(slotAt(Slots::StandardProfile).MountToolboxDoit);
-    io.text(App.MountToolboxasdrive);
-    io.boolean(App.Securemode);
-    io.boolean(App.IncludeCinPlainDOSbox);
-    io.boolean(App.fix_lion_ask);
-    io.boolean(App.ShowMntDebugVar);
+    b.add(MV_APP(PathToLang));
+    b.add(MV_APP(UseLanguageFile));
+    b.add(MV_APP(QuitDbwhengquits));
+    b.add(MV_APP(Rungwauto));
+    b.add(MV_APP(RunDelay));
+    b.add(MV_SLOT(MountToolboxDoit));
+    b.add(MV_APP(MountToolboxasdrive));
+    b.add(MV_APP(Securemode));
+    b.add(MV_APP(IncludeCinPlainDOSbox));
+    b.add(MV_APP(fix_lion_ask));
+    b.add(MV_APP(ShowMntDebugVar));
 }
 
-// Format 8 lines 68 and 69, from revision 2 on.
-template<class Io> void tolbrekStretch(Io &io)
+const RecordLayout &prefs80Lines()
 {
-    io.boolean(App.DontAskTolbrekDate);
-    io.text(App.TolbrekDate);
+    static const RecordLayout layout = [] {
+        RecordLayout lines;
+        PrefsBuilder b(lines);
+        headerLines(b);
+        optionLines(b);
+        windowAndEmulatorLines(b);
+        b.add(MV_APP(PathToStaging));
+        runOptionLines(b);
+        // Revision 1 ends after line 67.
+        b.fromRevision(2);
+        b.add(MV_APP(DontAskTolbrekDate));
+        b.add(MV_APP(TolbrekDate));
+        return lines;
+    }();
+    return layout;
 }
 
-class LineWriter
+const RecordLayout &prefs70Lines()
 {
-public:
-    void text(const QString &value) { lines << singleLine(value); }
-    void integer(qint64 value) { lines << integerLine(value); }
-    void boolean(bool value) { lines << boolLine(value); }
-    QStringList lines;
-};
+    static const RecordLayout layout = [] {
+        RecordLayout lines;
+        PrefsBuilder b(lines);
+        headerLines(b);
+        b.skip();
+        optionLines(b);
+        b.skip(5);
+        windowAndEmulatorLines(b);
+        b.fromRevision(2);
+        b.add(MV_APP(PathToStaging));
+        b.fromRevision(0);
+        runOptionLines(b);
+        return lines;
+    }();
+    return layout;
+}
 
-class LineReader
-{
-public:
-    explicit LineReader(LineSource &source)
-        : m_source(source)
-    {
-    }
-
-    void text(QString &value)
-    {
-        if (const auto line = m_source.next())
-            value = *line;
-    }
-    void integer(qint64 &value)
-    {
-        if (const auto line = m_source.next()) {
-            bool isNumber = false;
-            const qint64 read = integerFromLine(*line, &isNumber);
-            if (isNumber)
-                value = read;
-            else
-                ++malformedLines;
-        }
-    }
-    void boolean(bool &value)
-    {
-        if (const auto line = m_source.next())
-            value = boolFromLine(*line);
-    }
-    void skip() { m_source.next(); }
-
-    qint64 malformedLines = 0;
-
-private:
-    LineSource &m_source;
-};
+#undef MV_APP
+#undef MV_APP_AT
+#undef MV_SLOT
 
 // Only "T:" and "Y:" are Toolbox drives; a letter of another case is kept as it was written.
 void checkToolboxDriveLetter()
@@ -156,59 +210,29 @@ void checkToolboxDriveLetter()
         App.MountToolboxasdrive = QStringLiteral("T:");
 }
 
-// Opens a preferences file and takes its revision line. Returns false when there is nothing to
-// read.
-bool openPrefs(const QString &path, LineSource &source, SettingsFileResult &result)
-{
-    if (!preferencesFolderReadable()) {
-        result.status = SettingsFileStatus::FolderMissing;
-        return false;
-    }
-    SettingsFileLines file = readSettingsFile(path);
-    if (file.status != SettingsFileStatus::Done) {
-        result.status = file.status;
-        return false;
-    }
-    source = LineSource(std::move(file.lines));
-    const auto first = source.next();
-    if (!first) {
-        result.status = SettingsFileStatus::Truncated;
-        return false;
-    }
-    bool isNumber = false;
-    result.revision = integerFromLine(*first, &isNumber);
-    if (!isNumber) {
-        // Not a preferences file at all; reading it as one would fill every setting with rubbish.
-        result.status = SettingsFileStatus::Unreadable;
-        return false;
-    }
-    if (result.revision > kPrefs80Revision) {
-        result.status = SettingsFileStatus::NewerRevision;
-        return false;
-    }
-    return true;
-}
-
-template<class ReadLines>
-SettingsFileResult readPrefs(const char *stepName, const QString &path, ReadLines readLines)
+// Both formats: revisions 1 and 2 are read (0 and below like 1, which lacks the last lines); a
+// newer one is not read at all.
+SettingsFileResult readPrefs(const char *stepName, const QString &path, const RecordLayout &layout)
 {
     App.LastMethod = QLatin1String(stepName);
     core::MvStartVorgangMethod();
-    SettingsFileResult result;
-    if (App.Games.empty()) {
-        result.status = SettingsFileStatus::NoProfile;
-        return result;
-    }
     App.ReadingPrefs = true;
-    LineSource source;
-    if (openPrefs(path, source, result)) {
-        LineReader reader(source);
-        readLines(reader, result.revision);
+    SettingsFileResult result = readSettingsFile(path, [&layout](qint64 revision) {
+        LayoutChoice choice;
+        if (revision > kPrefs80Revision) {
+            choice.refusal = SettingsFileStatus::NewerRevision;
+            return choice;
+        }
+        choice.layout = &layout;
+        // Revisions are signed: 0 and below read like revision 1.
+        choice.lineRevision = std::max(revision, qint64(1));
+        return choice;
+    });
+    if (result.revision <= kPrefs80Revision
+        && (result.status == SettingsFileStatus::Done
+            || result.status == SettingsFileStatus::Truncated
+            || result.status == SettingsFileStatus::Damaged))
         checkToolboxDriveLetter();
-        result.malformedLines = reader.malformedLines;
-        result.status
-            = source.endedEarly() ? SettingsFileStatus::Truncated : SettingsFileStatus::Done;
-    }
     App.ReadingPrefs = false;
     return result;
 }
@@ -228,64 +252,18 @@ QString prefs70Path()
 SettingsFileResult SavePrefs80()
 {
     App.LastMethod = QStringLiteral("app.SavePrefs80");
-    SettingsFileResult result;
-    result.revision = kPrefs80Revision;
-    if (!preferencesFolderWritable()) {
-        result.status = SettingsFileStatus::FolderMissing;
-        return result;
-    }
-    if (App.Games.empty()) {
-        result.status = SettingsFileStatus::NoProfile;
-        return result;
-    }
-    const QString path = prefs80Path();
-    // The settings of a newer program stay where they are rather than being replaced by ours.
-    if (const auto onDisk = revisionOnDisk(path); onDisk && *onDisk > kPrefs80Revision) {
-        result.status = SettingsFileStatus::NewerRevision;
-        return result;
-    }
-    LineWriter writer;
-    writer.integer(kPrefs80Revision);
-    headerStretch(writer);
-    optionsStretch(writer);
-    windowsAndEmulatorsStretch(writer);
-    writer.text(App.PathToStaging);
-    runOptionsStretch(writer);
-    tolbrekStretch(writer);
-    if (!writeSettingsFile(path, writer.lines)) {
-        Messages::showMessage(ioExceptionMessage(QStringLiteral("app.SavePrefs80")), path);
-        result.status = SettingsFileStatus::WriteFailed;
-    }
-    return result;
+    return writeSettingsFile(prefs80Path(), kPrefs80Revision, prefs80Lines(),
+                             QStringLiteral("app.SavePrefs80"));
 }
 
 SettingsFileResult ReadPrefs80()
 {
-    return readPrefs("app.ReadPrefs80", prefs80Path(), [](LineReader &reader, qint64 revision) {
-        headerStretch(reader);
-        optionsStretch(reader);
-        windowsAndEmulatorsStretch(reader);
-        reader.text(App.PathToStaging);
-        runOptionsStretch(reader);
-        // Revisions are signed: 0 and below read like revision 1, which ends after line 67.
-        if (revision > 1)
-            tolbrekStretch(reader);
-    });
+    return readPrefs("app.ReadPrefs80", prefs80Path(), prefs80Lines());
 }
 
 SettingsFileResult ReadPrefs70()
 {
-    return readPrefs("app.ReadPrefs70", prefs70Path(), [](LineReader &reader, qint64 revision) {
-        headerStretch(reader);
-        reader.skip();
-        optionsStretch(reader);
-        for (int i = 0; i < 5; ++i)
-            reader.skip();
-        windowsAndEmulatorsStretch(reader);
-        if (revision > 1)
-            reader.text(App.PathToStaging);
-        runOptionsStretch(reader);
-    });
+    return readPrefs("app.ReadPrefs70", prefs70Path(), prefs70Lines());
 }
 
 void SavePrefsPreMethod()
@@ -295,11 +273,10 @@ void SavePrefsPreMethod()
         return;
     }
     // The standard-settings file keeps the keyboard layout of the standard profile by its fixed
-    // English name. Until the layout tables are there to translate a localised display name, the
-    // name held is the English one.
+    // English name.
     App.Currentnumber = Slots::StandardProfile;
     if (!App.Games.empty())
-        App.KeybEnglName = slotAt(Slots::StandardProfile).kbdlayout;
+        App.KeybEnglName = keyboardNameForSaving(slotAt(Slots::StandardProfile).kbdlayout);
     SavePrefs80();
     SaveDOSbPrefs();
 }

@@ -1,13 +1,15 @@
 #include "data/SettingsLines.h"
 
-#include <limits>
-
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include "core/App.h"
+#include "core/Messages.h"
 #include "core/ProgramMessages.h"
+#include "data/GamesListReader.h"
+#include "data/GamesListWriter.h"
+#include "data/TextLineReader.h"
 #include "platform/SpecialFolders.h"
 
 namespace data {
@@ -30,126 +32,90 @@ QString preferencesFolderPath()
 
 bool preferencesFolderReadable()
 {
-    const QFileInfo program(programFolderPath());
+    const QString program = programFolderPath();
+    if (program.isEmpty())
+        return false;
+    const QFileInfo programInfo(program);
     const QFileInfo preferences(preferencesFolderPath());
-    return !programFolderPath().isEmpty() && program.isDir() && program.isReadable()
-        && preferences.isDir() && preferences.isReadable();
+    return programInfo.isDir() && programInfo.isReadable() && preferences.isDir()
+        && preferences.isReadable();
 }
 
 bool preferencesFolderWritable()
 {
-    const QFileInfo program(programFolderPath());
-    return !programFolderPath().isEmpty() && program.isDir() && program.isWritable()
+    const QString program = programFolderPath();
+    if (program.isEmpty())
+        return false;
+    const QFileInfo programInfo(program);
+    return programInfo.isDir() && programInfo.isWritable()
         && QFileInfo(preferencesFolderPath()).isDir();
 }
 
-QString boolLine(bool value)
+SettingsFileResult readSettingsFile(const QString &path,
+                                    const std::function<LayoutChoice(qint64 revision)> &layoutFor)
 {
-    return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-QString integerLine(qint64 value)
-{
-    return QString::number(value);
-}
-
-bool boolFromLine(const QString &line)
-{
-    return line.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-}
-
-qint64 integerFromLine(const QString &line, bool *isNumber)
-{
-    // Leading blanks are passed over and whatever follows the digits is ignored, as a number typed
-    // by hand is read; a run of digits too long for 64 bits is no number at all.
-    qsizetype i = 0;
-    while (i < line.size() && (line.at(i) == u' ' || line.at(i) == u'\t'))
-        ++i;
-    bool negative = false;
-    if (i < line.size() && (line.at(i) == u'-' || line.at(i) == u'+')) {
-        negative = line.at(i) == u'-';
-        ++i;
+    SettingsFileResult result;
+    if (!preferencesFolderReadable()) {
+        result.status = SettingsFileStatus::FolderMissing;
+        return result;
     }
-    const qsizetype firstDigit = i;
-    quint64 magnitude = 0;
-    const quint64 limit = negative ? quint64(std::numeric_limits<qint64>::max()) + 1
-                                   : quint64(std::numeric_limits<qint64>::max());
-    bool overflow = false;
-    while (i < line.size() && line.at(i) >= u'0' && line.at(i) <= u'9') {
-        const quint64 digit = quint64(line.at(i).unicode() - u'0');
-        if (magnitude > (limit - digit) / 10)
-            overflow = true;
-        else
-            magnitude = magnitude * 10 + digit;
-        ++i;
+    if (App.Games.empty()) {
+        result.status = SettingsFileStatus::NoProfile;
+        return result;
     }
-    const bool ok = i > firstDigit && !overflow;
-    if (isNumber)
-        *isNumber = ok;
-    if (!ok)
-        return 0;
-    if (negative)
-        return magnitude == quint64(std::numeric_limits<qint64>::max()) + 1
-            ? std::numeric_limits<qint64>::min()
-            : -qint64(magnitude);
-    return qint64(magnitude);
-}
-
-QString singleLine(const QString &value)
-{
-    QString clean = value;
-    for (QChar &c : clean) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
-            c = u' ';
-    }
-    return clean;
-}
-
-std::optional<QString> LineSource::next()
-{
-    if (m_position >= m_lines.size()) {
-        m_endedEarly = true;
-        return std::nullopt;
-    }
-    return m_lines.at(m_position++);
-}
-
-SettingsFileLines readSettingsFile(const QString &path)
-{
-    SettingsFileLines result;
     const QFileInfo info(path);
     if (!info.exists() || !info.isFile()) {
         result.status = SettingsFileStatus::FileMissing;
         return result;
     }
     QFile file(path);
-    if (!info.isReadable() || info.size() > kMaxSettingsFileBytes
-        || !file.open(QIODevice::ReadOnly)) {
+    if (!info.isReadable() || !file.open(QIODevice::ReadOnly)) {
         result.status = SettingsFileStatus::Unreadable;
         return result;
     }
-    // Read one byte beyond the limit, so that a file that grew after the size test is caught too.
-    const QByteArray bytes = file.read(kMaxSettingsFileBytes + 1);
-    if (bytes.size() > kMaxSettingsFileBytes || file.error() != QFileDevice::NoError) {
-        result.status = SettingsFileStatus::Unreadable;
+    TextLineReader in(&file);
+    QByteArrayView first;
+    if (!in.next(first)) {
+        result.status = in.error() == TextLineReader::Error::None ? SettingsFileStatus::Truncated
+                                                                  : SettingsFileStatus::Unreadable;
         return result;
     }
-    const QString text = QString::fromUtf8(bytes);
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\n' && c != u'\r')
-            continue;
-        result.lines << text.mid(start, i - start);
-        if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
-            ++i;
-        start = i + 1;
+    const std::optional<qint64> revision = readIntegerLine(first);
+    if (!revision) {
+        // Not a settings file at all; reading it as one would fill every value with rubbish.
+        result.status = SettingsFileStatus::Unreadable;
+        result.line = 1;
+        return result;
     }
-    // Text after the last line break is a last line without its end.
-    if (start < size)
-        result.lines << text.mid(start);
+    result.revision = *revision;
+    const LayoutChoice choice = layoutFor(*revision);
+    if (!choice.layout) {
+        result.status = choice.refusal;
+        return result;
+    }
+
+    RecordReadState state;
+    state.revision = choice.lineRevision;
+    const RecordReadProblem problem
+        = readRecord(in, *choice.layout, slotAt(Slots::StandardProfile), state);
+    if (state.cdIoctl)
+        App.CDioctl = *state.cdIoctl;
+    switch (problem) {
+    case RecordReadProblem::None:
+        return result;
+    case RecordReadProblem::EndOfFile:
+        result.status = SettingsFileStatus::Truncated;
+        break;
+    case RecordReadProblem::BadNumber:
+    case RecordReadProblem::LineTooLong:
+        result.status = SettingsFileStatus::Damaged;
+        break;
+    case RecordReadProblem::ReadFailed:
+        result.status = SettingsFileStatus::Unreadable;
+        break;
+    }
+    result.line = in.lineNumber();
+    result.member = QLatin1String(state.member);
     return result;
 }
 
@@ -158,33 +124,45 @@ std::optional<qint64> revisionOnDisk(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // Line 1 is a short number; a few bytes are enough, whatever the file holds after it.
-    const QByteArray head = file.read(64);
-    qsizetype end = 0;
-    while (end < head.size() && head.at(end) != '\n' && head.at(end) != '\r')
-        ++end;
-    bool isNumber = false;
-    const qint64 revision = integerFromLine(QString::fromLatin1(head.left(end)), &isNumber);
-    if (!isNumber)
+    TextLineReader in(&file, 64);
+    QByteArrayView first;
+    if (!in.next(first))
+        return std::nullopt;
+    const std::optional<qint64> revision = readIntegerLine(first);
+    // An empty first line reads as 0 elsewhere; here it proves nothing about the file.
+    if (first.trimmed().isEmpty())
         return std::nullopt;
     return revision;
 }
 
-bool writeSettingsFile(const QString &path, const QStringList &lines)
+SettingsFileResult writeSettingsFile(const QString &path, qint64 revision,
+                                     const RecordLayout &layout, const QString &subprogram)
 {
-    QByteArray bytes;
-    for (const QString &line : lines) {
-        bytes += line.toUtf8();
-        bytes += '\n';
+    SettingsFileResult result;
+    result.revision = revision;
+    if (!preferencesFolderWritable()) {
+        result.status = SettingsFileStatus::FolderMissing;
+        return result;
     }
+    if (App.Games.empty()) {
+        result.status = SettingsFileStatus::NoProfile;
+        return result;
+    }
+    // What a newer program stored stays where it is rather than being replaced by ours.
+    if (const auto onDisk = revisionOnDisk(path); onDisk && *onDisk > revision) {
+        result.status = SettingsFileStatus::NewerRevision;
+        return result;
+    }
+    QByteArray bytes = QByteArray::number(revision) + '\n';
+    writeRecord(bytes, layout, slotAt(Slots::StandardProfile));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        const QString error = file.errorString();
         file.cancelWriting();
-        return false;
+        Messages::showMessage(ioExceptionMessage(subprogram), path + u'\n' + error);
+        result.status = SettingsFileStatus::WriteFailed;
     }
-    return file.commit();
+    return result;
 }
 
 QString ioExceptionMessage(const QString &subprogram)

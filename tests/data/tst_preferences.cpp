@@ -242,7 +242,6 @@ private Q_SLOTS:
         const data::SettingsFileResult read = data::ReadPrefs80();
         QCOMPARE(read.status, SettingsFileStatus::Done);
         QCOMPARE(read.revision, qint64(2));
-        QCOMPARE(read.malformedLines, qint64(0));
         QCOMPARE(prefsSnapshot(), before);
         QVERIFY(!App.ReadingPrefs);
 
@@ -376,38 +375,30 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("changesValues");
-        QTest::addColumn<qint64>("malformed");
 
-        QTest::newRow("empty file")
-            << QByteArray() << int(SettingsFileStatus::Truncated) << false << qint64(0);
+        QTest::newRow("empty file") << QByteArray() << int(SettingsFileStatus::Truncated) << false;
         QTest::newRow("newer revision")
-            << QByteArray("3\n99\nx\n") << int(SettingsFileStatus::NewerRevision) << false
-            << qint64(0);
+            << QByteArray("3\n99\nx\n") << int(SettingsFileStatus::NewerRevision) << false;
         QTest::newRow("huge revision") << QByteArray("99999999999999999999999\n1\n")
-                                       << int(SettingsFileStatus::Unreadable) << false << qint64(0);
+                                       << int(SettingsFileStatus::Unreadable) << false;
         QTest::newRow("first line no number")
-            << QByteArray("Preferences\n57\n") << int(SettingsFileStatus::Unreadable) << false
-            << qint64(0);
-        QTest::newRow("binary rubbish")
-            << QByteArray("\x01\x02\xff\xfe\x00\x10", 6) << int(SettingsFileStatus::Unreadable)
-            << false << qint64(0);
-        QTest::newRow("too large to be a settings file")
-            << QByteArray("2\n") + QByteArray(data::kMaxSettingsFileBytes, 'x')
-            << int(SettingsFileStatus::Unreadable) << false << qint64(0);
+            << QByteArray("Preferences\n57\n") << int(SettingsFileStatus::Unreadable) << false;
+        QTest::newRow("binary rubbish") << QByteArray("\x01\x02\xff\xfe\x00\x10", 6)
+                                        << int(SettingsFileStatus::Unreadable) << false;
+        QTest::newRow("endless first line")
+            << QByteArray(2 * 1024 * 1024, '2') << int(SettingsFileStatus::Unreadable) << false;
     }
     void badInput()
     {
         QFETCH(QByteArray, content);
         QFETCH(int, status);
         QFETCH(bool, changesValues);
-        QFETCH(qint64, malformed);
         mvtest::RecordingSink sink;
         fillPrefs();
         const QStringList before = prefsSnapshot();
         writeBytes(data::prefs80Path(), content);
         const data::SettingsFileResult read = data::ReadPrefs80();
         QCOMPARE(int(read.status), status);
-        QCOMPARE(read.malformedLines, malformed);
         QCOMPARE(prefsSnapshot() != before, changesValues);
         QCOMPARE(fileBytes(data::prefs80Path()), content);
         QVERIFY(!App.ReadingPrefs);
@@ -434,22 +425,31 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(data::prefs80Path()), cut);
     }
 
-    void numberLineWithoutNumberKeepsItsValue()
+    // A number line without a number means the lines no longer stand where they belong: reading
+    // stops there, and everything after it keeps its value.
+    void numberLineWithoutNumberStopsReading()
     {
         fillPrefs();
         QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
         QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
         lines[28 - 1] = "wide";
-        lines[61 - 1] = "";
         writeBytes(data::prefs80Path(), lines.join('\n'));
-        App.Wndw2Width = 900;
+        const QByteArray bytes = fileBytes(data::prefs80Path());
+        resetApp();
+        QVERIFY(core::CheckSpecialfolders());
+        QVERIFY(data::SetArraySizeMethod());
+        App.Wndw2Heigth = 123;
         App.RunDelay = 2;
         const data::SettingsFileResult read = data::ReadPrefs80();
-        QCOMPARE(read.status, SettingsFileStatus::Done);
-        QCOMPARE(read.malformedLines, qint64(2));
-        QCOMPARE(App.Wndw2Width, qint64(900));
+        QCOMPARE(read.status, SettingsFileStatus::Damaged);
+        QCOMPARE(read.line, qint64(28));
+        QCOMPARE(read.member, QStringLiteral("Wndw2Width"));
+        QCOMPARE(App.ShowKbdShortcuts, true);
+        QCOMPARE(App.Wndw2Width, qint64(0));
+        QCOMPARE(App.Wndw2Heigth, qint64(123));
         QCOMPARE(App.RunDelay, qint64(2));
-        QCOMPARE(App.Wndw2Heigth, qint64(700));
+        QVERIFY(!App.ReadingPrefs);
+        QCOMPARE(fileBytes(data::prefs80Path()), bytes);
     }
 
     void newerRevisionIsNeverWrittenOver()
@@ -504,7 +504,6 @@ private Q_SLOTS:
         App.TolbrekDate = QStringLiteral("kept");
         const data::SettingsFileResult read = data::ReadPrefs70();
         QCOMPARE(read.status, SettingsFileStatus::Done);
-        QCOMPARE(read.malformedLines, qint64(0));
 
         const GameSlot &standard = App.Games[0];
         QCOMPARE(App.FixNumberofGames, qint64(41));

@@ -470,7 +470,6 @@ private Q_SLOTS:
         const data::SettingsFileResult result = data::ReadDosbPrefs80();
         QCOMPARE(result.status, SettingsFileStatus::Done);
         QCOMPARE(result.revision, qint64(1));
-        QCOMPARE(result.malformedLines, qint64(0));
         QVERIFY(!App.ReadingPrefs);
 
         QCOMPARE(read.Drivepathes, filled.Drivepathes);
@@ -665,90 +664,93 @@ private Q_SLOTS:
             QStringLiteral("IOException\nSubprogram: 'app.SaveDosbPrefs'")));
     }
 
-    // Single lines of a good file changed; the check names a value and what it must hold after.
+    // Single lines of a good file changed; the check names a value, what it must hold after, and
+    // whether the file still reads whole.
     void readerLines_data()
     {
         QTest::addColumn<int>("line"); // in a file with no drive path and AUTOEXEC count 0
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("expected");
-        QTest::addColumn<qint64>("malformed");
+        QTest::addColumn<int>("status");
+        const int done = int(SettingsFileStatus::Done);
+        const int damaged = int(SettingsFileStatus::Damaged);
 
         QTest::newRow("placeholder in any case") << 3 << "NO DRIVE 0"
                                                  << "path0"
-                                                 << "" << qint64(0);
+                                                 << "" << done;
         QTest::newRow("label placeholder") << 4 << "no label 0"
                                            << "label0"
-                                           << "" << qint64(0);
+                                           << "" << done;
         QTest::newRow("boolean TRUE") << 36 << "TRUE"
                                       << "fullscreen"
-                                      << "1" << qint64(0);
+                                      << "1" << done;
         QTest::newRow("boolean 1") << 36 << "1"
                                    << "fullscreen"
-                                   << "0" << qint64(0);
+                                   << "0" << done;
         QTest::newRow("boolean empty") << 36 << ""
                                        << "fullscreen"
-                                       << "0" << qint64(0);
+                                       << "0" << done;
         QTest::newRow("string keeps blanks") << 40 << " hq2x "
                                              << "scaler"
-                                             << " hq2x " << qint64(0);
+                                             << " hq2x " << done;
         QTest::newRow("maximum cycles below the cycles") << 66 << "80"
                                                          << "maxcycles"
-                                                         << "30000" << qint64(0);
+                                                         << "30000" << done;
         QTest::newRow("maximum cycles no number") << 66 << "many"
                                                   << "maxcycles"
-                                                  << "40000" << qint64(1);
-        QTest::newRow("integer with trailing text") << 75 << "16 MB"
-                                                    << "memsize"
-                                                    << "16" << qint64(0);
-        QTest::newRow("integer no number") << 75 << "lots"
-                                           << "memsize"
-                                           << "63" << qint64(1);
+                                                  << "-1" << damaged;
+        QTest::newRow("integer with blanks") << 75 << " 16 "
+                                             << "memsize"
+                                             << "16" << done;
         QTest::newRow("integer empty") << 75 << ""
                                        << "memsize"
-                                       << "63" << qint64(1);
+                                       << "0" << done;
+        QTest::newRow("integer with a word") << 75 << "16 MB"
+                                             << "memsize"
+                                             << "-1" << damaged;
         QTest::newRow("integer too large") << 75 << "123456789012345678901"
                                            << "memsize"
-                                           << "63" << qint64(1);
+                                           << "-1" << damaged;
         QTest::newRow("empty EMS text follows the switch") << 76 << ""
                                                            << "ems"
-                                                           << "false" << qint64(0);
+                                                           << "false" << done;
         QTest::newRow("PC speaker True") << 128 << "True"
                                          << "speaker"
-                                         << "true" << qint64(0);
+                                         << "true" << done;
         QTest::newRow("PC speaker FALSE") << 128 << "FALSE"
                                           << "speaker"
-                                          << "false" << qint64(0);
+                                          << "false" << done;
         QTest::newRow("PC speaker empty") << 128 << ""
                                           << "speaker"
-                                          << "false" << qint64(0);
+                                          << "false" << done;
         QTest::newRow("PC speaker model") << 128 << "impulse"
                                           << "speaker"
-                                          << "impulse" << qint64(0);
+                                          << "impulse" << done;
         QTest::newRow("device placeholder") << 257 << "no directserialname"
                                             << "device0"
-                                            << "" << qint64(0);
+                                            << "" << done;
         QTest::newRow("device empty") << 257 << ""
                                       << "device0"
-                                      << "" << qint64(0);
+                                      << "" << done;
         QTest::newRow("device count") << 285 << "5"
                                       << "devices"
-                                      << "5" << qint64(0);
+                                      << "5" << done;
         QTest::newRow("RAM disk letter E") << 292 << "E"
                                            << "ramdisk"
-                                           << "E" << qint64(0);
+                                           << "E" << done;
         QTest::newRow("RAM disk empty") << 292 << ""
                                         << "ramdisk"
-                                        << "" << qint64(0);
+                                        << "R" << done;
         QTest::newRow("RAM disk number") << 292 << "3"
                                          << "ramdisk"
-                                         << "R" << qint64(0);
+                                         << "R" << done;
         QTest::newRow("RAM disk 2R") << 292 << "2R"
                                      << "ramdisk"
-                                     << "R" << qint64(0);
+                                     << "R" << done;
         QTest::newRow("RAM disk 0") << 292 << "0"
                                     << "ramdisk"
-                                    << "R" << qint64(0);
+                                    << "R" << done;
     }
     void readerLines()
     {
@@ -756,7 +758,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, value);
         QFETCH(QString, expected);
-        QFETCH(qint64, malformed);
+        QFETCH(int, status);
         fillProfile({});
         GameSlot &s = App.Games[0];
         s.Autoexec.fill(QString());
@@ -769,9 +771,11 @@ private Q_SLOTS:
         writeLines(data::dosbPrefs80Path(), l);
         const QByteArray bytes = fileBytes(data::dosbPrefs80Path());
 
+        s.MaxCpuCycles = -1;
+        s.Memsize = -1;
+        s.DosVerBug = QStringLiteral("before");
         const data::SettingsFileResult read = data::ReadDosbPrefs80();
-        QCOMPARE(read.status, SettingsFileStatus::Done);
-        QCOMPARE(read.malformedLines, malformed);
+        QCOMPARE(int(read.status), status);
         const QMap<QString, QString> values {
             {"path0", s.Drivepathes[0]},
             {"label0", s.Drivelabels[0]},
@@ -786,8 +790,14 @@ private Q_SLOTS:
             {"ramdisk", s.MountRamdiskAsDrive},
         };
         QCOMPARE(values.value(value), expected);
-        // Whatever one line held, the lines after it kept their places.
-        QCOMPARE(s.DosVerBug, QStringLiteral("1"));
+        if (status == int(SettingsFileStatus::Done)) {
+            // Whatever one line held, the lines after it kept their places.
+            QCOMPARE(s.DosVerBug, QStringLiteral("1"));
+        } else {
+            // Reading stopped at the bad line; nothing after it was taken.
+            QCOMPARE(read.line, qint64(line));
+            QCOMPARE(s.DosVerBug, QStringLiteral("before"));
+        }
         QCOMPARE(fileBytes(data::dosbPrefs80Path()), bytes);
     }
 
@@ -796,26 +806,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("count");
         QTest::addColumn<int>("linesFollowing");
         QTest::addColumn<QStringList>("expected"); // entries 0 to 3 after the read
-        QTest::addColumn<qint64>("malformed");
-        const QString old = QStringLiteral("old");
-        QTest::newRow("0 empties every line")
-            << "0" << 0 << QStringList {"", "", "", ""} << qint64(0);
+        QTest::newRow("0 empties every line") << "0" << 0 << QStringList {"", "", "", ""};
         QTest::newRow("2 reads three lines")
-            << "2" << 3 << QStringList {"new 0", "new 1", "new 2", old} << qint64(0);
-        QTest::newRow("-1 reads none and keeps all")
-            << "-1" << 0 << QStringList {old, old, old, old} << qint64(0);
+            << "2" << 3 << QStringList {"new 0", "new 1", "new 2", ""};
+        QTest::newRow("-1 reads none") << "-1" << 0 << QStringList {"", "", "", ""};
         QTest::newRow("40 reads the 31 lines there is room for")
-            << "40" << 31 << QStringList {"new 0", "new 1", "new 2", "new 3"} << qint64(1);
+            << "40" << 31 << QStringList {"new 0", "new 1", "new 2", "new 3"};
         QTest::newRow("huge count")
-            << "9223372036854775807" << 31 << QStringList {"new 0", "new 1", "new 2", "new 3"}
-            << qint64(1);
+            << "9223372036854775807" << 31 << QStringList {"new 0", "new 1", "new 2", "new 3"};
     }
     void autoexecCount()
     {
         QFETCH(QString, count);
         QFETCH(int, linesFollowing);
         QFETCH(QStringList, expected);
-        QFETCH(qint64, malformed);
         fillProfile({});
         App.Games[0].Autoexec.fill(QString());
         QCOMPARE(data::SaveDOSbPrefs().status, SettingsFileStatus::Done);
@@ -829,9 +833,9 @@ private Q_SLOTS:
         App.Games[0].Autoexec.fill(QStringLiteral("old"));
         const data::SettingsFileResult read = data::ReadDosbPrefs80();
         QCOMPARE(read.status, SettingsFileStatus::Done);
-        QCOMPARE(read.malformedLines, malformed);
         const GameSlot &s = App.Games[0];
         QCOMPARE(QStringList(s.Autoexec.begin(), s.Autoexec.begin() + 4), expected);
+        QCOMPARE(s.Autoexec[30], linesFollowing == 31 ? QStringLiteral("new 30") : QString());
         QCOMPARE(s.MountRamdiskAsDrive, QStringLiteral("S"));
         QCOMPARE(s.DosVerBug, QStringLiteral("1"));
     }
@@ -907,7 +911,6 @@ private Q_SLOTS:
         const data::SettingsFileResult read = data::ReadDosbPrefs70();
         QCOMPARE(read.status, SettingsFileStatus::Done);
         QCOMPARE(read.revision, qint64(4));
-        QCOMPARE(read.malformedLines, qint64(0));
         QVERIFY(!App.ReadingPrefs);
 
         QCOMPARE(s.DrivesMntType[0], qint64(1));
@@ -920,7 +923,8 @@ private Q_SLOTS:
         QCOMPARE(s.Mntpnt2, QStringLiteral("Keen"));
         QCOMPARE(s.Drivelabels[1], QString());
         QCOMPARE(s.Drivepathes[5], QString());
-        QCOMPARE(s.OldDrivePath, QString());
+        // Without an old drive path of its own, drive C's path stands in, as in the games list.
+        QCOMPARE(s.OldDrivePath, QStringLiteral("~/DOS"));
         QCOMPARE(s.UseFreesize, (std::array<bool, 3> {true, false, true}));
         QCOMPARE(s.Freesize[0], QStringLiteral("250"));
         QCOMPARE(s.UsecdNmbr, (std::array<qint64, 3> {1, 7, 0}));
@@ -976,7 +980,8 @@ private Q_SLOTS:
         QVERIFY(s.RunAutoexec);
         QCOMPARE(s.Autoexec[0], QStringLiteral("mount c ~/dos"));
         QCOMPARE(s.Autoexec[2], QString());
-        QCOMPARE(s.Autoexec[3], QStringLiteral("kept"));
+        // Lines above the count are emptied, as the games list does.
+        QCOMPARE(s.Autoexec[3], QString());
         QCOMPARE(s.MountRamdiskAsDrive, QStringLiteral("R"));
         QCOMPARE(s.MountRamdiskAsType, qint64(1));
         QCOMPARE(s.DbDateYear, qint64(2001));
