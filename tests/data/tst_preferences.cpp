@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "common/RecordingSink.h"
+#include "common/SettingsFixtures.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
@@ -127,79 +128,6 @@ QStringList prefsSnapshot()
       << QString::number(App.fix_lion_ask) << QString::number(App.ShowMntDebugVar)
       << QString::number(App.DontAskTolbrekDate) << App.TolbrekDate;
     return v;
-}
-
-// A previous-format file, line for line as its table lays it out: revision 2 has 73 lines, revision
-// 1 has 72 (no DOSBox Staging line). The lines with no counterpart hold text that must change
-// nothing.
-QStringList prefs70Lines(int revision)
-{
-    QStringList l;
-    l << QString::number(revision) << "41"
-      << "2015"
-      << "~/Old Toolbox"
-      << "Old.conf"
-      << "German"
-      << "~/OldCaptures"
-      << "~/old.map"
-      << "/old/images"
-      << "Old C";
-    l << "1"
-      << "2";
-    l << "20"
-      << "21"
-      << "22"
-      << "23"
-      << "24"
-      << "25";
-    l << "true"; // mvminimize
-    l << "True"; // no counterpart
-    l << "73";
-    l << "TRUE"
-      << "false"
-      << "True"
-      << "False"
-      << "true"
-      << "False"
-      << "True";
-    l << "900"
-      << "600";
-    l << "True"
-      << "12345"
-      << "junk"
-      << ""
-      << "-7"; // five lines without counterpart
-    for (int w = 0; w < 3; ++w)
-        l << QString::number(100 + w) << QString::number(110 + w) << QString::number(120 + w)
-          << QString::number(130 + w);
-    l << "9"
-      << "10"
-      << "11"
-      << "12";
-    l << "/old/dosbox"
-      << "False"
-      << ""
-      << "/old/boxer"
-      << "/boxer/exe"
-      << "/old/dbgl"
-      << "/old/vadi"
-      << "2014-1-27"
-      << "/old/dblv"
-      << "/old/dbx";
-    if (revision > 1)
-        l << "/old/staging";
-    l << "/old/lang.lng"
-      << "True"
-      << "False"
-      << "True"
-      << "5"
-      << "True"
-      << "y:"
-      << "False"
-      << "True"
-      << "True"
-      << "False";
-    return l;
 }
 
 } // namespace
@@ -497,7 +425,7 @@ private Q_SLOTS:
     {
         QFETCH(int, revision);
         QFETCH(int, lineCount);
-        const QStringList lines = prefs70Lines(revision);
+        const QStringList lines = mvtest::prefs70Lines(revision);
         QCOMPARE(lines.size(), lineCount);
         writeBytes(data::prefs70Path(), joinLines(lines, "\r"));
         App.DontAskTolbrekDate = true;
@@ -545,7 +473,7 @@ private Q_SLOTS:
 
     void previousFormatNewerRevisionReadsNothing()
     {
-        QStringList lines = prefs70Lines(2);
+        QStringList lines = mvtest::prefs70Lines(2);
         lines[0] = QStringLiteral("3");
         writeBytes(data::prefs70Path(), joinLines(lines));
         QCOMPARE(data::ReadPrefs70().status, SettingsFileStatus::NewerRevision);
