@@ -167,9 +167,9 @@ GamesListChoice ReadGamesPre()
         // Reading nothing and saving later would hide the earlier list behind a new one.
         choice.previousFormatNotRead = true;
         App.DontSaveGames = true;
-        Messages::showMessage(previousFormatGamesListText(),
-                              QDir::toNativeSeparators(folder + QStringLiteral(
-                                                           "/User's Games.mv_games_x64")));
+        Messages::showMessage(
+            previousFormatGamesListText(),
+            QDir::toNativeSeparators(folder + QStringLiteral("/User's Games.mv_games_x64")));
     } else if (App.ReadOldPrefs == 2) {
         App.CurrentSelList = QStringLiteral("User's Games");
         choice.list = ReadGames80();

@@ -25,10 +25,10 @@ struct PreferencesChoice
 
 // Gives slot 0 the built-in defaults, reads the program preferences and then the standard profile
 // over them, so that whatever the files do not hold keeps its default and the profile saved last is
-// the one in use. Then repairs what was read: the emulator variant of a DOSBox path without one (its
-// save waits until start-up is over), a run delay of 0 (3 seconds) and doubled slashes in the base
-// drive C path. App.Configfilename becomes "Morvalinth.conf" whatever the file held. Slots are made
-// when there are none yet.
+// the one in use. Then repairs what was read: the emulator variant of a DOSBox path without one
+// (its save waits until start-up is over), a run delay of 0 (3 seconds) and doubled slashes in the
+// base drive C path. App.Configfilename becomes "Morvalinth.conf" whatever the file held. Slots are
+// made when there are none yet.
 PreferencesChoice ReadPreferencesPre();
 
 struct GamesListChoice
@@ -36,8 +36,8 @@ struct GamesListChoice
     // What was found (App.ReadOldPrefs): 0 none, 1 the previous format, 2 the current one.
     qint64 found = 0;
     GamesListReadResult list;
-    // A list of the previous format was found (as the list or as a backup copy); this version cannot
-    // read it yet, and has left it as it is.
+    // A list of the previous format was found (as the list or as a backup copy); this version
+    // cannot read it yet, and has left it as it is.
     bool previousFormatNotRead = false;
     // No game came out of the list, and a backup copy was read and saved in its place.
     bool restoredFromCopy = false;
