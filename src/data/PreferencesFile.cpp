@@ -217,17 +217,20 @@ SettingsFileResult readPrefs(const char *stepName, const QString &path, const Re
     App.LastMethod = QLatin1String(stepName);
     core::MvStartVorgangMethod();
     App.ReadingPrefs = true;
-    SettingsFileResult result = readSettingsFile(path, [&layout](qint64 revision) {
-        LayoutChoice choice;
-        if (revision > kPrefs80Revision) {
-            choice.refusal = SettingsFileStatus::NewerRevision;
+    SettingsFileResult result = readSettingsFile(
+        path,
+        [&layout](qint64 revision) {
+            LayoutChoice choice;
+            if (revision > kPrefs80Revision) {
+                choice.refusal = SettingsFileStatus::NewerRevision;
+                return choice;
+            }
+            choice.layout = &layout;
+            // Revisions are signed: 0 and below read like revision 1.
+            choice.lineRevision = std::max(revision, qint64(1));
             return choice;
-        }
-        choice.layout = &layout;
-        // Revisions are signed: 0 and below read like revision 1.
-        choice.lineRevision = std::max(revision, qint64(1));
-        return choice;
-    });
+        },
+        QLatin1String(stepName));
     if (result.revision <= kPrefs80Revision
         && (result.status == SettingsFileStatus::Done
             || result.status == SettingsFileStatus::Truncated

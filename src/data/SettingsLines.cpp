@@ -52,7 +52,8 @@ bool preferencesFolderWritable()
 }
 
 SettingsFileResult readSettingsFile(const QString &path,
-                                    const std::function<LayoutChoice(qint64 revision)> &layoutFor)
+                                    const std::function<LayoutChoice(qint64 revision)> &layoutFor,
+                                    const QString &subprogram)
 {
     SettingsFileResult result;
     if (!preferencesFolderReadable()) {
@@ -69,13 +70,22 @@ SettingsFileResult readSettingsFile(const QString &path,
         return result;
     }
     QFile file(path);
-    if (!info.isReadable() || !file.open(QIODevice::ReadOnly)) {
+    if (!info.isReadable()) {
         result.status = SettingsFileStatus::Unreadable;
         return result;
     }
+    const auto readFailed = [&] {
+        Messages::showMessage(ioExceptionMessage(subprogram), path + u'\n' + file.errorString());
+        result.status = SettingsFileStatus::Unreadable;
+        return result;
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return readFailed();
     TextLineReader in(&file);
     QByteArrayView first;
     if (!in.next(first)) {
+        if (in.error() == TextLineReader::Error::ReadFailed)
+            return readFailed();
         result.status = in.error() == TextLineReader::Error::None ? SettingsFileStatus::Truncated
                                                                   : SettingsFileStatus::Unreadable;
         return result;
@@ -111,7 +121,7 @@ SettingsFileResult readSettingsFile(const QString &path,
         result.status = SettingsFileStatus::Damaged;
         break;
     case RecordReadProblem::ReadFailed:
-        result.status = SettingsFileStatus::Unreadable;
+        readFailed();
         break;
     }
     result.line = in.lineNumber();

@@ -55,7 +55,8 @@ struct SettingsFileResult
 // returns the layout of the lines that follow, or the status with which to stop without reading
 // (NewerRevision, OlderRevision). Lines missing at the end keep their values; reading stops at a
 // number line that holds no number. The CD-ROM IOCTL switch, where a layout carries it, goes to
-// App.
+// App. A file that exists but fails to open or to read is reported to the user with `subprogram`; a
+// missing or damaged one only in the result.
 struct LayoutChoice
 {
     const RecordLayout *layout = nullptr;
@@ -64,7 +65,8 @@ struct LayoutChoice
     qint64 lineRevision = 0;
 };
 SettingsFileResult readSettingsFile(const QString &path,
-                                    const std::function<LayoutChoice(qint64 revision)> &layoutFor);
+                                    const std::function<LayoutChoice(qint64 revision)> &layoutFor,
+                                    const QString &subprogram);
 
 // The revision a file on disk carries in its line 1, when it exists and that line is a number.
 std::optional<qint64> revisionOnDisk(const QString &path);

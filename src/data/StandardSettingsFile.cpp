@@ -202,7 +202,8 @@ SettingsFileResult readProfile(Format format)
     core::MvStartVorgangMethod();
     App.ReadingPrefs = true;
     const SettingsFileResult result = readSettingsFile(
-        previous ? dosbPrefs70Path() : dosbPrefs80Path(), [previous](qint64 revision) {
+        previous ? dosbPrefs70Path() : dosbPrefs80Path(),
+        [previous](qint64 revision) {
             LayoutChoice choice;
             choice.lineRevision = revision;
             if (revision < (previous ? kDOSbPrefs70FirstRevision : 1))
@@ -210,7 +211,9 @@ SettingsFileResult readProfile(Format format)
             else
                 choice.layout = previous ? &previousLines() : &currentLines();
             return choice;
-        });
+        },
+        // The routine names itself without the "app." of the others.
+        previous ? QStringLiteral("ReadDOSbPrefs70") : QStringLiteral("ReadDOSbPrefs80"));
     App.ReadingPrefs = false;
     return result;
 }

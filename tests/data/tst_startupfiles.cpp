@@ -340,13 +340,11 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(data::dosbPrefs80Path()));
     }
 
+    // Something in the current file's place that cannot be read as one: the previous is read.
     void unreadableCurrentPreferencesFallBack()
     {
         writeLines(data::prefs70Path(), mvtest::prefs70Lines(2));
-        writeBytes(data::prefs80Path(), "2\n");
-        QFile::setPermissions(data::prefs80Path(), QFileDevice::WriteOwner);
-        if (QFileInfo(data::prefs80Path()).isReadable())
-            QSKIP("The account running the tests reads every file.");
+        QVERIFY(QDir().mkdir(data::prefs80Path()));
         launch();
         const data::PreferencesChoice choice = data::ReadPreferencesPre();
         QCOMPARE(choice.preferencesFound, qint64(1));
