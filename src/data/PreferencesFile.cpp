@@ -4,7 +4,6 @@
 #include <type_traits>
 
 #include "core/App.h"
-#include "core/Messages.h"
 #include "core/StartupProgress.h"
 #include "data/StandardSettingsFile.h"
 

@@ -26,10 +26,12 @@ QString prefs70Path();
 SettingsFileResult SavePrefs80();
 
 // Read the current and the previous format into App and the standard profile (slot 0, which must
-// exist). Lines missing at the end of a file keep the values held before; a number line that holds
-// no number keeps its value too. A line 1 that is no number marks a damaged file: nothing is read.
-// Neither reader saves anything: the repair of an emulator path without a variant name, and the
-// save that follows it, are the start-up choice's to run once both settings files have been read.
+// exist). Revisions 1 and 2 are read (0 and below like 1); a newer file is not read at all. Lines
+// missing at the end keep the values held before, and reading stops at a number line that holds no
+// number, since the lines after it no longer stand where they belong. A line 1 that is no number
+// marks a file that is not a preferences file: nothing is read. Neither reader saves anything: the
+// repair of an emulator path without a variant name, and the save that follows it, are the start-up
+// choice's to run once both settings files have been read.
 SettingsFileResult ReadPrefs80();
 SettingsFileResult ReadPrefs70();
 

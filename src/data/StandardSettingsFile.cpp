@@ -4,7 +4,6 @@
 #include <initializer_list>
 
 #include "core/App.h"
-#include "core/Messages.h"
 #include "core/StartupProgress.h"
 #include "startup/RamDiskLetter.h"
 
