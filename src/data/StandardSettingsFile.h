@@ -31,10 +31,10 @@ QString dosbPrefs70Path();
 // was.
 SettingsFileResult SaveDOSbPrefs();
 
-// Read the current and the previous format into slot 0 (which must exist), over the values it holds:
-// the start-up choice writes the built-in defaults first, so that whatever a file does not carry
-// keeps its default. Lines missing at the end of a file keep their values, and reading stops at a
-// number line that holds no number; a line 1 that is no number marks a file that is not a
+// Read the current and the previous format into slot 0 (which must exist), over the values it
+// holds: the start-up choice writes the built-in defaults first, so that whatever a file does not
+// carry keeps its default. Lines missing at the end of a file keep their values, and reading stops
+// at a number line that holds no number; a line 1 that is no number marks a file that is not a
 // standard-settings file, of which nothing is read. The previous format is read from revision 4 on;
 // its maximum-cycles line is not taken over, and its PC-speaker line is an on/off switch.
 SettingsFileResult ReadDosbPrefs80();
