@@ -10,9 +10,16 @@ namespace data {
 namespace {
 
 // Reaches a member of the slot, or an element of an array member, as a plain function pointer.
-#define MV_ONE(member) #member, [](GameSlot &g, int) -> auto & { return g.member; }
-#define MV_AT(member)                                                                             \
-    #member, [](GameSlot &g, int i) -> auto & { return g.member[static_cast<std::size_t>(i)]; }
+#define MV_ONE(member)                                                                             \
+#member, [](GameSlot & g, int) -> auto &                                                       \
+    {                                                                                              \
+        return g.member;                                                                           \
+    }
+#define MV_AT(member)                                                                              \
+#member, [](GameSlot & g, int i) -> auto &                                                     \
+    {                                                                                              \
+        return g.member[static_cast<std::size_t>(i)];                                              \
+    }
 
 class LayoutBuilder
 {
@@ -31,8 +38,7 @@ public:
     }
 
     // A value whose kind follows from the member's type: bool, qint64 or QString.
-    template<class Access>
-    RecordLine &add(const char *member, Access access, int index = 0)
+    template<class Access> RecordLine &add(const char *member, Access access, int index = 0)
     {
         RecordLine line;
         line.member = member;
@@ -84,8 +90,7 @@ private:
     RecordLayout &m_layout;
 };
 
-template<class Fill>
-RecordLayout build(Fill fill)
+template<class Fill> RecordLayout build(Fill fill)
 {
     RecordLayout layout;
     LayoutBuilder b(layout);
@@ -200,8 +205,7 @@ const RecordLayout &driveSettingsLines()
             for (int n = 0; n < int(GameSlot::kImagesPerDrive); ++n) {
                 // CD-ROM drive c is drive number c + 3; the index packs drive and image.
                 b.add(
-                    "ImgMntCD",
-                    [](GameSlot &g, int i) -> auto & {
+                    "ImgMntCD", [](GameSlot & g, int i) -> auto & {
                         return g.ImgMntCD[std::size_t(i) / GameSlot::kImagesPerDrive]
                                          [std::size_t(i) % GameSlot::kImagesPerDrive];
                     },

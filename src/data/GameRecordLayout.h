@@ -1,7 +1,7 @@
 #pragma once
 
-// The line layout of one game's record, as the games list stores it: one value a line, known only by
-// its position. Reader and writer both walk these tables, so the two cannot drift apart. The
+// The line layout of one game's record, as the games list stores it: one value a line, known only
+// by its position. Reader and writer both walk these tables, so the two cannot drift apart. The
 // standard-settings file and the Toolbox lists keep parts of the same record; they build their own
 // line lists from these sections and lines (see joinLayouts()).
 

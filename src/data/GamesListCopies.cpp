@@ -75,7 +75,8 @@ QStringList gamesListCopyNames(ProgramMessages::GamesListFormat format)
 {
     const bool current = format == ProgramMessages::GamesListFormat::Current;
     const QString stem = current ? QStringLiteral("User's Games8") : QStringLiteral("User's Games");
-    const QString extension = current ? QStringLiteral(".MvGamesX64") : QStringLiteral(".mv_games_x64");
+    const QString extension
+        = current ? QStringLiteral(".MvGamesX64") : QStringLiteral(".mv_games_x64");
     return {
         stem + QStringLiteral(" Copy") + extension,
         QStringLiteral("Kopie von ") + stem + extension,

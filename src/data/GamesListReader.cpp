@@ -1,6 +1,7 @@
 #include "data/GamesListReader.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
@@ -117,9 +118,9 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         case LineKind::OldDrivePath: {
             // The drive-C folder has been read by now and stands in for a missing saved path.
             const QString value = TextLineReader::decode(line);
-            entry.text(g, entry.index)
-                = value.isEmpty() || equalsIgnoringCase(value, entry.literal) ? g.Drivepathes[1]
-                                                                               : value;
+            entry.text(g, entry.index) = value.isEmpty() || equalsIgnoringCase(value, entry.literal)
+                ? g.Drivepathes[1]
+                : value;
             break;
         }
         case LineKind::Speaker: {
@@ -157,9 +158,8 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         }
         case LineKind::RamdiskLetter: {
             const QString value = TextLineReader::decode(line);
-            entry.text(g, entry.index) = value.isEmpty() || ramdiskLetterNumber(value) != 0
-                ? QStringLiteral("R")
-                : value;
+            entry.text(g, entry.index)
+                = value.isEmpty() || ramdiskLetterNumber(value) != 0 ? QStringLiteral("R") : value;
             break;
         }
         case LineKind::CdIoctl:
@@ -200,10 +200,9 @@ Problem endOfFileProblem(const TextLineReader &in, Problem atEnd)
     return Problem::ReadFailed;
 }
 
-// Puts the records read into slots 14 and up. Slots above the last record, up to the highest slot
-// in use, come out empty and free; slots 0 to 13 and those above stay as they are.
-bool takeRecords(std::vector<GameSlot> &records, qint64 numberOfGames,
-                 std::optional<bool> cdIoctl)
+// Ends a read: the records read stand in slots 14 and up; slots above the last record, up to the
+// highest slot in use, come out empty and free. Slots 0 to 13 and those above stay as they are.
+bool takeRecords(qint64 recordsRead, qint64 numberOfGames, std::optional<bool> cdIoctl)
 {
     const qint64 previousNumber = App.NumberOfGames;
     App.NumberOfGames = numberOfGames;
@@ -211,13 +210,7 @@ bool takeRecords(std::vector<GameSlot> &records, qint64 numberOfGames,
         App.NumberOfGames = previousNumber;
         return false;
     }
-    qint64 slot = Slots::FirstUserGame;
-    for (GameSlot &record : records) {
-        GameSlot &target = slotAt(slot++);
-        target = std::move(record);
-        target.GameHasBeenDeleted = target.GameTitle.isEmpty();
-    }
-    for (; slot <= numberOfGames; ++slot) {
+    for (qint64 slot = Slots::FirstUserGame + recordsRead; slot <= numberOfGames; ++slot) {
         GameSlot &target = slotAt(slot);
         target = GameSlot {};
         target.GameHasBeenDeleted = true;
@@ -300,7 +293,6 @@ GamesListReadResult readGamesListFile(const QString &filePath)
     const qint64 maxRecords = std::min(*count, slotsForRecords) + 1;
     const qint64 recordsHeld = std::min(maxRecords, slotsForRecords);
     const RecordLayout &layout = gamesListRecordLayout();
-    std::vector<GameSlot> records;
     RecordReadState state;
     state.revision = *revision;
     std::optional<bool> cdIoctl;
@@ -308,21 +300,34 @@ GamesListReadResult readGamesListFile(const QString &filePath)
     qint64 problemLine = 0;
     QString problemMember;
 
-    while (qint64(records.size()) < recordsHeld && !in.onlyBlankLinesLeft()) {
-        records.emplace_back();
-        const RecordReadProblem recordProblem = readRecord(in, layout, records.back(), state);
+    // Records go straight into their slots; the slots grow as records come, never from the count.
+    // Each slot starts empty, so that nothing of a game read before stays in it, and is put back
+    // as it was when its record cannot be read whole.
+    const std::size_t slotsBefore = App.Games.size();
+    qint64 recordsRead = 0;
+    GameSlot previous;
+    while (recordsRead < recordsHeld && !in.onlyBlankLinesLeft()) {
+        const std::size_t slot = std::size_t(Slots::FirstUserGame + recordsRead);
+        if (slot >= App.Games.size()) {
+            if (slot >= App.Games.capacity())
+                App.Games.reserve(std::max(App.Games.capacity() * 2, slot + 1));
+            App.Games.resize(slot + 1);
+        }
+        GameSlot &target = App.Games[slot];
+        previous = std::exchange(target, GameSlot {});
+        const RecordReadProblem recordProblem = readRecord(in, layout, target, state);
         if (recordProblem != RecordReadProblem::None) {
             // A record read only in part is left out rather than shown with settings missing.
-            records.pop_back();
+            target = std::move(previous);
             problem = problemOf(recordProblem);
-            problemLine = in.lineNumber()
-                + (recordProblem == RecordReadProblem::BadNumber ? 0 : 1);
+            problemLine = in.lineNumber() + (recordProblem == RecordReadProblem::BadNumber ? 0 : 1);
             problemMember = QString::fromLatin1(state.member);
             break;
         }
+        target.GameHasBeenDeleted = target.GameTitle.isEmpty();
         cdIoctl = state.cdIoctl;
+        ++recordsRead;
     }
-    const qint64 recordsRead = qint64(records.size());
     if (problem == Problem::None && !in.onlyBlankLinesLeft()) {
         problemLine = in.lineNumber() + 1;
         if (in.error() != TextLineReader::Error::None)
@@ -337,14 +342,16 @@ GamesListReadResult readGamesListFile(const QString &filePath)
 
     result.recordsRead = recordsRead;
     if (problem == Problem::None) {
-        if (!takeRecords(records, std::min(*count + 14, kHighestNumberOfGames), cdIoctl))
+        if (!takeRecords(recordsRead, std::min(*count + 14, kHighestNumberOfGames), cdIoctl))
             return damaged(result, Problem::TooManyGames, 2);
         result.status = Status::Read;
         App.DontSaveGames = false;
         return result;
     }
     // Of a damaged list the games before the damage are shown; the slots in use end with them.
-    if (recordsRead > 0 && !takeRecords(records, Slots::LastIncluded + recordsRead, cdIoctl))
+    if (recordsRead == 0)
+        App.Games.resize(slotsBefore);
+    else if (!takeRecords(recordsRead, Slots::LastIncluded + recordsRead, cdIoctl))
         result.recordsRead = 0;
     return damaged(result, problem, problemLine, problemMember);
 }

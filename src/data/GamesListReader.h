@@ -2,8 +2,8 @@
 
 // Reads the user's games list (format 8) into the game slots 14 and up. The list is "User's
 // Games8.MvGamesX64" in the "Games List" folder of the program's data folder: line 1 the format
-// revision, line 2 the count (the games stored plus the Toolbox and included games in use), then one
-// record per game in the layout of GameRecordLayout.h.
+// revision, line 2 the count (the games stored plus the Toolbox and included games in use), then
+// one record per game in the layout of GameRecordLayout.h.
 //
 // Reading never trusts the file: the slots grow only as records are actually read, a number that is
 // not a number stops the reading where it stands, and a list that was not read whole sets

@@ -244,8 +244,8 @@ GamesListSaveResult SaveGames80()
     }
     if (App.NumberOfGames >= qint64(App.Games.size())) {
         result.status = Status::Failed;
-        Messages::showMessage(ProgramMessages::errorMessage(ProgramMessages::Failure::OutOfBounds,
-                                                            subprogram()));
+        Messages::showMessage(
+            ProgramMessages::errorMessage(ProgramMessages::Failure::OutOfBounds, subprogram()));
         return result;
     }
     // The folder is made at start-up; should it have gone since, the list still must not be lost.

@@ -26,7 +26,8 @@ public:
     bool next(QByteArrayView &line);
     bool next(QString &line);
 
-    // True when nothing but empty lines is left. The lines looked at are still handed out by next().
+    // True when nothing but empty lines is left. The lines looked at are still handed out by
+    // next().
     bool onlyBlankLinesLeft();
 
     // The number of the line last handed out, counted from 1.

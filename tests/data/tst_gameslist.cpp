@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -13,6 +14,7 @@
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
+#include "data/TextLineReader.h"
 
 using ReadStatus = data::GamesListReadResult::Status;
 using Problem = data::GamesListReadResult::Problem;
@@ -344,6 +346,10 @@ private Q_SLOTS:
     }
     void cleanup() { data::setKeyboardNameForSaving(nullptr); }
 
+    void lineReader_data();
+    void lineReader();
+    void lineReaderLooksAheadOverBlankLines();
+    void lineReaderLimitsLineLength();
     void fixtureReadsAsTheLineTablesSay();
     void fixtureWrittenBackUnchanged();
     void olderRevisionLacksTheEmptyDriveLines();
@@ -379,6 +385,81 @@ private Q_SLOTS:
     void copiesAreFoundInFormOrder();
     void noCopyLeavesFlag();
 };
+
+void TestGamesList::lineReader_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QList<QByteArray>>("lines");
+
+    using Lines = QList<QByteArray>;
+    // The reader takes the file in blocks of 64 KiB; a CRLF may be cut in two there.
+    const QByteArray block(65535, 'a');
+    QTest::newRow("nothing") << QByteArray() << Lines {};
+    QTest::newRow("LF") << QByteArray("a\nb\n") << Lines {"a", "b"};
+    QTest::newRow("CR") << QByteArray("a\rb\r") << Lines {"a", "b"};
+    QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << Lines {"a", "b"};
+    QTest::newRow("mixed") << QByteArray("a\rb\nc\r\nd") << Lines {"a", "b", "c", "d"};
+    QTest::newRow("empty lines") << QByteArray("\n\r\r\n\n") << Lines {"", "", "", ""};
+    QTest::newRow("CR LF as two line ends") << QByteArray("a\n\rb") << Lines {"a", "", "b"};
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "2\n15\n")
+                                     << Lines {"2", "15"};
+    QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF") << Lines {};
+    QTest::newRow("short file") << QByteArray("2") << Lines {"2"};
+    QTest::newRow("CRLF across blocks") << block + "\r\nb\r\n" << Lines {block, "b"};
+    QTest::newRow("CR ends the last block") << block + "\r" << Lines {block};
+    QTest::newRow("CR CRLF across blocks") << block + "\r\r\nb" << Lines {block, "", "b"};
+    QTest::newRow("line across blocks")
+        << QByteArray(70000, 'x') + "\ny" << Lines {QByteArray(70000, 'x'), "y"};
+}
+
+void TestGamesList::lineReader()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QList<QByteArray>, lines);
+    QBuffer buffer(&input);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    data::TextLineReader in(&buffer);
+    QList<QByteArray> got;
+    QByteArrayView line;
+    while (in.next(line))
+        got << line.toByteArray();
+    QCOMPARE(in.error(), data::TextLineReader::Error::None);
+    QCOMPARE(got, lines);
+    QCOMPARE(in.lineNumber(), qint64(lines.size()));
+}
+
+void TestGamesList::lineReaderLooksAheadOverBlankLines()
+{
+    QByteArray input("a\n\n\r\nb\n\n\n");
+    QBuffer buffer(&input);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    data::TextLineReader in(&buffer);
+    QString line;
+    QVERIFY(in.next(line));
+    QVERIFY(!in.onlyBlankLinesLeft());
+    QVERIFY(!in.onlyBlankLinesLeft());
+    QStringList rest;
+    for (int i = 0; i < 3 && in.next(line); ++i)
+        rest << line;
+    QCOMPARE(rest, (QStringList {QString(), QString(), QStringLiteral("b")}));
+    QCOMPARE(in.lineNumber(), 4);
+    QVERIFY(in.onlyBlankLinesLeft());
+}
+
+void TestGamesList::lineReaderLimitsLineLength()
+{
+    QByteArray input("short\nthis one is far too long\nnext\n");
+    QBuffer buffer(&input);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    data::TextLineReader in(&buffer, 8);
+    QByteArrayView line;
+    QVERIFY(in.next(line));
+    QCOMPARE(line, QByteArrayView("short"));
+    QVERIFY(!in.next(line));
+    QCOMPARE(in.error(), data::TextLineReader::Error::LineTooLong);
+    QVERIFY(!in.next(line));
+}
 
 void TestGamesList::fixtureReadsAsTheLineTablesSay()
 {
@@ -523,8 +604,7 @@ void TestGamesList::fixtureReadsAsTheLineTablesSay()
     QCOMPARE(k.GameDescription[2], QString());
     QCOMPARE(k.PathToGameFldr, QStringLiteral("~/DOS Games/Keen/KEEN4"));
     QCOMPARE(k.GameExefile, QStringLiteral("KEEN4E.EXE"));
-    QCOMPARE(k.GameParamsUse,
-             (std::array<bool, 6> {true, false, true, false, false, false}));
+    QCOMPARE(k.GameParamsUse, (std::array<bool, 6> {true, false, true, false, false, false}));
     QCOMPARE(k.GameParamsText[0], QStringLiteral("/NOSOUND"));
     QCOMPARE(k.GameParamsText[2], QString());
     QCOMPARE(k.GameParamsText[4], QStringLiteral("-x"));
@@ -735,7 +815,6 @@ void TestGamesList::badInput_data()
     QTest::addColumn<qint64>("line");
 
     const QList<QByteArray> lines = linesOf(fixture("gameslist-two-games.MvGamesX64"));
-    const QByteArray whole = joinLines(lines);
     auto with = [&](int index, const QByteArray &value) {
         QList<QByteArray> changed = lines;
         changed[index] = value;
@@ -744,18 +823,17 @@ void TestGamesList::badInput_data()
     auto firstLines = [&](int count) { return joinLines(lines.mid(0, count)); };
 
     QTest::newRow("empty file") << QByteArray() << Problem::Empty << qint64(0) << qint64(1);
-    QTest::newRow("only blank lines") << QByteArray("\n\n\n") << Problem::BadCount << qint64(0)
-                                      << qint64(2);
-    QTest::newRow("revision only") << QByteArray("2\n") << Problem::NoCount << qint64(0)
-                                   << qint64(2);
-    QTest::newRow("revision not a number") << with(0, "two") << Problem::BadRevision << qint64(0)
-                                           << qint64(1);
+    QTest::newRow("only blank lines")
+        << QByteArray("\n\n\n") << Problem::BadCount << qint64(0) << qint64(2);
+    QTest::newRow("revision only")
+        << QByteArray("2\n") << Problem::NoCount << qint64(0) << qint64(2);
+    QTest::newRow("revision not a number")
+        << with(0, "two") << Problem::BadRevision << qint64(0) << qint64(1);
     QTest::newRow("binary") << QByteArray("\x7f\x45\x4c\x46\x02\x01\x01\x00", 8)
                             << Problem::BadRevision << qint64(0) << qint64(1);
-    QTest::newRow("count not a number") << with(1, "fifteen") << Problem::BadCount << qint64(0)
-                                        << qint64(2);
-    QTest::newRow("negative count") << with(1, "-3") << Problem::BadCount << qint64(0)
-                                    << qint64(2);
+    QTest::newRow("count not a number")
+        << with(1, "fifteen") << Problem::BadCount << qint64(0) << qint64(2);
+    QTest::newRow("negative count") << with(1, "-3") << Problem::BadCount << qint64(0) << qint64(2);
     QTest::newRow("count beyond 64 bits")
         << with(1, "99999999999999999999999") << Problem::BadCount << qint64(0) << qint64(2);
     QTest::newRow("count far beyond the records")
@@ -770,16 +848,14 @@ void TestGamesList::badInput_data()
         << firstLines(946) << Problem::TruncatedRecord << qint64(1) << qint64(947);
     // Line 188 is the first record's video memory: its drive lines end at line 178, and the
     // video memory is the display section's tenth line.
-    QTest::newRow("word for a number") << with(187, "eight") << Problem::BadNumber << qint64(0)
-                                       << qint64(188);
-    QTest::newRow("line lost in the second record")
-        << joinLines(lines.mid(0, 600) + lines.mid(601)) << Problem::BadNumber << qint64(1)
-        << qint64(0);
+    QTest::newRow("word for a number")
+        << with(187, "eight") << Problem::BadNumber << qint64(0) << qint64(188);
+    QTest::newRow("line lost in the second record") << joinLines(lines.mid(0, 600) + lines.mid(601))
+                                                    << Problem::BadNumber << qint64(1) << qint64(0);
     QTest::newRow("more records than the count allows")
         << with(1, "0") << Problem::ExtraLines << qint64(1) << qint64(487);
     QTest::newRow("endless line") << QByteArray("2\n15\n") + QByteArray(3 << 20, 'x')
                                   << Problem::LineTooLong << qint64(0) << qint64(3);
-    Q_UNUSED(whole);
 }
 
 void TestGamesList::badInput()
@@ -1050,8 +1126,9 @@ void TestGamesList::keyboardNameConversion()
     slotAt(15).GameTitle = QStringLiteral("Two");
     slotAt(15).kbdlayout = QStringLiteral("Portugal");
     data::setKeyboardNameForSaving([](const QString &name) {
-        return name == QStringLiteral("Deutschland (Standard)") ? QStringLiteral("Germany (Standard)")
-                                                                 : name;
+        return name == QStringLiteral("Deutschland (Standard)")
+            ? QStringLiteral("Germany (Standard)")
+            : name;
     });
     QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
     QCOMPARE(App.KeybEnglName, QStringLiteral("Portugal"));
@@ -1166,8 +1243,9 @@ void TestGamesList::restoreAtStartReadsTheBackupCopy_data()
     QTest::addColumn<QString>("fileName");
     QTest::newRow("restore") << QStringLiteral("RestoreFromAppOpenRead")
                              << QStringLiteral("User's Games8 Copy.MvGamesX64");
-    QTest::newRow("restore, letter case ignored") << QStringLiteral("restorefromappopenread")
-                                                  << QStringLiteral("User's Games8 Copy.MvGamesX64");
+    QTest::newRow("restore, letter case ignored")
+        << QStringLiteral("restorefromappopenread")
+        << QStringLiteral("User's Games8 Copy.MvGamesX64");
     QTest::newRow("no sheet") << QString() << kListName;
 }
 

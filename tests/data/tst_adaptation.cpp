@@ -1,0 +1,526 @@
+#include <functional>
+
+#include <QtTest>
+
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "data/Adaptation.h"
+#include "data/Defaults.h"
+
+namespace {
+
+EmulatorFacts emulator(const QString &variant, qint64 vv, const QString &tag = {},
+                       const QString &year = QStringLiteral("2019"))
+{
+    EmulatorFacts facts;
+    facts.variant = variant;
+    facts.vv = vv;
+    facts.version = QString::number(vv);
+    facts.buildTag = tag;
+    facts.creationDate = year;
+    return facts;
+}
+
+// A slot with settings every emulator takes, so that a table row changes one value only.
+GameSlot plainSlot()
+{
+    GameSlot g;
+    g.cycleup = 10;
+    g.cycledown = 20;
+    g.CpuCyclType = QStringLiteral("auto");
+    g.CpuCore = QStringLiteral("normal");
+    g.CpuType = QStringLiteral("auto");
+    g.Priority = {QStringLiteral("higher"), QStringLiteral("normal")};
+    g.SndBase = QStringLiteral("220");
+    g.Sndirq = 7;
+    g.SndDMA = 1;
+    g.SndHDMA = 5;
+    g.SndCard = QStringLiteral("sb16");
+    g.pcrate = g.tandyrate = g.OplRate = 22050;
+    g.tandysound = QStringLiteral("auto");
+    g.gusbase = QStringLiteral("240");
+    g.gusirq1 = 5;
+    g.gusdma1 = 3;
+    g.MixerBuffersize = 2048;
+    g.MixerPrebuffer = 10;
+    g.OplMode = QStringLiteral("auto");
+    g.OplEmu = QStringLiteral("default");
+    g.GusInstalledTo = 1;
+    g.Ultradir = QStringLiteral("T:/ULTRASND");
+    return g;
+}
+
+// The settings of the table by name; numbers are read and written as text.
+struct Field
+{
+    std::function<void(GameSlot &, const QString &)> set;
+    std::function<QString(const GameSlot &)> get;
+};
+
+Field textField(QString GameSlot::*member)
+{
+    return {[member](GameSlot &g, const QString &v) { g.*member = v; },
+            [member](const GameSlot &g) { return g.*member; }};
+}
+
+Field numberField(qint64 GameSlot::*member)
+{
+    return {[member](GameSlot &g, const QString &v) { g.*member = v.toLongLong(); },
+            [member](const GameSlot &g) { return QString::number(g.*member); }};
+}
+
+Field priorityField(std::size_t k)
+{
+    return {[k](GameSlot &g, const QString &v) { g.Priority[k] = v; },
+            [k](const GameSlot &g) { return g.Priority[k]; }};
+}
+
+Field fieldNamed(const QString &name)
+{
+    static const QHash<QString, Field> fields = {
+        {"cycleup", numberField(&GameSlot::cycleup)},
+        {"cycledown", numberField(&GameSlot::cycledown)},
+        {"CpuCyclType", textField(&GameSlot::CpuCyclType)},
+        {"CpuCore", textField(&GameSlot::CpuCore)},
+        {"CpuType", textField(&GameSlot::CpuType)},
+        {"Priority active", priorityField(0)},
+        {"Priority inactive", priorityField(1)},
+        {"SndBase", textField(&GameSlot::SndBase)},
+        {"Sndirq", numberField(&GameSlot::Sndirq)},
+        {"SndDMA", numberField(&GameSlot::SndDMA)},
+        {"SndHDMA", numberField(&GameSlot::SndHDMA)},
+        {"SndCard", textField(&GameSlot::SndCard)},
+        {"pcrate", numberField(&GameSlot::pcrate)},
+        {"tandysound", textField(&GameSlot::tandysound)},
+        {"tandyrate", numberField(&GameSlot::tandyrate)},
+        {"gusbase", textField(&GameSlot::gusbase)},
+        {"gusirq1", numberField(&GameSlot::gusirq1)},
+        {"gusdma1", numberField(&GameSlot::gusdma1)},
+        {"MixerBuffersize", numberField(&GameSlot::MixerBuffersize)},
+        {"MixerPrebuffer", numberField(&GameSlot::MixerPrebuffer)},
+        {"OplMode", textField(&GameSlot::OplMode)},
+        {"OplRate", numberField(&GameSlot::OplRate)},
+        {"OplEmu", textField(&GameSlot::OplEmu)},
+    };
+    return fields.value(name);
+}
+
+void addColumns()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<qint64>("vv");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("expected");
+}
+
+struct Row
+{
+    const char *field;
+    const char *stored;
+    const char *variant;
+    qint64 vv;
+    const char *tag;
+    const char *year;
+    const char *expected;
+};
+
+void addRows(std::initializer_list<Row> rows)
+{
+    for (const Row &r : rows) {
+        QTest::addRow("%s '%s', %s %lld %s %s", r.field, r.stored, r.variant, r.vv, r.tag, r.year)
+            << QString::fromUtf8(r.field) << QString::fromUtf8(r.stored)
+            << QString::fromUtf8(r.variant) << r.vv << QString::fromUtf8(r.tag)
+            << QString::fromUtf8(r.year) << QString::fromUtf8(r.expected);
+    }
+}
+
+using Adaptation = GameSlot (*)(const GameSlot &, const EmulatorFacts &);
+
+void checkRow(Adaptation adapt)
+{
+    QFETCH(QString, field);
+    QFETCH(QString, stored);
+    QFETCH(QString, variant);
+    QFETCH(qint64, vv);
+    QFETCH(QString, tag);
+    QFETCH(QString, year);
+    const Field f = fieldNamed(field);
+    QVERIFY2(f.set, qPrintable(field));
+
+    GameSlot slot = plainSlot();
+    f.set(slot, stored);
+    const GameSlot before = slot;
+    const GameSlot adapted = adapt(slot, emulator(variant, vv, tag, year));
+
+    QTEST(f.get(adapted), "expected");
+    QVERIFY(slot == before);
+    // Nothing but the value of the row changes.
+    GameSlot others = adapted;
+    f.set(others, f.get(before));
+    QVERIFY(others == before);
+}
+
+} // namespace
+
+class TestAdaptation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        resetApp();
+        App.MountToolboxasdrive = QStringLiteral("T:");
+    }
+
+    void cpu_data()
+    {
+        addColumns();
+        // clang-format off
+        addRows({
+            // A cycle step of 0 gets the version's step; any other value is the user's.
+            {"cycleup",   "0",  "DOSBox", 65, "", "2006", "500"},
+            {"cycleup",   "0",  "DOSBox", 73, "", "2009", "500"},
+            {"cycleup",   "0",  "DOSBox", 74, "", "2019", "10"},
+            {"cycleup",   "0",  "DOSBox",  0, "", "",     "10"},
+            {"cycleup",   "0",  "DbxApp", 83, "DBox-X", "2023", "10"},
+            {"cycleup",   "1",  "DOSBox", 74, "", "2019", "1"},
+            {"cycleup",   "-5", "DOSBox", 73, "", "2009", "-5"},
+            {"cycledown", "0",  "DOSBox", 73, "", "2009", "20"},
+            {"cycledown", "0",  "DOSBox", 74, "", "2019", "20"},
+            {"cycledown", "7",  "DOSBox", 74, "", "2019", "7"},
+            // Cycle mode: max and a fixed value stay, anything else is auto.
+            {"CpuCyclType", "",      "DOSBox", 74, "", "2019", "auto"},
+            {"CpuCyclType", "Max",   "DOSBox", 74, "", "2019", "Max"},
+            {"CpuCyclType", "value", "DOSBox", 72, "", "2007", "value"},
+            {"CpuCyclType", "auto",  "DOSBox", 74, "", "2019", "auto"},
+            {"CpuCyclType", "fixed", "Staging", 80, "Staging", "2023", "auto"},
+            // Core: before 0.73 full and no auto; from 0.73 auto and no full.
+            {"CpuCore", "full",    "DOSBox", 72, "", "2007", "full"},
+            {"CpuCore", "auto",    "DOSBox", 72, "", "2007", "normal"},
+            {"CpuCore", "dynamic", "DOSBox", 65, "", "2006", "dynamic"},
+            {"CpuCore", "Simple",  "DOSBox", 70, "", "2007", "Simple"},
+            {"CpuCore", "full",    "DOSBox", 73, "", "2009", "auto"},
+            {"CpuCore", "dynamic", "DOSBox", 73, "", "2009", "dynamic"},
+            {"CpuCore", "",        "DOSBox", 74, "", "2019", "auto"},
+            {"CpuCore", "full",    "DbxExec", 83, "DBox-X", "2023", "auto"},
+            {"CpuCore", "AUTO",    "Staging", 80, "Staging", "2023", "AUTO"},
+            // CPU type: what the emulator has, in the letter case stored.
+            {"CpuType", "386_slow",     "DOSBox", 74, "", "2019", "386_slow"},
+            {"CpuType", "pentium_slow", "DOSBox", 73, "", "2009", "pentium_slow"},
+            {"CpuType", "",             "DOSBox", 74, "", "2019", "auto"},
+            {"CpuType", "486",          "DOSBox", 74, "", "2019", "auto"},
+            {"CpuType", "pentium_mmx",  "DOSBox", 74, "", "2019", "auto"},
+            {"CpuType", "pentium_mmx",  "Staging", 80, "Staging", "2023", "auto"},
+            {"CpuType", "ppro_slow",    "DbxApp", 83, "DBox-X", "2019", "auto"},
+            // 0.74 refuses these two; DOSBox-X takes them and its own types besides.
+            {"CpuType", "486_prefetch", "DOSBox", 74, "", "2019", "auto"},
+            {"CpuType", "PENTIUM_II",   "DOSBox", 74, "", "2019", "auto"},
+            {"CpuType", "PENTIUM_II",   "DbxApp", 83, "DBox-X", "2023", "PENTIUM_II"},
+            {"CpuType", "486_prefetch", "DbxExec", 83, "DBox-X", "2023", "486_prefetch"},
+            {"CpuType", "pentium_mmx",  "Dbx",    0, "", "2015", "pentium_mmx"},
+            {"CpuType", "pentium_iii",  "DOSBox", 83, "DBox-X", "2023", "pentium_iii"},
+            // Before 0.73 there is no CPU type setting; the program's own list holds.
+            {"CpuType", "pentium_ii",   "DOSBox", 72, "", "2007", "pentium_ii"},
+            {"CpuType", "486",          "DOSBox", 72, "", "2007", "auto"},
+            // Priorities: the old German labels become keywords; the offered words stay.
+            {"Priority active",   "Am Höchsten", "DOSBox", 74, "", "2019", "highest"},
+            {"Priority active",   "am höchsten", "DOSBox", 74, "", "2019", "highest"},
+            {"Priority active",   "Höher",       "DOSBox", 74, "", "2019", "higher"},
+            {"Priority active",   "Niedriger",   "DOSBox", 74, "", "2019", "lower"},
+            {"Priority active",   "Niedrigst",   "DOSBox", 74, "", "2019", "lowest"},
+            {"Priority active",   "Highest",     "DOSBox", 74, "", "2019", "Highest"},
+            {"Priority active",   "Lowest",      "DOSBox", 74, "", "2019", "Lowest"},
+            {"Priority active",   "Pause",       "DOSBox", 74, "", "2019", "higher"},
+            {"Priority active",   "",            "DOSBox", 74, "", "2019", "higher"},
+            {"Priority active",   "realtime",    "DOSBox", 74, "", "2019", "higher"},
+            {"Priority inactive", "Am Höchsten", "DOSBox", 74, "", "2019", "highest"},
+            {"Priority inactive", "Höher",       "DOSBox", 74, "", "2019", "higher"},
+            {"Priority inactive", "Niedriger",   "DOSBox", 74, "", "2019", "lower"},
+            {"Priority inactive", "Niedrigst",   "DOSBox", 74, "", "2019", "lowest"},
+            {"Priority inactive", "Pause",       "DOSBox", 74, "", "2019", "Pause"},
+            {"Priority inactive", "Normal",      "DOSBox", 74, "", "2019", "Normal"},
+            {"Priority inactive", "",            "DOSBox", 74, "", "2019", "normal"},
+            {"Priority inactive", "realtime",    "DOSBox", 74, "", "2019", "normal"},
+        });
+        // clang-format on
+    }
+    void cpu() { checkRow(&data::SetCPUCurrent); }
+
+    // Plain DOSBox does not start at all with a prefetch CPU on the simple or dynamic core.
+    void prefetchNeedsTheNormalCore_data()
+    {
+        QTest::addColumn<QString>("core");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<qint64>("vv");
+        QTest::addColumn<QString>("expectedCore");
+        QTest::addColumn<QString>("expectedType");
+
+        QTest::newRow("dynamic, 0.74") << "dynamic"
+                                       << "386_prefetch"
+                                       << "DOSBox" << qint64(74) << "normal"
+                                       << "386_prefetch";
+        QTest::newRow("simple, 0.73") << "simple"
+                                      << "386_Prefetch"
+                                      << "DOSBox" << qint64(73) << "normal"
+                                      << "386_Prefetch";
+        QTest::newRow("auto stays") << "auto"
+                                    << "386_prefetch"
+                                    << "DOSBox" << qint64(74) << "auto"
+                                    << "386_prefetch";
+        QTest::newRow("normal stays") << "Normal"
+                                      << "386_prefetch"
+                                      << "DOSBox" << qint64(0) << "Normal"
+                                      << "386_prefetch";
+        QTest::newRow("other type") << "dynamic"
+                                    << "386_slow"
+                                    << "DOSBox" << qint64(74) << "dynamic"
+                                    << "386_slow";
+        QTest::newRow("refused type first") << "dynamic"
+                                            << "486_prefetch"
+                                            << "DOSBox" << qint64(74) << "dynamic"
+                                            << "auto";
+        QTest::newRow("DOSBox-X") << "dynamic"
+                                  << "486_prefetch"
+                                  << "DbxApp" << qint64(83) << "dynamic"
+                                  << "486_prefetch";
+    }
+    void prefetchNeedsTheNormalCore()
+    {
+        QFETCH(QString, core);
+        QFETCH(QString, type);
+        QFETCH(QString, variant);
+        QFETCH(qint64, vv);
+        GameSlot slot = plainSlot();
+        slot.CpuCore = core;
+        slot.CpuType = type;
+        const GameSlot adapted = data::SetCPUCurrent(slot, emulator(variant, vv));
+        QTEST(adapted.CpuCore, "expectedCore");
+        QTEST(adapted.CpuType, "expectedType");
+    }
+
+    void sound_data()
+    {
+        addColumns();
+        // clang-format off
+        addRows({
+            {"SndBase", "2A0", "DOSBox", 74, "", "2019", "2A0"},
+            {"SndBase", "300", "DOSBox", 74, "", "2019", "300"},
+            {"SndBase", "330", "DOSBox", 74, "", "2019", "220"},
+            {"SndBase", "",    "DOSBox", 74, "", "2019", "220"},
+            {"Sndirq",  "2",   "DOSBox", 74, "", "2019", "7"},
+            {"Sndirq",  "12",  "DOSBox", 74, "", "2019", "12"},
+            {"SndDMA",  "2",   "DOSBox", 74, "", "2019", "1"},
+            {"SndDMA",  "7",   "DOSBox", 74, "", "2019", "7"},
+            {"SndHDMA", "2",   "DOSBox", 74, "", "2019", "5"},
+            {"SndHDMA", "0",   "DOSBox", 74, "", "2019", "0"},
+            // Sound Blaster type.
+            {"SndCard", "gb",        "DOSBox", 74, "", "2019", "gb"},
+            {"SndCard", "sbpro1",    "DOSBox", 72, "", "2007", "sbpro1"},
+            {"SndCard", "none",      "DOSBox", 74, "", "2019", "none"},
+            {"SndCard", "SB16",      "DOSBox", 74, "", "2019", "SB16"},
+            {"SndCard", "",          "DOSBox", 74, "", "2019", "sb16"},
+            {"SndCard", "sb3",       "DOSBox", 74, "", "2019", "sb16"},
+            {"SndCard", "sb16vibra", "DbxApp", 83, "DBox-X", "2023", "sb16vibra"},
+            {"SndCard", "sb16vibra", "DbxExec", 83, "DBox-X", "2023", "sb16vibra"},
+            {"SndCard", "sb16vibra", "DOSBox", 83, "DBox-X", "2023", "sb16vibra"},
+            {"SndCard", "sb16vibra", "DOSBox", 75, "SVN", "2021", "sb16"},
+            {"SndCard", "sb16vibra", "Dbx",    0, "", "2015", "sb16"},
+            {"SndCard", "sb16vibra", "Staging", 80, "Staging", "2023", "sb16"},
+            // Before 0.74 there is no Game Blaster: the emulator gets a Sound Blaster 16, the
+            // stored card stays and the user is told (see soundCardNotice).
+            {"SndCard", "gb", "DOSBox", 73, "", "2009", "sb16"},
+            {"SndCard", "GB", "DOSBox", 72, "", "2007", "sb16"},
+            // Device rates: the listed ones stay; others follow the version.
+            {"pcrate",    "0",     "DOSBox", 73, "", "2009", "22050"},
+            {"pcrate",    "0",     "DOSBox", 74, "", "2019", "44100"},
+            {"pcrate",    "49716", "DOSBox", 65, "", "2006", "49716"},
+            {"pcrate",    "12345", "Staging", 80, "Staging", "2023", "44100"},
+            {"tandyrate", "0",     "DOSBox", 73, "", "2009", "22050"},
+            {"tandyrate", "0",     "DOSBox", 74, "", "2019", "44100"},
+            {"tandyrate", "32000", "DOSBox", 74, "", "2019", "32000"},
+            {"OplRate",   "0",     "DOSBox", 73, "", "2009", "22050"},
+            {"OplRate",   "0",     "DOSBox",  0, "", "",     "44100"},
+            {"OplRate",   "8000",  "DOSBox", 74, "", "2019", "8000"},
+            // Tandy sound.
+            {"tandysound", "on",   "DOSBox", 74, "", "2019", "on"},
+            {"tandysound", "Off",  "DOSBox", 74, "", "2019", "Off"},
+            {"tandysound", "true", "DOSBox", 74, "", "2019", "auto"},
+            // Gravis UltraSound.
+            {"gusbase", "0",   "DOSBox", 74, "", "2019", "240"},
+            {"gusbase", "2e0", "DOSBox", 74, "", "2019", "2e0"},
+            {"gusirq1", "2",   "DOSBox", 74, "", "2019", "5"},
+            {"gusirq1", "11",  "DOSBox", 74, "", "2019", "11"},
+            {"gusdma1", "2",   "DOSBox", 74, "", "2019", "3"},
+            {"gusdma1", "6",   "DOSBox", 74, "", "2019", "6"},
+            // Mixer block size: 256 is taken everywhere; 0.74 lists no 3072.
+            {"MixerBuffersize", "256",  "DOSBox", 74, "", "2019", "256"},
+            {"MixerBuffersize", "256",  "DOSBox", 73, "", "2009", "256"},
+            {"MixerBuffersize", "256",  "DOSBox", 65, "", "2006", "256"},
+            {"MixerBuffersize", "512",  "DOSBox", 74, "", "2019", "512"},
+            {"MixerBuffersize", "0",    "DOSBox", 73, "", "2009", "2048"},
+            {"MixerBuffersize", "0",    "DOSBox", 74, "", "2019", "1024"},
+            {"MixerBuffersize", "600",  "DOSBox", 74, "", "2019", "1024"},
+            {"MixerBuffersize", "3072", "DOSBox", 74, "", "2019", "1024"},
+            {"MixerBuffersize", "3072", "DbxApp", 83, "DBox-X", "2023", "3072"},
+            {"MixerBuffersize", "3072", "DOSBox", 72, "", "2007", "3072"},
+            // Prebuffer: 1 to 100 ms.
+            {"MixerPrebuffer", "1",   "DOSBox", 74, "", "2019", "1"},
+            {"MixerPrebuffer", "100", "DOSBox", 74, "", "2019", "100"},
+            {"MixerPrebuffer", "50",  "DOSBox", 74, "", "2019", "50"},
+            {"MixerPrebuffer", "0",   "DOSBox", 73, "", "2009", "10"},
+            {"MixerPrebuffer", "0",   "DOSBox", 74, "", "2019", "20"},
+            {"MixerPrebuffer", "101", "DOSBox", 73, "", "2009", "10"},
+            {"MixerPrebuffer", "101", "DOSBox", 74, "", "2019", "20"},
+            // OPL mode: what the emulator has; "none" since 0.73, the gold card only elsewhere.
+            {"OplMode", "OPL3",     "DOSBox", 74, "", "2019", "OPL3"},
+            {"OplMode", "cms",      "DOSBox", 72, "", "2007", "cms"},
+            {"OplMode", "",         "DOSBox", 74, "", "2019", "auto"},
+            {"OplMode", "none",     "DOSBox", 74, "", "2019", "none"},
+            {"OplMode", "none",     "DOSBox", 72, "", "2007", "auto"},
+            {"OplMode", "opl3gold", "DOSBox", 74, "", "2019", "auto"},
+            {"OplMode", "opl3gold", "DbxApp", 83, "DBox-X", "2023", "opl3gold"},
+            {"OplMode", "opl3gold", "Staging", 80, "Staging", "2023", "opl3gold"},
+            // OPL emulation.
+            {"OplEmu", "Compat", "DOSBox", 74, "", "2019", "Compat"},
+            {"OplEmu", "fast",   "DOSBox", 72, "", "2007", "fast"},
+            {"OplEmu", "",       "DOSBox", 74, "", "2019", "default"},
+            {"OplEmu", "nuked",  "DOSBox", 74, "", "2019", "default"},
+            {"OplEmu", "mame",   "DOSBox", 74, "", "2019", "default"},
+            {"OplEmu", "nuked",  "DbxApp", 83, "DBox-X", "2019", "nuked"},
+            {"OplEmu", "nuked",  "DbxApp", 82, "DBox-X", "2018", "default"},
+            {"OplEmu", "nuked",  "Staging", 80, "Staging", "2021", "nuked"},
+            {"OplEmu", "mame",   "DbxExec", 82, "DBox-X", "2015", "default"},
+            {"OplEmu", "mame",   "DbxExec", 83, "DBox-X", "2020", "mame"},
+        });
+        // clang-format on
+    }
+    void sound() { checkRow(&data::SetSoundCurrent); }
+
+    void gusFolder_data()
+    {
+        QTest::addColumn<qint64>("installedTo");
+        QTest::addColumn<QString>("drive");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("drive C") << qint64(0) << "T:"
+                                 << "C:/ULTRASND";
+        QTest::newRow("Toolbox T:") << qint64(1) << "T:"
+                                    << "T:/ULTRASND";
+        QTest::newRow("Toolbox Y:") << qint64(1) << "Y:"
+                                    << "Y:/ULTRASND";
+        QTest::newRow("other place") << qint64(2) << "T:"
+                                     << "D:\\GUS";
+    }
+    void gusFolder()
+    {
+        QFETCH(qint64, installedTo);
+        QFETCH(QString, drive);
+        App.MountToolboxasdrive = drive;
+        GameSlot slot = plainSlot();
+        slot.GusInstalledTo = installedTo;
+        slot.Ultradir = QStringLiteral("D:\\GUS");
+        QTEST(data::SetSoundCurrent(slot, emulator("DOSBox", 74)).Ultradir, "expected");
+    }
+
+    void gameBlasterNotice_data()
+    {
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<qint64>("vv");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("0.73") << "gb" << qint64(73) << true;
+        QTest::newRow("0.72, capitals") << "GB" << qint64(72) << true;
+        QTest::newRow("0.74") << "gb" << qint64(74) << false;
+        QTest::newRow("unknown version") << "gb" << qint64(0) << false;
+        QTest::newRow("other card") << "sb16" << qint64(73) << false;
+    }
+    void gameBlasterNotice()
+    {
+        QFETCH(QString, card);
+        QFETCH(qint64, vv);
+        QFETCH(bool, due);
+        GameSlot slot = plainSlot();
+        slot.SndCard = card;
+        const QString notice = data::soundCardNotice(slot, emulator("DOSBox", vv));
+        QCOMPARE(
+            notice,
+            due ? QStringLiteral("Game Blaster can only be emulated with DOSBox 0.74 and newer.")
+                : QString());
+    }
+
+    // Choosing another emulator and back loses nothing: the stored slot is never written, and
+    // adapting the adapted copy again changes nothing.
+    void storedSlotStaysAndAdaptingTwiceChangesNothing_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<qint64>("vv");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("year");
+        QTest::newRow("DOSBox 0.65") << "DOSBox" << qint64(65) << ""
+                                     << "2006";
+        QTest::newRow("DOSBox 0.73") << "DOSBox" << qint64(73) << ""
+                                     << "2009";
+        QTest::newRow("DOSBox 0.74") << "DOSBox" << qint64(74) << ""
+                                     << "2019";
+        QTest::newRow("DOSBox-X") << "DbxApp" << qint64(83) << "DBox-X"
+                                  << "2023";
+        QTest::newRow("Staging") << "Staging" << qint64(81) << "Staging"
+                                 << "2024";
+    }
+    void storedSlotStaysAndAdaptingTwiceChangesNothing()
+    {
+        QFETCH(QString, variant);
+        QFETCH(qint64, vv);
+        QFETCH(QString, tag);
+        QFETCH(QString, year);
+        const EmulatorFacts facts = emulator(variant, vv, tag, year);
+        App.Games.resize(Slots::FirstUserGame + 1);
+        GameSlot &stored = App.Games[Slots::FirstUserGame];
+        stored = plainSlot();
+        stored.cycleup = 0;
+        stored.CpuCore = QStringLiteral("full");
+        stored.CpuType = QStringLiteral("pentium_mmx");
+        stored.CpuCyclType = QString();
+        stored.Priority = {QStringLiteral("Höher"), QString()};
+        stored.SndCard = QStringLiteral("sb16vibra");
+        stored.Sndirq = 2;
+        stored.tandysound = QStringLiteral("true");
+        stored.MixerBuffersize = 3072;
+        stored.MixerPrebuffer = 0;
+        stored.OplMode = QStringLiteral("opl3gold");
+        stored.OplEmu = QStringLiteral("nuked");
+        stored.GusInstalledTo = 0;
+        const GameSlot before = stored;
+
+        const GameSlot cpu = data::SetCPUCurrent(stored, facts);
+        const GameSlot sound = data::SetSoundCurrent(cpu, facts);
+
+        QVERIFY(App.Games[Slots::FirstUserGame] == before);
+        QVERIFY(sound != before);
+        QVERIFY(data::SetCPUCurrent(sound, facts) == sound);
+        QVERIFY(data::SetSoundCurrent(data::SetCPUCurrent(sound, facts), facts) == sound);
+    }
+
+    // The built-in defaults for an emulator are already what that emulator takes.
+    void defaultsNeedNoAdaptation_data() { storedSlotStaysAndAdaptingTwiceChangesNothing_data(); }
+    void defaultsNeedNoAdaptation()
+    {
+        QFETCH(QString, variant);
+        QFETCH(qint64, vv);
+        QFETCH(QString, tag);
+        QFETCH(QString, year);
+        const EmulatorFacts facts = emulator(variant, vv, tag, year);
+        App.Games.resize(Slots::FirstUserGame + 1);
+        data::SetTabStandard(Slots::FirstUserGame, facts);
+        const GameSlot defaults = App.Games[Slots::FirstUserGame];
+
+        QVERIFY(data::SetCPUCurrent(defaults, facts) == defaults);
+        QVERIFY(data::SetSoundCurrent(defaults, facts) == defaults);
+    }
+};
+
+MV_TEST_MAIN(TestAdaptation)
+#include "tst_adaptation.moc"

@@ -1,0 +1,138 @@
+#include <algorithm>
+
+#include <QtTest>
+
+#include "common/TestMain.h"
+#include "emulator/Dialect.h"
+
+namespace {
+
+EmulatorFacts emulator(const QString &variant, qint64 vv, const QString &tag = {})
+{
+    EmulatorFacts facts;
+    facts.variant = variant;
+    facts.vv = vv;
+    facts.buildTag = tag;
+    facts.creationDate = QStringLiteral("2019");
+    return facts;
+}
+
+QStringList sorted(QStringList values)
+{
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+QList<qint64> sorted(QList<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+} // namespace
+
+class TestDialect : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void family_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("family");
+        const int plain = int(Dialect::Family::PlainDOSBox);
+        const int x = int(Dialect::Family::DOSBoxX);
+        const int staging = int(Dialect::Family::Staging);
+        QTest::newRow("DOSBox") << "DOSBox"
+                                << "" << plain;
+        QTest::newRow("DOSBox SVN") << "DOSBox"
+                                    << "SVN" << plain;
+        QTest::newRow("DOSBox, DOSBox-X build") << "DOSBox"
+                                                << "DBox-X" << x;
+        QTest::newRow("DOSBox, Staging build") << "dosbox"
+                                               << "Staging" << staging;
+        QTest::newRow("Dbx") << "Dbx"
+                             << "" << x;
+        QTest::newRow("DbxApp") << "dbxapp"
+                                << "" << x;
+        QTest::newRow("DbxExec") << "DbxExec"
+                                 << "" << x;
+        QTest::newRow("Staging") << "Staging"
+                                 << "" << staging;
+        QTest::newRow("Boxer") << "Boxer"
+                               << "" << plain;
+        QTest::newRow("Vadi") << "Vadi"
+                              << "" << plain;
+        QTest::newRow("nothing chosen") << ""
+                                        << "" << plain;
+    }
+    void family()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, tag);
+        QTEST(int(Dialect::familyOf(emulator(variant, 74, tag))), "family");
+    }
+
+    // The checked facts of the real DOSBox 0.74-3; a version that is not known counts as the
+    // newest plain one.
+    void plain074IsWhatTheRealOneTakes_data()
+    {
+        QTest::addColumn<qint64>("vv");
+        QTest::newRow("0.74") << qint64(74);
+        QTest::newRow("unknown") << qint64(0);
+    }
+    void plain074IsWhatTheRealOneTakes()
+    {
+        QFETCH(qint64, vv);
+        const EmulatorFacts facts = emulator(QStringLiteral("DOSBox"), vv);
+        QCOMPARE(sorted(Dialect::cpuCores(facts)), sorted({"auto", "dynamic", "normal", "simple"}));
+        QCOMPARE(sorted(Dialect::cpuTypes(facts)),
+                 sorted({"auto", "386", "386_slow", "486_slow", "pentium_slow", "386_prefetch"}));
+        QCOMPARE(sorted(Dialect::sbTypes(facts)),
+                 sorted({"sb1", "sb2", "sbpro1", "sbpro2", "sb16", "gb", "none"}));
+        QCOMPARE(sorted(Dialect::oplModes(facts)),
+                 sorted({"auto", "cms", "opl2", "dualopl2", "opl3", "none"}));
+        QCOMPARE(sorted(Dialect::oplEmus(facts)), sorted({"default", "compat", "fast"}));
+        QCOMPARE(sorted(Dialect::mixerBlockSizes(facts)),
+                 (QList<qint64> {256, 512, 1024, 2048, 4096, 8192}));
+        QCOMPARE(sorted(Dialect::tandyModes(facts)), sorted({"auto", "on", "off"}));
+        QCOMPARE(sorted(Dialect::soundBases(facts)),
+                 sorted({"220", "240", "260", "280", "2a0", "2c0", "2e0", "300"}));
+        QCOMPARE(sorted(Dialect::soundIrqs(facts)), (QList<qint64> {3, 5, 7, 9, 10, 11, 12}));
+        QCOMPARE(sorted(Dialect::soundDmas(facts)), (QList<qint64> {0, 1, 3, 5, 6, 7}));
+        QCOMPARE(sorted(Dialect::deviceRates(facts)),
+                 (QList<qint64> {8000, 11025, 16000, 22050, 32000, 44100, 48000, 49716}));
+        QVERIFY(Dialect::prefetchNeedsNormalCore(facts));
+    }
+
+    void olderPlainVersions()
+    {
+        const EmulatorFacts v072 = emulator(QStringLiteral("DOSBox"), 72);
+        QVERIFY(Dialect::cpuTypes(v072).isEmpty());
+        QVERIFY(Dialect::oplEmus(v072).isEmpty());
+        QVERIFY(Dialect::accepts(Dialect::cpuCores(v072), QStringLiteral("FULL")));
+        QVERIFY(!Dialect::accepts(Dialect::cpuCores(v072), QStringLiteral("auto")));
+        QVERIFY(!Dialect::accepts(Dialect::sbTypes(v072), QStringLiteral("gb")));
+        QVERIFY(!Dialect::accepts(Dialect::oplModes(v072), QStringLiteral("none")));
+        QVERIFY(!Dialect::prefetchNeedsNormalCore(v072));
+
+        const EmulatorFacts v073 = emulator(QStringLiteral("DOSBox"), 73);
+        QVERIFY(!Dialect::accepts(Dialect::sbTypes(v073), QStringLiteral("gb")));
+        QVERIFY(Dialect::accepts(Dialect::cpuTypes(v073), QStringLiteral("386_prefetch")));
+        QVERIFY(Dialect::accepts(Dialect::oplModes(v073), QStringLiteral("none")));
+    }
+
+    // The other variants ignore the plain versions' numbers.
+    void otherVariantsIgnoreThePlainVersions()
+    {
+        const EmulatorFacts x = emulator(QStringLiteral("DbxApp"), 72);
+        QVERIFY(Dialect::accepts(Dialect::cpuCores(x), QStringLiteral("auto")));
+        QVERIFY(Dialect::accepts(Dialect::sbTypes(x), QStringLiteral("gb")));
+        QVERIFY(Dialect::accepts(Dialect::sbTypes(x), QStringLiteral("sb16vibra")));
+        QVERIFY(!Dialect::prefetchNeedsNormalCore(x));
+    }
+};
+
+MV_TEST_MAIN(TestDialect)
+#include "tst_dialect.moc"
