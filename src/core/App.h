@@ -58,6 +58,7 @@ struct AppState
     QString MapperfileNameStr;
     QString Gamesfilename;
     QString PathToimages;
+    QString PathToMorvalinth;
     QString PathToLang;
     bool UseLanguageFile = false;
     QString BaseDrivecName;

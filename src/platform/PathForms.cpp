@@ -1,6 +1,7 @@
 #include "platform/PathForms.h"
 
 #include <QDir>
+#include <QStringList>
 
 namespace PathForms {
 
@@ -12,6 +13,11 @@ QString homeOr(const QString &home)
     while (h.size() > 1 && h.endsWith(QLatin1Char('/')))
         h.chop(1);
     return h;
+}
+
+bool sameName(const QString &a, QStringView b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -44,6 +50,45 @@ QString shortenHome(const QString &path, const QString &home)
     if (h == QLatin1String("/") || !isInside(path, h))
         return path;
     return QLatin1Char('~') + path.mid(h.size());
+}
+
+QString fullPath(const QString &stored, const QString &home, bool volumeRelative)
+{
+    if (stored.isEmpty())
+        return stored;
+    const QString expanded = expandHome(stored, home);
+    if (expanded != stored || !volumeRelative)
+        return expanded;
+    const bool rooted = stored.startsWith(QLatin1Char('/'));
+    const QString first = stored.section(QLatin1Char('/'), rooted ? 1 : 0, rooted ? 1 : 0);
+    if (sameName(first, u"Users") || sameName(first, u"Volumes")
+        || sameName(first, u"Applications"))
+        return stored;
+    return (rooted ? QStringLiteral("/Volumes") : QStringLiteral("/Volumes/")) + stored;
+}
+
+QString shortenOwnerHome(const QString &path, const QString &ownerName, const QString &home)
+{
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        return path;
+    const QString shortened = shortenHome(path, home);
+    if (shortened != path)
+        return shortened == QLatin1String("~") ? QStringLiteral("~/") : shortened;
+    if (ownerName.isEmpty() || !path.startsWith(QLatin1Char('/')))
+        return path;
+
+    // "/Users/<owner>/..." or "/Volumes/<volume>/Users/<owner>/..."; parts[0] is the empty text
+    // before the leading slash.
+    const QStringList parts = path.split(QLatin1Char('/'));
+    qsizetype restFrom = -1;
+    if (parts.size() >= 3 && sameName(parts[1], u"Users") && sameName(parts[2], ownerName))
+        restFrom = 3;
+    else if (parts.size() >= 5 && sameName(parts[1], u"Volumes") && !parts[2].isEmpty()
+             && sameName(parts[3], u"Users") && sameName(parts[4], ownerName))
+        restFrom = 5;
+    if (restFrom < 0)
+        return path;
+    return QLatin1String("~/") + parts.mid(restFrom).join(QLatin1Char('/'));
 }
 
 } // namespace PathForms

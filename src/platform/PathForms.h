@@ -1,21 +1,44 @@
 #pragma once
 
-// Stored paths may use the home-relative form "~/...". These helpers turn that form into a full path
-// and back. Only whole path components count: "/home/ann" is not the home of "/home/anna/games".
+// Stored paths may use the home-relative form "~/...". These helpers turn that form into a full
+// path and back. Only whole path components count: "/home/ann" is not the home of
+// "/home/anna/games".
 
 #include <QString>
 
 namespace PathForms {
 
+// Lists written on macOS may name a folder relative to the volumes folder ("/Data/x" standing for
+// "/Volumes/Data/x"). Nowhere else is a path read that way: on Linux "/Data/x" is a full path.
+#ifdef Q_OS_MACOS
+inline constexpr bool kVolumeRelativePaths = true;
+#else
+inline constexpr bool kVolumeRelativePaths = false;
+#endif
+
 // "~" and "~/..." become paths in `home` (the user's home folder when empty); anything else is
 // returned as it is.
 QString expandHome(const QString &path, const QString &home = {});
 
-// A path inside `home` (or `home` itself) becomes "~/..." ("~" for the home folder itself); anything
-// else is returned as it is.
+// A path inside `home` (or `home` itself) becomes "~/..." ("~" for the home folder itself);
+// anything else is returned as it is.
 QString shortenHome(const QString &path, const QString &home = {});
 
 // True when `path` is `folder` itself or lies inside it, comparing whole components.
 bool isInside(const QString &path, const QString &folder);
+
+// The path a stored path names: "~" and "~/..." in the home folder; with `volumeRelative`, a path
+// whose first folder is none of "Users", "Volumes" and "Applications" (letter case ignored) lies in
+// "/Volumes". Anything else is returned as it is.
+QString fullPath(const QString &stored, const QString &home = {},
+                 bool volumeRelative = kVolumeRelativePaths);
+
+// The stored form of a path in the user's home folder: "~/" followed by the rest ("~/" for the home
+// folder itself). Besides `home` itself, lists written on macOS name the home as "/Users/<owner>"
+// or
+// "/Volumes/<volume>/Users/<owner>"; those count when `ownerName` is given (letter case ignored,
+// the owner's name a whole folder name). A path already in "~/" form, and every other path, is
+// returned as it is.
+QString shortenOwnerHome(const QString &path, const QString &ownerName, const QString &home = {});
 
 } // namespace PathForms

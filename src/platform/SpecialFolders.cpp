@@ -1,5 +1,6 @@
 #include "platform/SpecialFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -47,6 +48,23 @@ QString startVolumeName()
 QString ownerOf(const QString &path)
 {
     return QFileInfo(path).owner();
+}
+
+QString applicationFolder()
+{
+    if (!QCoreApplication::instance())
+        return {};
+    QDir dir(QCoreApplication::applicationDirPath());
+#ifdef Q_OS_MACOS
+    // Inside a bundle the executable lies in X.app/Contents/MacOS; the program is the bundle.
+    if (dir.dirName() == QLatin1String("MacOS") && dir.cdUp()
+        && dir.dirName() == QLatin1String("Contents") && dir.cdUp()
+        && dir.dirName().endsWith(QLatin1String(".app"), Qt::CaseInsensitive))
+        dir.cdUp();
+    else
+        dir.setPath(QCoreApplication::applicationDirPath());
+#endif
+    return dir.absolutePath();
 }
 
 } // namespace SpecialFolders

@@ -20,5 +20,8 @@ QStringList applications();
 QString startVolumeName();
 // The account that owns `path`, empty when unknown.
 QString ownerOf(const QString &path);
+// The folder that holds the program: the folder of the executable, or on macOS the folder that
+// holds the application bundle. Empty before the application object exists.
+QString applicationFolder();
 
 } // namespace SpecialFolders

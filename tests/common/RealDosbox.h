@@ -40,7 +40,8 @@ inline QStringList dosboxComplaints(const QString &output)
 {
     static const QStringList markers = {QStringLiteral("is not a valid value"),
                                         QStringLiteral("Illegal"), QStringLiteral("Unknown"),
-                                        QStringLiteral("overflow"), QStringLiteral("not found")};
+                                        QStringLiteral("overflow"), QStringLiteral("not found"),
+                                        QStringLiteral("Exit to error")};
     QStringList found;
     const QStringList lines = output.split(QLatin1Char('\n'));
     for (const QString &line : lines) {

@@ -1,0 +1,90 @@
+#include "startup/Adaptations.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace FixesModul {
+
+namespace {
+
+bool isOneOf(const QString &value, std::initializer_list<QStringView> words)
+{
+    return std::any_of(words.begin(), words.end(), [&value](QStringView word) {
+        return value.compare(word, Qt::CaseInsensitive) == 0;
+    });
+}
+
+bool yearIn(const EmulatorFacts &facts, int first, int last)
+{
+    const int year = facts.buildYear();
+    return year >= first && year <= last;
+}
+
+} // namespace
+
+bool isDosboxX(const EmulatorFacts &facts)
+{
+    return isOneOf(facts.variant, {u"Dbx", u"DbxApp", u"DbxExec"})
+        || isOneOf(facts.buildTag, {u"DBox-X"});
+}
+
+bool usesStagingValueSets(const EmulatorFacts &facts)
+{
+    return isOneOf(facts.variant, {u"Staging"}) && !yearIn(facts, 2007, 2023);
+}
+
+QString machineTypeFor(const QString &stored, const EmulatorFacts &facts)
+{
+    if (!isDosboxX(facts) && isOneOf(stored, {u"pc9801", u"pc9821", u"pc98", u"amstrad"}))
+        return QStringLiteral("svga_s3");
+    return stored;
+}
+
+QString glShaderFor(const QString &stored, const EmulatorFacts &facts)
+{
+    if (stored.isEmpty())
+        return QStringLiteral("none");
+    if (usesStagingValueSets(facts)
+        && isOneOf(stored,
+                   {u"advinterp2x", u"advinterp3x", u"advmame2x", u"advmame3x", u"rgb2x", u"rgb3x",
+                    u"scan2x", u"scan3x", u"tv2x", u"tv3x", u"sharp"}))
+        return QStringLiteral("crt-auto");
+    return stored;
+}
+
+QString pcSpeakerFor(const QString &stored, const EmulatorFacts &facts)
+{
+    if (usesStagingValueSets(facts)) {
+        if (isOneOf(stored, {u"true"}))
+            return QStringLiteral("discrete");
+        if (isOneOf(stored, {u"false"}))
+            return QStringLiteral("off");
+        return stored;
+    }
+    return isOneOf(stored, {u"true", u"discrete", u"impulse"}) ? QStringLiteral("true")
+                                                               : QStringLiteral("false");
+}
+
+MouseSensitivity mouseSensitivityFor(qint64 horizontal, qint64 vertical, const EmulatorFacts &facts)
+{
+    constexpr qint64 highest = 1000;
+    const bool svn
+        = isOneOf(facts.variant, {u"DOSBox"}) && isOneOf(facts.buildTag, {u"SVN", u"sdl2"});
+    if (!svn)
+        return {std::clamp<qint64>(horizontal, 1, highest), vertical};
+    const qint64 lowest = yearIn(facts, 2010, 2018) ? 1 : -highest;
+    return {std::clamp(horizontal, lowest, highest), std::clamp(vertical, lowest, highest)};
+}
+
+QString mapperfileName(const EmulatorFacts &facts)
+{
+    if (isOneOf(facts.variant, {u"Vadi"}))
+        return QStringLiteral("mapper-SVN-Vadi.map");
+    if (facts.vv == 65 || (facts.vv >= 70 && facts.vv <= 73))
+        return QStringLiteral("mapper.txt");
+    if (isOneOf(facts.buildTag, {u"SVN"}))
+        return QStringLiteral("mapper-SVN.map");
+    return QStringLiteral("mapper-0.%1.map").arg(facts.vv);
+}
+
+} // namespace FixesModul

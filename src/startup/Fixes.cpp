@@ -1,0 +1,586 @@
+#include "startup/Fixes.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "core/App.h"
+#include "core/Messages.h"
+#include "core/StartupProgress.h"
+#include "platform/PathForms.h"
+#include "platform/SpecialFolders.h"
+#include "startup/Adaptations.h"
+#include "startup/FixesTexts.h"
+#include "startup/PathStrings.h"
+
+namespace FixesModul {
+
+namespace {
+
+bool same(const QString &value, QStringView word)
+{
+    return value.compare(word, Qt::CaseInsensitive) == 0;
+}
+
+bool same(const QString &value, QLatin1String word)
+{
+    return value.compare(word, Qt::CaseInsensitive) == 0;
+}
+
+bool isOneOf(const QString &value, std::initializer_list<QStringView> words)
+{
+    return std::any_of(words.begin(), words.end(),
+                       [&value](QStringView word) { return same(value, word); });
+}
+
+template<typename T> bool assign(T &field, const T &value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+bool clear(QString &field)
+{
+    return assign(field, QString());
+}
+
+// The highest slot of `bound` that App.Games holds, so a count read from a damaged file never
+// reaches past the slots.
+qint64 lastSlot(qint64 bound)
+{
+    return std::min<qint64>(bound, static_cast<qint64>(App.Games.size()) - 1);
+}
+
+GameSlot &slot(qint64 s)
+{
+    return App.Games[static_cast<std::size_t>(s)];
+}
+
+// Runs `repair` over the slots `first` to `last` and marks every slot it changed.
+template<typename Repair> bool repairSlots(qint64 first, qint64 last, Repair repair)
+{
+    bool changedAny = false;
+    for (qint64 s = std::max<qint64>(first, 0); s <= lastSlot(last); ++s) {
+        if (repair(slot(s))) {
+            markSlotChanged(s);
+            changedAny = true;
+        }
+    }
+    return changedAny;
+}
+
+void reportStep(const char *name)
+{
+    App.LastMethod = QString::fromLatin1(name);
+    core::MvStartVorgangMethod();
+}
+
+QStringList components(const QString &path)
+{
+    return FixDblSlashMethod(path).split(QLatin1Char('/'));
+}
+
+// The index of the first folder name in `parts` that directly follows `first` and that `second`
+// accepts; -1 when there is none.
+qsizetype findPair(const QStringList &parts, QStringView first,
+                   const std::function<bool(const QString &)> &second)
+{
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (same(parts[i - 1], first) && second(parts[i]))
+            return i;
+    }
+    return -1;
+}
+
+QString cleanCapturesFolder(const QString &folder)
+{
+    return PathForms::shortenOwnerHome(removeSlashBeforeTilde(FixDblSlashMethod(folder)),
+                                       App.Ownername);
+}
+
+// Older versions stored the key-mapper file itself where its folder belongs.
+QString mapperFolderFor(const QString &capturesFolder)
+{
+    QString folder = capturesFolder;
+    const QString file = QStringLiteral("mapper.txt");
+    if (same(folder, file))
+        folder.clear();
+    else if (folder.endsWith(QLatin1Char('/') + file, Qt::CaseInsensitive))
+        folder.chop(file.size());
+    return FixDblSlashMethod(folder);
+}
+
+bool repairMapperFolders(GameSlot &g)
+{
+    bool changed = assign(g.capturesfldr, cleanCapturesFolder(g.capturesfldr));
+    changed |= assign(g.PathToMapper, mapperFolderFor(g.capturesfldr));
+    return changed;
+}
+
+// Whether a captures folder lies in the program's data folder, or in an Application Support folder
+// as lists written on macOS name it.
+bool inProgramData(const QString &folder)
+{
+    const QStringList parts = components(folder);
+    if (std::any_of(parts.begin(), parts.end(),
+                    [](const QString &part) { return same(part, u"Application Support"); }))
+        return true;
+    return !App.PathToAppSupport.isEmpty()
+        && PathForms::isInside(FixDblSlashMethod(PathForms::fullPath(folder)),
+                               FixDblSlashMethod(App.PathToAppSupport));
+}
+
+bool inOlderDataFolder(const QString &folder)
+{
+    return findPair(components(folder), u"Application Support",
+                    [](const QString &name) {
+                        return std::any_of(std::begin(OlderDataFolders), std::end(OlderDataFolders),
+                                           [&name](const char *older) {
+                                               return same(name, QLatin1String(older));
+                                           });
+                    })
+        >= 0;
+}
+
+// A number stored where a letter belongs, read as its leading decimal number; text that does not
+// begin with one reads as 0.
+bool readsAsNonZeroNumber(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        ++i;
+    bool pointSeen = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('.') && !pointSeen) {
+            pointSeen = true;
+            continue;
+        }
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        if (c != QLatin1Char('0'))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+void resetState()
+{
+    state() = State {};
+}
+
+void markSlotChanged(qint64 s)
+{
+    if (s >= Slots::FirstToolbox && s <= Slots::LastIncluded)
+        App.NowSaveToolbox = true;
+    else if (s >= Slots::FirstUserGame && s <= App.NumberOfGames)
+        App.GamesHasBeenSaved = false;
+}
+
+// ---- Toolbox programs and included games ----
+
+bool Fourteen(const ToolboxEntryTexts &texts)
+{
+    reportStep("FixesModul.Fourteen");
+
+    bool changed = repairSlots(0, App.MaxNumberOfGames, [&texts](GameSlot &g) {
+        if (g.GameTitle.isEmpty())
+            return false;
+        bool c = false;
+        if (g.GameDeveloper == QLatin1String("14"))
+            c |= clear(g.GameDeveloper);
+        if (g.GamePublisher == QLatin1String("14"))
+            c |= clear(g.GamePublisher);
+        // Drives A: to D:; the further CD-ROM drives never held these leftovers.
+        for (std::size_t d = 0; d <= 3; ++d) {
+            if (isOneOf(g.Drivelabels[d], {u"0", u"1"}))
+                c |= clear(g.Drivelabels[d]);
+            if (isOneOf(g.Drivepathes[d], {u"true", u"false"}))
+                c |= clear(g.Drivepathes[d]);
+        }
+        if (same(g.GameTitle, texts.s3DriverTitle)) {
+            c |= assign(g.GameDescrCount, qint64(texts.s3DriverDescription.size()));
+            for (std::size_t line = 0; line < texts.s3DriverDescription.size(); ++line)
+                c |= assign(g.GameDescription[line], texts.s3DriverDescription[line]);
+        }
+        if (same(g.GameTitle, texts.soundBlasterTitle) && same(g.GameParamsText[0], u"README.COM"))
+            c |= clear(g.GameParamsText[0]);
+        return c;
+    });
+
+    // The built-in entries never use disk images, whatever a list file says.
+    changed |= repairSlots(Slots::FirstToolbox, Slots::LastIncluded, [](GameSlot &g) {
+        bool c = clear(g.ImgBoot);
+        for (auto &name : g.ImgMntFloppy)
+            c |= clear(name);
+        for (auto &drive : g.ImgMntCD)
+            for (auto &name : drive)
+                c |= clear(name);
+        for (auto &name : g.ImgMntHdd)
+            c |= clear(name);
+        for (std::size_t d = 0; d < GameSlot::kDrives; ++d) {
+            c |= assign(g.UseSizeParamsimg[d], false);
+            c |= assign(g.UseSizeParamsFldr[d], false);
+            c |= clear(g.ImgBps[d]);
+            c |= clear(g.ImgSectors[d]);
+            c |= clear(g.ImgHeads[d]);
+            c |= clear(g.ImgCylinders[d]);
+            c |= assign(g.ImgMntCount[d], qint64(0));
+            c |= assign(g.ImgFSys[d], qint64(0));
+            c |= clear(g.FldrBps[d]);
+            c |= clear(g.FldrSectors[d]);
+            c |= clear(g.FldrHeads[d]);
+            c |= clear(g.FldrCylinders[d]);
+            c |= clear(g.ImgMntPathname[d]);
+            if (d <= 3)
+                c |= clear(g.ImgMntType[d]);
+        }
+        return c;
+    });
+    return changed;
+}
+
+// ---- Full-screen removal offer ----
+
+bool fullScreenOfferDue(const EmulatorFacts &facts)
+{
+    const QString version = facts.version.trimmed();
+    return state().fix_lion_ask && isOneOf(version, {u"65", u"70", u"71", u"72", u"73", u"74"});
+}
+
+int fullScreenOfferRow()
+{
+    return state().fix_lion_ask ? 1 : 0;
+}
+
+bool applyFullScreenOffer(bool confirmed, int row)
+{
+    if (!confirmed)
+        return false;
+    if (row == 0)
+        state().fix_lion_ask = false;
+    else if (row == 1)
+        state().fix_lion_ask = true;
+    return repairSlots(0, App.MaxNumberOfGames,
+                       [](GameSlot &g) { return assign(g.fullscreen, false); });
+}
+
+// ---- Key mapper ----
+
+QString SetMapperfileNameMethod(const EmulatorFacts &facts)
+{
+    App.MapperfileNameStr = mapperfileName(facts);
+    return App.MapperfileNameStr;
+}
+
+bool FixPathToMapperGms(const std::function<void()> &setShortname)
+{
+    const bool changed = repairSlots(0, App.NumberOfGames, &repairMapperFolders);
+    if (setShortname)
+        setShortname();
+    return changed;
+}
+
+bool FixPathToMapperTb(const std::function<void()> &setShortname)
+{
+    const bool changed = repairSlots(Slots::FirstToolbox, Slots::LastIncluded, [](GameSlot &g) {
+        if (g.GameTitle.isEmpty())
+            return false;
+        bool c = repairMapperFolders(g);
+        c |= assign(g.gus, false);
+        c |= assign(g.GusInstalledTo, qint64(1));
+        return c;
+    });
+    if (setShortname)
+        setShortname();
+    return changed;
+}
+
+// ---- Values after loading ----
+
+bool SetDriveCylindersAll()
+{
+    return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
+        bool c = false;
+        const auto fill = [&c](QString &value, const char *standard) {
+            if (value.isEmpty())
+                c |= assign(value, QString::fromLatin1(standard));
+        };
+        for (std::size_t d = 0; d <= 3; ++d) {
+            const char *bytesPerSector = d == 3 ? "2048" : "512";
+            fill(g.ImgBps[d], bytesPerSector);
+            fill(g.FldrBps[d], bytesPerSector);
+            fill(g.ImgSectors[d], "63");
+            fill(g.ImgHeads[d], "16");
+            fill(g.ImgCylinders[d], "142");
+            fill(g.FldrSectors[d], "63");
+            fill(g.FldrHeads[d], "16");
+            fill(g.FldrCylinders[d], "142");
+        }
+        return c;
+    });
+}
+
+bool FixScalerMethod()
+{
+    return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
+        return g.Scalertype.isEmpty() && assign(g.Scalertype, QStringLiteral("none"));
+    });
+}
+
+void ResetCdDriveletterMethod(qint64 s)
+{
+    if (s < 0 || s >= static_cast<qint64>(App.Games.size()))
+        return;
+    slot(s).cddrive = {QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f")};
+}
+
+bool FixRamdiskDrvLttrMethod()
+{
+    return repairSlots(0, App.MaxNumberOfGames, [](GameSlot &g) {
+        return readsAsNonZeroNumber(g.MountRamdiskAsDrive)
+            && assign(g.MountRamdiskAsDrive, QStringLiteral("R"));
+    });
+}
+
+bool FixMaxValMethod()
+{
+    reportStep("FixesModul.FixMaxValMethod");
+    return repairSlots(0, App.MaxNumberOfGames, [](GameSlot &g) {
+        constexpr qint64 loudest = 200;
+        bool c = false;
+        for (std::size_t channel = 0; channel < GameSlot::kMixerChannels; ++channel) {
+            if (g.MixerLeftCrnt[channel] > loudest)
+                c |= assign(g.MixerLeftCrnt[channel], loudest);
+            if (g.MixerRightCrnt[channel] > loudest)
+                c |= assign(g.MixerRightCrnt[channel], loudest);
+        }
+        if (same(g.OplEmu, u"old"))
+            c |= assign(g.OplEmu, QStringLiteral("default"));
+        return c;
+    });
+}
+
+// ---- Captures folders ----
+
+bool FixPathToConfigurations(const std::function<void()> &setShortname,
+                             const std::function<void()> &saveGamesCurrent)
+{
+    bool changed = repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
+        return inOlderDataFolder(g.capturesfldr)
+            && assign(g.capturesfldr,
+                      App.PathToConfigurations + QLatin1Char('/') + g.ProfilShortname);
+    });
+    changed |= FixPathToMapperGms(setShortname);
+    if (saveGamesCurrent && !App.DontSaveGames && App.NumberOfGames > 0)
+        saveGamesCurrent();
+    return changed;
+}
+
+bool FixCapturesFldr()
+{
+    reportStep("FixesModul.FixCapturesFldr");
+    return repairSlots(0, App.MaxNumberOfGames, [](GameSlot &g) {
+        if (g.capturesfldr.isEmpty())
+            return false;
+        QString folder = FixDblSlashMethod(g.capturesfldr);
+        bool cut = false;
+        if (!g.ProfilShortname.isEmpty() && inProgramData(folder)) {
+            const QStringList parts = folder.split(QLatin1Char('/'));
+            const qsizetype at = findPair(parts, u"Configurations", [&g](const QString &name) {
+                return same(name, g.ProfilShortname);
+            });
+            if (at >= 0) {
+                folder = parts.mid(0, at + 1).join(QLatin1Char('/'));
+                cut = true;
+            }
+        }
+        bool c = assign(g.capturesfldr, folder);
+        if (cut)
+            c |= assign(g.PathToMapper, folder);
+        return c;
+    });
+}
+
+// ---- Paths and texts of one entry ----
+
+bool RemoveSlashTildeFromGeF(qint64 s)
+{
+    return repairSlots(s, s, [](GameSlot &g) {
+        return assign(g.Drivepathes[1], removeSlashBeforeTilde(g.Drivepathes[1]));
+    });
+}
+
+// ---- Program settings ----
+
+LanguageFile CheckforLangfileMethod()
+{
+    LanguageFile result;
+    if (!App.UseLanguageFile || App.PathToLang.isEmpty())
+        return result;
+    const QString full = FixDblSlashMethod(PathForms::fullPath(App.PathToLang));
+    const QFileInfo file(full);
+    if (!file.isFile() || !file.isReadable())
+        return result;
+    result.langexists = true;
+    result.fullPath = full;
+    App.PathToLang = FixDblSlashMethod(App.PathToLang);
+    return result;
+}
+
+bool CheckPathtoGameMethod(QString &pathtoGame)
+{
+    reportStep("FixesModul.CheckPathtoGameMethod");
+    bool changed = same(pathtoGame, u"false") && clear(pathtoGame);
+    changed |= repairSlots(Slots::StandardProfile, Slots::StandardProfile, [](GameSlot &g) {
+        bool c = same(g.PathToGameFldr, u"false") && clear(g.PathToGameFldr);
+        c |= same(g.GameParamsText[0], u"false") && clear(g.GameParamsText[0]);
+        return c;
+    });
+    return changed;
+}
+
+QString SetPathToMorvalinthMethod()
+{
+    reportStep("FixesModul.SetPathToMorvalinthMethod");
+    App.PathToMorvalinth = QDir::toNativeSeparators(SpecialFolders::applicationFolder());
+    return App.PathToMorvalinth;
+}
+
+bool FixCurrentDOSbName()
+{
+    if (App.PathToDosbox.isEmpty() || !App.CurrentDOSbName.isEmpty())
+        return false;
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    return true;
+}
+
+QString SetPfadToTolbrekMethod()
+{
+    const QString toolbox = App.PathToToolbox[0];
+    if (toolbox.isEmpty())
+        return {};
+    return FixDblSlashMethod(PathForms::fullPath(toolbox) + QLatin1String("/TOLBREK.EXE"));
+}
+
+// ---- Drives and disk images ----
+
+bool FixMultipleCdMethod()
+{
+    return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
+        bool c = false;
+        for (std::size_t d = 3; d < GameSlot::kDrives; ++d) {
+            const std::size_t cd = d - 3;
+            if (g.ImgMntPathname[d].isEmpty()) {
+                c |= clear(g.ImgMntType[d]);
+                c |= assign(g.ImgMntCount[d], qint64(0));
+                for (auto &name : g.ImgMntCD[cd])
+                    c |= clear(name);
+                // An image mount without images would only give DOSBox a broken line; a folder
+                // mounted as a CD-ROM drive (kind 1) stays.
+                if (g.DrivesMntType[d] == 2)
+                    c |= assign(g.DrivesMntType[d], qint64(0));
+            }
+            if (g.Drivepathes[d].isEmpty()) {
+                c |= clear(g.Drivelabels[d]);
+                c |= assign(g.UsecdNmbr[cd], qint64(0));
+                c |= assign(g.cdlowlevel[cd], false);
+            }
+        }
+        return c;
+    });
+}
+
+bool RmvimageFromCMethod()
+{
+    const bool changed = repairSlots(0, App.MaxNumberOfGames, [](GameSlot &g) {
+        return g.DrivesMntType[1] == 2 && assign(g.DrivesMntType[1], qint64(0));
+    });
+    if (changed)
+        Messages::showMessage(RmvimageFromCMsgText());
+    return changed;
+}
+
+bool FixMntNumberMethod()
+{
+    return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
+        return assign(g.Mntnumber, std::clamp<qint64>(g.Mntnumber, 0, 3));
+    });
+}
+
+// ---- Machine, shader, CPU ----
+
+void FixMachineMethod()
+{
+    reportStep("FixesModul.FixMachineMethod");
+}
+
+bool FixGLShaderMethod()
+{
+    bool changed = false;
+    for (qint64 s = 0; s <= lastSlot(App.NumberOfGames); ++s) {
+        if (slot(s).GLShader.isEmpty())
+            changed |= assign(slot(s).GLShader, QStringLiteral("none"));
+    }
+    return changed;
+}
+
+bool FixCoreMethod()
+{
+    return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
+        return same(g.CpuCore, u"full") && assign(g.CpuCore, QStringLiteral("normal"));
+    });
+}
+
+// ---- Sound and MIDI ----
+
+bool FixMidiMethod()
+{
+    reportStep("FixesModul.FixMidiMethod");
+    return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
+        bool c = false;
+        if (isOneOf(g.MidiConfig, {u"none", u"uart", u"intelligent", u"coremidi", u"coreaudio"}))
+            c |= clear(g.MidiConfig);
+        if (same(g.MidiDevice, u"core audio"))
+            c |= assign(g.MidiDevice, QStringLiteral("coreaudio"));
+        else if (same(g.MidiDevice, u"core midi"))
+            c |= assign(g.MidiDevice, QStringLiteral("coremidi"));
+        return c;
+    });
+}
+
+// ---- Keyboard and mouse ----
+
+bool FixKbdMethod(const EmulatorFacts &facts)
+{
+    // The old versions write automatic as no layout anyway.
+    const qint64 replacement = facts.vv == 65 || (facts.vv >= 70 && facts.vv <= 72) ? 0 : 1;
+    const bool changed = repairSlots(0, App.NumberOfGames, [replacement](GameSlot &g) {
+        return g.KbdLayoutlistindex == 3 && assign(g.KbdLayoutlistindex, replacement);
+    });
+    if (changed)
+        Messages::showMessage(FixKbdMsgText());
+    return changed;
+}
+
+void SetMouseSensMethod()
+{
+    reportStep("FixesModul.SetMouseSensMethod");
+}
+
+} // namespace FixesModul

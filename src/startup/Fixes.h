@@ -1,0 +1,190 @@
+#pragma once
+
+// Repairs that run after a list, the standard profile or the preferences have been read: they bring
+// values of older program versions, or damaged ones, into the form the rest of the program expects.
+// Each works on `App` and reports whether it changed a stored value.
+//
+// A repair that changes a stored value marks the file holding it for saving (markSlotChanged), so
+// that the repaired list is written once and the repair, and any message it shows, does not come
+// again at the next start. The list readers therefore set App.GamesHasBeenSaved before they run the
+// repairs, not after.
+//
+// Values that only suit some emulators (machine types, shaders, PC-speaker words, mouse
+// sensitivity) are not repaired here: the stored value stays, and startup/Adaptations.h gives the
+// value shown and written for the emulator chosen now.
+
+#include <array>
+#include <functional>
+
+#include <QString>
+
+#include "emulator/EmulatorFacts.h"
+
+namespace FixesModul {
+
+// Module state that outlives a single repair.
+struct State
+{
+    // Offer at start-up to switch full screen off for every game (a line of the preferences file).
+    bool fix_lion_ask = false;
+    // The number of games as kept in the preferences file.
+    qint64 FixNumberofGames = 0;
+    // The request to install DOSBox has been shown in this run.
+    bool dbCantbefoundMsg = false;
+};
+State &state();
+void resetState();
+
+// Marks the file that stores `slot` as needing a save: the games list for the user's games in use,
+// the Toolbox lists for the Toolbox programs and the included games. The standard profile (slot 0)
+// is written at every quit and needs no mark; spare slots above the last game are stored nowhere.
+void markSlotChanged(qint64 slot);
+
+// ---- Toolbox programs and included games (slots 1 to 13) ----
+
+// The built-in texts of two Toolbox entries, in the user's language, as the Toolbox defines them.
+struct ToolboxEntryTexts
+{
+    QString s3DriverTitle;
+    std::array<QString, 4> s3DriverDescription;
+    QString soundBlasterTitle;
+};
+
+// After the Toolbox lists are read: clears stray values left by older versions (a developer or
+// publisher "14", a label "0" or "1" and a path "true" or "false" on drives A: to D:) in every
+// titled slot, gives the S3 driver entry its built-in description and the Sound Blaster driver
+// entry no "README.COM" start parameter (both found by title), and takes every disk-image setting
+// off the built-in entries. Start-up step "FixesModul.Fourteen".
+bool Fourteen(const ToolboxEntryTexts &texts);
+
+// ---- Full-screen removal offer ----
+
+// The offer is made at start-up for DOSBox 0.65 and 0.70 to 0.74 while the preferences ask for it.
+bool fullScreenOfferDue(const EmulatorFacts &facts);
+// The choice menu's row when the offer opens: 1 "remember me again" while the offer is wanted, else
+// 0 "don't ask me again".
+int fullScreenOfferRow();
+// The answer: OK (`confirmed`) switches full screen off for every slot and keeps the offer for
+// later starts with row 1, drops it with row 0. Cancel changes nothing.
+bool applyFullScreenOffer(bool confirmed, int row);
+
+// ---- Key mapper ----
+
+// Stores the key-mapper file name for the emulator in App.MapperfileNameStr and returns it.
+QString SetMapperfileNameMethod(const EmulatorFacts &facts);
+
+// The captures folders of slots 0 to App.NumberOfGames go into the stored home form ("~/...", also
+// from "/Users/<owner>" forms of lists written on macOS) with single slashes, and every key-mapper
+// folder becomes the slot's captures folder (without a "mapper.txt" file name at its end). Runs
+// `setShortname` (giving titled slots without a profile short name their name and folders) at the
+// end, when given.
+bool FixPathToMapperGms(const std::function<void()> &setShortname = {});
+// The same for the titled built-in slots 1 to 13, which also get the Gravis UltraSound switched
+// off, its files on the Toolbox drive.
+bool FixPathToMapperTb(const std::function<void()> &setShortname = {});
+
+// ---- Values after loading ----
+
+// Empty image and folder geometry of drives A: to D: gets the built-in defaults (slots 0 to
+// App.NumberOfGames).
+bool SetDriveCylindersAll();
+// An empty scaler becomes "none" (slots 0 to App.NumberOfGames).
+bool FixScalerMethod();
+// The CD-ROM drives of `slot` get the letters d, e and f. These letters are not stored.
+void ResetCdDriveletterMethod(qint64 slot);
+// A RAM-disk letter stored as a number other than 0 becomes "R" (every slot).
+bool FixRamdiskDrvLttrMethod();
+// Mixer volumes above 200 become 200 and the OPL emulation "old" becomes "default" (every slot).
+// Start-up step "FixesModul.FixMaxValMethod".
+bool FixMaxValMethod();
+
+// ---- Captures folders ----
+
+// Folders in the user's data folder that older versions kept their files in.
+inline constexpr const char *OlderDataFolders[] = {"Morvalinth"};
+
+// A captures folder in one of the OlderDataFolders moves to the slot's profile folder in
+// App.PathToConfigurations; then FixPathToMapperGms runs, and `saveGamesCurrent` writes the games
+// list unless a list of a newer format was refused (App.DontSaveGames) or there are no games.
+bool FixPathToConfigurations(const std::function<void()> &setShortname,
+                             const std::function<void()> &saveGamesCurrent);
+// A captures folder inside the program's data folder (or a macOS Application Support folder) is cut
+// after the slot's profile folder ".../Configurations/<short name>", and the key-mapper folder
+// follows it; every captures folder gets single slashes. Start-up step
+// "FixesModul.FixCapturesFldr".
+bool FixCapturesFldr();
+
+// ---- Paths and texts of one entry ----
+
+// Drive C:'s folder of `slot` loses a slash in front of its "~/".
+bool RemoveSlashTildeFromGeF(qint64 slot);
+
+// ---- Program settings ----
+
+// The DOSBox language file of the preferences, when it is switched on, exists and can be read;
+// fullPath is the path to hand to DOSBox (which does not expand "~"). A usable stored path loses
+// doubled slashes.
+struct LanguageFile
+{
+    bool langexists = false;
+    QString fullPath;
+};
+LanguageFile CheckforLangfileMethod();
+
+// Clears "false" (any letter case) left by older versions in the opened document's path
+// (`pathtoGame`), the standard profile's game folder and its first start parameter. Start-up step
+// "FixesModul.CheckPathtoGameMethod".
+bool CheckPathtoGameMethod(QString &pathtoGame);
+
+// Records the folder that holds the program in App.PathToMorvalinth. Start-up step
+// "FixesModul.SetPathToMorvalinthMethod".
+QString SetPathToMorvalinthMethod();
+
+// A DOSBox path without a variant name: the variant is "DOSBox". The change reaches the preferences
+// file at the next save of the preferences; nothing is written here, because the preferences
+// readers call this before the standard profile has been read.
+bool FixCurrentDOSbName();
+
+// The full path of TOLBREK.EXE in the Toolbox folder that comes with the program; empty when that
+// folder is not known.
+QString SetPfadToTolbrekMethod();
+
+// ---- Drives and disk images ----
+
+// A CD-ROM drive without an image folder loses its image kind, count and names (and an image mount,
+// which has nothing left to mount); one without a folder loses its label and CD options.
+bool FixMultipleCdMethod();
+// Disk images on drive C: are no longer supported: such a drive is unmounted, and the user is told
+// once.
+bool RmvimageFromCMethod();
+// The parent-folder levels of drive C: stay within 0 to 3.
+bool FixMntNumberMethod();
+
+// ---- Machine, shader, CPU ----
+
+// Start-up step "FixesModul.FixMachineMethod". Stored machine types stay; machineTypeFor() adapts
+// them where they are shown and written.
+void FixMachineMethod();
+// An empty shader becomes "none" (slots 0 to App.NumberOfGames). Shaders are not stored, so nothing
+// is marked for saving.
+bool FixGLShaderMethod();
+// The CPU core "full" of older versions becomes "normal".
+bool FixCoreMethod();
+
+// ---- Sound and MIDI ----
+
+// MIDI values of older versions: an MPU-401 mode or device name in the MIDI configuration is
+// cleared, the device names "core audio" and "core midi" lose their blank. Start-up step
+// "FixesModul.FixMidiMethod".
+bool FixMidiMethod();
+
+// ---- Keyboard and mouse ----
+
+// The former 'KEYB.EXE' keyboard mode (3) becomes automatic (0) for DOSBox 0.65 and 0.70 to 0.72
+// and no layout (1) otherwise; the user is told once.
+bool FixKbdMethod(const EmulatorFacts &facts);
+// Start-up step "FixesModul.SetMouseSensMethod". Stored sensitivities stay; mouseSensitivityFor()
+// bounds them where they are shown and written.
+void SetMouseSensMethod();
+
+} // namespace FixesModul

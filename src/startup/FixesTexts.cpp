@@ -1,0 +1,26 @@
+#include "startup/FixesTexts.h"
+
+#include <QCoreApplication>
+
+namespace FixesModul {
+
+namespace {
+
+QString translate(const char *englishDefault, const char *name)
+{
+    return QCoreApplication::translate("FixesModul", englishDefault, name);
+}
+
+} // namespace
+
+// One line per text keeps the table readable.
+// clang-format off
+QString Fix_Lion_Titletext() { return translate("Mac OS X Lion brokes fullscreen-ability of some SDL-based applications like DOSBox.", "Fix_Lion_Titletext"); }
+QString Fix_Lion_Text() { return translate("Some technical reasons broke the fullscreen-ability of SDL-based applications like DOSBox, so can remove the fullscreen setting of all your games now. Click 'OK' to confirm this offer, or 'Cancel' to leave the setting as is.", "Fix_Lion_Text"); }
+QString Fix_Lion_Remembertext1() { return translate("If fullscreen setting is found again, don't ask me again", "Fix_Lion_Remembertext1"); }
+QString Fix_Lion_Remembertext2() { return translate("Remember me again", "Fix_Lion_Remembertext2"); }
+QString FixKbdMsgText() { return translate("The setting 'KEYB.EXE' has been removed from Morvalinth. Please check your keyboard settings now.", "FixKbdMsgText"); }
+QString RmvimageFromCMsgText() { return translate("Sorry, a Disk Image file has been removed from Drive C:, because Morvalinth no longer supports this setting.", "RmvimageFromCMsgText"); }
+// clang-format on
+
+} // namespace FixesModul

@@ -1,0 +1,1643 @@
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QTest>
+
+#include <unistd.h>
+
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/StartupProgress.h"
+#include "emulator/EmulatorFacts.h"
+#include "startup/Adaptations.h"
+#include "startup/Fixes.h"
+#include "startup/FixesTexts.h"
+#include "startup/StartupTexts.h"
+
+using namespace FixesModul;
+
+namespace {
+
+// The lists as after a start with seven user games: slots 1 to 20 in use, spare slots up to 50.
+constexpr qint64 kUser = 14; // a user's game, stored in the games list
+constexpr qint64 kLastGame = 20; // App.NumberOfGames
+constexpr qint64 kSpare = 40; // above the last game: stored nowhere
+constexpr qint64 kMaxSlot = 50; // App.MaxNumberOfGames
+
+// Whether the file holding a changed slot has been marked for saving.
+bool marked()
+{
+    return !App.GamesHasBeenSaved || App.NowSaveToolbox;
+}
+
+EmulatorFacts emulator(const QString &variant, qint64 vv = 74, const QString &buildTag = {},
+                       const QString &year = {}, const QString &version = {})
+{
+    EmulatorFacts facts;
+    facts.variant = variant;
+    facts.vv = vv;
+    facts.buildTag = buildTag;
+    facts.creationDate = year;
+    facts.version = version.isEmpty() ? QString::number(vv) : version;
+    return facts;
+}
+
+// Fields named in the tables as "Name" or "Name[index]".
+std::pair<QString, std::size_t> parseField(const QString &spec)
+{
+    const qsizetype open = spec.indexOf(QLatin1Char('['));
+    if (open < 0)
+        return {spec, 0};
+    return {spec.left(open), spec.mid(open + 1).chopped(1).toULong()};
+}
+
+QString &text(GameSlot &g, const QString &spec)
+{
+    using Scalar = QString GameSlot::*;
+    using Array = std::array<QString, 6> GameSlot::*;
+    static const QHash<QString, Scalar> scalars {
+        {"GameDeveloper", &GameSlot::GameDeveloper},
+        {"GamePublisher", &GameSlot::GamePublisher},
+        {"capturesfldr", &GameSlot::capturesfldr},
+        {"PathToMapper", &GameSlot::PathToMapper},
+        {"Scalertype", &GameSlot::Scalertype},
+        {"MountRamdiskAsDrive", &GameSlot::MountRamdiskAsDrive},
+        {"OplEmu", &GameSlot::OplEmu},
+        {"CpuCore", &GameSlot::CpuCore},
+        {"MidiConfig", &GameSlot::MidiConfig},
+        {"MidiDevice", &GameSlot::MidiDevice},
+        {"GLShader", &GameSlot::GLShader},
+        {"PathToGameFldr", &GameSlot::PathToGameFldr},
+        {"ImgBoot", &GameSlot::ImgBoot},
+        {"machinetype", &GameSlot::machinetype},
+        {"PCSpeakerStr", &GameSlot::PCSpeakerStr},
+    };
+    static const QHash<QString, Array> arrays {
+        {"Drivelabels", &GameSlot::Drivelabels},       {"Drivepathes", &GameSlot::Drivepathes},
+        {"GameParamsText", &GameSlot::GameParamsText}, {"ImgBps", &GameSlot::ImgBps},
+        {"ImgSectors", &GameSlot::ImgSectors},         {"ImgHeads", &GameSlot::ImgHeads},
+        {"ImgCylinders", &GameSlot::ImgCylinders},     {"FldrBps", &GameSlot::FldrBps},
+        {"FldrSectors", &GameSlot::FldrSectors},       {"FldrHeads", &GameSlot::FldrHeads},
+        {"FldrCylinders", &GameSlot::FldrCylinders},   {"ImgMntType", &GameSlot::ImgMntType},
+        {"ImgMntPathname", &GameSlot::ImgMntPathname},
+    };
+    const auto [name, index] = parseField(spec);
+    if (scalars.contains(name))
+        return g.*scalars.value(name);
+    if (!arrays.contains(name))
+        qFatal("unknown text field %s", qPrintable(spec));
+    return (g.*arrays.value(name))[index];
+}
+
+qint64 &number(GameSlot &g, const QString &spec)
+{
+    using Scalar = qint64 GameSlot::*;
+    using Array = std::array<qint64, 6> GameSlot::*;
+    static const QHash<QString, Scalar> scalars {
+        {"Mntnumber", &GameSlot::Mntnumber},
+        {"KbdLayoutlistindex", &GameSlot::KbdLayoutlistindex},
+    };
+    static const QHash<QString, Array> arrays {
+        {"MixerLeftCrnt", &GameSlot::MixerLeftCrnt},
+        {"MixerRightCrnt", &GameSlot::MixerRightCrnt},
+        {"DrivesMntType", &GameSlot::DrivesMntType},
+        {"ImgMntCount", &GameSlot::ImgMntCount},
+    };
+    const auto [name, index] = parseField(spec);
+    if (scalars.contains(name))
+        return g.*scalars.value(name);
+    if (!arrays.contains(name))
+        qFatal("unknown number field %s", qPrintable(spec));
+    return (g.*arrays.value(name))[index];
+}
+
+GameSlot &at(qint64 slot)
+{
+    return slotAt(slot);
+}
+
+ToolboxEntryTexts toolboxTexts()
+{
+    return {QStringLiteral("S3 Graphic drivers"),
+            {QStringLiteral("line 1"), QStringLiteral("line 2"), QStringLiteral("line 3"),
+             QStringLiteral("line 4")},
+            QStringLiteral("SoundBlaster driver")};
+}
+
+} // namespace
+
+class TestFixes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void markingFollowsTheFileOfTheSlot_data();
+    void markingFollowsTheFileOfTheSlot();
+
+    void fourteen_data();
+    void fourteen();
+    void fourteenGivesTheS3EntryItsDescription();
+
+    void fullScreenOfferDue_data();
+    void fullScreenOfferDue();
+    void fullScreenOfferAnswer_data();
+    void fullScreenOfferAnswer();
+
+    void mapperfileName_data();
+    void mapperfileName();
+    void mapperFoldersOfTheGames_data();
+    void mapperFoldersOfTheGames();
+    void mapperFoldersRunTheShortNameStepLast();
+    void mapperFoldersOfTheToolbox_data();
+    void mapperFoldersOfTheToolbox();
+
+    void driveGeometry_data();
+    void driveGeometry();
+    void scaler_data();
+    void scaler();
+    void cdDriveLetters();
+    void ramdiskLetter_data();
+    void ramdiskLetter();
+    void mixerAndOpl_data();
+    void mixerAndOpl();
+
+    void capturesFromOlderFolders_data();
+    void capturesFromOlderFolders();
+    void capturesRepairSavesTheGamesListOnce_data();
+    void capturesRepairSavesTheGamesListOnce();
+    void capturesCutAfterProfileFolder_data();
+    void capturesCutAfterProfileFolder();
+
+    void driveCSlashBeforeTilde_data();
+    void driveCSlashBeforeTilde();
+
+    void languageFile_data();
+    void languageFile();
+    void falseLeftInStandardProfile_data();
+    void falseLeftInStandardProfile();
+    void programLocation();
+    void variantName_data();
+    void variantName();
+    void tolbrekPath_data();
+    void tolbrekPath();
+
+    void cdDrives_data();
+    void cdDrives();
+    void cdRepairLeavesOtherDrives();
+    void imagesOffDriveC_data();
+    void imagesOffDriveC();
+    void mountNumber_data();
+    void mountNumber();
+
+    void machineType_data();
+    void machineType();
+    void shader_data();
+    void shader();
+    void shaderFilledAfterLoading();
+    void cpuCore_data();
+    void cpuCore();
+
+    void midi_data();
+    void midi();
+    void pcSpeaker_data();
+    void pcSpeaker();
+
+    void keyboardMode_data();
+    void keyboardMode();
+    void keyboardMessageOnceForManyGames();
+    void mouseSensitivity_data();
+    void mouseSensitivity();
+
+    void adaptationsKeepStoredValues();
+    void everyRepairIsDoneInOneRun();
+    void startupSteps_data();
+    void startupSteps();
+    void startupStepTexts();
+};
+
+void TestFixes::init()
+{
+    resetApp();
+    resetState();
+    core::resetStartProgress();
+    App.NumberOfGames = kLastGame;
+    App.MaxNumberOfGames = kMaxSlot;
+    App.Games.resize(kMaxSlot + 1);
+    for (qint64 s = 1; s <= kLastGame; ++s)
+        at(s).GameTitle = QStringLiteral("Game %1").arg(s);
+    App.GamesHasBeenSaved = true;
+    App.NowSaveToolbox = false;
+}
+
+// ---- Which file a change marks ----
+
+void TestFixes::markingFollowsTheFileOfTheSlot_data()
+{
+    QTest::addColumn<qint64>("slot");
+    QTest::addColumn<bool>("gamesList");
+    QTest::addColumn<bool>("toolboxLists");
+
+    QTest::newRow("standard profile: written at every quit") << qint64(0) << false << false;
+    QTest::newRow("Toolbox program") << qint64(1) << false << true;
+    QTest::newRow("included game") << qint64(13) << false << true;
+    QTest::newRow("user's game") << kUser << true << false;
+    QTest::newRow("last game") << kLastGame << true << false;
+    QTest::newRow("spare slot") << kSpare << false << false;
+}
+
+void TestFixes::markingFollowsTheFileOfTheSlot()
+{
+    QFETCH(qint64, slot);
+    QFETCH(bool, gamesList);
+    QFETCH(bool, toolboxLists);
+    markSlotChanged(slot);
+    QCOMPARE(!App.GamesHasBeenSaved, gamesList);
+    QCOMPARE(App.NowSaveToolbox, toolboxLists);
+}
+
+// ---- Toolbox programs and included games ----
+
+void TestFixes::fourteen_data()
+{
+    QTest::addColumn<qint64>("slot");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("unsaved");
+
+    const QString sb = QStringLiteral("SoundBlaster driver");
+    // clang-format off
+    QTest::newRow("developer 14") << qint64(6) << "Keen" << "GameDeveloper" << "14" << "" << true;
+    QTest::newRow("developer 140") << qint64(6) << "Keen" << "GameDeveloper" << "140" << "140" << false;
+    QTest::newRow("developer named 14") << qint64(6) << "Keen" << "GameDeveloper" << "Team 14" << "Team 14" << false;
+    QTest::newRow("publisher 14, user's game") << kUser << "Doom" << "GamePublisher" << "14" << "" << true;
+    QTest::newRow("untitled slot is skipped") << qint64(19) << "" << "GameDeveloper" << "14" << "14" << false;
+    QTest::newRow("label 0 on drive 3") << kUser << "Doom" << "Drivelabels[3]" << "0" << "" << true;
+    QTest::newRow("label 1 on drive 0") << kUser << "Doom" << "Drivelabels[0]" << "1" << "" << true;
+    QTest::newRow("label 01") << kUser << "Doom" << "Drivelabels[3]" << "01" << "01" << false;
+    QTest::newRow("label 1 on drive 4") << kUser << "Doom" << "Drivelabels[4]" << "1" << "1" << false;
+    QTest::newRow("path TRUE") << kUser << "Doom" << "Drivepathes[0]" << "TRUE" << "" << true;
+    QTest::newRow("path false on drive 2") << kUser << "Doom" << "Drivepathes[2]" << "false" << "" << true;
+    QTest::newRow("path true on drive 5") << kUser << "Doom" << "Drivepathes[5]" << "true" << "true" << false;
+    QTest::newRow("path ~/true") << kUser << "Doom" << "Drivepathes[1]" << "~/true" << "~/true" << false;
+    QTest::newRow("README.COM of the driver") << qint64(4) << sb << "GameParamsText[0]" << "README.COM" << "" << true;
+    QTest::newRow("readme.com of the driver") << qint64(4) << sb << "GameParamsText[0]" << "readme.com" << "" << true;
+    QTest::newRow("README.COM as parameter 2") << qint64(4) << sb << "GameParamsText[1]" << "README.COM" << "README.COM" << false;
+    QTest::newRow("README.COM of another entry") << qint64(5) << "Other" << "GameParamsText[0]" << "README.COM" << "README.COM" << false;
+    QTest::newRow("image folder of a Toolbox program") << qint64(1) << "" << "ImgMntPathname[2]" << "/img" << "" << true;
+    QTest::newRow("boot image of an included game") << qint64(13) << "Keen" << "ImgBoot" << "0" << "" << true;
+    QTest::newRow("image kind on drive 3") << qint64(13) << "Keen" << "ImgMntType[3]" << "file" << "" << true;
+    QTest::newRow("image kind on drive 4 stays") << qint64(13) << "Keen" << "ImgMntType[4]" << "file" << "file" << false;
+    QTest::newRow("geometry of a Toolbox program") << qint64(5) << "Tool" << "FldrCylinders[1]" << "142" << "" << true;
+    QTest::newRow("standard profile keeps its images") << qint64(0) << "" << "ImgMntPathname[0]" << "/img" << "/img" << false;
+    QTest::newRow("user's game keeps its images") << kUser << "Doom" << "ImgMntPathname[0]" << "/img" << "/img" << false;
+    // clang-format on
+}
+
+void TestFixes::fourteen()
+{
+    QFETCH(qint64, slot);
+    QFETCH(QString, title);
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, unsaved);
+
+    at(slot).GameTitle = title;
+    text(at(slot), field) = before;
+    QCOMPARE(Fourteen(toolboxTexts()), unsaved);
+    QCOMPARE(text(at(slot), field), after);
+    QCOMPARE(marked(), unsaved);
+
+    // The repaired lists are saved once; the next run finds nothing to do.
+    App.GamesHasBeenSaved = true;
+    App.NowSaveToolbox = false;
+    QVERIFY(!Fourteen(toolboxTexts()));
+    QVERIFY(!marked());
+}
+
+void TestFixes::fourteenGivesTheS3EntryItsDescription()
+{
+    GameSlot &g = at(3);
+    g.GameTitle = QStringLiteral("s3 graphic DRIVERS");
+    g.GameDescrCount = 7;
+    for (auto &line : g.GameDescription)
+        line = QStringLiteral("old");
+    QVERIFY(Fourteen(toolboxTexts()));
+    QCOMPARE(g.GameDescrCount, qint64(4));
+    QCOMPARE(g.GameDescription[0], QStringLiteral("line 1"));
+    QCOMPARE(g.GameDescription[3], QStringLiteral("line 4"));
+    QCOMPARE(g.GameDescription[4], QStringLiteral("old"));
+    QVERIFY(App.NowSaveToolbox);
+}
+
+// ---- Full-screen removal offer ----
+
+void TestFixes::fullScreenOfferDue_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("ask");
+    QTest::addColumn<bool>("due");
+
+    QTest::newRow("0.74, asked for") << "74" << true << true;
+    QTest::newRow("0.65, asked for") << "65" << true << true;
+    QTest::newRow("0.70, asked for") << "70" << true << true;
+    QTest::newRow("0.74, not asked for") << "74" << false << false;
+    QTest::newRow("0.63") << "63" << true << false;
+    QTest::newRow("0.75") << "75" << true << false;
+    QTest::newRow("no version") << "" << true << false;
+}
+
+void TestFixes::fullScreenOfferDue()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, ask);
+    QFETCH(bool, due);
+    state().fix_lion_ask = ask;
+    EmulatorFacts facts = emulator("DOSBox", 74);
+    facts.version = version;
+    QCOMPARE(FixesModul::fullScreenOfferDue(facts), due);
+    QCOMPARE(fullScreenOfferRow(), ask ? 1 : 0);
+}
+
+void TestFixes::fullScreenOfferAnswer_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("askAfter");
+    QTest::addColumn<bool>("fullscreenAfter");
+    QTest::addColumn<bool>("unsaved");
+
+    QTest::newRow("OK, remember me again") << true << 1 << true << false << true;
+    QTest::newRow("OK, don't ask again") << true << 0 << false << false << true;
+    QTest::newRow("Cancel") << false << 0 << true << true << false;
+}
+
+void TestFixes::fullScreenOfferAnswer()
+{
+    QFETCH(bool, confirmed);
+    QFETCH(int, row);
+    QFETCH(bool, askAfter);
+    QFETCH(bool, fullscreenAfter);
+    QFETCH(bool, unsaved);
+
+    state().fix_lion_ask = true;
+    for (const qint64 s : {qint64(0), qint64(3), kUser, kMaxSlot})
+        at(s).fullscreen = true;
+    QCOMPARE(applyFullScreenOffer(confirmed, row), unsaved);
+    QCOMPARE(state().fix_lion_ask, askAfter);
+    for (const qint64 s : {qint64(0), qint64(3), kUser, kMaxSlot})
+        QCOMPARE(at(s).fullscreen, fullscreenAfter);
+    QCOMPARE(!App.GamesHasBeenSaved, unsaved);
+    QCOMPARE(App.NowSaveToolbox, unsaved);
+}
+
+// ---- Key mapper ----
+
+void TestFixes::mapperfileName_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<qint64>("vv");
+    QTest::addColumn<QString>("buildTag");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("Vadi") << "Vadi" << qint64(73) << "SVN"
+                          << "mapper-SVN-Vadi.map";
+    QTest::newRow("vadi in lower case") << "vadi" << qint64(74) << ""
+                                        << "mapper-SVN-Vadi.map";
+    QTest::newRow("0.73 SVN") << "DOSBox" << qint64(73) << "SVN"
+                              << "mapper.txt";
+    QTest::newRow("0.65") << "DOSBox" << qint64(65) << ""
+                          << "mapper.txt";
+    QTest::newRow("0.70") << "DOSBox" << qint64(70) << ""
+                          << "mapper.txt";
+    QTest::newRow("0.74 SVN") << "DOSBox" << qint64(74) << "SVN"
+                              << "mapper-SVN.map";
+    QTest::newRow("0.74 svn") << "DOSBox" << qint64(74) << "svn"
+                              << "mapper-SVN.map";
+    QTest::newRow("0.74 release") << "DOSBox" << qint64(74) << "MB5"
+                                  << "mapper-0.74.map";
+    QTest::newRow("0.66") << "DOSBox" << qint64(66) << ""
+                          << "mapper-0.66.map";
+    QTest::newRow("0.69") << "DOSBox" << qint64(69) << ""
+                          << "mapper-0.69.map";
+    QTest::newRow("version 100") << "Staging" << qint64(100) << "Staging"
+                                 << "mapper-0.100.map";
+    QTest::newRow("version 0") << "Dbx" << qint64(0) << ""
+                               << "mapper-0.0.map";
+}
+
+void TestFixes::mapperfileName()
+{
+    QFETCH(QString, variant);
+    QFETCH(qint64, vv);
+    QFETCH(QString, buildTag);
+    QFETCH(QString, name);
+    QCOMPARE(SetMapperfileNameMethod(emulator(variant, vv, buildTag)), name);
+    QCOMPARE(App.MapperfileNameStr, name);
+}
+
+void TestFixes::mapperFoldersOfTheGames_data()
+{
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("capturesBefore");
+    QTest::addColumn<QString>("mapperBefore");
+    QTest::addColumn<QString>("capturesAfter");
+    QTest::addColumn<QString>("mapperAfter");
+    QTest::addColumn<bool>("unsaved");
+
+    // "$HOME" stands for the home folder of the test.
+    const QString keen = QStringLiteral("Library/Application Support/PF/Configurations/Keen");
+    // clang-format off
+    QTest::newRow("inside the home folder") << "ann" << "$HOME/.local/share/mv/Keen" << "" << "~/.local/share/mv/Keen" << "~/.local/share/mv/Keen" << true;
+    QTest::newRow("macOS home") << "anna" << "/Users/anna/" + keen << "/x" << "~/" + keen << "~/" + keen << true;
+    QTest::newRow("macOS home, owner in other case") << "anna" << "/Users/Anna/Games" << "" << "~/Games" << "~/Games" << true;
+    QTest::newRow("slash before the tilde") << "anna" << "/~/Documents/Shots" << "" << "~/Documents/Shots" << "~/Documents/Shots" << true;
+    QTest::newRow("home on another volume") << "anna" << "/Volumes/Work/Users/Anna/Shots" << "" << "~/Shots" << "~/Shots" << true;
+    QTest::newRow("another volume") << "anna" << "/Volumes/Work/Shots" << "/Volumes/Work/Other" << "/Volumes/Work/Shots" << "/Volumes/Work/Shots" << true;
+    QTest::newRow("already in order") << "anna" << "~/" + keen << "~/" + keen << "~/" + keen << "~/" + keen << false;
+    QTest::newRow("empty captures folder") << "anna" << "" << "~/Old" << "" << "" << true;
+    QTest::newRow("longer owner name") << "anna" << "/Users/annabel/Games" << "/Users/annabel/Games" << "/Users/annabel/Games" << "/Users/annabel/Games" << false;
+    QTest::newRow("owner's name in a game") << "anna" << "~/Games/Anna Quest" << "" << "~/Games/Anna Quest" << "~/Games/Anna Quest" << true;
+    QTest::newRow("home folder itself") << "anna" << "/Users/anna" << "" << "~/" << "~/" << true;
+    QTest::newRow("tilde folder further in") << "anna" << "/~/Games/~/Saves" << "" << "~/Games/~/Saves" << "~/Games/~/Saves" << true;
+    QTest::newRow("three slashes") << "anna" << "/a///b" << "" << "/a/b" << "/a/b" << true;
+    QTest::newRow("mapper file named") << "anna" << "~/Shots/mapper.txt" << "" << "~/Shots/mapper.txt" << "~/Shots/" << true;
+    QTest::newRow("mapper file of another name") << "anna" << "~/Shots/oldmapper.txt" << "" << "~/Shots/oldmapper.txt" << "~/Shots/oldmapper.txt" << true;
+    QTest::newRow("no owner known") << "" << "/Users/anna/Games" << "" << "/Users/anna/Games" << "/Users/anna/Games" << true;
+    // clang-format on
+}
+
+void TestFixes::mapperFoldersOfTheGames()
+{
+    QFETCH(QString, owner);
+    QFETCH(QString, capturesBefore);
+    QFETCH(QString, mapperBefore);
+    QFETCH(QString, capturesAfter);
+    QFETCH(QString, mapperAfter);
+    QFETCH(bool, unsaved);
+
+    capturesBefore.replace(QLatin1String("$HOME"), QDir::homePath());
+    App.Ownername = owner;
+    at(kUser).capturesfldr = capturesBefore;
+    at(kUser).PathToMapper = mapperBefore;
+    QCOMPARE(FixPathToMapperGms(), unsaved);
+    QCOMPARE(at(kUser).capturesfldr, capturesAfter);
+    QCOMPARE(at(kUser).PathToMapper, mapperAfter);
+    QCOMPARE(marked(), unsaved);
+
+    // Repeated at every start, it finds nothing more to do.
+    App.GamesHasBeenSaved = true;
+    QVERIFY(!FixPathToMapperGms());
+}
+
+void TestFixes::mapperFoldersRunTheShortNameStepLast()
+{
+    App.NumberOfGames = 0;
+    at(0).capturesfldr = QStringLiteral("/a//b");
+    at(kUser).capturesfldr = QStringLiteral("/c//d");
+    QString seen;
+    FixPathToMapperGms([&seen] { seen = at(0).PathToMapper; });
+    QCOMPARE(seen, QStringLiteral("/a/b"));
+    // Only slot 0 is in use.
+    QCOMPARE(at(kUser).capturesfldr, QStringLiteral("/c//d"));
+}
+
+void TestFixes::mapperFoldersOfTheToolbox_data()
+{
+    QTest::addColumn<qint64>("slot");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("capturesAfter");
+    QTest::addColumn<bool>("gusAfter");
+    QTest::addColumn<qint64>("gusInstalledToAfter");
+    QTest::addColumn<bool>("unsaved");
+
+    QTest::newRow("titled Toolbox program") << qint64(3) << "Tool"
+                                            << "~/Shots" << false << qint64(1) << true;
+    QTest::newRow("untitled included game") << qint64(12) << ""
+                                            << "/Users/anna//Shots" << true << qint64(0) << false;
+    QTest::newRow("user's game") << kUser << "Doom"
+                                 << "/Users/anna//Shots" << true << qint64(0) << false;
+}
+
+void TestFixes::mapperFoldersOfTheToolbox()
+{
+    QFETCH(qint64, slot);
+    QFETCH(QString, title);
+    QFETCH(QString, capturesAfter);
+    QFETCH(bool, gusAfter);
+    QFETCH(qint64, gusInstalledToAfter);
+    QFETCH(bool, unsaved);
+
+    App.Ownername = QStringLiteral("anna");
+    // The other built-in entries are in order already.
+    for (qint64 s = 1; s <= 13; ++s) {
+        at(s).GusInstalledTo = 1;
+        at(s).gus = false;
+    }
+    GameSlot &g = at(slot);
+    g.GameTitle = title;
+    g.capturesfldr = QStringLiteral("/Users/anna//Shots");
+    g.gus = true;
+    g.GusInstalledTo = 0;
+    QCOMPARE(FixPathToMapperTb(), unsaved);
+    QCOMPARE(g.capturesfldr, capturesAfter);
+    QCOMPARE(g.PathToMapper, unsaved ? capturesAfter : QString());
+    QCOMPARE(g.gus, gusAfter);
+    QCOMPARE(g.GusInstalledTo, gusInstalledToAfter);
+    QCOMPARE(App.NowSaveToolbox, unsaved);
+    QVERIFY(App.GamesHasBeenSaved);
+}
+
+// ---- Values after loading ----
+
+void TestFixes::driveGeometry_data()
+{
+    QTest::addColumn<qint64>("slot");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("unsaved");
+
+    // clang-format off
+    QTest::newRow("image bytes per sector, A:") << kUser << "ImgBps[0]" << "" << "512" << true;
+    QTest::newRow("folder bytes per sector, C:") << kUser << "FldrBps[1]" << "" << "512" << true;
+    QTest::newRow("image bytes per sector, CD-ROM D:") << kUser << "ImgBps[3]" << "" << "2048" << true;
+    QTest::newRow("folder bytes per sector, CD-ROM D:") << kUser << "FldrBps[3]" << "" << "2048" << true;
+    QTest::newRow("sectors") << kUser << "ImgSectors[2]" << "" << "63" << true;
+    QTest::newRow("heads") << kUser << "FldrHeads[0]" << "" << "16" << true;
+    QTest::newRow("cylinders") << kUser << "ImgCylinders[1]" << "" << "142" << true;
+    QTest::newRow("zero stays") << kUser << "ImgSectors[0]" << "0" << "0" << false;
+    QTest::newRow("a blank stays") << kUser << "ImgHeads[0]" << " " << " " << false;
+    QTest::newRow("CD-ROM E: is left alone") << kUser << "ImgBps[4]" << "" << "" << false;
+    QTest::newRow("spare slot is left alone") << kSpare << "ImgBps[0]" << "" << "" << false;
+    // clang-format on
+}
+
+void TestFixes::driveGeometry()
+{
+    QFETCH(qint64, slot);
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, unsaved);
+
+    // Every slot in use holds its geometry already, except the value under test.
+    for (qint64 s = 0; s <= kLastGame; ++s) {
+        for (std::size_t d = 0; d <= 3; ++d) {
+            for (const char *name : {"ImgBps", "ImgSectors", "ImgHeads", "ImgCylinders", "FldrBps",
+                                     "FldrSectors", "FldrHeads", "FldrCylinders"})
+                text(at(s), QStringLiteral("%1[%2]").arg(QLatin1String(name)).arg(d)) = "9";
+        }
+    }
+    text(at(slot), field) = before;
+    QCOMPARE(SetDriveCylindersAll(), unsaved);
+    QCOMPARE(text(at(slot), field), after);
+    QCOMPARE(marked(), unsaved);
+}
+
+void TestFixes::scaler_data()
+{
+    QTest::addColumn<qint64>("slot");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("unsaved");
+
+    QTest::newRow("empty") << kUser << ""
+                           << "none" << true;
+    QTest::newRow("normal2x") << kUser << "normal2x"
+                              << "normal2x" << false;
+    QTest::newRow("spare slot") << kSpare << ""
+                                << "" << false;
+}
+
+void TestFixes::scaler()
+{
+    QFETCH(qint64, slot);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, unsaved);
+
+    for (qint64 s = 0; s <= kLastGame; ++s)
+        at(s).Scalertype = QStringLiteral("hq2x");
+    at(slot).Scalertype = before;
+    QCOMPARE(FixScalerMethod(), unsaved);
+    QCOMPARE(at(slot).Scalertype, after);
+    QCOMPARE(marked(), unsaved);
+}
+
+void TestFixes::cdDriveLetters()
+{
+    at(kUser).cddrive = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("")};
+    at(15).cddrive = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
+    ResetCdDriveletterMethod(kUser);
+    QCOMPARE(at(kUser).cddrive[0], QStringLiteral("d"));
+    QCOMPARE(at(kUser).cddrive[1], QStringLiteral("e"));
+    QCOMPARE(at(kUser).cddrive[2], QStringLiteral("f"));
+    QCOMPARE(at(15).cddrive[0], QStringLiteral("x"));
+    // The letters are not stored: nothing needs saving.
+    QVERIFY(!marked());
+    ResetCdDriveletterMethod(kMaxSlot + 5);
+}
+
+void TestFixes::ramdiskLetter_data()
+{
+    QTest::addColumn<qint64>("slot");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("unsaved");
+
+    QTest::newRow("number 3") << kUser << "3"
+                              << "R" << true;
+    QTest::newRow("number 12") << kUser << "12"
+                               << "R" << true;
+    QTest::newRow("negative number") << kUser << "-1"
+                                     << "R" << true;
+    QTest::newRow("number after a blank") << kUser << " 5"
+                                          << "R" << true;
+    QTest::newRow("fraction") << kUser << "0.5"
+                              << "R" << true;
+    QTest::newRow("number then letters") << kUser << "3x"
+                                         << "R" << true;
+    QTest::newRow("letters then a number") << kUser << "x3"
+                                           << "x3" << false;
+    QTest::newRow("S") << kUser << "S"
+                       << "S" << false;
+    QTest::newRow("R") << kUser << "R"
+                       << "R" << false;
+    QTest::newRow("zero") << kUser << "0"
+                          << "0" << false;
+    QTest::newRow("zeros") << kUser << "00"
+                           << "00" << false;
+    QTest::newRow("empty") << kUser << ""
+                           << "" << false;
+    QTest::newRow("spare slot, stored nowhere") << kSpare << "3"
+                                                << "R" << false;
+}
+
+void TestFixes::ramdiskLetter()
+{
+    QFETCH(qint64, slot);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, unsaved);
+
+    at(slot).MountRamdiskAsDrive = before;
+    FixRamdiskDrvLttrMethod();
+    QCOMPARE(at(slot).MountRamdiskAsDrive, after);
+    QCOMPARE(marked(), unsaved);
+}
+
+void TestFixes::mixerAndOpl_data()
+{
+    QTest::addColumn<qint64>("slot");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("unsaved");
+
+    // clang-format off
+    QTest::newRow("left 250 on CD audio") << kUser << "MixerLeftCrnt[5]" << "250" << "200" << true;
+    QTest::newRow("right 201 on master") << kUser << "MixerRightCrnt[0]" << "201" << "200" << true;
+    QTest::newRow("200 stays") << kUser << "MixerLeftCrnt[1]" << "200" << "200" << false;
+    QTest::newRow("-5 stays") << kUser << "MixerRightCrnt[4]" << "-5" << "-5" << false;
+    QTest::newRow("spare slot") << kSpare << "MixerLeftCrnt[5]" << "250" << "200" << false;
+    QTest::newRow("OPL old, standard profile") << qint64(0) << "OplEmu" << "old" << "default" << false;
+    QTest::newRow("OPL OLD, user's game") << kUser << "OplEmu" << "OLD" << "default" << true;
+    QTest::newRow("OPL fast") << kUser << "OplEmu" << "fast" << "fast" << false;
+    // clang-format on
+}
+
+void TestFixes::mixerAndOpl()
+{
+    QFETCH(qint64, slot);
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, unsaved);
+
+    at(15).MixerLeftCrnt[5] = 100;
+    if (field.startsWith(QLatin1String("Mixer")))
+        number(at(slot), field) = before.toLongLong();
+    else
+        text(at(slot), field) = before;
+    FixMaxValMethod();
+    const QString value = field.startsWith(QLatin1String("Mixer"))
+        ? QString::number(number(at(slot), field))
+        : text(at(slot), field);
+    QCOMPARE(value, after);
+    QCOMPARE(marked(), unsaved);
+    // The other games keep their own volumes.
+    QCOMPARE(at(15).MixerLeftCrnt[5], qint64(100));
+}
+
+// ---- Captures folders ----
+
+void TestFixes::capturesFromOlderFolders_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("shortName");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("unsaved");
+
+    // "$CONF" stands for the Configurations folder in the stored "~/" form.
+    // clang-format off
+    QTest::newRow("older product folder") << "~/Library/Application Support/Morvalinth/Configurations/Keen/Shots" << "Keen" << "$CONF/Keen" << true;
+    QTest::newRow("older folder, other case") << "/Users/anna/Library/application support/MORVALINTH/Keen" << "Keen" << "$CONF/Keen" << true;
+    QTest::newRow("no short name") << "~/Library/Application Support/Morvalinth/x" << "" << "$CONF/" << true;
+    QTest::newRow("longer folder name") << "~/Library/Application Support/MorvalinthExtra/Keen" << "Keen" << "~/Library/Application Support/MorvalinthExtra/Keen" << false;
+    QTest::newRow("current folder") << "$CONF/Keen" << "Keen" << "$CONF/Keen" << false;
+    QTest::newRow("elsewhere") << "~/Documents/Morvalinth/Keen" << "Keen" << "~/Documents/Morvalinth/Keen" << false;
+    QTest::newRow("empty") << "" << "Keen" << "" << false;
+    // clang-format on
+}
+
+void TestFixes::capturesFromOlderFolders()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, shortName);
+    QFETCH(QString, after);
+    QFETCH(bool, unsaved);
+
+    const QString configurations = QDir::homePath() + "/.local/share/mv/Configurations";
+    const QString stored = QStringLiteral("~/.local/share/mv/Configurations");
+    App.PathToConfigurations = configurations;
+    App.Ownername = QStringLiteral("anna");
+    before.replace(QLatin1String("$CONF"), stored);
+    after.replace(QLatin1String("$CONF"), stored);
+    at(kUser).capturesfldr = before;
+    at(kUser).PathToMapper = before;
+    at(kUser).ProfilShortname = shortName;
+
+    QCOMPARE(FixPathToConfigurations({}, {}), unsaved);
+    QCOMPARE(at(kUser).capturesfldr, after);
+    QCOMPARE(at(kUser).PathToMapper, after);
+    QCOMPARE(marked(), unsaved);
+}
+
+void TestFixes::capturesRepairSavesTheGamesListOnce_data()
+{
+    QTest::addColumn<qint64>("numberOfGames");
+    QTest::addColumn<bool>("dontSaveGames");
+    QTest::addColumn<int>("saves");
+
+    QTest::newRow("games read") << kLastGame << false << 1;
+    QTest::newRow("newer list refused") << kLastGame << true << 0;
+    QTest::newRow("no games") << qint64(0) << false << 0;
+}
+
+void TestFixes::capturesRepairSavesTheGamesListOnce()
+{
+    QFETCH(qint64, numberOfGames);
+    QFETCH(bool, dontSaveGames);
+    QFETCH(int, saves);
+
+    App.NumberOfGames = numberOfGames;
+    App.DontSaveGames = dontSaveGames;
+    QStringList order;
+    FixPathToConfigurations([&order] { order << "short names"; }, [&order] { order << "save"; });
+    QCOMPARE(order.count("save"), saves);
+    QCOMPARE(order.first(), QStringLiteral("short names"));
+}
+
+void TestFixes::capturesCutAfterProfileFolder_data()
+{
+    QTest::addColumn<QString>("shortName");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("mapperBefore");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("mapperAfter");
+    QTest::addColumn<bool>("unsaved");
+
+    const QString pf = QStringLiteral("~/Library/Application Support/PF/Configurations");
+    // "$DATA" stands for the program's data folder (App.PathToAppSupport).
+    // clang-format off
+    QTest::newRow("trailing slash") << "Keen" << pf + "/Keen/" << "" << pf + "/Keen" << pf + "/Keen" << true;
+    QTest::newRow("subfolder") << "Keen" << pf + "/Keen/Shots" << "" << pf + "/Keen" << pf + "/Keen" << true;
+    QTest::newRow("doubled slash after the tilde") << "Keen" << "~//Library/Application Support/PF/Configurations/Keen/" << "" << pf + "/Keen" << pf + "/Keen" << true;
+    QTest::newRow("doubled slash before the name") << "Keen" << pf + "//Keen/" << "" << pf + "/Keen" << pf + "/Keen" << true;
+    QTest::newRow("other letter case") << "Keen" << "~/library/application support/PF/configurations/KEEN/x" << "" << "~/library/application support/PF/configurations/KEEN" << "~/library/application support/PF/configurations/KEEN" << true;
+    QTest::newRow("already cut") << "Keen" << pf + "/Keen" << pf + "/Keen" << pf + "/Keen" << pf + "/Keen" << false;
+    QTest::newRow("outside Application Support") << "Keen" << "~//Documents/DOS Shots" << "m" << "~/Documents/DOS Shots" << "m" << true;
+    QTest::newRow("nothing to do") << "Keen" << "~/Documents/DOS Shots" << "m" << "~/Documents/DOS Shots" << "m" << false;
+    QTest::newRow("short name also an earlier folder") << "Library" << pf + "/Keen/Shots" << "m" << pf + "/Keen/Shots" << "m" << false;
+    QTest::newRow("short name inside a folder name") << "Con" << pf + "/Con/Shots" << "m" << pf + "/Con" << pf + "/Con" << true;
+    QTest::newRow("no short name") << "" << pf + "/Keen/Shots" << "m" << pf + "/Keen/Shots" << "m" << false;
+    QTest::newRow("profile folder name elsewhere") << "Keen" << "~/Games/Configurations/Keen/Shots" << "m" << "~/Games/Configurations/Keen/Shots" << "m" << false;
+    QTest::newRow("program's data folder") << "Keen" << "$DATA/Configurations/Keen/Shots" << "" << "$DATA/Configurations/Keen" << "$DATA/Configurations/Keen" << true;
+    QTest::newRow("empty") << "Keen" << "" << "m" << "" << "m" << false;
+    // clang-format on
+}
+
+void TestFixes::capturesCutAfterProfileFolder()
+{
+    QFETCH(QString, shortName);
+    QFETCH(QString, before);
+    QFETCH(QString, mapperBefore);
+    QFETCH(QString, after);
+    QFETCH(QString, mapperAfter);
+    QFETCH(bool, unsaved);
+
+    const QString data = QDir::homePath() + "/.local/share/org.morvalinth.morvalinth";
+    App.PathToAppSupport = data;
+    for (QString *value : {&before, &after, &mapperAfter})
+        value->replace(QLatin1String("$DATA"), data);
+    at(kUser).ProfilShortname = shortName;
+    at(kUser).capturesfldr = before;
+    at(kUser).PathToMapper = mapperBefore;
+
+    QCOMPARE(FixCapturesFldr(), unsaved);
+    QCOMPARE(at(kUser).capturesfldr, after);
+    QCOMPARE(at(kUser).PathToMapper, mapperAfter);
+    QCOMPARE(marked(), unsaved);
+    App.GamesHasBeenSaved = true;
+    QVERIFY(!FixCapturesFldr());
+}
+
+// ---- Paths and texts of one entry ----
+
+void TestFixes::driveCSlashBeforeTilde_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("unsaved");
+
+    QTest::newRow("slash before the tilde") << "/~/DOS/Keen"
+                                            << "~/DOS/Keen" << true;
+    QTest::newRow("tilde folder further in") << "/~/DOS/~/Keen"
+                                             << "~/DOS/~/Keen" << true;
+    QTest::newRow("in order") << "~/DOS/Keen"
+                              << "~/DOS/Keen" << false;
+    QTest::newRow("empty") << ""
+                           << "" << false;
+}
+
+void TestFixes::driveCSlashBeforeTilde()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, unsaved);
+
+    at(kUser).Drivepathes[1] = before;
+    at(kUser).Drivepathes[2] = before;
+    at(15).Drivepathes[1] = before;
+    QCOMPARE(RemoveSlashTildeFromGeF(kUser), unsaved);
+    QCOMPARE(at(kUser).Drivepathes[1], after);
+    QCOMPARE(at(kUser).Drivepathes[2], before);
+    QCOMPARE(at(15).Drivepathes[1], before);
+    QCOMPARE(marked(), unsaved);
+}
+
+// ---- Program settings ----
+
+void TestFixes::languageFile_data()
+{
+    QTest::addColumn<bool>("use");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("kind"); // what lies at the path: "file", "folder", "unreadable", ""
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("storedAfter");
+    QTest::addColumn<QString>("full");
+
+    // "$HOME" stands for the home folder of the test.
+    // clang-format off
+    QTest::newRow("switched off") << false << "~/lang//german.lng" << "file" << false << "~/lang//german.lng" << "";
+    QTest::newRow("no path") << true << "" << "" << false << "" << "";
+    QTest::newRow("home-relative") << true << "~/lang//german.lng" << "file" << true << "~/lang/german.lng" << "$HOME/lang/german.lng";
+    QTest::newRow("full path") << true << "$HOME/lang/german.lng" << "file" << true << "$HOME/lang/german.lng" << "$HOME/lang/german.lng";
+    QTest::newRow("missing") << true << "~/lang//german.lng" << "" << false << "~/lang//german.lng" << "";
+    QTest::newRow("a folder") << true << "~/lang/german.lng" << "folder" << false << "~/lang/german.lng" << "";
+    QTest::newRow("unreadable") << true << "~/lang/german.lng" << "unreadable" << false << "~/lang/german.lng" << "";
+    // clang-format on
+}
+
+void TestFixes::languageFile()
+{
+    QFETCH(bool, use);
+    QFETCH(QString, stored);
+    QFETCH(QString, kind);
+    QFETCH(bool, exists);
+    QFETCH(QString, storedAfter);
+    QFETCH(QString, full);
+
+    if (kind == QLatin1String("unreadable") && geteuid() == 0)
+        QSKIP("every file is readable for root");
+    const QString home = QDir::homePath();
+    for (QString *value : {&stored, &storedAfter, &full})
+        value->replace(QLatin1String("$HOME"), home);
+    const QString path = home + "/lang/german.lng";
+    QDir(home + "/lang").removeRecursively();
+    QDir().mkpath(home + "/lang");
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+    } else if (!kind.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("lang\n");
+        file.close();
+        if (kind == QLatin1String("unreadable"))
+            QVERIFY(file.setPermissions(QFileDevice::WriteOwner));
+    }
+
+    App.UseLanguageFile = use;
+    App.PathToLang = stored;
+    const LanguageFile result = CheckforLangfileMethod();
+    QCOMPARE(result.langexists, exists);
+    QCOMPARE(result.fullPath, full);
+    QCOMPARE(App.PathToLang, storedAfter);
+    QDir(home + "/lang").removeRecursively();
+}
+
+void TestFixes::falseLeftInStandardProfile_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("False") << "False"
+                           << "";
+    QTest::newRow("false") << "false"
+                           << "";
+    QTest::newRow("folder named false.dir") << "false.dir"
+                                            << "false.dir";
+    QTest::newRow("folder named false") << "~/Games/false"
+                                        << "~/Games/false";
+}
+
+void TestFixes::falseLeftInStandardProfile()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+
+    QString opened = before;
+    GameSlot &standard = at(0);
+    standard.PathToGameFldr = before;
+    standard.GameParamsText[0] = before;
+    standard.GameParamsText[1] = before;
+    at(kUser).PathToGameFldr = before;
+    QCOMPARE(CheckPathtoGameMethod(opened), after != before);
+    QCOMPARE(opened, after);
+    QCOMPARE(standard.PathToGameFldr, after);
+    QCOMPARE(standard.GameParamsText[0], after);
+    QCOMPARE(standard.GameParamsText[1], before);
+    QCOMPARE(at(kUser).PathToGameFldr, before);
+    // The standard profile is written at every quit; the games list needs no save for it.
+    QVERIFY(!marked());
+}
+
+void TestFixes::programLocation()
+{
+    QCOMPARE(SetPathToMorvalinthMethod(), QCoreApplication::applicationDirPath());
+    QCOMPARE(App.PathToMorvalinth, QCoreApplication::applicationDirPath());
+}
+
+void TestFixes::variantName_data()
+{
+    QTest::addColumn<QString>("dosboxPath");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("path without a name") << "/usr/bin/dosbox"
+                                         << ""
+                                         << "DOSBox";
+    QTest::newRow("no path") << ""
+                             << ""
+                             << "";
+    QTest::newRow("a name given") << "/usr/bin/dosbox"
+                                  << "Staging"
+                                  << "Staging";
+}
+
+void TestFixes::variantName()
+{
+    QFETCH(QString, dosboxPath);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+
+    App.PathToDosbox = dosboxPath;
+    App.CurrentDOSbName = before;
+    QCOMPARE(FixCurrentDOSbName(), before != after);
+    QCOMPARE(App.CurrentDOSbName, after);
+}
+
+void TestFixes::tolbrekPath_data()
+{
+    QTest::addColumn<QString>("toolbox");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("home-relative") << "~/Apps/Morvalinth/Toolbox"
+                                   << "$HOME/Apps/Morvalinth/Toolbox/TOLBREK.EXE";
+    QTest::newRow("application folder") << "/Applications/Morvalinth.app/Toolbox"
+                                        << "/Applications/Morvalinth.app/Toolbox/TOLBREK.EXE";
+    QTest::newRow("trailing slash") << "/opt/morvalinth/Toolbox/"
+                                    << "/opt/morvalinth/Toolbox/TOLBREK.EXE";
+    QTest::newRow("unknown") << ""
+                             << "";
+}
+
+void TestFixes::tolbrekPath()
+{
+    QFETCH(QString, toolbox);
+    QFETCH(QString, path);
+    path.replace(QLatin1String("$HOME"), QDir::homePath());
+    App.PathToToolbox[0] = toolbox;
+    QCOMPARE(SetPfadToTolbrekMethod(), path);
+}
+
+// ---- Drives and disk images ----
+
+void TestFixes::cdDrives_data()
+{
+    QTest::addColumn<int>("drive");
+    QTest::addColumn<QString>("imagePath");
+    QTest::addColumn<QString>("folderPath");
+    QTest::addColumn<qint64>("mountKind");
+    QTest::addColumn<bool>("imagesKept");
+    QTest::addColumn<bool>("folderOptionsKept");
+    QTest::addColumn<qint64>("mountKindAfter");
+    QTest::addColumn<bool>("unsaved");
+
+    // clang-format off
+    QTest::newRow("neither image nor folder") << 4 << "" << "" << qint64(2) << false << false << qint64(0) << true;
+    QTest::newRow("folder only") << 3 << "" << "~/CD" << qint64(1) << false << true << qint64(1) << true;
+    QTest::newRow("image only") << 5 << "~/Images" << "" << qint64(2) << true << false << qint64(2) << true;
+    QTest::newRow("both") << 3 << "~/Images" << "~/CD" << qint64(2) << true << true << qint64(2) << false;
+    // clang-format on
+}
+
+void TestFixes::cdDrives()
+{
+    QFETCH(int, drive);
+    QFETCH(QString, imagePath);
+    QFETCH(QString, folderPath);
+    QFETCH(qint64, mountKind);
+    QFETCH(bool, imagesKept);
+    QFETCH(bool, folderOptionsKept);
+    QFETCH(qint64, mountKindAfter);
+    QFETCH(bool, unsaved);
+
+    const std::size_t d = static_cast<std::size_t>(drive);
+    const std::size_t cd = d - 3;
+    // The other CD-ROM drives are in order.
+    for (std::size_t other = 3; other < 6; ++other) {
+        at(kUser).ImgMntPathname[other] = QStringLiteral("~/Other");
+        at(kUser).Drivepathes[other] = QStringLiteral("~/Other");
+    }
+    GameSlot &g = at(kUser);
+    g.ImgMntPathname[d] = imagePath;
+    g.Drivepathes[d] = folderPath;
+    g.DrivesMntType[d] = mountKind;
+    g.ImgMntType[d] = QStringLiteral("file");
+    g.ImgMntCount[d] = 2;
+    g.ImgMntCD[cd] = {QStringLiteral("a.iso"), QStringLiteral("b.iso")};
+    g.Drivelabels[d] = QStringLiteral("GAMECD");
+    g.UsecdNmbr[cd] = 1;
+    g.cdlowlevel[cd] = true;
+
+    QCOMPARE(FixMultipleCdMethod(), unsaved);
+    QCOMPARE(g.ImgMntType[d], imagesKept ? QStringLiteral("file") : QString());
+    QCOMPARE(g.ImgMntCount[d], imagesKept ? qint64(2) : qint64(0));
+    QCOMPARE(g.ImgMntCD[cd][1], imagesKept ? QStringLiteral("b.iso") : QString());
+    QCOMPARE(g.Drivelabels[d], folderOptionsKept ? QStringLiteral("GAMECD") : QString());
+    QCOMPARE(g.UsecdNmbr[cd], folderOptionsKept ? qint64(1) : qint64(0));
+    QCOMPARE(g.cdlowlevel[cd], folderOptionsKept);
+    QCOMPARE(g.DrivesMntType[d], mountKindAfter);
+    QCOMPARE(marked(), unsaved);
+}
+
+void TestFixes::cdRepairLeavesOtherDrives()
+{
+    for (qint64 s = 0; s <= kLastGame; ++s) {
+        for (std::size_t d = 3; d < 6; ++d) {
+            at(s).ImgMntPathname[d] = QStringLiteral("~/Images");
+            at(s).Drivepathes[d] = QStringLiteral("~/CD");
+        }
+    }
+    GameSlot &g = at(kUser);
+    for (std::size_t d = 0; d < 3; ++d) {
+        g.ImgMntType[d] = QStringLiteral("file");
+        g.Drivelabels[d] = QStringLiteral("LABEL");
+        g.DrivesMntType[d] = 2;
+    }
+    QVERIFY(!FixMultipleCdMethod());
+    for (std::size_t d = 0; d < 3; ++d) {
+        QCOMPARE(g.ImgMntType[d], QStringLiteral("file"));
+        QCOMPARE(g.Drivelabels[d], QStringLiteral("LABEL"));
+        QCOMPARE(g.DrivesMntType[d], qint64(2));
+    }
+}
+
+void TestFixes::imagesOffDriveC_data()
+{
+    QTest::addColumn<QList<qint64>>("slotsWithImage");
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<int>("messages");
+
+    QTest::newRow("two games") << QList<qint64> {kUser, 15} << true << 1;
+    QTest::newRow("spare slot") << QList<qint64> {kSpare} << false << 1;
+    QTest::newRow("none") << QList<qint64> {} << false << 0;
+}
+
+void TestFixes::imagesOffDriveC()
+{
+    QFETCH(QList<qint64>, slotsWithImage);
+    QFETCH(bool, unsaved);
+    QFETCH(int, messages);
+
+    mvtest::RecordingSink sink;
+    for (const qint64 s : slotsWithImage) {
+        at(s).DrivesMntType[1] = 2;
+        at(s).ImgMntPathname[1] = QStringLiteral("~/hd.img");
+    }
+    at(16).DrivesMntType[1] = 1;
+    QCOMPARE(RmvimageFromCMethod(), !slotsWithImage.isEmpty());
+    for (const qint64 s : slotsWithImage) {
+        QCOMPARE(at(s).DrivesMntType[1], qint64(0));
+        QCOMPARE(at(s).ImgMntPathname[1], QStringLiteral("~/hd.img"));
+    }
+    QCOMPARE(at(16).DrivesMntType[1], qint64(1));
+    QCOMPARE(marked(), unsaved);
+    QCOMPARE(sink.messages.size(), messages);
+    if (messages)
+        QCOMPARE(sink.messages.first(), RmvimageFromCMsgText());
+
+    // Saved once, the message does not come back at the next start.
+    QVERIFY(!RmvimageFromCMethod());
+    QCOMPARE(sink.messages.size(), messages);
+}
+
+void TestFixes::mountNumber_data()
+{
+    QTest::addColumn<qint64>("before");
+    QTest::addColumn<qint64>("after");
+    QTest::addColumn<bool>("unsaved");
+
+    QTest::newRow("-1") << qint64(-1) << qint64(0) << true;
+    QTest::newRow("7") << qint64(7) << qint64(3) << true;
+    QTest::newRow("0") << qint64(0) << qint64(0) << false;
+    QTest::newRow("3") << qint64(3) << qint64(3) << false;
+}
+
+void TestFixes::mountNumber()
+{
+    QFETCH(qint64, before);
+    QFETCH(qint64, after);
+    QFETCH(bool, unsaved);
+
+    at(kUser).Mntnumber = before;
+    QCOMPARE(FixMntNumberMethod(), unsaved);
+    QCOMPARE(at(kUser).Mntnumber, after);
+    QCOMPARE(marked(), unsaved);
+}
+
+// ---- Machine, shader, CPU: stored values stay, the written ones suit the emulator ----
+
+void TestFixes::machineType_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("buildTag");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("PC-98 on DOSBox") << "DOSBox"
+                                     << "MB5"
+                                     << "pc98"
+                                     << "svga_s3";
+    QTest::newRow("PC-98 in capitals") << "DOSBox"
+                                       << ""
+                                       << "PC98"
+                                       << "svga_s3";
+    QTest::newRow("pc9801") << "Staging"
+                            << "Staging"
+                            << "pc9801"
+                            << "svga_s3";
+    QTest::newRow("pc9821") << "DOSBox"
+                            << ""
+                            << "pc9821"
+                            << "svga_s3";
+    QTest::newRow("Amstrad") << "Boxer"
+                             << ""
+                             << "amstrad"
+                             << "svga_s3";
+    QTest::newRow("CGA") << "DOSBox"
+                         << ""
+                         << "cga"
+                         << "cga";
+    QTest::newRow("PCjr") << "DOSBox"
+                          << ""
+                          << "pcjr"
+                          << "pcjr";
+    QTest::newRow("longer name") << "DOSBox"
+                                 << ""
+                                 << "pc98x"
+                                 << "pc98x";
+    QTest::newRow("DOSBox-X before its version is read") << "DbxApp"
+                                                         << ""
+                                                         << "pc98"
+                                                         << "pc98";
+    QTest::newRow("DOSBox-X executable") << "DbxExec"
+                                         << ""
+                                         << "amstrad"
+                                         << "amstrad";
+    QTest::newRow("DOSBox-X by its build tag") << "DOSBox"
+                                               << "DBox-X"
+                                               << "pc98"
+                                               << "pc98";
+}
+
+void TestFixes::machineType()
+{
+    QFETCH(QString, variant);
+    QFETCH(QString, buildTag);
+    QFETCH(QString, stored);
+    QFETCH(QString, written);
+    QCOMPARE(machineTypeFor(stored, emulator(variant, 74, buildTag)), written);
+}
+
+void TestFixes::shader_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("Staging 2024") << "Staging"
+                                  << "2024"
+                                  << "sharp"
+                                  << "crt-auto";
+    QTest::newRow("Staging 2006") << "Staging"
+                                  << "2006"
+                                  << "tv3x"
+                                  << "crt-auto";
+    QTest::newRow("Staging, year unknown") << "Staging"
+                                           << ""
+                                           << "advmame2x"
+                                           << "crt-auto";
+    QTest::newRow("Staging 2007") << "Staging"
+                                  << "2007"
+                                  << "sharp"
+                                  << "sharp";
+    QTest::newRow("Staging 2023") << "Staging"
+                                  << "2023"
+                                  << "sharp"
+                                  << "sharp";
+    QTest::newRow("DOSBox 2024") << "DOSBox"
+                                 << "2024"
+                                 << "sharp"
+                                 << "sharp";
+    QTest::newRow("other shader") << "Staging"
+                                  << "2024"
+                                  << "crt/aperture"
+                                  << "crt/aperture";
+    QTest::newRow("empty") << "DOSBox"
+                           << "2019"
+                           << ""
+                           << "none";
+}
+
+void TestFixes::shader()
+{
+    QFETCH(QString, variant);
+    QFETCH(QString, year);
+    QFETCH(QString, stored);
+    QFETCH(QString, written);
+    QCOMPARE(glShaderFor(stored, emulator(variant, 74, {}, year)), written);
+}
+
+void TestFixes::shaderFilledAfterLoading()
+{
+    at(kUser).GLShader = QStringLiteral("sharp");
+    QVERIFY(FixGLShaderMethod());
+    QCOMPARE(at(0).GLShader, QStringLiteral("none"));
+    QCOMPARE(at(kUser).GLShader, QStringLiteral("sharp"));
+    QCOMPARE(at(kSpare).GLShader, QString());
+    // Shaders are not stored in any file.
+    QVERIFY(!marked());
+}
+
+void TestFixes::cpuCore_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("unsaved");
+
+    QTest::newRow("full") << "full"
+                          << "normal" << true;
+    QTest::newRow("FULL") << "FULL"
+                          << "normal" << true;
+    QTest::newRow("dynamic") << "dynamic"
+                             << "dynamic" << false;
+    QTest::newRow("auto") << "auto"
+                          << "auto" << false;
+    QTest::newRow("simple") << "simple"
+                            << "simple" << false;
+}
+
+void TestFixes::cpuCore()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, unsaved);
+
+    at(kUser).CpuCore = before;
+    QCOMPARE(FixCoreMethod(), unsaved);
+    QCOMPARE(at(kUser).CpuCore, after);
+    QCOMPARE(marked(), unsaved);
+}
+
+// ---- Sound and MIDI ----
+
+void TestFixes::midi_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("unsaved");
+
+    // clang-format off
+    QTest::newRow("config coreaudio") << "MidiConfig" << "CoreAudio" << "" << true;
+    QTest::newRow("config uart") << "MidiConfig" << "uart" << "" << true;
+    QTest::newRow("config intelligent") << "MidiConfig" << "intelligent" << "" << true;
+    QTest::newRow("config none") << "MidiConfig" << "none" << "" << true;
+    QTest::newRow("config of a device") << "MidiConfig" << "128:0" << "128:0" << false;
+    QTest::newRow("config uart with more") << "MidiConfig" << "uart 1" << "uart 1" << false;
+    QTest::newRow("device Core MIDI") << "MidiDevice" << "Core MIDI" << "coremidi" << true;
+    QTest::newRow("device core audio") << "MidiDevice" << "core audio" << "coreaudio" << true;
+    QTest::newRow("device coremidi") << "MidiDevice" << "coremidi" << "coremidi" << false;
+    QTest::newRow("device none") << "MidiDevice" << "none" << "none" << false;
+    // clang-format on
+}
+
+void TestFixes::midi()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, unsaved);
+
+    text(at(kUser), field) = before;
+    QCOMPARE(FixMidiMethod(), unsaved);
+    QCOMPARE(text(at(kUser), field), after);
+    QCOMPARE(marked(), unsaved);
+}
+
+void TestFixes::pcSpeaker_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("DOSBox, impulse") << "DOSBox"
+                                     << "2019"
+                                     << "impulse"
+                                     << "true";
+    QTest::newRow("DOSBox, discrete") << "DOSBox"
+                                      << "2019"
+                                      << "discrete"
+                                      << "true";
+    QTest::newRow("DOSBox, off") << "DOSBox"
+                                 << "2019"
+                                 << "off"
+                                 << "false";
+    QTest::newRow("DOSBox, none") << "DOSBox"
+                                  << "2019"
+                                  << "none"
+                                  << "false";
+    QTest::newRow("DOSBox, TRUE") << "DOSBox"
+                                  << "2019"
+                                  << "TRUE"
+                                  << "true";
+    QTest::newRow("DOSBox, empty") << "DOSBox"
+                                   << "2019"
+                                   << ""
+                                   << "false";
+    QTest::newRow("Staging 2024, true") << "Staging"
+                                        << "2024"
+                                        << "true"
+                                        << "discrete";
+    QTest::newRow("Staging 2024, false") << "Staging"
+                                         << "2024"
+                                         << "false"
+                                         << "off";
+    QTest::newRow("Staging 2024, impulse") << "Staging"
+                                           << "2024"
+                                           << "impulse"
+                                           << "impulse";
+    QTest::newRow("Staging 2024, none") << "Staging"
+                                        << "2024"
+                                        << "none"
+                                        << "none";
+    QTest::newRow("Staging 2023, discrete") << "Staging"
+                                            << "2023"
+                                            << "discrete"
+                                            << "true";
+    QTest::newRow("Staging, year unknown") << "Staging"
+                                           << ""
+                                           << "true"
+                                           << "discrete";
+}
+
+void TestFixes::pcSpeaker()
+{
+    QFETCH(QString, variant);
+    QFETCH(QString, year);
+    QFETCH(QString, stored);
+    QFETCH(QString, written);
+    QCOMPARE(pcSpeakerFor(stored, emulator(variant, 74, {}, year)), written);
+}
+
+// ---- Keyboard and mouse ----
+
+void TestFixes::keyboardMode_data()
+{
+    QTest::addColumn<qint64>("vv");
+    QTest::addColumn<qint64>("slot");
+    QTest::addColumn<qint64>("before");
+    QTest::addColumn<qint64>("after");
+    QTest::addColumn<bool>("unsaved");
+
+    QTest::newRow("0.72: automatic") << qint64(72) << kUser << qint64(3) << qint64(0) << true;
+    QTest::newRow("0.65: automatic") << qint64(65) << kUser << qint64(3) << qint64(0) << true;
+    QTest::newRow("0.73: no layout") << qint64(73) << kUser << qint64(3) << qint64(1) << true;
+    QTest::newRow("0.74: no layout") << qint64(74) << kUser << qint64(3) << qint64(1) << true;
+    QTest::newRow("layout list") << qint64(74) << kUser << qint64(2) << qint64(2) << false;
+    QTest::newRow("spare slot") << qint64(74) << kSpare << qint64(3) << qint64(3) << false;
+}
+
+void TestFixes::keyboardMode()
+{
+    QFETCH(qint64, vv);
+    QFETCH(qint64, slot);
+    QFETCH(qint64, before);
+    QFETCH(qint64, after);
+    QFETCH(bool, unsaved);
+
+    mvtest::RecordingSink sink;
+    at(slot).KbdLayoutlistindex = before;
+    QCOMPARE(FixKbdMethod(emulator("DOSBox", vv)), unsaved);
+    QCOMPARE(at(slot).KbdLayoutlistindex, after);
+    QCOMPARE(marked(), unsaved);
+    QCOMPARE(sink.messages, unsaved ? QStringList {FixKbdMsgText()} : QStringList {});
+}
+
+void TestFixes::keyboardMessageOnceForManyGames()
+{
+    mvtest::RecordingSink sink;
+    for (qint64 s = 6; s <= 15; ++s)
+        at(s).KbdLayoutlistindex = 3;
+    QVERIFY(FixKbdMethod(emulator("DOSBox", 74)));
+    QCOMPARE(sink.messages.size(), 1);
+    QVERIFY(App.NowSaveToolbox);
+    QVERIFY(!App.GamesHasBeenSaved);
+    QVERIFY(!FixKbdMethod(emulator("DOSBox", 74)));
+    QCOMPARE(sink.messages.size(), 1);
+}
+
+void TestFixes::mouseSensitivity_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("buildTag");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<qint64>("horizontal");
+    QTest::addColumn<qint64>("vertical");
+    QTest::addColumn<qint64>("writtenHorizontal");
+    QTest::addColumn<qint64>("writtenVertical");
+
+    // clang-format off
+    QTest::newRow("above 1000, any emulator") << "Boxer" << "" << "2012" << qint64(1500) << qint64(1500) << qint64(1000) << qint64(1500);
+    QTest::newRow("SVN 2015, below 1") << "DOSBox" << "SVN" << "2015" << qint64(0) << qint64(-5) << qint64(1) << qint64(1);
+    QTest::newRow("sdl2 2018, below 1") << "DOSBox" << "sdl2" << "2018" << qint64(-3) << qint64(0) << qint64(1) << qint64(1);
+    QTest::newRow("SVN 2015, vertical above 1000") << "DOSBox" << "SVN" << "2015" << qint64(50) << qint64(1500) << qint64(50) << qint64(1000);
+    QTest::newRow("SVN 2020, negative") << "DOSBox" << "SVN" << "2020" << qint64(-5) << qint64(-5) << qint64(-5) << qint64(-5);
+    QTest::newRow("SVN 2020, below -1000") << "DOSBox" << "SVN" << "2020" << qint64(-2000) << qint64(-2000) << qint64(-1000) << qint64(-1000);
+    QTest::newRow("SVN, year unknown") << "DOSBox" << "svn" << "" << qint64(-5) << qint64(-5) << qint64(-5) << qint64(-5);
+    QTest::newRow("Staging") << "Staging" << "Staging" << "2024" << qint64(-5) << qint64(-5) << qint64(1) << qint64(-5);
+    QTest::newRow("DOSBox release") << "DOSBox" << "MB5" << "2015" << qint64(-5) << qint64(-5) << qint64(1) << qint64(-5);
+    QTest::newRow("inside the range") << "DOSBox" << "" << "2019" << qint64(100) << qint64(50) << qint64(100) << qint64(50);
+    // clang-format on
+}
+
+void TestFixes::mouseSensitivity()
+{
+    QFETCH(QString, variant);
+    QFETCH(QString, buildTag);
+    QFETCH(QString, year);
+    QFETCH(qint64, horizontal);
+    QFETCH(qint64, vertical);
+    QFETCH(qint64, writtenHorizontal);
+    QFETCH(qint64, writtenVertical);
+    const MouseSensitivity written {writtenHorizontal, writtenVertical};
+    QCOMPARE(mouseSensitivityFor(horizontal, vertical, emulator(variant, 74, buildTag, year)),
+             written);
+}
+
+void TestFixes::adaptationsKeepStoredValues()
+{
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    GameSlot &g = at(kUser);
+    g.machinetype = QStringLiteral("pc98");
+    g.MouseSensH = -5;
+    g.MouseSensV = 1500;
+    g.PCSpeakerStr = QStringLiteral("impulse");
+    FixMachineMethod();
+    SetMouseSensMethod();
+    // Switching to DOSBox-X or Staging later finds the user's choices.
+    QCOMPARE(g.machinetype, QStringLiteral("pc98"));
+    QCOMPARE(g.MouseSensH, qint64(-5));
+    QCOMPARE(g.MouseSensV, qint64(1500));
+    QCOMPARE(g.PCSpeakerStr, QStringLiteral("impulse"));
+    QVERIFY(!marked());
+}
+
+void TestFixes::everyRepairIsDoneInOneRun()
+{
+    // Older versions left runs of slashes that took several starts to clean.
+    App.Ownername = QStringLiteral("anna");
+    at(kUser).capturesfldr = QStringLiteral("/Users/anna////Games///Shots");
+    FixPathToMapperGms();
+    QCOMPARE(at(kUser).capturesfldr, QStringLiteral("~/Games/Shots"));
+    QCOMPARE(at(kUser).PathToMapper, QStringLiteral("~/Games/Shots"));
+}
+
+void TestFixes::startupSteps_data()
+{
+    QTest::addColumn<QString>("routine");
+    QTest::addColumn<qint64>("step");
+
+    QTest::newRow("Fourteen") << "Fourteen" << qint64(106);
+    QTest::newRow("FixMaxValMethod") << "FixMaxValMethod" << qint64(92);
+    QTest::newRow("FixCapturesFldr") << "FixCapturesFldr" << qint64(109);
+    QTest::newRow("CheckPathtoGameMethod") << "CheckPathtoGameMethod" << qint64(51);
+    QTest::newRow("SetPathToMorvalinthMethod") << "SetPathToMorvalinthMethod" << qint64(80);
+    QTest::newRow("FixMachineMethod") << "FixMachineMethod" << qint64(110);
+    QTest::newRow("FixMidiMethod") << "FixMidiMethod" << qint64(93);
+    QTest::newRow("SetMouseSensMethod") << "SetMouseSensMethod" << qint64(120);
+}
+
+void TestFixes::startupSteps()
+{
+    QFETCH(QString, routine);
+    QFETCH(qint64, step);
+
+    const QHash<QString, std::function<void()>> routines {
+        {"Fourteen", [] { Fourteen(toolboxTexts()); }},
+        {"FixMaxValMethod", [] { FixMaxValMethod(); }},
+        {"FixCapturesFldr", [] { FixCapturesFldr(); }},
+        {"CheckPathtoGameMethod",
+         [] {
+             QString opened;
+             CheckPathtoGameMethod(opened);
+         }},
+        {"SetPathToMorvalinthMethod", [] { SetPathToMorvalinthMethod(); }},
+        {"FixMachineMethod", [] { FixMachineMethod(); }},
+        {"FixMidiMethod", [] { FixMidiMethod(); }},
+        {"SetMouseSensMethod", [] { SetMouseSensMethod(); }},
+    };
+    App.DasProgrammStartet = true;
+    routines.value(routine)();
+    QCOMPARE(App.LastMethod, "FixesModul." + routine);
+    QCOMPARE(core::startProgress().MvStartVorgangCounter, step);
+
+    // After start-up the same routines leave the progress alone.
+    App.DasProgrammStartet = false;
+    core::resetStartProgress();
+    routines.value(routine)();
+    QCOMPARE(core::startProgress().MvStartVorgangCounter, qint64(0));
+}
+
+void TestFixes::startupStepTexts()
+{
+    using namespace StartvorgangModul;
+    FillMvStartVorgangStringMethod();
+    const auto &texts = MvStartVorgangStr();
+    QCOMPARE(qint64(texts.size()), qint64(142));
+    QCOMPARE(texts[0], QStringLiteral("Special folders check"));
+    QCOMPARE(texts[60], QStringLiteral("Set Display default vaues"));
+    QCOMPARE(texts[71], QStringLiteral("Counting and removing too many slashes from pathes"));
+    QCOMPARE(texts[111], QStringLiteral("Checking DOS keyboard settings"));
+    QCOMPARE(texts[124], QStringLiteral("Checking serial ports"));
+    QCOMPARE(texts[141], QStringLiteral("Looking for TOLBREK.EXE in Application Support"));
+    // Later runs of a step repeat the text of its first run.
+    QCOMPARE(texts[102], QStringLiteral("Checking Mixer maximal value"));
+    QCOMPARE(texts[108], QStringLiteral("Checking Mixer maximal value"));
+    QCOMPARE(texts[104], QStringLiteral("Set Games List array"));
+    QCOMPARE(texts[107], QStringLiteral("Checking MIDI vaues"));
+    QCOMPARE(texts[131], QStringLiteral("Setting Mouse Sensitivity"));
+    QCOMPARE(MvStartVorgangTitleText(), QStringLiteral("Morvalinth startup process"));
+
+    int filled = 0;
+    for (const QString &text : texts)
+        filled += text.isEmpty() ? 0 : 1;
+    QCOMPARE(filled, 56);
+    for (const int empty :
+         {2, 19, 21, 29, 31, 39, 41, 49, 52, 59, 72, 79, 81, 89, 94, 99, 112, 113, 119, 122, 123})
+        QVERIFY2(texts[static_cast<std::size_t>(empty)].isEmpty(),
+                 qPrintable(QString::number(empty)));
+}
+
+MV_TEST_MAIN(TestFixes)
+#include "tst_fixes.moc"

@@ -1,0 +1,273 @@
+#include <QTest>
+
+#include "common/TestMain.h"
+#include "platform/PathForms.h"
+#include "startup/PathStrings.h"
+
+using namespace FixesModul;
+
+class TestPathStrings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void doubledSlashes_data();
+    void doubledSlashes();
+    void doubledVolumes_data();
+    void doubledVolumes();
+    void slashBeforeTilde_data();
+    void slashBeforeTilde();
+    void singleLineText_data();
+    void singleLineText();
+    void fullPath_data();
+    void fullPath();
+    void ownerHome_data();
+    void ownerHome();
+};
+
+void TestPathStrings::doubledSlashes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("cleaned");
+
+    QTest::newRow("two doubles") << "/Users/x//Games//Doom"
+                                 << "/Users/x/Games/Doom";
+    QTest::newRow("three at the start") << "///Games"
+                                        << "/Games";
+    QTest::newRow("four inside") << "a////b"
+                                 << "a/b";
+    QTest::newRow("none") << "/home/ann/Games"
+                          << "/home/ann/Games";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("after the tilde") << "~//Library/x"
+                                     << "~/Library/x";
+    QTest::newRow("trailing slash kept") << "/a/b/"
+                                         << "/a/b/";
+    QTest::newRow("trailing doubled") << "/a/b//"
+                                      << "/a/b/";
+    QTest::newRow("only slashes") << "////"
+                                  << "/";
+    QTest::newRow("backslashes untouched") << "C:\\\\GAMES"
+                                           << "C:\\\\GAMES";
+    QTest::newRow("blanks and letters kept") << "/home/ann/DOS  Games//Übung"
+                                             << "/home/ann/DOS  Games/Übung";
+}
+
+void TestPathStrings::doubledSlashes()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, cleaned);
+    QCOMPARE(FixDblSlashMethod(path), cleaned);
+    // Cleaning is complete in one call.
+    QCOMPARE(FixDblSlashMethod(cleaned), cleaned);
+}
+
+void TestPathStrings::doubledVolumes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("volumeRelative");
+    QTest::addColumn<QString>("cleaned");
+
+    QTest::newRow("doubled prefix")
+        << "/Volumes/Volumes/Disk/Games" << true << "/Volumes/Disk/Games";
+    QTest::newRow("doubled prefix, Linux")
+        << "/Volumes/Volumes/Disk/Games" << false << "/Volumes/Volumes/Disk/Games";
+    QTest::newRow("tripled loses one")
+        << "/Volumes/Volumes/Volumes/x" << true << "/Volumes/Volumes/x";
+    QTest::newRow("no leading slash") << "Volumes/Volumes/x" << true << "Volumes/Volumes/x";
+    QTest::newRow("letter case") << "/volumes/VOLUMES/x" << true << "/Volumes/x";
+    QTest::newRow("only the pair") << "/Volumes/Volumes" << true << "/Volumes";
+    QTest::newRow("Volumes inside a name") << "/Users/a/MyVolumes/Volumes/Volumes/Volumes" << true
+                                           << "/Users/a/MyVolumes/Volumes/Volumes/Volumes";
+    QTest::newRow("longer folder name")
+        << "/Volumes/VolumesArchive/x" << true << "/Volumes/VolumesArchive/x";
+    QTest::newRow("further in the path")
+        << "/Volumes/Data/Volumes/Volumes" << true << "/Volumes/Data/Volumes/Volumes";
+    QTest::newRow("Linux folder named Volumes")
+        << "/home/ann/Volumes/Volumes" << false << "/home/ann/Volumes/Volumes";
+    QTest::newRow("empty") << "" << true << "";
+}
+
+void TestPathStrings::doubledVolumes()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, volumeRelative);
+    QFETCH(QString, cleaned);
+    QCOMPARE(FixDoubleVolumesMethod(path, volumeRelative), cleaned);
+}
+
+void TestPathStrings::slashBeforeTilde_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("cleaned");
+
+    QTest::newRow("slash before tilde") << "/~/DOS/Keen"
+                                        << "~/DOS/Keen";
+    QTest::newRow("folder named tilde further in") << "/~/DOS/~/Keen"
+                                                   << "~/DOS/~/Keen";
+    QTest::newRow("already home-relative") << "~/DOS"
+                                           << "~/DOS";
+    QTest::newRow("tilde folder in a full path") << "/home/ann/~/x"
+                                                 << "/home/ann/~/x";
+    QTest::newRow("home itself") << "/~"
+                                 << "~/";
+    QTest::newRow("folder starting with tilde") << "/~backup/x"
+                                                << "/~backup/x";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestPathStrings::slashBeforeTilde()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, cleaned);
+    QCOMPARE(removeSlashBeforeTilde(path), cleaned);
+}
+
+void TestPathStrings::singleLineText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cleaned");
+
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("only a carriage return") << "\r"
+                                            << "";
+    QTest::newRow("trailing carriage return") << "Keen\r"
+                                              << "Keen";
+    QTest::newRow("carriage return inside") << "Ke\ren"
+                                            << "Keen";
+    QTest::newRow("carriage return and vertical tab") << "a\r\vb"
+                                                      << "ab";
+    QTest::newRow("two carriage returns") << "a\r\rb"
+                                          << "ab";
+    QTest::newRow("vertical tab then carriage return") << "a\v\rb"
+                                                       << "ab";
+    QTest::newRow("line feed") << "first\nsecond"
+                               << "firstsecond";
+    QTest::newRow("Windows line end") << "first\r\nsecond"
+                                      << "firstsecond";
+    QTest::newRow("tab") << "a\tb"
+                         << "ab";
+    QTest::newRow("form feed and escape") << "a\fb\x1b"
+                                          << "ab";
+    QTest::newRow("NUL") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << "ab";
+    QTest::newRow("DEL") << "a\x7f"
+                         << "a";
+    QTest::newRow("next line (C1)") << QString::fromUtf16(u"a\u0085b") << "ab";
+    QTest::newRow("line and paragraph separators")
+        << QString::fromUtf16(u"a\u2028b\u2029c") << "abc";
+    QTest::newRow("letters of other scripts") << QString::fromUtf16(u"Übung Größe ñ 日本語 🎮")
+                                              << QString::fromUtf16(u"Übung Größe ñ 日本語 🎮");
+    QTest::newRow("slashes and tildes are text here") << "C:\\DOS //x ~/ "
+                                                      << "C:\\DOS //x ~/ ";
+}
+
+void TestPathStrings::singleLineText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cleaned);
+    QCOMPARE(RemoveChr13Method(text), cleaned);
+}
+
+void TestPathStrings::fullPath_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("volumeRelative");
+    QTest::addColumn<QString>("full");
+
+    const QString home = QStringLiteral("/home/ann");
+    QTest::newRow("home-relative")
+        << "~/Library/DOSBox/german.lng" << false << home + "/Library/DOSBox/german.lng";
+    QTest::newRow("home-relative, macOS")
+        << "~/Library/DOSBox/german.lng" << true << home + "/Library/DOSBox/german.lng";
+    QTest::newRow("home itself") << "~" << false << home;
+    QTest::newRow("Linux full path") << "/Data/lang/german.lng" << false << "/Data/lang/german.lng";
+    QTest::newRow("volume-relative on macOS")
+        << "/Data/lang/german.lng" << true << "/Volumes/Data/lang/german.lng";
+    QTest::newRow("volume-relative without slash") << "Data/x" << true << "/Volumes/Data/x";
+    QTest::newRow("users in lower case")
+        << "/users/ann/german.lng" << true << "/users/ann/german.lng";
+    QTest::newRow("already on a volume") << "/Volumes/Data/x" << true << "/Volumes/Data/x";
+    QTest::newRow("applications") << "/Applications/DOSBox.app" << true
+                                  << "/Applications/DOSBox.app";
+    QTest::newRow("name beginning like Volumes")
+        << "/VolumesData/x" << true << "/Volumes/VolumesData/x";
+    QTest::newRow("tilde inside") << "/mnt/~/x" << false << "/mnt/~/x";
+    QTest::newRow("empty") << "" << true << "";
+}
+
+void TestPathStrings::fullPath()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, volumeRelative);
+    QFETCH(QString, full);
+    QCOMPARE(PathForms::fullPath(stored, QStringLiteral("/home/ann"), volumeRelative), full);
+}
+
+void TestPathStrings::ownerHome_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("owner");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("inside the home folder") << "/home/ann/Games"
+                                            << "ann"
+                                            << "~/Games";
+    QTest::newRow("the home folder") << "/home/ann"
+                                     << "ann"
+                                     << "~/";
+    QTest::newRow("home with trailing slash") << "/home/ann/"
+                                              << "ann"
+                                              << "~/";
+    QTest::newRow("sibling starting like home") << "/home/anna/Games"
+                                                << "ann"
+                                                << "/home/anna/Games";
+    QTest::newRow("macOS home, other case") << "/Users/Anna/Games"
+                                            << "anna"
+                                            << "~/Games";
+    QTest::newRow("macOS home itself") << "/Users/anna"
+                                       << "anna"
+                                       << "~/";
+    QTest::newRow("longer owner name") << "/Users/annabel/Games"
+                                       << "anna"
+                                       << "/Users/annabel/Games";
+    QTest::newRow("another user") << "/Users/bob/Games"
+                                  << "anna"
+                                  << "/Users/bob/Games";
+    QTest::newRow("home on another volume") << "/Volumes/Work/Users/Anna/Shots"
+                                            << "anna"
+                                            << "~/Shots";
+    QTest::newRow("volume without a home") << "/Volumes/Work/Shots"
+                                           << "anna"
+                                           << "/Volumes/Work/Shots";
+    QTest::newRow("owner's name in a game's name") << "~/Games/Anna Quest"
+                                                   << "anna"
+                                                   << "~/Games/Anna Quest";
+    QTest::newRow("home-like folders inside home") << "~/Backups/Users/anna/Shots"
+                                                   << "anna"
+                                                   << "~/Backups/Users/anna/Shots";
+    QTest::newRow("home-like folders elsewhere") << "/Backups/Users/anna/Shots"
+                                                 << "anna"
+                                                 << "/Backups/Users/anna/Shots";
+    QTest::newRow("no owner name") << "/Users/anna/Games"
+                                   << ""
+                                   << "/Users/anna/Games";
+    QTest::newRow("empty") << ""
+                           << "ann"
+                           << "";
+}
+
+void TestPathStrings::ownerHome()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, owner);
+    QFETCH(QString, stored);
+    QCOMPARE(PathForms::shortenOwnerHome(path, owner, QStringLiteral("/home/ann")), stored);
+    // The stored form is final: a second pass changes nothing.
+    QCOMPARE(PathForms::shortenOwnerHome(stored, owner, QStringLiteral("/home/ann")), stored);
+}
+
+MV_TEST_MAIN(TestPathStrings)
+#include "tst_pathstrings.moc"
