@@ -104,10 +104,6 @@ struct AppState
     std::array<qint64, 3> WndwHeight{};
     std::array<qint64, 4> ShTSize{};
     std::array<QString, 8> Directserialname;
-    // Kept in the preferences file for the repair module: a count of games that adding games keeps
-    // up to date, and whether to offer switching full screen off for all games at start-up.
-    qint64 FixNumberofGames = 0;
-    bool fix_lion_ask = false;
 
     // Start-up and persistence state
     bool DasProgrammStartet = false;

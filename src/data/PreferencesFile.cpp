@@ -6,6 +6,7 @@
 #include "core/App.h"
 #include "core/StartupProgress.h"
 #include "data/StandardSettingsFile.h"
+#include "startup/Fixes.h"
 
 namespace data {
 
@@ -16,21 +17,12 @@ namespace {
 // like a games-list record. The previous format holds the same values in the same order with a few
 // lines of its own between the stretches.
 
-#define MV_APP(member)                                                                             \
-#member, [](GameSlot &, int) -> auto &                                                         \
-    {                                                                                              \
-        return App.member;                                                                         \
-    }
-#define MV_APP_AT(member)                                                                          \
-#member, [](GameSlot &, int i) -> auto &                                                       \
-    {                                                                                              \
-        return App.member[std::size_t(i)];                                                         \
-    }
-#define MV_SLOT(member)                                                                            \
-#member, [](GameSlot & g, int) -> auto &                                                       \
-    {                                                                                              \
-        return g.member;                                                                           \
-    }
+// clang-format off
+#define MV_APP(member) #member, [](GameSlot &, int) -> auto & { return App.member; }
+#define MV_APP_AT(member) #member, [](GameSlot &, int i) -> auto & { return App.member[std::size_t(i)]; }
+#define MV_SLOT(member) #member, [](GameSlot &g, int) -> auto & { return g.member; }
+#define MV_FIXES(member) #member, [](GameSlot &, int) -> auto & { return FixesModul::state().member; }
+// clang-format on
 
 class PrefsBuilder
 {
@@ -85,7 +77,7 @@ private:
 // Lines 2 to 19.
 void headerLines(PrefsBuilder &b)
 {
-    b.add(MV_APP(FixNumberofGames));
+    b.add(MV_FIXES(FixNumberofGames));
     b.add(MV_APP(dbCreationdate));
     // The writer keeps the Toolbox folder in use. The Toolbox look-up at start-up sets both folder
     // elements anew, so the value read serves only until then; reading it back into the same
@@ -154,7 +146,7 @@ void runOptionLines(PrefsBuilder &b)
     b.add(MV_APP(MountToolboxasdrive));
     b.add(MV_APP(Securemode));
     b.add(MV_APP(IncludeCinPlainDOSbox));
-    b.add(MV_APP(fix_lion_ask));
+    b.add(MV_FIXES(fix_lion_ask));
     b.add(MV_APP(ShowMntDebugVar));
 }
 
@@ -199,6 +191,7 @@ const RecordLayout &prefs70Lines()
 #undef MV_APP
 #undef MV_APP_AT
 #undef MV_SLOT
+#undef MV_FIXES
 
 // Only "T:" and "Y:" are Toolbox drives; a letter of another case is kept as it was written.
 void checkToolboxDriveLetter()

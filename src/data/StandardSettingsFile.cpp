@@ -5,7 +5,7 @@
 
 #include "core/App.h"
 #include "core/StartupProgress.h"
-#include "startup/RamDiskLetter.h"
+#include "startup/Fixes.h"
 
 namespace data {
 
@@ -16,6 +16,19 @@ namespace {
 // (the host's serial devices). Its layout is therefore built from the games list's record layout,
 // and it is read and written by the same code as a record. The previous format has some lines of
 // its own and reads three lines differently; its layout is built the same way.
+
+// A RAM-disk letter that can name no drive: not empty, and not a letter (with or without its
+// colon).
+bool ramDiskLetterNeedsRepair(const QString &letter)
+{
+    if (letter.isEmpty())
+        return false;
+    const QChar first = letter.at(0);
+    const bool isLetter = first.unicode() < 0x80 && first.isLetter();
+    if (letter.size() == 1)
+        return !isLetter;
+    return !(letter.size() == 2 && isLetter && letter.at(1) == u':');
+}
 
 bool isOneOf(const char *member, std::initializer_list<const char *> members)
 {
@@ -173,7 +186,7 @@ RecordLayout standardProfileLines(Format format)
         if (line.kind == LineKind::RamdiskLetter) {
             // Whatever is not a drive letter cannot name the RAM disk's drive.
             complete(out, "MountRamdiskAsDrive", [](GameSlot &g) {
-                if (FixesModul::ramDiskLetterNeedsRepair(g.MountRamdiskAsDrive))
+                if (ramDiskLetterNeedsRepair(g.MountRamdiskAsDrive))
                     g.MountRamdiskAsDrive = QStringLiteral("R");
             });
         }
@@ -233,10 +246,13 @@ SettingsFileResult SaveDOSbPrefs()
 {
     App.LastMethod = QStringLiteral("app.SaveDOSbPrefs");
     if (!App.Games.empty()) {
-        // A RAM-disk letter that names no drive is repaired in every slot before it is kept.
-        if (FixesModul::ramDiskLetterNeedsRepair(
-                slotAt(Slots::StandardProfile).MountRamdiskAsDrive))
+        // A standard profile whose RAM-disk letter names no drive has the numbers left by older
+        // versions repaired in every slot, and gets the standard letter itself whatever it held.
+        QString &letter = slotAt(Slots::StandardProfile).MountRamdiskAsDrive;
+        if (ramDiskLetterNeedsRepair(letter)) {
             FixesModul::FixRamdiskDrvLttrMethod();
+            letter = QStringLiteral("R");
+        }
     }
     return writeSettingsFile(dosbPrefs80Path(), kDOSbPrefs80Revision, currentLines(),
                              QStringLiteral("app.SaveDosbPrefs"));

@@ -16,7 +16,8 @@
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
-#include "startup/EmulatorNameRepair.h"
+#include "startup/Fixes.h"
+#include "startup/PathStrings.h"
 
 namespace data {
 
@@ -30,33 +31,6 @@ bool found(const QString &folder, const QString &path)
     const QFileInfo file(path);
     return !programFolderPath().isEmpty() && program.isDir() && program.isReadable()
         && folderInfo.isDir() && folderInfo.isReadable() && file.isFile() && file.isReadable();
-}
-
-// The year the emulator was built, from the four digits of its creation date; 0 when unknown.
-qint64 emulatorYear()
-{
-    const QStringView text = QStringView(App.dbCreationdate).trimmed();
-    qsizetype end = 0;
-    while (end < text.size() && end < 9 && text.at(end).isDigit())
-        ++end;
-    return text.left(end).toLongLong();
-}
-
-// Emulators of 2000 to 2018 take no mouse sensitivity of 0; later ones take -1000 to 1000.
-void repairMouseSensitivity()
-{
-    const qint64 year = emulatorYear();
-    const bool older = year >= 2000 && year <= 2018;
-    for (GameSlot &g : App.Games) {
-        for (qint64 *sensitivity : {&g.MouseSensH, &g.MouseSensV}) {
-            if (older) {
-                if (*sensitivity == 0)
-                    *sensitivity = 1;
-            } else {
-                *sensitivity = std::clamp(*sensitivity, qint64(-1000), qint64(1000));
-            }
-        }
-    }
 }
 
 // The list that could not be read is kept under a name of its own before a restored list takes its
@@ -134,16 +108,23 @@ PreferencesChoice ReadPreferencesPre()
     else
         choice.standardProfile.status = SettingsFileStatus::FileMissing;
 
-    // Only now, with the standard profile read, may the variant repair save; during start-up its
-    // save waits until the end anyway. Preferences of a newer program were not read, and nothing is
-    // repaired in their place.
-    if (choice.preferences.status != SettingsFileStatus::NewerRevision)
-        choice.variantRepaired = FixesModul::FixCurrentDOSbName();
+    // A DOSBox path stored without its variant is repaired once the standard profile has been read,
+    // and saved at once; while the program starts, that save waits until start-up is over, so the
+    // stored profile is never replaced by what slot 0 held before it was read. Preferences of a
+    // newer program were not read, and nothing is repaired in their place.
+    if (choice.preferences.status != SettingsFileStatus::NewerRevision
+        && FixesModul::FixCurrentDOSbName()) {
+        choice.variantRepaired = true;
+        SavePrefsPreMethod();
+    }
 
+    // No document has been opened yet whose path could hold a stray "false".
+    QString openedDocument;
+    FixesModul::CheckPathtoGameMethod(openedDocument);
     if (App.RunDelay == 0)
         App.RunDelay = 3;
     QString &baseDriveC = slotAt(Slots::StandardProfile).Drivepathes[1];
-    baseDriveC.replace(QLatin1String("//"), QLatin1String("/"));
+    baseDriveC = FixesModul::FixDblSlashMethod(baseDriveC);
     return choice;
 }
 
@@ -176,7 +157,20 @@ GamesListChoice ReadGamesPre()
         App.LastMethod = QStringLiteral("app.ReadGamesPre");
     }
 
-    repairMouseSensitivity();
+    // Lists of older versions, or none: values of earlier program versions are brought up to date.
+    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    if (App.ReadOldPrefs < 2) {
+        FixesModul::FixMultipleCdMethod();
+        FixesModul::FixKbdMethod(facts);
+        FixesModul::FixGLShaderMethod();
+        FixesModul::RmvimageFromCMethod();
+    }
+    FixesModul::FixScalerMethod();
+    FixesModul::SetDriveCylindersAll();
+    // The mouse sensitivities stay as stored; they are bounded for the emulator where they are
+    // shown and written (FixesModul::mouseSensitivityFor).
+    FixesModul::FixPathToConfigurations({}, [] { SaveGamesCurrent(); });
+    FixesModul::FixPathToMapperGms();
 
     // A list from which no game came out is replaced by its backup copy, unless it was refused as
     // the list of a newer program, which stays untouched.
@@ -209,12 +203,16 @@ GamesListChoice ReadGamesPre()
         }
     }
 
+    FixesModul::FixMntNumberMethod();
+    FixesModul::FixMidiMethod();
+
     // Whether any slot in use has an icon, the built-in ones and the standard profile included.
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
     for (qint64 s = 0; s <= last; ++s) {
         if (!slotAt(s).Gameicofile.isEmpty())
             App.GameIcoisAvailable[1] = true;
     }
+    // The list is written again at quit, whatever the repairs changed.
     App.GamesHasBeenSaved = false;
     return choice;
 }

@@ -45,8 +45,8 @@ struct GamesListChoice
     QString damagedListKeptAs;
 };
 
-// Reads the user's games list into slots 14 and up and brings the values up to date: the mouse
-// sensitivities for the emulator's age, and whether any game has an icon. When a list was found but
+// Reads the user's games list into slots 14 and up and brings the values up to date (the repairs
+// of the repair module, and whether any game has an icon). When a list was found but
 // no game came out of it (and it was not refused as newer), a backup copy is read and saved as the
 // list; the list that could not be read is kept beside it under another name.
 GamesListChoice ReadGamesPre();

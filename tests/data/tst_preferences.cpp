@@ -10,8 +10,20 @@
 #include "data/ArraySizing.h"
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
+#include "startup/Fixes.h"
 
 using data::SettingsFileStatus;
+
+namespace {
+
+// A fresh program state: App and the repair module's values kept in the preferences file.
+void resetAll()
+{
+    resetApp();
+    FixesModul::resetState();
+}
+
+} // namespace
 
 namespace {
 
@@ -40,7 +52,7 @@ QByteArray joinLines(const QStringList &lines, const char *end = "\n")
 void fillPrefs()
 {
     GameSlot &standard = App.Games[0];
-    App.FixNumberofGames = 57;
+    FixesModul::state().FixNumberofGames = 57;
     App.dbCreationdate = QStringLiteral("2019");
     App.PathToToolbox[1] = QStringLiteral("~/Toolbox in use");
     App.Configfilename = QStringLiteral("Mine.conf");
@@ -89,7 +101,7 @@ void fillPrefs()
     App.MountToolboxasdrive = QStringLiteral("Y:");
     App.Securemode = true;
     App.IncludeCinPlainDOSbox = true;
-    App.fix_lion_ask = true;
+    FixesModul::state().fix_lion_ask = true;
     App.ShowMntDebugVar = true;
     App.DontAskTolbrekDate = true;
     App.TolbrekDate = QStringLiteral("2023");
@@ -100,9 +112,9 @@ QStringList prefsSnapshot()
 {
     const GameSlot &standard = App.Games[0];
     QStringList v;
-    v << QString::number(App.FixNumberofGames) << App.dbCreationdate << App.PathToToolbox[1]
-      << App.Configfilename << App.kbdStandard << standard.capturesfldr << standard.PathToMapper
-      << App.PathToimages << App.BaseDrivecName;
+    v << QString::number(FixesModul::state().FixNumberofGames) << App.dbCreationdate
+      << App.PathToToolbox[1] << App.Configfilename << App.kbdStandard << standard.capturesfldr
+      << standard.PathToMapper << App.PathToimages << App.BaseDrivecName;
     for (qint64 x : App.LastPrefsTbVar)
         v << QString::number(x);
     for (qint64 x : App.Remember)
@@ -125,7 +137,7 @@ QStringList prefsSnapshot()
       << QString::number(App.Rungwauto) << QString::number(App.RunDelay)
       << QString::number(standard.MountToolboxDoit) << App.MountToolboxasdrive
       << QString::number(App.Securemode) << QString::number(App.IncludeCinPlainDOSbox)
-      << QString::number(App.fix_lion_ask) << QString::number(App.ShowMntDebugVar)
+      << QString::number(FixesModul::state().fix_lion_ask) << QString::number(App.ShowMntDebugVar)
       << QString::number(App.DontAskTolbrekDate) << App.TolbrekDate;
     return v;
 }
@@ -142,7 +154,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAll();
         QVERIFY(core::CheckSpecialfolders());
         QVERIFY(data::SetArraySizeMethod());
         m_folder = data::preferencesFolderPath();
@@ -164,7 +176,7 @@ private Q_SLOTS:
         QCOMPARE(lines.at(46 - 1), QByteArray("/usr/bin/dosbox"));
         QCOMPARE(lines.at(63 - 1), QByteArray("Y:"));
 
-        resetApp();
+        resetAll();
         QVERIFY(core::CheckSpecialfolders());
         QVERIFY(data::SetArraySizeMethod());
         const data::SettingsFileResult read = data::ReadPrefs80();
@@ -211,7 +223,7 @@ private Q_SLOTS:
         }
         writeBytes(data::prefs80Path(), lines.join('\n') + '\n');
 
-        resetApp();
+        resetAll();
         QVERIFY(core::CheckSpecialfolders());
         QVERIFY(data::SetArraySizeMethod());
         const data::SettingsFileResult read = data::ReadPrefs80();
@@ -289,7 +301,7 @@ private Q_SLOTS:
         QByteArray bytes = fileBytes(data::prefs80Path());
         bytes.replace("\n", end);
         writeBytes(data::prefs80Path(), bytes);
-        resetApp();
+        resetAll();
         QVERIFY(core::CheckSpecialfolders());
         QVERIFY(data::SetArraySizeMethod());
         QCOMPARE(data::ReadPrefs80().status, SettingsFileStatus::Done);
@@ -340,7 +352,7 @@ private Q_SLOTS:
         QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
         const QByteArray cut = lines.mid(0, 30).join('\n'); // up to the main window height
         writeBytes(data::prefs80Path(), cut);
-        resetApp();
+        resetAll();
         QVERIFY(core::CheckSpecialfolders());
         QVERIFY(data::SetArraySizeMethod());
         App.PathToDosbox = QStringLiteral("/kept");
@@ -363,7 +375,7 @@ private Q_SLOTS:
         lines[28 - 1] = "wide";
         writeBytes(data::prefs80Path(), lines.join('\n'));
         const QByteArray bytes = fileBytes(data::prefs80Path());
-        resetApp();
+        resetAll();
         QVERIFY(core::CheckSpecialfolders());
         QVERIFY(data::SetArraySizeMethod());
         App.Wndw2Heigth = 123;
@@ -434,7 +446,7 @@ private Q_SLOTS:
         QCOMPARE(read.status, SettingsFileStatus::Done);
 
         const GameSlot &standard = App.Games[0];
-        QCOMPARE(App.FixNumberofGames, qint64(41));
+        QCOMPARE(FixesModul::state().FixNumberofGames, qint64(41));
         QCOMPARE(App.dbCreationdate, QStringLiteral("2015"));
         QCOMPARE(App.PathToToolbox[1], QStringLiteral("~/Old Toolbox"));
         QCOMPARE(App.kbdStandard, QStringLiteral("German"));
@@ -463,7 +475,7 @@ private Q_SLOTS:
         QCOMPARE(standard.MountToolboxDoit, true);
         QCOMPARE(App.MountToolboxasdrive, QStringLiteral("y:"));
         QCOMPARE(App.ShowMntDebugVar, false);
-        QCOMPARE(App.fix_lion_ask, true);
+        QCOMPARE(FixesModul::state().fix_lion_ask, true);
         // The previous format has no Tolbrek lines.
         QCOMPARE(App.DontAskTolbrekDate, true);
         QCOMPARE(App.TolbrekDate, QStringLiteral("kept"));
@@ -478,7 +490,7 @@ private Q_SLOTS:
         writeBytes(data::prefs70Path(), joinLines(lines));
         QCOMPARE(data::ReadPrefs70().status, SettingsFileStatus::NewerRevision);
         QCOMPARE(App.PathToDosbox, QString());
-        QCOMPARE(App.FixNumberofGames, qint64(0));
+        QCOMPARE(FixesModul::state().FixNumberofGames, qint64(0));
     }
 
     void saveDuringStartupWaitsUntilItEnds()

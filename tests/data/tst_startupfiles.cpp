@@ -14,6 +14,7 @@
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
 #include "data/StartupFiles.h"
+#include "startup/Fixes.h"
 
 using data::SettingsFileStatus;
 
@@ -54,6 +55,7 @@ QString gamesList()
 void launch()
 {
     resetApp();
+    FixesModul::resetState();
     QVERIFY(core::CheckSpecialfolders());
     QVERIFY(data::SetArraySizeMethod());
     App.DasProgrammStartet = true;
@@ -303,7 +305,7 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("expectedDelay");
         QTest::addColumn<QString>("expectedDriveC");
         QTest::newRow("no delay") << qint64(0) << "~/Games//DOS" << qint64(3) << "~/Games/DOS";
-        QTest::newRow("delay kept") << qint64(5) << "/a///b" << qint64(5) << "/a//b";
+        QTest::newRow("delay kept") << qint64(5) << "/a///b" << qint64(5) << "/a/b";
     }
     void repairsAfterReading()
     {
@@ -368,10 +370,12 @@ private Q_SLOTS:
     {
         saveTwoGames();
         App.Games[3].Gameicofile = QStringLiteral("tool.ico");
-        const QByteArray list = fileBytes(gamesList());
         resetApp();
         QVERIFY(core::CheckSpecialfolders());
         QVERIFY(data::SetArraySizeMethod());
+        // The Toolbox lists, read before the games list, fill the built-in slots.
+        for (qint64 s = 1; s <= 13; ++s)
+            App.Games[s].GameTitle = QStringLiteral("Built-in %1").arg(s);
         App.Games[3].Gameicofile = QStringLiteral("tool.ico");
         App.GamesHasBeenSaved = true;
         const data::GamesListChoice choice = data::ReadGamesPre();
@@ -383,7 +387,11 @@ private Q_SLOTS:
         // A Toolbox entry's icon counts.
         QVERIFY(App.GameIcoisAvailable[1]);
         QVERIFY(!App.GamesHasBeenSaved);
-        QCOMPARE(fileBytes(gamesList()), list);
+        // The repairs after loading may have written the list again; it holds the same games.
+        launch();
+        QVERIFY(data::ReadGamesPre().list.ok());
+        QCOMPARE(App.Games[14].GameTitle, QStringLiteral("Keen"));
+        QCOMPARE(App.Games[15].GameTitle, QStringLiteral("Doom"));
     }
 
     void previousFormatGamesListIsKept()
@@ -448,34 +456,16 @@ private Q_SLOTS:
         QVERIFY(App.DontSaveGames);
     }
 
-    void mouseSensitivity_data()
+    // The sensitivities suit one emulator or another; they stay as stored and are bounded where
+    // they are shown and written.
+    void mouseSensitivityStaysAsStored()
     {
-        QTest::addColumn<QString>("year");
-        QTest::addColumn<qint64>("stored");
-        QTest::addColumn<qint64>("expected");
-        QTest::newRow("2015, 0") << "2015" << qint64(0) << qint64(1);
-        QTest::newRow("2018, 1500") << "2018" << qint64(1500) << qint64(1500);
-        QTest::newRow("2021, 1500") << "2021" << qint64(1500) << qint64(1000);
-        QTest::newRow("2021, -2000") << "2021" << qint64(-2000) << qint64(-1000);
-        QTest::newRow("2021, 0") << "2021" << qint64(0) << qint64(0);
-        QTest::newRow("unknown year, 1001") << "" << qint64(1001) << qint64(1000);
-    }
-    void mouseSensitivity()
-    {
-        QFETCH(QString, year);
-        QFETCH(qint64, stored);
-        QFETCH(qint64, expected);
-        App.dbCreationdate = year;
-        const qint64 last = qint64(App.Games.size()) - 1;
-        for (qint64 s : {qint64(0), qint64(14), last}) {
-            App.Games[s].MouseSensH = stored;
-            App.Games[s].MouseSensV = stored;
-        }
+        App.dbCreationdate = QStringLiteral("2021");
+        App.Games[0].MouseSensH = 1500;
+        App.Games[20].MouseSensV = 0;
         data::ReadGamesPre();
-        for (qint64 s : {qint64(0), qint64(14), last}) {
-            QCOMPARE(App.Games[s].MouseSensH, expected);
-            QCOMPARE(App.Games[s].MouseSensV, expected);
-        }
+        QCOMPARE(App.Games[0].MouseSensH, qint64(1500));
+        QCOMPARE(App.Games[20].MouseSensV, qint64(0));
     }
 };
 
