@@ -155,6 +155,9 @@ GamesListChoice ReadGamesPre()
         App.CurrentSelList = QStringLiteral("User's Games");
         choice.list = ReadGames80();
         App.LastMethod = QStringLiteral("app.ReadGamesPre");
+        // A list read whole is on disk as it is now; the repairs below mark it unsaved when they
+        // change it, so it is written once at quit instead of being repaired at every start.
+        App.GamesHasBeenSaved = choice.list.ok();
     }
 
     // Lists of older versions, or none: values of earlier program versions are brought up to date.
@@ -212,8 +215,9 @@ GamesListChoice ReadGamesPre()
         if (!slotAt(s).Gameicofile.isEmpty())
             App.GameIcoisAvailable[1] = true;
     }
-    // The list is written again at quit, whatever the repairs changed.
-    App.GamesHasBeenSaved = false;
+    // A list of an older format, or none, is written in the current format at quit.
+    if (App.ReadOldPrefs != 2)
+        App.GamesHasBeenSaved = false;
     return choice;
 }
 

@@ -386,7 +386,8 @@ private Q_SLOTS:
         QCOMPARE(App.Games[15].GameTitle, QStringLiteral("Doom"));
         // A Toolbox entry's icon counts.
         QVERIFY(App.GameIcoisAvailable[1]);
-        QVERIFY(!App.GamesHasBeenSaved);
+        // Read whole and needing no repair: nothing to write back at quit.
+        QVERIFY(App.GamesHasBeenSaved);
         // The repairs after loading may have written the list again; it holds the same games.
         launch();
         QVERIFY(data::ReadGamesPre().list.ok());
