@@ -1,24 +1,30 @@
 #pragma once
 
 // What the program knows about the emulator in use: everything that decides which settings it is
-// offered and how its configuration is written. Adaptations, panels and the configuration writer take
-// these facts as a value, so they can be computed and tested without touching the global state.
+// offered and how its configuration is written. Adaptations, panels and the configuration writer
+// take these facts as a value, so they can be computed and tested without touching the global
+// state.
 
 #include <QString>
 
 struct EmulatorFacts
 {
-    QString variant;      // "DOSBox", "Dbx", "DbxExec", "Staging", ... (App.CurrentDOSbName)
-    qint64 vv = 0;        // numeric version (App.vv)
-    QString version;      // detected version text, e.g. "74" (App.dosboxversion[1])
-    QString buildTag;     // "MB5", "SVN", "sdl2", "DBox-X", "Staging", ... (App.DosbMbStr)
+    QString variant; // "DOSBox", "Dbx", "DbxExec", "Staging", ... (App.CurrentDOSbName)
+    qint64 vv = 0; // numeric version (App.vv)
+    QString version; // detected version text, e.g. "74" (App.dosboxversion[1])
+    QString buildTag; // "MB5", "SVN", "sdl2", "DBox-X", "Staging", ... (App.DosbMbStr)
     QString creationDate; // four-digit build year as text (App.dbCreationdate)
 
-    // The build year, 0 when unknown.
+    // The build year, 0 when unknown. The text is a year ("2022") or a date that begins with one
+    // ("2014-1-25", "2013-05-02 12:00:00"); an older stored text may end with the year instead.
     int buildYear() const
     {
+        const QString text = creationDate.trimmed();
         bool ok = false;
-        const int year = creationDate.trimmed().right(4).toInt(&ok);
+        int year = text.left(4).toInt(&ok);
+        if (ok && text.size() >= 4 && year > 0)
+            return year;
+        year = text.right(4).toInt(&ok);
         return ok ? year : 0;
     }
 
