@@ -1,5 +1,10 @@
 #include "emulator/Dialect.h"
 
+#include <QHash>
+
+#include "platform/HostMidi.h"
+#include "platform/HostVideo.h"
+
 namespace Dialect {
 
 namespace {
@@ -222,6 +227,240 @@ Range mixerPrebuffer(const EmulatorFacts &)
 bool accepts(const QStringList &values, const QString &value)
 {
     return values.contains(value, Qt::CaseInsensitive);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The configuration file
+
+bool isCheckedRelease(const EmulatorFacts &facts)
+{
+    return same(facts.variant, "DOSBox") && familyOf(facts) == Family::PlainDOSBox
+        && generationOf(facts.vv) == Generation::V074OrLater && !same(facts.buildTag, "SVN")
+        && !same(facts.buildTag, "sdl2") && !same(facts.buildTag, "Glide")
+        && !same(facts.buildTag, "Ne2k");
+}
+
+namespace {
+
+// The keys of each section that 0.74 reads, as its "config -writeconf" lists them.
+const QHash<QString, QStringList> &releaseKeys()
+{
+    static const QHash<QString, QStringList> keys = {
+        {"sdl",
+         {"fullscreen", "fulldouble", "fullresolution", "windowresolution", "output", "autolock",
+          "sensitivity", "waitonerror", "priority", "mapperfile", "usescancodes"}},
+        {"dosbox", {"language", "machine", "captures", "memsize"}},
+        {"render", {"frameskip", "aspect", "scaler"}},
+        {"cpu", {"core", "cputype", "cycles", "cycleup", "cycledown"}},
+        {"mixer", {"nosound", "rate", "blocksize", "prebuffer"}},
+        {"midi", {"mpu401", "mididevice", "midiconfig"}},
+        {"sblaster",
+         {"sbtype", "sbbase", "irq", "dma", "hdma", "sbmixer", "oplmode", "oplemu", "oplrate"}},
+        {"gus", {"gus", "gusrate", "gusbase", "gusirq", "gusdma", "ultradir"}},
+        {"speaker", {"pcspeaker", "pcrate", "tandy", "tandyrate", "disney"}},
+        {"joystick", {"joysticktype", "timed", "autofire", "swap34", "buttonwrap"}},
+        {"serial", {"serial1", "serial2", "serial3", "serial4"}},
+        {"dos", {"xms", "ems", "umb", "keyboardlayout"}},
+        {"ipx", {"ipx"}},
+    };
+    return keys;
+}
+
+ConfKey word(const QStringList &words, const char *fallback)
+{
+    ConfKey k;
+    k.form = ConfKey::Form::Word;
+    k.words = words;
+    k.fallback = QString::fromLatin1(fallback);
+    return k;
+}
+
+ConfKey number(const QList<qint64> &numbers, qint64 fallback)
+{
+    ConfKey k;
+    k.form = ConfKey::Form::Number;
+    k.numbers = numbers;
+    k.fallback = QString::number(fallback);
+    return k;
+}
+
+ConfKey boolean(const char *fallback)
+{
+    ConfKey k;
+    k.form = ConfKey::Form::Bool;
+    k.fallback = QString::fromLatin1(fallback);
+    return k;
+}
+
+ConfKey releaseKey(const EmulatorFacts &facts, const QString &section, const QString &key)
+{
+    static const QStringList bools
+        = {"fullscreen", "fulldouble", "autolock", "waitonerror", "usescancodes",
+           "aspect",     "nosound",    "sbmixer",  "gus",         "disney",
+           "timed",      "autofire",   "swap34",   "buttonwrap",  "xms",
+           "ems",        "umb",        "ipx",      "pcspeaker"};
+    if (bools.contains(key)) {
+        static const QStringList onByDefault
+            = {"autolock", "waitonerror", "usescancodes", "sbmixer", "disney",
+               "timed",    "xms",         "ems",          "umb",     "pcspeaker"};
+        return boolean(onByDefault.contains(key) ? "true" : "false");
+    }
+    if (key == QLatin1String("output"))
+        return word(HostVideo::sdl1Outputs(), "surface");
+    if (key == QLatin1String("priority")) {
+        ConfKey k
+            = word({"lowest", "lower", "normal", "higher", "highest", "pause"}, "higher,normal");
+        k.form = ConfKey::Form::WordPair;
+        return k;
+    }
+    if (key == QLatin1String("machine"))
+        return word({"hercules", "cga", "tandy", "pcjr", "ega", "vgaonly", "svga_s3", "svga_et3000",
+                     "svga_et4000", "svga_paradise", "vesa_nolfb", "vesa_oldvbe"},
+                    "svga_s3");
+    if (key == QLatin1String("memsize")) {
+        ConfKey k;
+        k.form = ConfKey::Form::Number;
+        k.ranged = true;
+        k.range = {1, 63};
+        k.fallback = QStringLiteral("16");
+        return k;
+    }
+    if (key == QLatin1String("scaler")) {
+        ConfKey k = word({"none", "normal2x", "normal3x", "advmame2x", "advmame3x", "advinterp2x",
+                          "advinterp3x", "hq2x", "hq3x", "2xsai", "super2xsai", "supereagle",
+                          "tv2x", "tv3x", "rgb2x", "rgb3x", "scan2x", "scan3x"},
+                         "normal2x");
+        k.form = ConfKey::Form::WordForced;
+        return k;
+    }
+    if (key == QLatin1String("core"))
+        return word(cpuCores(facts), "auto");
+    if (key == QLatin1String("cputype"))
+        return word(cpuTypes(facts), "auto");
+    if (key == QLatin1String("rate"))
+        return number(deviceRates(facts), 44100);
+    if (key == QLatin1String("blocksize"))
+        return number(mixerBlockSizes(facts), 1024);
+    if (key == QLatin1String("mpu401"))
+        return word({"intelligent", "uart", "none"}, "intelligent");
+    if (key == QLatin1String("mididevice"))
+        return word(HostMidi::midiDevices(), "default");
+    if (key == QLatin1String("sbtype"))
+        return word(sbTypes(facts), "sb16");
+    if (key == QLatin1String("sbbase"))
+        return word(soundBases(facts), "220");
+    if (key == QLatin1String("gusbase"))
+        return word(soundBases(facts), "240");
+    if (key == QLatin1String("irq"))
+        return number(soundIrqs(facts), 7);
+    if (key == QLatin1String("gusirq"))
+        return number(soundIrqs(facts), 5);
+    if (key == QLatin1String("dma"))
+        return number(soundDmas(facts), 1);
+    if (key == QLatin1String("hdma"))
+        return number(soundDmas(facts), 5);
+    if (key == QLatin1String("gusdma"))
+        return number(soundDmas(facts), 3);
+    if (key == QLatin1String("oplmode"))
+        return word(oplModes(facts), "auto");
+    if (key == QLatin1String("oplemu"))
+        return word(oplEmus(facts), "default");
+    if (key == QLatin1String("oplrate") || key == QLatin1String("gusrate")
+        || key == QLatin1String("tandyrate"))
+        return number(deviceRates(facts), 44100);
+    if (key == QLatin1String("tandy"))
+        return word(tandyModes(facts), "auto");
+    if (key == QLatin1String("joysticktype"))
+        return word({"auto", "2axis", "4axis", "4axis_2", "fcs", "ch", "none"}, "auto");
+    if (section == QLatin1String("serial")) {
+        // "serialmouse" is no value of 0.74.
+        ConfKey k = word({"dummy", "disabled", "modem", "nullmodem", "directserial"}, "disabled");
+        k.form = ConfKey::Form::LeadingWord;
+        return k;
+    }
+    if (key == QLatin1String("frameskip") || key == QLatin1String("cycleup")
+        || key == QLatin1String("cycledown") || key == QLatin1String("prebuffer")
+        || key == QLatin1String("pcrate") || key == QLatin1String("sensitivity")) {
+        ConfKey k;
+        k.form = ConfKey::Form::Number;
+        k.fallback = QStringLiteral("0");
+        return k;
+    }
+    return {};
+}
+
+bool isWholeNumber(const QString &text, qint64 *value)
+{
+    bool ok = false;
+    const qint64 n = text.toLongLong(&ok);
+    if (value)
+        *value = n;
+    return ok;
+}
+
+bool fits(const ConfKey &k, const QString &value)
+{
+    switch (k.form) {
+    case ConfKey::Form::Any:
+        return true;
+    case ConfKey::Form::Word:
+        return accepts(k.words, value);
+    case ConfKey::Form::Bool:
+        return same(value, "true") || same(value, "false");
+    case ConfKey::Form::Number: {
+        qint64 n = 0;
+        if (!isWholeNumber(value, &n))
+            return false;
+        if (!k.numbers.isEmpty())
+            return k.numbers.contains(n);
+        return !k.ranged || k.range.contains(n);
+    }
+    case ConfKey::Form::WordForced: {
+        QString name = value;
+        if (name.endsWith(QLatin1String(" forced"), Qt::CaseInsensitive))
+            name.chop(7);
+        return accepts(k.words, name);
+    }
+    case ConfKey::Form::WordPair: {
+        const QStringList parts = value.split(QLatin1Char(','));
+        return parts.size() == 2 && accepts(k.words, parts.at(0)) && accepts(k.words, parts.at(1));
+    }
+    case ConfKey::Form::LeadingWord:
+        return accepts(k.words, value.section(QLatin1Char(' '), 0, 0));
+    }
+    return true;
+}
+
+} // namespace
+
+ConfKey confKey(const EmulatorFacts &facts, const QString &section, const QString &key)
+{
+    if (!isCheckedRelease(facts))
+        return {};
+    const QString s = section.toLower();
+    const QString k = key.toLower();
+    const auto keys = releaseKeys().constFind(s);
+    if (keys == releaseKeys().constEnd() || !keys->contains(k)) {
+        ConfKey unknown;
+        unknown.known = false;
+        return unknown;
+    }
+    return releaseKey(facts, s, k);
+}
+
+bool fitConfValue(const EmulatorFacts &facts, const QString &section, const QString &key,
+                  QString &value)
+{
+    const ConfKey k = confKey(facts, section, key);
+    if (!k.known)
+        return false;
+    if (!fits(k, value)) {
+        // A forced scaler stays forced when only its name is replaced.
+        const bool forced = k.form == ConfKey::Form::WordForced
+            && value.endsWith(QLatin1String(" forced"), Qt::CaseInsensitive);
+        value = forced ? k.fallback + QStringLiteral(" forced") : k.fallback;
+    }
+    return true;
 }
 
 } // namespace Dialect

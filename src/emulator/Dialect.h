@@ -65,4 +65,38 @@ Range mixerPrebuffer(const EmulatorFacts &facts);
 // Membership as the emulators test it: text without regard to letter case.
 bool accepts(const QStringList &values, const QString &value);
 
+// The configuration file. The plain DOSBox release (the variant "DOSBox" of 0.74 or later, not an
+// SVN, SDL 2, Glide or NE2000 build) is held to the keys and values that Debian's 0.74-3 reads
+// without a complaint; the end-to-end tests check every value of this row against it. For the other
+// emulators the writer's own version rules decide, and every key and value passes as written.
+bool isCheckedRelease(const EmulatorFacts &facts);
+
+// What the emulator's file may hold for one key.
+struct ConfKey
+{
+    enum class Form {
+        Any, // any text
+        Word, // one of `words`
+        Bool, // "true" or "false", in any letter case
+        Number, // a whole number: one of `numbers`, or within `range`, or any
+        WordForced, // one of `words`, optionally followed by " forced" (the scaler)
+        WordPair, // two of `words` joined by a comma (the priorities)
+        LeadingWord, // one of `words`, optionally followed by parameters (the serial ports)
+    };
+    bool known = true; // false: the emulator does not read the key; the line is left out
+    Form form = Form::Any;
+    QStringList words;
+    QList<qint64> numbers;
+    bool ranged = false;
+    Range range;
+    QString fallback; // written in place of a value the emulator does not take
+};
+
+// Keys are named as the file names them: `section` without brackets; letter case does not matter.
+ConfKey confKey(const EmulatorFacts &facts, const QString &section, const QString &key);
+// Makes `value` one the emulator takes for the key, replacing it by the key's fallback where it is
+// not. False when the key is to be left out.
+bool fitConfValue(const EmulatorFacts &facts, const QString &section, const QString &key,
+                  QString &value);
+
 } // namespace Dialect

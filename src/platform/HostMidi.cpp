@@ -12,4 +12,15 @@ QString standardMidiDevice(bool olderEmulator)
 #endif
 }
 
+QStringList midiDevices()
+{
+#ifdef Q_OS_MACOS
+    return {QStringLiteral("default"), QStringLiteral("coreaudio"), QStringLiteral("coremidi"),
+            QStringLiteral("none")};
+#else
+    return {QStringLiteral("default"), QStringLiteral("alsa"), QStringLiteral("oss"),
+            QStringLiteral("none")};
+#endif
+}
+
 } // namespace HostMidi

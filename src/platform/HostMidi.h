@@ -3,6 +3,7 @@
 // The MIDI output a new game starts with: one that the emulators of this platform know.
 
 #include <QString>
+#include <QStringList>
 
 namespace HostMidi {
 
@@ -10,5 +11,9 @@ namespace HostMidi {
 // synthesiser. On Linux "default" lets the emulator pick its first working MIDI output (ALSA, then
 // OSS) and falls back to none, quietly, when there is none.
 QString standardMidiDevice(bool olderEmulator);
+
+// The MIDI outputs a DOSBox built for this platform can open ("mididevice="). DOSBox also takes the
+// other platforms' names, but then finds no such device and complains at start.
+QStringList midiDevices();
 
 } // namespace HostMidi

@@ -79,4 +79,17 @@ QStringList hostSerialDevices()
     return listSerialDevices(QStringLiteral("/dev"), QStringLiteral("/sys/class/tty"));
 }
 
+QString realportName(const QString &storedName)
+{
+    QString name = storedName;
+    // DOSBox puts the device folder in front itself.
+    if (name.startsWith(QLatin1String("/dev/")))
+        name = name.mid(5);
+#ifdef Q_OS_MACOS
+    if (!name.startsWith(QLatin1String("cu."), Qt::CaseInsensitive))
+        name.prepend(QLatin1String("cu."));
+#endif
+    return name;
+}
+
 } // namespace SerialDevices

@@ -17,4 +17,8 @@ QStringList hostSerialDevices();
 // tty class folder may be empty or missing: then no ttyS device is left out.
 QStringList listSerialDevices(const QString &deviceDir, const QString &ttyClassDir);
 
+// The device for the emulator's "realport:" parameter from a stored device name: as listed above,
+// also when an older entry stored it with its /dev/ folder or, on macOS, without the "cu." prefix.
+QString realportName(const QString &storedName);
+
 } // namespace SerialDevices

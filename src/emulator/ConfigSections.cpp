@@ -1,0 +1,760 @@
+#include "emulator/ConfigSections.h"
+
+#include "platform/SerialDevices.h"
+
+namespace emulator::conf {
+
+// ---------------------------------------------------------------------------------------------
+// Line sink
+
+void Lines::header(const QString &section)
+{
+    m_section = section;
+    m_text += QLatin1Char('[') + section + QLatin1String("]\n");
+}
+
+void Lines::blank()
+{
+    m_text += QLatin1Char('\n');
+}
+
+void Lines::key(const QString &key, const QString &value)
+{
+    QString written = singleLine(value);
+    if (m_check && !m_check(m_section, key, written))
+        return;
+    m_text += key + QLatin1Char('=') + singleLine(written) + QLatin1Char('\n');
+}
+
+void Lines::boolKey(const QString &key, bool value)
+{
+    this->key(key, trueFalse(value));
+}
+
+void Lines::text(const QString &line)
+{
+    m_text += singleLine(line) + QLatin1Char('\n');
+}
+
+// ---------------------------------------------------------------------------------------------
+// Context and text helpers
+
+bool same(const QString &a, const char *b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+bool sameAny(const QString &a, std::initializer_list<const char *> words)
+{
+    for (const char *word : words) {
+        if (same(a, word))
+            return true;
+    }
+    return false;
+}
+
+bool startsWith(const QString &text, const char *prefix)
+{
+    return text.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
+}
+
+QString trueFalse(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString capitalTrueFalse(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+bool Context::variantIs(const char *name) const
+{
+    return same(facts.variant, name);
+}
+
+bool Context::variantIsAny(std::initializer_list<const char *> names) const
+{
+    return sameAny(facts.variant, names);
+}
+
+bool Context::variantStartsWith(const char *prefix) const
+{
+    return startsWith(facts.variant, prefix);
+}
+
+bool Context::tagIs(const char *tag) const
+{
+    return same(facts.buildTag, tag);
+}
+
+bool Context::vvIsAny(std::initializer_list<int> versions) const
+{
+    for (int v : versions) {
+        if (vv == v)
+            return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// [sdl]
+
+namespace {
+
+void writeResolutions(Context &c)
+{
+    const ScreenSize &screen = c.env.screen;
+    switch (c.w.KindOfDisplay[0]) {
+    case 0:
+        c.out.key(QStringLiteral("fullresolution"), QStringLiteral("original"));
+        break;
+    case 1:
+        if (c.w.GraphicsZeroToZero == 0)
+            c.out.key(QStringLiteral("fullresolution"),
+                      QStringLiteral("%1x%2").arg(screen.width).arg(screen.height));
+        else if (c.w.GraphicsZeroToZero == 1)
+            c.out.key(QStringLiteral("fullresolution"), QStringLiteral("0x0"));
+        break;
+    case 2:
+        c.out.key(QStringLiteral("fullresolution"), c.w.Fullresolution);
+        break;
+    default:
+        break;
+    }
+
+    switch (c.w.KindOfDisplay[1]) {
+    case 0:
+        c.out.key(QStringLiteral("windowresolution"), QStringLiteral("original"));
+        break;
+    case 1:
+        // Leave room for the window's title bar.
+        c.out.key(
+            QStringLiteral("windowresolution"),
+            QStringLiteral("%1x%2").arg(screen.availableWidth).arg(screen.availableHeight - 30));
+        break;
+    case 2:
+        c.out.key(QStringLiteral("windowresolution"), c.w.Fensterresolution);
+        break;
+    default:
+        break;
+    }
+}
+
+void writeSensitivity(Context &c)
+{
+    const QString h = QString::number(c.w.MouseSensH);
+    const QString hv = h + QLatin1Char(',') + QString::number(c.w.MouseSensV);
+    if (c.plainDosbox() && (c.tagIs("SVN") || c.tagIs("sdl2"))) {
+        // Builds of those years read one value only.
+        if (c.year >= 2010 && c.year <= 2018)
+            c.out.key(QStringLiteral("sensitivity"), h);
+        else
+            c.out.key(QStringLiteral("sensitivity"), c.w.UseMouseSensV ? hv : h);
+    } else if (c.plainDosbox() && c.tagIs("Staging")) {
+        if (c.detected < 80)
+            c.out.key(QStringLiteral("sensitivity"), hv);
+        // From 80 on the sensitivity lives in [mouse].
+    } else {
+        c.out.key(QStringLiteral("sensitivity"), h);
+    }
+}
+
+QString joinFolderAndFile(const QString &folder, const QString &file)
+{
+    if (folder.endsWith(QLatin1Char('/')))
+        return folder + file;
+    return folder + QLatin1Char('/') + file;
+}
+
+void writeMapperfile(Context &c)
+{
+    const QString name
+        = c.env.MapperfileNameStr.isEmpty() ? mapperFileName(c.facts) : c.env.MapperfileNameStr;
+    if (!c.w.PathToMapper.isEmpty()) {
+        c.repair(&GameSlot::PathToMapper, fixDoubleSlashes);
+        c.out.key(QStringLiteral("mapperfile"),
+                  absolutePath(joinFolderAndFile(c.w.PathToMapper, name), c.env.home));
+    } else if (c.vvIsAny({65, 70, 71, 72, 73})) {
+        c.out.key(QStringLiteral("mapperfile"), QStringLiteral("mapper.txt"));
+    } else {
+        c.out.key(QStringLiteral("mapperfile"), name);
+    }
+}
+
+} // namespace
+
+void writeSdl(Context &c)
+{
+    c.out.header(QStringLiteral("sdl"));
+    c.out.boolKey(QStringLiteral("fullscreen"), c.w.fullscreen);
+    if (!c.staging())
+        c.out.boolKey(QStringLiteral("fulldouble"), c.w.Fulldouble);
+    writeResolutions(c);
+    c.out.key(QStringLiteral("output"), c.w.SdlOutput);
+
+    if (c.staging()) {
+        if (c.detected < 80)
+            c.out.key(QStringLiteral("capture_mouse"),
+                      c.w.Autolock ? QStringLiteral("onclick")
+                                   : QStringLiteral("seamless middlerelease"));
+    } else {
+        c.out.boolKey(QStringLiteral("autolock"), c.w.Autolock);
+    }
+
+    writeSensitivity(c);
+
+    if (c.plainDosbox() && c.tagIs("sdl2")) {
+        c.out.key(QStringLiteral("vsync"), capitalTrueFalse(c.w.UseVsync));
+        c.out.key(QStringLiteral("renderer"), c.w.SDL2Renderer);
+    } else if (c.plainDosbox() && c.tagIs("Staging")) {
+        c.out.key(QStringLiteral("texture_renderer"), c.w.StagingRenderer);
+    }
+
+    c.out.key(QStringLiteral("waitonerror"), QStringLiteral("true"));
+
+    const QString active = c.w.Priority[0].toLower();
+    const QString inactive = c.w.Priority[1].toLower();
+    if (c.staging() && c.detected >= 80)
+        c.out.key(QStringLiteral("priority"), active + QLatin1Char(' ') + inactive);
+    else
+        c.out.key(QStringLiteral("priority"), active + QLatin1Char(',') + inactive);
+
+    writeMapperfile(c);
+
+    if (!c.staging())
+        c.out.boolKey(QStringLiteral("usescancodes"), c.w.UseScanCodes);
+    c.out.blank();
+}
+
+// ---------------------------------------------------------------------------------------------
+// [dosbox]
+
+namespace {
+
+void writeMachine(Context &c)
+{
+    const QString machine = c.w.machinetype;
+    if (c.oldVersion()) {
+        // Before 0.73 there is one VGA machine and neither EGA nor the CGA and PCjr variants. The
+        // stored machine stays as chosen; only this file gets the older name.
+        if (sameAny(machine, {"vgaonly", "svga_s3"})) {
+            c.out.key(QStringLiteral("machine"), QStringLiteral("vga"));
+        } else if (sameAny(machine, {"cga_mono", "cga_rgb", "cga_composite", "cga_composite2"})) {
+            c.out.key(QStringLiteral("machine"), QStringLiteral("cga"));
+        } else if (same(machine, "ega")) {
+            c.w.machinetype = QStringLiteral("vga");
+            c.out.key(QStringLiteral("machine"), c.w.machinetype);
+        } else if (sameAny(machine, {"pcjr_composite", "pcjr_composite2"})) {
+            c.w.machinetype = QStringLiteral("pcjr");
+            c.out.key(QStringLiteral("machine"), c.w.machinetype);
+        } else {
+            c.out.key(QStringLiteral("machine"), machine);
+        }
+    } else if (sameAny(machine, {"vga", "vgaonly"})) {
+        c.out.key(QStringLiteral("machine"), QStringLiteral("vgaonly"));
+    } else {
+        c.out.key(QStringLiteral("machine"), machine);
+    }
+}
+
+void writeVideoMemory(Context &c)
+{
+    if (!same(c.w.machinetype, "svga_s3"))
+        return;
+    bool all = false;
+    bool vadi = false;
+    if (c.plainDosbox())
+        all = c.tagIs("DBox-X");
+    else if (c.variantIsAny({"DbxApp", "DbxExec"}))
+        all = true;
+    else if (c.variantIs("Vadi"))
+        vadi = true;
+    if (!all && !vadi)
+        return;
+
+    if (all) {
+        // Stored in units of 100 ns; -1 is the emulator's own default and stays -1.
+        const qint64 delay = c.w.VMemDelay == -1 ? -1 : c.w.VMemDelay * 100;
+        c.out.key(QStringLiteral("vmemdelay"), delay);
+    }
+    c.out.key(QStringLiteral("vmemsize"), c.w.VMemSize);
+    c.out.key(QStringLiteral("vga bios size override"), c.w.VgaBiosSizeOvrRide);
+    c.out.key(QStringLiteral("enable vga resize delay"), capitalTrueFalse(c.w.VgaResizeDelay));
+    c.out.key(QStringLiteral("resize only on vga active display width increase"),
+              capitalTrueFalse(c.w.VgaResizeActiveDisplay));
+    if (all)
+        c.out.key(QStringLiteral("vga palette update on full load"),
+                  capitalTrueFalse(c.w.VgaPaletteUpd));
+}
+
+} // namespace
+
+void writeDosbox(Context &c)
+{
+    c.out.header(QStringLiteral("dosbox"));
+
+    if (c.env.UseLanguageFile && !c.env.PathToLang.isEmpty()) {
+        // Written bare: DOSBox takes the quotes as part of the file name and stops.
+        if (c.env.langexists)
+            c.out.key(QStringLiteral("language"),
+                      absolutePath(fixDoubleSlashes(c.env.PathToLang), c.env.home));
+        else
+            c.out.text(QStringLiteral("#language="));
+        c.out.blank();
+    }
+
+    writeMachine(c);
+    writeVideoMemory(c);
+
+    c.repair(&GameSlot::Memsize, [](qint64 size) { return size == 0 ? qint64(16) : size; });
+    // Only DOSBox-X takes more than 63 MB; the stored size stays for it.
+    if (!c.variantStartsWith("Dbx") && c.w.Memsize > 63)
+        c.w.Memsize = 63;
+    c.out.key(QStringLiteral("memsize"), c.w.Memsize);
+
+    if (!c.w.capturesfldr.isEmpty()) {
+        c.repair(&GameSlot::capturesfldr, fixDoubleSlashes);
+        c.out.key(QStringLiteral("captures"), absolutePath(c.w.capturesfldr, c.env.home));
+    } else {
+        c.out.key(QStringLiteral("captures"), QStringLiteral("capture"));
+    }
+
+    if (c.variantStartsWith("Dbx")) {
+        // The Weitek coprocessor only goes with a 386 or 486.
+        if (c.w.CpuType.contains(QLatin1String("386"))
+            || c.w.CpuType.contains(QLatin1String("486")))
+            c.out.key(QStringLiteral("weitek"), capitalTrueFalse(c.w.CpuWeitekVar));
+        else
+            c.out.key(QStringLiteral("weitek"), QStringLiteral("false"));
+    }
+    c.out.blank();
+}
+
+// ---------------------------------------------------------------------------------------------
+// [render] and [cpu]
+
+void writeRender(Context &c)
+{
+    c.out.header(QStringLiteral("render"));
+    c.out.key(QStringLiteral("frameskip"), c.w.frameskip);
+    c.out.boolKey(QStringLiteral("aspect"), c.w.aspect);
+
+    c.repair(&GameSlot::Scalertype, [](const QString &scaler) {
+        return scaler.isEmpty() ? QStringLiteral("normal2x") : scaler;
+    });
+    if (!c.vvIsAny({65, 70}) && c.w.ForceScaler)
+        c.out.key(QStringLiteral("scaler"), c.w.Scalertype + QStringLiteral(" forced"));
+    else
+        c.out.key(QStringLiteral("scaler"), c.w.Scalertype);
+
+    if (c.tagIs("Staging") || (c.tagIs("SVN") && c.year > 2019))
+        c.out.key(QStringLiteral("glshader"), c.w.GLShader);
+    c.out.blank();
+}
+
+namespace {
+
+int protectedModePercent(qint64 step)
+{
+    if (step >= 1 && step <= 9)
+        return 100 - int(step) * 10;
+    return 100;
+}
+
+QString cyclesValue(Context &c)
+{
+    const QString mode = c.w.CpuCyclType;
+    if (same(mode, "max") || same(mode, "auto")) {
+        const bool automatic = same(mode, "auto");
+        QString value = automatic ? QStringLiteral("auto") : QStringLiteral("max");
+        if (automatic && c.w.UseCyclRmDef) {
+            c.repair(&GameSlot::CpuCyclRmDef, [](const QString &cycles) {
+                return cycles.isEmpty() ? QStringLiteral("3000") : cycles;
+            });
+            value += QLatin1Char(' ') + c.w.CpuCyclRmDef;
+        }
+        if (c.w.UseCyclPmDef) {
+            value += QLatin1Char(' ') + QString::number(protectedModePercent(c.w.CpuCyclPmDef))
+                + QLatin1Char('%');
+            if (c.w.UseCyclLimit && !c.w.CpuCyclLimit.isEmpty())
+                value += QStringLiteral(" limit ") + c.w.CpuCyclLimit;
+        }
+        return value;
+    }
+    if (same(mode, "value")) {
+        const QString count = QString::number(c.w.cpucycling * 1000);
+        if (c.vvIsAny({65, 70, 71, 72}))
+            return count;
+        return QStringLiteral("fixed ") + count;
+    }
+    return QStringLiteral("max");
+}
+
+} // namespace
+
+void writeCpu(Context &c)
+{
+    c.out.header(QStringLiteral("cpu"));
+    if (c.vv > 72) {
+        if (c.variantIsAny({"DbxApp", "DbxExec"}) && same(c.w.CpuType, "pentium_slow"))
+            c.out.key(QStringLiteral("cputype"), QStringLiteral("ppro_slow"));
+        else
+            c.out.key(QStringLiteral("cputype"), c.w.CpuType);
+    }
+    c.out.key(QStringLiteral("core"), c.w.CpuCore);
+    c.out.key(QStringLiteral("cycles"), cyclesValue(c));
+    c.out.key(QStringLiteral("cycleup"), c.w.cycleup);
+    c.out.key(QStringLiteral("cycledown"), c.w.cycledown);
+}
+
+// ---------------------------------------------------------------------------------------------
+// [mouse], [mixer] and [midi]
+
+void writeMouse(Context &c)
+{
+    if (!(c.staging() && c.detected > 79))
+        return;
+    c.out.blank();
+    c.out.header(QStringLiteral("mouse"));
+    c.out.key(QStringLiteral("mouse_capture"),
+              c.w.Autolock ? QStringLiteral("onclick") : QStringLiteral("seamless middlerelease"));
+    QString sensitivity = QString::number(c.w.MouseSensH);
+    if (c.w.UseMouseSensV)
+        sensitivity += QLatin1Char(',') + QString::number(c.w.MouseSensV);
+    c.out.key(QStringLiteral("mouse_sensitivity"), sensitivity);
+}
+
+void writeMixer(Context &c)
+{
+    c.out.blank();
+    c.out.header(QStringLiteral("mixer"));
+    if (c.w.Nosound)
+        c.out.key(QStringLiteral("nosound"), QStringLiteral("true"));
+    else
+        c.out.key(QStringLiteral("Nosound"), QStringLiteral("false"));
+    c.out.key(QStringLiteral("rate"), c.w.MixerRate);
+    c.out.key(QStringLiteral("blocksize"), c.w.MixerBuffersize);
+    c.out.key(QStringLiteral("prebuffer"), c.w.MixerPrebuffer);
+}
+
+void writeMidi(Context &c)
+{
+    c.out.blank();
+    c.out.header(QStringLiteral("midi"));
+
+    c.repair(&GameSlot::MidiMpu401, [](const QString &mode) {
+        return mode.isEmpty() || same(mode, "coreaudio") ? QStringLiteral("none") : mode;
+    });
+    c.out.key(QStringLiteral("mpu401"), c.w.MidiMpu401);
+
+    c.repair(&GameSlot::MidiDevice, [](const QString &device) {
+        return device.isEmpty() ? QStringLiteral("none") : device;
+    });
+    if (c.oldVersion()) {
+        c.out.key(QStringLiteral("device"), c.w.MidiDevice);
+    } else if (c.vvIsAny({73, 74})) {
+        c.out.key(QStringLiteral("mididevice"), c.w.MidiDevice);
+    } else {
+        c.out.key(QStringLiteral("mididevice"),
+                  c.w.MidiDelaysysex ? c.w.MidiDevice + QStringLiteral(" delaysysex")
+                                     : c.w.MidiDevice);
+    }
+
+    if (!c.w.MidiConfig.isEmpty()) {
+        // A device or MPU-401 word slipped into the configuration text is no configuration.
+        c.repair(&GameSlot::MidiConfig, [](const QString &config) {
+            return sameAny(config, {"none", "uart", "intelligent", "coremidi", "coreaudio"})
+                ? QString()
+                : config;
+        });
+        c.out.key(c.oldVersion() ? QStringLiteral("config") : QStringLiteral("midiconfig"),
+                  c.w.MidiConfig);
+    }
+    c.out.blank();
+}
+
+// ---------------------------------------------------------------------------------------------
+// [sblaster], [gus] and [speaker]
+
+namespace {
+
+// DOSBox Staging from 80 on sets the device rates itself.
+bool writesDeviceRates(const Context &c)
+{
+    return !(c.staging() && c.detected >= 80);
+}
+
+} // namespace
+
+void writeSblaster(Context &c)
+{
+    c.out.header(QStringLiteral("sblaster"));
+    if (c.vvIsAny({65, 70, 71, 72, 73}) && same(c.w.SndCard, "gb"))
+        c.out.key(QStringLiteral("sbtype"), QStringLiteral("sb16"));
+    else
+        c.out.key(QStringLiteral("sbtype"), c.w.SndCard);
+    c.out.key(QStringLiteral("sbbase"), c.w.SndBase);
+    c.out.key(QStringLiteral("irq"), c.w.Sndirq);
+    c.out.key(QStringLiteral("dma"), c.w.SndDMA);
+    c.out.key(QStringLiteral("hdma"), c.w.SndHDMA);
+    c.out.boolKey(c.oldVersion() ? QStringLiteral("mixer") : QStringLiteral("sbmixer"),
+                  c.w.SbMixer);
+    if (c.vvIsAny({65, 70, 71, 72, 73, 74}) && same(c.w.OplMode, "opl3gold"))
+        c.out.key(QStringLiteral("oplmode"), QStringLiteral("auto"));
+    else
+        c.out.key(QStringLiteral("oplmode"), c.w.OplMode);
+    if (c.vv > 72)
+        c.out.key(QStringLiteral("oplemu"), c.w.OplEmu);
+    if (writesDeviceRates(c))
+        c.out.key(QStringLiteral("oplrate"), c.w.OplRate);
+    c.out.blank();
+}
+
+void writeGus(Context &c)
+{
+    c.out.header(QStringLiteral("gus"));
+    c.out.boolKey(QStringLiteral("gus"), c.w.gus);
+    // 41000 was never a GUS rate; 44100 is what was meant.
+    c.repair(&GameSlot::gusrate, [](qint64 rate) { return rate == 41000 ? qint64(44100) : rate; });
+    if (writesDeviceRates(c))
+        c.out.key(QStringLiteral("gusrate"), c.w.SetGlobalRate ? c.w.pcrate : c.w.gusrate);
+    c.repair(&GameSlot::gusbase,
+             [](const QString &base) { return same(base, "0") ? QStringLiteral("240") : base; });
+    c.out.key(QStringLiteral("gusbase"), c.w.gusbase);
+    // One IRQ and one DMA channel are stored; older versions ask for two of each.
+    if (c.oldVersion()) {
+        c.out.key(QStringLiteral("irq1"), c.w.gusirq1);
+        c.out.key(QStringLiteral("irq2"), c.w.gusirq1);
+        c.out.key(QStringLiteral("dma1"), c.w.gusdma1);
+        c.out.key(QStringLiteral("dma2"), c.w.gusdma1);
+    } else {
+        c.out.key(QStringLiteral("gusirq"), c.w.gusirq1);
+        c.out.key(QStringLiteral("gusdma"), c.w.gusdma1);
+    }
+    c.out.key(QStringLiteral("ultradir"), c.w.Ultradir);
+    c.out.blank();
+}
+
+void writeSpeaker(Context &c)
+{
+    c.out.header(QStringLiteral("speaker"));
+    c.out.key(QStringLiteral("pcspeaker"), c.w.PCSpeakerStr);
+    c.out.key(QStringLiteral("pcrate"), c.w.pcrate);
+    c.out.key(QStringLiteral("tandy"), c.w.tandysound);
+    if (writesDeviceRates(c))
+        c.out.key(QStringLiteral("tandyrate"), c.w.SetGlobalRate ? c.w.pcrate : c.w.tandyrate);
+    c.out.boolKey(QStringLiteral("disney"), c.w.disney);
+    c.out.blank();
+}
+
+// ---------------------------------------------------------------------------------------------
+// [joystick]
+
+void writeJoystick(Context &c)
+{
+    c.out.header(QStringLiteral("joystick"));
+    c.out.key(QStringLiteral("joysticktype"), c.w.Joysticktype);
+    if (c.detected > 65) {
+        c.out.boolKey(QStringLiteral("timed"), c.w.Joysticktimed);
+        c.out.boolKey(QStringLiteral("autofire"), c.w.Joystickautofire);
+        c.out.boolKey(QStringLiteral("swap34"), c.w.Joystickswap34);
+        c.out.boolKey(QStringLiteral("buttonwrap"), c.w.Joystickbuttonwrap);
+        // Builds of 2010 to 2017 do not know the two newer keys.
+        if (c.detected > 74 && (c.year < 2010 || c.year > 2017)) {
+            c.out.boolKey(QStringLiteral("circularinput"), c.w.JoystickCircularVar);
+            c.out.key(QStringLiteral("deadzone"), c.w.JoystickDeadzoneVar);
+        }
+    }
+    c.out.blank();
+}
+
+// ---------------------------------------------------------------------------------------------
+// [serial]
+
+namespace {
+
+QString nullmodemValue(const Context &c, std::size_t n)
+{
+    const GameSlot &s = c.w;
+    QString value = QStringLiteral("nullmodem");
+    if (s.NetUseServer[n])
+        value += QStringLiteral(" server:") + s.NetServer[n];
+    if (s.NetUseNmRX[n])
+        value += QStringLiteral(" rxdelay:") + QString::number(s.NetNmRXDelay[n]);
+    if (s.NetUseTX[n])
+        value += QStringLiteral(" txdelay:") + QString::number(s.NetTXDelay[n]);
+    // The switches are parameters with a value; a bare word is ignored.
+    if (s.NetTelnet[n])
+        value += QStringLiteral(" telnet:1");
+    if (s.NetUseDTR[n])
+        value += QStringLiteral(" usedtr:1");
+    if (s.NetTransparent[n])
+        value += QStringLiteral(" transparent:1");
+    if (s.NetUsePort[n])
+        value += QStringLiteral(" port:") + QString::number(s.NetPort[n]);
+    if (s.NetInhSocket[n])
+        value += QStringLiteral(" inhsocket:1");
+    return value;
+}
+
+// The value of serial port n, empty for no line.
+bool isSerialMode(const QString &mode)
+{
+    return mode.isEmpty()
+        || sameAny(mode,
+                   {"disabled", "dummy", "directserial", "modem", "nullmodem", "serialmouse"});
+}
+
+QString serialValue(Context &c, std::size_t n)
+{
+    // A mode no emulator knows: the port is switched off for good.
+    for (GameSlot *slot : {&c.w, &c.stored}) {
+        if (!isSerialMode(slot->Netserial[n]))
+            slot->Netserial[n] = QStringLiteral("disabled");
+    }
+    const QString mode = c.w.Netserial[n];
+    if (same(mode, "disabled"))
+        return QStringLiteral("disabled");
+    if (mode.isEmpty() || same(mode, "dummy"))
+        return QStringLiteral("dummy");
+    if (same(mode, "directserial")) {
+        const QString device = c.w.DsSelectedName[n];
+        if (device.isEmpty())
+            return QStringLiteral("disabled");
+        QString value
+            = QStringLiteral("directserial realport:") + SerialDevices::realportName(device);
+        if (c.w.NetUseDsRx[n])
+            value += QStringLiteral(" rxdelay:") + QString::number(c.w.NetDsRxDelay[n]);
+        return value;
+    }
+    if (same(mode, "modem")) {
+        QString value = QStringLiteral("modem");
+        if (c.w.NetUseListenport[n])
+            value += QStringLiteral(" listenport:") + QString::number(c.w.NetListenport[n]);
+        return value;
+    }
+    if (same(mode, "nullmodem"))
+        return nullmodemValue(c, n);
+    if (same(mode, "serialmouse")) {
+        if (c.plainDosbox())
+            return c.tagIs("DBox-X") ? QStringLiteral("serialmouse") : QStringLiteral("dummy");
+        if (c.variantIsAny({"DbxApp", "DbxExec"}))
+            return QStringLiteral("serialmouse");
+        return {};
+    }
+    return QStringLiteral("disabled");
+}
+
+} // namespace
+
+void writeSerial(Context &c)
+{
+    c.out.header(QStringLiteral("serial"));
+    for (std::size_t n = 1; n <= 4; ++n) {
+        const QString value = serialValue(c, n);
+        if (!value.isEmpty())
+            c.out.key(QStringLiteral("serial") + QString::number(n), value);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// [glide] and [voodoo]
+
+void writeGlideOrVoodoo(Context &c)
+{
+    if (c.plainDosbox()) {
+        if (!c.tagIs("Glide"))
+            return;
+        // The Glide wrapper knows four frame-buffer modes and no "_noaux" forms.
+        QString lfb = QStringLiteral("none");
+        if (sameAny(c.w.GlideLfbStr, {"full", "full_noaux"}))
+            lfb = QStringLiteral("full");
+        else if (sameAny(c.w.GlideLfbStr, {"read", "read_noaux"}))
+            lfb = QStringLiteral("read");
+        else if (sameAny(c.w.GlideLfbStr, {"write", "write_noaux"}))
+            lfb = QStringLiteral("write");
+        c.out.blank();
+        c.out.header(QStringLiteral("glide"));
+        c.out.boolKey(QStringLiteral("glide"), c.w.GlideEnabled);
+        c.out.key(QStringLiteral("grport"), c.w.GlideGrPortStr);
+        c.out.key(QStringLiteral("lfb"), lfb);
+    } else if (c.variantIs("DbLv")) {
+        c.out.blank();
+        c.out.header(QStringLiteral("glide"));
+        c.out.boolKey(QStringLiteral("glide"), c.w.GlideEnabled);
+        c.out.key(QStringLiteral("lfb"), c.w.GlideLfbStr);
+        c.out.boolKey(QStringLiteral("splash"), c.w.GlideSplash);
+    } else if (c.variantIsAny({"DbxApp", "DbxExec"}) && c.year > 2020) {
+        c.out.blank();
+        c.out.header(QStringLiteral("voodoo"));
+        c.out.key(QStringLiteral("voodoo_card"), c.w.VdCard);
+        c.out.boolKey(QStringLiteral("glide"), c.w.GlideEnabled);
+        c.out.boolKey(QStringLiteral("splash"), c.w.GlideSplash);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// [dos], [ipx] and [ne2000]
+
+void writeDos(Context &c)
+{
+    c.out.blank();
+    c.out.header(QStringLiteral("dos"));
+    c.out.boolKey(QStringLiteral("xms"), c.w.MemVar[0]);
+    if (c.vvIsAny({65, 70, 71, 72, 73, 74})) {
+        c.out.boolKey(QStringLiteral("ems"), c.w.MemVar[1]);
+    } else {
+        c.repair(&GameSlot::MemEmsStr, [](const QString &ems) {
+            return ems.isEmpty() ? QStringLiteral("emsboard") : ems;
+        });
+        c.out.key(QStringLiteral("ems"), c.w.MemEmsStr);
+    }
+    c.out.boolKey(QStringLiteral("umb"), c.w.MemVar[2]);
+
+    if (c.vv > 65) {
+        switch (c.w.KbdLayoutlistindex) {
+        case 0:
+            if (c.vvIsAny({70, 71, 72}))
+                c.out.key(QStringLiteral("Keyboardlayout"), QStringLiteral("none"));
+            else
+                c.out.key(QStringLiteral("keyboardlayout"), QStringLiteral("auto"));
+            break;
+        case 1:
+            c.out.key(QStringLiteral("Keyboardlayout"), QStringLiteral("none"));
+            break;
+        case 2:
+            c.out.key(QStringLiteral("keyboardlayout"), c.env.KbdShortname);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void writeIpx(Context &c)
+{
+    c.out.blank();
+    c.out.header(QStringLiteral("ipx"));
+    if (c.w.NetipxEnabled)
+        c.out.key(QStringLiteral("ipx"), QStringLiteral("true"));
+    else
+        c.out.key(QStringLiteral("ipx"), QStringLiteral("False"));
+}
+
+void writeNe2000(Context &c)
+{
+    const bool hasCard = c.variantIsAny({"Vadi", "DbxApp", "DbxExec"})
+        || (c.plainDosbox() && (c.tagIs("DBox-X") || c.tagIs("Ne2k")));
+    if (!hasCard)
+        return;
+    c.out.blank();
+    c.out.header(QStringLiteral("ne2000"));
+    c.out.boolKey(QStringLiteral("ne2000"), c.w.NicEnable);
+    c.out.key(QStringLiteral("nicbase"), c.w.NicBase);
+    c.out.key(QStringLiteral("nicirq"), c.w.Nicirq);
+    c.out.key(QStringLiteral("macaddr"), c.w.NicMacAdr);
+    c.out.key(QStringLiteral("realnic"), c.w.NicReal);
+}
+
+} // namespace emulator::conf

@@ -1,0 +1,106 @@
+#pragma once
+
+// Inside the configuration writer: the line sink every section writes to, and the context of one
+// text being built. Only the configuration writer's own files (Config*.cpp) use it.
+
+#include <functional>
+#include <initializer_list>
+
+#include <QString>
+
+#include "emulator/ConfigWriter.h"
+
+namespace emulator::conf {
+
+// Collects the lines of the file. Every line ends with one LF. Key lines pass through the dialect
+// check, which may replace a value the emulator does not take or drop a key it does not know.
+class Lines
+{
+public:
+    // Returns false to leave the key out; may change `value`.
+    using KeyCheck
+        = std::function<bool(const QString &section, const QString &key, QString &value)>;
+
+    void setKeyCheck(KeyCheck check) { m_check = std::move(check); }
+
+    void header(const QString &section);
+    void blank();
+    void key(const QString &key, const QString &value);
+    void key(const QString &key, qint64 value) { this->key(key, QString::number(value)); }
+    void boolKey(const QString &key, bool value);
+    // A line written as it is (comments, DOS commands), cleaned of control characters.
+    void text(const QString &line);
+
+    const QString &section() const { return m_section; }
+    QString take() { return std::move(m_text); }
+
+private:
+    QString m_text;
+    QString m_section;
+    KeyCheck m_check;
+};
+
+// One configuration text being built.
+struct Context
+{
+    GameSlot &w; // the values as written: the adapted copy of the game's settings
+    GameSlot &stored; // the stored settings, receiving only the lasting repairs
+    const EmulatorFacts &facts;
+    const ConfEnvironment &env;
+    const ConfRunFlags &flags;
+    Lines &out;
+
+    qint64 vv = 0; // numeric version of the variant
+    int detected = 0; // the detected version number (the version text as an integer)
+    int year = 0; // build year
+
+    bool variantIs(const char *name) const;
+    bool variantIsAny(std::initializer_list<const char *> names) const;
+    bool variantStartsWith(const char *prefix) const;
+    bool tagIs(const char *tag) const;
+    bool vvIsAny(std::initializer_list<int> versions) const;
+
+    // Plain DOSBox: the variant "DOSBox" (any build); DOSBox Staging: the variant "Staging".
+    bool plainDosbox() const { return variantIs("DOSBox"); }
+    bool staging() const { return variantIs("Staging"); }
+    // Versions before 0.73 name several keys differently.
+    bool oldVersion() const { return vvIsAny({65, 70, 71, 72}); }
+
+    // A repair that stays with the game: `fix` maps a value to its repaired form and is applied to
+    // the written value and to the stored one alike (each may differ, the written one adapted).
+    template<typename T, typename Fix> void repair(T GameSlot::*member, Fix fix)
+    {
+        w.*member = fix(w.*member);
+        stored.*member = fix(stored.*member);
+    }
+};
+
+// Text helpers; every comparison with a fixed word ignores letter case.
+bool same(const QString &a, const char *b);
+bool sameAny(const QString &a, std::initializer_list<const char *> words);
+bool startsWith(const QString &text, const char *prefix);
+QString trueFalse(bool value); // "true" / "false"
+QString capitalTrueFalse(bool value); // "True" / "False"
+
+// The sections, in the order of the file.
+void writeSdl(Context &c);
+void writeDosbox(Context &c);
+void writeRender(Context &c);
+void writeCpu(Context &c);
+void writeMouse(Context &c);
+void writeMixer(Context &c);
+void writeMidi(Context &c);
+void writeSblaster(Context &c);
+void writeGus(Context &c);
+void writeSpeaker(Context &c);
+void writeJoystick(Context &c);
+void writeSerial(Context &c);
+void writeGlideOrVoodoo(Context &c);
+void writeDos(Context &c);
+void writeIpx(Context &c);
+void writeNe2000(Context &c);
+// The lines after the "[autoexec]" header: mounts, drive change, the game's own lines and its
+// start.
+void writeAutoexecBody(Context &c);
+
+} // namespace emulator::conf

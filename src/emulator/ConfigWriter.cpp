@@ -1,0 +1,368 @@
+#include "emulator/ConfigWriter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QScreen>
+
+#include "core/App.h"
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "data/Adaptation.h"
+#include "emulator/ConfigSections.h"
+#include "emulator/Dialect.h"
+#include "platform/PathForms.h"
+#include "platform/SpecialFolders.h"
+
+namespace emulator {
+
+// ---------------------------------------------------------------------------------------------
+// Inputs
+
+ScreenSize ScreenSize::primary()
+{
+    ScreenSize size;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return size;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return size;
+    size.width = screen->geometry().width();
+    size.height = screen->geometry().height();
+    size.availableWidth = screen->availableGeometry().width();
+    size.availableHeight = screen->availableGeometry().height();
+    return size;
+}
+
+ConfEnvironment ConfEnvironment::fromApp()
+{
+    ConfEnvironment env;
+    env.home = SpecialFolders::home();
+    env.UseLanguageFile = App.UseLanguageFile;
+    env.PathToLang = App.PathToLang;
+    if (env.UseLanguageFile && !env.PathToLang.isEmpty()) {
+        const QFileInfo language(conf::absolutePath(env.PathToLang, env.home));
+        env.langexists = language.isFile() && language.isReadable();
+    }
+    env.MapperfileNameStr = App.MapperfileNameStr;
+    env.KbdShortname = App.KbdShortname;
+    // Only T: and Y: are Toolbox drives.
+    env.MountToolboxasdrive
+        = conf::same(App.MountToolboxasdrive, "Y:") ? QStringLiteral("Y:") : QStringLiteral("T:");
+    env.gameTitleLabel
+        = QCoreApplication::translate("GameInfoModul", "Game title", "GameTitleText");
+    env.screen = ScreenSize::primary();
+    return env;
+}
+
+ConfRunFlags ConfRunFlags::fromApp()
+{
+    ConfRunFlags flags;
+    flags.JustTestMount = App.JustTestMount;
+    flags.dbinfo = App.dbinfo;
+    flags.VadiCmd = App.VadiCmd;
+    return flags;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Helpers
+
+namespace conf {
+
+QString singleLine(const QString &text)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u == u'\t')
+            clean += QLatin1Char(' ');
+        else if (u < 0x20 || u == 0x7f || u == 0x85 || u == 0x2028 || u == 0x2029)
+            continue;
+        else
+            clean += ch;
+    }
+    return clean;
+}
+
+QString absolutePath(const QString &stored, const QString &home)
+{
+    return PathForms::expandHome(stored, home);
+}
+
+QString fixDoubleSlashes(const QString &path)
+{
+    QString fixed = path;
+    return fixed.replace(QLatin1String("//"), QLatin1String("/"));
+}
+
+QString mapperFileName(const EmulatorFacts &facts)
+{
+    if (same(facts.variant, "Vadi"))
+        return QStringLiteral("mapper-SVN-Vadi.map");
+    switch (facts.vv) {
+    case 65:
+    case 70:
+    case 71:
+    case 72:
+    case 73:
+        return QStringLiteral("mapper.txt");
+    default:
+        break;
+    }
+    if (same(facts.buildTag, "SVN"))
+        return QStringLiteral("mapper-SVN.map");
+    return QStringLiteral("mapper-0.") + QString::number(facts.vv) + QStringLiteral(".map");
+}
+
+} // namespace conf
+
+// ---------------------------------------------------------------------------------------------
+// The text
+
+namespace {
+
+// A home-relative path once appended to a folder ("/some/folder/~/Games") means the home-relative
+// part; nothing else can be meant by it.
+QString homeRelativeTail(const QString &path)
+{
+    const qsizetype at = path.indexOf(QLatin1String("/~/"));
+    return at < 0 ? path : path.mid(at + 1);
+}
+
+void repairHomeRelativePaths(GameSlot &slot)
+{
+    if (!slot.PathToMapper.contains(QLatin1String("/~/")))
+        return;
+    slot.PathToMapper = homeRelativeTail(slot.PathToMapper);
+    slot.capturesfldr = homeRelativeTail(slot.capturesfldr);
+    slot.PathToGameFldr = homeRelativeTail(slot.PathToGameFldr);
+    for (QString &path : slot.Drivepathes)
+        path = homeRelativeTail(path);
+}
+
+// The game's settings as the chosen emulator can take them. The stored settings are not touched.
+// The display, input-device and mixer adaptations and the variant and build rules come in here as
+// they are built.
+GameSlot adaptForEmulator(const GameSlot &stored, const EmulatorFacts &facts,
+                          const ConfEnvironment &env)
+{
+    GameSlot adapted = data::SetCPUCurrent(stored, facts);
+    adapted = data::SetSoundCurrent(adapted, facts, env.MountToolboxasdrive);
+    return adapted;
+}
+
+} // namespace
+
+ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts, const ConfEnvironment &env,
+                       const ConfRunFlags &flags)
+{
+    ConfText result;
+    result.stored = slot;
+    repairHomeRelativePaths(result.stored);
+    GameSlot working = adaptForEmulator(result.stored, facts, env);
+
+    conf::Lines out;
+    // Whatever the sections chose, only what the emulator reads reaches its file.
+    out.setKeyCheck([&facts](const QString &section, const QString &key, QString &value) {
+        return Dialect::fitConfValue(facts, section, key, value);
+    });
+    conf::Context c {working, result.stored, facts, env, flags, out};
+    c.vv = facts.vv;
+    c.detected = facts.version.trimmed().toInt();
+    c.year = facts.buildYear();
+
+    out.text(QStringLiteral("#Morvalinth (") + env.gameTitleLabel + QStringLiteral("): ")
+             + working.GameTitle);
+    conf::writeSdl(c);
+    conf::writeDosbox(c);
+    conf::writeRender(c);
+    conf::writeCpu(c);
+    conf::writeMouse(c);
+    conf::writeMixer(c);
+    conf::writeMidi(c);
+    conf::writeSblaster(c);
+    conf::writeGus(c);
+    conf::writeSpeaker(c);
+    conf::writeJoystick(c);
+    conf::writeSerial(c);
+    conf::writeGlideOrVoodoo(c);
+    conf::writeDos(c);
+    conf::writeIpx(c);
+    conf::writeNe2000(c);
+    out.blank();
+    out.header(QStringLiteral("autoexec"));
+    conf::writeAutoexecBody(c);
+
+    result.text = out.take();
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The file
+
+ConfWriteResult writeConfFile(const QString &path, const QString &text)
+{
+    ConfWriteResult result;
+    result.path = path;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        result.errorText
+            = QCoreApplication::translate("ConfigWriter", "The folder %1 could not be created.")
+                  .arg(QDir::toNativeSeparators(folder));
+        return result;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.errorText = file.errorString();
+        return result;
+    }
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        result.errorText = file.errorString();
+        file.cancelWriting();
+        return result;
+    }
+    if (!file.commit()) {
+        result.errorText = file.errorString();
+        return result;
+    }
+    result.status = ConfWriteStatus::Written;
+    return result;
+}
+
+namespace {
+
+QString configurationsFolder()
+{
+    if (!App.PathToConfigurations.isEmpty())
+        return QDir::fromNativeSeparators(App.PathToConfigurations);
+    return QDir(SpecialFolders::applicationSupport())
+        .filePath(QLatin1String(SpecialFolders::BundleIdentifier)
+                  + QStringLiteral("/Configurations"));
+}
+
+// A short name is a folder and a file name inside Configurations, never a way out of it.
+bool usableShortname(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+// Slot 0 runs as the profile "DOSGame1" whenever no listed game is run.
+void prepareStandardProfile(const EmulatorFacts &facts)
+{
+    GameSlot &slot = slotAt(0);
+    slot.GameTitle = QStringLiteral("DOSGame1");
+    slot.ProfilShortname = QStringLiteral("DOSGame1");
+    const QString profile = QDir(configurationsFolder()).filePath(QStringLiteral("DOSGame1"));
+    slot.capturesfldr = PathForms::shortenHome(profile, SpecialFolders::home()) + QLatin1Char('/');
+    App.MapperfileNameStr = facts.vv == 65 || (facts.vv >= 70 && facts.vv <= 73)
+        ? QStringLiteral("mapper.txt")
+        : QStringLiteral("mapper-0.") + QString::number(facts.vv) + QStringLiteral(".map");
+}
+
+ConfWriteResult failure(const QString &path, const QString &why)
+{
+    ConfWriteResult result;
+    result.status = ConfWriteStatus::Failed;
+    result.path = path;
+    result.errorText = why;
+    return result;
+}
+
+} // namespace
+
+ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
+{
+    if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size())) {
+        Messages::showMessage(MorvalinthTexts::BoundsFehlermeldungText(),
+                              QStringLiteral("Subprogram: 'app.WriteConfChr'"));
+        ConfWriteResult result;
+        result.status = ConfWriteStatus::BadSlot;
+        return result;
+    }
+    App.csg = App.CurrentSelGame;
+    App.LastMethod = QStringLiteral("app.WriteconfChr");
+
+    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    if (App.MapperfileNameStr.isEmpty())
+        App.MapperfileNameStr = conf::mapperFileName(facts);
+
+    const QString configurations = configurationsFolder();
+    QString path;
+    if (App.WriteConfErr) {
+        App.Configfilename = QStringLiteral("Morvalinth.conf");
+        path = QDir(configurations).filePath(App.Configfilename);
+    } else {
+        if (App.CurrentSelGame == 0)
+            prepareStandardProfile(facts);
+        if (conf::same(App.CurrentDOSbName, "Vadi")) {
+            App.Configfilename = QStringLiteral("dosbox-SVN-Vadi.conf");
+            const QFileInfo folder(
+                QDir(SpecialFolders::home()).filePath(QStringLiteral(".dosbox")));
+            if (!folder.isDir() || !folder.isReadable()) {
+                App.WriteConfErr = false;
+                ConfWriteResult result;
+                result.status = ConfWriteStatus::NoFileChosen;
+                result.errorText
+                    = QCoreApplication::translate("ConfigWriter", "The folder %1 does not exist.")
+                          .arg(QDir::toNativeSeparators(folder.filePath()));
+                return result;
+            }
+            path = QDir(folder.filePath()).filePath(App.Configfilename);
+        } else {
+            const QString shortname = App.Games[std::size_t(App.csg)].ProfilShortname;
+            App.Configfilename = shortname + QStringLiteral(".conf");
+            if (!usableShortname(shortname)) {
+                App.WriteConfErr = true;
+                return failure(QString(),
+                               QCoreApplication::translate(
+                                   "ConfigWriter", "The game has no usable profile name: \"%1\".")
+                                   .arg(conf::singleLine(shortname)));
+            }
+            path = QDir(configurations).filePath(shortname + QLatin1Char('/') + App.Configfilename);
+        }
+    }
+    App.PathToConfigfile = QDir::toNativeSeparators(path);
+
+    GameSlot &slot = App.Games[std::size_t(App.csg)];
+    const ConfText conf = buildConfText(slot, facts, ConfEnvironment::fromApp(), flags);
+    // The writer's repairs stay with the game even when the file cannot be written.
+    slot = conf.stored;
+    if (App.UseLanguageFile && !App.PathToLang.isEmpty()
+        && QFileInfo(conf::absolutePath(App.PathToLang, SpecialFolders::home())).isReadable())
+        App.PathToLang = conf::fixDoubleSlashes(App.PathToLang);
+
+    ConfWriteResult result = writeConfFile(path, conf.text);
+    if (result.ok()) {
+        App.JustTestMount = false;
+        App.WriteConfErr = false;
+    } else {
+        App.WriteConfErr = true;
+    }
+    return result;
+}
+
+ConfWriteResult writeConfForRun(const ConfRunFlags &flags)
+{
+    ConfWriteResult result = WriteConfchr(flags);
+    if (result.status == ConfWriteStatus::Failed && App.WriteConfErr)
+        result = WriteConfchr(flags);
+    if (result.ok() || result.status == ConfWriteStatus::BadSlot)
+        return result;
+    QString detail = result.errorText;
+    if (!result.path.isEmpty())
+        detail = QDir::toNativeSeparators(result.path) + QLatin1Char('\n') + detail;
+    Messages::showMessage(
+        QCoreApplication::translate(
+            "ConfigWriter",
+            "The DOSBox configuration file could not be written, so DOSBox was not "
+            "started."),
+        detail);
+    return result;
+}
+
+} // namespace emulator

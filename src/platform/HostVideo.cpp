@@ -1,0 +1,15 @@
+#include "platform/HostVideo.h"
+
+namespace HostVideo {
+
+QStringList sdl1Outputs()
+{
+#ifdef Q_OS_MACOS
+    return {QStringLiteral("surface"), QStringLiteral("overlay"), QStringLiteral("opengl"),
+            QStringLiteral("openglnb")};
+#else
+    return {QStringLiteral("surface"), QStringLiteral("opengl"), QStringLiteral("openglnb")};
+#endif
+}
+
+} // namespace HostVideo

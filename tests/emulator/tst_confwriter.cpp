@@ -1,0 +1,1449 @@
+// The configuration writer: golden texts for the emulators users have, every version gate of the
+// sections, the writer's repairs, and the file it writes.
+
+#include <functional>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/Messages.h"
+#include "emulator/ConfFixtures.h"
+#include "emulator/ConfigWriter.h"
+#include "emulator/Dialect.h"
+
+using namespace emulator;
+using conftest::facts;
+
+using SlotChange = std::function<void(GameSlot &)>;
+using EnvChange = std::function<void(ConfEnvironment &)>;
+Q_DECLARE_METATYPE(SlotChange)
+Q_DECLARE_METATYPE(EnvChange)
+Q_DECLARE_METATYPE(EmulatorFacts)
+
+namespace {
+
+// The key and comment lines of section `name`, without its header and empty lines.
+QStringList sectionLines(const QString &text, const QString &name)
+{
+    QStringList lines;
+    bool inside = false;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('['))) {
+            inside = line == QLatin1Char('[') + name + QLatin1Char(']');
+            continue;
+        }
+        if (inside && !line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+QStringList headers(const QString &text)
+{
+    QStringList found;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('[')))
+            found << line;
+    }
+    return found;
+}
+
+// The value of key `key` in section `name`; a null string when the key is not written.
+QString valueOf(const QString &text, const QString &name, const QString &key)
+{
+    for (const QString &line : sectionLines(text, name)) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0 && line.left(eq).compare(key, Qt::CaseInsensitive) == 0)
+            return line.mid(eq + 1);
+    }
+    return QString();
+}
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+class TestConfWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetApp(); }
+
+    void golden_data();
+    void golden();
+
+    void sectionGates_data();
+    void sectionGates();
+
+    void sectionsByEmulator_data();
+    void sectionsByEmulator();
+
+    void repairsStayWithTheGame_data();
+    void repairsStayWithTheGame();
+
+    void adaptationsLeaveStoredValues();
+    void dialectCheck_data();
+    void dialectCheck();
+    void lineFormat();
+    void singleLineValues();
+    void headerLine();
+
+    void writesIntoProfileFolder();
+    void standardProfileIsDOSGame1();
+    void fallbackAfterFailedWrite();
+    void failedWriteIsReportedOnce();
+    void unusableShortnameGoesToFallback();
+    void vadiWithoutFolderWritesNothing();
+    void slotOutsideTheGamesIsReported();
+    void testMountFlagClearedAfterCompleteWrite();
+};
+
+// ---------------------------------------------------------------------------------------------
+// Golden texts
+
+void TestConfWriter::golden_data()
+{
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<SlotChange>("change");
+    QTest::addColumn<QString>("file");
+
+    // A game as users set it: a few changes from the standard profile, with values that need
+    // repairs.
+    const SlotChange game = [](GameSlot &s) {
+        s.GameTitle = QStringLiteral("Commander Keen 4");
+        s.ProfilShortname = QStringLiteral("Keen4");
+        s.machinetype = QStringLiteral("vga");
+        s.Scalertype.clear();
+        s.CpuCyclType = QStringLiteral("auto");
+        s.UseCyclRmDef = true;
+        s.UseCyclPmDef = true;
+        s.CpuCyclPmDef = 1;
+        s.UseCyclLimit = true;
+        s.CpuCyclLimit = QStringLiteral("20000");
+        s.UseMouseSensV = true;
+        s.MouseSensV = 50;
+        s.Priority = {QStringLiteral("Higher"), QStringLiteral("Normal")};
+        s.capturesfldr = QStringLiteral("~/Games//Keen4/capture");
+        s.PathToMapper = QStringLiteral("~/Games/Keen4");
+        s.gusrate = 41000;
+        s.gusbase = QStringLiteral("0");
+        s.Netserial[1] = QStringLiteral("nullmodem");
+        s.NetUseServer[1] = true;
+        s.NetServer[1] = QStringLiteral("192.168.1.20");
+        s.NetTelnet[1] = true;
+        s.NetUseDTR[1] = true;
+        s.Netserial[2] = QStringLiteral("directserial");
+        s.DsSelectedName[2] = QStringLiteral("ttyUSB0");
+        s.Netserial[3] = QStringLiteral("serialmouse");
+        s.MidiMpu401 = QStringLiteral("coreaudio");
+        s.MidiDevice = QStringLiteral("coremidi");
+        s.KbdLayoutlistindex = 2;
+        s.VMemDelay = -1;
+        s.VMemSize = 2;
+        s.GlideEnabled = true;
+        s.GlideGrPortStr = QStringLiteral("600");
+        s.GlideLfbStr = QStringLiteral("read_noaux");
+        s.GlideSplash = true;
+        s.VdCard = QStringLiteral("auto");
+        s.NicEnable = false;
+        s.NicBase = QStringLiteral("300");
+        s.NicMacAdr = QStringLiteral("AC:DE:48:88:99:AA");
+        s.NicReal = QStringLiteral("list");
+    };
+
+    QTest::newRow("dosbox-0.74") << conftest::dosbox074() << game << "dosbox-074.conf";
+    QTest::newRow("dosbox-svn") << facts("DOSBox", 74, "74", "SVN", "2021") << game
+                                << "dosbox-svn.conf";
+    QTest::newRow("dosbox-x") << facts("DbxExec", 74, "74", "DBox-X", "2023")
+                              << SlotChange([game](GameSlot &s) {
+                                     game(s);
+                                     s.machinetype = QStringLiteral("svga_s3");
+                                     s.Memsize = 128;
+                                     s.CpuType = QStringLiteral("486");
+                                     s.CpuWeitekVar = true;
+                                 })
+                              << "dosbox-x.conf";
+    QTest::newRow("staging-79") << facts("Staging", 74, "79", "Staging", "2022") << game
+                                << "staging-79.conf";
+    QTest::newRow("staging-80") << facts("Staging", 74, "80", "Staging", "2023") << game
+                                << "staging-80.conf";
+    QTest::newRow("dosbox-glide") << facts("DOSBox", 74, "74", "Glide", "2012") << game
+                                  << "dosbox-glide.conf";
+}
+
+// Set MV_UPDATE_GOLDEN=1 to write the golden files anew; review the difference before committing.
+void TestConfWriter::golden()
+{
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(SlotChange, change);
+    QFETCH(QString, file);
+
+    GameSlot slot = conftest::standardSlot(emulator);
+    change(slot);
+    ConfEnvironment env = conftest::environment();
+    env.UseLanguageFile = true;
+    env.PathToLang = QStringLiteral("~/Languages//german.lng");
+    env.langexists = true;
+    const QString text = buildConfText(slot, emulator, env).text;
+
+    const QString path = QStringLiteral(MV_TEST_DATA "/") + file;
+    if (qEnvironmentVariableIntValue("MV_UPDATE_GOLDEN")) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(text.toUtf8());
+    }
+    const QString expected = readFile(path);
+    QVERIFY2(!expected.isEmpty(), qPrintable(path));
+    QCOMPARE(text, expected);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Version gates, section by section
+
+void TestConfWriter::sectionGates_data()
+{
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<SlotChange>("change");
+    QTest::addColumn<EnvChange>("envChange");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QStringList>("present"); // lines the section must hold
+    QTest::addColumn<QStringList>("absent"); // keys it must not hold
+
+    const SlotChange none = [](GameSlot &) {};
+    const EnvChange sameEnv = [](ConfEnvironment &) {};
+    // An emulator whose every key and value is taken as the sections write it, so that the gates
+    // show without the dialect check in between.
+    auto wrap
+        = [](qint64 vv, const char *version = "74", const char *tag = "MB6",
+             const char *year = "2019") { return facts("DOSBoxWrapper", vv, version, tag, year); };
+    auto plain = [](const char *tag, const char *year, const char *version = "74") {
+        return facts("DOSBox", 74, version, tag, year);
+    };
+
+    // [sdl]
+    QTest::newRow("sdl staging has no fulldouble, usescancodes, renderer")
+        << facts("Staging", 74, "79", "Staging", "2022") << none << sameEnv << "sdl"
+        << QStringList {"capture_mouse=onclick", "priority=higher,normal", "sensitivity=100"}
+        << QStringList {"fulldouble", "usescancodes",     "vsync",
+                        "renderer",   "texture_renderer", "autolock"};
+    QTest::newRow("sdl staging 79 seamless capture")
+        << facts("Staging", 74, "79", "Staging", "2022")
+        << SlotChange([](GameSlot &s) { s.Autolock = false; }) << sameEnv << "sdl"
+        << QStringList {"capture_mouse=seamless middlerelease"} << QStringList {"autolock"};
+    QTest::newRow("sdl staging 80 priority with a space, no capture")
+        << facts("Staging", 74, "80", "Staging", "2023") << SlotChange([](GameSlot &s) {
+               s.Priority = {QStringLiteral("Higher"), QStringLiteral("Normal")};
+           })
+        << sameEnv << "sdl" << QStringList {"priority=higher normal", "sensitivity=100"}
+        << QStringList {"capture_mouse", "autolock"};
+    QTest::newRow("sdl dosbox-x keys")
+        << facts("DbxApp", 74, "74", "DBox-X", "2022") << none << sameEnv << "sdl"
+        << QStringList {"fulldouble=false", "autolock=true", "sensitivity=100", "usescancodes=true",
+                        "priority=higher,normal"}
+        << QStringList {"capture_mouse", "vsync"};
+    const SlotChange twoAxes = [](GameSlot &s) {
+        s.UseMouseSensV = true;
+        s.MouseSensH = 100;
+        s.MouseSensV = 50;
+    };
+    QTest::newRow("sdl svn 2018 one sensitivity")
+        << plain("SVN", "2018") << twoAxes << sameEnv << "sdl" << QStringList {"sensitivity=100"}
+        << QStringList {};
+    QTest::newRow("sdl svn 2019 two sensitivities")
+        << plain("SVN", "2019") << twoAxes << sameEnv << "sdl" << QStringList {"sensitivity=100,50"}
+        << QStringList {};
+    QTest::newRow("sdl svn 2019 one axis chosen")
+        << plain("SVN", "2019") << none << sameEnv << "sdl" << QStringList {"sensitivity=100"}
+        << QStringList {};
+    QTest::newRow("sdl sdl2 2009 two sensitivities, vsync, renderer")
+        << plain("sdl2", "2009") << SlotChange([twoAxes](GameSlot &s) {
+               twoAxes(s);
+               s.UseVsync = true;
+               s.SDL2Renderer = QStringLiteral("opengl");
+           })
+        << sameEnv << "sdl" << QStringList {"sensitivity=100,50", "vsync=True", "renderer=opengl"}
+        << QStringList {"texture_renderer"};
+    QTest::newRow("sdl plain staging tag 79")
+        << plain("Staging", "2022", "79") << SlotChange([](GameSlot &s) {
+               s.MouseSensV = 70;
+               s.StagingRenderer = QStringLiteral("auto");
+           })
+        << sameEnv << "sdl" << QStringList {"sensitivity=100,70", "texture_renderer=auto"}
+        << QStringList {"vsync", "renderer"};
+    QTest::newRow("sdl plain staging tag 80 no sensitivity")
+        << plain("Staging", "2023", "80") << none << sameEnv << "sdl" << QStringList {}
+        << QStringList {"sensitivity"};
+    QTest::newRow("sdl other build one sensitivity")
+        << plain("MB6", "2019") << twoAxes << sameEnv << "sdl" << QStringList {"sensitivity=100"}
+        << QStringList {"vsync", "texture_renderer"};
+    QTest::newRow("sdl full screen kind 1 screen size") << wrap(74) << SlotChange([](GameSlot &s) {
+        s.KindOfDisplay = {1, 1};
+    }) << sameEnv << "sdl" << QStringList {"fullresolution=1920x1080", "windowresolution=1440x845"}
+                                                        << QStringList {};
+    QTest::newRow("sdl full screen kind 1 zero size") << wrap(74) << SlotChange([](GameSlot &s) {
+        s.KindOfDisplay = {1, 2};
+        s.GraphicsZeroToZero = 1;
+        s.Fensterresolution = QStringLiteral("800x600");
+    }) << sameEnv << "sdl" << QStringList {"fullresolution=0x0", "windowresolution=800x600"}
+                                                      << QStringList {};
+    QTest::newRow("sdl full screen kind 1 other, kind 3 window")
+        << wrap(74) << SlotChange([](GameSlot &s) {
+               s.KindOfDisplay = {1, 3};
+               s.GraphicsZeroToZero = 2;
+           })
+        << sameEnv << "sdl" << QStringList {} << QStringList {"fullresolution", "windowresolution"};
+    QTest::newRow("sdl fixed full screen size") << wrap(74) << SlotChange([](GameSlot &s) {
+        s.KindOfDisplay = {2, 0};
+        s.Fullresolution = QStringLiteral("1024x768");
+    }) << sameEnv << "sdl" << QStringList {"fullresolution=1024x768", "windowresolution=original"}
+                                                << QStringList {};
+    QTest::newRow("sdl mapper in home folder")
+        << wrap(74, "74", "SVN")
+        << SlotChange([](GameSlot &s) { s.PathToMapper = QStringLiteral("~/Mapper"); }) << sameEnv
+        << "sdl" << QStringList {"mapperfile=/home/ann/Mapper/mapper-SVN.map"} << QStringList {};
+    QTest::newRow("sdl mapper folder with slash")
+        << wrap(74, "74", "SVN")
+        << SlotChange([](GameSlot &s) { s.PathToMapper = QStringLiteral("~/Mapper/"); }) << sameEnv
+        << "sdl" << QStringList {"mapperfile=/home/ann/Mapper/mapper-SVN.map"} << QStringList {};
+    QTest::newRow("sdl mapper absolute folder joins with one slash")
+        << wrap(74, "74", "SVN")
+        << SlotChange([](GameSlot &s) { s.PathToMapper = QStringLiteral("/opt/Games/"); })
+        << sameEnv << "sdl" << QStringList {"mapperfile=/opt/Games/mapper-SVN.map"}
+        << QStringList {};
+    QTest::newRow("sdl mapper name chosen by the preferences")
+        << wrap(74) << none << EnvChange([](ConfEnvironment &e) {
+               e.MapperfileNameStr = QStringLiteral("mapper-own.map");
+           })
+        << "sdl" << QStringList {"mapperfile=mapper-own.map"} << QStringList {};
+    QTest::newRow("sdl mapper name of 0.74")
+        << wrap(74) << none << sameEnv << "sdl" << QStringList {"mapperfile=mapper-0.74.map"}
+        << QStringList {};
+    QTest::newRow("sdl mapper name before 0.74")
+        << wrap(70) << none << sameEnv << "sdl" << QStringList {"mapperfile=mapper.txt"}
+        << QStringList {};
+    QTest::newRow("sdl empty output stays empty")
+        << wrap(74) << SlotChange([](GameSlot &s) { s.SdlOutput.clear(); }) << sameEnv << "sdl"
+        << QStringList {"output=", "waitonerror=true"} << QStringList {};
+
+    // [dosbox]
+    const EnvChange language = [](ConfEnvironment &e) {
+        e.UseLanguageFile = true;
+        e.PathToLang = QStringLiteral("~/lang/german.lng");
+        e.langexists = true;
+    };
+    QTest::newRow("dosbox language bare and absolute")
+        << wrap(74) << none << language << "dosbox"
+        << QStringList {"language=/home/ann/lang/german.lng"} << QStringList {};
+    QTest::newRow("dosbox language missing")
+        << wrap(74) << none << EnvChange([language](ConfEnvironment &e) {
+               language(e);
+               e.langexists = false;
+           })
+        << "dosbox" << QStringList {"#language="} << QStringList {"language"};
+    QTest::newRow("dosbox language switched off")
+        << wrap(74) << none << EnvChange([language](ConfEnvironment &e) {
+               language(e);
+               e.UseLanguageFile = false;
+           })
+        << "dosbox" << QStringList {} << QStringList {"language", "#language"};
+    const auto machine = [](const char *name) {
+        return SlotChange([name](GameSlot &s) { s.machinetype = QString::fromLatin1(name); });
+    };
+    QTest::newRow("dosbox 74 vga is vgaonly") << wrap(74) << machine("vga") << sameEnv << "dosbox"
+                                              << QStringList {"machine=vgaonly"} << QStringList {};
+    QTest::newRow("dosbox 70 vga") << wrap(70) << machine("vga") << sameEnv << "dosbox"
+                                   << QStringList {"machine=vga"} << QStringList {};
+    QTest::newRow("dosbox 72 ega is vga") << wrap(72) << machine("ega") << sameEnv << "dosbox"
+                                          << QStringList {"machine=vga"} << QStringList {};
+    QTest::newRow("dosbox 72 vgaonly is vga")
+        << wrap(72) << machine("vgaonly") << sameEnv << "dosbox" << QStringList {"machine=vga"}
+        << QStringList {};
+    QTest::newRow("dosbox 71 cga_rgb is cga")
+        << wrap(71) << machine("cga_rgb") << sameEnv << "dosbox" << QStringList {"machine=cga"}
+        << QStringList {};
+    QTest::newRow("dosbox 71 pcjr_composite2 is pcjr")
+        << wrap(71) << machine("pcjr_composite2") << sameEnv << "dosbox"
+        << QStringList {"machine=pcjr"} << QStringList {};
+    QTest::newRow("dosbox 74 pcjr_composite2 stays")
+        << wrap(74) << machine("pcjr_composite2") << sameEnv << "dosbox"
+        << QStringList {"machine=pcjr_composite2"} << QStringList {};
+    QTest::newRow("dosbox 74 ega stays") << wrap(74) << machine("ega") << sameEnv << "dosbox"
+                                         << QStringList {"machine=ega"} << QStringList {};
+    const QStringList allVideo = {"vmemdelay=-1",
+                                  "vmemsize=2",
+                                  "vga bios size override=0",
+                                  "enable vga resize delay=True",
+                                  "resize only on vga active display width increase=False",
+                                  "vga palette update on full load=True"};
+    const SlotChange s3 = [](GameSlot &s) {
+        s.machinetype = QStringLiteral("svga_s3");
+        s.VMemDelay = -1;
+        s.VMemSize = 2;
+        s.VgaResizeDelay = true;
+        s.VgaPaletteUpd = true;
+    };
+    QTest::newRow("dosbox s3 video memory, DOSBox-X build")
+        << plain("DBox-X", "2022") << s3 << sameEnv << "dosbox" << allVideo << QStringList {};
+    QTest::newRow("dosbox s3 video memory, DbxApp")
+        << facts("DbxApp", 74, "74", "DBox-X", "2022") << s3 << sameEnv << "dosbox" << allVideo
+        << QStringList {};
+    QTest::newRow("dosbox s3 video memory, Vadi")
+        << facts("Vadi", 74, "74", "SVN", "2014") << s3 << sameEnv << "dosbox"
+        << QStringList {"vmemsize=2", "vga bios size override=0", "enable vga resize delay=True",
+                        "resize only on vga active display width increase=False"}
+        << QStringList {"vmemdelay", "vga palette update on full load"};
+    QTest::newRow("dosbox s3 no video memory, SVN")
+        << plain("SVN", "2021") << s3 << sameEnv << "dosbox" << QStringList {"machine=svga_s3"}
+        << QStringList {"vmemdelay", "vmemsize"};
+    QTest::newRow("dosbox vgaonly no video memory, DbxExec")
+        << facts("DbxExec", 74, "74", "DBox-X", "2022") << machine("vgaonly") << sameEnv << "dosbox"
+        << QStringList {"machine=vgaonly"} << QStringList {"vmemdelay", "vmemsize"};
+    QTest::newRow("dosbox old s3 is vga and keeps video memory")
+        << facts("DbxApp", 72, "72", "DBox-X", "2022") << s3 << sameEnv << "dosbox"
+        << QStringList {"machine=vga", "vmemsize=2"} << QStringList {};
+    QTest::newRow("dosbox vmemdelay in nanoseconds")
+        << facts("DbxApp", 74, "74", "DBox-X", "2022") << SlotChange([s3](GameSlot &s) {
+               s3(s);
+               s.VMemDelay = 3;
+           })
+        << sameEnv << "dosbox" << QStringList {"vmemdelay=300"} << QStringList {};
+    QTest::newRow("dosbox staging has no video memory, no weitek")
+        << facts("Staging", 74, "80", "Staging", "2023") << SlotChange([s3](GameSlot &s) {
+               s3(s);
+               s.Memsize = 128;
+           })
+        << sameEnv << "dosbox" << QStringList {"memsize=63"} << QStringList {"vmemsize", "weitek"};
+    QTest::newRow("dosbox memsize 64 for DOSBox is 63")
+        << wrap(74) << SlotChange([](GameSlot &s) { s.Memsize = 64; }) << sameEnv << "dosbox"
+        << QStringList {"memsize=63"} << QStringList {};
+    QTest::newRow("dosbox memsize 64 for DbxExec")
+        << facts("DbxExec", 74, "74", "DBox-X", "2022")
+        << SlotChange([](GameSlot &s) { s.Memsize = 64; }) << sameEnv << "dosbox"
+        << QStringList {"memsize=64"} << QStringList {};
+    QTest::newRow("dosbox empty captures") << wrap(74) << none << sameEnv << "dosbox"
+                                           << QStringList {"captures=capture"} << QStringList {};
+    QTest::newRow("dosbox captures absolute")
+        << wrap(74) << SlotChange([](GameSlot &s) { s.capturesfldr = QStringLiteral("/srv/c"); })
+        << sameEnv << "dosbox" << QStringList {"captures=/srv/c"} << QStringList {};
+    const auto cpu = [](const char *type, bool weitek) {
+        return SlotChange([type, weitek](GameSlot &s) {
+            s.CpuType = QString::fromLatin1(type);
+            s.CpuWeitekVar = weitek;
+        });
+    };
+    QTest::newRow("dosbox weitek off for pentium")
+        << facts("Dbx", 74, "74", "DBox-X", "2022") << cpu("pentium_slow", true) << sameEnv
+        << "dosbox" << QStringList {"weitek=false"} << QStringList {};
+    QTest::newRow("dosbox weitek on for 386_slow")
+        << facts("Dbx", 74, "74", "DBox-X", "2022") << cpu("386_slow", true) << sameEnv << "dosbox"
+        << QStringList {"weitek=True"} << QStringList {};
+    QTest::newRow("dosbox weitek off for 486")
+        << facts("DbxExec", 74, "74", "DBox-X", "2022") << cpu("486", false) << sameEnv << "dosbox"
+        << QStringList {"weitek=False"} << QStringList {};
+    QTest::newRow("dosbox no weitek for DOSBox")
+        << wrap(74) << cpu("386_slow", true) << sameEnv << "dosbox" << QStringList {}
+        << QStringList {"weitek"};
+
+    // [render]
+    const SlotChange forced = [](GameSlot &s) {
+        s.Scalertype = QStringLiteral("hq2x");
+        s.ForceScaler = true;
+        s.GLShader = QStringLiteral("crt");
+    };
+    QTest::newRow("render 70 never forced") << wrap(70) << forced << sameEnv << "render"
+                                            << QStringList {"scaler=hq2x"} << QStringList {};
+    QTest::newRow("render 71 forced") << wrap(71) << forced << sameEnv << "render"
+                                      << QStringList {"scaler=hq2x forced"} << QStringList {};
+    QTest::newRow("render svn 2019 no shader")
+        << wrap(74, "74", "SVN", "2019") << forced << sameEnv << "render" << QStringList {}
+        << QStringList {"glshader"};
+    QTest::newRow("render svn 2020 shader")
+        << wrap(74, "74", "SVN", "2020") << forced << sameEnv << "render"
+        << QStringList {"glshader=crt"} << QStringList {};
+    QTest::newRow("render staging empty shader")
+        << facts("Staging", 74, "80", "Staging", "2010")
+        << SlotChange([](GameSlot &s) { s.GLShader.clear(); }) << sameEnv << "render"
+        << QStringList {"glshader="} << QStringList {};
+    QTest::newRow("render dosbox-x no shader")
+        << plain("DBox-X", "2022") << forced << sameEnv << "render" << QStringList {}
+        << QStringList {"glshader"};
+    QTest::newRow("render negative frameskip")
+        << wrap(74) << SlotChange([](GameSlot &s) { s.frameskip = -2; }) << sameEnv << "render"
+        << QStringList {"frameskip=-2"} << QStringList {};
+
+    // [cpu]
+    QTest::newRow("cpu 72 no cputype") << wrap(72) << none << sameEnv << "cpu"
+                                       << QStringList {"core=normal"} << QStringList {"cputype"};
+    QTest::newRow("cpu 73 DbxExec pentium is ppro")
+        << facts("DbxExec", 73, "73", "DBox-X", "2022") << cpu("pentium_slow", false) << sameEnv
+        << "cpu" << QStringList {"cputype=ppro_slow"} << QStringList {};
+    QTest::newRow("cpu 74 DOSBox pentium")
+        << wrap(74) << cpu("pentium_slow", false) << sameEnv << "cpu"
+        << QStringList {"cputype=pentium_slow"} << QStringList {};
+    const auto cycles = [](const char *mode, bool rm, const char *rmValue, bool pm, qint64 step,
+                           bool limit, const char *limitValue) {
+        return SlotChange([=](GameSlot &s) {
+            s.CpuCyclType = QString::fromLatin1(mode);
+            s.UseCyclRmDef = rm;
+            s.CpuCyclRmDef = QString::fromLatin1(rmValue);
+            s.UseCyclPmDef = pm;
+            s.CpuCyclPmDef = step;
+            s.UseCyclLimit = limit;
+            s.CpuCyclLimit = QString::fromLatin1(limitValue);
+        });
+    };
+    struct CyclesCase
+    {
+        const char *name;
+        SlotChange change;
+        const char *line;
+    };
+    const CyclesCase cyclesCases[] = {
+        {"max", cycles("max", true, "3000", false, 0, true, "9000"), "cycles=max"},
+        {"max pm", cycles("max", true, "3000", true, 2, false, ""), "cycles=max 80%"},
+        {"max pm limit", cycles("max", false, "", true, 3, true, "9000"),
+         "cycles=max 70% limit 9000"},
+        {"MAX in capitals", cycles("MAX", false, "", false, 0, false, ""), "cycles=max"},
+        {"auto", cycles("auto", false, "4000", false, 0, true, "9000"), "cycles=auto"},
+        {"auto rm", cycles("auto", true, "4000", false, 0, true, "9000"), "cycles=auto 4000"},
+        {"auto rm empty", cycles("auto", true, "", false, 0, false, ""), "cycles=auto 3000"},
+        {"auto pm", cycles("auto", false, "", true, 9, false, "9000"), "cycles=auto 10%"},
+        {"auto pm limit", cycles("auto", false, "", true, 4, true, "9000"),
+         "cycles=auto 60% limit 9000"},
+        {"auto pm empty limit", cycles("auto", false, "", true, 4, true, ""), "cycles=auto 60%"},
+        {"auto rm pm", cycles("auto", true, "3000", true, 5, false, "9000"),
+         "cycles=auto 3000 50%"},
+        {"auto rm pm limit", cycles("auto", true, "3000", true, 1, true, "20000"),
+         "cycles=auto 3000 90% limit 20000"},
+        {"step 0 is 100%", cycles("auto", false, "", true, 0, false, ""), "cycles=auto 100%"},
+        {"step 10 is 100%", cycles("auto", false, "", true, 10, false, ""), "cycles=auto 100%"},
+        {"empty mode is adapted to auto", cycles("", false, "", false, 0, false, ""),
+         "cycles=auto"},
+        {"unknown mode is adapted to auto", cycles("fast", false, "", false, 0, false, ""),
+         "cycles=auto"},
+    };
+    for (const CyclesCase &cc : cyclesCases) {
+        QTest::newRow(qPrintable(QStringLiteral("cpu cycles ") + QLatin1String(cc.name)))
+            << wrap(74) << cc.change << sameEnv << "cpu" << QStringList {QLatin1String(cc.line)}
+            << QStringList {};
+    }
+    const SlotChange fixed3 = [](GameSlot &s) {
+        s.CpuCyclType = QStringLiteral("value");
+        s.cpucycling = 3;
+    };
+    QTest::newRow("cpu fixed 72") << wrap(72) << fixed3 << sameEnv << "cpu"
+                                  << QStringList {"cycles=3000"} << QStringList {};
+    QTest::newRow("cpu fixed 73") << wrap(73) << fixed3 << sameEnv << "cpu"
+                                  << QStringList {"cycles=fixed 3000"} << QStringList {};
+    QTest::newRow("cpu fixed 0") << wrap(75) << SlotChange([](GameSlot &s) {
+        s.CpuCyclType = QStringLiteral("Value");
+        s.cpucycling = 0;
+    }) << sameEnv << "cpu" << QStringList {"cycles=fixed 0"}
+                                 << QStringList {};
+
+    // [mouse]
+    QTest::newRow("mouse staging 80")
+        << facts("Staging", 74, "80", "Staging", "2023") << SlotChange([](GameSlot &s) {
+               s.Autolock = false;
+               s.UseMouseSensV = true;
+               s.MouseSensV = 50;
+           })
+        << sameEnv << "mouse"
+        << QStringList {"mouse_capture=seamless middlerelease", "mouse_sensitivity=100,50"}
+        << QStringList {};
+    QTest::newRow("mouse staging 80 one axis")
+        << facts("Staging", 74, "81", "Staging", "2023") << none << sameEnv << "mouse"
+        << QStringList {"mouse_capture=onclick", "mouse_sensitivity=100"} << QStringList {};
+
+    // [mixer] and [midi]
+    QTest::newRow("mixer sound on")
+        << wrap(74) << none << sameEnv << "mixer"
+        << QStringList {"Nosound=false", "rate=44100", "blocksize=1024", "prebuffer=20"}
+        << QStringList {};
+    QTest::newRow("mixer sound off")
+        << wrap(74) << SlotChange([](GameSlot &s) { s.Nosound = true; }) << sameEnv << "mixer"
+        << QStringList {"nosound=true"} << QStringList {};
+    const SlotChange midi = [](GameSlot &s) {
+        s.MidiDevice = QStringLiteral("coremidi");
+        s.MidiDelaysysex = true;
+        s.MidiConfig = QStringLiteral("2");
+    };
+    QTest::newRow("midi 72 keys") << wrap(72) << midi << sameEnv << "midi"
+                                  << QStringList {"mpu401=intelligent", "device=coremidi",
+                                                  "config=2"}
+                                  << QStringList {"mididevice", "midiconfig"};
+    QTest::newRow("midi 74 keys, no delaysysex")
+        << wrap(74) << midi << sameEnv << "midi"
+        << QStringList {"mididevice=coremidi", "midiconfig=2"} << QStringList {"device"};
+    QTest::newRow("midi 75 delaysysex")
+        << wrap(75) << midi << sameEnv << "midi" << QStringList {"mididevice=coremidi delaysysex"}
+        << QStringList {};
+    QTest::newRow("midi no configuration line")
+        << wrap(74) << SlotChange([](GameSlot &s) { s.MidiConfig.clear(); }) << sameEnv << "midi"
+        << QStringList {} << QStringList {"midiconfig"};
+
+    // [sblaster], [gus], [speaker]
+    const SlotChange sound = [](GameSlot &s) {
+        s.SndCard = QStringLiteral("GB");
+        s.OplMode = QStringLiteral("opl3gold");
+        s.OplEmu = QStringLiteral("compat");
+    };
+    QTest::newRow("sblaster 72") << wrap(72) << sound << sameEnv << "sblaster"
+                                 << QStringList {"sbtype=sb16", "mixer=true", "oplmode=auto"}
+                                 << QStringList {"sbmixer", "oplemu"};
+    QTest::newRow("sblaster 73") << wrap(73) << sound << sameEnv << "sblaster"
+                                 << QStringList {"sbtype=sb16", "sbmixer=true", "oplmode=auto",
+                                                 "oplemu=compat"}
+                                 << QStringList {"mixer"};
+    QTest::newRow("sblaster 74") << wrap(74) << sound << sameEnv << "sblaster"
+                                 << QStringList {"sbtype=GB", "oplmode=auto", "oplemu=compat"}
+                                 << QStringList {};
+    // DOSBox-X takes the OPL3 Gold mode, so the adaptation leaves it for the section to decide.
+    const auto dbx = [](qint64 vv) { return facts("Dbx", vv, "74", "DBox-X", "2022"); };
+    QTest::newRow("sblaster 75") << dbx(75) << sound << sameEnv << "sblaster"
+                                 << QStringList {"sbtype=GB", "oplmode=opl3gold"} << QStringList {};
+    QTest::newRow("sblaster 0") << dbx(0) << sound << sameEnv << "sblaster"
+                                << QStringList {"sbtype=GB", "sbmixer=true", "oplmode=opl3gold"}
+                                << QStringList {"oplemu"};
+    QTest::newRow("sblaster staging 79 rate")
+        << facts("Staging", 74, "79", "Staging", "2022") << none << sameEnv << "sblaster"
+        << QStringList {"oplrate=44100"} << QStringList {};
+    QTest::newRow("sblaster staging 80 no rate")
+        << facts("Staging", 74, "80", "Staging", "2023") << none << sameEnv << "sblaster"
+        << QStringList {"sbtype=sb16"} << QStringList {"oplrate"};
+    QTest::newRow("gus 72 two irqs and dmas")
+        << wrap(72) << none << sameEnv << "gus"
+        << QStringList {"irq1=5", "irq2=5", "dma1=3", "dma2=3"} << QStringList {"gusirq"};
+    QTest::newRow("gus 74") << wrap(74) << none << sameEnv << "gus"
+                            << QStringList {"gus=false", "gusirq=5", "gusdma=3",
+                                            "ultradir=T:/ULTRASND"}
+                            << QStringList {"irq1"};
+    QTest::newRow("gus common rate") << wrap(74) << SlotChange([](GameSlot &s) {
+        s.SetGlobalRate = true;
+        s.pcrate = 22050;
+        s.gusrate = 41000;
+        s.OplRate = 49716;
+    }) << sameEnv << "gus" << QStringList {"gusrate=22050"}
+                                     << QStringList {};
+    QTest::newRow("gus staging 80 no rate")
+        << facts("Staging", 74, "80", "Staging", "2023") << none << sameEnv << "gus"
+        << QStringList {"gusbase=240"} << QStringList {"gusrate"};
+    QTest::newRow("gus base 00 is adapted") << wrap(74) << SlotChange([](GameSlot &s) {
+        s.gusbase = QStringLiteral("00");
+        s.GusInstalledTo = 0;
+    }) << sameEnv << "gus" << QStringList {"gusbase=240", "ultradir=C:/ULTRASND"}
+                                            << QStringList {};
+    QTest::newRow("speaker common rate") << wrap(74) << SlotChange([](GameSlot &s) {
+        s.SetGlobalRate = true;
+        s.pcrate = 22050;
+        s.tandyrate = 11025;
+    }) << sameEnv << "speaker"
+                                         << QStringList {"pcspeaker=true", "pcrate=22050",
+                                                         "tandy=auto", "tandyrate=22050",
+                                                         "disney=true"}
+                                         << QStringList {};
+    QTest::newRow("speaker staging 80 no tandy rate")
+        << facts("Staging", 74, "80", "Staging", "2023") << none << sameEnv << "speaker"
+        << QStringList {"tandy=auto"} << QStringList {"tandyrate"};
+
+    // [joystick]: the detected version and the build year decide, not vv.
+    const SlotChange stick = [](GameSlot &s) {
+        s.JoystickCircularVar = true;
+        s.JoystickDeadzoneVar = 0;
+    };
+    const QStringList four = {"timed=true", "autofire=false", "swap34=false", "buttonwrap=true"};
+    QTest::newRow("joystick 65") << wrap(74, "65") << stick << sameEnv << "joystick"
+                                 << QStringList {"joysticktype=auto"}
+                                 << QStringList {"timed", "autofire", "circularinput"};
+    QTest::newRow("joystick 66") << wrap(74, "66") << stick << sameEnv << "joystick" << four
+                                 << QStringList {"circularinput", "deadzone"};
+    QTest::newRow("joystick 74") << wrap(65, "74", "MB6", "2019") << stick << sameEnv << "joystick"
+                                 << four << QStringList {"circularinput"};
+    QTest::newRow("joystick 75 2017")
+        << wrap(74, "75", "SVN", "2017") << stick << sameEnv << "joystick" << four
+        << QStringList {"circularinput", "deadzone"};
+    QTest::newRow("joystick 75 2018")
+        << wrap(74, "75", "SVN", "2018") << stick << sameEnv << "joystick"
+        << (four + QStringList {"circularinput=true", "deadzone=0"}) << QStringList {};
+    QTest::newRow("joystick 80 2010") << wrap(74, "80", "SVN", "2010") << stick << sameEnv
+                                      << "joystick" << four << QStringList {"circularinput"};
+    QTest::newRow("joystick 80 2009")
+        << wrap(74, "80", "SVN", "2009") << stick << sameEnv << "joystick"
+        << QStringList {"circularinput=true"} << QStringList {};
+
+    // [serial]
+    const auto port1 = [](const char *mode) {
+        return SlotChange([mode](GameSlot &s) { s.Netserial[1] = QString::fromLatin1(mode); });
+    };
+    QTest::newRow("serial standard ports")
+        << wrap(74) << none << sameEnv << "serial"
+        << QStringList {"serial1=dummy", "serial2=dummy", "serial3=disabled", "serial4=disabled"}
+        << QStringList {};
+    QTest::newRow("serial empty is dummy")
+        << wrap(74) << SlotChange([](GameSlot &s) { s.Netserial[2].clear(); }) << sameEnv
+        << "serial" << QStringList {"serial2=dummy"} << QStringList {};
+    QTest::newRow("serial nullmodem in capitals")
+        << wrap(74) << port1("NULLMODEM") << sameEnv << "serial"
+        << QStringList {"serial1=nullmodem"} << QStringList {};
+    QTest::newRow("serial nullmodem every option")
+        << wrap(74) << SlotChange([](GameSlot &s) {
+               s.Netserial[1] = QStringLiteral("nullmodem");
+               s.NetUseServer[1] = s.NetUseNmRX[1] = s.NetUseTX[1] = true;
+               s.NetTelnet[1] = s.NetUseDTR[1] = s.NetTransparent[1] = true;
+               s.NetUsePort[1] = s.NetInhSocket[1] = true;
+               s.NetServer[1] = QStringLiteral("10.0.0.2");
+               s.NetNmRXDelay[1] = 100;
+               s.NetTXDelay[1] = 12;
+               s.NetPort[1] = 23;
+           })
+        << sameEnv << "serial"
+        << QStringList {"serial1=nullmodem server:10.0.0.2 rxdelay:100 txdelay:12 telnet:1 "
+                        "usedtr:1 transparent:1 port:23 inhsocket:1"}
+        << QStringList {};
+    QTest::newRow("serial nullmodem empty server") << wrap(74) << SlotChange([](GameSlot &s) {
+        s.Netserial[1] = QStringLiteral("nullmodem");
+        s.NetUseServer[1] = true;
+        s.NetNmRXDelay[1] = 5; // its switch is off
+    }) << sameEnv << "serial" << QStringList {"serial1=nullmodem server:"}
+                                                   << QStringList {};
+    QTest::newRow("serial directserial") << wrap(74) << SlotChange([](GameSlot &s) {
+        s.Netserial[1] = QStringLiteral("directserial");
+        s.DsSelectedName[1] = QStringLiteral("/dev/ttyS0");
+        s.NetUseDsRx[1] = true;
+        s.NetDsRxDelay[1] = 100;
+    }) << sameEnv << "serial" << QStringList {"serial1=directserial realport:ttyS0 rxdelay:100"}
+                                         << QStringList {};
+    QTest::newRow("serial directserial without device")
+        << wrap(74) << port1("directserial") << sameEnv << "serial"
+        << QStringList {"serial1=disabled"} << QStringList {};
+    QTest::newRow("serial modem without listen port") << wrap(74) << SlotChange([](GameSlot &s) {
+        s.Netserial[1] = QStringLiteral("modem");
+        s.NetListenport[1] = 23;
+    }) << sameEnv << "serial" << QStringList {"serial1=modem"}
+                                                      << QStringList {};
+    QTest::newRow("serial modem listen port") << wrap(74) << SlotChange([](GameSlot &s) {
+        s.Netserial[1] = QStringLiteral("Modem");
+        s.NetUseListenport[1] = true;
+        s.NetListenport[1] = 5000;
+    }) << sameEnv << "serial" << QStringList {"serial1=modem listenport:5000"}
+                                              << QStringList {};
+    QTest::newRow("serial mouse SVN is dummy")
+        << plain("SVN", "2021") << port1("serialmouse") << sameEnv << "serial"
+        << QStringList {"serial1=dummy"} << QStringList {};
+    QTest::newRow("serial mouse DOSBox-X build")
+        << plain("DBox-X", "2022") << port1("serialmouse") << sameEnv << "serial"
+        << QStringList {"serial1=serialmouse"} << QStringList {};
+    QTest::newRow("serial mouse DbxApp")
+        << facts("DbxApp", 74, "74", "DBox-X", "2022") << port1("serialmouse") << sameEnv
+        << "serial" << QStringList {"serial1=serialmouse", "serial2=dummy"} << QStringList {};
+    QTest::newRow("serial mouse Staging has no line")
+        << facts("Staging", 74, "80", "Staging", "2023") << port1("serialmouse") << sameEnv
+        << "serial" << QStringList {"serial2=dummy"} << QStringList {"serial1"};
+
+    // [glide] / [voodoo]
+    const SlotChange glide = [](GameSlot &s) {
+        s.GlideEnabled = true;
+        s.GlideGrPortStr = QStringLiteral("600");
+        s.GlideLfbStr = QStringLiteral("read_noaux");
+        s.GlideSplash = true;
+        s.VdCard = QStringLiteral("opengl");
+    };
+    QTest::newRow("glide wrapper")
+        << plain("Glide", "2012") << glide << sameEnv << "glide"
+        << QStringList {"glide=true", "grport=600", "lfb=read"} << QStringList {"splash"};
+    QTest::newRow("glide wrapper FULL")
+        << plain("Glide", "2012") << SlotChange([glide](GameSlot &s) {
+               glide(s);
+               s.GlideLfbStr = QStringLiteral("FULL");
+               s.GlideGrPortStr.clear();
+           })
+        << sameEnv << "glide" << QStringList {"grport=", "lfb=full"} << QStringList {};
+    QTest::newRow("glide wrapper empty lfb")
+        << plain("Glide", "2012") << SlotChange([glide](GameSlot &s) {
+               glide(s);
+               s.GlideLfbStr.clear();
+           })
+        << sameEnv << "glide" << QStringList {"lfb=none"} << QStringList {};
+    QTest::newRow("glide love") << facts("DbLv", 74, "74", "", "2015")
+                                << SlotChange([glide](GameSlot &s) {
+                                       glide(s);
+                                       s.GlideEnabled = false;
+                                       s.GlideLfbStr = QStringLiteral("write_noaux");
+                                   })
+                                << sameEnv << "glide"
+                                << QStringList {"glide=false", "lfb=write_noaux", "splash=true"}
+                                << QStringList {"grport"};
+    QTest::newRow("voodoo 2021") << facts("DbxApp", 74, "74", "DBox-X", "2021") << glide << sameEnv
+                                 << "voodoo"
+                                 << QStringList {"voodoo_card=opengl", "glide=true", "splash=true"}
+                                 << QStringList {};
+
+    // [dos], [ipx], [ne2000]
+    const auto keyboard = [](qint64 index) {
+        return SlotChange([index](GameSlot &s) { s.KbdLayoutlistindex = index; });
+    };
+    QTest::newRow("dos 74 ems switch")
+        << wrap(74) << SlotChange([](GameSlot &s) { s.MemEmsStr.clear(); }) << sameEnv << "dos"
+        << QStringList {"xms=true", "ems=true", "umb=true", "keyboardlayout=auto"}
+        << QStringList {};
+    QTest::newRow("dos 84 ems word")
+        << wrap(84) << SlotChange([](GameSlot &s) { s.MemEmsStr = QStringLiteral("emm386"); })
+        << sameEnv << "dos" << QStringList {"ems=emm386"} << QStringList {};
+    QTest::newRow("dos 65 no keyboard line")
+        << wrap(65) << keyboard(2) << sameEnv << "dos" << QStringList {"umb=true"}
+        << QStringList {"keyboardlayout"};
+    QTest::newRow("dos 71 automatic") << wrap(71) << keyboard(0) << sameEnv << "dos"
+                                      << QStringList {"Keyboardlayout=none"} << QStringList {};
+    QTest::newRow("dos 73 automatic") << wrap(73) << keyboard(0) << sameEnv << "dos"
+                                      << QStringList {"keyboardlayout=auto"} << QStringList {};
+    QTest::newRow("dos no layout") << wrap(74) << keyboard(1) << sameEnv << "dos"
+                                   << QStringList {"Keyboardlayout=none"} << QStringList {};
+    QTest::newRow("dos chosen layout") << wrap(74) << keyboard(2) << sameEnv << "dos"
+                                       << QStringList {"keyboardlayout=gr"} << QStringList {};
+    QTest::newRow("dos chosen layout without code")
+        << wrap(74) << keyboard(2) << EnvChange([](ConfEnvironment &e) { e.KbdShortname.clear(); })
+        << "dos" << QStringList {"keyboardlayout="} << QStringList {};
+    QTest::newRow("dos keyboard mode 3") << wrap(74) << keyboard(3) << sameEnv << "dos"
+                                         << QStringList {} << QStringList {"keyboardlayout"};
+    QTest::newRow("ipx off") << wrap(74) << none << sameEnv << "ipx" << QStringList {"ipx=False"}
+                             << QStringList {};
+    QTest::newRow("ipx on") << wrap(74) << SlotChange([](GameSlot &s) { s.NetipxEnabled = true; })
+                            << sameEnv << "ipx" << QStringList {"ipx=true"} << QStringList {};
+    const SlotChange nic = [](GameSlot &s) {
+        s.NicBase = QStringLiteral("300");
+        s.NicMacAdr = QStringLiteral("AC:DE:48:88:99:AA");
+        s.NicReal = QStringLiteral("eth0");
+    };
+    QTest::newRow("ne2000 Ne2k build, card off")
+        << plain("Ne2k", "2012") << nic << sameEnv << "ne2000"
+        << QStringList {"ne2000=false", "nicbase=300", "nicirq=", "macaddr=AC:DE:48:88:99:AA",
+                        "realnic=eth0"}
+        << QStringList {};
+    QTest::newRow("ne2000 Vadi card on")
+        << facts("Vadi", 74, "74", "SVN", "2014") << SlotChange([nic](GameSlot &s) {
+               nic(s);
+               s.NicEnable = true;
+           })
+        << sameEnv << "ne2000" << QStringList {"ne2000=true", "nicirq="} << QStringList {};
+}
+
+void TestConfWriter::sectionGates()
+{
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(SlotChange, change);
+    QFETCH(EnvChange, envChange);
+    QFETCH(QString, section);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+
+    GameSlot slot = conftest::standardSlot(emulator);
+    change(slot);
+    ConfEnvironment env = conftest::environment();
+    envChange(env);
+    const QString text = buildConfText(slot, emulator, env).text;
+    QVERIFY2(headers(text).contains(QLatin1Char('[') + section + QLatin1Char(']')),
+             qPrintable(text));
+    const QStringList lines = sectionLines(text, section);
+    for (const QString &line : present)
+        QVERIFY2(lines.contains(line),
+                 qPrintable(line + QStringLiteral(" not in:\n") + lines.join(QLatin1Char('\n'))));
+    for (const QString &key : absent) {
+        for (const QString &line : lines)
+            QVERIFY2(!line.startsWith(key + QLatin1Char('=')),
+                     qPrintable(line + QStringLiteral(" should not be written")));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sections each emulator gets
+
+void TestConfWriter::sectionsByEmulator_data()
+{
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<QStringList>("extra"); // headers besides the ones every file has
+
+    QTest::newRow("DOSBox 0.74") << conftest::dosbox074() << QStringList {};
+    QTest::newRow("DOSBox SVN") << facts("DOSBox", 74, "74", "SVN", "2021") << QStringList {};
+    QTest::newRow("DOSBox Glide") << facts("DOSBox", 74, "74", "Glide", "2012")
+                                  << QStringList {"[glide]"};
+    QTest::newRow("DOSBox NE2000")
+        << facts("DOSBox", 74, "74", "Ne2k", "2012") << QStringList {"[ne2000]"};
+    QTest::newRow("DOSBox DOSBox-X build")
+        << facts("DOSBox", 74, "74", "DBox-X", "2022") << QStringList {"[ne2000]"};
+    QTest::newRow("DbLv") << facts("DbLv", 74, "74", "", "2015") << QStringList {"[glide]"};
+    QTest::newRow("DbxExec 2020") << facts("DbxExec", 74, "74", "DBox-X", "2020")
+                                  << QStringList {"[ne2000]"};
+    QTest::newRow("DbxExec 2021") << facts("DbxExec", 74, "74", "DBox-X", "2021")
+                                  << QStringList {"[voodoo]", "[ne2000]"};
+    QTest::newRow("Dbx") << facts("Dbx", 74, "74", "DBox-X", "2022") << QStringList {};
+    QTest::newRow("Vadi") << facts("Vadi", 74, "74", "SVN", "2014") << QStringList {"[ne2000]"};
+    QTest::newRow("Boxer") << facts("Boxer", 74, "74", "", "2015") << QStringList {};
+    QTest::newRow("Staging 79") << facts("Staging", 74, "79", "Staging", "2022") << QStringList {};
+    QTest::newRow("Staging 80") << facts("Staging", 74, "80", "Staging", "2023")
+                                << QStringList {"[mouse]"};
+    QTest::newRow("DOSBox with version text 80")
+        << facts("DOSBox", 74, "80", "MB6", "2023") << QStringList {};
+}
+
+void TestConfWriter::sectionsByEmulator()
+{
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(QStringList, extra);
+
+    GameSlot slot = conftest::standardSlot(emulator);
+    slot.GlideEnabled = true;
+    slot.NicEnable = true;
+    const QString text = buildConfText(slot, emulator, conftest::environment()).text;
+    const QStringList every
+        = {"[sdl]", "[dosbox]",  "[render]",   "[cpu]",    "[mixer]", "[midi]", "[sblaster]",
+           "[gus]", "[speaker]", "[joystick]", "[serial]", "[dos]",   "[ipx]",  "[autoexec]"};
+    QStringList expected;
+    const QStringList order
+        = {"[sdl]",   "[dosbox]",   "[render]", "[cpu]",     "[mouse]",    "[mixer]",
+           "[midi]",  "[sblaster]", "[gus]",    "[speaker]", "[joystick]", "[serial]",
+           "[glide]", "[voodoo]",   "[dos]",    "[ipx]",     "[ne2000]",   "[autoexec]"};
+    for (const QString &header : order) {
+        if (every.contains(header) || extra.contains(header))
+            expected << header;
+    }
+    QCOMPARE(headers(text), expected);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Repairs
+
+void TestConfWriter::repairsStayWithTheGame_data()
+{
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<SlotChange>("change");
+    QTest::addColumn<SlotChange>("expectStored");
+
+    const EmulatorFacts any = facts("DOSBoxWrapper", 74, "74", "MB6", "2019");
+    QTest::newRow("empty scaler") << any << SlotChange([](GameSlot &s) {
+        s.Scalertype.clear();
+    }) << SlotChange([](GameSlot &s) { s.Scalertype = QStringLiteral("normal2x"); });
+    QTest::newRow("empty real-mode cycles") << any << SlotChange([](GameSlot &s) {
+        s.CpuCyclType = QStringLiteral("auto");
+        s.UseCyclRmDef = true;
+        s.CpuCyclRmDef.clear();
+    }) << SlotChange([](GameSlot &s) { s.CpuCyclRmDef = QStringLiteral("3000"); });
+    QTest::newRow("mpu401 coreaudio")
+        << any << SlotChange([](GameSlot &s) { s.MidiMpu401 = QStringLiteral("CoreAudio"); })
+        << SlotChange([](GameSlot &s) { s.MidiMpu401 = QStringLiteral("none"); });
+    QTest::newRow("empty midi device")
+        << any << SlotChange([](GameSlot &s) { s.MidiDevice.clear(); })
+        << SlotChange([](GameSlot &s) { s.MidiDevice = QStringLiteral("none"); });
+    QTest::newRow("midi device word as configuration")
+        << any << SlotChange([](GameSlot &s) { s.MidiConfig = QStringLiteral("uart"); })
+        << SlotChange([](GameSlot &s) { s.MidiConfig.clear(); });
+    QTest::newRow("gus rate 41000") << facts("Staging", 74, "80", "Staging", "2023")
+                                    << SlotChange([](GameSlot &s) { s.gusrate = 41000; })
+                                    << SlotChange([](GameSlot &s) { s.gusrate = 44100; });
+    QTest::newRow("gus base 0") << any << SlotChange([](GameSlot &s) {
+        s.gusbase = QStringLiteral("0");
+    }) << SlotChange([](GameSlot &s) { s.gusbase = QStringLiteral("240"); });
+    QTest::newRow("memsize 0") << any << SlotChange([](GameSlot &s) { s.Memsize = 0; })
+                               << SlotChange([](GameSlot &s) { s.Memsize = 16; });
+    QTest::newRow("captures double slashes")
+        << any << SlotChange([](GameSlot &s) { s.capturesfldr = QStringLiteral("~//caps//x"); })
+        << SlotChange([](GameSlot &s) { s.capturesfldr = QStringLiteral("~/caps/x"); });
+    QTest::newRow("mapper double slashes")
+        << any << SlotChange([](GameSlot &s) { s.PathToMapper = QStringLiteral("~//Mapper"); })
+        << SlotChange([](GameSlot &s) { s.PathToMapper = QStringLiteral("~/Mapper"); });
+    QTest::newRow("home path appended to a folder") << any << SlotChange([](GameSlot &s) {
+        s.PathToMapper = QStringLiteral("/Users/ann/~/Mapper");
+        s.PathToGameFldr = QStringLiteral("/Users/ann/~/Games/Keen");
+    }) << SlotChange([](GameSlot &s) {
+        s.PathToMapper = QStringLiteral("~/Mapper");
+        s.PathToGameFldr = QStringLiteral("~/Games/Keen");
+    });
+    QTest::newRow("unknown serial mode") << any << SlotChange([](GameSlot &s) {
+        s.Netserial[1] = QStringLiteral("com1");
+        s.Netserial[2] = QStringLiteral(" dummy");
+    }) << SlotChange([](GameSlot &s) {
+        s.Netserial[1] = QStringLiteral("disabled");
+        s.Netserial[2] = QStringLiteral("disabled");
+    });
+    QTest::newRow("empty ems word")
+        << facts("DOSBoxWrapper", 84, "84", "MB6", "2019")
+        << SlotChange([](GameSlot &s) { s.MemEmsStr.clear(); })
+        << SlotChange([](GameSlot &s) { s.MemEmsStr = QStringLiteral("emsboard"); });
+    // Written differently, stored as chosen.
+    QTest::newRow("serial mode empty, directserial without device, mouse")
+        << facts("Staging", 74, "80", "Staging", "2023") << SlotChange([](GameSlot &s) {
+               s.Netserial[1].clear();
+               s.Netserial[2] = QStringLiteral("directserial");
+               s.Netserial[3] = QStringLiteral("serialmouse");
+           })
+        << SlotChange([](GameSlot &) {});
+    QTest::newRow("ems word under 74 stays empty")
+        << any << SlotChange([](GameSlot &s) { s.MemEmsStr.clear(); })
+        << SlotChange([](GameSlot &) {});
+}
+
+void TestConfWriter::repairsStayWithTheGame()
+{
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(SlotChange, change);
+    QFETCH(SlotChange, expectStored);
+
+    GameSlot slot = conftest::standardSlot(emulator);
+    slot.Scalertype = QStringLiteral("normal2x");
+    change(slot);
+    GameSlot expected = slot;
+    expectStored(expected);
+    const ConfText conf = buildConfText(slot, emulator, conftest::environment());
+    QCOMPARE(conf.stored.Scalertype, expected.Scalertype);
+    QCOMPARE(conf.stored.CpuCyclRmDef, expected.CpuCyclRmDef);
+    QCOMPARE(conf.stored.MidiMpu401, expected.MidiMpu401);
+    QCOMPARE(conf.stored.MidiDevice, expected.MidiDevice);
+    QCOMPARE(conf.stored.MidiConfig, expected.MidiConfig);
+    QCOMPARE(conf.stored.gusrate, expected.gusrate);
+    QCOMPARE(conf.stored.gusbase, expected.gusbase);
+    QCOMPARE(conf.stored.Memsize, expected.Memsize);
+    QCOMPARE(conf.stored.capturesfldr, expected.capturesfldr);
+    QCOMPARE(conf.stored.PathToMapper, expected.PathToMapper);
+    QCOMPARE(conf.stored.PathToGameFldr, expected.PathToGameFldr);
+    QCOMPARE(conf.stored.Netserial, expected.Netserial);
+    QCOMPARE(conf.stored.MemEmsStr, expected.MemEmsStr);
+    QVERIFY(conf.stored == expected);
+}
+
+// What only this emulator needs is written, never stored: switching back loses nothing.
+void TestConfWriter::adaptationsLeaveStoredValues()
+{
+    GameSlot slot = conftest::standardSlot(facts("DOSBoxWrapper", 72, "72", "MB5", "2010"));
+    slot.machinetype = QStringLiteral("ega");
+    slot.Memsize = 64;
+    ConfText conf = buildConfText(slot, facts("DOSBoxWrapper", 72, "72", "MB5", "2010"),
+                                  conftest::environment());
+    QCOMPARE(valueOf(conf.text, QStringLiteral("dosbox"), QStringLiteral("machine")),
+             QStringLiteral("vga"));
+    QCOMPARE(valueOf(conf.text, QStringLiteral("dosbox"), QStringLiteral("memsize")),
+             QStringLiteral("63"));
+    QCOMPARE(conf.stored.machinetype, QStringLiteral("ega"));
+    QCOMPARE(conf.stored.Memsize, qint64(64));
+
+    slot.machinetype = QStringLiteral("pcjr_composite");
+    conf = buildConfText(slot, facts("DOSBoxWrapper", 71, "71", "MB5", "2010"),
+                         conftest::environment());
+    QCOMPARE(valueOf(conf.text, QStringLiteral("dosbox"), QStringLiteral("machine")),
+             QStringLiteral("pcjr"));
+    QCOMPARE(conf.stored.machinetype, QStringLiteral("pcjr_composite"));
+}
+
+// The last word on each key line: the dialect of the checked release.
+void TestConfWriter::dialectCheck_data()
+{
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("expected");
+
+    const EmulatorFacts release = conftest::dosbox074();
+    QTest::newRow("output overlay") << release << "sdl"
+                                    << "output"
+                                    << "overlay" << true << "surface";
+    QTest::newRow("output OpenGL") << release << "sdl"
+                                   << "output"
+                                   << "OpenGL" << true << "OpenGL";
+    QTest::newRow("output texture") << release << "sdl"
+                                    << "output"
+                                    << "texture" << true << "surface";
+    QTest::newRow("priority pair") << release << "sdl"
+                                   << "priority"
+                                   << "higher,pause" << true << "higher,pause";
+    QTest::newRow("priority unknown") << release << "sdl"
+                                      << "priority"
+                                      << "realtime,normal" << true << "higher,normal";
+    QTest::newRow("priority with a space") << release << "sdl"
+                                           << "priority"
+                                           << "higher normal" << true << "higher,normal";
+    QTest::newRow("vsync unknown key") << release << "sdl"
+                                       << "vsync"
+                                       << "True" << false << "";
+    QTest::newRow("machine amstrad") << release << "dosbox"
+                                     << "machine"
+                                     << "amstrad" << true << "svga_s3";
+    QTest::newRow("machine vga") << release << "dosbox"
+                                 << "machine"
+                                 << "vga" << true << "svga_s3";
+    QTest::newRow("memsize 0") << release << "dosbox"
+                               << "memsize"
+                               << "0" << true << "16";
+    QTest::newRow("memsize 63") << release << "dosbox"
+                                << "memsize"
+                                << "63" << true << "63";
+    QTest::newRow("vmemsize unknown key") << release << "dosbox"
+                                          << "vmemsize"
+                                          << "2" << false << "";
+    QTest::newRow("weitek unknown key") << release << "dosbox"
+                                        << "weitek"
+                                        << "false" << false << "";
+    QTest::newRow("scaler forced kept") << release << "render"
+                                        << "scaler"
+                                        << "hq3x forced" << true << "hq3x forced";
+    QTest::newRow("scaler unknown forced") << release << "render"
+                                           << "scaler"
+                                           << "hardware3x forced" << true << "normal2x forced";
+    QTest::newRow("glshader unknown key") << release << "render"
+                                          << "glshader"
+                                          << "crt" << false << "";
+    QTest::newRow("cputype 486") << release << "cpu"
+                                 << "cputype"
+                                 << "486" << true << "auto";
+    QTest::newRow("core full") << release << "cpu"
+                               << "core"
+                               << "full" << true << "auto";
+    QTest::newRow("cycles any") << release << "cpu"
+                                << "cycles"
+                                << "auto 3000 90% limit 20000" << true
+                                << "auto 3000 90% limit 20000";
+    QTest::newRow("nosound as written") << release << "mixer"
+                                        << "Nosound"
+                                        << "false" << true << "false";
+    QTest::newRow("rate 12345") << release << "mixer"
+                                << "rate"
+                                << "12345" << true << "44100";
+    QTest::newRow("blocksize 3072") << release << "mixer"
+                                    << "blocksize"
+                                    << "3072" << true << "1024";
+    QTest::newRow("mididevice coremidi") << release << "midi"
+                                         << "mididevice"
+                                         << "coremidi" << true << "default";
+    QTest::newRow("mididevice delaysysex") << release << "midi"
+                                           << "mididevice"
+                                           << "alsa delaysysex" << true << "default";
+    QTest::newRow("device unknown key") << release << "midi"
+                                        << "device"
+                                        << "alsa" << false << "";
+    QTest::newRow("sbtype sb16vibra") << release << "sblaster"
+                                      << "sbtype"
+                                      << "sb16vibra" << true << "sb16";
+    QTest::newRow("oplmode opl3gold") << release << "sblaster"
+                                      << "oplmode"
+                                      << "opl3gold" << true << "auto";
+    QTest::newRow("oplemu nuked") << release << "sblaster"
+                                  << "oplemu"
+                                  << "nuked" << true << "default";
+    QTest::newRow("irq 4") << release << "sblaster"
+                           << "irq"
+                           << "4" << true << "7";
+    QTest::newRow("gusbase 0") << release << "gus"
+                               << "gusbase"
+                               << "0" << true << "240";
+    QTest::newRow("gusrate 41000") << release << "gus"
+                                   << "gusrate"
+                                   << "41000" << true << "44100";
+    QTest::newRow("pcspeaker discrete") << release << "speaker"
+                                        << "pcspeaker"
+                                        << "discrete" << true << "true";
+    QTest::newRow("circularinput unknown key") << release << "joystick"
+                                               << "circularinput"
+                                               << "true" << false << "";
+    QTest::newRow("serial mouse") << release << "serial"
+                                  << "serial1"
+                                  << "serialmouse" << true << "disabled";
+    QTest::newRow("serial with parameters")
+        << release << "serial"
+        << "serial2"
+        << "nullmodem port:23 telnet:1" << true << "nullmodem port:23 telnet:1";
+    QTest::newRow("ems word") << release << "dos"
+                              << "ems"
+                              << "emsboard" << true << "true";
+    QTest::newRow("ipx False") << release << "ipx"
+                               << "ipx"
+                               << "False" << true << "False";
+    QTest::newRow("ne2000 unknown section") << release << "ne2000"
+                                            << "ne2000"
+                                            << "false" << false << "";
+    QTest::newRow("SVN build not held to the release")
+        << facts("DOSBox", 74, "74", "SVN", "2021") << "render"
+        << "glshader"
+        << "crt" << true << "crt";
+    QTest::newRow("DOSBox-X not held to the release")
+        << facts("DbxExec", 74, "74", "DBox-X", "2022") << "cpu"
+        << "cputype"
+        << "ppro_slow" << true << "ppro_slow";
+}
+
+void TestConfWriter::dialectCheck()
+{
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, written);
+    QFETCH(QString, expected);
+
+    QCOMPARE(Dialect::fitConfValue(emulator, section, key, value), written);
+    if (written)
+        QCOMPARE(value, expected);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Line format and header
+
+void TestConfWriter::lineFormat()
+{
+    for (const EmulatorFacts &emulator :
+         {conftest::dosbox074(), facts("Staging", 74, "80", "Staging", "2023"),
+          facts("DbxExec", 74, "74", "DBox-X", "2023"), facts("DOSBox", 74, "74", "Glide", "2012"),
+          facts("Vadi", 74, "74", "SVN", "2014")}) {
+        const QString text
+            = buildConfText(conftest::standardSlot(emulator), emulator, conftest::environment())
+                  .text;
+        QVERIFY(!text.contains(QLatin1Char('\r')));
+        QVERIFY(!text.contains(QStringLiteral("\n\n\n")));
+        QVERIFY(text.endsWith(QStringLiteral("\n[autoexec]\n")));
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        QVERIFY(lines.at(0).startsWith(QStringLiteral("#Morvalinth (")));
+        QCOMPARE(lines.at(1), QStringLiteral("[sdl]"));
+        // Every header after the first has exactly one empty line before it.
+        for (qsizetype i = 2; i < lines.size(); ++i) {
+            if (lines.at(i).startsWith(QLatin1Char('['))) {
+                QVERIFY2(lines.at(i - 1).isEmpty(), qPrintable(lines.at(i)));
+                QVERIFY2(!lines.at(i - 2).isEmpty(), qPrintable(lines.at(i)));
+            }
+        }
+        // Each section once, in the order of the file.
+        const QStringList order
+            = {"[sdl]",   "[dosbox]",   "[render]", "[cpu]",     "[mouse]",    "[mixer]",
+               "[midi]",  "[sblaster]", "[gus]",    "[speaker]", "[joystick]", "[serial]",
+               "[glide]", "[voodoo]",   "[dos]",    "[ipx]",     "[ne2000]",   "[autoexec]"};
+        qsizetype last = -1;
+        for (const QString &header : headers(text)) {
+            const qsizetype at = order.indexOf(header);
+            QVERIFY2(at > last, qPrintable(header));
+            last = at;
+        }
+    }
+}
+
+void TestConfWriter::singleLineValues()
+{
+    GameSlot slot = conftest::standardSlot(conftest::dosbox074());
+    slot.GameTitle = QStringLiteral("Two\nLines\r[autoexec]");
+    slot.Fensterresolution = QStringLiteral("800x600\nfullscreen=true");
+    slot.KindOfDisplay = {0, 2};
+    slot.Netserial[1] = QStringLiteral("nullmodem");
+    slot.NetUseServer[1] = true;
+    slot.NetServer[1] = QStringLiteral("host\n[dos]\nxms=false");
+    slot.MidiConfig = QStringLiteral("128:0\tX\x01");
+    const QString text = buildConfText(slot, facts("DOSBoxWrapper", 74, "74", "MB6", "2019"),
+                                       conftest::environment())
+                             .text;
+    QCOMPARE(headers(text).count(QStringLiteral("[autoexec]")), 1);
+    QCOMPARE(headers(text).count(QStringLiteral("[dos]")), 1);
+    QVERIFY(text.startsWith(QStringLiteral("#Morvalinth (Game title): TwoLines[autoexec]\n")));
+    QCOMPARE(valueOf(text, QStringLiteral("sdl"), QStringLiteral("windowresolution")),
+             QStringLiteral("800x600fullscreen=true"));
+    QCOMPARE(valueOf(text, QStringLiteral("serial"), QStringLiteral("serial1")),
+             QStringLiteral("nullmodem server:host[dos]xms=false"));
+    QCOMPARE(valueOf(text, QStringLiteral("midi"), QStringLiteral("midiconfig")),
+             QStringLiteral("128:0 X"));
+}
+
+void TestConfWriter::headerLine()
+{
+    GameSlot slot = conftest::standardSlot(conftest::dosbox074());
+    slot.GameTitle.clear();
+    ConfEnvironment env = conftest::environment();
+    QString text = buildConfText(slot, conftest::dosbox074(), env).text;
+    QVERIFY(text.startsWith(QStringLiteral("#Morvalinth (Game title): \n[sdl]\n")));
+
+    slot.GameTitle = QStringLiteral("Überläufer");
+    env.gameTitleLabel = QStringLiteral("Spieltitel");
+    text = buildConfText(slot, conftest::dosbox074(), env).text;
+    QVERIFY(text.startsWith(QStringLiteral("#Morvalinth (Spieltitel): Überläufer\n[sdl]\n")));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The file
+
+namespace {
+
+// App state for a game in slot 14 under Debian's DOSBox, with the configurations in `root`.
+void setUpApp(const QString &root)
+{
+    const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
+    App.Games.assign(16, standard);
+    App.PathToConfigurations = QDir(root).filePath(QStringLiteral("Configurations"));
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.vv = 74;
+    App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
+    App.DosbMbStr = QStringLiteral("MB6");
+    App.dbCreationdate = QStringLiteral("2019");
+    App.Games[14].GameTitle = QStringLiteral("Keen");
+    App.Games[14].ProfilShortname = QStringLiteral("Keen");
+    App.Games[14].Scalertype.clear();
+    App.CurrentSelGame = 14;
+}
+
+} // namespace
+
+void TestConfWriter::writesIntoProfileFolder()
+{
+    QTemporaryDir root;
+    setUpApp(root.path());
+    // Neither Configurations nor the profile folder exist yet.
+    const ConfWriteResult result = WriteConfchr();
+    QVERIFY2(result.ok(), qPrintable(result.errorText));
+    const QString path = root.filePath(QStringLiteral("Configurations/Keen/Keen.conf"));
+    QCOMPARE(result.path, path);
+    QCOMPARE(App.PathToConfigfile, QDir::toNativeSeparators(path));
+    QCOMPARE(App.Configfilename, QStringLiteral("Keen.conf"));
+    QCOMPARE(App.csg, qint64(14));
+    QVERIFY(!App.WriteConfErr);
+    const QString text = readFile(path);
+    QVERIFY(text.startsWith(QStringLiteral("#Morvalinth (Game title): Keen\n[sdl]\n")));
+    QVERIFY(text.endsWith(QStringLiteral("[autoexec]\n")));
+    // The repair of the empty scaler stays with the game.
+    QCOMPARE(App.Games[14].Scalertype, QStringLiteral("normal2x"));
+    QCOMPARE(App.MapperfileNameStr, QStringLiteral("mapper-0.74.map"));
+
+    // A second write replaces the file whole.
+    App.Games[14].GameTitle = QStringLiteral("Keen 4");
+    QVERIFY(WriteConfchr().ok());
+    QVERIFY(readFile(path).startsWith(QStringLiteral("#Morvalinth (Game title): Keen 4\n")));
+}
+
+void TestConfWriter::standardProfileIsDOSGame1()
+{
+    QTemporaryDir root;
+    setUpApp(root.path());
+    App.CurrentSelGame = 0;
+    App.Games[0].GameTitle = QStringLiteral("Standard");
+    App.Games[0].ProfilShortname.clear();
+    QVERIFY(WriteConfchr().ok());
+    const QString path = root.filePath(QStringLiteral("Configurations/DOSGame1/DOSGame1.conf"));
+    QCOMPARE(App.Configfilename, QStringLiteral("DOSGame1.conf"));
+    QVERIFY(readFile(path).startsWith(QStringLiteral("#Morvalinth (Game title): DOSGame1\n")));
+    QCOMPARE(App.Games[0].ProfilShortname, QStringLiteral("DOSGame1"));
+    QVERIFY(App.Games[0].capturesfldr.endsWith(QStringLiteral("/Configurations/DOSGame1/")));
+}
+
+void TestConfWriter::fallbackAfterFailedWrite()
+{
+    QTemporaryDir root;
+    setUpApp(root.path());
+    App.WriteConfErr = true;
+    App.CurrentSelGame = 0;
+    App.Games[0].GameTitle = QStringLiteral("Standard");
+    const ConfWriteResult result = WriteConfchr();
+    QVERIFY(result.ok());
+    QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
+    const QString path = root.filePath(QStringLiteral("Configurations/Morvalinth.conf"));
+    // No slot-0 step on the fallback: the title stays as stored.
+    QVERIFY(readFile(path).startsWith(QStringLiteral("#Morvalinth (Game title): Standard\n")));
+    QVERIFY(!App.WriteConfErr);
+}
+
+void TestConfWriter::failedWriteIsReportedOnce()
+{
+    QTemporaryDir root;
+    setUpApp(root.path());
+    // A file where the profile folder should be: the profile write fails, the fallback works.
+    QDir().mkpath(root.filePath(QStringLiteral("Configurations")));
+    QFile blocker(root.filePath(QStringLiteral("Configurations/Keen")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    mvtest::RecordingSink sink;
+    App.JustTestMount = true;
+    ConfWriteResult result = WriteConfchr();
+    QCOMPARE(result.status, ConfWriteStatus::Failed);
+    QVERIFY(App.WriteConfErr);
+    QVERIFY(App.JustTestMount);
+    QCOMPARE(
+        App.PathToConfigfile,
+        QDir::toNativeSeparators(root.filePath(QStringLiteral("Configurations/Keen/Keen.conf"))));
+
+    App.WriteConfErr = false;
+    result = writeConfForRun();
+    QVERIFY(result.ok());
+    QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
+    QVERIFY(sink.messages.isEmpty());
+
+    // Nothing can be written at all: the user is told, and the run must not start.
+    QFile::remove(root.filePath(QStringLiteral("Configurations/Morvalinth.conf")));
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("Configurations/Morvalinth.conf/x"))));
+    App.WriteConfErr = false;
+    result = writeConfForRun();
+    QVERIFY(!result.ok());
+    QVERIFY(App.WriteConfErr);
+    QCOMPARE(sink.messages.size(), 1);
+}
+
+void TestConfWriter::unusableShortnameGoesToFallback()
+{
+    QTemporaryDir root;
+    setUpApp(root.path());
+    App.Games[14].ProfilShortname = QStringLiteral("../../escape");
+    ConfWriteResult result = WriteConfchr();
+    QCOMPARE(result.status, ConfWriteStatus::Failed);
+    QVERIFY(App.WriteConfErr);
+    QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("escape.conf"))));
+    result = WriteConfchr();
+    QVERIFY(result.ok());
+    QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
+}
+
+void TestConfWriter::vadiWithoutFolderWritesNothing()
+{
+    QTemporaryDir root;
+    setUpApp(root.path());
+    App.CurrentDOSbName = QStringLiteral("Vadi");
+    App.PathToConfigfile = QStringLiteral("/earlier.conf");
+    QDir(QDir::homePath()).rmpath(QStringLiteral(".dosbox"));
+    const ConfWriteResult result = WriteConfchr();
+    QCOMPARE(result.status, ConfWriteStatus::NoFileChosen);
+    QCOMPARE(App.Configfilename, QStringLiteral("dosbox-SVN-Vadi.conf"));
+    QCOMPARE(App.PathToConfigfile, QStringLiteral("/earlier.conf"));
+    QVERIFY(!App.WriteConfErr);
+
+    QVERIFY(QDir(QDir::homePath()).mkpath(QStringLiteral(".dosbox")));
+    QVERIFY(WriteConfchr().ok());
+    QVERIFY(QFileInfo::exists(QDir::homePath() + QStringLiteral("/.dosbox/dosbox-SVN-Vadi.conf")));
+    QDir(QDir::homePath() + QStringLiteral("/.dosbox")).removeRecursively();
+}
+
+void TestConfWriter::slotOutsideTheGamesIsReported()
+{
+    QTemporaryDir root;
+    setUpApp(root.path());
+    mvtest::RecordingSink sink;
+    App.CurrentSelGame = 99;
+    App.WriteConfErr = false;
+    const ConfWriteResult result = writeConfForRun();
+    QCOMPARE(result.status, ConfWriteStatus::BadSlot);
+    QVERIFY(!App.WriteConfErr);
+    QCOMPARE(sink.messages.size(), 1);
+    QVERIFY(sink.messages.first().contains(QStringLiteral("OutOfBoundsException")));
+}
+
+void TestConfWriter::testMountFlagClearedAfterCompleteWrite()
+{
+    QTemporaryDir root;
+    setUpApp(root.path());
+    App.JustTestMount = true;
+    QVERIFY(WriteConfchr().ok());
+    QVERIFY(!App.JustTestMount);
+}
+
+MV_TEST_MAIN(TestConfWriter)
+#include "tst_confwriter.moc"
