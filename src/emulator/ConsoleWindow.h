@@ -17,16 +17,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "emulator/EmulatorRun.h"
+
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QSlider;
 class QTimer;
-
-namespace emulator {
-class EmulatorRun;
-}
 
 // A busy indicator: a small wheel that turns while it is shown.
 class ProgressWheelWidget : public QWidget
