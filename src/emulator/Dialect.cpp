@@ -463,4 +463,9 @@ bool fitConfValue(const EmulatorFacts &facts, const QString &section, const QStr
     return true;
 }
 
+qsizetype commandLineCommandLimit(const EmulatorFacts &facts)
+{
+    return familyOf(facts) == Family::PlainDOSBox ? 11 : 0;
+}
+
 } // namespace Dialect

@@ -99,4 +99,8 @@ ConfKey confKey(const EmulatorFacts &facts, const QString &section, const QStrin
 bool fitConfValue(const EmulatorFacts &facts, const QString &section, const QString &key,
                   QString &value);
 
+// The command line. Plain DOSBox runs at most this many "-c" commands and drops the rest without
+// a word (checked with 0.74-3); 0 when no limit is known.
+qsizetype commandLineCommandLimit(const EmulatorFacts &facts);
+
 } // namespace Dialect

@@ -44,6 +44,8 @@ struct Hooks
     std::function<void()> removeUsername;
     // MountModul.GoingToRunGame: mount lines are being built for a run.
     std::function<void(bool)> setGoingToRunGame;
+    // App.SetKbdShortname: App.KbdShortname from the keyboard layout of App.CurrentSelGame.
+    std::function<void()> setKbdShortname;
 };
 
 // The hooks in use. Tests replace them and call resetHooks() afterwards.

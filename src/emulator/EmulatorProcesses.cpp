@@ -58,8 +58,11 @@ bool isAnyRunning()
 bool quitAll(int graceMs)
 {
     const QList<QProcess *> processes = running();
-    for (QProcess *process : processes)
+    for (QProcess *process : processes) {
+        // The run that owns the process then knows its end was asked for, not a crash.
+        process->setProperty("mvQuitRequested", true);
         process->terminate();
+    }
     const QDeadlineTimer deadline(graceMs);
     for (QProcess *process : processes) {
         if (process->state() != QProcess::NotRunning)

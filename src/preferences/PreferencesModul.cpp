@@ -22,6 +22,9 @@ QString Older3Text() { return translate("Please update your DOSBox application."
 QString CantFindDosbText() { return translate("Can't find the DOSBox application!", "CantFindDosbText"); }
 QString VadiWarnMsgTitle() { return translate("Detected an older version of DOSBox Vadi Café", "VadiWarnMsgTitle"); }
 QString VadiWarnMsgText() { return translate("Please use a newer version of the DOSBox Vadi Café.", "VadiWarnMsgText"); }
+QString ConsoleTitle() { return translate("DOSBox Console output listing Window", "ConsoleTitle"); }
+QString PrefsCloseConsoleWndwText() { return translate("Close Console Window when DOSBox quits", "PrefsCloseConsoleWndwText"); }
+QString BringDbToFrontText() { return translate("Bring DOSBox to front", "BringDbToFrontText"); }
 // clang-format on
 
 } // namespace PreferencesModul

@@ -19,5 +19,8 @@ QString Older3Text();
 QString CantFindDosbText();
 QString VadiWarnMsgTitle();
 QString VadiWarnMsgText();
+QString ConsoleTitle();
+QString PrefsCloseConsoleWndwText();
+QString BringDbToFrontText();
 
 } // namespace PreferencesModul
