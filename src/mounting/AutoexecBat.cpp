@@ -1,0 +1,171 @@
+#include "mounting/AutoexecBat.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include "core/App.h"
+#include "core/GameSlot.h"
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "mounting/MountPaths.h"
+
+namespace mounting {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MountModul", text);
+}
+
+// A DOS batch file is small; anything larger is not one.
+constexpr qint64 kMaxFileSize = 256 * 1024;
+
+// The drive-C folder of a game, or the reason there is none (reported to the user).
+AutoexecBatResult driveCFolder(const GameSlot &game, const QString &home, QString &folder)
+{
+    if (game.Drivepathes[1].isEmpty()) {
+        Messages::showMessage(tr("This game has no folder as drive C, so there is no AUTOEXEC.BAT "
+                                 "to read or write."));
+        return AutoexecBatResult::NoDriveC;
+    }
+    folder = fullHostPath(game.Drivepathes[1], home);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        Messages::showMessage(
+            tr("The folder of drive C, \"%1\", cannot be found.").arg(game.Drivepathes[1]));
+        return AutoexecBatResult::NoFolder;
+    }
+    return AutoexecBatResult::Done;
+}
+
+QString cleanLine(const QString &line)
+{
+    QString clean;
+    clean.reserve(line.size());
+    for (const QChar ch : line) {
+        if (ch == QLatin1Char('\t'))
+            clean += QLatin1Char(' ');
+        else if (ch.category() != QChar::Other_Control)
+            clean += ch;
+    }
+    return clean;
+}
+
+} // namespace
+
+QString autoexecBatPath(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList found
+        = dir.entryList({QStringLiteral("autoexec.bat")},
+                        QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+    if (!found.isEmpty())
+        return dir.filePath(found.first());
+    const QStringList anyCase = dir.entryList({QStringLiteral("[Aa][Uu][Tt][Oo][Ee][Xx][Ee][Cc]."
+                                                              "[Bb][Aa][Tt]")},
+                                              QDir::Files | QDir::Hidden | QDir::System);
+    return dir.filePath(anyCase.isEmpty() ? QStringLiteral("autoexec.bat") : anyCase.first());
+}
+
+AutoexecBatResult ReadAutoexecfromc(GameSlot &game, const QString &home)
+{
+    App.LastMethod = QStringLiteral("app.ReadAutoexecfromc");
+    QString folder;
+    const AutoexecBatResult found = driveCFolder(game, home, folder);
+    if (found != AutoexecBatResult::Done)
+        return found;
+    const QString path = autoexecBatPath(folder);
+    QFile file(path);
+    if (!QFileInfo(path).isFile()) {
+        Messages::showMessage(
+            tr("There is no AUTOEXEC.BAT in the folder of drive C, \"%1\".").arg(folder));
+        return AutoexecBatResult::NoFile;
+    }
+    if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly)) {
+        Messages::showMessage(tr("\"%1\" could not be read.").arg(path),
+                              file.size() > kMaxFileSize ? tr("The file is too large for an "
+                                                              "AUTOEXEC.BAT.")
+                                                         : file.errorString());
+        return AutoexecBatResult::Failed;
+    }
+    QByteArray bytes = file.read(kMaxFileSize);
+    // DOS editors end a text file with Ctrl+Z; nothing after it belongs to the file.
+    const qsizetype eof = bytes.indexOf('\x1a');
+    if (eof >= 0)
+        bytes.truncate(eof);
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    while (lines.size() > static_cast<qsizetype>(GameSlot::kAutoexecLines)
+           && lines.last().trimmed().isEmpty())
+        lines.removeLast();
+
+    for (std::size_t i = 0; i < GameSlot::kAutoexecLines; ++i) {
+        game.Autoexec[i] = i < static_cast<std::size_t>(lines.size())
+            ? cleanLine(lines.at(static_cast<qsizetype>(i)))
+            : QString();
+    }
+    if (lines.size() > static_cast<qsizetype>(GameSlot::kAutoexecLines)) {
+        Messages::showMessage(
+            tr("Only the first %1 lines of \"%2\" were taken: a game holds no more "
+               "AUTOEXEC lines.")
+                .arg(GameSlot::kAutoexecLines)
+                .arg(path));
+    }
+    return AutoexecBatResult::Done;
+}
+
+AutoexecBatResult SaveAutoexectoc(const GameSlot &game, const QString &home)
+{
+    App.LastMethod = QStringLiteral("app.SaveAutoexectoc");
+    QString folder;
+    const AutoexecBatResult found = driveCFolder(game, home, folder);
+    if (found != AutoexecBatResult::Done)
+        return found;
+    const QString path = autoexecBatPath(folder);
+    if (QFileInfo::exists(path)) {
+        const int answer
+            = Messages::ask(tr("\"%1\" already exists. Do you want to replace it?").arg(path),
+                            tr("Its lines are replaced by the AUTOEXEC lines of this game."),
+                            {tr("Replace"), Languages::CancelText()}, 1, 1);
+        if (answer != 0)
+            return AutoexecBatResult::Cancelled;
+    }
+    QByteArray bytes;
+    for (const QString &line : game.Autoexec) {
+        if (!line.isEmpty())
+            bytes += line.toUtf8() + "\r\n";
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        Messages::showMessage(tr("\"%1\" could not be written.").arg(path), file.errorString());
+        return AutoexecBatResult::Failed;
+    }
+    return AutoexecBatResult::Done;
+}
+
+AutoexecBatResult ReadAutoexecfromc()
+{
+    if (App.CurrentSelGame < 0 || App.CurrentSelGame >= static_cast<qint64>(App.Games.size()))
+        return AutoexecBatResult::NoDriveC;
+    return ReadAutoexecfromc(slotAt(App.CurrentSelGame));
+}
+
+AutoexecBatResult SaveAutoexectoc()
+{
+    if (App.CurrentSelGame < 0 || App.CurrentSelGame >= static_cast<qint64>(App.Games.size()))
+        return AutoexecBatResult::NoDriveC;
+    return SaveAutoexectoc(slotAt(App.CurrentSelGame));
+}
+
+} // namespace mounting

@@ -1,0 +1,38 @@
+#pragma once
+
+// Exchanges a game's AUTOEXEC lines with the AUTOEXEC.BAT file in its drive-C folder.
+
+#include <QString>
+
+struct GameSlot;
+
+namespace mounting {
+
+enum class AutoexecBatResult {
+    Done,
+    NoDriveC, // the game has no drive-C folder
+    NoFolder, // the folder does not exist, or its path is of no usable form
+    NoFile, // import: there is no AUTOEXEC.BAT in the folder
+    Cancelled, // export: the user kept the existing file
+    Failed // the file could not be read or written
+};
+
+// The AUTOEXEC.BAT of a folder: the file of that name in any letter case, since DOS does not tell
+// AUTOEXEC.BAT from autoexec.bat; "autoexec.bat" when there is none yet.
+QString autoexecBatPath(const QString &folder);
+
+// Replaces the game's AUTOEXEC lines by the lines of the AUTOEXEC.BAT in its drive-C folder; lines
+// the file does not have become empty. A file with more lines than a game holds is read as far as
+// they go, and the user is told. Every outcome but Done is reported to the user.
+AutoexecBatResult ReadAutoexecfromc(GameSlot &game, const QString &home = {});
+
+// Writes the game's non-empty AUTOEXEC lines into the AUTOEXEC.BAT of its drive-C folder, with DOS
+// line ends; asks before it replaces an existing file. Every outcome but Done and Cancelled is
+// reported to the user.
+AutoexecBatResult SaveAutoexectoc(const GameSlot &game, const QString &home = {});
+
+// The same for the selected game (App.CurrentSelGame).
+AutoexecBatResult ReadAutoexecfromc();
+AutoexecBatResult SaveAutoexectoc();
+
+} // namespace mounting

@@ -1,0 +1,32 @@
+#include "mounting/ImageLists.h"
+
+#include "core/App.h"
+#include "core/GameSlot.h"
+
+namespace mounting {
+
+bool RemoveImages(GameSlot &game, qint64 drive)
+{
+    if (drive < 0 || drive >= static_cast<qint64>(GameSlot::kDrives))
+        return false;
+    const auto d = static_cast<std::size_t>(drive);
+    game.ImgMntPathname[d].clear();
+    game.ImgMntType[d].clear();
+    game.ImgMntCount[d] = 0;
+    if (drive == 0)
+        game.ImgMntFloppy = {};
+    else if (drive <= 2)
+        game.ImgMntHdd[d - 1].clear();
+    else
+        game.ImgMntCD[d - 3] = {};
+    return true;
+}
+
+bool RemoveImages()
+{
+    if (App.CurrentSelGame < 0 || App.CurrentSelGame >= static_cast<qint64>(App.Games.size()))
+        return false;
+    return RemoveImages(slotAt(App.CurrentSelGame), App.Myindex);
+}
+
+} // namespace mounting

@@ -1,0 +1,205 @@
+#include "mounting/ImageMounts.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+#include "core/GameSlot.h"
+#include "mounting/MountInputs.h"
+#include "mounting/MountPaths.h"
+#include "mounting/MountState.h"
+
+namespace mounting {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MountModul", text);
+}
+
+QString driveName(const GameSlot &game, int drive)
+{
+    static const char *const fixed[] = {"A:", "C:", "D:"};
+    if (drive < 3)
+        return QLatin1String(fixed[drive]);
+    return QString(cdLetter(game, drive - 3).toUpper()) + QLatin1Char(':');
+}
+
+bool hasBiosDiskLine(const MountModul::MountState &state, qint64 number)
+{
+    const QRegularExpression re(QStringLiteral("^\\s*imgmount\\s+%1(\\s|$)").arg(number),
+                                QRegularExpression::CaseInsensitiveOption);
+    for (const QString &line : state.allLines()) {
+        if (re.match(line).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+// The drive letter or BIOS number of an image drive, or empty (with the reason told) when it is
+// taken by a drive mounted before.
+QString designation(MountModul::MountState &state, const GameSlot &game, int drive)
+{
+    const auto d = static_cast<std::size_t>(drive);
+    const QString name = driveName(game, drive);
+    if (drive >= 3 || game.ImgFSys[d] != 1) {
+        const QChar letter = drive >= 3 ? cdLetter(game, drive - 3)
+                                        : QChar(drive == 0       ? u'a'
+                                                    : drive == 1 ? u'c'
+                                                                 : u'd');
+        if (state.hasDriveLine(letter)) {
+            state.problems << tr("The disk image of drive %1 was not mounted: another drive of "
+                                 "this game already has that letter.")
+                                  .arg(name);
+            return {};
+        }
+        return QString(letter);
+    }
+    // Without a file system the image is one of the two floppy or the two hard-disk drives of the
+    // BIOS. The number is not kept in every games list; a taken one yields to the other.
+    const qint64 base = drive == 0 ? 0 : 2;
+    const qint64 stored = drive < 4 ? game.ImgDrvNmbr[d] : defaultImgDrvNmbr(drive);
+    const qint64 first = base + (stored == 1 ? 1 : 0);
+    const qint64 second = base + (stored == 1 ? 0 : 1);
+    if (!hasBiosDiskLine(state, first))
+        return QString::number(first);
+    if (!hasBiosDiskLine(state, second))
+        return QString::number(second);
+    state.problems << tr("The disk image of drive %1 was not mounted: both BIOS drives of its "
+                         "kind are taken.")
+                          .arg(name);
+    return {};
+}
+
+QStringList quotedImages(MountModul::MountState &state, const MountInputs &in, int drive,
+                         const QStringList &names)
+{
+    const GameSlot &game = *in.game;
+    const QString folder = game.ImgMntPathname[static_cast<std::size_t>(drive)];
+    QStringList quoted;
+    for (const QString &name : names) {
+        const QString q = quotedPath(folder + QLatin1Char('/') + name, PathUse::Image,
+                                     driveName(game, drive), in, state);
+        if (!q.isEmpty())
+            quoted << q;
+    }
+    return quoted;
+}
+
+} // namespace
+
+std::optional<int> bootDrive(const GameSlot &game)
+{
+    bool ok = false;
+    const int drive = game.ImgBoot.trimmed().toInt(&ok);
+    if (!ok || drive < 0 || drive > 5)
+        return std::nullopt;
+    return drive;
+}
+
+QString imageType(int drive)
+{
+    if (drive == 0)
+        return QStringLiteral("floppy");
+    return drive <= 2 ? QStringLiteral("hdd") : QStringLiteral("iso");
+}
+
+QString imageFsOption(const GameSlot &game, int drive)
+{
+    if (game.ImgFSys[static_cast<std::size_t>(drive)] == 1)
+        return QStringLiteral(" -fs none");
+    return drive <= 2 ? QStringLiteral(" -fs fat") : QStringLiteral(" -fs iso");
+}
+
+qint64 defaultImgDrvNmbr(int drive)
+{
+    return drive == 2 ? 1 : 0;
+}
+
+QStringList driveImageNames(const GameSlot &game, int drive, const QStringList &folderImages)
+{
+    const auto d = static_cast<std::size_t>(drive);
+    QStringList names;
+    if (sameText(game.ImgMntType[d], "fldr")) {
+        names = folderImages;
+    } else if (drive == 0) {
+        names = QStringList(game.ImgMntFloppy.begin(), game.ImgMntFloppy.end());
+    } else if (drive <= 2) {
+        names << game.ImgMntHdd[d - 1];
+    } else {
+        names = QStringList(game.ImgMntCD[d - 3].begin(), game.ImgMntCD[d - 3].end());
+    }
+    names.removeAll(QString());
+    return names;
+}
+
+void AddVolImagesMacName(MountModul::MountState &state, const MountInputs &in, int drive)
+{
+    const GameSlot &game = *in.game;
+    const auto d = static_cast<std::size_t>(drive);
+    if (game.DrivesMntType[d] != 2)
+        return;
+    const QString name = driveName(game, drive);
+    const QStringList names = driveImageNames(game, drive, in.folderImages[d]);
+    if (game.ImgMntPathname[d].isEmpty() || game.ImgMntType[d].isEmpty() || names.isEmpty()) {
+        state.problems << tr("Drive %1 is set to disk images, but has none to mount.").arg(name);
+        return;
+    }
+    QStringList images = quotedImages(state, in, drive, names);
+    if (images.isEmpty())
+        return;
+
+    const bool folderKind = sameText(game.ImgMntType[d], "fldr");
+    if (!folderKind && bootDrive(game) == drive) {
+        if (drive == 0) {
+            QString line = QStringLiteral("boot ") + images.join(QLatin1Char(' '));
+            // A PCjr cartridge boots without a drive.
+            if (!names.first().endsWith(QLatin1String(".jrc"), Qt::CaseInsensitive))
+                line += QStringLiteral(" -l a");
+            state.bootLines << line;
+            return;
+        }
+        if (drive <= 2) {
+            // A hard disk boots from its BIOS drive: 2 for C:, 3 for D:.
+            const qint64 bios = drive == 1 ? 2 : 3;
+            if (hasBiosDiskLine(state, bios)) {
+                state.problems << tr("Drive %1 cannot boot: its BIOS drive is taken by another "
+                                     "image.")
+                                      .arg(name);
+                return;
+            }
+            state.bootLines << QStringLiteral("imgmount %1 ").arg(bios) + images.first()
+                    + imageSizeOption(game, drive, name, state) + QStringLiteral(" -fs none");
+            state.bootLines << (drive == 1 ? QStringLiteral("boot -l c")
+                                           : QStringLiteral("boot -l d"));
+            return;
+        }
+        state.problems << tr("DOSBox cannot boot from the CD-ROM drive %1; its images are "
+                             "mounted as a CD-ROM instead.")
+                              .arg(name);
+    }
+
+    const QString designated = designation(state, game, drive);
+    if (designated.isEmpty())
+        return;
+    if (drive == 0 && images.size() > 1 && !multipleFloppyImages(in.emulator)) {
+        state.problems << tr("This DOSBox mounts one floppy image per drive: drive A: gets the "
+                             "first of its %1 images.")
+                              .arg(images.size());
+        images = images.mid(0, 1);
+    }
+    QString line = QStringLiteral("imgmount ") + designated + QLatin1Char(' ');
+    for (const QString &image : images)
+        line += image + QLatin1Char(' ');
+    line += QStringLiteral(" -t ") + imageType(drive) + imageFsOption(game, drive)
+        + imageSizeOption(game, drive, name, state);
+    state.addLine(line);
+}
+
+void AddVolImagesPre(MountModul::MountState &state, const MountInputs &in)
+{
+    for (int drive = 0; drive < 6; ++drive)
+        AddVolImagesMacName(state, in, drive);
+}
+
+} // namespace mounting

@@ -1,0 +1,48 @@
+#pragma once
+
+// The IMGMOUNT and BOOT commands of a game's disk-image drives.
+
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+struct GameSlot;
+
+namespace MountModul {
+struct MountState;
+}
+
+namespace mounting {
+
+struct MountInputs;
+
+// The drive the game boots from (App.ImgBoot "0" to "5"); none for "n" or anything else.
+std::optional<int> bootDrive(const GameSlot &game);
+
+// "floppy", "hdd" or "iso": how an image of drive `drive` is mounted.
+QString imageType(int drive);
+
+// " -fs fat" (" -fs iso" on the CD-ROM drives) for an image with a file system, " -fs none" for one
+// that DOS cannot read and that is addressed by its BIOS drive number.
+QString imageFsOption(const GameSlot &game, int drive);
+
+// The names of the images a drive mounts: its own list, or for the image kind "fldr" the images
+// found in its folder (`folderImages`); empty names are skipped.
+QStringList driveImageNames(const GameSlot &game, int drive, const QStringList &folderImages);
+
+// The line of one image drive: an IMGMOUNT line in the state's lines, or, for the drive the game
+// boots from, its BOOT command (after the IMGMOUNT that a hard disk needs) in the boot lines. A
+// drive without images, an image path DOSBox cannot take or a drive letter or BIOS number that is
+// taken writes nothing, and the user is told.
+void AddVolImagesMacName(MountModul::MountState &state, const MountInputs &in, int drive);
+
+// The lines of every image drive of the game, in drive order.
+void AddVolImagesPre(MountModul::MountState &state, const MountInputs &in);
+
+// The BIOS drive number an image without a file system takes when none is stored for the drive:
+// the first floppy for A:, the first hard disk for C:, the second for D: (0, 0 and 1, counted
+// within its kind).
+qint64 defaultImgDrvNmbr(int drive);
+
+} // namespace mounting

@@ -1,0 +1,134 @@
+#include "mounting/ImageScan.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include "core/GameSlot.h"
+#include "mounting/MountPaths.h"
+
+namespace MountModul {
+
+namespace {
+
+bool endsWithAny(const QString &name, const QStringList &endings)
+{
+    for (const QString &ending : endings) {
+        if (name.endsWith(ending, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// The files a cue sheet names ("FILE "GAME.BIN" BINARY").
+QStringList filesOfCueSheet(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression fileLine(QStringLiteral("^\\s*FILE\\s+(?:\"([^\"]+)\"|(\\S+))"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    // A cue sheet is a few lines; a large file is no cue sheet.
+    const QString text = QString::fromLatin1(file.read(64 * 1024));
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = fileLine.match(line);
+        if (m.hasMatch()) {
+            const QString name = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
+            names << QFileInfo(name.trimmed()).fileName();
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+bool isDiskImageName(const QString &name)
+{
+    static const QStringList endings
+        = {QStringLiteral(".dmg"), QStringLiteral(".img"), QStringLiteral(".ima"),
+           QStringLiteral(".imz"), QStringLiteral(".jrc"), QStringLiteral(".flp"),
+           QStringLiteral(".144"), QStringLiteral(".td0"), QStringLiteral(".pkd"),
+           QStringLiteral(".vcp"), QStringLiteral(".vfd"), QStringLiteral(".dsk"),
+           QStringLiteral(".vhd"), QStringLiteral(".hf0"), QStringLiteral(".hf1"),
+           QStringLiteral(".hf2"), QStringLiteral(".hf3"), QStringLiteral(".hf4"),
+           QStringLiteral(".hf5"), QStringLiteral(".hf6"), QStringLiteral(".hf7"),
+           QStringLiteral(".hf8"), QStringLiteral(".hf9")};
+    return endsWithAny(name, endings);
+}
+
+bool isCdImageName(const QString &name)
+{
+    // ".dat" files are data, not images, even on a CD.
+    static const QStringList endings
+        = {QStringLiteral(".iso"), QStringLiteral(".bin"), QStringLiteral(".cue"),
+           QStringLiteral(".c2d"), QStringLiteral("oast"), QStringLiteral(".cdr"),
+           QStringLiteral(".jrc"), QStringLiteral(".gog"), QStringLiteral("inst"),
+           QStringLiteral(".nrg"), QStringLiteral(".ccd"), QStringLiteral(".mdf"),
+           QStringLiteral(".daa"), QStringLiteral(".gbi"), QStringLiteral(".pdi"),
+           QStringLiteral(".uif"), QStringLiteral(".cdi"), QStringLiteral(".b5i"),
+           QStringLiteral(".b6i"), QStringLiteral(".dao"), QStringLiteral(".dsp"),
+           QStringLiteral(".fcd"), QStringLiteral(".gcd"), QStringLiteral(".img"),
+           QStringLiteral(".md1"), QStringLiteral(".mds"), QStringLiteral(".mff"),
+           QStringLiteral(".mm2"), QStringLiteral(".ncd"), QStringLiteral(".ovr"),
+           QStringLiteral(".p01"), QStringLiteral(".pcm"), QStringLiteral(".rdb"),
+           QStringLiteral(".sdp"), QStringLiteral(".tao"), QStringLiteral(".tmp"),
+           QStringLiteral(".tm0"), QStringLiteral(".vcd"), QStringLiteral(".vcp"),
+           QStringLiteral(".xmd"), QStringLiteral(".xmf"), QStringLiteral(".pxi"),
+           QStringLiteral(".000"), QStringLiteral(".001"), QStringLiteral(".sub"),
+           QStringLiteral(".cif"), QStringLiteral(".vc4"), QStringLiteral(".aaf"),
+           QStringLiteral(".ad1"), QStringLiteral(".dim"), QStringLiteral(".toc"),
+           QStringLiteral(".cdd"), QStringLiteral(".bwt"), QStringLiteral(".bwi"),
+           QStringLiteral(".bws"), QStringLiteral(".sao"), QStringLiteral(".cdl"),
+           QStringLiteral(".cdp"), QStringLiteral(".cmi")};
+    return endsWithAny(name, endings);
+}
+
+QStringList imageFilesInFolder(const QString &folder, int drive)
+{
+    if (folder.isEmpty() || (drive != 0 && (drive < 3 || drive > 5)))
+        return {};
+    const QDir dir(folder);
+    if (!dir.exists() || !QFileInfo(folder).isReadable())
+        return {};
+    const QFileInfoList entries
+        = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    QStringList found;
+    QStringList describedByCue;
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        if (name.startsWith(QLatin1Char('.')))
+            continue;
+        if (drive == 0) {
+            if (isDiskImageName(name) && entry.size() <= kMaxFloppyImageBytes)
+                found << name;
+        } else if (isCdImageName(name)) {
+            found << name;
+            if (name.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive))
+                describedByCue << filesOfCueSheet(entry.filePath());
+        }
+    }
+    if (!describedByCue.isEmpty()) {
+        found.removeIf([&describedByCue](const QString &name) {
+            return describedByCue.contains(name, Qt::CaseInsensitive)
+                && !name.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive);
+        });
+    }
+    return found.mid(0, kImagesPerDrive);
+}
+
+std::array<QStringList, 6> Checkimages(const GameSlot &game, const QString &home)
+{
+    std::array<QStringList, 6> images;
+    for (int d = 0; d < 6; ++d) {
+        const auto i = static_cast<std::size_t>(d);
+        if (!mounting::sameText(game.ImgMntType[i], "fldr") || game.ImgMntPathname[i].isEmpty())
+            continue;
+        images[i] = imageFilesInFolder(mounting::fullHostPath(game.ImgMntPathname[i], home), d);
+    }
+    return images;
+}
+
+} // namespace MountModul

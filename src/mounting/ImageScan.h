@@ -1,0 +1,35 @@
+#pragma once
+
+// Finding the disk images in a folder. An image is recognised by its name's ending, in any letter
+// case (Linux file systems tell ".ISO" from ".iso"); folders are never images, whatever their name.
+
+#include <array>
+
+#include <QString>
+#include <QStringList>
+
+struct GameSlot;
+
+namespace MountModul {
+
+// Most images one drive takes.
+inline constexpr int kImagesPerDrive = 6;
+// A floppy image is at most 2880 KB (an extra-density disk); larger files are hard disks.
+inline constexpr qint64 kMaxFloppyImageBytes = 2949120;
+
+// The name ends like a floppy or hard-disk image (".img", ".ima", ".vfd", ".dsk", ...).
+bool isDiskImageName(const QString &name);
+// The name ends like a CD-ROM image (".iso", ".cue", ".bin", ".toast", ...).
+bool isCdImageName(const QString &name);
+
+// The image files in `folder` for drive `drive` (0 the floppy drive, 3 to 5 the CD-ROM drives; the
+// hard disks take one chosen image, never a folder's), at most six, by name. Names starting with
+// "." are skipped. A CD image described by a cue sheet in the folder is mounted through the cue
+// sheet, so the files the sheet names are not listed again.
+QStringList imageFilesInFolder(const QString &folder, int drive);
+
+// The images of every drive of the game whose image kind is "fldr" (a folder of images), found
+// now; the other drives get empty lists. `home` is the folder "~/" stands for.
+std::array<QStringList, 6> Checkimages(const GameSlot &game, const QString &home = {});
+
+} // namespace MountModul

@@ -1,0 +1,41 @@
+#include "mounting/MountInputs.h"
+
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "mounting/ImageScan.h"
+#include "mounting/MountPaths.h"
+#include "mounting/ToolboxDrive.h"
+
+namespace mounting {
+
+bool MountInputs::toolboxLists() const
+{
+    return sameText(list, ToolboxList) || sameText(list, IncludedList);
+}
+
+bool MountInputs::usersList() const
+{
+    return sameText(list, UsersList);
+}
+
+MountInputs MountInputs::fromApp()
+{
+    MountInputs in;
+    in.selGame = App.CurrentSelGame;
+    in.game = &slotAt(App.CurrentSelGame);
+    in.standard = &slotAt(0);
+    in.list = App.CurrentSelList;
+    in.emulator = EmulatorFacts::fromApp();
+    in.toolboxDrive = App.MountToolboxasdrive;
+    in.justTestMount = App.JustTestMount;
+    in.toolboxPath = refreshToolboxCopy();
+    in.toolboxPresent = App.Toolboxispresent[1] && !in.toolboxPath.isEmpty();
+    in.showMountDebug = App.ShowMntDebugVar;
+    in.folderImages = MountModul::Checkimages(*in.game);
+    in.ramDiskAvailable = App.RamDiskAvailable && QFileInfo(App.PathtoRamdisk).isDir();
+    in.ramDiskPath = App.PathtoRamdisk;
+    return in;
+}
+
+} // namespace mounting

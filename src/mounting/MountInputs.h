@@ -1,0 +1,53 @@
+#pragma once
+
+// Everything the drive-command builders read, gathered once per build. The builders take it as a
+// value, so the lines of any game, list and emulator can be worked out in a test without touching
+// the program's state or the file system.
+
+#include <array>
+
+#include <QString>
+#include <QStringList>
+
+#include "emulator/EmulatorFacts.h"
+
+struct GameSlot;
+
+namespace mounting {
+
+// The names of the main window's lists, as App.CurrentSelList holds them.
+inline constexpr char ToolboxList[] = "Toolbox";
+inline constexpr char IncludedList[] = "Games included";
+inline constexpr char UsersList[] = "User's Games";
+
+struct MountInputs
+{
+    qint64 selGame = 0; // the game being built (App.CurrentSelGame); 0 = no listed game
+    const GameSlot *game = nullptr; // its settings
+    const GameSlot *standard = nullptr; // slot 0, the standard profile with the base drive C
+    QString list; // the list shown in the main window (App.CurrentSelList)
+    EmulatorFacts emulator;
+    QString toolboxDrive; // "T:" or "Y:" (App.MountToolboxasdrive)
+    bool justTestMount = false; // App.JustTestMount
+    QString home; // the home folder that "~/" stands for; empty = the user's
+
+    // The Toolbox copy in the program's data folder.
+    bool toolboxPresent = false;
+    QString toolboxPath;
+    bool showMountDebug = false; // App.ShowMntDebugVar: a REM line before the Toolbox line
+
+    // The images found now in the folders of the game's drives whose image kind is "fldr".
+    std::array<QStringList, 6> folderImages;
+
+    // The RAM disk found at the last scan, when it is still there.
+    bool ramDiskAvailable = false;
+    QString ramDiskPath;
+
+    bool toolboxLists() const; // the list is "Toolbox" or "Games included"
+    bool usersList() const; // the list is "User's Games"
+
+    // The inputs of the game selected now. The game slot must exist.
+    static MountInputs fromApp();
+};
+
+} // namespace mounting

@@ -1,0 +1,250 @@
+#include "mounting/MountPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "core/GameSlot.h"
+#include "mounting/MountInputs.h"
+#include "mounting/MountState.h"
+#include "platform/PathForms.h"
+
+namespace mounting {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("MountModul", text);
+}
+
+bool hasControlCharacter(const QString &text)
+{
+    for (const QChar ch : text) {
+        if (ch.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
+// A whole number in [low, high], or -1.
+qint64 numberIn(const QString &text, qint64 low, qint64 high)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    return ok && value >= low && value <= high ? value : -1;
+}
+
+} // namespace
+
+bool sameText(const QString &a, const char *b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+QString fullHostPath(const QString &stored, const QString &home)
+{
+    QString path = stored;
+    // An older program version wrote home-relative paths with a slash in front.
+    if (path.startsWith(QLatin1String("/~/")))
+        path.remove(0, 1);
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        path = PathForms::expandHome(path, home);
+    if (!path.startsWith(QLatin1Char('/')))
+        return {};
+    return QDir::cleanPath(path);
+}
+
+qint64 folderPathLimit(const EmulatorFacts &emulator)
+{
+    // Measured with Debian's DOSBox 0.74-3: a folder path of 239 bytes aborts the emulator.
+    // DOSBox-X and DOSBox Staging handle long paths.
+    static const char *const longPathVariants[] = {"Staging", "Dbx", "DbxApp", "DbxExec"};
+    for (const char *variant : longPathVariants) {
+        if (sameText(emulator.variant, variant))
+            return 0;
+    }
+    return 239;
+}
+
+QString quotedPath(const QString &stored, PathUse use, const QString &drive, const MountInputs &in,
+                   MountModul::MountState &state)
+{
+    if (stored.isEmpty())
+        return {};
+    const QString path = fullHostPath(stored, in.home);
+    if (path.isEmpty()) {
+        state.problems << tr("Drive %1 was not mounted: \"%2\" is neither a full path nor a path "
+                             "in the home folder (\"~/...\").")
+                              .arg(drive, stored);
+        return {};
+    }
+    if (path.contains(QLatin1Char('"')) || hasControlCharacter(path)) {
+        state.problems << tr("Drive %1 was not mounted: the path \"%2\" holds a double quote or a "
+                             "line break, which DOSBox cannot read in a drive command.")
+                              .arg(drive, path);
+        return {};
+    }
+    const qint64 limit = use == PathUse::Folder ? folderPathLimit(in.emulator) : 0;
+    if (limit > 0 && path.toUtf8().size() >= limit) {
+        state.problems << tr("Drive %1 was not mounted: the path \"%2\" is too long for this "
+                             "DOSBox (%3 bytes; it takes fewer than %4).")
+                              .arg(drive, path)
+                              .arg(path.toUtf8().size())
+                              .arg(limit);
+        return {};
+    }
+    QString escaped = path;
+    escaped.replace(QLatin1Char('%'), QLatin1String("%%"));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+bool isDosbox074(const EmulatorFacts &emulator)
+{
+    if (emulator.version.startsWith(QLatin1String("74"))
+        || emulator.version.startsWith(QLatin1String("0.74")))
+        return true;
+    return sameText(emulator.variant, "DOSBox") && emulator.version.isEmpty();
+}
+
+bool multipleFloppyImages(const EmulatorFacts &emulator)
+{
+    return !isDosbox074(emulator);
+}
+
+bool overlayAllowed(const EmulatorFacts &emulator)
+{
+    // DOSBox 0.74 answers "Illegal type" whatever its file date says.
+    if (isDosbox074(emulator) || emulator.buildYear() <= 2020)
+        return false;
+    return sameText(emulator.buildTag, "SVN") || sameText(emulator.buildTag, "Staging")
+        || sameText(emulator.buildTag, "DBox-X");
+}
+
+bool emptyDrivesAllowed(const EmulatorFacts &emulator)
+{
+    const int year = emulator.buildYear();
+    return sameText(emulator.variant, "DbxApp") && (year < 2016 || year > 2023);
+}
+
+QString dosLabel(const QString &label)
+{
+    QString clean;
+    for (const QChar ch : label) {
+        if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f && ch != QLatin1Char('"'))
+            clean += ch;
+        if (clean.size() == 11)
+            break;
+    }
+    return clean;
+}
+
+QString labelOption(const QString &label, int blanks)
+{
+    QString clean = dosLabel(label);
+    if (clean.trimmed().isEmpty())
+        return {};
+    clean.replace(QLatin1Char('%'), QLatin1String("%%"));
+    return QString(blanks, QLatin1Char(' ')) + QLatin1String("-label \"") + clean
+        + QLatin1Char('"');
+}
+
+QString freesizeOption(bool use, const QString &value, const QString &drive,
+                       MountModul::MountState &state)
+{
+    if (!use || value.trimmed().isEmpty())
+        return {};
+    const qint64 size = numberIn(value, 0, 65535);
+    if (size < 0) {
+        state.problems << tr("The free size \"%1\" of drive %2 is no whole number from 0 to 65535; "
+                             "DOSBox gives the drive its own free size.")
+                              .arg(value, drive);
+        return {};
+    }
+    return QStringLiteral(" -freesize %1").arg(size);
+}
+
+FolderSize folderSizeDefaults(FolderKind kind)
+{
+    switch (kind) {
+    case FolderKind::Floppy:
+        return {512, 1, 2880, 2880};
+    case FolderKind::CdRom:
+        return {2048, 1, 65535, 0};
+    case FolderKind::HardDisk:
+        break;
+    }
+    return {512, 32, 32765, 16000};
+}
+
+QString folderSizeOption(bool use, const QString &bps, const QString &sectors, const QString &heads,
+                         const QString &cylinders, FolderKind kind)
+{
+    if (!use)
+        return {};
+    const FolderSize d = folderSizeDefaults(kind);
+    FolderSize s;
+    s.bytesPerSector = numberIn(bps, 1, 65535);
+    if (s.bytesPerSector < 0)
+        s.bytesPerSector = d.bytesPerSector;
+    s.sectorsPerCluster = numberIn(sectors, 1, 255);
+    if (s.sectorsPerCluster < 0)
+        s.sectorsPerCluster = d.sectorsPerCluster;
+    s.totalClusters = numberIn(heads, 1, 65535);
+    if (s.totalClusters < 0)
+        s.totalClusters = d.totalClusters;
+    s.freeClusters = numberIn(cylinders, 0, 65535);
+    if (s.freeClusters < 0)
+        s.freeClusters = qMin(d.freeClusters, s.totalClusters);
+    s.freeClusters = qMin(s.freeClusters, s.totalClusters);
+    return QStringLiteral(" -size %1,%2,%3,%4")
+        .arg(s.bytesPerSector)
+        .arg(s.sectorsPerCluster)
+        .arg(s.totalClusters)
+        .arg(s.freeClusters);
+}
+
+QString folderSizeOption(const GameSlot &game, int drive, FolderKind kind)
+{
+    const auto d = static_cast<std::size_t>(drive);
+    return folderSizeOption(game.UseSizeParamsFldr[d], game.FldrBps[d], game.FldrSectors[d],
+                            game.FldrHeads[d], game.FldrCylinders[d], kind);
+}
+
+QString imageSizeOption(const GameSlot &game, int drive, const QString &driveName,
+                        MountModul::MountState &state)
+{
+    const auto d = static_cast<std::size_t>(drive);
+    if (!game.UseSizeParamsimg[d])
+        return {};
+    const QStringList values
+        = {game.ImgBps[d], game.ImgSectors[d], game.ImgHeads[d], game.ImgCylinders[d]};
+    QStringList numbers;
+    for (const QString &value : values) {
+        const qint64 n = numberIn(value, 1, 65535);
+        if (n < 0) {
+            state.problems << tr("The image size of drive %1 (%2) is not four whole numbers above "
+                                 "0; the image is mounted without it.")
+                                  .arg(driveName, values.join(QLatin1Char(',')));
+            return {};
+        }
+        numbers << QString::number(n);
+    }
+    return QStringLiteral(" -size ") + numbers.join(QLatin1Char(','));
+}
+
+bool hardDiskDInUse(const GameSlot &game)
+{
+    if (game.DrivesMntType[2] == 1)
+        return !game.Drivepathes[2].isEmpty();
+    if (game.DrivesMntType[2] == 2)
+        return game.ImgFSys[2] == 0 && !game.ImgMntPathname[2].isEmpty()
+            && !game.ImgMntType[2].isEmpty();
+    return false;
+}
+
+QChar cdLetter(const GameSlot &game, int c)
+{
+    return QChar(u'd' + c + (hardDiskDInUse(game) ? 1 : 0));
+}
+
+} // namespace mounting

@@ -1,0 +1,107 @@
+#pragma once
+
+// The pieces every drive command is made of: host paths as DOSBox reads them, volume labels, free
+// sizes and folder geometry, and what the emulator in use accepts of them.
+
+#include <QString>
+
+#include "emulator/EmulatorFacts.h"
+
+struct GameSlot;
+
+namespace MountModul {
+struct MountState;
+}
+
+namespace mounting {
+
+struct MountInputs;
+
+// What the host path names: a folder mounted as a drive (DOSBox 0.74-3 crashes on long folder
+// paths) or a disk image.
+enum class PathUse { Folder, Image };
+
+// The full path of a stored host path: "~/..." in the home folder, an absolute path as it is, both
+// with doubled and trailing "/" removed. Empty for an empty path and for a path of any other form
+// (relative, left over from an old colon form).
+QString fullHostPath(const QString &stored, const QString &home = {});
+
+// The stored path as a DOSBox argument: its full path in double quotes, with "%" doubled as the
+// [autoexec] section needs. A path that cannot be given to DOSBox (of no mountable form, holding a
+// double quote or a line break, or too long for the emulator) gives the empty text, and the reason
+// goes into the state's problems so that the user is told; an empty path gives the empty text
+// silently. `drive` names the drive in that message ("C:").
+QString quotedPath(const QString &stored, PathUse use, const QString &drive, const MountInputs &in,
+                   MountModul::MountState &state);
+
+// A folder path of this many bytes or more makes the emulator crash when it is mounted; 0 for no
+// known limit.
+qint64 folderPathLimit(const EmulatorFacts &emulator);
+
+// The emulator is Debian's plain DOSBox 0.74 (the "DOSBox" variant whose version is not known
+// counts as one: it is what a Linux system has).
+bool isDosbox074(const EmulatorFacts &emulator);
+
+// The emulator takes several floppy images on one IMGMOUNT line (to swap them while a game runs).
+// DOSBox 0.74-3 mounts none of them then.
+bool multipleFloppyImages(const EmulatorFacts &emulator);
+
+// The emulator lays overlay folders over drives ("mount c <folder> -t overlay"). DOSBox 0.74-3
+// refuses the type.
+bool overlayAllowed(const EmulatorFacts &emulator);
+
+// The emulator mounts empty floppy and CD-ROM drives ("IMGMOUNT 0 empty ...").
+bool emptyDrivesAllowed(const EmulatorFacts &emulator);
+
+// A volume label as DOS can hold it: at most 11 characters of printable ASCII, no double quote.
+QString dosLabel(const QString &label);
+
+// " -label "LABEL"" with the given number of blanks before the dash; empty for an empty label.
+QString labelOption(const QString &label, int blanks = 1);
+
+// " -freesize N" when switched on and the value is a whole number DOSBox can take (KB for a
+// floppy, MB otherwise); a value it cannot take is left out and reported.
+QString freesizeOption(bool use, const QString &value, const QString &drive,
+                       MountModul::MountState &state);
+
+// The kinds of folder mounts, each with DOSBox's own geometry.
+enum class FolderKind { Floppy, HardDisk, CdRom };
+
+// DOSBox reads a folder's "-size" as bytes per sector, sectors per cluster, total clusters and
+// free clusters. The game settings hold them in FldrBps, FldrSectors, FldrHeads and FldrCylinders.
+struct FolderSize
+{
+    qint64 bytesPerSector = 0;
+    qint64 sectorsPerCluster = 0;
+    qint64 totalClusters = 0;
+    qint64 freeClusters = 0;
+};
+
+// The geometry DOSBox gives a folder of this kind by itself.
+FolderSize folderSizeDefaults(FolderKind kind);
+
+// " -size a,b,c,d" when switched on. A value that is empty, no number or outside what DOSBox can
+// hold takes DOSBox's own value for that place, and no more clusters are free than the drive has.
+QString folderSizeOption(bool use, const QString &bps, const QString &sectors, const QString &heads,
+                         const QString &cylinders, FolderKind kind);
+
+// The folder-size option of drive `drive` of a game.
+QString folderSizeOption(const GameSlot &game, int drive, FolderKind kind);
+
+// " -size a,b,c,d" of a disk image (bytes per sector, sectors per track, heads, cylinders) when
+// switched on and all four are whole numbers above 0; otherwise nothing, and when it was switched
+// on the user is told.
+QString imageSizeOption(const GameSlot &game, int drive, const QString &driveName,
+                        MountModul::MountState &state);
+
+// The DOS letter of CD-ROM drive c (0 to 2, drive number c + 3): D:, E:, F:, moved one on when
+// the game mounts a hard disk as D:, so that two drives never share a letter.
+QChar cdLetter(const GameSlot &game, int c);
+
+// The game mounts a hard disk (folder or image with a file system) as D:.
+bool hardDiskDInUse(const GameSlot &game);
+
+// Whether a text equals one of the list names, ignoring letter case.
+bool sameText(const QString &a, const char *b);
+
+} // namespace mounting

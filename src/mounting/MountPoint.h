@@ -1,0 +1,39 @@
+#pragma once
+
+// Drive C of a listed game need not be its game folder: the user picks a mount level, and the
+// folder that many levels above the game folder becomes drive C, so that the game folder is a
+// folder on C:. These routines keep the game's mount data (Mntpnt1, Mntpnt2, Mntpath) in step with
+// its game folder (PathToGameFldr) and level (Mntnumber).
+
+#include <QString>
+
+struct GameSlot;
+
+namespace mounting {
+
+// Whether DOS can change into a folder of this name: an 8.3 name of ASCII letters, digits and the
+// few marks DOS allows, without blanks. Other names cannot be typed after "cd" in DOSBox.
+bool isDosName(const QString &name);
+
+// Records the folders that can be mounted as drive C of the game, upwards from its game folder, in
+// Mntpath: level 0 the game folder's name, 1 its parent's, 2 its grandparent's. The walk stops
+// where DOS could not change down into the folder below (a name that is no DOS name), and after a
+// folder that is no game's own (the home folder, the base drive C folder `baseDriveCName`, system
+// folders such as Desktop or Documents). A game folder that does not exist leaves Mntpath as it
+// was.
+void GetMntpnt2(GameSlot &game, const QString &baseDriveCName, const QString &home = {});
+
+// Works out the mount point for mount levels 0, 1 and 2: Mntpnt1 the folder mounted as drive C,
+// Mntpnt2 the path below it down to the game folder ("" at level 0, "Game" at level 1,
+// "Parent/Game/" at level 2), Mntpath the folder names upwards from the game folder. A game folder
+// that does not exist (for now: the disk may be unplugged), a missing parent and any other level
+// leave the values as they were. Ends with SetMntpnt1Short. `home` is the folder "~/" stands for
+// (empty: the user's home folder). A level that would need DOS to change into a folder whose name
+// is no DOS name is lowered to the highest level that does not, and Mntnumber keeps that level.
+void SetMntpnt2(GameSlot &game, const QString &home = {});
+
+// Stores the mount point in the home-relative form ("~/...") when it lies in the home folder; any
+// other value stays as it is.
+void SetMntpnt1Short(GameSlot &game, const QString &home = {});
+
+} // namespace mounting

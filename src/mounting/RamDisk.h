@@ -1,0 +1,42 @@
+#pragma once
+
+// The RAM disk: a memory-backed volume of the host mounted as a DOS drive, found among the mounted
+// volumes at start-up and again when a run window opens.
+
+#include <QList>
+#include <QString>
+
+#include "platform/RamDiskVolumes.h"
+
+struct GameSlot;
+
+namespace MountModul {
+struct MountState;
+}
+
+namespace mounting {
+
+struct MountInputs;
+
+// The RAM disk among `volumes`: the last one in the system's order; empty when there is none.
+QString findRamDisk(const QList<RamDiskVolumes::Volume> &volumes, const QString &home = {});
+
+// Looks for a RAM disk now: App.RamDiskAvailable tells whether one was found, App.PathtoRamdisk
+// keeps the folder of the one found last (also after it is gone).
+void CheckForRamDiskMethod();
+
+// Looks for the RAM disk during start-up, and afterwards only when the main window's re-scan
+// counter (App.CheckForRamDiskVar) has run past 10.
+void CheckforRamdiskPre();
+
+// The DOS letter of the RAM disk: the stored letter when it is one letter, "R" otherwise.
+QString ramDiskLetter(const QString &stored);
+
+// The mount command of the RAM disk with the settings of `game`, or empty (with the reason in the
+// state's problems) when no RAM disk is there or its letter is taken by another drive.
+QString ramDiskCommand(const GameSlot &game, const MountInputs &in, MountModul::MountState &state);
+
+// Adds the RAM disk's line for the game being built.
+void AddVolRamdiskPre(MountModul::MountState &state, const MountInputs &in);
+
+} // namespace mounting

@@ -1,0 +1,27 @@
+#pragma once
+
+// RAM disks of the host: volumes kept in memory, which a game can use as a fast scratch drive. On
+// macOS a RAM disk is a volume whose name holds "RAM" and "Disk"; on Linux it is a tmpfs (or ramfs)
+// the user can write to, outside the system's own folders.
+
+#include <QList>
+#include <QString>
+
+namespace RamDiskVolumes {
+
+struct Volume
+{
+    QString rootPath; // where the volume is mounted
+    QString name; // its label, often empty on Linux
+    QString fileSystemType; // "tmpfs", "apfs", ...
+    bool readOnly = false;
+    bool writable = false; // the user can write to its root folder
+};
+
+// The volumes mounted now, in the system's order.
+QList<Volume> mountedVolumes();
+
+// Whether a volume is a RAM disk a DOS drive may be made of.
+bool isRamDisk(const Volume &volume, const QString &home = {});
+
+} // namespace RamDiskVolumes

@@ -1,0 +1,178 @@
+#pragma once
+
+// Small disk images made by the tests themselves: a 1.44 MB FAT12 floppy and an ISO 9660 CD image,
+// each holding a few files in its root folder. Only what DOSBox needs to read them is written.
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QtEndian>
+
+namespace mvtest {
+
+using ImageFile = QPair<QByteArray, QByteArray>; // 8.3 name in capitals, contents
+
+namespace detail {
+
+inline void put16(QByteArray &b, int at, quint16 v)
+{
+    qToLittleEndian(v, b.data() + at);
+}
+inline void put32(QByteArray &b, int at, quint32 v)
+{
+    qToLittleEndian(v, b.data() + at);
+}
+inline void both16(QByteArray &b, int at, quint16 v)
+{
+    qToLittleEndian(v, b.data() + at);
+    qToBigEndian(v, b.data() + at + 2);
+}
+inline void both32(QByteArray &b, int at, quint32 v)
+{
+    qToLittleEndian(v, b.data() + at);
+    qToBigEndian(v, b.data() + at + 4);
+}
+
+inline bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// An ISO 9660 directory record.
+inline QByteArray isoRecord(const QByteArray &id, quint32 lba, quint32 size, bool folder)
+{
+    const int pad = id.size() % 2 == 0 ? 1 : 0;
+    QByteArray r(33 + id.size() + pad, '\0');
+    r[0] = char(r.size());
+    both32(r, 2, lba);
+    both32(r, 10, size);
+    r[18] = char(120); // 2020
+    r[19] = 1;
+    r[20] = 1;
+    r[25] = folder ? 2 : 0;
+    both16(r, 28, 1);
+    r[32] = char(id.size());
+    r.replace(33, id.size(), id);
+    return r;
+}
+
+} // namespace detail
+
+// A 1.44 MB floppy with the files in its root folder (each file below 512 bytes per cluster is
+// fine at any size the floppy holds).
+inline bool makeFat12Floppy(const QString &path, const QList<ImageFile> &files)
+{
+    using namespace detail;
+    QByteArray b(2880 * 512, '\0');
+    b.replace(0, 11, QByteArray("\xEB\x3C\x90MSDOS5.0", 11));
+    put16(b, 11, 512);
+    b[13] = 1; // sectors per cluster
+    put16(b, 14, 1); // reserved sectors
+    b[16] = 2; // FATs
+    put16(b, 17, 224);
+    put16(b, 19, 2880);
+    b[21] = char(0xF0);
+    put16(b, 22, 9); // sectors per FAT
+    put16(b, 24, 18);
+    put16(b, 26, 2);
+    b[38] = 0x29;
+    put32(b, 39, 0x12345678);
+    b.replace(43, 19, QByteArray("NO NAME    FAT12   "));
+    b[510] = char(0x55);
+    b[511] = char(0xAA);
+
+    QByteArray fat(9 * 512, '\0');
+    fat[0] = char(0xF0);
+    fat[1] = char(0xFF);
+    fat[2] = char(0xFF);
+    const auto setFat = [&fat](int n, int v) {
+        const int off = n * 3 / 2;
+        if (n % 2 == 0) {
+            fat[off] = char(v & 0xFF);
+            fat[off + 1] = char((fat[off + 1] & 0xF0) | ((v >> 8) & 0x0F));
+        } else {
+            fat[off] = char((fat[off] & 0x0F) | ((v << 4) & 0xF0));
+            fat[off + 1] = char((v >> 4) & 0xFF);
+        }
+    };
+    QByteArray root(14 * 512, '\0');
+    int cluster = 2;
+    for (int i = 0; i < files.size(); ++i) {
+        const QByteArray name = files[i].first;
+        const QByteArray data = files[i].second;
+        const qsizetype dot = name.indexOf('.');
+        const QByteArray base = (dot < 0 ? name : name.left(dot)).leftJustified(8, ' ', true);
+        const QByteArray ext
+            = (dot < 0 ? QByteArray() : name.mid(dot + 1)).leftJustified(3, ' ', true);
+        root.replace(i * 32, 11, base + ext);
+        root[i * 32 + 11] = 0x20;
+        put16(root, i * 32 + 26, quint16(cluster));
+        put32(root, i * 32 + 28, quint32(data.size()));
+        const int clusters = qMax(1, int((data.size() + 511) / 512));
+        for (int k = 0; k < clusters; ++k)
+            setFat(cluster + k, k == clusters - 1 ? 0xFFF : cluster + k + 1);
+        b.replace((33 + cluster - 2) * 512, data.size(), data);
+        cluster += clusters;
+    }
+    b.replace(512, fat.size(), fat);
+    b.replace(512 + fat.size(), fat.size(), fat);
+    b.replace(19 * 512, root.size(), root);
+    return writeAll(path, b);
+}
+
+// An ISO 9660 CD image named `volume` with the files in its root folder (each at most 2048 bytes).
+inline bool makeIso9660(const QString &path, const QList<ImageFile> &files,
+                        const QByteArray &volume = "GAMECD")
+{
+    using namespace detail;
+    const int sectors = 22 + int(files.size());
+    QByteArray s(sectors * 2048, '\0');
+    const quint32 rootLba = 20;
+
+    QByteArray pvd(2048, '\0');
+    pvd[0] = 1;
+    pvd.replace(1, 5, "CD001");
+    pvd[6] = 1;
+    pvd.replace(8, 32, QByteArray(32, ' '));
+    pvd.replace(40, 32, volume.leftJustified(32, ' ', true));
+    both32(pvd, 80, quint32(sectors));
+    both16(pvd, 120, 1);
+    both16(pvd, 124, 1);
+    both16(pvd, 128, 2048);
+    both32(pvd, 132, 10); // path table size
+    put32(pvd, 140, 18);
+    qToBigEndian(quint32(19), pvd.data() + 148);
+    pvd.replace(156, 34, isoRecord(QByteArray(1, '\0'), rootLba, 2048, true));
+    pvd.replace(190, 623, QByteArray(623, ' '));
+    pvd.replace(813, 68, QByteArray(68, '0'));
+    pvd[881] = 1;
+    s.replace(16 * 2048, 2048, pvd);
+
+    s[17 * 2048] = char(255);
+    s.replace(17 * 2048 + 1, 5, "CD001");
+    s[17 * 2048 + 6] = 1;
+
+    // Path tables: the root folder alone.
+    s[18 * 2048] = 1;
+    put32(s, 18 * 2048 + 2, rootLba);
+    put16(s, 18 * 2048 + 6, 1);
+    s[19 * 2048] = 1;
+    qToBigEndian(rootLba, s.data() + 19 * 2048 + 2);
+    qToBigEndian(quint16(1), s.data() + 19 * 2048 + 6);
+
+    QByteArray dir = isoRecord(QByteArray(1, '\0'), rootLba, 2048, true)
+        + isoRecord(QByteArray(1, '\1'), rootLba, 2048, true);
+    quint32 lba = 21;
+    for (const ImageFile &file : files) {
+        dir += isoRecord(file.first + ";1", lba, quint32(file.second.size()), false);
+        s.replace(int(lba) * 2048, file.second.size(), file.second);
+        ++lba;
+    }
+    s.replace(int(rootLba) * 2048, dir.size(), dir);
+    return writeAll(path, s);
+}
+
+} // namespace mvtest

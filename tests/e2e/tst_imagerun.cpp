@@ -1,0 +1,140 @@
+// Disk images and the Toolbox drive built for a game and run by the real DOSBox in a minimal
+// configuration written around the lines: a floppy image made here as A:, a CD image as D:, a
+// folder as the Toolbox drive T:. A batch program on C: reads a file from each into a marker file.
+#include <QtTest>
+
+#include "common/DiskImages.h"
+#include "common/RealDosbox.h"
+#include "common/TestMain.h"
+#include "core/GameSlot.h"
+#include "mounting/ImageScan.h"
+#include "mounting/MountInputs.h"
+#include "mounting/MountSequence.h"
+#include "mounting/MountState.h"
+#include "mounting/SystemLocationGuard.h"
+
+using namespace mounting;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QString readText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+struct Run
+{
+    QTemporaryDir dir;
+    QString c;
+    GameSlot game;
+    GameSlot standard;
+    MountInputs in;
+    MountModul::MountState state;
+
+    Run()
+    {
+        c = dir.filePath(QStringLiteral("Laufwerk C"));
+        QDir().mkpath(c);
+        game.DrivesMntType[1] = 1;
+        game.Mntpnt1 = c;
+        game.ImgBoot = QStringLiteral("n");
+        in.selGame = 20;
+        in.game = &game;
+        in.standard = &standard;
+        in.list = QLatin1String(UsersList);
+        in.emulator.variant = QStringLiteral("DOSBox");
+        in.emulator.version = QStringLiteral("74");
+        in.toolboxDrive = QStringLiteral("T:");
+        state.AddVolumesvar = true;
+        state.GoingToRunGame = true;
+    }
+
+    // Builds the lines, runs them with a batch program that ends the run, returns the marker.
+    QString run(const QByteArray &report)
+    {
+        buildMountLines(state, in);
+        CheckMntLineStrMethod(state, game);
+        if (!state.problems.isEmpty())
+            return QStringLiteral("problems: ") + state.problems.join('\n');
+        writeFile(c + QStringLiteral("/REPORT.BAT"), "@echo off\r\n" + report);
+        QString conf = QStringLiteral("[autoexec]\n");
+        for (const QString &line : state.allLines())
+            conf += line + QLatin1Char('\n');
+        conf += QStringLiteral("call c:\\REPORT.BAT\nexit\n");
+        const mvtest::DosboxRun result = mvtest::runDosboxConf(conf, dir.path());
+        if (!result.started || !result.finished)
+            return QStringLiteral("no run: ") + result.output;
+        if (!mvtest::dosboxComplaints(result.output).isEmpty())
+            return QStringLiteral("complaints: ") + result.output;
+        return readText(c + QStringLiteral("/MARKER.TXT"));
+    }
+};
+
+} // namespace
+
+class TestImageRun : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void floppyCdAndToolbox()
+    {
+        MV_REQUIRE_DOSBOX();
+        Run r;
+        const QString images = r.dir.filePath(QStringLiteral("Disk Images (1994)"));
+        const QString toolbox = r.dir.filePath(QStringLiteral("data/Toolbox"));
+        QVERIFY(QDir().mkpath(images));
+        QVERIFY(QDir().mkpath(toolbox));
+        QVERIFY(mvtest::makeFat12Floppy(images + QStringLiteral("/disk1.img"),
+                                        {{"DISK1.TXT", "from-floppy\r\n"}}));
+        QVERIFY(mvtest::makeIso9660(images + QStringLiteral("/game.iso"),
+                                    {{"CDFILE.TXT", "from-cd\r\n"}}));
+        QVERIFY(writeFile(toolbox + QStringLiteral("/TOOL.TXT"), "from-toolbox\r\n"));
+
+        r.game.DrivesMntType[0] = 2;
+        r.game.ImgMntPathname[0] = images;
+        r.game.ImgMntType[0] = QStringLiteral("file");
+        r.game.ImgMntFloppy[0] = QStringLiteral("disk1.img");
+        r.game.DrivesMntType[3] = 2;
+        r.game.ImgMntPathname[3] = images;
+        r.game.ImgMntType[3] = QStringLiteral("file");
+        r.game.ImgMntCD[0][0] = QStringLiteral("game.iso");
+        r.game.MountToolboxDoit = true;
+        r.in.toolboxPresent = true;
+        r.in.toolboxPath = toolbox;
+
+        const QString marker = r.run("type a:\\DISK1.TXT > c:\\MARKER.TXT\r\n"
+                                     "type d:\\CDFILE.TXT >> c:\\MARKER.TXT\r\n"
+                                     "type t:\\TOOL.TXT >> c:\\MARKER.TXT\r\n");
+        QVERIFY2(marker.contains(QLatin1String("from-floppy")), qPrintable(marker));
+        QVERIFY2(marker.contains(QLatin1String("from-cd")), qPrintable(marker));
+        QVERIFY2(marker.contains(QLatin1String("from-toolbox")), qPrintable(marker));
+    }
+
+    void folderOfImages()
+    {
+        MV_REQUIRE_DOSBOX();
+        Run r;
+        const QString cds = r.dir.filePath(QStringLiteral("CDs"));
+        QVERIFY(QDir().mkpath(cds + QStringLiteral("/folder.iso")));
+        QVERIFY(mvtest::makeIso9660(cds + QStringLiteral("/GAME.ISO"),
+                                    {{"CDFILE.TXT", "found-in-folder\r\n"}}));
+        r.game.DrivesMntType[4] = 2;
+        r.game.ImgMntPathname[4] = cds;
+        r.game.ImgMntType[4] = QStringLiteral("fldr");
+        r.in.folderImages = MountModul::Checkimages(r.game);
+        QCOMPARE(r.in.folderImages[4], QStringList {"GAME.ISO"});
+        const QString marker = r.run("type e:\\CDFILE.TXT > c:\\MARKER.TXT\r\n");
+        QVERIFY2(marker.contains(QLatin1String("found-in-folder")), qPrintable(marker));
+    }
+};
+
+MV_TEST_MAIN(TestImageRun)
+#include "tst_imagerun.moc"

@@ -1,0 +1,466 @@
+// Routines of drive mounting that look at real folders: the mount point of a game folder, the base
+// drive C's name, AUTOEXEC.BAT of drive C, and the preview of a game's drive commands.
+#include <unistd.h>
+
+#include <QtTest>
+
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/GameSlot.h"
+#include "mounting/AutoexecBat.h"
+#include "mounting/BaseDriveC.h"
+#include "mounting/ImageLists.h"
+#include "mounting/MountPoint.h"
+#include "mounting/MountSequence.h"
+#include "mounting/MountState.h"
+
+using namespace mounting;
+
+namespace {
+
+bool makeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+class TestMountFolders : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+    QString m_home; // <root>/home/ann with Games/Maze in it
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        m_home = m_root.filePath(QStringLiteral("home/ann"));
+        QVERIFY(QDir().mkpath(m_home + QStringLiteral("/Games/Maze")));
+        QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("srv/Spiele/Dungeons Deep"))));
+        QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("srv/Spiele für DOS/MAZE"))));
+    }
+
+    void init() { resetApp(); }
+
+    void mountPoint_data()
+    {
+        QTest::addColumn<QString>("gameFolder");
+        QTest::addColumn<qint64>("level");
+        QTest::addColumn<QString>("mntpnt1");
+        QTest::addColumn<QString>("mntpnt2");
+        QTest::addColumn<QStringList>("mntpath");
+        QTest::addColumn<qint64>("levelAfter");
+
+        const QStringList old {"old0", "old1", "old2", "old3"};
+        QTest::newRow("level 0") << "~/Games/Maze" << qint64(0) << "~/Games/Maze"
+                                 << "" << QStringList {"Maze", "", "", ""} << qint64(0);
+        QTest::newRow("level 1") << "~/Games/Maze" << qint64(1) << "~/Games"
+                                 << "Maze" << QStringList {"Maze", "Games", "", ""} << qint64(1);
+        QTest::newRow("level 2: the home folder")
+            << "~/Games/Maze/" << qint64(2) << "~/"
+            << "Games/Maze/" << QStringList {"Maze", "Games", "ann", ""} << qint64(2);
+        QTest::newRow("level 3 keeps what was") << "~/Games/Maze" << qint64(3) << "~/Old"
+                                                << "Old/" << old << qint64(3);
+        QTest::newRow("negative level keeps what was") << "~/Games/Maze" << qint64(-1) << "~/Old"
+                                                       << "Old/" << old << qint64(-1);
+        QTest::newRow("missing folder keeps what was") << "~/Games/Gone" << qint64(1) << "~/Old"
+                                                       << "Old/" << old << qint64(1);
+        QTest::newRow("colon form is not read here") << "~:Games:Maze" << qint64(0) << "~/Old"
+                                                     << "Old/" << old << qint64(0);
+        QTest::newRow("relative path") << "Games/Maze" << qint64(0) << "~/Old"
+                                       << "Old/" << old << qint64(0);
+        QTest::newRow("folder outside the home folder")
+            << "<root>/srv/Spiele für DOS/MAZE" << qint64(1) << "<root>/srv/Spiele für DOS"
+            << "MAZE" << QStringList {"MAZE", "Spiele für DOS", "", ""} << qint64(1);
+        QTest::newRow("no cd into a long name: level 1 becomes 0")
+            << "<root>/srv/Spiele/Dungeons Deep" << qint64(1) << "<root>/srv/Spiele/Dungeons Deep"
+            << "" << QStringList {"Dungeons Deep", "", "", ""} << qint64(0);
+        QTest::newRow("no cd into a non-ASCII name: level 2 becomes 1")
+            << "<root>/srv/Spiele für DOS/MAZE" << qint64(2) << "<root>/srv/Spiele für DOS"
+            << "MAZE" << QStringList {"MAZE", "Spiele für DOS", "", ""} << qint64(1);
+    }
+
+    void mountPoint()
+    {
+        QFETCH(QString, gameFolder);
+        QFETCH(qint64, level);
+        QFETCH(QString, mntpnt1);
+        QFETCH(QString, mntpnt2);
+        QFETCH(QStringList, mntpath);
+        QFETCH(qint64, levelAfter);
+        const QString root = m_root.path();
+        GameSlot game;
+        game.PathToGameFldr = gameFolder.replace(QLatin1String("<root>"), root);
+        game.Mntnumber = level;
+        game.Mntpnt1 = m_home + QStringLiteral("/Old");
+        game.Mntpnt2 = QStringLiteral("Old/");
+        game.Mntpath = {"old0", "old1", "old2", "old3"};
+        SetMntpnt2(game, m_home);
+        QCOMPARE(game.Mntpnt1, mntpnt1.replace(QLatin1String("<root>"), root));
+        QCOMPARE(game.Mntpnt2, mntpnt2);
+        QCOMPARE(QStringList(game.Mntpath.begin(), game.Mntpath.end()), mntpath);
+        QCOMPARE(game.PathToGameFldr, gameFolder);
+        QCOMPARE(game.Mntnumber, levelAfter);
+    }
+
+    void candidates_data()
+    {
+        QTest::addColumn<QString>("gameFolder");
+        QTest::addColumn<QString>("baseDriveC");
+        QTest::addColumn<QStringList>("mntpath");
+        QTest::newRow("up to the home folder") << "~/Games/Maze"
+                                               << "" << QStringList {"Maze", "Games", "ann", ""};
+        QTest::newRow("the home folder") << "~/"
+                                         << "" << QStringList {"ann", "", "", ""};
+        QTest::newRow("directly in the home folder") << "~/Maze"
+                                                     << "" << QStringList {"Maze", "ann", "", ""};
+        QTest::newRow("base drive C ends the walk") << "~/DOS/Maze"
+                                                    << "dos" << QStringList {"Maze", "DOS", "", ""};
+        QTest::newRow("long game folder name") << "~/Games/Dungeons Deep"
+                                               << "" << QStringList {"Dungeons Deep", "", "", ""};
+        QTest::newRow("long parent name") << "~/Adventure/Maze"
+                                          << "" << QStringList {"Maze", "", "", ""};
+        QTest::newRow("eight letters pass") << "~/Games/LEISURE1"
+                                            << "" << QStringList {"LEISURE1", "Games", "ann", ""};
+        QTest::newRow("Desktop is no game's") << "~/Desktop"
+                                              << "" << QStringList {"Desktop", "", "", ""};
+        QTest::newRow("missing folder keeps what was")
+            << "~/Games/Gone"
+            << "" << QStringList {"old0", "old1", "old2", "old3"};
+    }
+
+    void candidates()
+    {
+        QFETCH(QString, gameFolder);
+        QFETCH(QString, baseDriveC);
+        QFETCH(QStringList, mntpath);
+        for (const char *folder :
+             {"Games/LEISURE1", "DOS/Maze", "Adventure/Maze", "Maze", "Desktop"})
+            QVERIFY(QDir(m_home).mkpath(QLatin1String(folder)));
+        QVERIFY(QDir(m_home).mkpath(QStringLiteral("Games/Dungeons Deep")));
+        GameSlot game;
+        game.PathToGameFldr = gameFolder;
+        game.Mntpath = {"old0", "old1", "old2", "old3"};
+        GetMntpnt2(game, baseDriveC, m_home);
+        QCOMPARE(QStringList(game.Mntpath.begin(), game.Mntpath.end()), mntpath);
+    }
+
+    void dosNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("dos");
+        QTest::newRow("plain") << "MAZE" << true;
+        QTest::newRow("small letters") << "maze" << true;
+        QTest::newRow("eight") << "LEISURE1" << true;
+        QTest::newRow("nine") << "Adventure" << false;
+        QTest::newRow("extension") << "GAME.V2" << true;
+        QTest::newRow("long extension") << "GAME.DATA" << false;
+        QTest::newRow("two dots") << "A.B.C" << false;
+        QTest::newRow("blank") << "MY GAME" << false;
+        QTest::newRow("umlaut") << "SPIEL\u00dc" << false;
+        QTest::newRow("marks") << "A_B-C~1" << true;
+        QTest::newRow("plus") << "A+B" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("dot only extension") << "GAME." << false;
+    }
+
+    void dosNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, dos);
+        QCOMPARE(isDosName(name), dos);
+    }
+
+    void windows31()
+    {
+        QTemporaryDir dir;
+        const QString base = dir.filePath(QStringLiteral("c"));
+        QVERIFY(QDir().mkpath(base + QStringLiteral("/windows")));
+        QVERIFY(!CheckforWindy31Method(base));
+        QVERIFY(makeFile(base + QStringLiteral("/windows/Win.Com"), "x"));
+        QVERIFY(CheckforWindy31Method(base));
+        const QString inner = dir.filePath(QStringLiteral("WINDOWS"));
+        QVERIFY(QDir().mkpath(inner));
+        QVERIFY(!CheckforWindy31Method(inner));
+        QVERIFY(makeFile(inner + QStringLiteral("/WIN.COM"), "x"));
+        QVERIFY(CheckforWindy31Method(inner));
+        QVERIFY(!CheckforWindy31Method(QString()));
+        QVERIFY(!CheckforWindy31Method(dir.filePath(QStringLiteral("gone"))));
+    }
+
+    void shortForm_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("inside") << "/home/ann/Games/Maze/"
+                                << "~/Games/Maze/";
+        QTest::newRow("home itself") << "/home/ann"
+                                     << "~/";
+        QTest::newRow("home with slash") << "/home/ann/"
+                                         << "~/";
+        QTest::newRow("longer name is another folder") << "/home/anna/Games"
+                                                       << "/home/anna/Games";
+        QTest::newRow("already short") << "~/Games"
+                                       << "~/Games";
+        QTest::newRow("elsewhere") << "/srv/games"
+                                   << "/srv/games";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void shortForm()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        GameSlot game;
+        game.Mntpnt1 = value;
+        SetMntpnt1Short(game, QStringLiteral("/home/ann"));
+        QCOMPARE(game.Mntpnt1, expected);
+        SetMntpnt1Short(game, QStringLiteral("/home/ann"));
+        QCOMPARE(game.Mntpnt1, expected);
+    }
+
+    void baseDriveCName()
+    {
+        App.Games.resize(1);
+        App.BaseDrivecName = QStringLiteral("Before");
+        QCOMPARE(App.Games[0].Drivepathes[1], QString());
+        CheckBaseDriveCName();
+        QCOMPARE(App.BaseDrivecName, QString());
+
+        App.Games[0].Drivepathes[1] = m_root.filePath(QStringLiteral("srv/Spiele"));
+        CheckBaseDriveCName();
+        QCOMPARE(App.BaseDrivecName, QStringLiteral("Spiele"));
+
+        // An unplugged disk: the folder is gone for now, the setting stays.
+        const QString unplugged = m_root.filePath(QStringLiteral("media/usb/DOS C"));
+        App.Games[0].Drivepathes[1] = unplugged;
+        CheckBaseDriveCName();
+        QCOMPARE(App.Games[0].Drivepathes[1], unplugged);
+        QCOMPARE(App.BaseDrivecName, QStringLiteral("DOS C"));
+
+        // A path of no usable form changes nothing.
+        App.Games[0].Drivepathes[1] = QStringLiteral("Volume:DOS");
+        CheckBaseDriveCName();
+        QCOMPARE(App.BaseDrivecName, QStringLiteral("DOS C"));
+    }
+
+    void baseDriveCNameUnreadable()
+    {
+        if (QFileInfo(QStringLiteral("/root")).isReadable() && ::geteuid() == 0)
+            QSKIP("every folder is readable to the super user");
+        const QString locked = m_root.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(locked));
+        QFile::setPermissions(locked, QFileDevice::Permissions());
+        App.Games.resize(1);
+        App.BaseDrivecName = QStringLiteral("Known");
+        App.Games[0].Drivepathes[1] = locked;
+        CheckBaseDriveCName();
+        QFile::setPermissions(
+            locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(App.BaseDrivecName, QStringLiteral("Known"));
+    }
+
+    void autoexecImportReplaces()
+    {
+        mvtest::RecordingSink sink;
+        QTemporaryDir dir;
+        GameSlot game;
+        game.Drivepathes[1] = dir.path();
+        for (int i = 0; i < 12; ++i)
+            game.Autoexec[static_cast<std::size_t>(i)] = QStringLiteral("old %1").arg(i);
+        game.Autoexec[30] = QStringLiteral("old 30");
+        QVERIFY(makeFile(dir.filePath(QStringLiteral("AUTOEXEC.BAT")),
+                         "@echo off\r\nkeyb gr\r\n\r\nset\tBLASTER=A220\r\ncd GAME\r\n\x1a junk"));
+        QCOMPARE(ReadAutoexecfromc(game), AutoexecBatResult::Done);
+        QCOMPARE(game.Autoexec[0], QStringLiteral("@echo off"));
+        QCOMPARE(game.Autoexec[1], QStringLiteral("keyb gr"));
+        QCOMPARE(game.Autoexec[2], QString());
+        QCOMPARE(game.Autoexec[3], QStringLiteral("set BLASTER=A220"));
+        QCOMPARE(game.Autoexec[4], QStringLiteral("cd GAME"));
+        for (std::size_t i = 5; i < GameSlot::kAutoexecLines; ++i)
+            QCOMPARE(game.Autoexec[i], QString());
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+    void autoexecImportLongFile()
+    {
+        mvtest::RecordingSink sink;
+        QTemporaryDir dir;
+        QByteArray bytes;
+        for (int i = 0; i < 40; ++i)
+            bytes += "echo " + QByteArray::number(i) + "\n";
+        QVERIFY(makeFile(dir.filePath(QStringLiteral("autoexec.bat")), bytes));
+        GameSlot game;
+        game.Drivepathes[1] = dir.path();
+        QCOMPARE(ReadAutoexecfromc(game), AutoexecBatResult::Done);
+        QCOMPARE(game.Autoexec[0], QStringLiteral("echo 0"));
+        QCOMPARE(game.Autoexec[30], QStringLiteral("echo 30"));
+        QCOMPARE(sink.messages.size(), 1);
+    }
+
+    void autoexecImportNothing()
+    {
+        mvtest::RecordingSink sink;
+        QTemporaryDir dir;
+        GameSlot game;
+        game.Autoexec[0] = QStringLiteral("keep");
+        QCOMPARE(ReadAutoexecfromc(game), AutoexecBatResult::NoDriveC);
+        game.Drivepathes[1] = dir.path();
+        QCOMPARE(ReadAutoexecfromc(game), AutoexecBatResult::NoFile);
+        game.Drivepathes[1] = dir.filePath(QStringLiteral("gone"));
+        QCOMPARE(ReadAutoexecfromc(game), AutoexecBatResult::NoFolder);
+        QCOMPARE(game.Autoexec[0], QStringLiteral("keep"));
+        QCOMPARE(sink.messages.size(), 3);
+    }
+
+    void autoexecExport()
+    {
+        mvtest::RecordingSink sink;
+        QTemporaryDir dir;
+        GameSlot game;
+        game.Drivepathes[1] = dir.path() + QLatin1Char('/');
+        game.Autoexec[0] = QStringLiteral("@echo off");
+        game.Autoexec[2] = QStringLiteral("cd MAZE");
+        game.Autoexec[30] = QStringLiteral("MAZE.EXE");
+        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Done);
+        const QString file = dir.filePath(QStringLiteral("autoexec.bat"));
+        QCOMPARE(readFile(file), QByteArray("@echo off\r\ncd MAZE\r\nMAZE.EXE\r\n"));
+        QVERIFY(sink.questions.isEmpty());
+
+        // Replacing asks; keeping the file leaves it as it was.
+        game.Autoexec[0] = QStringLiteral("echo new");
+        sink.answers = {1};
+        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Cancelled);
+        QCOMPARE(sink.questions.size(), 1);
+        QCOMPARE(readFile(file), QByteArray("@echo off\r\ncd MAZE\r\nMAZE.EXE\r\n"));
+        sink.answers = {0};
+        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Done);
+        QCOMPARE(readFile(file), QByteArray("echo new\r\ncd MAZE\r\nMAZE.EXE\r\n"));
+
+        // The import reads back what the export wrote, without the gaps.
+        GameSlot back;
+        back.Drivepathes[1] = game.Drivepathes[1];
+        QCOMPARE(ReadAutoexecfromc(back), AutoexecBatResult::Done);
+        QCOMPARE(back.Autoexec[0], QStringLiteral("echo new"));
+        QCOMPARE(back.Autoexec[1], QStringLiteral("cd MAZE"));
+        QCOMPARE(back.Autoexec[2], QStringLiteral("MAZE.EXE"));
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+    void autoexecExportExistingName()
+    {
+        mvtest::RecordingSink sink;
+        QTemporaryDir dir;
+        const QString upper = dir.filePath(QStringLiteral("AUTOEXEC.BAT"));
+        QVERIFY(makeFile(upper, "old\r\n"));
+        GameSlot game;
+        game.Drivepathes[1] = dir.path();
+        game.Autoexec[0] = QStringLiteral("new");
+        sink.answers = {0};
+        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Done);
+        QCOMPARE(readFile(upper), QByteArray("new\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"AUTOEXEC.BAT"});
+    }
+
+    void autoexecExportMissingFolder()
+    {
+        mvtest::RecordingSink sink;
+        QTemporaryDir dir;
+        GameSlot game;
+        game.Drivepathes[1] = dir.filePath(QStringLiteral("gone"));
+        game.Autoexec[0] = QStringLiteral("x");
+        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::NoFolder);
+        QCOMPARE(sink.messages.size(), 1);
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
+    }
+
+    void removeImages_data()
+    {
+        QTest::addColumn<qint64>("drive");
+        QTest::addColumn<bool>("done");
+        for (qint64 d = -1; d <= 6; ++d)
+            QTest::newRow(qPrintable(QString::number(d))) << d << (d >= 0 && d <= 5);
+    }
+
+    void removeImages()
+    {
+        QFETCH(qint64, drive);
+        QFETCH(bool, done);
+        GameSlot game;
+        for (std::size_t d = 0; d < GameSlot::kDrives; ++d) {
+            game.ImgMntPathname[d] = QStringLiteral("/img");
+            game.ImgMntType[d] = QStringLiteral("file");
+            game.ImgMntCount[d] = 2;
+            game.DrivesMntType[d] = 2;
+        }
+        game.ImgMntFloppy.fill(QStringLiteral("f.img"));
+        game.ImgMntHdd.fill(QStringLiteral("h.img"));
+        for (auto &cd : game.ImgMntCD)
+            cd.fill(QStringLiteral("c.iso"));
+        GameSlot expected = game;
+        if (done) {
+            const auto d = static_cast<std::size_t>(drive);
+            expected.ImgMntPathname[d].clear();
+            expected.ImgMntType[d].clear();
+            expected.ImgMntCount[d] = 0;
+            if (d == 0)
+                expected.ImgMntFloppy = {};
+            else if (d <= 2)
+                expected.ImgMntHdd[d - 1].clear();
+            else
+                expected.ImgMntCD[d - 3] = {};
+        }
+        QCOMPARE(RemoveImages(game, drive), done);
+        QVERIFY(game == expected);
+    }
+
+    void prepareMountDummy()
+    {
+        mvtest::RecordingSink sink;
+        App.Games.resize(21);
+        App.CurrentSelGame = 20;
+        App.CurrentSelList = QStringLiteral("User's Games");
+        App.MountToolboxasdrive = QStringLiteral("Q:");
+        GameSlot &game = App.Games[20];
+        game.PathToGameFldr = m_root.filePath(QStringLiteral("srv/Spiele/Dungeons Deep"));
+        game.Mntnumber = 1;
+        game.DrivesMntType[1] = 1;
+        game.DrivesMntType[2] = 1;
+        game.Drivepathes[2] = m_root.filePath(QStringLiteral("srv"));
+        MountModul::MountState &state = MountModul::state();
+        state = {};
+        QVERIFY(PrepareMountDummy());
+        // The game folder's name is no DOS name: drive C is the game folder itself.
+        QCOMPARE(
+            state.lines,
+            (QStringList {"mount c \"" + m_root.filePath(QStringLiteral("srv/Spiele/Dungeons Deep"))
+                              + "\"",
+                          "mount D \"" + m_root.filePath(QStringLiteral("srv")) + "\"", "C:"}));
+        QCOMPARE(game.Mntpnt2, QString());
+        QCOMPARE(game.Mntnumber, qint64(0));
+        QCOMPARE(game.cddrive[0], QStringLiteral("e"));
+        QVERIFY(state.AddVolumesvar);
+        QVERIFY(!state.GoingToRunGame);
+        QCOMPARE(state.DriveToMount, QStringLiteral("c"));
+        QCOMPARE(App.MountToolboxasdrive, QStringLiteral("T:"));
+        QVERIFY(sink.messages.isEmpty());
+
+        App.CurrentSelGame = 99;
+        QVERIFY(!PrepareMountDummy());
+        QCOMPARE(sink.messages.size(), 1);
+    }
+};
+
+MV_TEST_MAIN(TestMountFolders)
+#include "tst_mountfolders.moc"

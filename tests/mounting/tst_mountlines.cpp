@@ -1,0 +1,676 @@
+// The drive commands of a build, worked out from game settings alone: no files are touched, "~/"
+// stands for /home/ann.
+#include <functional>
+
+#include <QtTest>
+
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/GameSlot.h"
+#include "mounting/GameVolumes.h"
+#include "mounting/MountInputs.h"
+#include "mounting/MountPaths.h"
+#include "mounting/MountSequence.h"
+#include "mounting/MountState.h"
+#include "mounting/SystemLocationGuard.h"
+
+using namespace mounting;
+using MountModul::MountState;
+
+namespace {
+
+const QString kHome = QStringLiteral("/home/ann");
+
+EmulatorFacts dosbox074()
+{
+    EmulatorFacts f;
+    f.variant = QStringLiteral("DOSBox");
+    f.version = QStringLiteral("74");
+    f.buildTag = QStringLiteral("MB6");
+    f.creationDate = QStringLiteral("2023");
+    return f;
+}
+
+EmulatorFacts staging(const QString &year = QStringLiteral("2021"))
+{
+    EmulatorFacts f;
+    f.variant = QStringLiteral("Staging");
+    f.version = QStringLiteral("0.80");
+    f.buildTag = QStringLiteral("Staging");
+    f.creationDate = year;
+    return f;
+}
+
+// A build's world: the game, the standard profile and the inputs pointing at them.
+struct World
+{
+    GameSlot game;
+    GameSlot standard;
+    MountInputs in;
+    MountState state;
+
+    World()
+    {
+        in.selGame = 20;
+        in.game = &game;
+        in.standard = &standard;
+        in.list = QLatin1String(UsersList);
+        in.emulator = dosbox074();
+        in.toolboxDrive = QStringLiteral("T:");
+        in.home = kHome;
+        state.AddVolumesvar = true;
+        state.GoingToRunGame = true;
+    }
+    World(const World &) = delete;
+
+    QStringList build()
+    {
+        buildMountLines(state, in);
+        return state.allLines();
+    }
+};
+
+using Setup = std::function<void(World &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+class TestMountLines : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sequence_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QStringList>("expected");
+
+        QTest::newRow("no listed game, base drive C") << Setup([](World &w) {
+            w.in.selGame = 0;
+            w.in.game = &w.standard;
+            w.standard.DrivesMntType[1] = 1;
+            w.standard.Drivepathes[1] = QStringLiteral("~/DOS");
+        }) << QStringList {QStringLiteral("mount c \"/home/ann/DOS\""), QStringLiteral("C:")};
+        QTest::newRow("no listed game, base drive C is an image")
+            << Setup([](World &w) {
+                   w.in.selGame = 0;
+                   w.in.game = &w.standard;
+                   w.standard.DrivesMntType[1] = 2;
+                   w.standard.Drivepathes[1] = QStringLiteral("~/DOS");
+                   w.standard.ImgMntPathname[1] = QStringLiteral("~/Images");
+                   w.standard.ImgMntType[1] = QStringLiteral("file");
+                   w.standard.ImgMntHdd[0] = QStringLiteral("dos.img");
+               })
+            << QStringList {
+                   QStringLiteral("imgmount c \"/home/ann/Images/dos.img\"  -t hdd -fs fat"),
+                   QStringLiteral("C:")};
+        QTest::newRow("base drive C overlay refused by 0.74-3") << Setup([](World &w) {
+            w.in.selGame = 0;
+            w.in.game = &w.standard;
+            w.standard.DrivesMntType[1] = 1;
+            w.standard.Drivepathes[1] = QStringLiteral("/data/DOS");
+            w.standard.DrivesOverlay[1] = QStringLiteral("~/DOS-Overlay");
+        }) << QStringList {QStringLiteral("mount c \"/data/DOS\""), QStringLiteral("C:")};
+        QTest::newRow("base drive C overlay on Staging 2021")
+            << Setup([](World &w) {
+                   w.in.selGame = 0;
+                   w.in.game = &w.standard;
+                   w.in.emulator = staging();
+                   w.standard.DrivesMntType[1] = 1;
+                   w.standard.Drivepathes[1] = QStringLiteral("/data/DOS");
+                   w.standard.DrivesOverlay[1] = QStringLiteral("~/DOS-Overlay");
+               })
+            << QStringList {QStringLiteral("mount c \"/data/DOS\""),
+                            QStringLiteral("mount c \"/home/ann/DOS-Overlay\" -t overlay"),
+                            QStringLiteral("C:")};
+        QTest::newRow("user's game at its mount point")
+            << Setup([](World &w) {
+                   w.game.DrivesMntType[1] = 1;
+                   w.game.Mntpnt1 = QStringLiteral("~/Games/Maze");
+                   w.game.Gamefolder = QStringLiteral("MAZE");
+               })
+            << QStringList {QStringLiteral("mount c \"/home/ann/Games/Maze\""),
+                            QStringLiteral("C:")};
+        QTest::newRow("mount point without program folder mounted once")
+            << Setup([](World &w) {
+                   w.game.DrivesMntType[0] = 1;
+                   w.game.Drivepathes[0] = QStringLiteral("~/Floppy");
+                   w.game.DrivesMntType[1] = 1;
+                   w.game.Mntpnt1 = QStringLiteral("~/Games");
+               })
+            << QStringList {QStringLiteral("mount c \"/home/ann/Games\""),
+                            QStringLiteral("mount a \"/home/ann/Floppy\" -t floppy"),
+                            QStringLiteral("C:")};
+        QTest::newRow("own drive C folder without drive A") << Setup([](World &w) {
+            w.game.MntFldrOrFileAsDriveC = 1;
+            w.game.DrivesMntType[1] = 1;
+            w.game.Drivepathes[1] = QStringLiteral("/srv/dos/c");
+            w.game.Mntpnt1 = QStringLiteral("~/Elsewhere");
+        }) << QStringList {QStringLiteral("mount c \"/srv/dos/c\""), QStringLiteral("C:")};
+        QTest::newRow("image drive C is no folder")
+            << Setup([](World &w) {
+                   w.game.MntFldrOrFileAsDriveC = 1;
+                   w.game.DrivesMntType[1] = 2;
+                   w.game.Drivepathes[1] = QStringLiteral("/srv/dos/c");
+                   w.game.Mntpnt1 = QStringLiteral("~/Games");
+                   w.game.Gamefolder = QStringLiteral("MAZE");
+                   w.game.ImgMntPathname[1] = QStringLiteral("/srv/img");
+                   w.game.ImgMntType[1] = QStringLiteral("file");
+                   w.game.ImgMntHdd[0] = QStringLiteral("hd.img");
+               })
+            << QStringList {QStringLiteral("imgmount c \"/srv/img/hd.img\"  -t hdd -fs fat"),
+                            QStringLiteral("C:")};
+        QTest::newRow("drive C none with a leftover path") << Setup([](World &w) {
+            w.game.DrivesMntType[0] = 1;
+            w.game.Drivepathes[0] = QStringLiteral("/srv/a");
+            w.game.DrivesMntType[1] = 0;
+            w.game.Drivepathes[1] = QStringLiteral("/srv/c");
+            w.game.Gamefolder = QStringLiteral("MAZE");
+        }) << QStringList {QStringLiteral("mount a \"/srv/a\" -t floppy"), QStringLiteral("C:")};
+        QTest::newRow("hard disk D and CD-ROM drives")
+            << Setup([](World &w) {
+                   w.game.DrivesMntType[2] = 1;
+                   w.game.Drivepathes[2] = QStringLiteral("~/Games/D");
+                   w.game.Drivelabels[2] = QStringLiteral("DATA");
+                   w.game.DrivesMntType[3] = 1;
+                   w.game.Drivepathes[3] = QStringLiteral("/srv/cd1/");
+                   w.game.Drivelabels[3] = QStringLiteral("GAMECD");
+                   w.game.cdlowlevel[0] = true;
+                   w.game.UsecdNmbr[0] = 1;
+                   w.game.DrivesMntType[5] = 1;
+                   w.game.Drivepathes[5] = QStringLiteral("/srv/cd3");
+               })
+            << QStringList {
+                   QStringLiteral("mount D \"/home/ann/Games/D\" -label \"DATA\""),
+                   QStringLiteral("mount e \"/srv/cd1\" -t cdrom -label \"GAMECD\" -usecd 1"),
+                   QStringLiteral("mount g \"/srv/cd3\" -t cdrom"), QStringLiteral("C:")};
+        QTest::newRow("CD-ROM drives without hard disk D")
+            << Setup([](World &w) {
+                   w.game.DrivesMntType[3] = 1;
+                   w.game.Drivepathes[3] = QStringLiteral("/srv/cd1");
+                   w.game.DrivesMntType[4] = 1;
+                   w.game.Drivepathes[4] = QStringLiteral("/srv/cd2");
+                   w.game.DrivesMntType[2] = 1; // a folder drive without a folder takes no letter
+               })
+            << QStringList {QStringLiteral("mount d \"/srv/cd1\" -t cdrom"),
+                            QStringLiteral("mount e \"/srv/cd2\" -t cdrom"), QStringLiteral("C:")};
+        QTest::newRow("empty drives of DOSBox-X app 2015")
+            << Setup([](World &w) {
+                   w.in.emulator.variant = QStringLiteral("DbxApp");
+                   w.in.emulator.creationDate = QStringLiteral("2015");
+                   w.game.MntEmptyFloppyVar = true;
+                   w.game.MntEmptyCDVar[2] = true;
+               })
+            << QStringList {QStringLiteral("IMGMOUNT 0 empty -t floppy -fs none"),
+                            QStringLiteral("IMGMOUNT f: empty -t iso"), QStringLiteral("C:")};
+        QTest::newRow("empty drives of DOSBox-X app 2016") << Setup([](World &w) {
+            w.in.emulator.variant = QStringLiteral("DbxApp");
+            w.in.emulator.creationDate = QStringLiteral("2016");
+            w.game.MntEmptyFloppyVar = true;
+            w.game.MntEmptyCDVar[0] = true;
+        }) << QStringList {QStringLiteral("C:")};
+        QTest::newRow("overlays of drives A, C and D on Staging")
+            << Setup([](World &w) {
+                   w.in.emulator = staging();
+                   w.game.DrivesMntType[0] = 1;
+                   w.game.Drivepathes[0] = QStringLiteral("/srv/a");
+                   w.game.DrivesOverlay[0] = QStringLiteral("/srv/a-ovl");
+                   w.game.DrivesMntType[1] = 1;
+                   w.game.Mntpnt1 = QStringLiteral("/srv/c");
+                   w.game.DrivesOverlay[1] = QStringLiteral("/srv/c-ovl");
+                   w.game.DrivesMntType[2] = 1;
+                   w.game.Drivepathes[2] = QStringLiteral("/srv/d");
+                   w.game.DrivesOverlay[2] = QStringLiteral("/srv/d-ovl");
+               })
+            << QStringList {QStringLiteral("mount c \"/srv/c\""),
+                            QStringLiteral("mount c \"/srv/c-ovl\" -t overlay"),
+                            QStringLiteral("mount a \"/srv/a\" -t floppy"),
+                            QStringLiteral("mount a \"/srv/a-ovl\" -t overlay"),
+                            QStringLiteral("mount D \"/srv/d\""),
+                            QStringLiteral("mount d \"/srv/d-ovl\" -t overlay"),
+                            QStringLiteral("C:")};
+        QTest::newRow("overlays on 0.74-3 are left out") << Setup([](World &w) {
+            w.game.DrivesMntType[1] = 1;
+            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.DrivesOverlay[1] = QStringLiteral("/srv/c-ovl");
+        }) << QStringList {QStringLiteral("mount c \"/srv/c\""), QStringLiteral("C:")};
+        QTest::newRow("Toolbox program on the base drive C")
+            << Setup([](World &w) {
+                   w.in.selGame = 2;
+                   w.in.list = QLatin1String(ToolboxList);
+                   w.in.toolboxDrive = QStringLiteral("Y:");
+                   w.in.toolboxPresent = true;
+                   w.in.toolboxPath = QStringLiteral("~/.local/share/mv/Toolbox");
+                   w.game.MountToolboxDoit = true;
+                   w.game.DrivesMntType[1] = 1;
+                   w.game.Drivelabels[1] = QStringLiteral("TOOLS");
+                   w.standard.Drivepathes[1] = QStringLiteral("~/DOS");
+               })
+            << QStringList {QStringLiteral("mount y \"/home/ann/.local/share/mv/Toolbox\""),
+                            QStringLiteral("mount c \"/home/ann/DOS\"  -label \"TOOLS\""),
+                            QStringLiteral("Y:")};
+        QTest::newRow("Toolbox program outside a run gets drive C once") << Setup([](World &w) {
+            w.in.selGame = 7;
+            w.in.list = QLatin1String(IncludedList);
+            w.state.GoingToRunGame = false;
+            w.game.MntFldrOrFileAsDriveC = 1;
+            w.game.DrivesMntType[1] = 1;
+            w.game.Drivepathes[1] = QStringLiteral("/srv/own");
+        }) << QStringList {QStringLiteral("mount c \"/srv/own\""), QStringLiteral("T:")};
+        QTest::newRow("user's game with the Toolbox drive")
+            << Setup([](World &w) {
+                   w.in.toolboxPresent = true;
+                   w.in.toolboxPath = QStringLiteral("/opt/mv/Toolbox");
+                   w.in.showMountDebug = true;
+                   w.game.MountToolboxDoit = true;
+               })
+            << QStringList {QStringLiteral("REM Toolbox added by AddMntToolbox, line 92"),
+                            QStringLiteral("mount t \"/opt/mv/Toolbox\""), QStringLiteral("C:")};
+        QTest::newRow("user's game with the Gravis UltraSound")
+            << Setup([](World &w) { w.game.gus = true; }) << QStringList {};
+        QTest::newRow("test mount of a game with the Gravis UltraSound") << Setup([](World &w) {
+            w.game.gus = true;
+            w.in.justTestMount = true;
+        }) << QStringList {QStringLiteral("C:")};
+        QTest::newRow("run of an opened program only changes drive") << Setup([](World &w) {
+            w.state.AddVolumesvar = false;
+            w.game.DrivesMntType[1] = 1;
+            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+        }) << QStringList {QStringLiteral("C:")};
+        QTest::newRow("unknown list: drive C, no drive change") << Setup([](World &w) {
+            w.in.list = QStringLiteral("Favourites");
+            w.game.DrivesMntType[1] = 1;
+            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+        }) << QStringList {QStringLiteral("mount c \"/srv/c\"")};
+    }
+
+    void sequence()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QStringList, expected);
+        World w;
+        setup(w);
+        QCOMPARE(w.build(), expected);
+        QVERIFY2(w.state.problems.isEmpty(), qPrintable(w.state.problems.join('\n')));
+    }
+
+    void startDrive()
+    {
+        World w;
+        w.state.DriveToMount = QStringLiteral("y");
+        w.game.MntFldrOrFileAsDriveC = 0;
+        w.build();
+        QCOMPARE(w.state.DriveToMount, QStringLiteral("c"));
+
+        World toolbox;
+        toolbox.in.list = QLatin1String(ToolboxList);
+        toolbox.in.toolboxDrive = QStringLiteral("y:");
+        toolbox.build();
+        QCOMPARE(toolbox.state.DriveToMount, QStringLiteral("y"));
+
+        // Without a listed game and no base drive C folder the start drive stays.
+        World plain;
+        plain.in.selGame = 0;
+        plain.in.game = &plain.standard;
+        plain.state.DriveToMount = QStringLiteral("t");
+        plain.standard.DrivesMntType[1] = 2;
+        plain.build();
+        QCOMPARE(plain.state.DriveToMount, QStringLiteral("t"));
+    }
+
+    void driveChange_data()
+    {
+        QTest::addColumn<qint64>("slot");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("toolboxDrive");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("no game, Toolbox list") << qint64(0) << "Toolbox"
+                                               << "Y:" << QStringList {"C:"};
+        QTest::newRow("Toolbox, X:") << qint64(3) << "Toolbox"
+                                     << "X:" << QStringList {"T:"};
+        QTest::newRow("included, Y:") << qint64(8) << "Games included"
+                                      << "Y:" << QStringList {"Y:"};
+        QTest::newRow("included, y:") << qint64(8) << "games INCLUDED"
+                                      << "y:" << QStringList {"Y:"};
+        QTest::newRow("user's game") << qint64(15) << "User's Games"
+                                     << "T:" << QStringList {"C:"};
+        QTest::newRow("other list") << qint64(15) << "Other"
+                                    << "T:" << QStringList {};
+    }
+
+    void driveChange()
+    {
+        QFETCH(qint64, slot);
+        QFETCH(QString, list);
+        QFETCH(QString, toolboxDrive);
+        QFETCH(QStringList, expected);
+        World w;
+        w.in.selGame = slot;
+        w.in.list = list;
+        w.in.toolboxDrive = toolboxDrive;
+        AddMountPre(w.state);
+        AddDriveChange(w.state, w.in);
+        QCOMPARE(w.state.lines, expected);
+    }
+
+    // The drive-C line and its options, as every drive-C builder writes them.
+    void driveCLine_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("problems");
+
+        QTest::newRow("home path expanded")
+            << Setup([](World &w) { w.game.Mntpnt1 = QStringLiteral("~/Games"); })
+            << "mount c \"/home/ann/Games\"" << 0;
+        QTest::newRow("home itself")
+            << Setup([](World &w) { w.game.Mntpnt1 = QStringLiteral("~/"); })
+            << "mount c \"/home/ann\"" << 0;
+        QTest::newRow("old slash before the tilde")
+            << Setup([](World &w) { w.game.Mntpnt1 = QStringLiteral("/~/DOS"); })
+            << "mount c \"/home/ann/DOS\"" << 0;
+        QTest::newRow("doubled slashes")
+            << Setup([](World &w) { w.game.Mntpnt1 = QStringLiteral("~//Games//Maze/"); })
+            << "mount c \"/home/ann/Games/Maze\"" << 0;
+        QTest::newRow("any absolute path")
+            << Setup([](World &w) { w.game.Mntpnt1 = QStringLiteral("/media/usb/Spiele"); })
+            << "mount c \"/media/usb/Spiele\"" << 0;
+        QTest::newRow("blank, quote and UTF-8")
+            << Setup([](World &w) { w.game.Mntpnt1 = QStringLiteral("/srv/Jeux d'été"); })
+            << "mount c \"/srv/Jeux d'été\"" << 0;
+        QTest::newRow("percent doubled")
+            << Setup([](World &w) { w.game.Mntpnt1 = QStringLiteral("/srv/100%"); })
+            << "mount c \"/srv/100%%\"" << 0;
+        QTest::newRow("label, free size and geometry in order") << Setup([](World &w) {
+            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.Drivelabels[1] = QStringLiteral("My Game");
+            w.game.UseFreesize[1] = true;
+            w.game.Freesize[1] = QStringLiteral("250");
+            w.game.UseSizeParamsFldr[1] = true;
+            w.game.FldrBps[1] = QStringLiteral("512");
+            w.game.FldrSectors[1] = QStringLiteral("32");
+            w.game.FldrHeads[1] = QStringLiteral("32765");
+            w.game.FldrCylinders[1] = QStringLiteral("16000");
+        }) << "mount c \"/srv/c\"  -label \"My Game\" -freesize 250 -size 512,32,32765,16000"
+                                                                << 0;
+        QTest::newRow("free size switched on without a value") << Setup([](World &w) {
+            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.UseFreesize[1] = true;
+        }) << "mount c \"/srv/c\"" << 0;
+        QTest::newRow("free size switched off") << Setup([](World &w) {
+            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.Freesize[1] = QStringLiteral("250");
+        }) << "mount c \"/srv/c\"" << 0;
+        QTest::newRow("free size no number") << Setup([](World &w) {
+            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.UseFreesize[1] = true;
+            w.game.Freesize[1] = QStringLiteral("lots");
+        }) << "mount c \"/srv/c\"" << 1;
+        QTest::newRow("label cleaned and cut to eleven") << Setup([](World &w) {
+            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.Drivelabels[1] = QStringLiteral("A \"quoted\" label\twith more");
+        }) << "mount c \"/srv/c\"  -label \"A quoted la\""
+                                                         << 0;
+        QTest::newRow("relative path") << Setup([](World &w) {
+            w.game.Mntpnt1 = QStringLiteral("Games/DOS");
+            w.game.Drivelabels[1] = QStringLiteral("X");
+        }) << QString() << 1;
+        QTest::newRow("old colon form")
+            << Setup([](World &w) { w.game.Mntpnt1 = QStringLiteral("Macintosh HD:Games"); })
+            << QString() << 1;
+        QTest::newRow("double quote in the path")
+            << Setup([](World &w) { w.game.Mntpnt1 = QStringLiteral("/srv/the \"best\""); })
+            << QString() << 1;
+        QTest::newRow("empty mount point") << Setup([](World &) {}) << QString() << 0;
+        QTest::newRow("238 bytes mount") << Setup([](World &w) {
+            w.game.Mntpnt1 = QLatin1Char('/') + QString(237, QLatin1Char('x'));
+        }) << "mount c \"/" + QString(237, QLatin1Char('x')) + "\""
+                                         << 0;
+        QTest::newRow("239 bytes crash 0.74-3") << Setup([](World &w) {
+            w.game.Mntpnt1 = QLatin1Char('/') + QString(238, QLatin1Char('x'));
+        }) << QString() << 1;
+        QTest::newRow("239 bytes on Staging") << Setup([](World &w) {
+            w.in.emulator = staging();
+            w.game.Mntpnt1 = QLatin1Char('/') + QString(238, QLatin1Char('x'));
+        }) << "mount c \"/" + QString(238, QLatin1Char('x')) + "\""
+                                              << 0;
+        QTest::newRow("UTF-8 bytes count") << Setup([](World &w) {
+            w.game.Mntpnt1 = QLatin1Char('/') + QString(119, QChar(0xe9));
+        }) << QString() << 1;
+    }
+
+    void driveCLine()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QString, expected);
+        QFETCH(int, problems);
+        World w;
+        w.game.DrivesMntType[1] = 1;
+        setup(w);
+        AddMountPre(w.state);
+        AddVolumeCp1(w.state, w.in);
+        QCOMPARE(w.state.lines, expected.isEmpty() ? QStringList() : QStringList {expected});
+        QCOMPARE(w.state.problems.size(), problems);
+    }
+
+    void floppyLine()
+    {
+        World w;
+        w.game.DrivesMntType[0] = 1;
+        w.game.Drivepathes[0] = QStringLiteral("~/Disks/A");
+        w.game.Drivelabels[0] = QStringLiteral("DISK1");
+        w.game.UseFreesize[0] = true;
+        w.game.Freesize[0] = QStringLiteral("1440");
+        w.game.UseSizeParamsFldr[0] = true;
+        AddMountPre(w.state);
+        AddVolumes(w.state, w.in);
+        QCOMPARE(w.state.lines,
+                 QStringList {"mount a \"/home/ann/Disks/A\" -t floppy -label \"DISK1\" -freesize "
+                              "1440 -size 512,1,2880,2880"});
+    }
+
+    void floppyScan()
+    {
+        // Without a drive A no earlier line may leave one behind; image mounts stay.
+        World w;
+        w.game.DrivesMntType[0] = 0;
+        AddMountPre(w.state);
+        w.state.addLine(QStringLiteral("MOUNT A \"/srv/x\""));
+        w.state.addLine(QStringLiteral("imgmount a \"/srv/disk.img\" -t floppy"));
+        w.state.addLine(QStringLiteral("mount abc"));
+        AddVolumes(w.state, w.in);
+        QCOMPARE(w.state.lines,
+                 (QStringList {"imgmount a \"/srv/disk.img\" -t floppy", "mount abc"}));
+    }
+
+    void folderSize_data()
+    {
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("expected");
+        const int hdd = int(FolderKind::HardDisk);
+        QTest::newRow("as given") << QStringList {"512", "32", "32765", "16000"} << hdd
+                                  << " -size 512,32,32765,16000";
+        QTest::newRow("empty values take DOSBox's own")
+            << QStringList {"", "", "", ""} << hdd << " -size 512,32,32765,16000";
+        QTest::newRow("no more free than total")
+            << QStringList {"512", "63", "16", "142"} << hdd << " -size 512,63,16,16";
+        QTest::newRow("no numbers")
+            << QStringList {"x", "0", "-3", "70000"} << hdd << " -size 512,32,32765,16000";
+        QTest::newRow("floppy defaults")
+            << QStringList {"", "", "", ""} << int(FolderKind::Floppy) << " -size 512,1,2880,2880";
+        QTest::newRow("CD-ROM defaults")
+            << QStringList {"", "", "", ""} << int(FolderKind::CdRom) << " -size 2048,1,65535,0";
+        QTest::newRow("free clusters given, total empty")
+            << QStringList {"2048", "4", "", "100"} << hdd << " -size 2048,4,32765,100";
+    }
+
+    void folderSize()
+    {
+        QFETCH(QStringList, values);
+        QFETCH(int, kind);
+        QFETCH(QString, expected);
+        QCOMPARE(
+            folderSizeOption(true, values[0], values[1], values[2], values[3], FolderKind(kind)),
+            expected);
+        QCOMPARE(
+            folderSizeOption(false, values[0], values[1], values[2], values[3], FolderKind(kind)),
+            QString());
+    }
+
+    void overlayGate_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("2020 SVN") << "0.80"
+                                  << "SVN"
+                                  << "2020" << false;
+        QTest::newRow("2021 SVN") << "0.80"
+                                  << "SVN"
+                                  << "2021" << true;
+        QTest::newRow("2021 staging lower case") << "0.80"
+                                                 << "staging"
+                                                 << "2021" << true;
+        QTest::newRow("2022 DBox-X") << "2022.08"
+                                     << "DBox-X"
+                                     << "2022" << true;
+        QTest::newRow("2022 sdl2") << "0.80"
+                                   << "sdl2"
+                                   << "2022" << false;
+        QTest::newRow("2023 MB6") << "0.80"
+                                  << "MB6"
+                                  << "2023" << false;
+        QTest::newRow("no year") << "0.80"
+                                 << "SVN"
+                                 << "" << false;
+        QTest::newRow("0.74 with a new file date") << "74"
+                                                   << "SVN"
+                                                   << "2024" << false;
+    }
+
+    void overlayGate()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, tag);
+        QFETCH(QString, year);
+        QFETCH(bool, allowed);
+        EmulatorFacts f;
+        f.version = version;
+        f.buildTag = tag;
+        f.creationDate = year;
+        QCOMPARE(overlayAllowed(f), allowed);
+    }
+
+    void guard_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("root") << "mount c /"
+                              << "/";
+        QTest::newRow("root quoted with slash") << "mount c \"/\""
+                                                << "/";
+        QTest::newRow("home bare") << "mount c \"~/\""
+                                   << "/home/ann";
+        QTest::newRow("home written out") << "MOUNT C \"/home/ann/\" -t cdrom"
+                                          << "/home/ann";
+        QTest::newRow("in the home folder") << "mount c \"/home/ann/Games\""
+                                            << "";
+        QTest::newRow("etc") << "mount c /etc"
+                             << "/etc";
+        QTest::newRow("below etc") << "mount c \"/etc/x11\" -label X"
+                                   << "/etc";
+        QTest::newRow("usr") << "mount c /usr/share"
+                             << "/usr";
+        QTest::newRow("lib64") << "mount c /lib64"
+                               << "/lib64";
+        QTest::newRow("cabin is no bin") << "mount c \"/srv/cabin\""
+                                         << "";
+        QTest::newRow("bin folder elsewhere") << "mount c \"/srv/bin\""
+                                              << "";
+        QTest::newRow("media bare") << "mount d /media -t cdrom"
+                                    << "/media";
+        QTest::newRow("below media") << "mount d \"/media/ann/CD\" -t cdrom"
+                                     << "";
+        QTest::newRow("home of all users") << "mount c /home"
+                                           << "/home";
+        QTest::newRow("mnt bare with slash") << "mount e \"/mnt/\""
+                                             << "/mnt";
+        QTest::newRow("parent reference") << "mount c \"/home/ann/Games/../..\""
+                                          << "/home";
+        QTest::newRow("parent into etc") << "mount c \"/srv/../etc\""
+                                         << "/etc";
+        QTest::newRow("options first") << "mount -t cdrom d \"/proc\""
+                                       << "/proc";
+        QTest::newRow("at sign and blanks") << "  @mount c /sys"
+                                            << "/sys";
+        QTest::newRow("percent doubled") << "mount c \"/etc/100%%\""
+                                         << "/etc";
+        QTest::newRow("image mount") << "imgmount c \"/etc/hd.img\""
+                                     << "";
+        QTest::newRow("boot") << "boot \"/etc/a.img\" -l a"
+                              << "";
+        QTest::newRow("unmount") << "mount -u c"
+                                 << "";
+        QTest::newRow("relative") << "mount c games"
+                                  << "";
+        QTest::newRow("drive change") << "C:"
+                                      << "";
+        QTest::newRow("mountpoint command") << "mountx c /etc"
+                                            << "";
+    }
+
+    void guard()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, refused);
+        QCOMPARE(refusedMountLine(line, kHome), refused);
+    }
+
+    void guardLeavesStoredLinesAlone()
+    {
+        World w;
+        w.game.DrivesMntType[0] = 0;
+        w.game.DrivesMntType[2] = 0;
+        w.game.Autoexec[0] = QStringLiteral("MOUNT E \"/etc\"");
+        w.game.Autoexec[1] = QStringLiteral("mount a \"/srv/a\"");
+        w.game.Autoexec[3] = QStringLiteral("echo /etc");
+        w.state.lines
+            = {QStringLiteral("mount c \"/srv/c\""), QStringLiteral("mount a \"/srv/a\""),
+               QStringLiteral("mount d \"/srv/d\""), QStringLiteral("mount d \"/srv/cd\" -t cdrom"),
+               QStringLiteral("mount e \"/usr\""),   QStringLiteral("C:")};
+        const GameSlot before = w.game;
+        const QStringList autoexec = CheckMntLineStrMethod(w.state, w.game, kHome);
+        QCOMPARE(w.state.lines,
+                 (QStringList {"mount c \"/srv/c\"", "mount d \"/srv/cd\" -t cdrom", "C:"}));
+        QCOMPARE(autoexec.size(), 31);
+        QCOMPARE(autoexec.at(0), QString());
+        QCOMPARE(autoexec.at(1), QStringLiteral("mount a \"/srv/a\""));
+        QCOMPARE(autoexec.at(3), QStringLiteral("echo /etc"));
+        QVERIFY(w.game == before);
+        // Each system location is told; the drives without a mount are dropped silently.
+        QCOMPARE(w.state.problems.size(), 2);
+        QVERIFY(w.state.problems.at(0).contains(QLatin1String("/usr")));
+    }
+
+    void problemsReported()
+    {
+        mvtest::RecordingSink sink;
+        World w;
+        w.game.DrivesMntType[1] = 1;
+        w.game.Mntpnt1 = QStringLiteral("relative/path");
+        w.build();
+        QCOMPARE(w.state.problems.size(), 1);
+        reportMountProblems(w.state);
+        QCOMPARE(sink.messages.size(), 1);
+        QVERIFY(sink.messages.first().contains(QLatin1String("relative/path")));
+        QVERIFY(w.state.problems.isEmpty());
+        reportMountProblems(w.state);
+        QCOMPARE(sink.messages.size(), 1);
+    }
+};
+
+MV_TEST_MAIN(TestMountLines)
+#include "tst_mountlines.moc"
