@@ -2,24 +2,24 @@
 #include <QMainWindow>
 
 #include "core/App.h"
-#include "core/AppSupportFolders.h"
 #include "core/MessageDialog.h"
 #include "core/Messages.h"
+#include "core/StartupSequence.h"
 #include "platform/SpecialFolders.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvalinth"));
-    QApplication::setApplicationVersion(QStringLiteral("9.3.8"));
+    QApplication::setApplicationVersion(QLatin1String(core::ProgramVersion));
     QApplication::setOrganizationDomain(QStringLiteral("morvalinth.org"));
     QApplication::setDesktopFileName(QLatin1String(SpecialFolders::BundleIdentifier));
 
     MessageDialog messages;
     Messages::installSink(&messages);
 
-    App.mvVersion = QApplication::applicationVersion();
-    if (!core::CheckSpecialfolders()) {
+    core::installProgramHooks();
+    if (!core::RunStartupSequence().foldersReady) {
         Messages::showMessage(
             QApplication::translate("Startup", "Morvalinth cannot create its data folder."),
             App.PathToAppSupport.isEmpty() ? SpecialFolders::applicationSupport()

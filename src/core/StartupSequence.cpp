@@ -1,0 +1,157 @@
+#include "core/StartupSequence.h"
+
+#include <QCoreApplication>
+
+#include "core/App.h"
+#include "core/AppSupportFolders.h"
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "core/StartupProgress.h"
+#include "data/ArraySizing.h"
+#include "data/Defaults.h"
+#include "data/GamesListCopies.h"
+#include "data/PreferencesFile.h"
+#include "emulator/ConfigWriter.h"
+#include "emulator/EmulatorFacts.h"
+#include "emulator/EmulatorHooks.h"
+#include "emulator/VariantRevalidation.h"
+#include "mounting/MountModulRoutines.h"
+#include "mounting/MountSequence.h"
+#include "mounting/MountState.h"
+#include "mounting/RamDisk.h"
+#include "platform/ModifierKeys.h"
+#include "startup/Fixes.h"
+#include "startup/StartupTexts.h"
+
+namespace core {
+
+namespace {
+
+QString notCheckedText()
+{
+    return QCoreApplication::translate(
+        "PreferencesModul", "Version not absolutely certain recognized.", "NotCheckedText");
+}
+
+QString noSerialUsedText()
+{
+    return QCoreApplication::translate("Networktexts", "No DirectSerial connections will be used.",
+                                       "NoSerialUsedText");
+}
+
+// Holding the Option key at launch skips the listing of the serial devices; the emulator was
+// checked without its version query already (the checks read the key themselves).
+void serialDevicesOrOptionKey()
+{
+    if (ModifierKeys::optionKeyHeld()) {
+        for (std::size_t i = 0; i < 4; ++i)
+            App.Directserialname[i].clear();
+        App.DirectSerialAll = 0;
+        App.DirectSerialExists = false;
+        Messages::showMessage(QStringLiteral("DOSBox: ") + notCheckedText() + QLatin1Char('\r')
+                              + noSerialUsedText());
+        return;
+    }
+    data::CountDirectSerial();
+    App.LastMethod = QStringLiteral("app.open");
+}
+
+} // namespace
+
+void installProgramHooks()
+{
+    emulator::Hooks &h = emulator::hooks();
+    h.savePreferences = [] { data::SavePrefsPreMethod(); };
+    h.writeConfchr = [] { emulator::WriteConfchr(); };
+    h.setMouseSensMethod = [] { FixesModul::SetMouseSensMethod(); };
+    h.setFreeSizeDefault = [] { data::SetFreeSizeDefault(); };
+    h.setGoingToRunGame = [](bool going) { MountModul::state().GoingToRunGame = going; };
+}
+
+StartupResult RunStartupSequence()
+{
+    StartupResult result;
+    App.DasProgrammStartet = true;
+    StartvorgangModul::FillMvStartVorgangStringMethod();
+    resetStartProgress();
+
+    App.mvVersion = QLatin1String(ProgramVersion);
+    App.DosbVersionLatest = 74;
+
+    if (!CheckSpecialfolders()) {
+        App.DasProgrammStartet = false;
+        return result;
+    }
+    result.foldersReady = true;
+
+    App.LastMethod = QStringLiteral("app.open");
+    App.TbExistedBefore = false;
+    App.MaxPathLength = 114;
+    App.ListFavsOnly = false;
+
+    data::SetArraySizeMethod();
+
+    // The built-in defaults go into the standard profile first and the stored files over them,
+    // so the standard profile saved at quit is the one in use now. Nothing is written over slot 0
+    // after this: its scaler, cycles and keyboard layout stay as the user saved them.
+    App.ReadingPrefs = false;
+    result.preferences = data::ReadPreferencesPre();
+    App.CurrentSelGame = Slots::StandardProfile;
+
+    App.Configfilename = QStringLiteral("Morvalinth.conf");
+    // The Toolbox drive is T: or Y:; a stored Y: is the user's choice and stays.
+    if (App.MountToolboxasdrive.compare(QLatin1String("Y:"), Qt::CaseInsensitive) == 0)
+        App.MountToolboxasdrive = QStringLiteral("Y:");
+    else
+        App.MountToolboxasdrive = QStringLiteral("T:");
+    mounting::CheckToolbDrvLetter();
+    MountModul::SetBaseDrivecNameMethod();
+
+    App.LastMethod = QStringLiteral("app.open");
+    App.dosboxversion[0] = QStringLiteral("65");
+    App.BoxerVersion[0] = QStringLiteral("85");
+    App.DbglVersion[0] = QStringLiteral("1.0");
+    App.Autoexecmaxzeilen = 30;
+
+    FixesModul::SetPathToMorvalinthMethod();
+
+    result.games = data::ReadGamesPre();
+
+    FixesModul::FixMaxValMethod();
+    FixesModul::FixCapturesFldr();
+    FixesModul::FixMachineMethod();
+
+    emulator::CheckforDOSBoxOpen();
+    App.LastMethod = QStringLiteral("app.open");
+    serialDevicesOrOptionKey();
+
+    FixesModul::SetMapperfileNameMethod(EmulatorFacts::fromApp());
+    App.LastMethod = QStringLiteral("app.open");
+    App.CurrentSelGame = App.NumberOfGames >= 1 ? 1 : 0;
+
+    if (App.Wndw2Width < 860)
+        App.Wndw2Width = 860;
+    if (App.Wndw2Heigth < 480)
+        App.Wndw2Heigth = 480;
+
+    FixesModul::ResetCdDriveletterMethod(App.CurrentSelGame);
+    App.CurrentSelListNmbr = App.NumberOfGames > 0 ? 1 : 0;
+    mounting::CheckforRamdiskPre();
+
+    // The standard profile starts no program of its own; an AUTOEXEC.BAT named as its program by
+    // older versions would only run DOSBox's own start file a second time.
+    QString &standardProgram = slotAt(Slots::StandardProfile).GameExefile;
+    if (standardProgram.compare(QLatin1String("autoexec.bat"), Qt::CaseInsensitive) == 0)
+        standardProgram.clear();
+
+    App.ReadingPrefs = false;
+    data::CheckForGmsListCopyV7();
+    data::CheckForGmsListCopyV8();
+    App.EditSetDefStrText = MorvalinthTexts::SetValuesToDefaultText();
+
+    App.DasProgrammStartet = false;
+    result.deferredSaveRan = data::SavePrefsAfterStartup();
+    return result;
+}
+
+} // namespace core
