@@ -1,0 +1,149 @@
+#pragma once
+
+// A small library of DOS "games" as a user keeps them: folders in the home folder, floppy,
+// hard-disk and CD images, the Toolbox copy, and a games list and preferences written by the
+// program's own writers. Every game is a batch program (or a boot sector) that leaves a marker of
+// what it found: the folder it started in, the drives DOSBox mounted, its parameters, the settings
+// it was given.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtEndian>
+
+#include "common/DiskImages.h"
+#include "core/App.h"
+#include "data/ArraySizing.h"
+#include "data/Defaults.h"
+
+namespace mvtest {
+
+// How a game of the library is started, and how its run ends.
+enum class LibraryRoad {
+    Listed, // a listed game, started as a double click starts it; it quits by itself
+    Booted, // a listed game that boots a disk image; it never returns, the test ends it
+    PlainDosbox, // DOSBox without a game, from the DOSBox menu; the test ends it
+    NonListed, // a program chosen in the run window; it quits by itself
+};
+
+struct LibraryGame
+{
+    QString title;
+    LibraryRoad road = LibraryRoad::Listed;
+    qint64 slot = 0; // the game's slot once the list has been read (listed games)
+    // The file the guest writes, on the host, and what it must hold; each entry a line or a part
+    // of one, compared without regard to letter case.
+    QString marker;
+    QStringList markerHas;
+    QStringList markerLacks;
+    // Booted games: the marker is the second sector of this image.
+    QString bootImage;
+    // Messages the user is to be told when the run is prepared (parts of the text).
+    QStringList messages;
+};
+
+namespace library {
+
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size();
+}
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file DOS wrote, whatever letter case DOSBox gave its name.
+inline QString readDosFile(const QString &path)
+{
+    const QFileInfo info(path);
+    const QDir folder = info.dir();
+    for (const QString &entry : folder.entryList(QDir::Files)) {
+        if (entry.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(readFile(folder.filePath(entry)));
+    }
+    return {};
+}
+
+// The text a booted game leaves in the second sector of its disk.
+inline constexpr char BootMarker[] = "MORVALINTH-BOOTED";
+
+// Boot code for address 0x7C00 + `offset`: writes its marker to the second sector (cylinder 0,
+// head 0, sector 2) of BIOS drive `biosDrive`, reads that sector back, so that DOSBox's image
+// file sees a seek and puts the written sector out, and halts.
+inline QByteArray bootCode(quint16 offset, quint8 biosDrive)
+{
+    const quint16 markerAt = quint16(0x7C00 + offset + 0x2C);
+    QByteArray code;
+    const auto bytes = [&code](std::initializer_list<int> list) {
+        for (const int b : list)
+            code.append(char(b));
+    };
+    bytes({0xFA, 0x31, 0xC0, 0x8E, 0xD8, 0x8E, 0xC0, 0x8E, 0xD0, 0xBC, 0x00, 0x7C, 0xFB});
+    bytes({0xB8, 0x01, 0x03, 0xBB, markerAt & 0xFF, markerAt >> 8, 0xB9, 0x02, 0x00, 0xBA,
+           biosDrive, 0x00, 0xCD, 0x13});
+    bytes(
+        {0xB8, 0x01, 0x02, 0xBB, 0x00, 0x80, 0xB9, 0x02, 0x00, 0xBA, biosDrive, 0x00, 0xCD, 0x13});
+    bytes({0xF4, 0xEB, 0xFD});
+    Q_ASSERT(code.size() == 0x2C);
+    code.append(BootMarker);
+    code.append('\0');
+    return code;
+}
+
+// A floppy image that boots into the code above.
+inline bool makeBootFloppy(const QString &path)
+{
+    if (!makeFat12Floppy(path, {{"README.TXT", "boot disk\r\n"}}))
+        return false;
+    QByteArray image = readFile(path);
+    const QByteArray code = bootCode(0x3E, 0x00);
+    image.replace(0x3E, code.size(), code);
+    return writeFile(path, image);
+}
+
+// A hard-disk image of 10 cylinders, 16 heads and 63 sectors whose master boot record is the code
+// above; its one partition is there for the tools that look for one.
+inline bool makeBootHardDisk(const QString &path)
+{
+    QByteArray image(10 * 16 * 63 * 512, '\0');
+    const QByteArray code = bootCode(0, 0x80);
+    image.replace(0, code.size(), code);
+    const int entry = 0x1BE;
+    image[entry] = char(0x80);
+    image[entry + 1] = 1; // head 1, sector 1, cylinder 0
+    image[entry + 2] = 1;
+    image[entry + 3] = 0;
+    image[entry + 4] = 0x06;
+    image[entry + 5] = 15;
+    image[entry + 6] = char(63 | (9 >> 8 << 6));
+    image[entry + 7] = 9;
+    qToLittleEndian(quint32(63), image.data() + entry + 8);
+    qToLittleEndian(quint32(10 * 16 * 63 - 63), image.data() + entry + 12);
+    image[510] = char(0x55);
+    image[511] = char(0xAA);
+    return writeFile(path, image);
+}
+
+// A game program that leaves its marker in the folder it starts in: its parameters, the folder
+// (as DOS names it), the drives DOSBox mounted, then `extra` batch lines.
+inline QByteArray gameProgram(const QByteArray &extra = {})
+{
+    return "@echo off\r\n"
+           "echo RAN %1 %2 %3 %4> MARKER.TXT\r\n"
+           "cd>> MARKER.TXT\r\n"
+           "mount>> MARKER.TXT\r\n"
+        + extra;
+}
+
+} // namespace library
+
+} // namespace mvtest
