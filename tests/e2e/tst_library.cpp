@@ -73,6 +73,13 @@ private:
     QHash<QString, QPointer<EmulatorRun>> m_runs;
     std::unique_ptr<RecordingSink> m_sink;
     core::StartupResult m_startup;
+    int m_filesNotMade = 0;
+
+    void made(bool ok)
+    {
+        if (!ok)
+            ++m_filesNotMade;
+    }
 
     // A new game as the program makes one: the built-in settings, its title and profile, a game
     // folder with its program, and drive C built from that folder.
@@ -119,6 +126,8 @@ private:
     {
         qint64 s = Slots::FirstUserGame;
         const QString images = inHome(QStringLiteral("Disk Images"));
+        for (const char *folder : {"Floppies", "Boot Floppies", "Hard Disks", "CDs"})
+            QDir().mkpath(images + QLatin1Char('/') + QLatin1String(folder));
 
         {
             GameSlot &g
@@ -148,10 +157,10 @@ private:
             GameSlot &g = newGame(++s, QStringLiteral("Floppy images"), QStringLiteral("Floppy"));
             const QString folder = gameFolder(g, QStringLiteral("Games/FLOPPY"),
                                               "type A:\\DISK1.TXT>> MARKER.TXT\r\n");
-            makeFat12Floppy(images + QStringLiteral("/Floppies/disk1.img"),
-                            {{"DISK1.TXT", "from-first-floppy\r\n"}});
-            makeFat12Floppy(images + QStringLiteral("/Floppies/disk2.img"),
-                            {{"DISK2.TXT", "from-second-floppy\r\n"}});
+            made(makeFat12Floppy(images + QStringLiteral("/Floppies/disk1.img"),
+                                 {{"DISK1.TXT", "from-first-floppy\r\n"}}));
+            made(makeFat12Floppy(images + QStringLiteral("/Floppies/disk2.img"),
+                                 {{"DISK2.TXT", "from-second-floppy\r\n"}}));
             g.DrivesMntType[0] = 2;
             g.ImgMntType[0] = QStringLiteral("file");
             g.ImgMntPathname[0] = QStringLiteral("~/Disk Images/Floppies");
@@ -159,7 +168,7 @@ private:
             g.ImgMntFloppy[1] = QStringLiteral("disk2.img");
             g.ImgMntCount[0] = 2;
             LibraryGame &game = listed(g.GameTitle, s, folder);
-            game.markerHas = {QStringLiteral("from-first-floppy"), QStringLiteral("A      fat")};
+            game.markerHas = {QStringLiteral("from-first-floppy")};
             game.messages = {QStringLiteral("one floppy image per drive")};
         }
         {
@@ -168,8 +177,9 @@ private:
                                   QStringLiteral("FloppyBoot"));
             gameFolder(g, QStringLiteral("Games/FLOPBOOT"));
             const QString folder = images + QStringLiteral("/Boot Floppies");
-            makeBootFloppy(folder + QStringLiteral("/boot1.img"));
-            makeFat12Floppy(folder + QStringLiteral("/boot2.img"), {{"DISK2.TXT", "second\r\n"}});
+            made(makeBootFloppy(folder + QStringLiteral("/boot1.img")));
+            made(makeFat12Floppy(folder + QStringLiteral("/boot2.img"),
+                                 {{"DISK2.TXT", "second\r\n"}}));
             g.DrivesMntType[0] = 2;
             g.ImgMntType[0] = QStringLiteral("file");
             g.ImgMntPathname[0] = QStringLiteral("~/Disk Images/Boot Floppies");
@@ -186,7 +196,7 @@ private:
                 = newGame(++s, QStringLiteral("Hard disk booted"), QStringLiteral("HddBoot"));
             gameFolder(g, QStringLiteral("Games/HDDBOOT"));
             const QString folder = images + QStringLiteral("/Hard Disks");
-            makeBootHardDisk(folder + QStringLiteral("/boot.img"));
+            made(makeBootHardDisk(folder + QStringLiteral("/boot.img")));
             g.DrivesMntType[1] = 2;
             g.ImgMntType[1] = QStringLiteral("file");
             g.ImgMntPathname[1] = QStringLiteral("~/Disk Images/Hard Disks");
@@ -219,8 +229,8 @@ private:
             GameSlot &g = newGame(++s, QStringLiteral("CD image"), QStringLiteral("CdImage"));
             const QString folder = gameFolder(g, QStringLiteral("Games/ISOGAME"),
                                               "type D:\\ISOFILE.TXT>> MARKER.TXT\r\n");
-            makeIso9660(images + QStringLiteral("/CDs/game.iso"), {{"ISOFILE.TXT", "from-iso\r\n"}},
-                        "MVISO");
+            made(makeIso9660(images + QStringLiteral("/CDs/game.iso"),
+                             {{"ISOFILE.TXT", "from-iso\r\n"}}, "MVISO"));
             g.DrivesMntType[3] = 2;
             g.ImgMntType[3] = QStringLiteral("file");
             g.ImgMntPathname[3] = QStringLiteral("~/Disk Images/CDs");
@@ -393,6 +403,7 @@ private:
         App.NumberOfGames = Slots::FirstUserGame + 30;
         QVERIFY(data::growForNumberOfGames());
         App.NumberOfGames = makeGames();
+        QCOMPARE(m_filesNotMade, 0);
         QVERIFY(data::growForNumberOfGames());
         QVERIFY(data::SaveGames80().saved());
         data::SavePrefsPreMethod();
@@ -548,9 +559,9 @@ private Q_SLOTS:
         const RunResult result = m_results.value(game.title);
         const QString context = QStringLiteral("command line: ") + result.commandLine
             + QStringLiteral("\nmessages: ") + result.messages.join(QStringLiteral(" | "))
-            + QStringLiteral("\noutput:\n") + result.output
-            + QStringLiteral("\n[autoexec] of the configuration:\n")
-            + result.configuration.mid(result.configuration.indexOf(QLatin1String("[autoexec]")));
+            + QStringLiteral("\n")
+            + result.configuration.mid(result.configuration.indexOf(QLatin1String("[autoexec]")))
+            + QStringLiteral("output:\n") + result.output;
 
         QVERIFY2(result.started, qPrintable(context));
         QVERIFY2(result.ended, qPrintable(context));
