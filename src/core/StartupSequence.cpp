@@ -20,6 +20,7 @@
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
 #include "platform/ModifierKeys.h"
+#include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "startup/Fixes.h"
 #include "startup/StartupTexts.h"
 
@@ -66,6 +67,7 @@ void installProgramHooks()
     h.setMouseSensMethod = [] { FixesModul::SetMouseSensMethod(); };
     h.setFreeSizeDefault = [] { data::SetFreeSizeDefault(); };
     h.setGoingToRunGame = [](bool going) { MountModul::state().GoingToRunGame = going; };
+    h.setKbdShortname = [] { keyboard::SetKbdShortname(); };
 }
 
 StartupResult RunStartupSequence()

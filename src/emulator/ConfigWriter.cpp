@@ -13,6 +13,7 @@
 #include "data/Adaptation.h"
 #include "emulator/ConfigSections.h"
 #include "emulator/Dialect.h"
+#include "emulator/EmulatorHooks.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
@@ -354,6 +355,8 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
     App.PathToConfigfile = QDir::toNativeSeparators(path);
 
     GameSlot &slot = App.Games[std::size_t(App.csg)];
+    // The keyboard code follows the game's layout; it is not stored, so it is worked out anew.
+    callHook(hooks().setKbdShortname);
     ConfEnvironment env = ConfEnvironment::fromApp();
     env.batchFolder = QFileInfo(path).absolutePath();
     const ConfText conf = buildConfText(slot, facts, env, flags);

@@ -1,0 +1,142 @@
+#include "settings/keyboard/KeyboardLayoutCodes.h"
+
+#include <QCoreApplication>
+
+#include "core/App.h"
+#include "emulator/NumericVersion.h"
+
+namespace keyboard {
+
+namespace {
+
+struct DisplayName
+{
+    const char *constant; // the text constant of the keyboard panel
+    const char *english;
+};
+
+struct LayoutRow
+{
+    DisplayName names[4];
+    const char *oldCode; // a code older lists stored instead of a name
+    const char *code; // "TURKEY": the Turkish Qwerty code depends on the version
+};
+
+// In the order the layouts are tested: the first row that names the text decides. With the
+// English texts "Croatia" stands in two rows, and the first gives "hr".
+const LayoutRow kLayouts[] = {
+    {{{"KeybAlbaniaNDName", "Albania (No deadkeys)"}}, nullptr, "sq"},
+    {{{"KeybAlbaniaName", "Albania (Deadkeys)"}}, nullptr, "sq448"},
+    {{{"KeybBeName", "Belgium"}}, nullptr, "be"},
+    {{{"KeybBrAbntName", "Brazil (ABNT layout)"}}, nullptr, "br"},
+    {{{"KeybBRUSName", "Brazil (US layout)"}}, nullptr, "br274"},
+    {{{"KeybBGName", "Bulgaria  (101-key)"}}, "bg", "bg"},
+    {{{"KeybBG102Name", "Bulgaria  (102-key)"}}, nullptr, "bg241"},
+    {{{"KeybCANstdName", "Canada (Standard)"}}, nullptr, "cf"},
+    {{{"KeybCANDLName", "Canada (Dual-layer)"}}, nullptr, "cf445"},
+    {{{"KeybCANLegacyName", "Canada (Legacy)"}}, nullptr, "cf501"},
+    {{{"KeybCZName", "Chech Republic (101-key)"}}, "cz243", "cz"},
+    {{{"KeybCZStdName", "Chech Republic (Standard)"}}, nullptr, "cz243"},
+    {{{"KeybDKname", "Denmark"}}, nullptr, "dk"},
+    {{{"KeybFOName", "Faeroe Islands"}}, nullptr, "fo"},
+    {{{"KeybSUName", "Finland"}}, "su", "su"},
+    {{{"KeybFRName", "France"}}, "fr", "fr"},
+    {{{"KeybFRCommaName", "France (Comma on Numeric Pad)"}}, nullptr, "fr120"},
+    {{{"KeybGKName", "Greece (319)"}}, "gk", "gk"},
+    {{{"KeybGK220Name", "Greece (220)"}}, nullptr, "gk220"},
+    {{{"KeybGK101Name", "Greece (101-key)"}}, nullptr, "gk459"},
+    {{{"KeybGRName", "Germany (Standard)"}, {"KeybAustriaName", "Austria (Standard)"}}, "gr", "gr"},
+    {{{"KeybGRDLName", "Germany (Dual-layer)"}, {"KeybAustriaDLName", "Austria (Dual-layer)"}},
+     nullptr,
+     "gr453"},
+    {{{"KeybHRName", "Croatia"}}, "hr", "hr"},
+    {{{"KeybHUName", "Hungary (101-key)"}}, "hu", "hu"},
+    {{{"KeybHU102Name", "Hungary (102-key)"}}, nullptr, "hu208"},
+    {{{"KeybISName", "Iceland (101-key)"}}, nullptr, "is"},
+    {{{"KeybIS102Name", "Iceland (102-key)"}}, nullptr, "is161"},
+    {{{"KeybITName", "Italy"}}, "it", "it"},
+    {{{"KeybITCommaName", "Italy (Comma on Numeric Pad)"}}, nullptr, "it142"},
+    {{{"KeybLatAmName", "Latin America"}}, nullptr, "la"},
+    {{{"KeybMKName", "Macedonia (FYROM)"}}, nullptr, "mk"},
+    {{{"KeybMLName", "Malta (48-key)"}}, nullptr, "ml"},
+    {{{"KeybML47Name", "Malta (47-key)"}}, nullptr, "ml47"},
+    {{{"KeybNLName", "Netherlands (102-key)"}}, "nl", "nl"},
+    {{{"KeybNOName", "Norway"}}, "no", "no"},
+    {{{"KeybPHName", "Philippines"}}, nullptr, "ph"},
+    {{{"KeybPOName", "Portugal"}}, nullptr, "po"},
+    {{{"KeybPLName", "Poland (101-key, prog.)"}}, "pl", "pl"},
+    {{{"KeybPL102Name", "Poland (102-key)"}}, nullptr, "pl214"},
+    {{{"KeybROName", "Romania (Standard)"}}, nullptr, "ro"},
+    {{{"KeybROQuertyName", "Romania (Qwerty)"}}, nullptr, "ro446"},
+    {{{"KeybRUName", "Russian Federation (Standard layout)"}}, "ru", "ru"},
+    {{{"KeybRUTWName", "Russian Federation (Typewriter)"}}, nullptr, "ru443"},
+    {{{"KeybSKName", "Slovakia"}}, "sk", "sk"},
+    {{{"KeybSPName", "Spain"}}, "sp", "sp"},
+    {{{"KeybSVName", "Sweden"}}, "sv", "sv"},
+    {{{"KeybSFName", "Switzerland (French)"}}, nullptr, "sf"},
+    {{{"KeybSGName", "Switzerland (German)"}}, nullptr, "sg"},
+    {{{"KeybTRQuertyName", "Turkey (Qwerty)"}}, nullptr, "TURKEY"},
+    {{{"KeybTRNonStdName", "Turkey (Non-Standard)"}}, nullptr, "tr440"},
+    {{{"KeybTMName", "Turkmenistan"}}, nullptr, "tm"},
+    {{{"KeybUKName", "United Kingdom (Standard)"}, {"KeybirlandName", "Ireland (Standard)"}},
+     nullptr,
+     "uk"},
+    {{{"KeybUKaltName", "United Kingdom (Alternate)"}, {"KeybIRAltName", "Ireland (Alternate)"}},
+     nullptr,
+     "uk168"},
+    {{{"KeybUSstdName", "USA (Standard)"},
+      {"KeybNZName", "New Zealand"},
+      {"KeybAustralName", "Australia"},
+      {"KeybSouthAfrName", "South Africa"}},
+     "us",
+     "us"},
+    {{{"KeybUSintlName", "USA (International)"}}, nullptr, "ux"},
+    {{{"KeybUSdvName", "USA (Dvorak)"}}, nullptr, "dv"},
+    {{{"KeybUSdvlhName", "USA (Left-Hand Dvorak)"}}, nullptr, "lh"},
+    {{{"KeybUSdvrhName", "USA (Right-Hand Dvorak)"}}, nullptr, "rh"},
+    {{{"KeybBOSName", "Bosnia and Herzegowina"},
+      {"KeybCroaName", "Croatia"},
+      {"KeybSloName", "Slovenia"}},
+     nullptr,
+     "yu"},
+    {{{"KeybSerbName", "Serbia and Montenegro"}}, nullptr, "yc"},
+    {{{"KeybSerbNDName", "Serbia & Montenegro (No deadkey)"}}, nullptr, "yc450"},
+};
+
+QString displayName(const DisplayName &name)
+{
+    return QCoreApplication::translate("KbdModul", name.english, name.constant);
+}
+
+} // namespace
+
+QString kbdShortnameFor(const QString &layout, qint64 vv)
+{
+    for (const LayoutRow &row : kLayouts) {
+        bool named
+            = row.oldCode && layout.compare(QLatin1String(row.oldCode), Qt::CaseInsensitive) == 0;
+        for (const DisplayName &name : row.names) {
+            if (named || !name.constant)
+                break;
+            named = layout.compare(displayName(name), Qt::CaseInsensitive) == 0;
+        }
+        if (!named)
+            continue;
+        if (qstrcmp(row.code, "TURKEY") == 0)
+            return vv >= 70 && vv <= 72 ? QStringLiteral("tr") : QStringLiteral("tr179");
+        return QLatin1String(row.code);
+    }
+    return QStringLiteral("us");
+}
+
+void SetKbdShortname()
+{
+    emulator::SetVV();
+    App.LastMethod = QStringLiteral("app.SetKbdShortname");
+    if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size()))
+        return;
+    App.KbdShortname
+        = kbdShortnameFor(App.Games[std::size_t(App.CurrentSelGame)].kbdlayout, App.vv);
+}
+
+} // namespace keyboard
