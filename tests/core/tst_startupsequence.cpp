@@ -1,0 +1,224 @@
+// The start of the program: what it reads, in which order, and what it leaves as the user saved it.
+// The emulator is a stand-in on a temporary search path that answers as Debian's DOSBox does.
+
+#include <QtTest>
+
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppSupportFolders.h"
+#include "core/StartupSequence.h"
+#include "data/ArraySizing.h"
+#include "data/Defaults.h"
+#include "data/GamesListWriter.h"
+#include "data/PreferencesFile.h"
+#include "data/StandardSettingsFile.h"
+#include "emulator/EmulatorFixtures.h"
+#include "mounting/MountState.h"
+#include "platform/ModifierKeys.h"
+#include "platform/SpecialFolders.h"
+#include "startup/Fixes.h"
+
+namespace {
+
+// Everything the program keeps in memory, forgotten as when it quits.
+void forgetEverything()
+{
+    resetApp();
+    FixesModul::resetState();
+    MountModul::state() = MountModul::MountState {};
+    emulator::resetHooks();
+    emulator::clearVersionQueryCache();
+}
+
+} // namespace
+
+class TestStartupSequence : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<mvtest::EmulatorWorld> m_world;
+    QString m_dosbox;
+
+    // A standard profile and preferences that differ from the built-in values, saved as the
+    // program saves them.
+    void saveChangedSettings(bool withVariant = true)
+    {
+        forgetEverything();
+        QVERIFY(core::CheckSpecialfolders());
+        QVERIFY(data::SetArraySizeMethod());
+        data::SetTabStandard(0);
+        GameSlot &standard = App.Games[0];
+        standard.Scalertype = QStringLiteral("hq3x");
+        standard.MaxCpuCycles = 50000;
+        standard.CpuCore = QStringLiteral("dynamic");
+        standard.kbdlayout = QStringLiteral("Germany (Standard)");
+        standard.KbdLayoutlistindex = 2;
+        standard.GameExefile = QStringLiteral("AUTOEXEC.BAT");
+        QVERIFY(QDir().mkpath(QDir::homePath() + QStringLiteral("/BaseC")));
+        standard.Drivepathes[1] = QStringLiteral("~/BaseC");
+        standard.DrivesMntType[1] = 1;
+        App.kbdStandard = QStringLiteral("Belgium");
+        App.MountToolboxasdrive = QStringLiteral("Y:");
+        App.Wndw2Width = 700;
+        App.Wndw2Heigth = 800;
+        App.PathToDosbox = m_dosbox;
+        App.CurrentDOSbName = withVariant ? QStringLiteral("DOSBox") : QString();
+        data::SavePrefsPreMethod();
+        QVERIFY(QFileInfo::exists(data::prefs80Path()));
+        QVERIFY(QFileInfo::exists(data::dosbPrefs80Path()));
+        forgetEverything();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_world = std::make_unique<mvtest::EmulatorWorld>();
+        m_dosbox = mvtest::makeVersionScript(m_world->bin(), QStringLiteral("dosbox"),
+                                             mvtest::debianDosboxAnswer());
+        QDir(SpecialFolders::applicationSupport()).removeRecursively();
+        forgetEverything();
+        core::installProgramHooks();
+    }
+
+    void cleanup()
+    {
+        m_world.reset();
+        forgetEverything();
+    }
+
+    void firstStart()
+    {
+        mvtest::RecordingSink sink;
+        const core::StartupResult result = core::RunStartupSequence();
+        QVERIFY(result.foldersReady);
+        QVERIFY(!App.DasProgrammStartet);
+        QCOMPARE(result.preferences.preferencesFound, 0);
+        QCOMPARE(result.games.found, 0);
+        QCOMPARE(App.NumberOfGames, 0);
+        QCOMPARE(App.CurrentSelGame, 0);
+        QCOMPARE(App.CurrentSelListNmbr, 0);
+        QVERIFY(App.Games.size() >= 21);
+        QCOMPARE(App.mvVersion, QStringLiteral("9.3.8"));
+        QCOMPARE(App.Autoexecmaxzeilen, 30);
+        QCOMPARE(App.MaxPathLength, 114);
+        QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
+        QCOMPARE(App.MountToolboxasdrive, QStringLiteral("T:"));
+        QCOMPARE(App.Wndw2Width, 860);
+        QCOMPARE(App.Wndw2Heigth, 480);
+        QCOMPARE(App.EditSetDefStrText, QStringLiteral("Set values to default"));
+        QVERIFY(App.DirectSerialExists);
+        // The emulator on the search path was found and its version read.
+        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
+        QCOMPARE(App.PathToDosbox, m_dosbox);
+        QCOMPARE(App.vv, 74);
+        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
+    }
+
+    // The standard profile saved at quit is the one in use after the next start: nothing the start
+    // sets over it undoes what the user saved.
+    void savedStandardProfileStays()
+    {
+        saveChangedSettings();
+        core::installProgramHooks();
+        mvtest::RecordingSink sink;
+        const core::StartupResult result = core::RunStartupSequence();
+        QVERIFY(result.foldersReady);
+        QCOMPARE(result.preferences.standardProfileFound, 4);
+        const GameSlot &standard = App.Games[0];
+        QCOMPARE(standard.Scalertype, QStringLiteral("hq3x"));
+        QCOMPARE(standard.MaxCpuCycles, 50000);
+        QCOMPARE(standard.CpuCore, QStringLiteral("dynamic"));
+        QCOMPARE(standard.kbdlayout, QStringLiteral("Germany (Standard)"));
+        QCOMPARE(standard.Drivepathes[1], QStringLiteral("~/BaseC"));
+        QCOMPARE(App.BaseDrivecName, QStringLiteral("BaseC"));
+        // The Toolbox drive the user chose, and the main window no smaller than its least size.
+        QCOMPARE(App.MountToolboxasdrive, QStringLiteral("Y:"));
+        QCOMPARE(App.Wndw2Width, 860);
+        QCOMPARE(App.Wndw2Heigth, 800);
+        // Older versions named DOSBox's own start file as the standard profile's program.
+        QVERIFY(standard.GameExefile.isEmpty());
+        QVERIFY(!result.deferredSaveRan);
+        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
+    }
+
+    // A repair made while the files are read is saved once the start is over, over the files just
+    // read, never over them with the values slot 0 had before.
+    void repairIsSavedAfterTheStart()
+    {
+        saveChangedSettings(false);
+        core::installProgramHooks();
+        const core::StartupResult result = core::RunStartupSequence();
+        QVERIFY(result.preferences.variantRepaired);
+        QVERIFY(result.deferredSaveRan);
+        QVERIFY(!App.PrefsSaveDeferred);
+
+        forgetEverything();
+        QVERIFY(core::CheckSpecialfolders());
+        data::ReadPreferencesPre();
+        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
+        QCOMPARE(App.Games[0].Scalertype, QStringLiteral("hq3x"));
+        QCOMPARE(App.Games[0].MaxCpuCycles, 50000);
+    }
+
+    void gamesListIsRead()
+    {
+        forgetEverything();
+        QVERIFY(core::CheckSpecialfolders());
+        QVERIFY(data::SetArraySizeMethod());
+        for (qint64 slot : {Slots::FirstUserGame, Slots::FirstUserGame + 1}) {
+            data::SetTabStandard(slot);
+            App.Games[std::size_t(slot)].GameTitle = QStringLiteral("Game %1").arg(slot);
+            App.Games[std::size_t(slot)].ProfilShortname = QStringLiteral("Game%1").arg(slot);
+        }
+        App.NumberOfGames = Slots::FirstUserGame + 1;
+        QVERIFY(data::SaveGames80().saved());
+        forgetEverything();
+
+        core::installProgramHooks();
+        const core::StartupResult result = core::RunStartupSequence();
+        QVERIFY(result.games.list.ok());
+        QCOMPARE(result.games.list.recordsRead, 2);
+        QCOMPARE(App.Games[std::size_t(Slots::FirstUserGame + 1)].GameTitle,
+                 QStringLiteral("Game 15"));
+        QCOMPARE(App.CurrentSelList, QStringLiteral("User's Games"));
+        QCOMPARE(App.CurrentSelGame, 1);
+        QCOMPARE(App.CurrentSelListNmbr, 1);
+    }
+
+    void optionKeyHeld()
+    {
+        ModifierKeys::setOptionKeyForTesting(true);
+        App.Directserialname[0] = QStringLiteral("/dev/ttyS0");
+        mvtest::RecordingSink sink;
+        const core::StartupResult result = core::RunStartupSequence();
+        QVERIFY(result.foldersReady);
+        QVERIFY(App.Directserialname[0].isEmpty());
+        QCOMPARE(App.DirectSerialAll, 0);
+        QVERIFY(!App.DirectSerialExists);
+        QVERIFY2(
+            sink.messages.filter(QStringLiteral("No DirectSerial connections will be used.")).size()
+                == 1,
+            qPrintable(sink.messages.join('\n')));
+    }
+
+    // Without its data folder the program can keep nothing: the start stops before reading.
+    void dataFolderCannotBeMade()
+    {
+        const QString blocker = QFileInfo(SpecialFolders::applicationSupport()).absolutePath();
+        QDir(blocker).removeRecursively();
+        {
+            QFile file(blocker);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const core::StartupResult result = core::RunStartupSequence();
+        QFile::remove(blocker);
+        QVERIFY(!result.foldersReady);
+        QVERIFY(!App.DasProgrammStartet);
+        QVERIFY(App.Games.empty());
+    }
+};
+
+MV_TEST_MAIN(TestStartupSequence)
+#include "tst_startupsequence.moc"
