@@ -30,11 +30,14 @@ EmulatorRun::EmulatorRun(const CommandLine &commandLine, QObject *parent)
 EmulatorRun::~EmulatorRun()
 {
     // A run is only deleted once it has ended, or when the program itself goes away; then the
-    // emulator goes with it rather than being left behind without anyone to quit it.
+    // emulator goes with it (a QProcess cannot leave its child behind), asked politely first.
     if (m_process && m_process->state() != QProcess::NotRunning) {
         m_process->disconnect(this);
-        m_process->kill();
-        m_process->waitForFinished(2000);
+        m_process->terminate();
+        if (!m_process->waitForFinished(3000)) {
+            m_process->kill();
+            m_process->waitForFinished(2000);
+        }
     }
 }
 

@@ -54,8 +54,6 @@ QString readText(const QString &path)
 // The file DOS wrote, whatever letter case DOSBox gave its name.
 QString readDosFile(const QString &folder, const QString &name)
 {
-    const QStringList found
-        = QDir(folder).entryList({name}, QDir::Files | QDir::CaseSensitive | QDir::NoDotAndDotDot);
     for (const QString &entry : QDir(folder).entryList(QDir::Files)) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return readText(QDir(folder).filePath(entry));
