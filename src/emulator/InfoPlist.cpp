@@ -102,6 +102,7 @@ Source forEmulator(const QString &location, const QString &inside)
         source.fromExecutable = true;
         if (const std::optional<QString> output = queryVersionOutput(location)) {
             source.lines = linesFromVersionOutput(*output);
+            source.family = parseVersionAnswer(*output).family;
             source.state = Source::State::Read;
         }
         return source;

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "emulator/VersionQuery.h"
+
 namespace emulator {
 
 namespace InfoPlist {
@@ -50,6 +52,15 @@ struct Source
     State state = State::Missing;
     QStringList lines;
     bool fromExecutable = false; // the lines were made from a version answer
+    // Which emulator the version answer named (Unknown for an Info.plist file).
+    VersionAnswer::Family family = VersionAnswer::Family::Unknown;
+
+    // An executable whose answer names another emulator than `expected` is not that emulator,
+    // whatever its executable entry says (DOSBox Staging installs itself as "dosbox").
+    bool namesOtherEmulatorThan(VersionAnswer::Family expected) const
+    {
+        return fromExecutable && family != expected;
+    }
 
     bool isRead() const { return state == State::Read; }
 };

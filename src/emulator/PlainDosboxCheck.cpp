@@ -168,6 +168,14 @@ void Checkversion()
         return;
     }
 
+    if (source.namesOtherEmulatorThan(VersionAnswer::Family::Plain)
+        && source.family != VersionAnswer::Family::Unknown) {
+        // Another known emulator: its own check takes it, so it is let go without a message.
+        App.dosboxversion[1] = QStringLiteral("0");
+        decide();
+        return;
+    }
+
     InfoPlist::Reader executableScan(source.lines);
     App.CFBndlName.clear();
     while (const std::optional<QString> value

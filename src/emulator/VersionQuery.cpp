@@ -1,6 +1,7 @@
 #include "emulator/VersionQuery.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
@@ -36,18 +37,30 @@ std::optional<QString> runQuery(const QString &executable)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(executable, {QStringLiteral("-version")});
-    if (!process.waitForStarted(g_timeoutMs))
+    const QDeadlineTimer deadline(g_timeoutMs);
+    if (!process.waitForStarted(int(qMax<qint64>(1, deadline.remainingTime()))))
         return std::nullopt;
-    if (!process.waitForFinished(g_timeoutMs)) {
+    // A version answer is a few lines: a program that goes on printing is not read without bound.
+    constexpr qsizetype kMaxOutput = 64 * 1024;
+    QByteArray output;
+    while (process.state() != QProcess::NotRunning && !deadline.hasExpired()
+           && output.size() < kMaxOutput) {
+        process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        output += process.readAll();
+    }
+    if (process.state() != QProcess::NotRunning) {
+        // A program that printed its answer and then waits counts as answered.
+        const bool answered = !output.trimmed().isEmpty();
         process.kill();
         process.waitForFinished(1000);
-        return std::nullopt;
+        if (!answered)
+            return std::nullopt;
     }
-    // A version answer is a few lines; anything beyond is not needed.
-    const QString output = QString::fromLocal8Bit(process.readAll().left(64 * 1024)).trimmed();
-    if (output.isEmpty())
+    output += process.readAll();
+    const QString text = QString::fromLocal8Bit(output.left(kMaxOutput)).trimmed();
+    if (text.isEmpty())
         return std::nullopt;
-    return output;
+    return text;
 }
 
 } // namespace

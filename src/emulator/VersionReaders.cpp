@@ -146,6 +146,10 @@ void CheckStagingVersion()
                     break;
                 }
             }
+            if (source.namesOtherEmulatorThan(VersionAnswer::Family::Staging)) {
+                matched = false;
+                reader = InfoPlist::Reader(); // nothing more is read from another program
+            }
             QString version;
             App.dosboxversion[1].clear();
             while (version.isEmpty()) {
@@ -234,8 +238,9 @@ void CheckDbxAppVersion()
         } else {
             InfoPlist::Reader executableScan(source.lines);
             const std::optional<QString> executable = executableScan.next(kExecutableKey);
-            App.CFBndlName
-                = executable && executable->contains(QLatin1String("DOSBox"), Qt::CaseInsensitive)
+            App.CFBndlName = executable
+                    && executable->contains(QLatin1String("DOSBox"), Qt::CaseInsensitive)
+                    && !source.namesOtherEmulatorThan(VersionAnswer::Family::DosboxX)
                 ? QStringLiteral("DOSBox")
                 : QStringLiteral("NotDOSBox");
             if (App.CFBndlName != QLatin1String("DOSBox")) {

@@ -261,6 +261,31 @@ private Q_SLOTS:
         QVERIFY(App.PathToDosbox.isEmpty());
     }
 
+    void versionAnswerOfAProgramThatGoesOn()
+    {
+        mvtest::EmulatorWorld world;
+        const QString waits = world.bin() + "/dosbox";
+        mvtest::writeFile(
+            waits,
+            "#!/bin/sh\nprintf '%s\\n' 'DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.'\n"
+            "while :; do :; done\n");
+        const QString chatty = world.bin() + "/dosbox-x";
+        mvtest::writeFile(
+            chatty, "#!/bin/sh\nwhile :; do printf '%s\\n' 'DOSBox-X version 0.83.7 SDL1'; done\n");
+        for (const QString &path : {waits, chatty})
+            QFile::setPermissions(
+                path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        setVersionQueryTimeout(500);
+        const std::optional<VersionAnswer> first = queryVersion(waits);
+        const std::optional<VersionAnswer> second = queryVersion(chatty);
+        setVersionQueryTimeout(0);
+        QVERIFY(first);
+        QCOMPARE(first->version, QString("0.74-3"));
+        QVERIFY(second);
+        QCOMPARE(second->version, QString("0.83.7"));
+        QCOMPARE(second->sdl, QString("SDL1"));
+    }
+
     void chain_data()
     {
         QTest::addColumn<QStringList>("installed");
