@@ -1,0 +1,120 @@
+#pragma once
+
+// The line layout of one game's record, as the games list stores it: one value a line, known only
+// by its position. Reader and writer both walk these tables, so the two cannot drift apart. The
+// standard-settings file and the Toolbox lists keep parts of the same record; they build their own
+// line lists from these sections and lines (see joinLayouts()).
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include <QByteArrayView>
+#include <QString>
+
+#include "core/GameSlot.h"
+
+namespace data {
+
+// How a value is kept on its line.
+enum class LineKind : quint8 {
+    Title, // the section's name; written as it stands, read without being compared
+    Boolean, // "True" or "False"; only "true" in any letter case reads as true
+    Integer, // decimal with "-" before a negative value; an empty line reads as 0
+    Text, // the value as it stands, kept to one line
+    Placeholder, // a text whose empty value is written as the line's placeholder text
+    DriveFolder, // a drive's folder, or "No Drive <d>"; a folder is followed by the gated lines
+    HardDiskImage, // image count of C: or D:; a count of exactly 1 is followed by the gated lines
+    OldDrivePath, // the saved drive-C path; when empty, the drive-C folder stands in for it
+    CdNumber, // host CD-ROM number; the writer stores a number above 2 as 0
+    Speaker, // PC-speaker word: "true"/"false" in small letters, other model words as they stand
+    KeyboardLayout, // the layout under its English name (keyboardNameForSaving())
+    DescriptionLines, // GameDescrCount, then description lines 0 to the count
+    AutoexecLines, // a count n, then AUTOEXEC lines 0 to n (none when n is 0)
+    RamdiskLetter, // the RAM-disk drive letter, "R" in place of a digit or nothing
+    CdIoctl, // App.CDioctl: one value for the whole program, carried by every record
+    Completion, // no line: a value worked out on reading from the lines read before
+};
+
+using BoolAccess = bool &(*)(GameSlot &, int);
+using IntAccess = qint64 &(*)(GameSlot &, int);
+using TextAccess = QString &(*)(GameSlot &, int);
+using CompleteAccess = void (*)(GameSlot &);
+
+struct RecordLine
+{
+    LineKind kind = LineKind::Title;
+    // Lists of an older revision lack the line.
+    qint8 minRevision = 0;
+    // The inner index the access is called with (drive, channel, port, ...).
+    int index = 0;
+    // The GameSlot member, for messages and tests.
+    const char *member = "";
+    // The title, or the placeholder that stands for an empty value.
+    QString literal;
+    BoolAccess boolean = nullptr;
+    IntAccess integer = nullptr;
+    TextAccess text = nullptr;
+    CompleteAccess complete = nullptr;
+    // The lines that follow a DriveFolder with a folder or a HardDiskImage count of 1.
+    std::span<const RecordLine> gated;
+};
+
+using RecordLayout = std::vector<RecordLine>;
+
+// The sections of a games-list record, each starting with its title line (the head has none).
+const RecordLayout &recordHeadLines();
+const RecordLayout &driveSettingsLines();
+const RecordLayout &displaySettingsLines();
+const RecordLayout &cpuSettingsLines();
+const RecordLayout &memSettingsLines();
+const RecordLayout &sndBlasterSettingsLines();
+const RecordLayout &inpDevSettingsLines();
+const RecordLayout &gameSettingsLines();
+const RecordLayout &networkSettingsLines();
+const RecordLayout &autoexecSettingsLines();
+const RecordLayout &otherSettingsLines();
+// The slot's drive-C mount point, repeated after every drive that has a folder.
+const RecordLayout &mountPointLines();
+
+// The whole record of the games list, head and ten sections in their order.
+const RecordLayout &gamesListRecordLayout();
+
+RecordLayout joinLayouts(std::initializer_list<const RecordLayout *> parts);
+
+// The revision of the games list this program writes; lists up to it are read.
+inline constexpr qint64 kGamesListRevision = 2;
+// Highest index of the description and AUTOEXEC lines a record carries.
+inline constexpr qint64 kLastListLine = 30;
+
+// Placeholders for empty values.
+QString noDrivePlaceholder(int drive);
+QString noLabelPlaceholder(int drive);
+inline constexpr char16_t kNoOldDrivePath[] = u"No OldDrivePath";
+inline constexpr char16_t kNoGameExeParameter[] = u"No Game exe parameter";
+
+// Line conversions shared by the list readers and writers.
+QByteArrayView booleanLine(bool value);
+// True only for "true" in any letter case.
+bool readBooleanLine(QByteArrayView line);
+// A decimal integer with optional sign and surrounding blanks; a blank line gives 0. Empty when
+// the line holds anything else or the number does not fit.
+std::optional<qint64> readIntegerLine(QByteArrayView line);
+// The text with every line break and other control character replaced: a run of them becomes one
+// blank. Values that live on one line of a file are passed through this on the way out.
+QString singleLine(const QString &text);
+bool needsSingleLine(const QString &text);
+
+// The value a RAM-disk letter counts as: the number the text begins with, 0 when it begins with
+// none (so every letter, "0" and the empty text count as 0).
+qint64 ramdiskLetterNumber(const QString &letter);
+
+// The name under which a keyboard layout is stored. The keyboard module installs the conversion
+// from display names to the fixed English names; until then the name is stored as it is, which
+// keeps every name the lists hold unchanged.
+using KeyboardNameForSaving = QString (*)(const QString &layoutName);
+void setKeyboardNameForSaving(KeyboardNameForSaving conversion);
+QString keyboardNameForSaving(const QString &layoutName);
+
+} // namespace data

@@ -1,0 +1,99 @@
+#include "data/GamesListCopies.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "core/StartupProgress.h"
+#include "data/GameRecordLayout.h"
+#include "data/GamesListReader.h"
+#include "data/TextLineReader.h"
+#include "platform/SpecialFolders.h"
+
+namespace SaveGmsWndwModule {
+
+QString SaveGmsCopyOfGmsListFilename()
+{
+    return QCoreApplication::translate("SaveGmsWndwModule", "User's Games8 Copy.MvGamesX64",
+                                       "SaveGmsCopyOfGmsListFilename");
+}
+
+} // namespace SaveGmsWndwModule
+
+namespace data {
+
+namespace {
+
+// Only the two header lines are looked at; a copy's lines are never that long.
+constexpr qsizetype kHeaderLineLimit = 4096;
+
+std::optional<qint64> countOfCopy(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    TextLineReader in(&file, kHeaderLineLimit);
+    QByteArrayView line;
+    // Line 1 is the format revision; a copy is offered whatever its revision.
+    if (!in.next(line) || !in.next(line))
+        return std::nullopt;
+    const std::optional<qint64> count = readIntegerLine(line);
+    if (!count || *count < 0)
+        return std::nullopt;
+    return count;
+}
+
+QList<GamesListCopy> findCopies(ProgramMessages::GamesListFormat format)
+{
+    QList<GamesListCopy> copies;
+    // The start-up progress looks for this name, the same for both formats.
+    App.LastMethod = QStringLiteral("CheckForGmsListCopy");
+    core::MvStartVorgangMethod();
+    const QString ours = SpecialFolders::applicationSupport() + u'/'
+        + QLatin1String(SpecialFolders::BundleIdentifier);
+    const QFileInfo oursInfo(ours);
+    const QFileInfo folderInfo(gamesListFolder());
+    if (!oursInfo.isDir() || !oursInfo.isReadable() || !folderInfo.isDir()
+        || !folderInfo.isReadable())
+        return copies;
+    for (const QString &name : gamesListCopyNames(format)) {
+        if (const std::optional<qint64> count = countOfCopy(gamesListFolder() + u'/' + name)) {
+            copies.append({name, *count});
+            App.GameslistCopyExists = true;
+        }
+    }
+    return copies;
+}
+
+} // namespace
+
+QStringList gamesListCopyNames(ProgramMessages::GamesListFormat format)
+{
+    const bool current = format == ProgramMessages::GamesListFormat::Current;
+    const QString stem = current ? QStringLiteral("User's Games8") : QStringLiteral("User's Games");
+    const QString extension
+        = current ? QStringLiteral(".MvGamesX64") : QStringLiteral(".mv_games_x64");
+    return {
+        stem + QStringLiteral(" Copy") + extension,
+        QStringLiteral("Kopie von ") + stem + extension,
+        stem + extension + QStringLiteral(" Kopie"),
+        stem + QStringLiteral(" Kopie") + extension,
+        stem + extension + QStringLiteral(" Copy"),
+    };
+}
+
+QList<GamesListCopy> CheckForGmsListCopyV7()
+{
+    return findCopies(ProgramMessages::GamesListFormat::Previous);
+}
+
+QList<GamesListCopy> CheckForGmsListCopyV8()
+{
+    return findCopies(ProgramMessages::GamesListFormat::Current);
+}
+
+} // namespace data

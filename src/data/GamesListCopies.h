@@ -1,0 +1,36 @@
+#pragma once
+
+// Backup copies of the games list: files in the "Games List" folder under one of five copy names,
+// for the current list and for the previous format's. The finders tell whether a copy exists and
+// list each readable one with the count its second line holds, for the copies sheet to offer.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "core/ProgramMessages.h"
+
+namespace SaveGmsWndwModule {
+// The name under which the copies sheet saves a copy of the games list.
+QString SaveGmsCopyOfGmsListFilename();
+} // namespace SaveGmsWndwModule
+
+namespace data {
+
+// The five copy names of a list format, in the order in which they are looked for.
+QStringList gamesListCopyNames(ProgramMessages::GamesListFormat format);
+
+struct GamesListCopy
+{
+    QString fileName;
+    qint64 count = 0;
+    bool operator==(const GamesListCopy &) const = default;
+};
+
+// Looks for the copies of the previous-format list (V7) or of the current list (V8). Every copy
+// found sets App.GameslistCopyExists; nothing clears it. A name that is a folder, or a file whose
+// second line holds no count, is passed over.
+QList<GamesListCopy> CheckForGmsListCopyV7();
+QList<GamesListCopy> CheckForGmsListCopyV8();
+
+} // namespace data

@@ -1,0 +1,448 @@
+#include "data/GamesListReader.h"
+#include "mounting/ImageMounts.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
+#include "data/ArraySizing.h"
+#include "platform/SpecialFolders.h"
+
+namespace data {
+
+namespace {
+
+using Status = GamesListReadResult::Status;
+using Problem = GamesListReadResult::Problem;
+
+QString tr(const char *text, int n = -1)
+{
+    return QCoreApplication::translate("GamesListReader", text, nullptr, n);
+}
+
+bool equalsIgnoringCase(const QString &text, const QString &other)
+{
+    return text.compare(other, Qt::CaseInsensitive) == 0;
+}
+
+RecordReadProblem endOfLines(const TextLineReader &in)
+{
+    switch (in.error()) {
+    case TextLineReader::Error::None:
+        return RecordReadProblem::EndOfFile;
+    case TextLineReader::Error::LineTooLong:
+        return RecordReadProblem::LineTooLong;
+    case TextLineReader::Error::ReadFailed:
+        break;
+    }
+    return RecordReadProblem::ReadFailed;
+}
+
+RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layout, GameSlot &g,
+                            RecordReadState &state)
+{
+    QByteArrayView line;
+    auto next = [&](const RecordLine &entry) {
+        state.member = entry.member;
+        return in.next(line);
+    };
+    auto readList = [&](const RecordLine &entry, qint64 last, std::size_t size) {
+        // Entries past the record's last line are emptied, so that a list read over slots in
+        // memory leaves nothing of the game that was there before.
+        for (qint64 k = 0; k < qint64(size); ++k) {
+            if (k <= last) {
+                if (!next(entry))
+                    return false;
+                entry.text(g, int(k)) = TextLineReader::decode(line);
+            } else {
+                entry.text(g, int(k)).clear();
+            }
+        }
+        return true;
+    };
+
+    for (const RecordLine &entry : layout) {
+        if (entry.minRevision > state.revision)
+            continue;
+        if (entry.kind == LineKind::Completion) {
+            entry.complete(g);
+            continue;
+        }
+        if (!next(entry))
+            return endOfLines(in);
+        switch (entry.kind) {
+        case LineKind::Title:
+        case LineKind::Completion:
+            break;
+        case LineKind::Boolean:
+            entry.boolean(g, entry.index) = readBooleanLine(line);
+            break;
+        case LineKind::Integer:
+        case LineKind::CdNumber:
+        case LineKind::HardDiskImage: {
+            const std::optional<qint64> value = readIntegerLine(line);
+            if (!value)
+                return RecordReadProblem::BadNumber;
+            entry.integer(g, entry.index) = *value;
+            if (entry.kind == LineKind::HardDiskImage && *value == 1) {
+                if (const auto problem = readLines(in, entry.gated, g, state);
+                    problem != RecordReadProblem::None)
+                    return problem;
+            }
+            break;
+        }
+        case LineKind::Text:
+        case LineKind::KeyboardLayout:
+            entry.text(g, entry.index) = TextLineReader::decode(line);
+            break;
+        case LineKind::Placeholder:
+        case LineKind::DriveFolder: {
+            const QString value = TextLineReader::decode(line);
+            const bool empty = equalsIgnoringCase(value, entry.literal);
+            entry.text(g, entry.index) = empty ? QString() : value;
+            if (entry.kind == LineKind::DriveFolder && !empty) {
+                if (const auto problem = readLines(in, entry.gated, g, state);
+                    problem != RecordReadProblem::None)
+                    return problem;
+            }
+            break;
+        }
+        case LineKind::OldDrivePath: {
+            // The drive-C folder has been read by now and stands in for a missing saved path.
+            const QString value = TextLineReader::decode(line);
+            entry.text(g, entry.index) = value.isEmpty() || equalsIgnoringCase(value, entry.literal)
+                ? g.Drivepathes[1]
+                : value;
+            break;
+        }
+        case LineKind::Speaker: {
+            // The two switch words are kept in small letters; the speaker models of other
+            // emulators ("impulse", "discrete", ...) are kept as they stand.
+            const QString value = TextLineReader::decode(line);
+            if (readBooleanLine(line))
+                entry.text(g, entry.index) = QStringLiteral("true");
+            else if (value.isEmpty() || equalsIgnoringCase(value, QStringLiteral("false")))
+                entry.text(g, entry.index) = QStringLiteral("false");
+            else
+                entry.text(g, entry.index) = value;
+            break;
+        }
+        case LineKind::DescriptionLines:
+        case LineKind::AutoexecLines: {
+            const std::optional<qint64> value = readIntegerLine(line);
+            if (!value)
+                return RecordReadProblem::BadNumber;
+            // The count is the index of the last line, and no list has more than 31 lines.
+            const qint64 last = std::min(*value, kLastListLine);
+            std::size_t size;
+            if (entry.kind == LineKind::DescriptionLines) {
+                entry.integer(g, entry.index) = last;
+                size = GameSlot::kDescriptionLines;
+            } else {
+                size = GameSlot::kAutoexecLines;
+            }
+            // An AUTOEXEC count of 0 stands for no lines at all.
+            const qint64 lastRead
+                = entry.kind == LineKind::AutoexecLines && last <= 0 ? qint64(-1) : last;
+            if (!readList(entry, lastRead, size))
+                return endOfLines(in);
+            break;
+        }
+        case LineKind::RamdiskLetter: {
+            const QString value = TextLineReader::decode(line);
+            entry.text(g, entry.index)
+                = value.isEmpty() || ramdiskLetterNumber(value) != 0 ? QStringLiteral("R") : value;
+            break;
+        }
+        case LineKind::CdIoctl:
+            state.cdIoctl = readBooleanLine(line);
+            break;
+        }
+    }
+    return RecordReadProblem::None;
+}
+
+Problem problemOf(RecordReadProblem problem)
+{
+    switch (problem) {
+    case RecordReadProblem::None:
+        return Problem::None;
+    case RecordReadProblem::EndOfFile:
+        return Problem::TruncatedRecord;
+    case RecordReadProblem::BadNumber:
+        return Problem::BadNumber;
+    case RecordReadProblem::LineTooLong:
+        return Problem::LineTooLong;
+    case RecordReadProblem::ReadFailed:
+        break;
+    }
+    return Problem::ReadFailed;
+}
+
+Problem endOfFileProblem(const TextLineReader &in, Problem atEnd)
+{
+    switch (in.error()) {
+    case TextLineReader::Error::None:
+        return atEnd;
+    case TextLineReader::Error::LineTooLong:
+        return Problem::LineTooLong;
+    case TextLineReader::Error::ReadFailed:
+        break;
+    }
+    return Problem::ReadFailed;
+}
+
+// Ends a read: the records read stand in slots 14 and up; slots above the last record, up to the
+// highest slot in use, come out empty and free. Slots 0 to 13 and those above stay as they are.
+bool takeRecords(qint64 recordsRead, qint64 numberOfGames, std::optional<bool> cdIoctl)
+{
+    const qint64 previousNumber = App.NumberOfGames;
+    App.NumberOfGames = numberOfGames;
+    if (!growForNumberOfGames()) {
+        App.NumberOfGames = previousNumber;
+        return false;
+    }
+    for (qint64 slot = Slots::FirstUserGame + recordsRead; slot <= numberOfGames; ++slot) {
+        GameSlot &target = slotAt(slot);
+        target = GameSlot {};
+        target.GameHasBeenDeleted = true;
+    }
+    if (cdIoctl)
+        App.CDioctl = *cdIoctl;
+    return true;
+}
+
+GamesListReadResult damaged(GamesListReadResult result, Problem problem, qint64 line,
+                            const QString &member = {})
+{
+    result.status = Status::Damaged;
+    result.problem = problem;
+    result.line = line;
+    result.member = member;
+    App.DontSaveGames = true;
+    Messages::showMessage(damagedGamesListMessage(result),
+                          QDir::toNativeSeparators(result.filePath));
+    return result;
+}
+
+} // namespace
+
+QString gamesListFolder()
+{
+    return SpecialFolders::applicationSupport() + u'/'
+        + QLatin1String(SpecialFolders::BundleIdentifier) + u'/'
+        + QString::fromUtf16(kGamesListFolderName);
+}
+
+bool isBareFileName(const QString &name)
+{
+    return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/')
+        && !name.contains(u'\\') && !name.contains(QChar(0));
+}
+
+RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, GameSlot &slot,
+                             RecordReadState &state)
+{
+    return readLines(in, layout, slot, state);
+}
+
+GamesListReadResult readGamesListFile(const QString &filePath)
+{
+    GamesListReadResult result;
+    result.filePath = filePath;
+    const QFileInfo info(filePath);
+    QFile file(filePath);
+    if (!info.isFile() || !info.isReadable() || !file.open(QIODevice::ReadOnly))
+        return result;
+
+    TextLineReader in(&file);
+    QByteArrayView line;
+    if (!in.next(line))
+        return damaged(result, endOfFileProblem(in, Problem::Empty), 1);
+    const std::optional<qint64> revision = readIntegerLine(line);
+    if (!revision)
+        return damaged(result, Problem::BadRevision, 1);
+    result.revision = *revision;
+    if (*revision > kGamesListRevision) {
+        result.status = Status::Newer;
+        App.DontSaveGames = true;
+        Messages::showMessage(ProgramMessages::newerGameslistMessage());
+        return result;
+    }
+    if (!in.next(line))
+        return damaged(result, endOfFileProblem(in, Problem::NoCount), 2);
+    // The writer always stores the count, and never a negative one.
+    const std::optional<qint64> count
+        = line.trimmed().isEmpty() ? std::nullopt : readIntegerLine(line);
+    if (!count || *count < 0)
+        return damaged(result, Problem::BadCount, 2);
+    result.count = *count;
+
+    // The count includes the Toolbox programs and included games in use, so a whole list holds
+    // between count - 13 and count records. The reader takes at most count + 1, as the lists have
+    // always been read, and never more than the slots the program can hold.
+    const qint64 slotsForRecords = kHighestNumberOfGames - Slots::FirstUserGame + 1;
+    const qint64 maxRecords = std::min(*count, slotsForRecords) + 1;
+    const qint64 recordsHeld = std::min(maxRecords, slotsForRecords);
+    const RecordLayout &layout = gamesListRecordLayout();
+    RecordReadState state;
+    state.revision = *revision;
+    std::optional<bool> cdIoctl;
+    Problem problem = Problem::None;
+    qint64 problemLine = 0;
+    QString problemMember;
+
+    // Records go straight into their slots; the slots grow as records come, never from the count.
+    // Each slot starts empty, so that nothing of a game read before stays in it, and is put back
+    // as it was when its record cannot be read whole.
+    const std::size_t slotsBefore = App.Games.size();
+    qint64 recordsRead = 0;
+    GameSlot previous;
+    while (recordsRead < recordsHeld && !in.onlyBlankLinesLeft()) {
+        const std::size_t slot = std::size_t(Slots::FirstUserGame + recordsRead);
+        if (slot >= App.Games.size()) {
+            if (slot >= App.Games.capacity())
+                App.Games.reserve(std::max(App.Games.capacity() * 2, slot + 1));
+            App.Games.resize(slot + 1);
+        }
+        GameSlot &target = App.Games[slot];
+        previous = std::exchange(target, GameSlot {});
+        const RecordReadProblem recordProblem = readRecord(in, layout, target, state);
+        if (recordProblem != RecordReadProblem::None) {
+            // A record read only in part is left out rather than shown with settings missing.
+            target = std::move(previous);
+            problem = problemOf(recordProblem);
+            problemLine = in.lineNumber() + (recordProblem == RecordReadProblem::BadNumber ? 0 : 1);
+            problemMember = QString::fromLatin1(state.member);
+            break;
+        }
+        target.GameHasBeenDeleted = target.GameTitle.isEmpty();
+        // The list has no line for the BIOS unit of an image drive without a file system; it is
+        // derived again from the drive, so it is the same after every start.
+        for (std::size_t d = 0; d < target.ImgDrvNmbr.size(); ++d)
+            target.ImgDrvNmbr[d] = mounting::defaultImgDrvNmbr(int(d));
+        cdIoctl = state.cdIoctl;
+        ++recordsRead;
+    }
+    if (problem == Problem::None && !in.onlyBlankLinesLeft()) {
+        problemLine = in.lineNumber() + 1;
+        if (in.error() != TextLineReader::Error::None)
+            problem = endOfFileProblem(in, Problem::ReadFailed);
+        else
+            problem = recordsRead < maxRecords ? Problem::TooManyGames : Problem::ExtraLines;
+    }
+    if (problem == Problem::None && *count - 13 > recordsRead) {
+        problem = Problem::MissingRecords;
+        problemLine = in.lineNumber() + 1;
+    }
+
+    result.recordsRead = recordsRead;
+    if (problem == Problem::None) {
+        if (!takeRecords(recordsRead, std::min(*count + 14, kHighestNumberOfGames), cdIoctl))
+            return damaged(result, Problem::TooManyGames, 2);
+        result.status = Status::Read;
+        App.DontSaveGames = false;
+        return result;
+    }
+    // Of a damaged list the games before the damage are shown; the slots in use end with them.
+    if (recordsRead == 0)
+        App.Games.resize(slotsBefore);
+    else if (!takeRecords(recordsRead, Slots::LastIncluded + recordsRead, cdIoctl))
+        result.recordsRead = 0;
+    return damaged(result, problem, problemLine, problemMember);
+}
+
+GamesListReadResult ReadGames80()
+{
+    App.LastMethod = QStringLiteral("app.ReadGames80");
+    GamesListReadResult result;
+    const QString folder = gamesListFolder();
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir() || !folderInfo.isReadable())
+        return result;
+
+    const QString mainName = QString::fromUtf16(kGamesListFileName);
+    QString name;
+    if (equalsIgnoringCase(App.aSheetWndwTitle, QStringLiteral("SaveGmsCopyWndw"))) {
+        name = App.Gamesfilename;
+    } else if (equalsIgnoringCase(App.aSheetWndwTitle, QStringLiteral("RestoreFromAppOpenRead"))) {
+        name = ProgramMessages::gamesListCopyName(ProgramMessages::GamesListFormat::Current,
+                                                  MorvalinthTexts::textLanguage());
+    } else {
+        name = mainName;
+    }
+    if (name.isEmpty())
+        name = mainName;
+    App.Gamesfilename = name;
+    const QString path = folder + u'/' + name;
+    if (!isBareFileName(name)) {
+        result.filePath = path;
+        return result;
+    }
+    return readGamesListFile(path);
+}
+
+GamesListReadResult ReadGamesCurrent()
+{
+    return ReadGames80();
+}
+
+QString damagedGamesListMessage(const GamesListReadResult &result)
+{
+    QString where;
+    switch (result.problem) {
+    case Problem::None:
+        break;
+    case Problem::Empty:
+        where = tr("The file is empty.");
+        break;
+    case Problem::BadRevision:
+        where = tr("Its first line does not hold the format revision.");
+        break;
+    case Problem::NoCount:
+        where = tr("It ends before the number of games.");
+        break;
+    case Problem::BadCount:
+        where = tr("Its second line does not hold a number of games.");
+        break;
+    case Problem::TruncatedRecord:
+        where = tr("It ends within the settings of a game (line %1).").arg(result.line);
+        break;
+    case Problem::BadNumber:
+        where = tr("Line %1 should hold a number (%2).").arg(result.line).arg(result.member);
+        break;
+    case Problem::MissingRecords:
+        where = tr("It holds fewer games than its second line says (%1).").arg(result.count);
+        break;
+    case Problem::ExtraLines:
+        where = tr("It goes on after the last game its second line allows (line %1).")
+                    .arg(result.line);
+        break;
+    case Problem::TooManyGames:
+        where = tr("It holds more games than the program can take (%1).")
+                    .arg(kHighestNumberOfGames - Slots::LastIncluded);
+        break;
+    case Problem::LineTooLong:
+        where = tr("Line %1 is far too long.").arg(result.line);
+        break;
+    case Problem::ReadFailed:
+        where = tr("It could not be read to its end.");
+        break;
+    }
+    return tr("The games list could not be read completely.") + ProgramMessages::lineBreak
+        + ProgramMessages::lineBreak + where + ProgramMessages::lineBreak
+        + tr("%n game(s) before that point have been read. The games list will not be saved "
+             "while the program runs, so that the file stays as it is.",
+             int(std::min<qint64>(result.recordsRead, kHighestNumberOfGames)));
+}
+
+} // namespace data

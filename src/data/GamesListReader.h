@@ -1,0 +1,94 @@
+#pragma once
+
+// Reads the user's games list (format 8) into the game slots 14 and up. The list is "User's
+// Games8.MvGamesX64" in the "Games List" folder of the program's data folder: line 1 the format
+// revision, line 2 the count (the games stored plus the Toolbox and included games in use), then
+// one record per game in the layout of GameRecordLayout.h.
+//
+// Reading never trusts the file: the slots grow only as records are actually read, a number that is
+// not a number stops the reading where it stands, and a list that was not read whole sets
+// App.DontSaveGames, so that the file is never written over with what little could be read.
+
+#include <optional>
+
+#include <QString>
+
+#include "data/GameRecordLayout.h"
+#include "data/TextLineReader.h"
+
+namespace data {
+
+inline constexpr char16_t kGamesListFileName[] = u"User's Games8.MvGamesX64";
+inline constexpr char16_t kGamesListFolderName[] = u"Games List";
+
+// The "Games List" folder inside the program's data folder, whether it exists or not.
+QString gamesListFolder();
+
+// A name as the copies sheet hands it over must name a file inside the folder, nothing else.
+bool isBareFileName(const QString &name);
+
+struct GamesListReadResult
+{
+    enum class Status {
+        Read, // the whole list was read
+        NotFound, // no list file (or no folder, or not readable): nothing changed
+        Newer, // a revision this program does not know: refused, nothing changed
+        Damaged, // read as far as it could be; see problem and line
+    };
+    enum class Problem {
+        None,
+        Empty, // no revision line at all
+        BadRevision, // line 1 is not a number
+        NoCount, // the file ends before its count line
+        BadCount, // the count line is not a number that can be a count
+        TruncatedRecord, // the file ends inside a record
+        BadNumber, // a line that must hold a number does not
+        MissingRecords, // fewer records than the count says
+        ExtraLines, // lines after the last record the count allows
+        TooManyGames, // more records than the program holds
+        LineTooLong,
+        ReadFailed,
+    };
+
+    Status status = Status::NotFound;
+    Problem problem = Problem::None;
+    QString filePath;
+    qint64 revision = 0;
+    qint64 count = 0;
+    // Complete records taken into slots 14 and up.
+    qint64 recordsRead = 0;
+    // Where the reading stopped (counted from 1), and the value that line was meant for.
+    qint64 line = 0;
+    QString member;
+
+    bool ok() const { return status == Status::Read; }
+};
+
+// Reads one record of `layout` into `slot`. `revision` decides the lines that older lists lack;
+// `cdIoctl` receives the program-wide CD-ROM switch the record carries. On a problem the slot is
+// partly filled and `member` names the value whose line was wrong.
+struct RecordReadState
+{
+    qint64 revision = kGamesListRevision;
+    std::optional<bool> cdIoctl;
+    const char *member = "";
+};
+enum class RecordReadProblem { None, EndOfFile, BadNumber, LineTooLong, ReadFailed };
+RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, GameSlot &slot,
+                             RecordReadState &state);
+
+// Reads the list at `filePath` into App (slots 14 and up, App.NumberOfGames, App.CDioctl,
+// App.DontSaveGames) and tells the user when it is newer or damaged.
+GamesListReadResult readGamesListFile(const QString &filePath);
+
+// The reader of the current list: chooses the file by the sheet that is open (App.aSheetWndwTitle):
+// the copy chosen in the copies sheet, the backup copy while a start-up restore runs, otherwise the
+// list itself, records the name in App.Gamesfilename, and reads it.
+GamesListReadResult ReadGames80();
+// Reads the games list in the current format.
+GamesListReadResult ReadGamesCurrent();
+
+// The messages shown for a refused or damaged list.
+QString damagedGamesListMessage(const GamesListReadResult &result);
+
+} // namespace data

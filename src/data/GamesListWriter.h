@@ -1,0 +1,49 @@
+#pragma once
+
+// Writes the user's games list (format 8) from the game slots 14 and up: line 1 the revision "2",
+// line 2 the count, then one record per game that is not deleted, in the layout of
+// GameRecordLayout.h. Lines end with LF and the text is UTF-8. The file is replaced only by a
+// complete new one (QSaveFile), and a list that was not read whole (App.DontSaveGames) is never
+// written over.
+
+#include <QByteArray>
+#include <QString>
+
+#include "data/GameRecordLayout.h"
+
+namespace data {
+
+struct GamesListSaveResult
+{
+    enum class Status {
+        Saved, // the list itself was written
+        SavedCopy, // written under the copy name while the copies sheet is open
+        NothingToSave, // no game slot in use: nothing written
+        Blocked, // the list on disk was not read whole and is kept as it is
+        Failed, // could not be written; the user has been told
+    };
+    Status status = Status::NothingToSave;
+    QString filePath;
+    QString error;
+    qint64 recordsWritten = 0;
+
+    bool saved() const { return status == Status::Saved || status == Status::SavedCopy; }
+};
+
+// Appends the lines of `layout` for `slot`. Writing keeps a few values in their stored range:
+// a host CD-ROM number above 2 becomes 0, a description count above 30 becomes 30, and a RAM-disk
+// letter that is a digit becomes "R" in every slot.
+void writeRecord(QByteArray &out, const RecordLayout &layout, GameSlot &slot);
+
+// The whole list as it would be written now. Flags slots 1 to App.NumberOfGames with an empty
+// title as deleted, as saving does.
+QByteArray composeGamesList(qint64 *recordsWritten = nullptr);
+
+// Writes the list into the "Games List" folder: under its own name, or, while the copies sheet is
+// open (App.aSheetWndwTitle), under the copy name. Sets App.GamesHasBeenSaved after writing the
+// list itself.
+GamesListSaveResult SaveGames80();
+// Saves the list when a game slot is in use (App.NumberOfGames above 0).
+GamesListSaveResult SaveGamesCurrent();
+
+} // namespace data

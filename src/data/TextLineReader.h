@@ -1,0 +1,59 @@
+#pragma once
+
+// Reads a text file line by line without holding it whole. Lines may end with LF, CR (lists written
+// on older Macs) or CRLF; a UTF-8 byte order mark at the start is skipped. A line longer than the
+// limit ends the reading with an error instead of growing the buffer without bound.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+class QIODevice;
+
+namespace data {
+
+class TextLineReader
+{
+public:
+    static constexpr qsizetype kDefaultMaxLineLength = 1 << 20;
+
+    enum class Error { None, LineTooLong, ReadFailed };
+
+    explicit TextLineReader(QIODevice *device, qsizetype maxLineLength = kDefaultMaxLineLength);
+
+    // The next line without its line end, valid until the next call. False at the end of the input
+    // or after an error.
+    bool next(QByteArrayView &line);
+    bool next(QString &line);
+
+    // True when nothing but empty lines is left. The lines looked at are still handed out by
+    // next().
+    bool onlyBlankLinesLeft();
+
+    // The number of the line last handed out, counted from 1.
+    qint64 lineNumber() const { return m_lineNumber; }
+    Error error() const { return m_error; }
+
+    // The text of a line: UTF-8, or, where the bytes are not valid UTF-8, each byte as its own
+    // character, so that no byte is lost.
+    static QString decode(QByteArrayView line);
+
+private:
+    bool readRaw(QByteArrayView &line);
+    bool fill();
+
+    QIODevice *m_device;
+    qsizetype m_maxLineLength;
+    QByteArray m_buffer;
+    qsizetype m_pos = 0;
+    bool m_atEnd = false;
+    bool m_started = false;
+    Error m_error = Error::None;
+    qint64 m_lineNumber = 0;
+    // Lines read ahead by onlyBlankLinesLeft(): a number of empty lines, then perhaps one line.
+    qint64 m_pendingBlankLines = 0;
+    bool m_hasHeldLine = false;
+    QByteArray m_heldLine;
+};
+
+} // namespace data

@@ -1,0 +1,1327 @@
+#include <QtTest>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/ProgramMessages.h"
+#include "data/ArraySizing.h"
+#include "data/GameRecordLayout.h"
+#include "data/GamesListCopies.h"
+#include "data/GamesListReader.h"
+#include "data/GamesListWriter.h"
+#include "data/TextLineReader.h"
+
+using ReadStatus = data::GamesListReadResult::Status;
+using Problem = data::GamesListReadResult::Problem;
+using SaveStatus = data::GamesListSaveResult::Status;
+
+Q_DECLARE_METATYPE(ReadStatus)
+Q_DECLARE_METATYPE(Problem)
+
+namespace {
+
+const QString kListName = QStringLiteral("User's Games8.MvGamesX64");
+
+QString listPath(const QString &name = kListName)
+{
+    return data::gamesListFolder() + u'/' + name;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+QByteArray fixture(const char *name)
+{
+    return fileBytes(QStringLiteral(MV_TEST_DATA "/") + QLatin1String(name));
+}
+
+void putFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The state right after start-up has filled the Toolbox programs and included games.
+void freshState()
+{
+    resetApp();
+    data::SetArraySizeMethod();
+    for (qint64 s = Slots::FirstToolbox; s <= Slots::LastIncluded; ++s)
+        slotAt(s).GameTitle = QStringLiteral("Built-in ") + QString::number(s);
+}
+
+QList<QByteArray> linesOf(const QByteArray &bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QByteArray joinLines(const QList<QByteArray> &lines)
+{
+    return lines.join('\n') + '\n';
+}
+
+// Every value a game record stores, set to something other than its empty value and different
+// from game to game, so that a value that is lost, shifted or taken from another game shows.
+void fillEverything(GameSlot &g, int n)
+{
+    const QString t = QString::number(n);
+    auto s = [&](const char *what) { return QLatin1String(what) + t; };
+
+    g.ProfilShortname = s("PROF");
+    g.capturesfldr = s("~/Captures/");
+    g.isfavorite = true;
+    // Every kind of drive: nothing, a folder, an image.
+    g.DrivesMntType = {0, 1, 2, 1, 2, 1};
+    for (int d = 0; d < 6; ++d) {
+        g.Drivepathes[d] = QStringLiteral("~/Games/%1/drive%2").arg(t).arg(d);
+        g.Drivelabels[d] = QStringLiteral("LBL%1%2").arg(d).arg(t);
+        g.UseSizeParamsimg[d] = d % 2 == 0;
+        g.UseSizeParamsFldr[d] = d % 2 == 1;
+        g.ImgBps[d] = QStringLiteral("512");
+        g.ImgSectors[d] = QString::number(63 + d);
+        g.ImgHeads[d] = QString::number(16 + d);
+        g.ImgCylinders[d] = QString::number(100 + n + d);
+        g.FldrBps[d] = QStringLiteral("512");
+        g.FldrSectors[d] = QString::number(127 - d);
+        g.FldrHeads[d] = QString::number(15 + d);
+        g.FldrCylinders[d] = QString::number(4000 + n + d);
+        g.ImgMntCount[d] = d == 1 || d == 2 ? 1 : d + 2;
+        g.ImgFSys[d] = d % 2;
+        g.ImgMntType[d] = d == 5 ? QStringLiteral("fldr") : QStringLiteral("file");
+        g.ImgMntPathname[d] = QStringLiteral("~/Images/%1/%2").arg(t).arg(d);
+    }
+    g.OldDrivePath = s("~/Old/");
+    g.MntFldrOrFileAsDriveC = 1;
+    g.MntEmptyFloppyVar = true;
+    for (int j = 0; j < 3; ++j) {
+        g.UseFreesize[j] = true;
+        g.Freesize[j] = QString::number(100 * (j + 1) + n);
+        g.DrivesOverlay[j] = QStringLiteral("~/Overlay/%1/%2").arg(t).arg(j);
+    }
+    for (int c = 0; c < 3; ++c) {
+        g.cdlowlevel[c] = c != 1;
+        g.UsecdNmbr[c] = c - 1; // -1, 0, 1: kept as they are
+        g.MntEmptyCDVar[c] = c != 0;
+    }
+    g.ImgBoot = QString::number(n % 6);
+    g.MountToolboxDoit = true;
+    g.MountRamdiskDoIt = true;
+    g.MountRamdiskAsDrive = QStringLiteral("Q");
+    g.MountRamdiskAsType = 2;
+
+    g.fullscreen = true;
+    g.Fulldouble = true;
+    g.aspect = true;
+    g.ForceScaler = true;
+    g.Scalertype = s("hq3x");
+    g.Fullresolution = s("1280x");
+    g.Fensterresolution = s("800x");
+    g.KindOfDisplay = {2, 1};
+    g.machinetype = s("svga_et");
+    g.VMemSize = -1;
+    g.VMemDelay = 20 + n;
+    g.VgaBiosSizeOvrRide = 32;
+    g.VgaResizeDelay = true;
+    g.VgaResizeActiveDisplay = true;
+    g.VgaPaletteUpd = true;
+    g.CgaSnow = true;
+    g.SdlOutput = s("OpenGLhq");
+    g.UseVsync = true;
+    g.SDL2Renderer = s("metal");
+    g.StagingRenderer = s("Opengles");
+    g.VdCard = s("opengl");
+    g.GlideEnabled = true;
+    g.GlideLfbStr = s("read_noaux");
+    g.GlideSplash = true;
+    g.GlideGrPortStr = s("60");
+    g.frameskip = 10;
+
+    g.CpuCore = s("simple");
+    g.CpuType = s("pentium_mmx");
+    g.CpuCyclType = s("value");
+    g.cpucycling = 50 + n;
+    g.MaxCpuCycles = 400 + n;
+    g.cycleup = 600 + n;
+    g.cycledown = 30 + n;
+    g.Priority = {s("Highest"), s("Pause")};
+    g.CpuWeitekVar = true;
+    g.CpuCyclRmDef = s("4000");
+    g.CpuCyclPmDef = 9;
+    g.CpuCyclLimit = s("90000");
+    g.UseCyclRmDef = true;
+    g.UseCyclPmDef = true;
+    g.UseCyclLimit = true;
+
+    g.Memsize = 63;
+    g.MemEmsStr = s("emm386");
+    g.MemVar = {true, true, true};
+    g.UseLoadfix = true;
+    g.Loadfix = 64000 + n;
+
+    g.SndCard = s("sbpro");
+    g.SndBase = s("2c");
+    g.Sndirq = 10;
+    g.SndDMA = 3;
+    g.SndHDMA = 7;
+    g.SbMixer = true;
+    g.OplMode = s("dualopl");
+    g.OplEmu = s("mame");
+    g.OplRate = 48000 + n;
+    g.gus = true;
+    g.gusbase = s("26");
+    g.gusirq1 = 11;
+    g.gusdma1 = 1;
+    g.gusrate = 22050 + n;
+    g.GusInstalledTo = 1;
+    g.Ultradir = s("T:/ULTRASND");
+    g.PCSpeakerStr = QStringLiteral("discrete");
+    g.pcrate = 18000 + n;
+    g.tandysound = s("off");
+    g.tandyrate = 11025 + n;
+    g.disney = true;
+    g.Nosound = true;
+    g.MidiMpu401 = s("uart");
+    g.MidiDevice = s("coreaudio");
+    g.MidiConfig = s("0:");
+    g.MidiDelaysysex = true;
+
+    g.MixerRate = 32000 + n;
+    g.MixerBuffersize = 4096;
+    g.MixerPrebuffer = 25;
+    g.SetGlobalRate = true;
+    for (int ch = 0; ch < 6; ++ch) {
+        g.MixerSimultan[ch] = ch % 2 == 1;
+        g.MixerMute[ch] = ch % 2 == 0;
+        g.MixerLeftCrnt[ch] = 10 * ch + n;
+        g.MixerRightCrnt[ch] = 200 - ch - n;
+    }
+
+    g.Joysticktype = s("fcs");
+    g.Joysticktimed = true;
+    g.Joystickautofire = true;
+    g.Joystickswap34 = true;
+    g.Joystickbuttonwrap = true;
+    g.JoystickCircularVar = true;
+    g.JoystickDeadzoneVar = 33;
+    g.MouseSensH = 500 + n;
+    g.UseMouseSensV = true;
+    g.MouseSensV = 700 + n;
+    g.Autolock = true;
+    g.UseScanCodes = true;
+    g.startmapper = true;
+    g.PathToMapper = s("~/Mapper/");
+
+    g.kbdlayout = s("Switzerland (German) ");
+    g.KbdLayoutNmbr = 40 + n;
+    g.KbdLayoutlistindex = 2;
+    g.KbdNoLayout = true;
+    g.KbdUseCodepage = true;
+    g.KbdCodpage = 3;
+    g.KbdCodpageString = s("85");
+
+    g.GameTitle = QStringLiteral("Game number ") + t;
+    g.GameGenre = 14;
+    g.GameDeveloper = s("Developer ");
+    g.GamePublisher = s("Publisher ");
+    g.GameYear = s("19");
+    // All 31 description lines.
+    g.GameDescrCount = 30;
+    for (int i = 0; i < 31; ++i)
+        g.GameDescription[i] = QStringLiteral("Description %1 of game %2").arg(i).arg(t);
+    g.GameicoCount = 3;
+    g.Gameicofile = s("~/Icons/game.ico");
+    g.PathToGameFldr = s("~/Games/folder");
+    g.Gamefolder = s("GAME");
+    g.GameExefile = s("GAME.EXE");
+    for (int p = 0; p < 6; ++p) {
+        g.GameParamsUse[p] = p % 2 == 0;
+        g.GameParamsText[p] = QStringLiteral("/P%1:%2").arg(p).arg(t);
+    }
+
+    g.NetipxEnabled = true;
+    g.NetipxAdress = s("10.0.0.");
+    g.NetipxPort = 2130 + n;
+    g.NetipxStartServer = true;
+    g.NetipxConnect = true;
+    for (int p = 0; p < 5; ++p) {
+        g.Netserial[p] = QStringLiteral("nullmodem%1").arg(p);
+        g.NetUseListenport[p] = true;
+        g.NetListenport[p] = 5000 + p + n;
+        g.NetUseServer[p] = true;
+        g.NetServer[p] = QStringLiteral("server%1.%2").arg(p).arg(t);
+        g.NetUsePort[p] = true;
+        g.NetPort[p] = 23 + p;
+        g.NetUseNmRX[p] = true;
+        g.NetNmRXDelay[p] = 100 + p;
+        g.NetUseTX[p] = true;
+        g.NetTXDelay[p] = 200 + p;
+        g.NetTelnet[p] = true;
+        g.NetUseDTR[p] = true;
+        g.NetTransparent[p] = true;
+        g.NetInhSocket[p] = true;
+        g.NetRealport[p] = QStringLiteral("ttyS%1").arg(p);
+        g.DsChoosen[p] = p + 1;
+        g.DsSelectedName[p] = QStringLiteral("usb%1-%2").arg(p).arg(t);
+        g.NetUseDsRx[p] = true;
+        g.NetDsRxDelay[p] = 300 + p;
+        g.NetStartbps[p] = 115200;
+        g.NetBytesize[p] = 8;
+        g.NetParity[p] = QStringLiteral("o");
+        g.NetStopbit[p] = 2;
+    }
+    g.NicEnable = true;
+    g.NicBase = s("30");
+    g.NicMacAdr = s("AC:DE:48:00:00:");
+    g.NicReal = s("eth");
+
+    g.RunAutoexec = true;
+    // AUTOEXEC lines with gaps, the last one in use included.
+    g.Autoexec[0] = s("@echo off ");
+    g.Autoexec[3] = s("cd GAME");
+    g.Autoexec[17] = s("GAME.EXE /");
+    g.Autoexec[30] = s("exit ");
+    g.Pathline = s("C:\\TOOLS");
+    g.DosVerCustom = true;
+    g.DosVerMajor = QStringLiteral("7");
+    g.DosVerMinor = QStringLiteral("1");
+    g.DosVerBug = QStringLiteral("0");
+    g.DrivesLttrSysFiles = QStringLiteral("X");
+    g.DbDateWhichToUse = 1;
+    g.DbDateYear = 1990 + n;
+    g.DbDateMonth = 11;
+    g.DbDateDay = 28;
+
+    g.MntMinPath = s("~/Games/min");
+    g.Mntnumber = 3;
+    g.Mntpath = {s("a"), s("b"), s("c"), s("d")};
+    g.Mntpnt1 = s("~/Games/point");
+    g.Mntpnt2 = s("rest/of/path");
+    for (int c = 0; c < 3; ++c) {
+        for (int i = 0; i < 6; ++i)
+            g.ImgMntCD[c][i] = QStringLiteral("cd%1-%2-%3.iso").arg(c).arg(i).arg(t);
+    }
+    for (int i = 0; i < 6; ++i)
+        g.ImgMntFloppy[i] = QStringLiteral("floppy%1-%2.img").arg(i).arg(t);
+    g.ImgMntHdd = {s("hdd-c.img"), s("hdd-d.img")};
+    g.GraphicsZeroToZero = 1;
+}
+
+// The values a game has that the games list does not carry: they come back empty.
+GameSlot withoutUnstoredValues(GameSlot g)
+{
+    g.cddrive = {};
+    g.ImgDrvNmbr = {};
+    g.GLShader.clear();
+    g.Nicirq.clear();
+    return g;
+}
+
+} // namespace
+
+class TestGamesList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        freshState();
+        QDir(data::gamesListFolder()).removeRecursively();
+        QDir().mkpath(data::gamesListFolder());
+    }
+    void cleanup() { data::setKeyboardNameForSaving(nullptr); }
+
+    void lineReader_data();
+    void lineReader();
+    void lineReaderLooksAheadOverBlankLines();
+    void lineReaderLimitsLineLength();
+    void fixtureReadsAsTheLineTablesSay();
+    void fixtureWrittenBackUnchanged();
+    void olderRevisionLacksTheEmptyDriveLines();
+    void lineEndsOfEveryPlatform_data();
+    void lineEndsOfEveryPlatform();
+    void cdIoctlOfTheLastRecordStays();
+    void countWithoutBuiltInGames();
+    void newerRevisionRefused();
+    void newerRevisionKeepsGamesInMemory();
+    void badInput_data();
+    void badInput();
+    void damagedListKeepsGamesBeforeTheDamage();
+    void noListNoChange();
+
+    void roundTripEveryValue();
+    void readingOverSlotsLeavesNothingOfTheOldGame();
+    void valuesAreKeptOnOneLine();
+    void textIsUtf8WithLineFeeds();
+    void writerKeepsValuesInRange();
+    void autoexecCount_data();
+    void autoexecCount();
+    void keyboardNameConversion();
+    void deletedAndUntitledGamesAreLeftOut();
+    void nothingToSave();
+    void failedWriteIsReported();
+    void missingFolderIsMade();
+    void copiesSheetWritesAndReadsTheCopy();
+    void restoreAtStartReadsTheBackupCopy_data();
+    void restoreAtStartReadsTheBackupCopy();
+    void unsafeCopyNameIsNotRead();
+
+    void copyNames();
+    void copiesAreFoundInFormOrder();
+    void noCopyLeavesFlag();
+};
+
+void TestGamesList::lineReader_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QList<QByteArray>>("lines");
+
+    using Lines = QList<QByteArray>;
+    // The reader takes the file in blocks of 64 KiB; a CRLF may be cut in two there.
+    const QByteArray block(65535, 'a');
+    QTest::newRow("nothing") << QByteArray() << Lines {};
+    QTest::newRow("LF") << QByteArray("a\nb\n") << Lines {"a", "b"};
+    QTest::newRow("CR") << QByteArray("a\rb\r") << Lines {"a", "b"};
+    QTest::newRow("CRLF") << QByteArray("a\r\nb\r\n") << Lines {"a", "b"};
+    QTest::newRow("mixed") << QByteArray("a\rb\nc\r\nd") << Lines {"a", "b", "c", "d"};
+    QTest::newRow("empty lines") << QByteArray("\n\r\r\n\n") << Lines {"", "", "", ""};
+    QTest::newRow("CR LF as two line ends") << QByteArray("a\n\rb") << Lines {"a", "", "b"};
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF"
+                                                   "2\n15\n")
+                                     << Lines {"2", "15"};
+    QTest::newRow("byte order mark alone") << QByteArray("\xEF\xBB\xBF") << Lines {};
+    QTest::newRow("short file") << QByteArray("2") << Lines {"2"};
+    QTest::newRow("CRLF across blocks") << block + "\r\nb\r\n" << Lines {block, "b"};
+    QTest::newRow("CR ends the last block") << block + "\r" << Lines {block};
+    QTest::newRow("CR CRLF across blocks") << block + "\r\r\nb" << Lines {block, "", "b"};
+    QTest::newRow("line across blocks")
+        << QByteArray(70000, 'x') + "\ny" << Lines {QByteArray(70000, 'x'), "y"};
+}
+
+void TestGamesList::lineReader()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QList<QByteArray>, lines);
+    QBuffer buffer(&input);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    data::TextLineReader in(&buffer);
+    QList<QByteArray> got;
+    QByteArrayView line;
+    while (in.next(line))
+        got << line.toByteArray();
+    QCOMPARE(in.error(), data::TextLineReader::Error::None);
+    QCOMPARE(got, lines);
+    QCOMPARE(in.lineNumber(), qint64(lines.size()));
+}
+
+void TestGamesList::lineReaderLooksAheadOverBlankLines()
+{
+    QByteArray input("a\n\n\r\nb\n\n\n");
+    QBuffer buffer(&input);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    data::TextLineReader in(&buffer);
+    QString line;
+    QVERIFY(in.next(line));
+    QVERIFY(!in.onlyBlankLinesLeft());
+    QVERIFY(!in.onlyBlankLinesLeft());
+    QStringList rest;
+    for (int i = 0; i < 3 && in.next(line); ++i)
+        rest << line;
+    QCOMPARE(rest, (QStringList {QString(), QString(), QStringLiteral("b")}));
+    QCOMPARE(in.lineNumber(), 4);
+    QVERIFY(in.onlyBlankLinesLeft());
+}
+
+void TestGamesList::lineReaderLimitsLineLength()
+{
+    QByteArray input("short\nthis one is far too long\nnext\n");
+    QBuffer buffer(&input);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    data::TextLineReader in(&buffer, 8);
+    QByteArrayView line;
+    QVERIFY(in.next(line));
+    QCOMPARE(line, QByteArrayView("short"));
+    QVERIFY(!in.next(line));
+    QCOMPARE(in.error(), data::TextLineReader::Error::LineTooLong);
+    QVERIFY(!in.next(line));
+}
+
+void TestGamesList::fixtureReadsAsTheLineTablesSay()
+{
+    putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
+    mvtest::RecordingSink sink;
+    App.DontSaveGames = true;
+    const data::GamesListReadResult result = data::ReadGames80();
+    QCOMPARE(result.status, ReadStatus::Read);
+    QCOMPARE(result.revision, 2);
+    QCOMPARE(result.count, 15);
+    QCOMPARE(result.recordsRead, 2);
+    QVERIFY(sink.messages.isEmpty());
+    QCOMPARE(App.Gamesfilename, kListName);
+    QVERIFY(!App.DontSaveGames);
+    // The count takes in the thirteen built-in slots; reading adds 14.
+    QCOMPARE(App.NumberOfGames, 29);
+    QVERIFY(App.MaxNumberOfGames >= 29);
+    for (qint64 s = 16; s <= 29; ++s) {
+        QVERIFY(slotAt(s).GameHasBeenDeleted);
+        QVERIFY(slotAt(s).GameTitle.isEmpty());
+    }
+    QCOMPARE(slotAt(1).GameTitle, QStringLiteral("Built-in 1"));
+
+    const GameSlot &k = slotAt(14);
+    QVERIFY(!k.GameHasBeenDeleted);
+    // Head and drives
+    QCOMPARE(k.ProfilShortname, QStringLiteral("KEEN4"));
+    QCOMPARE(k.capturesfldr, QStringLiteral("~/Captures/Keen"));
+    QVERIFY(k.isfavorite);
+    QCOMPARE(k.DrivesMntType, (std::array<qint64, 6> {0, 1, 0, 1, 0, 0}));
+    QCOMPARE(k.Drivepathes[0], QString());
+    QCOMPARE(k.Drivepathes[1], QStringLiteral("~/DOS Games/Keen"));
+    QCOMPARE(k.Drivepathes[3], QStringLiteral("~/DOS Games/Keen/CD"));
+    QCOMPARE(k.Drivelabels[0], QString());
+    QCOMPARE(k.Drivelabels[1], QStringLiteral("KEEN"));
+    QCOMPARE(k.Drivelabels[3], QStringLiteral("KEENCD"));
+    QCOMPARE(k.MntMinPath, QStringLiteral("~/DOS Games/Keen/KEEN4"));
+    QCOMPARE(k.Mntnumber, 1);
+    QCOMPARE(k.Mntpath[0], QStringLiteral("KEEN4"));
+    QCOMPARE(k.Mntpnt1, QStringLiteral("~/DOS Games/Keen"));
+    QCOMPARE(k.Mntpnt2, QStringLiteral("KEEN4"));
+    QCOMPARE(k.OldDrivePath, QStringLiteral("~/Old Games/Keen"));
+    QCOMPARE(k.MntFldrOrFileAsDriveC, 1);
+    QVERIFY(k.MntEmptyFloppyVar);
+    QCOMPARE(k.UseFreesize, (std::array<bool, 3> {false, true, false}));
+    QCOMPARE(k.Freesize[1], QStringLiteral("250"));
+    QCOMPARE(k.DrivesOverlay[1], QStringLiteral("~/Overlay/Keen"));
+    QCOMPARE(k.cdlowlevel, (std::array<bool, 3> {true, false, false}));
+    QCOMPARE(k.UsecdNmbr, (std::array<qint64, 3> {1, 0, 2}));
+    QCOMPARE(k.MntEmptyCDVar, (std::array<bool, 3> {false, true, false}));
+    QCOMPARE(k.ImgBoot, QStringLiteral("n"));
+    QVERIFY(k.UseSizeParamsimg[1]);
+    QVERIFY(k.UseSizeParamsFldr[1]);
+    QCOMPARE(k.ImgSectors[1], QStringLiteral("63"));
+    QCOMPARE(k.ImgCylinders[1], QStringLiteral("142"));
+    QCOMPARE(k.FldrSectors[1], QStringLiteral("127"));
+    QCOMPARE(k.FldrCylinders[1], QStringLiteral("4031"));
+    QCOMPARE(k.ImgMntType[3], QStringLiteral("cdr"));
+    QCOMPARE(k.ImgMntType[5], QStringLiteral("fldr"));
+    QCOMPARE(k.ImgMntCount, (std::array<qint64, 6> {2, 1, 0, 1, 0, 0}));
+    QCOMPARE(k.ImgMntPathname[0], QStringLiteral("~/Images/Keen"));
+    QCOMPARE(k.ImgMntFloppy[1], QStringLiteral("disk2.img"));
+    QCOMPARE(k.ImgMntPathname[1], QStringLiteral("~/Images/Keen/hdd"));
+    QCOMPARE(k.ImgMntHdd[0], QStringLiteral("keen.img"));
+    QCOMPARE(k.ImgMntPathname[3], QStringLiteral("~/Images/Keen/cd"));
+    QCOMPARE(k.ImgMntCD[0][0], QStringLiteral("keen.iso"));
+    QVERIFY(k.MountToolboxDoit);
+    // Display, CPU, memory
+    QVERIFY(k.fullscreen);
+    QVERIFY(!k.Fulldouble);
+    QCOMPARE(k.Scalertype, QStringLiteral("hq2x"));
+    QCOMPARE(k.Fullresolution, QStringLiteral("1024x768"));
+    QCOMPARE(k.machinetype, QStringLiteral("svga_s3"));
+    QCOMPARE(k.VMemSize, 8);
+    QCOMPARE(k.VMemDelay, -1);
+    QCOMPARE(k.SdlOutput, QStringLiteral("OpenGL"));
+    QCOMPARE(k.KindOfDisplay, (std::array<qint64, 2> {2, 1}));
+    QCOMPARE(k.GraphicsZeroToZero, 1);
+    QCOMPARE(k.SDL2Renderer, QStringLiteral("Opengl"));
+    QCOMPARE(k.VdCard, QStringLiteral("software"));
+    QCOMPARE(k.GlideLfbStr, QStringLiteral("full_noaux"));
+    QCOMPARE(k.GlideGrPortStr, QStringLiteral("600"));
+    QCOMPARE(k.frameskip, 2);
+    QCOMPARE(k.CpuCore, QStringLiteral("dynamic"));
+    QCOMPARE(k.cpucycling, 12);
+    QCOMPARE(k.cycledown, 20);
+    QCOMPARE(k.cycleup, 500);
+    QCOMPARE(k.Priority[0], QStringLiteral("Higher"));
+    QCOMPARE(k.Priority[1], QStringLiteral("normal"));
+    QCOMPARE(k.MaxCpuCycles, 40);
+    QCOMPARE(k.CpuType, QStringLiteral("486"));
+    QCOMPARE(k.CpuCyclRmDef, QStringLiteral("3000"));
+    QCOMPARE(k.CpuCyclPmDef, 3);
+    QCOMPARE(k.CpuCyclLimit, QStringLiteral("80000"));
+    QVERIFY(k.UseCyclLimit);
+    QVERIFY(!k.UseCyclRmDef);
+    QVERIFY(k.UseCyclPmDef);
+    QCOMPARE(k.Memsize, 16);
+    QCOMPARE(k.MemEmsStr, QStringLiteral("emsboard"));
+    QCOMPARE(k.MemVar, (std::array<bool, 3> {true, true, false}));
+    QCOMPARE(k.Loadfix, 64);
+    QCOMPARE(k.MidiMpu401, QStringLiteral("intelligent"));
+    QCOMPARE(k.MidiConfig, QStringLiteral("128:0"));
+    QVERIFY(k.MidiDelaysysex);
+    // Sound
+    QCOMPARE(k.SndBase, QStringLiteral("2a0"));
+    QCOMPARE(k.Sndirq, 7);
+    QVERIFY(k.gus);
+    QCOMPARE(k.GusInstalledTo, 1);
+    QCOMPARE(k.Ultradir, QStringLiteral("C:/ULTRASND"));
+    QCOMPARE(k.MixerRate, 48000);
+    QCOMPARE(k.MixerSimultan, (std::array<bool, 6> {true, false, true, false, true, false}));
+    QCOMPARE(k.MixerMute, (std::array<bool, 6> {false, false, false, true, false, false}));
+    QCOMPARE(k.MixerLeftCrnt[3], 103);
+    QCOMPARE(k.MixerRightCrnt[5], 95);
+    QCOMPARE(k.MixerBuffersize, 2048);
+    QCOMPARE(k.OplEmu, QStringLiteral("nuked"));
+    QVERIFY(k.SetGlobalRate);
+    QVERIFY(!k.Nosound);
+    QCOMPARE(k.PCSpeakerStr, QStringLiteral("true"));
+    QCOMPARE(k.pcrate, 22050);
+    QCOMPARE(k.tandysound, QStringLiteral("on"));
+    QVERIFY(k.SbMixer);
+    // Input devices and game
+    QCOMPARE(k.kbdlayout, QStringLiteral("Germany (Standard)"));
+    QCOMPARE(k.KbdCodpage, 1);
+    QCOMPARE(k.KbdCodpageString, QStringLiteral("850"));
+    QCOMPARE(k.KbdLayoutNmbr, 12);
+    QCOMPARE(k.PathToMapper, QStringLiteral("~/Mapper/keen.map"));
+    QCOMPARE(k.Joysticktype, QStringLiteral("4axis"));
+    QCOMPARE(k.JoystickDeadzoneVar, 15);
+    QCOMPARE(k.MouseSensH, 150);
+    QCOMPARE(k.MouseSensV, 120);
+    QVERIFY(k.Autolock);
+    QCOMPARE(k.GameTitle, QStringLiteral("Commander Keen 4"));
+    QCOMPARE(k.GameicoCount, 2);
+    QCOMPARE(k.GameGenre, 1);
+    QCOMPARE(k.GameYear, QStringLiteral("1991"));
+    QCOMPARE(k.GameDescrCount, 2);
+    QCOMPARE(k.GameDescription[0], QStringLiteral("Secret of the Oracle"));
+    QCOMPARE(k.GameDescription[1], QStringLiteral("Episode four"));
+    QCOMPARE(k.GameDescription[2], QString());
+    QCOMPARE(k.PathToGameFldr, QStringLiteral("~/DOS Games/Keen/KEEN4"));
+    QCOMPARE(k.GameExefile, QStringLiteral("KEEN4E.EXE"));
+    QCOMPARE(k.GameParamsUse, (std::array<bool, 6> {true, false, true, false, false, false}));
+    QCOMPARE(k.GameParamsText[0], QStringLiteral("/NOSOUND"));
+    QCOMPARE(k.GameParamsText[2], QString());
+    QCOMPARE(k.GameParamsText[4], QStringLiteral("-x"));
+    // Network, AUTOEXEC, other
+    QCOMPARE(k.NetipxAdress, QStringLiteral("192.168.0.7"));
+    QCOMPARE(k.NetipxPort, 213);
+    QCOMPARE(k.Netserial[0], QStringLiteral("dummy"));
+    QCOMPARE(k.Netserial[4], QStringLiteral("serialmouse"));
+    QCOMPARE(k.NetServer[2], QStringLiteral("k.host2"));
+    QCOMPARE(k.NetStartbps[3], 38400);
+    QCOMPARE(k.NetParity[1], QStringLiteral("n"));
+    QCOMPARE(k.DsChoosen[4], 4);
+    QCOMPARE(k.DsSelectedName[4], QStringLiteral("usbserial-k4"));
+    QVERIFY(k.NetUseDsRx[4]);
+    QVERIFY(!k.NetUseDsRx[3]);
+    QCOMPARE(k.NicMacAdr, QStringLiteral("AC:DE:48:00:00:01"));
+    QCOMPARE(k.NicReal, QStringLiteral("en0"));
+    QVERIFY(k.DosVerCustom);
+    QVERIFY(k.RunAutoexec);
+    QCOMPARE(k.Autoexec[0], QStringLiteral("@echo off"));
+    QCOMPARE(k.Autoexec[1], QStringLiteral("keen4e"));
+    QCOMPARE(k.Autoexec[2], QString());
+    QCOMPARE(k.MountRamdiskAsDrive, QStringLiteral("S"));
+    QVERIFY(k.MountRamdiskDoIt);
+    QCOMPARE(k.MountRamdiskAsType, 1);
+    QCOMPARE(k.DrivesLttrSysFiles, QStringLiteral("Y"));
+    QCOMPARE(k.DbDateYear, 1991);
+    QCOMPARE(k.DbDateDay, 14);
+    QCOMPARE(k.Pathline, QStringLiteral("C:\\UTILS"));
+    QCOMPARE(k.DosVerMajor, QStringLiteral("6"));
+    QCOMPARE(k.DosVerBug, QStringLiteral("2"));
+
+    const GameSlot &p = slotAt(15);
+    QVERIFY(!p.GameHasBeenDeleted);
+    QCOMPARE(p.ProfilShortname, QStringLiteral("PRINCE"));
+    QCOMPARE(p.capturesfldr, QString());
+    QCOMPARE(p.Drivepathes, (std::array<QString, 6> {}));
+    QCOMPARE(p.Drivelabels, (std::array<QString, 6> {}));
+    QCOMPARE(p.OldDrivePath, QString());
+    QCOMPARE(p.ImgBoot, QStringLiteral("2"));
+    QCOMPARE(p.ImgMntCount, (std::array<qint64, 6> {}));
+    QCOMPARE(p.MaxCpuCycles, 3);
+    QCOMPARE(p.MemEmsStr, QStringLiteral("true"));
+    // A speaker model of another emulator is kept, not turned into "false".
+    QCOMPARE(p.PCSpeakerStr, QStringLiteral("impulse"));
+    QCOMPARE(p.kbdlayout, QStringLiteral("Portugal"));
+    QCOMPARE(p.KbdLayoutlistindex, 2);
+    QCOMPARE(p.GameTitle, QStringLiteral("Prince of Persia"));
+    QCOMPARE(p.GameGenre, 6);
+    QCOMPARE(p.GameDescrCount, 0);
+    QCOMPARE(p.GameParamsText, (std::array<QString, 6> {}));
+    QCOMPARE(p.Netserial[3], QStringLiteral("directserial"));
+    QCOMPARE(p.DsSelectedName[0], QStringLiteral("usbserial-p0"));
+    QCOMPARE(p.Autoexec, (std::array<QString, 31> {}));
+    QCOMPARE(p.MountRamdiskAsDrive, QStringLiteral("R"));
+    QCOMPARE(p.DbDateYear, 2000);
+    QCOMPARE(p.DosVerMajor, QStringLiteral("5"));
+    QCOMPARE(p.DosVerBug, QStringLiteral("0"));
+    QVERIFY(App.CDioctl);
+}
+
+void TestGamesList::fixtureWrittenBackUnchanged()
+{
+    const QByteArray original = fixture("gameslist-two-games.MvGamesX64");
+    putFile(listPath(), original);
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    const data::GamesListSaveResult saved = data::SaveGamesCurrent();
+    QCOMPARE(saved.status, SaveStatus::Saved);
+    QCOMPARE(saved.recordsWritten, 2);
+    QVERIFY(App.GamesHasBeenSaved);
+    QCOMPARE(fileBytes(listPath()), original);
+}
+
+void TestGamesList::olderRevisionLacksTheEmptyDriveLines()
+{
+    putFile(listPath(), fixture("gameslist-revision1.MvGamesX64"));
+    slotAt(14).MntEmptyCDVar[1] = true;
+    const data::GamesListReadResult result = data::ReadGames80();
+    QCOMPARE(result.status, ReadStatus::Read);
+    QCOMPARE(result.revision, 1);
+    QCOMPARE(App.NumberOfGames, 28);
+    const GameSlot &k = slotAt(14);
+    QVERIFY(!k.MntEmptyFloppyVar);
+    QCOMPARE(k.MntEmptyCDVar, (std::array<bool, 3> {}));
+    QCOMPARE(k.UseFreesize, (std::array<bool, 3> {false, true, false}));
+    QCOMPARE(k.UsecdNmbr, (std::array<qint64, 3> {1, 0, 2}));
+    QCOMPARE(k.ImgBoot, QStringLiteral("n"));
+    QCOMPARE(k.GameTitle, QStringLiteral("Commander Keen 4"));
+    QCOMPARE(k.DosVerBug, QStringLiteral("2"));
+    // Saving writes the current revision with the four lines in their places.
+    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    const QList<QByteArray> lines = linesOf(fileBytes(listPath()));
+    QCOMPARE(lines.value(0), QByteArray("2"));
+    QCOMPARE(lines.size(), 2 + 484);
+}
+
+void TestGamesList::lineEndsOfEveryPlatform_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("CRLF") << QByteArray("\r\n");
+    QTest::newRow("CR") << QByteArray("\r");
+    QTest::newRow("LF without a last line end") << QByteArray("\n");
+}
+
+void TestGamesList::lineEndsOfEveryPlatform()
+{
+    QFETCH(QByteArray, lineEnd);
+    const QByteArray original = fixture("gameslist-two-games.MvGamesX64");
+    putFile(listPath(), original);
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    const std::vector<GameSlot> expected = App.Games;
+
+    freshState();
+    QByteArray converted = linesOf(original).join(lineEnd);
+    if (lineEnd != "\n")
+        converted += lineEnd;
+    // A byte order mark at the start is no part of the first line.
+    putFile(listPath(), "\xEF\xBB\xBF" + converted);
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(App.NumberOfGames, 29);
+    QVERIFY(App.Games == expected);
+}
+
+void TestGamesList::cdIoctlOfTheLastRecordStays()
+{
+    QList<QByteArray> lines = linesOf(fixture("gameslist-two-games.MvGamesX64"));
+    // The first record's CD-ROM switch (the line after the third CD-ROM group).
+    QCOMPARE(lines[61], QByteArray("True"));
+    lines[61] = "False";
+    putFile(listPath(), joinLines(lines));
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QVERIFY(App.CDioctl);
+    QCOMPARE(slotAt(14).ImgBoot, QStringLiteral("n"));
+
+    lines[61] = "True";
+    // The second record has no drive folders and no hard-disk image.
+    QCOMPARE(lines[530], QByteArray("2"));
+    lines[529] = "fALSE";
+    putFile(listPath(), joinLines(lines));
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(slotAt(15).ImgBoot, QStringLiteral("2"));
+    QVERIFY(!App.CDioctl);
+}
+
+void TestGamesList::countWithoutBuiltInGames()
+{
+    // A list written while the built-in slots were flagged counts its records alone.
+    QList<QByteArray> lines = linesOf(fixture("gameslist-two-games.MvGamesX64"));
+    lines[1] = "2";
+    putFile(listPath(), joinLines(lines));
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(App.NumberOfGames, 16);
+    QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Prince of Persia"));
+    QVERIFY(slotAt(16).GameHasBeenDeleted);
+
+    // Count 0 with no record at all.
+    freshState();
+    putFile(listPath(), "2\n0\n");
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(App.NumberOfGames, 14);
+    QVERIFY(slotAt(14).GameHasBeenDeleted);
+}
+
+void TestGamesList::newerRevisionRefused()
+{
+    QList<QByteArray> lines = linesOf(fixture("gameslist-two-games.MvGamesX64"));
+    lines[0] = "3";
+    const QByteArray newer = joinLines(lines);
+    putFile(listPath(), newer);
+    mvtest::RecordingSink sink;
+    const std::vector<GameSlot> before = App.Games;
+    const data::GamesListReadResult result = data::ReadGames80();
+    QCOMPARE(result.status, ReadStatus::Newer);
+    QCOMPARE(result.revision, 3);
+    QCOMPARE(sink.messages, QStringList {ProgramMessages::newerGameslistMessage()});
+    QVERIFY(sink.messages.first().startsWith(
+        QStringLiteral("Games file is newer than expected.\n\nReading it would cause problems")));
+    QVERIFY(App.DontSaveGames);
+    QCOMPARE(App.NumberOfGames, 0);
+    QVERIFY(App.Games == before);
+    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::NothingToSave);
+    QCOMPARE(fileBytes(listPath()), newer);
+}
+
+void TestGamesList::newerRevisionKeepsGamesInMemory()
+{
+    // A games-list document opened while games are in memory: those stay, and are not written
+    // over the newer list.
+    putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    const std::vector<GameSlot> before = App.Games;
+    const QByteArray newer = QByteArray("17\n15\n") + "whatever the future holds\n";
+    putFile(listPath(), newer);
+    mvtest::RecordingSink sink;
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Newer);
+    QCOMPARE(App.NumberOfGames, 29);
+    QVERIFY(App.Games == before);
+    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Blocked);
+    QCOMPARE(fileBytes(listPath()), newer);
+    QVERIFY(!App.GamesHasBeenSaved);
+}
+
+void TestGamesList::badInput_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<Problem>("problem");
+    QTest::addColumn<qint64>("recordsRead");
+    QTest::addColumn<qint64>("line");
+
+    const QList<QByteArray> lines = linesOf(fixture("gameslist-two-games.MvGamesX64"));
+    auto with = [&](int index, const QByteArray &value) {
+        QList<QByteArray> changed = lines;
+        changed[index] = value;
+        return joinLines(changed);
+    };
+    auto firstLines = [&](int count) { return joinLines(lines.mid(0, count)); };
+
+    QTest::newRow("empty file") << QByteArray() << Problem::Empty << qint64(0) << qint64(1);
+    QTest::newRow("only blank lines")
+        << QByteArray("\n\n\n") << Problem::BadCount << qint64(0) << qint64(2);
+    QTest::newRow("revision only")
+        << QByteArray("2\n") << Problem::NoCount << qint64(0) << qint64(2);
+    QTest::newRow("revision not a number")
+        << with(0, "two") << Problem::BadRevision << qint64(0) << qint64(1);
+    QTest::newRow("binary") << QByteArray("\x7f\x45\x4c\x46\x02\x01\x01\x00", 8)
+                            << Problem::BadRevision << qint64(0) << qint64(1);
+    QTest::newRow("count not a number")
+        << with(1, "fifteen") << Problem::BadCount << qint64(0) << qint64(2);
+    QTest::newRow("negative count") << with(1, "-3") << Problem::BadCount << qint64(0) << qint64(2);
+    QTest::newRow("count beyond 64 bits")
+        << with(1, "99999999999999999999999") << Problem::BadCount << qint64(0) << qint64(2);
+    QTest::newRow("count far beyond the records")
+        << with(1, "500") << Problem::MissingRecords << qint64(2) << qint64(948);
+    QTest::newRow("huge count") << with(1, "9000000000000000000") << Problem::MissingRecords
+                                << qint64(2) << qint64(948);
+    QTest::newRow("truncated in the first record")
+        << firstLines(200) << Problem::TruncatedRecord << qint64(0) << qint64(201);
+    QTest::newRow("truncated in the second record")
+        << firstLines(700) << Problem::TruncatedRecord << qint64(1) << qint64(701);
+    QTest::newRow("truncated before the last line")
+        << firstLines(946) << Problem::TruncatedRecord << qint64(1) << qint64(947);
+    // Line 188 is the first record's video memory: its drive lines end at line 178, and the
+    // video memory is the display section's tenth line.
+    QTest::newRow("word for a number")
+        << with(187, "eight") << Problem::BadNumber << qint64(0) << qint64(188);
+    QTest::newRow("line lost in the second record") << joinLines(lines.mid(0, 600) + lines.mid(601))
+                                                    << Problem::BadNumber << qint64(1) << qint64(0);
+    QTest::newRow("more records than the count allows")
+        << with(1, "0") << Problem::ExtraLines << qint64(1) << qint64(487);
+    QTest::newRow("endless line") << QByteArray("2\n15\n") + QByteArray(3 << 20, 'x')
+                                  << Problem::LineTooLong << qint64(0) << qint64(3);
+}
+
+void TestGamesList::badInput()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(Problem, problem);
+    QFETCH(qint64, recordsRead);
+    QFETCH(qint64, line);
+
+    putFile(listPath(), content);
+    mvtest::RecordingSink sink;
+    const data::GamesListReadResult result = data::ReadGames80();
+    QCOMPARE(result.status, ReadStatus::Damaged);
+    QCOMPARE(result.problem, problem);
+    QCOMPARE(result.recordsRead, recordsRead);
+    if (line > 0)
+        QCOMPARE(result.line, line);
+    QCOMPARE(sink.messages.size(), 1);
+    QVERIFY(sink.messages.first().startsWith(
+        QStringLiteral("The games list could not be read completely.")));
+    QVERIFY(App.DontSaveGames);
+    // The games before the damage are there; nothing else is in use.
+    QCOMPARE(App.NumberOfGames, recordsRead > 0 ? 13 + recordsRead : 0);
+    if (recordsRead > 0)
+        QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Commander Keen 4"));
+
+    // Quitting or opening the copies sheet saves; the damaged file stays as it is.
+    const data::GamesListSaveResult saved = data::SaveGamesCurrent();
+    QVERIFY(!saved.saved());
+    QVERIFY(!App.GamesHasBeenSaved);
+    QCOMPARE(fileBytes(listPath()), content);
+}
+
+void TestGamesList::damagedListKeepsGamesBeforeTheDamage()
+{
+    QList<QByteArray> lines = linesOf(fixture("gameslist-two-games.MvGamesX64"));
+    // The second record's protected-mode cycles share, a number.
+    const qsizetype cpu = lines.lastIndexOf("CPU settings");
+    QCOMPARE(cpu, 672);
+    lines[cpu + 13] = "not a number";
+    const QByteArray damaged = joinLines(lines);
+    putFile(listPath(), damaged);
+    mvtest::RecordingSink sink;
+    const data::GamesListReadResult result = data::ReadGames80();
+    QCOMPARE(result.status, ReadStatus::Damaged);
+    QCOMPARE(result.recordsRead, 1);
+    QVERIFY(!result.member.isEmpty());
+    QCOMPARE(App.NumberOfGames, 14);
+    QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Commander Keen 4"));
+    QVERIFY(!slotAt(14).GameHasBeenDeleted);
+    QVERIFY(sink.messages.first().contains(QStringLiteral("1 game")));
+
+    // A copy may still be saved; the list itself is kept.
+    App.aSheetWndwTitle = QStringLiteral("SaveGmsCopyWndw");
+    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::SavedCopy);
+    QCOMPARE(fileBytes(listPath()), damaged);
+    QVERIFY(QFileInfo::exists(listPath(QStringLiteral("User's Games8 Copy.MvGamesX64"))));
+}
+
+void TestGamesList::noListNoChange()
+{
+    putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    const std::vector<GameSlot> before = App.Games;
+    App.DontSaveGames = true;
+    QFile::remove(listPath());
+    mvtest::RecordingSink sink;
+    QCOMPARE(data::ReadGames80().status, ReadStatus::NotFound);
+    QCOMPARE(App.NumberOfGames, 29);
+    QVERIFY(App.DontSaveGames);
+    QVERIFY(App.Games == before);
+
+    // A folder in the list's place is no list either.
+    QDir().mkpath(listPath());
+    QCOMPARE(data::ReadGames80().status, ReadStatus::NotFound);
+    QDir(data::gamesListFolder()).removeRecursively();
+    QCOMPARE(data::ReadGames80().status, ReadStatus::NotFound);
+    QVERIFY(sink.messages.isEmpty());
+    QCOMPARE(App.LastMethod, QStringLiteral("app.ReadGames80"));
+}
+
+void TestGamesList::roundTripEveryValue()
+{
+    App.NumberOfGames = 17;
+    data::growForNumberOfGames();
+    for (int s = 14; s <= 17; ++s)
+        fillEverything(slotAt(s), s);
+    slotAt(15).GameHasBeenDeleted = true;
+    // Values the list does not carry.
+    slotAt(14).cddrive = {QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f")};
+    slotAt(16).GLShader = QStringLiteral("crt");
+    slotAt(17).Nicirq = QStringLiteral("10");
+    slotAt(17).ImgDrvNmbr = {1, 2, 3, 4};
+    App.CDioctl = true;
+    const std::vector<GameSlot> written = App.Games;
+
+    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    const QByteArray first = fileBytes(listPath());
+    QVERIFY(App.Games == written);
+
+    freshState();
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(App.NumberOfGames, 16 + 14);
+    QVERIFY(App.CDioctl);
+    // The BIOS units are not in the list: each drive gets its own again (A: 0, C: 0, D: 1).
+    QCOMPARE(slotAt(16).ImgDrvNmbr, (std::array<qint64, 4> {0, 0, 1, 0}));
+    QCOMPARE(withoutUnstoredValues(slotAt(14)), withoutUnstoredValues(written[14]));
+    QCOMPARE(withoutUnstoredValues(slotAt(15)), withoutUnstoredValues(written[16]));
+    QCOMPARE(withoutUnstoredValues(slotAt(16)), withoutUnstoredValues(written[17]));
+    QVERIFY(slotAt(17).GameHasBeenDeleted);
+
+    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    QCOMPARE(fileBytes(listPath()), first);
+}
+
+void TestGamesList::readingOverSlotsLeavesNothingOfTheOldGame()
+{
+    putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    const std::vector<GameSlot> readIntoEmptySlots = App.Games;
+
+    // The list read again over other games, as when a games-list document is opened.
+    freshState();
+    App.NumberOfGames = 16;
+    data::growForNumberOfGames();
+    for (int s = 14; s <= 16; ++s)
+        fillEverything(slotAt(s), s);
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(slotAt(14).Autoexec[3], QString());
+    QCOMPARE(slotAt(14).GameDescription[30], QString());
+    QCOMPARE(slotAt(15).ImgMntHdd[0], QString());
+    QCOMPARE(slotAt(15).Mntpnt1, QString());
+    for (qint64 s = 0; s <= App.NumberOfGames; ++s)
+        QCOMPARE(slotAt(s), readIntoEmptySlots[std::size_t(s)]);
+}
+
+void TestGamesList::valuesAreKeptOnOneLine()
+{
+    App.NumberOfGames = 15;
+    data::growForNumberOfGames();
+    GameSlot &g = slotAt(14);
+    g.GameTitle = QStringLiteral("Two\nlines");
+    g.GameDescrCount = 1;
+    g.GameDescription[0] = QStringLiteral("a\r\nb\tc");
+    g.Autoexec[0] = QStringLiteral("echo \x07 bell");
+    g.Drivepathes[1] = QStringLiteral("~/Games/\rOdd");
+    g.GameParamsText[2] = QStringLiteral("-a\u2028-b");
+    slotAt(15).GameTitle = QStringLiteral("Next game");
+    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    const QByteArray bytes = fileBytes(listPath());
+    QVERIFY(!bytes.contains('\r'));
+    QVERIFY(!bytes.contains('\t'));
+    QVERIFY(!bytes.contains('\x07'));
+
+    freshState();
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Two lines"));
+    QCOMPARE(slotAt(14).GameDescription[0], QStringLiteral("a b c"));
+    QCOMPARE(slotAt(14).Autoexec[0], QStringLiteral("echo   bell"));
+    QCOMPARE(slotAt(14).Drivepathes[1], QStringLiteral("~/Games/ Odd"));
+    QCOMPARE(slotAt(14).GameParamsText[2], QStringLiteral("-a -b"));
+    QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Next game"));
+}
+
+void TestGamesList::textIsUtf8WithLineFeeds()
+{
+    App.NumberOfGames = 14;
+    data::growForNumberOfGames();
+    slotAt(14).GameTitle = QStringLiteral("Übergame – Straße 日本");
+    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    const QByteArray bytes = fileBytes(listPath());
+    QVERIFY(bytes.contains(QStringLiteral("Übergame – Straße 日本").toUtf8()));
+    QVERIFY(!bytes.contains('\r'));
+    QVERIFY(bytes.startsWith("2\n14\n\n"));
+    freshState();
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Übergame – Straße 日本"));
+
+    // Bytes that are not UTF-8 are kept one character each rather than replaced.
+    QList<QByteArray> lines = linesOf(bytes);
+    const int titleLine = int(lines.indexOf(QStringLiteral("Übergame – Straße 日本").toUtf8()));
+    QVERIFY(titleLine > 0);
+    lines[titleLine] = "Caf\x8e";
+    putFile(listPath(), joinLines(lines));
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(slotAt(14).GameTitle, QString::fromLatin1("Caf\x8e"));
+}
+
+void TestGamesList::writerKeepsValuesInRange()
+{
+    App.NumberOfGames = 15;
+    data::growForNumberOfGames();
+    GameSlot &g = slotAt(14);
+    g.GameTitle = QStringLiteral("Ranges");
+    g.UsecdNmbr = {3, 2, -1};
+    g.GameDescrCount = 35;
+    g.MountRamdiskAsDrive = QStringLiteral("3");
+    slotAt(0).MountRamdiskAsDrive = QStringLiteral("5");
+    slotAt(15).GameTitle = QStringLiteral("Other");
+    slotAt(15).MountRamdiskAsDrive = QStringLiteral("D");
+    slotAt(15).MaxCpuCycles = 2;
+    slotAt(15).cpucycling = 1;
+
+    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    QCOMPARE(g.UsecdNmbr, (std::array<qint64, 3> {0, 2, -1}));
+    QCOMPARE(g.GameDescrCount, 30);
+    QCOMPARE(g.MountRamdiskAsDrive, QStringLiteral("R"));
+    QCOMPARE(slotAt(0).MountRamdiskAsDrive, QStringLiteral("R"));
+    QCOMPARE(slotAt(15).MountRamdiskAsDrive, QStringLiteral("D"));
+
+    freshState();
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(slotAt(14).UsecdNmbr, (std::array<qint64, 3> {0, 2, -1}));
+    QCOMPARE(slotAt(14).GameDescrCount, 30);
+    QCOMPARE(slotAt(14).MountRamdiskAsDrive, QStringLiteral("R"));
+    // Read back: the cycles maximum is at least 3, an empty EMS word follows the EMS switch.
+    QCOMPARE(slotAt(15).MaxCpuCycles, 3);
+    QCOMPARE(slotAt(15).MemEmsStr, QStringLiteral("false"));
+    QCOMPARE(slotAt(15).PCSpeakerStr, QStringLiteral("false"));
+}
+
+void TestGamesList::autoexecCount_data()
+{
+    QTest::addColumn<QList<int>>("used");
+    QTest::addColumn<QByteArray>("count");
+    QTest::addColumn<int>("linesAfterCount");
+
+    QTest::newRow("none") << QList<int> {} << QByteArray("0") << 0;
+    QTest::newRow("three packed") << QList<int> {0, 1, 2} << QByteArray("3") << 4;
+    QTest::newRow("gap after line 0") << QList<int> {0, 5} << QByteArray("6") << 7;
+    QTest::newRow("only the last") << QList<int> {30} << QByteArray("30") << 31;
+    QList<int> all;
+    for (int i = 0; i <= 30; ++i)
+        all << i;
+    QTest::newRow("all 31") << all << QByteArray("30") << 31;
+}
+
+void TestGamesList::autoexecCount()
+{
+    QFETCH(QList<int>, used);
+    QFETCH(QByteArray, count);
+    QFETCH(int, linesAfterCount);
+
+    App.NumberOfGames = 14;
+    data::growForNumberOfGames();
+    GameSlot &g = slotAt(14);
+    g.GameTitle = QStringLiteral("Autoexec");
+    for (int i : used)
+        g.Autoexec[i] = QStringLiteral("line %1").arg(i);
+    const std::array<QString, 31> expected = g.Autoexec;
+    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+
+    const QList<QByteArray> lines = linesOf(fileBytes(listPath()));
+    const int title = int(lines.indexOf("AUTOEXEC settings"));
+    QVERIFY(title > 0);
+    QCOMPARE(lines[title + 3], count);
+    QCOMPARE(lines[title + 4 + linesAfterCount], QByteArray("Other settings"));
+
+    freshState();
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(slotAt(14).Autoexec, expected);
+}
+
+void TestGamesList::keyboardNameConversion()
+{
+    App.NumberOfGames = 15;
+    data::growForNumberOfGames();
+    slotAt(14).GameTitle = QStringLiteral("One");
+    slotAt(14).kbdlayout = QStringLiteral("Deutschland (Standard)");
+    slotAt(15).GameTitle = QStringLiteral("Two");
+    slotAt(15).kbdlayout = QStringLiteral("Portugal");
+    data::setKeyboardNameForSaving([](const QString &name) {
+        return name == QStringLiteral("Deutschland (Standard)")
+            ? QStringLiteral("Germany (Standard)")
+            : name;
+    });
+    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    QCOMPARE(App.KeybEnglName, QStringLiteral("Portugal"));
+    QCOMPARE(App.Currentnumber, 15);
+    const QList<QByteArray> lines = linesOf(fileBytes(listPath()));
+    QVERIFY(lines.contains("Germany (Standard)"));
+    QVERIFY(!lines.contains("Deutschland (Standard)"));
+    QVERIFY(lines.contains("Portugal"));
+    // Showing the names stays with the slot; saving does not change it.
+    QCOMPARE(slotAt(14).kbdlayout, QStringLiteral("Deutschland (Standard)"));
+}
+
+void TestGamesList::deletedAndUntitledGamesAreLeftOut()
+{
+    App.NumberOfGames = 20;
+    data::growForNumberOfGames();
+    for (qint64 s = 14; s <= 20; ++s)
+        slotAt(s).GameTitle = QStringLiteral("Game %1").arg(s);
+    slotAt(16).GameHasBeenDeleted = true;
+    slotAt(18).GameTitle.clear();
+    slotAt(3).GameTitle.clear();
+    const data::GamesListSaveResult saved = data::SaveGamesCurrent();
+    QCOMPARE(saved.status, SaveStatus::Saved);
+    QCOMPARE(saved.recordsWritten, 5);
+    QVERIFY(slotAt(18).GameHasBeenDeleted);
+    QVERIFY(slotAt(3).GameHasBeenDeleted);
+    const QList<QByteArray> lines = linesOf(fileBytes(listPath()));
+    QCOMPARE(lines[0], QByteArray("2"));
+    // 20 slots in use, three of them flagged.
+    QCOMPARE(lines[1], QByteArray("17"));
+    QVERIFY(!lines.contains("Game 16"));
+    QVERIFY(lines.contains("Game 20"));
+
+    freshState();
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(App.NumberOfGames, 31);
+    QCOMPARE(slotAt(16).GameTitle, QStringLiteral("Game 17"));
+    QCOMPARE(slotAt(18).GameTitle, QStringLiteral("Game 20"));
+}
+
+void TestGamesList::nothingToSave()
+{
+    App.NumberOfGames = 0;
+    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::NothingToSave);
+    QVERIFY(!QFileInfo::exists(listPath()));
+    QVERIFY(!App.GamesHasBeenSaved);
+
+    // Only built-in slots: the header alone.
+    App.NumberOfGames = 13;
+    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    QCOMPARE(fileBytes(listPath()), QByteArray("2\n13\n"));
+}
+
+void TestGamesList::failedWriteIsReported()
+{
+    App.NumberOfGames = 14;
+    data::growForNumberOfGames();
+    slotAt(14).GameTitle = QStringLiteral("Kept");
+    // Something that is not a file stands where the list goes.
+    QDir().mkpath(listPath() + QStringLiteral("/inside"));
+    mvtest::RecordingSink sink;
+    const data::GamesListSaveResult saved = data::SaveGamesCurrent();
+    QCOMPARE(saved.status, SaveStatus::Failed);
+    QVERIFY(!saved.error.isEmpty());
+    QVERIFY(!App.GamesHasBeenSaved);
+    QCOMPARE(sink.messages.size(), 1);
+    QVERIFY(sink.messages.first().startsWith(
+        QStringLiteral("IOException\n\nSubprogram: 'app.SaveGames80'")));
+    QVERIFY(QFileInfo(listPath()).isDir());
+}
+
+void TestGamesList::missingFolderIsMade()
+{
+    QDir(data::gamesListFolder()).removeRecursively();
+    App.NumberOfGames = 14;
+    data::growForNumberOfGames();
+    slotAt(14).GameTitle = QStringLiteral("Kept");
+    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    QVERIFY(App.GamesHasBeenSaved);
+    QVERIFY(fileBytes(listPath()).contains("\nKept\n"));
+}
+
+void TestGamesList::copiesSheetWritesAndReadsTheCopy()
+{
+    App.NumberOfGames = 14;
+    data::growForNumberOfGames();
+    slotAt(14).GameTitle = QStringLiteral("Saved as a copy");
+    App.aSheetWndwTitle = QStringLiteral("SaveGmsCopyWndw");
+    const data::GamesListSaveResult saved = data::SaveGamesCurrent();
+    QCOMPARE(saved.status, SaveStatus::SavedCopy);
+    QCOMPARE(App.Gamesfilename, QStringLiteral("User's Games8 Copy.MvGamesX64"));
+    QVERIFY(!App.GamesHasBeenSaved);
+    QVERIFY(!QFileInfo::exists(listPath()));
+
+    freshState();
+    App.aSheetWndwTitle = QStringLiteral("SaveGmsCopyWndw");
+    App.Gamesfilename = QStringLiteral("User's Games8 Copy.MvGamesX64");
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Saved as a copy"));
+
+    // No copy chosen: the list itself.
+    putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
+    App.Gamesfilename.clear();
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(App.Gamesfilename, kListName);
+    QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Commander Keen 4"));
+}
+
+void TestGamesList::restoreAtStartReadsTheBackupCopy_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("restore") << QStringLiteral("RestoreFromAppOpenRead")
+                             << QStringLiteral("User's Games8 Copy.MvGamesX64");
+    QTest::newRow("restore, letter case ignored")
+        << QStringLiteral("restorefromappopenread")
+        << QStringLiteral("User's Games8 Copy.MvGamesX64");
+    QTest::newRow("no sheet") << QString() << kListName;
+}
+
+void TestGamesList::restoreAtStartReadsTheBackupCopy()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, fileName);
+    putFile(listPath(fileName), fixture("gameslist-two-games.MvGamesX64"));
+    App.aSheetWndwTitle = sheet;
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(App.Gamesfilename, fileName);
+    QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Prince of Persia"));
+}
+
+void TestGamesList::unsafeCopyNameIsNotRead()
+{
+    putFile(data::gamesListFolder() + QStringLiteral("/../outside.MvGamesX64"),
+            fixture("gameslist-two-games.MvGamesX64"));
+    App.aSheetWndwTitle = QStringLiteral("SaveGmsCopyWndw");
+    App.Gamesfilename = QStringLiteral("../outside.MvGamesX64");
+    QCOMPARE(data::ReadGames80().status, ReadStatus::NotFound);
+    QCOMPARE(App.NumberOfGames, 0);
+}
+
+void TestGamesList::copyNames()
+{
+    QCOMPARE(data::gamesListCopyNames(ProgramMessages::GamesListFormat::Current),
+             (QStringList {QStringLiteral("User's Games8 Copy.MvGamesX64"),
+                           QStringLiteral("Kopie von User's Games8.MvGamesX64"),
+                           QStringLiteral("User's Games8.MvGamesX64 Kopie"),
+                           QStringLiteral("User's Games8 Kopie.MvGamesX64"),
+                           QStringLiteral("User's Games8.MvGamesX64 Copy")}));
+    QCOMPARE(data::gamesListCopyNames(ProgramMessages::GamesListFormat::Previous),
+             (QStringList {QStringLiteral("User's Games Copy.mv_games_x64"),
+                           QStringLiteral("Kopie von User's Games.mv_games_x64"),
+                           QStringLiteral("User's Games.mv_games_x64 Kopie"),
+                           QStringLiteral("User's Games Kopie.mv_games_x64"),
+                           QStringLiteral("User's Games.mv_games_x64 Copy")}));
+    QCOMPARE(SaveGmsWndwModule::SaveGmsCopyOfGmsListFilename(),
+             data::gamesListCopyNames(ProgramMessages::GamesListFormat::Current).first());
+}
+
+void TestGamesList::copiesAreFoundInFormOrder()
+{
+    const QStringList v8 = data::gamesListCopyNames(ProgramMessages::GamesListFormat::Current);
+    const QStringList v7 = data::gamesListCopyNames(ProgramMessages::GamesListFormat::Previous);
+    putFile(listPath(v8[3]), "2\n37\n");
+    putFile(listPath(v8[0]), "1\r5\r");
+    QDir().mkpath(listPath(v8[1])); // a folder under a copy name
+    putFile(listPath(v8[2]), "2\nthirty\n"); // garbage
+    putFile(listPath(v8[4]), QByteArray()); // empty
+    // A copy of a newer revision is still offered; the finders go by name alone.
+    putFile(listPath(v7[4]), "9\n21\n");
+
+    const QList<data::GamesListCopy> found = data::CheckForGmsListCopyV8();
+    QCOMPARE(found, (QList<data::GamesListCopy> {{v8[0], 5}, {v8[3], 37}}));
+    QVERIFY(App.GameslistCopyExists);
+    QCOMPARE(App.LastMethod, QStringLiteral("CheckForGmsListCopy"));
+    App.GameslistCopyExists = false;
+    QCOMPARE(data::CheckForGmsListCopyV7(), (QList<data::GamesListCopy> {{v7[4], 21}}));
+    QVERIFY(App.GameslistCopyExists);
+}
+
+void TestGamesList::noCopyLeavesFlag()
+{
+    QVERIFY(data::CheckForGmsListCopyV8().isEmpty());
+    QVERIFY(!App.GameslistCopyExists);
+    App.GameslistCopyExists = true;
+    QVERIFY(data::CheckForGmsListCopyV7().isEmpty());
+    QVERIFY(App.GameslistCopyExists);
+    QDir(data::gamesListFolder()).removeRecursively();
+    QVERIFY(data::CheckForGmsListCopyV8().isEmpty());
+    QVERIFY(App.GameslistCopyExists);
+}
+
+MV_TEST_MAIN(TestGamesList)
+#include "tst_gameslist.moc"
