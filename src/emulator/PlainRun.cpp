@@ -11,7 +11,7 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
 #include "emulator/VersionNumbers.h"
-#include "mounting/BaseDriveC.h"
+#include "mounting/MountModulRoutines.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
@@ -130,7 +130,7 @@ CommandLine SetDosbox(QStringList *problems)
 
 EmulatorRun *RunDosbox(const std::function<bool()> &runDialog)
 {
-    mounting::CheckBaseDriveCName();
+    MountModul::SetBaseDrivecNameMethod();
     App.LastMethod = QStringLiteral("app.RunDOSbox");
     // The dialog's own answer decides, never an answer left from an earlier time.
     if (runDialog && !runDialog())
