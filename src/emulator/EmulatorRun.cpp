@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "core/Messages.h"
@@ -64,8 +65,20 @@ bool EmulatorRun::start()
 
     auto *process = new QProcess(this);
     m_process = process;
-    process->setProgram(m_commandLine.program);
-    process->setArguments(m_commandLine.arguments);
+    // DOSBox writes its messages through stdio, which holds them back until DOSBox ends when
+    // they go into a pipe. Where the system's stdbuf is there, it makes them come line by line,
+    // so the console shows them as they are written; it runs the emulator in its own place,
+    // with the same arguments.
+    const QString lineBuffering = QStandardPaths::findExecutable(QStringLiteral("stdbuf"));
+    if (!lineBuffering.isEmpty()) {
+        process->setProgram(lineBuffering);
+        process->setArguments(
+            QStringList {QStringLiteral("-oL"), QStringLiteral("-eL"), m_commandLine.program}
+            + m_commandLine.arguments);
+    } else {
+        process->setProgram(m_commandLine.program);
+        process->setArguments(m_commandLine.arguments);
+    }
     if (!m_commandLine.workingDirectory.isEmpty())
         process->setWorkingDirectory(m_commandLine.workingDirectory);
     if (m_hasEnvironment)

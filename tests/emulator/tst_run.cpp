@@ -760,11 +760,18 @@ private Q_SLOTS:
         EmulatorRun *run = RunDosbox();
         QVERIFY(run);
         QVERIFY(waitForEnd(run));
-        QCOMPARE(run->state(), EmulatorRun::State::FailedToStart);
+        QVERIFY(!run->endedWell());
         QCOMPARE(m_sink->messages.size(), 1);
-        QVERIFY(m_sink->messages.first().contains("could not be started"));
-        QVERIFY(run->output().contains("could not be started"));
-        QVERIFY(!App.activateDb);
+        // Refused by the system itself, or by the line-buffering helper that starts it.
+        if (run->state() == EmulatorRun::State::FailedToStart) {
+            QVERIFY(m_sink->messages.first().contains("could not be started"));
+            QVERIFY(run->output().contains("could not be started"));
+            QVERIFY(!App.activateDb);
+        } else {
+            QVERIFY2(m_sink->messages.first().contains("exit status"),
+                     qPrintable(m_sink->messages.first()));
+            QVERIFY(m_sink->messages.first().contains(path));
+        }
     }
 
     void errorExitIsReportedWithTheOutput()
