@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include "core/Messages.h"
@@ -30,11 +31,14 @@ EmulatorRun::EmulatorRun(const CommandLine &commandLine, QObject *parent)
 EmulatorRun::~EmulatorRun()
 {
     // A run is only deleted once it has ended, or when the program itself goes away; then the
-    // emulator goes with it rather than being left behind without anyone to quit it.
+    // emulator goes with it (a QProcess cannot leave its child behind), asked politely first.
     if (m_process && m_process->state() != QProcess::NotRunning) {
         m_process->disconnect(this);
-        m_process->kill();
-        m_process->waitForFinished(2000);
+        m_process->terminate();
+        if (!m_process->waitForFinished(3000)) {
+            m_process->kill();
+            m_process->waitForFinished(2000);
+        }
     }
 }
 
@@ -61,8 +65,20 @@ bool EmulatorRun::start()
 
     auto *process = new QProcess(this);
     m_process = process;
-    process->setProgram(m_commandLine.program);
-    process->setArguments(m_commandLine.arguments);
+    // DOSBox writes its messages through stdio, which holds them back until DOSBox ends when
+    // they go into a pipe. Where the system's stdbuf is there, it makes them come line by line,
+    // so the console shows them as they are written; it runs the emulator in its own place,
+    // with the same arguments.
+    const QString lineBuffering = QStandardPaths::findExecutable(QStringLiteral("stdbuf"));
+    if (!lineBuffering.isEmpty()) {
+        process->setProgram(lineBuffering);
+        process->setArguments(
+            QStringList {QStringLiteral("-oL"), QStringLiteral("-eL"), m_commandLine.program}
+            + m_commandLine.arguments);
+    } else {
+        process->setProgram(m_commandLine.program);
+        process->setArguments(m_commandLine.arguments);
+    }
     if (!m_commandLine.workingDirectory.isEmpty())
         process->setWorkingDirectory(m_commandLine.workingDirectory);
     if (m_hasEnvironment)

@@ -11,8 +11,8 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
 #include "emulator/VersionNumbers.h"
-#include "mounting/BaseDriveC.h"
 #include "mounting/MountInputs.h"
+#include "mounting/MountModulRoutines.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
@@ -37,21 +37,42 @@ mounting::MountInputs plainInputs()
     return in;
 }
 
-// Lines a builder made into `state` go onto the command line, or stay in the program's mount
-// state for the Vadi build's configuration file.
-void takeLines(CommandLine &line, MountModul::MountState &scratch, QStringList *problems)
+// Hands the lines the mount builders add to `scratch` over as they come: onto the command line,
+// or into the program's mount state for the Vadi build's configuration file. The scratch state
+// keeps them, so that a later builder sees which drive letters are taken.
+class LineTaker
 {
-    if (problems)
-        *problems << scratch.problems;
-    if (isVadi()) {
-        for (const QString &text : std::as_const(scratch.lines))
-            MountModul::state().addLine(text);
-    } else {
-        addCommands(line, mountCommands(scratch.lines));
+public:
+    LineTaker(CommandLine &line, QStringList *problems)
+        : m_line(line)
+        , m_problems(problems)
+    {
     }
-    scratch.lines.clear();
-    scratch.problems.clear();
-}
+
+    MountModul::MountState scratch;
+
+    // Returns how many lines were new.
+    qsizetype take()
+    {
+        const QStringList fresh = scratch.lines.mid(m_taken);
+        m_taken = scratch.lines.size();
+        if (m_problems)
+            *m_problems << scratch.problems;
+        scratch.problems.clear();
+        if (isVadi()) {
+            for (const QString &text : fresh)
+                MountModul::state().addLine(text);
+        } else {
+            addCommands(m_line, mountCommands(fresh));
+        }
+        return fresh.size();
+    }
+
+private:
+    CommandLine &m_line;
+    QStringList *m_problems;
+    qsizetype m_taken = 0;
+};
 
 } // namespace
 
@@ -74,24 +95,22 @@ CommandLine SetDosbox(QStringList *problems)
     const EmulatorFacts facts = EmulatorFacts::fromApp();
     mounting::CheckToolbDrvLetter();
     const mounting::MountInputs in = plainInputs();
-    MountModul::MountState scratch;
+    LineTaker taker(line, problems);
     const bool standardProfile = App.CurrentSelGame == 0;
     const GameSlot &standard = App.Games[0];
 
     if (standardProfile && !App.BaseDrivecName.isEmpty() && App.IncludeCinPlainDOSbox) {
-        mounting::AddMainVolumes(scratch, in);
-        const bool mounted = !scratch.lines.isEmpty();
-        takeLines(line, scratch, problems);
-        if (mounted && !vadi)
+        mounting::AddMainVolumes(taker.scratch, in);
+        if (taker.take() > 0 && !vadi)
             addCommand(line, QStringLiteral("c:"));
     }
 
     if (standardProfile) {
-        mounting::AddMntToolbox(scratch, in);
-        takeLines(line, scratch, problems);
+        mounting::AddMntToolbox(taker.scratch, in);
+        taker.take();
         if (standard.MountRamdiskDoIt && App.RamDiskAvailable) {
-            mounting::AddVolRamdiskPre(scratch, in);
-            takeLines(line, scratch, problems);
+            mounting::AddVolRamdiskPre(taker.scratch, in);
+            taker.take();
         }
     }
 
@@ -130,7 +149,7 @@ CommandLine SetDosbox(QStringList *problems)
 
 EmulatorRun *RunDosbox(const std::function<bool()> &runDialog)
 {
-    mounting::CheckBaseDriveCName();
+    MountModul::SetBaseDrivecNameMethod();
     App.LastMethod = QStringLiteral("app.RunDOSbox");
     // The dialog's own answer decides, never an answer left from an earlier time.
     if (runDialog && !runDialog())
@@ -142,13 +161,9 @@ EmulatorRun *RunDosbox(const std::function<bool()> &runDialog)
     MountModul::MountState &state = MountModul::state();
     state.GoingToRunGame = false;
     QStringList problems;
-    if (isVadi()) {
-        const mounting::MountInputs in = plainInputs();
+    // The Vadi build's drives go into a fresh list; SetDosbox adds each of them once.
+    if (isVadi())
         mounting::AddMountPre(state);
-        mounting::AddMntToolbox(state, in);
-        mounting::AddMainVolumes(state, in);
-        problems << state.problems;
-    }
     const CommandLine line = SetDosbox(&problems);
     tellMountProblems(problems);
 

@@ -155,8 +155,8 @@ EmulatorRun *RunGame()
         // mounts; on the command line the switch works, as DOSBox's own [autoexec] is not used.
         if (App.vv > 72 && App.Securemode)
             line.arguments << QStringLiteral("-securemode");
-        // "-noautoexec" would skip the [autoexec] of the run's own file as well: it is only for
-        // keeping the user's DOSBox configuration out of a run without one.
+        // "-noautoexec" would skip the [autoexec] of the run's own file as well: it only keeps
+        // the [autoexec] of the user's own DOSBox configuration out of a run without a file.
         if (g == 0 || !game.RunAutoexec)
             line.arguments << QStringLiteral("-noautoexec");
     }

@@ -54,8 +54,6 @@ QString readText(const QString &path)
 // The file DOS wrote, whatever letter case DOSBox gave its name.
 QString readDosFile(const QString &folder, const QString &name)
 {
-    const QStringList found
-        = QDir(folder).entryList({name}, QDir::Files | QDir::CaseSensitive | QDir::NoDotAndDotDot);
     for (const QString &entry : QDir(folder).entryList(QDir::Files)) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return readText(QDir(folder).filePath(entry));
@@ -221,9 +219,8 @@ private Q_SLOTS:
         App.Securemode = true;
         QPointer<EmulatorRun> run = RunDosbox();
         QVERIFY(run);
-        // DOSBox writes its messages through a buffer it empties when it ends: give it the time
-        // to start, then quit it as the program does.
-        QTest::qWait(2500);
+        // Its messages reach the console while it runs, not only when it ends.
+        QTRY_VERIFY_WITH_TIMEOUT(consoleText().contains(QStringLiteral("CONFIG:")), 15000);
         QVERIFY2(run->isRunning(), qPrintable(run->output()));
         KillDOSBoxMethod();
         QVERIFY(waitForEnd(run, 10000));
@@ -252,7 +249,9 @@ private Q_SLOTS:
         const QString conf
             = QDir(App.PathToConfigurations).filePath(QStringLiteral("Keen/Keen.conf"));
         QCOMPARE(run->commandLine().arguments, (QStringList {"-conf", conf}));
-        QTest::qWait(2500);
+        QTRY_VERIFY_WITH_TIMEOUT(run->output().contains(QStringLiteral("config file ") + conf)
+                                     || run->hasEnded(),
+                                 15000);
         QVERIFY2(run->isRunning(), qPrintable(run->output()));
         run->quit(2000);
         QVERIFY(waitForEnd(run, 10000));

@@ -343,6 +343,87 @@ private Q_SLOTS:
         QVERIFY(m_sink->messages.first().contains("double quote"));
     }
 
+    void plainRunRamDisk_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<qint64>("type");
+        QTest::addColumn<QString>("expected"); // <R>: the RAM disk; empty: not mounted
+        QTest::addColumn<bool>("told");
+        QTest::newRow("hard disk R") << "R" << qint64(1) << "mount R \"<R>\"" << false;
+        QTest::newRow("floppy") << "R" << qint64(0) << "mount R \"<R>\" -t floppy" << false;
+        QTest::newRow("CD-ROM") << "S" << qint64(2) << "mount S \"<R>\" -t cdrom" << false;
+        QTest::newRow("a letter the base drive C has") << "C" << qint64(1) << "" << true;
+    }
+
+    void plainRunRamDisk()
+    {
+        QFETCH(QString, letter);
+        QFETCH(qint64, type);
+        QFETCH(QString, expected);
+        QFETCH(bool, told);
+        const QString ram = m_dir->filePath(QStringLiteral("RAM Disk"));
+        const QString base = home() + QStringLiteral("/Base");
+        QVERIFY(QDir().mkpath(ram));
+        QVERIFY(QDir().mkpath(base));
+        App.RamDiskAvailable = true;
+        App.PathtoRamdisk = ram;
+        App.Games[0].MountRamdiskDoIt = true;
+        App.Games[0].MountRamdiskAsDrive = letter;
+        App.Games[0].MountRamdiskAsType = type;
+        App.Games[0].DrivesMntType[1] = 1;
+        App.Games[0].Drivepathes[1] = base;
+        App.IncludeCinPlainDOSbox = true;
+
+        const Recorded r = runAndRecord([] { return RunDosbox(); });
+        QVERIFY(r.ok);
+        QStringList args {"-c", "mount c \"" + base + "\"", "-c", "c:"};
+        if (!expected.isEmpty())
+            args << "-c" << QString(expected).replace("<R>", ram);
+        args << "-c"
+             << "keyboardlayout=auto"
+             << "-machine"
+             << "svga_s3";
+        QCOMPARE(r.args, args);
+        QCOMPARE(m_sink->messages.size(), told ? 1 : 0);
+
+        // The program that is not listed gets it after its drive C.
+        App.Games[0].PathToGameFldr = base;
+        App.Games[0].GameExefile = QStringLiteral("GAME.EXE");
+        const Recorded n = runAndRecord([] { return RunAnotherGame(); });
+        QVERIFY(n.ok);
+        args = QStringList {"-c", "mount c \"" + base + "\"", "-c", "c:"};
+        if (!expected.isEmpty())
+            args << "-c" << QString(expected).replace("<R>", ram);
+        args << "-machine"
+             << "svga_s3"
+             << "-noautoexec"
+             << "-c"
+             << "call GAME.EXE";
+        QCOMPARE(n.args, args);
+    }
+
+    void plainRunOfTheVadiBuild()
+    {
+        QVERIFY(QDir().mkpath(home() + QStringLiteral("/.dosbox")));
+        const QString toolbox = support() + QStringLiteral("/Toolbox");
+        QVERIFY(QDir().mkpath(toolbox));
+        App.CurrentDOSbName = QStringLiteral("Vadi");
+        App.PathToVadi = QStringLiteral(MV_FAKE_EMULATOR);
+        App.VadiVersion = QStringLiteral("2014-1-25");
+        App.Games[0].MountToolboxDoit = true;
+        App.Games[0].KbdLayoutlistindex = 2;
+        App.KbdShortname = QStringLiteral("sg");
+
+        const Recorded r = runAndRecord([] { return RunDosbox(); });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        // The Vadi build reads its own file and gets no arguments.
+        QVERIFY(r.args.isEmpty());
+        const QStringList lines = MountModul::state().lines;
+        QCOMPARE(lines.count("mount t \"" + toolbox + "\""), 1);
+        QVERIFY(lines.contains("keyb sg"));
+        QVERIFY(QFileInfo::exists(home() + QStringLiteral("/.dosbox/dosbox-SVN-Vadi.conf")));
+    }
+
     // ---- a program that is not listed ----
 
     void nonListedRun_data()
@@ -760,11 +841,18 @@ private Q_SLOTS:
         EmulatorRun *run = RunDosbox();
         QVERIFY(run);
         QVERIFY(waitForEnd(run));
-        QCOMPARE(run->state(), EmulatorRun::State::FailedToStart);
+        QVERIFY(!run->endedWell());
         QCOMPARE(m_sink->messages.size(), 1);
-        QVERIFY(m_sink->messages.first().contains("could not be started"));
-        QVERIFY(run->output().contains("could not be started"));
-        QVERIFY(!App.activateDb);
+        // Refused by the system itself, or by the line-buffering helper that starts it.
+        if (run->state() == EmulatorRun::State::FailedToStart) {
+            QVERIFY(m_sink->messages.first().contains("could not be started"));
+            QVERIFY(run->output().contains("could not be started"));
+            QVERIFY(!App.activateDb);
+        } else {
+            QVERIFY2(m_sink->messages.first().contains("exit status"),
+                     qPrintable(m_sink->messages.first()));
+            QVERIFY(m_sink->messages.first().contains(path));
+        }
     }
 
     void errorExitIsReportedWithTheOutput()
