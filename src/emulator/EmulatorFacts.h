@@ -1,17 +1,18 @@
 #pragma once
 
 // What the program knows about the emulator in use: everything that decides which settings it is
-// offered and how its configuration is written. Adaptations, panels and the configuration writer take
-// these facts as a value, so they can be computed and tested without touching the global state.
+// offered and how its configuration is written. Adaptations, panels and the configuration writer
+// take these facts as a value, so they can be computed and tested without touching the global
+// state.
 
 #include <QString>
 
 struct EmulatorFacts
 {
-    QString variant;      // "DOSBox", "Dbx", "DbxExec", "Staging", ... (App.CurrentDOSbName)
-    qint64 vv = 0;        // numeric version (App.vv)
-    QString version;      // detected version text, e.g. "74" (App.dosboxversion[1])
-    QString buildTag;     // "MB5", "SVN", "sdl2", "DBox-X", "Staging", ... (App.DosbMbStr)
+    QString variant; // "DOSBox", "Dbx", "DbxExec", "Staging", ... (App.CurrentDOSbName)
+    qint64 vv = 0; // numeric version (App.vv)
+    QString version; // detected version text, e.g. "74" (App.dosboxversion[1])
+    QString buildTag; // "MB5", "SVN", "sdl2", "DBox-X", "Staging", ... (App.DosbMbStr)
     QString creationDate; // four-digit build year as text (App.dbCreationdate)
 
     // The build year, 0 when unknown.
