@@ -6,21 +6,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "core/DocumentTypes.h"
 #include "core/GameSlot.h"
 #include "mounting/MountPaths.h"
 
 namespace MountModul {
 
 namespace {
-
-bool endsWithAny(const QString &name, const QStringList &endings)
-{
-    for (const QString &ending : endings) {
-        if (name.endsWith(ending, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
-}
 
 // The files a cue sheet names ("FILE "GAME.BIN" BINARY").
 QStringList filesOfCueSheet(const QString &path)
@@ -47,43 +39,18 @@ QStringList filesOfCueSheet(const QString &path)
 
 bool isDiskImageName(const QString &name)
 {
-    static const QStringList endings
-        = {QStringLiteral(".dmg"), QStringLiteral(".img"), QStringLiteral(".ima"),
-           QStringLiteral(".imz"), QStringLiteral(".jrc"), QStringLiteral(".flp"),
-           QStringLiteral(".144"), QStringLiteral(".td0"), QStringLiteral(".pkd"),
-           QStringLiteral(".vcp"), QStringLiteral(".vfd"), QStringLiteral(".dsk"),
-           QStringLiteral(".vhd"), QStringLiteral(".hf0"), QStringLiteral(".hf1"),
-           QStringLiteral(".hf2"), QStringLiteral(".hf3"), QStringLiteral(".hf4"),
-           QStringLiteral(".hf5"), QStringLiteral(".hf6"), QStringLiteral(".hf7"),
-           QStringLiteral(".hf8"), QStringLiteral(".hf9")};
-    return endsWithAny(name, endings);
+    const QString extension = FileTypes1::extensionOf(name);
+    return !extension.isEmpty()
+        && (FileTypes1::DOSBoxFloppyImage().Extensions.contains(extension)
+            || FileTypes1::DOSBoxDiskImages().Extensions.contains(extension));
 }
 
 bool isCdImageName(const QString &name)
 {
     // ".dat" files are data, not images, even on a CD.
-    static const QStringList endings
-        = {QStringLiteral(".iso"), QStringLiteral(".bin"), QStringLiteral(".cue"),
-           QStringLiteral(".c2d"), QStringLiteral("oast"), QStringLiteral(".cdr"),
-           QStringLiteral(".jrc"), QStringLiteral(".gog"), QStringLiteral("inst"),
-           QStringLiteral(".nrg"), QStringLiteral(".ccd"), QStringLiteral(".mdf"),
-           QStringLiteral(".daa"), QStringLiteral(".gbi"), QStringLiteral(".pdi"),
-           QStringLiteral(".uif"), QStringLiteral(".cdi"), QStringLiteral(".b5i"),
-           QStringLiteral(".b6i"), QStringLiteral(".dao"), QStringLiteral(".dsp"),
-           QStringLiteral(".fcd"), QStringLiteral(".gcd"), QStringLiteral(".img"),
-           QStringLiteral(".md1"), QStringLiteral(".mds"), QStringLiteral(".mff"),
-           QStringLiteral(".mm2"), QStringLiteral(".ncd"), QStringLiteral(".ovr"),
-           QStringLiteral(".p01"), QStringLiteral(".pcm"), QStringLiteral(".rdb"),
-           QStringLiteral(".sdp"), QStringLiteral(".tao"), QStringLiteral(".tmp"),
-           QStringLiteral(".tm0"), QStringLiteral(".vcd"), QStringLiteral(".vcp"),
-           QStringLiteral(".xmd"), QStringLiteral(".xmf"), QStringLiteral(".pxi"),
-           QStringLiteral(".000"), QStringLiteral(".001"), QStringLiteral(".sub"),
-           QStringLiteral(".cif"), QStringLiteral(".vc4"), QStringLiteral(".aaf"),
-           QStringLiteral(".ad1"), QStringLiteral(".dim"), QStringLiteral(".toc"),
-           QStringLiteral(".cdd"), QStringLiteral(".bwt"), QStringLiteral(".bwi"),
-           QStringLiteral(".bws"), QStringLiteral(".sao"), QStringLiteral(".cdl"),
-           QStringLiteral(".cdp"), QStringLiteral(".cmi")};
-    return endsWithAny(name, endings);
+    const QString extension = FileTypes1::extensionOf(name);
+    return !extension.isEmpty() && extension != QLatin1String(".dat")
+        && FileTypes1::DOSBoxCDROMImage().Extensions.contains(extension);
 }
 
 QStringList imageFilesInFolder(const QString &folder, int drive)

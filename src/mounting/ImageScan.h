@@ -17,9 +17,10 @@ inline constexpr int kImagesPerDrive = 6;
 // A floppy image is at most 2880 KB (an extra-density disk); larger files are hard disks.
 inline constexpr qint64 kMaxFloppyImageBytes = 2949120;
 
-// The name ends like a floppy or hard-disk image (".img", ".ima", ".vfd", ".dsk", ...).
+// The name has the extension of a floppy or hard-disk image (".img", ".ima", ".vfd", ".dsk", ...),
+// in any letter case.
 bool isDiskImageName(const QString &name);
-// The name ends like a CD-ROM image (".iso", ".cue", ".bin", ".toast", ...).
+// The name has the extension of a CD-ROM image (".iso", ".cue", ".bin", ".toast", ...).
 bool isCdImageName(const QString &name);
 
 // The image files in `folder` for drive `drive` (0 the floppy drive, 3 to 5 the CD-ROM drives; the

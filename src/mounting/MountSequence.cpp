@@ -106,8 +106,10 @@ bool PrepareMountDummy()
     CheckToolbDrvLetter();
     GameSlot &game = slotAt(App.CurrentSelGame);
     const MountInputs in = MountInputs::fromApp();
-    if (App.CurrentSelGame != 0 && !in.toolboxLists())
+    if (App.CurrentSelGame != 0 && !in.toolboxLists()) {
+        GetMntpnt2(game, App.BaseDrivecName);
         SetMntpnt2(game);
+    }
     buildMountLines(state, in);
     for (int c = 0; c < 3; ++c)
         game.cddrive[static_cast<std::size_t>(c)] = QString(cdLetter(game, c));

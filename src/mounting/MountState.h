@@ -1,9 +1,14 @@
 #pragma once
 
-// The drive commands of one build (a run, the mount-line view, a test mount) and the values the
-// builders hand to each other. A build starts with AddMountPre(), each builder appends its lines,
-// and the [autoexec] writer takes `lines` and then `bootLines`: a BOOT command never returns, so
-// whatever it needs mounted must be mounted before it.
+// The mount state of the program: the drive commands of one build (a run, the mount-line view, a
+// test mount), the values the builders hand to each other, the drive being edited, and the working
+// values of the open-document flow and its dialogs. A build starts with AddMountPre(), each builder
+// appends its lines, and the [autoexec] writer takes `lines` and then `bootLines`: a BOOT command
+// never returns, so whatever it needs mounted must be mounted before it.
+//
+// The per-game mount data (mount point, image lists) is kept with each game in GameSlot.
+
+#include <array>
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +36,51 @@ struct MountState
     // The lines are built for a run of the game (or the view of what it would get); while it is
     // false the game's own drive C folder or the base drive C is added by the volume builder too.
     bool GoingToRunGame = false;
+
+    // The drive being edited or built: 0 A:, 1 C:, 2 D:, 3 to 5 the CD-ROM drives.
+    qint64 MntDriveNmbr = 0;
+    qint64 drl = 0;
+    // How the image line being built addresses its drive ("a", ..., or a BIOS drive number) and
+    // its image type ("floppy", "hdd", "iso").
+    QString drtltr;
+    QString drtType;
+
+    // The images found in the current game's image folders (MountModul::Checkimages): drive A:
+    // and the three CD-ROM drives, at most six each, no empty entries.
+    QStringList MntImagesFloppyName;
+    std::array<QStringList, 3> MntImagesCdName;
+
+    // Working values of the image and geometry dialogs.
+    QStringList PrefsMntFilename;
+    qint64 PrefsImgMntCount = 0;
+    QString PrefsBps;
+    QString PrefsSectors;
+    QString PrefsHeads;
+    QString PrefsCylinders;
+    bool PrefsuseSizeParams = false;
+    bool PrefsIncludeDriveC = false;
+    qint64 MntRamdiskFrom = 0;
+
+    // The open-document flow: an item opened from the file manager or dropped on the program.
+    QString PathtoGame;
+    qint64 OpenDocQuestionVar = 0;
+    bool MntAlrAdded = false;
+    qint64 OpenBat = 0;
+    QString OpenBatName;
+    bool DropAddedGame = false;
+    qint64 OpenDocMntType = 0; // 0 floppy, 1 hard disk, 2 CD
+    bool AttemptToMntImage = false;
+    bool OpenDocRunWindowsVar = false;
+    bool ShowMntFldrAskWndw = false;
+    bool MntOK = false;
+    bool MntCancelled = false;
+    qint64 MntRunApp = -1; // -1 none, 0 mount only, 1 list the directory, 2 run the program
+    QString DroppedFldrName;
+
+    // Results kept between calls.
+    QString GameExeFileNotFoundLast;
+    QString AddThisPath;
+    QString OldPath;
 
     // What the user must be told about this build: paths that could not be mounted, lines that
     // were left out. Builders never show messages themselves.

@@ -142,15 +142,21 @@ QStringList CheckMntLineStrMethod(MountModul::MountState &state, const GameSlot 
                               "system folder \"%2\".")
                               .arg(line, location);
     };
-    const auto unmountedDrive = [&game](const QString &line) {
+    const auto unmountedDrive = [&game, &state](const QString &line) {
         const MountCommand cmd = parseMount(line);
         if (!cmd.valid)
             return false;
-        if (cmd.drive == QLatin1String("a"))
-            return game.DrivesMntType[0] == 0;
-        if (cmd.drive == QLatin1String("d"))
-            return game.DrivesMntType[2] == 0 && cmd.type != QLatin1String("cdrom");
-        return false;
+        const bool unset = (cmd.drive == QLatin1String("a") && game.DrivesMntType[0] == 0)
+            || (cmd.drive == QLatin1String("d") && game.DrivesMntType[2] == 0
+                && cmd.type != QLatin1String("cdrom"));
+        if (unset) {
+            state.problems << QCoreApplication::translate(
+                                  "MountModul",
+                                  "The line \"%1\" was left out of the run: drive %2: is not set "
+                                  "for this game.")
+                                  .arg(line, cmd.drive.toUpper());
+        }
+        return unset;
     };
     const auto systemLocation = [&](const QString &line) {
         const QString location = refusedMountLine(line, home);

@@ -1,12 +1,14 @@
 // Disk images and the Toolbox drive built for a game and run by the real DOSBox in a minimal
 // configuration written around the lines: a floppy image made here as A:, a CD image as D:, a
 // folder as the Toolbox drive T:. A batch program on C: reads a file from each into a marker file.
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "common/DiskImages.h"
 #include "common/RealDosbox.h"
 #include "common/TestMain.h"
 #include "core/GameSlot.h"
+#include "mounting/DriveCommands.h"
 #include "mounting/ImageScan.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountSequence.h"
@@ -63,9 +65,23 @@ struct Run
         CheckMntLineStrMethod(state, game);
         if (!state.problems.isEmpty())
             return QStringLiteral("problems: ") + state.problems.join('\n');
+        writeReport(report);
+        return runLines(state.allLines());
+    }
+
+    void writeReport(const QByteArray &report)
+    {
         writeFile(c + QStringLiteral("/REPORT.BAT"), "@echo off\r\n" + report);
+    }
+
+    // Runs drive C, the given lines and the report batch program.
+    QString runLines(const QStringList &lines)
+    {
         QString conf = QStringLiteral("[autoexec]\n");
-        for (const QString &line : state.allLines())
+        // A test mount gives only the edited drive; the report needs drive C as well.
+        if (lines.filter(QRegularExpression(QStringLiteral("^mount c "))).isEmpty())
+            conf += QStringLiteral("mount c \"") + c + QStringLiteral("\"\n");
+        for (const QString &line : lines)
             conf += line + QLatin1Char('\n');
         conf += QStringLiteral("call c:\\REPORT.BAT\nexit\n");
         const mvtest::DosboxRun result = mvtest::runDosboxConf(conf, dir.path());
@@ -133,6 +149,29 @@ private Q_SLOTS:
         QCOMPARE(r.in.folderImages[4], QStringList {"GAME.ISO"});
         const QString marker = r.run("type e:\\CDFILE.TXT > c:\\MARKER.TXT\r\n");
         QVERIFY2(marker.contains(QLatin1String("found-in-folder")), qPrintable(marker));
+    }
+
+    // The test mount of a drive page: the one line of the edited drive, taken from the page's
+    // image folder.
+    void testMountOfEditedDrive()
+    {
+        MV_REQUIRE_DOSBOX();
+        Run r;
+        const QString images = r.dir.filePath(QStringLiteral("Disketten"));
+        QVERIFY(QDir().mkpath(images));
+        QVERIFY(mvtest::makeFat12Floppy(images + QStringLiteral("/Disk1.IMG"),
+                                        {{"SETUP.TXT", "edited-drive\r\n"}}));
+        r.game.ImgMntType[0] = QStringLiteral("file");
+        r.game.ImgMntFloppy[0] = QStringLiteral("Disk1.IMG");
+        Drivestexts::WorkingValues values;
+        values.PrefsMntPathname[0] = images + QLatin1Char('/');
+        values.PrefsBoot = QStringLiteral("n");
+        MountModul::MountState state;
+        Drivestexts::PrefsAddVolimagesMacName(state, values, r.in, 0);
+        QCOMPARE(state.lines.size(), 1);
+        r.writeReport("type a:\\SETUP.TXT > c:\\MARKER.TXT\r\n");
+        const QString marker = r.runLines(state.allLines());
+        QVERIFY2(marker.contains(QLatin1String("edited-drive")), qPrintable(marker));
     }
 };
 

@@ -650,9 +650,9 @@ private Q_SLOTS:
         QCOMPARE(autoexec.at(1), QStringLiteral("mount a \"/srv/a\""));
         QCOMPARE(autoexec.at(3), QStringLiteral("echo /etc"));
         QVERIFY(w.game == before);
-        // Each system location is told; the drives without a mount are dropped silently.
-        QCOMPARE(w.state.problems.size(), 2);
-        QVERIFY(w.state.problems.at(0).contains(QLatin1String("/usr")));
+        // Each line left out is told.
+        QCOMPARE(w.state.problems.size(), 4);
+        QVERIFY(w.state.problems.at(2).contains(QLatin1String("/usr")));
     }
 
     void problemsReported()

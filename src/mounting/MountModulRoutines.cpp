@@ -1,0 +1,130 @@
+#include "mounting/MountModulRoutines.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "core/DocumentTypes.h"
+#include "core/GameSlot.h"
+#include "core/StartupProgress.h"
+#include "mounting/DriveCommands.h"
+#include "mounting/ImageScan.h"
+#include "mounting/MountPaths.h"
+#include "mounting/MountState.h"
+
+namespace MountModul {
+
+void Checkimages(MountState &state, const GameSlot &game, const QString &home)
+{
+    App.LastMethod = QStringLiteral("MountModul.Checkimages");
+    const std::array<QStringList, 6> found = Checkimages(game, home);
+    state.MntImagesFloppyName = found[0];
+    for (std::size_t c = 0; c < 3; ++c)
+        state.MntImagesCdName[c] = found[c + 3];
+}
+
+void CheckimagesFldr(std::vector<GameSlot> &games, qint64 numberOfGames, const QString &home)
+{
+    const qint64 last = qMin(numberOfGames, static_cast<qint64>(games.size()) - 1);
+    for (qint64 s = 0; s <= last; ++s) {
+        GameSlot &game = games[static_cast<std::size_t>(s)];
+        for (int drive = 0; drive < 6; ++drive) {
+            const auto d = static_cast<std::size_t>(drive);
+            if (!mounting::sameText(game.ImgMntType[d], "fldr"))
+                continue;
+            const QString folder = mounting::fullHostPath(game.ImgMntPathname[d], home);
+            if (!folder.isEmpty() && !QFileInfo(folder).isDir())
+                continue;
+            const QStringList names = imageFilesInFolder(folder, drive);
+            if (drive == 0) {
+                game.ImgMntFloppy = {};
+                for (qsizetype i = 0; i < names.size(); ++i)
+                    game.ImgMntFloppy[static_cast<std::size_t>(i)] = names[i];
+            } else if (drive >= 3) {
+                game.ImgMntCD[d - 3] = {};
+                for (qsizetype i = 0; i < names.size(); ++i)
+                    game.ImgMntCD[d - 3][static_cast<std::size_t>(i)] = names[i];
+            }
+            game.ImgMntType[d] = QStringLiteral("file");
+            game.ImgMntCount[d] = names.size();
+        }
+    }
+}
+
+void CheckimagesFldr()
+{
+    App.LastMethod = QStringLiteral("MountModul.CheckimagesFldr");
+    CheckimagesFldr(App.Games, App.NumberOfGames);
+}
+
+void MntCountExeFilesMethod(MountState &state, const QString &folder)
+{
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        if (FileTypes1::Pcexe().Extensions.contains(FileTypes1::extensionOf(entry.fileName()))) {
+            state.ShowMntFldrAskWndw = true;
+            if (state.MntRunApp == -1)
+                state.MntCancelled = true;
+        }
+    }
+}
+
+void AddMntRunappMethod(MountState &state, QStringList &arguments, const QString &programName,
+                        const EmulatorFacts &emulator)
+{
+    QString command;
+    if (state.MntRunApp == 1)
+        command = QStringLiteral("dir /p");
+    else if (state.MntRunApp == 2)
+        command = programName;
+    if (command.isEmpty())
+        return;
+    if (mounting::sameText(emulator.variant, "Vadi"))
+        state.addLine(command);
+    else
+        arguments << QStringLiteral("-c") << command;
+}
+
+void Check_favailableMethod(GameSlot &game)
+{
+    App.LastMethod = QStringLiteral("MountModul.Check_favailableMethod");
+    QString &path = game.Drivepathes[1];
+    while (path.contains(QLatin1String("//")))
+        path.replace(QLatin1String("//"), QLatin1String("/"));
+}
+
+void FixPathtogameFldrMethod(std::vector<GameSlot> &games, qint64 numberOfGames)
+{
+    const qint64 last = qMin(numberOfGames, static_cast<qint64>(games.size()) - 1);
+    for (qint64 s = 0; s <= last; ++s) {
+        GameSlot &game = games[static_cast<std::size_t>(s)];
+        if (game.PathToGameFldr == QLatin1String("/"))
+            game.PathToGameFldr = game.Drivepathes[1];
+    }
+}
+
+void SetBaseDrivecNameMethod()
+{
+    App.LastMethod = QStringLiteral("MountModul.SetBaseDrivecNameMethod");
+    core::MvStartVorgangMethod();
+    if (App.Games.empty() || App.Games[0].Drivepathes[1].isEmpty())
+        return;
+    const QString path = mounting::fullHostPath(App.Games[0].Drivepathes[1]);
+    if (!path.isEmpty() && QFileInfo::exists(path))
+        App.BaseDrivecName = QFileInfo(path).fileName();
+}
+
+void ShortPathtoimgMethod(Drivestexts::WorkingValues &values, GameSlot &game, int drive,
+                          const QString &home)
+{
+    if (drive < 0 || drive > 5)
+        return;
+    const auto d = static_cast<std::size_t>(drive);
+    const QString before = values.PrefsMntPathname[d];
+    Drivestexts::ShortImgPathnameMethod(values, drive, home);
+    if (values.PrefsMntPathname[d].startsWith(QLatin1String("~/"))
+        && values.PrefsMntPathname[d] != before)
+        game.ImgMntPathname[d] = values.PrefsMntPathname[d];
+}
+
+} // namespace MountModul

@@ -1,0 +1,356 @@
+// The mount module's state and routines: image discovery in folders (the current game's and every
+// game's at list load), dropped folders, path repairs, and the module's texts.
+#include <QtTest>
+
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/GameSlot.h"
+#include "mounting/DrivePageValues.h"
+#include "mounting/DriveTexts.h"
+#include "mounting/ImageScan.h"
+#include "mounting/MountModulRoutines.h"
+#include "mounting/MountSequence.h"
+#include "mounting/MountState.h"
+#include "mounting/MountTexts.h"
+
+using MountModul::MountState;
+
+namespace {
+
+bool makeFile(const QString &path, qint64 size, const QByteArray &content = {})
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (!content.isEmpty())
+        return f.write(content) == content.size();
+    return f.resize(size);
+}
+
+} // namespace
+
+class TestMountState : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { resetApp(); }
+
+    void startedList()
+    {
+        MountState state;
+        state.lines = {QStringLiteral("mount c \"/x\"")};
+        state.bootLines = {QStringLiteral("boot -l c")};
+        state.problems = {QStringLiteral("old")};
+        state.DriveToMount = QStringLiteral("t");
+        mounting::AddMountPre(state);
+        QVERIFY(state.lines.isEmpty());
+        QVERIFY(state.bootLines.isEmpty());
+        QVERIFY(state.problems.isEmpty());
+        // The start drive outlives a build.
+        QCOMPARE(state.DriveToMount, QStringLiteral("t"));
+        QCOMPARE(state.MntRunApp, qint64(-1));
+    }
+
+    void driveLines()
+    {
+        MountState state;
+        state.lines
+            = {QStringLiteral("MOUNT C \"/x\""), QStringLiteral("imgmount d: \"/a.iso\""),
+               QStringLiteral("imgmount 2 \"/hd.img\" -fs none"), QStringLiteral("mountx e")};
+        QVERIFY(state.hasDriveLine(u'c'));
+        QVERIFY(state.hasDriveLine(u'D'));
+        QVERIFY(!state.hasDriveLine(u'e'));
+        // BIOS drive numbers count as well.
+        QVERIFY(state.hasDriveLine(u'2'));
+        state.bootLines
+            = {QStringLiteral("imgmount 3 \"/hd.img\" -fs none"), QStringLiteral("boot -l d")};
+        QCOMPARE(state.allLines().last(), QStringLiteral("boot -l d"));
+    }
+
+    void folderScan_data()
+    {
+        QTest::addColumn<int>("drive");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("expected");
+        // "name" or "name=size"; "name/" is a folder.
+        QTest::newRow("floppy images in any letter case")
+            << 0 << QStringList {"b.IMG", "A.img", "c.Vfd", "readme.txt", "disk.ima"}
+            << QStringList {"A.img", "b.IMG", "c.Vfd", "disk.ima"};
+        QTest::newRow("floppy size limit")
+            << 0 << QStringList {"big.img=2949121", "ok.img=2949120"} << QStringList {"ok.img"};
+        QTest::newRow("dot files and folders named like images")
+            << 0 << QStringList {".hidden.img", "._a.img", "dir.img/", "x.img"}
+            << QStringList {"x.img"};
+        QTest::newRow("six at most")
+            << 3
+            << QStringList {"1.iso", "2.iso", "3.iso", "4.iso", "5.iso", "6.iso", "7.iso", "8.iso"}
+            << QStringList {"1.iso", "2.iso", "3.iso", "4.iso", "5.iso", "6.iso"};
+        QTest::newRow("cue sheet mounts its tracks")
+            << 4 << QStringList {"game.bin", "GAME.CUE"} << QStringList {"GAME.CUE"};
+        QTest::newRow("data files are no images")
+            << 5 << QStringList {"track.dat"} << QStringList {};
+        QTest::newRow("toast and ISO") << 3 << QStringList {"Disc.TOAST", "GAME.ISO", "a.txt"}
+                                       << QStringList {"Disc.TOAST", "GAME.ISO"};
+        QTest::newRow("hard disks take no folder")
+            << 1 << QStringList {"c.img=10000000"} << QStringList {};
+        QTest::newRow("images after many other files") << 0 << [] {
+            QStringList l;
+            for (int i = 0; i < 60; ++i)
+                l << QStringLiteral("a%1.txt").arg(i, 2, 10, QLatin1Char('0'));
+            return l << QStringLiteral("z.img");
+        }() << QStringList {"z.img"};
+    }
+
+    void folderScan()
+    {
+        QFETCH(int, drive);
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, expected);
+        QTemporaryDir dir;
+        for (const QString &entry : files) {
+            if (entry.endsWith(QLatin1Char('/'))) {
+                QVERIFY(QDir(dir.path()).mkdir(entry.chopped(1)));
+                continue;
+            }
+            const QString name = entry.section(QLatin1Char('='), 0, 0);
+            const qint64 size = entry.contains(QLatin1Char('='))
+                ? entry.section(QLatin1Char('='), 1).toLongLong()
+                : 1474560;
+            const QByteArray cue = name.endsWith(QLatin1String(".CUE"))
+                ? QByteArray("FILE \"game.bin\" BINARY\r\n  TRACK 01 MODE1/2352\r\n")
+                : QByteArray();
+            QVERIFY(makeFile(dir.filePath(name), size, cue));
+        }
+        QCOMPARE(MountModul::imageFilesInFolder(dir.path(), drive), expected);
+    }
+
+    void currentGameScan()
+    {
+        QTemporaryDir dir;
+        QVERIFY(makeFile(dir.filePath(QStringLiteral("a.img")), 1474560));
+        QVERIFY(makeFile(dir.filePath(QStringLiteral("c.iso")), 100));
+        GameSlot game;
+        game.ImgMntType[0] = QStringLiteral("fldr");
+        game.ImgMntPathname[0] = dir.path();
+        game.ImgMntType[4] = QStringLiteral("FLDR");
+        game.ImgMntPathname[4] = dir.path() + QLatin1Char('/');
+        game.ImgMntType[3] = QStringLiteral("file");
+        game.ImgMntPathname[3] = dir.path();
+        MountState state;
+        state.MntImagesCdName[0] = QStringList {"stale.iso"};
+        MountModul::Checkimages(state, game);
+        QCOMPARE(state.MntImagesFloppyName, QStringList {"a.img"});
+        QCOMPARE(state.MntImagesCdName[0], QStringList());
+        // ".img" is a CD image ending as well.
+        QCOMPARE(state.MntImagesCdName[1], (QStringList {"a.img", "c.iso"}));
+        QCOMPARE(state.MntImagesCdName[2], QStringList());
+    }
+
+    void scanAtListLoad()
+    {
+        QTemporaryDir dir;
+        const QString floppies = dir.filePath(QStringLiteral("floppies"));
+        QVERIFY(QDir().mkpath(floppies));
+        QVERIFY(makeFile(floppies + QStringLiteral("/one.img"), 1474560));
+        QVERIFY(makeFile(floppies + QStringLiteral("/two.IMA"), 737280));
+        std::vector<GameSlot> games(16);
+        GameSlot &g = games[15];
+        g.ImgMntType[0] = QStringLiteral("fldr");
+        g.ImgMntPathname[0] = floppies;
+        g.ImgMntFloppy = {"old1", "old2", "old3", "old4", "", ""};
+        g.ImgMntType[3] = QStringLiteral("fldr");
+        g.ImgMntPathname[3] = dir.filePath(QStringLiteral("unplugged"));
+        g.ImgMntCD[0][0] = QStringLiteral("kept.iso");
+        g.ImgMntType[2] = QStringLiteral("fldr");
+        g.ImgMntPathname[2] = floppies;
+        g.ImgMntType[4] = QStringLiteral("file");
+        g.ImgMntCD[1][0] = QStringLiteral("untouched.iso");
+        g.ImgMntCount[4] = 1;
+        games[0].ImgMntType[5] = QStringLiteral("fldr");
+        MountModul::CheckimagesFldr(games, 15);
+
+        QCOMPARE(QStringList(g.ImgMntFloppy.begin(), g.ImgMntFloppy.end()),
+                 (QStringList {"one.img", "two.IMA", "", "", "", ""}));
+        QCOMPARE(g.ImgMntType[0], QStringLiteral("file"));
+        QCOMPARE(g.ImgMntCount[0], qint64(2));
+        // A folder missing for now is looked at again next time.
+        QCOMPARE(g.ImgMntType[3], QStringLiteral("fldr"));
+        QCOMPARE(g.ImgMntCD[0][0], QStringLiteral("kept.iso"));
+        QCOMPARE(g.ImgMntType[2], QStringLiteral("file"));
+        QCOMPARE(g.ImgMntCount[2], qint64(0));
+        QCOMPARE(g.ImgMntCD[1][0], QStringLiteral("untouched.iso"));
+        QCOMPARE(g.ImgMntCount[4], qint64(1));
+        QCOMPARE(games[0].ImgMntType[5], QStringLiteral("file"));
+    }
+
+    void droppedFolderPrograms_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<qint64>("runApp");
+        QTest::addColumn<bool>("show");
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("empty") << QStringList {} << qint64(-1) << false << false;
+        QTest::newRow("program in capitals")
+            << QStringList {"GAME.EXE", "readme.txt"} << qint64(-1) << true << true;
+        QTest::newRow("batch file") << QStringList {"start.bat"} << qint64(-1) << true << true;
+        QTest::newRow("choice already made")
+            << QStringList {"game.com"} << qint64(1) << true << false;
+        QTest::newRow("programs only in subfolders")
+            << QStringList {"sub/GAME.EXE"} << qint64(-1) << false << false;
+        QTest::newRow("folder named like a program")
+            << QStringList {"setup.exe/"} << qint64(-1) << false << false;
+    }
+
+    void droppedFolderPrograms()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(qint64, runApp);
+        QFETCH(bool, show);
+        QFETCH(bool, cancelled);
+        QTemporaryDir dir;
+        for (const QString &f : files) {
+            if (f.endsWith(QLatin1Char('/'))) {
+                QVERIFY(QDir(dir.path()).mkpath(f));
+            } else {
+                QVERIFY(QDir(dir.path()).mkpath(QFileInfo(f).path()));
+                QVERIFY(makeFile(dir.filePath(f), 10));
+            }
+        }
+        MountState state;
+        state.MntRunApp = runApp;
+        MountModul::MntCountExeFilesMethod(state, dir.path());
+        QCOMPARE(state.ShowMntFldrAskWndw, show);
+        QCOMPARE(state.MntCancelled, cancelled);
+    }
+
+    void followUpCommand_data()
+    {
+        QTest::addColumn<qint64>("runApp");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("list directory")
+            << qint64(1) << "DOSBox" << QStringList {"-c", "dir /p"} << QStringList {};
+        QTest::newRow("program with odd characters")
+            << qint64(2) << "DOSBox" << QStringList {"-c", "it's \"$HOME\";x.exe"}
+            << QStringList {};
+        QTest::newRow("Vadi") << qint64(2) << "vadi" << QStringList {}
+                              << QStringList {"it's \"$HOME\";x.exe"};
+        QTest::newRow("mount only") << qint64(0) << "DOSBox" << QStringList {} << QStringList {};
+        QTest::newRow("no choice") << qint64(-1) << "Vadi" << QStringList {} << QStringList {};
+    }
+
+    void followUpCommand()
+    {
+        QFETCH(qint64, runApp);
+        QFETCH(QString, variant);
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, lines);
+        MountState state;
+        state.MntRunApp = runApp;
+        QStringList args;
+        EmulatorFacts facts;
+        facts.variant = variant;
+        MountModul::AddMntRunappMethod(state, args, QStringLiteral("it's \"$HOME\";x.exe"), facts);
+        QCOMPARE(args, arguments);
+        QCOMPARE(state.lines, lines);
+    }
+
+    void pathRepairs()
+    {
+        GameSlot game;
+        game.Drivepathes[1] = QStringLiteral("/srv/DOS//Demo///x");
+        MountModul::Check_favailableMethod(game);
+        QCOMPARE(game.Drivepathes[1], QStringLiteral("/srv/DOS/Demo/x"));
+        game.Drivepathes[1] = QStringLiteral("~/Games/Demo");
+        MountModul::Check_favailableMethod(game);
+        QCOMPARE(game.Drivepathes[1], QStringLiteral("~/Games/Demo"));
+
+        std::vector<GameSlot> games(4);
+        games[0].PathToGameFldr = QStringLiteral("/");
+        games[0].Drivepathes[1] = QStringLiteral("~/C");
+        games[1].PathToGameFldr = QStringLiteral("//");
+        games[2].PathToGameFldr = QStringLiteral("/");
+        games[3].PathToGameFldr = QStringLiteral("/");
+        games[3].Drivepathes[1] = QStringLiteral("/beyond");
+        MountModul::FixPathtogameFldrMethod(games, 2);
+        QCOMPARE(games[0].PathToGameFldr, QStringLiteral("~/C"));
+        QCOMPARE(games[1].PathToGameFldr, QStringLiteral("//"));
+        QCOMPARE(games[2].PathToGameFldr, QString());
+        QCOMPARE(games[3].PathToGameFldr, QStringLiteral("/"));
+    }
+
+    void baseDriveCName()
+    {
+        QTemporaryDir dir;
+        App.Games.resize(1);
+        App.BaseDrivecName = QStringLiteral("Before");
+        MountModul::SetBaseDrivecNameMethod();
+        QCOMPARE(App.BaseDrivecName, QStringLiteral("Before"));
+        App.Games[0].Drivepathes[1] = dir.filePath(QStringLiteral("missing"));
+        MountModul::SetBaseDrivecNameMethod();
+        QCOMPARE(App.BaseDrivecName, QStringLiteral("Before"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("DOS")));
+        App.Games[0].Drivepathes[1] = dir.filePath(QStringLiteral("DOS"));
+        MountModul::SetBaseDrivecNameMethod();
+        QCOMPARE(App.BaseDrivecName, QStringLiteral("DOS"));
+    }
+
+    void imageFolderShortForm_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("working");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("in the home folder") << "/home/ann/Images/"
+                                            << "~/Images/"
+                                            << "~/Images/";
+        QTest::newRow("longer user name") << "/home/anna/Images/"
+                                          << "/home/anna/Images/"
+                                          << "old";
+        QTest::newRow("name elsewhere") << "/srv/home/ann/Images/"
+                                        << "/srv/home/ann/Images/"
+                                        << "old";
+        QTest::newRow("already short") << "~/Images/"
+                                       << "~/Images/"
+                                       << "old";
+        QTest::newRow("tilde-es is a folder name") << "~/es/Retro/"
+                                                   << "~/es/Retro/"
+                                                   << "old";
+    }
+
+    void imageFolderShortForm()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, working);
+        QFETCH(QString, stored);
+        Drivestexts::WorkingValues values;
+        values.PrefsMntPathname[3] = path;
+        GameSlot game;
+        game.ImgMntPathname[3] = QStringLiteral("old");
+        MountModul::ShortPathtoimgMethod(values, game, 3, QStringLiteral("/home/ann"));
+        QCOMPARE(values.PrefsMntPathname[3], working);
+        QCOMPARE(game.ImgMntPathname[3], stored);
+    }
+
+    void texts()
+    {
+        QCOMPARE(MountModul::MntImageasText2(), QString());
+        QCOMPARE(MountModul::AttemptOpenfileText2(),
+                 QString::fromUtf8("When confirming, it may will take a while\u2026"));
+        QCOMPARE(MountModul::PathToGameFldrNotMounted1Text(),
+                 QStringLiteral("The disk containing this DOS executable file, #GameExeFile seems "
+                                "not be be mounted yet. Be sure to mount the disk or disk image "
+                                "first."));
+        QCOMPARE(Drivestexts::TypeFloppyText(), QStringLiteral("Floppy  disk"));
+        QVERIFY(Drivestexts::DriveNoSubtext1().endsWith(QLatin1Char(' ')));
+        QCOMPARE(Drivestexts::SetSizeSubtext1(),
+                 QStringLiteral("Sets the size of the drive, where drivesize is of the form "
+                                "\"bps,spc,tcl,fcl\":"));
+        QCOMPARE(Drivestexts::CountCdPreText().size(), 393);
+        QVERIFY(!Drivestexts::CountCdWndwTitle().contains(QLatin1String("Mac")));
+    }
+};
+
+MV_TEST_MAIN(TestMountState)
+#include "tst_mountstate.moc"
