@@ -109,6 +109,9 @@ struct AppState
     bool DasProgrammStartet = false;
     QString LastMethod;
     bool ReadingPrefs = false;
+    // A save of the preferences asked for while the program starts; it runs once start-up is over,
+    // after the stored standard profile has been read.
+    bool PrefsSaveDeferred = false;
     qint64 ReadOldPrefs = 0;
     bool TbExistedBefore = false;
     bool NowSaveToolbox = false;

@@ -496,4 +496,9 @@ bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const 
     return !(same(layout.trimmed(), "ml") && page == 858);
 }
 
+qsizetype commandLineCommandLimit(const EmulatorFacts &facts)
+{
+    return familyOf(facts) == Family::PlainDOSBox ? 11 : 0;
+}
+
 } // namespace Dialect

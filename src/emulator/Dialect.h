@@ -120,4 +120,8 @@ qint64 autoexecCapacity(const EmulatorFacts &facts);
 // ("None or invalid codepage file") and then keeps the layout it had.
 bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const QString &codePage);
 
+// The command line. Plain DOSBox runs at most this many "-c" commands and drops the rest without
+// a word (checked with 0.74-3); 0 when no limit is known.
+qsizetype commandLineCommandLimit(const EmulatorFacts &facts);
+
 } // namespace Dialect

@@ -15,11 +15,16 @@ struct EmulatorFacts
     QString buildTag; // "MB5", "SVN", "sdl2", "DBox-X", "Staging", ... (App.DosbMbStr)
     QString creationDate; // four-digit build year as text (App.dbCreationdate)
 
-    // The build year, 0 when unknown.
+    // The build year, 0 when unknown. The text is a year ("2022") or a date that begins with one
+    // ("2014-1-25", "2013-05-02 12:00:00"); an older stored text may end with the year instead.
     int buildYear() const
     {
+        const QString text = creationDate.trimmed();
         bool ok = false;
-        const int year = creationDate.trimmed().right(4).toInt(&ok);
+        int year = text.left(4).toInt(&ok);
+        if (ok && text.size() >= 4 && year > 0)
+            return year;
+        year = text.right(4).toInt(&ok);
         return ok ? year : 0;
     }
 

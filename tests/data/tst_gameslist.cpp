@@ -960,6 +960,8 @@ void TestGamesList::roundTripEveryValue()
     QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
     QCOMPARE(App.NumberOfGames, 16 + 14);
     QVERIFY(App.CDioctl);
+    // The BIOS units are not in the list: each drive gets its own again (A: 0, C: 0, D: 1).
+    QCOMPARE(slotAt(16).ImgDrvNmbr, (std::array<qint64, 4> {0, 0, 1, 0}));
     QCOMPARE(withoutUnstoredValues(slotAt(14)), withoutUnstoredValues(written[14]));
     QCOMPARE(withoutUnstoredValues(slotAt(15)), withoutUnstoredValues(written[16]));
     QCOMPARE(withoutUnstoredValues(slotAt(16)), withoutUnstoredValues(written[17]));

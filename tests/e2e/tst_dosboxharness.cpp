@@ -17,8 +17,9 @@ private Q_SLOTS:
         MV_REQUIRE_DOSBOX();
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        const QString conf = QStringLiteral("[autoexec]\nmount c \"%1\"\nc:\necho ran>MARKER.TXT\nexit\n")
-                                 .arg(dir.path());
+        const QString conf
+            = QStringLiteral("[autoexec]\nmount c \"%1\"\nc:\necho ran>MARKER.TXT\nexit\n")
+                  .arg(dir.path());
         const mvtest::DosboxRun run = mvtest::runDosboxConf(conf, dir.path());
         QVERIFY2(run.started && run.finished, qPrintable(run.output));
         QFile marker(dir.filePath(QStringLiteral("MARKER.TXT")));

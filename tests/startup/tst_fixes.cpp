@@ -44,15 +44,15 @@ EmulatorFacts emulator(const QString &variant, qint64 vv = 74, const QString &bu
 }
 
 // Fields named in the tables as "Name" or "Name[index]".
-std::pair<QString, std::size_t> parseField(const QString &spec)
+std::pair<QString, std::size_t> parseField(const QString &field)
 {
-    const qsizetype open = spec.indexOf(QLatin1Char('['));
+    const qsizetype open = field.indexOf(QLatin1Char('['));
     if (open < 0)
-        return {spec, 0};
-    return {spec.left(open), spec.mid(open + 1).chopped(1).toULong()};
+        return {field, 0};
+    return {field.left(open), field.mid(open + 1).chopped(1).toULong()};
 }
 
-QString &text(GameSlot &g, const QString &spec)
+QString &text(GameSlot &g, const QString &field)
 {
     using Scalar = QString GameSlot::*;
     using Array = std::array<QString, 6> GameSlot::*;
@@ -82,15 +82,15 @@ QString &text(GameSlot &g, const QString &spec)
         {"FldrCylinders", &GameSlot::FldrCylinders},   {"ImgMntType", &GameSlot::ImgMntType},
         {"ImgMntPathname", &GameSlot::ImgMntPathname},
     };
-    const auto [name, index] = parseField(spec);
+    const auto [name, index] = parseField(field);
     if (scalars.contains(name))
         return g.*scalars.value(name);
     if (!arrays.contains(name))
-        qFatal("unknown text field %s", qPrintable(spec));
+        qFatal("unknown text field %s", qPrintable(field));
     return (g.*arrays.value(name))[index];
 }
 
-qint64 &number(GameSlot &g, const QString &spec)
+qint64 &number(GameSlot &g, const QString &field)
 {
     using Scalar = qint64 GameSlot::*;
     using Array = std::array<qint64, 6> GameSlot::*;
@@ -104,11 +104,11 @@ qint64 &number(GameSlot &g, const QString &spec)
         {"DrivesMntType", &GameSlot::DrivesMntType},
         {"ImgMntCount", &GameSlot::ImgMntCount},
     };
-    const auto [name, index] = parseField(spec);
+    const auto [name, index] = parseField(field);
     if (scalars.contains(name))
         return g.*scalars.value(name);
     if (!arrays.contains(name))
-        qFatal("unknown number field %s", qPrintable(spec));
+        qFatal("unknown number field %s", qPrintable(field));
     return (g.*arrays.value(name))[index];
 }
 

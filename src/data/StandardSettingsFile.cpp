@@ -1,0 +1,271 @@
+#include "data/StandardSettingsFile.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "core/App.h"
+#include "core/StartupProgress.h"
+#include "startup/Fixes.h"
+
+namespace data {
+
+namespace {
+
+// The file stores part of a game record: whole stretches of the record's sections, in their order,
+// with the section titles and the values it does not keep left out, and a few lines of its own
+// (the host's serial devices). Its layout is therefore built from the games list's record layout,
+// and it is read and written by the same code as a record. The previous format has some lines of
+// its own and reads three lines differently; its layout is built the same way.
+
+// A RAM-disk letter that can name no drive: not empty, and not a letter (with or without its
+// colon).
+bool ramDiskLetterNeedsRepair(const QString &letter)
+{
+    if (letter.isEmpty())
+        return false;
+    const QChar first = letter.at(0);
+    const bool isLetter = first.unicode() < 0x80 && first.isLetter();
+    if (letter.size() == 1)
+        return !isLetter;
+    return !(letter.size() == 2 && isLetter && letter.at(1) == u':');
+}
+
+bool isOneOf(const char *member, std::initializer_list<const char *> members)
+{
+    return std::any_of(members.begin(), members.end(),
+                       [member](const char *m) { return qstrcmp(member, m) == 0; });
+}
+
+// The lines of `section` for the given members, in the section's order, without its title.
+void pick(RecordLayout &out, const RecordLayout &section,
+          std::initializer_list<const char *> members)
+{
+    for (const RecordLine &line : section) {
+        if (line.kind != LineKind::Title && isOneOf(line.member, members))
+            out.push_back(line);
+    }
+}
+
+// The lines of `section` but its title and the given members.
+void pickAllBut(RecordLayout &out, const RecordLayout &section,
+                std::initializer_list<const char *> members = {})
+{
+    for (const RecordLine &line : section) {
+        if (line.kind != LineKind::Title && !isOneOf(line.member, members))
+            out.push_back(line);
+    }
+}
+
+// A line of the previous format with no counterpart: read and dropped.
+void skip(RecordLayout &out, int count = 1)
+{
+    for (int i = 0; i < count; ++i) {
+        RecordLine line;
+        line.kind = LineKind::Title;
+        line.member = "(no counterpart)";
+        out.push_back(line);
+    }
+}
+
+void complete(RecordLayout &out, const char *member, CompleteAccess access)
+{
+    RecordLine line;
+    line.kind = LineKind::Completion;
+    line.member = member;
+    line.complete = access;
+    out.push_back(line);
+}
+
+enum class Format { Current, Previous };
+
+RecordLayout standardProfileLines(Format format)
+{
+    const bool previous = format == Format::Previous;
+    RecordLayout out;
+
+    pick(out, driveSettingsLines(),
+         {"DrivesMntType", "Drivepathes", "Drivelabels", "OldDrivePath", "MntFldrOrFileAsDriveC",
+          "UseFreesize", "Freesize", "cdlowlevel", "UsecdNmbr", "CDioctl", "MountToolboxDoit"});
+    pickAllBut(out, displaySettingsLines(),
+               {"VdCard", "GlideEnabled", "GlideLfbStr", "GlideSplash", "GlideGrPortStr"});
+
+    for (const RecordLine &line : cpuSettingsLines()) {
+        if (line.kind == LineKind::Title)
+            continue;
+        if (previous && qstrcmp(line.member, "MaxCpuCycles") == 0) {
+            // The previous format's maximum-cycles line is not taken over; the slider starts from
+            // its lowest end.
+            if (line.kind == LineKind::Completion)
+                complete(out, "MaxCpuCycles", [](GameSlot &g) { g.MaxCpuCycles = 3; });
+            else
+                skip(out);
+            continue;
+        }
+        out.push_back(line);
+    }
+
+    pick(out, memSettingsLines(), {"Memsize", "MemEmsStr", "MemVar"});
+    if (previous)
+        skip(out);
+    pick(out, memSettingsLines(), {"MidiMpu401", "MidiDevice", "MidiConfig", "MidiDelaysysex"});
+
+    for (RecordLine line : sndBlasterSettingsLines()) {
+        if (line.kind == LineKind::Title)
+            continue;
+        if (previous && line.kind == LineKind::Speaker) {
+            // The previous format kept the PC speaker as an on/off switch.
+            line.kind = LineKind::Text;
+            out.push_back(line);
+            complete(out, "PCSpeakerStr", [](GameSlot &g) {
+                g.PCSpeakerStr
+                    = g.PCSpeakerStr.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+                    ? QStringLiteral("true")
+                    : QStringLiteral("false");
+            });
+            continue;
+        }
+        out.push_back(line);
+    }
+
+    const std::initializer_list<const char *> notKept
+        = {"PathToMapper", "JoystickCircularVar", "JoystickDeadzoneVar"};
+    for (const RecordLine &line : inpDevSettingsLines()) {
+        if (line.kind == LineKind::Title || isOneOf(line.member, notKept))
+            continue;
+        out.push_back(line);
+        if (previous && qstrcmp(line.member, "KbdLayoutlistindex") == 0)
+            skip(out);
+    }
+    if (previous)
+        skip(out, 4 + 2 * 6);
+
+    // IPX, then the serial ports without their direct-serial lines, the host's devices, the
+    // direct-serial lines of every port, and the device count.
+    pick(out, networkSettingsLines(),
+         {"NetipxEnabled", "NetipxAdress", "NetipxStartServer", "NetipxConnect", "NetipxPort"});
+    for (const RecordLine &line : networkSettingsLines()) {
+        if (!isOneOf(line.member,
+                     {"Netserial",    "NetUseListenport", "NetUseServer", "NetUsePort",
+                      "NetUseNmRX",   "NetUseTX",         "NetUseDTR",    "NetNmRXDelay",
+                      "NetTXDelay",   "NetServer",        "NetTelnet",    "NetTransparent",
+                      "NetInhSocket", "NetPort",          "NetRealport",  "NetListenport",
+                      "NetStartbps",  "NetBytesize",      "NetParity",    "NetStopbit"}))
+            continue;
+        out.push_back(line);
+        if (previous && qstrcmp(line.member, "Netserial") == 0)
+            skip(out);
+    }
+    for (int d = 0; d < int(App.Directserialname.size()); ++d) {
+        RecordLine device;
+        device.kind = LineKind::Placeholder;
+        device.member = "Directserialname";
+        device.index = d;
+        device.literal = QStringLiteral("No Directserialname");
+        device.text
+            = [](GameSlot &, int i) -> QString & { return App.Directserialname[std::size_t(i)]; };
+        out.push_back(device);
+    }
+    pick(out, networkSettingsLines(),
+         {"NetDsRxDelay", "NetUseDsRx", "DsChoosen", "DsSelectedName"});
+    RecordLine deviceCount;
+    deviceCount.kind = LineKind::Integer;
+    deviceCount.member = "DirectSerialAll";
+    deviceCount.integer = [](GameSlot &, int) -> qint64 & { return App.DirectSerialAll; };
+    out.push_back(deviceCount);
+
+    pick(out, displaySettingsLines(),
+         {"GlideEnabled", "GlideLfbStr", "GlideSplash", "GlideGrPortStr"});
+    pick(out, autoexecSettingsLines(), {"RunAutoexec", "Autoexec"});
+
+    for (const RecordLine &line : otherSettingsLines()) {
+        if (line.kind == LineKind::Title)
+            continue;
+        if (qstrcmp(line.member, "DosVerMajor") == 0)
+            pick(out, autoexecSettingsLines(), {"DosVerCustom"});
+        out.push_back(line);
+        if (line.kind == LineKind::RamdiskLetter) {
+            // Whatever is not a drive letter cannot name the RAM disk's drive.
+            complete(out, "MountRamdiskAsDrive", [](GameSlot &g) {
+                if (ramDiskLetterNeedsRepair(g.MountRamdiskAsDrive))
+                    g.MountRamdiskAsDrive = QStringLiteral("R");
+            });
+        }
+    }
+    return out;
+}
+
+const RecordLayout &currentLines()
+{
+    static const RecordLayout layout = standardProfileLines(Format::Current);
+    return layout;
+}
+
+const RecordLayout &previousLines()
+{
+    static const RecordLayout layout = standardProfileLines(Format::Previous);
+    return layout;
+}
+
+SettingsFileResult readProfile(Format format)
+{
+    const bool previous = format == Format::Previous;
+    App.LastMethod
+        = previous ? QStringLiteral("app.ReadDOSbPrefs70") : QStringLiteral("app.ReadDOSbPrefs80");
+    core::MvStartVorgangMethod();
+    App.ReadingPrefs = true;
+    const SettingsFileResult result = readSettingsFile(
+        previous ? dosbPrefs70Path() : dosbPrefs80Path(),
+        [previous](qint64 revision) {
+            LayoutChoice choice;
+            choice.lineRevision = revision;
+            if (revision < (previous ? kDOSbPrefs70FirstRevision : 1))
+                choice.refusal = SettingsFileStatus::OlderRevision;
+            else
+                choice.layout = previous ? &previousLines() : &currentLines();
+            return choice;
+        },
+        // The routine names itself without the "app." of the others.
+        previous ? QStringLiteral("ReadDOSbPrefs70") : QStringLiteral("ReadDOSbPrefs80"));
+    App.ReadingPrefs = false;
+    return result;
+}
+
+} // namespace
+
+QString dosbPrefs80Path()
+{
+    return preferencesFolderPath() + u'/' + QLatin1String(DOSbPrefs80FileName);
+}
+
+QString dosbPrefs70Path()
+{
+    return preferencesFolderPath() + u'/' + QLatin1String(DOSbPrefs70FileName);
+}
+
+SettingsFileResult SaveDOSbPrefs()
+{
+    App.LastMethod = QStringLiteral("app.SaveDOSbPrefs");
+    if (!App.Games.empty()) {
+        // A standard profile whose RAM-disk letter names no drive has the numbers left by older
+        // versions repaired in every slot, and gets the standard letter itself whatever it held.
+        QString &letter = slotAt(Slots::StandardProfile).MountRamdiskAsDrive;
+        if (ramDiskLetterNeedsRepair(letter)) {
+            FixesModul::FixRamdiskDrvLttrMethod();
+            letter = QStringLiteral("R");
+        }
+    }
+    return writeSettingsFile(dosbPrefs80Path(), kDOSbPrefs80Revision, currentLines(),
+                             QStringLiteral("app.SaveDosbPrefs"));
+}
+
+SettingsFileResult ReadDosbPrefs80()
+{
+    return readProfile(Format::Current);
+}
+
+SettingsFileResult ReadDosbPrefs70()
+{
+    return readProfile(Format::Previous);
+}
+
+} // namespace data

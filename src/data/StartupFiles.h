@@ -1,0 +1,58 @@
+#pragma once
+
+// Which stored files the program reads when it starts: the program preferences and the standard
+// profile, then the user's games list. For each kind the current format wins over the previous one
+// when both are there; a file counts only when it and its folders exist and are readable.
+
+#include <QString>
+
+#include "data/GamesListReader.h"
+#include "data/SettingsLines.h"
+
+namespace data {
+
+struct PreferencesChoice
+{
+    // What was found (App.ReadOldPrefs): 0 none, 1 "Mv 7 Prefs.txt", 2 "Mv 8 Prefs.txt"; for the
+    // standard profile 0 none, 3 "DOSbPrefs.txt", 4 "DOSbPrefs8.txt".
+    qint64 preferencesFound = 0;
+    qint64 standardProfileFound = 0;
+    SettingsFileResult preferences;
+    SettingsFileResult standardProfile;
+    // The emulator variant was named after a DOSBox path found without one.
+    bool variantRepaired = false;
+};
+
+// Gives slot 0 the built-in defaults, reads the program preferences and then the standard profile
+// over them, so that whatever the files do not hold keeps its default and the profile saved last is
+// the one in use. Then repairs what was read: the emulator variant of a DOSBox path without one
+// (its save waits until start-up is over), a run delay of 0 (3 seconds) and doubled slashes in the
+// base drive C path. App.Configfilename becomes "Morvalinth.conf" whatever the file held. Slots are
+// made when there are none yet.
+PreferencesChoice ReadPreferencesPre();
+
+struct GamesListChoice
+{
+    // What was found (App.ReadOldPrefs): 0 none, 1 the previous format, 2 the current one.
+    qint64 found = 0;
+    GamesListReadResult list;
+    // A list of the previous format was found (as the list or as a backup copy); this version
+    // cannot read it yet, and has left it as it is.
+    bool previousFormatNotRead = false;
+    // No game came out of the list, and a backup copy was read and saved in its place.
+    bool restoredFromCopy = false;
+    // Where the list that could not be read was kept before the restored one took its place.
+    QString damagedListKeptAs;
+};
+
+// Reads the user's games list into slots 14 and up and brings the values up to date (the repairs
+// of the repair module, and whether any game has an icon). When a list was found but
+// no game came out of it (and it was not refused as newer), a backup copy is read and saved as the
+// list; the list that could not be read is kept beside it under another name.
+GamesListChoice ReadGamesPre();
+
+// Texts of the choice.
+QString gamesListRestoredText();
+QString previousFormatGamesListText();
+
+} // namespace data

@@ -1,0 +1,189 @@
+#include "emulator/AuxiliaryRuns.h"
+
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "core/Messages.h"
+#include "emulator/EmulatorHooks.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/VersionNumbers.h"
+#include "platform/StoredPaths.h"
+#include "preferences/PreferencesModul.h"
+
+namespace emulator {
+
+namespace {
+
+bool isVadi()
+{
+    return sameText(App.CurrentDOSbName, QStringLiteral("Vadi"));
+}
+
+// The Vadi build's job goes into its configuration file, written from the standard profile.
+void vadiRoute(const QString &job)
+{
+    App.VadiCmd = job;
+    App.CurrentSelPrevgame = App.CurrentSelGame;
+    App.CurrentSelGame = 0;
+    App.csg = 0;
+    callHook(hooks().writeConfchr);
+}
+
+void addCommands(CommandLine &commandLine, std::initializer_list<const char *> commands)
+{
+    for (const char *command : commands)
+        commandLine.arguments << QStringLiteral("-c") << QLatin1String(command);
+}
+
+// Whether one of the "-c" commands already asks for help (the executable's own path does not
+// count: an emulator kept in a folder named Help still gets its help command).
+bool asksForHelp(const CommandLine &commandLine)
+{
+    for (qsizetype i = 0; i + 1 < commandLine.arguments.size(); ++i) {
+        if (commandLine.arguments.at(i) == QLatin1String("-c")
+            && commandLine.arguments.at(i + 1).contains(QLatin1String("help"), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void AddRunHelpCmdMethod(CommandLine &commandLine)
+{
+    App.LastMethod = QStringLiteral("app.AddRunHelpCmdMethod");
+    if (isVadi()) {
+        vadiRoute(QStringLiteral("RunHelpCmd"));
+        return;
+    }
+    if (asksForHelp(commandLine))
+        return;
+    commandLine.arguments << QStringLiteral(
+        "-c") << (App.DosbHelpAllVar ? QStringLiteral("help /all") : QStringLiteral("help"));
+}
+
+void CountCDDrivesAddCmd(CommandLine &commandLine)
+{
+    App.LastMethod = QStringLiteral("app.CountCdDrivesAddCmd");
+    if (isVadi()) {
+        vadiRoute(QStringLiteral("CountCD"));
+        return;
+    }
+    addCommands(commandLine, {"cls", "mount -cd", "@pause", "exit"});
+}
+
+void ListMidiAddCmd(CommandLine &commandLine)
+{
+    App.LastMethod = QStringLiteral("app.ListMidiAddCmd");
+    if (isVadi()) {
+        vadiRoute(QStringLiteral("ListMIDI"));
+        return;
+    }
+    addCommands(commandLine, {"cls", "mixer /listmidi", "@pause", "exit"});
+}
+
+void RunAnotherGameVadi()
+{
+    callHook(hooks().removeUsername);
+    App.CurrentSelPrevgame = App.CurrentSelGame;
+    App.CurrentSelGame = 0;
+    App.csg = 0;
+    SetAusfuehrenVadi();
+    callHook(hooks().writeConfchr);
+    callHook(hooks().setGoingToRunGame, false);
+    RunVadiMethod();
+    App.CurrentSelGame = App.CurrentSelPrevgame;
+    App.csg = App.CurrentSelPrevgame;
+}
+
+bool RunVadiMethod()
+{
+    const CommandLine build = SetAusfuehrenVadi();
+    if (!build.canStart()) {
+        Messages::showMessage(build.error, build.program);
+        return false;
+    }
+    // The run lives beside the program and is ended with it; it deletes itself once it has ended.
+    auto *process = new QProcess(QCoreApplication::instance());
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [process](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart)
+                             process->deleteLater();
+                     });
+    process->setWorkingDirectory(QFileInfo(build.program).absolutePath());
+    process->start(build.program, {});
+    EmulatorProcesses::track(process);
+    return true;
+}
+
+AuxiliaryRun::AuxiliaryRun(QObject *parent)
+    : QObject(parent)
+{
+}
+
+void AuxiliaryRun::setEnvironment(const QProcessEnvironment &environment)
+{
+    m_environment = environment;
+    m_hasEnvironment = true;
+}
+
+bool AuxiliaryRun::start(const CommandLine &commandLine)
+{
+    if (!commandLine.canStart()) {
+        const QString message = commandLine.error.isEmpty() ? PreferencesModul::CantFindDosbText()
+                                                            : commandLine.error;
+        Messages::showMessage(message, commandLine.program);
+        Q_EMIT failed(message);
+        return false;
+    }
+    auto *process = new QProcess(this);
+    process->setProgram(commandLine.program);
+    process->setArguments(commandLine.arguments);
+    if (!commandLine.workingDirectory.isEmpty())
+        process->setWorkingDirectory(commandLine.workingDirectory);
+    if (m_hasEnvironment)
+        process->setProcessEnvironment(m_environment);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    // Nothing is ever written to the emulator's input.
+    process->setStandardInputFile(QProcess::nullDevice());
+
+    connect(process, &QProcess::started, this, [this, process] {
+        if (process == m_latest)
+            Q_EMIT started();
+    });
+    connect(process, &QProcess::finished, this,
+            [this, process](int exitCode, QProcess::ExitStatus exitStatus) {
+                const QString output = QString::fromLocal8Bit(process->readAll());
+                if (process == m_latest)
+                    Q_EMIT finished(exitCode, exitStatus, output);
+                process->deleteLater();
+            });
+    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        const QString message = PreferencesModul::CantFindDosbText();
+        Messages::showMessage(message,
+                              process->program() + QLatin1Char('\n') + process->errorString());
+        if (process == m_latest)
+            Q_EMIT failed(message);
+        process->deleteLater();
+    });
+
+    m_latest = process;
+    process->start();
+    EmulatorProcesses::track(process);
+    return true;
+}
+
+QProcess *AuxiliaryRun::process() const
+{
+    return m_latest && m_latest->state() != QProcess::NotRunning ? m_latest.data() : nullptr;
+}
+
+bool AuxiliaryRun::isRunning() const
+{
+    return process() != nullptr;
+}
+
+} // namespace emulator

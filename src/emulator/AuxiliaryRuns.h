@@ -1,0 +1,69 @@
+#pragma once
+
+// Small jobs the emulator is started for besides games: its own help, the list of CD-ROM drives it
+// sees and the list of MIDI devices. Each job is a few "-c" commands added to the executable's
+// command line. The Vadi build takes no command line: its job is written into its own
+// configuration file, from the standard profile, and the build is then started as it is.
+
+#include <QObject>
+#include <QPointer>
+#include <QProcess>
+
+#include "emulator/CommandLine.h"
+
+namespace emulator {
+
+// DOSBox's help ("help", or "help /all" with App.DosbHelpAllVar), once per command line.
+void AddRunHelpCmdMethod(CommandLine &commandLine);
+// Clears the screen, lists the CD-ROM drives, waits for a key and quits.
+void CountCDDrivesAddCmd(CommandLine &commandLine);
+// Clears the screen, lists the MIDI devices, waits for a key and quits.
+void ListMidiAddCmd(CommandLine &commandLine);
+
+// For the Vadi build the three above write its configuration file from the standard profile with
+// the job in it: the selection moves to slot 0 (App.CurrentSelPrevgame keeps the one before, for
+// the caller to put back after RunVadiMethod()) and the configuration writer runs.
+
+// Writes the Vadi build's configuration for the run the caller prepared (App.VadiCmd
+// "RunAnotherGameVadi") and starts the build; the selection is put back afterwards.
+void RunAnotherGameVadi();
+
+// Starts the Vadi build at App.PathToVadi as it is, without arguments. Returns whether it started;
+// a build that is not there is reported.
+bool RunVadiMethod();
+
+// One auxiliary run at a time per owner: started from a command line that the caller has just
+// built (never one kept from an earlier run), asynchronous, and tracked with the emulators this
+// program started, so that quitting the program ends it. A run still going when the next starts is
+// kept until it ends.
+class AuxiliaryRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit AuxiliaryRun(QObject *parent = nullptr);
+
+    // The environment the emulator gets (the program's own unless set).
+    void setEnvironment(const QProcessEnvironment &environment);
+
+    // Starts `commandLine`. A command line that cannot be started is reported through
+    // core/Messages.h and by failed(); nothing is started then. Returns whether it started.
+    bool start(const CommandLine &commandLine);
+
+    // The process of the latest run while it runs, else nullptr.
+    QProcess *process() const;
+    bool isRunning() const;
+
+Q_SIGNALS:
+    void started();
+    // The emulator ended; `output` holds what it printed (standard output and error together).
+    void finished(int exitCode, QProcess::ExitStatus exitStatus, const QString &output);
+    void failed(const QString &message);
+
+private:
+    QPointer<QProcess> m_latest;
+    QProcessEnvironment m_environment;
+    bool m_hasEnvironment = false;
+};
+
+} // namespace emulator

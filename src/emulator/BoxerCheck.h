@@ -1,0 +1,26 @@
+#pragma once
+
+// Boxer, a macOS application that carries DOSBox inside its bundle. Its release decides the DOSBox
+// version inside and where the emulator executable lies in the bundle.
+
+#include <QString>
+
+namespace emulator {
+
+// The release number text of a "CFBundleShortVersionString" value: "0.85" gives "85", "1.3.1"
+// gives "131", "1.0" gives "100", "2.0" gives "200", "1.0.1" gives "0.1".
+QString boxerVersionNumberText(const QString &value);
+
+// Examines the bundle at App.PathToBoxer: its release (App.BoxerVersion[1]), the executable
+// (App.Boxerappstring) and copyright; then either chooses "Boxer" or forgets the variant and the
+// path. A bundle that does not name itself Boxer is not taken as Boxer.
+void CheckBoxerVersion();
+
+// Looks for "Boxer.app" (the stored path, the Applications folder and its folders whose names begin
+// with "Boxer") and checks it.
+void CheckForBoxer();
+
+// Boxer 2.0 and later cannot run programs kept in the Toolbox: says so once the variant is Boxer.
+void CheckForDosbMsgMethod();
+
+} // namespace emulator

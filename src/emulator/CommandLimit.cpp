@@ -1,0 +1,106 @@
+#include "emulator/CommandLimit.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "emulator/Dialect.h"
+#include "emulator/RunCommands.h"
+
+namespace emulator {
+
+namespace {
+
+bool isSwitch(const QString &argument, const char *name)
+{
+    return argument.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+QString writeText(const QString &path, const QString &text)
+{
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return QCoreApplication::translate("CommandLimit", "The folder %1 could not be created.")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return why;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace
+
+QString commandsConfText(const QStringList &commands, bool secureMode)
+{
+    QString text = QStringLiteral("# The commands of one DOSBox run, more than its command line "
+                                  "takes. Written anew for every such run.\n[autoexec]\n");
+    for (const QString &command : commands)
+        text += command + QLatin1Char('\n');
+    if (secureMode)
+        text += QStringLiteral("z:\\config.com -securemode\n");
+    return text;
+}
+
+QString commandsConfPath()
+{
+    return QDir(configurationsFolder()).filePath(QStringLiteral("Morvalinth-commands.conf"));
+}
+
+CommandFit fitCommandCount(CommandLine &line, const EmulatorFacts &facts, const QString &path)
+{
+    CommandFit fit;
+    const qsizetype limit = Dialect::commandLineCommandLimit(facts);
+    const QStringList commands = dosCommands(line);
+    if (limit <= 0 || commands.size() <= limit)
+        return fit;
+
+    QStringList rest;
+    bool secureMode = false;
+    bool noAutoexec = false;
+    bool hasConf = false;
+    for (qsizetype i = 0; i < line.arguments.size(); ++i) {
+        const QString &argument = line.arguments.at(i);
+        if (argument == QLatin1String("-c") && i + 1 < line.arguments.size()) {
+            ++i;
+            continue;
+        }
+        if (isSwitch(argument, "-securemode")) {
+            secureMode = true;
+            continue;
+        }
+        if (isSwitch(argument, "-noautoexec")) {
+            // It would skip the file's [autoexec] too; the user's own is skipped by not loading
+            // the user's configuration.
+            noAutoexec = true;
+            continue;
+        }
+        if (isSwitch(argument, "-conf"))
+            hasConf = true;
+        rest << argument;
+    }
+
+    const QString error = writeText(path, commandsConfText(commands, secureMode));
+    if (!error.isEmpty()) {
+        fit.ok = false;
+        fit.path = path;
+        fit.errorText = error;
+        return fit;
+    }
+    if (!noAutoexec && !secureMode && !hasConf)
+        rest.prepend(QStringLiteral("-userconf"));
+    rest << QStringLiteral("-conf") << QFileInfo(path).absoluteFilePath();
+    line.arguments = rest;
+    fit.moved = true;
+    fit.path = QFileInfo(path).absoluteFilePath();
+    return fit;
+}
+
+} // namespace emulator

@@ -1,0 +1,52 @@
+#pragma once
+
+// An emulator run as the program starts it: the executable and its arguments, each a separate
+// item, never one text for a shell. Every run begins with the executable of the chosen variant,
+// made by the functions below; the builders of the runs then add their arguments.
+
+#include <QString>
+#include <QStringList>
+
+namespace emulator {
+
+struct CommandLine
+{
+    QString program;
+    QStringList arguments;
+    QString workingDirectory;
+    // Why the run cannot be started (the emulator is not where it was stored); empty when it can.
+    // `program` then holds the path that was looked for, for the message.
+    QString error;
+
+    bool canStart() const { return error.isEmpty() && !program.isEmpty(); }
+
+    // The command line as a user reads it in the console and the mount commands window: items
+    // holding blanks or quotes are shown in double quotes. For reading only; runs never use it.
+    QString displayText() const;
+};
+
+// The executable steps, one per family of variants, as the runs call them by App.CurrentDOSbName:
+//   SetAusfuehrenDb       "DOSBox", "DOSBoxWrapper", "AppleScriptWrapper", "DbLv", "Dbx", "DbxApp"
+//                         (the variant's path followed by App.Dosboxisanappstring) and "DbxExec"
+//                         (App.PathToDbx alone)
+//   SetAusfuehrenBoxer    App.PathToBoxer followed by App.Boxerappstring
+//   SetAusfuehrenDBGL     the DOSBox inside App.PathToDbgl
+//   SetAusfuehrenStaging  App.PathToStaging followed by "/Contents/MacOS/dosbox"
+//   SetAusfuehrenVadi     App.PathToVadi itself (and App.Dosboxisanappstring is emptied)
+// A stored path that is an executable file (an emulator on Linux) is the program itself; a bundle
+// gets its inside part. When no executable is there, `error` says so and nothing may be started.
+// SetAusfuehrenDb called for a variant it does not serve gives such an error too.
+CommandLine SetAusfuehrenDb();
+CommandLine SetAusfuehrenBoxer();
+CommandLine SetAusfuehrenDBGL();
+CommandLine SetAusfuehrenStaging();
+CommandLine SetAusfuehrenVadi();
+
+// The executable step of the chosen variant.
+CommandLine executableForCurrentVariant();
+
+// Shows the chosen variant's emulator in the file manager. A missing item shows nothing; one that
+// exists but cannot be read is reported.
+void OpenDbInFndrMethod();
+
+} // namespace emulator

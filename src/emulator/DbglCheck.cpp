@@ -1,0 +1,82 @@
+#include "emulator/DbglCheck.h"
+
+#include "core/App.h"
+#include "core/StartupProgress.h"
+#include "emulator/EmulatorHooks.h"
+#include "emulator/EmulatorSearch.h"
+#include "emulator/InfoPlist.h"
+#include "emulator/VersionNumbers.h"
+#include "platform/ModifierKeys.h"
+
+namespace emulator {
+
+void CheckForDbgl()
+{
+    FinderPlan plan;
+    plan.breadcrumb = QStringLiteral("app.CheckForDBGL");
+    plan.names = {QStringLiteral("DBGL.app")};
+    plan.systemSubfolderTest = prefixTest(QStringLiteral("DBGL"));
+    plan.searchUserFolder = false;
+    if (runFinder(plan, App.PathToDbgl))
+        CheckDbglVersion();
+}
+
+void CheckDbglVersion()
+{
+    App.LastMethod = QStringLiteral("app.CheckDbglVersion");
+    core::MvStartVorgangMethod();
+    if (ModifierKeys::optionKeyHeld())
+        return;
+    App.DosbMbStr.clear();
+
+    const QString base = App.PathToDbgl;
+    bool isDbgl = false;
+    if (!base.isEmpty()) {
+        const InfoPlist::Source source
+            = InfoPlist::readFile(base + QStringLiteral("/Contents/Info.plist"));
+        if (!source.isRead()) {
+            App.DbglVersion[1] = QStringLiteral("0");
+        } else {
+            InfoPlist::Reader reader(source.lines);
+            const std::optional<QString> executable
+                = reader.next(QStringLiteral("CFBundleExecutable"));
+            isDbgl = executable && sameText(*executable, QStringLiteral("DBGL"));
+            if (isDbgl) {
+                // The information string reads like "DBGL 0.xx ... 2014 ... DOSBox 0.74 ...": the
+                // DBGL version stands at characters 24 and 25, DOSBox's after "DOSBox 0.".
+                QString dosboxVersion;
+                while (dosboxVersion.isEmpty()) {
+                    const std::optional<QString> info
+                        = reader.next(QStringLiteral("CFBundleGetInfoString"));
+                    if (!info)
+                        break;
+                    App.DbglVersion[1] = info->mid(23, 2);
+                    const qsizetype at
+                        = info->indexOf(QLatin1String("DOSBox 0."), 0, Qt::CaseInsensitive);
+                    dosboxVersion = info->mid(at + 9, 2);
+                }
+                App.dosboxversion[1] = dosboxVersion;
+
+                const InfoPlist::Source inner = InfoPlist::readFile(
+                    base + QStringLiteral("/Contents/Resources/DOSBox.app/Contents/Info.plist"));
+                if (inner.isRead()) {
+                    InfoPlist::Reader copyrightScan(inner.lines);
+                    const std::optional<QString> copyright
+                        = copyrightScan.last(QStringLiteral("NSHumanReadableCopyright"));
+                    if (copyright && !copyright->isEmpty())
+                        App.CopyrString = *copyright;
+                }
+            }
+        }
+    }
+
+    if (isDbgl && leadingInteger(App.DbglVersion[1]) != 0) {
+        App.CurrentDOSbName = QStringLiteral("DBGL");
+        callHook(hooks().setDosboxMenuTitle, QStringLiteral("DBGL"));
+    } else {
+        App.CurrentDOSbName.clear();
+        App.PathToDbgl.clear();
+    }
+}
+
+} // namespace emulator

@@ -1,0 +1,23 @@
+#pragma once
+
+// DOSBox-X installed as a bare executable ("dosbox-x-sdl1", "dosbox-x-sdl2", or "dosbox-x" on the
+// search path). Its version text is the internal release number ("83.15", "84.2"): taken from the
+// executable's version answer, or, for a build that gives none, from the month it was made.
+
+#include <QDateTime>
+#include <QString>
+
+namespace emulator {
+
+// The version text for a DOSBox-X version answer ("0.83.15" gives "83.15", "2022.08.0" gives
+// "84.2"); empty when the table has no answer and the version is left as it was.
+QString dbxVersionFromAnswer(const QString &version);
+
+// The version text for a build made at `made`; empty when the table leaves the version as it was.
+QString dbxVersionFromDate(const QDateTime &made);
+
+// Sets the version of the executable at App.PathToDbx; when it exists, the variant "DbxExec" with
+// the build tag "DBox-X" and its notice line. A missing executable changes nothing.
+void CheckDbxExecVersion();
+
+} // namespace emulator

@@ -1,0 +1,254 @@
+#include "emulator/EmulatorRun.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "core/Messages.h"
+#include "emulator/EmulatorProcesses.h"
+#include "preferences/PreferencesModul.h"
+
+namespace emulator {
+
+namespace {
+
+// The end of the emulator's output, which is what tells why it stopped.
+QString lastLines(const QString &text, int count)
+{
+    const QStringList lines = text.trimmed().split(QLatin1Char('\n'));
+    return lines.mid(qMax(0, int(lines.size()) - count)).join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+EmulatorRun::EmulatorRun(const CommandLine &commandLine, QObject *parent)
+    : QObject(parent)
+    , m_commandLine(commandLine)
+{
+}
+
+EmulatorRun::~EmulatorRun()
+{
+    // A run is only deleted once it has ended, or when the program itself goes away; then the
+    // emulator goes with it (a QProcess cannot leave its child behind), asked politely first.
+    if (m_process && m_process->state() != QProcess::NotRunning) {
+        m_process->disconnect(this);
+        m_process->terminate();
+        if (!m_process->waitForFinished(3000)) {
+            m_process->kill();
+            m_process->waitForFinished(2000);
+        }
+    }
+}
+
+void EmulatorRun::setEnvironment(const QProcessEnvironment &environment)
+{
+    m_environment = environment;
+    m_hasEnvironment = true;
+}
+
+bool EmulatorRun::start()
+{
+    if (m_state != State::NotStarted)
+        return false;
+    const QFileInfo program(m_commandLine.program);
+    if (!m_commandLine.canStart() || !program.isFile() || !program.isExecutable()) {
+        m_state = State::FailedToStart;
+        const QString message = m_commandLine.error.isEmpty() ? PreferencesModul::CantFindDosbText()
+                                                              : m_commandLine.error;
+        appendOutput(message + QLatin1Char('\n') + m_commandLine.program + QLatin1Char('\n'));
+        Messages::showMessage(message, m_commandLine.program);
+        Q_EMIT ended();
+        return false;
+    }
+
+    auto *process = new QProcess(this);
+    m_process = process;
+    // DOSBox writes its messages through stdio, which holds them back until DOSBox ends when
+    // they go into a pipe. Where the system's stdbuf is there, it makes them come line by line,
+    // so the console shows them as they are written; it runs the emulator in its own place,
+    // with the same arguments.
+    const QString lineBuffering = QStandardPaths::findExecutable(QStringLiteral("stdbuf"));
+    if (!lineBuffering.isEmpty()) {
+        process->setProgram(lineBuffering);
+        process->setArguments(
+            QStringList {QStringLiteral("-oL"), QStringLiteral("-eL"), m_commandLine.program}
+            + m_commandLine.arguments);
+    } else {
+        process->setProgram(m_commandLine.program);
+        process->setArguments(m_commandLine.arguments);
+    }
+    if (!m_commandLine.workingDirectory.isEmpty())
+        process->setWorkingDirectory(m_commandLine.workingDirectory);
+    if (m_hasEnvironment)
+        process->setProcessEnvironment(m_environment);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    // Nothing is ever written to the emulator's input: it reads the keyboard in its own window.
+    process->setStandardInputFile(QProcess::nullDevice());
+
+    connect(process, &QProcess::started, this, [this] {
+        m_state = State::Running;
+        Q_EMIT started();
+    });
+    connect(process, &QProcess::readyReadStandardOutput, this, &EmulatorRun::readOutput);
+    connect(process, &QProcess::finished, this, &EmulatorRun::onFinished);
+    connect(process, &QProcess::errorOccurred, this, &EmulatorRun::onError);
+
+    m_state = State::Starting;
+    process->start();
+    EmulatorProcesses::track(process);
+    return true;
+}
+
+void EmulatorRun::readOutput()
+{
+    if (!m_process)
+        return;
+    const QByteArray bytes = m_process->readAllStandardOutput();
+    if (bytes.isEmpty())
+        return;
+    appendOutput(m_decoder.decode(bytes));
+    Q_EMIT outputChanged();
+}
+
+void EmulatorRun::appendOutput(const QString &text)
+{
+    m_output += text;
+    if (m_output.size() > kMaxOutput)
+        m_output.remove(0, m_output.size() - kMaxOutput);
+}
+
+void EmulatorRun::onFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    readOutput();
+    m_exitCode = exitCode;
+    m_crashed = exitStatus == QProcess::CrashExit;
+    if (m_process && m_process->property("mvQuitRequested").toBool())
+        m_quitRequested = true;
+    m_state = State::Finished;
+    appendOutput(QLatin1Char('\n') + endText() + QLatin1Char('\n'));
+    Q_EMIT outputChanged();
+    reportEnd();
+    Q_EMIT ended();
+}
+
+void EmulatorRun::onError(QProcess::ProcessError error)
+{
+    if (error != QProcess::FailedToStart || m_state == State::FailedToStart)
+        return;
+    m_state = State::FailedToStart;
+    const QString why = m_process ? m_process->errorString() : QString();
+    appendOutput(tr("DOSBox could not be started.") + QLatin1Char('\n') + why + QLatin1Char('\n'));
+    Q_EMIT outputChanged();
+    Messages::showMessage(tr("DOSBox could not be started."),
+                          m_commandLine.program + QLatin1Char('\n') + why);
+    Q_EMIT ended();
+}
+
+bool EmulatorRun::endedWell() const
+{
+    return m_state == State::Finished && !m_crashed && m_exitCode == 0;
+}
+
+QString EmulatorRun::endText() const
+{
+    switch (m_state) {
+    case State::Finished:
+        if (m_crashed)
+            return m_quitRequested ? tr("DOSBox was told to quit and has ended.")
+                                   : tr("DOSBox ended unexpectedly (it crashed).");
+        return tr("DOSBox has ended with exit status %1.").arg(m_exitCode);
+    case State::FailedToStart:
+        return tr("DOSBox could not be started.");
+    default:
+        return {};
+    }
+}
+
+void EmulatorRun::reportEnd()
+{
+    if (endedWell() || (m_crashed && m_quitRequested))
+        return;
+    QString detail = lastLines(m_output, 30);
+    Messages::showMessage(endText(), detail);
+}
+
+void EmulatorRun::quit(int graceMs)
+{
+    if (!m_process || m_process->state() == QProcess::NotRunning)
+        return;
+    m_quitRequested = true;
+    m_process->setProperty("mvQuitRequested", true);
+    m_process->terminate();
+    // A DOS program that never idles keeps DOSBox from hearing the request.
+    QPointer<QProcess> process = m_process;
+    QTimer::singleShot(graceMs, this, [process] {
+        if (process && process->state() != QProcess::NotRunning)
+            process->kill();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+
+Runs &Runs::instance()
+{
+    static Runs runs;
+    return runs;
+}
+
+void Runs::adopt(EmulatorRun *run)
+{
+    for (const QPointer<EmulatorRun> &known : std::as_const(m_all)) {
+        if (known == run)
+            return;
+    }
+    m_all.append(run);
+    // Runs belong to the program, not to whoever started them: they outlive windows and
+    // builders, and go only when they have ended and a newer run has taken their place.
+    if (!run->parent())
+        run->setParent(QCoreApplication::instance());
+    connect(run, &EmulatorRun::ended, this, [this, run] {
+        if (run != m_current)
+            run->deleteLater();
+    });
+    connect(run, &QObject::destroyed, this,
+            [this] { m_all.removeIf([](const QPointer<EmulatorRun> &p) { return p.isNull(); }); });
+}
+
+void Runs::setCurrent(EmulatorRun *run)
+{
+    EmulatorRun *previous = m_current;
+    if (previous == run)
+        return;
+    if (run)
+        adopt(run);
+    m_current = run;
+    if (previous && previous->hasEnded())
+        previous->deleteLater();
+    if (run)
+        Q_EMIT runStarted(run);
+}
+
+QList<EmulatorRun *> Runs::running() const
+{
+    QList<EmulatorRun *> result;
+    for (const QPointer<EmulatorRun> &run : m_all) {
+        if (run && run->isRunning())
+            result.append(run.data());
+    }
+    return result;
+}
+
+void Runs::clear()
+{
+    const QList<QPointer<EmulatorRun>> all = m_all;
+    m_current = nullptr;
+    for (const QPointer<EmulatorRun> &run : all) {
+        if (run && !run->isRunning())
+            delete run.data();
+    }
+    m_all.removeIf([](const QPointer<EmulatorRun> &p) { return p.isNull() || !p->isRunning(); });
+}
+
+} // namespace emulator

@@ -1,0 +1,126 @@
+#pragma once
+
+// One start of the emulator: a QProcess with the program and its arguments, never a shell. The run
+// lives on the user-interface thread; what a caller or window wants to know of it (is it running,
+// what has the emulator written, how did it end) are its signals and read-only state.
+//
+// The runs of the program are kept together: the latest one is "the current run" that the console
+// window follows, and a run that is still going when another one starts is kept until it ends,
+// never stopped or destroyed because a newer one came.
+
+#include <QObject>
+#include <QPointer>
+#include <QProcess>
+#include <QStringDecoder>
+
+#include "emulator/CommandLine.h"
+
+namespace emulator {
+
+class EmulatorRun : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class State {
+        NotStarted,
+        Starting,
+        Running,
+        Finished, // the emulator ended by itself or when asked to
+        FailedToStart, // it never ran: missing, not executable, or refused by the system
+    };
+
+    explicit EmulatorRun(const CommandLine &commandLine, QObject *parent = nullptr);
+    ~EmulatorRun() override;
+
+    const CommandLine &commandLine() const { return m_commandLine; }
+
+    // The environment the emulator gets; the program's own unless set.
+    void setEnvironment(const QProcessEnvironment &environment);
+
+    // Starts the emulator. A program that is not there or cannot be executed is reported before
+    // anything is started, and false is returned. A start the system refuses later is reported
+    // when it happens (ended() follows with FailedToStart).
+    bool start();
+
+    State state() const { return m_state; }
+    bool isRunning() const { return m_state == State::Starting || m_state == State::Running; }
+    bool hasEnded() const { return m_state == State::Finished || m_state == State::FailedToStart; }
+
+    // Everything the emulator has written so far, standard output and error together. Only the
+    // last kMaxOutput characters are kept.
+    QString output() const { return m_output; }
+    static constexpr qsizetype kMaxOutput = 1 << 20;
+
+    int exitCode() const { return m_exitCode; }
+    bool crashed() const { return m_crashed; }
+    // The end was asked for (quit()), so a signal ending it is no crash to report.
+    bool quitRequested() const { return m_quitRequested; }
+    // Ended with status 0 and not by a crash.
+    bool endedWell() const;
+    // One line telling how the run ended, for the console; empty while it has not ended.
+    QString endText() const;
+
+    // Asks the emulator to quit and kills it when it has not ended after `graceMs`.
+    void quit(int graceMs = 3000);
+
+    // Tests: the process itself, nullptr before start().
+    QProcess *process() const { return m_process; }
+
+Q_SIGNALS:
+    void started();
+    void outputChanged();
+    // The run is over: the emulator ended, or it could not be started. state() tells which.
+    void ended();
+
+private:
+    void readOutput();
+    void appendOutput(const QString &text);
+    void onFinished(int exitCode, QProcess::ExitStatus exitStatus);
+    void onError(QProcess::ProcessError error);
+    void reportEnd();
+
+    CommandLine m_commandLine;
+    QProcessEnvironment m_environment;
+    bool m_hasEnvironment = false;
+    QPointer<QProcess> m_process;
+    QStringDecoder m_decoder {QStringDecoder::System};
+    State m_state = State::NotStarted;
+    QString m_output;
+    int m_exitCode = -1;
+    bool m_crashed = false;
+    bool m_quitRequested = false;
+};
+
+// The runs this program started.
+class Runs : public QObject
+{
+    Q_OBJECT
+
+public:
+    static Runs &instance();
+
+    // The latest run (the one the console follows); nullptr before the first one. A run that was
+    // replaced and has ended is deleted; one that still runs is kept until it ends.
+    EmulatorRun *current() const { return m_current; }
+    void setCurrent(EmulatorRun *run);
+
+    // Every run that is starting or running, oldest first.
+    QList<EmulatorRun *> running() const;
+
+    // Tests: forgets and deletes every run that has ended.
+    void clear();
+
+Q_SIGNALS:
+    // A run has become the current one and is about to start.
+    void runStarted(emulator::EmulatorRun *run);
+
+private:
+    Runs() = default;
+    void adopt(EmulatorRun *run);
+
+    QPointer<EmulatorRun> m_current;
+    QList<QPointer<EmulatorRun>> m_all;
+};
+
+} // namespace emulator

@@ -1,0 +1,147 @@
+#include "emulator/InfoPlist.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include "emulator/VersionQuery.h"
+
+namespace emulator::InfoPlist {
+
+namespace {
+
+QString stripTags(const QString &line, QLatin1StringView open, QLatin1StringView close)
+{
+    QString text = line.trimmed();
+    // The closing tag is the longer one and is tried first at each end.
+    const QLatin1StringView tags[] = {close, open};
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        for (const QLatin1StringView tag : tags) {
+            while (text.startsWith(tag, Qt::CaseInsensitive)) {
+                text.remove(0, tag.size());
+                changed = true;
+            }
+            while (text.endsWith(tag, Qt::CaseInsensitive)) {
+                text.chop(tag.size());
+                changed = true;
+            }
+        }
+    }
+    return text;
+}
+
+// A plist file is a few kilobytes; a huge file is not one and is not read whole.
+constexpr qint64 kMaxPlistBytes = 4 * 1024 * 1024;
+
+} // namespace
+
+QString keyName(const QString &line)
+{
+    return stripTags(line, QLatin1StringView("<key>"), QLatin1StringView("</key>"));
+}
+
+QString stringValue(const QString &line)
+{
+    return stripTags(line, QLatin1StringView("<string>"), QLatin1StringView("</string>"));
+}
+
+Reader::Reader(QStringList lines)
+    : m_lines(std::move(lines))
+{
+}
+
+std::optional<QString> Reader::next(const QString &key)
+{
+    while (m_pos < m_lines.size()) {
+        const QString name = keyName(m_lines.at(m_pos++));
+        if (name.compare(key, Qt::CaseInsensitive) != 0)
+            continue;
+        if (m_pos >= m_lines.size())
+            return QString();
+        return stringValue(m_lines.at(m_pos++));
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> Reader::last(const QString &key)
+{
+    std::optional<QString> found;
+    while (const std::optional<QString> value = next(key))
+        found = value;
+    return found;
+}
+
+Source readFile(const QString &path)
+{
+    Source source;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return source;
+    QFile file(path);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        source.state = Source::State::Unreadable;
+        return source;
+    }
+    const QByteArray bytes = file.read(kMaxPlistBytes);
+    QStringDecoder decode(QStringDecoder::Utf8);
+    QString text = decode(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    source.lines = text.split(QLatin1Char('\n'));
+    source.state = Source::State::Read;
+    return source;
+}
+
+Source forEmulator(const QString &location, const QString &inside)
+{
+    const QFileInfo info(location);
+    if (!location.isEmpty() && info.isFile() && info.isExecutable()) {
+        Source source;
+        source.fromExecutable = true;
+        if (const std::optional<QString> output = queryVersionOutput(location)) {
+            source.lines = linesFromVersionOutput(*output);
+            source.family = parseVersionAnswer(*output).family;
+            source.state = Source::State::Read;
+        }
+        return source;
+    }
+    if (location.isEmpty())
+        return {};
+    return readFile(location + inside);
+}
+
+QStringList linesFromVersionOutput(const QString &output)
+{
+    const VersionAnswer answer = parseVersionAnswer(output);
+    QString executable;
+    switch (answer.family) {
+    case VersionAnswer::Family::Plain:
+        executable = QStringLiteral("DOSBox");
+        break;
+    case VersionAnswer::Family::DosboxX:
+        executable = QStringLiteral("dosbox-x");
+        break;
+    case VersionAnswer::Family::Staging:
+        executable = QStringLiteral("dosbox");
+        break;
+    case VersionAnswer::Family::Unknown:
+        executable = answer.firstWord;
+        break;
+    }
+    QStringList lines;
+    lines << QStringLiteral("<key>CFBundleExecutable</key>")
+          << QStringLiteral("<string>%1</string>").arg(executable);
+    if (!answer.version.isEmpty()) {
+        lines << QStringLiteral("<key>CFBundleShortVersionString</key>")
+              << QStringLiteral("<string>%1</string>").arg(answer.version);
+    }
+    if (!answer.copyright.isEmpty()) {
+        lines << QStringLiteral("<key>NSHumanReadableCopyright</key>")
+              << QStringLiteral("<string>%1</string>").arg(answer.copyright);
+    }
+    return lines;
+}
+
+} // namespace emulator::InfoPlist

@@ -1,0 +1,116 @@
+#include "emulator/Launcher.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include "core/App.h"
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "emulator/CommandLimit.h"
+#include "emulator/EmulatorRun.h"
+#include "mounting/MountState.h"
+#include "platform/PathForms.h"
+#include "platform/SpecialFolders.h"
+#include "preferences/PreferencesModul.h"
+
+namespace emulator {
+
+namespace {
+
+bool sameText(const QString &a, const char *b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+// Nothing was started: the emulator is not to be brought to the front.
+EmulatorRun *refuse(const QString &text, const QString &detail)
+{
+    App.activateDb = false;
+    Messages::showMessage(text, detail);
+    return nullptr;
+}
+
+} // namespace
+
+bool boxerTakesCommandLine(const QString &boxerVersion)
+{
+    static const char *const releases[] = {"85", "86", "87", "88", "89", "90"};
+    for (const char *release : releases) {
+        if (sameText(boxerVersion.trimmed(), release))
+            return true;
+    }
+    return false;
+}
+
+QString boxerProgramPath(const QString &gameFolder, const QString &program, const QString &home)
+{
+    if (program.trimmed().isEmpty())
+        return {};
+    const QString folder = PathForms::fullPath(gameFolder, home);
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        return {};
+    return QDir::cleanPath(folder + QLatin1Char('/') + program);
+}
+
+EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
+{
+    App.activateDb = true;
+    App.csg = slot;
+    if (App.mvminimize)
+        App.SetWndwTitelShortVar = true;
+    App.AddTerminalLayer[1] = App.AddTerminalLayer[0];
+    // The drives of this run are built; the next build adds them only when asked again.
+    MountModul::state().AddVolumesvar = false;
+
+    CommandLine line = commandLine;
+    if (!line.canStart()) {
+        return refuse(line.error.isEmpty() ? PreferencesModul::CantFindDosbText() : line.error,
+                      line.program);
+    }
+
+    if (sameText(App.CurrentDOSbName, "Vadi")) {
+        line.arguments.clear();
+    } else if (sameText(App.CurrentDOSbName, "Boxer")
+               && !boxerTakesCommandLine(App.BoxerVersion[1])) {
+        QString folder;
+        QString program;
+        if (slot >= 0 && slot < qint64(App.Games.size())) {
+            folder = App.Games[std::size_t(slot)].PathToGameFldr;
+            program = App.Games[std::size_t(slot)].GameExefile;
+        }
+        const QString path = boxerProgramPath(folder, program);
+        if (path.isEmpty()) {
+            return refuse(folder.trimmed().isEmpty() ? MorvalinthTexts::FolderNotGivenText()
+                                                     : MorvalinthTexts::FileNotGivenText(),
+                          folder + program);
+        }
+        line.arguments = QStringList {path};
+    } else {
+        const CommandFit fit = fitCommandCount(line, EmulatorFacts::fromApp());
+        if (!fit.ok) {
+            return refuse(QCoreApplication::translate(
+                              "Launcher",
+                              "DOSBox was not started: its commands could not be written "
+                              "to a configuration file."),
+                          QDir::toNativeSeparators(fit.path) + QLatin1Char('\n') + fit.errorText);
+        }
+    }
+
+    // The emulator's own relative paths (captures, its files) resolve against a known place
+    // rather than wherever this program was started from.
+    if (line.workingDirectory.isEmpty())
+        line.workingDirectory = SpecialFolders::home();
+    App.ausfuehren = line.displayText();
+
+    auto *run = new EmulatorRun(line);
+    QObject::connect(run, &EmulatorRun::ended, run, [run] {
+        if (run->state() == EmulatorRun::State::FailedToStart && run == Runs::instance().current())
+            App.activateDb = false;
+    });
+    Runs::instance().setCurrent(run);
+    if (!run->start())
+        return nullptr;
+    return run;
+}
+
+} // namespace emulator

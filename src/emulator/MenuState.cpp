@@ -1,0 +1,123 @@
+#include "emulator/MenuState.h"
+
+#include <QCoreApplication>
+
+#include "core/App.h"
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
+#include "emulator/VersionNumbers.h"
+
+namespace emulator {
+
+namespace {
+
+QString imgMakeGuiMenuText()
+{
+    return QCoreApplication::translate("MountModul", "Run #CurrentDosbName IMGMAKE GUI…",
+                                       "ImgMakeGuiMenuText");
+}
+
+bool isOneOf(const QString &text, std::initializer_list<const char *> values)
+{
+    for (const char *value : values) {
+        if (sameText(text, QLatin1String(value)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString pathOfVariant(const QString &variant)
+{
+    if (isOneOf(variant, {"DOSBox", "DOSBoxWrapper", "AppleScriptWrapper"}))
+        return App.PathToDosbox;
+    if (isOneOf(variant, {"Boxer"}))
+        return App.PathToBoxer;
+    if (isOneOf(variant, {"DBGL"}))
+        return App.PathToDbgl;
+    if (isOneOf(variant, {"Vadi"}))
+        return App.PathToVadi;
+    if (isOneOf(variant, {"DbLv"}))
+        return App.PathToDbLv;
+    if (isOneOf(variant, {"DbxApp", "DbxExec"}))
+        return App.PathToDbx;
+    if (isOneOf(variant, {"Staging"}))
+        return App.PathToStaging;
+    return {};
+}
+
+void SetDosMenuVarMethod()
+{
+    const QString variant = App.CurrentDOSbName;
+    App.EnableDOSMenus = !pathOfVariant(variant).isEmpty();
+
+    const QStringView placeholder = u"#CurrentDosbName";
+    if (!variant.isEmpty()) {
+        const QString word
+            = isOneOf(variant, {"DbxApp", "DbxExec"}) ? QStringLiteral("DOSBox-X") : variant;
+        App.ShowOpenDbInFndrText = ProgramMessages::replacePlaceholder(
+            MorvalinthTexts::OpenDbInFinderText(), placeholder, word);
+        App.ShowOpenDbInFndrVar = true;
+    } else {
+        App.ShowOpenDbInFndrText = ProgramMessages::replacePlaceholder(
+            MorvalinthTexts::OpenDbInFinderText(), placeholder, QStringLiteral("DOSBox"));
+        App.ShowOpenDbInFndrVar = false;
+    }
+
+    QString word = QStringLiteral("MB6");
+    bool shown = false;
+    if (!variant.isEmpty()) {
+        const QString tag = App.DosbMbStr;
+        if (isOneOf(tag, {"MB5", "MB6"})) {
+            word = tag;
+            shown = true;
+        } else if (isOneOf(tag, {"Vadi"})) {
+            word = QStringLiteral("Vadi");
+            shown = true;
+        } else if (isOneOf(tag, {"DBox-X"})
+                   || variant.left(3).compare(QLatin1String("Dbx"), Qt::CaseInsensitive) == 0) {
+            word = QStringLiteral("DOSBox-X");
+            shown = true;
+        }
+    }
+    App.ShowImgMakeText
+        = ProgramMessages::replacePlaceholder(imgMakeGuiMenuText(), placeholder, word);
+    App.ShowImgMakeMenuVar = shown;
+}
+
+std::array<bool, 4> vgaMenuFlags(const QString &machinetype, const EmulatorFacts &facts,
+                                 qint64 prefsVgaType)
+{
+    const bool vga = machinetype.contains(QLatin1String("vga"), Qt::CaseInsensitive);
+    const bool cga = machinetype.contains(QLatin1String("cga"), Qt::CaseInsensitive);
+    const bool s3 = prefsVgaType == 1;
+    const QString &variant = facts.variant;
+    std::array<bool, 4> flags {};
+    if (isOneOf(variant, {"Dbx", "DbxApp", "DbxExec"})) {
+        flags[0] = flags[1] = vga && s3;
+        flags[2] = cga;
+        flags[3] = facts.buildYear() > 2020;
+    } else if (isOneOf(variant, {"Staging"})) {
+        const bool newer = leadingInteger(facts.version) > 77;
+        flags[0] = flags[1] = vga && s3 && newer;
+        flags[2] = cga && newer;
+    } else if (isOneOf(variant, {"DOSBox"}) && isOneOf(facts.buildTag, {"DBox-X", "sdl2"})) {
+        flags[0] = flags[1] = vga && s3;
+        flags[2] = cga;
+    } else if (isOneOf(variant, {"DOSBox"}) && isOneOf(facts.buildTag, {"Glide"})) {
+        flags[3] = true;
+    } else if (isOneOf(variant, {"Vadi"})) {
+        flags[0] = flags[1] = vga && s3;
+        flags[2] = cga;
+    }
+    return flags;
+}
+
+void EnDisableVGAOptionsMethod(qint64 prefsVgaType)
+{
+    const GameSlot &game = slotAt(App.csg);
+    App.DisplayVgaMenuVar = vgaMenuFlags(game.machinetype, EmulatorFacts::fromApp(), prefsVgaType);
+}
+
+} // namespace emulator

@@ -1,0 +1,103 @@
+#include "emulator/NonListedRun.h"
+
+#include "core/App.h"
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "emulator/AuxiliaryRuns.h"
+#include "emulator/EmulatorHooks.h"
+#include "emulator/Launcher.h"
+#include "emulator/NumericVersion.h"
+#include "emulator/RunCommands.h"
+#include "emulator/RunSupport.h"
+#include "emulator/VersionNumbers.h"
+#include "mounting/MountInputs.h"
+#include "mounting/MountState.h"
+#include "mounting/RamDisk.h"
+#include "preferences/PreferencesModul.h"
+#include "startup/PathStrings.h"
+
+namespace emulator {
+
+CommandLine anotherGameCommandLine()
+{
+    CommandLine line = executableForCurrentVariant();
+    if (!line.canStart() || App.Games.empty())
+        return line;
+    const GameSlot &slot = App.Games[0];
+    const EmulatorFacts facts = EmulatorFacts::fromApp();
+
+    // Without a folder or a program there is nothing to run; say so instead of starting DOSBox
+    // on a command line that cannot work.
+    const QString folder = FixesModul::FixDoubleVolumesMethod(slot.PathToGameFldr.trimmed());
+    if (folder.isEmpty()) {
+        line.error = MorvalinthTexts::FolderNotGivenText();
+        return line;
+    }
+    if (slot.GameExefile.trimmed().isEmpty()) {
+        line.error = MorvalinthTexts::FileNotGivenText();
+        return line;
+    }
+    QString problem;
+    const QString mount = folderMountCommand(QStringLiteral("c"), folder, facts, &problem);
+    if (mount.isEmpty()) {
+        line.error = problem;
+        return line;
+    }
+    addCommand(line, mount);
+    addCommand(line, QStringLiteral("c:"));
+
+    if (slot.MountRamdiskDoIt && App.RamDiskAvailable) {
+        mounting::MountInputs in = mounting::MountInputs::fromApp();
+        in.game = &slot;
+        MountModul::MountState scratch;
+        scratch.addLine(mount);
+        mounting::AddVolRamdiskPre(scratch, in);
+        scratch.lines.removeFirst();
+        addCommands(line, mountCommands(scratch.lines));
+        tellMountProblems(scratch.problems);
+    }
+
+    const QString machine = machineArgument(slot.machinetype, facts);
+    if (!machine.isEmpty())
+        line.arguments << QStringLiteral("-machine") << machine;
+    if (slot.frameskip > 0)
+        addCommand(line,
+                   QStringLiteral("Frameskip=")
+                       + QString::number(std::min<qint64>(slot.frameskip, 10)));
+    if (App.vv > 72 && App.Securemode)
+        line.arguments << QStringLiteral("-securemode");
+    if (slot.startmapper)
+        line.arguments << QStringLiteral("-startmapper");
+    line.arguments << QStringLiteral("-noautoexec");
+
+    QString program = QStringLiteral("call ") + dosText(slot.GameExefile.trimmed());
+    const QString parameter = dosText(slot.GameParamsText[0]).trimmed();
+    if (!parameter.isEmpty())
+        program += QLatin1Char(' ') + parameter;
+    addCommand(line, program);
+    return line;
+}
+
+EmulatorRun *RunAnotherGame()
+{
+    if (sameText(App.CurrentDOSbName, QStringLiteral("Vadi"))) {
+        RunAnotherGameVadi();
+        return nullptr;
+    }
+    callHook(hooks().removeUsername);
+    if (App.Games.empty())
+        return nullptr;
+    SelectionGuard selection(0);
+    SetVV();
+    const CommandLine line = anotherGameCommandLine();
+    MountModul::state().GoingToRunGame = false;
+    if (!line.error.isEmpty()) {
+        // A missing emulator is named by its path; the other failures speak for themselves.
+        const bool emulatorMissing = line.error == PreferencesModul::CantFindDosbText();
+        Messages::showMessage(line.error, emulatorMissing ? line.program : QString());
+        return nullptr;
+    }
+    return startRun(line, 0);
+}
+
+} // namespace emulator

@@ -1,0 +1,51 @@
+#include "emulator/NumericVersion.h"
+
+#include "core/App.h"
+#include "emulator/VersionNumbers.h"
+
+namespace emulator {
+
+void SetVV_Boxer()
+{
+    const QString boxer = App.BoxerVersion[1];
+    auto isOneOf = [&boxer](std::initializer_list<const char *> values) {
+        for (const char *value : values) {
+            if (sameText(boxer, QLatin1String(value)))
+                return true;
+        }
+        return false;
+    };
+    if (isOneOf({"85", "86"})) {
+        App.dosboxversion[1] = QStringLiteral("72");
+        App.vv = 72;
+    } else if (isOneOf({"87", "88", "89", "90"})) {
+        App.dosboxversion[1] = QStringLiteral("73");
+        App.vv = 73;
+    } else {
+        App.dosboxversion[1] = QStringLiteral("74");
+        App.vv = 74;
+    }
+}
+
+void SetVV()
+{
+    const QString &name = App.CurrentDOSbName;
+    if (sameText(name, QStringLiteral("DOSBox")) || sameText(name, QStringLiteral("DOSBoxWrapper"))
+        || sameText(name, QStringLiteral("AppleScriptWrapper"))
+        || sameText(name, QStringLiteral("DBGL")) || sameText(name, QStringLiteral("DbxApp"))
+        || sameText(name, QStringLiteral("DbxExec"))) {
+        App.vv = leadingInteger(App.dosboxversion[1]);
+    } else if (sameText(name, QStringLiteral("Boxer"))) {
+        SetVV_Boxer();
+    } else if (sameText(name, QStringLiteral("Vadi"))) {
+        if (App.VadiVersion == QLatin1String("2014-1-25")
+            || App.VadiVersion == QLatin1String("2014-1-27"))
+            App.vv = 74;
+    } else if (sameText(name, QStringLiteral("DbLv"))) {
+        App.vv = leadingInteger(App.DbLvVersion);
+    }
+    if (App.vv == 1)
+        App.vv = App.DosbVersionLatest;
+}
+
+} // namespace emulator

@@ -1,0 +1,229 @@
+#include "emulator/PlainDosboxCheck.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "core/Messages.h"
+#include "core/StartupProgress.h"
+#include "emulator/EmulatorHooks.h"
+#include "emulator/InfoPlist.h"
+#include "emulator/NumericVersion.h"
+#include "emulator/VersionNumbers.h"
+#include "emulator/VersionReaders.h"
+#include "platform/FileDates.h"
+#include "platform/ModifierKeys.h"
+#include "preferences/PreferencesModul.h"
+
+namespace emulator {
+
+namespace {
+
+bool contains(const QString &text, const char *part)
+{
+    return text.contains(QLatin1String(part), Qt::CaseInsensitive);
+}
+
+bool isBuildTag(const QString &text)
+{
+    for (const char *tag : {"MB5", "MB6", "SVN", "DBox-X", "sdl2"}) {
+        if (sameText(text, QLatin1String(tag)))
+            return true;
+    }
+    return false;
+}
+
+// The choice follows the version text: a number keeps "DOSBox", anything else forgets it. A build
+// with no path left cannot be started, so it is never chosen.
+void decide()
+{
+    const QString version = App.dosboxversion[1];
+    if (leadingInteger(version) != 0 && !App.PathToDosbox.isEmpty()) {
+        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        SetRunitemToDOSBoxicon();
+        SetVV();
+        callHook(hooks().setFreeSizeDefault);
+        return;
+    }
+    if (leadingInteger(version) == 0 && isBuildTag(version))
+        return;
+    App.CurrentDOSbName.clear();
+    App.PathToDosbox.clear();
+}
+
+} // namespace
+
+void CheckDosbforApp()
+{
+    App.LastMethod = QStringLiteral("app.CheckDosbforApp");
+    core::MvStartVorgangMethod();
+    if (!App.PathToDosbox.endsWith(QLatin1String(".app"), Qt::CaseInsensitive)) {
+        App.Dosboxisanapp = false;
+        App.Dosboxisanappstring.clear();
+        return;
+    }
+    if (!QFileInfo::exists(App.PathToDosbox))
+        return;
+    const QDir macos(App.PathToDosbox + QStringLiteral("/Contents/MacOS"));
+    const QStringList entries = macos.entryList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name | QDir::IgnoreCase);
+    for (const QString &name : entries) {
+        if (name.endsWith(QLatin1String("ox"), Qt::CaseInsensitive))
+            App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/") + name;
+    }
+    App.Dosboxisanapp = true;
+}
+
+QString plainDosboxVersionText(const QString &value, const QString &bundleName, qint64 buildYear,
+                               const QString &cvsVersion, QString &buildTag)
+{
+    QString v;
+    if (contains(value, "MB5")) {
+        v = QStringLiteral("MB5");
+        buildTag = QStringLiteral("MB5");
+    }
+    if (contains(value, "MB6")) {
+        v = QStringLiteral("MB6");
+        buildTag = QStringLiteral("MB6");
+    }
+    if (contains(value, "SVN")) {
+        if (sameText(bundleName, QStringLiteral("dosboxsdl2.app"))) {
+            v = QStringLiteral("sdl2");
+            buildTag = QStringLiteral("sdl2");
+        } else {
+            v = QStringLiteral("SVN");
+            buildTag = QStringLiteral("SVN");
+        }
+    }
+    if (contains(value, "0.48.2"))
+        v = QStringLiteral("DBox-X");
+    if (contains(value, "0.74 NE2k"))
+        v = QStringLiteral("74 Ne2k");
+    if (v.isEmpty() && contains(value, "0."))
+        v = value.mid(value.indexOf(QLatin1String("0."), 0, Qt::CaseInsensitive) + 2);
+    if (v.isEmpty() && contains(value, ".7"))
+        v = value.mid(value.indexOf(QLatin1String(".7"), 0, Qt::CaseInsensitive) + 1);
+    if (v.left(4).compare(QLatin1String("74-3"), Qt::CaseInsensitive) == 0)
+        v = QStringLiteral("74");
+    if (v.left(4).compare(QLatin1String("63-1"), Qt::CaseInsensitive) == 0)
+        v = QStringLiteral("65");
+    if (sameText(v, QStringLiteral("MB5")))
+        v = QStringLiteral("73");
+    if (sameText(v, QStringLiteral("MB6")))
+        v = QStringLiteral("74");
+    if (sameText(v, QStringLiteral("SVN"))) {
+        if (buildYear >= 2010 && buildYear <= 2012)
+            v = QStringLiteral("74");
+        else if (buildYear == 2018 && cvsVersion == QLatin1String("2018-08-28 23:33:05"))
+            v = QStringLiteral("74-2");
+        else
+            v = QStringLiteral("75");
+    }
+    if (sameText(v, QStringLiteral("sdl2")))
+        v = QStringLiteral("75");
+    if (sameText(v, QStringLiteral("DBox-X"))) {
+        buildTag = QStringLiteral("DBox-X");
+        v = QStringLiteral("74");
+    }
+    if (sameText(v, QStringLiteral("74 Ne2k"))) {
+        buildTag = QStringLiteral("Ne2k");
+        v = QStringLiteral("74");
+    }
+    if (contains(value, "Glide")) {
+        // Without a "0." the two characters from the second one on are taken.
+        const qsizetype at = value.indexOf(QLatin1String("0."), 0, Qt::CaseInsensitive);
+        v = value.mid(at + 2, 2);
+    }
+    return v;
+}
+
+void Checkversion()
+{
+    SetVV();
+    CheckDosbforApp();
+    App.LastMethod = QStringLiteral("app.Checkversion");
+    core::MvStartVorgangMethod();
+    // Holding Option skips the check; the stored choice stays as it is.
+    if (ModifierKeys::optionKeyHeld())
+        return;
+    App.DosbMbStr.clear();
+
+    const QString path = App.PathToDosbox;
+    const QFileInfo item(path);
+    const bool bundle
+        = App.Dosboxisanappstring.startsWith(QLatin1String("/Contents"), Qt::CaseInsensitive);
+    const bool executable = item.isFile() && item.isExecutable();
+    if (path.isEmpty() || (!bundle && !executable)) {
+        decide();
+        return;
+    }
+    const InfoPlist::Source source = InfoPlist::forEmulator(path);
+    if (source.state == InfoPlist::Source::State::Missing) {
+        App.dosboxversion[1] = QStringLiteral("0");
+        decide();
+        return;
+    }
+    if (!source.isRead()) {
+        decide();
+        return;
+    }
+
+    if (source.namesOtherEmulatorThan(VersionAnswer::Family::Plain)
+        && source.family != VersionAnswer::Family::Unknown) {
+        // Another known emulator: its own check takes it, so it is let go without a message.
+        App.dosboxversion[1] = QStringLiteral("0");
+        decide();
+        return;
+    }
+
+    InfoPlist::Reader executableScan(source.lines);
+    App.CFBndlName.clear();
+    while (const std::optional<QString> value
+           = executableScan.next(QStringLiteral("CFBundleExecutable"))) {
+        if (sameText(*value, QStringLiteral("DOSBox"))
+            || sameText(*value, QStringLiteral("glide.sh"))) {
+            App.CFBndlName = QStringLiteral("DOSBox");
+            break;
+        }
+    }
+    if (App.CFBndlName != QLatin1String("DOSBox")) {
+        // Something that is not DOSBox is never started as DOSBox.
+        Messages::showMessage(PreferencesModul::NotDosbinaryText(), path);
+        App.dosboxversion[1] = QStringLiteral("0");
+        decide();
+        return;
+    }
+
+    const QString infoPlist
+        = source.fromExecutable ? path : path + QStringLiteral("/Contents/Info.plist");
+    InfoPlist::Reader versionScan(source.lines);
+    QString version;
+    while (version.isEmpty()) {
+        const std::optional<QString> value
+            = versionScan.next(QStringLiteral("CFBundleShortVersionString"));
+        if (!value)
+            break;
+        QString tag = App.DosbMbStr;
+        const bool namesSvn = value->contains(QLatin1String("SVN"), Qt::CaseInsensitive)
+            && !sameText(item.fileName(), QStringLiteral("dosboxsdl2.app"));
+        if (namesSvn) {
+            const QDateTime made = FileDates::creationDate(infoPlist);
+            PreferencesModul::CvsVersion = made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        }
+        version
+            = plainDosboxVersionText(*value, item.fileName(), leadingInteger(App.dbCreationdate),
+                                     PreferencesModul::CvsVersion, tag);
+        App.DosbMbStr = tag;
+        App.dosboxversion[1] = version;
+    }
+
+    InfoPlist::Reader copyrightScan(source.lines);
+    if (const std::optional<QString> copyright
+        = copyrightScan.last(QStringLiteral("NSHumanReadableCopyright"));
+        copyright && !copyright->isEmpty())
+        App.CopyrString = *copyright;
+
+    decide();
+}
+
+} // namespace emulator

@@ -1,0 +1,185 @@
+#include "emulator/PlainRun.h"
+
+#include "core/App.h"
+#include "core/Messages.h"
+#include "core/ProgramMessages.h"
+#include "emulator/AuxiliaryRuns.h"
+#include "emulator/ConfigWriter.h"
+#include "emulator/EmulatorHooks.h"
+#include "emulator/Launcher.h"
+#include "emulator/NumericVersion.h"
+#include "emulator/RunCommands.h"
+#include "emulator/RunSupport.h"
+#include "emulator/VersionNumbers.h"
+#include "mounting/MountInputs.h"
+#include "mounting/MountModulRoutines.h"
+#include "mounting/MountSequence.h"
+#include "mounting/MountState.h"
+#include "mounting/RamDisk.h"
+#include "mounting/ToolboxDrive.h"
+#include "startup/Fixes.h"
+
+namespace emulator {
+
+namespace {
+
+bool isVadi()
+{
+    return sameText(App.CurrentDOSbName, QStringLiteral("Vadi"));
+}
+
+// The mount builders' inputs for slot 0 in a run without a listed game: whatever list the main
+// window shows, such a run mounts the standard profile's drives.
+mounting::MountInputs plainInputs()
+{
+    mounting::MountInputs in = mounting::MountInputs::fromApp();
+    in.list.clear();
+    return in;
+}
+
+// Hands the lines the mount builders add to `scratch` over as they come: onto the command line,
+// or into the program's mount state for the Vadi build's configuration file. The scratch state
+// keeps them, so that a later builder sees which drive letters are taken.
+class LineTaker
+{
+public:
+    LineTaker(CommandLine &line, QStringList *problems)
+        : m_line(line)
+        , m_problems(problems)
+    {
+    }
+
+    MountModul::MountState scratch;
+
+    // Returns how many lines were new.
+    qsizetype take()
+    {
+        const QStringList fresh = scratch.lines.mid(m_taken);
+        m_taken = scratch.lines.size();
+        if (m_problems)
+            *m_problems << scratch.problems;
+        scratch.problems.clear();
+        if (isVadi()) {
+            for (const QString &text : fresh)
+                MountModul::state().addLine(text);
+        } else {
+            addCommands(m_line, mountCommands(fresh));
+        }
+        return fresh.size();
+    }
+
+private:
+    CommandLine &m_line;
+    QStringList *m_problems;
+    qsizetype m_taken = 0;
+};
+
+} // namespace
+
+CommandLine SetDosbox(QStringList *problems)
+{
+    SetVV();
+    App.LastMethod = QStringLiteral("app.SetDosbox");
+    const bool vadi = isVadi();
+    if (sameText(App.CurrentDOSbName, QStringLiteral("DOSBoxWrapper"))
+        || sameText(App.CurrentDOSbName, QStringLiteral("AppleScriptWrapper")))
+        App.Dosboxisanappstring
+            = QStringLiteral("/Contents/Resources/Files/DOSBox.app/Contents/MacOS/DOSBox");
+    CommandLine line = executableForCurrentVariant();
+    if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size())) {
+        Messages::showMessage(ProgramMessages::errorMessage(ProgramMessages::Failure::OutOfBounds,
+                                                            QStringLiteral("app.SetDosbox")));
+        return line;
+    }
+
+    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    mounting::CheckToolbDrvLetter();
+    const mounting::MountInputs in = plainInputs();
+    LineTaker taker(line, problems);
+    const bool standardProfile = App.CurrentSelGame == 0;
+    const GameSlot &standard = App.Games[0];
+
+    if (standardProfile && !App.BaseDrivecName.isEmpty() && App.IncludeCinPlainDOSbox) {
+        mounting::AddMainVolumes(taker.scratch, in);
+        if (taker.take() > 0 && !vadi)
+            addCommand(line, QStringLiteral("c:"));
+    }
+
+    if (standardProfile) {
+        mounting::AddMntToolbox(taker.scratch, in);
+        taker.take();
+        if (standard.MountRamdiskDoIt && App.RamDiskAvailable) {
+            mounting::AddVolRamdiskPre(taker.scratch, in);
+            taker.take();
+        }
+    }
+
+    if (App.vv > 65) {
+        callHook(hooks().setKbdShortname);
+        const qint64 mode = standard.KbdLayoutlistindex;
+        const bool commandLineOnly = vadi && mode == 0 && App.vv >= 70 && App.vv <= 72;
+        const QString keyboard = keyboardCommand(mode, App.vv, App.KbdShortname, vadi);
+        if (vadi && !commandLineOnly)
+            MountModul::state().addLine(keyboard);
+        else
+            addCommand(line, keyboard);
+    }
+
+    if (!vadi) {
+        const QString machine = machineArgument(standard.machinetype, facts);
+        if (!machine.isEmpty())
+            line.arguments << QStringLiteral("-machine") << machine;
+        if (App.Games[std::size_t(App.CurrentSelGame)].startmapper)
+            line.arguments << QStringLiteral("-startmapper");
+        if (App.vv > 72 && App.Securemode)
+            line.arguments << QStringLiteral("-securemode");
+        if (standard.frameskip > 0)
+            addCommand(line,
+                       QStringLiteral("Frameskip=")
+                           + QString::number(std::min<qint64>(standard.frameskip, 10)));
+        const FixesModul::LanguageFile language = FixesModul::CheckforLangfileMethod();
+        if (language.langexists)
+            line.arguments << QStringLiteral("-lang") << language.fullPath;
+    }
+
+    if (App.aSheetWndwTitle == QLatin1String("RunDOSbHelpWndw"))
+        AddRunHelpCmdMethod(line);
+    return line;
+}
+
+EmulatorRun *RunDosbox(const std::function<bool()> &runDialog)
+{
+    MountModul::SetBaseDrivecNameMethod();
+    App.LastMethod = QStringLiteral("app.RunDOSbox");
+    // The dialog's own answer decides, never an answer left from an earlier time.
+    if (runDialog && !runDialog())
+        return nullptr;
+    if (App.Games.empty())
+        return nullptr;
+
+    SelectionGuard selection(0);
+    MountModul::MountState &state = MountModul::state();
+    state.GoingToRunGame = false;
+    QStringList problems;
+    // The Vadi build's drives go into a fresh list; SetDosbox adds each of them once.
+    if (isVadi())
+        mounting::AddMountPre(state);
+    const CommandLine line = SetDosbox(&problems);
+    tellMountProblems(problems);
+
+    // The standard profile's file; for the Vadi build it carries the run (written after the
+    // command line was built, so that its drive and keyboard lines are in it).
+    ConfRunFlags flags = ConfRunFlags::fromApp();
+    if (isVadi()) {
+        if (!takeMountLines(flags, state.allLines(), QStringLiteral("app.RunDOSbox"))
+            || !writeConfForRun(flags).ok())
+            return nullptr;
+    } else if (!WriteConfchr(flags).ok()) {
+        // DOSBox does not read this file in a plain run; its failure must not send the next
+        // game's configuration to the fallback file.
+        App.WriteConfErr = false;
+    }
+    return startRun(line, 0);
+}
+
+} // namespace emulator

@@ -1,0 +1,136 @@
+#include "emulator/RunCommands.h"
+
+#include <QDir>
+
+#include "core/App.h"
+#include "emulator/Dialect.h"
+#include "mounting/MountInputs.h"
+#include "mounting/MountPaths.h"
+#include "mounting/MountState.h"
+#include "platform/SpecialFolders.h"
+#include "startup/Adaptations.h"
+#include "startup/PathStrings.h"
+
+namespace emulator {
+
+namespace {
+
+const QString kCommandSwitch = QStringLiteral("-c");
+
+bool sameText(const QString &a, const char *b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void addCommand(CommandLine &line, const QString &command)
+{
+    if (command.isEmpty())
+        return;
+    line.arguments << kCommandSwitch << command;
+}
+
+void addCommands(CommandLine &line, const QStringList &commands)
+{
+    for (const QString &command : commands)
+        addCommand(line, command);
+}
+
+QStringList dosCommands(const CommandLine &line)
+{
+    QStringList commands;
+    for (qsizetype i = 0; i + 1 < line.arguments.size(); ++i) {
+        if (line.arguments.at(i) == kCommandSwitch) {
+            commands << line.arguments.at(i + 1);
+            ++i;
+        }
+    }
+    return commands;
+}
+
+QString dosText(const QString &text)
+{
+    QString clean = FixesModul::RemoveChr13Method(text);
+    clean.replace(QLatin1Char('%'), QLatin1String("%%"));
+    return clean;
+}
+
+QString folderMountCommand(const QString &letter, const QString &storedFolder,
+                           const EmulatorFacts &facts, QString *problem)
+{
+    mounting::MountInputs in;
+    in.emulator = facts;
+    MountModul::MountState state;
+    const QString drive = letter.toUpper() + QLatin1Char(':');
+    const QString quoted
+        = mounting::quotedPath(storedFolder, mounting::PathUse::Folder, drive, in, state);
+    if (quoted.isEmpty()) {
+        if (problem)
+            *problem = state.problems.join(QLatin1Char('\n'));
+        return {};
+    }
+    return QStringLiteral("mount ") + letter.toLower() + QLatin1Char(' ') + quoted;
+}
+
+QString keyboardCommand(qint64 mode, qint64 vv, const QString &code, bool vadiLine)
+{
+    if (vv <= 65)
+        return {};
+    const bool noAutomaticLayout = vv >= 70 && vv <= 72;
+    switch (mode) {
+    case 0:
+        if (noAutomaticLayout)
+            return QStringLiteral("Keyboardlayout=none");
+        return QStringLiteral("keyboardlayout=auto");
+    case 1:
+        return vadiLine ? QStringLiteral("keyboardlayout=none")
+                        : QStringLiteral("Keyboardlayout=none");
+    case 2: {
+        // A layout code is a short word; anything else would be more than one command.
+        QString clean = FixesModul::RemoveChr13Method(code).trimmed();
+        if (clean.isEmpty() || clean.contains(QLatin1Char(' ')))
+            clean = QStringLiteral("us");
+        return QStringLiteral("keyb ") + dosText(clean);
+    }
+    default:
+        return {};
+    }
+}
+
+QString machineArgument(const QString &machine, const EmulatorFacts &facts)
+{
+    QString value = FixesModul::machineTypeFor(machine.trimmed(), facts);
+    if (value.isEmpty())
+        return {};
+    if (Dialect::generationOf(facts.vv) == Dialect::Generation::Before073) {
+        if (sameText(value, "vga") || sameText(value, "vgaonly") || sameText(value, "svga_s3"))
+            return QStringLiteral("vga");
+        return value;
+    }
+    if (sameText(value, "vga"))
+        value = QStringLiteral("vgaonly");
+    Dialect::fitConfValue(facts, QStringLiteral("dosbox"), QStringLiteral("machine"), value);
+    return value;
+}
+
+QStringList mountCommands(const QStringList &lines)
+{
+    QStringList commands;
+    for (const QString &line : lines) {
+        if (!line.trimmed().isEmpty())
+            commands << line;
+    }
+    return commands;
+}
+
+QString configurationsFolder()
+{
+    if (!App.PathToConfigurations.isEmpty())
+        return QDir::fromNativeSeparators(App.PathToConfigurations);
+    return QDir(SpecialFolders::applicationSupport())
+        .filePath(QLatin1String(SpecialFolders::BundleIdentifier)
+                  + QStringLiteral("/Configurations"));
+}
+
+} // namespace emulator

@@ -1,0 +1,270 @@
+#include "emulator/RunGame.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
+#include "emulator/ConfigWriter.h"
+#include "emulator/EmulatorHooks.h"
+#include "emulator/Launcher.h"
+#include "emulator/NumericVersion.h"
+#include "emulator/RunCommands.h"
+#include "emulator/RunSupport.h"
+#include "emulator/VersionNumbers.h"
+#include "mounting/MountInputs.h"
+#include "mounting/MountPoint.h"
+#include "mounting/MountSequence.h"
+#include "mounting/MountState.h"
+#include "mounting/SystemLocationGuard.h"
+#include "mounting/ToolboxDrive.h"
+#include "preferences/PreferencesModul.h"
+
+namespace emulator {
+
+namespace {
+
+const QString kSubprogram = QStringLiteral("app.RunGame");
+
+bool isVadi()
+{
+    return sameText(App.CurrentDOSbName, QStringLiteral("Vadi"));
+}
+
+EmulatorRun *refuse(const QString &text, const QString &detail = {})
+{
+    Messages::showMessage(text, detail);
+    return nullptr;
+}
+
+// The drive commands of the run: the game's drives and images when the run adds them, and the
+// change to the start drive.
+void buildMountLines(GameSlot &game)
+{
+    MountModul::MountState &state = MountModul::state();
+    mounting::CheckToolbDrvLetter();
+    const mounting::MountInputs in = mounting::MountInputs::fromApp();
+    if (App.CurrentSelGame != 0 && !in.toolboxLists())
+        mounting::SetMntpnt2(game);
+    mounting::buildMountLines(state, in);
+    mounting::CheckMntLineStrMethod(state, game);
+}
+
+// Drive C and the program (or the Toolbox information program) of the command-line route, as
+// "-c" commands, or as mount lines for the Vadi build. Empty when they could be added, otherwise
+// what the user is to be told.
+QString addCommandLineRoute(CommandLine &line, const GameSlot &game, const EmulatorFacts &facts)
+{
+    const bool vadi = isVadi();
+    MountModul::MountState &state = MountModul::state();
+    QStringList commands;
+
+    if (game.PathToGameFldr.trimmed().isEmpty())
+        return MorvalinthTexts::FolderNotGivenText();
+    QString problem;
+    const QString mount
+        = folderMountCommand(QStringLiteral("c"), game.PathToGameFldr, facts, &problem);
+    if (mount.isEmpty())
+        return problem;
+    commands << mount << QStringLiteral("c:");
+
+    if (!App.dbinfo) {
+        if (game.GameExefile.trimmed().isEmpty())
+            return MorvalinthTexts::FileNotGivenText();
+        commands << dosText(game.GameExefile.trimmed());
+    } else {
+        const QString toolbox = mounting::refreshToolboxCopy();
+        if (toolbox.isEmpty())
+            return MorvalinthTexts::FolderNotGivenText();
+        const QString letter = mounting::toolboxLetter(App.MountToolboxasdrive);
+        // The Vadi build's standard profile may mount the Toolbox itself already.
+        if (!vadi || !App.Games[0].MountToolboxDoit) {
+            const QString toolboxMount = folderMountCommand(letter, toolbox, facts, &problem);
+            if (toolboxMount.isEmpty())
+                return problem;
+            commands << toolboxMount;
+        }
+        commands << letter.toUpper() + QStringLiteral(":\\TOLBREK.EXE");
+    }
+
+    if (vadi) {
+        for (const QString &command : std::as_const(commands))
+            state.addLine(command);
+    } else {
+        addCommands(line, commands);
+    }
+    return {};
+}
+
+// Writes the configuration file the run reads. False when it could not be written (the writer
+// has told the user); nothing may be started then.
+bool writeConfiguration(QString *path)
+{
+    ConfRunFlags flags = ConfRunFlags::fromApp();
+    if (!takeMountLines(flags, MountModul::state().allLines(), kSubprogram))
+        return false;
+    const ConfWriteResult result = writeConfForRun(flags);
+    if (!result.ok())
+        return false;
+    if (path)
+        *path = QFileInfo(result.path).absoluteFilePath();
+    return true;
+}
+
+} // namespace
+
+void RunGamePre()
+{
+    App.LastMethod = QStringLiteral("app.RungamePre");
+    MountModul::state().AddVolumesvar = true;
+    MountModul::state().GoingToRunGame = true;
+}
+
+EmulatorRun *RunGame()
+{
+    SetVV();
+    callHook(hooks().removeUsername);
+    App.LastMethod = kSubprogram;
+    const qint64 g = App.CurrentSelGame;
+    if (g < 0 || g >= qint64(App.Games.size()))
+        return refuse(
+            ProgramMessages::errorMessage(ProgramMessages::Failure::OutOfBounds, kSubprogram));
+    GameSlot &game = App.Games[std::size_t(g)];
+    const bool vadi = isVadi();
+    const bool commandLineRoute = App.DontWriteConf;
+    const EmulatorFacts facts = EmulatorFacts::fromApp();
+
+    if (sameText(App.CurrentDOSbName, QStringLiteral("DOSBoxWrapper"))
+        || sameText(App.CurrentDOSbName, QStringLiteral("AppleScriptWrapper")))
+        App.Dosboxisanappstring
+            = QStringLiteral("/Contents/Resources/Files/DOSBox.app/Contents/MacOS/DOSBox");
+    CommandLine line = executableForCurrentVariant();
+    if (!line.canStart()) {
+        MountModul::state().GoingToRunGame = false;
+        App.activateDb = false;
+        return refuse(line.error.isEmpty() ? PreferencesModul::CantFindDosbText() : line.error,
+                      line.program);
+    }
+
+    if (game.startmapper)
+        line.arguments << QStringLiteral("-startmapper");
+    if (commandLineRoute) {
+        // With a configuration file of the run the file switches secure mode on, after its
+        // mounts; on the command line the switch works, as DOSBox's own [autoexec] is not used.
+        if (App.vv > 72 && App.Securemode)
+            line.arguments << QStringLiteral("-securemode");
+        // "-noautoexec" would skip the [autoexec] of the run's own file as well: it only keeps
+        // the [autoexec] of the user's own DOSBox configuration out of a run without a file.
+        if (g == 0 || !game.RunAutoexec)
+            line.arguments << QStringLiteral("-noautoexec");
+    }
+
+    buildMountLines(game);
+    tellMountProblems(MountModul::state().problems);
+    MountModul::state().problems.clear();
+
+    if (g == 0 && App.vv > 65) {
+        callHook(hooks().setKbdShortname);
+        const qint64 mode = App.Games[0].KbdLayoutlistindex;
+        const QString keyboard = keyboardCommand(mode, App.vv, App.KbdShortname, vadi);
+        if (vadi && !(mode == 0 && App.vv >= 70 && App.vv <= 72))
+            MountModul::state().addLine(keyboard);
+        else
+            addCommand(line, keyboard);
+    }
+
+    if (!commandLineRoute) {
+        QString confPath;
+        if (!writeConfiguration(&confPath)) {
+            MountModul::state().GoingToRunGame = false;
+            return nullptr;
+        }
+        line.arguments << QStringLiteral("-conf") << confPath;
+    } else {
+        const QString problem = addCommandLineRoute(line, game, facts);
+        if (!problem.isEmpty()) {
+            MountModul::state().GoingToRunGame = false;
+            return refuse(problem);
+        }
+        if (vadi && !writeConfiguration(nullptr)) {
+            MountModul::state().GoingToRunGame = false;
+            return nullptr;
+        }
+    }
+
+    MountModul::state().GoingToRunGame = false;
+    EmulatorRun *run = startRun(line, g);
+    if (run)
+        Rememberlastgame();
+    return run;
+}
+
+void rememberGame(std::array<qint64, 6> &remember, qint64 slot, const QString &currentList)
+{
+    // 0 marks an empty place, so the standard profile is no entry of the list.
+    if (slot <= 0 || !sameText(currentList, QLatin1String(mounting::UsersList)))
+        return;
+    for (const qint64 known : remember) {
+        if (known == slot)
+            return;
+    }
+    if (remember[5] != 0) {
+        for (std::size_t i = 0; i + 1 < remember.size(); ++i)
+            remember[i] = remember[i + 1];
+        remember[5] = 0;
+    }
+    for (qint64 &place : remember) {
+        if (place == 0) {
+            place = slot;
+            return;
+        }
+    }
+}
+
+void Rememberlastgame()
+{
+    App.LastMethod = QStringLiteral("app.Rememberlastgame");
+    rememberGame(App.Remember, App.CurrentSelGame, App.CurrentSelList);
+}
+
+EmulatorRun *TestMountCommands()
+{
+    App.JustTestMount = true;
+    App.dbinfo = false;
+    App.DontWriteConf = false;
+    MountModul::state().AddVolumesvar = true;
+    MountModul::state().GoingToRunGame = true;
+    EmulatorRun *run = RunGame();
+    // The writer clears it once the test is in the file; a run that was not prepared leaves it.
+    App.JustTestMount = false;
+    return run;
+}
+
+EmulatorRun *RunTolbrek()
+{
+    App.dbinfo = true;
+    RunGamePre();
+    EmulatorRun *run = RunGame();
+    App.dbinfo = false;
+    return run;
+}
+
+EmulatorRun *RunOpenedProgram(const QString &folder, const QString &program)
+{
+    if (App.Games.empty())
+        return nullptr;
+    SelectionGuard selection(0);
+    App.DontWriteConf = true;
+    App.dbinfo = false;
+    App.Games[0].PathToGameFldr = folder;
+    App.Games[0].GameExefile = program;
+    MountModul::state().AddVolumesvar = false;
+    MountModul::state().GoingToRunGame = true;
+    EmulatorRun *run = RunGame();
+    App.DontWriteConf = false;
+    return run;
+}
+
+} // namespace emulator

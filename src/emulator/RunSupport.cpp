@@ -1,0 +1,62 @@
+#include "emulator/RunSupport.h"
+
+#include <QCoreApplication>
+
+#include "core/App.h"
+#include "core/Messages.h"
+#include "core/ProgramMessages.h"
+#include "mounting/MountState.h"
+
+namespace emulator {
+
+SelectionGuard::SelectionGuard(qint64 slot)
+    : m_previous(App.CurrentSelGame)
+{
+    App.CurrentSelPrevgame = App.CurrentSelGame;
+    App.CurrentSelGame = slot;
+    App.csg = slot;
+}
+
+SelectionGuard::~SelectionGuard()
+{
+    App.CurrentSelPrevgame = m_previous;
+    App.CurrentSelGame = m_previous;
+    App.csg = m_previous;
+}
+
+bool takeMountLines(ConfRunFlags &flags, const QStringList &lines, const QString &subprogram)
+{
+    const qsizetype room = 31;
+    if (lines.size() > room) {
+        Messages::showMessage(
+            ProgramMessages::errorMessage(ProgramMessages::Failure::OutOfBounds, subprogram),
+            QCoreApplication::translate("MountModul",
+                                        "The run needs %1 drive commands; at most %2 fit.")
+                .arg(lines.size())
+                .arg(room));
+        return false;
+    }
+    // The boot commands of the mount state go after every other line of the section.
+    const MountModul::MountState &state = MountModul::state();
+    if (lines == state.allLines()) {
+        flags.Mountlinestr = state.lines;
+        flags.bootLines = state.bootLines;
+    } else {
+        flags.Mountlinestr = lines;
+        flags.bootLines.clear();
+    }
+    return true;
+}
+
+void tellMountProblems(const QStringList &problems)
+{
+    if (problems.isEmpty())
+        return;
+    QStringList unique = problems;
+    unique.removeDuplicates();
+    Messages::showMessage(
+        QCoreApplication::translate("MountModul", "Not every drive could be given to DOSBox."),
+        unique.join(QLatin1Char('\n')));
+}
+
+} // namespace emulator

@@ -1,0 +1,108 @@
+#include "emulator/VadiConfigFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "core/App.h"
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
+#include "emulator/EmulatorHooks.h"
+#include "platform/FileManager.h"
+
+namespace emulator {
+
+namespace {
+
+// A configuration file is small; one that is not is not copied whole into memory.
+constexpr qint64 kMaxConfigBytes = 16 * 1024 * 1024;
+
+// Whether the file begins with the line the configuration writer puts first.
+bool writtenByUs(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray first = file.readLine(256);
+    return first.left(11).compare("#Morvalinth", Qt::CaseInsensitive) == 0;
+}
+
+bool copyFile(const QString &from, const QString &to)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly) || source.size() > kMaxConfigBytes) {
+        Messages::showMessage(
+            QCoreApplication::translate("VadiConfigFile", "The file could not be read."), from);
+        return false;
+    }
+    const QByteArray bytes = source.readAll();
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size()
+        || !target.commit()) {
+        Messages::showMessage(
+            QCoreApplication::translate("VadiConfigFile", "The file could not be written."),
+            to + QLatin1Char('\n') + target.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString vadiConfigFolder()
+{
+    return QDir::homePath() + QStringLiteral("/.dosbox");
+}
+
+QString vadiConfigFile()
+{
+    return vadiConfigFolder() + QStringLiteral("/dosbox-SVN-Vadi.conf");
+}
+
+QString vadiConfigBackup()
+{
+    return vadiConfigFolder() + QStringLiteral("/dosbox-SVN-Vadi Copy.conf");
+}
+
+bool VadiCopyOrigConfMethod()
+{
+    if (!QFileInfo(vadiConfigFolder()).isDir() || !QFileInfo(vadiConfigFile()).isFile())
+        return true;
+    if (writtenByUs(vadiConfigFile()))
+        return true;
+    return copyFile(vadiConfigFile(), vadiConfigBackup());
+}
+
+bool VadiRescueOrigConfMethod()
+{
+    if (!QFileInfo(vadiConfigFolder()).isDir() || !QFileInfo(vadiConfigBackup()).isFile())
+        return true;
+    if (QFileInfo::exists(vadiConfigFile()) && !writtenByUs(vadiConfigFile()))
+        return true;
+    // Written over in one step: there is never a moment without the file.
+    return copyFile(vadiConfigBackup(), vadiConfigFile());
+}
+
+void VadiConfFldrMethod()
+{
+    const QString folder = vadiConfigFolder();
+    if (QDir::homePath().isEmpty()) {
+        Messages::showMessage(ProgramMessages::vadiConfFolderNotFoundMessage(App.Ownername));
+        return;
+    }
+    if (QFileInfo(folder).isDir())
+        FileManager::reveal(folder);
+    const QString explanation = MorvalinthTexts::VadiConfFldrDescrText();
+    if (App.Waitformaximize || !hooks().showSmallMessageSheet) {
+        Messages::showMessage(App.Waitformaximize ? explanation
+                                                  : MorvalinthTexts::VadiConfFldrTitleText(),
+                              App.Waitformaximize ? QString() : explanation);
+        return;
+    }
+    App.ErrMsgVar = explanation;
+    hooks().showSmallMessageSheet();
+}
+
+} // namespace emulator

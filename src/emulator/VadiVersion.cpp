@@ -1,0 +1,72 @@
+#include "emulator/VadiVersion.h"
+
+#include <QDateTime>
+
+#include "core/App.h"
+#include "core/Messages.h"
+#include "core/StartupProgress.h"
+#include "emulator/EmulatorHooks.h"
+#include "emulator/VersionNumbers.h"
+#include "platform/FileDates.h"
+#include "preferences/PreferencesModul.h"
+
+namespace emulator {
+
+VadiBuild examineVadiBuild(const QString &path)
+{
+    VadiBuild build;
+    const QDateTime made = FileDates::creationDate(path);
+    if (!made.isValid())
+        return build;
+    build.exists = true;
+    const QDate date = made.date();
+    build.buildDate = made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    build.older = date.year() == 2012 || date.year() == 2013;
+    const bool known
+        = (date.year() == 2014 && date.month() == 1 && (date.day() == 25 || date.day() == 27))
+        || (date.year() == 2015 && date.month() == 1 && (date.day() == 4 || date.day() == 25));
+    if (known) {
+        build.knownAs74 = true;
+        build.buildDate
+            = QStringLiteral("%1-%2-%3").arg(date.year()).arg(date.month()).arg(date.day());
+    }
+    return build;
+}
+
+void CheckDaumversion_app(const QString &path)
+{
+    App.LastMethod = QStringLiteral("CheckDaumversion_app");
+    core::MvStartVorgangMethod();
+    const bool dialogOpen = !App.aSheetWndwTitle.isEmpty();
+    const VadiBuild build = examineVadiBuild(path);
+    if (build.older)
+        Messages::showMessage(PreferencesModul::VadiWarnMsgTitle(),
+                              PreferencesModul::VadiWarnMsgText());
+    if (dialogOpen)
+        return;
+
+    if (!build.exists) {
+        if (!App.dbCreationdate.isEmpty())
+            App.VadiVersion = QStringLiteral("1");
+    } else {
+        App.dbCreationdate = build.buildDate;
+        if (build.knownAs74) {
+            App.dosboxversion[1] = QStringLiteral("74");
+            App.Dosboxisanapp = false;
+            App.Dosboxisanappstring.clear();
+        }
+        App.VadiVersion = App.dbCreationdate;
+    }
+
+    // A build that is gone cannot be started, whatever was known of it before.
+    if (build.exists && leadingInteger(App.VadiVersion) != 0) {
+        App.CurrentDOSbName = QStringLiteral("Vadi");
+        App.DosbMbStr = QStringLiteral("Vadi");
+        callHook(hooks().setDosboxMenuTitle, QStringLiteral("Vadi"));
+    } else {
+        App.CurrentDOSbName.clear();
+        App.PathToVadi.clear();
+    }
+}
+
+} // namespace emulator

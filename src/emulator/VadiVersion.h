@@ -1,0 +1,29 @@
+#pragma once
+
+// The Vadi build of DOSBox names no version of its own: its build date decides. Four builds are
+// known as DOSBox 0.74; builds from 2012 and 2013 are older ones the user is warned about.
+
+#include <QString>
+
+namespace emulator {
+
+// What the build at a path tells.
+struct VadiBuild
+{
+    bool exists = false;
+    QString buildDate; // "2014-1-25" for a known build, else "yyyy-MM-dd HH:mm:ss"
+    bool knownAs74 = false;
+    bool older = false; // made in 2012 or 2013
+};
+
+// Examines the build at `path` (nothing is shown or stored).
+VadiBuild examineVadiBuild(const QString &path);
+
+// The check of the build at `path` for the program's own choice: sets App.dbCreationdate,
+// App.VadiVersion (and App.dosboxversion[1] "74" for a known build), warns about an older build,
+// and chooses "Vadi" or forgets it and App.PathToVadi. A build that is gone is forgotten. While a
+// sheet or dialog is open (App.aSheetWndwTitle), the choice is left alone: the preferences window
+// examines a build with examineVadiBuild() into its own working copies.
+void CheckDaumversion_app(const QString &path);
+
+} // namespace emulator

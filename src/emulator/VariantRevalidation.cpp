@@ -1,0 +1,127 @@
+#include "emulator/VariantRevalidation.h"
+
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "core/StartupProgress.h"
+#include "emulator/BoxerCheck.h"
+#include "emulator/DbglCheck.h"
+#include "emulator/DbxExecVersion.h"
+#include "emulator/EmulatorHooks.h"
+#include "emulator/EmulatorSearch.h"
+#include "emulator/MenuState.h"
+#include "emulator/PlainDosboxCheck.h"
+#include "emulator/VadiVersion.h"
+#include "emulator/VersionNumbers.h"
+#include "emulator/VersionReaders.h"
+#include "platform/FileDates.h"
+#include "platform/StoredPaths.h"
+
+namespace emulator {
+
+namespace {
+
+enum class ItemTest { Exists, CanBeMade };
+
+// The family and item tests of one branch. Returns whether the stored path passed; a path that
+// fails is emptied together with the variant.
+bool pathHolds(QString &path, const char *familyWord, ItemTest test)
+{
+    if (!path.contains(QLatin1String(familyWord), Qt::CaseInsensitive)) {
+        path.clear();
+        App.CurrentDOSbName.clear();
+        return false;
+    }
+    const QString full = StoredPaths::fullPath(path);
+    const bool exists = QFileInfo::exists(full);
+    if (exists)
+        App.dbCreationdate = FileDates::creationYearText(full);
+    if (test == ItemTest::Exists && !exists) {
+        path.clear();
+        App.CurrentDOSbName.clear();
+        return false;
+    }
+    return true;
+}
+
+// FixesModul.FixCurrentDOSbName: a stored DOSBox path without a variant is plain DOSBox.
+void fixCurrentDOSbName()
+{
+    if (App.PathToDosbox.isEmpty() || !App.CurrentDOSbName.isEmpty())
+        return;
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    callHook(hooks().savePreferences);
+}
+
+} // namespace
+
+void CheckforDOSBoxOpen()
+{
+    App.LastMethod = QStringLiteral("app.CheckforDOSBoxOpen");
+    core::MvStartVorgangMethod();
+
+    const QString variant = App.CurrentDOSbName;
+    if (sameText(variant, QStringLiteral("DOSBox"))) {
+        pathHolds(App.PathToDosbox, "DOSBox", ItemTest::Exists);
+        Checkversion();
+    } else if (sameText(variant, QStringLiteral("DOSBoxWrapper"))) {
+        pathHolds(App.PathToDosbox, "DOSBoxWrapper", ItemTest::Exists);
+        CheckVersionDbWrapper();
+    } else if (sameText(variant, QStringLiteral("AppleScriptWrapper"))) {
+        pathHolds(App.PathToDosbox, "DOSBoxApp", ItemTest::Exists);
+        CheckVersionDbWrapper();
+    } else if (sameText(variant, QStringLiteral("Boxer"))) {
+        pathHolds(App.PathToBoxer, "Boxer", ItemTest::CanBeMade);
+        CheckBoxerVersion();
+    } else if (sameText(variant, QStringLiteral("DBGL"))) {
+        pathHolds(App.PathToDbgl, "DBGL", ItemTest::CanBeMade);
+        CheckDbglVersion();
+    } else if (sameText(variant, QStringLiteral("Vadi"))) {
+        if (App.PathToVadi.isEmpty())
+            App.CurrentDOSbName.clear();
+        CheckDaumversion_app(App.PathToVadi);
+    } else if (sameText(variant, QStringLiteral("DbLv"))) {
+        pathHolds(App.PathToDbLv, "DOSBoxLove", ItemTest::Exists);
+        CheckDbLvVersion();
+    } else if (sameText(variant, QStringLiteral("Dbx"))
+               || sameText(variant, QStringLiteral("DbxApp"))
+               || sameText(variant, QStringLiteral("DbxExec"))) {
+        if (sameText(variant, QStringLiteral("Dbx")))
+            App.CurrentDOSbName = QStringLiteral("DbxApp");
+        pathHolds(App.PathToDbx, "dosbox-x", ItemTest::Exists);
+        if (sameText(App.CurrentDOSbName, QStringLiteral("DbxApp")))
+            CheckDbxAppVersion();
+        if (sameText(App.CurrentDOSbName, QStringLiteral("DbxExec")))
+            CheckDbxExecVersion();
+    } else if (sameText(variant, QStringLiteral("Staging"))) {
+        const bool familyHolds
+            = App.PathToStaging.contains(QLatin1String("staging"), Qt::CaseInsensitive);
+        if (pathHolds(App.PathToStaging, "staging", ItemTest::Exists))
+            App.DosbMbStr = QStringLiteral("Staging");
+        else if (familyHolds)
+            App.DosbMbStr.clear();
+        // The Staging check reads only once the executable inside is known, as the search sets it.
+        App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/dosbox");
+        CheckStagingVersion();
+    } else {
+        App.CurrentDOSbName.clear();
+        App.PathToBoxer.clear();
+        App.PathToDbgl.clear();
+        App.PathToDosbox.clear();
+        App.PathToVadi.clear();
+        App.PathToDbLv.clear();
+        App.PathToStaging.clear();
+        CheckForDOSBoxPre();
+    }
+
+    if (!App.PathToDosbox.isEmpty())
+        fixCurrentDOSbName();
+    if (App.CurrentDOSbName.isEmpty())
+        CheckForDOSBoxPre();
+    CheckForDosbMsgMethod();
+    callHook(hooks().setKbdMethod);
+    SetDosMenuVarMethod();
+    callHook(hooks().setMouseSensMethod);
+}
+
+} // namespace emulator

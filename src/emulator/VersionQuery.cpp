@@ -1,0 +1,145 @@
+#include "emulator/VersionQuery.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace emulator {
+
+namespace {
+
+int g_timeoutMs = 2000;
+
+struct CachedAnswer
+{
+    QDateTime modified;
+    qint64 size = -1;
+    std::optional<QString> output;
+};
+
+QHash<QString, CachedAnswer> &cache()
+{
+    static QHash<QString, CachedAnswer> answers;
+    return answers;
+}
+
+std::optional<QString> runQuery(const QString &executable)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // Some builds open their video and audio before they look at the arguments.
+    env.insert(QStringLiteral("SDL_VIDEODRIVER"), QStringLiteral("dummy"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(executable, {QStringLiteral("-version")});
+    const QDeadlineTimer deadline(g_timeoutMs);
+    if (!process.waitForStarted(int(qMax<qint64>(1, deadline.remainingTime()))))
+        return std::nullopt;
+    // A version answer is a few lines: a program that goes on printing is not read without bound.
+    constexpr qsizetype kMaxOutput = 64 * 1024;
+    QByteArray output;
+    while (process.state() != QProcess::NotRunning && !deadline.hasExpired()
+           && output.size() < kMaxOutput) {
+        process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+        output += process.readAll();
+    }
+    if (process.state() != QProcess::NotRunning) {
+        // A program that printed its answer and then waits counts as answered.
+        const bool answered = !output.trimmed().isEmpty();
+        process.kill();
+        process.waitForFinished(1000);
+        if (!answered)
+            return std::nullopt;
+    }
+    output += process.readAll();
+    const QString text = QString::fromLocal8Bit(output.left(kMaxOutput)).trimmed();
+    if (text.isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+} // namespace
+
+VersionAnswer parseVersionAnswer(const QString &output)
+{
+    VersionAnswer answer;
+    const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    static const QRegularExpression versionRe(
+        QStringLiteral("\\bversion\\s*:?\\s+v?([0-9][0-9A-Za-z.+_~-]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression sdlRe(QStringLiteral("\\bSDL\\s?([12])\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    for (const QString &raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty())
+            continue;
+        if (answer.firstWord.isEmpty())
+            answer.firstWord = line.section(QRegularExpression(QStringLiteral("[\\s,]+")), 0, 0);
+        const QRegularExpressionMatch m = versionRe.match(line);
+        if (!m.hasMatch())
+            continue;
+        answer.version = m.captured(1);
+        while (answer.version.endsWith(QLatin1Char('.'))
+               || answer.version.endsWith(QLatin1Char('-')))
+            answer.version.chop(1);
+        const QString head = line.left(m.capturedStart()).toLower();
+        if (head.contains(QLatin1String("staging")))
+            answer.family = VersionAnswer::Family::Staging;
+        else if (head.contains(QLatin1String("dosbox-x"))
+                 || head.contains(QLatin1String("dosbox x")))
+            answer.family = VersionAnswer::Family::DosboxX;
+        else if (head.trimmed() == QLatin1String("dosbox"))
+            answer.family = VersionAnswer::Family::Plain;
+        const qsizetype c = line.indexOf(QLatin1String("copyright"), 0, Qt::CaseInsensitive);
+        if (c >= 0)
+            answer.copyright = line.mid(c).trimmed();
+        const QRegularExpressionMatch s = sdlRe.match(line);
+        if (s.hasMatch())
+            answer.sdl = QStringLiteral("SDL") + s.captured(1);
+        break;
+    }
+    return answer;
+}
+
+std::optional<QString> queryVersionOutput(const QString &executable)
+{
+    const QFileInfo info(executable);
+    if (executable.isEmpty() || !info.isFile() || !info.isExecutable())
+        return std::nullopt;
+    const QString key = info.absoluteFilePath();
+    const auto found = cache().constFind(key);
+    if (found != cache().constEnd() && found->modified == info.lastModified()
+        && found->size == info.size())
+        return found->output;
+    CachedAnswer entry;
+    entry.modified = info.lastModified();
+    entry.size = info.size();
+    entry.output = runQuery(key);
+    cache().insert(key, entry);
+    return entry.output;
+}
+
+std::optional<VersionAnswer> queryVersion(const QString &executable)
+{
+    const std::optional<QString> output = queryVersionOutput(executable);
+    if (!output)
+        return std::nullopt;
+    return parseVersionAnswer(*output);
+}
+
+void setVersionQueryTimeout(int milliseconds)
+{
+    g_timeoutMs = milliseconds > 0 ? milliseconds : 2000;
+}
+
+void clearVersionQueryCache()
+{
+    cache().clear();
+}
+
+} // namespace emulator

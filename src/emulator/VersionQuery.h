@@ -1,0 +1,43 @@
+#pragma once
+
+// Asks an installed emulator executable which version it is ("<exe> -version") and reads the
+// answer. On Linux this answer takes the place of an application bundle's Info.plist. The query
+// runs with a time limit, so a program that hangs or waits for input never holds up the start of
+// the program for long; its answer is kept for the executable as long as the file does not change.
+
+#include <optional>
+
+#include <QString>
+
+namespace emulator {
+
+// What a version answer tells.
+struct VersionAnswer
+{
+    enum class Family { Unknown, Plain, DosboxX, Staging };
+    Family family = Family::Unknown;
+    QString version; // "0.74-3", "2022.08.0", "0.80.1"; empty when none was printed
+    QString copyright; // from the word "copyright" to the end of that line
+    QString sdl; // "SDL1" or "SDL2" when the answer names it
+    QString firstWord; // the first word of the answer, to name an unknown program
+};
+
+// Reads a version answer. The plain DOSBox prints "DOSBox version 0.74-3, copyright 2002-2019
+// DOSBox Team.", DOSBox-X "DOSBox-X version 2022.08.0 SDL2, copyright ...", DOSBox Staging
+// "dosbox-staging, version 0.80.1" or "DOSBox Staging version 0.82.0".
+VersionAnswer parseVersionAnswer(const QString &output);
+
+// Runs `executable -version` and returns its output (standard output and error together), or
+// std::nullopt when it could not be started, did not end within the time limit, or printed
+// nothing.
+std::optional<QString> queryVersionOutput(const QString &executable);
+
+// The answer of `executable`, read from its output; std::nullopt as above.
+std::optional<VersionAnswer> queryVersion(const QString &executable);
+
+// The time limit of one query, in milliseconds (2000 unless set).
+void setVersionQueryTimeout(int milliseconds);
+// Forgets every kept answer.
+void clearVersionQueryCache();
+
+} // namespace emulator

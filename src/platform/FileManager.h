@@ -1,0 +1,18 @@
+#pragma once
+
+// Showing a file or folder to the user in the platform's file manager.
+
+#include <functional>
+
+#include <QString>
+
+namespace FileManager {
+
+// Shows the item at `path` in the file manager: on Linux its containing folder is opened (a folder
+// is opened itself). Returns whether the file manager was asked.
+bool reveal(const QString &path);
+
+// Tests: `handler` receives the paths instead; an empty one restores the file manager.
+void setRevealHandlerForTesting(std::function<bool(const QString &)> handler);
+
+} // namespace FileManager

@@ -1,0 +1,26 @@
+#pragma once
+
+// Texts of the preferences area that the emulator checks show, and the date of the chosen SVN
+// build that the settings panes compare.
+
+#include <QString>
+
+namespace PreferencesModul {
+
+// The date and time the chosen SVN build's Info.plist was made, as "yyyy-MM-dd HH:mm:ss"; written
+// by the plain-DOSBox version check.
+extern QString CvsVersion;
+
+QString NotDosbinaryText();
+QString PrevSelDbnotfndText();
+QString Older1Text();
+QString Older2Text();
+QString Older3Text();
+QString CantFindDosbText();
+QString VadiWarnMsgTitle();
+QString VadiWarnMsgText();
+QString ConsoleTitle();
+QString PrefsCloseConsoleWndwText();
+QString BringDbToFrontText();
+
+} // namespace PreferencesModul

@@ -1,0 +1,54 @@
+// A stand-in emulator for run tests. It records how it was started and then behaves as the test
+// asks, through its environment:
+//   MV_FAKE_RECORD      file to write {"program", "cwd", "args"} into, as JSON
+//   MV_FAKE_OUTPUT      text to print on standard output
+//   MV_FAKE_SLEEP_MS    milliseconds to wait before ending
+//   MV_FAKE_IGNORE_TERM "1": ignore the polite request to quit (only a kill ends it then)
+//   MV_FAKE_EXIT        exit status (0 when unset)
+
+#include <csignal>
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QThread>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIntValue("MV_FAKE_IGNORE_TERM") == 1)
+        std::signal(SIGTERM, SIG_IGN);
+
+    const QString record = qEnvironmentVariable("MV_FAKE_RECORD");
+    if (!record.isEmpty()) {
+        QJsonArray args;
+        const QStringList arguments = app.arguments();
+        for (qsizetype i = 1; i < arguments.size(); ++i)
+            args.append(arguments.at(i));
+        QJsonObject object;
+        object.insert(QStringLiteral("program"), arguments.value(0));
+        object.insert(QStringLiteral("cwd"), QDir::currentPath());
+        object.insert(QStringLiteral("args"), args);
+        QSaveFile file(record);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QJsonDocument(object).toJson());
+            file.commit();
+        }
+    }
+
+    const QByteArray output = qgetenv("MV_FAKE_OUTPUT");
+    if (!output.isEmpty()) {
+        std::fwrite(output.constData(), 1, size_t(output.size()), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+
+    const int sleepMs = qEnvironmentVariableIntValue("MV_FAKE_SLEEP_MS");
+    if (sleepMs > 0)
+        QThread::msleep(static_cast<unsigned long>(sleepMs));
+    return qEnvironmentVariableIntValue("MV_FAKE_EXIT");
+}

@@ -1,0 +1,527 @@
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include "common/RecordingSink.h"
+#include "common/SettingsFixtures.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppSupportFolders.h"
+#include "data/ArraySizing.h"
+#include "data/PreferencesFile.h"
+#include "data/StandardSettingsFile.h"
+#include "startup/Fixes.h"
+
+using data::SettingsFileStatus;
+
+namespace {
+
+// A fresh program state: App and the repair module's values kept in the preferences file.
+void resetAll()
+{
+    resetApp();
+    FixesModul::resetState();
+}
+
+} // namespace
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray joinLines(const QStringList &lines, const char *end = "\n")
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + end;
+    return bytes;
+}
+
+// Every value the preferences file keeps, set to a value of its own that is not a start value.
+void fillPrefs()
+{
+    GameSlot &standard = App.Games[0];
+    FixesModul::state().FixNumberofGames = 57;
+    App.dbCreationdate = QStringLiteral("2019");
+    App.PathToToolbox[1] = QStringLiteral("~/Toolbox in use");
+    App.Configfilename = QStringLiteral("Mine.conf");
+    App.kbdStandard = QStringLiteral("Belgium");
+    standard.capturesfldr = QStringLiteral("~/Captures");
+    standard.PathToMapper = QStringLiteral("~/mapper.map");
+    App.PathToimages = QStringLiteral("/media/images");
+    App.BaseDrivecName = QStringLiteral("DOS Games");
+    App.LastPrefsTbVar = {3, 4};
+    App.Remember = {14, 15, 16, 17, 18, -1};
+    App.mvminimize = true;
+    App.DosbVersionLatest = 75;
+    App.AddTerminalLayer[0] = true;
+    App.CloseConsoleWndw = true;
+    App.DosbHelpAllVar = true;
+    App.ListFavsOnly = true;
+    App.ListIcosOnly = true;
+    App.AddPauseAfterMountVar = true;
+    App.ShowKbdShortcuts = true;
+    App.Wndw2Width = 1024;
+    App.Wndw2Heigth = 700;
+    for (int w = 0; w < 3; ++w) {
+        App.WndwPosH[w] = 10 + w;
+        App.WndwPosV[w] = 20 + w;
+        App.WndwHeight[w] = 300 + w;
+        App.WndwWidth[w] = 400 + w;
+    }
+    App.ShTSize = {11, 12, 13, 14};
+    App.PathToDosbox = QStringLiteral("/usr/bin/dosbox");
+    App.Dosboxisanapp = true;
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.PathToBoxer = QStringLiteral("/Applications/Boxer.app");
+    App.Boxerappstring = QStringLiteral("/Contents/MacOS/Boxer");
+    App.PathToDbgl = QStringLiteral("/opt/dbgl");
+    App.PathToVadi = QStringLiteral("/opt/vadi");
+    App.VadiVersion = QStringLiteral("2014-1-25");
+    App.PathToDbLv = QStringLiteral("/opt/dblv");
+    App.PathToDbx = QStringLiteral("/usr/bin/dosbox-x");
+    App.PathToStaging = QStringLiteral("/usr/bin/dosbox-staging");
+    App.PathToLang = QStringLiteral("~/lang/de.lng");
+    App.UseLanguageFile = true;
+    App.QuitDbwhengquits = true;
+    App.Rungwauto = true;
+    App.RunDelay = 7;
+    standard.MountToolboxDoit = true;
+    App.MountToolboxasdrive = QStringLiteral("Y:");
+    App.Securemode = true;
+    App.IncludeCinPlainDOSbox = true;
+    FixesModul::state().fix_lion_ask = true;
+    App.ShowMntDebugVar = true;
+    App.DontAskTolbrekDate = true;
+    App.TolbrekDate = QStringLiteral("2023");
+}
+
+// The values of the file as they are held, for comparing one state with another.
+QStringList prefsSnapshot()
+{
+    const GameSlot &standard = App.Games[0];
+    QStringList v;
+    v << QString::number(FixesModul::state().FixNumberofGames) << App.dbCreationdate
+      << App.PathToToolbox[1] << App.Configfilename << App.kbdStandard << standard.capturesfldr
+      << standard.PathToMapper << App.PathToimages << App.BaseDrivecName;
+    for (qint64 x : App.LastPrefsTbVar)
+        v << QString::number(x);
+    for (qint64 x : App.Remember)
+        v << QString::number(x);
+    v << QString::number(App.mvminimize) << QString::number(App.DosbVersionLatest)
+      << QString::number(App.AddTerminalLayer[0]) << QString::number(App.CloseConsoleWndw)
+      << QString::number(App.DosbHelpAllVar) << QString::number(App.ListFavsOnly)
+      << QString::number(App.ListIcosOnly) << QString::number(App.AddPauseAfterMountVar)
+      << QString::number(App.ShowKbdShortcuts) << QString::number(App.Wndw2Width)
+      << QString::number(App.Wndw2Heigth);
+    for (int w = 0; w < 3; ++w)
+        v << QString::number(App.WndwPosH[w]) << QString::number(App.WndwPosV[w])
+          << QString::number(App.WndwHeight[w]) << QString::number(App.WndwWidth[w]);
+    for (qint64 x : App.ShTSize)
+        v << QString::number(x);
+    v << App.PathToDosbox << QString::number(App.Dosboxisanapp) << App.CurrentDOSbName
+      << App.PathToBoxer << App.Boxerappstring << App.PathToDbgl << App.PathToVadi
+      << App.VadiVersion << App.PathToDbLv << App.PathToDbx << App.PathToStaging << App.PathToLang
+      << QString::number(App.UseLanguageFile) << QString::number(App.QuitDbwhengquits)
+      << QString::number(App.Rungwauto) << QString::number(App.RunDelay)
+      << QString::number(standard.MountToolboxDoit) << App.MountToolboxasdrive
+      << QString::number(App.Securemode) << QString::number(App.IncludeCinPlainDOSbox)
+      << QString::number(FixesModul::state().fix_lion_ask) << QString::number(App.ShowMntDebugVar)
+      << QString::number(App.DontAskTolbrekDate) << App.TolbrekDate;
+    return v;
+}
+
+} // namespace
+
+class TestPreferences : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString m_folder;
+
+private Q_SLOTS:
+    void init()
+    {
+        resetAll();
+        QVERIFY(core::CheckSpecialfolders());
+        QVERIFY(data::SetArraySizeMethod());
+        m_folder = data::preferencesFolderPath();
+        QDir folder(m_folder);
+        folder.removeRecursively();
+        QVERIFY(QDir().mkpath(m_folder));
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    void roundTripEveryValue()
+    {
+        fillPrefs();
+        const QStringList before = prefsSnapshot();
+        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
+        const QByteArray written = fileBytes(data::prefs80Path());
+        const QList<QByteArray> lines = written.split('\n');
+        QCOMPARE(lines.size(), 70); // 69 lines, each ended
+        QCOMPARE(lines.first(), QByteArray("2"));
+        QCOMPARE(lines.at(46 - 1), QByteArray("/usr/bin/dosbox"));
+        QCOMPARE(lines.at(63 - 1), QByteArray("Y:"));
+
+        resetAll();
+        QVERIFY(core::CheckSpecialfolders());
+        QVERIFY(data::SetArraySizeMethod());
+        const data::SettingsFileResult read = data::ReadPrefs80();
+        QCOMPARE(read.status, SettingsFileStatus::Done);
+        QCOMPARE(read.revision, qint64(2));
+        QCOMPARE(prefsSnapshot(), before);
+        QVERIFY(!App.ReadingPrefs);
+
+        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
+        QCOMPARE(fileBytes(data::prefs80Path()), written);
+    }
+
+    void lineBreaksInValuesStayOnTheirLine()
+    {
+        App.PathToDosbox = QStringLiteral("/a\nb\rc");
+        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
+        QCOMPARE(fileBytes(data::prefs80Path()).count('\n'), 69);
+        App.PathToDosbox.clear();
+        QCOMPARE(data::ReadPrefs80().status, SettingsFileStatus::Done);
+        QCOMPARE(App.PathToDosbox, QStringLiteral("/a b c"));
+    }
+
+    void revisions_data()
+    {
+        QTest::addColumn<QString>("firstLine");
+        QTest::addColumn<bool>("readsTolbrek");
+        QTest::newRow("2") << "2" << true;
+        QTest::newRow("1 ends after line 67") << "1" << false;
+        QTest::newRow("0 reads like 1") << "0" << false;
+        QTest::newRow("-1 reads like 1") << "-1" << false;
+    }
+    void revisions()
+    {
+        QFETCH(QString, firstLine);
+        QFETCH(bool, readsTolbrek);
+        fillPrefs();
+        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
+        QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
+        lines.removeLast();
+        lines[0] = firstLine.toUtf8();
+        if (!readsTolbrek) {
+            lines.removeLast();
+            lines.removeLast();
+        }
+        writeBytes(data::prefs80Path(), lines.join('\n') + '\n');
+
+        resetAll();
+        QVERIFY(core::CheckSpecialfolders());
+        QVERIFY(data::SetArraySizeMethod());
+        const data::SettingsFileResult read = data::ReadPrefs80();
+        QCOMPARE(read.status, SettingsFileStatus::Done);
+        QCOMPARE(App.PathToStaging, QStringLiteral("/usr/bin/dosbox-staging"));
+        QCOMPARE(App.ShowMntDebugVar, true);
+        QCOMPARE(App.DontAskTolbrekDate, readsTolbrek);
+        QCOMPARE(App.TolbrekDate, readsTolbrek ? QStringLiteral("2023") : QString());
+    }
+
+    void booleanLines_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("True") << "True" << true;
+        QTest::newRow("true") << "true" << true;
+        QTest::newRow("TRUE") << "TRUE" << true;
+        QTest::newRow("tRuE") << "tRuE" << true;
+        QTest::newRow("1") << "1" << false;
+        QTest::newRow("yes") << "yes" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blank before") << " true" << false;
+    }
+    void booleanLines()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, expected);
+        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
+        QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
+        lines[19 - 1] = line.toUtf8(); // the minimise line
+        writeBytes(data::prefs80Path(), lines.join('\n'));
+        App.mvminimize = !expected;
+        QCOMPARE(data::ReadPrefs80().status, SettingsFileStatus::Done);
+        QCOMPARE(App.mvminimize, expected);
+    }
+
+    void toolboxDriveLetter_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("T:") << "T:"
+                            << "T:";
+        QTest::newRow("y: keeps its case") << "y:"
+                                           << "y:";
+        QTest::newRow("Z:") << "Z:"
+                            << "T:";
+        QTest::newRow("empty") << ""
+                               << "T:";
+    }
+    void toolboxDriveLetter()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, expected);
+        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
+        QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
+        lines[63 - 1] = line.toUtf8();
+        writeBytes(data::prefs80Path(), lines.join('\n'));
+        QCOMPARE(data::ReadPrefs80().status, SettingsFileStatus::Done);
+        QCOMPARE(App.MountToolboxasdrive, expected);
+    }
+
+    void lineEndsOfEverySystem_data()
+    {
+        QTest::addColumn<QByteArray>("end");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+        QTest::newRow("CR") << QByteArray("\r");
+    }
+    void lineEndsOfEverySystem()
+    {
+        QFETCH(QByteArray, end);
+        fillPrefs();
+        const QStringList before = prefsSnapshot();
+        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
+        QByteArray bytes = fileBytes(data::prefs80Path());
+        bytes.replace("\n", end);
+        writeBytes(data::prefs80Path(), bytes);
+        resetAll();
+        QVERIFY(core::CheckSpecialfolders());
+        QVERIFY(data::SetArraySizeMethod());
+        QCOMPARE(data::ReadPrefs80().status, SettingsFileStatus::Done);
+        QCOMPARE(prefsSnapshot(), before);
+    }
+
+    // Damaged or foreign files: what is read is said in the result, nothing is lost, and reading
+    // never changes a file.
+    void badInput_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("changesValues");
+
+        QTest::newRow("empty file") << QByteArray() << int(SettingsFileStatus::Truncated) << false;
+        QTest::newRow("newer revision")
+            << QByteArray("3\n99\nx\n") << int(SettingsFileStatus::NewerRevision) << false;
+        QTest::newRow("huge revision") << QByteArray("99999999999999999999999\n1\n")
+                                       << int(SettingsFileStatus::Unreadable) << false;
+        QTest::newRow("first line no number")
+            << QByteArray("Preferences\n57\n") << int(SettingsFileStatus::Unreadable) << false;
+        QTest::newRow("binary rubbish") << QByteArray("\x01\x02\xff\xfe\x00\x10", 6)
+                                        << int(SettingsFileStatus::Unreadable) << false;
+        QTest::newRow("endless first line")
+            << QByteArray(2 * 1024 * 1024, '2') << int(SettingsFileStatus::Unreadable) << false;
+    }
+    void badInput()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, status);
+        QFETCH(bool, changesValues);
+        mvtest::RecordingSink sink;
+        fillPrefs();
+        const QStringList before = prefsSnapshot();
+        writeBytes(data::prefs80Path(), content);
+        const data::SettingsFileResult read = data::ReadPrefs80();
+        QCOMPARE(int(read.status), status);
+        QCOMPARE(prefsSnapshot() != before, changesValues);
+        QCOMPARE(fileBytes(data::prefs80Path()), content);
+        QVERIFY(!App.ReadingPrefs);
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+    void truncatedFileKeepsTheRest()
+    {
+        fillPrefs();
+        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
+        QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
+        const QByteArray cut = lines.mid(0, 30).join('\n'); // up to the main window height
+        writeBytes(data::prefs80Path(), cut);
+        resetAll();
+        QVERIFY(core::CheckSpecialfolders());
+        QVERIFY(data::SetArraySizeMethod());
+        App.PathToDosbox = QStringLiteral("/kept");
+        App.RunDelay = 4;
+        const data::SettingsFileResult read = data::ReadPrefs80();
+        QCOMPARE(read.status, SettingsFileStatus::Truncated);
+        QCOMPARE(App.Wndw2Heigth, qint64(700));
+        QCOMPARE(App.PathToDosbox, QStringLiteral("/kept"));
+        QCOMPARE(App.RunDelay, qint64(4));
+        QCOMPARE(fileBytes(data::prefs80Path()), cut);
+    }
+
+    // A number line without a number means the lines no longer stand where they belong: reading
+    // stops there, and everything after it keeps its value.
+    void numberLineWithoutNumberStopsReading()
+    {
+        fillPrefs();
+        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
+        QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
+        lines[28 - 1] = "wide";
+        writeBytes(data::prefs80Path(), lines.join('\n'));
+        const QByteArray bytes = fileBytes(data::prefs80Path());
+        resetAll();
+        QVERIFY(core::CheckSpecialfolders());
+        QVERIFY(data::SetArraySizeMethod());
+        App.Wndw2Heigth = 123;
+        App.RunDelay = 2;
+        const data::SettingsFileResult read = data::ReadPrefs80();
+        QCOMPARE(read.status, SettingsFileStatus::Damaged);
+        QCOMPARE(read.line, qint64(28));
+        QCOMPARE(read.member, QStringLiteral("Wndw2Width"));
+        QCOMPARE(App.ShowKbdShortcuts, true);
+        QCOMPARE(App.Wndw2Width, qint64(0));
+        QCOMPARE(App.Wndw2Heigth, qint64(123));
+        QCOMPARE(App.RunDelay, qint64(2));
+        QVERIFY(!App.ReadingPrefs);
+        QCOMPARE(fileBytes(data::prefs80Path()), bytes);
+    }
+
+    void newerRevisionIsNeverWrittenOver()
+    {
+        const QByteArray newer("3\nsettings of a newer program\n");
+        writeBytes(data::prefs80Path(), newer);
+        fillPrefs();
+        QCOMPARE(data::ReadPrefs80().status, SettingsFileStatus::NewerRevision);
+        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::NewerRevision);
+        QCOMPARE(fileBytes(data::prefs80Path()), newer);
+    }
+
+    void missingFolderWritesNothing()
+    {
+        mvtest::RecordingSink sink;
+        QVERIFY(QDir(m_folder).removeRecursively());
+        fillPrefs();
+        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::FolderMissing);
+        QVERIFY(!QFileInfo::exists(data::prefs80Path()));
+        QCOMPARE(data::ReadPrefs80().status, SettingsFileStatus::FolderMissing);
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+    void failedWriteIsReported()
+    {
+        mvtest::RecordingSink sink;
+        // A folder in the file's place makes the write fail, even for root.
+        fillPrefs();
+        QVERIFY(QDir().mkdir(data::prefs80Path()));
+        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::WriteFailed);
+        QCOMPARE(sink.messages.size(), 1);
+        QVERIFY(sink.messages.first().startsWith(
+            QStringLiteral("IOException\nSubprogram: 'app.SavePrefs80'")));
+        QVERIFY(QFileInfo(data::prefs80Path()).isDir());
+    }
+
+    void previousFormat_data()
+    {
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<int>("lineCount");
+        QTest::newRow("revision 2") << 2 << 73;
+        QTest::newRow("revision 1") << 1 << 72;
+    }
+    void previousFormat()
+    {
+        QFETCH(int, revision);
+        QFETCH(int, lineCount);
+        const QStringList lines = mvtest::prefs70Lines(revision);
+        QCOMPARE(lines.size(), lineCount);
+        writeBytes(data::prefs70Path(), joinLines(lines, "\r"));
+        App.DontAskTolbrekDate = true;
+        App.TolbrekDate = QStringLiteral("kept");
+        const data::SettingsFileResult read = data::ReadPrefs70();
+        QCOMPARE(read.status, SettingsFileStatus::Done);
+
+        const GameSlot &standard = App.Games[0];
+        QCOMPARE(FixesModul::state().FixNumberofGames, qint64(41));
+        QCOMPARE(App.dbCreationdate, QStringLiteral("2015"));
+        QCOMPARE(App.PathToToolbox[1], QStringLiteral("~/Old Toolbox"));
+        QCOMPARE(App.kbdStandard, QStringLiteral("German"));
+        QCOMPARE(standard.capturesfldr, QStringLiteral("~/OldCaptures"));
+        QCOMPARE(standard.PathToMapper, QStringLiteral("~/old.map"));
+        QCOMPARE(App.LastPrefsTbVar, (std::array<qint64, 2> {1, 2}));
+        QCOMPARE(App.Remember, (std::array<qint64, 6> {20, 21, 22, 23, 24, 25}));
+        QCOMPARE(App.mvminimize, true);
+        QCOMPARE(App.DosbVersionLatest, qint64(73));
+        QCOMPARE(App.AddTerminalLayer[0], true);
+        QCOMPARE(App.CloseConsoleWndw, false);
+        QCOMPARE(App.ShowKbdShortcuts, true);
+        QCOMPARE(App.Wndw2Width, qint64(900));
+        QCOMPARE(App.Wndw2Heigth, qint64(600));
+        QCOMPARE(App.WndwPosH[0], qint64(100));
+        QCOMPARE(App.WndwHeight[1], qint64(121));
+        QCOMPARE(App.WndwWidth[2], qint64(132));
+        QCOMPARE(App.ShTSize[3], qint64(12));
+        QCOMPARE(App.PathToDosbox, QStringLiteral("/old/dosbox"));
+        QCOMPARE(App.CurrentDOSbName, QString());
+        QCOMPARE(App.PathToDbx, QStringLiteral("/old/dbx"));
+        QCOMPARE(App.PathToStaging, revision > 1 ? QStringLiteral("/old/staging") : QString());
+        QCOMPARE(App.PathToLang, QStringLiteral("/old/lang.lng"));
+        QCOMPARE(App.UseLanguageFile, true);
+        QCOMPARE(App.RunDelay, qint64(5));
+        QCOMPARE(standard.MountToolboxDoit, true);
+        QCOMPARE(App.MountToolboxasdrive, QStringLiteral("y:"));
+        QCOMPARE(App.ShowMntDebugVar, false);
+        QCOMPARE(FixesModul::state().fix_lion_ask, true);
+        // The previous format has no Tolbrek lines.
+        QCOMPARE(App.DontAskTolbrekDate, true);
+        QCOMPARE(App.TolbrekDate, QStringLiteral("kept"));
+        // Reading never writes the current format.
+        QVERIFY(!QFileInfo::exists(data::prefs80Path()));
+    }
+
+    void previousFormatNewerRevisionReadsNothing()
+    {
+        QStringList lines = mvtest::prefs70Lines(2);
+        lines[0] = QStringLiteral("3");
+        writeBytes(data::prefs70Path(), joinLines(lines));
+        QCOMPARE(data::ReadPrefs70().status, SettingsFileStatus::NewerRevision);
+        QCOMPARE(App.PathToDosbox, QString());
+        QCOMPARE(FixesModul::state().FixNumberofGames, qint64(0));
+    }
+
+    void saveDuringStartupWaitsUntilItEnds()
+    {
+        fillPrefs();
+        App.DasProgrammStartet = true;
+        data::SavePrefsPreMethod();
+        QVERIFY(App.PrefsSaveDeferred);
+        QVERIFY(!QFileInfo::exists(data::prefs80Path()));
+        QVERIFY(!QFileInfo::exists(data::dosbPrefs80Path()));
+        QVERIFY(!data::SavePrefsAfterStartup());
+
+        App.DasProgrammStartet = false;
+        QVERIFY(data::SavePrefsAfterStartup());
+        QVERIFY(!App.PrefsSaveDeferred);
+        QVERIFY(QFileInfo::exists(data::prefs80Path()));
+        QVERIFY(QFileInfo::exists(data::dosbPrefs80Path()));
+        QVERIFY(!data::SavePrefsAfterStartup());
+    }
+
+    void saveSequenceNamesSlotZerosLayout()
+    {
+        App.Games[0].kbdlayout = QStringLiteral("Belgium");
+        App.Games[20].kbdlayout = QStringLiteral("Albania (No deadkeys)");
+        App.Currentnumber = 20;
+        data::SavePrefsPreMethod();
+        QCOMPARE(App.Currentnumber, qint64(0));
+        QCOMPARE(App.KeybEnglName, QStringLiteral("Belgium"));
+        QVERIFY(fileBytes(data::dosbPrefs80Path()).contains("\nBelgium\n"));
+    }
+};
+
+MV_TEST_MAIN(TestPreferences)
+#include "tst_preferences.moc"

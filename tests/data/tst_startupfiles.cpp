@@ -1,0 +1,474 @@
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include "common/RecordingSink.h"
+#include "common/SettingsFixtures.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppSupportFolders.h"
+#include "data/ArraySizing.h"
+#include "data/Defaults.h"
+#include "data/GamesListReader.h"
+#include "data/GamesListWriter.h"
+#include "data/PreferencesFile.h"
+#include "data/StandardSettingsFile.h"
+#include "data/StartupFiles.h"
+#include "startup/Fixes.h"
+
+using data::SettingsFileStatus;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+void writeLines(const QString &path, const QStringList &lines)
+{
+    QByteArray bytes;
+    for (const QString &line : lines)
+        bytes += line.toUtf8() + '\n';
+    writeBytes(path, bytes);
+}
+
+QByteArray fixture(const char *name)
+{
+    return fileBytes(QStringLiteral(MV_TEST_DATA "/") + QLatin1String(name));
+}
+
+QString gamesList()
+{
+    return data::gamesListFolder() + QStringLiteral("/User's Games8.MvGamesX64");
+}
+
+// The state right after launch, before anything is read: empty slots and the start-up flag set.
+void launch()
+{
+    resetApp();
+    FixesModul::resetState();
+    QVERIFY(core::CheckSpecialfolders());
+    QVERIFY(data::SetArraySizeMethod());
+    App.DasProgrammStartet = true;
+}
+
+// Preferences and a standard profile that differ from the built-in values wherever they can.
+void changeSettings()
+{
+    GameSlot &s = App.Games[0];
+    App.PathToDosbox = QStringLiteral("/usr/bin/dosbox");
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.Configfilename = QStringLiteral("Morvalinth.conf");
+    App.kbdStandard = QStringLiteral("Belgium");
+    App.Remember = {14, 15, 0, 0, 0, 0};
+    App.Wndw2Width = 1100;
+    App.RunDelay = 6;
+    App.MountToolboxasdrive = QStringLiteral("Y:");
+    App.TolbrekDate = QStringLiteral("2022");
+    App.PathToToolbox[1] = QStringLiteral("~/Toolbox");
+    s.capturesfldr = QStringLiteral("~/Captures");
+    s.PathToMapper = QStringLiteral("~/mapper.map");
+    s.MountToolboxDoit = true;
+    s.Drivepathes[1] = QStringLiteral("~/DOS");
+    s.Drivelabels[1] = QStringLiteral("GAMES");
+    s.DrivesMntType[1] = 1;
+    s.CpuCore = QStringLiteral("dynamic");
+    s.CpuCyclType = QStringLiteral("fixed");
+    s.cpucycling = 25000;
+    s.MaxCpuCycles = 60000;
+    s.Memsize = 31;
+    s.SndCard = QStringLiteral("sbpro1");
+    s.MixerLeftCrnt[2] = 55;
+    s.PCSpeakerStr = QStringLiteral("impulse");
+    s.kbdlayout = QStringLiteral("Belgium");
+    s.Joysticktype = QStringLiteral("ch");
+    s.Netserial[1] = QStringLiteral("modem");
+    s.NetListenport[1] = 2323;
+    s.GlideEnabled = true;
+    s.RunAutoexec = true;
+    s.Autoexec[0] = QStringLiteral("mount d ~/cd");
+    s.Autoexec[1] = QStringLiteral("d:");
+    s.MountRamdiskAsDrive = QStringLiteral("S");
+    s.DosVerMajor = QStringLiteral("6");
+    App.Directserialname[0] = QStringLiteral("ttyUSB0");
+    App.CDioctl = true;
+}
+
+// Two games through the games-list writer, one of them with an icon.
+void saveTwoGames()
+{
+    App.NumberOfGames = 15;
+    QVERIFY(data::growForNumberOfGames());
+    for (qint64 s = 1; s <= 13; ++s)
+        App.Games[s].GameTitle = QStringLiteral("Built-in %1").arg(s);
+    App.Games[14].GameTitle = QStringLiteral("Keen");
+    App.Games[15].GameTitle = QStringLiteral("Doom");
+    QVERIFY(data::SaveGamesCurrent().saved());
+}
+
+} // namespace
+
+class TestStartupFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        resetApp();
+        QVERIFY(core::CheckSpecialfolders());
+        QVERIFY(data::SetArraySizeMethod());
+        for (const QString &folder : {data::preferencesFolderPath(), data::gamesListFolder()}) {
+            QDir(folder).removeRecursively();
+            QVERIFY(QDir().mkpath(folder));
+        }
+    }
+
+    void restartGivesTheSavedSettingsBack()
+    {
+        data::SetTabStandard(0);
+        changeSettings();
+        const GameSlot saved = App.Games[0];
+        data::SavePrefsPreMethod();
+        const QByteArray prefs = fileBytes(data::prefs80Path());
+        const QByteArray profile = fileBytes(data::dosbPrefs80Path());
+        QVERIFY(!prefs.isEmpty());
+        QVERIFY(!profile.isEmpty());
+
+        launch();
+        const data::PreferencesChoice choice = data::ReadPreferencesPre();
+        QCOMPARE(choice.preferencesFound, qint64(2));
+        QCOMPARE(choice.standardProfileFound, qint64(4));
+        QCOMPARE(choice.preferences.status, SettingsFileStatus::Done);
+        QCOMPARE(choice.standardProfile.status, SettingsFileStatus::Done);
+        QVERIFY(!choice.variantRepaired);
+
+        const GameSlot &s = App.Games[0];
+        QCOMPARE(App.PathToDosbox, QStringLiteral("/usr/bin/dosbox"));
+        QCOMPARE(App.kbdStandard, QStringLiteral("Belgium"));
+        QCOMPARE(App.Wndw2Width, qint64(1100));
+        QCOMPARE(App.RunDelay, qint64(6));
+        QCOMPARE(App.MountToolboxasdrive, QStringLiteral("Y:"));
+        QCOMPARE(App.TolbrekDate, QStringLiteral("2022"));
+        QCOMPARE(s.capturesfldr, QStringLiteral("~/Captures"));
+        QCOMPARE(s.PathToMapper, QStringLiteral("~/mapper.map"));
+        QVERIFY(s.MountToolboxDoit);
+        // Values the built-in defaults cover as well: the file has the last word.
+        QCOMPARE(s.CpuCore, QStringLiteral("dynamic"));
+        QCOMPARE(s.CpuCyclType, QStringLiteral("fixed"));
+        QCOMPARE(s.MaxCpuCycles, qint64(60000));
+        QCOMPARE(s.Memsize, qint64(31));
+        QCOMPARE(s.SndCard, QStringLiteral("sbpro1"));
+        QCOMPARE(s.MixerLeftCrnt[2], qint64(55));
+        QCOMPARE(s.PCSpeakerStr, QStringLiteral("impulse"));
+        QCOMPARE(s.kbdlayout, QStringLiteral("Belgium"));
+        QCOMPARE(s.Joysticktype, QStringLiteral("ch"));
+        QCOMPARE(s.NetListenport[1], qint64(2323));
+        QVERIFY(s.GlideEnabled);
+        QCOMPARE(s.Autoexec, saved.Autoexec);
+        QCOMPARE(s.Drivepathes, saved.Drivepathes);
+        QCOMPARE(s.MountRamdiskAsDrive, QStringLiteral("S"));
+        QCOMPARE(s.DosVerMajor, QStringLiteral("6"));
+        QCOMPARE(App.Directserialname[0], QStringLiteral("ttyUSB0"));
+        QVERIFY(App.CDioctl);
+        // Values the file does not hold keep their defaults.
+        QCOMPARE(s.VdCard, saved.VdCard);
+        QCOMPARE(s.Loadfix, saved.Loadfix);
+        QCOMPARE(s.ImgBps, saved.ImgBps);
+
+        // Nothing was written while starting, and saving again gives the same files.
+        QVERIFY(!App.PrefsSaveDeferred);
+        QCOMPARE(fileBytes(data::prefs80Path()), prefs);
+        QCOMPARE(fileBytes(data::dosbPrefs80Path()), profile);
+        App.DasProgrammStartet = false;
+        QVERIFY(!data::SavePrefsAfterStartup());
+        data::SavePrefsPreMethod();
+        QCOMPARE(fileBytes(data::prefs80Path()), prefs);
+        QCOMPARE(fileBytes(data::dosbPrefs80Path()), profile);
+    }
+
+    // A DOSBox path without a variant is repaired while the preferences are read; the save that
+    // follows must not replace the stored standard profile with the defaults.
+    void variantRepairSavesOnlyAfterStartup()
+    {
+        data::SetTabStandard(0);
+        changeSettings();
+        App.CurrentDOSbName.clear();
+        data::SavePrefsPreMethod();
+        const QByteArray prefs = fileBytes(data::prefs80Path());
+        const QByteArray profile = fileBytes(data::dosbPrefs80Path());
+
+        launch();
+        const data::PreferencesChoice choice = data::ReadPreferencesPre();
+        QVERIFY(choice.variantRepaired);
+        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
+        QVERIFY(App.PrefsSaveDeferred);
+        QCOMPARE(fileBytes(data::prefs80Path()), prefs);
+        QCOMPARE(fileBytes(data::dosbPrefs80Path()), profile);
+
+        App.DasProgrammStartet = false;
+        QVERIFY(data::SavePrefsAfterStartup());
+        QVERIFY(fileBytes(data::prefs80Path()).contains("\nDOSBox\n"));
+        QCOMPARE(fileBytes(data::dosbPrefs80Path()), profile);
+    }
+
+    void previousFormatsCarryOver()
+    {
+        QStringList prefs7 = mvtest::prefs70Lines(2);
+        writeLines(data::prefs70Path(), prefs7);
+        writeLines(data::dosbPrefs70Path(), mvtest::previousFormatLines(QStringLiteral("4")));
+        const QByteArray before7 = fileBytes(data::prefs70Path());
+        const QByteArray beforeProfile = fileBytes(data::dosbPrefs70Path());
+
+        launch();
+        const data::PreferencesChoice choice = data::ReadPreferencesPre();
+        QCOMPARE(choice.preferencesFound, qint64(1));
+        QCOMPARE(choice.standardProfileFound, qint64(3));
+        QCOMPARE(choice.standardProfile.status, SettingsFileStatus::Done);
+        // The previous preferences name a DOSBox path without a variant.
+        QVERIFY(choice.variantRepaired);
+        QVERIFY(!QFileInfo::exists(data::prefs80Path()));
+        QVERIFY(!QFileInfo::exists(data::dosbPrefs80Path()));
+
+        App.DasProgrammStartet = false;
+        QVERIFY(data::SavePrefsAfterStartup());
+        // The first save writes the current formats from what was read; the old files stay.
+        const QList<QByteArray> prefs8 = fileBytes(data::prefs80Path()).split('\n');
+        QCOMPARE(prefs8.size(), 70);
+        QCOMPARE(prefs8.first(), QByteArray("2"));
+        QCOMPARE(prefs8.at(46 - 1), QByteArray("/old/dosbox"));
+        QCOMPARE(prefs8.at(48 - 1), QByteArray("DOSBox"));
+        launch();
+        data::ReadPreferencesPre();
+        QCOMPARE(App.Games[0].Memsize, qint64(32));
+        QCOMPARE(App.Games[0].Drivepathes[1], QStringLiteral("~/DOS"));
+        QCOMPARE(App.Games[0].kbdlayout, QStringLiteral("German"));
+        QCOMPARE(App.Games[0].Autoexec[0], QStringLiteral("mount c ~/dos"));
+        QCOMPARE(App.PathToDbx, QStringLiteral("/old/dbx"));
+        QCOMPARE(fileBytes(data::prefs70Path()), before7);
+        QCOMPARE(fileBytes(data::dosbPrefs70Path()), beforeProfile);
+    }
+
+    void currentFormatWins()
+    {
+        writeLines(data::prefs70Path(), mvtest::prefs70Lines(2));
+        writeLines(data::dosbPrefs70Path(), mvtest::previousFormatLines(QStringLiteral("4")));
+        data::SetTabStandard(0);
+        changeSettings();
+        data::SavePrefsPreMethod();
+
+        launch();
+        const data::PreferencesChoice choice = data::ReadPreferencesPre();
+        QCOMPARE(choice.preferencesFound, qint64(2));
+        QCOMPARE(choice.standardProfileFound, qint64(4));
+        QCOMPARE(App.PathToDosbox, QStringLiteral("/usr/bin/dosbox"));
+        QCOMPARE(App.Games[0].Memsize, qint64(31));
+        QCOMPARE(App.ReadOldPrefs, qint64(4));
+    }
+
+    void nothingStoredYet()
+    {
+        QVERIFY(QDir(data::preferencesFolderPath()).removeRecursively());
+        launch();
+        GameSlot defaults;
+        const data::PreferencesChoice choice = data::ReadPreferencesPre();
+        QCOMPARE(choice.preferencesFound, qint64(0));
+        QCOMPARE(choice.standardProfileFound, qint64(0));
+        QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
+        QCOMPARE(App.RunDelay, qint64(3));
+        QVERIFY(!App.PrefsSaveDeferred);
+        // Slot 0 holds exactly the built-in defaults.
+        resetApp();
+        QVERIFY(data::SetArraySizeMethod());
+        App.ReadingPrefs = true;
+        data::SetTabStandard(0);
+        defaults = App.Games[0];
+        launch();
+        QVERIFY(QDir(data::preferencesFolderPath()).removeRecursively());
+        data::ReadPreferencesPre();
+        QVERIFY(App.Games[0] == defaults);
+    }
+
+    void repairsAfterReading_data()
+    {
+        QTest::addColumn<qint64>("runDelay");
+        QTest::addColumn<QString>("driveC");
+        QTest::addColumn<qint64>("expectedDelay");
+        QTest::addColumn<QString>("expectedDriveC");
+        QTest::newRow("no delay") << qint64(0) << "~/Games//DOS" << qint64(3) << "~/Games/DOS";
+        QTest::newRow("delay kept") << qint64(5) << "/a///b" << qint64(5) << "/a/b";
+    }
+    void repairsAfterReading()
+    {
+        QFETCH(qint64, runDelay);
+        QFETCH(QString, driveC);
+        QFETCH(qint64, expectedDelay);
+        QFETCH(QString, expectedDriveC);
+        data::SetTabStandard(0);
+        changeSettings();
+        App.RunDelay = runDelay;
+        App.Configfilename = QStringLiteral("Other.conf");
+        App.Games[0].Drivepathes[1] = driveC;
+        data::SavePrefsPreMethod();
+        launch();
+        data::ReadPreferencesPre();
+        QCOMPARE(App.RunDelay, expectedDelay);
+        QCOMPARE(App.Games[0].Drivepathes[1], expectedDriveC);
+        QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
+    }
+
+    void newerPreferencesStayUntouched()
+    {
+        const QByteArray newer("3\n/usr/bin/dosbox\n");
+        writeBytes(data::prefs80Path(), newer);
+        launch();
+        App.PathToDosbox = QStringLiteral("/usr/bin/dosbox");
+        const data::PreferencesChoice choice = data::ReadPreferencesPre();
+        QCOMPARE(choice.preferences.status, SettingsFileStatus::NewerRevision);
+        QVERIFY(!choice.variantRepaired);
+        QVERIFY(!App.PrefsSaveDeferred);
+        App.DasProgrammStartet = false;
+        data::SavePrefsPreMethod();
+        QCOMPARE(fileBytes(data::prefs80Path()), newer);
+        QVERIFY(QFileInfo::exists(data::dosbPrefs80Path()));
+    }
+
+    // Something in the current file's place that cannot be read as one: the previous is read.
+    void unreadableCurrentPreferencesFallBack()
+    {
+        writeLines(data::prefs70Path(), mvtest::prefs70Lines(2));
+        QVERIFY(QDir().mkdir(data::prefs80Path()));
+        launch();
+        const data::PreferencesChoice choice = data::ReadPreferencesPre();
+        QCOMPARE(choice.preferencesFound, qint64(1));
+        QCOMPARE(App.PathToDosbox, QStringLiteral("/old/dosbox"));
+    }
+
+    void noGamesList()
+    {
+        mvtest::RecordingSink sink;
+        const data::GamesListChoice choice = data::ReadGamesPre();
+        QCOMPARE(choice.found, qint64(0));
+        QCOMPARE(App.CurrentSelList, QStringLiteral("Games included"));
+        QCOMPARE(App.NumberOfGames, qint64(0));
+        QVERIFY(!App.GameslistCopyExists);
+        QVERIFY(!choice.restoredFromCopy);
+        QVERIFY(App.ReadingPrefs);
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+    void currentGamesList()
+    {
+        saveTwoGames();
+        App.Games[3].Gameicofile = QStringLiteral("tool.ico");
+        resetApp();
+        QVERIFY(core::CheckSpecialfolders());
+        QVERIFY(data::SetArraySizeMethod());
+        // The Toolbox lists, read before the games list, fill the built-in slots.
+        for (qint64 s = 1; s <= 13; ++s)
+            App.Games[s].GameTitle = QStringLiteral("Built-in %1").arg(s);
+        App.Games[3].Gameicofile = QStringLiteral("tool.ico");
+        App.GamesHasBeenSaved = true;
+        const data::GamesListChoice choice = data::ReadGamesPre();
+        QCOMPARE(choice.found, qint64(2));
+        QVERIFY(choice.list.ok());
+        QCOMPARE(App.CurrentSelList, QStringLiteral("User's Games"));
+        QVERIFY(App.NumberOfGames >= 15);
+        QCOMPARE(App.Games[15].GameTitle, QStringLiteral("Doom"));
+        // A Toolbox entry's icon counts.
+        QVERIFY(App.GameIcoisAvailable[1]);
+        // Read whole and needing no repair: nothing to write back at quit.
+        QVERIFY(App.GamesHasBeenSaved);
+        // The repairs after loading may have written the list again; it holds the same games.
+        launch();
+        QVERIFY(data::ReadGamesPre().list.ok());
+        QCOMPARE(App.Games[14].GameTitle, QStringLiteral("Keen"));
+        QCOMPARE(App.Games[15].GameTitle, QStringLiteral("Doom"));
+    }
+
+    void previousFormatGamesListIsKept()
+    {
+        mvtest::RecordingSink sink;
+        const QString previous
+            = data::gamesListFolder() + QStringLiteral("/User's Games.mv_games_x64");
+        const QByteArray content("1\n15\nsome game\n");
+        writeBytes(previous, content);
+        const data::GamesListChoice choice = data::ReadGamesPre();
+        QCOMPARE(choice.found, qint64(1));
+        QVERIFY(choice.previousFormatNotRead);
+        QCOMPARE(sink.messages.size(), 1);
+        QVERIFY(App.DontSaveGames);
+
+        // Adding a game and quitting writes no list that would hide the earlier one.
+        App.NumberOfGames = 14;
+        QVERIFY(data::growForNumberOfGames());
+        App.Games[14].GameTitle = QStringLiteral("New");
+        QCOMPARE(data::SaveGamesCurrent().status, data::GamesListSaveResult::Status::Blocked);
+        QVERIFY(!QFileInfo::exists(gamesList()));
+        QCOMPARE(fileBytes(previous), content);
+    }
+
+    void damagedListIsRestoredFromItsCopy()
+    {
+        mvtest::RecordingSink sink;
+        const QByteArray damaged("2\nfifteen\n");
+        writeBytes(gamesList(), damaged);
+        const QString copy
+            = data::gamesListFolder() + QStringLiteral("/User's Games8 Copy.MvGamesX64");
+        writeBytes(copy, fixture("gameslist-two-games.MvGamesX64"));
+
+        const data::GamesListChoice choice = data::ReadGamesPre();
+        QCOMPARE(choice.found, qint64(2));
+        QVERIFY(choice.restoredFromCopy);
+        QVERIFY(App.NumberOfGames > 0);
+        QCOMPARE(App.Games[14].ProfilShortname, QStringLiteral("KEEN4"));
+        QVERIFY(sink.messages.contains(data::gamesListRestoredText()));
+        // The list that could not be read is kept whole beside the restored one.
+        QCOMPARE(fileBytes(choice.damagedListKeptAs), damaged);
+        QVERIFY(fileBytes(gamesList()).startsWith("2\n"));
+        QVERIFY(!App.DontSaveGames);
+
+        launch();
+        QCOMPARE(data::ReadGamesPre().list.status, data::GamesListReadResult::Status::Read);
+        QCOMPARE(App.Games[14].ProfilShortname, QStringLiteral("KEEN4"));
+    }
+
+    void newerListIsNotReplaced()
+    {
+        mvtest::RecordingSink sink;
+        const QByteArray newer("3\n15\n");
+        writeBytes(gamesList(), newer);
+        writeBytes(data::gamesListFolder() + QStringLiteral("/User's Games8 Copy.MvGamesX64"),
+                   fixture("gameslist-two-games.MvGamesX64"));
+        const data::GamesListChoice choice = data::ReadGamesPre();
+        QCOMPARE(choice.list.status, data::GamesListReadResult::Status::Newer);
+        QVERIFY(!choice.restoredFromCopy);
+        QCOMPARE(App.NumberOfGames, qint64(0));
+        QCOMPARE(fileBytes(gamesList()), newer);
+        QVERIFY(App.DontSaveGames);
+    }
+
+    // The sensitivities suit one emulator or another; they stay as stored and are bounded where
+    // they are shown and written.
+    void mouseSensitivityStaysAsStored()
+    {
+        App.dbCreationdate = QStringLiteral("2021");
+        App.Games[0].MouseSensH = 1500;
+        App.Games[20].MouseSensV = 0;
+        data::ReadGamesPre();
+        QCOMPARE(App.Games[0].MouseSensH, qint64(1500));
+        QCOMPARE(App.Games[20].MouseSensV, qint64(0));
+    }
+};
+
+MV_TEST_MAIN(TestStartupFiles)
+#include "tst_startupfiles.moc"

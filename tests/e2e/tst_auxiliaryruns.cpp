@@ -1,0 +1,140 @@
+// Auxiliary runs of the real DOSBox, headless: the CD-drive count waits for a key until the
+// program's quit path ends it, and a game's settings adapted to DOSBox 0.74-3 are all taken.
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "common/RealDosbox.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "emulator/AuxiliaryRuns.h"
+#include "emulator/CommandLine.h"
+#include "emulator/EmulatorAdaptation.h"
+#include "emulator/EmulatorHooks.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/PlainDosboxCheck.h"
+#include "emulator/VersionQuery.h"
+#include "platform/ModifierKeys.h"
+
+using namespace emulator;
+
+namespace {
+
+QProcessEnvironment headless(const QString &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("SDL_VIDEODRIVER", "dummy");
+    env.insert("SDL_AUDIODRIVER", "dummy");
+    env.insert("HOME", home);
+    return env;
+}
+
+// The real DOSBox chosen the way the program chooses it.
+void chooseRealDosbox()
+{
+    resetApp();
+    App.DosbVersionLatest = 74;
+    App.PathToDosbox = mvtest::realDosbox();
+    Checkversion();
+}
+
+} // namespace
+
+class TestAuxiliaryRuns : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        clearVersionQueryCache();
+        ModifierKeys::setOptionKeyForTesting(false);
+        resetHooks();
+        EmulatorProcesses::forgetAll();
+    }
+
+    void cdCountWaitsUntilQuit()
+    {
+        MV_REQUIRE_DOSBOX();
+        chooseRealDosbox();
+        QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
+        QTemporaryDir home;
+        QTemporaryDir drive;
+        CommandLine line = executableForCurrentVariant();
+        QVERIFY2(line.canStart(), qPrintable(line.error));
+        line.workingDirectory = drive.path();
+        // Before the job itself: a drive to leave a trace on, and the drive list written there.
+        line.arguments << "-c" << QString("mount m \"%1\"").arg(drive.path()) << "-c"
+                       << "mount -cd > m:\\CD.TXT";
+        CountCDDrivesAddCmd(line);
+
+        AuxiliaryRun run;
+        run.setEnvironment(headless(home.path()));
+        QSignalSpy finished(&run, &AuxiliaryRun::finished);
+        QSignalSpy failed(&run, &AuxiliaryRun::failed);
+        QVERIFY(run.start(line));
+        const QString listing = drive.path() + "/CD.TXT";
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(listing).size() > 0, 20000);
+        QFile file(listing);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("CDROMs found"));
+
+        // The job now waits for a key: DOSBox keeps running until the program quits it.
+        QTest::qWait(500);
+        QVERIFY(run.isRunning());
+        CheckWhDbisRunningMethod();
+        QVERIFY(App.DbCurrentlyRunsVar);
+        KillDOSBoxMethod();
+        QVERIFY(!run.isRunning());
+        CheckWhDbisRunningMethod();
+        QVERIFY(!App.DbCurrentlyRunsVar);
+        QTRY_COMPARE(finished.size(), 1);
+        QVERIFY(failed.isEmpty());
+        const QStringList complaints = mvtest::dosboxComplaints(finished.first().at(2).toString());
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join('\n')));
+    }
+
+    void adaptedSettingsAreTaken()
+    {
+        MV_REQUIRE_DOSBOX();
+        chooseRealDosbox();
+        const EmulatorFacts facts = currentEmulatorFacts();
+        QCOMPARE(facts.vv, qint64(74));
+        // Values chosen for other emulators.
+        GameSlot game;
+        game.machinetype = "vga";
+        game.SdlOutput = "texture";
+        game.Scalertype = "hardware3x";
+        game.SndCard = "sb16vibra";
+        game.CpuType = "pentium_iii";
+        game.MixerRate = 12345;
+        game.MixerBuffersize = 600;
+        game.MixerPrebuffer = 7;
+        game.Joysticktype = "wheel";
+        GameSlot adapted = SetDisplayCurrent(game, facts);
+        adapted = SetInputDevCurrent(adapted, facts);
+        adapted = SetMixerCurrent(adapted, facts);
+        adapted = WriteConfPre(adapted, facts, GameSlot {});
+        QCOMPARE(game.machinetype, QString("vga"));
+
+        QTemporaryDir dir;
+        const QString conf
+            = QString("[sdl]\noutput=%1\n[dosbox]\nmachine=%2\n[render]\nscaler=%3\n"
+                      "[cpu]\ncputype=%4\n[mixer]\nrate=%5\nblocksize=%6\nprebuffer=%7\n"
+                      "[sblaster]\nsbtype=%8\n[joystick]\njoysticktype=%9\n"
+                      "[autoexec]\nmount m \"%10\"\necho ok > m:\\MARK.TXT\nexit\n")
+                  .arg(adapted.SdlOutput, adapted.machinetype, adapted.Scalertype, adapted.CpuType)
+                  .arg(adapted.MixerRate)
+                  .arg(adapted.MixerBuffersize)
+                  .arg(adapted.MixerPrebuffer)
+                  .arg(adapted.SndCard, adapted.Joysticktype, dir.path());
+        const mvtest::DosboxRun result = mvtest::runDosboxConf(conf, dir.path());
+        QVERIFY(result.finished);
+        QVERIFY(QFileInfo::exists(dir.path() + "/MARK.TXT"));
+        const QStringList complaints = mvtest::dosboxComplaints(result.output);
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join('\n') + '\n' + conf));
+    }
+};
+
+MV_TEST_MAIN(TestAuxiliaryRuns)
+#include "tst_auxiliaryruns.moc"

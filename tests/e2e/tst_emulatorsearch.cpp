@@ -1,0 +1,57 @@
+// The start-up search on this machine: Debian's dosbox on the search path is found and classified.
+
+#include <QTest>
+
+#include "common/RealDosbox.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "emulator/EmulatorHooks.h"
+#include "emulator/EmulatorSearch.h"
+#include "emulator/NumericVersion.h"
+#include "emulator/VersionQuery.h"
+#include "platform/EmulatorLocations.h"
+#include "platform/FileDates.h"
+#include "platform/ModifierKeys.h"
+
+using namespace emulator;
+
+class TestEmulatorSearch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        resetApp();
+        App.DosbVersionLatest = 74;
+        clearVersionQueryCache();
+        ModifierKeys::setOptionKeyForTesting(false);
+    }
+
+    void findsDebianDosbox()
+    {
+        MV_REQUIRE_DOSBOX();
+        // No Applications folders: the executable on the search path is what is found.
+        QTemporaryDir none;
+        EmulatorLocations::setApplicationFoldersForTesting(none.path() + "/a", none.path() + "/b");
+        App.DasProgrammStartet = true;
+        CheckForDOSBoxPre();
+        EmulatorLocations::setApplicationFoldersForTesting(std::nullopt, std::nullopt);
+        SetVV();
+        const QString dosbox = mvtest::realDosbox();
+        QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
+        QCOMPARE(App.PathToDosbox, dosbox);
+        QCOMPARE(App.dosboxversion[1], QString("74"));
+        QCOMPARE(App.vv, qint64(74));
+        QVERIFY(App.DosbMbStr.isEmpty());
+        QVERIFY(!App.Dosboxisanapp);
+        QVERIFY(App.Dosboxisanappstring.isEmpty());
+        QCOMPARE(App.dbCreationdate, FileDates::creationYearText(dosbox));
+        QVERIFY(App.CopyrString.contains("DOSBox Team"));
+        if (dosbox == QLatin1String("/usr/bin/dosbox"))
+            QCOMPARE(App.dbCreationdate.size(), 4);
+    }
+};
+
+MV_TEST_MAIN(TestEmulatorSearch)
+#include "tst_emulatorsearch.moc"

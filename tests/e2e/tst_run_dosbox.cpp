@@ -1,0 +1,278 @@
+// The runs as the real DOSBox 0.74-3 takes them: a program that is not listed, plain DOSBox with
+// its "-c" commands, more commands than DOSBox runs from its command line, and a listed game with
+// its configuration file. Each run is judged by what the guest wrote and by DOSBox's own output.
+
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "common/RealDosbox.h"
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "data/Defaults.h"
+#include "emulator/ConsoleWindow.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
+#include "emulator/Launcher.h"
+#include "emulator/NonListedRun.h"
+#include "emulator/PlainRun.h"
+#include "emulator/RunCommands.h"
+#include "emulator/RunGame.h"
+#include "mounting/BaseDriveC.h"
+#include "mounting/MountState.h"
+#include "preferences/PreferencesModul.h"
+
+using namespace emulator;
+
+namespace {
+
+bool waitForEnd(EmulatorRun *run, int ms = 30000)
+{
+    if (!run)
+        return false;
+    if (run->hasEnded())
+        return true;
+    QSignalSpy spy(run, &EmulatorRun::ended);
+    return spy.wait(ms) || run->hasEnded();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size();
+}
+
+QString readText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+// The file DOS wrote, whatever letter case DOSBox gave its name.
+QString readDosFile(const QString &folder, const QString &name)
+{
+    for (const QString &entry : QDir(folder).entryList(QDir::Files)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return readText(QDir(folder).filePath(entry));
+    }
+    return {};
+}
+
+} // namespace
+
+class TestRunDosbox : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<mvtest::RecordingSink> m_sink;
+
+    QString consoleText() const
+    {
+        ConsoleWndw *w = ConsoleWndw::openWindow();
+        return w ? w->EditField1->toPlainText() : QString();
+    }
+
+    // The run ended by itself and well, DOSBox took everything it was given, and the console
+    // holds the end.
+    void verifyGoodEnd(EmulatorRun *run)
+    {
+        QVERIFY(run);
+        QVERIFY2(waitForEnd(run), qPrintable(run->output()));
+        QVERIFY2(run->endedWell(), qPrintable(run->output()));
+        QVERIFY2(mvtest::dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));
+        QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
+        QVERIFY2(consoleText().contains(QStringLiteral("exit status 0")),
+                 qPrintable(consoleText()));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("SDL_VIDEODRIVER", "dummy");
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        ConsoleWndw::followRuns();
+    }
+
+    void init()
+    {
+        MV_REQUIRE_DOSBOX();
+        resetApp();
+        EmulatorProcesses::forgetAll();
+        Runs::instance().clear();
+        MountModul::state() = MountModul::MountState {};
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
+        App.PathToConfigurations = m_dir->filePath(QStringLiteral("support/Conf it's $dir"));
+        QVERIFY(QDir().mkpath(App.PathToConfigurations));
+        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.PathToDosbox = mvtest::realDosbox();
+        App.dosboxversion[1] = QStringLiteral("74");
+        App.DosbVersionLatest = 74;
+        App.MountToolboxasdrive = QStringLiteral("T:");
+        App.CurrentSelList = QStringLiteral("User's Games");
+        App.Games.resize(30);
+        App.NumberOfGames = 20;
+        data::SetTabStandard(0);
+        data::SetTabStandard(20);
+        App.Games[0].KbdLayoutlistindex = 0;
+        App.Games[20].GameTitle = QStringLiteral("Keen");
+        App.Games[20].ProfilShortname = QStringLiteral("Keen");
+        App.AddTerminalLayer[0] = true;
+        App.CloseConsoleWndw = false;
+        m_sink = std::make_unique<mvtest::RecordingSink>();
+    }
+
+    void cleanup()
+    {
+        for (EmulatorRun *run : Runs::instance().running()) {
+            run->quit(500);
+            waitForEnd(run, 5000);
+        }
+        if (ConsoleWndw *w = ConsoleWndw::openWindow())
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Runs::instance().clear();
+        m_sink.reset();
+    }
+
+    void nonListedBatchProgram_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("plain folder") << "DOS/GAME";
+        QTest::newRow("blank, quote and $") << "My DOS/Game it's $HOME";
+        QTest::newRow("letters of other languages, ; and `") << "Spiele für DOS; `x`";
+    }
+
+    void nonListedBatchProgram()
+    {
+        QFETCH(QString, folder);
+        const QString full = QDir::homePath() + QLatin1Char('/') + folder;
+        QVERIFY(writeFile(full + QStringLiteral("/RUN.BAT"),
+                          "@echo off\r\necho %1 %2> C:\\MARKER.TXT\r\nexit\r\n"));
+        App.Games[0].PathToGameFldr = QStringLiteral("~/") + folder + QLatin1Char('/');
+        App.Games[0].GameExefile = QStringLiteral("RUN.BAT");
+        App.Games[0].GameParamsText[0] = QStringLiteral("hello 100%");
+        App.Games[0].machinetype = QStringLiteral("vga");
+        App.Games[0].frameskip = 2;
+
+        EmulatorRun *run = RunAnotherGame();
+        verifyGoodEnd(run);
+        QCOMPARE(readDosFile(full, QStringLiteral("MARKER.TXT")).trimmed(),
+                 QStringLiteral("hello 100%"));
+    }
+
+    void plainDosboxCommands()
+    {
+        const QString base = QDir::homePath() + QStringLiteral("/Base C it's $x");
+        QVERIFY(QDir().mkpath(base));
+        App.Games[0].DrivesMntType[1] = 1;
+        App.Games[0].Drivepathes[1] = base;
+        App.IncludeCinPlainDOSbox = true;
+        App.Games[0].machinetype = QStringLiteral("svga_s3");
+        App.Games[0].frameskip = 3;
+        App.Games[0].KbdLayoutlistindex = 2;
+        App.KbdShortname = QStringLiteral("gr");
+        mounting::CheckBaseDriveCName();
+        QVERIFY(!App.BaseDrivecName.isEmpty());
+
+        // As the runs of opened folders do: their own commands behind the plain command line.
+        CommandLine line = SetDosbox();
+        addCommand(line, QStringLiteral("config -get render frameskip> C:\\MARKER.TXT"));
+        addCommand(line, QStringLiteral("exit"));
+        QVERIFY(line.arguments.contains(QStringLiteral("-machine")));
+        EmulatorRun *run = startRun(line, 0);
+        verifyGoodEnd(run);
+        QCOMPARE(readDosFile(base, QStringLiteral("MARKER.TXT")).trimmed(), QStringLiteral("3"));
+    }
+
+    void moreCommandsThanTheCommandLineTakes()
+    {
+        const QString base = QDir::homePath() + QStringLiteral("/Many");
+        QVERIFY(QDir().mkpath(base));
+        App.Games[0].DrivesMntType[1] = 1;
+        App.Games[0].Drivepathes[1] = base;
+        App.IncludeCinPlainDOSbox = true;
+        mounting::CheckBaseDriveCName();
+
+        CommandLine line = SetDosbox();
+        for (int i = 1; i <= 12; ++i)
+            addCommand(line, QStringLiteral("echo %1>> C:\\COUNT.TXT").arg(i));
+        addCommand(line, QStringLiteral("exit"));
+        QVERIFY(dosCommands(line).size() > 11);
+        EmulatorRun *run = startRun(line, 0);
+        verifyGoodEnd(run);
+        const QStringList counted = readDosFile(base, QStringLiteral("COUNT.TXT"))
+                                        .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(counted.size(), 12);
+        QCOMPARE(counted.last().trimmed(), QStringLiteral("12"));
+    }
+
+    void plainRunFromTheMenuStartsAndQuits()
+    {
+        App.Games[0].machinetype = QStringLiteral("vga");
+        App.Securemode = true;
+        QPointer<EmulatorRun> run = RunDosbox();
+        QVERIFY(run);
+        // Its messages reach the console while it runs, not only when it ends.
+        QTRY_VERIFY_WITH_TIMEOUT(consoleText().contains(QStringLiteral("CONFIG:")), 15000);
+        QVERIFY2(run->isRunning(), qPrintable(run->output()));
+        KillDOSBoxMethod();
+        QVERIFY(waitForEnd(run, 10000));
+        QVERIFY2(run->output().contains(QStringLiteral("CONFIG:")), qPrintable(run->output()));
+        QVERIFY2(mvtest::dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));
+        QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
+    }
+
+    void listedGameReadsItsConfiguration()
+    {
+        // The game's drive C is its folder; the configuration file lies in a folder whose name
+        // has a blank, a quote and a "$".
+        const QString folder = QDir::homePath() + QStringLiteral("/Games/KEEN");
+        QVERIFY(QDir().mkpath(folder));
+        GameSlot &game = App.Games[20];
+        game.PathToGameFldr = QStringLiteral("~/Games/KEEN/");
+        game.GameExefile = QStringLiteral("KEEN.EXE");
+        game.DrivesMntType[1] = 1;
+        game.Mntnumber = 0;
+        App.CurrentSelGame = 20;
+        App.Securemode = true;
+
+        RunGamePre();
+        QPointer<EmulatorRun> run = RunGame();
+        QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+        const QString conf
+            = QDir(App.PathToConfigurations).filePath(QStringLiteral("Keen/Keen.conf"));
+        QCOMPARE(run->commandLine().arguments, (QStringList {"-conf", conf}));
+        QTRY_VERIFY_WITH_TIMEOUT(run->output().contains(QStringLiteral("config file ") + conf)
+                                     || run->hasEnded(),
+                                 15000);
+        QVERIFY2(run->isRunning(), qPrintable(run->output()));
+        run->quit(2000);
+        QVERIFY(waitForEnd(run, 10000));
+        QVERIFY2(run->output().contains(QStringLiteral("config file ") + conf),
+                 qPrintable(run->output()));
+        QVERIFY2(mvtest::dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));
+    }
+
+    void missingEmulatorStartsNothing()
+    {
+        App.PathToDosbox = m_dir->filePath(QStringLiteral("no dosbox here"));
+        App.Games[0].PathToGameFldr = QStringLiteral("~/");
+        App.Games[0].GameExefile = QStringLiteral("RUN.BAT");
+        QVERIFY(!RunAnotherGame());
+        QCOMPARE(m_sink->messages.size(), 1);
+        QVERIFY(m_sink->messages.first().startsWith(PreferencesModul::CantFindDosbText()));
+        QVERIFY(!Runs::instance().current());
+        QVERIFY(EmulatorProcesses::running().isEmpty());
+        QVERIFY(!ConsoleWndw::openWindow());
+    }
+};
+
+MV_TEST_MAIN(TestRunDosbox)
+#include "tst_run_dosbox.moc"

@@ -1,0 +1,381 @@
+// The executable at the head of every emulator run, the auxiliary jobs' arguments, and auxiliary
+// runs started through the fake emulator.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "EmulatorFixtures.h"
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "emulator/AuxiliaryRuns.h"
+#include "emulator/CommandLine.h"
+#include "emulator/EmulatorProcesses.h"
+#include "platform/FileManager.h"
+#include "preferences/PreferencesModul.h"
+
+using namespace emulator;
+
+namespace {
+
+QString makeExecutable(const QString &path)
+{
+    mvtest::writeFile(path, "#!/bin/sh\n");
+    QFile::setPermissions(path,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+QJsonObject readRecord(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        resetApp();
+        resetHooks();
+        EmulatorProcesses::forgetAll();
+    }
+
+    void executableByVariant_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("stored"); // relative to the test folder; "" = empty
+        QTest::addColumn<QString>("inside"); // App.Dosboxisanappstring
+        QTest::addColumn<QString>("executable"); // relative to the test folder; "" = cannot start
+        QTest::newRow("DOSBox bundle") << "DOSBox"
+                                       << "/A/DOSBox.app"
+                                       << "/Contents/MacOS/DOSBox"
+                                       << "/A/DOSBox.app/Contents/MacOS/DOSBox";
+        QTest::newRow("DOSBox executable") << "DOSBox"
+                                           << "/bin/dosbox"
+                                           << ""
+                                           << "/bin/dosbox";
+        QTest::newRow("executable whatever the inside part") << "dosbox"
+                                                             << "/bin/dosbox"
+                                                             << "/Contents/MacOS/DOSBox"
+                                                             << "/bin/dosbox";
+        QTest::newRow("wrapper")
+            << "AppleScriptWrapper"
+            << "/A/DOSBoxApp.app"
+            << "/Contents/Resources/Files/DOSBox.app/Contents/MacOS/DOSBox"
+            << "/A/DOSBoxApp.app/Contents/Resources/Files/DOSBox.app/Contents/MacOS/DOSBox";
+        QTest::newRow("DbLv") << "DbLv"
+                              << "/A/DOSBoxLOVE.app"
+                              << "/Contents/MacOS/dosboxlove"
+                              << "/A/DOSBoxLOVE.app/Contents/MacOS/dosboxlove";
+        QTest::newRow("DbxApp") << "DbxApp"
+                                << "/A/dosbox-x.app"
+                                << "/Contents/MacOS/dosbox-x"
+                                << "/A/dosbox-x.app/Contents/MacOS/dosbox-x";
+        QTest::newRow("Dbx as DbxApp") << "Dbx"
+                                       << "/A/dosbox-x.app"
+                                       << "/Contents/MacOS/dosbox-x"
+                                       << "/A/dosbox-x.app/Contents/MacOS/dosbox-x";
+        QTest::newRow("DbxExec ignores the inside part") << "DbxExec"
+                                                         << "/bin/dosbox-x"
+                                                         << "/Contents/MacOS/x"
+                                                         << "/bin/dosbox-x";
+        QTest::newRow("Boxer") << "Boxer"
+                               << "/A/Boxer.app"
+                               << ""
+                               << "/A/Boxer.app/Contents/MacOS/Boxer";
+        QTest::newRow("DBGL") << "DBGL"
+                              << "/A/DBGL.app"
+                              << ""
+                              << "/A/DBGL.app/Contents/Resources/DOSBox.app/Contents/MacOS/DOSBox";
+        QTest::newRow("Staging bundle") << "Staging"
+                                        << "/A/DOSBox Staging.app"
+                                        << ""
+                                        << "/A/DOSBox Staging.app/Contents/MacOS/dosbox";
+        QTest::newRow("Staging executable") << "Staging"
+                                            << "/bin/dosbox-staging"
+                                            << ""
+                                            << "/bin/dosbox-staging";
+        QTest::newRow("Vadi") << "Vadi"
+                              << "/A/DOSBox 0.74_i386/dosbox"
+                              << "/x"
+                              << "/A/DOSBox 0.74_i386/dosbox";
+        QTest::newRow("empty path") << "DOSBox"
+                                    << ""
+                                    << "/Contents/MacOS/DOSBox"
+                                    << "";
+        QTest::newRow("missing emulator") << "DOSBox"
+                                          << "/gone/DOSBox.app"
+                                          << "/Contents/MacOS/DOSBox"
+                                          << "";
+        QTest::newRow("no variant") << ""
+                                    << "/bin/dosbox"
+                                    << ""
+                                    << "";
+    }
+    void executableByVariant()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, stored);
+        QFETCH(QString, inside);
+        QFETCH(QString, executable);
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        for (const char *file :
+             {"/A/DOSBox.app/Contents/MacOS/DOSBox", "/bin/dosbox", "/bin/dosbox-x",
+              "/bin/dosbox-staging",
+              "/A/DOSBoxApp.app/Contents/Resources/Files/DOSBox.app/Contents/MacOS/DOSBox",
+              "/A/DOSBoxLOVE.app/Contents/MacOS/dosboxlove",
+              "/A/dosbox-x.app/Contents/MacOS/dosbox-x", "/A/Boxer.app/Contents/MacOS/Boxer",
+              "/A/DBGL.app/Contents/Resources/DOSBox.app/Contents/MacOS/DOSBox",
+              "/A/DOSBox Staging.app/Contents/MacOS/dosbox", "/A/DOSBox 0.74_i386/dosbox"})
+            makeExecutable(root + QLatin1String(file));
+        const QString path = stored.isEmpty() ? QString() : root + stored;
+        App.CurrentDOSbName = variant;
+        App.PathToDosbox = App.PathToDbLv = App.PathToDbx = App.PathToBoxer = App.PathToDbgl
+            = App.PathToStaging = App.PathToVadi = path;
+        App.Dosboxisanappstring = inside;
+        App.Boxerappstring = "/Contents/MacOS/Boxer";
+        const CommandLine line = executableForCurrentVariant();
+        if (executable.isEmpty()) {
+            QVERIFY(!line.canStart());
+            QCOMPARE(line.error, PreferencesModul::CantFindDosbText());
+        } else {
+            QVERIFY2(line.canStart(), qPrintable(line.error));
+            QCOMPARE(line.program, root + executable);
+        }
+        QVERIFY(line.arguments.isEmpty());
+        if (variant == "Vadi")
+            QVERIFY(App.Dosboxisanappstring.isEmpty());
+    }
+
+    void homeRelativePathIsExpanded()
+    {
+        const QString exe = makeExecutable(QDir::homePath() + "/emulators/dosbox");
+        App.CurrentDOSbName = "DOSBox";
+        App.PathToDosbox = "~/emulators/dosbox";
+        QCOMPARE(SetAusfuehrenDb().program, exe);
+    }
+
+    void setAusfuehrenDbServesItsOwnVariantsOnly()
+    {
+        for (const char *other : {"Staging", "Boxer", "DBGL", "Vadi"}) {
+            App.CurrentDOSbName = other;
+            App.PathToDosbox = "/usr/bin/dosbox";
+            QVERIFY(!SetAusfuehrenDb().canStart());
+        }
+    }
+
+    void displayText()
+    {
+        CommandLine line;
+        line.program = "/Applications/DOSBox.app/Contents/MacOS/DOSBox";
+        line.arguments
+            = {"-c", "mount c \"/home/ann/DOS Games\"", "-conf", "/tmp/a b.conf", "-noautoexec"};
+        QCOMPARE(
+            line.displayText(),
+            QString("/Applications/DOSBox.app/Contents/MacOS/DOSBox -c \"mount c \\\"/home/ann/DOS "
+                    "Games\\\"\" -conf \"/tmp/a b.conf\" -noautoexec"));
+    }
+
+    void helpCommand_data()
+    {
+        QTest::addColumn<bool>("all");
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("help") << false << QStringList {} << QStringList {"-c", "help"};
+        QTest::newRow("help /all") << true << QStringList {} << QStringList {"-c", "help /all"};
+        QTest::newRow("once") << false << QStringList {"-c", "HELP"} << QStringList {"-c", "HELP"};
+    }
+    void helpCommand()
+    {
+        QFETCH(bool, all);
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        App.DosbHelpAllVar = all;
+        CommandLine line;
+        line.program = "/opt/Help/dosbox"; // "help" in the emulator's own path does not count
+        line.arguments = before;
+        AddRunHelpCmdMethod(line);
+        QCOMPARE(line.arguments, after);
+        QCOMPARE(App.LastMethod, QString("app.AddRunHelpCmdMethod"));
+    }
+
+    void countAndMidiCommands()
+    {
+        CommandLine line;
+        line.program = "/usr/bin/dosbox";
+        CountCDDrivesAddCmd(line);
+        QCOMPARE(line.arguments,
+                 (QStringList {"-c", "cls", "-c", "mount -cd", "-c", "@pause", "-c", "exit"}));
+        CommandLine midi;
+        midi.program = "/usr/bin/dosbox-staging";
+        ListMidiAddCmd(midi);
+        QCOMPARE(
+            midi.arguments,
+            (QStringList {"-c", "cls", "-c", "mixer /listmidi", "-c", "@pause", "-c", "exit"}));
+        QCOMPARE(App.LastMethod, QString("app.ListMidiAddCmd"));
+        QVERIFY(!midi.displayText().contains("-conf"));
+    }
+
+    void vadiJobsGoIntoItsConfiguration()
+    {
+        int written = 0;
+        QString job;
+        hooks().writeConfchr = [&] {
+            ++written;
+            job = App.VadiCmd;
+            QCOMPARE(App.CurrentSelGame, qint64(0));
+            QCOMPARE(App.csg, qint64(0));
+        };
+        App.CurrentDOSbName = "vadi";
+        App.CurrentSelGame = 17;
+        CommandLine line;
+        line.program = "/x/dosbox";
+        AddRunHelpCmdMethod(line);
+        QCOMPARE(job, QString("RunHelpCmd"));
+        CountCDDrivesAddCmd(line);
+        QCOMPARE(job, QString("CountCD"));
+        App.CurrentSelGame = 17;
+        ListMidiAddCmd(line);
+        QCOMPARE(job, QString("ListMIDI"));
+        QCOMPARE(written, 3);
+        QVERIFY(line.arguments.isEmpty());
+        QCOMPARE(App.CurrentSelPrevgame, qint64(17));
+    }
+
+    void runAnotherGameVadiPutsTheSelectionBack()
+    {
+        QTemporaryDir dir;
+        const QString record = dir.path() + "/record.json";
+        qputenv("MV_FAKE_RECORD", record.toLocal8Bit());
+        const QString vadi = dir.path() + "/DOSBox_i386/dosbox";
+        QDir().mkpath(dir.path() + "/DOSBox_i386");
+        QVERIFY(QFile::copy(MV_FAKE_EMULATOR, vadi));
+        App.CurrentDOSbName = "Vadi";
+        App.PathToVadi = vadi;
+        App.CurrentSelGame = 20;
+        App.csg = 3;
+        QStringList steps;
+        hooks().removeUsername = [&steps] { steps << "names"; };
+        hooks().writeConfchr = [&steps] { steps << "conf"; };
+        hooks().setGoingToRunGame
+            = [&steps](bool going) { steps << (going ? "going" : "not going"); };
+        RunAnotherGameVadi();
+        QCOMPARE(steps, (QStringList {"names", "conf", "not going"}));
+        QCOMPARE(App.CurrentSelGame, qint64(20));
+        QCOMPARE(App.csg, qint64(20));
+        QTRY_VERIFY(QFileInfo::exists(record));
+        QVERIFY(readRecord(record).value("args").toArray().isEmpty());
+        qunsetenv("MV_FAKE_RECORD");
+    }
+
+    void auxiliaryRunGetsItsArgumentList()
+    {
+        QTemporaryDir dir;
+        const QString record = dir.path() + "/record.json";
+        AuxiliaryRun run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("MV_FAKE_RECORD", record);
+        env.insert("MV_FAKE_OUTPUT", "listed");
+        env.insert("MV_FAKE_EXIT", "3");
+        run.setEnvironment(env);
+        QSignalSpy finished(&run, &AuxiliaryRun::finished);
+        CommandLine line;
+        line.program = MV_FAKE_EMULATOR;
+        line.workingDirectory = dir.path();
+        CountCDDrivesAddCmd(line);
+        line.arguments << "-c"
+                       << "echo $HOME; `id` & \"quoted\"";
+        QVERIFY(run.start(line));
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.first().at(0).toInt(), 3);
+        QVERIFY(finished.first().at(2).toString().contains("listed"));
+        const QJsonObject recorded = readRecord(record);
+        QStringList args;
+        for (const QJsonValue &v : recorded.value("args").toArray())
+            args << v.toString();
+        QCOMPARE(args, line.arguments);
+        QCOMPARE(QFileInfo(recorded.value("cwd").toString()).canonicalFilePath(),
+                 QFileInfo(dir.path()).canonicalFilePath());
+    }
+
+    void auxiliaryRunThatCannotStartIsReported()
+    {
+        mvtest::RecordingSink sink;
+        AuxiliaryRun run;
+        QSignalSpy failed(&run, &AuxiliaryRun::failed);
+        App.CurrentDOSbName = "DOSBox";
+        App.PathToDosbox = "/nonexistent/dosbox";
+        CommandLine line = executableForCurrentVariant();
+        CountCDDrivesAddCmd(line);
+        QVERIFY(!run.start(line));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(sink.messages.size(), 1);
+        QVERIFY(sink.messages.first().startsWith(PreferencesModul::CantFindDosbText()));
+        QVERIFY(!EmulatorProcesses::isAnyRunning());
+    }
+
+    void runStillGoingIsKeptWhenTheNextStarts()
+    {
+        AuxiliaryRun run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("MV_FAKE_SLEEP_MS", "60000");
+        run.setEnvironment(env);
+        CommandLine line;
+        line.program = MV_FAKE_EMULATOR;
+        QVERIFY(run.start(line));
+        QTRY_VERIFY(run.process() && run.process()->state() == QProcess::Running);
+        QProcess *first = run.process();
+        QVERIFY(run.start(line));
+        QTRY_COMPARE(EmulatorProcesses::running().size(), 2);
+        QVERIFY(first != run.process());
+        QCOMPARE(first->state(), QProcess::Running);
+        QTRY_COMPARE(run.process()->state(), QProcess::Running);
+        QVERIFY(EmulatorProcesses::quitAll(2000));
+        QVERIFY(!EmulatorProcesses::isAnyRunning());
+    }
+
+    void openInFileManager()
+    {
+        QTemporaryDir dir;
+        QStringList revealed;
+        FileManager::setRevealHandlerForTesting([&revealed](const QString &path) {
+            revealed << path;
+            return true;
+        });
+        mvtest::RecordingSink sink;
+        const QString staging = makeExecutable(dir.path() + "/dosbox-staging");
+        App.CurrentDOSbName = "Staging";
+        App.PathToStaging = staging;
+        OpenDbInFndrMethod();
+        App.CurrentDOSbName = "DbxExec";
+        App.PathToDbx = dir.path() + "/gone";
+        OpenDbInFndrMethod();
+        QCOMPARE(revealed, QStringList {staging});
+
+        const QString locked = makeExecutable(dir.path() + "/dosbox");
+        QFile::setPermissions(locked, QFileDevice::WriteOwner);
+        App.CurrentDOSbName = "Unknown";
+        App.PathToDosbox = locked;
+        OpenDbInFndrMethod();
+        if (!QFileInfo(locked).isReadable()) { // root reads everything
+            QCOMPARE(sink.messages.size(), 1);
+            QCOMPARE(revealed.size(), 1);
+        }
+        FileManager::setRevealHandlerForTesting({});
+    }
+};
+
+MV_TEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

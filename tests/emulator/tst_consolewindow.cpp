@@ -1,0 +1,358 @@
+// The console window on the offscreen platform: its place and text size from the preferences, the
+// text-size controls, the bring-to-front button, and the output and end of the runs it follows.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "emulator/ConsoleWindow.h"
+#include "emulator/EmulatorHooks.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
+#include "emulator/Launcher.h"
+#include "preferences/PreferencesModul.h"
+
+using namespace emulator;
+
+namespace {
+
+bool waitForEnd(EmulatorRun *run, int ms = 15000)
+{
+    if (!run)
+        return false;
+    if (run->hasEnded())
+        return true;
+    QSignalSpy spy(run, &EmulatorRun::ended);
+    return spy.wait(ms) || run->hasEnded();
+}
+
+CommandLine fakeLine()
+{
+    CommandLine line;
+    line.program = QStringLiteral(MV_FAKE_EMULATOR);
+    return line;
+}
+
+} // namespace
+
+class TestConsoleWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<mvtest::RecordingSink> m_sink;
+
+    static void closeWindow()
+    {
+        if (ConsoleWndw *w = ConsoleWndw::openWindow()) {
+            w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qunsetenv("MV_FAKE_RECORD");
+        ConsoleWndw::followRuns();
+    }
+
+    void init()
+    {
+        resetApp();
+        EmulatorProcesses::forgetAll();
+        Runs::instance().clear();
+        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.WndwPosH[2] = 120;
+        App.WndwPosV[2] = 80;
+        App.WndwWidth[2] = 600;
+        App.WndwHeight[2] = 320;
+        App.ShTSize[2] = 12;
+        m_sink = std::make_unique<mvtest::RecordingSink>();
+        qunsetenv("MV_FAKE_EXIT");
+        qunsetenv("MV_FAKE_OUTPUT");
+        qunsetenv("MV_FAKE_SLEEP_MS");
+    }
+
+    void cleanup()
+    {
+        closeWindow();
+        for (EmulatorRun *run : Runs::instance().running()) {
+            run->quit(100);
+            waitForEnd(run, 5000);
+        }
+        Runs::instance().clear();
+        m_sink.reset();
+    }
+
+    void opensAtItsStoredPlace()
+    {
+        ConsoleWndw *w = ConsoleWndw::instance();
+        QVERIFY(w->isVisible());
+        QCOMPARE(ConsoleWndw::instance(), w);
+        QVERIFY(App.ConsoleWndwisOpen);
+        QCOMPARE(w->windowTitle(), PreferencesModul::ConsoleTitle() + " (Morvalinth)");
+        QCOMPARE(w->geometry(), QRect(120, 80, 600, 320));
+        QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(w->EditField1->isReadOnly());
+        QVERIFY(w->EditField1->toPlainText().isEmpty());
+        // Until the first tick the emulator is still being brought to the front.
+        QVERIFY(!w->DbToFrontBtn->isEnabled());
+        QVERIFY(w->ProgressWheel1->isVisible());
+        QCOMPARE(w->DbToFrontBtn->text(), PreferencesModul::BringDbToFrontText());
+        QCOMPARE(w->CheckBox1->text(), PreferencesModul::PrefsCloseConsoleWndwText());
+    }
+
+    void resetGeometryGetsTheLeastWidth()
+    {
+        App.WndwPosH[2] = 100;
+        App.WndwPosV[2] = 100;
+        App.WndwWidth[2] = 300;
+        App.WndwHeight[2] = 300;
+        ConsoleWndw *w = ConsoleWndw::instance();
+        QCOMPARE(w->geometry(), QRect(100, 100, 560, 300));
+        QCOMPARE(App.WndwWidth[2], qint64(560));
+    }
+
+    void storedTextSize_data()
+    {
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("position");
+        QTest::newRow("30") << qint64(30) << 30 << 4;
+        QTest::newRow("36") << qint64(36) << 36 << 5;
+        QTest::newRow("12") << qint64(12) << 12 << 0;
+        QTest::newRow("0 becomes 12") << qint64(0) << 12 << 0;
+        QTest::newRow("14 becomes 12") << qint64(14) << 12 << 0;
+        QTest::newRow("1 becomes 12") << qint64(1) << 12 << 0;
+    }
+
+    void storedTextSize()
+    {
+        QFETCH(qint64, stored);
+        QFETCH(int, points);
+        QFETCH(int, position);
+        App.ShTSize[2] = stored;
+        ConsoleWndw *w = ConsoleWndw::instance();
+        QCOMPARE(App.ShTSize[2], qint64(points));
+        QCOMPARE(w->Slider1->value(), position);
+        QCOMPARE(w->EditField1->font().pointSize(), points);
+    }
+
+    void sizePictures_data()
+    {
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<QList<int>>("presses"); // 0 small, 1 large
+        QTest::addColumn<qint64>("points");
+        QTest::addColumn<int>("position");
+        QTest::newRow("two steps larger from 16")
+            << qint64(16) << QList<int> {1, 1} << qint64(24) << 3;
+        QTest::newRow("none larger than 36") << qint64(36) << QList<int> {1} << qint64(36) << 5;
+        QTest::newRow("none smaller than 12") << qint64(12) << QList<int> {0} << qint64(12) << 0;
+        QTest::newRow("smaller from 30") << qint64(30) << QList<int> {0} << qint64(24) << 3;
+    }
+
+    void sizePictures()
+    {
+        QFETCH(qint64, start);
+        QFETCH(QList<int>, presses);
+        QFETCH(qint64, points);
+        QFETCH(int, position);
+        App.ShTSize[2] = start;
+        ConsoleWndw *w = ConsoleWndw::instance();
+        for (int index : presses)
+            QTest::mouseClick(w->SizeCanvas[std::size_t(index)], Qt::LeftButton);
+        QCOMPARE(App.ShTSize[2], points);
+        QCOMPARE(w->Slider1->value(), position);
+        QCOMPARE(w->EditField1->font().pointSize(), int(points));
+    }
+
+    void sliderSetsTheSize()
+    {
+        App.ShTSize[2] = 16;
+        ConsoleWndw *w = ConsoleWndw::instance();
+        QCOMPARE(w->Slider1->value(), 1);
+        w->Slider1->setValue(3);
+        QCOMPARE(App.ShTSize[2], qint64(24));
+        QCOMPARE(w->EditField1->font().pointSize(), 24);
+        // The keyboard moves it one step.
+        w->Slider1->setFocus();
+        QTest::keyClick(w->Slider1, Qt::Key_Right);
+        QCOMPARE(App.ShTSize[2], qint64(30));
+    }
+
+    void tickShowsWhetherTheEmulatorIsStillBroughtToFront()
+    {
+        ConsoleWndw *w = ConsoleWndw::instance();
+        App.activateVar = 2;
+        w->Timer1_Action();
+        QVERIFY(!w->DbToFrontBtn->isEnabled());
+        QVERIFY(w->ProgressWheel1->isVisible());
+        App.activateVar = 0;
+        w->Timer1_Action();
+        QVERIFY(w->DbToFrontBtn->isEnabled());
+        QVERIFY(!w->ProgressWheel1->isVisible());
+        QCOMPARE(w->Timer1->interval(), 1000);
+        QVERIFY(w->Timer1->isActive());
+    }
+
+    void checkBoxIsTheSetting()
+    {
+        App.CloseConsoleWndw = true;
+        ConsoleWndw *w = ConsoleWndw::instance();
+        QVERIFY(w->CheckBox1->isChecked());
+        QTest::mouseClick(w->CheckBox1, Qt::LeftButton, {}, QPoint(5, w->CheckBox1->height() / 2));
+        QVERIFY(!App.CloseConsoleWndw);
+        closeWindow();
+        QVERIFY(!ConsoleWndw::instance()->CheckBox1->isChecked());
+    }
+
+    void closingStoresThePlace()
+    {
+        App.AddTerminalLayer = {true, true};
+        ConsoleWndw *w = ConsoleWndw::instance();
+        w->setGeometry(40, 50, 700, 400);
+        QSignalSpy destroyed(w, &QObject::destroyed);
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(destroyed.size(), 1);
+        QVERIFY(!App.ConsoleWndwisOpen);
+        QVERIFY(!App.AddTerminalLayer[1]);
+        QCOMPARE(App.WndwPosH[2], qint64(40));
+        QCOMPARE(App.WndwPosV[2], qint64(50));
+        QCOMPARE(App.WndwWidth[2], qint64(700));
+        QCOMPARE(App.WndwHeight[2], qint64(400));
+        QVERIFY(!ConsoleWndw::openWindow());
+    }
+
+    void resizingStoresTheSize()
+    {
+        ConsoleWndw *w = ConsoleWndw::instance();
+        w->resize(800, 500);
+        QCoreApplication::processEvents();
+        QCOMPARE(App.WndwWidth[2], qint64(800));
+        QCOMPARE(App.WndwHeight[2], qint64(500));
+        // The controls follow the window's edges.
+        QCOMPARE(w->EditField1->geometry(), QRect(20, 14, 760, 402));
+        QCOMPARE(w->DbToFrontBtn->geometry(), QRect(20, 428, 760, 22));
+        QCOMPARE(w->CheckBox1->geometry().width(), 632);
+    }
+
+    void followsARunAndKeepsItsEnd_data()
+    {
+        QTest::addColumn<QByteArray>("exitStatus");
+        QTest::addColumn<bool>("closeWhenQuits");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::newRow("ended well, kept open") << QByteArray("0") << false << true;
+        QTest::newRow("ended well, closes as asked") << QByteArray("0") << true << false;
+        QTest::newRow("an error stays readable") << QByteArray("2") << true << true;
+    }
+
+    void followsARunAndKeepsItsEnd()
+    {
+        QFETCH(QByteArray, exitStatus);
+        QFETCH(bool, closeWhenQuits);
+        QFETCH(bool, staysOpen);
+        App.AddTerminalLayer[0] = true;
+        App.CloseConsoleWndw = closeWhenQuits;
+        qputenv("MV_FAKE_OUTPUT", "DOSBox version 0.74-3\nSHELL: hello");
+        qputenv("MV_FAKE_EXIT", exitStatus);
+        EmulatorRun *run = startRun(fakeLine(), 0);
+        QVERIFY(run);
+        QPointer<ConsoleWndw> w = ConsoleWndw::openWindow();
+        QVERIFY(w);
+        QCOMPARE(w->shownRun(), run);
+        QVERIFY(waitForEnd(run));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(bool(w), staysOpen);
+        if (staysOpen) {
+            const QString text = w->EditField1->toPlainText();
+            QVERIFY2(text.contains("SHELL: hello"), qPrintable(text));
+            QVERIFY2(text.contains("exit status " + QString::fromLatin1(exitStatus)),
+                     qPrintable(text));
+        }
+    }
+
+    void noConsoleWhenNotWanted()
+    {
+        App.AddTerminalLayer[0] = false;
+        EmulatorRun *run = startRun(fakeLine(), 0);
+        QVERIFY(run);
+        QVERIFY(!ConsoleWndw::openWindow());
+        QVERIFY(waitForEnd(run));
+        QVERIFY(!ConsoleWndw::openWindow());
+    }
+
+    void closedByTheUserItStaysClosedForTheRun()
+    {
+        App.AddTerminalLayer[0] = true;
+        qputenv("MV_FAKE_SLEEP_MS", "800");
+        qputenv("MV_FAKE_OUTPUT", "first words");
+        EmulatorRun *run = startRun(fakeLine(), 0);
+        QVERIFY(ConsoleWndw::openWindow());
+        closeWindow();
+        QVERIFY(!App.AddTerminalLayer[1]);
+        QVERIFY(waitForEnd(run));
+        QVERIFY(!ConsoleWndw::openWindow());
+
+        // The next run opens it again.
+        qunsetenv("MV_FAKE_SLEEP_MS");
+        EmulatorRun *next = startRun(fakeLine(), 0);
+        QVERIFY(ConsoleWndw::openWindow());
+        QVERIFY(waitForEnd(next));
+    }
+
+    void theNextRunReplacesTheText()
+    {
+        App.AddTerminalLayer[0] = true;
+        qputenv("MV_FAKE_OUTPUT", "from the first run");
+        EmulatorRun *first = startRun(fakeLine(), 0);
+        QVERIFY(waitForEnd(first));
+        ConsoleWndw *w = ConsoleWndw::openWindow();
+        QVERIFY(w);
+        QVERIFY(w->EditField1->toPlainText().contains("from the first run"));
+        qputenv("MV_FAKE_OUTPUT", "from the second run");
+        EmulatorRun *second = startRun(fakeLine(), 0);
+        QCOMPARE(ConsoleWndw::openWindow(), w);
+        QVERIFY(waitForEnd(second));
+        QVERIFY(!w->EditField1->toPlainText().contains("from the first run"));
+        QVERIFY(w->EditField1->toPlainText().contains("from the second run"));
+    }
+
+    void quittingTheEmulatorClosesTheWindow()
+    {
+        App.AddTerminalLayer[0] = true;
+        qputenv("MV_FAKE_SLEEP_MS", "30000");
+        EmulatorRun *run = startRun(fakeLine(), 0);
+        QVERIFY(run && ConsoleWndw::openWindow());
+        KillDOSBoxMethod();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!ConsoleWndw::openWindow());
+        QVERIFY(!App.ConsoleWndwisOpen);
+        QVERIFY(waitForEnd(run));
+        QVERIFY(m_sink->messages.isEmpty());
+    }
+
+    void missingEmulatorOpensNoConsole()
+    {
+        App.AddTerminalLayer[0] = true;
+        CommandLine line;
+        line.program = QStringLiteral("/nonexistent/dosbox");
+        line.error = PreferencesModul::CantFindDosbText();
+        QVERIFY(!startRun(line, 0));
+        QVERIFY(!ConsoleWndw::openWindow());
+        QCOMPARE(m_sink->messages.size(), 1);
+    }
+};
+
+MV_TEST_MAIN(TestConsoleWindow)
+#include "tst_consolewindow.moc"

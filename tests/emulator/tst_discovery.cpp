@@ -1,0 +1,428 @@
+// The search for installed emulators: fabricated bundles in temporary Applications folders and
+// fabricated executables on a temporary search path.
+
+#include <QTest>
+
+#include "EmulatorFixtures.h"
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "emulator/BoxerCheck.h"
+#include "emulator/DbglCheck.h"
+#include "emulator/EmulatorSearch.h"
+#include "emulator/NumericVersion.h"
+
+using namespace emulator;
+
+namespace {
+
+const mvtest::PlistEntries dosbox074
+    = {{"CFBundleExecutable", "DOSBox"}, {"CFBundleShortVersionString", "0.74"}};
+
+QString dosboxBundle(const QString &folder, const QString &name = "DOSBox.app", int year = 2015)
+{
+    return mvtest::makeBundle(folder, name, dosbox074, {"DOSBox"}, year);
+}
+
+QString dbglBundle(const QString &folder)
+{
+    return mvtest::makeBundle(folder, "DBGL.app",
+                              {{"CFBundleExecutable", "DBGL"},
+                               {"CFBundleGetInfoString", "DBGL 0.81, Copyright 2081 DOSBox 0.74"}});
+}
+
+} // namespace
+
+class TestDiscovery : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        resetApp();
+        App.DosbVersionLatest = 74;
+    }
+
+    void bundleInTheApplicationsFolder()
+    {
+        mvtest::EmulatorWorld world;
+        const QString bundle = dosboxBundle(world.system(), "DOSBox.app", 2013);
+        CheckForDOSBox();
+        QCOMPARE(App.PathToDosbox, QFileInfo(bundle).canonicalFilePath());
+        QCOMPARE(App.dbCreationdate, QString("2013"));
+        QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
+        QCOMPARE(App.Dosboxisanappstring, QString("/Contents/MacOS/DOSBox"));
+        QCOMPARE(App.LastMethod, QString("app.Checkversion"));
+    }
+
+    void topLevelComesBeforeSubfolders()
+    {
+        mvtest::EmulatorWorld world;
+        const QString top = dosboxBundle(world.system());
+        dosboxBundle(world.system() + "/DOSBox Old");
+        CheckForDOSBox();
+        QCOMPARE(App.PathToDosbox, QFileInfo(top).canonicalFilePath());
+    }
+
+    void lastQualifyingSubfolderWins_data()
+    {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two DOSBox folders") << QStringList {"DOSBox 1", "dosbox 2"} << "dosbox 2";
+        QTest::newRow("lower-case prefix qualifies") << QStringList {"dosbox-x"} << "dosbox-x";
+        QTest::newRow("prefix not at the start") << QStringList {"My DOSBox"} << "";
+        QTest::newRow("short name") << QStringList {"DOS"} << "";
+    }
+    void lastQualifyingSubfolderWins()
+    {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, expected);
+        mvtest::EmulatorWorld world;
+        for (const QString &folder : folders)
+            dosboxBundle(world.system() + "/" + folder);
+        CheckForDOSBox();
+        if (expected.isEmpty())
+            QVERIFY(App.PathToDosbox.isEmpty());
+        else
+            QCOMPARE(
+                App.PathToDosbox,
+                QFileInfo(world.system() + "/" + expected + "/DOSBox.app").canonicalFilePath());
+    }
+
+    void userApplicationsOnlyWithAnOwner()
+    {
+        mvtest::EmulatorWorld world;
+        const QString bundle = dosboxBundle(world.user() + "/DOSBox");
+        CheckForDOSBox();
+        QVERIFY(App.PathToDosbox.isEmpty());
+        App.Ownername = "ann";
+        CheckForDOSBox();
+        QCOMPARE(App.PathToDosbox, QFileInfo(bundle).canonicalFilePath());
+    }
+
+    void storedPath()
+    {
+        mvtest::EmulatorWorld world;
+        const QString elsewhere = dosboxBundle(world.root() + "/mine", "DOSBox.app", 2011);
+        dosboxBundle(world.system(), "DOSBox.app", 2015);
+        App.PathToDosbox = elsewhere + "/";
+        CheckForDOSBox();
+        QCOMPARE(App.PathToDosbox, QFileInfo(elsewhere).canonicalFilePath());
+        QCOMPARE(App.dbCreationdate, QString("2011"));
+
+        // A stored bundle that is gone is not replaced by the search; the check forgets it.
+        App.PathToDosbox = world.root() + "/gone/DOSBox.app";
+        App.dbCreationdate = "1999";
+        CheckForDOSBox();
+        QVERIFY(App.PathToDosbox.isEmpty());
+        QCOMPARE(App.dbCreationdate, QString("1999"));
+    }
+
+    void mb5OnlyInsideDosboxFolders()
+    {
+        mvtest::EmulatorWorld world;
+        dosboxBundle(world.system() + "/Emulators", "DOSBox MB5.app");
+        CheckforDosbMB5();
+        QVERIFY(App.PathToDosbox.isEmpty());
+        const QString found = mvtest::makeBundle(
+            world.system() + "/DOSBox Builds", "DOSBox MB5.app",
+            {{"CFBundleExecutable", "DOSBox"}, {"CFBundleShortVersionString", "0.73 MB5"}},
+            {"DOSBox"});
+        CheckforDosbMB5();
+        QCOMPARE(App.PathToDosbox, QFileInfo(found).canonicalFilePath());
+        QCOMPARE(App.DosbMbStr, QString("MB5"));
+        QCOMPARE(App.dosboxversion[1], QString("73"));
+    }
+
+    void stagingBundlesBothNames()
+    {
+        mvtest::EmulatorWorld world;
+        const mvtest::PlistEntries staging
+            = {{"CFBundleExecutable", "dosbox"}, {"CFBundleShortVersionString", "0.78.1"}};
+        mvtest::makeBundle(world.system(), "dosbox-staging.app", staging, {}, 2021);
+        const QString second
+            = mvtest::makeBundle(world.system(), "DOSBox Staging.app", staging, {}, 2022);
+        CheckforStaging();
+        QCOMPARE(App.PathToStaging, QFileInfo(second).canonicalFilePath());
+        QCOMPARE(App.dbCreationdate, QString("2022"));
+        QCOMPARE(App.CurrentDOSbName, QString("Staging"));
+        QCOMPARE(App.dosboxversion[1], QString("78.1"));
+    }
+
+    void stagingSubfolderContainsTheWord()
+    {
+        mvtest::EmulatorWorld world;
+        const QString bundle = mvtest::makeBundle(
+            world.system() + "/my STAGING builds", "dosbox-staging.app",
+            {{"CFBundleExecutable", "dosbox"}, {"CFBundleShortVersionString", "0.80.0"}});
+        CheckforStaging();
+        QCOMPARE(App.PathToStaging, QFileInfo(bundle).canonicalFilePath());
+    }
+
+    void dosboxXExecutablePreference()
+    {
+        // Every place of the SDL 1 build comes before every place of the SDL 2 build.
+        mvtest::EmulatorWorld world;
+        App.Ownername = "ann";
+        const QString sdl1 = mvtest::makeVersionScript(world.user() + "/DOSBox-X", "dosbox-x-sdl1",
+                                                       mvtest::dosboxXAnswer("0.83.20"), 2021);
+        mvtest::makeVersionScript(world.system(), "dosbox-x-sdl2", mvtest::dosboxXAnswer(), 2022);
+        CheckForDbxExec();
+        QCOMPARE(App.PathToDbx, sdl1);
+        QCOMPARE(App.CurrentDOSbName, QString("DbxExec"));
+        QCOMPARE(App.dosboxversion[1], QString("83.20"));
+        QVERIFY(App.Dosboxisanappstring.isEmpty());
+    }
+
+    void storedDosboxXBundleIsNotTakenAsExecutable()
+    {
+        mvtest::EmulatorWorld world;
+        const QString bundle = mvtest::makeBundle(
+            world.system(), "dosbox-x.app",
+            {{"CFBundleExecutable", "dosbox-x"}, {"CFBundleShortVersionString", "2022.08.0"}}, {},
+            2023);
+        CheckForDbxApp();
+        QCOMPARE(App.CurrentDOSbName, QString("DbxApp"));
+        QCOMPARE(App.PathToDbx, QFileInfo(bundle).canonicalFilePath());
+        CheckForDbxExec();
+        QCOMPARE(App.CurrentDOSbName, QString("DbxApp"));
+        QCOMPARE(App.Dosboxisanappstring, QString("/Contents/MacOS/dosbox-x"));
+    }
+
+    void executablesOnTheSearchPath_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<qint64>("vv");
+        QTest::newRow("dosbox") << "dosbox" << mvtest::debianDosboxAnswer() << "DOSBox"
+                                << "74"
+                                << "" << qint64(74);
+        QTest::newRow("dosbox-x") << "dosbox-x" << mvtest::dosboxXAnswer() << "DbxExec"
+                                  << "84.2"
+                                  << "DBox-X" << qint64(84);
+        QTest::newRow("dosbox-staging") << "dosbox-staging" << mvtest::stagingAnswer() << "Staging"
+                                        << "80.1"
+                                        << "Staging" << qint64(0);
+        QTest::newRow("dosbox that is Staging")
+            << "dosbox" << mvtest::stagingAnswer("0.81.1") << "Staging"
+            << "81.1"
+            << "Staging" << qint64(0);
+        QTest::newRow("dosbox that is something else") << "dosbox"
+                                                       << "frobnicate 2.0"
+                                                       << ""
+                                                       << "0"
+                                                       << "" << qint64(0);
+    }
+    void executablesOnTheSearchPath()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, answer);
+        QFETCH(QString, variant);
+        QFETCH(QString, version);
+        QFETCH(QString, tag);
+        QFETCH(qint64, vv);
+        mvtest::EmulatorWorld world;
+        mvtest::RecordingSink sink;
+        const QString exe = mvtest::makeVersionScript(world.bin(), name, answer, 2022);
+        CheckForDOSBoxPre();
+        SetVV();
+        QCOMPARE(App.CurrentDOSbName, variant);
+        QCOMPARE(App.dosboxversion[1], version);
+        QCOMPARE(App.DosbMbStr, tag);
+        QCOMPARE(App.vv, vv);
+        QVERIFY(sink.messages.isEmpty());
+        if (variant.isEmpty())
+            return;
+        QCOMPARE(App.dbCreationdate, QString("2022"));
+        const QString path = variant == "DOSBox" ? App.PathToDosbox
+            : variant == "DbxExec"               ? App.PathToDbx
+                                                 : App.PathToStaging;
+        QCOMPARE(path, exe);
+        QVERIFY(App.EnableDOSMenus);
+    }
+
+    void versionQueryHasATimeLimit()
+    {
+        mvtest::EmulatorWorld world;
+        const QString path = world.bin() + "/dosbox";
+        // A program that never answers (and never ends by itself).
+        mvtest::writeFile(path, "#!/bin/sh\nwhile :; do :; done\n");
+        QFile::setPermissions(
+            path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // Without the time limit the search would never return.
+        setVersionQueryTimeout(300);
+        CheckForDOSBoxPre();
+        setVersionQueryTimeout(0);
+        QVERIFY(App.CurrentDOSbName.isEmpty());
+        QVERIFY(App.PathToDosbox.isEmpty());
+    }
+
+    void versionAnswerOfAProgramThatGoesOn()
+    {
+        mvtest::EmulatorWorld world;
+        const QString waits = world.bin() + "/dosbox";
+        mvtest::writeFile(
+            waits,
+            "#!/bin/sh\nprintf '%s\\n' 'DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.'\n"
+            "while :; do :; done\n");
+        const QString chatty = world.bin() + "/dosbox-x";
+        mvtest::writeFile(
+            chatty, "#!/bin/sh\nwhile :; do printf '%s\\n' 'DOSBox-X version 0.83.7 SDL1'; done\n");
+        for (const QString &path : {waits, chatty})
+            QFile::setPermissions(
+                path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        setVersionQueryTimeout(500);
+        const std::optional<VersionAnswer> first = queryVersion(waits);
+        const std::optional<VersionAnswer> second = queryVersion(chatty);
+        setVersionQueryTimeout(0);
+        QVERIFY(first);
+        QCOMPARE(first->version, QString("0.74-3"));
+        QVERIFY(second);
+        QCOMPARE(second->version, QString("0.83.7"));
+        QCOMPARE(second->sdl, QString("SDL1"));
+    }
+
+    void chain_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("dosboxPathEnd");
+        QTest::newRow("DOSBox only") << QStringList {"DOSBox.app"} << "DOSBox"
+                                     << "/DOSBox.app";
+        QTest::newRow("DOSBox and DBGL") << QStringList {"DOSBox.app", "DBGL.app"} << "DBGL"
+                                         << "/DOSBox.app";
+        QTest::newRow("only MB6") << QStringList {"DOSBox MB6.app"} << "DOSBox"
+                                  << "/DOSBox MB6.app";
+        QTest::newRow("rejected DOSBox, then MB5")
+            << QStringList {"bad:DOSBox.app", "DOSBox MB5.app"} << "DOSBox"
+            << "/DOSBox MB5.app";
+        QTest::newRow("only DOSBoxLOVE") << QStringList {"DOSBoxLOVE.app"} << "DbLv"
+                                         << "";
+        QTest::newRow("DOSBox and Staging")
+            << QStringList {"DOSBox.app", "DOSBox Staging.app"} << "DOSBox"
+            << "/DOSBox.app";
+        QTest::newRow("only Staging") << QStringList {"DOSBox Staging.app"} << "Staging"
+                                      << "";
+        QTest::newRow("wrapper") << QStringList {"DOSBoxWrapper.app"} << "DOSBoxWrapper"
+                                 << "/DOSBoxWrapper.app";
+        QTest::newRow("nothing") << QStringList {} << ""
+                                 << "";
+    }
+    void chain()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, variant);
+        QFETCH(QString, dosboxPathEnd);
+        mvtest::EmulatorWorld world;
+        mvtest::RecordingSink sink;
+        for (QString name : installed) {
+            const bool bad = name.startsWith("bad:");
+            name.remove("bad:");
+            if (name == "DBGL.app") {
+                dbglBundle(world.system());
+            } else if (name == "DOSBoxLOVE.app") {
+                mvtest::makeBundle(
+                    world.system(), name,
+                    {{"CFBundleExecutable", "DOSBoxLOVE"}, {"CFBundleShortVersionString", "0.74"}});
+            } else if (name == "DOSBox Staging.app") {
+                mvtest::makeBundle(
+                    world.system(), name,
+                    {{"CFBundleExecutable", "dosbox"}, {"CFBundleShortVersionString", "0.80.1"}});
+            } else if (name == "DOSBoxWrapper.app") {
+                mvtest::makeBundle(
+                    world.system() + "/" + name + "/Contents/Resources/Files", "DOSBox.app",
+                    {{"CFBundleExecutable", "DOSBox"}, {"CFBundleShortVersionString", "0.74 SVN"}});
+            } else {
+                mvtest::makeBundle(world.system(), name,
+                                   {{"CFBundleExecutable", bad ? "Other" : "DOSBox"},
+                                    {"CFBundleShortVersionString", "0.74"}},
+                                   {"DOSBox"});
+            }
+        }
+        QStringList steps;
+        hooks().setKbdMethod = [&steps] { steps << "kbd"; };
+        hooks().setMouseSensMethod = [&steps] { steps << "mouse"; };
+        hooks().refreshDisplayPane = [&steps] { steps << "pane"; };
+        App.DasProgrammStartet = true;
+        CheckForDOSBoxPre();
+        QCOMPARE(App.CurrentDOSbName, variant);
+        if (dosboxPathEnd.isEmpty())
+            QVERIFY(App.PathToDosbox.isEmpty());
+        else
+            QVERIFY2(App.PathToDosbox.endsWith(dosboxPathEnd), qPrintable(App.PathToDosbox));
+        // The closing steps run whatever was found; the display pane waits for the end of start-up.
+        QCOMPARE(steps, (QStringList {"kbd", "mouse"}));
+        QCOMPARE(App.EnableDOSMenus, !variant.isEmpty());
+
+        steps.clear();
+        App.DasProgrammStartet = false;
+        CheckForDOSBoxPre();
+        QCOMPARE(steps, (QStringList {"kbd", "mouse", "pane"}));
+    }
+
+    void chainWithDosboxLoveStillLooksForDosboxX()
+    {
+        mvtest::EmulatorWorld world;
+        mvtest::makeBundle(
+            world.system(), "DOSBoxLOVE.app",
+            {{"CFBundleExecutable", "DOSBoxLOVE"}, {"CFBundleShortVersionString", "0.74"}});
+        mvtest::makeBundle(
+            world.system(), "dosbox-x.app",
+            {{"CFBundleExecutable", "dosbox-x"}, {"CFBundleShortVersionString", "2022.08.0"}});
+        CheckForDOSBoxPre();
+        QCOMPARE(App.CurrentDOSbName, QString("DbxApp"));
+        QVERIFY(!App.PathToDbLv.isEmpty());
+    }
+
+    void boxerSearch()
+    {
+        mvtest::EmulatorWorld world;
+        const mvtest::PlistEntries boxer
+            = {{"CFBundleName", "Boxer"}, {"CFBundleShortVersionString", "1.3.1"}};
+        mvtest::makeBundle(world.system() + "/Boxer 1", "Boxer.app", boxer);
+        const QString latest = mvtest::makeBundle(world.system() + "/Boxer 2", "Boxer.app", boxer);
+        CheckForBoxer();
+        QCOMPARE(App.PathToBoxer, QFileInfo(latest).canonicalFilePath());
+        QCOMPARE(App.CurrentDOSbName, QString("Boxer"));
+        QCOMPARE(App.vv, qint64(74));
+
+        App.PathToBoxer = world.root() + "/gone/Boxer.app";
+        CheckForBoxer();
+        QVERIFY(App.PathToBoxer.isEmpty());
+        QVERIFY(App.CurrentDOSbName.isEmpty());
+    }
+
+    void dbglSearchKeepsTheVariantWithoutDbgl()
+    {
+        mvtest::EmulatorWorld world;
+        App.CurrentDOSbName = "DOSBox";
+        CheckForDbgl();
+        QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
+        const QString later = dbglBundle(world.system() + "/dbgl 2");
+        dbglBundle(world.system() + "/DBGL 1");
+        CheckForDbgl();
+        QCOMPARE(App.CurrentDOSbName, QString("DBGL"));
+        QCOMPARE(App.PathToDbgl, QFileInfo(later).canonicalFilePath());
+    }
+
+    void vadiSearch()
+    {
+        mvtest::EmulatorWorld world;
+        const QString path = world.system() + "/DOSBox_i386/dosbox";
+        mvtest::writeFile(path, "x");
+        mvtest::setItemDate(path, 2014, 1, 27);
+        CheckforVadi();
+        QCOMPARE(App.PathToVadi, path);
+        QCOMPARE(App.CurrentDOSbName, QString("Vadi"));
+        QCOMPARE(App.VadiVersion, QString("2014-1-27"));
+        SetVV();
+        QCOMPARE(App.vv, qint64(74));
+    }
+};
+
+MV_TEST_MAIN(TestDiscovery)
+#include "tst_discovery.moc"

@@ -1,0 +1,1050 @@
+// The argument lists of the runs, as the emulator receives them: each run is started with the fake
+// emulator, which records its arguments and working folder. Also what happens when a run cannot
+// start, ends with an error, or meets a run that is still going.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/MorvalinthTexts.h"
+#include "data/Defaults.h"
+#include "emulator/CommandLimit.h"
+#include "emulator/EmulatorHooks.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
+#include "emulator/Launcher.h"
+#include "emulator/NonListedRun.h"
+#include "emulator/PlainRun.h"
+#include "emulator/RunCommands.h"
+#include "emulator/RunGame.h"
+#include "mounting/MountState.h"
+#include "preferences/PreferencesModul.h"
+
+using namespace emulator;
+
+namespace {
+
+struct Recorded
+{
+    bool ok = false;
+    QString program;
+    QString cwd;
+    QStringList args;
+};
+
+Recorded readRecord(const QString &path)
+{
+    Recorded r;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return r;
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    r.ok = !object.isEmpty();
+    r.program = object.value(QStringLiteral("program")).toString();
+    r.cwd = object.value(QStringLiteral("cwd")).toString();
+    for (const QJsonValue &v : object.value(QStringLiteral("args")).toArray())
+        r.args << v.toString();
+    return r;
+}
+
+bool waitForEnd(EmulatorRun *run, int ms = 15000)
+{
+    if (!run)
+        return false;
+    if (run->hasEnded())
+        return true;
+    QSignalSpy spy(run, &EmulatorRun::ended);
+    return spy.wait(ms) || run->hasEnded();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes, bool executable = false)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write(bytes);
+    file.close();
+    if (executable)
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return true;
+}
+
+QStringList replaced(QStringList list, const QString &placeholder, const QString &value)
+{
+    for (QString &item : list)
+        item.replace(placeholder, value);
+    return list;
+}
+
+} // namespace
+
+class TestRun : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<mvtest::RecordingSink> m_sink;
+    QString m_record;
+
+    QString support() const { return m_dir->filePath(QStringLiteral("support")); }
+    QString configurations() const { return support() + QStringLiteral("/Configurations"); }
+    QString home() const { return QDir::homePath(); }
+
+    // Runs `start`, waits for the fake emulator to end, and gives what it was started with.
+    template<typename Start> Recorded runAndRecord(Start start)
+    {
+        QFile::remove(m_record);
+        EmulatorRun *run = start();
+        if (!run)
+            return {};
+        if (!waitForEnd(run))
+            return {};
+        return readRecord(m_record);
+    }
+
+    void useEmulatorVersion(const QString &version)
+    {
+        App.dosboxversion[1] = version;
+        App.vv = 0;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        resetApp();
+        resetHooks();
+        EmulatorProcesses::forgetAll();
+        Runs::instance().clear();
+        MountModul::state() = MountModul::MountState {};
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_record = m_dir->filePath(QStringLiteral("record.json"));
+        qputenv("MV_FAKE_RECORD", m_record.toLocal8Bit());
+        qunsetenv("MV_FAKE_EXIT");
+        qunsetenv("MV_FAKE_OUTPUT");
+        qunsetenv("MV_FAKE_SLEEP_MS");
+        QVERIFY(QDir().mkpath(configurations()));
+        App.PathToAppSupport = support();
+        App.PathToConfigurations = configurations();
+        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+        App.DosbVersionLatest = 74;
+        useEmulatorVersion(QStringLiteral("74"));
+        App.MountToolboxasdrive = QStringLiteral("T:");
+        App.CurrentSelList = QStringLiteral("User's Games");
+        App.Games.resize(30);
+        App.NumberOfGames = 20;
+        data::SetTabStandard(0);
+        data::SetTabStandard(20);
+        App.Games[20].GameTitle = QStringLiteral("Keen");
+        App.Games[20].ProfilShortname = QStringLiteral("Keen");
+        App.Games[20].RunAutoexec = true;
+        App.Games[0].KbdLayoutlistindex = 0;
+        App.Games[0].machinetype = QStringLiteral("svga_s3");
+        App.Games[0].frameskip = 0;
+        App.Games[0].startmapper = false;
+        m_sink = std::make_unique<mvtest::RecordingSink>();
+    }
+
+    void cleanup()
+    {
+        for (EmulatorRun *run : Runs::instance().running()) {
+            run->quit(100);
+            waitForEnd(run, 5000);
+        }
+        Runs::instance().clear();
+        m_sink.reset();
+        qunsetenv("MV_FAKE_EXIT");
+        qunsetenv("MV_FAKE_OUTPUT");
+        qunsetenv("MV_FAKE_SLEEP_MS");
+    }
+
+    // ---- plain DOSBox ----
+
+    void plainRun_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<int>("keyboardMode");
+        QTest::addColumn<int>("frameskip");
+        QTest::addColumn<bool>("secure");
+        QTest::addColumn<bool>("mapper");
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QStringList>("expected");
+
+        const QString none;
+        QTest::newRow("0.74 svga_s3")
+            << "74"
+            << "svga_s3" << 0 << 0 << false << false << none
+            << QStringList {"-c", "keyboardlayout=auto", "-machine", "svga_s3"};
+        QTest::newRow("0.74 calls plain VGA vgaonly")
+            << "74"
+            << "vga" << 0 << 0 << false << false << none
+            << QStringList {"-c", "keyboardlayout=auto", "-machine", "vgaonly"};
+        QTest::newRow("0.74 has no cga_mono")
+            << "74"
+            << "cga_mono" << 0 << 0 << false << false << none
+            << QStringList {"-c", "keyboardlayout=auto", "-machine", "svga_s3"};
+        QTest::newRow("0.72: one VGA, no automatic layout, no secure mode")
+            << "72"
+            << "svga_s3" << 0 << 0 << true << false << none
+            << QStringList {"-c", "Keyboardlayout=none", "-machine", "vga"};
+        QTest::newRow("0.73 has secure mode")
+            << "73"
+            << "vga" << 0 << 0 << true << false << none
+            << QStringList {"-c", "keyboardlayout=auto", "-machine", "vgaonly", "-securemode"};
+        QTest::newRow("0.65 has no keyboard layouts")
+            << "65"
+            << "vgaonly" << 0 << 0 << false << false << none << QStringList {"-machine", "vga"};
+        QTest::newRow("no layout")
+            << "74"
+            << "svga_s3" << 1 << 0 << false << false << none
+            << QStringList {"-c", "Keyboardlayout=none", "-machine", "svga_s3"};
+        QTest::newRow("named layout") << "74"
+                                      << "svga_s3" << 2 << 0 << false << false << none
+                                      << QStringList {"-c", "keyb gr", "-machine", "svga_s3"};
+        QTest::newRow("other keyboard mode")
+            << "74"
+            << "svga_s3" << 3 << 0 << false << false << none << QStringList {"-machine", "svga_s3"};
+        QTest::newRow("frame skip, key mapper and secure mode")
+            << "74"
+            << "svga_s3" << 0 << 3 << true << true << none
+            << QStringList {"-c",           "keyboardlayout=auto", "-machine", "svga_s3",
+                            "-startmapper", "-securemode",         "-c",       "Frameskip=3"};
+        QTest::newRow("no machine set")
+            << "74"
+            << "" << 0 << 0 << false << false << none << QStringList {"-c", "keyboardlayout=auto"};
+        QTest::newRow("help window open")
+            << "74"
+            << "svga_s3" << 0 << 0 << false << false << "RunDOSbHelpWndw"
+            << QStringList {"-c", "keyboardlayout=auto", "-machine", "svga_s3", "-c", "help"};
+    }
+
+    void plainRun()
+    {
+        QFETCH(QString, version);
+        QFETCH(QString, machine);
+        QFETCH(int, keyboardMode);
+        QFETCH(int, frameskip);
+        QFETCH(bool, secure);
+        QFETCH(bool, mapper);
+        QFETCH(QString, sheet);
+        QFETCH(QStringList, expected);
+
+        useEmulatorVersion(version);
+        App.Games[0].machinetype = machine;
+        App.Games[0].KbdLayoutlistindex = keyboardMode;
+        App.KbdShortname = QStringLiteral("gr");
+        App.Games[0].frameskip = frameskip;
+        App.Securemode = secure;
+        App.Games[0].startmapper = mapper;
+        App.aSheetWndwTitle = sheet;
+        App.CurrentSelGame = 20;
+
+        const Recorded r = runAndRecord([] { return RunDosbox(); });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        QCOMPARE(r.args, expected);
+        QCOMPARE(QDir(r.cwd).canonicalPath(), QDir(home()).canonicalPath());
+        // The selection is the one before the run, and the run was shown as it was started.
+        QCOMPARE(App.CurrentSelGame, qint64(20));
+        QCOMPARE(App.csg, qint64(20));
+        QCOMPARE(App.CurrentSelPrevgame, qint64(20));
+        CommandLine shown;
+        shown.program = QStringLiteral(MV_FAKE_EMULATOR);
+        shown.arguments = expected;
+        QCOMPARE(App.ausfuehren, shown.displayText());
+        QVERIFY(m_sink->messages.isEmpty());
+    }
+
+    void plainRunCancelledStartsNothing()
+    {
+        App.ausfuehren = QStringLiteral("earlier");
+        App.CurrentSelGame = 20;
+        EmulatorRun *run = RunDosbox([] { return false; });
+        QVERIFY(!run);
+        QVERIFY(!QFile::exists(m_record));
+        QCOMPARE(App.ausfuehren, QStringLiteral("earlier"));
+        QCOMPARE(App.CurrentSelGame, qint64(20));
+        QVERIFY(!Runs::instance().current());
+    }
+
+    void plainRunMountsBaseDriveC_data()
+    {
+        QTest::addColumn<bool>("include");
+        QTest::newRow("included") << true;
+        QTest::newRow("not included") << false;
+    }
+
+    void plainRunMountsBaseDriveC()
+    {
+        QFETCH(bool, include);
+        const QString folder = home() + QStringLiteral("/Base C it's $HOME `x`; 100% für");
+        QVERIFY(QDir().mkpath(folder));
+        App.Games[0].DrivesMntType[1] = 1;
+        App.Games[0].Drivepathes[1] = QStringLiteral("~/Base C it's $HOME `x`; 100% für/");
+        App.IncludeCinPlainDOSbox = include;
+
+        const Recorded r = runAndRecord([] { return RunDosbox(); });
+        QVERIFY(r.ok);
+        QStringList expected;
+        if (include)
+            expected << "-c"
+                     << "mount c \"" + QString(folder).replace("%", "%%") + "\""
+                     << "-c"
+                     << "c:";
+        expected << "-c"
+                 << "keyboardlayout=auto"
+                 << "-machine"
+                 << "svga_s3";
+        QCOMPARE(r.args, expected);
+    }
+
+    void plainRunToolboxAndLanguage()
+    {
+        const QString toolbox = support() + QStringLiteral("/Toolbox");
+        QVERIFY(QDir().mkpath(toolbox));
+        App.Games[0].MountToolboxDoit = true;
+        const QString language = m_dir->filePath(QStringLiteral("lang/de.lng"));
+        QVERIFY(writeFile(language, "x"));
+        App.UseLanguageFile = true;
+        App.PathToLang = language;
+
+        Recorded r = runAndRecord([] { return RunDosbox(); });
+        QVERIFY(r.ok);
+        QCOMPARE(r.args,
+                 (QStringList {"-c", "mount t \"" + toolbox + "\"", "-c", "keyboardlayout=auto",
+                               "-machine", "svga_s3", "-lang", language}));
+
+        // A language file that is gone is left out: DOSBox would stop on it.
+        QVERIFY(QFile::remove(language));
+        r = runAndRecord([] { return RunDosbox(); });
+        QVERIFY(r.ok);
+        QVERIFY(!r.args.contains("-lang"));
+    }
+
+    void plainRunUnmountableBaseDriveCIsTold()
+    {
+        const QString folder = home() + QStringLiteral("/say \"cheese\"");
+        QVERIFY(QDir().mkpath(folder));
+        App.Games[0].DrivesMntType[1] = 1;
+        App.Games[0].Drivepathes[1] = folder;
+        App.IncludeCinPlainDOSbox = true;
+        const Recorded r = runAndRecord([] { return RunDosbox(); });
+        QVERIFY(r.ok);
+        QCOMPARE(r.args, (QStringList {"-c", "keyboardlayout=auto", "-machine", "svga_s3"}));
+        QCOMPARE(m_sink->messages.size(), 1);
+        QVERIFY(m_sink->messages.first().contains("double quote"));
+    }
+
+    void plainRunRamDisk_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<qint64>("type");
+        QTest::addColumn<QString>("expected"); // <R>: the RAM disk; empty: not mounted
+        QTest::addColumn<bool>("told");
+        QTest::newRow("hard disk R") << "R" << qint64(1) << "mount R \"<R>\"" << false;
+        QTest::newRow("floppy") << "R" << qint64(0) << "mount R \"<R>\" -t floppy" << false;
+        QTest::newRow("CD-ROM") << "S" << qint64(2) << "mount S \"<R>\" -t cdrom" << false;
+        QTest::newRow("a letter the base drive C has") << "C" << qint64(1) << "" << true;
+    }
+
+    void plainRunRamDisk()
+    {
+        QFETCH(QString, letter);
+        QFETCH(qint64, type);
+        QFETCH(QString, expected);
+        QFETCH(bool, told);
+        const QString ram = m_dir->filePath(QStringLiteral("RAM Disk"));
+        const QString base = home() + QStringLiteral("/Base");
+        QVERIFY(QDir().mkpath(ram));
+        QVERIFY(QDir().mkpath(base));
+        App.RamDiskAvailable = true;
+        App.PathtoRamdisk = ram;
+        App.Games[0].MountRamdiskDoIt = true;
+        App.Games[0].MountRamdiskAsDrive = letter;
+        App.Games[0].MountRamdiskAsType = type;
+        App.Games[0].DrivesMntType[1] = 1;
+        App.Games[0].Drivepathes[1] = base;
+        App.IncludeCinPlainDOSbox = true;
+
+        const Recorded r = runAndRecord([] { return RunDosbox(); });
+        QVERIFY(r.ok);
+        QStringList args {"-c", "mount c \"" + base + "\"", "-c", "c:"};
+        if (!expected.isEmpty())
+            args << "-c" << QString(expected).replace("<R>", ram);
+        args << "-c"
+             << "keyboardlayout=auto"
+             << "-machine"
+             << "svga_s3";
+        QCOMPARE(r.args, args);
+        QCOMPARE(m_sink->messages.size(), told ? 1 : 0);
+
+        // The program that is not listed gets it after its drive C.
+        App.Games[0].PathToGameFldr = base;
+        App.Games[0].GameExefile = QStringLiteral("GAME.EXE");
+        const Recorded n = runAndRecord([] { return RunAnotherGame(); });
+        QVERIFY(n.ok);
+        args = QStringList {"-c", "mount c \"" + base + "\"", "-c", "c:"};
+        if (!expected.isEmpty())
+            args << "-c" << QString(expected).replace("<R>", ram);
+        args << "-machine"
+             << "svga_s3"
+             << "-noautoexec"
+             << "-c"
+             << "call GAME.EXE";
+        QCOMPARE(n.args, args);
+    }
+
+    void plainRunOfTheVadiBuild()
+    {
+        QVERIFY(QDir().mkpath(home() + QStringLiteral("/.dosbox")));
+        const QString toolbox = support() + QStringLiteral("/Toolbox");
+        QVERIFY(QDir().mkpath(toolbox));
+        App.CurrentDOSbName = QStringLiteral("Vadi");
+        App.PathToVadi = QStringLiteral(MV_FAKE_EMULATOR);
+        App.VadiVersion = QStringLiteral("2014-1-25");
+        App.Games[0].MountToolboxDoit = true;
+        App.Games[0].KbdLayoutlistindex = 2;
+        App.KbdShortname = QStringLiteral("sg");
+
+        const Recorded r = runAndRecord([] { return RunDosbox(); });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        // The Vadi build reads its own file and gets no arguments.
+        QVERIFY(r.args.isEmpty());
+        const QStringList lines = MountModul::state().lines;
+        QCOMPARE(lines.count("mount t \"" + toolbox + "\""), 1);
+        QVERIFY(lines.contains("keyb sg"));
+        QVERIFY(QFileInfo::exists(home() + QStringLiteral("/.dosbox/dosbox-SVN-Vadi.conf")));
+    }
+
+    // ---- a program that is not listed ----
+
+    void nonListedRun_data()
+    {
+        QTest::addColumn<QString>("folder"); // in the home folder
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("parameter");
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<int>("frameskip");
+        QTest::addColumn<bool>("secure");
+        QTest::addColumn<bool>("mapper");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QStringList>("expected"); // <F>: the folder's full path, as DOS reads it
+
+        QTest::newRow("program")
+            << "DOS/GAME"
+            << "GAME.EXE"
+            << ""
+            << "svga_s3" << 0 << false << false << "74"
+            << QStringList {"-c",      "mount c \"<F>\"", "-c", "c:",           "-machine",
+                            "svga_s3", "-noautoexec",     "-c", "call GAME.EXE"};
+        QTest::newRow("parameter")
+            << "DOS/GAME"
+            << "GAME.EXE"
+            << "/NOSOUND"
+            << "svga_s3" << 0 << false << false << "74"
+            << QStringList {
+                   "-c", "mount c \"<F>\"",       "-c", "c:", "-machine", "svga_s3", "-noautoexec",
+                   "-c", "call GAME.EXE /NOSOUND"};
+        QTest::newRow("frame skip, secure mode, key mapper")
+            << "DOS/GAME"
+            << "GAME.EXE"
+            << ""
+            << "vga" << 3 << true
+            << true << "74" << QStringList {"-c",           "mount c \"<F>\"", "-c",
+                                            "c:",           "-machine",        "vgaonly",
+                                            "-c",           "Frameskip=3",     "-securemode",
+                                            "-startmapper", "-noautoexec",     "-c",
+                                            "call GAME.EXE"};
+        QTest::newRow("0.72 has no secure mode")
+            << "DOS/GAME"
+            << "GAME.EXE"
+            << ""
+            << "svga_s3" << 0 << true << false << "72"
+            << QStringList {"-c",  "mount c \"<F>\"", "-c", "c:",           "-machine",
+                            "vga", "-noautoexec",     "-c", "call GAME.EXE"};
+        QTest::newRow("no machine")
+            << "DOS/GAME"
+            << "RUN.BAT"
+            << ""
+            << "" << 0 << false << false << "74"
+            << QStringList {"-c", "mount c \"<F>\"", "-c", "c:", "-noautoexec",
+                            "-c", "call RUN.BAT"};
+        QTest::newRow("blanks, quotes, $, backquotes, ; and letters of other languages")
+            << "Spiele für DOS/it's $HOME `ls`; 100%"
+            << "GAME.EXE"
+            << "50% \"x\" $y"
+            << "svga_s3" << 0 << false << false << "74"
+            << QStringList {"-c",
+                            "mount c \"<F>\"",
+                            "-c",
+                            "c:",
+                            "-machine",
+                            "svga_s3",
+                            "-noautoexec",
+                            "-c",
+                            "call GAME.EXE 50%% \"x\" $y"};
+    }
+
+    void nonListedRun()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, program);
+        QFETCH(QString, parameter);
+        QFETCH(QString, machine);
+        QFETCH(int, frameskip);
+        QFETCH(bool, secure);
+        QFETCH(bool, mapper);
+        QFETCH(QString, version);
+        QFETCH(QStringList, expected);
+
+        const QString full = home() + QLatin1Char('/') + folder;
+        QVERIFY(QDir().mkpath(full));
+        useEmulatorVersion(version);
+        App.Games[0].PathToGameFldr = QStringLiteral("~/") + folder + QLatin1Char('/');
+        App.Games[0].GameExefile = program;
+        App.Games[0].GameParamsText[0] = parameter;
+        App.Games[0].machinetype = machine;
+        App.Games[0].frameskip = frameskip;
+        App.Securemode = secure;
+        App.Games[0].startmapper = mapper;
+        App.CurrentSelGame = 20;
+        MountModul::state().GoingToRunGame = true;
+
+        const Recorded r = runAndRecord([] { return RunAnotherGame(); });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        QCOMPARE(r.args, replaced(expected, "<F>", QString(full).replace("%", "%%")));
+        QCOMPARE(App.CurrentSelGame, qint64(20));
+        QCOMPARE(App.csg, qint64(20));
+        QVERIFY(!MountModul::state().GoingToRunGame);
+        QVERIFY(m_sink->messages.isEmpty());
+    }
+
+    void nonListedRunWithoutWhatItNeeds_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no folder") << ""
+                                   << "GAME.EXE" << MorvalinthTexts::FolderNotGivenText();
+        QTest::newRow("no program") << "~/DOS/"
+                                    << "" << MorvalinthTexts::FileNotGivenText();
+        QTest::newRow("a folder DOSBox cannot mount") << "~/say \"cheese\"/"
+                                                      << "GAME.EXE"
+                                                      << "double quote";
+    }
+
+    void nonListedRunWithoutWhatItNeeds()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, program);
+        QFETCH(QString, message);
+        QVERIFY(QDir().mkpath(home() + "/DOS"));
+        QVERIFY(QDir().mkpath(home() + "/say \"cheese\""));
+        App.Games[0].PathToGameFldr = folder;
+        App.Games[0].GameExefile = program;
+        App.CurrentSelGame = 20;
+        EmulatorRun *run = RunAnotherGame();
+        QVERIFY(!run);
+        QVERIFY(!Runs::instance().current());
+        QCOMPARE(m_sink->messages.size(), 1);
+        QVERIFY2(m_sink->messages.first().contains(message), qPrintable(m_sink->messages.first()));
+        QCOMPARE(App.CurrentSelGame, qint64(20));
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(m_record));
+    }
+
+    // ---- a listed game ----
+
+    void listedGame_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("secure");
+        QTest::addColumn<bool>("mapper");
+        QTest::addColumn<QStringList>("expected"); // <conf>: the configuration file
+
+        QTest::newRow("0.74") << "74" << false << false << QStringList {"-conf", "<conf>"};
+        // Secure mode comes from inside the file: DOSBox skips [autoexec] with "-securemode".
+        QTest::newRow("secure mode") << "74" << true << false << QStringList {"-conf", "<conf>"};
+        QTest::newRow("key mapper first")
+            << "74" << false << true << QStringList {"-startmapper", "-conf", "<conf>"};
+        QTest::newRow("0.72") << "72" << true << false << QStringList {"-conf", "<conf>"};
+    }
+
+    void listedGame()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, secure);
+        QFETCH(bool, mapper);
+        QFETCH(QStringList, expected);
+        useEmulatorVersion(version);
+        App.Securemode = secure;
+        App.Games[20].startmapper = mapper;
+        App.CurrentSelGame = 20;
+        App.Remember = {5, 9, 0, 0, 0, 0};
+
+        const Recorded r = runAndRecord([] {
+            RunGamePre();
+            return RunGame();
+        });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        const QString conf = configurations() + QStringLiteral("/Keen/Keen.conf");
+        QVERIFY(QFileInfo::exists(conf));
+        QCOMPARE(r.args, replaced(expected, "<conf>", conf));
+        QCOMPARE(App.Remember, (std::array<qint64, 6> {5, 9, 20, 0, 0, 0}));
+        QVERIFY(!MountModul::state().GoingToRunGame);
+        QVERIFY(!MountModul::state().AddVolumesvar);
+        QVERIFY(m_sink->messages.isEmpty());
+    }
+
+    void listedGameWhoseFileCannotBeWrittenIsNotStarted()
+    {
+        // A file where the Configurations folder should be: neither the game's file nor the
+        // fallback file can be written.
+        QVERIFY(QDir(configurations()).removeRecursively());
+        QVERIFY(writeFile(configurations(), "in the way"));
+        App.CurrentSelGame = 20;
+        RunGamePre();
+        EmulatorRun *run = RunGame();
+        QVERIFY(!run);
+        QVERIFY(!Runs::instance().current());
+        QVERIFY(!m_sink->messages.isEmpty());
+        QVERIFY(m_sink->messages.last().contains("not started"));
+        QCOMPARE(App.Remember, (std::array<qint64, 6> {}));
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(m_record));
+    }
+
+    void openedProgram_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("secure");
+        QTest::addColumn<bool>("mapper");
+        QTest::addColumn<QStringList>("expected"); // <F>: the program's folder
+
+        QTest::newRow("0.74") << "74" << false << false << QStringList {"-noautoexec",
+                                                                        "-c",
+                                                                        "keyboardlayout=auto",
+                                                                        "-c",
+                                                                        "mount c \"<F>\"",
+                                                                        "-c",
+                                                                        "c:",
+                                                                        "-c",
+                                                                        "FOO.EXE"};
+        QTest::newRow("0.71 has no automatic layout")
+            << "71" << false << false << QStringList {"-noautoexec",
+                                                      "-c",
+                                                      "Keyboardlayout=none",
+                                                      "-c",
+                                                      "mount c \"<F>\"",
+                                                      "-c",
+                                                      "c:",
+                                                      "-c",
+                                                      "FOO.EXE"};
+        QTest::newRow("0.65 has no layouts")
+            << "65" << false << false
+            << QStringList {"-noautoexec", "-c", "mount c \"<F>\"", "-c", "c:", "-c", "FOO.EXE"};
+        QTest::newRow("secure mode and key mapper")
+            << "74" << true << true
+            << QStringList {
+                   "-startmapper", "-securemode",     "-noautoexec", "-c", "keyboardlayout=auto",
+                   "-c",           "mount c \"<F>\"", "-c",          "c:", "-c",
+                   "FOO.EXE"};
+    }
+
+    void openedProgram()
+    {
+        QFETCH(QString, version);
+        QFETCH(bool, secure);
+        QFETCH(bool, mapper);
+        QFETCH(QStringList, expected);
+        const QString folder = home() + QStringLiteral("/Games/Foo $1");
+        QVERIFY(QDir().mkpath(folder));
+        useEmulatorVersion(version);
+        App.Securemode = secure;
+        App.Games[0].startmapper = mapper;
+        App.CurrentSelGame = 20;
+
+        const Recorded r = runAndRecord(
+            [] { return RunOpenedProgram(QStringLiteral("~/Games/Foo $1/"), "FOO.EXE"); });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        QCOMPARE(r.args, replaced(expected, "<F>", folder));
+        QCOMPARE(App.CurrentSelGame, qint64(20));
+        QVERIFY(!App.DontWriteConf);
+        // No configuration file is written for such a run.
+        QVERIFY(!QFileInfo::exists(configurations() + QStringLiteral("/DOSGame1/DOSGame1.conf")));
+        // The standard profile is no entry of the recent-games list.
+        QCOMPARE(App.Remember, (std::array<qint64, 6> {}));
+    }
+
+    void tolbrekOnTheCommandLine()
+    {
+        const QString folder = home() + QStringLiteral("/Games/Foo");
+        const QString toolbox = support() + QStringLiteral("/Toolbox");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(toolbox));
+        App.Games[0].PathToGameFldr = folder;
+        App.Games[0].GameExefile = QStringLiteral("FOO.EXE");
+        App.DontWriteConf = true;
+        App.dbinfo = true;
+        App.CurrentSelGame = 0;
+        const Recorded r = runAndRecord([] { return RunGame(); });
+        QVERIFY(r.ok);
+        QCOMPARE(r.args,
+                 (QStringList {"-noautoexec", "-c", "keyboardlayout=auto", "-c",
+                               "mount c \"" + folder + "\"", "-c", "c:", "-c",
+                               "mount t \"" + toolbox + "\"", "-c", "T:\\TOLBREK.EXE"}));
+    }
+
+    void testMountCommandsAddTheGamesDrives()
+    {
+        const QString folder = home() + QStringLiteral("/Games/KEEN");
+        QVERIFY(QDir().mkpath(folder));
+        GameSlot &game = App.Games[20];
+        game.PathToGameFldr = QStringLiteral("~/Games/KEEN/");
+        game.GameExefile = QStringLiteral("KEEN.EXE");
+        game.DrivesMntType[1] = 1;
+        game.Mntnumber = 0;
+        App.CurrentSelGame = 20;
+
+        // A run without the preparation (after an earlier run) only changes drive.
+        Recorded r = runAndRecord([] { return RunGame(); });
+        QVERIFY(r.ok);
+        QCOMPARE(MountModul::state().lines, QStringList {"C:"});
+
+        // The test run adds the drives whatever was left behind, also after an opened program.
+        App.DontWriteConf = true;
+        r = runAndRecord([] { return TestMountCommands(); });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        QCOMPARE(r.args.value(0), QStringLiteral("-conf"));
+        QVERIFY2(MountModul::state().hasDriveLine(u'c'),
+                 qPrintable(MountModul::state().lines.join('\n')));
+        QVERIFY(!App.JustTestMount);
+    }
+
+    void recentGames_data()
+    {
+        QTest::addColumn<QList<qint64>>("before");
+        QTest::addColumn<qint64>("slot");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QList<qint64>>("after");
+        const QString users = QStringLiteral("User's Games");
+        QTest::newRow("first empty place") << QList<qint64> {5, 9, 0, 0, 0, 0} << qint64(12)
+                                           << users << QList<qint64> {5, 9, 12, 0, 0, 0};
+        QTest::newRow("never twice") << QList<qint64> {5, 9, 12, 0, 0, 0} << qint64(9) << users
+                                     << QList<qint64> {5, 9, 12, 0, 0, 0};
+        QTest::newRow("only the user's games") << QList<qint64> {5, 9, 0, 0, 0, 0} << qint64(12)
+                                               << "Toolbox" << QList<qint64> {5, 9, 0, 0, 0, 0};
+        QTest::newRow("full: the oldest goes") << QList<qint64> {5, 9, 12, 14, 15, 16} << qint64(20)
+                                               << users << QList<qint64> {9, 12, 14, 15, 16, 20};
+        QTest::newRow("a gap is filled") << QList<qint64> {5, 0, 12, 0, 0, 0} << qint64(20) << users
+                                         << QList<qint64> {5, 20, 12, 0, 0, 0};
+        QTest::newRow("the standard profile drops nothing")
+            << QList<qint64> {5, 9, 12, 14, 15, 16} << qint64(0) << users
+            << QList<qint64> {5, 9, 12, 14, 15, 16};
+        QTest::newRow("the standard profile with a gap")
+            << QList<qint64> {5, 0, 0, 0, 0, 0} << qint64(0) << users
+            << QList<qint64> {5, 0, 0, 0, 0, 0};
+    }
+
+    void recentGames()
+    {
+        QFETCH(QList<qint64>, before);
+        QFETCH(qint64, slot);
+        QFETCH(QString, list);
+        QFETCH(QList<qint64>, after);
+        std::array<qint64, 6> remember {};
+        std::copy(before.begin(), before.end(), remember.begin());
+        rememberGame(remember, slot, list);
+        QCOMPARE(QList<qint64>(remember.begin(), remember.end()), after);
+    }
+
+    // ---- the launcher ----
+
+    void launcherSetsTheRunsState()
+    {
+        App.mvminimize = true;
+        App.AddTerminalLayer = {true, false};
+        App.activateDb = false;
+        App.CurrentSelGame = 3;
+        CommandLine line = executableForCurrentVariant();
+        line.arguments = {"-c", "echo it's $HOME `x`; \"quoted\""};
+        const Recorded r = runAndRecord([&line] { return startRun(line, 20); });
+        QVERIFY(r.ok);
+        QCOMPARE(r.args, line.arguments);
+        QVERIFY(App.activateDb);
+        QCOMPARE(App.csg, qint64(20));
+        QVERIFY(App.SetWndwTitelShortVar);
+        QVERIFY(App.AddTerminalLayer[1]);
+        QCOMPARE(App.ausfuehren, line.displayText());
+
+        App.AddTerminalLayer = {false, true};
+        App.mvminimize = false;
+        App.SetWndwTitelShortVar = false;
+        QVERIFY(runAndRecord([&line] { return startRun(line, 0); }).ok);
+        QVERIFY(!App.AddTerminalLayer[1]);
+        QVERIFY(!App.SetWndwTitelShortVar);
+    }
+
+    void missingEmulatorStartsNothing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("no such file") << "missing";
+        QTest::newRow("not executable") << "plain file";
+        QTest::newRow("no path chosen") << "empty";
+    }
+
+    void missingEmulatorStartsNothing()
+    {
+        QFETCH(QString, kind);
+        const QString path = m_dir->filePath(QStringLiteral("dosbox"));
+        if (kind == "missing")
+            App.PathToDosbox = path;
+        else if (kind == "plain file") {
+            QVERIFY(writeFile(path, "#!/bin/sh\nexit 0\n"));
+            App.PathToDosbox = path;
+        } else {
+            App.PathToDosbox.clear();
+        }
+        App.Games[0].PathToGameFldr = QStringLiteral("~/");
+        App.Games[0].GameExefile = QStringLiteral("GAME.EXE");
+
+        QVERIFY(!RunDosbox());
+        QVERIFY(!RunAnotherGame());
+        App.CurrentSelGame = 20;
+        RunGamePre();
+        QVERIFY(!RunGame());
+        QVERIFY(!Runs::instance().current());
+        QCOMPARE(m_sink->messages.size(), 3);
+        for (const QString &message : std::as_const(m_sink->messages))
+            QVERIFY2(message.startsWith(PreferencesModul::CantFindDosbText()), qPrintable(message));
+        QVERIFY(!App.activateDb);
+        QVERIFY(EmulatorProcesses::running().isEmpty());
+    }
+
+    void failedStartIsReported()
+    {
+        // Executable, but not a program the system can start.
+        const QString path = m_dir->filePath(QStringLiteral("dosbox"));
+        QVERIFY(writeFile(path,
+                          "\x7f"
+                          "ELF garbage",
+                          true));
+        App.PathToDosbox = path;
+        EmulatorRun *run = RunDosbox();
+        QVERIFY(run);
+        QVERIFY(waitForEnd(run));
+        QVERIFY(!run->endedWell());
+        QCOMPARE(m_sink->messages.size(), 1);
+        // Refused by the system itself, or by the line-buffering helper that starts it.
+        if (run->state() == EmulatorRun::State::FailedToStart) {
+            QVERIFY(m_sink->messages.first().contains("could not be started"));
+            QVERIFY(run->output().contains("could not be started"));
+            QVERIFY(!App.activateDb);
+        } else {
+            QVERIFY2(m_sink->messages.first().contains("exit status"),
+                     qPrintable(m_sink->messages.first()));
+            QVERIFY(m_sink->messages.first().contains(path));
+        }
+    }
+
+    void errorExitIsReportedWithTheOutput()
+    {
+        qputenv("MV_FAKE_EXIT", "3");
+        qputenv("MV_FAKE_OUTPUT", "Exit to error: something went wrong");
+        EmulatorRun *run = RunDosbox();
+        QVERIFY(waitForEnd(run));
+        QCOMPARE(run->exitCode(), 3);
+        QVERIFY(!run->endedWell());
+        QCOMPARE(m_sink->messages.size(), 1);
+        QVERIFY(m_sink->messages.first().contains("exit status 3"));
+        QVERIFY(m_sink->messages.first().contains("something went wrong"));
+        QVERIFY(run->output().contains("something went wrong"));
+        QVERIFY(run->output().contains("exit status 3"));
+    }
+
+    void goodExitIsNotReported()
+    {
+        qputenv("MV_FAKE_OUTPUT", "all fine");
+        EmulatorRun *run = RunDosbox();
+        QVERIFY(waitForEnd(run));
+        QVERIFY(run->endedWell());
+        QVERIFY(m_sink->messages.isEmpty());
+        QVERIFY(run->output().contains("all fine"));
+        QVERIFY(run->output().contains("exit status 0"));
+    }
+
+    void quitIsNoCrash()
+    {
+        qputenv("MV_FAKE_SLEEP_MS", "30000");
+        EmulatorRun *run = RunDosbox();
+        QVERIFY(run);
+        QSignalSpy started(run, &EmulatorRun::started);
+        QVERIFY(run->isRunning());
+        QVERIFY(started.wait(5000) || run->state() == EmulatorRun::State::Running);
+        KillDOSBoxMethod();
+        QVERIFY(waitForEnd(run));
+        QVERIFY(run->quitRequested());
+        QVERIFY(m_sink->messages.isEmpty());
+    }
+
+    void aRunningRunIsKept()
+    {
+        qputenv("MV_FAKE_SLEEP_MS", "30000");
+        QPointer<EmulatorRun> first = RunDosbox();
+        QVERIFY(first);
+        qputenv("MV_FAKE_SLEEP_MS", "0");
+        QPointer<EmulatorRun> second = RunDosbox();
+        QVERIFY(second);
+        QCOMPARE(Runs::instance().current(), second.data());
+        QVERIFY(waitForEnd(second));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first);
+        QVERIFY(first->isRunning());
+        QVERIFY(Runs::instance().running().contains(first.data()));
+
+        // A third run replaces the ended second one, which then goes.
+        QPointer<EmulatorRun> third = RunDosbox();
+        QVERIFY(waitForEnd(third));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!second);
+        QVERIFY(first && first->isRunning());
+
+        // The one still going goes once it has ended.
+        first->quit(100);
+        QVERIFY(waitForEnd(first));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+    }
+
+    void tooManyCommandsGoIntoAFile_data()
+    {
+        QTest::addColumn<QStringList>("switches");
+        QTest::addColumn<QStringList>("expectedSwitches");
+        QTest::addColumn<bool>("secureLine");
+        QTest::newRow("plain") << QStringList {"-machine", "vgaonly"}
+                               << QStringList {"-userconf", "-machine", "vgaonly"} << false;
+        QTest::newRow("without the user's autoexec")
+            << QStringList {"-noautoexec"} << QStringList {} << false;
+        QTest::newRow("secure mode inside the file")
+            << QStringList {"-Securemode"} << QStringList {} << true;
+    }
+
+    void tooManyCommandsGoIntoAFile()
+    {
+        QFETCH(QStringList, switches);
+        QFETCH(QStringList, expectedSwitches);
+        QFETCH(bool, secureLine);
+        CommandLine line = executableForCurrentVariant();
+        line.arguments = switches;
+        QStringList commands;
+        for (int i = 1; i <= 13; ++i)
+            commands << QStringLiteral("echo %1>>c:\\COUNT.TXT").arg(i);
+        addCommands(line, commands);
+
+        const Recorded r = runAndRecord([&line] { return startRun(line, 0); });
+        QVERIFY(r.ok);
+        const QString file = commandsConfPath();
+        QCOMPARE(r.args, expectedSwitches + QStringList({"-conf", file}));
+        QFile conf(file);
+        QVERIFY(conf.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(conf.readAll());
+        QCOMPARE(text, commandsConfText(commands, secureLine));
+        QVERIFY(text.contains("echo 13>>c:\\COUNT.TXT\n"));
+        QCOMPARE(text.contains("z:\\config.com -securemode"), secureLine);
+
+        // Eleven fit on the line.
+        CommandLine fits = executableForCurrentVariant();
+        addCommands(fits, commands.mid(0, 11));
+        const Recorded f = runAndRecord([&fits] { return startRun(fits, 0); });
+        QCOMPARE(f.args, fits.arguments);
+    }
+
+    void boxerAndVadiRoutes_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("boxerVersion");
+        QTest::addColumn<QStringList>("expected"); // <P>: the game's program
+        const QStringList line {"-conf", "/x/y.conf"};
+        QTest::newRow("Boxer 0.85 takes the line") << "Boxer"
+                                                   << "85" << line;
+        QTest::newRow("Boxer 0.90 takes the line") << "Boxer"
+                                                   << "90" << line;
+        QTest::newRow("later Boxer gets the program") << "Boxer"
+                                                      << "140" << QStringList {"<P>"};
+        QTest::newRow("Boxer 0.84 gets the program") << "Boxer"
+                                                     << "84" << QStringList {"<P>"};
+        QTest::newRow("Vadi reads its own file") << "Vadi"
+                                                 << "" << QStringList {};
+    }
+
+    void boxerAndVadiRoutes()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, boxerVersion);
+        QFETCH(QStringList, expected);
+        App.CurrentDOSbName = variant;
+        App.PathToBoxer = QStringLiteral(MV_FAKE_EMULATOR);
+        App.PathToVadi = QStringLiteral(MV_FAKE_EMULATOR);
+        App.BoxerVersion[1] = boxerVersion;
+        App.Games[20].PathToGameFldr = QStringLiteral("~/DOS/Game/");
+        App.Games[20].GameExefile = QStringLiteral("GAME.EXE");
+        CommandLine line = executableForCurrentVariant();
+        QVERIFY(line.canStart());
+        line.arguments = {"-conf", "/x/y.conf"};
+        const Recorded r = runAndRecord([&line] { return startRun(line, 20); });
+        QVERIFY(r.ok);
+        QCOMPARE(r.args, replaced(expected, "<P>", home() + "/DOS/Game/GAME.EXE"));
+    }
+
+    void boxerProgramPaths_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("home form") << "~/DOS/Game/"
+                                   << "GAME.EXE"
+                                   << "/home/ann/DOS/Game/GAME.EXE";
+        QTest::newRow("full path, no doubled slash") << "/Users/user/DOS/Game/"
+                                                     << "GAME.EXE"
+                                                     << "/Users/user/DOS/Game/GAME.EXE";
+        QTest::newRow("no usable folder") << "DOS/Game"
+                                          << "GAME.EXE"
+                                          << "";
+        QTest::newRow("no folder") << ""
+                                   << "GAME.EXE"
+                                   << "";
+        QTest::newRow("no program") << "~/DOS/Game/"
+                                    << ""
+                                    << "";
+    }
+
+    void boxerProgramPaths()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, program);
+        QFETCH(QString, expected);
+        QCOMPARE(boxerProgramPath(folder, program, QStringLiteral("/home/ann")), expected);
+    }
+
+    void boxerGameWithoutFolderStartsNothing()
+    {
+        App.CurrentDOSbName = QStringLiteral("Boxer");
+        App.PathToBoxer = QStringLiteral(MV_FAKE_EMULATOR);
+        App.BoxerVersion[1] = QStringLiteral("140");
+        App.Games[20].PathToGameFldr.clear();
+        QVERIFY(!startRun(executableForCurrentVariant(), 20));
+        QCOMPARE(m_sink->messages.size(), 1);
+        QVERIFY(!App.activateDb);
+    }
+};
+
+MV_TEST_MAIN(TestRun)
+#include "tst_run.moc"

@@ -1,0 +1,136 @@
+// The Vadi build's own configuration file: the user's file is kept before the program writes over
+// it and put back at quit, and never lost.
+
+#include <QTest>
+
+#include "EmulatorFixtures.h"
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/MorvalinthTexts.h"
+#include "emulator/EmulatorHooks.h"
+#include "emulator/VadiConfigFile.h"
+#include "platform/FileManager.h"
+
+using namespace emulator;
+
+namespace {
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+const QByteArray userConf = "[sdl]\nfullscreen=true\n";
+const QByteArray ourConf = "#Morvalinth (9.3.8) configuration\n[autoexec]\nhelp\n";
+
+} // namespace
+
+class TestVadiConfig : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        resetApp();
+        resetHooks();
+        QDir(vadiConfigFolder()).removeRecursively();
+    }
+
+    void nothingThereNothingHappens()
+    {
+        QVERIFY(VadiCopyOrigConfMethod());
+        QVERIFY(VadiRescueOrigConfMethod());
+        QVERIFY(!QFileInfo::exists(vadiConfigFolder()));
+        QDir().mkpath(vadiConfigFolder());
+        QVERIFY(VadiRescueOrigConfMethod());
+        QVERIFY(!QFileInfo::exists(vadiConfigFile()));
+    }
+
+    void userFileIsKeptAndPutBack()
+    {
+        mvtest::writeFile(vadiConfigFile(), userConf);
+        QVERIFY(VadiCopyOrigConfMethod());
+        QCOMPARE(contents(vadiConfigBackup()), userConf);
+        // The program writes its run into the file, then quits.
+        mvtest::writeFile(vadiConfigFile(), ourConf);
+        QVERIFY(VadiCopyOrigConfMethod()); // our own file is not kept
+        QCOMPARE(contents(vadiConfigBackup()), userConf);
+        QVERIFY(VadiRescueOrigConfMethod());
+        QCOMPARE(contents(vadiConfigFile()), userConf);
+        QCOMPARE(contents(vadiConfigBackup()), userConf); // the backup stays
+    }
+
+    void markerInLowerCaseCounts()
+    {
+        mvtest::writeFile(vadiConfigFile(), "#morvalinth (x)\n");
+        QVERIFY(VadiCopyOrigConfMethod());
+        QVERIFY(!QFileInfo::exists(vadiConfigBackup()));
+    }
+
+    void olderBackupIsReplaced()
+    {
+        mvtest::writeFile(vadiConfigBackup(), "old");
+        mvtest::writeFile(vadiConfigFile(), userConf);
+        QVERIFY(VadiCopyOrigConfMethod());
+        QCOMPARE(contents(vadiConfigBackup()), userConf);
+    }
+
+    void backupWithoutFileIsPutBack()
+    {
+        mvtest::writeFile(vadiConfigBackup(), userConf);
+        QVERIFY(VadiRescueOrigConfMethod());
+        QCOMPARE(contents(vadiConfigFile()), userConf);
+    }
+
+    void fileTheUserWroteSinceIsNeverReplaced()
+    {
+        mvtest::writeFile(vadiConfigBackup(), "stale");
+        mvtest::writeFile(vadiConfigFile(), userConf);
+        QVERIFY(VadiRescueOrigConfMethod());
+        QCOMPARE(contents(vadiConfigFile()), userConf);
+    }
+
+    void failedWriteIsReported()
+    {
+        mvtest::RecordingSink sink;
+        mvtest::writeFile(vadiConfigFile(), userConf);
+        // A folder where the backup should go: it cannot be written over.
+        QDir().mkpath(vadiConfigBackup());
+        QVERIFY(!VadiCopyOrigConfMethod());
+        QCOMPARE(sink.messages.size(), 1);
+        QCOMPARE(contents(vadiConfigFile()), userConf);
+    }
+
+    void showFolder()
+    {
+        mvtest::RecordingSink sink;
+        QStringList revealed;
+        FileManager::setRevealHandlerForTesting([&revealed](const QString &path) {
+            revealed << path;
+            return true;
+        });
+        VadiConfFldrMethod(); // no folder: explanation only
+        QVERIFY(revealed.isEmpty());
+        QCOMPARE(sink.messages.size(), 1);
+        QDir().mkpath(vadiConfigFolder());
+        int sheets = 0;
+        hooks().showSmallMessageSheet = [&sheets] { ++sheets; };
+        VadiConfFldrMethod();
+        QCOMPARE(revealed, QStringList {vadiConfigFolder()});
+        QCOMPARE(sheets, 1);
+        QCOMPARE(App.ErrMsgVar, MorvalinthTexts::VadiConfFldrDescrText());
+        App.ErrMsgVar.clear();
+        App.Waitformaximize = true;
+        VadiConfFldrMethod();
+        QCOMPARE(sheets, 1);
+        QCOMPARE(sink.messages.size(), 2);
+        QCOMPARE(sink.messages.last(), MorvalinthTexts::VadiConfFldrDescrText());
+        FileManager::setRevealHandlerForTesting({});
+    }
+};
+
+MV_TEST_MAIN(TestVadiConfig)
+#include "tst_vadiconfig.moc"
