@@ -1,17 +1,24 @@
-// The [autoexec] section run by the real DOSBox, on the road a double click takes: the game's
-// drive commands are built, the configuration file is written into its profile folder, and DOSBox
-// is started with it. The game's batch program and its own AUTOEXEC lines report what DOSBox did
-// into marker files on drive C.
+// The [autoexec] section run by the real DOSBox, on the roads the program takes: a double click
+// (RunGamePre and RunGame), the test of a drive page's images, the menu's "Test Mount Commands".
+// The game's batch program and its own AUTOEXEC lines report what DOSBox did into marker files on
+// drive C.
+#include <QSignalSpy>
 #include <QtTest>
 
 #include "common/DiskImages.h"
 #include "common/RealDosbox.h"
+#include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "emulator/CommandLine.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
+#include "emulator/Launcher.h"
+#include "emulator/RunGame.h"
 #include "mounting/DosShortNames.h"
-#include "mounting/ImageMounts.h"
+#include "mounting/DriveCommands.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
@@ -96,29 +103,30 @@ GameSlot questGame(const QString &folder)
     return s;
 }
 
-struct RunResult
+bool waitForEnd(EmulatorRun *run, int ms = 30000)
 {
-    ConfWriteResult conf;
-    mvtest::DosboxRun dosbox;
-};
-
-// What a double click does, up to the start of DOSBox: the run's mount state is prepared, the
-// game's drive commands are built, and the configuration file is written for the run.
-RunResult runAsDoubleClick(int timeoutMs = 30000)
-{
-    MountModul::MountState &state = MountModul::state();
-    state.AddVolumesvar = true;
-    state.GoingToRunGame = true;
-    mounting::CheckToolbDrvLetter();
-    mounting::buildMountLines(state, mounting::MountInputs::fromApp());
-    RunResult result;
-    result.conf = writeConfForRun();
-    state.GoingToRunGame = false;
-    if (result.conf.ok())
-        result.dosbox
-            = mvtest::runDosbox({QStringLiteral("-conf"), result.conf.path}, {}, timeoutMs);
-    return result;
+    if (!run)
+        return false;
+    if (run->hasEnded())
+        return true;
+    QSignalSpy spy(run, &EmulatorRun::ended);
+    return spy.wait(ms) || run->hasEnded();
 }
+
+// The configuration file of the game in slot 14.
+QString confPath()
+{
+    return QDir(App.PathToConfigurations).filePath(QStringLiteral("Quest/Quest.conf"));
+}
+
+// The emulator ended by itself within the time, well, and took everything it was given.
+#define VERIFY_GOOD_END(run)                                                                       \
+    do {                                                                                           \
+        QVERIFY(run);                                                                              \
+        QVERIFY2(waitForEnd(run, 20000), qPrintable(run->output()));                               \
+        QVERIFY2(run->endedWell(), qPrintable(run->output()));                                     \
+        QVERIFY2(mvtest::dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));    \
+    } while (false)
 
 } // namespace
 
@@ -126,40 +134,69 @@ class TestAutoexecDosbox : public QObject
 {
     Q_OBJECT
 
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<mvtest::RecordingSink> m_sink;
+
 private slots:
-    void init() { resetApp(); }
-    void cleanup() { MountModul::state() = MountModul::MountState(); }
+    void initTestCase()
+    {
+        qputenv("SDL_VIDEODRIVER", "dummy");
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+    void init()
+    {
+        MV_REQUIRE_DOSBOX();
+        resetApp();
+        EmulatorProcesses::forgetAll();
+        Runs::instance().clear();
+        MountModul::state() = MountModul::MountState();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_sink = std::make_unique<mvtest::RecordingSink>();
+    }
+    void cleanup()
+    {
+        for (EmulatorRun *run : Runs::instance().running()) {
+            run->quit(500);
+            waitForEnd(run, 5000);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Runs::instance().clear();
+        MountModul::state() = MountModul::MountState();
+    }
 
     void listedGameRun();
     void gameInLongNamedFolders();
     void longAutoexecThroughBatchFile();
     void testMountOfImageDrive_data();
     void testMountOfImageDrive();
+    void testMountCommandsOfTheMenu();
 };
 
 void TestAutoexecDosbox::listedGameRun()
 {
-    MV_REQUIRE_DOSBOX();
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     const QString games = QDir::home().filePath(QStringLiteral("Games"));
     QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
     QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
+    setUpApp(questGame(QStringLiteral("~/Games/QUEST")),
+             m_dir->filePath(QStringLiteral("Configurations")));
 
-    GameSlot game = questGame(QStringLiteral("~/Games/QUEST"));
-    game.Mntpnt1 = QStringLiteral("~/Games");
-    game.Mntpath = {QStringLiteral("QUEST"), QStringLiteral("Games")};
-    setUpApp(game, dir.filePath(QStringLiteral("Configurations")));
+    RunGamePre();
+    QPointer<EmulatorRun> run = RunGame();
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    QCOMPARE(run->commandLine().arguments, (QStringList {"-conf", confPath()}));
+    VERIFY_GOOD_END(run);
+    QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
 
-    const RunResult run = runAsDoubleClick();
-    QVERIFY2(run.conf.ok(), qPrintable(run.conf.errorText));
-    const QString conf = readText(run.conf.path);
-    QVERIFY2(conf.endsWith(QStringLiteral("keyb gr 850\ncd QUEST\necho own> c:\\OWN.TXT\n"
-                                          "call QUEST.BAT one two three four five six\n"
-                                          "call exit\n")),
+    const QString conf = readText(confPath());
+    QVERIFY2(conf.contains(QStringLiteral("\n[autoexec]\nmount c \"") + games
+                           + QStringLiteral("\"\nC:\nmixer master 80 \nkeyb gr 850\ncd QUEST\n"
+                                            "echo own> c:\\OWN.TXT\n"
+                                            "call QUEST.BAT one two three four five six\n"
+                                            "call exit\n")),
              qPrintable(conf));
-    QVERIFY2(run.dosbox.started && run.dosbox.finished, qPrintable(run.dosbox.output));
-    QVERIFY2(mvtest::dosboxComplaints(run.dosbox.output).isEmpty(), qPrintable(run.dosbox.output));
+    QVERIFY(conf.endsWith(QStringLiteral("call exit\n")));
 
     const QString params = readText(games + QStringLiteral("/PARAMS.TXT"));
     QVERIFY2(params.startsWith(QStringLiteral("one two three four five six\r\n")),
@@ -175,12 +212,10 @@ void TestAutoexecDosbox::listedGameRun()
 }
 
 // Folders whose names DOS cannot type are entered by the short names DOSBox gives them; the
-// other names of their folders decide the numbers.
+// other names of their folders decide the numbers. A run lowers the mount level of such a game
+// to its game folder itself, so the file is written here for a stored level of 2.
 void TestAutoexecDosbox::gameInLongNamedFolders()
 {
-    MV_REQUIRE_DOSBOX();
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     const QString collection = QDir::home().filePath(QStringLiteral("Collection"));
     for (const char *decoy : {"Dos Gamez", ".dos games", "DOSGAMES", "Dos Games/Quest For Glory 2",
                               "Dos Games/Quest.For.Glory", "Dos Games/.questfor"})
@@ -194,22 +229,27 @@ void TestAutoexecDosbox::gameInLongNamedFolders()
     game.Mntpnt1 = QStringLiteral("~/Collection");
     game.Mntpath = {QStringLiteral("Quest For Glory"), QStringLiteral("Dos Games"),
                     QStringLiteral("Collection")};
-    setUpApp(game, dir.filePath(QStringLiteral("Configurations")));
+    setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
 
-    const RunResult run = runAsDoubleClick();
-    QVERIFY2(run.conf.ok(), qPrintable(run.conf.errorText));
-    QVERIFY2(run.conf.problems.isEmpty(), qPrintable(run.conf.problems.join('\n')));
-    QVERIFY2(run.dosbox.started && run.dosbox.finished, qPrintable(run.dosbox.output));
-    QVERIFY2(mvtest::dosboxComplaints(run.dosbox.output).isEmpty(), qPrintable(run.dosbox.output));
+    MountModul::MountState &state = MountModul::state();
+    state.AddVolumesvar = true;
+    state.GoingToRunGame = true;
+    mounting::buildMountLines(state, mounting::MountInputs::fromApp());
+    const ConfWriteResult conf = writeConfForRun();
+    state.GoingToRunGame = false;
+    QVERIFY2(conf.ok(), qPrintable(conf.errorText));
+    QVERIFY2(conf.problems.isEmpty(), qPrintable(conf.problems.join('\n')));
+    const mvtest::DosboxRun run = mvtest::runDosbox({QStringLiteral("-conf"), conf.path});
+    QVERIFY2(run.started && run.finished, qPrintable(run.output));
+    QVERIFY2(mvtest::dosboxComplaints(run.output).isEmpty(), qPrintable(run.output));
 
     const QString parent = mounting::dosShortName(collection, QStringLiteral("Dos Games"));
     const QString child = mounting::dosShortName(collection + QStringLiteral("/Dos Games"),
                                                  QStringLiteral("Quest For Glory"));
     QVERIFY(parent.startsWith(QLatin1String("DOSGAM~")));
     QVERIFY(child.startsWith(QLatin1String("QUESTF~")));
-    QVERIFY(readText(run.conf.path)
-                .contains(QStringLiteral("cd ") + parent + QStringLiteral("\ncd ") + child
-                          + QLatin1Char('\n')));
+    QVERIFY(readText(conf.path).contains(QStringLiteral("cd ") + parent + QStringLiteral("\ncd ")
+                                         + child + QLatin1Char('\n')));
     QCOMPARE(readText(collection + QStringLiteral("/WHERE.TXT")).trimmed(),
              QStringLiteral("C:\\") + parent + QLatin1Char('\\') + child);
     QVERIFY(readText(collection + QStringLiteral("/PARAMS.TXT"))
@@ -220,34 +260,29 @@ void TestAutoexecDosbox::gameInLongNamedFolders()
 // configuration file, in its order, before the game.
 void TestAutoexecDosbox::longAutoexecThroughBatchFile()
 {
-    MV_REQUIRE_DOSBOX();
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     const QString games = QDir::home().filePath(QStringLiteral("Long"));
     QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
     QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
 
     GameSlot game = questGame(QStringLiteral("~/Long/QUEST"));
-    game.Mntpnt1 = QStringLiteral("~/Long");
-    game.Mntpath = {QStringLiteral("QUEST"), QStringLiteral("Long")};
     for (std::size_t i = 1; i < GameSlot::kAutoexecLines; ++i)
         game.Autoexec[i] = QStringLiteral("echo line %1 %2>> c:\\LONG.TXT")
                                .arg(i, 2, 10, QLatin1Char('0'))
                                .arg(QString(140, u'x'));
-    setUpApp(game, dir.filePath(QStringLiteral("Configurations")));
+    setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
     App.Securemode = true;
 
-    const RunResult run = runAsDoubleClick();
-    QVERIFY2(run.conf.ok(), qPrintable(run.conf.errorText));
-    const QString conf = readText(run.conf.path);
+    RunGamePre();
+    QPointer<EmulatorRun> run = RunGame();
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    VERIFY_GOOD_END(run);
+
+    const QString conf = readText(confPath());
     QVERIFY2(conf.contains(QStringLiteral("call x:\\MVAUTOEX.BAT\nmount -u x\n"
                                           "z:\\config.com -securemode\n")),
              qPrintable(conf));
-    QVERIFY(QFileInfo::exists(
-        QFileInfo(run.conf.path).dir().filePath(QLatin1String(AutoexecBatchName))));
-    QVERIFY2(run.dosbox.started && run.dosbox.finished, qPrintable(run.dosbox.output));
-    QVERIFY2(mvtest::dosboxComplaints(run.dosbox.output).isEmpty(), qPrintable(run.dosbox.output));
-
+    QVERIFY(
+        QFileInfo::exists(QFileInfo(confPath()).dir().filePath(QLatin1String(AutoexecBatchName))));
     const QStringList written = readText(games + QStringLiteral("/LONG.TXT"))
                                     .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(written.size(), 30);
@@ -257,6 +292,42 @@ void TestAutoexecDosbox::longAutoexecThroughBatchFile()
     QVERIFY2(params.contains(QStringLiteral("own-lines-first")), qPrintable(params));
 }
 
+namespace {
+
+// A game whose drive `drive` (0 floppy A:, 3 CD-ROM D:) is an image holding ENTER.COM, which the
+// game's own line runs from that drive.
+GameSlot imageGame(int drive, const QString &images)
+{
+    GameSlot s = questGame(QStringLiteral("~/QUEST"));
+    s.Mntnumber = 0;
+    const auto d = static_cast<std::size_t>(drive);
+    s.DrivesMntType[d] = 2;
+    s.ImgMntPathname[d] = images;
+    s.ImgMntType[d] = QStringLiteral("file");
+    s.ImgBoot = QStringLiteral("n");
+    if (drive == 0) {
+        s.ImgMntFloppy[0] = QStringLiteral("disk1.img");
+        s.ImgMntCount[0] = 1;
+        s.Autoexec[0] = QStringLiteral("a:\\ENTER.COM");
+    } else {
+        s.ImgMntCD[0][0] = QStringLiteral("quest.iso");
+        s.ImgMntCount[3] = 1;
+        s.Autoexec[0] = QStringLiteral("d:\\ENTER.COM");
+    }
+    return s;
+}
+
+bool makeImages(const QString &images)
+{
+    return QDir().mkpath(images) && QDir().mkpath(QDir::home().filePath(QStringLiteral("QUEST")))
+        && mvtest::makeFat12Floppy(images + QStringLiteral("/disk1.img"),
+                                   {{"ENTER.COM", pressEnterProgram}})
+        && mvtest::makeIso9660(images + QStringLiteral("/quest.iso"),
+                               {{"ENTER.COM", pressEnterProgram}});
+}
+
+} // namespace
+
 void TestAutoexecDosbox::testMountOfImageDrive_data()
 {
     QTest::addColumn<int>("drive");
@@ -264,50 +335,21 @@ void TestAutoexecDosbox::testMountOfImageDrive_data()
     QTest::newRow("CD-ROM D:") << 3;
 }
 
-// A test mount of one image drive: only that drive is mounted, the game's own lines run (here
+// The test of a drive page's images: only that drive is mounted, the game's own lines run (here
 // they press Enter from a program on the mounted image), DOSBox lists its drives, passes the
 // "pause" and ends. Without the drive the run would wait for a key for ever.
 void TestAutoexecDosbox::testMountOfImageDrive()
 {
-    MV_REQUIRE_DOSBOX();
     QFETCH(int, drive);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
     const QString images = QDir::home().filePath(QStringLiteral("Disk Images (1994)"));
-    QVERIFY(QDir().mkpath(images));
-    const QString game = QDir::home().filePath(QStringLiteral("QUEST"));
-    QVERIFY(QDir().mkpath(game));
+    QVERIFY(makeImages(images));
+    setUpApp(imageGame(drive, images), m_dir->filePath(QStringLiteral("Configurations")));
 
-    GameSlot s = questGame(QStringLiteral("~/QUEST"));
-    s.Mntnumber = 0;
-    s.Mntpnt1 = QStringLiteral("~/QUEST");
-    s.DrivesMntType[static_cast<std::size_t>(drive)] = 2;
-    s.ImgMntPathname[static_cast<std::size_t>(drive)] = images;
-    s.ImgMntType[static_cast<std::size_t>(drive)] = QStringLiteral("file");
-    s.ImgBoot = QStringLiteral("n");
-    if (drive == 0) {
-        QVERIFY(mvtest::makeFat12Floppy(images + QStringLiteral("/disk1.img"),
-                                        {{"ENTER.COM", pressEnterProgram}}));
-        s.ImgMntFloppy[0] = QStringLiteral("disk1.img");
-        s.ImgMntCount[0] = 1;
-        s.Autoexec[0] = QStringLiteral("a:\\ENTER.COM");
-    } else {
-        QVERIFY(mvtest::makeIso9660(images + QStringLiteral("/quest.iso"),
-                                    {{"ENTER.COM", pressEnterProgram}}));
-        s.ImgMntCD[0][0] = QStringLiteral("quest.iso");
-        s.ImgMntCount[3] = 1;
-        s.Autoexec[0] = QStringLiteral("d:\\ENTER.COM");
-    }
-    setUpApp(s, dir.filePath(QStringLiteral("Configurations")));
-
-    // The test mount of the drive page: a fresh list with the image line of that drive, and the
-    // configuration written as a test.
-    MountModul::MountState &state = MountModul::state();
-    mounting::AddMountPre(state);
-    mounting::AddVolImagesMacName(state, mounting::MountInputs::fromApp(), drive);
-    QVERIFY2(state.problems.isEmpty(), qPrintable(state.problems.join('\n')));
-    QCOMPARE(state.lines.size(), 1);
-    App.JustTestMount = true;
+    Drivestexts::WorkingValues values;
+    Drivestexts::TestImagesinDosbMethod(MountModul::state(), values, drive);
+    QVERIFY2(MountModul::state().problems.isEmpty(),
+             qPrintable(MountModul::state().problems.join('\n')));
+    QCOMPARE(MountModul::state().allLines().size(), 1);
     const ConfWriteResult conf = writeConfForRun();
     QVERIFY2(conf.ok(), qPrintable(conf.errorText));
     QVERIFY(!App.JustTestMount);
@@ -315,10 +357,30 @@ void TestAutoexecDosbox::testMountOfImageDrive()
     QVERIFY2(text.endsWith(QStringLiteral("\nmount\npause\nexit\n")), qPrintable(text));
     QVERIFY(!text.contains(QLatin1String("call ")));
 
-    const mvtest::DosboxRun run
-        = mvtest::runDosbox({QStringLiteral("-conf"), conf.path}, {}, 20000);
-    QVERIFY2(run.started && run.finished, qPrintable(run.output));
-    QVERIFY2(mvtest::dosboxComplaints(run.output).isEmpty(), qPrintable(run.output));
+    CommandLine line = executableForCurrentVariant();
+    QVERIFY2(line.canStart(), qPrintable(line.error));
+    line.arguments = Drivestexts::testRunArguments(conf.path);
+    QPointer<EmulatorRun> run = startRun(line, App.CurrentSelGame);
+    VERIFY_GOOD_END(run);
+}
+
+// The DOSBox menu's "Test Mount Commands": every drive of the game is mounted, the program is not
+// started, and the run ends after the list of drives.
+void TestAutoexecDosbox::testMountCommandsOfTheMenu()
+{
+    const QString images = QDir::home().filePath(QStringLiteral("Images"));
+    QVERIFY(makeImages(images));
+    setUpApp(imageGame(0, images), m_dir->filePath(QStringLiteral("Configurations")));
+
+    QPointer<EmulatorRun> run = TestMountCommands();
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    VERIFY_GOOD_END(run);
+    const QString text = readText(confPath());
+    QVERIFY2(text.contains(QStringLiteral("imgmount a \"") + images), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("a:\\ENTER.COM\nmount\npause\nexit\n")),
+             qPrintable(text));
+    QVERIFY(!text.contains(QLatin1String("call ")));
+    QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
 }
 
 MV_TEST_MAIN(TestAutoexecDosbox)
