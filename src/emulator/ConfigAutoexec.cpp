@@ -305,6 +305,7 @@ void writeAutoexecBody(Context &c)
     // game's own lines are checked for the same locations.
     MountModul::MountState mountCheck;
     mountCheck.lines = c.flags.Mountlinestr;
+    mountCheck.bootLines = c.flags.bootLines;
     const QStringList ownLines = mounting::CheckMntLineStrMethod(mountCheck, g, c.env.home);
     c.problems << mountCheck.problems;
     const QStringList mounts = mountCheck.lines;
@@ -362,6 +363,9 @@ void writeAutoexecBody(Context &c)
                           .arg(g.DbDateYear);
     }
 
+    // Booting leaves DOSBox's shell for good: whatever is to run must have run before.
+    s.body << mountCheck.bootLines;
+
     // Secure mode refuses MOUNT, IMGMOUNT and BOOT from where it is switched on: it comes after
     // every drive command, right before the program starts.
     const QString secureMode = c.vv > 72 && c.env.Securemode
@@ -380,6 +384,7 @@ void writeAutoexecBody(Context &c)
             // the run mounts it already.
             MountModul::MountState mounted;
             mounted.lines = mounts;
+            mounted.bootLines = mountCheck.bootLines;
             const QString letter = toolboxLetter(c);
             if (!mounted.hasDriveLine(letter.at(0))) {
                 const QString quoted

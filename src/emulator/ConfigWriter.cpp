@@ -82,7 +82,8 @@ ConfRunFlags ConfRunFlags::fromApp()
             state.addLine(mounting::ramDiskCommand(slotAt(0), in, state));
         mounting::AddMntToolbox(state, in);
     }
-    flags.Mountlinestr = state.allLines();
+    flags.Mountlinestr = state.lines;
+    flags.bootLines = state.bootLines;
     flags.GoingToRunGame = state.GoingToRunGame;
     if (!state.DriveToMount.isEmpty())
         flags.DriveToMount = state.DriveToMount;

@@ -61,8 +61,11 @@ struct ConfRunFlags
     bool JustTestMount = false; // a test mount: the [autoexec] section ends the test instead
     bool dbinfo = false; // start the Toolbox information program instead of the game
     QString VadiCmd; // a task of the Vadi build, written as [autoexec] lines
-    // The run's drive commands in the order DOSBox is to run them, boot commands last.
+    // The run's drive commands in the order DOSBox is to run them.
     QStringList Mountlinestr;
+    // The commands that boot the game from a disk image. BOOT never returns: they come after
+    // every other line that is to run, the game's own lines included.
+    QStringList bootLines;
     // The lines are built for a run that starts the game: its program is started at the end.
     bool GoingToRunGame = false;
     QString DriveToMount = QStringLiteral("c"); // the drive the run starts on

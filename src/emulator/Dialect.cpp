@@ -463,11 +463,6 @@ bool fitConfValue(const EmulatorFacts &facts, const QString &section, const QStr
     return true;
 }
 
-qsizetype commandLineCommandLimit(const EmulatorFacts &facts)
-{
-    return familyOf(facts) == Family::PlainDOSBox ? 11 : 0;
-}
-
 bool knowsShellCommand(const EmulatorFacts &facts, ShellCommand command)
 {
     switch (command) {
@@ -499,6 +494,11 @@ bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const 
     if (missing.contains(page) || (page >= 30000 && page <= 30099))
         return false;
     return !(same(layout.trimmed(), "ml") && page == 858);
+}
+
+qsizetype commandLineCommandLimit(const EmulatorFacts &facts)
+{
+    return familyOf(facts) == Family::PlainDOSBox ? 11 : 0;
 }
 
 } // namespace Dialect

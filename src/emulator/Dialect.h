@@ -99,10 +99,6 @@ ConfKey confKey(const EmulatorFacts &facts, const QString &section, const QStrin
 bool fitConfValue(const EmulatorFacts &facts, const QString &section, const QString &key,
                   QString &value);
 
-// The command line. Plain DOSBox runs at most this many "-c" commands and drops the rest without
-// a word (checked with 0.74-3); 0 when no limit is known.
-qsizetype commandLineCommandLimit(const EmulatorFacts &facts);
-
 // [autoexec]: what the emulator's DOS shell takes.
 
 // Commands the configuration writer may give that not every emulator knows.
@@ -123,5 +119,9 @@ qint64 autoexecCapacity(const EmulatorFacts &facts);
 // Whether "keyb <layout> <code page>" loads. The checked release has no file for a few code pages
 // ("None or invalid codepage file") and then keeps the layout it had.
 bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const QString &codePage);
+
+// The command line. Plain DOSBox runs at most this many "-c" commands and drops the rest without
+// a word (checked with 0.74-3); 0 when no limit is known.
+qsizetype commandLineCommandLimit(const EmulatorFacts &facts);
 
 } // namespace Dialect
