@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,11 +43,14 @@ private:
         return std::strcmp(a.c_str(), b.c_str());
     }
 
+    // Before the first name that sorts after it, as DOSBox inserts; the list is kept sorted, so
+    // a binary search finds that place (a folder may hold thousands of games).
     static void insertSorted(std::vector<Entry *> &list, Entry *entry)
     {
-        const auto at = std::find_if(list.begin(), list.end(), [entry](const Entry *other) {
-            return compareBytes(entry->shortname, other->shortname) < 0;
-        });
+        const auto at
+            = std::upper_bound(list.begin(), list.end(), entry, [](const Entry *a, const Entry *b) {
+                  return compareBytes(a->shortname, b->shortname) < 0;
+              });
         list.insert(at, entry);
     }
 
@@ -180,6 +184,24 @@ private:
         entry.shortname = removeTrailingDot(entry.shortname);
     }
 
+public:
+    // The short name of an entry that DOS takes as it is, before the other names of its folder are
+    // looked at: its name in capitals, without a trailing dot. None for a name DOSBox shortens
+    // whatever its folder holds (blanks, a base longer than 8, an extension longer than 3).
+    static std::optional<std::string> unchangedName(const std::string &name)
+    {
+        const std::string upper = upcase(name);
+        if (upper.find(' ') != std::string::npos)
+            return std::nullopt;
+        const std::size_t pos = upper.find('.');
+        if (pos != std::string::npos && upper.size() - pos > 4)
+            return std::nullopt;
+        if ((pos != std::string::npos ? pos : upper.size()) > 8)
+            return std::nullopt;
+        return removeTrailingDot(upper);
+    }
+
+private:
     std::deque<Entry> m_entries;
     std::vector<Entry *> m_files;
     std::vector<Entry *> m_longNames;
@@ -218,6 +240,19 @@ QString dosShortName(const QString &folder, const QString &name)
     const qsizetype at = names.indexOf(name);
     if (at < 0)
         return {};
+    // A name DOS takes as it is keeps it unless an entry the host lists before it has taken it
+    // already; only then does the rest of the folder matter. A folder of thousands of games is
+    // then read, not worked through.
+    const std::optional<std::string> unchanged
+        = FolderCache::unchangedName(QFile::encodeName(name).toStdString());
+    if (unchanged && unchanged->find('~') == std::string::npos) {
+        bool taken = false;
+        for (qsizetype i = 0; i < at && !taken; ++i)
+            taken = FolderCache::unchangedName(QFile::encodeName(names.at(i)).toStdString())
+                == unchanged;
+        if (!taken)
+            return QFile::decodeName(QByteArray::fromStdString(*unchanged));
+    }
     return dosShortNames(names.mid(0, at + 1)).constLast();
 }
 

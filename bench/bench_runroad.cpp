@@ -1,0 +1,165 @@
+// The road of a double click in a library of 10,000 games: from "run this slot" to the emulator
+// process started. The emulator is the tests' stand-in, which ends at once (or /bin/true where the
+// tests are not built), so the time is the program's own: the drive commands, the configuration
+// file, the command line and the start of the process. A second benchmark stops before anything
+// touches the disk: the drive commands and the configuration text alone.
+//
+// Everything is written below a temporary home; the user's own folders are never used.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "core/App.h"
+#include "core/AppSupportFolders.h"
+#include "core/StartupSequence.h"
+#include "data/ArraySizing.h"
+#include "data/Defaults.h"
+#include "emulator/ConfigWriter.h"
+#include "emulator/EmulatorRun.h"
+#include "emulator/RunGame.h"
+#include "mounting/MountInputs.h"
+#include "mounting/MountPoint.h"
+#include "mounting/MountSequence.h"
+#include "mounting/MountState.h"
+
+namespace {
+
+constexpr qint64 kGames = 10000;
+
+QString emulatorStandIn()
+{
+#ifdef MV_FAKE_EMULATOR
+    return QStringLiteral(MV_FAKE_EMULATOR);
+#else
+    return QStringLiteral("/bin/true");
+#endif
+}
+
+// The library: 10,000 games, each with its own folder (drive C at mount level 1), a CD folder and
+// the usual few settings changed; made once for every benchmark.
+class Library
+{
+public:
+    static Library &instance()
+    {
+        static Library library;
+        return library;
+    }
+
+    // The slot of the n-th run: the games are taken in turn, as a user would pick them.
+    qint64 slotFor(qint64 n) const { return Slots::FirstUserGame + n % kGames; }
+
+private:
+    Library()
+    {
+        resetApp();
+        core::installProgramHooks();
+        core::CheckSpecialfolders();
+        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.PathToDosbox = emulatorStandIn();
+        App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
+        App.DosbVersionLatest = 74;
+        App.vv = 74;
+        App.MountToolboxasdrive = QStringLiteral("T:");
+        App.QuitDbwhengquits = true;
+        App.CurrentSelList = QLatin1String(mounting::UsersList);
+        App.NumberOfGames = Slots::FirstUserGame + kGames - 1;
+        data::SetArraySizeMethod();
+        data::SetTabStandard(0);
+
+        const QString games = QDir::homePath() + QStringLiteral("/DOS Games");
+        data::SetTabStandard(Slots::FirstUserGame);
+        GameSlot model = App.Games[std::size_t(Slots::FirstUserGame)];
+        model.DrivesMntType[1] = 1;
+        model.Mntnumber = 1;
+        model.GameExefile = QStringLiteral("GAME.EXE");
+        model.GameParamsUse[0] = true;
+        model.GameParamsText[0] = QStringLiteral("/nosound");
+        model.RunAutoexec = true;
+        model.Autoexec[0] = QStringLiteral("SET BLASTER=A220 I7 D1");
+        model.DrivesMntType[3] = 1;
+        model.Drivelabels[3] = QStringLiteral("GAMECD");
+        for (qint64 i = 0; i < kGames; ++i) {
+            GameSlot &game = App.Games[std::size_t(Slots::FirstUserGame + i)];
+            game = model;
+            const QString name = QStringLiteral("G%1").arg(i, 5, 10, QLatin1Char('0'));
+            QDir().mkpath(games + QStringLiteral("/") + name + QStringLiteral("/CD"));
+            game.GameTitle = QStringLiteral("Game number %1").arg(i);
+            game.ProfilShortname = name;
+            game.PathToGameFldr = QStringLiteral("~/DOS Games/") + name + QLatin1Char('/');
+            game.Drivepathes[1] = QStringLiteral("~/DOS Games/") + name;
+            game.Drivepathes[3] = game.Drivepathes[1] + QStringLiteral("/CD");
+        }
+    }
+};
+
+} // namespace
+
+static void BM_DoubleClickToProcessStarted(benchmark::State &state)
+{
+    Library &library = Library::instance();
+    qint64 n = 0;
+    for (auto _ : state) {
+        App.CurrentSelGame = library.slotFor(n++);
+        App.csg = App.CurrentSelGame;
+        emulator::RunGamePre();
+        emulator::EmulatorRun *run = emulator::RunGame();
+        if (!run || !run->process() || !run->process()->waitForStarted(5000)) {
+            state.SkipWithError("the emulator was not started");
+            break;
+        }
+        state.PauseTiming();
+        run->process()->waitForFinished(5000);
+        QCoreApplication::processEvents();
+        emulator::Runs::instance().clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DoubleClickToProcessStarted)->Unit(benchmark::kMicrosecond);
+
+// The drive commands and the configuration text of the selected game, as a run builds them,
+// without the file, the command line and the process.
+static void BM_DriveCommandsAndConfigurationText(benchmark::State &state)
+{
+    Library &library = Library::instance();
+    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    const emulator::ConfEnvironment env = emulator::ConfEnvironment::fromApp();
+    qint64 n = 0;
+    for (auto _ : state) {
+        App.CurrentSelGame = library.slotFor(n++);
+        GameSlot &game = App.Games[std::size_t(App.CurrentSelGame)];
+        MountModul::MountState mounts;
+        mounts.AddVolumesvar = true;
+        mounts.GoingToRunGame = true;
+        mounting::SetMntpnt2(game);
+        mounting::buildMountLines(mounts, mounting::MountInputs::fromApp());
+        emulator::ConfRunFlags flags;
+        flags.Mountlinestr = mounts.lines;
+        flags.bootLines = mounts.bootLines;
+        flags.GoingToRunGame = true;
+        const emulator::ConfText conf = emulator::buildConfText(game, facts, env, flags);
+        benchmark::DoNotOptimize(conf.text);
+    }
+}
+BENCHMARK(BM_DriveCommandsAndConfigurationText)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", QByteArray());
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

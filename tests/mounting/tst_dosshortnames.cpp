@@ -1,0 +1,52 @@
+// The short name of one entry, looked up alone, is the name DOSBox's directory cache gives it when
+// it reads the whole folder: also for names DOS takes as they are, which the look-up answers
+// without working through the folder.
+#include <QtTest>
+
+#include "common/TestMain.h"
+#include "mounting/DosShortNames.h"
+
+class TestDosShortNames : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void oneEntryAsInTheWholeFolder_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("plain names") << QStringList {"GAME1", "KEEN", "SETUP.EXE"};
+        QTest::newRow("same name in other letter case")
+            << QStringList {"game1", "GAME1", "Game1", "GAME1.", "game1."};
+        QTest::newRow("a blank makes a short name that a plain one meets")
+            << QStringList {"Game 1", "GAME1", "GAME1~1", "Long Folder Name", "LONGFO~1"};
+        QTest::newRow("extensions and dots")
+            << QStringList {"a.b",     "A.B.", "ABCDEFGH.TXT", "ABCDEFGHI", "x.long",
+                            ".hidden", "..x",  "README",       "readme.1"};
+        QTest::newRow("many games") << [] {
+            QStringList names;
+            for (int i = 0; i < 150; ++i)
+                names << QStringLiteral("G%1").arg(i, 4, 10, QLatin1Char('0'))
+                      << QStringLiteral("Game number %1").arg(i);
+            names << "g0007"
+                  << "G0007.";
+            return names;
+        }();
+    }
+
+    void oneEntryAsInTheWholeFolder()
+    {
+        QFETCH(QStringList, entries);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const QString &entry : entries)
+            QVERIFY(QDir().mkpath(dir.filePath(entry)));
+        const QStringList listed = mounting::hostFolderEntries(dir.path());
+        const QStringList whole = mounting::dosShortNames(listed);
+        QCOMPARE(whole.size(), listed.size());
+        for (qsizetype i = 0; i < listed.size(); ++i)
+            QCOMPARE(mounting::dosShortName(dir.path(), listed.at(i)), whole.at(i));
+    }
+};
+
+MV_TEST_MAIN(TestDosShortNames)
+#include "tst_dosshortnames.moc"
