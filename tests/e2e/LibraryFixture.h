@@ -39,6 +39,8 @@ struct LibraryGame
     QString marker;
     QStringList markerHas;
     QStringList markerLacks;
+    QStringList markerMatches; // regular expressions
+
     // Booted games: the marker is the second sector of this image.
     QString bootImage;
     // Messages the user is to be told when the run is prepared (parts of the text).

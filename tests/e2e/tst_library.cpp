@@ -257,7 +257,8 @@ private:
             LibraryGame &game = listed(g.GameTitle, s, folder);
             game.markerHas = {QStringLiteral("MVGAMES"), QStringLiteral("MVDATA"),
                               QStringLiteral("Games/Data Disk/")};
-            game.markerLacks = {};
+            // 20 MB free, less the clusters the game's own files take.
+            game.markerMatches = {QStringLiteral("20,9\\d\\d,\\d\\d\\d Bytes free")};
         }
         {
             GameSlot &g = newGame(++s, QStringLiteral("Toolbox drive"), QStringLiteral("Toolbox"));
@@ -307,6 +308,16 @@ private:
             g.KbdCodpage = 850;
             listed(g.GameTitle, s, folder).markerHas
                 = {QStringLiteral("Codepage 850 has been loaded for layout fr")};
+        }
+        {
+            // The layout alone: DOSBox loads it with its usual code page.
+            GameSlot &g = newGame(++s, QStringLiteral("Keyboard layout of its own code page"),
+                                  QStringLiteral("Keyboard2"));
+            const QString folder
+                = gameFolder(g, QStringLiteral("Games/KEYBOAR2"), "keyb>> MARKER.TXT\r\n");
+            g.KbdLayoutlistindex = 2;
+            g.kbdlayout = QStringLiteral("Germany (Standard)");
+            listed(g.GameTitle, s, folder).markerHas = {QStringLiteral("for layout gr")};
         }
         {
             GameSlot &g = newGame(++s, QStringLiteral("Mixer and sound"), QStringLiteral("Sound"));
@@ -587,6 +598,9 @@ private Q_SLOTS:
         for (const QString &expected : game.markerHas)
             QVERIFY2(marker.contains(expected, Qt::CaseInsensitive),
                      qPrintable(expected + QStringLiteral(" missing from ") + withMarker));
+        for (const QString &pattern : game.markerMatches)
+            QVERIFY2(marker.contains(QRegularExpression(pattern)),
+                     qPrintable(pattern + QStringLiteral(" not matched by ") + withMarker));
         for (const QString &left : game.markerLacks)
             QVERIFY2(!marker.contains(left, Qt::CaseInsensitive),
                      qPrintable(left + QStringLiteral(" found in ") + withMarker));
