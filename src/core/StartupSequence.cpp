@@ -14,6 +14,7 @@
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorFacts.h"
 #include "emulator/EmulatorHooks.h"
+#include "emulator/PlainDosboxCheck.h"
 #include "emulator/VariantRevalidation.h"
 #include "mounting/MountModulRoutines.h"
 #include "mounting/MountSequence.h"
@@ -51,6 +52,8 @@ void serialDevicesOrOptionKey()
         App.DirectSerialExists = false;
         Messages::showMessage(QStringLiteral("DOSBox: ") + notCheckedText() + QLatin1Char('\r')
                               + noSerialUsedText());
+        if (App.CurrentDOSbName.compare(QLatin1String("DOSBox"), Qt::CaseInsensitive) == 0)
+            emulator::CheckDosbforApp();
         return;
     }
     data::CountDirectSerial();
