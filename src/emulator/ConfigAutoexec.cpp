@@ -257,10 +257,10 @@ QStringList fitIntoAutoexec(Context &c, const Section &s)
                          "start with \"Autoexec.bat file overflow\".");
     };
     const QChar letter = freeLetter(s);
-    const QString quoted = c.env.batchFolder.isEmpty()
+    const QString quoted = c.env.batchFolder.isEmpty() || letter.isNull()
         ? QString()
         : quotedFolder(c, c.env.batchFolder, QString(letter) + QLatin1Char(':'));
-    if (letter.isNull() || quoted.isEmpty()) {
+    if (quoted.isEmpty()) {
         tooLong();
         return whole;
     }

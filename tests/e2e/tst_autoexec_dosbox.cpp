@@ -13,6 +13,7 @@
 #include "emulator/CommandLine.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/Dialect.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/Launcher.h"
@@ -172,6 +173,7 @@ private slots:
     void testMountOfImageDrive_data();
     void testMountOfImageDrive();
     void testMountCommandsOfTheMenu();
+    void shellDialectOfTheRelease();
 };
 
 void TestAutoexecDosbox::listedGameRun()
@@ -381,6 +383,48 @@ void TestAutoexecDosbox::testMountCommandsOfTheMenu()
              qPrintable(text));
     QVERIFY(!text.contains(QLatin1String("call ")));
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
+}
+
+// What the dialect table says of 0.74-3's shell holds: "date" is no command, and the code pages it
+// has no file for do not load, while the usual ones do.
+void TestAutoexecDosbox::shellDialectOfTheRelease()
+{
+    const EmulatorFacts release = conftest::dosbox074();
+    QVERIFY(!Dialect::knowsShellCommand(release, Dialect::ShellCommand::Date));
+    QVERIFY(!Dialect::knowsShellCommand(release, Dialect::ShellCommand::MountZ));
+    const QList<QPair<QString, QString>> pairs
+        = {{"po", "860"}, {"is", "861"}, {"cf", "863"}, {"dk", "865"}, {"no", "865"},
+           {"ml", "858"}, {"gr", "850"}, {"ru", "866"}, {"hu", "852"}};
+    const QString c = m_dir->filePath(QStringLiteral("c"));
+    QVERIFY(QDir().mkpath(c));
+    QString conf = QStringLiteral("[autoexec]\nmount c \"") + c + QStringLiteral("\"\nc:\n");
+    conf += QStringLiteral("date 1-2-1990 > c:\\DATE.TXT\n");
+    for (int i = 0; i < pairs.size(); ++i)
+        conf += QStringLiteral("keyb %1 %2 > c:\\K%3.TXT\n")
+                    .arg(pairs[i].first, pairs[i].second)
+                    .arg(i);
+    conf += QStringLiteral("exit\n");
+    const mvtest::DosboxRun run = mvtest::runDosboxConf(conf, m_dir->path());
+    QVERIFY2(run.started && run.finished, qPrintable(run.output));
+
+    QVERIFY(readText(c + QStringLiteral("/DATE.TXT")).contains(QLatin1String("Illegal command")));
+    for (int i = 0; i < pairs.size(); ++i) {
+        const QString answer = readText(c + QStringLiteral("/K%1.TXT").arg(i));
+        const bool loaded = answer.contains(QLatin1String("loaded for codepage"));
+        QVERIFY2(loaded == Dialect::keybCodePageLoads(release, pairs[i].first, pairs[i].second),
+                 qPrintable(pairs[i].first + QLatin1Char(' ') + pairs[i].second
+                            + QStringLiteral(": ") + answer));
+    }
+
+    // A section of more than the AUTOEXEC.BAT's size stops DOSBox.
+    QString overflow = QStringLiteral("[autoexec]\n");
+    const QString rem = QStringLiteral("rem ") + QString(96, u'x') + QLatin1Char('\n');
+    while (overflow.size() < Dialect::autoexecCapacity(release) + 100)
+        overflow += rem;
+    overflow += QStringLiteral("exit\n");
+    const mvtest::DosboxRun stopped = mvtest::runDosboxConf(overflow, m_dir->path());
+    QVERIFY2(stopped.output.contains(QLatin1String("Autoexec.bat file overflow")),
+             qPrintable(stopped.output));
 }
 
 MV_TEST_MAIN(TestAutoexecDosbox)
