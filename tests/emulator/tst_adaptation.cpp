@@ -98,10 +98,27 @@ private Q_SLOTS:
                                          << "DbxExec" << qint64(84) << ""
                                          << ""
                                          << "amstrad";
+        // Only DOSBox-X emulates the Amstrad and PC-98 machines.
         QTest::newRow("amstrad Vadi") << "amstrad"
                                       << "Vadi" << qint64(74) << "Vadi"
                                       << ""
-                                      << "amstrad";
+                                      << "svga_s3";
+        QTest::newRow("amstrad Staging") << "amstrad"
+                                         << "Staging" << qint64(74) << "Staging"
+                                         << "2024"
+                                         << "svga_s3";
+        QTest::newRow("pc98 Dbx") << "pc98"
+                                  << "Dbx" << qint64(74) << ""
+                                  << "2015"
+                                  << "pc98";
+        QTest::newRow("pc9821 DOSBox-X build") << "pc9821"
+                                               << "DOSBox" << qint64(74) << "DBox-X"
+                                               << "2020"
+                                               << "pc9821";
+        QTest::newRow("amstrad plain 0.72") << "amstrad"
+                                            << "DOSBox" << qint64(72) << ""
+                                            << ""
+                                            << "vga";
         QTest::newRow("amstrad plain") << "amstrad"
                                        << "DOSBox" << qint64(74) << ""
                                        << ""
@@ -217,14 +234,14 @@ private Q_SLOTS:
                                  << "2022"
                                  << "normal2x"
                                  << "pentium_iii"
-                                 << "pc9801"
+                                 << "svga_s3"
                                  << "sb16";
         QTest::newRow("Vadi") << "Vadi"
                               << "Vadi"
                               << "2014-1-25"
                               << "normal2x"
                               << "pentium_iii"
-                              << "pc9801"
+                              << "svga_s3"
                               << "sb16";
     }
     void writerRules()
@@ -290,8 +307,18 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("rate2");
         QTest::newRow("kept") << qint64(74) << qint64(512) << qint64(25) << qint64(32000)
                               << qint64(512) << qint64(25) << qint64(32000);
+        // Any prebuffer from 1 to 100 is taken, as the mixer sheet offers and the sound adaptation
+        // keeps.
         QTest::newRow("49716 under 73") << qint64(73) << qint64(600) << qint64(7) << qint64(49716)
-                                        << qint64(2048) << qint64(10) << qint64(49716);
+                                        << qint64(2048) << qint64(7) << qint64(49716);
+        QTest::newRow("prebuffer 101 under 73")
+            << qint64(73) << qint64(512) << qint64(101) << qint64(22050) << qint64(512)
+            << qint64(10) << qint64(22050);
+        QTest::newRow("256 and 100 under 74")
+            << qint64(74) << qint64(256) << qint64(100) << qint64(48000) << qint64(256)
+            << qint64(100) << qint64(48000);
+        QTest::newRow("3072 under 74") << qint64(74) << qint64(3072) << qint64(20) << qint64(44100)
+                                       << qint64(1024) << qint64(20) << qint64(44100);
         QTest::newRow("49716 under 72") << qint64(72) << qint64(3072) << qint64(1) << qint64(49716)
                                         << qint64(3072) << qint64(1) << qint64(22050);
         QTest::newRow("odd rate under 70") << qint64(70) << qint64(0) << qint64(0) << qint64(12345)
