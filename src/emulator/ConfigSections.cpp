@@ -1,6 +1,8 @@
 #include "emulator/ConfigSections.h"
 
+#include "emulator/EmulatorAdaptation.h"
 #include "platform/SerialDevices.h"
+#include "startup/Adaptations.h"
 
 namespace emulator::conf {
 
@@ -169,8 +171,8 @@ QString joinFolderAndFile(const QString &folder, const QString &file)
 
 void writeMapperfile(Context &c)
 {
-    const QString name
-        = c.env.MapperfileNameStr.isEmpty() ? mapperFileName(c.facts) : c.env.MapperfileNameStr;
+    const QString name = c.env.MapperfileNameStr.isEmpty() ? FixesModul::mapperfileName(c.facts)
+                                                           : c.env.MapperfileNameStr;
     if (!c.w.PathToMapper.isEmpty()) {
         c.repair(&GameSlot::PathToMapper, fixDoubleSlashes);
         c.out.key(QStringLiteral("mapperfile"),
@@ -294,7 +296,7 @@ void writeDosbox(Context &c)
 {
     c.out.header(QStringLiteral("dosbox"));
 
-    if (c.env.UseLanguageFile && !c.env.PathToLang.isEmpty()) {
+    if (c.env.UseLanguageFile && UseLanguageFileCurrent(c.env.PathToLang)) {
         // Written bare: DOSBox takes the quotes as part of the file name and stops.
         if (c.env.langexists)
             c.out.key(QStringLiteral("language"),

@@ -35,7 +35,8 @@ struct ScreenSize
 struct ConfEnvironment
 {
     QString home; // what "~/" in a stored path stands for
-    bool UseLanguageFile = false;
+    bool UseLanguageFile
+        = false; // the preferences' switch; the file is named only when one is chosen
     QString PathToLang; // as stored in the preferences
     bool langexists = false; // the language file is there and readable
     QString MapperfileNameStr; // key-mapper file name; empty: the emulator's usual name
@@ -43,8 +44,10 @@ struct ConfEnvironment
     QString MountToolboxasdrive = QStringLiteral("T:"); // the Toolbox drive, "T:" or "Y:"
     QString gameTitleLabel = QStringLiteral("Game title"); // the header line's label, translated
     ScreenSize screen;
+    GameSlot standardProfile; // slot 0: what a game leaves empty may come from here
 
-    // The values of the running program (preferences, home folder, screen).
+    // The values of the running program (preferences, home folder, screen, slot 0). Checks the
+    // language file the way every run does (FixesModul::CheckforLangfileMethod).
     static ConfEnvironment fromApp();
 };
 
@@ -78,8 +81,6 @@ QString singleLine(const QString &text);
 QString absolutePath(const QString &stored, const QString &home);
 // Every "//" becomes "/" in one pass from the left, as the stored paths are repaired.
 QString fixDoubleSlashes(const QString &path);
-// The emulator's usual key-mapper file name.
-QString mapperFileName(const EmulatorFacts &facts);
 } // namespace conf
 
 enum class ConfWriteStatus {
@@ -94,6 +95,9 @@ struct ConfWriteResult
     ConfWriteStatus status = ConfWriteStatus::Failed;
     QString path; // the file written or attempted
     QString errorText; // why it failed, for the user
+    // A notice for the indication window that comes with every write for the game (the Game
+    // Blaster before DOSBox 0.74); empty when none is due.
+    QString notice;
     bool ok() const { return status == ConfWriteStatus::Written; }
 };
 
@@ -106,6 +110,9 @@ ConfWriteResult writeConfFile(const QString &path, const QString &text);
 // write (App.WriteConfErr), the fallback Configurations/Morvalinth.conf. Sets App.Configfilename,
 // App.PathToConfigfile and App.WriteConfErr, clears App.JustTestMount after a complete write and
 // keeps the writer's repairs in the slot. Reports nothing itself except a slot that does not exist.
+// Before it first writes over the user's own Vadi file it keeps a copy of it
+// (VadiCopyOrigConfMethod); when that copy fails, nothing is written, the result is Failed and no
+// fallback file follows, since the Vadi build reads only its own file.
 ConfWriteResult WriteConfchr(const ConfRunFlags &flags = ConfRunFlags::fromApp());
 
 // WriteConfchr() for a run that is about to start: a failed write is tried once more into the

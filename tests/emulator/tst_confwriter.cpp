@@ -333,9 +333,10 @@ void TestConfWriter::sectionGates_data()
     QTest::newRow("sdl mapper name before 0.74")
         << wrap(70) << none << sameEnv << "sdl" << QStringList {"mapperfile=mapper.txt"}
         << QStringList {};
-    QTest::newRow("sdl empty output stays empty")
+    // The display adaptation gives an empty output the one every emulator has.
+    QTest::newRow("sdl empty output is overlay")
         << wrap(74) << SlotChange([](GameSlot &s) { s.SdlOutput.clear(); }) << sameEnv << "sdl"
-        << QStringList {"output=", "waitonerror=true"} << QStringList {};
+        << QStringList {"output=overlay", "waitonerror=true"} << QStringList {};
 
     // [dosbox]
     const EnvChange language = [](ConfEnvironment &e) {
@@ -410,9 +411,11 @@ void TestConfWriter::sectionGates_data()
     QTest::newRow("dosbox vgaonly no video memory, DbxExec")
         << facts("DbxExec", 74, "74", "DBox-X", "2022") << machine("vgaonly") << sameEnv << "dosbox"
         << QStringList {"machine=vgaonly"} << QStringList {"vmemdelay", "vmemsize"};
-    QTest::newRow("dosbox old s3 is vga and keeps video memory")
+    // The display adaptation makes the S3 machine plain VGA on old versions, which has no video
+    // memory settings.
+    QTest::newRow("dosbox old s3 is vga without video memory")
         << facts("DbxApp", 72, "72", "DBox-X", "2022") << s3 << sameEnv << "dosbox"
-        << QStringList {"machine=vga", "vmemsize=2"} << QStringList {};
+        << QStringList {"machine=vga"} << QStringList {"vmemdelay", "vmemsize"};
     QTest::newRow("dosbox vmemdelay in nanoseconds")
         << facts("DbxApp", 74, "74", "DBox-X", "2022") << SlotChange([s3](GameSlot &s) {
                s3(s);
@@ -472,10 +475,10 @@ void TestConfWriter::sectionGates_data()
     QTest::newRow("render svn 2020 shader")
         << wrap(74, "74", "SVN", "2020") << forced << sameEnv << "render"
         << QStringList {"glshader=crt"} << QStringList {};
-    QTest::newRow("render staging empty shader")
+    QTest::newRow("render staging empty shader is none")
         << facts("Staging", 74, "80", "Staging", "2010")
         << SlotChange([](GameSlot &s) { s.GLShader.clear(); }) << sameEnv << "render"
-        << QStringList {"glshader="} << QStringList {};
+        << QStringList {"glshader=none"} << QStringList {};
     QTest::newRow("render dosbox-x no shader")
         << plain("DBox-X", "2022") << forced << sameEnv << "render" << QStringList {}
         << QStringList {"glshader"};
