@@ -19,6 +19,7 @@
 #include "platform/SpecialFolders.h"
 #include "startup/Adaptations.h"
 #include "startup/Fixes.h"
+#include "startup/PathStrings.h"
 
 namespace emulator {
 
@@ -98,8 +99,7 @@ QString absolutePath(const QString &stored, const QString &home)
 
 QString fixDoubleSlashes(const QString &path)
 {
-    QString fixed = path;
-    return fixed.replace(QLatin1String("//"), QLatin1String("/"));
+    return FixesModul::FixDblSlashMethod(path);
 }
 
 } // namespace conf

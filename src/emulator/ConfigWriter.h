@@ -79,7 +79,8 @@ namespace conf {
 QString singleLine(const QString &text);
 // "~/..." as a full path in `home`; other paths unchanged.
 QString absolutePath(const QString &stored, const QString &home);
-// Every "//" becomes "/" in one pass from the left, as the stored paths are repaired.
+// Every run of slashes becomes one, as the stored paths are repaired
+// (FixesModul::FixDblSlashMethod).
 QString fixDoubleSlashes(const QString &path);
 } // namespace conf
 

@@ -1513,51 +1513,56 @@ void TestConfWriter::vadiWithoutFolderWritesNothing()
     QDir(QDir::homePath() + QStringLiteral("/.dosbox")).removeRecursively();
 }
 
-void TestConfWriter::vadiKeepsTheUsersOwnFile()
+namespace {
+
+const char *const kUsersVadiText = "[sdl]\nfullscreen=true\n";
+
+// A Vadi job of slot 0 with the user's own file in place; returns that file's path.
+QString setUpVadiWithUsersFile(const QString &root)
 {
-    QTemporaryDir root;
-    setUpApp(root.path());
+    setUpApp(root);
     App.CurrentDOSbName = QStringLiteral("Vadi");
     App.CurrentSelGame = 0;
     const QString folder = QDir::homePath() + QStringLiteral("/.dosbox");
-    QVERIFY(QDir().mkpath(folder));
+    QDir().mkpath(folder);
     const QString own = folder + QStringLiteral("/dosbox-SVN-Vadi.conf");
+    QFile file(own);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(kUsersVadiText);
+    return own;
+}
+
+} // namespace
+
+void TestConfWriter::vadiKeepsTheUsersOwnFile()
+{
+    QTemporaryDir root;
+    const QString own = setUpVadiWithUsersFile(root.path());
+    const QString folder = QFileInfo(own).absolutePath();
     const QString copy = folder + QStringLiteral("/dosbox-SVN-Vadi Copy.conf");
-    {
-        QFile file(own);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[sdl]\nfullscreen=true\n");
-    }
+    QCOMPARE(readFile(own), QLatin1String(kUsersVadiText));
 
     QVERIFY(WriteConfchr().ok());
-    QCOMPARE(readFile(copy), QStringLiteral("[sdl]\nfullscreen=true\n"));
+    QCOMPARE(readFile(copy), QLatin1String(kUsersVadiText));
     QVERIFY(readFile(own).startsWith(QStringLiteral("#Morvalinth (")));
     // The file written by the program is no user's file: the copy stays the user's.
     QVERIFY(WriteConfchr().ok());
-    QCOMPARE(readFile(copy), QStringLiteral("[sdl]\nfullscreen=true\n"));
+    QCOMPARE(readFile(copy), QLatin1String(kUsersVadiText));
     QDir(folder).removeRecursively();
 }
 
 void TestConfWriter::vadiFileWithoutCopyIsNotReplaced()
 {
     QTemporaryDir root;
-    setUpApp(root.path());
-    App.CurrentDOSbName = QStringLiteral("Vadi");
-    App.CurrentSelGame = 0;
-    const QString folder = QDir::homePath() + QStringLiteral("/.dosbox");
-    const QString own = folder + QStringLiteral("/dosbox-SVN-Vadi.conf");
+    const QString own = setUpVadiWithUsersFile(root.path());
+    const QString folder = QFileInfo(own).absolutePath();
     // A folder where the copy should go: the copy cannot be written.
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/dosbox-SVN-Vadi Copy.conf/x")));
-    {
-        QFile file(own);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[sdl]\nfullscreen=true\n");
-    }
 
     mvtest::RecordingSink sink;
     const ConfWriteResult result = writeConfForRun();
     QCOMPARE(result.status, ConfWriteStatus::Failed);
-    QCOMPARE(readFile(own), QStringLiteral("[sdl]\nfullscreen=true\n"));
+    QCOMPARE(readFile(own), QLatin1String(kUsersVadiText));
     // No fallback file: the Vadi build would not read it.
     QVERIFY(!App.WriteConfErr);
     QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("Configurations/Morvalinth.conf"))));
