@@ -253,9 +253,8 @@ void writeMachine(Context &c)
         } else {
             c.out.key(QStringLiteral("machine"), machine);
         }
-    } else if (sameAny(machine, {"vga", "vgaonly"})) {
-        c.out.key(QStringLiteral("machine"), QStringLiteral("vgaonly"));
     } else {
+        // The display adaptation has given plain VGA the name of this version.
         c.out.key(QStringLiteral("machine"), machine);
     }
 }
@@ -492,10 +491,8 @@ bool writesDeviceRates(const Context &c)
 void writeSblaster(Context &c)
 {
     c.out.header(QStringLiteral("sblaster"));
-    if (c.vvIsAny({65, 70, 71, 72, 73}) && same(c.w.SndCard, "gb"))
-        c.out.key(QStringLiteral("sbtype"), QStringLiteral("sb16"));
-    else
-        c.out.key(QStringLiteral("sbtype"), c.w.SndCard);
+    // The sound adaptation has replaced a card the version lacks (the Game Blaster before 0.74).
+    c.out.key(QStringLiteral("sbtype"), c.w.SndCard);
     c.out.key(QStringLiteral("sbbase"), c.w.SndBase);
     c.out.key(QStringLiteral("irq"), c.w.Sndirq);
     c.out.key(QStringLiteral("dma"), c.w.SndDMA);

@@ -1100,6 +1100,13 @@ void TestConfWriter::wholeChainAdaptsWhatIsWritten_data()
     QTest::newRow("mixer rate 12345")
         << wrapper << "mixer"
         << "rate" << SlotChange([](GameSlot &s) { s.MixerRate = 12345; }) << "44100";
+    QTest::newRow("Game Blaster before 0.74")
+        << facts("DOSBoxWrapper", 73, "73", "MB5", "2009") << "sblaster"
+        << "sbtype" << SlotChange([](GameSlot &s) { s.SndCard = QStringLiteral("gb"); }) << "sb16";
+    QTest::newRow("vga under 0.73")
+        << facts("DOSBoxWrapper", 73, "73", "MB5", "2009") << "dosbox"
+        << "machine" << SlotChange([](GameSlot &s) { s.machinetype = QStringLiteral("vga"); })
+        << "vgaonly";
     QTest::newRow("texture output, SDL 2 build")
         << facts("DOSBox", 75, "75", "sdl2", "2020") << "sdl"
         << "output" << SlotChange([](GameSlot &s) { s.SdlOutput = QStringLiteral("texture"); })
