@@ -1,5 +1,6 @@
 #include "emulator/ConfigSections.h"
 
+#include "emulator/Dialect.h"
 #include "emulator/EmulatorAdaptation.h"
 #include "platform/SerialDevices.h"
 #include "startup/Adaptations.h"
@@ -104,6 +105,12 @@ bool Context::vvIsAny(std::initializer_list<int> versions) const
 
 namespace {
 
+// A DOSBox-X or DOSBox Staging build chosen as plain DOSBox, by its build tag.
+bool plainDosboxOf(const Context &c, Dialect::Family family)
+{
+    return c.plainDosbox() && Dialect::familyOf(c.facts) == family;
+}
+
 void writeResolutions(Context &c)
 {
     const ScreenSize &screen = c.env.screen;
@@ -153,7 +160,7 @@ void writeSensitivity(Context &c)
             c.out.key(QStringLiteral("sensitivity"), h);
         else
             c.out.key(QStringLiteral("sensitivity"), c.w.UseMouseSensV ? hv : h);
-    } else if (c.plainDosbox() && c.tagIs("Staging")) {
+    } else if (plainDosboxOf(c, Dialect::Family::Staging)) {
         if (c.detected < 80)
             c.out.key(QStringLiteral("sensitivity"), hv);
         // From 80 on the sensitivity lives in [mouse].
@@ -209,7 +216,7 @@ void writeSdl(Context &c)
     if (c.plainDosbox() && c.tagIs("sdl2")) {
         c.out.key(QStringLiteral("vsync"), capitalTrueFalse(c.w.UseVsync));
         c.out.key(QStringLiteral("renderer"), c.w.SDL2Renderer);
-    } else if (c.plainDosbox() && c.tagIs("Staging")) {
+    } else if (plainDosboxOf(c, Dialect::Family::Staging)) {
         c.out.key(QStringLiteral("texture_renderer"), c.w.StagingRenderer);
     }
 
@@ -266,7 +273,7 @@ void writeVideoMemory(Context &c)
     bool all = false;
     bool vadi = false;
     if (c.plainDosbox())
-        all = c.tagIs("DBox-X");
+        all = plainDosboxOf(c, Dialect::Family::DOSBoxX);
     else if (c.variantIsAny({"DbxApp", "DbxExec"}))
         all = true;
     else if (c.variantIs("Vadi"))
@@ -637,7 +644,8 @@ QString serialValue(Context &c, std::size_t n)
         return nullmodemValue(c, n);
     if (same(mode, "serialmouse")) {
         if (c.plainDosbox())
-            return c.tagIs("DBox-X") ? QStringLiteral("serialmouse") : QStringLiteral("dummy");
+            return plainDosboxOf(c, Dialect::Family::DOSBoxX) ? QStringLiteral("serialmouse")
+                                                              : QStringLiteral("dummy");
         if (c.variantIsAny({"DbxApp", "DbxExec"}))
             return QStringLiteral("serialmouse");
         return {};
@@ -744,7 +752,7 @@ void writeIpx(Context &c)
 void writeNe2000(Context &c)
 {
     const bool hasCard = c.variantIsAny({"Vadi", "DbxApp", "DbxExec"})
-        || (c.plainDosbox() && (c.tagIs("DBox-X") || c.tagIs("Ne2k")));
+        || plainDosboxOf(c, Dialect::Family::DOSBoxX) || (c.plainDosbox() && c.tagIs("Ne2k"));
     if (!hasCard)
         return;
     c.out.blank();
