@@ -35,8 +35,8 @@ struct ScreenSize
 struct ConfEnvironment
 {
     QString home; // what "~/" in a stored path stands for
-    bool UseLanguageFile
-        = false; // the preferences' switch; the file is named only when one is chosen
+    // The preferences' switch; the language file is named only when one is chosen as well.
+    bool UseLanguageFile = false;
     QString PathToLang; // as stored in the preferences
     bool langexists = false; // the language file is there and readable
     QString MapperfileNameStr; // key-mapper file name; empty: the emulator's usual name

@@ -18,7 +18,6 @@ template<typename T> bool isOneOfNumbers(T value, std::initializer_list<T> value
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-// Not the versions before 0.73: 0.70 and 0.71 already knew the newer VGA machine names.
 bool oldDisplayVersion(const EmulatorFacts &facts)
 {
     return isOneOfNumbers<qint64>(facts.vv, {60, 61, 65, 72});
