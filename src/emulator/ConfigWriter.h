@@ -35,6 +35,7 @@ struct ScreenSize
 struct ConfEnvironment
 {
     QString home; // what "~/" in a stored path stands for
+    // The preferences' switch; the language file is named only when one is chosen as well.
     bool UseLanguageFile = false;
     QString PathToLang; // as stored in the preferences
     bool langexists = false; // the language file is there and readable
@@ -43,8 +44,10 @@ struct ConfEnvironment
     QString MountToolboxasdrive = QStringLiteral("T:"); // the Toolbox drive, "T:" or "Y:"
     QString gameTitleLabel = QStringLiteral("Game title"); // the header line's label, translated
     ScreenSize screen;
+    GameSlot standardProfile; // slot 0: what a game leaves empty may come from here
 
-    // The values of the running program (preferences, home folder, screen).
+    // The values of the running program (preferences, home folder, screen, slot 0). Checks the
+    // language file the way every run does (FixesModul::CheckforLangfileMethod).
     static ConfEnvironment fromApp();
 };
 
@@ -76,10 +79,9 @@ namespace conf {
 QString singleLine(const QString &text);
 // "~/..." as a full path in `home`; other paths unchanged.
 QString absolutePath(const QString &stored, const QString &home);
-// Every "//" becomes "/" in one pass from the left, as the stored paths are repaired.
+// Every run of slashes becomes one, as the stored paths are repaired
+// (FixesModul::FixDblSlashMethod).
 QString fixDoubleSlashes(const QString &path);
-// The emulator's usual key-mapper file name.
-QString mapperFileName(const EmulatorFacts &facts);
 } // namespace conf
 
 enum class ConfWriteStatus {
@@ -94,6 +96,9 @@ struct ConfWriteResult
     ConfWriteStatus status = ConfWriteStatus::Failed;
     QString path; // the file written or attempted
     QString errorText; // why it failed, for the user
+    // A notice for the indication window that comes with every write for the game (the Game
+    // Blaster before DOSBox 0.74); empty when none is due.
+    QString notice;
     bool ok() const { return status == ConfWriteStatus::Written; }
 };
 
@@ -106,6 +111,9 @@ ConfWriteResult writeConfFile(const QString &path, const QString &text);
 // write (App.WriteConfErr), the fallback Configurations/Morvalinth.conf. Sets App.Configfilename,
 // App.PathToConfigfile and App.WriteConfErr, clears App.JustTestMount after a complete write and
 // keeps the writer's repairs in the slot. Reports nothing itself except a slot that does not exist.
+// Before it first writes over the user's own Vadi file it keeps a copy of it
+// (VadiCopyOrigConfMethod); when that copy fails, nothing is written, the result is Failed and no
+// fallback file follows, since the Vadi build reads only its own file.
 ConfWriteResult WriteConfchr(const ConfRunFlags &flags = ConfRunFlags::fromApp());
 
 // WriteConfchr() for a run that is about to start: a failed write is tried once more into the
