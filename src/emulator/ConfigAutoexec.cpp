@@ -1,13 +1,426 @@
+#include <array>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
 #include "emulator/ConfigSections.h"
+#include "emulator/Dialect.h"
+#include "mounting/DosShortNames.h"
+#include "mounting/MountInputs.h"
+#include "mounting/MountPaths.h"
+#include "mounting/MountPoint.h"
+#include "mounting/MountSequence.h"
+#include "mounting/MountState.h"
+#include "mounting/SystemLocationGuard.h"
+#include "settings/sound/MixerLine.h"
 
 namespace emulator::conf {
 
-// The body of [autoexec]: the run's mounts, mixer and sound-driver commands, keyboard layout, the
-// drive change, the game's own lines and the start of the game. Its header is already written; this
-// section is the last one, so nothing may follow what is written here.
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ConfigWriter", text);
+}
+
+QString copyFilesDescr1Text()
+{
+    return QCoreApplication::translate(
+        "ToolboxModul",
+        "To run DOS executable files included in the Morvalinth Toolbox in DOSBox, you need to "
+        "copy them to Morvalinth’s own Application Support folder.");
+}
+
+// DOSBox's AUTOEXEC.BAT holds the emulator's own lines besides the section (the sound cards' SET
+// lines, "-c" commands); this much of it is left to them.
+constexpr qint64 EmulatorLinesReserve = 512;
+
+// The section in three stretches. Only the middle one may move into a batch file: the opening
+// lines are harmless where they are, and the secure mode and the end of the run must stay last.
+struct Section
+{
+    QStringList head; // PATH and DOS version
+    QStringList body; // from the drive commands to the DOS date
+    qsizetype ownBegin = 0; // the game's own lines are body[ownBegin, ownEnd)
+    qsizetype ownEnd = 0;
+    QStringList tail; // secure mode, the start of the program, the end of the run
+};
+
+// A folder path as a DOSBox drive command takes it; empty (and the reason among the problems)
+// when it cannot be given to DOSBox.
+QString quotedFolder(Context &c, const QString &stored, const QString &drive)
+{
+    mounting::MountInputs in;
+    in.emulator = c.facts;
+    in.home = c.env.home;
+    MountModul::MountState state;
+    const QString quoted
+        = mounting::quotedPath(stored, mounting::PathUse::Folder, drive, in, state);
+    c.problems << state.problems;
+    return quoted;
+}
+
+QString toolboxLetter(const Context &c)
+{
+    return mounting::toolboxLetter(c.env.MountToolboxasdrive);
+}
+
+// "ver set 6 22": the editor offers one digit for each part; anything else would make DOSBox
+// report a DOS version nobody chose.
+QString dosVersionLine(const GameSlot &g)
+{
+    static const QRegularExpression digit(QStringLiteral("^[0-9]$"));
+    static const QRegularExpression major(QStringLiteral("^[1-9][0-9]?$"));
+    if (!major.match(g.DosVerMajor).hasMatch() || !digit.match(g.DosVerMinor).hasMatch()
+        || !digit.match(g.DosVerBug).hasMatch())
+        return {};
+    return QStringLiteral("ver set ") + g.DosVerMajor + QLatin1Char(' ') + g.DosVerMinor
+        + g.DosVerBug;
+}
+
+// The name to type after "cd" for the folder `name`, which lies in the host folder `parent`
+// (empty when that folder is not known): DOSBox's short name for it, or the name itself when it
+// is a DOS name already. Empty when DOS cannot enter the folder at all.
+QString enterableName(const QString &name, const QString &parent)
+{
+    QString dosName;
+    if (!parent.isEmpty())
+        dosName = mounting::dosShortName(parent, name);
+    if (dosName.isEmpty() && mounting::isDosName(name))
+        dosName = name;
+    if (!mounting::isEnterableDosName(dosName))
+        return {};
+    return dosName.replace(QLatin1Char('%'), QLatin1String("%%"));
+}
+
+QString parentOf(const QString &path)
+{
+    return path.isEmpty() || path == QLatin1String("/") ? QString()
+                                                        : QFileInfo(path).absolutePath();
+}
+
+// The change from drive C's root down into the game folder, by the mount level: the folder names
+// as DOS can type them. None when one of them cannot be entered; the user is told why.
+QStringList driveChangeLines(Context &c)
+{
+    const GameSlot &g = c.w;
+    QList<qsizetype> levels;
+    if (g.Mntnumber == 1)
+        levels = {0};
+    else if (g.Mntnumber == 2)
+        levels = {1, 0};
+    else
+        return {};
+
+    // The folders on the host, when they are the ones the stored names speak of: their listings
+    // give DOSBox's short names.
+    const QString game = mounting::fullHostPath(g.PathToGameFldr, c.env.home);
+    std::array<QString, 2> folders;
+    folders[0] = game;
+    folders[1] = parentOf(game);
+    QStringList lines;
+    for (const qsizetype level : levels) {
+        const QString &name = g.Mntpath[std::size_t(level)];
+        const QString &folder = folders[std::size_t(level)];
+        const bool known = !folder.isEmpty() && QFileInfo(folder).fileName() == name;
+        const QString dosName = enterableName(name, known ? parentOf(folder) : QString());
+        if (dosName.isEmpty()) {
+            c.problems << tr("DOS cannot change into the folder \"%1\": it has no short name "
+                             "DOSBox can take. Mount the game folder itself as drive C, or "
+                             "rename the folder.")
+                              .arg(name);
+            return {};
+        }
+        lines << QStringLiteral("cd ") + dosName;
+    }
+    return lines;
+}
+
+// The lines that load the GUS driver from the ULTRASND folder of drive C or of the Toolbox drive,
+// and return to the game's drive.
+QStringList gusLines(Context &c)
+{
+    const GameSlot &g = c.w;
+    QStringList lines;
+    lines << QStringLiteral("REM ") + Soundtexts::GusExecutingText();
+    if (g.GusInstalledTo == 0) {
+        lines << QStringLiteral("c:/");
+    } else if (g.GusInstalledTo == 1) {
+        if (!g.MountToolboxDoit) {
+            if (!c.env.PathToToolbox.isEmpty()) {
+                const QString quoted
+                    = quotedFolder(c, c.env.PathToToolbox, c.env.MountToolboxasdrive);
+                if (!quoted.isEmpty())
+                    lines << QStringLiteral("mount ") + toolboxLetter(c) + QLatin1Char(' ')
+                            + quoted;
+            } else {
+                lines << QStringLiteral("REM ") + copyFilesDescr1Text() << QStringLiteral("pause");
+            }
+        }
+        lines << c.env.MountToolboxasdrive + QLatin1Char('/');
+    }
+    lines << QStringLiteral("cd ULTRASND") << QStringLiteral("ultramid.exe")
+          << QStringLiteral("cd/") << c.flags.DriveToMount + QStringLiteral(":/");
+    return lines;
+}
+
+// The lines of a task of the Vadi build, which takes no "-c" commands; the drive commands
+// themselves for no task.
+QStringList vadiTaskLines(Context &c, const QStringList &mounts)
+{
+    const QString &task = c.flags.VadiCmd;
+    if (same(task, "CountCD"))
+        return {QStringLiteral("cls"), QStringLiteral("mount -cd"), QStringLiteral("pause"),
+                QStringLiteral("exit")};
+    if (same(task, "ListMIDI"))
+        return {QStringLiteral("cls"), QStringLiteral("mixer /listmidi"), QStringLiteral("pause"),
+                QStringLiteral("exit")};
+    if (same(task, "RunAnotherGameVadi")) {
+        QStringList lines = mounts;
+        const QString quoted = quotedFolder(c, c.w.PathToGameFldr, QStringLiteral("C:"));
+        if (!quoted.isEmpty())
+            lines << QStringLiteral("mount c ") + quoted;
+        lines << QStringLiteral("c:");
+        return lines;
+    }
+    if (same(task, "RunHelpCmd"))
+        return {c.env.DosbHelpAllVar ? QStringLiteral("help /all") : QStringLiteral("help")};
+    if (startsWith(task, "IMGMAKE"))
+        return {task};
+    return mounts;
+}
+
+// The drive letters a line speaks of ("d:" or a drive command's letter).
+void collectLetters(const QString &line, QSet<QChar> &letters)
+{
+    static const QRegularExpression driveColon(QStringLiteral("\\b([A-Za-z]):"));
+    static const QRegularExpression mountLetter(
+        QStringLiteral("^\\s*(?:img)?mount\\s+([A-Za-z])\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    auto it = driveColon.globalMatch(line);
+    while (it.hasNext())
+        letters.insert(it.next().captured(1).at(0).toUpper());
+    const QRegularExpressionMatch m = mountLetter.match(line);
+    if (m.hasMatch())
+        letters.insert(m.captured(1).at(0).toUpper());
+}
+
+// A letter for the drive of the batch file that no line of the run uses.
+QChar freeLetter(const Section &s)
+{
+    QSet<QChar> used;
+    for (const QStringList *lines : {&s.head, &s.body, &s.tail}) {
+        for (const QString &line : *lines)
+            collectLetters(line, used);
+    }
+    for (const char letter :
+         {'X', 'W', 'V', 'U', 'S', 'Q', 'P', 'O', 'N', 'M', 'L', 'K', 'J', 'I', 'H', 'G'}) {
+        if (!used.contains(QLatin1Char(letter)))
+            return QLatin1Char(letter);
+    }
+    return {};
+}
+
+// The bytes the lines take in DOSBox's AUTOEXEC.BAT.
+qint64 autoexecBytes(const QStringList &lines)
+{
+    qint64 bytes = 0;
+    for (const QString &line : lines)
+        bytes += singleLine(line).toUtf8().size() + 2;
+    return bytes;
+}
+
+QString batchText(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines)
+        text += singleLine(line) + QStringLiteral("\r\n");
+    return text;
+}
+
+// Keeps the section within DOSBox's AUTOEXEC.BAT: when it would not fit, the game's own lines,
+// or the whole middle stretch if that is not enough, go into a batch file beside the
+// configuration file, which the section mounts, calls and lets go again.
+QStringList fitIntoAutoexec(Context &c, const Section &s)
+{
+    const QStringList whole = s.head + s.body + s.tail;
+    const qint64 capacity = Dialect::autoexecCapacity(c.facts);
+    const qint64 limit = capacity - EmulatorLinesReserve;
+    if (capacity <= 0 || autoexecBytes(whole) <= limit)
+        return whole;
+
+    const auto tooLong = [&c]() {
+        c.problems << tr("The [autoexec] section is too long for DOSBox, which may stop at "
+                         "start with \"Autoexec.bat file overflow\".");
+    };
+    const QChar letter = freeLetter(s);
+    const QString quoted = c.env.batchFolder.isEmpty() || letter.isNull()
+        ? QString()
+        : quotedFolder(c, c.env.batchFolder, QString(letter) + QLatin1Char(':'));
+    if (quoted.isEmpty()) {
+        tooLong();
+        return whole;
+    }
+    const QString l = QString(letter).toLower();
+    const QStringList call
+        = {QStringLiteral("mount ") + l + QLatin1Char(' ') + quoted,
+           QStringLiteral("call ") + l + QStringLiteral(":\\") + QLatin1String(AutoexecBatchName),
+           QStringLiteral("mount -u ") + l};
+
+    if (s.ownEnd > s.ownBegin) {
+        const QStringList body = s.body.mid(0, s.ownBegin) + call + s.body.mid(s.ownEnd);
+        const QStringList shorter = s.head + body + s.tail;
+        if (autoexecBytes(shorter) <= limit) {
+            c.batchFile = batchText(s.body.mid(s.ownBegin, s.ownEnd - s.ownBegin));
+            return shorter;
+        }
+    }
+    const QStringList shortest = s.head + call + s.tail;
+    if (autoexecBytes(shortest) > limit)
+        tooLong();
+    c.batchFile = batchText(s.body);
+    return shortest;
+}
+
+} // namespace
+
 void writeAutoexecBody(Context &c)
 {
-    Q_UNUSED(c);
+    const GameSlot &g = c.w;
+    Section s;
+
+    // Opening lines. The PATH text is a list of DOS folders; any text the user typed goes in.
+    if (!g.Pathline.isEmpty())
+        s.head << QStringLiteral("PATH=%PATH%;") + g.Pathline;
+    if (c.vv > 65 && g.DosVerCustom) {
+        const QString ver = dosVersionLine(g);
+        if (!ver.isEmpty())
+            s.head << ver;
+    }
+
+    // The drive commands, without those of switched-off drives and of system locations; the
+    // game's own lines are checked for the same locations.
+    MountModul::MountState mountCheck;
+    mountCheck.lines = c.flags.Mountlinestr;
+    mountCheck.bootLines = c.flags.bootLines;
+    const QStringList ownLines = mounting::CheckMntLineStrMethod(mountCheck, g, c.env.home);
+    c.problems << mountCheck.problems;
+    const QStringList mounts = mountCheck.lines;
+
+    if (c.variantIs("Vadi"))
+        s.body << vadiTaskLines(c, mounts);
+    else
+        s.body << mounts;
+
+    if (!c.flags.JustTestMount) {
+        const QString mixer = Soundtexts::SndWriteMxrLineMethod(g);
+        if (!mixer.isEmpty())
+            s.body << mixer;
+        if (g.gus)
+            s.body << gusLines(c);
+    }
+
+    // Keyboard layout with its code page. A code page the emulator has no file for would leave
+    // the layout of the [dos] section alone with an error; without the line that layout loads
+    // with its usual code page.
+    if (c.vv > 65 && g.KbdLayoutlistindex == 2 && g.KbdUseCodepage && !g.KbdCodpageString.isEmpty()
+        && !c.env.KbdShortname.isEmpty()
+        && Dialect::keybCodePageLoads(c.facts, c.env.KbdShortname, g.KbdCodpageString))
+        s.body << QStringLiteral("keyb ") + c.env.KbdShortname + QLatin1Char(' ')
+                + g.KbdCodpageString;
+
+    s.body << driveChangeLines(c);
+    if (c.env.AddPauseAfterMountVar)
+        s.body << QStringLiteral("pause");
+
+    s.ownBegin = s.body.size();
+    if (g.RunAutoexec) {
+        for (const QString &line : ownLines) {
+            if (!line.isEmpty())
+                s.body << line;
+        }
+    }
+    s.ownEnd = s.body.size();
+
+    // The emulator's own drive may move to another letter; its programs move with it.
+    QString systemDrive = QStringLiteral("z");
+    if (c.vv > 74) {
+        const QString letter = g.DrivesLttrSysFiles.trimmed();
+        static const QRegularExpression oneLetter(QStringLiteral("^[A-Ya-y]$"));
+        if (oneLetter.match(letter).hasMatch()
+            && Dialect::knowsShellCommand(c.facts, Dialect::ShellCommand::MountZ)) {
+            s.body << QStringLiteral("mount -z ") + letter;
+            systemDrive = letter.toLower();
+        }
+        if (g.DbDateWhichToUse == 1 && g.DbDateMonth > 0 && g.DbDateDay > 0 && g.DbDateYear > 0
+            && Dialect::knowsShellCommand(c.facts, Dialect::ShellCommand::Date))
+            s.body << QStringLiteral("date %1-%2-%3")
+                          .arg(g.DbDateMonth)
+                          .arg(g.DbDateDay)
+                          .arg(g.DbDateYear);
+    }
+
+    // Booting leaves DOSBox's shell for good: whatever is to run must have run before.
+    s.body << mountCheck.bootLines;
+
+    // Secure mode refuses MOUNT, IMGMOUNT and BOOT from where it is switched on: it comes after
+    // every drive command, right before the program starts.
+    const QString secureMode = c.vv > 72 && c.env.Securemode
+        ? systemDrive + QStringLiteral(":\\config.com -securemode")
+        : QString();
+
+    if (c.flags.JustTestMount) {
+        // The test shows the drives DOSBox mounted, waits for a key and ends.
+        if (!secureMode.isEmpty())
+            s.tail << secureMode;
+        s.tail << QStringLiteral("mount") << QStringLiteral("pause") << QStringLiteral("exit");
+    } else {
+        bool started = false;
+        if (c.flags.dbinfo) {
+            // The Toolbox information program runs from the Toolbox drive, mounted here unless
+            // the run mounts it already.
+            MountModul::MountState mounted;
+            mounted.lines = mounts;
+            mounted.bootLines = mountCheck.bootLines;
+            const QString letter = toolboxLetter(c);
+            if (!mounted.hasDriveLine(letter.at(0))) {
+                const QString quoted
+                    = quotedFolder(c, c.env.PathToToolbox, c.env.MountToolboxasdrive);
+                if (!quoted.isEmpty())
+                    s.tail << QStringLiteral("mount ") + letter + QLatin1Char(' ') + quoted;
+            }
+            if (!secureMode.isEmpty())
+                s.tail << secureMode;
+            // A batch program started without "call" would never come back for "call exit".
+            if (same(g.GameTitle, "db-info.bat"))
+                s.tail << QStringLiteral("call ") + c.env.MountToolboxasdrive
+                        + QStringLiteral("db-info.bat");
+            else
+                s.tail << c.env.MountToolboxasdrive + QStringLiteral("tolbrek.exe");
+            started = true;
+        } else {
+            if (!secureMode.isEmpty())
+                s.tail << secureMode;
+            if (c.flags.GoingToRunGame && !g.GameExefile.isEmpty()) {
+                QString start = QStringLiteral("call ") + g.GameExefile;
+                for (std::size_t j = 0; j < GameSlot::kStartParams; ++j) {
+                    if (g.GameParamsUse[j] && !g.GameParamsText[j].isEmpty())
+                        start += QLatin1Char(' ') + g.GameParamsText[j];
+                }
+                s.tail << start;
+                started = true;
+            }
+        }
+        // Quitting with the program: a run that started none leaves the user at the prompt.
+        if (started && c.env.QuitDbwhengquits)
+            s.tail << QStringLiteral("call exit");
+    }
+
+    for (const QString &line : fitIntoAutoexec(c, s))
+        c.out.text(line);
 }
 
 } // namespace emulator::conf

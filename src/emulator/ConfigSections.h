@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include <QString>
+#include <QStringList>
 
 #include "emulator/ConfigWriter.h"
 
@@ -49,6 +50,11 @@ struct Context
     const ConfEnvironment &env;
     const ConfRunFlags &flags;
     Lines &out;
+
+    // What the user is to be told about the text (lines left out, ...).
+    QStringList problems {};
+    // Lines moved out of the [autoexec] section into a batch file, CR LF line ends.
+    QString batchFile {};
 
     qint64 vv = 0; // numeric version of the variant
     int detected = 0; // the detected version number (the version text as an integer)

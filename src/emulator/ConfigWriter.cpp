@@ -15,6 +15,10 @@
 #include "emulator/Dialect.h"
 #include "emulator/EmulatorAdaptation.h"
 #include "emulator/VadiConfigFile.h"
+#include "mounting/MountInputs.h"
+#include "mounting/MountState.h"
+#include "mounting/RamDisk.h"
+#include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 #include "startup/Adaptations.h"
@@ -59,6 +63,11 @@ ConfEnvironment ConfEnvironment::fromApp()
     env.screen = ScreenSize::primary();
     if (!App.Games.empty())
         env.standardProfile = App.Games.front();
+    env.Securemode = App.Securemode;
+    env.QuitDbwhengquits = App.QuitDbwhengquits;
+    env.AddPauseAfterMountVar = App.AddPauseAfterMountVar;
+    env.DosbHelpAllVar = App.DosbHelpAllVar;
+    env.PathToToolbox = App.PathToToolbox[1];
     return env;
 }
 
@@ -68,6 +77,20 @@ ConfRunFlags ConfRunFlags::fromApp()
     flags.JustTestMount = App.JustTestMount;
     flags.dbinfo = App.dbinfo;
     flags.VadiCmd = App.VadiCmd;
+    MountModul::MountState &state = MountModul::state();
+    if (conf::same(App.CurrentDOSbName, "Vadi") && conf::same(App.VadiCmd, "RunAnotherGameVadi")
+        && App.CurrentSelGame >= 0 && App.CurrentSelGame < qint64(App.Games.size())
+        && !App.Games.empty()) {
+        const mounting::MountInputs in = mounting::MountInputs::fromApp();
+        if (slotAt(0).MountRamdiskDoIt && App.RamDiskAvailable)
+            state.addLine(mounting::ramDiskCommand(slotAt(0), in, state));
+        mounting::AddMntToolbox(state, in);
+    }
+    flags.Mountlinestr = state.lines;
+    flags.bootLines = state.bootLines;
+    flags.GoingToRunGame = state.GoingToRunGame;
+    if (!state.DriveToMount.isEmpty())
+        flags.DriveToMount = state.DriveToMount;
     return flags;
 }
 
@@ -180,6 +203,9 @@ ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts, const C
     conf::writeAutoexecBody(c);
 
     result.text = out.take();
+    result.batchFile = c.batchFile;
+    result.problems = c.problems;
+    result.problems.removeDuplicates();
     return result;
 }
 
@@ -312,7 +338,9 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
     App.PathToConfigfile = QDir::toNativeSeparators(path);
 
     GameSlot &slot = App.Games[std::size_t(App.csg)];
-    const ConfText conf = buildConfText(slot, facts, ConfEnvironment::fromApp(), flags);
+    ConfEnvironment env = ConfEnvironment::fromApp();
+    env.batchFolder = QFileInfo(path).absolutePath();
+    const ConfText conf = buildConfText(slot, facts, env, flags);
     // The writer's repairs stay with the game even when the file cannot be written.
     slot = conf.stored;
 
@@ -323,8 +351,23 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
                        QCoreApplication::translate("ConfigWriter",
                                                    "Your own configuration file could not "
                                                    "be copied, so it was not replaced."));
+    // A task of the Vadi build is done once: the next file without a new task mounts the drives.
+    if (conf::same(App.CurrentDOSbName, "Vadi"))
+        App.VadiCmd.clear();
 
-    ConfWriteResult result = writeConfFile(path, conf.text);
+    ConfWriteResult result;
+    // The batch file first: a configuration that calls it must not exist without it.
+    if (!conf.batchFile.isEmpty()) {
+        result = writeConfFile(QDir(env.batchFolder).filePath(QLatin1String(AutoexecBatchName)),
+                               conf.batchFile);
+        if (result.ok())
+            result = writeConfFile(path, conf.text);
+        else
+            result.path = path;
+    } else {
+        result = writeConfFile(path, conf.text);
+    }
+    result.problems = conf.problems;
     result.notice = data::soundCardNotice(slot, facts);
     if (result.ok()) {
         App.JustTestMount = false;
@@ -340,6 +383,10 @@ ConfWriteResult writeConfForRun(const ConfRunFlags &flags)
     ConfWriteResult result = WriteConfchr(flags);
     if (result.status == ConfWriteStatus::Failed && App.WriteConfErr)
         result = WriteConfchr(flags);
+    if (result.ok() && !result.problems.isEmpty())
+        Messages::showMessage(
+            QCoreApplication::translate("ConfigWriter", "Not every line could be given to DOSBox."),
+            result.problems.join(QLatin1Char('\n')));
     if (result.ok() || result.status == ConfWriteStatus::BadSlot)
         return result;
     QString detail = result.errorText;

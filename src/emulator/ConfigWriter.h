@@ -10,9 +10,8 @@
 // good (an empty scaler, a GUS rate of 41000, an unknown serial mode, ...): those repairs come back
 // in ConfText::stored, for the caller to keep.
 
-#include <array>
-
 #include <QString>
+#include <QStringList>
 
 #include "core/GameSlot.h"
 #include "emulator/EmulatorFacts.h"
@@ -45,6 +44,14 @@ struct ConfEnvironment
     QString gameTitleLabel = QStringLiteral("Game title"); // the header line's label, translated
     ScreenSize screen;
     GameSlot standardProfile; // slot 0: what a game leaves empty may come from here
+    bool Securemode = false; // the program runs games in DOSBox's secure mode
+    bool QuitDbwhengquits = false; // DOSBox quits when the started program ends
+    bool AddPauseAfterMountVar = false; // stop with "pause" after the change into the game folder
+    bool DosbHelpAllVar = false; // the Vadi build's help task lists every command
+    QString PathToToolbox; // the Toolbox copy in use, as stored ("~/..." or a full path)
+    // The folder of the configuration file: lines that do not fit into DOSBox's AUTOEXEC.BAT go
+    // into a batch file there. Empty: nowhere to put them.
+    QString batchFolder;
 
     // The values of the running program (preferences, home folder, screen, slot 0). Checks the
     // language file the way every run does (FixesModul::CheckforLangfileMethod).
@@ -57,16 +64,33 @@ struct ConfRunFlags
     bool JustTestMount = false; // a test mount: the [autoexec] section ends the test instead
     bool dbinfo = false; // start the Toolbox information program instead of the game
     QString VadiCmd; // a task of the Vadi build, written as [autoexec] lines
-    std::array<QString, 31> Mountlinestr; // the run's mount lines, empty entries are none
+    // The run's drive commands in the order DOSBox is to run them.
+    QStringList Mountlinestr;
+    // The commands that boot the game from a disk image. BOOT never returns: they come after
+    // every other line that is to run, the game's own lines included.
+    QStringList bootLines;
+    // The lines are built for a run that starts the game: its program is started at the end.
+    bool GoingToRunGame = false;
+    QString DriveToMount = QStringLiteral("c"); // the drive the run starts on
 
-    // The flags of the run being prepared (App.JustTestMount, App.dbinfo, App.VadiCmd).
+    // The flags of the run being prepared: App.JustTestMount, App.dbinfo, App.VadiCmd and the
+    // program's mount state. For the Vadi build's task of running an unlisted program, the RAM
+    // disk and the Toolbox drive of the standard profile are added to the mount state first.
     static ConfRunFlags fromApp();
 };
+
+// The name of the batch file that takes the lines DOSBox's AUTOEXEC.BAT cannot hold.
+inline constexpr char AutoexecBatchName[] = "MVAUTOEX.BAT";
 
 struct ConfText
 {
     QString text; // the whole file, one LF after every line, UTF-8 when written
     GameSlot stored; // the game's stored settings with the writer's lasting repairs
+    // The batch file to write beside the configuration file (AutoexecBatchName), with CR LF line
+    // ends; empty when the [autoexec] section holds every line itself.
+    QString batchFile;
+    // What the user should be told: lines that were left out, folders that cannot be entered.
+    QStringList problems;
 };
 
 // The configuration text for `slot` under the emulator `facts`.
@@ -99,6 +123,7 @@ struct ConfWriteResult
     // A notice for the indication window that comes with every write for the game (the Game
     // Blaster before DOSBox 0.74); empty when none is due.
     QString notice;
+    QStringList problems; // what was left out of a file that was written (ConfText::problems)
     bool ok() const { return status == ConfWriteStatus::Written; }
 };
 
@@ -108,17 +133,19 @@ ConfWriteResult writeConfFile(const QString &path, const QString &text);
 
 // Writes the configuration file of the slot App.CurrentSelGame for the chosen emulator: into
 // Configurations/<short name>/<short name>.conf, the Vadi build's own file, or, after a failed
-// write (App.WriteConfErr), the fallback Configurations/Morvalinth.conf. Sets App.Configfilename,
-// App.PathToConfigfile and App.WriteConfErr, clears App.JustTestMount after a complete write and
-// keeps the writer's repairs in the slot. Reports nothing itself except a slot that does not exist.
-// Before it first writes over the user's own Vadi file it keeps a copy of it
-// (VadiCopyOrigConfMethod); when that copy fails, nothing is written, the result is Failed and no
-// fallback file follows, since the Vadi build reads only its own file.
+// write (App.WriteConfErr), the fallback Configurations/Morvalinth.conf; the batch file of lines
+// that do not fit into the [autoexec] section goes beside it. Sets App.Configfilename,
+// App.PathToConfigfile and App.WriteConfErr, clears App.JustTestMount after a complete write, the
+// Vadi build's task once its lines are written, and keeps the writer's repairs in the slot.
+// Reports nothing itself except a slot that does not exist. Before it first writes over the user's
+// own Vadi file it keeps a copy of it (VadiCopyOrigConfMethod); when that copy fails, nothing is
+// written, the result is Failed and no fallback file follows, since the Vadi build reads only its
+// own file.
 ConfWriteResult WriteConfchr(const ConfRunFlags &flags = ConfRunFlags::fromApp());
 
 // WriteConfchr() for a run that is about to start: a failed write is tried once more into the
-// fallback file, and a failure of that too is told to the user. The run must not start unless the
-// result is ok().
+// fallback file, and a failure of that too is told to the user, as are the problems of a file that
+// was written. The run must not start unless the result is ok().
 ConfWriteResult writeConfForRun(const ConfRunFlags &flags = ConfRunFlags::fromApp());
 
 } // namespace emulator

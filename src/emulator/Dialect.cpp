@@ -469,6 +469,39 @@ bool fitConfValue(const EmulatorFacts &facts, const QString &section, const QStr
     return true;
 }
 
+bool knowsShellCommand(const EmulatorFacts &facts, ShellCommand command)
+{
+    switch (command) {
+    case ShellCommand::MountZ:
+    case ShellCommand::Date:
+        // Only the development builds and the newer emulators have them.
+        return familyOf(facts) != Family::PlainDOSBox || same(facts.buildTag, "SVN")
+            || same(facts.buildTag, "sdl2");
+    }
+    return false;
+}
+
+qint64 autoexecCapacity(const EmulatorFacts &facts)
+{
+    Q_UNUSED(facts);
+    return 4096;
+}
+
+bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const QString &codePage)
+{
+    if (!isCheckedRelease(facts))
+        return true;
+    bool ok = false;
+    const qint64 page = codePage.trimmed().toLongLong(&ok);
+    if (!ok)
+        return false;
+    static const QList<qint64> missing
+        = {113, 667, 668, 790, 848, 849, 859, 860, 861, 863, 865, 867, 991, 57781, 58335, 59234};
+    if (missing.contains(page) || (page >= 30000 && page <= 30099))
+        return false;
+    return !(same(layout.trimmed(), "ml") && page == 858);
+}
+
 qsizetype commandLineCommandLimit(const EmulatorFacts &facts)
 {
     return familyOf(facts) == Family::PlainDOSBox ? 11 : 0;

@@ -104,6 +104,27 @@ ConfKey confKey(const EmulatorFacts &facts, const QString &section, const QStrin
 bool fitConfValue(const EmulatorFacts &facts, const QString &section, const QString &key,
                   QString &value);
 
+// [autoexec]: what the emulator's DOS shell takes.
+
+// Commands the configuration writer may give that not every emulator knows.
+enum class ShellCommand {
+    MountZ, // "mount -z <letter>": moves the emulator's own drive Z: to another letter
+    Date, // "date <month>-<day>-<year>"
+};
+// Whether the emulator's shell knows the command. The plain DOSBox releases know neither
+// (0.74-3 answers "Illegal command" to "date" and refuses "mount -z").
+bool knowsShellCommand(const EmulatorFacts &facts, ShellCommand command);
+
+// The size of the emulator's AUTOEXEC.BAT in bytes, each line counted with CR LF; it holds the
+// [autoexec] section and the lines the emulator adds itself (its sound cards' SET lines, ...). A
+// longer section stops the emulator at start ("Autoexec.bat file overflow"). Measured on 0.74-3;
+// the other emulators come from the same code and are given the same size.
+qint64 autoexecCapacity(const EmulatorFacts &facts);
+
+// Whether "keyb <layout> <code page>" loads. The checked release has no file for a few code pages
+// ("None or invalid codepage file") and then keeps the layout it had.
+bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const QString &codePage);
+
 // The command line. Plain DOSBox runs at most this many "-c" commands and drops the rest without
 // a word (checked with 0.74-3); 0 when no limit is known.
 qsizetype commandLineCommandLimit(const EmulatorFacts &facts);

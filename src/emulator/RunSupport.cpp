@@ -5,6 +5,7 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
+#include "mounting/MountState.h"
 
 namespace emulator {
 
@@ -25,7 +26,7 @@ SelectionGuard::~SelectionGuard()
 
 bool takeMountLines(ConfRunFlags &flags, const QStringList &lines, const QString &subprogram)
 {
-    const qsizetype room = qsizetype(flags.Mountlinestr.size());
+    const qsizetype room = 31;
     if (lines.size() > room) {
         Messages::showMessage(
             ProgramMessages::errorMessage(ProgramMessages::Failure::OutOfBounds, subprogram),
@@ -35,8 +36,15 @@ bool takeMountLines(ConfRunFlags &flags, const QStringList &lines, const QString
                 .arg(room));
         return false;
     }
-    for (qsizetype i = 0; i < room; ++i)
-        flags.Mountlinestr[std::size_t(i)] = i < lines.size() ? lines.at(i) : QString();
+    // The boot commands of the mount state go after every other line of the section.
+    const MountModul::MountState &state = MountModul::state();
+    if (lines == state.allLines()) {
+        flags.Mountlinestr = state.lines;
+        flags.bootLines = state.bootLines;
+    } else {
+        flags.Mountlinestr = lines;
+        flags.bootLines.clear();
+    }
     return true;
 }
 

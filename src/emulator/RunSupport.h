@@ -24,9 +24,10 @@ private:
     qint64 m_previous;
 };
 
-// Puts the run's mount lines into the writer's flags. The [autoexec] section takes at most 31;
-// with more, the user is told (as a failure of `subprogram`) and false is returned: the run must
-// not start with drives missing.
+// Puts the run's mount lines into the writer's flags; the mount state's boot commands (when
+// `lines` are the state's) stay apart, for the end of the section. A run takes at most 31 drive
+// commands; with more, the user is told (as a failure of `subprogram`) and false is returned: the
+// run must not start with drives missing.
 bool takeMountLines(ConfRunFlags &flags, const QStringList &lines, const QString &subprogram);
 
 // Tells the user which drives could not be given to DOSBox, if any.

@@ -279,8 +279,13 @@ void TestConfDosbox::everyValueOf074()
         env.langexists = true;
     }
     const ConfText conf = buildConfText(roundSlot(round, dir.path()), conftest::dosbox074(), env);
+    // Only the keys are checked here: the rounds' sound drivers and keyboard lines have no drives
+    // to run from (the [autoexec] section has end-to-end tests of its own).
+    QString text = conf.text;
+    const QString autoexec = QStringLiteral("\n[autoexec]\n");
+    text.truncate(text.indexOf(autoexec) + autoexec.size());
     const QString path = dir.filePath(QStringLiteral("round.conf"));
-    QVERIFY(writeConfFile(path, conf.text).ok());
+    QVERIFY(writeConfFile(path, text).ok());
     checkWithDosbox(path, dir.path());
 }
 

@@ -1,0 +1,239 @@
+#include "mounting/DosShortNames.h"
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+namespace mounting {
+
+namespace {
+
+// One folder of DOSBox's directory cache while it is read in. The numbers a long name gets
+// depend on the names already cached, so the names are taken strictly in the host's order, and
+// the searches below keep DOSBox's own comparisons (and their quirks).
+class FolderCache
+{
+public:
+    std::string add(const std::string &name)
+    {
+        m_entries.push_back({name, {}, 0});
+        Entry &entry = m_entries.back();
+        createShortName(entry);
+        insertSorted(m_files, &entry);
+        return entry.shortname;
+    }
+
+private:
+    struct Entry
+    {
+        std::string orgname;
+        std::string shortname;
+        long shortNr = 0;
+    };
+
+    static int compareBytes(const std::string &a, const std::string &b)
+    {
+        return std::strcmp(a.c_str(), b.c_str());
+    }
+
+    static void insertSorted(std::vector<Entry *> &list, Entry *entry)
+    {
+        const auto at = std::find_if(list.begin(), list.end(), [entry](const Entry *other) {
+            return compareBytes(entry->shortname, other->shortname) < 0;
+        });
+        list.insert(at, entry);
+    }
+
+    static std::string upcase(std::string text)
+    {
+        for (char &ch : text) {
+            if (ch >= 'a' && ch <= 'z')
+                ch = char(ch - 'a' + 'A');
+        }
+        return text;
+    }
+
+    static std::string removeTrailingDot(std::string name)
+    {
+        const std::size_t len = name.size();
+        if (len && name[len - 1] == '.') {
+            if (len == 1 || (len == 2 && name[0] == '.'))
+                return name;
+            name.pop_back();
+        }
+        return name;
+    }
+
+    // Whether a cached entry has this short name already.
+    bool shortNameTaken(const std::string &name) const
+    {
+        const std::string wanted = removeTrailingDot(name);
+        long low = 0;
+        long high = long(m_files.size()) - 1;
+        while (low <= high) {
+            const long mid = (low + high) / 2;
+            const int res = compareBytes(wanted, m_files[std::size_t(mid)]->shortname);
+            if (res > 0)
+                low = mid + 1;
+            else if (res < 0)
+                high = mid - 1;
+            else
+                return true;
+        }
+        return false;
+    }
+
+    // Compares a long name with a short name up to the "~" of the short name, so that all the
+    // short names made from one beginning compare equal.
+    static int compareShortname(const std::string &compareName, const std::string &shortName)
+    {
+        const std::size_t tilde = shortName.find('~');
+        if (tilde == std::string::npos)
+            return compareBytes(compareName, shortName);
+        std::size_t compareCount1 = tilde;
+        const std::size_t numberSize = std::strcspn(shortName.c_str() + tilde, ".");
+        std::size_t compareCount2 = std::strcspn(compareName.c_str(), ".");
+        if (compareCount2 > 8)
+            compareCount2 = 8;
+        if (compareCount2 > compareCount1 + numberSize)
+            compareCount1 = compareCount2 - numberSize;
+        return std::strncmp(compareName.c_str(), shortName.c_str(), compareCount1);
+    }
+
+    // The number the next short name of this beginning gets: one more than the number of the
+    // last one found by a binary search, not necessarily the highest.
+    long shortNameId(const std::string &name) const
+    {
+        if (m_longNames.empty())
+            return 1;
+        long foundNr = 0;
+        long low = 0;
+        long high = long(m_longNames.size()) - 1;
+        while (low <= high) {
+            long mid = (low + high) / 2;
+            const int res = compareShortname(name, m_longNames[std::size_t(mid)]->shortname);
+            if (res > 0) {
+                low = mid + 1;
+            } else if (res < 0) {
+                high = mid - 1;
+            } else {
+                do {
+                    foundNr = m_longNames[std::size_t(mid)]->shortNr;
+                    ++mid;
+                } while (std::size_t(mid) < m_longNames.size()
+                         && compareShortname(name, m_longNames[std::size_t(mid)]->shortname) == 0);
+                break;
+            }
+        }
+        return foundNr + 1;
+    }
+
+    void createShortName(Entry &entry)
+    {
+        std::string upper = upcase(entry.orgname);
+        const std::size_t before = upper.size();
+        upper.erase(std::remove(upper.begin(), upper.end(), ' '), upper.end());
+        bool createShort = upper.size() != before;
+
+        std::string tmpName = upper;
+        std::size_t len = 0;
+        std::size_t pos = tmpName.find('.');
+        if (pos != std::string::npos) {
+            // Leading dots go when the "extension" is longer than three letters.
+            if (tmpName.size() - pos > 4) {
+                const std::size_t dots = tmpName.find_first_not_of('.');
+                tmpName.erase(0, dots == std::string::npos ? tmpName.size() : dots);
+                createShort = true;
+            }
+            pos = tmpName.find('.');
+            len = pos != std::string::npos ? pos : tmpName.size();
+        } else {
+            len = tmpName.size();
+        }
+
+        createShort = createShort || len > 8;
+        if (!createShort)
+            createShort = shortNameTaken(tmpName);
+
+        if (createShort) {
+            entry.shortNr = shortNameId(tmpName);
+            const std::string number = std::to_string(entry.shortNr);
+            const std::size_t tocopy = len + number.size() + 1 > 8 ? 8 - number.size() - 1 : len;
+            std::string shortname = tmpName.substr(0, tocopy) + '~' + number;
+            if (pos != std::string::npos) {
+                const std::size_t last = tmpName.rfind('.');
+                shortname += tmpName.substr(last, 4);
+                if (shortname.size() > 12)
+                    shortname.resize(12);
+            }
+            entry.shortname = shortname;
+            insertSorted(m_longNames, &entry);
+        } else {
+            entry.shortname = tmpName;
+        }
+        entry.shortname = removeTrailingDot(entry.shortname);
+    }
+
+    std::deque<Entry> m_entries;
+    std::vector<Entry *> m_files;
+    std::vector<Entry *> m_longNames;
+};
+
+} // namespace
+
+QStringList dosShortNames(const QStringList &names)
+{
+    FolderCache cache;
+    QStringList shortNames;
+    shortNames.reserve(names.size());
+    for (const QString &name : names)
+        shortNames << QFile::decodeName(
+            QByteArray::fromStdString(cache.add(QFile::encodeName(name).toStdString())));
+    return shortNames;
+}
+
+QStringList hostFolderEntries(const QString &folder)
+{
+    if (folder.isEmpty() || !QDir(folder).isReadable())
+        return {};
+    // The iterator hands the entries on as the system reads them, unsorted: DOSBox reads them so.
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System);
+    QStringList names;
+    while (it.hasNext()) {
+        it.next();
+        names << it.fileName();
+    }
+    return names;
+}
+
+QString dosShortName(const QString &folder, const QString &name)
+{
+    const QStringList names = hostFolderEntries(folder);
+    const qsizetype at = names.indexOf(name);
+    if (at < 0)
+        return {};
+    return dosShortNames(names.mid(0, at + 1)).constLast();
+}
+
+bool isEnterableDosName(const QString &name)
+{
+    if (name.isEmpty())
+        return false;
+    // The shell splits a command at blanks, commas, semicolons and equals signs; DOS refuses the
+    // rest in paths.
+    static const QString refused = QStringLiteral("\",;=[]<>|:?*/\\");
+    for (const QChar ch : name) {
+        const char16_t u = ch.unicode();
+        if (u <= 0x20 || u >= 0x7f || refused.contains(ch))
+            return false;
+    }
+    return true;
+}
+
+} // namespace mounting

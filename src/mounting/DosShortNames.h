@@ -1,0 +1,30 @@
+#pragma once
+
+// The short names DOSBox gives the files and folders of a mounted host folder. Inside a drive
+// DOSBox knows no long names: a folder called "Dos Games" can only be entered as DOSGAM~1, and
+// which number a name gets depends on the other names of its folder and on the order the host
+// lists them in. These routines work the names out the way DOSBox's directory cache does.
+
+#include <QString>
+#include <QStringList>
+
+namespace mounting {
+
+// The short names DOSBox gives `names`, the entries of one folder in the order the host lists
+// them ("." and ".." may be among them). Names are compared as the bytes of the host's file names,
+// as DOSBox compares them.
+QStringList dosShortNames(const QStringList &names);
+
+// The entries of the host folder `folder` in the order the host lists them, hidden ones
+// included; empty when it cannot be read.
+QStringList hostFolderEntries(const QString &folder);
+
+// The short name of the entry `name` of the host folder `folder`; empty when the folder cannot be
+// read or has no such entry.
+QString dosShortName(const QString &folder, const QString &name);
+
+// Whether `name` can follow "cd" in a DOSBox command line: printable ASCII without blanks, without
+// the characters at which the shell splits a command and without those DOS refuses in paths.
+bool isEnterableDosName(const QString &name);
+
+} // namespace mounting

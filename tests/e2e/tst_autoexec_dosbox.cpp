@@ -1,0 +1,431 @@
+// The [autoexec] section run by the real DOSBox, on the roads the program takes: a double click
+// (RunGamePre and RunGame), the test of a drive page's images, the menu's "Test Mount Commands".
+// The game's batch program and its own AUTOEXEC lines report what DOSBox did into marker files on
+// drive C.
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "common/DiskImages.h"
+#include "common/RealDosbox.h"
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "emulator/CommandLine.h"
+#include "emulator/ConfFixtures.h"
+#include "emulator/ConfigWriter.h"
+#include "emulator/Dialect.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
+#include "emulator/Launcher.h"
+#include "emulator/RunGame.h"
+#include "mounting/DosShortNames.h"
+#include "mounting/DriveCommands.h"
+#include "mounting/MountInputs.h"
+#include "mounting/MountSequence.h"
+#include "mounting/MountState.h"
+
+using namespace emulator;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QString readText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+// A tiny DOS program that puts the Enter key into the keyboard buffer (INT 16h, AH=05h), so that
+// the "pause" of a test mount goes on without anyone at the keyboard.
+const QByteArray pressEnterProgram("\xB4\x05\xB9\x0D\x1C\xCD\x16\xB8\x00\x4C\xCD\x21", 12);
+
+// The game's program: its six parameters, whether the game's own lines ran before it, the keyboard
+// layout DOSBox loaded, the mixer levels and the folder it runs in.
+const QByteArray questBat = "@echo off\r\n"
+                            "echo %1 %2 %3 %4 %5 %6> c:\\PARAMS.TXT\r\n"
+                            "if exist c:\\OWN.TXT echo own-lines-first>> c:\\PARAMS.TXT\r\n"
+                            "keyb > c:\\KEYB.TXT\r\n"
+                            "mixer > c:\\MIXER.TXT\r\n"
+                            "cd > c:\\WHERE.TXT\r\n";
+
+// The program's state for a run of the user's game `game` in Debian's DOSBox.
+void setUpApp(const GameSlot &game, const QString &configurations)
+{
+    const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
+    resetApp();
+    App.Games.resize(15);
+    App.Games[0] = standard;
+    App.Games[14] = game;
+    App.NumberOfGames = 14;
+    App.CurrentSelGame = 14;
+    App.CurrentSelList = QLatin1String(mounting::UsersList);
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.PathToDosbox = mvtest::realDosbox();
+    App.vv = 74;
+    App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
+    App.DosbMbStr = QStringLiteral("MB6");
+    App.dbCreationdate = QStringLiteral("2019");
+    App.PathToConfigurations = configurations;
+    App.MountToolboxasdrive = QStringLiteral("T:");
+    App.QuitDbwhengquits = true;
+    App.KbdShortname = QStringLiteral("gr");
+}
+
+// A game of the user's list in `folder` ("~/..."), mounted one level up as drive C.
+GameSlot questGame(const QString &folder)
+{
+    GameSlot s = conftest::standardSlot(conftest::dosbox074());
+    s.GameTitle = QStringLiteral("Quest");
+    s.ProfilShortname = QStringLiteral("Quest");
+    s.PathToGameFldr = folder;
+    s.MntFldrOrFileAsDriveC = 0;
+    s.DrivesMntType[1] = 1;
+    s.Mntnumber = 1;
+    s.GameExefile = QStringLiteral("QUEST.BAT");
+    s.GameParamsUse.fill(true);
+    s.GameParamsText = {QStringLiteral("one"),  QStringLiteral("two"),  QStringLiteral("three"),
+                        QStringLiteral("four"), QStringLiteral("five"), QStringLiteral("six")};
+    s.RunAutoexec = true;
+    s.Autoexec[0] = QStringLiteral("echo own> c:\\OWN.TXT");
+    s.KbdLayoutlistindex = 2;
+    s.KbdUseCodepage = true;
+    s.KbdCodpageString = QStringLiteral("850");
+    s.gus = false;
+    s.MixerSimultan.fill(true);
+    s.MixerMute.fill(false);
+    s.MixerLeftCrnt.fill(100);
+    s.MixerRightCrnt.fill(100);
+    s.MixerLeftCrnt[0] = 80;
+    return s;
+}
+
+bool waitForEnd(EmulatorRun *run, int ms = 30000)
+{
+    if (!run)
+        return false;
+    if (run->hasEnded())
+        return true;
+    QSignalSpy spy(run, &EmulatorRun::ended);
+    return spy.wait(ms) || run->hasEnded();
+}
+
+// The configuration file of the game in slot 14.
+QString confPath()
+{
+    return QDir(App.PathToConfigurations).filePath(QStringLiteral("Quest/Quest.conf"));
+}
+
+// The emulator ended by itself within the time, well, and took everything it was given.
+#define VERIFY_GOOD_END(run)                                                                       \
+    do {                                                                                           \
+        QVERIFY(run);                                                                              \
+        QVERIFY2(waitForEnd(run, 20000), qPrintable(run->output()));                               \
+        QVERIFY2(run->endedWell(), qPrintable(run->output()));                                     \
+        QVERIFY2(mvtest::dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));    \
+    } while (false)
+
+} // namespace
+
+class TestAutoexecDosbox : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<mvtest::RecordingSink> m_sink;
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("SDL_VIDEODRIVER", "dummy");
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+    void init()
+    {
+        MV_REQUIRE_DOSBOX();
+        resetApp();
+        EmulatorProcesses::forgetAll();
+        Runs::instance().clear();
+        MountModul::state() = MountModul::MountState();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_sink = std::make_unique<mvtest::RecordingSink>();
+    }
+    void cleanup()
+    {
+        for (EmulatorRun *run : Runs::instance().running()) {
+            run->quit(500);
+            waitForEnd(run, 5000);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Runs::instance().clear();
+        MountModul::state() = MountModul::MountState();
+    }
+
+    void listedGameRun();
+    void gameInLongNamedFolders();
+    void longAutoexecThroughBatchFile();
+    void testMountOfImageDrive_data();
+    void testMountOfImageDrive();
+    void testMountCommandsOfTheMenu();
+    void shellDialectOfTheRelease();
+};
+
+void TestAutoexecDosbox::listedGameRun()
+{
+    const QString games = QDir::home().filePath(QStringLiteral("Games"));
+    QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
+    setUpApp(questGame(QStringLiteral("~/Games/QUEST")),
+             m_dir->filePath(QStringLiteral("Configurations")));
+
+    RunGamePre();
+    QPointer<EmulatorRun> run = RunGame();
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    QCOMPARE(run->commandLine().arguments, (QStringList {"-conf", confPath()}));
+    VERIFY_GOOD_END(run);
+    QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
+
+    const QString conf = readText(confPath());
+    QVERIFY2(conf.contains(QStringLiteral("\n[autoexec]\nmount c \"") + games
+                           + QStringLiteral("\"\nC:\nmixer master 80 \nkeyb gr 850\ncd QUEST\n"
+                                            "echo own> c:\\OWN.TXT\n"
+                                            "call QUEST.BAT one two three four five six\n"
+                                            "call exit\n")),
+             qPrintable(conf));
+    QVERIFY(conf.endsWith(QStringLiteral("call exit\n")));
+
+    const QString params = readText(games + QStringLiteral("/PARAMS.TXT"));
+    QVERIFY2(params.startsWith(QStringLiteral("one two three four five six\r\n")),
+             qPrintable(params));
+    QVERIFY2(params.contains(QStringLiteral("own-lines-first")), qPrintable(params));
+    const QString keyb = readText(games + QStringLiteral("/KEYB.TXT"));
+    QVERIFY2(keyb.contains(QStringLiteral("Codepage 850 has been loaded for layout gr")),
+             qPrintable(keyb));
+    const QString mixer = readText(games + QStringLiteral("/MIXER.TXT"));
+    QVERIFY2(mixer.contains(QRegularExpression(QStringLiteral("MASTER\\s+80:80"))),
+             qPrintable(mixer));
+    QCOMPARE(readText(games + QStringLiteral("/WHERE.TXT")).trimmed(), QStringLiteral("C:\\QUEST"));
+}
+
+// Folders whose names DOS cannot type are entered by the short names DOSBox gives them; the
+// other names of their folders decide the numbers. A run lowers the mount level of such a game
+// to its game folder itself, so the file is written here for a stored level of 2.
+void TestAutoexecDosbox::gameInLongNamedFolders()
+{
+    const QString collection = QDir::home().filePath(QStringLiteral("Collection"));
+    for (const char *decoy : {"Dos Gamez", ".dos games", "DOSGAMES", "Dos Games/Quest For Glory 2",
+                              "Dos Games/Quest.For.Glory", "Dos Games/.questfor"})
+        QVERIFY(QDir().mkpath(collection + QLatin1Char('/') + QString::fromLatin1(decoy)));
+    const QString folder = collection + QStringLiteral("/Dos Games/Quest For Glory");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeFile(folder + QStringLiteral("/QUEST.BAT"), questBat));
+
+    GameSlot game = questGame(QStringLiteral("~/Collection/Dos Games/Quest For Glory"));
+    game.Mntnumber = 2;
+    game.Mntpnt1 = QStringLiteral("~/Collection");
+    game.Mntpath = {QStringLiteral("Quest For Glory"), QStringLiteral("Dos Games"),
+                    QStringLiteral("Collection")};
+    setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
+
+    MountModul::MountState &state = MountModul::state();
+    state.AddVolumesvar = true;
+    state.GoingToRunGame = true;
+    mounting::buildMountLines(state, mounting::MountInputs::fromApp());
+    const ConfWriteResult conf = writeConfForRun();
+    state.GoingToRunGame = false;
+    QVERIFY2(conf.ok(), qPrintable(conf.errorText));
+    QVERIFY2(conf.problems.isEmpty(), qPrintable(conf.problems.join('\n')));
+    const mvtest::DosboxRun run = mvtest::runDosbox({QStringLiteral("-conf"), conf.path});
+    QVERIFY2(run.started && run.finished, qPrintable(run.output));
+    QVERIFY2(mvtest::dosboxComplaints(run.output).isEmpty(), qPrintable(run.output));
+
+    const QString parent = mounting::dosShortName(collection, QStringLiteral("Dos Games"));
+    const QString child = mounting::dosShortName(collection + QStringLiteral("/Dos Games"),
+                                                 QStringLiteral("Quest For Glory"));
+    QVERIFY(parent.startsWith(QLatin1String("DOSGAM~")));
+    QVERIFY(child.startsWith(QLatin1String("QUESTF~")));
+    QVERIFY(readText(conf.path).contains(QStringLiteral("cd ") + parent + QStringLiteral("\ncd ")
+                                         + child + QLatin1Char('\n')));
+    QCOMPARE(readText(collection + QStringLiteral("/WHERE.TXT")).trimmed(),
+             QStringLiteral("C:\\") + parent + QLatin1Char('\\') + child);
+    QVERIFY(readText(collection + QStringLiteral("/PARAMS.TXT"))
+                .startsWith(QStringLiteral("one two three four five six")));
+}
+
+// A section longer than DOSBox's AUTOEXEC.BAT holds runs through the batch file beside the
+// configuration file, in its order, before the game.
+void TestAutoexecDosbox::longAutoexecThroughBatchFile()
+{
+    const QString games = QDir::home().filePath(QStringLiteral("Long"));
+    QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
+
+    GameSlot game = questGame(QStringLiteral("~/Long/QUEST"));
+    for (std::size_t i = 1; i < GameSlot::kAutoexecLines; ++i)
+        game.Autoexec[i] = QStringLiteral("echo line %1 %2>> c:\\LONG.TXT")
+                               .arg(i, 2, 10, QLatin1Char('0'))
+                               .arg(QString(140, u'x'));
+    setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
+    App.Securemode = true;
+
+    RunGamePre();
+    QPointer<EmulatorRun> run = RunGame();
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    VERIFY_GOOD_END(run);
+
+    const QString conf = readText(confPath());
+    QVERIFY2(conf.contains(QStringLiteral("call x:\\MVAUTOEX.BAT\nmount -u x\n"
+                                          "z:\\config.com -securemode\n")),
+             qPrintable(conf));
+    QVERIFY(
+        QFileInfo::exists(QFileInfo(confPath()).dir().filePath(QLatin1String(AutoexecBatchName))));
+    const QStringList written = readText(games + QStringLiteral("/LONG.TXT"))
+                                    .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(written.size(), 30);
+    QVERIFY(written.first().startsWith(QLatin1String("line 01 xxx")));
+    QVERIFY(written.last().startsWith(QLatin1String("line 30 xxx")));
+    const QString params = readText(games + QStringLiteral("/PARAMS.TXT"));
+    QVERIFY2(params.contains(QStringLiteral("own-lines-first")), qPrintable(params));
+}
+
+namespace {
+
+// A game whose drive `drive` (0 floppy A:, 3 CD-ROM D:) is an image holding ENTER.COM, which the
+// game's own line runs from that drive.
+GameSlot imageGame(int drive, const QString &images)
+{
+    GameSlot s = questGame(QStringLiteral("~/QUEST"));
+    s.Mntnumber = 0;
+    const auto d = static_cast<std::size_t>(drive);
+    s.DrivesMntType[d] = 2;
+    s.ImgMntPathname[d] = images;
+    s.ImgMntType[d] = QStringLiteral("file");
+    s.ImgBoot = QStringLiteral("n");
+    if (drive == 0) {
+        s.ImgMntFloppy[0] = QStringLiteral("disk1.img");
+        s.ImgMntCount[0] = 1;
+        s.Autoexec[0] = QStringLiteral("a:\\ENTER.COM");
+    } else {
+        s.ImgMntCD[0][0] = QStringLiteral("quest.iso");
+        s.ImgMntCount[3] = 1;
+        s.Autoexec[0] = QStringLiteral("d:\\ENTER.COM");
+    }
+    return s;
+}
+
+bool makeImages(const QString &images)
+{
+    return QDir().mkpath(images) && QDir().mkpath(QDir::home().filePath(QStringLiteral("QUEST")))
+        && mvtest::makeFat12Floppy(images + QStringLiteral("/disk1.img"),
+                                   {{"ENTER.COM", pressEnterProgram}})
+        && mvtest::makeIso9660(images + QStringLiteral("/quest.iso"),
+                               {{"ENTER.COM", pressEnterProgram}});
+}
+
+} // namespace
+
+void TestAutoexecDosbox::testMountOfImageDrive_data()
+{
+    QTest::addColumn<int>("drive");
+    QTest::newRow("floppy A:") << 0;
+    QTest::newRow("CD-ROM D:") << 3;
+}
+
+// The test of a drive page's images: only that drive is mounted, the game's own lines run (here
+// they press Enter from a program on the mounted image), DOSBox lists its drives, passes the
+// "pause" and ends. Without the drive the run would wait for a key for ever.
+void TestAutoexecDosbox::testMountOfImageDrive()
+{
+    QFETCH(int, drive);
+    const QString images = QDir::home().filePath(QStringLiteral("Disk Images (1994)"));
+    QVERIFY(makeImages(images));
+    setUpApp(imageGame(drive, images), m_dir->filePath(QStringLiteral("Configurations")));
+
+    Drivestexts::WorkingValues values;
+    Drivestexts::TestImagesinDosbMethod(MountModul::state(), values, drive);
+    QVERIFY2(MountModul::state().problems.isEmpty(),
+             qPrintable(MountModul::state().problems.join('\n')));
+    QCOMPARE(MountModul::state().allLines().size(), 1);
+    const ConfWriteResult conf = writeConfForRun();
+    QVERIFY2(conf.ok(), qPrintable(conf.errorText));
+    QVERIFY(!App.JustTestMount);
+    const QString text = readText(conf.path);
+    QVERIFY2(text.endsWith(QStringLiteral("\nmount\npause\nexit\n")), qPrintable(text));
+    QVERIFY(!text.contains(QLatin1String("call ")));
+
+    CommandLine line = executableForCurrentVariant();
+    QVERIFY2(line.canStart(), qPrintable(line.error));
+    line.arguments = Drivestexts::testRunArguments(conf.path);
+    QPointer<EmulatorRun> run = startRun(line, App.CurrentSelGame);
+    VERIFY_GOOD_END(run);
+}
+
+// The DOSBox menu's "Test Mount Commands": every drive of the game is mounted, the program is not
+// started, and the run ends after the list of drives.
+void TestAutoexecDosbox::testMountCommandsOfTheMenu()
+{
+    const QString images = QDir::home().filePath(QStringLiteral("Images"));
+    QVERIFY(makeImages(images));
+    setUpApp(imageGame(0, images), m_dir->filePath(QStringLiteral("Configurations")));
+
+    QPointer<EmulatorRun> run = TestMountCommands();
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    VERIFY_GOOD_END(run);
+    const QString text = readText(confPath());
+    QVERIFY2(text.contains(QStringLiteral("imgmount a \"") + images), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("a:\\ENTER.COM\nmount\npause\nexit\n")),
+             qPrintable(text));
+    QVERIFY(!text.contains(QLatin1String("call ")));
+    QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
+}
+
+// What the dialect table says of 0.74-3's shell holds: "date" is no command, and the code pages it
+// has no file for do not load, while the usual ones do.
+void TestAutoexecDosbox::shellDialectOfTheRelease()
+{
+    const EmulatorFacts release = conftest::dosbox074();
+    QVERIFY(!Dialect::knowsShellCommand(release, Dialect::ShellCommand::Date));
+    QVERIFY(!Dialect::knowsShellCommand(release, Dialect::ShellCommand::MountZ));
+    const QList<QPair<QString, QString>> pairs
+        = {{"po", "860"}, {"is", "861"}, {"cf", "863"}, {"dk", "865"}, {"no", "865"},
+           {"ml", "858"}, {"gr", "850"}, {"ru", "866"}, {"hu", "852"}};
+    const QString c = m_dir->filePath(QStringLiteral("c"));
+    QVERIFY(QDir().mkpath(c));
+    QString conf = QStringLiteral("[autoexec]\nmount c \"") + c + QStringLiteral("\"\nc:\n");
+    conf += QStringLiteral("date 1-2-1990 > c:\\DATE.TXT\n");
+    for (int i = 0; i < pairs.size(); ++i)
+        conf += QStringLiteral("keyb %1 %2 > c:\\K%3.TXT\n")
+                    .arg(pairs[i].first, pairs[i].second)
+                    .arg(i);
+    conf += QStringLiteral("exit\n");
+    const mvtest::DosboxRun run = mvtest::runDosboxConf(conf, m_dir->path());
+    QVERIFY2(run.started && run.finished, qPrintable(run.output));
+
+    QVERIFY(readText(c + QStringLiteral("/DATE.TXT")).contains(QLatin1String("Illegal command")));
+    for (int i = 0; i < pairs.size(); ++i) {
+        const QString answer = readText(c + QStringLiteral("/K%1.TXT").arg(i));
+        const bool loaded = answer.contains(QLatin1String("loaded for codepage"));
+        QVERIFY2(loaded == Dialect::keybCodePageLoads(release, pairs[i].first, pairs[i].second),
+                 qPrintable(pairs[i].first + QLatin1Char(' ') + pairs[i].second
+                            + QStringLiteral(": ") + answer));
+    }
+
+    // A section of more than the AUTOEXEC.BAT's size stops DOSBox.
+    QString overflow = QStringLiteral("[autoexec]\n");
+    const QString rem = QStringLiteral("rem ") + QString(96, u'x') + QLatin1Char('\n');
+    while (overflow.size() < Dialect::autoexecCapacity(release) + 100)
+        overflow += rem;
+    overflow += QStringLiteral("exit\n");
+    const mvtest::DosboxRun stopped = mvtest::runDosboxConf(overflow, m_dir->path());
+    QVERIFY2(stopped.output.contains(QLatin1String("Autoexec.bat file overflow")),
+             qPrintable(stopped.output));
+}
+
+MV_TEST_MAIN(TestAutoexecDosbox)
+#include "tst_autoexec_dosbox.moc"

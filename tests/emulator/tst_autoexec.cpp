@@ -1,0 +1,1080 @@
+// The [autoexec] section of the configuration file: golden texts of typical games, every gate of
+// its lines, the DOS short names of the folders it changes into, and the batch file that takes
+// what DOSBox's AUTOEXEC.BAT cannot hold.
+
+#include <functional>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "emulator/ConfFixtures.h"
+#include "emulator/ConfigWriter.h"
+#include "mounting/DosShortNames.h"
+#include "mounting/MountState.h"
+#include "settings/sound/MixerLine.h"
+
+using namespace emulator;
+using conftest::facts;
+
+struct AutoexecCase
+{
+    std::function<void(GameSlot &)> game = [](GameSlot &) {};
+    std::function<void(ConfEnvironment &)> env = [](ConfEnvironment &) {};
+    std::function<void(ConfRunFlags &)> flags = [](ConfRunFlags &) {};
+};
+Q_DECLARE_METATYPE(AutoexecCase)
+Q_DECLARE_METATYPE(EmulatorFacts)
+
+namespace {
+
+// The lines after "[autoexec]".
+QStringList autoexecLines(const QString &text)
+{
+    const QString header = QStringLiteral("\n[autoexec]\n");
+    const qsizetype at = text.indexOf(header);
+    if (at < 0)
+        return {QStringLiteral("<no [autoexec] section>")};
+    QString body = text.mid(at + header.size());
+    if (body.endsWith(QLatin1Char('\n')))
+        body.chop(1);
+    return body.isEmpty() ? QStringList() : body.split(QLatin1Char('\n'));
+}
+
+// A game of the user's list as the run of a double click hands it to the writer: drive C is the
+// folder above the game folder, the game starts and DOSBox quits after it.
+GameSlot baseGame(const EmulatorFacts &emulator)
+{
+    GameSlot s = conftest::standardSlot(emulator);
+    s.GameTitle = QStringLiteral("Quest");
+    s.ProfilShortname = QStringLiteral("Quest");
+    s.PathToGameFldr = QStringLiteral("~/Games/QUEST");
+    s.DrivesMntType[1] = 1;
+    s.Mntnumber = 1;
+    s.Mntpath = {QStringLiteral("QUEST"), QStringLiteral("Games")};
+    s.Mntpnt1 = QStringLiteral("~/Games");
+    s.Mntpnt2 = QStringLiteral("QUEST");
+    s.GameExefile = QStringLiteral("QUEST.EXE");
+    s.RunAutoexec = true;
+    s.KbdLayoutlistindex = 0;
+    s.gus = false;
+    for (std::size_t ch = 0; ch < GameSlot::kMixerChannels; ++ch) {
+        s.MixerMute[ch] = false;
+        s.MixerSimultan[ch] = true;
+        s.MixerLeftCrnt[ch] = 100;
+        s.MixerRightCrnt[ch] = 100;
+    }
+    return s;
+}
+
+ConfEnvironment baseEnv()
+{
+    ConfEnvironment env = conftest::environment();
+    env.QuitDbwhengquits = true;
+    env.MountToolboxasdrive = QStringLiteral("T:");
+    env.PathToToolbox = QStringLiteral("~/.local/share/org.morvalinth.morvalinth/Toolbox");
+    env.batchFolder = QStringLiteral("/home/ann/.local/share/Configurations/Quest");
+    return env;
+}
+
+ConfRunFlags baseFlags()
+{
+    ConfRunFlags flags;
+    flags.GoingToRunGame = true;
+    flags.Mountlinestr = {QStringLiteral("mount c \"/home/ann/Games\""), QStringLiteral("C:")};
+    return flags;
+}
+
+struct Written
+{
+    QStringList lines;
+    ConfText conf;
+};
+
+Written write(const AutoexecCase &setup, const EmulatorFacts &emulator = conftest::dosbox074())
+{
+    GameSlot game = baseGame(emulator);
+    setup.game(game);
+    ConfEnvironment env = baseEnv();
+    setup.env(env);
+    ConfRunFlags flags = baseFlags();
+    setup.flags(flags);
+    Written w;
+    w.conf = buildConfText(game, emulator, env, flags);
+    w.lines = autoexecLines(w.conf.text);
+    return w;
+}
+
+QString readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool makeFolder(const QString &path)
+{
+    return QDir().mkpath(path);
+}
+
+} // namespace
+
+class TestAutoexec : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { resetApp(); }
+
+    void golden_data();
+    void golden();
+
+    void lines_data();
+    void lines();
+
+    void mixerLine_data();
+    void mixerLine();
+
+    void shortNames_data();
+    void shortNames();
+    void driveChangeUsesShortNames();
+    void driveChangeIntoUnenterableFolderIsRefused();
+    void hostFolderEntriesInDirectoryOrder();
+
+    void longSectionMovesOwnLinesIntoBatchFile();
+    void veryLongSectionMovesEveryDriveCommand();
+    void sectionFitsWithoutBatchFile();
+    void writerWritesBatchFileBesideConfiguration();
+    void problemsAreToldBeforeTheRun();
+    void vadiTaskIsConsumed();
+    void flagsComeFromMountState();
+};
+
+// ---------------------------------------------------------------------------------------------
+// Golden texts
+
+void TestAutoexec::golden_data()
+{
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<AutoexecCase>("setup");
+    QTest::addColumn<QString>("file");
+
+    const EmulatorFacts release = conftest::dosbox074();
+
+    QTest::newRow("folder C") << release << AutoexecCase {} << "autoexec-folder-c.txt";
+
+    AutoexecCase floppy;
+    floppy.game = [](GameSlot &s) {
+        s.DrivesMntType[0] = 2;
+        s.GameExefile = QStringLiteral("INSTALL.BAT");
+    };
+    floppy.flags = [](ConfRunFlags &f) {
+        f.Mountlinestr = {QStringLiteral("mount c \"/home/ann/Games\""),
+                          QStringLiteral("imgmount a \"/home/ann/Images/disk1.img\"  -t floppy "
+                                         "-fs fat"),
+                          QStringLiteral("C:")};
+    };
+    QTest::newRow("floppy image") << release << floppy << "autoexec-floppy-image.txt";
+
+    AutoexecCase hardDisk;
+    hardDisk.game = [](GameSlot &s) {
+        s.MntFldrOrFileAsDriveC = 1;
+        s.DrivesMntType[1] = 2;
+        s.Mntnumber = 0;
+    };
+    hardDisk.flags = [](ConfRunFlags &f) {
+        f.Mountlinestr
+            = {QStringLiteral("imgmount c \"/home/ann/Images/dos.img\"  -t hdd -fs fat -size "
+                              "512,63,16,142"),
+               QStringLiteral("imgmount d \"/home/ann/Images/data.img\"  -t hdd -fs fat"),
+               QStringLiteral("C:")};
+    };
+    QTest::newRow("hard-disk images") << release << hardDisk << "autoexec-hard-disk-image.txt";
+
+    AutoexecCase cd;
+    cd.game = [](GameSlot &s) {
+        s.DrivesMntType[3] = 2;
+        s.ImgMntCount[3] = 1;
+        s.MixerLeftCrnt[5] = 60;
+    };
+    cd.flags = [](ConfRunFlags &f) {
+        f.Mountlinestr = {QStringLiteral("mount c \"/home/ann/Games\""),
+                          QStringLiteral("imgmount d \"/home/ann/CDs/quest.iso\"  -t iso -fs iso"),
+                          QStringLiteral("C:")};
+    };
+    QTest::newRow("CD image") << release << cd << "autoexec-cd-image.txt";
+
+    AutoexecCase own;
+    own.game = [](GameSlot &s) {
+        s.Pathline = QStringLiteral("C:\\UTILS");
+        s.DosVerCustom = true;
+        s.DosVerMajor = QStringLiteral("6");
+        s.DosVerMinor = QStringLiteral("2");
+        s.DosVerBug = QStringLiteral("2");
+        s.Autoexec[0] = QStringLiteral("SET SOUND=C:\\SB16");
+        s.Autoexec[5] = QStringLiteral("mount e \"/home/ann/Games/Data\"");
+        s.Autoexec[30] = QStringLiteral("loadfix");
+    };
+    own.env = [](ConfEnvironment &e) {
+        e.Securemode = true;
+        e.AddPauseAfterMountVar = true;
+    };
+    QTest::newRow("AUTOEXEC lines") << release << own << "autoexec-own-lines.txt";
+
+    AutoexecCase parameters;
+    parameters.game = [](GameSlot &s) {
+        s.GameExefile = QStringLiteral("QUEST.BAT");
+        s.GameParamsUse = {true, true, false, true, true, true};
+        s.GameParamsText
+            = {QStringLiteral("-a"), QStringLiteral("/b"),  QStringLiteral("-unused"), QString(),
+               QStringLiteral("5"),  QStringLiteral("last")};
+        s.Mntnumber = 2;
+        s.PathToGameFldr = QStringLiteral("~/DOS/GAMES/QUEST");
+        s.Mntpath = {QStringLiteral("QUEST"), QStringLiteral("GAMES"), QStringLiteral("DOS")};
+    };
+    QTest::newRow("parameters") << release << parameters << "autoexec-parameters.txt";
+
+    AutoexecCase keyboardMixer;
+    keyboardMixer.game = [](GameSlot &s) {
+        s.KbdLayoutlistindex = 2;
+        s.KbdUseCodepage = true;
+        s.KbdCodpageString = QStringLiteral("850");
+        s.SndCard = QStringLiteral("sb16");
+        s.MixerLeftCrnt[0] = 80;
+        s.MixerMute[1] = true;
+        s.MixerSimultan[2] = false;
+        s.MixerLeftCrnt[2] = 90;
+        s.MixerRightCrnt[2] = 70;
+        s.gus = true;
+        s.GusInstalledTo = 0;
+        s.MixerLeftCrnt[3] = 120;
+    };
+    QTest::newRow("keyboard and mixer")
+        << release << keyboardMixer << "autoexec-keyboard-mixer.txt";
+
+    AutoexecCase test;
+    test.game = keyboardMixer.game;
+    test.flags = [](ConfRunFlags &f) {
+        f.JustTestMount = true;
+        f.GoingToRunGame = false;
+        f.Mountlinestr = {QStringLiteral("imgmount a \"/home/ann/Images/disk1.img\"  -t floppy "
+                                         "-fs fat"),
+                          QStringLiteral("C:")};
+    };
+    test.env = [](ConfEnvironment &e) { e.Securemode = true; };
+    QTest::newRow("test mount") << release << test << "autoexec-test-mount.txt";
+
+    AutoexecCase newer;
+    newer.game = [](GameSlot &s) {
+        s.DrivesLttrSysFiles = QStringLiteral("Y");
+        s.DbDateWhichToUse = 1;
+        s.DbDateMonth = 3;
+        s.DbDateDay = 7;
+        s.DbDateYear = 1993;
+        s.Autoexec[0] = QStringLiteral("echo ready");
+    };
+    newer.env = [](ConfEnvironment &e) { e.Securemode = true; };
+    QTest::newRow("DOSBox-X") << facts("DbxExec", 75, "75", "DBox-X", "2023") << newer
+                              << "autoexec-dosbox-x.txt";
+
+    AutoexecCase boot;
+    boot.game = [](GameSlot &s) {
+        s.GameExefile.clear();
+        s.Autoexec[0] = QStringLiteral("echo before the boot");
+        s.KbdLayoutlistindex = 2;
+        s.KbdUseCodepage = true;
+        s.KbdCodpageString = QStringLiteral("850");
+    };
+    boot.env = [](ConfEnvironment &e) { e.Securemode = true; };
+    boot.flags = [](ConfRunFlags &f) {
+        f.Mountlinestr = {QStringLiteral("mount c \"/home/ann/Games\""), QStringLiteral("C:")};
+        f.bootLines = {QStringLiteral("boot \"/home/ann/Images/boot.img\" -l a")};
+    };
+    QTest::newRow("booted floppy") << release << boot << "autoexec-boot.txt";
+}
+
+// Set MV_UPDATE_GOLDEN=1 to write the golden files anew; review the difference before committing.
+void TestAutoexec::golden()
+{
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(AutoexecCase, setup);
+    QFETCH(QString, file);
+
+    const Written w = write(setup, emulator);
+    const QString text = w.lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    QVERIFY2(w.conf.problems.isEmpty(), qPrintable(w.conf.problems.join('\n')));
+    QVERIFY(w.conf.batchFile.isEmpty());
+
+    const QString path = QStringLiteral(MV_TEST_DATA "/") + file;
+    if (qEnvironmentVariableIntValue("MV_UPDATE_GOLDEN")) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(text.toUtf8());
+    }
+    const QString expected = readFile(path);
+    QVERIFY2(!expected.isEmpty(), qPrintable(path));
+    QCOMPARE(text, expected);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The gates of every line
+
+void TestAutoexec::lines_data()
+{
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<AutoexecCase>("setup");
+    QTest::addColumn<QStringList>("expected");
+
+    const EmulatorFacts release = conftest::dosbox074();
+    const QStringList mounts = {"mount c \"/home/ann/Games\"", "C:"};
+    const QStringList start = {"cd QUEST", "call QUEST.EXE", "call exit"};
+    const auto game = [](std::function<void(GameSlot &)> f) {
+        AutoexecCase c;
+        c.game = std::move(f);
+        return c;
+    };
+    const auto env = [](std::function<void(ConfEnvironment &)> f) {
+        AutoexecCase c;
+        c.env = std::move(f);
+        return c;
+    };
+    const auto flags = [](std::function<void(ConfRunFlags &)> f) {
+        AutoexecCase c;
+        c.flags = std::move(f);
+        return c;
+    };
+    const EmulatorFacts vv65 = facts("DOSBox", 65, "65", "", "2006");
+    const EmulatorFacts vv66 = facts("DOSBox", 66, "66", "", "2006");
+    const EmulatorFacts vv72 = facts("DOSBox", 72, "72", "", "2008");
+    const EmulatorFacts vv73 = facts("DOSBox", 73, "73", "", "2009");
+    const EmulatorFacts dbx75 = facts("DbxExec", 75, "75", "DBox-X", "2023");
+    const EmulatorFacts vadi = facts("Vadi", 74, "74", "SVN", "2014");
+
+    // Opening lines
+    QTest::newRow("PATH line") << release << game([](GameSlot &s) {
+        s.Pathline = QStringLiteral("C:\\UTILS;C:\\DOS");
+    }) << QStringList {"PATH=%PATH%;C:\\UTILS;C:\\DOS"} + mounts + start;
+    QTest::newRow("PATH text that reads as a number")
+        << release << game([](GameSlot &s) { s.Pathline = QStringLiteral("0"); })
+        << QStringList {"PATH=%PATH%;0"} + mounts + start;
+    QTest::newRow("no PATH text") << release << AutoexecCase {} << mounts + start;
+    const auto dos622 = [](GameSlot &s) {
+        s.DosVerCustom = true;
+        s.DosVerMajor = QStringLiteral("6");
+        s.DosVerMinor = QStringLiteral("2");
+        s.DosVerBug = QStringLiteral("2");
+    };
+    QTest::newRow("DOS version") << release << game(dos622)
+                                 << QStringList {"ver set 6 22"} + mounts + start;
+    QTest::newRow("DOS version 5.00") << release << game([](GameSlot &s) {
+        s.DosVerCustom = true;
+        s.DosVerMajor = QStringLiteral("5");
+        s.DosVerMinor = QStringLiteral("0");
+        s.DosVerBug = QStringLiteral("0");
+    }) << QStringList {"ver set 5 00"} + mounts + start;
+    QTest::newRow("DOS version on 0.65") << vv65 << game(dos622) << mounts + start;
+    QTest::newRow("DOS version on 0.66")
+        << vv66 << game(dos622) << QStringList {"ver set 6 22"} + mounts + start;
+    QTest::newRow("DOS version not chosen") << release << game([dos622](GameSlot &s) {
+        dos622(s);
+        s.DosVerCustom = false;
+    }) << mounts + start;
+    QTest::newRow("DOS version of no number") << release << game([dos622](GameSlot &s) {
+        dos622(s);
+        s.DosVerMinor.clear();
+    }) << mounts + start;
+
+    // Drive commands
+    QTest::newRow("drive commands in order, boot after every other line")
+        << release << flags([](ConfRunFlags &f) {
+               f.Mountlinestr = {"mount c \"/srv/c\"", "imgmount d \"/srv/d.img\"  -t hdd -fs fat",
+                                 "mount e \"/srv/e\" -t cdrom", "C:"};
+               f.bootLines
+                   = {"imgmount 2 \"/srv/hd.img\" -size 512,63,16,10 -fs none", "boot -l c"};
+           })
+        << QStringList {"mount c \"/srv/c\"",
+                        "imgmount d \"/srv/d.img\"  -t hdd -fs fat",
+                        "mount e \"/srv/e\" -t cdrom",
+                        "C:",
+                        "cd QUEST",
+                        "imgmount 2 \"/srv/hd.img\" -size 512,63,16,10 -fs none",
+                        "boot -l c",
+                        "call QUEST.EXE",
+                        "call exit"};
+    QTest::newRow("no drive commands")
+        << release << flags([](ConfRunFlags &f) { f.Mountlinestr.clear(); }) << start;
+    QTest::newRow("switched-off floppy drive left out") << release << flags([](ConfRunFlags &f) {
+        f.Mountlinestr = {"mount a \"/srv/a\" -t floppy", "mount c \"/home/ann/Games\"", "C:"};
+    }) << mounts + start;
+    QTest::newRow("system location left out") << release << flags([](ConfRunFlags &f) {
+        f.Mountlinestr = {"mount c \"/home/ann/Games\"", "mount e \"/etc\"", "C:"};
+    }) << mounts + start;
+    QTest::newRow("own line mounting a system location left out")
+        << release << game([](GameSlot &s) {
+               s.Autoexec[0] = QStringLiteral("mount e /etc");
+               s.Autoexec[1] = QStringLiteral("echo kept");
+           })
+        << mounts + QStringList {"cd QUEST", "echo kept", "call QUEST.EXE", "call exit"};
+
+    // Mixer and GUS
+    QTest::newRow("mixer line") << release << game([](GameSlot &s) { s.MixerMute[0] = true; })
+                                << mounts + QStringList {"mixer master 0 "} + start;
+    QTest::newRow("untouched mixer writes nothing") << release << AutoexecCase {} << mounts + start;
+    const QStringList gusTail = {"cd ULTRASND", "ultramid.exe", "cd/", "c:/"};
+    QTest::newRow("GUS on drive C") << release << game([](GameSlot &s) {
+        s.gus = true;
+        s.GusInstalledTo = 0;
+    }) << mounts + QStringList {"REM Executing GUS driver...", "c:/"} + gusTail + start;
+    QTest::newRow("GUS on the Toolbox drive the run mounts") << release << game([](GameSlot &s) {
+        s.gus = true;
+        s.GusInstalledTo = 1;
+        s.MountToolboxDoit = true;
+    }) << mounts + QStringList {"REM Executing GUS driver...", "T:/"} + gusTail + start;
+    QTest::newRow("GUS on the Toolbox drive mounted for it") << release << game([](GameSlot &s) {
+        s.gus = true;
+        s.GusInstalledTo = 1;
+    })
+                                                             << mounts
+            + QStringList {"REM Executing GUS driver...",
+                           "mount t \"/home/ann/.local/share/org.morvalinth.morvalinth/Toolbox\"",
+                           "T:/"}
+            + gusTail + start;
+    AutoexecCase gusNoToolbox = game([](GameSlot &s) {
+        s.gus = true;
+        s.GusInstalledTo = 1;
+    });
+    gusNoToolbox.env = [](ConfEnvironment &e) {
+        e.PathToToolbox.clear();
+        e.MountToolboxasdrive = QStringLiteral("Y:");
+    };
+    QTest::newRow("GUS on a Toolbox that is not there") << release << gusNoToolbox
+                                                        << mounts
+            + QStringList {"REM Executing GUS driver...",
+                           "REM To run DOS executable files included in the Morvalinth Toolbox in "
+                           "DOSBox, you need to copy them to Morvalinth’s own Application Support "
+                           "folder.",
+                           "pause", "Y:/"}
+            + gusTail + start;
+    QTest::newRow("GUS folder nowhere") << release << game([](GameSlot &s) {
+        s.gus = true;
+        s.GusInstalledTo = 2;
+    }) << mounts + QStringList {"REM Executing GUS driver..."} + gusTail + start;
+    QTest::newRow("GUS off") << release << game([](GameSlot &s) {
+        s.gus = false;
+        s.GusInstalledTo = 1;
+    }) << mounts + start;
+    AutoexecCase gusTest = game([](GameSlot &s) {
+        s.gus = true;
+        s.MixerMute[0] = true;
+    });
+    gusTest.flags = [](ConfRunFlags &f) {
+        f.JustTestMount = true;
+        f.Mountlinestr = {"mount c \"/home/ann/Games\"", "C:"};
+    };
+    QTest::newRow("test mount: neither mixer nor GUS")
+        << release << gusTest << mounts + QStringList {"cd QUEST", "mount", "pause", "exit"};
+
+    // Keyboard
+    const auto layout = [](GameSlot &s) {
+        s.KbdLayoutlistindex = 2;
+        s.KbdUseCodepage = true;
+        s.KbdCodpageString = QStringLiteral("850");
+    };
+    QTest::newRow("keyboard with code page")
+        << release << game(layout) << mounts + QStringList {"keyb gr 850"} + start;
+    QTest::newRow("keyboard on 0.65") << vv65 << game(layout) << mounts + start;
+    QTest::newRow("keyboard on 0.66")
+        << vv66 << game(layout) << mounts + QStringList {"keyb gr 850"} + start;
+    QTest::newRow("keyboard without code page") << release << game([layout](GameSlot &s) {
+        layout(s);
+        s.KbdUseCodepage = false;
+    }) << mounts + start;
+    QTest::newRow("keyboard with empty code page") << release << game([layout](GameSlot &s) {
+        layout(s);
+        s.KbdCodpageString.clear();
+    }) << mounts + start;
+    QTest::newRow("automatic keyboard") << release << game([layout](GameSlot &s) {
+        layout(s);
+        s.KbdLayoutlistindex = 0;
+    }) << mounts + start;
+    QTest::newRow("code page 0.74 has no file for") << release << game([layout](GameSlot &s) {
+        layout(s);
+        s.KbdCodpageString = QStringLiteral("860");
+    }) << mounts + start;
+    QTest::newRow("code page of a newer emulator") << dbx75 << game([layout](GameSlot &s) {
+        layout(s);
+        s.KbdCodpageString = QStringLiteral("860");
+    }) << mounts + QStringList {"keyb gr 860"} + start;
+    AutoexecCase noLayoutCode = game(layout);
+    noLayoutCode.env = [](ConfEnvironment &e) { e.KbdShortname.clear(); };
+    QTest::newRow("keyboard without layout code") << release << noLayoutCode << mounts + start;
+
+    // Drive change
+    QTest::newRow("mount level 0") << release << game([](GameSlot &s) { s.Mntnumber = 0; })
+                                   << mounts + QStringList {"call QUEST.EXE", "call exit"};
+    QTest::newRow("mount level 2") << release << game([](GameSlot &s) {
+        s.Mntnumber = 2;
+        s.PathToGameFldr = QStringLiteral("~/DOS/GAMES/QUEST");
+        s.Mntpath = {QStringLiteral("QUEST"), QStringLiteral("GAMES"), QStringLiteral("DOS")};
+    }) << mounts + QStringList {"cd GAMES", "cd QUEST", "call QUEST.EXE", "call exit"};
+    QTest::newRow("mount level 3") << release << game([](GameSlot &s) { s.Mntnumber = 3; })
+                                   << mounts + QStringList {"call QUEST.EXE", "call exit"};
+    QTest::newRow("pause after the drive change")
+        << release << env([](ConfEnvironment &e) { e.AddPauseAfterMountVar = true; })
+        << mounts + QStringList {"cd QUEST", "pause", "call QUEST.EXE", "call exit"};
+    QTest::newRow("pause without a drive change") << release << [] {
+        AutoexecCase c;
+        c.game = [](GameSlot &s) { s.Mntnumber = 0; };
+        c.env = [](ConfEnvironment &e) { e.AddPauseAfterMountVar = true; };
+        return c;
+    }() << mounts + QStringList {"pause", "call QUEST.EXE", "call exit"};
+    QTest::newRow("folder name that is no DOS name, folder not there")
+        << release << game([](GameSlot &s) {
+               s.Mntpath[0] = QStringLiteral("Quest Game");
+               s.PathToGameFldr = QStringLiteral("~/Games/Quest Game");
+           })
+        << mounts + QStringList {"call QUEST.EXE", "call exit"};
+
+    // Secure mode and the game's own lines
+    const auto secure = [](ConfEnvironment &e) { e.Securemode = true; };
+    QTest::newRow("secure mode on 0.72") << vv72 << env(secure) << mounts + start;
+    QTest::newRow("secure mode on 0.73 before the start") << vv73 << env(secure)
+                                                          << mounts
+            + QStringList {"cd QUEST", "z:\\config.com -securemode", "call QUEST.EXE", "call exit"};
+    AutoexecCase secureOwn = game([](GameSlot &s) {
+        s.Autoexec[0] = QStringLiteral("mount e \"/home/ann/Data\"");
+        s.Autoexec[5] = QStringLiteral("imgmount f \"/home/ann/cd.iso\" -t iso");
+    });
+    secureOwn.env = secure;
+    QTest::newRow("secure mode after the game's own drive commands") << release << secureOwn
+                                                                     << mounts
+            + QStringList {"cd QUEST",
+                           "mount e \"/home/ann/Data\"",
+                           "imgmount f \"/home/ann/cd.iso\" -t iso",
+                           "z:\\config.com -securemode",
+                           "call QUEST.EXE",
+                           "call exit"};
+    QTest::newRow("own lines off") << release << game([](GameSlot &s) {
+        s.RunAutoexec = false;
+        s.Autoexec[0] = QStringLiteral("echo not written");
+    }) << mounts + start;
+    QTest::newRow("own lines with gaps") << release << game([](GameSlot &s) {
+        s.Autoexec[0] = QStringLiteral("echo zero");
+        s.Autoexec[5] = QStringLiteral("echo five");
+        s.Autoexec[30] = QStringLiteral("echo thirty");
+    }) << mounts + QStringList {"cd QUEST", "echo zero", "echo five", "echo thirty"} + start.mid(1);
+    QTest::newRow("own line with a line break")
+        << release << game([](GameSlot &s) { s.Autoexec[0] = QStringLiteral("echo one\r\n[sdl]"); })
+        << mounts + QStringList {"cd QUEST", "echo one[sdl]"} + start.mid(1);
+
+    // System drive and date
+    const auto sysAndDate = [](GameSlot &s) {
+        s.DrivesLttrSysFiles = QStringLiteral("Y");
+        s.DbDateWhichToUse = 1;
+        s.DbDateMonth = 11;
+        s.DbDateDay = 24;
+        s.DbDateYear = 2001;
+    };
+    QTest::newRow("system drive and date on 0.74") << release << game(sysAndDate) << mounts + start;
+    QTest::newRow("system drive and date on 0.74 SVN")
+        << facts("DOSBox", 74, "74", "SVN", "2021") << game(sysAndDate) << mounts + start;
+    QTest::newRow("system drive and date on a newer emulator") << dbx75 << game(sysAndDate)
+                                                               << mounts
+            + QStringList {"cd QUEST", "mount -z Y", "date 11-24-2001", "call QUEST.EXE",
+                           "call exit"};
+    AutoexecCase movedSecure = game(sysAndDate);
+    movedSecure.env = secure;
+    QTest::newRow("secure mode from the moved system drive")
+        << dbx75 << movedSecure
+        << mounts + QStringList {"cd QUEST",        "mount -z Y",
+                                 "date 11-24-2001", "y:\\config.com -securemode",
+                                 "call QUEST.EXE",  "call exit"};
+    for (const char *letter : {"Z", "z", "", "YY", "1"}) {
+        QTest::newRow(qPrintable(QStringLiteral("system drive \"%1\"").arg(letter)))
+            << dbx75
+            << game([letter](GameSlot &s) { s.DrivesLttrSysFiles = QString::fromLatin1(letter); })
+            << mounts + start;
+    }
+    for (const qint64 which : {0, 2}) {
+        QTest::newRow(qPrintable(QStringLiteral("date choice %1").arg(which)))
+            << dbx75 << game([sysAndDate, which](GameSlot &s) {
+                   sysAndDate(s);
+                   s.DrivesLttrSysFiles.clear();
+                   s.DbDateWhichToUse = which;
+               })
+            << mounts + start;
+    }
+    QTest::newRow("date 1-2-1990") << dbx75 << game([](GameSlot &s) {
+        s.DbDateWhichToUse = 1;
+        s.DbDateMonth = 1;
+        s.DbDateDay = 2;
+        s.DbDateYear = 1990;
+    }) << mounts + QStringList {"cd QUEST", "date 1-2-1990", "call QUEST.EXE", "call exit"};
+
+    // The start of the game and the end of the run
+    QTest::newRow("parameters 0 and 2") << release << game([](GameSlot &s) {
+        s.GameExefile = QStringLiteral("GAME.EXE");
+        s.GameParamsUse = {true, false, true, false, false, false};
+        s.GameParamsText
+            = {QStringLiteral("-a"), QStringLiteral("-c"), QStringLiteral("-b"), {}, {}, {}};
+    }) << mounts + QStringList {"cd QUEST", "call GAME.EXE -a -b", "call exit"};
+    QTest::newRow("used parameter without text") << release << game([](GameSlot &s) {
+        s.GameExefile = QStringLiteral("GAME.EXE");
+        s.GameParamsUse = {true, true, false, false, false, false};
+    }) << mounts + QStringList {"cd QUEST", "call GAME.EXE", "call exit"};
+    QTest::newRow("no program file") << release << game([](GameSlot &s) { s.GameExefile.clear(); })
+                                     << mounts + QStringList {"cd QUEST"};
+    QTest::newRow("no game to run")
+        << release << flags([](ConfRunFlags &f) { f.GoingToRunGame = false; })
+        << mounts + QStringList {"cd QUEST"};
+    QTest::newRow("DOSBox stays after the game")
+        << release << env([](ConfEnvironment &e) { e.QuitDbwhengquits = false; })
+        << mounts + QStringList {"cd QUEST", "call QUEST.EXE"};
+    AutoexecCase testMount;
+    testMount.flags = [](ConfRunFlags &f) { f.JustTestMount = true; };
+    testMount.game = [](GameSlot &s) {
+        s.GameParamsUse[0] = true;
+        s.GameParamsText[0] = QStringLiteral("-x");
+    };
+    QTest::newRow("test mount ending")
+        << release << testMount << mounts + QStringList {"cd QUEST", "mount", "pause", "exit"};
+    AutoexecCase testInfo = testMount;
+    testInfo.flags = [](ConfRunFlags &f) {
+        f.JustTestMount = true;
+        f.dbinfo = true;
+    };
+    QTest::newRow("test mount of the information program")
+        << release << testInfo << mounts + QStringList {"cd QUEST", "mount", "pause", "exit"};
+    const QStringList toolboxMount
+        = {"mount t \"/home/ann/.local/share/org.morvalinth.morvalinth/Toolbox\""};
+    QTest::newRow("information program instead of the game")
+        << release << flags([](ConfRunFlags &f) { f.dbinfo = true; })
+        << mounts + QStringList {"cd QUEST"} + toolboxMount
+            + QStringList {"T:tolbrek.exe", "call exit"};
+    AutoexecCase dbInfoBat = game([](GameSlot &s) { s.GameTitle = QStringLiteral("DB-Info.bat"); });
+    dbInfoBat.flags = [](ConfRunFlags &f) { f.dbinfo = true; };
+    dbInfoBat.env = [](ConfEnvironment &e) {
+        e.QuitDbwhengquits = false;
+        e.Securemode = true;
+    };
+    QTest::newRow("information batch program") << release << dbInfoBat
+                                               << mounts + QStringList {"cd QUEST"} + toolboxMount
+            + QStringList {"z:\\config.com -securemode", "call T:db-info.bat"};
+    QTest::newRow("information program with the Toolbox drive mounted")
+        << release << flags([](ConfRunFlags &f) {
+               f.dbinfo = true;
+               f.Mountlinestr = {"mount c \"/home/ann/Games\"", "mount t \"/srv/Toolbox\"", "C:"};
+           })
+        << QStringList {"mount c \"/home/ann/Games\"",
+                        "mount t \"/srv/Toolbox\"",
+                        "C:",
+                        "cd QUEST",
+                        "T:tolbrek.exe",
+                        "call exit"};
+
+    // The Vadi build's tasks
+    const auto task = [](const char *name) {
+        AutoexecCase c;
+        c.flags = [name](ConfRunFlags &f) { f.VadiCmd = QString::fromLatin1(name); };
+        return c;
+    };
+    QTest::newRow("Vadi: CD count")
+        << vadi << task("CountCD") << QStringList {"cls", "mount -cd", "pause", "exit"} + start;
+    QTest::newRow("Vadi: MIDI list")
+        << vadi << task("listmidi")
+        << QStringList {"cls", "mixer /listmidi", "pause", "exit"} + start;
+    QTest::newRow("Vadi: help") << vadi << task("RunHelpCmd") << QStringList {"help"} + start;
+    AutoexecCase helpAll = task("RunHelpCmd");
+    helpAll.env = [](ConfEnvironment &e) { e.DosbHelpAllVar = true; };
+    QTest::newRow("Vadi: help with every command")
+        << vadi << helpAll << QStringList {"help /all"} + start;
+    QTest::newRow("Vadi: IMGMAKE")
+        << vadi << task("imgmake \"/home/ann/new.img\" -t fd_1440")
+        << QStringList {"imgmake \"/home/ann/new.img\" -t fd_1440"} + start;
+    QTest::newRow("Vadi: no task") << vadi << task("") << mounts + start;
+    QTest::newRow("Vadi: unknown task") << vadi << task("Other") << mounts + start;
+    AutoexecCase another = task("RunAnotherGameVadi");
+    another.game = [](GameSlot &s) {
+        s.PathToGameFldr = QStringLiteral("~/Games/Foo/");
+        s.Mntnumber = 0;
+    };
+    another.flags = [](ConfRunFlags &f) {
+        f.VadiCmd = QStringLiteral("RunAnotherGameVadi");
+        f.Mountlinestr = {"mount r \"/mnt/ramdisk\"", "mount t \"/srv/Toolbox\""};
+    };
+    QTest::newRow("Vadi: a program that is not listed")
+        << vadi << another
+        << QStringList {"mount r \"/mnt/ramdisk\"",
+                        "mount t \"/srv/Toolbox\"",
+                        "mount c \"/home/ann/Games/Foo\"",
+                        "c:",
+                        "call QUEST.EXE",
+                        "call exit"};
+    QTest::newRow("another variant ignores the task")
+        << release << task("CountCD") << mounts + start;
+}
+
+void TestAutoexec::lines()
+{
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(AutoexecCase, setup);
+    QFETCH(QStringList, expected);
+    const Written w = write(setup, emulator);
+    QCOMPARE(w.lines, expected);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The mixer command
+
+void TestAutoexec::mixerLine_data()
+{
+    QTest::addColumn<AutoexecCase>("setup");
+    QTest::addColumn<QString>("expected");
+
+    const auto game = [](std::function<void(GameSlot &)> f) {
+        AutoexecCase c;
+        c.game = std::move(f);
+        return c;
+    };
+    QTest::newRow("untouched") << AutoexecCase {} << QString();
+    QTest::newRow("unlinked at 100")
+        << game([](GameSlot &s) { s.MixerSimultan.fill(false); }) << QString();
+    QTest::newRow("master muted") << game([](GameSlot &s) { s.MixerMute[0] = true; })
+                                  << "mixer master 0 ";
+    QTest::newRow("linked: the right level does not count")
+        << game([](GameSlot &s) { s.MixerRightCrnt[0] = 40; }) << QString();
+    QTest::newRow("unlinked") << game([](GameSlot &s) {
+        s.MixerSimultan[0] = false;
+        s.MixerRightCrnt[0] = 40;
+    }) << "mixer master 100:40 ";
+    QTest::newRow("no sound card: no sb and fm") << game([](GameSlot &s) {
+        s.SndCard = QStringLiteral("None");
+        s.MixerMute[1] = true;
+        s.MixerLeftCrnt[2] = 50;
+    }) << QString();
+    QTest::newRow("Game Blaster: sb and fm") << game([](GameSlot &s) {
+        s.SndCard = QStringLiteral("gb");
+        s.MixerMute[1] = true;
+        s.MixerLeftCrnt[2] = 50;
+    }) << "mixer sb 0 mixer fm 50 ";
+    QTest::newRow("GUS off") << game([](GameSlot &s) {
+        s.gus = false;
+        s.MixerMute[3] = true;
+    }) << QString();
+    QTest::newRow("PC speaker switched off still counts") << game([](GameSlot &s) {
+        s.PCSpeakerStr = QStringLiteral("false");
+        s.MixerLeftCrnt[4] = 30;
+    }) << "mixer spkr 30 ";
+    QTest::newRow("CD audio without images")
+        << game([](GameSlot &s) { s.MixerLeftCrnt[5] = 50; }) << QString();
+    QTest::newRow("CD audio with images on two drives") << game([](GameSlot &s) {
+        s.ImgMntCount[3] = 1;
+        s.ImgMntCount[5] = 2;
+        s.MixerLeftCrnt[5] = 50;
+    }) << "mixer cdaudio 50";
+    QTest::newRow("several channels") << game([](GameSlot &s) {
+        s.SndCard = QStringLiteral("sb16");
+        s.MixerLeftCrnt[0] = 80;
+        s.MixerMute[1] = true;
+        s.ImgMntCount[3] = 1;
+        s.MixerLeftCrnt[5] = 50;
+    }) << "mixer master 80 mixer sb 0 mixer cdaudio 50";
+}
+
+void TestAutoexec::mixerLine()
+{
+    QFETCH(AutoexecCase, setup);
+    QFETCH(QString, expected);
+    GameSlot game = baseGame(conftest::dosbox074());
+    game.SndCard = QStringLiteral("sb16");
+    setup.game(game);
+    QCOMPARE(Soundtexts::SndWriteMxrLineMethod(game), expected);
+}
+
+// ---------------------------------------------------------------------------------------------
+// DOS short names
+
+void TestAutoexec::shortNames_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("DOS names stay") << QStringList {".", "..", "GAMES", "quest", "READ.ME", "a.b"}
+                                    << QStringList {".", "..", "GAMES", "QUEST", "READ.ME", "A.B"};
+    QTest::newRow("blanks and long names")
+        << QStringList {"Dos Games", "Dos Gamez", "DOSGAMES", "Commander Keen"}
+        << QStringList {"DOSGAM~1", "DOSGAM~2", "DOSGAMES", "COMMAN~1"};
+    QTest::newRow("numbers take the beginning's place")
+        << QStringList {"longname01", "longname02", "longname03", "longname04",
+                        "longname05", "longname06", "longname07", "longname08",
+                        "longname09", "longname10", "longname11"}
+        << QStringList {"LONGNA~1", "LONGNA~2", "LONGNA~3", "LONGNA~4", "LONGNA~5", "LONGNA~6",
+                        "LONGNA~7", "LONGNA~8", "LONGNA~9", "LONGN~10", "LONGN~11"};
+    QTest::newRow("long extensions")
+        << QStringList {"my.game.folder", "setup.config", "archive.tar.gz"}
+        << QStringList {"MY~1.FOL", "SETUP~1.CON", "ARCHIV~1.GZ"};
+    QTest::newRow("hidden names take numbers too")
+        << QStringList {".dosgames-settings", "Dos Games"} << QStringList {"DOSGAM~1", "DOSGAM~2"};
+    QTest::newRow("the same name in other letters")
+        << QStringList {"Quest", "QUEST"} << QStringList {"QUEST", "QUEST~1"};
+    QTest::newRow("trailing dot") << QStringList {"name."} << QStringList {"NAME"};
+}
+
+void TestAutoexec::shortNames()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, expected);
+    QCOMPARE(mounting::dosShortNames(names), expected);
+}
+
+void TestAutoexec::driveChangeUsesShortNames()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString game = home.filePath(QStringLiteral("Dos Games/Quest For Glory"));
+    QVERIFY(makeFolder(game));
+    AutoexecCase c;
+    c.game = [](GameSlot &s) {
+        s.Mntnumber = 2;
+        s.PathToGameFldr = QStringLiteral("~/Dos Games/Quest For Glory");
+        s.Mntpath = {QStringLiteral("Quest For Glory"), QStringLiteral("Dos Games")};
+    };
+    c.env = [&home](ConfEnvironment &e) { e.home = home.path(); };
+    const Written w = write(c);
+    QVERIFY(w.conf.problems.isEmpty());
+    QCOMPARE(w.lines.mid(2, 2), (QStringList {"cd DOSGAM~1", "cd QUESTF~1"}));
+
+    // A percent sign of a folder name is written twice, or the section would read a variable.
+    QVERIFY(makeFolder(home.filePath(QStringLiteral("100%"))));
+    c.game = [](GameSlot &s) {
+        s.Mntnumber = 1;
+        s.PathToGameFldr = QStringLiteral("~/100%");
+        s.Mntpath = {QStringLiteral("100%")};
+    };
+    QCOMPARE(write(c).lines.at(2), QStringLiteral("cd 100%%"));
+}
+
+void TestAutoexec::driveChangeIntoUnenterableFolderIsRefused()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    for (const char *name : {"Spiele/Über", "Games/a,b"}) {
+        const QString folder = QString::fromUtf8(name);
+        QVERIFY(makeFolder(home.filePath(folder)));
+        AutoexecCase c;
+        c.game = [folder](GameSlot &s) {
+            s.Mntnumber = 2;
+            s.PathToGameFldr = QStringLiteral("~/") + folder;
+            s.Mntpath
+                = {folder.section(QLatin1Char('/'), 1), folder.section(QLatin1Char('/'), 0, 0)};
+        };
+        c.env = [&home](ConfEnvironment &e) { e.home = home.path(); };
+        const Written w = write(c);
+        QCOMPARE(
+            w.lines,
+            (QStringList {"mount c \"/home/ann/Games\"", "C:", "call QUEST.EXE", "call exit"}));
+        QCOMPARE(w.conf.problems.size(), 1);
+        QVERIFY2(w.conf.problems.at(0).contains(folder.section(QLatin1Char('/'), 1)),
+                 qPrintable(w.conf.problems.at(0)));
+    }
+}
+
+void TestAutoexec::hostFolderEntriesInDirectoryOrder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const char *name : {"Dos Games", "DOSGAMES", ".hidden", "Dos Gamez"})
+        QVERIFY(makeFolder(dir.filePath(QString::fromLatin1(name))));
+    QStringList entries = mounting::hostFolderEntries(dir.path());
+    QVERIFY(entries.contains(QStringLiteral(".hidden")));
+    QVERIFY(entries.contains(QStringLiteral(".")));
+    const QStringList shortNames = mounting::dosShortNames(entries);
+    QCOMPARE(mounting::dosShortName(dir.path(), QStringLiteral("Dos Games")),
+             shortNames.at(entries.indexOf(QStringLiteral("Dos Games"))));
+    QCOMPARE(mounting::dosShortName(dir.path(), QStringLiteral("missing")), QString());
+    QCOMPARE(mounting::dosShortName(dir.filePath(QStringLiteral("none")), QStringLiteral("x")),
+             QString());
+}
+
+// ---------------------------------------------------------------------------------------------
+// DOSBox's AUTOEXEC.BAT holds about 4 KB
+
+namespace {
+
+AutoexecCase longOwnLines(int length)
+{
+    AutoexecCase c;
+    c.game = [length](GameSlot &s) {
+        for (std::size_t i = 0; i < GameSlot::kAutoexecLines; ++i)
+            s.Autoexec[i] = QStringLiteral("echo %1 %2").arg(i).arg(QString(length, u'x'));
+    };
+    c.env = [](ConfEnvironment &e) { e.Securemode = true; };
+    return c;
+}
+
+} // namespace
+
+void TestAutoexec::longSectionMovesOwnLinesIntoBatchFile()
+{
+    const Written w = write(longOwnLines(120));
+    QCOMPARE(w.lines,
+             (QStringList {"mount c \"/home/ann/Games\"", "C:", "cd QUEST",
+                           "mount x \"/home/ann/.local/share/Configurations/Quest\"",
+                           "call x:\\MVAUTOEX.BAT", "mount -u x", "z:\\config.com -securemode",
+                           "call QUEST.EXE", "call exit"}));
+    const QStringList batch = w.conf.batchFile.split(QStringLiteral("\r\n"));
+    QCOMPARE(batch.size(), 32);
+    QVERIFY(batch.last().isEmpty());
+    QVERIFY(batch.at(0).startsWith(QLatin1String("echo 0 xxx")));
+    QVERIFY(batch.at(30).startsWith(QLatin1String("echo 30 xxx")));
+    QVERIFY(!w.conf.batchFile.contains(QLatin1String("\n\n")));
+    QVERIFY(w.conf.problems.isEmpty());
+
+    // The batch drive takes a letter no line of the run uses.
+    AutoexecCase taken = longOwnLines(120);
+    taken.flags = [](ConfRunFlags &f) {
+        f.Mountlinestr = {"mount c \"/home/ann/Games\"", "mount x \"/srv/x\"", "C:"};
+    };
+    const Written other = write(taken);
+    QVERIFY(other.lines.contains(QStringLiteral("call w:\\MVAUTOEX.BAT")));
+}
+
+void TestAutoexec::veryLongSectionMovesEveryDriveCommand()
+{
+    AutoexecCase c = longOwnLines(20);
+    c.flags = [](ConfRunFlags &f) {
+        f.Mountlinestr.clear();
+        for (int i = 0; i < 20; ++i)
+            f.Mountlinestr << QStringLiteral("imgmount a \"/home/ann/%1/disk.img\" -t floppy")
+                                  .arg(QString(150, u'd'));
+        f.Mountlinestr << QStringLiteral("C:");
+    };
+    const Written w = write(c);
+    QCOMPARE(w.lines,
+             (QStringList {"mount x \"/home/ann/.local/share/Configurations/Quest\"",
+                           "call x:\\MVAUTOEX.BAT", "mount -u x", "z:\\config.com -securemode",
+                           "call QUEST.EXE", "call exit"}));
+    const QStringList batch = w.conf.batchFile.split(QStringLiteral("\r\n"));
+    QVERIFY(batch.at(0).startsWith(QLatin1String("imgmount a")));
+    QCOMPARE(batch.at(20), QStringLiteral("C:"));
+    QCOMPARE(batch.at(21), QStringLiteral("cd QUEST"));
+    QVERIFY(batch.at(22).startsWith(QLatin1String("echo 0 ")));
+}
+
+void TestAutoexec::sectionFitsWithoutBatchFile()
+{
+    // 31 lines of 90 bytes and the rest stay within what DOSBox holds.
+    const Written w = write(longOwnLines(80));
+    QVERIFY(w.conf.batchFile.isEmpty());
+    QCOMPARE(w.lines.size(), 2 + 1 + 31 + 3);
+    qint64 bytes = 0;
+    for (const QString &line : w.lines)
+        bytes += line.toUtf8().size() + 2;
+    QVERIFY(bytes <= 4096 - 512);
+
+    // Without a folder for the batch file the section is written whole, and the user is told.
+    AutoexecCase nowhere = longOwnLines(200);
+    nowhere.env = [](ConfEnvironment &e) { e.batchFolder.clear(); };
+    const Written whole = write(nowhere);
+    QVERIFY(whole.conf.batchFile.isEmpty());
+    QCOMPARE(whole.lines.size(), 2 + 1 + 31 + 2);
+    QCOMPARE(whole.conf.problems.size(), 1);
+}
+
+void TestAutoexec::writerWritesBatchFileBesideConfiguration()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    GameSlot game = baseGame(conftest::dosbox074());
+    longOwnLines(150).game(game);
+    App.Games = {conftest::standardSlot(conftest::dosbox074()), game};
+    App.CurrentSelGame = 1;
+    App.PathToConfigurations = dir.filePath(QStringLiteral("Configurations"));
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.vv = 74;
+    App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
+    App.MountToolboxasdrive = QStringLiteral("T:");
+    ConfRunFlags flags = baseFlags();
+    const ConfWriteResult result = WriteConfchr(flags);
+    QVERIFY2(result.ok(), qPrintable(result.errorText));
+    const QString folder = dir.filePath(QStringLiteral("Configurations/Quest"));
+    const QString conf = readFile(folder + QStringLiteral("/Quest.conf"));
+    QVERIFY(conf.contains(QStringLiteral("mount x \"") + folder + QStringLiteral("\"\n")));
+    QVERIFY(conf.contains(QStringLiteral("call x:\\MVAUTOEX.BAT\n")));
+    const QString batch = readFile(folder + QStringLiteral("/MVAUTOEX.BAT"));
+    QVERIFY(batch.startsWith(QStringLiteral("echo 0 ")));
+    QCOMPARE(batch.count(QStringLiteral("\r\n")), 31);
+}
+
+void TestAutoexec::problemsAreToldBeforeTheRun()
+{
+    mvtest::RecordingSink sink;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    GameSlot game = baseGame(conftest::dosbox074());
+    game.Autoexec[0] = QStringLiteral("mount e /etc");
+    App.Games = {conftest::standardSlot(conftest::dosbox074()), game};
+    App.CurrentSelGame = 1;
+    App.PathToConfigurations = dir.filePath(QStringLiteral("Configurations"));
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.vv = 74;
+    App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
+    const ConfWriteResult result = writeConfForRun(baseFlags());
+    QVERIFY(result.ok());
+    QCOMPARE(result.problems.size(), 1);
+    QCOMPARE(sink.messages.size(), 1);
+    QVERIFY(sink.messages.at(0).contains(QStringLiteral("/etc")));
+    // The game's stored line is kept: only the file goes without it.
+    QCOMPARE(App.Games[1].Autoexec[0], QStringLiteral("mount e /etc"));
+}
+
+void TestAutoexec::vadiTaskIsConsumed()
+{
+    // The test's own home folder: the Vadi build's file goes into its ".dosbox" folder.
+    const QDir home = QDir::home();
+    QVERIFY(makeFolder(home.filePath(QStringLiteral(".dosbox"))));
+    App.Games = {conftest::standardSlot(conftest::dosbox074()), baseGame(conftest::dosbox074())};
+    App.CurrentSelGame = 1;
+    App.CurrentDOSbName = QStringLiteral("Vadi");
+    App.vv = 74;
+    App.VadiCmd = QStringLiteral("CountCD");
+    ConfRunFlags flags = ConfRunFlags::fromApp();
+    QCOMPARE(flags.VadiCmd, QStringLiteral("CountCD"));
+    const ConfWriteResult result = WriteConfchr(flags);
+    QVERIFY2(result.ok(), qPrintable(result.errorText));
+    QVERIFY(App.VadiCmd.isEmpty());
+    QVERIFY(readFile(result.path).contains(QStringLiteral("\nmount -cd\n")));
+
+    // Another variant keeps a task it does not take.
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.VadiCmd = QStringLiteral("CountCD");
+    App.PathToConfigurations = home.filePath(QStringLiteral("Configurations"));
+    QVERIFY(WriteConfchr(ConfRunFlags::fromApp()).ok());
+    QCOMPARE(App.VadiCmd, QStringLiteral("CountCD"));
+}
+
+void TestAutoexec::flagsComeFromMountState()
+{
+    MountModul::MountState &state = MountModul::state();
+    state.lines = {QStringLiteral("mount c \"/srv/c\""), QStringLiteral("C:")};
+    state.bootLines = {QStringLiteral("boot \"/srv/a.img\" -l a")};
+    state.GoingToRunGame = true;
+    state.DriveToMount = QStringLiteral("t");
+    App.JustTestMount = true;
+    App.dbinfo = true;
+    const ConfRunFlags flags = ConfRunFlags::fromApp();
+    QCOMPARE(flags.Mountlinestr, (QStringList {"mount c \"/srv/c\"", "C:"}));
+    QCOMPARE(flags.bootLines, QStringList {"boot \"/srv/a.img\" -l a"});
+    QVERIFY(flags.GoingToRunGame);
+    QCOMPARE(flags.DriveToMount, QStringLiteral("t"));
+    QVERIFY(flags.JustTestMount);
+    QVERIFY(flags.dbinfo);
+    state = MountModul::MountState();
+    QCOMPARE(ConfRunFlags::fromApp().DriveToMount, QStringLiteral("c"));
+}
+
+MV_TEST_MAIN(TestAutoexec)
+#include "tst_autoexec.moc"
