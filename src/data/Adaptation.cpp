@@ -6,27 +6,19 @@
 
 #include "core/App.h"
 #include "emulator/Dialect.h"
+#include "startup/Adaptations.h"
 
 namespace data {
 
 namespace {
 
-bool vvIn(qint64 vv, std::initializer_list<qint64> versions)
-{
-    for (qint64 version : versions) {
-        if (vv == version)
-            return true;
-    }
-    return false;
-}
-
 bool before073(qint64 vv)
 {
-    return vvIn(vv, {65, 70, 71, 72});
+    return Dialect::generationOf(vv) == Dialect::Generation::Before073;
 }
 bool before074(qint64 vv)
 {
-    return vvIn(vv, {65, 70, 71, 72, 73});
+    return Dialect::generationOf(vv) != Dialect::Generation::V074OrLater;
 }
 
 bool same(const QString &a, const QString &b)
@@ -156,18 +148,32 @@ GameSlot SetSoundCurrent(const GameSlot &slot, const EmulatorFacts &facts,
     keepOr(g.gusbase, bases, "240");
     keepOr(g.gusirq1, irqs, 5);
     keepOr(g.gusdma1, dmas, 3);
-    keepOr(g.MixerBuffersize, Dialect::mixerBlockSizes(facts), older ? 2048 : 1024);
-    if (!Dialect::mixerPrebuffer(facts).contains(g.MixerPrebuffer))
-        g.MixerPrebuffer = older ? 10 : 20;
+    g.MixerBuffersize = mixerBlockSizeFor(g.MixerBuffersize, facts);
+    g.MixerPrebuffer = mixerPrebufferFor(g.MixerPrebuffer, facts);
     keepOr(g.OplMode, Dialect::oplModes(facts), "auto");
     keepOr(g.OplRate, rates, defaultRate);
     QStringList oplEmus = Dialect::oplEmus(facts);
     if (oplEmus.isEmpty())
         oplEmus = offeredOplEmus();
     keepOr(g.OplEmu, oplEmus, "default");
+    g.PCSpeakerStr = FixesModul::pcSpeakerFor(g.PCSpeakerStr, facts);
 
     g.Ultradir = ultradirFor(g.GusInstalledTo, toolboxDrive, g.Ultradir);
     return g;
+}
+
+qint64 mixerBlockSizeFor(qint64 stored, const EmulatorFacts &facts)
+{
+    if (Dialect::mixerBlockSizes(facts).contains(stored))
+        return stored;
+    return before074(facts.vv) ? 2048 : 1024;
+}
+
+qint64 mixerPrebufferFor(qint64 stored, const EmulatorFacts &facts)
+{
+    if (Dialect::mixerPrebuffer(facts).contains(stored))
+        return stored;
+    return before074(facts.vv) ? 10 : 20;
 }
 
 QString soundCardNotice(const GameSlot &slot, const EmulatorFacts &facts)

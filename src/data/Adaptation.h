@@ -19,11 +19,17 @@ namespace data {
 GameSlot SetCPUCurrent(const GameSlot &slot, const EmulatorFacts &facts);
 
 // Sound Blaster, OPL, Gravis UltraSound, PC speaker and Tandy values, mixer block size and
-// prebuffer, and the GUS folder. The GUS folder on the Toolbox drive uses `toolboxDrive`
+// prebuffer, and the GUS folder. The PC-speaker word is the one of the emulator's value set
+// (FixesModul::pcSpeakerFor). The GUS folder on the Toolbox drive uses `toolboxDrive`
 // ("T:"); the first form takes the drive chosen in the preferences.
 GameSlot SetSoundCurrent(const GameSlot &slot, const EmulatorFacts &facts);
 GameSlot SetSoundCurrent(const GameSlot &slot, const EmulatorFacts &facts,
                          const QString &toolboxDrive);
+
+// The mixer block size and prebuffer for the emulator: kept where it takes them, else its default
+// (2048 and 10 before 0.74, 1024 and 20 from then on). The mixer adaptation applies the same rule.
+qint64 mixerBlockSizeFor(qint64 stored, const EmulatorFacts &facts);
+qint64 mixerPrebufferFor(qint64 stored, const EmulatorFacts &facts);
 
 // The notice to show in the indication window each time a configuration is written for a game whose
 // card the emulator cannot emulate (the Game Blaster before DOSBox 0.74); empty when none is due.

@@ -7,6 +7,8 @@
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
 #include "core/StartupProgress.h"
+#include "emulator/Dialect.h"
+#include "emulator/EmulatorAdaptation.h"
 #include "platform/HostMidi.h"
 #include "platform/SerialDevices.h"
 
@@ -98,7 +100,7 @@ void SetDisplayStandard(qint64 slot, const EmulatorFacts &facts)
     g.Fensterresolution = QStringLiteral("640x480");
     g.aspect = false;
     g.machinetype = before073(facts.vv) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
-    App.UseLanguageFile = !App.PathToLang.isEmpty();
+    App.UseLanguageFile = emulator::UseLanguageFileCurrent(App.PathToLang);
     g.KindOfDisplay.fill(0);
 }
 
@@ -216,10 +218,8 @@ void SetSoundStandard(qint64 slot, const EmulatorFacts &facts)
     g.SbMixer = true;
 
     // Builds of DOSBox Staging from 2024 on know more kinds of PC speaker and no longer "true".
-    const int year = facts.buildYear();
-    const bool staging = facts.variant.compare(QLatin1String("Staging"), Qt::CaseInsensitive) == 0;
-    g.PCSpeakerStr = staging && (year < 2007 || year > 2023) ? QStringLiteral("discrete")
-                                                             : QStringLiteral("true");
+    g.PCSpeakerStr = Dialect::usesStagingValueSets(facts) ? QStringLiteral("discrete")
+                                                          : QStringLiteral("true");
 
     g.MixerLeftCrnt.fill(100);
     g.MixerRightCrnt.fill(100);

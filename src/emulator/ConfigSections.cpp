@@ -1,6 +1,9 @@
 #include "emulator/ConfigSections.h"
 
+#include "emulator/Dialect.h"
+#include "emulator/EmulatorAdaptation.h"
 #include "platform/SerialDevices.h"
+#include "startup/Adaptations.h"
 
 namespace emulator::conf {
 
@@ -102,6 +105,12 @@ bool Context::vvIsAny(std::initializer_list<int> versions) const
 
 namespace {
 
+// A DOSBox-X or DOSBox Staging build chosen as plain DOSBox, by its build tag.
+bool plainDosboxOf(const Context &c, Dialect::Family family)
+{
+    return c.plainDosbox() && Dialect::familyOf(c.facts) == family;
+}
+
 void writeResolutions(Context &c)
 {
     const ScreenSize &screen = c.env.screen;
@@ -151,7 +160,7 @@ void writeSensitivity(Context &c)
             c.out.key(QStringLiteral("sensitivity"), h);
         else
             c.out.key(QStringLiteral("sensitivity"), c.w.UseMouseSensV ? hv : h);
-    } else if (c.plainDosbox() && c.tagIs("Staging")) {
+    } else if (plainDosboxOf(c, Dialect::Family::Staging)) {
         if (c.detected < 80)
             c.out.key(QStringLiteral("sensitivity"), hv);
         // From 80 on the sensitivity lives in [mouse].
@@ -169,8 +178,8 @@ QString joinFolderAndFile(const QString &folder, const QString &file)
 
 void writeMapperfile(Context &c)
 {
-    const QString name
-        = c.env.MapperfileNameStr.isEmpty() ? mapperFileName(c.facts) : c.env.MapperfileNameStr;
+    const QString name = c.env.MapperfileNameStr.isEmpty() ? FixesModul::mapperfileName(c.facts)
+                                                           : c.env.MapperfileNameStr;
     if (!c.w.PathToMapper.isEmpty()) {
         c.repair(&GameSlot::PathToMapper, fixDoubleSlashes);
         c.out.key(QStringLiteral("mapperfile"),
@@ -207,7 +216,7 @@ void writeSdl(Context &c)
     if (c.plainDosbox() && c.tagIs("sdl2")) {
         c.out.key(QStringLiteral("vsync"), capitalTrueFalse(c.w.UseVsync));
         c.out.key(QStringLiteral("renderer"), c.w.SDL2Renderer);
-    } else if (c.plainDosbox() && c.tagIs("Staging")) {
+    } else if (plainDosboxOf(c, Dialect::Family::Staging)) {
         c.out.key(QStringLiteral("texture_renderer"), c.w.StagingRenderer);
     }
 
@@ -251,9 +260,8 @@ void writeMachine(Context &c)
         } else {
             c.out.key(QStringLiteral("machine"), machine);
         }
-    } else if (sameAny(machine, {"vga", "vgaonly"})) {
-        c.out.key(QStringLiteral("machine"), QStringLiteral("vgaonly"));
     } else {
+        // The display adaptation has given plain VGA the name of this version.
         c.out.key(QStringLiteral("machine"), machine);
     }
 }
@@ -265,7 +273,7 @@ void writeVideoMemory(Context &c)
     bool all = false;
     bool vadi = false;
     if (c.plainDosbox())
-        all = c.tagIs("DBox-X");
+        all = plainDosboxOf(c, Dialect::Family::DOSBoxX);
     else if (c.variantIsAny({"DbxApp", "DbxExec"}))
         all = true;
     else if (c.variantIs("Vadi"))
@@ -294,7 +302,7 @@ void writeDosbox(Context &c)
 {
     c.out.header(QStringLiteral("dosbox"));
 
-    if (c.env.UseLanguageFile && !c.env.PathToLang.isEmpty()) {
+    if (c.env.UseLanguageFile && UseLanguageFileCurrent(c.env.PathToLang)) {
         // Written bare: DOSBox takes the quotes as part of the file name and stops.
         if (c.env.langexists)
             c.out.key(QStringLiteral("language"),
@@ -490,10 +498,8 @@ bool writesDeviceRates(const Context &c)
 void writeSblaster(Context &c)
 {
     c.out.header(QStringLiteral("sblaster"));
-    if (c.vvIsAny({65, 70, 71, 72, 73}) && same(c.w.SndCard, "gb"))
-        c.out.key(QStringLiteral("sbtype"), QStringLiteral("sb16"));
-    else
-        c.out.key(QStringLiteral("sbtype"), c.w.SndCard);
+    // The sound adaptation has replaced a card the version lacks (the Game Blaster before 0.74).
+    c.out.key(QStringLiteral("sbtype"), c.w.SndCard);
     c.out.key(QStringLiteral("sbbase"), c.w.SndBase);
     c.out.key(QStringLiteral("irq"), c.w.Sndirq);
     c.out.key(QStringLiteral("dma"), c.w.SndDMA);
@@ -638,7 +644,8 @@ QString serialValue(Context &c, std::size_t n)
         return nullmodemValue(c, n);
     if (same(mode, "serialmouse")) {
         if (c.plainDosbox())
-            return c.tagIs("DBox-X") ? QStringLiteral("serialmouse") : QStringLiteral("dummy");
+            return plainDosboxOf(c, Dialect::Family::DOSBoxX) ? QStringLiteral("serialmouse")
+                                                              : QStringLiteral("dummy");
         if (c.variantIsAny({"DbxApp", "DbxExec"}))
             return QStringLiteral("serialmouse");
         return {};
@@ -745,7 +752,7 @@ void writeIpx(Context &c)
 void writeNe2000(Context &c)
 {
     const bool hasCard = c.variantIsAny({"Vadi", "DbxApp", "DbxExec"})
-        || (c.plainDosbox() && (c.tagIs("DBox-X") || c.tagIs("Ne2k")));
+        || plainDosboxOf(c, Dialect::Family::DOSBoxX) || (c.plainDosbox() && c.tagIs("Ne2k"));
     if (!hasCard)
         return;
     c.out.blank();

@@ -13,13 +13,18 @@
 #include "data/Adaptation.h"
 #include "emulator/ConfigSections.h"
 #include "emulator/Dialect.h"
+#include "emulator/EmulatorAdaptation.h"
 #include "emulator/EmulatorHooks.h"
+#include "emulator/VadiConfigFile.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
+#include "startup/Adaptations.h"
+#include "startup/Fixes.h"
+#include "startup/PathStrings.h"
 
 namespace emulator {
 
@@ -45,12 +50,10 @@ ConfEnvironment ConfEnvironment::fromApp()
 {
     ConfEnvironment env;
     env.home = SpecialFolders::home();
+    // The check also takes doubled slashes out of the stored path of a file that is there.
+    env.langexists = FixesModul::CheckforLangfileMethod().langexists;
     env.UseLanguageFile = App.UseLanguageFile;
     env.PathToLang = App.PathToLang;
-    if (env.UseLanguageFile && !env.PathToLang.isEmpty()) {
-        const QFileInfo language(conf::absolutePath(env.PathToLang, env.home));
-        env.langexists = language.isFile() && language.isReadable();
-    }
     env.MapperfileNameStr = App.MapperfileNameStr;
     env.KbdShortname = App.KbdShortname;
     // Only T: and Y: are Toolbox drives.
@@ -59,6 +62,8 @@ ConfEnvironment ConfEnvironment::fromApp()
     env.gameTitleLabel
         = QCoreApplication::translate("GameInfoModul", "Game title", "GameTitleText");
     env.screen = ScreenSize::primary();
+    if (!App.Games.empty())
+        env.standardProfile = App.Games.front();
     env.Securemode = App.Securemode;
     env.QuitDbwhengquits = App.QuitDbwhengquits;
     env.AddPauseAfterMountVar = App.AddPauseAfterMountVar;
@@ -118,27 +123,7 @@ QString absolutePath(const QString &stored, const QString &home)
 
 QString fixDoubleSlashes(const QString &path)
 {
-    QString fixed = path;
-    return fixed.replace(QLatin1String("//"), QLatin1String("/"));
-}
-
-QString mapperFileName(const EmulatorFacts &facts)
-{
-    if (same(facts.variant, "Vadi"))
-        return QStringLiteral("mapper-SVN-Vadi.map");
-    switch (facts.vv) {
-    case 65:
-    case 70:
-    case 71:
-    case 72:
-    case 73:
-        return QStringLiteral("mapper.txt");
-    default:
-        break;
-    }
-    if (same(facts.buildTag, "SVN"))
-        return QStringLiteral("mapper-SVN.map");
-    return QStringLiteral("mapper-0.") + QString::number(facts.vv) + QStringLiteral(".map");
+    return FixesModul::FixDblSlashMethod(path);
 }
 
 } // namespace conf
@@ -167,15 +152,13 @@ void repairHomeRelativePaths(GameSlot &slot)
         path = homeRelativeTail(path);
 }
 
-// The game's settings as the chosen emulator can take them. The stored settings are not touched.
-// The display, input-device and mixer adaptations and the variant and build rules come in here as
-// they are built.
+// The game's settings as the chosen emulator can take them: what the panels show, then the rules of
+// the variant and build. The stored settings are not touched.
 GameSlot adaptForEmulator(const GameSlot &stored, const EmulatorFacts &facts,
                           const ConfEnvironment &env)
 {
-    GameSlot adapted = data::SetCPUCurrent(stored, facts);
-    adapted = data::SetSoundCurrent(adapted, facts, env.MountToolboxasdrive);
-    return adapted;
+    const GameSlot shown = SetTabCurrent(stored, facts, env.MountToolboxasdrive);
+    return WriteConfPre(shown, facts, env.standardProfile);
 }
 
 } // namespace
@@ -286,9 +269,8 @@ void prepareStandardProfile(const EmulatorFacts &facts)
     slot.ProfilShortname = QStringLiteral("DOSGame1");
     const QString profile = QDir(configurationsFolder()).filePath(QStringLiteral("DOSGame1"));
     slot.capturesfldr = PathForms::shortenHome(profile, SpecialFolders::home()) + QLatin1Char('/');
-    App.MapperfileNameStr = facts.vv == 65 || (facts.vv >= 70 && facts.vv <= 73)
-        ? QStringLiteral("mapper.txt")
-        : QStringLiteral("mapper-0.") + QString::number(facts.vv) + QStringLiteral(".map");
+    // The emulator's own name, also for the Vadi and SVN builds, whose files differ.
+    FixesModul::SetMapperfileNameMethod(facts);
 }
 
 ConfWriteResult failure(const QString &path, const QString &why)
@@ -314,12 +296,13 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
     App.csg = App.CurrentSelGame;
     App.LastMethod = QStringLiteral("app.WriteconfChr");
 
-    const EmulatorFacts facts = EmulatorFacts::fromApp();
+    const EmulatorFacts facts = currentEmulatorFacts();
     if (App.MapperfileNameStr.isEmpty())
-        App.MapperfileNameStr = conf::mapperFileName(facts);
+        FixesModul::SetMapperfileNameMethod(facts);
 
     const QString configurations = configurationsFolder();
     QString path;
+    bool vadiFile = false;
     if (App.WriteConfErr) {
         App.Configfilename = QStringLiteral("Morvalinth.conf");
         path = QDir(configurations).filePath(App.Configfilename);
@@ -328,8 +311,7 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
             prepareStandardProfile(facts);
         if (conf::same(App.CurrentDOSbName, "Vadi")) {
             App.Configfilename = QStringLiteral("dosbox-SVN-Vadi.conf");
-            const QFileInfo folder(
-                QDir(SpecialFolders::home()).filePath(QStringLiteral(".dosbox")));
+            const QFileInfo folder(vadiConfigFolder());
             if (!folder.isDir() || !folder.isReadable()) {
                 App.WriteConfErr = false;
                 ConfWriteResult result;
@@ -339,7 +321,8 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
                           .arg(QDir::toNativeSeparators(folder.filePath()));
                 return result;
             }
-            path = QDir(folder.filePath()).filePath(App.Configfilename);
+            path = vadiConfigFile();
+            vadiFile = true;
         } else {
             const QString shortname = App.Games[std::size_t(App.csg)].ProfilShortname;
             App.Configfilename = shortname + QStringLiteral(".conf");
@@ -363,12 +346,17 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
     const ConfText conf = buildConfText(slot, facts, env, flags);
     // The writer's repairs stay with the game even when the file cannot be written.
     slot = conf.stored;
+
+    // The user's own Vadi file is kept before the program first writes over it; without that copy
+    // it is not written over. No fallback file is tried then: the Vadi build reads only its own.
+    if (vadiFile && !VadiCopyOrigConfMethod())
+        return failure(path,
+                       QCoreApplication::translate("ConfigWriter",
+                                                   "Your own configuration file could not "
+                                                   "be copied, so it was not replaced."));
     // A task of the Vadi build is done once: the next file without a new task mounts the drives.
     if (conf::same(App.CurrentDOSbName, "Vadi"))
         App.VadiCmd.clear();
-    if (App.UseLanguageFile && !App.PathToLang.isEmpty()
-        && QFileInfo(conf::absolutePath(App.PathToLang, SpecialFolders::home())).isReadable())
-        App.PathToLang = conf::fixDoubleSlashes(App.PathToLang);
 
     ConfWriteResult result;
     // The batch file first: a configuration that calls it must not exist without it.
@@ -383,6 +371,7 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
         result = writeConfFile(path, conf.text);
     }
     result.problems = conf.problems;
+    result.notice = data::soundCardNotice(slot, facts);
     if (result.ok()) {
         App.JustTestMount = false;
         App.WriteConfErr = false;

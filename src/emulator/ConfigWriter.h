@@ -34,6 +34,7 @@ struct ScreenSize
 struct ConfEnvironment
 {
     QString home; // what "~/" in a stored path stands for
+    // The preferences' switch; the language file is named only when one is chosen as well.
     bool UseLanguageFile = false;
     QString PathToLang; // as stored in the preferences
     bool langexists = false; // the language file is there and readable
@@ -42,6 +43,7 @@ struct ConfEnvironment
     QString MountToolboxasdrive = QStringLiteral("T:"); // the Toolbox drive, "T:" or "Y:"
     QString gameTitleLabel = QStringLiteral("Game title"); // the header line's label, translated
     ScreenSize screen;
+    GameSlot standardProfile; // slot 0: what a game leaves empty may come from here
     bool Securemode = false; // the program runs games in DOSBox's secure mode
     bool QuitDbwhengquits = false; // DOSBox quits when the started program ends
     bool AddPauseAfterMountVar = false; // stop with "pause" after the change into the game folder
@@ -51,7 +53,8 @@ struct ConfEnvironment
     // into a batch file there. Empty: nowhere to put them.
     QString batchFolder;
 
-    // The values of the running program (preferences, home folder, screen).
+    // The values of the running program (preferences, home folder, screen, slot 0). Checks the
+    // language file the way every run does (FixesModul::CheckforLangfileMethod).
     static ConfEnvironment fromApp();
 };
 
@@ -100,10 +103,9 @@ namespace conf {
 QString singleLine(const QString &text);
 // "~/..." as a full path in `home`; other paths unchanged.
 QString absolutePath(const QString &stored, const QString &home);
-// Every "//" becomes "/" in one pass from the left, as the stored paths are repaired.
+// Every run of slashes becomes one, as the stored paths are repaired
+// (FixesModul::FixDblSlashMethod).
 QString fixDoubleSlashes(const QString &path);
-// The emulator's usual key-mapper file name.
-QString mapperFileName(const EmulatorFacts &facts);
 } // namespace conf
 
 enum class ConfWriteStatus {
@@ -118,6 +120,9 @@ struct ConfWriteResult
     ConfWriteStatus status = ConfWriteStatus::Failed;
     QString path; // the file written or attempted
     QString errorText; // why it failed, for the user
+    // A notice for the indication window that comes with every write for the game (the Game
+    // Blaster before DOSBox 0.74); empty when none is due.
+    QString notice;
     QStringList problems; // what was left out of a file that was written (ConfText::problems)
     bool ok() const { return status == ConfWriteStatus::Written; }
 };
@@ -132,7 +137,10 @@ ConfWriteResult writeConfFile(const QString &path, const QString &text);
 // that do not fit into the [autoexec] section goes beside it. Sets App.Configfilename,
 // App.PathToConfigfile and App.WriteConfErr, clears App.JustTestMount after a complete write, the
 // Vadi build's task once its lines are written, and keeps the writer's repairs in the slot.
-// Reports nothing itself except a slot that does not exist.
+// Reports nothing itself except a slot that does not exist. Before it first writes over the user's
+// own Vadi file it keeps a copy of it (VadiCopyOrigConfMethod); when that copy fails, nothing is
+// written, the result is Failed and no fallback file follows, since the Vadi build reads only its
+// own file.
 ConfWriteResult WriteConfchr(const ConfRunFlags &flags = ConfRunFlags::fromApp());
 
 // WriteConfchr() for a run that is about to start: a failed write is tried once more into the

@@ -73,6 +73,12 @@ Family familyOf(const EmulatorFacts &facts)
     return Family::PlainDOSBox;
 }
 
+bool usesStagingValueSets(const EmulatorFacts &facts)
+{
+    const int year = facts.buildYear();
+    return familyOf(facts) == Family::Staging && (year < 2007 || year > 2023);
+}
+
 Generation generationOf(qint64 vv)
 {
     switch (vv) {

@@ -24,6 +24,11 @@ enum class Family {
 };
 Family familyOf(const EmulatorFacts &facts);
 
+// DOSBox Staging builds dated outside 2007 to 2023 take the newer value sets (PC-speaker models,
+// the "crt-auto" shader). A build year that could not be read counts as outside: the version checks
+// store a year for every Staging build, and builds without one are current ones.
+bool usesStagingValueSets(const EmulatorFacts &facts);
+
 // Generations of plain DOSBox, decided by the numeric version. Versions are told apart by equality
 // with known values; anything else, 0 (unknown) included, is the newest generation.
 enum class Generation { Before073, V073, V074OrLater };

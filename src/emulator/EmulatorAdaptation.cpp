@@ -1,20 +1,17 @@
 #include "emulator/EmulatorAdaptation.h"
 
+#include <algorithm>
+
+#include "core/App.h"
+#include "data/Adaptation.h"
+#include "emulator/Dialect.h"
 #include "emulator/NumericVersion.h"
 #include "emulator/VersionNumbers.h"
+#include "startup/Adaptations.h"
 
 namespace emulator {
 
 namespace {
-
-bool isOneOf(const QString &text, std::initializer_list<const char *> values)
-{
-    for (const char *value : values) {
-        if (sameText(text, QLatin1String(value)))
-            return true;
-    }
-    return false;
-}
 
 template<typename T> bool isOneOfNumbers(T value, std::initializer_list<T> values)
 {
@@ -28,57 +25,59 @@ bool oldDisplayVersion(const EmulatorFacts &facts)
 
 bool oldMixerVersion(const EmulatorFacts &facts)
 {
-    return isOneOfNumbers<qint64>(facts.vv, {65, 70, 71, 72, 73});
+    return Dialect::generationOf(facts.vv) != Dialect::Generation::V074OrLater;
 }
 
-bool isDosboxX(const EmulatorFacts &facts)
+// The variant and build rules name the emulators by identifier as well as by family: a DOSBox-X
+// build chosen as "DOSBox" is of the DOSBox-X family, yet some rules treat it apart.
+bool isDosboxXVariant(const EmulatorFacts &facts)
 {
-    return isOneOf(facts.variant, {"Dbx", "DbxApp", "DbxExec"});
+    return Dialect::familyOf(facts) == Dialect::Family::DOSBoxX
+        && !sameText(facts.variant, QStringLiteral("DOSBox"));
 }
 
-// The identifier "DOSBox" with a build other than the DOSBox-X one.
 bool isPlainDosbox(const EmulatorFacts &facts)
 {
     return sameText(facts.variant, QStringLiteral("DOSBox"))
-        && !sameText(facts.buildTag, QStringLiteral("DBox-X"));
+        && Dialect::familyOf(facts) != Dialect::Family::DOSBoxX;
 }
 
-bool isDosboxTaggedX(const EmulatorFacts &facts)
+// Plain DOSBox has no CGA or PCjr sub-types: the nearest machine it emulates.
+QString plainDosboxMachine(const QString &machine)
 {
-    return sameText(facts.variant, QStringLiteral("DOSBox"))
-        && sameText(facts.buildTag, QStringLiteral("DBox-X"));
+    if (sameTextAny(machine, {"cga_mono", "cga_rgb", "cga_composite", "cga_composite2"}))
+        return QStringLiteral("cga");
+    if (sameTextAny(machine, {"pcjr_composite", "pcjr_composite2"}))
+        return QStringLiteral("pcjr");
+    return machine;
 }
 
-QString adaptedMachine(const QString &machine, const EmulatorFacts &facts)
+QString adaptedMachine(const QString &stored, const EmulatorFacts &facts)
 {
-    if (isOneOf(machine,
-                {"hercules", "tandy", "pcjr", "cga", "ega", "svga_et3000", "svga_et4000",
-                 "svga_paradise", "vesa_nolfb", "vesa_oldvbe"}))
+    // The PC-98 and Amstrad machines survive this only for DOSBox-X, which emulates them.
+    const QString machine = FixesModul::machineTypeFor(stored, facts);
+    if (sameTextAny(machine,
+                    {"hercules", "tandy", "pcjr", "cga", "ega", "svga_et3000", "svga_et4000",
+                     "svga_paradise", "vesa_nolfb", "vesa_oldvbe", "amstrad", "pc98", "pc9801",
+                     "pc9821"}))
         return machine;
-    if (isOneOf(machine, {"pcjr_composite", "pcjr_composite2"})) {
-        if (isOneOf(facts.variant, {"DbxApp", "DbxExec"}))
+    if (sameTextAny(machine, {"pcjr_composite", "pcjr_composite2"})) {
+        if (sameTextAny(facts.variant, {"DbxApp", "DbxExec"}))
             return facts.buildYear() < 2022 ? QStringLiteral("pcjr") : machine;
-        if (isPlainDosbox(facts))
-            return QStringLiteral("pcjr");
-        return machine;
+        return isPlainDosbox(facts) ? plainDosboxMachine(machine) : machine;
     }
-    if (isOneOf(machine, {"vga", "vgaonly"}))
+    if (sameTextAny(machine, {"vga", "vgaonly"}))
         return oldDisplayVersion(facts) ? QStringLiteral("vga") : QStringLiteral("vgaonly");
-    if (isOneOf(machine, {"svga_s3"}))
+    if (sameTextAny(machine, {"svga_s3"}))
         return oldDisplayVersion(facts) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
-    if (isOneOf(machine, {"cga_mono", "cga_rgb", "cga_composite", "cga_composite2"}))
-        return isPlainDosbox(facts) ? QStringLiteral("cga") : machine;
-    if (isOneOf(machine, {"amstrad", "pc98", "pc9801", "pc9821"})) {
-        if (isOneOf(facts.variant, {"DbxApp", "DbxExec"}))
-            return machine;
-        return isPlainDosbox(facts) ? QStringLiteral("svga_s3") : machine;
-    }
+    if (sameTextAny(machine, {"cga_mono", "cga_rgb", "cga_composite", "cga_composite2"}))
+        return isPlainDosbox(facts) ? plainDosboxMachine(machine) : machine;
     return oldDisplayVersion(facts) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
 }
 
 void replace(QString &value, std::initializer_list<const char *> replaced, const char *by)
 {
-    if (isOneOf(value, replaced))
+    if (sameTextAny(value, replaced))
         value = QLatin1String(by);
 }
 
@@ -93,36 +92,54 @@ EmulatorFacts currentEmulatorFacts()
 GameSlot SetDisplayCurrent(const GameSlot &game, const EmulatorFacts &facts)
 {
     GameSlot adapted = game;
-    if (!isOneOf(adapted.SdlOutput, {"overlay", "OpenGL", "OpenGLnb", "Surface"}))
+    if (!sameTextAny(adapted.SdlOutput, {"overlay", "OpenGL", "OpenGLnb", "Surface"}))
         adapted.SdlOutput = QStringLiteral("overlay");
     adapted.machinetype = adaptedMachine(adapted.machinetype, facts);
+    adapted.GLShader = FixesModul::glShaderFor(adapted.GLShader, facts);
     return adapted;
 }
 
-GameSlot SetInputDevCurrent(const GameSlot &game, const EmulatorFacts &)
+GameSlot SetInputDevCurrent(const GameSlot &game, const EmulatorFacts &facts)
 {
     GameSlot adapted = game;
-    if (!isOneOf(adapted.Joysticktype, {"none", "auto", "2axis", "4axis", "4axis_2", "fcs", "ch"}))
+    if (!sameTextAny(adapted.Joysticktype,
+                     {"none", "auto", "2axis", "4axis", "4axis_2", "fcs", "ch"}))
         adapted.Joysticktype = QStringLiteral("auto");
+    const FixesModul::MouseSensitivity mouse
+        = FixesModul::mouseSensitivityFor(adapted.MouseSensH, adapted.MouseSensV, facts);
+    adapted.MouseSensH = mouse.horizontal;
+    adapted.MouseSensV = mouse.vertical;
     return adapted;
 }
 
 GameSlot SetMixerCurrent(const GameSlot &game, const EmulatorFacts &facts)
 {
     GameSlot adapted = game;
-    const bool old = oldMixerVersion(facts);
-    if (!isOneOfNumbers<qint64>(adapted.MixerBuffersize, {512, 1024, 2048, 3072, 4096, 8192}))
-        adapted.MixerBuffersize = old ? 2048 : 1024;
-    if (!isOneOfNumbers<qint64>(adapted.MixerPrebuffer, {1, 5, 10, 15, 20, 25, 30}))
-        adapted.MixerPrebuffer = old ? 10 : 20;
+    adapted.MixerBuffersize = data::mixerBlockSizeFor(adapted.MixerBuffersize, facts);
+    adapted.MixerPrebuffer = data::mixerPrebufferFor(adapted.MixerPrebuffer, facts);
     if (adapted.MixerRate == 49716) {
         if (facts.vv < 73)
             adapted.MixerRate = 22050;
     } else if (!isOneOfNumbers<qint64>(adapted.MixerRate,
                                        {8000, 11025, 16000, 22050, 32000, 44100, 48000})) {
-        adapted.MixerRate = old ? 22050 : 44100;
+        adapted.MixerRate = oldMixerVersion(facts) ? 22050 : 44100;
     }
     return adapted;
+}
+
+GameSlot SetTabCurrent(const GameSlot &game, const EmulatorFacts &facts)
+{
+    return SetTabCurrent(game, facts, App.MountToolboxasdrive);
+}
+
+GameSlot SetTabCurrent(const GameSlot &game, const EmulatorFacts &facts,
+                       const QString &toolboxDrive)
+{
+    GameSlot adapted = SetDisplayCurrent(game, facts);
+    adapted = data::SetCPUCurrent(adapted, facts);
+    adapted = SetInputDevCurrent(adapted, facts);
+    adapted = data::SetSoundCurrent(adapted, facts, toolboxDrive);
+    return SetMixerCurrent(adapted, facts);
 }
 
 GameSlot WriteConfPre(const GameSlot &game, const EmulatorFacts &facts,
@@ -130,37 +147,34 @@ GameSlot WriteConfPre(const GameSlot &game, const EmulatorFacts &facts,
 {
     GameSlot adapted = game;
     const int year = facts.buildYear();
+    const bool dosboxX = Dialect::familyOf(facts) == Dialect::Family::DOSBoxX;
     // 1: older DOSBox-X builds
-    if (isDosboxX(facts) && year < 2022) {
-        replace(adapted.machinetype, {"pcjr_composite", "pcjr_composite2"}, "pcjr");
+    if (isDosboxXVariant(facts) && year < 2022)
         replace(adapted.CpuType, {"pentium_ii", "pentium_iii"}, "pentium_slow");
-    }
+    if (dosboxX && year < 2022)
+        replace(adapted.machinetype, {"pcjr_composite", "pcjr_composite2"}, "pcjr");
     // 2: scalers and Sound Blaster types only DOSBox-X knows
-    if (!isDosboxX(facts) && !isDosboxTaggedX(facts)) {
+    if (!dosboxX)
         replace(adapted.Scalertype,
                 {"normal4x", "normal5x", "hardware_none", "hardware2x", "hardware3x", "hardware4x",
                  "hardware5x"},
                 "normal2x");
+    if (!Dialect::accepts(Dialect::sbTypes(facts), QStringLiteral("sb16vibra")))
         replace(adapted.SndCard, {"sb16vibra"}, "sb16");
-    }
     // 3, 4: machine and CPU types of the other forks
+    adapted.machinetype = FixesModul::machineTypeFor(adapted.machinetype, facts);
     if (isPlainDosbox(facts)) {
         if (year < 2022)
             replace(adapted.CpuType, {"pentium_ii", "pentium_iii"}, "pentium_slow");
-        replace(adapted.machinetype, {"cga_mono", "cga_rgb", "cga_composite", "cga_composite2"},
-                "cga");
-        replace(adapted.machinetype, {"amstrad", "pc9801", "pc9821"}, "svga_s3");
-        replace(adapted.machinetype, {"pcjr_composite", "pcjr_composite2"}, "pcjr");
+        adapted.machinetype = plainDosboxMachine(adapted.machinetype);
     }
-    if (isDosboxTaggedX(facts) && year < 2022)
-        replace(adapted.machinetype, {"pcjr_composite", "pcjr_composite2"}, "pcjr");
     if (sameText(facts.variant, QStringLiteral("Vadi"))) {
         replace(adapted.machinetype, {"cga_rgb", "cga_composite", "cga_composite2"}, "cga");
         replace(adapted.machinetype, {"pcjr_composite", "pcjr_composite2"}, "pcjr");
     }
     // 5: outputs by build
     if (sameText(facts.variant, QStringLiteral("DOSBox"))) {
-        if (isOneOf(facts.buildTag, {"sdl2", "Staging"}))
+        if (sameTextAny(facts.buildTag, {"sdl2", "Staging"}))
             replace(adapted.SdlOutput, {"overlay", "texturepp"}, "opengl");
         else
             replace(adapted.SdlOutput, {"texture", "texturenb"}, "opengl");

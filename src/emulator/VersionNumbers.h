@@ -3,6 +3,8 @@
 // How version and year texts are read as numbers: the number at the start of the text, 0 when the
 // text does not begin with one, never an error. "74-2" is 74, "83.15" is 83, "SVN" is 0.
 
+#include <initializer_list>
+
 #include <QString>
 
 namespace emulator {
@@ -17,6 +19,16 @@ double leadingReal(const QString &text);
 inline bool sameText(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Whether `text` is one of `values`, in the same way.
+inline bool sameTextAny(const QString &text, std::initializer_list<const char *> values)
+{
+    for (const char *value : values) {
+        if (sameText(text, QLatin1String(value)))
+            return true;
+    }
+    return false;
 }
 
 } // namespace emulator

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "emulator/Dialect.h"
+
 namespace FixesModul {
 
 namespace {
@@ -24,13 +26,12 @@ bool yearIn(const EmulatorFacts &facts, int first, int last)
 
 bool isDosboxX(const EmulatorFacts &facts)
 {
-    return isOneOf(facts.variant, {u"Dbx", u"DbxApp", u"DbxExec"})
-        || isOneOf(facts.buildTag, {u"DBox-X"});
+    return Dialect::familyOf(facts) == Dialect::Family::DOSBoxX;
 }
 
 bool usesStagingValueSets(const EmulatorFacts &facts)
 {
-    return isOneOf(facts.variant, {u"Staging"}) && !yearIn(facts, 2007, 2023);
+    return Dialect::usesStagingValueSets(facts);
 }
 
 QString machineTypeFor(const QString &stored, const EmulatorFacts &facts)

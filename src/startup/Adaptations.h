@@ -10,13 +10,9 @@
 
 namespace FixesModul {
 
-// DOSBox-X in any of its forms: by the variant's identifier ("Dbx", "DbxApp", "DbxExec"), or by the
-// build tag once its version has been read.
+// DOSBox-X in any of its forms and the Staging builds with the newer value sets, as the table of
+// dialects decides them (Dialect::familyOf, Dialect::usesStagingValueSets).
 bool isDosboxX(const EmulatorFacts &facts);
-
-// DOSBox Staging builds dated outside 2007 to 2023 take the newer value sets (PC-speaker models,
-// the "crt-auto" shader). A build year that could not be read counts as outside: the version checks
-// store a year for every Staging build, and builds without one are current ones.
 bool usesStagingValueSets(const EmulatorFacts &facts);
 
 // The machine types only DOSBox-X emulates (PC-98, Amstrad) become "svga_s3" for every other

@@ -10,6 +10,7 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
+#include "emulator/EmulatorAdaptation.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 #include "startup/Adaptations.h"
@@ -431,7 +432,7 @@ bool RemoveSlashTildeFromGeF(qint64 s)
 LanguageFile CheckforLangfileMethod()
 {
     LanguageFile result;
-    if (!App.UseLanguageFile || App.PathToLang.isEmpty())
+    if (!App.UseLanguageFile || !emulator::UseLanguageFileCurrent(App.PathToLang))
         return result;
     const QString full = FixDblSlashMethod(PathForms::fullPath(App.PathToLang));
     const QFileInfo file(full);

@@ -47,6 +47,7 @@ GameSlot plainSlot()
     g.OplEmu = QStringLiteral("default");
     g.GusInstalledTo = 1;
     g.Ultradir = QStringLiteral("T:/ULTRASND");
+    g.PCSpeakerStr = QStringLiteral("true");
     return g;
 }
 

@@ -111,23 +111,28 @@ private Q_SLOTS:
         game.MixerBuffersize = 600;
         game.MixerPrebuffer = 7;
         game.Joysticktype = "wheel";
-        GameSlot adapted = SetDisplayCurrent(game, facts);
-        adapted = SetInputDevCurrent(adapted, facts);
-        adapted = SetMixerCurrent(adapted, facts);
-        adapted = WriteConfPre(adapted, facts, GameSlot {});
+        game.MouseSensH = 5000;
+        game.PCSpeakerStr = "impulse";
+        game.GLShader = "sharp";
+        // The chain the configuration writer runs.
+        const GameSlot adapted
+            = WriteConfPre(SetTabCurrent(game, facts, QStringLiteral("T:")), facts, GameSlot {});
         QCOMPARE(game.machinetype, QString("vga"));
 
         QTemporaryDir dir;
         const QString conf
-            = QString("[sdl]\noutput=%1\n[dosbox]\nmachine=%2\n[render]\nscaler=%3\n"
-                      "[cpu]\ncputype=%4\n[mixer]\nrate=%5\nblocksize=%6\nprebuffer=%7\n"
-                      "[sblaster]\nsbtype=%8\n[joystick]\njoysticktype=%9\n"
+            = QString("[sdl]\noutput=%1\nsensitivity=%11\n[dosbox]\nmachine=%2\n"
+                      "[render]\nscaler=%3\n[cpu]\ncputype=%4\n"
+                      "[mixer]\nrate=%5\nblocksize=%6\nprebuffer=%7\n[sblaster]\nsbtype=%8\n"
+                      "[speaker]\npcspeaker=%12\n[joystick]\njoysticktype=%9\n"
                       "[autoexec]\nmount m \"%10\"\necho ok > m:\\MARK.TXT\nexit\n")
                   .arg(adapted.SdlOutput, adapted.machinetype, adapted.Scalertype, adapted.CpuType)
                   .arg(adapted.MixerRate)
                   .arg(adapted.MixerBuffersize)
                   .arg(adapted.MixerPrebuffer)
-                  .arg(adapted.SndCard, adapted.Joysticktype, dir.path());
+                  .arg(adapted.SndCard, adapted.Joysticktype, dir.path())
+                  .arg(adapted.MouseSensH)
+                  .arg(adapted.PCSpeakerStr);
         const mvtest::DosboxRun result = mvtest::runDosboxConf(conf, dir.path());
         QVERIFY(result.finished);
         QVERIFY(QFileInfo::exists(dir.path() + "/MARK.TXT"));

@@ -1,9 +1,14 @@
 // A game's settings adapted to the chosen emulator: adapted copies, the stored values untouched.
 
+#include <algorithm>
+#include <array>
+#include <functional>
+
 #include <QTest>
 
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "data/Adaptation.h"
 #include "emulator/EmulatorAdaptation.h"
 
 using namespace emulator;
@@ -21,7 +26,84 @@ EmulatorFacts facts(const QString &variant, qint64 vv, const QString &tag = {},
     return f;
 }
 
+// A game set up under DOSBox-X: values that many other emulators do not take.
+GameSlot foreignGame()
+{
+    GameSlot game;
+    game.machinetype = "pc9821";
+    game.SdlOutput = "texture";
+    game.GLShader = "";
+    game.Scalertype = "hardware3x";
+    game.CpuType = "pentium_iii";
+    game.CpuCore = "dynamic";
+    game.CpuCyclType = "max";
+    game.Priority = {"higher", "normal"};
+    game.cycleup = 10;
+    game.cycledown = 20;
+    game.Joysticktype = "wheel";
+    game.MouseSensH = 5000;
+    game.MouseSensV = 50;
+    game.SndCard = "sb16vibra";
+    game.SndBase = "220";
+    game.Sndirq = 7;
+    game.SndDMA = 1;
+    game.SndHDMA = 5;
+    game.PCSpeakerStr = "impulse";
+    game.pcrate = game.tandyrate = game.OplRate = 44100;
+    game.tandysound = "auto";
+    game.gusbase = "240";
+    game.gusirq1 = 5;
+    game.gusdma1 = 3;
+    game.OplMode = "opl3gold";
+    game.OplEmu = "nuked";
+    game.MixerBuffersize = 3072;
+    game.MixerPrebuffer = 50;
+    game.MixerRate = 49716;
+    game.GusInstalledTo = 1;
+    game.Ultradir = "T:/ULTRASND";
+    return game;
+}
+
+// The values the adaptations may change, by name.
+QString valueOf(const GameSlot &g, const QString &name)
+{
+    static const QHash<QString, std::function<QString(const GameSlot &)>> fields = {
+        {"machinetype", [](const GameSlot &g) { return g.machinetype; }},
+        {"SdlOutput", [](const GameSlot &g) { return g.SdlOutput; }},
+        {"GLShader", [](const GameSlot &g) { return g.GLShader; }},
+        {"Scalertype", [](const GameSlot &g) { return g.Scalertype; }},
+        {"CpuType", [](const GameSlot &g) { return g.CpuType; }},
+        {"CpuCore", [](const GameSlot &g) { return g.CpuCore; }},
+        {"Joysticktype", [](const GameSlot &g) { return g.Joysticktype; }},
+        {"MouseSensH", [](const GameSlot &g) { return QString::number(g.MouseSensH); }},
+        {"SndCard", [](const GameSlot &g) { return g.SndCard; }},
+        {"PCSpeakerStr", [](const GameSlot &g) { return g.PCSpeakerStr; }},
+        {"OplMode", [](const GameSlot &g) { return g.OplMode; }},
+        {"OplEmu", [](const GameSlot &g) { return g.OplEmu; }},
+        {"MixerBuffersize", [](const GameSlot &g) { return QString::number(g.MixerBuffersize); }},
+        {"MixerPrebuffer", [](const GameSlot &g) { return QString::number(g.MixerPrebuffer); }},
+        {"MixerRate", [](const GameSlot &g) { return QString::number(g.MixerRate); }},
+    };
+    const auto field = fields.constFind(name);
+    return field == fields.constEnd() ? QStringLiteral("<unknown field %1>").arg(name)
+                                      : (*field)(g);
+}
+
+using Step = std::function<GameSlot(const GameSlot &, const EmulatorFacts &)>;
+
+// The five adaptations of SetTabCurrent, in its order.
+std::array<Step, 5> tabSteps()
+{
+    return {Step(&SetDisplayCurrent), Step(&data::SetCPUCurrent), Step(&SetInputDevCurrent),
+            Step([](const GameSlot &g, const EmulatorFacts &f) {
+                return data::SetSoundCurrent(g, f, QStringLiteral("T:"));
+            }),
+            Step(&SetMixerCurrent)};
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(EmulatorFacts)
 
 class TestAdaptation : public QObject
 {
@@ -98,10 +180,27 @@ private Q_SLOTS:
                                          << "DbxExec" << qint64(84) << ""
                                          << ""
                                          << "amstrad";
+        // Only DOSBox-X emulates the Amstrad and PC-98 machines.
         QTest::newRow("amstrad Vadi") << "amstrad"
                                       << "Vadi" << qint64(74) << "Vadi"
                                       << ""
-                                      << "amstrad";
+                                      << "svga_s3";
+        QTest::newRow("amstrad Staging") << "amstrad"
+                                         << "Staging" << qint64(74) << "Staging"
+                                         << "2024"
+                                         << "svga_s3";
+        QTest::newRow("pc98 Dbx") << "pc98"
+                                  << "Dbx" << qint64(74) << ""
+                                  << "2015"
+                                  << "pc98";
+        QTest::newRow("pc9821 DOSBox-X build") << "pc9821"
+                                               << "DOSBox" << qint64(74) << "DBox-X"
+                                               << "2020"
+                                               << "pc9821";
+        QTest::newRow("amstrad plain 0.72") << "amstrad"
+                                            << "DOSBox" << qint64(72) << ""
+                                            << ""
+                                            << "vga";
         QTest::newRow("amstrad plain") << "amstrad"
                                        << "DOSBox" << qint64(74) << ""
                                        << ""
@@ -217,14 +316,14 @@ private Q_SLOTS:
                                  << "2022"
                                  << "normal2x"
                                  << "pentium_iii"
-                                 << "pc9801"
+                                 << "svga_s3"
                                  << "sb16";
         QTest::newRow("Vadi") << "Vadi"
                               << "Vadi"
                               << "2014-1-25"
                               << "normal2x"
                               << "pentium_iii"
-                              << "pc9801"
+                              << "svga_s3"
                               << "sb16";
     }
     void writerRules()
@@ -290,8 +389,18 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("rate2");
         QTest::newRow("kept") << qint64(74) << qint64(512) << qint64(25) << qint64(32000)
                               << qint64(512) << qint64(25) << qint64(32000);
+        // Any prebuffer from 1 to 100 is taken, as the mixer sheet offers and the sound adaptation
+        // keeps.
         QTest::newRow("49716 under 73") << qint64(73) << qint64(600) << qint64(7) << qint64(49716)
-                                        << qint64(2048) << qint64(10) << qint64(49716);
+                                        << qint64(2048) << qint64(7) << qint64(49716);
+        QTest::newRow("prebuffer 101 under 73")
+            << qint64(73) << qint64(512) << qint64(101) << qint64(22050) << qint64(512)
+            << qint64(10) << qint64(22050);
+        QTest::newRow("256 and 100 under 74")
+            << qint64(74) << qint64(256) << qint64(100) << qint64(48000) << qint64(256)
+            << qint64(100) << qint64(48000);
+        QTest::newRow("3072 under 74") << qint64(74) << qint64(3072) << qint64(20) << qint64(44100)
+                                       << qint64(1024) << qint64(20) << qint64(44100);
         QTest::newRow("49716 under 72") << qint64(72) << qint64(3072) << qint64(1) << qint64(49716)
                                         << qint64(3072) << qint64(1) << qint64(22050);
         QTest::newRow("odd rate under 70") << qint64(70) << qint64(0) << qint64(0) << qint64(12345)
@@ -328,6 +437,113 @@ private Q_SLOTS:
         QCOMPARE(SetInputDevCurrent(game, {}).Joysticktype, QString("auto"));
         game.Joysticktype = "wheel";
         QCOMPARE(SetInputDevCurrent(game, {}).Joysticktype, QString("auto"));
+    }
+
+    // What each emulator gets of a game set up for another one.
+    void tabCurrent_data()
+    {
+        QTest::addColumn<EmulatorFacts>("emulator");
+        QTest::addColumn<QStringList>("expected"); // "field=value"
+
+        QTest::newRow("DOSBox 0.74")
+            << facts("DOSBox", 74, "MB6", "2019")
+            << QStringList {"machinetype=svga_s3", "SdlOutput=overlay", "GLShader=none",
+                            "CpuType=auto",        "CpuCore=dynamic",   "Joysticktype=auto",
+                            "MouseSensH=1000",     "SndCard=sb16",      "PCSpeakerStr=true",
+                            "OplMode=auto",        "OplEmu=default",    "MixerBuffersize=1024",
+                            "MixerPrebuffer=50",   "MixerRate=49716"};
+        QTest::newRow("DOSBox 0.72")
+            << facts("DOSBox", 72, "", "2008")
+            << QStringList {"machinetype=vga",      "CpuType=auto",      "CpuCore=dynamic",
+                            "PCSpeakerStr=true",    "OplMode=auto",      "OplEmu=default",
+                            "MixerBuffersize=3072", "MixerPrebuffer=50", "MixerRate=22050"};
+        QTest::newRow("DOSBox-X 2023")
+            << facts("DbxExec", 74, "DBox-X", "2023")
+            << QStringList {"machinetype=pc9821",   "SdlOutput=overlay", "CpuType=pentium_iii",
+                            "Joysticktype=auto",    "MouseSensH=1000",   "SndCard=sb16vibra",
+                            "PCSpeakerStr=true",    "OplMode=opl3gold",  "OplEmu=nuked",
+                            "MixerBuffersize=3072", "MixerRate=49716"};
+        QTest::newRow("Staging 2024")
+            << facts("Staging", 74, "Staging", "2024")
+            << QStringList {"machinetype=svga_s3", "GLShader=none",        "CpuType=auto",
+                            "SndCard=sb16",        "PCSpeakerStr=impulse", "OplMode=opl3gold",
+                            "OplEmu=nuked",        "MixerBuffersize=3072", "MixerPrebuffer=50"};
+        QTest::newRow("SVN build 2020, mouse range")
+            << facts("DOSBox", 74, "SVN", "2020")
+            << QStringList {"machinetype=svga_s3", "MouseSensH=1000", "PCSpeakerStr=true"};
+    }
+    void tabCurrent()
+    {
+        QFETCH(EmulatorFacts, emulator);
+        QFETCH(QStringList, expected);
+        const GameSlot stored = foreignGame();
+        const GameSlot adapted = SetTabCurrent(stored, emulator, QStringLiteral("T:"));
+        for (const QString &pair : expected) {
+            const QString name = pair.section(QLatin1Char('='), 0, 0);
+            QCOMPARE(name + QLatin1Char('=') + valueOf(adapted, name), pair);
+        }
+        QVERIFY(foreignGame() == stored); // nothing stored changes
+        QVERIFY(SetTabCurrent(adapted, emulator, QStringLiteral("T:")) == adapted);
+
+        // The five adaptations share no value but the mixer buffers, which follow one rule in
+        // both the sound and the mixer adaptation: in any order they give the same copy.
+        const std::array<Step, 5> steps = tabSteps();
+        std::array<int, 5> order = {0, 1, 2, 3, 4};
+        do {
+            GameSlot g = stored;
+            for (int i : order)
+                g = steps.at(std::size_t(i))(g, emulator);
+            QVERIFY2(g == adapted,
+                     qPrintable(QStringLiteral("order %1%2%3%4%5")
+                                    .arg(order[0])
+                                    .arg(order[1])
+                                    .arg(order[2])
+                                    .arg(order[3])
+                                    .arg(order[4])));
+        } while (std::next_permutation(order.begin(), order.end()));
+    }
+
+    // The writer's rules build on what SetTabCurrent made of a value; run first, they would give
+    // another file.
+    void writerRulesComeAfterTheTab_data()
+    {
+        QTest::addColumn<EmulatorFacts>("emulator");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("writtenTheOtherWayRound");
+
+        // The output no emulator but the SDL 2 builds has becomes overlay, which they want as
+        // opengl.
+        QTest::newRow("texture, SDL 2 build") << facts("DOSBox", 74, "sdl2", "2020") << "SdlOutput"
+                                              << "texture"
+                                              << "opengl"
+                                              << "overlay";
+        // A CPU type plain DOSBox lacks is auto; the writer's nearer type would only come first.
+        QTest::newRow("pentium_iii, plain DOSBox")
+            << facts("DOSBox", 74, "MB6", "2019") << "CpuType"
+            << "pentium_iii"
+            << "auto"
+            << "pentium_slow";
+    }
+    void writerRulesComeAfterTheTab()
+    {
+        QFETCH(EmulatorFacts, emulator);
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(QString, written);
+        QFETCH(QString, writtenTheOtherWayRound);
+        GameSlot game;
+        if (field == QLatin1String("SdlOutput"))
+            game.SdlOutput = stored;
+        else
+            game.CpuType = stored;
+        const GameSlot inOrder
+            = WriteConfPre(SetTabCurrent(game, emulator, QStringLiteral("T:")), emulator, {});
+        const GameSlot reversed
+            = SetTabCurrent(WriteConfPre(game, emulator, {}), emulator, QStringLiteral("T:"));
+        QCOMPARE(valueOf(inOrder, field), written);
+        QCOMPARE(valueOf(reversed, field), writtenTheOtherWayRound);
     }
 
     void languageFileAndCurrentFacts()

@@ -94,6 +94,8 @@ private slots:
     void repairsStayWithTheGame();
 
     void adaptationsLeaveStoredValues();
+    void wholeChainAdaptsWhatIsWritten_data();
+    void wholeChainAdaptsWhatIsWritten();
     void dialectCheck_data();
     void dialectCheck();
     void lineFormat();
@@ -106,6 +108,13 @@ private slots:
     void failedWriteIsReportedOnce();
     void unusableShortnameGoesToFallback();
     void vadiWithoutFolderWritesNothing();
+    void vadiKeepsTheUsersOwnFile();
+    void vadiFileWithoutCopyIsNotReplaced();
+    void standardProfileTakesTheEmulatorsMapperName_data();
+    void standardProfileTakesTheEmulatorsMapperName();
+    void languageFileFollowsTheSwitch_data();
+    void languageFileFollowsTheSwitch();
+    void gameBlasterNoticeComesWithTheWrite();
     void slotOutsideTheGamesIsReported();
     void testMountFlagClearedAfterCompleteWrite();
 };
@@ -333,9 +342,10 @@ void TestConfWriter::sectionGates_data()
     QTest::newRow("sdl mapper name before 0.74")
         << wrap(70) << none << sameEnv << "sdl" << QStringList {"mapperfile=mapper.txt"}
         << QStringList {};
-    QTest::newRow("sdl empty output stays empty")
+    // The display adaptation gives an empty output the one every emulator has.
+    QTest::newRow("sdl empty output is overlay")
         << wrap(74) << SlotChange([](GameSlot &s) { s.SdlOutput.clear(); }) << sameEnv << "sdl"
-        << QStringList {"output=", "waitonerror=true"} << QStringList {};
+        << QStringList {"output=overlay", "waitonerror=true"} << QStringList {};
 
     // [dosbox]
     const EnvChange language = [](ConfEnvironment &e) {
@@ -410,9 +420,11 @@ void TestConfWriter::sectionGates_data()
     QTest::newRow("dosbox vgaonly no video memory, DbxExec")
         << facts("DbxExec", 74, "74", "DBox-X", "2022") << machine("vgaonly") << sameEnv << "dosbox"
         << QStringList {"machine=vgaonly"} << QStringList {"vmemdelay", "vmemsize"};
-    QTest::newRow("dosbox old s3 is vga and keeps video memory")
+    // The display adaptation makes the S3 machine plain VGA on old versions, which has no video
+    // memory settings.
+    QTest::newRow("dosbox old s3 is vga without video memory")
         << facts("DbxApp", 72, "72", "DBox-X", "2022") << s3 << sameEnv << "dosbox"
-        << QStringList {"machine=vga", "vmemsize=2"} << QStringList {};
+        << QStringList {"machine=vga"} << QStringList {"vmemdelay", "vmemsize"};
     QTest::newRow("dosbox vmemdelay in nanoseconds")
         << facts("DbxApp", 74, "74", "DBox-X", "2022") << SlotChange([s3](GameSlot &s) {
                s3(s);
@@ -472,10 +484,10 @@ void TestConfWriter::sectionGates_data()
     QTest::newRow("render svn 2020 shader")
         << wrap(74, "74", "SVN", "2020") << forced << sameEnv << "render"
         << QStringList {"glshader=crt"} << QStringList {};
-    QTest::newRow("render staging empty shader")
+    QTest::newRow("render staging empty shader is none")
         << facts("Staging", 74, "80", "Staging", "2010")
         << SlotChange([](GameSlot &s) { s.GLShader.clear(); }) << sameEnv << "render"
-        << QStringList {"glshader="} << QStringList {};
+        << QStringList {"glshader=none"} << QStringList {};
     QTest::newRow("render dosbox-x no shader")
         << plain("DBox-X", "2022") << forced << sameEnv << "render" << QStringList {}
         << QStringList {"glshader"};
@@ -1044,6 +1056,92 @@ void TestConfWriter::adaptationsLeaveStoredValues()
     QCOMPARE(conf.stored.machinetype, QStringLiteral("pcjr_composite"));
 }
 
+// What the panels show is what the file gets: every adaptation of the game runs before the
+// sections, the stored game keeps what was chosen.
+void TestConfWriter::wholeChainAdaptsWhatIsWritten_data()
+{
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<SlotChange>("change");
+    QTest::addColumn<QString>("written");
+
+    const EmulatorFacts wrapper = facts("DOSBoxWrapper", 74, "74", "MB6", "2019");
+    const EmulatorFacts staging = facts("Staging", 74, "80", "Staging", "2024");
+    QTest::newRow("PC-98 machine")
+        << wrapper << "dosbox"
+        << "machine" << SlotChange([](GameSlot &s) { s.machinetype = QStringLiteral("pc9801"); })
+        << "svga_s3";
+    QTest::newRow("wheel joystick")
+        << wrapper << "joystick"
+        << "joysticktype"
+        << SlotChange([](GameSlot &s) { s.Joysticktype = QStringLiteral("wheel"); }) << "auto";
+    QTest::newRow("mouse too fast")
+        << wrapper << "sdl"
+        << "sensitivity" << SlotChange([](GameSlot &s) { s.MouseSensH = 5000; }) << "1000";
+    QTest::newRow("speaker model, plain emulator")
+        << wrapper << "speaker"
+        << "pcspeaker"
+        << SlotChange([](GameSlot &s) { s.PCSpeakerStr = QStringLiteral("impulse"); }) << "true";
+    QTest::newRow("speaker switch, Staging 2024")
+        << staging << "speaker"
+        << "pcspeaker" << SlotChange([](GameSlot &s) { s.PCSpeakerStr = QStringLiteral("false"); })
+        << "off";
+    QTest::newRow("old shader name, Staging 2024")
+        << staging << "render"
+        << "glshader" << SlotChange([](GameSlot &s) { s.GLShader = QStringLiteral("tv2x"); })
+        << "crt-auto";
+    QTest::newRow("block size 256")
+        << wrapper << "mixer"
+        << "blocksize" << SlotChange([](GameSlot &s) { s.MixerBuffersize = 256; }) << "256";
+    QTest::newRow("prebuffer 7") << wrapper << "mixer"
+                                 << "prebuffer"
+                                 << SlotChange([](GameSlot &s) { s.MixerPrebuffer = 7; }) << "7";
+    QTest::newRow("mixer rate 12345")
+        << wrapper << "mixer"
+        << "rate" << SlotChange([](GameSlot &s) { s.MixerRate = 12345; }) << "44100";
+    QTest::newRow("Game Blaster before 0.74")
+        << facts("DOSBoxWrapper", 73, "73", "MB5", "2009") << "sblaster"
+        << "sbtype" << SlotChange([](GameSlot &s) { s.SndCard = QStringLiteral("gb"); }) << "sb16";
+    QTest::newRow("vga under 0.73")
+        << facts("DOSBoxWrapper", 73, "73", "MB5", "2009") << "dosbox"
+        << "machine" << SlotChange([](GameSlot &s) { s.machinetype = QStringLiteral("vga"); })
+        << "vgaonly";
+    QTest::newRow("texture output, SDL 2 build")
+        << facts("DOSBox", 75, "75", "sdl2", "2020") << "sdl"
+        << "output" << SlotChange([](GameSlot &s) { s.SdlOutput = QStringLiteral("texture"); })
+        << "opengl";
+}
+
+void TestConfWriter::wholeChainAdaptsWhatIsWritten()
+{
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(SlotChange, change);
+    QFETCH(QString, written);
+
+    GameSlot slot = conftest::standardSlot(emulator);
+    change(slot);
+    const GameSlot chosen = slot;
+    const ConfText conf = buildConfText(slot, emulator, conftest::environment());
+    QCOMPARE(valueOf(conf.text, section, key), written);
+    QVERIFY(slot == chosen);
+    // Only the writer's own lasting repairs reach the stored game, and none of them is on these
+    // values.
+    GameSlot repaired = chosen;
+    repaired.Scalertype = conf.stored.Scalertype;
+    repaired.MidiMpu401 = conf.stored.MidiMpu401;
+    repaired.MidiDevice = conf.stored.MidiDevice;
+    repaired.Memsize = conf.stored.Memsize;
+    repaired.PathToMapper = conf.stored.PathToMapper;
+    repaired.capturesfldr = conf.stored.capturesfldr;
+    repaired.Netserial = conf.stored.Netserial;
+    repaired.MemEmsStr = conf.stored.MemEmsStr;
+    repaired.CpuCyclRmDef = conf.stored.CpuCyclRmDef;
+    QVERIFY(conf.stored == repaired);
+}
+
 // The last word on each key line: the dialect of the checked release.
 void TestConfWriter::dialectCheck_data()
 {
@@ -1420,6 +1518,173 @@ void TestConfWriter::vadiWithoutFolderWritesNothing()
     QVERIFY(WriteConfchr().ok());
     QVERIFY(QFileInfo::exists(QDir::homePath() + QStringLiteral("/.dosbox/dosbox-SVN-Vadi.conf")));
     QDir(QDir::homePath() + QStringLiteral("/.dosbox")).removeRecursively();
+}
+
+namespace {
+
+const char *const kUsersVadiText = "[sdl]\nfullscreen=true\n";
+
+// A Vadi job of slot 0 with the user's own file in place; returns that file's path.
+QString setUpVadiWithUsersFile(const QString &root)
+{
+    setUpApp(root);
+    App.CurrentDOSbName = QStringLiteral("Vadi");
+    App.CurrentSelGame = 0;
+    const QString folder = QDir::homePath() + QStringLiteral("/.dosbox");
+    QDir().mkpath(folder);
+    const QString own = folder + QStringLiteral("/dosbox-SVN-Vadi.conf");
+    QFile file(own);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(kUsersVadiText);
+    return own;
+}
+
+} // namespace
+
+void TestConfWriter::vadiKeepsTheUsersOwnFile()
+{
+    QTemporaryDir root;
+    const QString own = setUpVadiWithUsersFile(root.path());
+    const QString folder = QFileInfo(own).absolutePath();
+    const QString copy = folder + QStringLiteral("/dosbox-SVN-Vadi Copy.conf");
+    QCOMPARE(readFile(own), QLatin1String(kUsersVadiText));
+
+    QVERIFY(WriteConfchr().ok());
+    QCOMPARE(readFile(copy), QLatin1String(kUsersVadiText));
+    QVERIFY(readFile(own).startsWith(QStringLiteral("#Morvalinth (")));
+    // The file written by the program is no user's file: the copy stays the user's.
+    QVERIFY(WriteConfchr().ok());
+    QCOMPARE(readFile(copy), QLatin1String(kUsersVadiText));
+    QDir(folder).removeRecursively();
+}
+
+void TestConfWriter::vadiFileWithoutCopyIsNotReplaced()
+{
+    QTemporaryDir root;
+    const QString own = setUpVadiWithUsersFile(root.path());
+    const QString folder = QFileInfo(own).absolutePath();
+    // A folder where the copy should go: the copy cannot be written.
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/dosbox-SVN-Vadi Copy.conf/x")));
+
+    mvtest::RecordingSink sink;
+    const ConfWriteResult result = writeConfForRun();
+    QCOMPARE(result.status, ConfWriteStatus::Failed);
+    QCOMPARE(readFile(own), QLatin1String(kUsersVadiText));
+    // No fallback file: the Vadi build would not read it.
+    QVERIFY(!App.WriteConfErr);
+    QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("Configurations/Morvalinth.conf"))));
+    QVERIFY(!sink.messages.isEmpty());
+    QDir(folder).removeRecursively();
+}
+
+void TestConfWriter::standardProfileTakesTheEmulatorsMapperName_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("DOSBox 0.74") << "DOSBox"
+                                 << "MB6"
+                                 << "74"
+                                 << "mapper-0.74.map";
+    QTest::newRow("DOSBox 0.73") << "DOSBox"
+                                 << "MB5"
+                                 << "73"
+                                 << "mapper.txt";
+    QTest::newRow("SVN build") << "DOSBox"
+                               << "SVN"
+                               << "74"
+                               << "mapper-SVN.map";
+}
+
+void TestConfWriter::standardProfileTakesTheEmulatorsMapperName()
+{
+    QFETCH(QString, variant);
+    QFETCH(QString, tag);
+    QFETCH(QString, version);
+    QFETCH(QString, name);
+    QTemporaryDir root;
+    setUpApp(root.path());
+    App.CurrentDOSbName = variant;
+    App.DosbMbStr = tag;
+    App.dosboxversion = {QStringLiteral("0.") + version, version};
+    App.MapperfileNameStr = QStringLiteral("mapper-0.74.map");
+    App.CurrentSelGame = 0;
+    const ConfWriteResult result = WriteConfchr();
+    QVERIFY2(result.ok(), qPrintable(result.errorText));
+    QCOMPARE(App.MapperfileNameStr, name);
+    QVERIFY(valueOf(readFile(result.path), QStringLiteral("sdl"), QStringLiteral("mapperfile"))
+                .endsWith(name));
+}
+
+void TestConfWriter::languageFileFollowsTheSwitch_data()
+{
+    QTest::addColumn<bool>("use");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("line"); // null: no language line at all
+    QTest::addColumn<QString>("storedAfter");
+
+    QTest::newRow("switched on") << true << "~/lang//german.lng"
+                                 << "language=$HOME/lang/german.lng"
+                                 << "~/lang/german.lng";
+    // The switch of the preferences holds even though a file is chosen.
+    QTest::newRow("switched off") << false << "~/lang//german.lng" << QString()
+                                  << "~/lang//german.lng";
+    QTest::newRow("switched on, no file chosen") << true << "" << QString() << "";
+    QTest::newRow("switched on, file missing") << true << "~/lang/french.lng"
+                                               << "#language="
+                                               << "~/lang/french.lng";
+}
+
+void TestConfWriter::languageFileFollowsTheSwitch()
+{
+    QFETCH(bool, use);
+    QFETCH(QString, stored);
+    QFETCH(QString, line);
+    QFETCH(QString, storedAfter);
+    QTemporaryDir root;
+    setUpApp(root.path());
+    const QString home = QDir::homePath();
+    QVERIFY(QDir().mkpath(home + QStringLiteral("/lang")));
+    {
+        QFile file(home + QStringLiteral("/lang/german.lng"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("lang\n");
+    }
+    App.UseLanguageFile = use;
+    App.PathToLang = stored;
+
+    const ConfWriteResult result = WriteConfchr();
+    QVERIFY2(result.ok(), qPrintable(result.errorText));
+    const QStringList lines = sectionLines(readFile(result.path), QStringLiteral("dosbox"));
+    if (line.isNull()) {
+        for (const QString &written : lines)
+            QVERIFY2(!written.contains(QStringLiteral("language=")), qPrintable(written));
+    } else {
+        QVERIFY2(lines.contains(QString(line).replace(QStringLiteral("$HOME"), home)),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+    QCOMPARE(App.PathToLang, storedAfter);
+    QCOMPARE(App.UseLanguageFile, use);
+    QDir(home + QStringLiteral("/lang")).removeRecursively();
+}
+
+void TestConfWriter::gameBlasterNoticeComesWithTheWrite()
+{
+    QTemporaryDir root;
+    setUpApp(root.path());
+    App.Games[14].SndCard = QStringLiteral("gb");
+    App.dosboxversion = {QStringLiteral("0.73"), QStringLiteral("73")};
+    ConfWriteResult result = WriteConfchr();
+    QVERIFY(result.ok());
+    QCOMPARE(result.notice,
+             QStringLiteral("Game Blaster can only be emulated with DOSBox 0.74 and newer."));
+    QCOMPARE(App.Games[14].SndCard, QStringLiteral("gb"));
+
+    App.dosboxversion = {QStringLiteral("0.74"), QStringLiteral("74")};
+    result = WriteConfchr();
+    QVERIFY(result.ok());
+    QVERIFY(result.notice.isEmpty());
 }
 
 void TestConfWriter::slotOutsideTheGamesIsReported()
