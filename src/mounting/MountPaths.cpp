@@ -36,11 +36,6 @@ qint64 numberIn(const QString &text, qint64 low, qint64 high)
 
 } // namespace
 
-bool sameText(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
 QString fullHostPath(const QString &stored, const QString &home)
 {
     QString path = stored;

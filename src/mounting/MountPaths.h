@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "core/TextCompare.h"
 #include "emulator/EmulatorFacts.h"
 
 struct GameSlot;
@@ -102,6 +103,6 @@ QChar cdLetter(const GameSlot &game, int c);
 bool hardDiskDInUse(const GameSlot &game);
 
 // Whether a text equals one of the list names, ignoring letter case.
-bool sameText(const QString &a, const char *b);
+using core::sameText;
 
 } // namespace mounting
