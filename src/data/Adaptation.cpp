@@ -14,15 +14,6 @@ namespace {
 using core::sameText;
 using core::sameTextAny;
 
-bool before073(qint64 vv)
-{
-    return Dialect::generationOf(vv) == Dialect::Generation::Before073;
-}
-bool before074(qint64 vv)
-{
-    return Dialect::generationOf(vv) != Dialect::Generation::V074OrLater;
-}
-
 void keepOr(QString &value, const QStringList &accepted, const char *replacement)
 {
     if (!Dialect::accepts(accepted, value))
@@ -85,14 +76,14 @@ GameSlot SetCPUCurrent(const GameSlot &slot, const EmulatorFacts &facts)
     // A step of 0 would leave the cycle keys without effect; other values, even negative ones,
     // are the user's.
     if (g.cycleup == 0)
-        g.cycleup = before074(facts.vv) ? 500 : 10;
+        g.cycleup = Dialect::before074(facts.vv) ? 500 : 10;
     if (g.cycledown == 0)
         g.cycledown = 20;
 
     if (!sameTextAny(g.CpuCyclType, {"max", "value"}))
         g.CpuCyclType = QStringLiteral("auto");
 
-    keepOr(g.CpuCore, Dialect::cpuCores(facts), before073(facts.vv) ? "normal" : "auto");
+    keepOr(g.CpuCore, Dialect::cpuCores(facts), Dialect::before073(facts.vv) ? "normal" : "auto");
 
     QStringList cpuTypes = Dialect::cpuTypes(facts);
     if (cpuTypes.isEmpty())
@@ -118,7 +109,7 @@ GameSlot SetSoundCurrent(const GameSlot &slot, const EmulatorFacts &facts,
                          const QString &toolboxDrive)
 {
     GameSlot g = slot;
-    const bool older = before074(facts.vv);
+    const bool older = Dialect::before074(facts.vv);
     const qint64 defaultRate = older ? 22050 : 44100;
     const QStringList bases = Dialect::soundBases(facts);
     const QList<qint64> irqs = Dialect::soundIrqs(facts);
@@ -154,19 +145,19 @@ qint64 mixerBlockSizeFor(qint64 stored, const EmulatorFacts &facts)
 {
     if (Dialect::mixerBlockSizes(facts).contains(stored))
         return stored;
-    return before074(facts.vv) ? 2048 : 1024;
+    return Dialect::before074(facts.vv) ? 2048 : 1024;
 }
 
 qint64 mixerPrebufferFor(qint64 stored, const EmulatorFacts &facts)
 {
     if (Dialect::mixerPrebuffer(facts).contains(stored))
         return stored;
-    return before074(facts.vv) ? 10 : 20;
+    return Dialect::before074(facts.vv) ? 10 : 20;
 }
 
 QString soundCardNotice(const GameSlot &slot, const EmulatorFacts &facts)
 {
-    if (!before074(facts.vv) || !sameText(slot.SndCard, QStringLiteral("gb")))
+    if (!Dialect::before074(facts.vv) || !sameText(slot.SndCard, QStringLiteral("gb")))
         return {};
     return QCoreApplication::translate(
         "Soundtexts", "Game Blaster can only be emulated with DOSBox 0.74 and newer.",

@@ -93,6 +93,21 @@ Generation generationOf(qint64 vv)
     }
 }
 
+bool before073(qint64 vv)
+{
+    return generationOf(vv) == Generation::Before073;
+}
+
+bool before074(qint64 vv)
+{
+    return generationOf(vv) != Generation::V074OrLater;
+}
+
+bool before075(qint64 vv)
+{
+    return before074(vv) || vv == 74;
+}
+
 namespace {
 bool plainBefore073(const EmulatorFacts &facts)
 {

@@ -77,7 +77,7 @@ QString mapperfileName(const EmulatorFacts &facts)
 {
     if (sameText(facts.variant, u"Vadi"))
         return QStringLiteral("mapper-SVN-Vadi.map");
-    if (facts.vv == 65 || (facts.vv >= 70 && facts.vv <= 73))
+    if (Dialect::before074(facts.vv))
         return QStringLiteral("mapper.txt");
     if (sameText(facts.buildTag, u"SVN"))
         return QStringLiteral("mapper-SVN.map");

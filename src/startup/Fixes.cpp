@@ -10,6 +10,7 @@
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
 #include "core/TextCompare.h"
+#include "emulator/Dialect.h"
 #include "emulator/EmulatorAdaptation.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
@@ -559,7 +560,7 @@ bool FixMidiMethod()
 bool FixKbdMethod(const EmulatorFacts &facts)
 {
     // The old versions write automatic as no layout anyway.
-    const qint64 replacement = facts.vv == 65 || (facts.vv >= 70 && facts.vv <= 72) ? 0 : 1;
+    const qint64 replacement = Dialect::before073(facts.vv) ? 0 : 1;
     const bool changed = repairSlots(0, App.NumberOfGames, [replacement](GameSlot &g) {
         return g.KbdLayoutlistindex == 3 && assign(g.KbdLayoutlistindex, replacement);
     });

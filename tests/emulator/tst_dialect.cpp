@@ -106,6 +106,34 @@ private Q_SLOTS:
         QVERIFY(Dialect::prefetchNeedsNormalCore(facts));
     }
 
+    // Only the known older releases take the older defaults; an unknown version (0) and any
+    // number between or beyond them count as the newest.
+    void versionGates_data()
+    {
+        QTest::addColumn<qint64>("vv");
+        QTest::addColumn<bool>("before073");
+        QTest::addColumn<bool>("before074");
+        QTest::addColumn<bool>("before075");
+        QTest::newRow("0.65") << qint64(65) << true << true << true;
+        QTest::newRow("0.72") << qint64(72) << true << true << true;
+        QTest::newRow("0.73") << qint64(73) << false << true << true;
+        QTest::newRow("0.74") << qint64(74) << false << false << true;
+        QTest::newRow("0.75") << qint64(75) << false << false << false;
+        QTest::newRow("unknown") << qint64(0) << false << false << false;
+        QTest::newRow("0.66") << qint64(66) << false << false << false;
+    }
+
+    void versionGates()
+    {
+        QFETCH(qint64, vv);
+        QFETCH(bool, before073);
+        QFETCH(bool, before074);
+        QFETCH(bool, before075);
+        QCOMPARE(Dialect::before073(vv), before073);
+        QCOMPARE(Dialect::before074(vv), before074);
+        QCOMPARE(Dialect::before075(vv), before075);
+    }
+
     void olderPlainVersions()
     {
         const EmulatorFacts v072 = emulator(QStringLiteral("DOSBox"), 72);
