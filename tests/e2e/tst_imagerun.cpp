@@ -6,6 +6,7 @@
 
 #include "common/DiskImages.h"
 #include "common/RealDosbox.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/GameSlot.h"
 #include "mounting/DriveCommands.h"
@@ -17,19 +18,10 @@
 
 using namespace mounting;
 
+using mvtest::dosFileText;
+using mvtest::writeFile;
+
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QString readText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-}
 
 struct Run
 {
@@ -89,7 +81,7 @@ struct Run
             return QStringLiteral("no run: ") + result.output;
         if (!mvtest::dosboxComplaints(result.output).isEmpty())
             return QStringLiteral("complaints: ") + result.output;
-        return readText(c + QStringLiteral("/MARKER.TXT"));
+        return dosFileText(c + QStringLiteral("/MARKER.TXT"));
     }
 };
 

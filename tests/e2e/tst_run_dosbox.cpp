@@ -8,6 +8,7 @@
 
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "data/Defaults.h"
@@ -25,6 +26,9 @@
 
 using namespace emulator;
 
+using mvtest::dosFileText;
+using mvtest::writeFile;
+
 namespace {
 
 bool waitForEnd(EmulatorRun *run, int ms = 30000)
@@ -37,26 +41,12 @@ bool waitForEnd(EmulatorRun *run, int ms = 30000)
     return spy.wait(ms) || run->hasEnded();
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
-}
-
-QString readText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-}
-
 // The file DOS wrote, whatever letter case DOSBox gave its name.
 QString readDosFile(const QString &folder, const QString &name)
 {
     for (const QString &entry : QDir(folder).entryList(QDir::Files)) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return readText(QDir(folder).filePath(entry));
+            return dosFileText(QDir(folder).filePath(entry));
     }
     return {};
 }

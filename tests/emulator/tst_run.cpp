@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "common/RecordingSink.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
@@ -26,6 +27,8 @@
 #include "preferences/PreferencesModul.h"
 
 using namespace emulator;
+
+using mvtest::writeFile;
 
 namespace {
 
@@ -60,19 +63,6 @@ bool waitForEnd(EmulatorRun *run, int ms = 15000)
         return true;
     QSignalSpy spy(run, &EmulatorRun::ended);
     return spy.wait(ms) || run->hasEnded();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes, bool executable = false)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(bytes);
-    file.close();
-    if (executable)
-        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-    return true;
 }
 
 QStringList replaced(QStringList list, const QString &placeholder, const QString &value)
