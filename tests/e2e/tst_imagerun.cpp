@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "common/DiskImages.h"
+#include "common/MountFixtures.h"
 #include "common/RealDosbox.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -39,15 +40,8 @@ struct Run
         game.DrivesMntType[1] = 1;
         game.Mntpnt1 = c;
         game.ImgBoot = QStringLiteral("n");
-        in.selGame = 20;
-        in.game = &game;
-        in.standard = &standard;
-        in.list = QLatin1String(UsersList);
-        in.emulator.variant = QStringLiteral("DOSBox");
-        in.emulator.version = QStringLiteral("74");
-        in.toolboxDrive = QStringLiteral("T:");
-        state.AddVolumesvar = true;
-        state.GoingToRunGame = true;
+        mvtest::pointInputsAt(in, game, standard);
+        mvtest::prepareForRun(state);
     }
 
     // Builds the lines, runs them with a batch program that ends the run, returns the marker.

@@ -2,6 +2,7 @@
 // around them: DOS must see every drive, and read a file from each.
 #include <QtTest>
 
+#include "common/MountFixtures.h"
 #include "common/RealDosbox.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -75,16 +76,9 @@ private Q_SLOTS:
         game.Drivelabels[3] = QStringLiteral("BONUS");
 
         MountInputs in;
-        in.selGame = 20;
-        in.game = &game;
-        in.standard = &standard;
-        in.list = QLatin1String(UsersList);
-        in.emulator.variant = QStringLiteral("DOSBox");
-        in.emulator.version = QStringLiteral("74");
-        in.toolboxDrive = QStringLiteral("T:");
+        mvtest::pointInputsAt(in, game, standard);
         MountModul::MountState state;
-        state.AddVolumesvar = true;
-        state.GoingToRunGame = true;
+        mvtest::prepareForRun(state);
         buildMountLines(state, in);
         CheckMntLineStrMethod(state, game);
         QVERIFY2(state.problems.isEmpty(), qPrintable(state.problems.join('\n')));

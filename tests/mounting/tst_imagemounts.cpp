@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include "common/MountFixtures.h"
 #include "common/TestMain.h"
 #include "core/GameSlot.h"
 #include "mounting/BaseDriveC.h"
@@ -31,16 +32,9 @@ struct World
 
     World()
     {
-        in.selGame = 20;
-        in.game = &game;
-        in.standard = &standard;
-        in.list = QLatin1String(UsersList);
-        in.emulator.variant = QStringLiteral("DOSBox");
-        in.emulator.version = QStringLiteral("74");
-        in.toolboxDrive = QStringLiteral("T:");
+        mvtest::pointInputsAt(in, game, standard);
         in.home = kHome;
-        state.AddVolumesvar = true;
-        state.GoingToRunGame = true;
+        mvtest::prepareForRun(state);
         game.ImgBoot = QStringLiteral("n");
     }
     World(const World &) = delete;

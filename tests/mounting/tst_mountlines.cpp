@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include "common/MountFixtures.h"
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/GameSlot.h"
@@ -51,15 +52,10 @@ struct World
 
     World()
     {
-        in.selGame = 20;
-        in.game = &game;
-        in.standard = &standard;
-        in.list = QLatin1String(UsersList);
+        mvtest::pointInputsAt(in, game, standard);
         in.emulator = dosbox074();
-        in.toolboxDrive = QStringLiteral("T:");
         in.home = kHome;
-        state.AddVolumesvar = true;
-        state.GoingToRunGame = true;
+        mvtest::prepareForRun(state);
     }
     World(const World &) = delete;
 
