@@ -8,6 +8,7 @@
 
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
+#include "common/RunWaits.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -27,19 +28,13 @@
 using namespace emulator;
 
 using mvtest::dosFileText;
+using mvtest::waitForEnd;
 using mvtest::writeFile;
 
 namespace {
 
-bool waitForEnd(EmulatorRun *run, int ms = 30000)
-{
-    if (!run)
-        return false;
-    if (run->hasEnded())
-        return true;
-    QSignalSpy spy(run, &EmulatorRun::ended);
-    return spy.wait(ms) || run->hasEnded();
-}
+// A real DOSBox start and exit takes longer than the fake emulator's.
+constexpr int kDosboxRunMs = 30000;
 
 // The file DOS wrote, whatever letter case DOSBox gave its name.
 QString readDosFile(const QString &folder, const QString &name)
@@ -72,7 +67,7 @@ private:
     void verifyGoodEnd(EmulatorRun *run)
     {
         QVERIFY(run);
-        QVERIFY2(waitForEnd(run), qPrintable(run->output()));
+        QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
         QVERIFY2(run->endedWell(), qPrintable(run->output()));
         QVERIFY2(mvtest::dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));
         QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "common/RecordingSink.h"
+#include "common/RunWaits.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -29,6 +30,8 @@
 using namespace emulator;
 
 using mvtest::writeFile;
+
+using mvtest::waitForEnd;
 
 namespace {
 
@@ -53,16 +56,6 @@ Recorded readRecord(const QString &path)
     for (const QJsonValue &v : object.value(QStringLiteral("args")).toArray())
         r.args << v.toString();
     return r;
-}
-
-bool waitForEnd(EmulatorRun *run, int ms = 15000)
-{
-    if (!run)
-        return false;
-    if (run->hasEnded())
-        return true;
-    QSignalSpy spy(run, &EmulatorRun::ended);
-    return spy.wait(ms) || run->hasEnded();
 }
 
 QStringList replaced(QStringList list, const QString &placeholder, const QString &value)
