@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "common/EmulatorFixtures.h"
+#include "common/FactsFixtures.h"
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"

@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-#include "common/EmulatorFixtures.h"
+#include "common/FactsFixtures.h"
 #include "common/TestMain.h"
 #include "emulator/Dialect.h"
 
