@@ -46,10 +46,7 @@ struct Recorded
 Recorded readRecord(const QString &path)
 {
     Recorded r;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return r;
-    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject object = QJsonDocument::fromJson(mvtest::fileBytes(path)).object();
     r.ok = !object.isEmpty();
     r.program = object.value(QStringLiteral("program")).toString();
     r.cwd = object.value(QStringLiteral("cwd")).toString();
