@@ -16,6 +16,20 @@ inline QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The same, with "<missing>" for a file that cannot be read, so that a comparison with an expected
+// content names the fault.
+inline QByteArray fileBytesOrMissing(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The file as UTF-8 text; empty when it cannot be read.
+inline QString fileText(const QString &path)
+{
+    return QString::fromUtf8(fileBytes(path));
+}
+
 // Replaces the file with `bytes`, creating its folder where missing. False when the file could not
 // be written whole.
 inline bool writeFile(const QString &path, const QByteArray &bytes, bool executable = false)
