@@ -29,4 +29,22 @@ inline void prepareForRun(MountModul::MountState &state)
     state.GoingToRunGame = true;
 }
 
+// A build's world: the game, the standard profile and the inputs pointing at them, for a run with
+// `home` as the home folder.
+struct MountWorld
+{
+    GameSlot game;
+    GameSlot standard;
+    mounting::MountInputs in;
+    MountModul::MountState state;
+
+    explicit MountWorld(const QString &home)
+    {
+        pointInputsAt(in, game, standard);
+        in.home = home;
+        prepareForRun(state);
+    }
+    MountWorld(const MountWorld &) = delete;
+};
+
 } // namespace mvtest

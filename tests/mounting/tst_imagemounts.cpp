@@ -23,21 +23,13 @@ namespace {
 
 const QString kHome = QStringLiteral("/home/ann");
 
-struct World
+struct World : mvtest::MountWorld
 {
-    GameSlot game;
-    GameSlot standard;
-    MountInputs in;
-    MountState state;
-
     World()
+        : MountWorld(kHome)
     {
-        mvtest::pointInputsAt(in, game, standard);
-        in.home = kHome;
-        mvtest::prepareForRun(state);
         game.ImgBoot = QStringLiteral("n");
     }
-    World(const World &) = delete;
 
     // Drive `drive` as an image drive holding `names` in /img.
     void images(int drive, const QStringList &names, qint64 fs = 0)

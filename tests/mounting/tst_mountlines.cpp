@@ -43,21 +43,13 @@ EmulatorFacts staging(const QString &year = QStringLiteral("2021"))
 }
 
 // A build's world: the game, the standard profile and the inputs pointing at them.
-struct World
+struct World : mvtest::MountWorld
 {
-    GameSlot game;
-    GameSlot standard;
-    MountInputs in;
-    MountState state;
-
     World()
+        : MountWorld(kHome)
     {
-        mvtest::pointInputsAt(in, game, standard);
         in.emulator = dosbox074();
-        in.home = kHome;
-        mvtest::prepareForRun(state);
     }
-    World(const World &) = delete;
 
     QStringList build()
     {
