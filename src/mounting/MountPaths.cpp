@@ -42,11 +42,17 @@ QString fullHostPath(const QString &stored, const QString &home)
     // An older program version wrote home-relative paths with a slash in front.
     if (path.startsWith(QLatin1String("/~/")))
         path.remove(0, 1);
-    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
-        path = PathForms::expandHome(path, home);
-    if (!path.startsWith(QLatin1Char('/')))
+    return fullCommandPath(path, home);
+}
+
+QString fullCommandPath(const QString &path, const QString &home)
+{
+    QString full = path;
+    if (full == QLatin1String("~") || full.startsWith(QLatin1String("~/")))
+        full = PathForms::expandHome(full, home);
+    if (!full.startsWith(QLatin1Char('/')))
         return {};
-    return QDir::cleanPath(path);
+    return QDir::cleanPath(full);
 }
 
 qint64 folderPathLimit(const EmulatorFacts &emulator)

@@ -27,6 +27,10 @@ enum class PathUse { Folder, Image };
 // (relative, left over from an old colon form).
 QString fullHostPath(const QString &stored, const QString &home = {});
 
+// The same for a path as it is written in a drive command, without the repair of a form an older
+// program version stored.
+QString fullCommandPath(const QString &path, const QString &home = {});
+
 // The stored path as a DOSBox argument: its full path in double quotes, with "%" doubled as the
 // [autoexec] section needs. A path that cannot be given to DOSBox (of no mountable form, holding a
 // double quote or a line break, or too long for the emulator) gives the empty text, and the reason
