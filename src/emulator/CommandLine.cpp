@@ -105,6 +105,16 @@ CommandLine executableForCurrentVariant()
     return SetAusfuehrenDb();
 }
 
+bool isWrapperVariant(const QString &variant)
+{
+    return sameTextAny(variant, {"DOSBoxWrapper", "AppleScriptWrapper"});
+}
+
+QString wrapperDosboxInside()
+{
+    return QStringLiteral("/Contents/Resources/Files/DOSBox.app/Contents/MacOS/DOSBox");
+}
+
 void OpenDbInFndrMethod()
 {
     const QString variant = App.CurrentDOSbName;

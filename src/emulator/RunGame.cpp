@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "emulator/CommandLine.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/Launcher.h"
@@ -136,10 +137,8 @@ EmulatorRun *RunGame()
     const bool commandLineRoute = App.DontWriteConf;
     const EmulatorFacts facts = EmulatorFacts::fromApp();
 
-    if (sameText(App.CurrentDOSbName, QStringLiteral("DOSBoxWrapper"))
-        || sameText(App.CurrentDOSbName, QStringLiteral("AppleScriptWrapper")))
-        App.Dosboxisanappstring
-            = QStringLiteral("/Contents/Resources/Files/DOSBox.app/Contents/MacOS/DOSBox");
+    if (isWrapperVariant(App.CurrentDOSbName))
+        App.Dosboxisanappstring = wrapperDosboxInside();
     CommandLine line = executableForCurrentVariant();
     if (!line.canStart()) {
         MountModul::state().GoingToRunGame = false;
