@@ -15,15 +15,10 @@ namespace data {
 
 namespace {
 
-bool slotExists(qint64 slot)
-{
-    return slot >= 0 && slot < qint64(App.Games.size());
-}
-
 // A slot outside the games is a caller's fault; the defaults say so and write nothing.
 bool checkSlot(qint64 slot, const char *subprogram)
 {
-    if (slotExists(slot))
+    if (hasSlot(slot))
         return true;
     Messages::showMessage(ProgramMessages::errorMessage(ProgramMessages::Failure::OutOfBounds,
                                                         QString::fromLatin1(subprogram)));
@@ -47,7 +42,7 @@ void SetTabStandard(qint64 slot, const EmulatorFacts &facts)
 {
     SetDisplayStandard(slot, facts);
     // The display step has reported a slot outside the games; the others would only repeat it.
-    if (!slotExists(slot))
+    if (!hasSlot(slot))
         return;
     SetDrivesStandard(slot, facts);
     SetDriveCylindersStandard(slot);

@@ -70,7 +70,7 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
                && !boxerTakesCommandLine(App.BoxerVersion[1])) {
         QString folder;
         QString program;
-        if (slot >= 0 && slot < qint64(App.Games.size())) {
+        if (hasSlot(slot)) {
             folder = App.Games[std::size_t(slot)].PathToGameFldr;
             program = App.Games[std::size_t(slot)].GameExefile;
         }

@@ -85,7 +85,7 @@ CommandLine SetDosbox(QStringList *problems)
     if (isWrapperVariant(App.CurrentDOSbName))
         App.Dosboxisanappstring = wrapperDosboxInside();
     CommandLine line = executableForCurrentVariant();
-    if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size())) {
+    if (!hasSlot(App.CurrentSelGame)) {
         Messages::showMessage(ProgramMessages::errorMessage(ProgramMessages::Failure::OutOfBounds,
                                                             QStringLiteral("app.SetDosbox")));
         return line;

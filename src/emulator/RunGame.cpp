@@ -129,7 +129,7 @@ EmulatorRun *RunGame()
     callHook(hooks().removeUsername);
     App.LastMethod = kSubprogram;
     const qint64 g = App.CurrentSelGame;
-    if (g < 0 || g >= qint64(App.Games.size()))
+    if (!hasSlot(g))
         return refuse(
             ProgramMessages::errorMessage(ProgramMessages::Failure::OutOfBounds, kSubprogram));
     GameSlot &game = App.Games[std::size_t(g)];

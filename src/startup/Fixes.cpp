@@ -335,7 +335,7 @@ bool FixScalerMethod()
 
 void ResetCdDriveletterMethod(qint64 s)
 {
-    if (s < 0 || s >= static_cast<qint64>(App.Games.size()))
+    if (!hasSlot(s))
         return;
     slot(s).cddrive = {QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f")};
 }
