@@ -192,6 +192,12 @@ extern AppState App;
 // Gives `App` the state it has right after creation: every scalar empty, False or 0, no game slots.
 void resetApp();
 
+// Whether `slot` is one of the game slots.
+inline bool hasSlot(qint64 slot)
+{
+    return slot >= 0 && slot < static_cast<qint64>(App.Games.size());
+}
+
 // The slot being edited or written, as a reference; the slot must exist.
 inline GameSlot &slotAt(qint64 slot)
 {

@@ -1,10 +1,9 @@
 #include "data/Adaptation.h"
 
-#include <initializer_list>
-
 #include <QCoreApplication>
 
 #include "core/App.h"
+#include "core/TextCompare.h"
 #include "emulator/Dialect.h"
 #include "startup/Adaptations.h"
 
@@ -12,28 +11,8 @@ namespace data {
 
 namespace {
 
-bool before073(qint64 vv)
-{
-    return Dialect::generationOf(vv) == Dialect::Generation::Before073;
-}
-bool before074(qint64 vv)
-{
-    return Dialect::generationOf(vv) != Dialect::Generation::V074OrLater;
-}
-
-bool same(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-bool isOneOf(const QString &value, std::initializer_list<const char *> words)
-{
-    for (const char *word : words) {
-        if (same(value, QString::fromUtf8(word)))
-            return true;
-    }
-    return false;
-}
+using core::sameText;
+using core::sameTextAny;
 
 void keepOr(QString &value, const QStringList &accepted, const char *replacement)
 {
@@ -50,13 +29,13 @@ void keepOr(qint64 &value, const QList<qint64> &accepted, qint64 replacement)
 // Older versions of the program stored the priorities under their German labels.
 QString priorityKeyword(const QString &label)
 {
-    if (same(label, QStringLiteral("Am Höchsten")))
+    if (sameText(label, QStringLiteral("Am Höchsten")))
         return QStringLiteral("highest");
-    if (same(label, QStringLiteral("Höher")))
+    if (sameText(label, QStringLiteral("Höher")))
         return QStringLiteral("higher");
-    if (same(label, QStringLiteral("Niedriger")))
+    if (sameText(label, QStringLiteral("Niedriger")))
         return QStringLiteral("lower");
-    if (same(label, QStringLiteral("Niedrigst")))
+    if (sameText(label, QStringLiteral("Niedrigst")))
         return QStringLiteral("lowest");
     return {};
 }
@@ -66,10 +45,10 @@ QString adaptedPriority(const QString &stored, bool whileActive)
     const QString keyword = priorityKeyword(stored);
     if (!keyword.isEmpty())
         return keyword;
-    if (isOneOf(stored, {"lowest", "lower", "normal", "higher", "highest"}))
+    if (sameTextAny(stored, {"lowest", "lower", "normal", "higher", "highest"}))
         return stored;
     // Pausing is for the background only.
-    if (!whileActive && same(stored, QStringLiteral("pause")))
+    if (!whileActive && sameText(stored, QStringLiteral("pause")))
         return stored;
     return whileActive ? QStringLiteral("higher") : QStringLiteral("normal");
 }
@@ -97,14 +76,14 @@ GameSlot SetCPUCurrent(const GameSlot &slot, const EmulatorFacts &facts)
     // A step of 0 would leave the cycle keys without effect; other values, even negative ones,
     // are the user's.
     if (g.cycleup == 0)
-        g.cycleup = before074(facts.vv) ? 500 : 10;
+        g.cycleup = Dialect::before074(facts.vv) ? 500 : 10;
     if (g.cycledown == 0)
         g.cycledown = 20;
 
-    if (!isOneOf(g.CpuCyclType, {"max", "value"}))
+    if (!sameTextAny(g.CpuCyclType, {"max", "value"}))
         g.CpuCyclType = QStringLiteral("auto");
 
-    keepOr(g.CpuCore, Dialect::cpuCores(facts), before073(facts.vv) ? "normal" : "auto");
+    keepOr(g.CpuCore, Dialect::cpuCores(facts), Dialect::before073(facts.vv) ? "normal" : "auto");
 
     QStringList cpuTypes = Dialect::cpuTypes(facts);
     if (cpuTypes.isEmpty())
@@ -113,7 +92,7 @@ GameSlot SetCPUCurrent(const GameSlot &slot, const EmulatorFacts &facts)
 
     // Plain DOSBox refuses to start with a prefetch CPU on the simple or dynamic core.
     if (Dialect::prefetchNeedsNormalCore(facts) && Dialect::isPrefetchCpuType(g.CpuType)
-        && !isOneOf(g.CpuCore, {"normal", "auto"}))
+        && !sameTextAny(g.CpuCore, {"normal", "auto"}))
         g.CpuCore = QStringLiteral("normal");
 
     g.Priority[0] = adaptedPriority(g.Priority[0], true);
@@ -130,7 +109,7 @@ GameSlot SetSoundCurrent(const GameSlot &slot, const EmulatorFacts &facts,
                          const QString &toolboxDrive)
 {
     GameSlot g = slot;
-    const bool older = before074(facts.vv);
+    const bool older = Dialect::before074(facts.vv);
     const qint64 defaultRate = older ? 22050 : 44100;
     const QStringList bases = Dialect::soundBases(facts);
     const QList<qint64> irqs = Dialect::soundIrqs(facts);
@@ -166,19 +145,19 @@ qint64 mixerBlockSizeFor(qint64 stored, const EmulatorFacts &facts)
 {
     if (Dialect::mixerBlockSizes(facts).contains(stored))
         return stored;
-    return before074(facts.vv) ? 2048 : 1024;
+    return Dialect::before074(facts.vv) ? 2048 : 1024;
 }
 
 qint64 mixerPrebufferFor(qint64 stored, const EmulatorFacts &facts)
 {
     if (Dialect::mixerPrebuffer(facts).contains(stored))
         return stored;
-    return before074(facts.vv) ? 10 : 20;
+    return Dialect::before074(facts.vv) ? 10 : 20;
 }
 
 QString soundCardNotice(const GameSlot &slot, const EmulatorFacts &facts)
 {
-    if (!before074(facts.vv) || !same(slot.SndCard, QStringLiteral("gb")))
+    if (!Dialect::before074(facts.vv) || !sameText(slot.SndCard, QStringLiteral("gb")))
         return {};
     return QCoreApplication::translate(
         "Soundtexts", "Game Blaster can only be emulated with DOSBox 0.74 and newer.",

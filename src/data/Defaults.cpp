@@ -1,7 +1,6 @@
 #include "data/Defaults.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "core/App.h"
 #include "core/Messages.h"
@@ -16,38 +15,10 @@ namespace data {
 
 namespace {
 
-bool vvIn(qint64 vv, std::initializer_list<qint64> versions)
-{
-    for (qint64 version : versions) {
-        if (vv == version)
-            return true;
-    }
-    return false;
-}
-
-// The version gates of the defaults. Each names the versions that still take the older default.
-bool before073(qint64 vv)
-{
-    return vvIn(vv, {65, 70, 71, 72});
-}
-bool before074(qint64 vv)
-{
-    return vvIn(vv, {65, 70, 71, 72, 73});
-}
-bool before075(qint64 vv)
-{
-    return vvIn(vv, {65, 70, 71, 72, 73, 74});
-}
-
-bool slotExists(qint64 slot)
-{
-    return slot >= 0 && slot < qint64(App.Games.size());
-}
-
 // A slot outside the games is a caller's fault; the defaults say so and write nothing.
 bool checkSlot(qint64 slot, const char *subprogram)
 {
-    if (slotExists(slot))
+    if (hasSlot(slot))
         return true;
     Messages::showMessage(ProgramMessages::errorMessage(ProgramMessages::Failure::OutOfBounds,
                                                         QString::fromLatin1(subprogram)));
@@ -71,7 +42,7 @@ void SetTabStandard(qint64 slot, const EmulatorFacts &facts)
 {
     SetDisplayStandard(slot, facts);
     // The display step has reported a slot outside the games; the others would only repeat it.
-    if (!slotExists(slot))
+    if (!hasSlot(slot))
         return;
     SetDrivesStandard(slot, facts);
     SetDriveCylindersStandard(slot);
@@ -99,7 +70,8 @@ void SetDisplayStandard(qint64 slot, const EmulatorFacts &facts)
     g.Fullresolution = QStringLiteral("640x480");
     g.Fensterresolution = QStringLiteral("640x480");
     g.aspect = false;
-    g.machinetype = before073(facts.vv) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
+    g.machinetype
+        = Dialect::before073(facts.vv) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
     App.UseLanguageFile = emulator::UseLanguageFileCurrent(App.PathToLang);
     g.KindOfDisplay.fill(0);
 }
@@ -136,7 +108,8 @@ void SetFreesizeOptions(qint64 slot, const EmulatorFacts &facts)
 
 QString SetFreeSizeDefault(const EmulatorFacts &facts)
 {
-    App.FreeSizeDefault = before073(facts.vv) ? QStringLiteral("105") : QStringLiteral("250");
+    App.FreeSizeDefault
+        = Dialect::before073(facts.vv) ? QStringLiteral("105") : QStringLiteral("250");
     return App.FreeSizeDefault;
 }
 
@@ -169,9 +142,9 @@ void SetCpuStandard(qint64 slot, const EmulatorFacts &facts)
     GameSlot &g = slotAt(slot);
     g.CpuCyclType = QStringLiteral("auto");
     g.CpuType = QStringLiteral("auto");
-    g.cycleup = before074(facts.vv) ? 500 : 10;
+    g.cycleup = Dialect::before074(facts.vv) ? 500 : 10;
     g.cycledown = 20;
-    g.CpuCore = before073(facts.vv) ? QStringLiteral("normal") : QStringLiteral("auto");
+    g.CpuCore = Dialect::before073(facts.vv) ? QStringLiteral("normal") : QStringLiteral("auto");
     g.Priority[0] = QStringLiteral("higher");
     g.Priority[1] = QStringLiteral("normal");
     g.frameskip = 0;
@@ -192,7 +165,8 @@ void SetMemStandard(qint64 slot, const EmulatorFacts &facts)
     GameSlot &g = slotAt(slot);
     g.Memsize = 16;
     g.MemVar.fill(true);
-    g.MemEmsStr = before075(facts.vv) ? QStringLiteral("true") : QStringLiteral("emsboard");
+    g.MemEmsStr
+        = Dialect::before075(facts.vv) ? QStringLiteral("true") : QStringLiteral("emsboard");
     g.UseLoadfix = false;
     g.Loadfix = 64;
 }
@@ -209,7 +183,7 @@ void SetSoundStandard(qint64 slot, const EmulatorFacts &facts)
     g.SndDMA = 1;
     g.SndHDMA = 5;
     g.SndCard = QStringLiteral("sb16");
-    g.gus = before073(facts.vv);
+    g.gus = Dialect::before073(facts.vv);
     g.gusbase = QStringLiteral("240");
     g.gusirq1 = 5;
     g.gusdma1 = 3;
@@ -224,7 +198,7 @@ void SetSoundStandard(qint64 slot, const EmulatorFacts &facts)
     g.MixerLeftCrnt.fill(100);
     g.MixerRightCrnt.fill(100);
 
-    const bool older = before074(facts.vv);
+    const bool older = Dialect::before074(facts.vv);
     const qint64 rate = older ? 22050 : 44100;
     g.pcrate = rate;
     g.tandyrate = rate;
@@ -244,7 +218,7 @@ void SetMixerStandard(qint64 slot, const EmulatorFacts &facts)
     if (!checkSlot(slot, "app.SetMixerStandard"))
         return;
     GameSlot &g = slotAt(slot);
-    const bool older = before074(facts.vv);
+    const bool older = Dialect::before074(facts.vv);
     g.Nosound = false;
     g.MixerRate = older ? 22050 : 44100;
     g.MixerBuffersize = older ? 2048 : 1024;
@@ -258,7 +232,7 @@ void SetMidiStandard(qint64 slot, const EmulatorFacts &facts)
         return;
     GameSlot &g = slotAt(slot);
     g.MidiMpu401 = QStringLiteral("intelligent");
-    g.MidiDevice = HostMidi::standardMidiDevice(before073(facts.vv));
+    g.MidiDevice = HostMidi::standardMidiDevice(Dialect::before073(facts.vv));
     g.MidiConfig.clear();
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <limits>
-#include <type_traits>
 
 namespace data {
 
@@ -40,23 +39,7 @@ public:
     // A value whose kind follows from the member's type: bool, qint64 or QString.
     template<class Access> RecordLine &add(const char *member, Access access, int index = 0)
     {
-        RecordLine line;
-        line.member = member;
-        line.index = index;
-        auto pointer = +access;
-        using Pointer = decltype(pointer);
-        if constexpr (std::is_same_v<Pointer, BoolAccess>) {
-            line.kind = LineKind::Boolean;
-            line.boolean = pointer;
-        } else if constexpr (std::is_same_v<Pointer, IntAccess>) {
-            line.kind = LineKind::Integer;
-            line.integer = pointer;
-        } else {
-            static_assert(std::is_same_v<Pointer, TextAccess>, "unsupported member type");
-            line.kind = LineKind::Text;
-            line.text = pointer;
-        }
-        m_layout.push_back(std::move(line));
+        m_layout.push_back(valueLine(member, access, index));
         return m_layout.back();
     }
 

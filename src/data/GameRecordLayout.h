@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include <QByteArrayView>
@@ -62,6 +63,29 @@ struct RecordLine
 };
 
 using RecordLayout = std::vector<RecordLine>;
+
+// A value line whose kind follows from the type the access reaches: bool, qint64 or QString. The
+// access is a capture-less lambda, turned here into the plain function pointer the line keeps.
+template<class Access> RecordLine valueLine(const char *member, Access access, int index = 0)
+{
+    RecordLine line;
+    line.member = member;
+    line.index = index;
+    auto pointer = +access;
+    using Pointer = decltype(pointer);
+    if constexpr (std::is_same_v<Pointer, BoolAccess>) {
+        line.kind = LineKind::Boolean;
+        line.boolean = pointer;
+    } else if constexpr (std::is_same_v<Pointer, IntAccess>) {
+        line.kind = LineKind::Integer;
+        line.integer = pointer;
+    } else {
+        static_assert(std::is_same_v<Pointer, TextAccess>, "unsupported value type");
+        line.kind = LineKind::Text;
+        line.text = pointer;
+    }
+    return line;
+}
 
 // The sections of a games-list record, each starting with its title line (the head has none).
 const RecordLayout &recordHeadLines();

@@ -1,7 +1,6 @@
 #include "data/PreferencesFile.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "core/App.h"
 #include "core/StartupProgress.h"
@@ -35,23 +34,8 @@ public:
     // A line whose kind follows from the value's type: bool, qint64 or QString.
     template<class Access> void add(const char *member, Access access, int index = 0)
     {
-        RecordLine line;
-        line.member = member;
-        line.index = index;
+        RecordLine line = valueLine(member, access, index);
         line.minRevision = m_minRevision;
-        auto pointer = +access;
-        using Pointer = decltype(pointer);
-        if constexpr (std::is_same_v<Pointer, BoolAccess>) {
-            line.kind = LineKind::Boolean;
-            line.boolean = pointer;
-        } else if constexpr (std::is_same_v<Pointer, IntAccess>) {
-            line.kind = LineKind::Integer;
-            line.integer = pointer;
-        } else {
-            static_assert(std::is_same_v<Pointer, TextAccess>, "unsupported value type");
-            line.kind = LineKind::Text;
-            line.text = pointer;
-        }
         m_layout.push_back(std::move(line));
     }
 

@@ -13,15 +13,6 @@ namespace emulator {
 
 namespace {
 
-bool isOneOf(const QString &text, std::initializer_list<const char *> values)
-{
-    for (const char *value : values) {
-        if (sameText(text, QLatin1String(value)))
-            return true;
-    }
-    return false;
-}
-
 // The executable for a stored path: the path itself when it is an executable file, else the
 // bundle's inside part appended.
 CommandLine executableAt(const QString &stored, const QString &inside)
@@ -65,13 +56,13 @@ QString CommandLine::displayText() const
 CommandLine SetAusfuehrenDb()
 {
     const QString variant = App.CurrentDOSbName;
-    if (isOneOf(variant, {"DOSBox", "DOSBoxWrapper", "AppleScriptWrapper"}))
+    if (sameTextAny(variant, {"DOSBox", "DOSBoxWrapper", "AppleScriptWrapper"}))
         return executableAt(App.PathToDosbox, App.Dosboxisanappstring);
-    if (isOneOf(variant, {"DbLv"}))
+    if (sameText(variant, "DbLv"))
         return executableAt(App.PathToDbLv, App.Dosboxisanappstring);
-    if (isOneOf(variant, {"Dbx", "DbxApp"}))
+    if (sameTextAny(variant, {"Dbx", "DbxApp"}))
         return executableAt(App.PathToDbx, App.Dosboxisanappstring);
-    if (isOneOf(variant, {"DbxExec"}))
+    if (sameText(variant, "DbxExec"))
         return executableAt(App.PathToDbx, QString());
     CommandLine none;
     none.error = PreferencesModul::CantFindDosbText();
@@ -103,32 +94,42 @@ CommandLine SetAusfuehrenVadi()
 CommandLine executableForCurrentVariant()
 {
     const QString variant = App.CurrentDOSbName;
-    if (isOneOf(variant, {"Boxer"}))
+    if (sameText(variant, "Boxer"))
         return SetAusfuehrenBoxer();
-    if (isOneOf(variant, {"DBGL"}))
+    if (sameText(variant, "DBGL"))
         return SetAusfuehrenDBGL();
-    if (isOneOf(variant, {"Vadi"}))
+    if (sameText(variant, "Vadi"))
         return SetAusfuehrenVadi();
-    if (isOneOf(variant, {"Staging"}))
+    if (sameText(variant, "Staging"))
         return SetAusfuehrenStaging();
     return SetAusfuehrenDb();
+}
+
+bool isWrapperVariant(const QString &variant)
+{
+    return sameTextAny(variant, {"DOSBoxWrapper", "AppleScriptWrapper"});
+}
+
+QString wrapperDosboxInside()
+{
+    return QStringLiteral("/Contents/Resources/Files/DOSBox.app/Contents/MacOS/DOSBox");
 }
 
 void OpenDbInFndrMethod()
 {
     const QString variant = App.CurrentDOSbName;
     QString stored = App.PathToDosbox;
-    if (isOneOf(variant, {"Boxer"}))
+    if (sameText(variant, "Boxer"))
         stored = App.PathToBoxer;
-    else if (isOneOf(variant, {"DBGL"}))
+    else if (sameText(variant, "DBGL"))
         stored = App.PathToDbgl;
-    else if (isOneOf(variant, {"Vadi"}))
+    else if (sameText(variant, "Vadi"))
         stored = App.PathToVadi;
-    else if (isOneOf(variant, {"DbLv"}))
+    else if (sameText(variant, "DbLv"))
         stored = App.PathToDbLv;
-    else if (isOneOf(variant, {"Dbx", "DbxApp", "DbxExec"}))
+    else if (sameTextAny(variant, {"Dbx", "DbxApp", "DbxExec"}))
         stored = App.PathToDbx;
-    else if (isOneOf(variant, {"Staging"}))
+    else if (sameText(variant, "Staging"))
         stored = App.PathToStaging;
 
     const QString path = StoredPaths::fullPath(stored);

@@ -45,6 +45,11 @@ CommandLine SetAusfuehrenVadi();
 // The executable step of the chosen variant.
 CommandLine executableForCurrentVariant();
 
+// The front ends that carry plain DOSBox inside their bundle ("DOSBoxWrapper",
+// "AppleScriptWrapper"), and where in the bundle that DOSBox is.
+bool isWrapperVariant(const QString &variant);
+QString wrapperDosboxInside();
+
 // Shows the chosen variant's emulator in the file manager. A missing item shows nothing; one that
 // exists but cannot be read is reported.
 void OpenDbInFndrMethod();

@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include "core/TextCompare.h"
 #include "platform/HostMidi.h"
 #include "platform/HostVideo.h"
 
@@ -9,10 +10,8 @@ namespace Dialect {
 
 namespace {
 
-bool same(const QString &a, const QString &b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+using core::sameText;
+using core::sameTextAny;
 
 // The values plain DOSBox 0.74 lists for its settings (the end-to-end tests hold the real 0.74-3
 // to them).
@@ -57,7 +56,7 @@ const QList<qint64> &offeredBlockSizes()
 
 bool isDOSBoxXIdentifier(const QString &variant)
 {
-    return same(variant, "Dbx") || same(variant, "DbxApp") || same(variant, "DbxExec");
+    return sameTextAny(variant, {"Dbx", "DbxApp", "DbxExec"});
 }
 
 } // namespace
@@ -65,10 +64,10 @@ bool isDOSBoxXIdentifier(const QString &variant)
 Family familyOf(const EmulatorFacts &facts)
 {
     if (isDOSBoxXIdentifier(facts.variant)
-        || (same(facts.variant, "DOSBox") && same(facts.buildTag, "DBox-X")))
+        || (sameText(facts.variant, "DOSBox") && sameText(facts.buildTag, "DBox-X")))
         return Family::DOSBoxX;
-    if (same(facts.variant, "Staging")
-        || (same(facts.variant, "DOSBox") && same(facts.buildTag, "Staging")))
+    if (sameText(facts.variant, "Staging")
+        || (sameText(facts.variant, "DOSBox") && sameText(facts.buildTag, "Staging")))
         return Family::Staging;
     return Family::PlainDOSBox;
 }
@@ -92,6 +91,21 @@ Generation generationOf(qint64 vv)
     default:
         return Generation::V074OrLater;
     }
+}
+
+bool before073(qint64 vv)
+{
+    return generationOf(vv) == Generation::Before073;
+}
+
+bool before074(qint64 vv)
+{
+    return generationOf(vv) != Generation::V074OrLater;
+}
+
+bool before075(qint64 vv)
+{
+    return before074(vv) || vv == 74;
 }
 
 namespace {
@@ -147,7 +161,7 @@ QStringList sbTypes(const EmulatorFacts &facts)
     case Family::DOSBoxX: {
         QStringList values = plainSbTypes();
         // The Vibra model came with the later DOSBox-X builds, not with the older "Dbx" one.
-        if (!same(facts.variant, "Dbx"))
+        if (!sameText(facts.variant, "Dbx"))
             values << "sb16vibra";
         return values;
     }
@@ -240,10 +254,10 @@ bool accepts(const QStringList &values, const QString &value)
 
 bool isCheckedRelease(const EmulatorFacts &facts)
 {
-    return same(facts.variant, "DOSBox") && familyOf(facts) == Family::PlainDOSBox
-        && generationOf(facts.vv) == Generation::V074OrLater && !same(facts.buildTag, "SVN")
-        && !same(facts.buildTag, "sdl2") && !same(facts.buildTag, "Glide")
-        && !same(facts.buildTag, "Ne2k");
+    return sameText(facts.variant, "DOSBox") && familyOf(facts) == Family::PlainDOSBox
+        && generationOf(facts.vv) == Generation::V074OrLater && !sameText(facts.buildTag, "SVN")
+        && !sameText(facts.buildTag, "sdl2") && !sameText(facts.buildTag, "Glide")
+        && !sameText(facts.buildTag, "Ne2k");
 }
 
 namespace {
@@ -412,7 +426,7 @@ bool fits(const ConfKey &k, const QString &value)
     case ConfKey::Form::Word:
         return accepts(k.words, value);
     case ConfKey::Form::Bool:
-        return same(value, "true") || same(value, "false");
+        return sameText(value, "true") || sameText(value, "false");
     case ConfKey::Form::Number: {
         qint64 n = 0;
         if (!isWholeNumber(value, &n))

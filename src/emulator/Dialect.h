@@ -34,6 +34,12 @@ bool usesStagingValueSets(const EmulatorFacts &facts);
 enum class Generation { Before073, V073, V074OrLater };
 Generation generationOf(qint64 vv);
 
+// The version gates the defaults and adaptations are decided by: whether the version is a known
+// release older than 0.73, 0.74 or 0.75. An unknown version counts as the newest, as above.
+bool before073(qint64 vv);
+bool before074(qint64 vv);
+bool before075(qint64 vv);
+
 // [cpu]
 QStringList cpuCores(const EmulatorFacts &facts);
 // Empty when the emulator has no CPU type setting (plain DOSBox before 0.73).

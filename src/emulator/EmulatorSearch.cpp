@@ -6,6 +6,7 @@
 #include "core/App.h"
 #include "core/StartupProgress.h"
 #include "emulator/BoxerCheck.h"
+#include "emulator/CommandLine.h"
 #include "emulator/DbglCheck.h"
 #include "emulator/DbxExecVersion.h"
 #include "emulator/EmulatorHooks.h"
@@ -152,8 +153,7 @@ void findPlainDosbox(const FinderPlan &plan)
 void findWrapper(const char *breadcrumb, const char *name)
 {
     if (runFinder(bundlePlan(breadcrumb, name), App.PathToDosbox))
-        App.Dosboxisanappstring
-            = QStringLiteral("/Contents/Resources/Files/DOSBox.app/Contents/MacOS/DOSBox");
+        App.Dosboxisanappstring = wrapperDosboxInside();
     CheckVersionDbWrapper();
 }
 

@@ -8,6 +8,7 @@
 #include "core/MorvalinthTexts.h"
 #include "emulator/CommandLimit.h"
 #include "emulator/EmulatorRun.h"
+#include "emulator/VersionNumbers.h"
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
@@ -16,11 +17,6 @@
 namespace emulator {
 
 namespace {
-
-bool sameText(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 // Nothing was started: the emulator is not to be brought to the front.
 EmulatorRun *refuse(const QString &text, const QString &detail)
@@ -74,7 +70,7 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
                && !boxerTakesCommandLine(App.BoxerVersion[1])) {
         QString folder;
         QString program;
-        if (slot >= 0 && slot < qint64(App.Games.size())) {
+        if (hasSlot(slot)) {
             folder = App.Games[std::size_t(slot)].PathToGameFldr;
             program = App.Games[std::size_t(slot)].GameExefile;
         }

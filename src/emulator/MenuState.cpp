@@ -17,32 +17,23 @@ QString imgMakeGuiMenuText()
                                        "ImgMakeGuiMenuText");
 }
 
-bool isOneOf(const QString &text, std::initializer_list<const char *> values)
-{
-    for (const char *value : values) {
-        if (sameText(text, QLatin1String(value)))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 QString pathOfVariant(const QString &variant)
 {
-    if (isOneOf(variant, {"DOSBox", "DOSBoxWrapper", "AppleScriptWrapper"}))
+    if (sameTextAny(variant, {"DOSBox", "DOSBoxWrapper", "AppleScriptWrapper"}))
         return App.PathToDosbox;
-    if (isOneOf(variant, {"Boxer"}))
+    if (sameText(variant, "Boxer"))
         return App.PathToBoxer;
-    if (isOneOf(variant, {"DBGL"}))
+    if (sameText(variant, "DBGL"))
         return App.PathToDbgl;
-    if (isOneOf(variant, {"Vadi"}))
+    if (sameText(variant, "Vadi"))
         return App.PathToVadi;
-    if (isOneOf(variant, {"DbLv"}))
+    if (sameText(variant, "DbLv"))
         return App.PathToDbLv;
-    if (isOneOf(variant, {"DbxApp", "DbxExec"}))
+    if (sameTextAny(variant, {"DbxApp", "DbxExec"}))
         return App.PathToDbx;
-    if (isOneOf(variant, {"Staging"}))
+    if (sameText(variant, "Staging"))
         return App.PathToStaging;
     return {};
 }
@@ -55,7 +46,7 @@ void SetDosMenuVarMethod()
     const QStringView placeholder = u"#CurrentDosbName";
     if (!variant.isEmpty()) {
         const QString word
-            = isOneOf(variant, {"DbxApp", "DbxExec"}) ? QStringLiteral("DOSBox-X") : variant;
+            = sameTextAny(variant, {"DbxApp", "DbxExec"}) ? QStringLiteral("DOSBox-X") : variant;
         App.ShowOpenDbInFndrText = ProgramMessages::replacePlaceholder(
             MorvalinthTexts::OpenDbInFinderText(), placeholder, word);
         App.ShowOpenDbInFndrVar = true;
@@ -69,13 +60,13 @@ void SetDosMenuVarMethod()
     bool shown = false;
     if (!variant.isEmpty()) {
         const QString tag = App.DosbMbStr;
-        if (isOneOf(tag, {"MB5", "MB6"})) {
+        if (sameTextAny(tag, {"MB5", "MB6"})) {
             word = tag;
             shown = true;
-        } else if (isOneOf(tag, {"Vadi"})) {
+        } else if (sameText(tag, "Vadi")) {
             word = QStringLiteral("Vadi");
             shown = true;
-        } else if (isOneOf(tag, {"DBox-X"})
+        } else if (sameText(tag, "DBox-X")
                    || variant.left(3).compare(QLatin1String("Dbx"), Qt::CaseInsensitive) == 0) {
             word = QStringLiteral("DOSBox-X");
             shown = true;
@@ -94,20 +85,20 @@ std::array<bool, 4> vgaMenuFlags(const QString &machinetype, const EmulatorFacts
     const bool s3 = prefsVgaType == 1;
     const QString &variant = facts.variant;
     std::array<bool, 4> flags {};
-    if (isOneOf(variant, {"Dbx", "DbxApp", "DbxExec"})) {
+    if (sameTextAny(variant, {"Dbx", "DbxApp", "DbxExec"})) {
         flags[0] = flags[1] = vga && s3;
         flags[2] = cga;
         flags[3] = facts.buildYear() > 2020;
-    } else if (isOneOf(variant, {"Staging"})) {
+    } else if (sameText(variant, "Staging")) {
         const bool newer = leadingInteger(facts.version) > 77;
         flags[0] = flags[1] = vga && s3 && newer;
         flags[2] = cga && newer;
-    } else if (isOneOf(variant, {"DOSBox"}) && isOneOf(facts.buildTag, {"DBox-X", "sdl2"})) {
+    } else if (sameText(variant, "DOSBox") && sameTextAny(facts.buildTag, {"DBox-X", "sdl2"})) {
         flags[0] = flags[1] = vga && s3;
         flags[2] = cga;
-    } else if (isOneOf(variant, {"DOSBox"}) && isOneOf(facts.buildTag, {"Glide"})) {
+    } else if (sameText(variant, "DOSBox") && sameText(facts.buildTag, "Glide")) {
         flags[3] = true;
-    } else if (isOneOf(variant, {"Vadi"})) {
+    } else if (sameText(variant, "Vadi")) {
         flags[0] = flags[1] = vga && s3;
         flags[2] = cga;
     }

@@ -4,6 +4,7 @@
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
 #include "emulator/AuxiliaryRuns.h"
+#include "emulator/CommandLine.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/Launcher.h"
@@ -81,12 +82,10 @@ CommandLine SetDosbox(QStringList *problems)
     SetVV();
     App.LastMethod = QStringLiteral("app.SetDosbox");
     const bool vadi = isVadi();
-    if (sameText(App.CurrentDOSbName, QStringLiteral("DOSBoxWrapper"))
-        || sameText(App.CurrentDOSbName, QStringLiteral("AppleScriptWrapper")))
-        App.Dosboxisanappstring
-            = QStringLiteral("/Contents/Resources/Files/DOSBox.app/Contents/MacOS/DOSBox");
+    if (isWrapperVariant(App.CurrentDOSbName))
+        App.Dosboxisanappstring = wrapperDosboxInside();
     CommandLine line = executableForCurrentVariant();
-    if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size())) {
+    if (!hasSlot(App.CurrentSelGame)) {
         Messages::showMessage(ProgramMessages::errorMessage(ProgramMessages::Failure::OutOfBounds,
                                                             QStringLiteral("app.SetDosbox")));
         return line;

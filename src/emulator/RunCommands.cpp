@@ -4,6 +4,7 @@
 
 #include "core/App.h"
 #include "emulator/Dialect.h"
+#include "emulator/VersionNumbers.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
@@ -16,11 +17,6 @@ namespace emulator {
 namespace {
 
 const QString kCommandSwitch = QStringLiteral("-c");
-
-bool sameText(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "emulator/CommandLine.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/Launcher.h"
@@ -128,7 +129,7 @@ EmulatorRun *RunGame()
     callHook(hooks().removeUsername);
     App.LastMethod = kSubprogram;
     const qint64 g = App.CurrentSelGame;
-    if (g < 0 || g >= qint64(App.Games.size()))
+    if (!hasSlot(g))
         return refuse(
             ProgramMessages::errorMessage(ProgramMessages::Failure::OutOfBounds, kSubprogram));
     GameSlot &game = App.Games[std::size_t(g)];
@@ -136,10 +137,8 @@ EmulatorRun *RunGame()
     const bool commandLineRoute = App.DontWriteConf;
     const EmulatorFacts facts = EmulatorFacts::fromApp();
 
-    if (sameText(App.CurrentDOSbName, QStringLiteral("DOSBoxWrapper"))
-        || sameText(App.CurrentDOSbName, QStringLiteral("AppleScriptWrapper")))
-        App.Dosboxisanappstring
-            = QStringLiteral("/Contents/Resources/Files/DOSBox.app/Contents/MacOS/DOSBox");
+    if (isWrapperVariant(App.CurrentDOSbName))
+        App.Dosboxisanappstring = wrapperDosboxInside();
     CommandLine line = executableForCurrentVariant();
     if (!line.canStart()) {
         MountModul::state().GoingToRunGame = false;

@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/StartupProgress.h"
+#include "emulator/CommandLine.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/InfoPlist.h"
 #include "emulator/NumericVersion.h"
@@ -27,12 +28,6 @@ void takeCopyright(const QStringList &lines)
     const std::optional<QString> copyright = reader.last(kCopyrightKey);
     if (copyright && !copyright->isEmpty())
         App.CopyrString = *copyright;
-}
-
-bool isWrapperVariant(const QString &name)
-{
-    return sameText(name, QStringLiteral("DOSBoxWrapper"))
-        || sameText(name, QStringLiteral("AppleScriptWrapper"));
 }
 
 // The executable inside an accepted DOSBox-X bundle, by build year and the version's first two

@@ -156,14 +156,14 @@ AutoexecBatResult SaveAutoexectoc(const GameSlot &game, const QString &home)
 
 AutoexecBatResult ReadAutoexecfromc()
 {
-    if (App.CurrentSelGame < 0 || App.CurrentSelGame >= static_cast<qint64>(App.Games.size()))
+    if (!hasSlot(App.CurrentSelGame))
         return AutoexecBatResult::NoDriveC;
     return ReadAutoexecfromc(slotAt(App.CurrentSelGame));
 }
 
 AutoexecBatResult SaveAutoexectoc()
 {
-    if (App.CurrentSelGame < 0 || App.CurrentSelGame >= static_cast<qint64>(App.Games.size()))
+    if (!hasSlot(App.CurrentSelGame))
         return AutoexecBatResult::NoDriveC;
     return SaveAutoexectoc(slotAt(App.CurrentSelGame));
 }

@@ -24,7 +24,7 @@ bool RemoveImages(GameSlot &game, qint64 drive)
 
 bool RemoveImages()
 {
-    if (App.CurrentSelGame < 0 || App.CurrentSelGame >= static_cast<qint64>(App.Games.size()))
+    if (!hasSlot(App.CurrentSelGame))
         return false;
     return RemoveImages(slotAt(App.CurrentSelGame), App.Myindex);
 }

@@ -36,22 +36,23 @@ qint64 numberIn(const QString &text, qint64 low, qint64 high)
 
 } // namespace
 
-bool sameText(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
 QString fullHostPath(const QString &stored, const QString &home)
 {
     QString path = stored;
     // An older program version wrote home-relative paths with a slash in front.
     if (path.startsWith(QLatin1String("/~/")))
         path.remove(0, 1);
-    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
-        path = PathForms::expandHome(path, home);
-    if (!path.startsWith(QLatin1Char('/')))
+    return fullCommandPath(path, home);
+}
+
+QString fullCommandPath(const QString &path, const QString &home)
+{
+    QString full = path;
+    if (full == QLatin1String("~") || full.startsWith(QLatin1String("~/")))
+        full = PathForms::expandHome(full, home);
+    if (!full.startsWith(QLatin1Char('/')))
         return {};
-    return QDir::cleanPath(path);
+    return QDir::cleanPath(full);
 }
 
 qint64 folderPathLimit(const EmulatorFacts &emulator)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "core/TextCompare.h"
 #include "emulator/EmulatorFacts.h"
 
 struct GameSlot;
@@ -25,6 +26,10 @@ enum class PathUse { Folder, Image };
 // with doubled and trailing "/" removed. Empty for an empty path and for a path of any other form
 // (relative, left over from an old colon form).
 QString fullHostPath(const QString &stored, const QString &home = {});
+
+// The same for a path as it is written in a drive command, without the repair of a form an older
+// program version stored.
+QString fullCommandPath(const QString &path, const QString &home = {});
 
 // The stored path as a DOSBox argument: its full path in double quotes, with "%" doubled as the
 // [autoexec] section needs. A path that cannot be given to DOSBox (of no mountable form, holding a
@@ -102,6 +107,6 @@ QChar cdLetter(const GameSlot &game, int c);
 bool hardDiskDInUse(const GameSlot &game);
 
 // Whether a text equals one of the list names, ignoring letter case.
-bool sameText(const QString &a, const char *b);
+using core::sameText;
 
 } // namespace mounting

@@ -98,7 +98,7 @@ bool PrepareMountDummy()
     MountModul::MountState &state = MountModul::state();
     state.AddVolumesvar = true;
     state.GoingToRunGame = true;
-    if (App.CurrentSelGame < 0 || App.CurrentSelGame >= static_cast<qint64>(App.Games.size())) {
+    if (!hasSlot(App.CurrentSelGame)) {
         Messages::showMessage(MorvalinthTexts::BoundsFehlermeldungText(),
                               QStringLiteral("Subprogram: 'app.PrepareMountDummy'"));
         return false;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "core/GameSlot.h"
+#include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
 #include "platform/SystemLocations.h"
@@ -88,16 +89,6 @@ MountCommand parseMount(const QString &line)
     return cmd;
 }
 
-QString fullFolder(const QString &folder, const QString &home)
-{
-    QString path = folder;
-    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
-        path = PathForms::expandHome(path, home);
-    if (!path.startsWith(QLatin1Char('/')))
-        return {};
-    return QDir::cleanPath(path);
-}
-
 QString homeOr(const QString &home)
 {
     return QDir::cleanPath(home.isEmpty() ? QDir::homePath() : home);
@@ -108,7 +99,7 @@ QString homeOr(const QString &home)
 QString mountedFolder(const QString &line, const QString &home)
 {
     const MountCommand cmd = parseMount(line);
-    return cmd.valid ? fullFolder(cmd.folder, home) : QString();
+    return cmd.valid ? fullCommandPath(cmd.folder, home) : QString();
 }
 
 QString mountedDrive(const QString &line)

@@ -3,9 +3,14 @@
 #include <QDir>
 #include <QStringList>
 
+#include "core/TextCompare.h"
+
 namespace PathForms {
 
 namespace {
+
+using core::sameText;
+using core::sameTextAny;
 
 QString homeOr(const QString &home)
 {
@@ -13,11 +18,6 @@ QString homeOr(const QString &home)
     while (h.size() > 1 && h.endsWith(QLatin1Char('/')))
         h.chop(1);
     return h;
-}
-
-bool sameName(const QString &a, QStringView b)
-{
-    return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -61,8 +61,7 @@ QString fullPath(const QString &stored, const QString &home, bool volumeRelative
         return expanded;
     const bool rooted = stored.startsWith(QLatin1Char('/'));
     const QString first = stored.section(QLatin1Char('/'), rooted ? 1 : 0, rooted ? 1 : 0);
-    if (sameName(first, u"Users") || sameName(first, u"Volumes")
-        || sameName(first, u"Applications"))
+    if (sameTextAny(first, {u"Users", u"Volumes", u"Applications"}))
         return stored;
     return (rooted ? QStringLiteral("/Volumes") : QStringLiteral("/Volumes/")) + stored;
 }
@@ -81,10 +80,10 @@ QString shortenOwnerHome(const QString &path, const QString &ownerName, const QS
     // before the leading slash.
     const QStringList parts = path.split(QLatin1Char('/'));
     qsizetype restFrom = -1;
-    if (parts.size() >= 3 && sameName(parts[1], u"Users") && sameName(parts[2], ownerName))
+    if (parts.size() >= 3 && sameText(parts[1], u"Users") && sameText(parts[2], ownerName))
         restFrom = 3;
-    else if (parts.size() >= 5 && sameName(parts[1], u"Volumes") && !parts[2].isEmpty()
-             && sameName(parts[3], u"Users") && sameName(parts[4], ownerName))
+    else if (parts.size() >= 5 && sameText(parts[1], u"Volumes") && !parts[2].isEmpty()
+             && sameText(parts[3], u"Users") && sameText(parts[4], ownerName))
         restFrom = 5;
     if (restFrom < 0)
         return path;

@@ -1,20 +1,16 @@
 #include "startup/Adaptations.h"
 
 #include <algorithm>
-#include <initializer_list>
 
+#include "core/TextCompare.h"
 #include "emulator/Dialect.h"
 
 namespace FixesModul {
 
 namespace {
 
-bool isOneOf(const QString &value, std::initializer_list<QStringView> words)
-{
-    return std::any_of(words.begin(), words.end(), [&value](QStringView word) {
-        return value.compare(word, Qt::CaseInsensitive) == 0;
-    });
-}
+using core::sameText;
+using core::sameTextAny;
 
 bool yearIn(const EmulatorFacts &facts, int first, int last)
 {
@@ -36,7 +32,7 @@ bool usesStagingValueSets(const EmulatorFacts &facts)
 
 QString machineTypeFor(const QString &stored, const EmulatorFacts &facts)
 {
-    if (!isDosboxX(facts) && isOneOf(stored, {u"pc9801", u"pc9821", u"pc98", u"amstrad"}))
+    if (!isDosboxX(facts) && sameTextAny(stored, {u"pc9801", u"pc9821", u"pc98", u"amstrad"}))
         return QStringLiteral("svga_s3");
     return stored;
 }
@@ -46,9 +42,9 @@ QString glShaderFor(const QString &stored, const EmulatorFacts &facts)
     if (stored.isEmpty())
         return QStringLiteral("none");
     if (usesStagingValueSets(facts)
-        && isOneOf(stored,
-                   {u"advinterp2x", u"advinterp3x", u"advmame2x", u"advmame3x", u"rgb2x", u"rgb3x",
-                    u"scan2x", u"scan3x", u"tv2x", u"tv3x", u"sharp"}))
+        && sameTextAny(stored,
+                       {u"advinterp2x", u"advinterp3x", u"advmame2x", u"advmame3x", u"rgb2x",
+                        u"rgb3x", u"scan2x", u"scan3x", u"tv2x", u"tv3x", u"sharp"}))
         return QStringLiteral("crt-auto");
     return stored;
 }
@@ -56,21 +52,21 @@ QString glShaderFor(const QString &stored, const EmulatorFacts &facts)
 QString pcSpeakerFor(const QString &stored, const EmulatorFacts &facts)
 {
     if (usesStagingValueSets(facts)) {
-        if (isOneOf(stored, {u"true"}))
+        if (sameText(stored, u"true"))
             return QStringLiteral("discrete");
-        if (isOneOf(stored, {u"false"}))
+        if (sameText(stored, u"false"))
             return QStringLiteral("off");
         return stored;
     }
-    return isOneOf(stored, {u"true", u"discrete", u"impulse"}) ? QStringLiteral("true")
-                                                               : QStringLiteral("false");
+    return sameTextAny(stored, {u"true", u"discrete", u"impulse"}) ? QStringLiteral("true")
+                                                                   : QStringLiteral("false");
 }
 
 MouseSensitivity mouseSensitivityFor(qint64 horizontal, qint64 vertical, const EmulatorFacts &facts)
 {
     constexpr qint64 highest = 1000;
     const bool svn
-        = isOneOf(facts.variant, {u"DOSBox"}) && isOneOf(facts.buildTag, {u"SVN", u"sdl2"});
+        = sameText(facts.variant, u"DOSBox") && sameTextAny(facts.buildTag, {u"SVN", u"sdl2"});
     if (!svn)
         return {std::clamp<qint64>(horizontal, 1, highest), vertical};
     const qint64 lowest = yearIn(facts, 2010, 2018) ? 1 : -highest;
@@ -79,11 +75,11 @@ MouseSensitivity mouseSensitivityFor(qint64 horizontal, qint64 vertical, const E
 
 QString mapperfileName(const EmulatorFacts &facts)
 {
-    if (isOneOf(facts.variant, {u"Vadi"}))
+    if (sameText(facts.variant, u"Vadi"))
         return QStringLiteral("mapper-SVN-Vadi.map");
-    if (facts.vv == 65 || (facts.vv >= 70 && facts.vv <= 73))
+    if (Dialect::before074(facts.vv))
         return QStringLiteral("mapper.txt");
-    if (isOneOf(facts.buildTag, {u"SVN"}))
+    if (sameText(facts.buildTag, u"SVN"))
         return QStringLiteral("mapper-SVN.map");
     return QStringLiteral("mapper-0.%1.map").arg(facts.vv);
 }

@@ -1,7 +1,6 @@
 #include "startup/Fixes.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +9,8 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
+#include "core/TextCompare.h"
+#include "emulator/Dialect.h"
 #include "emulator/EmulatorAdaptation.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
@@ -21,21 +22,8 @@ namespace FixesModul {
 
 namespace {
 
-bool same(const QString &value, QStringView word)
-{
-    return value.compare(word, Qt::CaseInsensitive) == 0;
-}
-
-bool same(const QString &value, QLatin1String word)
-{
-    return value.compare(word, Qt::CaseInsensitive) == 0;
-}
-
-bool isOneOf(const QString &value, std::initializer_list<QStringView> words)
-{
-    return std::any_of(words.begin(), words.end(),
-                       [&value](QStringView word) { return same(value, word); });
-}
+using core::sameText;
+using core::sameTextAny;
 
 template<typename T> bool assign(T &field, const T &value)
 {
@@ -92,7 +80,7 @@ qsizetype findPair(const QStringList &parts, QStringView first,
                    const std::function<bool(const QString &)> &second)
 {
     for (qsizetype i = 1; i < parts.size(); ++i) {
-        if (same(parts[i - 1], first) && second(parts[i]))
+        if (sameText(parts[i - 1], first) && second(parts[i]))
             return i;
     }
     return -1;
@@ -109,7 +97,7 @@ QString mapperFolderFor(const QString &capturesFolder)
 {
     QString folder = capturesFolder;
     const QString file = QStringLiteral("mapper.txt");
-    if (same(folder, file))
+    if (sameText(folder, file))
         folder.clear();
     else if (folder.endsWith(QLatin1Char('/') + file, Qt::CaseInsensitive))
         folder.chop(file.size());
@@ -129,7 +117,7 @@ bool inProgramData(const QString &folder)
 {
     const QStringList parts = components(folder);
     if (std::any_of(parts.begin(), parts.end(),
-                    [](const QString &part) { return same(part, u"Application Support"); }))
+                    [](const QString &part) { return sameText(part, u"Application Support"); }))
         return true;
     return !App.PathToAppSupport.isEmpty()
         && PathForms::isInside(FixDblSlashMethod(PathForms::fullPath(folder)),
@@ -142,7 +130,7 @@ bool inOlderDataFolder(const QString &folder)
                     [](const QString &name) {
                         return std::any_of(std::begin(OlderDataFolders), std::end(OlderDataFolders),
                                            [&name](const char *older) {
-                                               return same(name, QLatin1String(older));
+                                               return sameText(name, QLatin1String(older));
                                            });
                     })
         >= 0;
@@ -209,17 +197,18 @@ bool Fourteen(const ToolboxEntryTexts &texts)
             c |= clear(g.GamePublisher);
         // Drives A: to D:; the further CD-ROM drives never held these leftovers.
         for (std::size_t d = 0; d <= 3; ++d) {
-            if (isOneOf(g.Drivelabels[d], {u"0", u"1"}))
+            if (sameTextAny(g.Drivelabels[d], {u"0", u"1"}))
                 c |= clear(g.Drivelabels[d]);
-            if (isOneOf(g.Drivepathes[d], {u"true", u"false"}))
+            if (sameTextAny(g.Drivepathes[d], {u"true", u"false"}))
                 c |= clear(g.Drivepathes[d]);
         }
-        if (same(g.GameTitle, texts.s3DriverTitle)) {
+        if (sameText(g.GameTitle, texts.s3DriverTitle)) {
             c |= assign(g.GameDescrCount, qint64(texts.s3DriverDescription.size()));
             for (std::size_t line = 0; line < texts.s3DriverDescription.size(); ++line)
                 c |= assign(g.GameDescription[line], texts.s3DriverDescription[line]);
         }
-        if (same(g.GameTitle, texts.soundBlasterTitle) && same(g.GameParamsText[0], u"README.COM"))
+        if (sameText(g.GameTitle, texts.soundBlasterTitle)
+            && sameText(g.GameParamsText[0], u"README.COM"))
             c |= clear(g.GameParamsText[0]);
         return c;
     });
@@ -261,7 +250,7 @@ bool Fourteen(const ToolboxEntryTexts &texts)
 bool fullScreenOfferDue(const EmulatorFacts &facts)
 {
     const QString version = facts.version.trimmed();
-    return state().fix_lion_ask && isOneOf(version, {u"65", u"70", u"71", u"72", u"73", u"74"});
+    return state().fix_lion_ask && sameTextAny(version, {u"65", u"70", u"71", u"72", u"73", u"74"});
 }
 
 int fullScreenOfferRow()
@@ -346,7 +335,7 @@ bool FixScalerMethod()
 
 void ResetCdDriveletterMethod(qint64 s)
 {
-    if (s < 0 || s >= static_cast<qint64>(App.Games.size()))
+    if (!hasSlot(s))
         return;
     slot(s).cddrive = {QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f")};
 }
@@ -371,7 +360,7 @@ bool FixMaxValMethod()
             if (g.MixerRightCrnt[channel] > loudest)
                 c |= assign(g.MixerRightCrnt[channel], loudest);
         }
-        if (same(g.OplEmu, u"old"))
+        if (sameText(g.OplEmu, u"old"))
             c |= assign(g.OplEmu, QStringLiteral("default"));
         return c;
     });
@@ -404,7 +393,7 @@ bool FixCapturesFldr()
         if (!g.ProfilShortname.isEmpty() && inProgramData(folder)) {
             const QStringList parts = folder.split(QLatin1Char('/'));
             const qsizetype at = findPair(parts, u"Configurations", [&g](const QString &name) {
-                return same(name, g.ProfilShortname);
+                return sameText(name, g.ProfilShortname);
             });
             if (at >= 0) {
                 folder = parts.mid(0, at + 1).join(QLatin1Char('/'));
@@ -447,10 +436,10 @@ LanguageFile CheckforLangfileMethod()
 bool CheckPathtoGameMethod(QString &pathtoGame)
 {
     reportStep("FixesModul.CheckPathtoGameMethod");
-    bool changed = same(pathtoGame, u"false") && clear(pathtoGame);
+    bool changed = sameText(pathtoGame, u"false") && clear(pathtoGame);
     changed |= repairSlots(Slots::StandardProfile, Slots::StandardProfile, [](GameSlot &g) {
-        bool c = same(g.PathToGameFldr, u"false") && clear(g.PathToGameFldr);
-        c |= same(g.GameParamsText[0], u"false") && clear(g.GameParamsText[0]);
+        bool c = sameText(g.PathToGameFldr, u"false") && clear(g.PathToGameFldr);
+        c |= sameText(g.GameParamsText[0], u"false") && clear(g.GameParamsText[0]);
         return c;
     });
     return changed;
@@ -544,7 +533,7 @@ bool FixGLShaderMethod()
 bool FixCoreMethod()
 {
     return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
-        return same(g.CpuCore, u"full") && assign(g.CpuCore, QStringLiteral("normal"));
+        return sameText(g.CpuCore, u"full") && assign(g.CpuCore, QStringLiteral("normal"));
     });
 }
 
@@ -555,11 +544,12 @@ bool FixMidiMethod()
     reportStep("FixesModul.FixMidiMethod");
     return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
         bool c = false;
-        if (isOneOf(g.MidiConfig, {u"none", u"uart", u"intelligent", u"coremidi", u"coreaudio"}))
+        if (sameTextAny(g.MidiConfig,
+                        {u"none", u"uart", u"intelligent", u"coremidi", u"coreaudio"}))
             c |= clear(g.MidiConfig);
-        if (same(g.MidiDevice, u"core audio"))
+        if (sameText(g.MidiDevice, u"core audio"))
             c |= assign(g.MidiDevice, QStringLiteral("coreaudio"));
-        else if (same(g.MidiDevice, u"core midi"))
+        else if (sameText(g.MidiDevice, u"core midi"))
             c |= assign(g.MidiDevice, QStringLiteral("coremidi"));
         return c;
     });
@@ -570,7 +560,7 @@ bool FixMidiMethod()
 bool FixKbdMethod(const EmulatorFacts &facts)
 {
     // The old versions write automatic as no layout anyway.
-    const qint64 replacement = facts.vv == 65 || (facts.vv >= 70 && facts.vv <= 72) ? 0 : 1;
+    const qint64 replacement = Dialect::before073(facts.vv) ? 0 : 1;
     const bool changed = repairSlots(0, App.NumberOfGames, [replacement](GameSlot &g) {
         return g.KbdLayoutlistindex == 3 && assign(g.KbdLayoutlistindex, replacement);
     });

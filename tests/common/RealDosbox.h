@@ -1,13 +1,15 @@
 #pragma once
 
-// Runs Debian's real `dosbox` headless for end-to-end tests: dummy SDL drivers, a temporary HOME, and
-// a time limit. Tests judge a run by the files the guest writes and by DOSBox's own complaints.
+// Runs Debian's real `dosbox` headless for end-to-end tests: dummy SDL drivers, a temporary HOME,
+// and a time limit. Tests judge a run by the files the guest writes and by DOSBox's own complaints.
 
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include "common/TestFiles.h"
 
 namespace mvtest {
 
@@ -26,21 +28,23 @@ inline QString realDosbox()
 }
 
 // In CI the emulator must be there; elsewhere its tests are skipped.
-#define MV_REQUIRE_DOSBOX()                                                                       \
-    do {                                                                                          \
-        if (mvtest::realDosbox().isEmpty()) {                                                     \
-            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))                        \
-                QFAIL("dosbox is not installed");                                                 \
-            QSKIP("dosbox is not installed");                                                     \
-        }                                                                                         \
+#define MV_REQUIRE_DOSBOX()                                                                        \
+    do {                                                                                           \
+        if (mvtest::realDosbox().isEmpty()) {                                                      \
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))                         \
+                QFAIL("dosbox is not installed");                                                  \
+            QSKIP("dosbox is not installed");                                                      \
+        }                                                                                          \
     } while (false)
 
 // Lines of DOSBox's output that say it did not take something we gave it.
 inline QStringList dosboxComplaints(const QString &output)
 {
     static const QStringList markers = {QStringLiteral("is not a valid value"),
-                                        QStringLiteral("Illegal"), QStringLiteral("Unknown"),
-                                        QStringLiteral("overflow"), QStringLiteral("not found"),
+                                        QStringLiteral("Illegal"),
+                                        QStringLiteral("Unknown"),
+                                        QStringLiteral("overflow"),
+                                        QStringLiteral("not found"),
                                         QStringLiteral("Exit to error")};
     QStringList found;
     const QStringList lines = output.split(QLatin1Char('\n'));
@@ -55,6 +59,16 @@ inline QStringList dosboxComplaints(const QString &output)
     return found;
 }
 
+// The environment DOSBox runs in without a screen or sound card, with `home` as its HOME.
+inline QProcessEnvironment headlessEnvironment(const QString &home)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SDL_VIDEODRIVER"), QStringLiteral("dummy"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    env.insert(QStringLiteral("HOME"), home);
+    return env;
+}
+
 // Runs `dosbox` with `arguments` in a fresh HOME; kills it after `timeoutMs`.
 inline DosboxRun runDosbox(const QStringList &arguments, const QString &workingDir = {},
                            int timeoutMs = 30000)
@@ -62,11 +76,7 @@ inline DosboxRun runDosbox(const QStringList &arguments, const QString &workingD
     DosboxRun run;
     QTemporaryDir home;
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("SDL_VIDEODRIVER"), QStringLiteral("dummy"));
-    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(headlessEnvironment(home.path()));
     process.setProcessChannelMode(QProcess::MergedChannels);
     if (!workingDir.isEmpty())
         process.setWorkingDirectory(workingDir);
@@ -88,11 +98,8 @@ inline DosboxRun runDosbox(const QStringList &arguments, const QString &workingD
 inline DosboxRun runDosboxConf(const QString &confText, const QString &dir, int timeoutMs = 30000)
 {
     const QString path = QDir(dir).filePath(QStringLiteral("run.conf"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!writeFile(path, confText.toUtf8()))
         return {};
-    file.write(confText.toUtf8());
-    file.close();
     return runDosbox({QStringLiteral("-conf"), path}, dir, timeoutMs);
 }
 

@@ -2,24 +2,15 @@
 
 #include <QtTest>
 
+#include "common/FactsFixtures.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "data/Adaptation.h"
 #include "data/Defaults.h"
 
-namespace {
+using mvtest::emulatorFacts;
 
-EmulatorFacts emulator(const QString &variant, qint64 vv, const QString &tag = {},
-                       const QString &year = QStringLiteral("2019"))
-{
-    EmulatorFacts facts;
-    facts.variant = variant;
-    facts.vv = vv;
-    facts.version = QString::number(vv);
-    facts.buildTag = tag;
-    facts.creationDate = year;
-    return facts;
-}
+namespace {
 
 // A slot with settings every emulator takes, so that a table row changes one value only.
 GameSlot plainSlot()
@@ -154,7 +145,7 @@ void checkRow(Adaptation adapt)
     GameSlot slot = plainSlot();
     f.set(slot, stored);
     const GameSlot before = slot;
-    const GameSlot adapted = adapt(slot, emulator(variant, vv, tag, year));
+    const GameSlot adapted = adapt(slot, emulatorFacts(variant, vv, tag, year));
 
     QTEST(f.get(adapted), "expected");
     QVERIFY(slot == before);
@@ -299,7 +290,7 @@ private Q_SLOTS:
         GameSlot slot = plainSlot();
         slot.CpuCore = core;
         slot.CpuType = type;
-        const GameSlot adapted = data::SetCPUCurrent(slot, emulator(variant, vv));
+        const GameSlot adapted = data::SetCPUCurrent(slot, emulatorFacts(variant, vv));
         QTEST(adapted.CpuCore, "expectedCore");
         QTEST(adapted.CpuType, "expectedType");
     }
@@ -424,7 +415,7 @@ private Q_SLOTS:
         GameSlot slot = plainSlot();
         slot.GusInstalledTo = installedTo;
         slot.Ultradir = QStringLiteral("D:\\GUS");
-        QTEST(data::SetSoundCurrent(slot, emulator("DOSBox", 74)).Ultradir, "expected");
+        QTEST(data::SetSoundCurrent(slot, emulatorFacts("DOSBox", 74)).Ultradir, "expected");
     }
 
     void gameBlasterNotice_data()
@@ -445,7 +436,7 @@ private Q_SLOTS:
         QFETCH(bool, due);
         GameSlot slot = plainSlot();
         slot.SndCard = card;
-        const QString notice = data::soundCardNotice(slot, emulator("DOSBox", vv));
+        const QString notice = data::soundCardNotice(slot, emulatorFacts("DOSBox", vv));
         QCOMPARE(
             notice,
             due ? QStringLiteral("Game Blaster can only be emulated with DOSBox 0.74 and newer.")
@@ -477,7 +468,7 @@ private Q_SLOTS:
         QFETCH(qint64, vv);
         QFETCH(QString, tag);
         QFETCH(QString, year);
-        const EmulatorFacts facts = emulator(variant, vv, tag, year);
+        const EmulatorFacts facts = emulatorFacts(variant, vv, tag, year);
         App.Games.resize(Slots::FirstUserGame + 1);
         GameSlot &stored = App.Games[Slots::FirstUserGame];
         stored = plainSlot();
@@ -513,7 +504,7 @@ private Q_SLOTS:
         QFETCH(qint64, vv);
         QFETCH(QString, tag);
         QFETCH(QString, year);
-        const EmulatorFacts facts = emulator(variant, vv, tag, year);
+        const EmulatorFacts facts = emulatorFacts(variant, vv, tag, year);
         App.Games.resize(Slots::FirstUserGame + 1);
         data::SetTabStandard(Slots::FirstUserGame, facts);
         const GameSlot defaults = App.Games[Slots::FirstUserGame];

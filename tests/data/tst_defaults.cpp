@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/FactsFixtures.h"
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -10,21 +11,11 @@
 #include "data/Defaults.h"
 #include "platform/SerialDevices.h"
 
+using mvtest::emulatorFacts;
+
 namespace {
 
 constexpr qint64 kUserSlot = Slots::FirstUserGame;
-
-EmulatorFacts emulator(const QString &variant, qint64 vv, const QString &tag = {},
-                       const QString &year = QStringLiteral("2019"))
-{
-    EmulatorFacts facts;
-    facts.variant = variant;
-    facts.vv = vv;
-    facts.version = QString::number(vv);
-    facts.buildTag = tag;
-    facts.creationDate = year;
-    return facts;
-}
 
 // A slot someone has used: every value the defaults write differs from its default, and the values
 // they must leave alone are set too.
@@ -217,7 +208,7 @@ private Q_SLOTS:
         makeUsed(slotAt(slot));
         App.Games[slot].Freesize = {};
 
-        data::SetTabStandard(slot, emulator(variant, vv, tag, year));
+        data::SetTabStandard(slot, emulatorFacts(variant, vv, tag, year));
 
         const GameSlot &g = slotAt(slot);
         QTEST(g.machinetype, "machine");
@@ -251,7 +242,7 @@ private Q_SLOTS:
         makeUsed(g);
         const GameSlot used = g;
 
-        data::SetTabStandard(kUserSlot, emulator(QStringLiteral("DOSBox"), 74));
+        data::SetTabStandard(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), 74));
 
         // Drives
         QCOMPARE(g.MntFldrOrFileAsDriveC, qint64(0));
@@ -355,7 +346,7 @@ private Q_SLOTS:
         standard.Drivepathes[3] = QStringLiteral("/media/cdrom");
         standard.Drivelabels[3] = QStringLiteral("DISC");
 
-        data::SetTabStandard(kUserSlot, emulator(QStringLiteral("DOSBox"), 74));
+        data::SetTabStandard(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), 74));
 
         const GameSlot &g = slotAt(kUserSlot);
         QCOMPARE(g.cddrive, standard.cddrive);
@@ -390,7 +381,7 @@ private Q_SLOTS:
             g.Freesize[std::size_t(d)] = stored.at(d);
         g.UseFreesize = {true, false, true};
 
-        data::SetFreesizeOptions(kUserSlot, emulator(QStringLiteral("DOSBox"), vv));
+        data::SetFreesizeOptions(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), vv));
 
         for (int d = 0; d < 3; ++d)
             QCOMPARE(g.Freesize[std::size_t(d)], expected.at(d));
@@ -427,10 +418,10 @@ private Q_SLOTS:
     void languageFileSwitch()
     {
         App.UseLanguageFile = true;
-        data::SetDisplayStandard(kUserSlot, emulator(QStringLiteral("DOSBox"), 74));
+        data::SetDisplayStandard(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), 74));
         QVERIFY(!App.UseLanguageFile);
         App.PathToLang = QStringLiteral("~/german.lang");
-        data::SetDisplayStandard(kUserSlot, emulator(QStringLiteral("DOSBox"), 74));
+        data::SetDisplayStandard(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), 74));
         QVERIFY(App.UseLanguageFile);
     }
 
@@ -488,7 +479,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, drive);
         App.MountToolboxasdrive = drive;
-        data::SetSoundStandard(kUserSlot, emulator(QStringLiteral("DOSBox"), 74));
+        data::SetSoundStandard(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), 74));
         QTEST(slotAt(kUserSlot).Ultradir, "expected");
         QCOMPARE(App.csg, kUserSlot);
     }
@@ -503,7 +494,7 @@ private Q_SLOTS:
         QList<qint64> seen;
         core::setStartProgressRefresh([&seen](qint64 counter) { seen << counter; });
 
-        data::SetTabStandard(Slots::StandardProfile, emulator(QStringLiteral("DOSBox"), 74));
+        data::SetTabStandard(Slots::StandardProfile, emulatorFacts(QStringLiteral("DOSBox"), 74));
 
         QCOMPARE(seen, (QList<qint64> {50, 61, 61, 62, 63, 64, 65, 66, 67, 68}));
         QCOMPARE(App.LastMethod, QStringLiteral("app.SetOtherStandard"));
@@ -514,11 +505,11 @@ private Q_SLOTS:
         mvtest::RecordingSink sink;
         const std::vector<GameSlot> before = App.Games;
 
-        data::SetTabStandard(qint64(App.Games.size()), emulator(QStringLiteral("DOSBox"), 74));
+        data::SetTabStandard(qint64(App.Games.size()), emulatorFacts(QStringLiteral("DOSBox"), 74));
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY(sink.messages.first().endsWith(u"Subprogram: 'app.SetDisplayStandard'"));
 
-        data::SetCpuStandard(-1, emulator(QStringLiteral("DOSBox"), 74));
+        data::SetCpuStandard(-1, emulatorFacts(QStringLiteral("DOSBox"), 74));
         QCOMPARE(sink.messages.size(), 2);
         QVERIFY(sink.messages.last().endsWith(u"Subprogram: 'app.SetCpuStandard'"));
         QVERIFY(App.Games == before);

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include "common/RecordingSink.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/ProgramMessages.h"
@@ -23,6 +24,9 @@ using SaveStatus = data::GamesListSaveResult::Status;
 Q_DECLARE_METATYPE(ReadStatus)
 Q_DECLARE_METATYPE(Problem)
 
+using mvtest::fileBytes;
+using mvtest::putFile;
+
 namespace {
 
 const QString kListName = QStringLiteral("User's Games8.MvGamesX64");
@@ -32,25 +36,9 @@ QString listPath(const QString &name = kListName)
     return data::gamesListFolder() + u'/' + name;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 QByteArray fixture(const char *name)
 {
     return fileBytes(QStringLiteral(MV_TEST_DATA "/") + QLatin1String(name));
-}
-
-void putFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // The state right after start-up has filled the Toolbox programs and included games.

@@ -4,6 +4,7 @@
 
 #include "common/RecordingSink.h"
 #include "common/SettingsFixtures.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
@@ -13,6 +14,9 @@
 #include "startup/Fixes.h"
 
 using data::SettingsFileStatus;
+
+using mvtest::fileBytes;
+using mvtest::putFile;
 
 namespace {
 
@@ -26,19 +30,6 @@ void resetAll()
 } // namespace
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 QByteArray joinLines(const QStringList &lines, const char *end = "\n")
 {
@@ -221,7 +212,7 @@ private Q_SLOTS:
             lines.removeLast();
             lines.removeLast();
         }
-        writeBytes(data::prefs80Path(), lines.join('\n') + '\n');
+        putFile(data::prefs80Path(), lines.join('\n') + '\n');
 
         resetAll();
         QVERIFY(core::CheckSpecialfolders());
@@ -254,7 +245,7 @@ private Q_SLOTS:
         QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
         QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
         lines[19 - 1] = line.toUtf8(); // the minimise line
-        writeBytes(data::prefs80Path(), lines.join('\n'));
+        putFile(data::prefs80Path(), lines.join('\n'));
         App.mvminimize = !expected;
         QCOMPARE(data::ReadPrefs80().status, SettingsFileStatus::Done);
         QCOMPARE(App.mvminimize, expected);
@@ -280,7 +271,7 @@ private Q_SLOTS:
         QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
         QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
         lines[63 - 1] = line.toUtf8();
-        writeBytes(data::prefs80Path(), lines.join('\n'));
+        putFile(data::prefs80Path(), lines.join('\n'));
         QCOMPARE(data::ReadPrefs80().status, SettingsFileStatus::Done);
         QCOMPARE(App.MountToolboxasdrive, expected);
     }
@@ -300,7 +291,7 @@ private Q_SLOTS:
         QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
         QByteArray bytes = fileBytes(data::prefs80Path());
         bytes.replace("\n", end);
-        writeBytes(data::prefs80Path(), bytes);
+        putFile(data::prefs80Path(), bytes);
         resetAll();
         QVERIFY(core::CheckSpecialfolders());
         QVERIFY(data::SetArraySizeMethod());
@@ -336,7 +327,7 @@ private Q_SLOTS:
         mvtest::RecordingSink sink;
         fillPrefs();
         const QStringList before = prefsSnapshot();
-        writeBytes(data::prefs80Path(), content);
+        putFile(data::prefs80Path(), content);
         const data::SettingsFileResult read = data::ReadPrefs80();
         QCOMPARE(int(read.status), status);
         QCOMPARE(prefsSnapshot() != before, changesValues);
@@ -351,7 +342,7 @@ private Q_SLOTS:
         QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
         QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
         const QByteArray cut = lines.mid(0, 30).join('\n'); // up to the main window height
-        writeBytes(data::prefs80Path(), cut);
+        putFile(data::prefs80Path(), cut);
         resetAll();
         QVERIFY(core::CheckSpecialfolders());
         QVERIFY(data::SetArraySizeMethod());
@@ -373,7 +364,7 @@ private Q_SLOTS:
         QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
         QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
         lines[28 - 1] = "wide";
-        writeBytes(data::prefs80Path(), lines.join('\n'));
+        putFile(data::prefs80Path(), lines.join('\n'));
         const QByteArray bytes = fileBytes(data::prefs80Path());
         resetAll();
         QVERIFY(core::CheckSpecialfolders());
@@ -395,7 +386,7 @@ private Q_SLOTS:
     void newerRevisionIsNeverWrittenOver()
     {
         const QByteArray newer("3\nsettings of a newer program\n");
-        writeBytes(data::prefs80Path(), newer);
+        putFile(data::prefs80Path(), newer);
         fillPrefs();
         QCOMPARE(data::ReadPrefs80().status, SettingsFileStatus::NewerRevision);
         QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::NewerRevision);
@@ -439,7 +430,7 @@ private Q_SLOTS:
         QFETCH(int, lineCount);
         const QStringList lines = mvtest::prefs70Lines(revision);
         QCOMPARE(lines.size(), lineCount);
-        writeBytes(data::prefs70Path(), joinLines(lines, "\r"));
+        putFile(data::prefs70Path(), joinLines(lines, "\r"));
         App.DontAskTolbrekDate = true;
         App.TolbrekDate = QStringLiteral("kept");
         const data::SettingsFileResult read = data::ReadPrefs70();
@@ -487,7 +478,7 @@ private Q_SLOTS:
     {
         QStringList lines = mvtest::prefs70Lines(2);
         lines[0] = QStringLiteral("3");
-        writeBytes(data::prefs70Path(), joinLines(lines));
+        putFile(data::prefs70Path(), joinLines(lines));
         QCOMPARE(data::ReadPrefs70().status, SettingsFileStatus::NewerRevision);
         QCOMPARE(App.PathToDosbox, QString());
         QCOMPARE(FixesModul::state().FixNumberofGames, qint64(0));

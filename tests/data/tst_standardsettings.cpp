@@ -4,6 +4,7 @@
 
 #include "common/RecordingSink.h"
 #include "common/SettingsFixtures.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
@@ -13,13 +14,9 @@
 
 using data::SettingsFileStatus;
 
-namespace {
+using mvtest::fileBytes;
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+namespace {
 
 QStringList fileLines(const QString &path)
 {

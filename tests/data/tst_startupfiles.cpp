@@ -4,6 +4,7 @@
 
 #include "common/RecordingSink.h"
 #include "common/SettingsFixtures.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
@@ -18,27 +19,17 @@
 
 using data::SettingsFileStatus;
 
+using mvtest::fileBytes;
+using mvtest::putFile;
+
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 void writeLines(const QString &path, const QStringList &lines)
 {
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += line.toUtf8() + '\n';
-    writeBytes(path, bytes);
+    putFile(path, bytes);
 }
 
 QByteArray fixture(const char *name)
@@ -329,7 +320,7 @@ private Q_SLOTS:
     void newerPreferencesStayUntouched()
     {
         const QByteArray newer("3\n/usr/bin/dosbox\n");
-        writeBytes(data::prefs80Path(), newer);
+        putFile(data::prefs80Path(), newer);
         launch();
         App.PathToDosbox = QStringLiteral("/usr/bin/dosbox");
         const data::PreferencesChoice choice = data::ReadPreferencesPre();
@@ -401,7 +392,7 @@ private Q_SLOTS:
         const QString previous
             = data::gamesListFolder() + QStringLiteral("/User's Games.mv_games_x64");
         const QByteArray content("1\n15\nsome game\n");
-        writeBytes(previous, content);
+        putFile(previous, content);
         const data::GamesListChoice choice = data::ReadGamesPre();
         QCOMPARE(choice.found, qint64(1));
         QVERIFY(choice.previousFormatNotRead);
@@ -421,10 +412,10 @@ private Q_SLOTS:
     {
         mvtest::RecordingSink sink;
         const QByteArray damaged("2\nfifteen\n");
-        writeBytes(gamesList(), damaged);
+        putFile(gamesList(), damaged);
         const QString copy
             = data::gamesListFolder() + QStringLiteral("/User's Games8 Copy.MvGamesX64");
-        writeBytes(copy, fixture("gameslist-two-games.MvGamesX64"));
+        putFile(copy, fixture("gameslist-two-games.MvGamesX64"));
 
         const data::GamesListChoice choice = data::ReadGamesPre();
         QCOMPARE(choice.found, qint64(2));
@@ -446,9 +437,9 @@ private Q_SLOTS:
     {
         mvtest::RecordingSink sink;
         const QByteArray newer("3\n15\n");
-        writeBytes(gamesList(), newer);
-        writeBytes(data::gamesListFolder() + QStringLiteral("/User's Games8 Copy.MvGamesX64"),
-                   fixture("gameslist-two-games.MvGamesX64"));
+        putFile(gamesList(), newer);
+        putFile(data::gamesListFolder() + QStringLiteral("/User's Games8 Copy.MvGamesX64"),
+                fixture("gameslist-two-games.MvGamesX64"));
         const data::GamesListChoice choice = data::ReadGamesPre();
         QCOMPARE(choice.list.status, data::GamesListReadResult::Status::Newer);
         QVERIFY(!choice.restoredFromCopy);

@@ -20,15 +20,6 @@ using namespace emulator;
 
 namespace {
 
-QProcessEnvironment headless(const QString &home)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("SDL_VIDEODRIVER", "dummy");
-    env.insert("SDL_AUDIODRIVER", "dummy");
-    env.insert("HOME", home);
-    return env;
-}
-
 // The real DOSBox chosen the way the program chooses it.
 void chooseRealDosbox()
 {
@@ -69,7 +60,7 @@ private Q_SLOTS:
         CountCDDrivesAddCmd(line);
 
         AuxiliaryRun run;
-        run.setEnvironment(headless(home.path()));
+        run.setEnvironment(mvtest::headlessEnvironment(home.path()));
         QSignalSpy finished(&run, &AuxiliaryRun::finished);
         QSignalSpy failed(&run, &AuxiliaryRun::failed);
         QVERIFY(run.start(line));

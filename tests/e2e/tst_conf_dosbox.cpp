@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "common/RealDosbox.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "emulator/ConfFixtures.h"
@@ -20,6 +21,8 @@
 #include "platform/HostVideo.h"
 
 using namespace emulator;
+
+using mvtest::fileText;
 
 namespace {
 
@@ -45,14 +48,6 @@ QHash<QString, QString> parseConf(const QString &text)
                       line.mid(eq + 1).trimmed());
     }
     return values;
-}
-
-QString readText(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
 }
 
 bool sameValue(const QString &written, const QString &reported)
@@ -238,8 +233,8 @@ void TestConfDosbox::checkWithDosbox(const QString &confPath, const QString &fol
     if (qEnvironmentVariableIsSet("MV_SHOW_DOSBOX"))
         qDebug().noquote() << run.output;
 
-    const QHash<QString, QString> written = parseConf(readText(confPath));
-    const QHash<QString, QString> reported = parseConf(readText(reportPath));
+    const QHash<QString, QString> written = parseConf(fileText(confPath));
+    const QHash<QString, QString> reported = parseConf(fileText(reportPath));
     QVERIFY2(!reported.isEmpty(), qPrintable(run.output));
     for (auto it = written.cbegin(); it != written.cend(); ++it) {
         QVERIFY2(reported.contains(it.key()), qPrintable(it.key() + QStringLiteral(" not read")));

@@ -5,7 +5,9 @@
 #include <QtTest>
 
 #include "common/DiskImages.h"
+#include "common/MountFixtures.h"
 #include "common/RealDosbox.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/GameSlot.h"
 #include "mounting/DriveCommands.h"
@@ -17,19 +19,10 @@
 
 using namespace mounting;
 
+using mvtest::dosFileText;
+using mvtest::writeFile;
+
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QString readText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-}
 
 struct Run
 {
@@ -47,15 +40,8 @@ struct Run
         game.DrivesMntType[1] = 1;
         game.Mntpnt1 = c;
         game.ImgBoot = QStringLiteral("n");
-        in.selGame = 20;
-        in.game = &game;
-        in.standard = &standard;
-        in.list = QLatin1String(UsersList);
-        in.emulator.variant = QStringLiteral("DOSBox");
-        in.emulator.version = QStringLiteral("74");
-        in.toolboxDrive = QStringLiteral("T:");
-        state.AddVolumesvar = true;
-        state.GoingToRunGame = true;
+        mvtest::pointInputsAt(in, game, standard);
+        mvtest::prepareForRun(state);
     }
 
     // Builds the lines, runs them with a batch program that ends the run, returns the marker.
@@ -89,7 +75,7 @@ struct Run
             return QStringLiteral("no run: ") + result.output;
         if (!mvtest::dosboxComplaints(result.output).isEmpty())
             return QStringLiteral("complaints: ") + result.output;
-        return readText(c + QStringLiteral("/MARKER.TXT"));
+        return dosFileText(c + QStringLiteral("/MARKER.TXT"));
     }
 };
 

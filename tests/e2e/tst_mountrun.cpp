@@ -2,7 +2,9 @@
 // around them: DOS must see every drive, and read a file from each.
 #include <QtTest>
 
+#include "common/MountFixtures.h"
 #include "common/RealDosbox.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/GameSlot.h"
 #include "mounting/MountInputs.h"
@@ -12,19 +14,10 @@
 
 using namespace mounting;
 
+using mvtest::dosFileText;
+using mvtest::writeFile;
+
 namespace {
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QString readText(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-}
 
 // The [autoexec] section: the built lines, then a batch program on C: that reports each drive.
 QString configFor(const QStringList &lines)
@@ -83,16 +76,9 @@ private Q_SLOTS:
         game.Drivelabels[3] = QStringLiteral("BONUS");
 
         MountInputs in;
-        in.selGame = 20;
-        in.game = &game;
-        in.standard = &standard;
-        in.list = QLatin1String(UsersList);
-        in.emulator.variant = QStringLiteral("DOSBox");
-        in.emulator.version = QStringLiteral("74");
-        in.toolboxDrive = QStringLiteral("T:");
+        mvtest::pointInputsAt(in, game, standard);
         MountModul::MountState state;
-        state.AddVolumesvar = true;
-        state.GoingToRunGame = true;
+        mvtest::prepareForRun(state);
         buildMountLines(state, in);
         CheckMntLineStrMethod(state, game);
         QVERIFY2(state.problems.isEmpty(), qPrintable(state.problems.join('\n')));
@@ -102,11 +88,11 @@ private Q_SLOTS:
             = mvtest::runDosboxConf(configFor(state.allLines()), dir.path());
         QVERIFY2(run.started && run.finished, qPrintable(run.output));
         QVERIFY2(mvtest::dosboxComplaints(run.output).isEmpty(), qPrintable(run.output));
-        const QString marker = readText(c + QStringLiteral("/MARKER.TXT"));
+        const QString marker = dosFileText(c + QStringLiteral("/MARKER.TXT"));
         QVERIFY2(marker.contains(QLatin1String("floppy-a")), qPrintable(state.lines.join('\n')));
         QVERIFY2(marker.contains(QLatin1String("harddisk-d")), qPrintable(marker));
         QVERIFY2(marker.contains(QLatin1String("cdrom-e")), qPrintable(marker));
-        const QString drives = readText(c + QStringLiteral("/DRIVES.TXT"));
+        const QString drives = dosFileText(c + QStringLiteral("/DRIVES.TXT"));
         QVERIFY2(drives.contains(QLatin1String("MYGAME")), qPrintable(drives));
         QVERIFY2(drives.contains(QLatin1String("CDRom")), qPrintable(drives));
         QVERIFY2(drives.contains(QLatin1String("DISK1")), qPrintable(drives));

@@ -8,6 +8,8 @@
 
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
+#include "common/RunWaits.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "data/Defaults.h"
@@ -25,38 +27,21 @@
 
 using namespace emulator;
 
+using mvtest::dosFileText;
+using mvtest::waitForEnd;
+using mvtest::writeFile;
+
 namespace {
 
-bool waitForEnd(EmulatorRun *run, int ms = 30000)
-{
-    if (!run)
-        return false;
-    if (run->hasEnded())
-        return true;
-    QSignalSpy spy(run, &EmulatorRun::ended);
-    return spy.wait(ms) || run->hasEnded();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
-}
-
-QString readText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
-}
+// A real DOSBox start and exit takes longer than the fake emulator's.
+constexpr int kDosboxRunMs = 30000;
 
 // The file DOS wrote, whatever letter case DOSBox gave its name.
 QString readDosFile(const QString &folder, const QString &name)
 {
     for (const QString &entry : QDir(folder).entryList(QDir::Files)) {
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return readText(QDir(folder).filePath(entry));
+            return dosFileText(QDir(folder).filePath(entry));
     }
     return {};
 }
@@ -82,7 +67,7 @@ private:
     void verifyGoodEnd(EmulatorRun *run)
     {
         QVERIFY(run);
-        QVERIFY2(waitForEnd(run), qPrintable(run->output()));
+        QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
         QVERIFY2(run->endedWell(), qPrintable(run->output()));
         QVERIFY2(mvtest::dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));
         QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));

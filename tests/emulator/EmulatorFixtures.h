@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/TestFiles.h"
 #include "core/App.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/VersionQuery.h"
@@ -34,16 +35,6 @@ inline QByteArray plistText(const PlistEntries &entries)
     }
     text += "</dict>\n</plist>\n";
     return text;
-}
-
-inline bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(bytes);
-    return true;
 }
 
 // Gives the item at `path` the modification date `year`-`month`-`day` `hour`:00 local time.

@@ -31,10 +31,7 @@ QString makeExecutable(const QString &path)
 
 QJsonObject readRecord(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
+    return QJsonDocument::fromJson(mvtest::fileBytes(path)).object();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "common/RecordingSink.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/Messages.h"
@@ -24,6 +25,8 @@ using EnvChange = std::function<void(ConfEnvironment &)>;
 Q_DECLARE_METATYPE(SlotChange)
 Q_DECLARE_METATYPE(EnvChange)
 Q_DECLARE_METATYPE(EmulatorFacts)
+
+using mvtest::fileText;
 
 namespace {
 
@@ -62,14 +65,6 @@ QString valueOf(const QString &text, const QString &name, const QString &key)
             return line.mid(eq + 1);
     }
     return QString();
-}
-
-QString readFile(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.readAll());
 }
 
 } // namespace
@@ -213,7 +208,7 @@ void TestConfWriter::golden()
         QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(text.toUtf8());
     }
-    const QString expected = readFile(path);
+    const QString expected = fileText(path);
     QVERIFY2(!expected.isEmpty(), qPrintable(path));
     QCOMPARE(text, expected);
 }
@@ -1407,7 +1402,7 @@ void TestConfWriter::writesIntoProfileFolder()
     QCOMPARE(App.Configfilename, QStringLiteral("Keen.conf"));
     QCOMPARE(App.csg, qint64(14));
     QVERIFY(!App.WriteConfErr);
-    const QString text = readFile(path);
+    const QString text = fileText(path);
     QVERIFY(text.startsWith(QStringLiteral("#Morvalinth (Game title): Keen\n[sdl]\n")));
     QVERIFY(text.endsWith(QStringLiteral("[autoexec]\n")));
     // The repair of the empty scaler stays with the game.
@@ -1417,7 +1412,7 @@ void TestConfWriter::writesIntoProfileFolder()
     // A second write replaces the file whole.
     App.Games[14].GameTitle = QStringLiteral("Keen 4");
     QVERIFY(WriteConfchr().ok());
-    QVERIFY(readFile(path).startsWith(QStringLiteral("#Morvalinth (Game title): Keen 4\n")));
+    QVERIFY(fileText(path).startsWith(QStringLiteral("#Morvalinth (Game title): Keen 4\n")));
 }
 
 void TestConfWriter::standardProfileIsDOSGame1()
@@ -1430,7 +1425,7 @@ void TestConfWriter::standardProfileIsDOSGame1()
     QVERIFY(WriteConfchr().ok());
     const QString path = root.filePath(QStringLiteral("Configurations/DOSGame1/DOSGame1.conf"));
     QCOMPARE(App.Configfilename, QStringLiteral("DOSGame1.conf"));
-    QVERIFY(readFile(path).startsWith(QStringLiteral("#Morvalinth (Game title): DOSGame1\n")));
+    QVERIFY(fileText(path).startsWith(QStringLiteral("#Morvalinth (Game title): DOSGame1\n")));
     QCOMPARE(App.Games[0].ProfilShortname, QStringLiteral("DOSGame1"));
     QVERIFY(App.Games[0].capturesfldr.endsWith(QStringLiteral("/Configurations/DOSGame1/")));
 }
@@ -1447,7 +1442,7 @@ void TestConfWriter::fallbackAfterFailedWrite()
     QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
     const QString path = root.filePath(QStringLiteral("Configurations/Morvalinth.conf"));
     // No slot-0 step on the fallback: the title stays as stored.
-    QVERIFY(readFile(path).startsWith(QStringLiteral("#Morvalinth (Game title): Standard\n")));
+    QVERIFY(fileText(path).startsWith(QStringLiteral("#Morvalinth (Game title): Standard\n")));
     QVERIFY(!App.WriteConfErr);
 }
 
@@ -1547,14 +1542,14 @@ void TestConfWriter::vadiKeepsTheUsersOwnFile()
     const QString own = setUpVadiWithUsersFile(root.path());
     const QString folder = QFileInfo(own).absolutePath();
     const QString copy = folder + QStringLiteral("/dosbox-SVN-Vadi Copy.conf");
-    QCOMPARE(readFile(own), QLatin1String(kUsersVadiText));
+    QCOMPARE(fileText(own), QLatin1String(kUsersVadiText));
 
     QVERIFY(WriteConfchr().ok());
-    QCOMPARE(readFile(copy), QLatin1String(kUsersVadiText));
-    QVERIFY(readFile(own).startsWith(QStringLiteral("#Morvalinth (")));
+    QCOMPARE(fileText(copy), QLatin1String(kUsersVadiText));
+    QVERIFY(fileText(own).startsWith(QStringLiteral("#Morvalinth (")));
     // The file written by the program is no user's file: the copy stays the user's.
     QVERIFY(WriteConfchr().ok());
-    QCOMPARE(readFile(copy), QLatin1String(kUsersVadiText));
+    QCOMPARE(fileText(copy), QLatin1String(kUsersVadiText));
     QDir(folder).removeRecursively();
 }
 
@@ -1569,7 +1564,7 @@ void TestConfWriter::vadiFileWithoutCopyIsNotReplaced()
     mvtest::RecordingSink sink;
     const ConfWriteResult result = writeConfForRun();
     QCOMPARE(result.status, ConfWriteStatus::Failed);
-    QCOMPARE(readFile(own), QLatin1String(kUsersVadiText));
+    QCOMPARE(fileText(own), QLatin1String(kUsersVadiText));
     // No fallback file: the Vadi build would not read it.
     QVERIFY(!App.WriteConfErr);
     QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("Configurations/Morvalinth.conf"))));
@@ -1613,7 +1608,7 @@ void TestConfWriter::standardProfileTakesTheEmulatorsMapperName()
     const ConfWriteResult result = WriteConfchr();
     QVERIFY2(result.ok(), qPrintable(result.errorText));
     QCOMPARE(App.MapperfileNameStr, name);
-    QVERIFY(valueOf(readFile(result.path), QStringLiteral("sdl"), QStringLiteral("mapperfile"))
+    QVERIFY(valueOf(fileText(result.path), QStringLiteral("sdl"), QStringLiteral("mapperfile"))
                 .endsWith(name));
 }
 
@@ -1656,7 +1651,7 @@ void TestConfWriter::languageFileFollowsTheSwitch()
 
     const ConfWriteResult result = WriteConfchr();
     QVERIFY2(result.ok(), qPrintable(result.errorText));
-    const QStringList lines = sectionLines(readFile(result.path), QStringLiteral("dosbox"));
+    const QStringList lines = sectionLines(fileText(result.path), QStringLiteral("dosbox"));
     if (line.isNull()) {
         for (const QString &written : lines)
             QVERIFY2(!written.contains(QStringLiteral("language=")), qPrintable(written));

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "common/RecordingSink.h"
+#include "common/RunWaits.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "emulator/ConsoleWindow.h"
@@ -22,17 +23,9 @@
 
 using namespace emulator;
 
-namespace {
+using mvtest::waitForEnd;
 
-bool waitForEnd(EmulatorRun *run, int ms = 15000)
-{
-    if (!run)
-        return false;
-    if (run->hasEnded())
-        return true;
-    QSignalSpy spy(run, &EmulatorRun::ended);
-    return spy.wait(ms) || run->hasEnded();
-}
+namespace {
 
 CommandLine fakeLine()
 {

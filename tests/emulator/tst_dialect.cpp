@@ -2,20 +2,13 @@
 
 #include <QtTest>
 
+#include "common/FactsFixtures.h"
 #include "common/TestMain.h"
 #include "emulator/Dialect.h"
 
-namespace {
+using mvtest::emulatorFacts;
 
-EmulatorFacts emulator(const QString &variant, qint64 vv, const QString &tag = {})
-{
-    EmulatorFacts facts;
-    facts.variant = variant;
-    facts.vv = vv;
-    facts.buildTag = tag;
-    facts.creationDate = QStringLiteral("2019");
-    return facts;
-}
+namespace {
 
 QStringList sorted(QStringList values)
 {
@@ -71,7 +64,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, variant);
         QFETCH(QString, tag);
-        QTEST(int(Dialect::familyOf(emulator(variant, 74, tag))), "family");
+        QTEST(int(Dialect::familyOf(emulatorFacts(variant, 74, tag))), "family");
     }
 
     // The checked facts of the real DOSBox 0.74-3; a version that is not known counts as the
@@ -85,7 +78,7 @@ private Q_SLOTS:
     void plain074IsWhatTheRealOneTakes()
     {
         QFETCH(qint64, vv);
-        const EmulatorFacts facts = emulator(QStringLiteral("DOSBox"), vv);
+        const EmulatorFacts facts = emulatorFacts(QStringLiteral("DOSBox"), vv);
         QCOMPARE(sorted(Dialect::cpuCores(facts)), sorted({"auto", "dynamic", "normal", "simple"}));
         QCOMPARE(sorted(Dialect::cpuTypes(facts)),
                  sorted({"auto", "386", "386_slow", "486_slow", "pentium_slow", "386_prefetch"}));
@@ -106,9 +99,37 @@ private Q_SLOTS:
         QVERIFY(Dialect::prefetchNeedsNormalCore(facts));
     }
 
+    // Only the known older releases take the older defaults; an unknown version (0) and any
+    // number between or beyond them count as the newest.
+    void versionGates_data()
+    {
+        QTest::addColumn<qint64>("vv");
+        QTest::addColumn<bool>("before073");
+        QTest::addColumn<bool>("before074");
+        QTest::addColumn<bool>("before075");
+        QTest::newRow("0.65") << qint64(65) << true << true << true;
+        QTest::newRow("0.72") << qint64(72) << true << true << true;
+        QTest::newRow("0.73") << qint64(73) << false << true << true;
+        QTest::newRow("0.74") << qint64(74) << false << false << true;
+        QTest::newRow("0.75") << qint64(75) << false << false << false;
+        QTest::newRow("unknown") << qint64(0) << false << false << false;
+        QTest::newRow("0.66") << qint64(66) << false << false << false;
+    }
+
+    void versionGates()
+    {
+        QFETCH(qint64, vv);
+        QFETCH(bool, before073);
+        QFETCH(bool, before074);
+        QFETCH(bool, before075);
+        QCOMPARE(Dialect::before073(vv), before073);
+        QCOMPARE(Dialect::before074(vv), before074);
+        QCOMPARE(Dialect::before075(vv), before075);
+    }
+
     void olderPlainVersions()
     {
-        const EmulatorFacts v072 = emulator(QStringLiteral("DOSBox"), 72);
+        const EmulatorFacts v072 = emulatorFacts(QStringLiteral("DOSBox"), 72);
         QVERIFY(Dialect::cpuTypes(v072).isEmpty());
         QVERIFY(Dialect::oplEmus(v072).isEmpty());
         QVERIFY(Dialect::accepts(Dialect::cpuCores(v072), QStringLiteral("FULL")));
@@ -117,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(!Dialect::accepts(Dialect::oplModes(v072), QStringLiteral("none")));
         QVERIFY(!Dialect::prefetchNeedsNormalCore(v072));
 
-        const EmulatorFacts v073 = emulator(QStringLiteral("DOSBox"), 73);
+        const EmulatorFacts v073 = emulatorFacts(QStringLiteral("DOSBox"), 73);
         QVERIFY(!Dialect::accepts(Dialect::sbTypes(v073), QStringLiteral("gb")));
         QVERIFY(Dialect::accepts(Dialect::cpuTypes(v073), QStringLiteral("386_prefetch")));
         QVERIFY(Dialect::accepts(Dialect::oplModes(v073), QStringLiteral("none")));
@@ -126,7 +147,7 @@ private Q_SLOTS:
     // The other variants ignore the plain versions' numbers.
     void otherVariantsIgnoreThePlainVersions()
     {
-        const EmulatorFacts x = emulator(QStringLiteral("DbxApp"), 72);
+        const EmulatorFacts x = emulatorFacts(QStringLiteral("DbxApp"), 72);
         QVERIFY(Dialect::accepts(Dialect::cpuCores(x), QStringLiteral("auto")));
         QVERIFY(Dialect::accepts(Dialect::sbTypes(x), QStringLiteral("gb")));
         QVERIFY(Dialect::accepts(Dialect::sbTypes(x), QStringLiteral("sb16vibra")));

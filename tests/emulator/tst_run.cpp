@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include "common/RecordingSink.h"
+#include "common/RunWaits.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
@@ -27,6 +29,10 @@
 
 using namespace emulator;
 
+using mvtest::writeFile;
+
+using mvtest::waitForEnd;
+
 namespace {
 
 struct Recorded
@@ -40,39 +46,13 @@ struct Recorded
 Recorded readRecord(const QString &path)
 {
     Recorded r;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return r;
-    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject object = QJsonDocument::fromJson(mvtest::fileBytes(path)).object();
     r.ok = !object.isEmpty();
     r.program = object.value(QStringLiteral("program")).toString();
     r.cwd = object.value(QStringLiteral("cwd")).toString();
     for (const QJsonValue &v : object.value(QStringLiteral("args")).toArray())
         r.args << v.toString();
     return r;
-}
-
-bool waitForEnd(EmulatorRun *run, int ms = 15000)
-{
-    if (!run)
-        return false;
-    if (run->hasEnded())
-        return true;
-    QSignalSpy spy(run, &EmulatorRun::ended);
-    return spy.wait(ms) || run->hasEnded();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes, bool executable = false)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(bytes);
-    file.close();
-    if (executable)
-        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-    return true;
 }
 
 QStringList replaced(QStringList list, const QString &placeholder, const QString &value)

@@ -5,6 +5,7 @@
 
 #include "EmulatorFixtures.h"
 #include "common/RecordingSink.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
@@ -14,13 +15,9 @@
 
 using namespace emulator;
 
-namespace {
+using mvtest::fileBytesOrMissing;
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+namespace {
 
 const QByteArray userConf = "[sdl]\nfullscreen=true\n";
 const QByteArray ourConf = "#Morvalinth (9.3.8) configuration\n[autoexec]\nhelp\n";
@@ -53,14 +50,14 @@ private Q_SLOTS:
     {
         mvtest::writeFile(vadiConfigFile(), userConf);
         QVERIFY(VadiCopyOrigConfMethod());
-        QCOMPARE(contents(vadiConfigBackup()), userConf);
+        QCOMPARE(fileBytesOrMissing(vadiConfigBackup()), userConf);
         // The program writes its run into the file, then quits.
         mvtest::writeFile(vadiConfigFile(), ourConf);
         QVERIFY(VadiCopyOrigConfMethod()); // our own file is not kept
-        QCOMPARE(contents(vadiConfigBackup()), userConf);
+        QCOMPARE(fileBytesOrMissing(vadiConfigBackup()), userConf);
         QVERIFY(VadiRescueOrigConfMethod());
-        QCOMPARE(contents(vadiConfigFile()), userConf);
-        QCOMPARE(contents(vadiConfigBackup()), userConf); // the backup stays
+        QCOMPARE(fileBytesOrMissing(vadiConfigFile()), userConf);
+        QCOMPARE(fileBytesOrMissing(vadiConfigBackup()), userConf); // the backup stays
     }
 
     void markerInLowerCaseCounts()
@@ -75,14 +72,14 @@ private Q_SLOTS:
         mvtest::writeFile(vadiConfigBackup(), "old");
         mvtest::writeFile(vadiConfigFile(), userConf);
         QVERIFY(VadiCopyOrigConfMethod());
-        QCOMPARE(contents(vadiConfigBackup()), userConf);
+        QCOMPARE(fileBytesOrMissing(vadiConfigBackup()), userConf);
     }
 
     void backupWithoutFileIsPutBack()
     {
         mvtest::writeFile(vadiConfigBackup(), userConf);
         QVERIFY(VadiRescueOrigConfMethod());
-        QCOMPARE(contents(vadiConfigFile()), userConf);
+        QCOMPARE(fileBytesOrMissing(vadiConfigFile()), userConf);
     }
 
     void fileTheUserWroteSinceIsNeverReplaced()
@@ -90,7 +87,7 @@ private Q_SLOTS:
         mvtest::writeFile(vadiConfigBackup(), "stale");
         mvtest::writeFile(vadiConfigFile(), userConf);
         QVERIFY(VadiRescueOrigConfMethod());
-        QCOMPARE(contents(vadiConfigFile()), userConf);
+        QCOMPARE(fileBytesOrMissing(vadiConfigFile()), userConf);
     }
 
     void failedWriteIsReported()
@@ -101,7 +98,7 @@ private Q_SLOTS:
         QDir().mkpath(vadiConfigBackup());
         QVERIFY(!VadiCopyOrigConfMethod());
         QCOMPARE(sink.messages.size(), 1);
-        QCOMPARE(contents(vadiConfigFile()), userConf);
+        QCOMPARE(fileBytesOrMissing(vadiConfigFile()), userConf);
     }
 
     void showFolder()

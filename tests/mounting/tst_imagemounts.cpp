@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include "common/MountFixtures.h"
 #include "common/TestMain.h"
 #include "core/GameSlot.h"
 #include "mounting/BaseDriveC.h"
@@ -22,28 +23,13 @@ namespace {
 
 const QString kHome = QStringLiteral("/home/ann");
 
-struct World
+struct World : mvtest::MountWorld
 {
-    GameSlot game;
-    GameSlot standard;
-    MountInputs in;
-    MountState state;
-
     World()
+        : MountWorld(kHome)
     {
-        in.selGame = 20;
-        in.game = &game;
-        in.standard = &standard;
-        in.list = QLatin1String(UsersList);
-        in.emulator.variant = QStringLiteral("DOSBox");
-        in.emulator.version = QStringLiteral("74");
-        in.toolboxDrive = QStringLiteral("T:");
-        in.home = kHome;
-        state.AddVolumesvar = true;
-        state.GoingToRunGame = true;
         game.ImgBoot = QStringLiteral("n");
     }
-    World(const World &) = delete;
 
     // Drive `drive` as an image drive holding `names` in /img.
     void images(int drive, const QStringList &names, qint64 fs = 0)

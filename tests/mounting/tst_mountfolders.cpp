@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "common/RecordingSink.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/GameSlot.h"
@@ -17,18 +18,14 @@
 
 using namespace mounting;
 
+using mvtest::fileBytesOrMissing;
+
 namespace {
 
 bool makeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 } // namespace
@@ -335,7 +332,7 @@ private Q_SLOTS:
         game.Autoexec[30] = QStringLiteral("MAZE.EXE");
         QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Done);
         const QString file = dir.filePath(QStringLiteral("autoexec.bat"));
-        QCOMPARE(readFile(file), QByteArray("@echo off\r\ncd MAZE\r\nMAZE.EXE\r\n"));
+        QCOMPARE(fileBytesOrMissing(file), QByteArray("@echo off\r\ncd MAZE\r\nMAZE.EXE\r\n"));
         QVERIFY(sink.questions.isEmpty());
 
         // Replacing asks; keeping the file leaves it as it was.
@@ -343,10 +340,10 @@ private Q_SLOTS:
         sink.answers = {1};
         QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Cancelled);
         QCOMPARE(sink.questions.size(), 1);
-        QCOMPARE(readFile(file), QByteArray("@echo off\r\ncd MAZE\r\nMAZE.EXE\r\n"));
+        QCOMPARE(fileBytesOrMissing(file), QByteArray("@echo off\r\ncd MAZE\r\nMAZE.EXE\r\n"));
         sink.answers = {0};
         QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Done);
-        QCOMPARE(readFile(file), QByteArray("echo new\r\ncd MAZE\r\nMAZE.EXE\r\n"));
+        QCOMPARE(fileBytesOrMissing(file), QByteArray("echo new\r\ncd MAZE\r\nMAZE.EXE\r\n"));
 
         // The import reads back what the export wrote, without the gaps.
         GameSlot back;
@@ -369,7 +366,7 @@ private Q_SLOTS:
         game.Autoexec[0] = QStringLiteral("new");
         sink.answers = {0};
         QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Done);
-        QCOMPARE(readFile(upper), QByteArray("new\r\n"));
+        QCOMPARE(fileBytesOrMissing(upper), QByteArray("new\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"AUTOEXEC.BAT"});
     }
 

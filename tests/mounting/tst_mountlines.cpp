@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include "common/MountFixtures.h"
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/GameSlot.h"
@@ -42,26 +43,13 @@ EmulatorFacts staging(const QString &year = QStringLiteral("2021"))
 }
 
 // A build's world: the game, the standard profile and the inputs pointing at them.
-struct World
+struct World : mvtest::MountWorld
 {
-    GameSlot game;
-    GameSlot standard;
-    MountInputs in;
-    MountState state;
-
     World()
+        : MountWorld(kHome)
     {
-        in.selGame = 20;
-        in.game = &game;
-        in.standard = &standard;
-        in.list = QLatin1String(UsersList);
         in.emulator = dosbox074();
-        in.toolboxDrive = QStringLiteral("T:");
-        in.home = kHome;
-        state.AddVolumesvar = true;
-        state.GoingToRunGame = true;
     }
-    World(const World &) = delete;
 
     QStringList build()
     {

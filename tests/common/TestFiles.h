@@ -1,0 +1,57 @@
+#pragma once
+
+// Reading and writing the files a test sets up or checks.
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+namespace mvtest {
+
+// The whole file; empty when it cannot be read.
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The same, with "<missing>" for a file that cannot be read, so that a comparison with an expected
+// content names the fault.
+inline QByteArray fileBytesOrMissing(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The file as UTF-8 text; empty when it cannot be read.
+inline QString fileText(const QString &path)
+{
+    return QString::fromUtf8(fileBytes(path));
+}
+
+// Replaces the file with `bytes`, creating its folder where missing. False when the file could not
+// be written whole.
+inline bool writeFile(const QString &path, const QByteArray &bytes, bool executable = false)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    return !executable || file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+}
+
+// The same for a fixture the test cannot go on without: a failed write fails the test.
+inline void putFile(const QString &path, const QByteArray &bytes)
+{
+    QVERIFY2(writeFile(path, bytes), qPrintable(path));
+}
+
+// A text file a DOS program wrote, in its 8-bit characters; empty when it cannot be read.
+inline QString dosFileText(const QString &path)
+{
+    return QString::fromLatin1(fileBytes(path));
+}
+
+} // namespace mvtest
