@@ -489,8 +489,8 @@ bool knowsShellCommand(const EmulatorFacts &facts, ShellCommand command)
     case ShellCommand::MountZ:
     case ShellCommand::Date:
         // Only the development builds and the newer emulators have them.
-        return familyOf(facts) != Family::PlainDOSBox || same(facts.buildTag, "SVN")
-            || same(facts.buildTag, "sdl2");
+        return familyOf(facts) != Family::PlainDOSBox || sameText(facts.buildTag, "SVN")
+            || sameText(facts.buildTag, "sdl2");
     }
     return false;
 }
@@ -513,7 +513,7 @@ bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const 
         = {113, 667, 668, 790, 848, 849, 859, 860, 861, 863, 865, 867, 991, 57781, 58335, 59234};
     if (missing.contains(page) || (page >= 30000 && page <= 30099))
         return false;
-    return !(same(layout.trimmed(), "ml") && page == 858);
+    return !(sameText(layout.trimmed(), "ml") && page == 858);
 }
 
 qsizetype commandLineCommandLimit(const EmulatorFacts &facts)

@@ -15,6 +15,7 @@
 #include <QtEndian>
 
 #include "common/DiskImages.h"
+#include "common/TestFiles.h"
 #include "core/App.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
@@ -49,18 +50,9 @@ struct LibraryGame
 
 namespace library {
 
-inline bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && file.write(bytes) == bytes.size();
-}
-
 inline QByteArray readFile(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return fileBytes(path);
 }
 
 // The file DOS wrote, whatever letter case DOSBox gave its name.
