@@ -8,6 +8,7 @@
 
 #include "emulator/ConfigSections.h"
 #include "emulator/Dialect.h"
+#include "emulator/RunCommands.h"
 #include "mounting/DosShortNames.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
@@ -405,10 +406,11 @@ void writeAutoexecBody(Context &c)
             if (!secureMode.isEmpty())
                 s.tail << secureMode;
             if (c.flags.GoingToRunGame && !g.GameExefile.isEmpty()) {
-                QString start = QStringLiteral("call ") + g.GameExefile;
+                // The line is a batch line: "%" is doubled, as on the command-line route.
+                QString start = QStringLiteral("call ") + dosText(g.GameExefile);
                 for (std::size_t j = 0; j < GameSlot::kStartParams; ++j) {
                     if (g.GameParamsUse[j] && !g.GameParamsText[j].isEmpty())
-                        start += QLatin1Char(' ') + g.GameParamsText[j];
+                        start += QLatin1Char(' ') + dosText(g.GameParamsText[j]);
                 }
                 s.tail << start;
                 started = true;

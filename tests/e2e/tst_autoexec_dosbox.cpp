@@ -89,7 +89,7 @@ GameSlot questGame(const QString &folder)
     s.GameExefile = QStringLiteral("QUEST.BAT");
     s.GameParamsUse.fill(true);
     s.GameParamsText = {QStringLiteral("one"),  QStringLiteral("two"),  QStringLiteral("three"),
-                        QStringLiteral("four"), QStringLiteral("five"), QStringLiteral("six")};
+                        QStringLiteral("four"), QStringLiteral("five"), QStringLiteral("100%")};
     s.RunAutoexec = true;
     s.Autoexec[0] = QStringLiteral("echo own> c:\\OWN.TXT");
     s.KbdLayoutlistindex = 2;
@@ -195,13 +195,13 @@ void TestAutoexecDosbox::listedGameRun()
     QVERIFY2(conf.contains(QStringLiteral("\n[autoexec]\nmount c \"") + games
                            + QStringLiteral("\"\nC:\nmixer master 80 \nkeyb gr 850\ncd QUEST\n"
                                             "echo own> c:\\OWN.TXT\n"
-                                            "call QUEST.BAT one two three four five six\n"
+                                            "call QUEST.BAT one two three four five 100%%\n"
                                             "call exit\n")),
              qPrintable(conf));
     QVERIFY(conf.endsWith(QStringLiteral("call exit\n")));
 
     const QString params = readText(games + QStringLiteral("/PARAMS.TXT"));
-    QVERIFY2(params.startsWith(QStringLiteral("one two three four five six\r\n")),
+    QVERIFY2(params.startsWith(QStringLiteral("one two three four five 100%\r\n")),
              qPrintable(params));
     QVERIFY2(params.contains(QStringLiteral("own-lines-first")), qPrintable(params));
     const QString keyb = readText(games + QStringLiteral("/KEYB.TXT"));
@@ -255,7 +255,7 @@ void TestAutoexecDosbox::gameInLongNamedFolders()
     QCOMPARE(readText(collection + QStringLiteral("/WHERE.TXT")).trimmed(),
              QStringLiteral("C:\\") + parent + QLatin1Char('\\') + child);
     QVERIFY(readText(collection + QStringLiteral("/PARAMS.TXT"))
-                .startsWith(QStringLiteral("one two three four five six")));
+                .startsWith(QStringLiteral("one two three four five 100%")));
 }
 
 // A section longer than DOSBox's AUTOEXEC.BAT holds runs through the batch file beside the

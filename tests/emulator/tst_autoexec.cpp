@@ -621,6 +621,12 @@ void TestAutoexec::lines_data()
         s.GameParamsText
             = {QStringLiteral("-a"), QStringLiteral("-c"), QStringLiteral("-b"), {}, {}, {}};
     }) << mounts + QStringList {"cd QUEST", "call GAME.EXE -a -b", "call exit"};
+    // DOSBox expands "%" in batch lines: a single one would be lost.
+    QTest::newRow("percent in program and parameter") << release << game([](GameSlot &s) {
+        s.GameExefile = QStringLiteral("G%1.EXE");
+        s.GameParamsUse = {true, false, false, false, false, false};
+        s.GameParamsText[0] = QStringLiteral("50%");
+    }) << mounts + QStringList {"cd QUEST", "call G%%1.EXE 50%%", "call exit"};
     QTest::newRow("used parameter without text") << release << game([](GameSlot &s) {
         s.GameExefile = QStringLiteral("GAME.EXE");
         s.GameParamsUse = {true, true, false, false, false, false};
