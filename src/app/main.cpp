@@ -5,6 +5,7 @@
 #include "core/MessageDialog.h"
 #include "core/Messages.h"
 #include "core/StartupSequence.h"
+#include "emulator/ConsoleWindow.h"
 #include "platform/SpecialFolders.h"
 
 int main(int argc, char *argv[])
@@ -19,6 +20,8 @@ int main(int argc, char *argv[])
     Messages::installSink(&messages);
 
     core::installProgramHooks();
+    // From here on every run asked to show the console opens it.
+    ConsoleWndw::followRuns();
     if (!core::RunStartupSequence().foldersReady) {
         Messages::showMessage(
             QApplication::translate("Startup", "Morvalinth cannot create its data folder."),
