@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 #include "emulator/Dialect.h"
 #include "emulator/RunCommands.h"
@@ -49,9 +50,16 @@ QString commandsConfText(const QStringList &commands, bool secureMode)
     return text;
 }
 
-QString commandsConfPath()
+QString commandsConfPath(const QStringList &inUse)
 {
-    return QDir(configurationsFolder()).filePath(QStringLiteral("Morvalinth-commands.conf"));
+    const QDir folder(configurationsFolder());
+    QSet<QString> taken;
+    for (const QString &path : inUse)
+        taken.insert(QFileInfo(path).absoluteFilePath());
+    QString path = folder.filePath(QStringLiteral("Morvalinth-commands.conf"));
+    for (int n = 2; taken.contains(QFileInfo(path).absoluteFilePath()); ++n)
+        path = folder.filePath(QStringLiteral("Morvalinth-commands-%1.conf").arg(n));
+    return path;
 }
 
 CommandFit fitCommandCount(CommandLine &line, const EmulatorFacts &facts, const QString &path)

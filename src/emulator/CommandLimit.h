@@ -17,8 +17,11 @@ namespace emulator {
 // every later one.
 QString commandsConfText(const QStringList &commands, bool secureMode);
 
-// The file such a configuration is written to.
-QString commandsConfPath();
+// The file such a configuration is written to: the first of "Morvalinth-commands.conf",
+// "Morvalinth-commands-2.conf", ... that is none of `inUse` (the files of runs still going: one
+// that is still starting may not have read its file yet). Files of runs that have ended are
+// written over, so there are never more of them than runs at once.
+QString commandsConfPath(const QStringList &inUse = {});
 
 struct CommandFit
 {

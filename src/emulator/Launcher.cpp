@@ -26,6 +26,20 @@ EmulatorRun *refuse(const QString &text, const QString &detail)
     return nullptr;
 }
 
+// The configuration files the runs still going were started with.
+QStringList confsInUse()
+{
+    QStringList files;
+    for (const EmulatorRun *run : Runs::instance().running()) {
+        const QStringList &arguments = run->commandLine().arguments;
+        for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+            if (arguments.at(i) == QLatin1String("-conf"))
+                files << arguments.at(i + 1);
+        }
+    }
+    return files;
+}
+
 } // namespace
 
 bool boxerTakesCommandLine(const QString &boxerVersion)
@@ -82,7 +96,8 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
         }
         line.arguments = QStringList {path};
     } else {
-        const CommandFit fit = fitCommandCount(line, EmulatorFacts::fromApp());
+        const CommandFit fit
+            = fitCommandCount(line, EmulatorFacts::fromApp(), commandsConfPath(confsInUse()));
         if (!fit.ok) {
             return refuse(QCoreApplication::translate(
                               "Launcher",

@@ -947,6 +947,51 @@ private Q_SLOTS:
         QCOMPARE(f.args, fits.arguments);
     }
 
+    // A run that is still going keeps its commands file: the next one writes its own, and only
+    // the file of a run that has ended is written over.
+    void overlappingRunsKeepTheirCommandsFiles()
+    {
+        const auto commandsRun = [](const QString &word) {
+            CommandLine line = executableForCurrentVariant();
+            QStringList commands;
+            for (int i = 1; i <= 12; ++i)
+                commands << QStringLiteral("echo %1 %2").arg(word).arg(i);
+            addCommands(line, commands);
+            return startRun(line, 0);
+        };
+        const auto commandsFile = [](const EmulatorRun *run) {
+            const QStringList &arguments = run->commandLine().arguments;
+            const qsizetype at = arguments.indexOf(QStringLiteral("-conf"));
+            return at < 0 ? QString() : arguments.value(at + 1);
+        };
+        const auto fileText
+            = [](const QString &path) { return QString::fromUtf8(mvtest::fileBytes(path)); };
+
+        qputenv("MV_FAKE_SLEEP_MS", "30000");
+        QPointer<EmulatorRun> first = commandsRun(QStringLiteral("first"));
+        QVERIFY(first);
+        QPointer<EmulatorRun> second = commandsRun(QStringLiteral("second"));
+        QVERIFY(second);
+        const QString firstFile = commandsFile(first);
+        const QString secondFile = commandsFile(second);
+        QVERIFY(!firstFile.isEmpty());
+        QVERIFY(!secondFile.isEmpty());
+        QVERIFY(firstFile != secondFile);
+        QVERIFY2(fileText(firstFile).contains("echo first 12\n"), qPrintable(fileText(firstFile)));
+        QVERIFY2(fileText(secondFile).contains("echo second 12\n"),
+                 qPrintable(fileText(secondFile)));
+
+        first->quit(100);
+        QVERIFY(waitForEnd(first));
+        qputenv("MV_FAKE_SLEEP_MS", "0");
+        QPointer<EmulatorRun> third = commandsRun(QStringLiteral("third"));
+        QVERIFY(third);
+        QCOMPARE(commandsFile(third), firstFile);
+        QVERIFY(fileText(firstFile).contains("echo third 12\n"));
+        QVERIFY(fileText(secondFile).contains("echo second 12\n"));
+        QVERIFY(waitForEnd(third));
+    }
+
     void boxerAndVadiRoutes_data()
     {
         QTest::addColumn<QString>("variant");
