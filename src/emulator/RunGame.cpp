@@ -119,6 +119,11 @@ bool writeConfiguration(QString *path)
 void RunGamePre()
 {
     App.LastMethod = QStringLiteral("app.RungamePre");
+    // A run of the game: whatever an earlier test, Toolbox run or opened program left in the
+    // flags is not this run's.
+    App.JustTestMount = false;
+    App.dbinfo = false;
+    App.DontWriteConf = false;
     MountModul::state().AddVolumesvar = true;
     MountModul::state().GoingToRunGame = true;
 }
@@ -243,8 +248,8 @@ EmulatorRun *TestMountCommands()
 
 EmulatorRun *RunTolbrek()
 {
-    App.dbinfo = true;
     RunGamePre();
+    App.dbinfo = true;
     EmulatorRun *run = RunGame();
     App.dbinfo = false;
     return run;

@@ -297,9 +297,11 @@ void TestImagesinDosbMethod(MountModul::MountState &state, WorkingValues &values
     state.PrefsSectors = entry.ImgSectors[d];
     state.PrefsHeads = entry.ImgHeads[d];
     state.PrefsCylinders = entry.ImgCylinders[d];
-    App.JustTestMount = true;
     App.LastMethod = QStringLiteral("Drivestexts.PrefsAddVolimagesMacName");
     PrefsAddVolimagesMacName(state, values, mounting::MountInputs::fromApp(), drive);
+    // Only a drive that gave a line is tested; otherwise the flag would stay for the next run.
+    if (!state.allLines().isEmpty())
+        App.JustTestMount = true;
 }
 
 QStringList testRunArguments(const QString &configurationFile)

@@ -100,8 +100,9 @@ void ShortImgPathnameMethod(WorkingValues &values, int drive, const QString &hom
 void PrefsAddVolimagesMacName(MountModul::MountState &state, const WorkingValues &values,
                               const mounting::MountInputs &in, int drive);
 
-// The test mount of drive `drive` of the selected game: a fresh list with that drive's line (and
-// App.JustTestMount set for the configuration writer). Problems are in the state.
+// The test mount of drive `drive` of the selected game: a fresh list with that drive's line (and,
+// when there is one, App.JustTestMount set for the configuration writer). Problems are in the
+// state.
 void TestImagesinDosbMethod(MountModul::MountState &state, WorkingValues &values, int drive);
 
 // The emulator arguments of a test run with the configuration file written for it.

@@ -709,6 +709,41 @@ private Q_SLOTS:
         QVERIFY(!App.JustTestMount);
     }
 
+    // A flag left behind by an earlier action (a test of the drives, the Toolbox program, an
+    // opened program) is not the next game's: the double click starts the game.
+    void gameRunSetsItsOwnFlags_data()
+    {
+        QTest::addColumn<bool>("testMount");
+        QTest::addColumn<bool>("info");
+        QTest::addColumn<bool>("noFile");
+        QTest::newRow("after a test mount") << true << false << false;
+        QTest::newRow("after the Toolbox program") << false << true << false;
+        QTest::newRow("after an opened program") << false << false << true;
+    }
+
+    void gameRunSetsItsOwnFlags()
+    {
+        QFETCH(bool, testMount);
+        QFETCH(bool, info);
+        QFETCH(bool, noFile);
+        App.Games[20].GameExefile = QStringLiteral("KEEN.EXE");
+        App.CurrentSelGame = 20;
+        App.JustTestMount = testMount;
+        App.dbinfo = info;
+        App.DontWriteConf = noFile;
+        const Recorded r = runAndRecord([] {
+            RunGamePre();
+            return RunGame();
+        });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        const QString conf = configurations() + QStringLiteral("/Keen/Keen.conf");
+        QCOMPARE(r.args, (QStringList {"-conf", conf}));
+        const QString text = QString::fromUtf8(mvtest::fileBytes(conf));
+        QVERIFY2(text.contains(QStringLiteral("\ncall KEEN.EXE\n")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("\npause\n")), qPrintable(text));
+        QVERIFY(!App.JustTestMount);
+    }
+
     void recentGames_data()
     {
         QTest::addColumn<QList<qint64>>("before");

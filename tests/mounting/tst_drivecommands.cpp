@@ -389,6 +389,13 @@ private Q_SLOTS:
         QVERIFY(App.JustTestMount);
         QCOMPARE(testRunArguments(QStringLiteral("/data/Configurations/g/g.conf")),
                  (QStringList {"-conf", "/data/Configurations/g/g.conf"}));
+
+        // A drive without images gives no line, and no test configuration for the next run.
+        App.JustTestMount = false;
+        g.ImgMntType[4].clear();
+        TestImagesinDosbMethod(state, values, 4);
+        QVERIFY(state.allLines().isEmpty());
+        QVERIFY(!App.JustTestMount);
     }
 };
 
