@@ -15,6 +15,7 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
 #include "emulator/VersionNumbers.h"
+#include "mounting/DriveCommands.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountSequence.h"
@@ -114,6 +115,26 @@ bool writeConfiguration(QString *path)
     return true;
 }
 
+// The emulator the run starts; its error says why there is none.
+CommandLine emulatorLine()
+{
+    if (isWrapperVariant(App.CurrentDOSbName))
+        App.Dosboxisanappstring = wrapperDosboxInside();
+    return executableForCurrentVariant();
+}
+
+// A test configuration is for the run being prepared only: the flag must not outlive it, however
+// the preparation ended, or the next game would get the test's ending instead of its program.
+template<typename Prepare> EmulatorRun *asTestMount(Prepare prepare)
+{
+    App.JustTestMount = true;
+    App.dbinfo = false;
+    App.DontWriteConf = false;
+    EmulatorRun *run = prepare();
+    App.JustTestMount = false;
+    return run;
+}
+
 } // namespace
 
 void RunGamePre()
@@ -142,9 +163,7 @@ EmulatorRun *RunGame()
     const bool commandLineRoute = App.DontWriteConf;
     const EmulatorFacts facts = EmulatorFacts::fromApp();
 
-    if (isWrapperVariant(App.CurrentDOSbName))
-        App.Dosboxisanappstring = wrapperDosboxInside();
-    CommandLine line = executableForCurrentVariant();
+    CommandLine line = emulatorLine();
     if (!line.canStart()) {
         MountModul::state().GoingToRunGame = false;
         App.activateDb = false;
@@ -235,15 +254,35 @@ void Rememberlastgame()
 
 EmulatorRun *TestMountCommands()
 {
-    App.JustTestMount = true;
-    App.dbinfo = false;
-    App.DontWriteConf = false;
-    MountModul::state().AddVolumesvar = true;
-    MountModul::state().GoingToRunGame = true;
-    EmulatorRun *run = RunGame();
-    // The writer clears it once the test is in the file; a run that was not prepared leaves it.
-    App.JustTestMount = false;
-    return run;
+    return asTestMount([] {
+        MountModul::state().AddVolumesvar = true;
+        MountModul::state().GoingToRunGame = true;
+        return RunGame();
+    });
+}
+
+EmulatorRun *TestDriveImages(Drivestexts::WorkingValues &values, int drive)
+{
+    return asTestMount([&values, drive]() -> EmulatorRun * {
+        MountModul::MountState &state = MountModul::state();
+        Drivestexts::TestImagesinDosbMethod(state, values, drive);
+        const bool nothingToTest = state.allLines().isEmpty();
+        tellMountProblems(state.problems);
+        state.problems.clear();
+        if (nothingToTest)
+            return nullptr;
+        CommandLine line = emulatorLine();
+        if (!line.canStart()) {
+            App.activateDb = false;
+            return refuse(line.error.isEmpty() ? PreferencesModul::CantFindDosbText() : line.error,
+                          line.program);
+        }
+        QString confPath;
+        if (!writeConfiguration(&confPath))
+            return nullptr;
+        line.arguments << Drivestexts::testRunArguments(confPath);
+        return startRun(line, App.csg);
+    });
 }
 
 EmulatorRun *RunTolbrek()

@@ -16,6 +16,10 @@
 
 #include <QString>
 
+namespace Drivestexts {
+struct WorkingValues;
+}
+
 namespace emulator {
 
 class EmulatorRun;
@@ -41,6 +45,10 @@ void rememberGame(std::array<qint64, 6> &remember, qint64 slot, const QString &c
 // "Test Mount Commands": the game's drive commands are run as a test, its program is not started.
 // The run adds the game's drives whatever an earlier action left behind.
 EmulatorRun *TestMountCommands();
+// The test of a drive page's images (drive 0-5 of App.CurrentSelGame, from the page's working
+// values): only that drive is mounted, the game's own lines run, DOSBox lists its drives, waits for
+// a key and ends. Nothing is started when the drive gives no line to test.
+EmulatorRun *TestDriveImages(Drivestexts::WorkingValues &values, int drive);
 // "Run 'Tolbrek'": the Toolbox information program instead of the game.
 EmulatorRun *RunTolbrek();
 // A DOS program opened in the program or dropped on it: run on slot 0 from its folder, without a

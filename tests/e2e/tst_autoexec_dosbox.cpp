@@ -348,22 +348,17 @@ void TestAutoexecDosbox::testMountOfImageDrive()
     setUpApp(imageGame(drive, images), m_dir->filePath(QStringLiteral("Configurations")));
 
     Drivestexts::WorkingValues values;
-    Drivestexts::TestImagesinDosbMethod(MountModul::state(), values, drive);
-    QVERIFY2(MountModul::state().problems.isEmpty(),
-             qPrintable(MountModul::state().problems.join('\n')));
+    QPointer<EmulatorRun> run = TestDriveImages(values, drive);
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
     QCOMPARE(MountModul::state().allLines().size(), 1);
-    const ConfWriteResult conf = writeConfForRun();
-    QVERIFY2(conf.ok(), qPrintable(conf.errorText));
     QVERIFY(!App.JustTestMount);
-    const QString text = readText(conf.path);
+    const QStringList arguments = run->commandLine().arguments;
+    QCOMPARE(arguments, Drivestexts::testRunArguments(confPath()));
+    VERIFY_GOOD_END(run);
+    const QString text = readText(confPath());
     QVERIFY2(text.endsWith(QStringLiteral("\nmount\npause\nexit\n")), qPrintable(text));
     QVERIFY(!text.contains(QLatin1String("call ")));
-
-    CommandLine line = executableForCurrentVariant();
-    QVERIFY2(line.canStart(), qPrintable(line.error));
-    line.arguments = Drivestexts::testRunArguments(conf.path);
-    QPointer<EmulatorRun> run = startRun(line, App.CurrentSelGame);
-    VERIFY_GOOD_END(run);
 }
 
 // The DOSBox menu's "Test Mount Commands": every drive of the game is mounted, the program is not

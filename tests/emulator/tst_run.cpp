@@ -24,6 +24,7 @@
 #include "emulator/PlainRun.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
+#include "mounting/DrivePageValues.h"
 #include "mounting/MountState.h"
 #include "preferences/PreferencesModul.h"
 
@@ -742,6 +743,56 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("\ncall KEEN.EXE\n")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("\npause\n")), qPrintable(text));
         QVERIFY(!App.JustTestMount);
+    }
+
+    // The test of a drive page's images runs a configuration that ends the test, and leaves
+    // nothing behind for the game's next run.
+    void testOfDriveImagesThenTheGame()
+    {
+        const QString images = home() + QStringLiteral("/Images");
+        QVERIFY(QDir().mkpath(images));
+        QVERIFY(writeFile(images + QStringLiteral("/game.iso"), "iso"));
+        GameSlot &game = App.Games[20];
+        game.GameExefile = QStringLiteral("KEEN.EXE");
+        game.DrivesMntType[4] = 2;
+        game.ImgMntType[4] = QStringLiteral("file");
+        game.ImgMntPathname[4] = images;
+        game.ImgMntCD[1][0] = QStringLiteral("game.iso");
+        game.ImgBoot = QStringLiteral("n");
+        App.CurrentSelGame = 20;
+        const QString conf = configurations() + QStringLiteral("/Keen/Keen.conf");
+
+        Drivestexts::WorkingValues values;
+        Recorded r = runAndRecord([&values] { return TestDriveImages(values, 4); });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        QCOMPARE(r.args, (QStringList {"-conf", conf}));
+        QString text = QString::fromUtf8(mvtest::fileBytes(conf));
+        QVERIFY2(text.contains(QStringLiteral("imgmount e \"") + images + "/game.iso\""),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("\nmount\npause\nexit\n")), qPrintable(text));
+        QVERIFY(!App.JustTestMount);
+        QCOMPARE(App.Remember, (std::array<qint64, 6> {}));
+
+        r = runAndRecord([] {
+            RunGamePre();
+            return RunGame();
+        });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        QCOMPARE(r.args, (QStringList {"-conf", conf}));
+        text = QString::fromUtf8(mvtest::fileBytes(conf));
+        QVERIFY2(text.contains(QStringLiteral("\ncall KEEN.EXE\n")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("\npause\n")), qPrintable(text));
+    }
+
+    void testOfADriveWithoutImagesStartsNothing()
+    {
+        App.CurrentSelGame = 20;
+        Drivestexts::WorkingValues values;
+        QVERIFY(!TestDriveImages(values, 4));
+        QVERIFY(!App.JustTestMount);
+        QVERIFY(!Runs::instance().current());
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(m_record));
     }
 
     void recentGames_data()
