@@ -25,6 +25,7 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
 #include "mounting/MountState.h"
+#include "platform/RamDiskVolumes.h"
 #include "preferences/PreferencesModul.h"
 
 using namespace emulator;
@@ -135,6 +136,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        RamDiskVolumes::setMountedVolumesForTesting(std::nullopt);
         for (EmulatorRun *run : Runs::instance().running()) {
             run->quit(100);
             waitForEnd(run, 5000);
@@ -347,6 +349,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(base));
         App.RamDiskAvailable = true;
         App.PathtoRamdisk = ram;
+        RamDiskVolumes::setMountedVolumesForTesting(
+            QList<RamDiskVolumes::Volume> {{ram, "", "tmpfs", false, true}});
         App.Games[0].MountRamdiskDoIt = true;
         App.Games[0].MountRamdiskAsDrive = letter;
         App.Games[0].MountRamdiskAsType = type;
