@@ -17,6 +17,7 @@
 #include "emulator/EmulatorHooks.h"
 #include "emulator/VadiConfigFile.h"
 #include "mounting/MountInputs.h"
+#include "mounting/MountPoint.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
 #include "mounting/ToolboxDrive.h"
@@ -158,7 +159,10 @@ GameSlot adaptForEmulator(const GameSlot &stored, const EmulatorFacts &facts,
                           const ConfEnvironment &env)
 {
     const GameSlot shown = SetTabCurrent(stored, facts, env.MountToolboxasdrive);
-    return WriteConfPre(shown, facts, env.standardProfile);
+    GameSlot written = WriteConfPre(shown, facts, env.standardProfile);
+    // Drive C is mounted at the level the run can change down from.
+    written.Mntnumber = mounting::enterableMountLevel(written, env.home);
+    return written;
 }
 
 } // namespace

@@ -47,9 +47,13 @@ void buildMountLines(GameSlot &game)
 {
     MountModul::MountState &state = MountModul::state();
     mounting::CheckToolbDrvLetter();
-    const mounting::MountInputs in = mounting::MountInputs::fromApp();
-    if (App.CurrentSelGame != 0 && !in.toolboxLists())
+    mounting::MountInputs in = mounting::MountInputs::fromApp();
+    GameSlot run;
+    if (App.CurrentSelGame != 0 && !in.toolboxLists()) {
         mounting::SetMntpnt2(game);
+        run = mounting::runMountPoint(game);
+        in.game = &run;
+    }
     mounting::buildMountLines(state, in);
     mounting::CheckMntLineStrMethod(state, game);
 }

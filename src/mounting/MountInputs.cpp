@@ -1,10 +1,9 @@
 #include "mounting/MountInputs.h"
 
-#include <QFileInfo>
-
 #include "core/App.h"
 #include "mounting/ImageScan.h"
 #include "mounting/MountPaths.h"
+#include "mounting/RamDisk.h"
 #include "mounting/ToolboxDrive.h"
 
 namespace mounting {
@@ -33,7 +32,8 @@ MountInputs MountInputs::fromApp()
     in.toolboxPresent = App.Toolboxispresent[1] && !in.toolboxPath.isEmpty();
     in.showMountDebug = App.ShowMntDebugVar;
     in.folderImages = MountModul::Checkimages(*in.game);
-    in.ramDiskAvailable = App.RamDiskAvailable && QFileInfo(App.PathtoRamdisk).isDir();
+    in.ramDiskAvailable = App.RamDiskAvailable
+        && isMountedRamDisk(App.PathtoRamdisk, RamDiskVolumes::mountedVolumes());
     in.ramDiskPath = App.PathtoRamdisk;
     return in;
 }

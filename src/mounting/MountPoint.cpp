@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/GameSlot.h"
+#include "mounting/DosShortNames.h"
 #include "mounting/MountPaths.h"
 #include "platform/PathForms.h"
 
@@ -85,11 +86,6 @@ void SetMntpnt2(GameSlot &game, const QString &home)
 {
     const QString g = fullHostPath(game.PathToGameFldr, home);
     if (isFolder(g)) {
-        // DOS changes from the mount point down into the game folder by name.
-        if (game.Mntnumber == 2 && !isDosName(nameOf(parentOf(g))))
-            game.Mntnumber = 1;
-        if (game.Mntnumber == 1 && !isDosName(nameOf(g)))
-            game.Mntnumber = 0;
         switch (game.Mntnumber) {
         case 0:
             game.Mntpnt1 = g;
@@ -128,6 +124,36 @@ void SetMntpnt2(GameSlot &game, const QString &home)
         }
     }
     SetMntpnt1Short(game, home);
+}
+
+qint64 enterableMountLevel(const GameSlot &game, const QString &home)
+{
+    const qint64 level = game.Mntnumber;
+    const QString g = fullHostPath(game.PathToGameFldr, home);
+    if ((level != 1 && level != 2) || !isFolder(g))
+        return level;
+    // DOS changes from the mount point down into the game folder by name; long names are typed
+    // as DOSBox's short names for them.
+    const auto enterable = [](const QString &folder) {
+        const QString name = nameOf(folder);
+        QString dosName = dosShortName(parentOf(folder), name);
+        if (dosName.isEmpty() && isDosName(name))
+            dosName = name;
+        return isEnterableDosName(dosName);
+    };
+    if (!enterable(g))
+        return 0;
+    if (level == 2 && !enterable(parentOf(g)))
+        return 1;
+    return level;
+}
+
+GameSlot runMountPoint(const GameSlot &game, const QString &home)
+{
+    GameSlot run = game;
+    run.Mntnumber = enterableMountLevel(game, home);
+    SetMntpnt2(run, home);
+    return run;
 }
 
 void SetMntpnt1Short(GameSlot &game, const QString &home)

@@ -28,9 +28,18 @@ void GetMntpnt2(GameSlot &game, const QString &baseDriveCName, const QString &ho
 // "Parent/Game/" at level 2), Mntpath the folder names upwards from the game folder. A game folder
 // that does not exist (for now: the disk may be unplugged), a missing parent and any other level
 // leave the values as they were. Ends with SetMntpnt1Short. `home` is the folder "~/" stands for
-// (empty: the user's home folder). A level that would need DOS to change into a folder whose name
-// is no DOS name is lowered to the highest level that does not, and Mntnumber keeps that level.
+// (empty: the user's home folder). Mntnumber is never changed: it is what the user chose.
 void SetMntpnt2(GameSlot &game, const QString &home = {});
+
+// The mount level a run can use: Mntnumber, lowered to the highest level at which DOS can change
+// down into the game folder. Long names are entered by DOSBox's short names; only names that have
+// none DOS can type (non-ASCII letters, ...) lower it. Other levels and a game folder that does
+// not exist give Mntnumber.
+qint64 enterableMountLevel(const GameSlot &game, const QString &home = {});
+
+// A working copy of `game` for one run: its level as enterableMountLevel gives it and the mount
+// point worked out for that level. The stored settings keep the level the user chose.
+GameSlot runMountPoint(const GameSlot &game, const QString &home = {});
 
 // Stores the mount point in the home-relative form ("~/...") when it lies in the home folder; any
 // other value stays as it is.

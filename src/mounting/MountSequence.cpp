@@ -105,10 +105,13 @@ bool PrepareMountDummy()
     }
     CheckToolbDrvLetter();
     GameSlot &game = slotAt(App.CurrentSelGame);
-    const MountInputs in = MountInputs::fromApp();
+    MountInputs in = MountInputs::fromApp();
+    GameSlot run;
     if (App.CurrentSelGame != 0 && !in.toolboxLists()) {
         GetMntpnt2(game, App.BaseDrivecName);
         SetMntpnt2(game);
+        run = runMountPoint(game);
+        in.game = &run;
     }
     buildMountLines(state, in);
     for (int c = 0; c < 3; ++c)

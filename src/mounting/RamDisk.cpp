@@ -1,6 +1,7 @@
 #include "mounting/RamDisk.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include "core/App.h"
 #include "core/GameSlot.h"
@@ -37,6 +38,19 @@ QString findRamDisk(const QList<RamDiskVolumes::Volume> &volumes, const QString 
             found = volume.rootPath;
     }
     return found;
+}
+
+bool isMountedRamDisk(const QString &path, const QList<RamDiskVolumes::Volume> &volumes,
+                      const QString &home)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    const QString wanted = QDir::cleanPath(path);
+    for (const RamDiskVolumes::Volume &volume : volumes) {
+        if (QDir::cleanPath(volume.rootPath) == wanted && RamDiskVolumes::isRamDisk(volume, home))
+            return true;
+    }
+    return false;
 }
 
 void CheckForRamDiskMethod()

@@ -21,6 +21,11 @@ struct MountInputs;
 // The RAM disk among `volumes`: the last one in the system's order; empty when there is none.
 QString findRamDisk(const QList<RamDiskVolumes::Volume> &volumes, const QString &home = {});
 
+// Whether `path` is still the root of a RAM disk among `volumes`. An unmounted RAM disk leaves its
+// mount-point folder behind, an ordinary folder that must not be taken for it.
+bool isMountedRamDisk(const QString &path, const QList<RamDiskVolumes::Volume> &volumes,
+                      const QString &home = {});
+
 // Looks for a RAM disk now: App.RamDiskAvailable tells whether one was found, App.PathtoRamdisk
 // keeps the folder of the one found last (also after it is gone).
 void CheckForRamDiskMethod();

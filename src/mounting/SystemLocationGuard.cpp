@@ -7,6 +7,7 @@
 #include "core/GameSlot.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
+#include "mounting/RamDisk.h"
 #include "platform/PathForms.h"
 #include "platform/SystemLocations.h"
 
@@ -133,9 +134,12 @@ QStringList CheckMntLineStrMethod(MountModul::MountState &state, const GameSlot 
                               "system folder \"%2\".")
                               .arg(line, location);
     };
-    const auto unmountedDrive = [&game, &state](const QString &line) {
+    // The RAM disk of the run may take a drive letter the game leaves unset.
+    const QString ramDiskDrive
+        = game.MountRamdiskDoIt ? ramDiskLetter(game.MountRamdiskAsDrive).toLower() : QString();
+    const auto unmountedDrive = [&game, &state, &ramDiskDrive](const QString &line) {
         const MountCommand cmd = parseMount(line);
-        if (!cmd.valid)
+        if (!cmd.valid || cmd.drive == ramDiskDrive)
             return false;
         const bool unset = (cmd.drive == QLatin1String("a") && game.DrivesMntType[0] == 0)
             || (cmd.drive == QLatin1String("d") && game.DrivesMntType[2] == 0

@@ -8,8 +8,25 @@
 
 namespace RamDiskVolumes {
 
+namespace {
+
+std::optional<QList<Volume>> &testVolumes()
+{
+    static std::optional<QList<Volume>> volumes;
+    return volumes;
+}
+
+} // namespace
+
+void setMountedVolumesForTesting(std::optional<QList<Volume>> volumes)
+{
+    testVolumes() = std::move(volumes);
+}
+
 QList<Volume> mountedVolumes()
 {
+    if (testVolumes())
+        return *testVolumes();
     QList<Volume> volumes;
     const QList<QStorageInfo> all = QStorageInfo::mountedVolumes();
     for (const QStorageInfo &info : all) {

@@ -4,6 +4,8 @@
 // macOS a RAM disk is a volume whose name holds "RAM" and "Disk"; on Linux it is a tmpfs (or ramfs)
 // the user can write to, outside the system's own folders.
 
+#include <optional>
+
 #include <QList>
 #include <QString>
 
@@ -20,6 +22,9 @@ struct Volume
 
 // The volumes mounted now, in the system's order.
 QList<Volume> mountedVolumes();
+
+// Makes mountedVolumes() give `volumes` instead of the system's; std::nullopt goes back to them.
+void setMountedVolumesForTesting(std::optional<QList<Volume>> volumes);
 
 // Whether a volume is a RAM disk a DOS drive may be made of.
 bool isRamDisk(const Volume &volume, const QString &home = {});

@@ -233,25 +233,22 @@ void TestAutoexecDosbox::gameInLongNamedFolders()
                     QStringLiteral("Collection")};
     setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
 
-    MountModul::MountState &state = MountModul::state();
-    state.AddVolumesvar = true;
-    state.GoingToRunGame = true;
-    mounting::buildMountLines(state, mounting::MountInputs::fromApp());
-    const ConfWriteResult conf = writeConfForRun();
-    state.GoingToRunGame = false;
-    QVERIFY2(conf.ok(), qPrintable(conf.errorText));
-    QVERIFY2(conf.problems.isEmpty(), qPrintable(conf.problems.join('\n')));
-    const mvtest::DosboxRun run = mvtest::runDosbox({QStringLiteral("-conf"), conf.path});
-    QVERIFY2(run.started && run.finished, qPrintable(run.output));
-    QVERIFY2(mvtest::dosboxComplaints(run.output).isEmpty(), qPrintable(run.output));
+    RunGamePre();
+    QPointer<EmulatorRun> run = RunGame();
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    VERIFY_GOOD_END(run);
+    QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
+    // Running leaves the level the user chose.
+    QCOMPARE(App.Games[std::size_t(App.CurrentSelGame)].Mntnumber, qint64(2));
 
     const QString parent = mounting::dosShortName(collection, QStringLiteral("Dos Games"));
     const QString child = mounting::dosShortName(collection + QStringLiteral("/Dos Games"),
                                                  QStringLiteral("Quest For Glory"));
     QVERIFY(parent.startsWith(QLatin1String("DOSGAM~")));
     QVERIFY(child.startsWith(QLatin1String("QUESTF~")));
-    QVERIFY(readText(conf.path).contains(QStringLiteral("cd ") + parent + QStringLiteral("\ncd ")
-                                         + child + QLatin1Char('\n')));
+    QVERIFY(readText(confPath())
+                .contains(QStringLiteral("cd ") + parent + QStringLiteral("\ncd ") + child
+                          + QLatin1Char('\n')));
     QCOMPARE(readText(collection + QStringLiteral("/WHERE.TXT")).trimmed(),
              QStringLiteral("C:\\") + parent + QLatin1Char('\\') + child);
     QVERIFY(readText(collection + QStringLiteral("/PARAMS.TXT"))

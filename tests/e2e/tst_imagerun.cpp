@@ -120,6 +120,51 @@ private Q_SLOTS:
         QVERIFY2(marker.contains(QLatin1String("from-toolbox")), qPrintable(marker));
     }
 
+    // DOSBox boots a hard-disk image from drive D: when it is BIOS drive 3: the boot sector runs
+    // (it idles for ever) and the lines after "boot" never do. Without the image in BIOS drive 3
+    // the boot is refused and the next line runs, which shows the check can tell the two apart.
+    void bootHardDiskD()
+    {
+        MV_REQUIRE_DOSBOX();
+        Run r;
+        const QString images = r.dir.filePath(QStringLiteral("Images"));
+        QVERIFY(QDir().mkpath(images));
+        // One cylinder of 63 sectors and 16 heads: a size DOSBox takes without -size.
+        QByteArray disk(516096, '\0');
+        const char idle[] = {char(0xFB), char(0xF4), char(0xEB), char(0xFD)}; // sti; hlt; jmp
+        disk.replace(0, 4, QByteArray(idle, 4));
+        disk[0x1BE] = char(0x80);
+        disk[0x1BE + 4] = char(0x01);
+        disk[0x1BE + 8] = char(63);
+        disk[510] = char(0x55);
+        disk[511] = char(0xAA);
+        QVERIFY(writeFile(images + QStringLiteral("/hd.img"), disk));
+
+        r.game.DrivesMntType[2] = 2;
+        r.game.ImgMntPathname[2] = images;
+        r.game.ImgMntType[2] = QStringLiteral("file");
+        r.game.ImgMntHdd[1] = QStringLiteral("hd.img");
+        r.game.ImgBoot = QStringLiteral("2");
+        buildMountLines(r.state, r.in);
+        QVERIFY2(r.state.problems.isEmpty(), qPrintable(r.state.problems.join('\n')));
+        const QStringList lines = r.state.allLines();
+        QVERIFY2(lines.contains(QStringLiteral("boot -l d")), qPrintable(lines.join('\n')));
+
+        const auto refused = [&r](const QStringList &lines) {
+            QString conf = QStringLiteral("[autoexec]\nmount c \"") + r.c + QStringLiteral("\"\n");
+            for (const QString &line : lines)
+                conf += line + QLatin1Char('\n');
+            conf += QStringLiteral("echo refused> c:\\REFUSED.TXT\nexit\n");
+            QFile::remove(r.c + QStringLiteral("/REFUSED.TXT"));
+            mvtest::runDosboxConf(conf, r.dir.path(), 4000);
+            return QFileInfo::exists(r.c + QStringLiteral("/REFUSED.TXT"));
+        };
+        QVERIFY(!refused(lines));
+        QStringList unit2 = lines;
+        unit2.replaceInStrings(QStringLiteral("imgmount 3 "), QStringLiteral("imgmount 2 "));
+        QVERIFY(refused(unit2));
+    }
+
     void folderOfImages()
     {
         MV_REQUIRE_DOSBOX();

@@ -882,10 +882,23 @@ void TestAutoexec::driveChangeIntoUnenterableFolderIsRefused()
         QCOMPARE(
             w.lines,
             (QStringList {"mount c \"/home/ann/Games\"", "C:", "call QUEST.EXE", "call exit"}));
-        QCOMPARE(w.conf.problems.size(), 1);
-        QVERIFY2(w.conf.problems.at(0).contains(folder.section(QLatin1Char('/'), 1)),
-                 qPrintable(w.conf.problems.at(0)));
+        // The run mounts such a game folder itself as drive C: nothing to change into.
+        QVERIFY2(w.conf.problems.isEmpty(), qPrintable(w.conf.problems.join('\n')));
     }
+    // A game folder not there now keeps its stored level: its stored names are all there is.
+    AutoexecCase gone;
+    gone.game = [](GameSlot &s) {
+        s.Mntnumber = 2;
+        s.PathToGameFldr = QStringLiteral("~/Spiele/Gone");
+        s.Mntpath = {QStringLiteral("Gone"), QStringLiteral("Über")};
+    };
+    gone.env = [&home](ConfEnvironment &e) { e.home = home.path(); };
+    const Written w = write(gone);
+    QCOMPARE(w.lines,
+             (QStringList {"mount c \"/home/ann/Games\"", "C:", "call QUEST.EXE", "call exit"}));
+    QCOMPARE(w.conf.problems.size(), 1);
+    QVERIFY2(w.conf.problems.at(0).contains(QStringLiteral("Über")),
+             qPrintable(w.conf.problems.at(0)));
 }
 
 void TestAutoexec::hostFolderEntriesInDirectoryOrder()

@@ -26,6 +26,7 @@
 #include "emulator/RunGame.h"
 #include "mounting/DrivePageValues.h"
 #include "mounting/MountState.h"
+#include "platform/RamDiskVolumes.h"
 #include "preferences/PreferencesModul.h"
 
 using namespace emulator;
@@ -136,6 +137,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
+        RamDiskVolumes::setMountedVolumesForTesting(std::nullopt);
         for (EmulatorRun *run : Runs::instance().running()) {
             run->quit(100);
             waitForEnd(run, 5000);
@@ -348,6 +350,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(base));
         App.RamDiskAvailable = true;
         App.PathtoRamdisk = ram;
+        RamDiskVolumes::setMountedVolumesForTesting(
+            QList<RamDiskVolumes::Volume> {{ram, "", "tmpfs", false, true}});
         App.Games[0].MountRamdiskDoIt = true;
         App.Games[0].MountRamdiskAsDrive = letter;
         App.Games[0].MountRamdiskAsType = type;

@@ -6,6 +6,7 @@
 
 #include "common/MountFixtures.h"
 #include "common/TestMain.h"
+#include "core/App.h"
 #include "core/GameSlot.h"
 #include "mounting/BaseDriveC.h"
 #include "mounting/ImageMounts.h"
@@ -294,6 +295,55 @@ private Q_SLOTS:
         QFETCH(QList<RamDiskVolumes::Volume>, volumes);
         QFETCH(QString, found);
         QCOMPARE(findRamDisk(volumes, kHome), found);
+    }
+
+    void ramDiskStillMounted_data()
+    {
+        using RamDiskVolumes::Volume;
+        QTest::addColumn<QList<Volume>>("volumes");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("mounted");
+        const Volume root {"/", "", "ext4", false, false};
+        const Volume ram {"/mnt/ramdisk", "", "tmpfs", false, true};
+        QTest::newRow("still mounted") << QList<Volume> {root, ram} << "/mnt/ramdisk" << true;
+        QTest::newRow("trailing slash") << QList<Volume> {root, ram} << "/mnt/ramdisk/" << true;
+        QTest::newRow("unmounted: its folder lies on the disk below")
+            << QList<Volume> {root} << "/mnt/ramdisk" << false;
+        QTest::newRow("a folder inside the RAM disk")
+            << QList<Volume> {root, ram} << "/mnt/ramdisk/sub" << false;
+        QTest::newRow("another file system mounted there")
+            << QList<Volume> {root, {"/mnt/ramdisk", "", "ext4", false, true}} << "/mnt/ramdisk"
+            << false;
+        QTest::newRow("no path") << QList<Volume> {root, ram} << "" << false;
+    }
+
+    void ramDiskStillMounted()
+    {
+        QFETCH(QList<RamDiskVolumes::Volume>, volumes);
+        QFETCH(QString, path);
+        QFETCH(bool, mounted);
+        QCOMPARE(isMountedRamDisk(path, volumes, kHome), mounted);
+    }
+
+    // A RAM disk found earlier whose folder is now an ordinary one gets no line.
+    void ramDiskGoneKeepsItsFolder()
+    {
+        QTemporaryDir left;
+        QVERIFY(left.isValid());
+        resetApp();
+        App.Games.resize(2);
+        App.CurrentSelGame = 1;
+        App.RamDiskAvailable = true;
+        App.PathtoRamdisk = left.path();
+        using RamDiskVolumes::Volume;
+        RamDiskVolumes::setMountedVolumesForTesting(QList<Volume> {
+            {"/", "", "ext4", false, false}, {left.path(), "", "tmpfs", false, true}});
+        QVERIFY(MountInputs::fromApp().ramDiskAvailable);
+        RamDiskVolumes::setMountedVolumesForTesting(
+            QList<Volume> {{"/", "", "ext4", false, false}});
+        const bool available = MountInputs::fromApp().ramDiskAvailable;
+        RamDiskVolumes::setMountedVolumesForTesting(std::nullopt);
+        QVERIFY(!available);
     }
 
     void toolboxLine_data()

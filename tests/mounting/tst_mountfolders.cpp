@@ -45,6 +45,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(m_home + QStringLiteral("/Games/Maze")));
         QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("srv/Spiele/Dungeons Deep"))));
         QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("srv/Spiele für DOS/MAZE"))));
+        QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("srv/Spiele/Höhle"))));
+        QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("srv/Höhle/MAZE"))));
     }
 
     void init() { resetApp(); }
@@ -79,12 +81,59 @@ private Q_SLOTS:
         QTest::newRow("folder outside the home folder")
             << "<root>/srv/Spiele für DOS/MAZE" << qint64(1) << "<root>/srv/Spiele für DOS"
             << "MAZE" << QStringList {"MAZE", "Spiele für DOS", "", ""} << qint64(1);
-        QTest::newRow("no cd into a long name: level 1 becomes 0")
-            << "<root>/srv/Spiele/Dungeons Deep" << qint64(1) << "<root>/srv/Spiele/Dungeons Deep"
-            << "" << QStringList {"Dungeons Deep", "", "", ""} << qint64(0);
+        // The stored level is the user's: the run lowers its own copy where it must.
+        QTest::newRow("a long name keeps level 1")
+            << "<root>/srv/Spiele/Dungeons Deep" << qint64(1) << "<root>/srv/Spiele"
+            << "Dungeons Deep" << QStringList {"Dungeons Deep", "Spiele", "", ""} << qint64(1);
+        QTest::newRow("a non-ASCII name keeps level 2")
+            << "<root>/srv/Spiele für DOS/MAZE" << qint64(2) << "<root>/srv"
+            << "Spiele für DOS/MAZE/" << QStringList {"MAZE", "Spiele für DOS", "srv", ""}
+            << qint64(2);
+    }
+
+    void runMountPoint_data()
+    {
+        QTest::addColumn<QString>("gameFolder");
+        QTest::addColumn<qint64>("level");
+        QTest::addColumn<QString>("mntpnt1");
+        QTest::addColumn<QString>("mntpnt2");
+        QTest::addColumn<qint64>("runLevel");
+        QTest::newRow("a long name is entered by its short name")
+            << "<root>/srv/Spiele/Dungeons Deep" << qint64(1) << "<root>/srv/Spiele"
+            << "Dungeons Deep" << qint64(1);
+        QTest::newRow("a long non-ASCII name has an ASCII short name")
+            << "<root>/srv/Spiele für DOS/MAZE" << qint64(2) << "<root>/srv"
+            << "Spiele für DOS/MAZE/" << qint64(2);
         QTest::newRow("no cd into a non-ASCII name: level 2 becomes 1")
-            << "<root>/srv/Spiele für DOS/MAZE" << qint64(2) << "<root>/srv/Spiele für DOS"
-            << "MAZE" << QStringList {"MAZE", "Spiele für DOS", "", ""} << qint64(1);
+            << "<root>/srv/Höhle/MAZE" << qint64(2) << "<root>/srv/Höhle"
+            << "MAZE" << qint64(1);
+        QTest::newRow("no cd into a non-ASCII game folder: level 2 becomes 0")
+            << "<root>/srv/Spiele/Höhle" << qint64(2) << "<root>/srv/Spiele/Höhle"
+            << "" << qint64(0);
+        QTest::newRow("level 0 stays")
+            << "<root>/srv/Spiele/Höhle" << qint64(0) << "<root>/srv/Spiele/Höhle"
+            << "" << qint64(0);
+    }
+
+    // The run's copy takes the level DOS can change down from; the stored slot is not touched.
+    void runMountPoint()
+    {
+        QFETCH(QString, gameFolder);
+        QFETCH(qint64, level);
+        QFETCH(QString, mntpnt1);
+        QFETCH(QString, mntpnt2);
+        QFETCH(qint64, runLevel);
+        const QString root = m_root.path();
+        GameSlot game;
+        game.PathToGameFldr = gameFolder.replace(QLatin1String("<root>"), root);
+        game.Mntnumber = level;
+        const GameSlot before = game;
+        const GameSlot run = mounting::runMountPoint(game, m_home);
+        QCOMPARE(run.Mntnumber, runLevel);
+        QCOMPARE(run.Mntpnt1, mntpnt1.replace(QLatin1String("<root>"), root));
+        QCOMPARE(run.Mntpnt2, mntpnt2);
+        QCOMPARE(game.Mntnumber, before.Mntnumber);
+        QCOMPARE(game.Mntpnt1, before.Mntpnt1);
     }
 
     void mountPoint()
@@ -430,7 +479,7 @@ private Q_SLOTS:
         App.CurrentSelList = QStringLiteral("User's Games");
         App.MountToolboxasdrive = QStringLiteral("Q:");
         GameSlot &game = App.Games[20];
-        game.PathToGameFldr = m_root.filePath(QStringLiteral("srv/Spiele/Dungeons Deep"));
+        game.PathToGameFldr = m_root.filePath(QStringLiteral("srv/Spiele/Höhle"));
         game.Mntnumber = 1;
         game.DrivesMntType[1] = 1;
         game.DrivesMntType[2] = 1;
@@ -438,14 +487,14 @@ private Q_SLOTS:
         MountModul::MountState &state = MountModul::state();
         state = {};
         QVERIFY(PrepareMountDummy());
-        // The game folder's name is no DOS name: drive C is the game folder itself.
+        // DOS cannot type the game folder's name: drive C is the game folder itself for the run,
+        // while the stored level stays the user's.
         QCOMPARE(
             state.lines,
-            (QStringList {"mount c \"" + m_root.filePath(QStringLiteral("srv/Spiele/Dungeons Deep"))
-                              + "\"",
+            (QStringList {"mount c \"" + m_root.filePath(QStringLiteral("srv/Spiele/Höhle")) + "\"",
                           "mount D \"" + m_root.filePath(QStringLiteral("srv")) + "\"", "C:"}));
-        QCOMPARE(game.Mntpnt2, QString());
-        QCOMPARE(game.Mntnumber, qint64(0));
+        QCOMPARE(game.Mntpnt2, QStringLiteral("Höhle"));
+        QCOMPARE(game.Mntnumber, qint64(1));
         QCOMPARE(game.cddrive[0], QStringLiteral("e"));
         QVERIFY(state.AddVolumesvar);
         QVERIFY(!state.GoingToRunGame);

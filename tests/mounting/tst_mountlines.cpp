@@ -643,6 +643,40 @@ private Q_SLOTS:
         QVERIFY(w.state.problems.at(2).contains(QLatin1String("/usr")));
     }
 
+    // A drive the game leaves unset may still be given by the run's RAM disk.
+    void guardKeepsRamDiskOnUnsetDrive_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("RAM disk at D")
+            << "D" << QStringList {"mount c \"/srv/c\"", "mount D \"/mnt/ramdisk\"", "C:"};
+        QTest::newRow("RAM disk at a")
+            << "a" << QStringList {"mount c \"/srv/c\"", "mount a \"/srv/a\"", "C:"};
+    }
+
+    void guardKeepsRamDiskOnUnsetDrive()
+    {
+        QFETCH(QString, letter);
+        QFETCH(QStringList, kept);
+        World w;
+        w.game.DrivesMntType[0] = 0;
+        w.game.DrivesMntType[2] = 0;
+        w.game.MountRamdiskDoIt = true;
+        w.game.MountRamdiskAsDrive = letter;
+        const QString ramLine = letter == QLatin1String("D")
+            ? QStringLiteral("mount D \"/mnt/ramdisk\"")
+            : QStringLiteral("mount a \"/srv/a\"");
+        const QString otherLine = letter == QLatin1String("D")
+            ? QStringLiteral("mount a \"/srv/a\"")
+            : QStringLiteral("mount D \"/mnt/ramdisk\"");
+        w.state.lines
+            = {QStringLiteral("mount c \"/srv/c\""), ramLine, otherLine, QStringLiteral("C:")};
+        CheckMntLineStrMethod(w.state, w.game, kHome);
+        QCOMPARE(w.state.lines, kept);
+        QCOMPARE(w.state.problems.size(), 1);
+        QVERIFY(w.state.problems.at(0).contains(otherLine));
+    }
+
     void problemsReported()
     {
         mvtest::RecordingSink sink;
