@@ -100,22 +100,6 @@ ConfRunFlags ConfRunFlags::fromApp()
 
 namespace conf {
 
-QString singleLine(const QString &text)
-{
-    QString clean;
-    clean.reserve(text.size());
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u == u'\t')
-            clean += QLatin1Char(' ');
-        else if (u < 0x20 || u == 0x7f || u == 0x85 || u == 0x2028 || u == 0x2029)
-            continue;
-        else
-            clean += ch;
-    }
-    return clean;
-}
-
 QString absolutePath(const QString &stored, const QString &home)
 {
     return PathForms::expandHome(stored, home);
@@ -331,7 +315,7 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
                 return failure(QString(),
                                QCoreApplication::translate(
                                    "ConfigWriter", "The game has no usable profile name: \"%1\".")
-                                   .arg(conf::singleLine(shortname)));
+                                   .arg(FixesModul::RemoveChr13Method(shortname)));
             }
             path = QDir(configurations).filePath(shortname + QLatin1Char('/') + App.Configfilename);
         }

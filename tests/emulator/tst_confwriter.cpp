@@ -1342,11 +1342,11 @@ void TestConfWriter::singleLineValues()
                              .text;
     QCOMPARE(headers(text).count(QStringLiteral("[autoexec]")), 1);
     QCOMPARE(headers(text).count(QStringLiteral("[dos]")), 1);
-    QVERIFY(text.startsWith(QStringLiteral("#Morvalinth (Game title): TwoLines[autoexec]\n")));
+    QVERIFY(text.startsWith(QStringLiteral("#Morvalinth (Game title): Two Lines [autoexec]\n")));
     QCOMPARE(valueOf(text, QStringLiteral("sdl"), QStringLiteral("windowresolution")),
-             QStringLiteral("800x600fullscreen=true"));
+             QStringLiteral("800x600 fullscreen=true"));
     QCOMPARE(valueOf(text, QStringLiteral("serial"), QStringLiteral("serial1")),
-             QStringLiteral("nullmodem server:host[dos]xms=false"));
+             QStringLiteral("nullmodem server:host [dos] xms=false"));
     QCOMPARE(valueOf(text, QStringLiteral("midi"), QStringLiteral("midiconfig")),
              QStringLiteral("128:0 X"));
 }
