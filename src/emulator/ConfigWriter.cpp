@@ -374,6 +374,9 @@ ConfWriteResult writeConfForRun(const ConfRunFlags &flags)
         Messages::showMessage(
             QCoreApplication::translate("ConfigWriter", "Not every line could be given to DOSBox."),
             result.problems.join(QLatin1Char('\n')));
+    // The file is written either way; the user learns why the chosen card will stay silent.
+    if (result.ok() && !result.notice.isEmpty())
+        Messages::showMessage(result.notice);
     if (result.ok() || result.status == ConfWriteStatus::BadSlot)
         return result;
     QString detail = result.errorText;

@@ -110,6 +110,7 @@ private slots:
     void languageFileFollowsTheSwitch_data();
     void languageFileFollowsTheSwitch();
     void gameBlasterNoticeComesWithTheWrite();
+    void gameBlasterNoticeIsShownForARun();
     void slotOutsideTheGamesIsReported();
     void testMountFlagClearedAfterCompleteWrite();
 };
@@ -1680,6 +1681,25 @@ void TestConfWriter::gameBlasterNoticeComesWithTheWrite()
     result = WriteConfchr();
     QVERIFY(result.ok());
     QVERIFY(result.notice.isEmpty());
+}
+
+void TestConfWriter::gameBlasterNoticeIsShownForARun()
+{
+    QTemporaryDir root;
+    setUpApp(root.path());
+    App.Games[14].SndCard = QStringLiteral("gb");
+    App.dosboxversion = {QStringLiteral("0.73"), QStringLiteral("73")};
+    {
+        mvtest::RecordingSink sink;
+        QVERIFY(writeConfForRun().ok());
+        QCOMPARE(sink.messages,
+                 QStringList {QStringLiteral(
+                     "Game Blaster can only be emulated with DOSBox 0.74 and newer.")});
+    }
+    App.dosboxversion = {QStringLiteral("0.74"), QStringLiteral("74")};
+    mvtest::RecordingSink sink;
+    QVERIFY(writeConfForRun().ok());
+    QVERIFY(sink.messages.isEmpty());
 }
 
 void TestConfWriter::slotOutsideTheGamesIsReported()
