@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/FileCopy.h"
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
 #include "data/ArraySizing.h"
@@ -42,7 +43,7 @@ QString keepDamagedList(const QString &path)
     QString kept = path + QStringLiteral(".damaged");
     for (int n = 2; QFileInfo::exists(kept) && n < 1000; ++n)
         kept = path + QStringLiteral(".damaged-%1").arg(n);
-    return QFile::copy(path, kept) ? kept : QString();
+    return core::copyFileSafely(path, kept).ok() ? kept : QString();
 }
 
 } // namespace
