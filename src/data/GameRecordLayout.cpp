@@ -532,40 +532,6 @@ std::optional<qint64> readIntegerLine(QByteArrayView line)
     return -value;
 }
 
-namespace {
-
-bool breaksLine(char16_t c)
-{
-    return c < 0x20 || c == 0x7F || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
-
-} // namespace
-
-bool needsSingleLine(const QString &text)
-{
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return breaksLine(c.unicode()); });
-}
-
-QString singleLine(const QString &text)
-{
-    if (!needsSingleLine(text))
-        return text;
-    QString cleaned;
-    cleaned.reserve(text.size());
-    bool inRun = false;
-    for (const QChar c : text) {
-        if (breaksLine(c.unicode())) {
-            if (!inRun)
-                cleaned.append(u' ');
-            inRun = true;
-        } else {
-            cleaned.append(c);
-            inRun = false;
-        }
-    }
-    return cleaned;
-}
-
 qint64 ramdiskLetterNumber(const QString &letter)
 {
     qsizetype i = 0;

@@ -125,10 +125,6 @@ bool readBooleanLine(QByteArrayView line);
 // A decimal integer with optional sign and surrounding blanks; a blank line gives 0. Empty when
 // the line holds anything else or the number does not fit.
 std::optional<qint64> readIntegerLine(QByteArrayView line);
-// The text with every line break and other control character replaced: a run of them becomes one
-// blank. Values that live on one line of a file are passed through this on the way out.
-QString singleLine(const QString &text);
-bool needsSingleLine(const QString &text);
 
 // The value a RAM-disk letter counts as: the number the text begins with, 0 when it begins with
 // none (so every letter, "0" and the empty text count as 0).

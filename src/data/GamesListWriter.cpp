@@ -8,6 +8,7 @@
 #include "core/ProgramMessages.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
+#include "startup/PathStrings.h"
 
 namespace data {
 
@@ -23,7 +24,8 @@ const QString &subprogram()
 
 void appendText(QByteArray &out, const QString &value)
 {
-    const QString &text = needsSingleLine(value) ? singleLine(value) : value;
+    // Values that live on one line of the file are cleaned again on the way out.
+    const QString text = FixesModul::RemoveChr13Method(value);
     const qsizetype start = out.size();
     out.resize(start + text.size());
     char *to = out.data() + start;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/FileCopy.h"
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
 #include "data/ArraySizing.h"
@@ -42,7 +43,7 @@ QString keepDamagedList(const QString &path)
     QString kept = path + QStringLiteral(".damaged");
     for (int n = 2; QFileInfo::exists(kept) && n < 1000; ++n)
         kept = path + QStringLiteral(".damaged-%1").arg(n);
-    return QFile::copy(path, kept) ? kept : QString();
+    return core::copyFileSafely(path, kept).ok() ? kept : QString();
 }
 
 } // namespace
@@ -60,6 +61,14 @@ QString previousFormatGamesListText()
         "The Games List of an earlier version of Morvalinth cannot be read by this version. The "
         "file is left as it is, and the Games List is not saved while the program runs, so that "
         "the earlier list stays in use.");
+}
+
+QString newerSettingsText()
+{
+    return QCoreApplication::translate(
+        "StartupFiles",
+        "These settings were saved by a newer version of Morvalinth. This version does not read "
+        "them and will not save over them, so changes made to them now are not kept.");
 }
 
 PreferencesChoice ReadPreferencesPre()
@@ -107,6 +116,16 @@ PreferencesChoice ReadPreferencesPre()
         choice.standardProfile = ReadDosbPrefs80();
     else
         choice.standardProfile.status = SettingsFileStatus::FileMissing;
+
+    // The refusal to save over these files would otherwise go unnoticed until changes are lost.
+    QStringList newer;
+    if (choice.preferences.status == SettingsFileStatus::NewerRevision)
+        newer << QDir::toNativeSeparators(prefs80Path());
+    // A newer standard-settings file is read (its revisions only add lines) but kept as it is.
+    if (App.ReadOldPrefs == 4 && choice.standardProfile.revision > kDOSbPrefs80Revision)
+        newer << QDir::toNativeSeparators(dosbPrefs80Path());
+    if (!newer.isEmpty())
+        Messages::showMessage(newerSettingsText(), newer.join(QLatin1Char('\n')));
 
     // A DOSBox path stored without its variant is repaired once the standard profile has been read,
     // and saved at once; while the program starts, that save waits until start-up is over, so the

@@ -54,5 +54,7 @@ GamesListChoice ReadGamesPre();
 // Texts of the choice.
 QString gamesListRestoredText();
 QString previousFormatGamesListText();
+// Shown once at start-up when the preferences or standard-settings file is of a newer revision.
+QString newerSettingsText();
 
 } // namespace data

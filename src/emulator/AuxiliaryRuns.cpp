@@ -106,13 +106,17 @@ bool RunVadiMethod()
     // The run lives beside the program and is ended with it; it deletes itself once it has ended.
     auto *process = new QProcess(QCoreApplication::instance());
     QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    QObject::connect(process, &QProcess::errorOccurred, process,
-                     [process](QProcess::ProcessError error) {
-                         if (error == QProcess::FailedToStart)
-                             process->deleteLater();
-                     });
     process->setWorkingDirectory(QFileInfo(build.program).absolutePath());
+    process->setStandardInputFile(QProcess::nullDevice());
     process->start(build.program, {});
+    // A start that fails does so at once; the caller learns of it rather than of a run that never
+    // came.
+    if (!process->waitForStarted()) {
+        Messages::showMessage(PreferencesModul::CantFindDosbText(),
+                              build.program + QLatin1Char('\n') + process->errorString());
+        process->deleteLater();
+        return false;
+    }
     EmulatorProcesses::track(process);
     return true;
 }

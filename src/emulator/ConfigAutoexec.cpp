@@ -17,6 +17,7 @@
 #include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
 #include "settings/sound/MixerLine.h"
+#include "startup/PathStrings.h"
 
 namespace emulator::conf {
 
@@ -230,7 +231,7 @@ qint64 autoexecBytes(const QStringList &lines)
 {
     qint64 bytes = 0;
     for (const QString &line : lines)
-        bytes += singleLine(line).toUtf8().size() + 2;
+        bytes += FixesModul::RemoveChr13Method(line).toUtf8().size() + 2;
     return bytes;
 }
 
@@ -238,7 +239,7 @@ QString batchText(const QStringList &lines)
 {
     QString text;
     for (const QString &line : lines)
-        text += singleLine(line) + QStringLiteral("\r\n");
+        text += FixesModul::RemoveChr13Method(line) + QStringLiteral("\r\n");
     return text;
 }
 

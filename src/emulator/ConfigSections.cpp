@@ -4,6 +4,7 @@
 #include "emulator/EmulatorAdaptation.h"
 #include "platform/SerialDevices.h"
 #include "startup/Adaptations.h"
+#include "startup/PathStrings.h"
 
 namespace emulator::conf {
 
@@ -23,10 +24,10 @@ void Lines::blank()
 
 void Lines::key(const QString &key, const QString &value)
 {
-    QString written = singleLine(value);
+    QString written = FixesModul::RemoveChr13Method(value);
     if (m_check && !m_check(m_section, key, written))
         return;
-    m_text += key + QLatin1Char('=') + singleLine(written) + QLatin1Char('\n');
+    m_text += key + QLatin1Char('=') + FixesModul::RemoveChr13Method(written) + QLatin1Char('\n');
 }
 
 void Lines::boolKey(const QString &key, bool value)
@@ -36,7 +37,7 @@ void Lines::boolKey(const QString &key, bool value)
 
 void Lines::text(const QString &line)
 {
-    m_text += singleLine(line) + QLatin1Char('\n');
+    m_text += FixesModul::RemoveChr13Method(line) + QLatin1Char('\n');
 }
 
 // ---------------------------------------------------------------------------------------------

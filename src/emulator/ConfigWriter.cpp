@@ -101,22 +101,6 @@ ConfRunFlags ConfRunFlags::fromApp()
 
 namespace conf {
 
-QString singleLine(const QString &text)
-{
-    QString clean;
-    clean.reserve(text.size());
-    for (const QChar ch : text) {
-        const char16_t u = ch.unicode();
-        if (u == u'\t')
-            clean += QLatin1Char(' ');
-        else if (u < 0x20 || u == 0x7f || u == 0x85 || u == 0x2028 || u == 0x2029)
-            continue;
-        else
-            clean += ch;
-    }
-    return clean;
-}
-
 QString absolutePath(const QString &stored, const QString &home)
 {
     return PathForms::expandHome(stored, home);
@@ -335,7 +319,7 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
                 return failure(QString(),
                                QCoreApplication::translate(
                                    "ConfigWriter", "The game has no usable profile name: \"%1\".")
-                                   .arg(conf::singleLine(shortname)));
+                                   .arg(FixesModul::RemoveChr13Method(shortname)));
             }
             path = QDir(configurations).filePath(shortname + QLatin1Char('/') + App.Configfilename);
         }
@@ -394,6 +378,9 @@ ConfWriteResult writeConfForRun(const ConfRunFlags &flags)
         Messages::showMessage(
             QCoreApplication::translate("ConfigWriter", "Not every line could be given to DOSBox."),
             result.problems.join(QLatin1Char('\n')));
+    // The file is written either way; the user learns why the chosen card will stay silent.
+    if (result.ok() && !result.notice.isEmpty())
+        Messages::showMessage(result.notice);
     if (result.ok() || result.status == ConfWriteStatus::BadSlot)
         return result;
     QString detail = result.errorText;

@@ -99,8 +99,6 @@ ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts, const C
 
 // Helpers the [autoexec] writer shares with the other sections.
 namespace conf {
-// `text` without control characters, so that a value stays on its one line.
-QString singleLine(const QString &text);
 // "~/..." as a full path in `home`; other paths unchanged.
 QString absolutePath(const QString &stored, const QString &home);
 // Every run of slashes becomes one, as the stored paths are repaired

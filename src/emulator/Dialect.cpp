@@ -241,7 +241,8 @@ QList<qint64> mixerBlockSizes(const EmulatorFacts &facts)
 
 Range mixerPrebuffer(const EmulatorFacts &)
 {
-    return {1, 100};
+    // 0 is a valid prebuffer (none on top of the block size); DOSBox takes it as it stands.
+    return {0, 100};
 }
 
 bool accepts(const QStringList &values, const QString &value)

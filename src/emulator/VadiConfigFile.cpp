@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "core/App.h"
+#include "core/FileCopy.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
@@ -31,19 +31,16 @@ bool writtenByUs(const QString &path)
 
 bool copyFile(const QString &from, const QString &to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly) || source.size() > kMaxConfigBytes) {
+    const core::FileCopyResult copy = core::copyFileSafely(from, to, kMaxConfigBytes);
+    if (copy.status == core::FileCopyResult::Status::ReadFailed) {
         Messages::showMessage(
             QCoreApplication::translate("VadiConfigFile", "The file could not be read."), from);
         return false;
     }
-    const QByteArray bytes = source.readAll();
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size()
-        || !target.commit()) {
+    if (!copy.ok()) {
         Messages::showMessage(
             QCoreApplication::translate("VadiConfigFile", "The file could not be written."),
-            to + QLatin1Char('\n') + target.errorString());
+            to + QLatin1Char('\n') + copy.errorText);
         return false;
     }
     return true;

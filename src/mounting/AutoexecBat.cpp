@@ -12,6 +12,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "mounting/MountPaths.h"
+#include "startup/PathStrings.h"
 
 namespace mounting {
 
@@ -40,19 +41,6 @@ AutoexecBatResult driveCFolder(const GameSlot &game, const QString &home, QStrin
         return AutoexecBatResult::NoFolder;
     }
     return AutoexecBatResult::Done;
-}
-
-QString cleanLine(const QString &line)
-{
-    QString clean;
-    clean.reserve(line.size());
-    for (const QChar ch : line) {
-        if (ch == QLatin1Char('\t'))
-            clean += QLatin1Char(' ');
-        else if (ch.category() != QChar::Other_Control)
-            clean += ch;
-    }
-    return clean;
 }
 
 } // namespace
@@ -112,7 +100,7 @@ AutoexecBatResult ReadAutoexecfromc(GameSlot &game, const QString &home)
 
     for (std::size_t i = 0; i < GameSlot::kAutoexecLines; ++i) {
         game.Autoexec[i] = i < static_cast<std::size_t>(lines.size())
-            ? cleanLine(lines.at(static_cast<qsizetype>(i)))
+            ? FixesModul::RemoveChr13Method(lines.at(static_cast<qsizetype>(i)))
             : QString();
     }
     if (lines.size() > static_cast<qsizetype>(GameSlot::kAutoexecLines)) {

@@ -7,6 +7,7 @@
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
+#include "startup/PathStrings.h"
 
 namespace mounting {
 
@@ -15,15 +16,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("MountModul", text);
-}
-
-bool hasControlCharacter(const QString &text)
-{
-    for (const QChar ch : text) {
-        if (ch.category() == QChar::Other_Control)
-            return true;
-    }
-    return false;
 }
 
 // A whole number in [low, high], or -1.
@@ -79,7 +71,7 @@ QString quotedPath(const QString &stored, PathUse use, const QString &drive, con
                               .arg(drive, stored);
         return {};
     }
-    if (path.contains(QLatin1Char('"')) || hasControlCharacter(path)) {
+    if (path.contains(QLatin1Char('"')) || FixesModul::hasControlCharacter(path)) {
         state.problems << tr("Drive %1 was not mounted: the path \"%2\" holds a double quote or a "
                              "line break, which DOSBox cannot read in a drive command.")
                               .arg(drive, path);

@@ -1,5 +1,7 @@
 #include "startup/PathStrings.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 namespace FixesModul {
@@ -37,17 +39,42 @@ QString removeSlashBeforeTilde(const QString &path)
     return path;
 }
 
+namespace {
+
+// Characters that end a line or space out a text: they stand between words, so they give a blank.
+bool breaksLine(char16_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+bool isControl(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+}
+
+} // namespace
+
+bool hasControlCharacter(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return isControl(c.unicode()); });
+}
+
 QString RemoveChr13Method(const QString &text)
 {
+    if (!hasControlCharacter(text))
+        return text;
     QString cleaned;
     cleaned.reserve(text.size());
+    bool blankDue = false;
     for (const QChar c : text) {
-        switch (c.category()) {
-        case QChar::Other_Control:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-            break;
-        default:
+        const char16_t u = c.unicode();
+        if (breaksLine(u)) {
+            // A break at the very start or end (a pasted line with its line end) leaves nothing.
+            blankDue = !cleaned.isEmpty();
+        } else if (!isControl(u)) {
+            if (blankDue)
+                cleaned.append(u' ');
+            blankDue = false;
             cleaned.append(c);
         }
     }

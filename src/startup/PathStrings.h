@@ -29,10 +29,16 @@ QString FixDoubleVolumesMethod(const QString &path,
 // Only the start of the path is looked at: a folder named "~" further in is left alone.
 QString removeSlashBeforeTilde(const QString &path);
 
-// The clean-up of a value kept on one line (a text field, a label, an imported description line):
-// removes every control character (line feeds, carriage returns, tabs, vertical tabs, form feeds,
-// the other C0 and C1 codes and DEL) and the Unicode line and paragraph separators. Everything
-// else, letters of every script included, stays.
+// The one clean-up of a value kept on one line (a text field, a label, an imported description
+// line, a value written to a list or configuration file). A line break or tab between words, or a
+// run of them, becomes one blank ("a\r\nb" gives "a b"), so words do not run together; at the
+// start or end of the text it goes. Every other control character (the rest of C0, DEL, C1) is
+// removed. Everything else, letters of every script included, stays, and a text
+// without control characters comes back as it was, so values round-trip byte for byte.
 QString RemoveChr13Method(const QString &text);
+
+// True when `text` holds a character RemoveChr13Method would change: a C0 or C1 control, DEL, or
+// the Unicode line or paragraph separator.
+bool hasControlCharacter(const QString &text);
 
 } // namespace FixesModul

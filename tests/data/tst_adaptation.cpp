@@ -360,12 +360,12 @@ private Q_SLOTS:
             {"MixerBuffersize", "3072", "DOSBox", 74, "", "2019", "1024"},
             {"MixerBuffersize", "3072", "DbxApp", 83, "DBox-X", "2023", "3072"},
             {"MixerBuffersize", "3072", "DOSBox", 72, "", "2007", "3072"},
-            // Prebuffer: 1 to 100 ms.
+            // Prebuffer: 0 to 100 ms.
             {"MixerPrebuffer", "1",   "DOSBox", 74, "", "2019", "1"},
             {"MixerPrebuffer", "100", "DOSBox", 74, "", "2019", "100"},
             {"MixerPrebuffer", "50",  "DOSBox", 74, "", "2019", "50"},
-            {"MixerPrebuffer", "0",   "DOSBox", 73, "", "2009", "10"},
-            {"MixerPrebuffer", "0",   "DOSBox", 74, "", "2019", "20"},
+            {"MixerPrebuffer", "0",   "DOSBox", 73, "", "2009", "0"},
+            {"MixerPrebuffer", "0",   "DOSBox", 74, "", "2019", "0"},
             {"MixerPrebuffer", "101", "DOSBox", 73, "", "2009", "10"},
             {"MixerPrebuffer", "101", "DOSBox", 74, "", "2019", "20"},
             // OPL mode: what the emulator has; "none" since 0.73, the gold card only elsewhere.

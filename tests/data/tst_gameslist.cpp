@@ -1002,7 +1002,7 @@ void TestGamesList::valuesAreKeptOnOneLine()
     QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
     QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Two lines"));
     QCOMPARE(slotAt(14).GameDescription[0], QStringLiteral("a b c"));
-    QCOMPARE(slotAt(14).Autoexec[0], QStringLiteral("echo   bell"));
+    QCOMPARE(slotAt(14).Autoexec[0], QStringLiteral("echo  bell"));
     QCOMPARE(slotAt(14).Drivepathes[1], QStringLiteral("~/Games/ Odd"));
     QCOMPARE(slotAt(14).GameParamsText[2], QStringLiteral("-a -b"));
     QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Next game"));

@@ -317,6 +317,41 @@ private Q_SLOTS:
         QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
     }
 
+    void newerSettingsAreAnnouncedOnce_data()
+    {
+        QTest::addColumn<bool>("newerPreferences");
+        QTest::addColumn<bool>("newerProfile");
+        QTest::newRow("neither") << false << false;
+        QTest::newRow("preferences") << true << false;
+        QTest::newRow("standard settings") << false << true;
+        QTest::newRow("both") << true << true;
+    }
+
+    void newerSettingsAreAnnouncedOnce()
+    {
+        QFETCH(bool, newerPreferences);
+        QFETCH(bool, newerProfile);
+        if (newerPreferences)
+            putFile(data::prefs80Path(), "3\n/usr/bin/dosbox\n");
+        if (newerProfile)
+            putFile(data::dosbPrefs80Path(), "2\n");
+        launch();
+        mvtest::RecordingSink sink;
+        const data::PreferencesChoice choice = data::ReadPreferencesPre();
+        QCOMPARE(choice.preferences.status == SettingsFileStatus::NewerRevision, newerPreferences);
+        QCOMPARE(choice.standardProfile.revision > data::kDOSbPrefs80Revision, newerProfile);
+        const QStringList notices = sink.messages.filter(data::newerSettingsText());
+        if (!newerPreferences && !newerProfile) {
+            QVERIFY(notices.isEmpty());
+            return;
+        }
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices.first().contains(QDir::toNativeSeparators(data::prefs80Path())),
+                 newerPreferences);
+        QCOMPARE(notices.first().contains(QDir::toNativeSeparators(data::dosbPrefs80Path())),
+                 newerProfile);
+    }
+
     void newerPreferencesStayUntouched()
     {
         const QByteArray newer("3\n/usr/bin/dosbox\n");

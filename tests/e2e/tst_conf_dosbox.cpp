@@ -135,7 +135,8 @@ GameSlot roundSlot(int round, const QString &folder)
     s.Nosound = round % 5 == 4;
     s.MixerRate = pick(numbersOf("mixer", "rate"), round);
     s.MixerBuffersize = pick(numbersOf("mixer", "blocksize"), round);
-    s.MixerPrebuffer = 5 + round * 5;
+    // Both ends of the prebuffer range, 0 included, reach DOSBox.
+    s.MixerPrebuffer = round == 0 ? 0 : round == 1 ? 100 : round * 5;
     s.MidiMpu401 = word(wordsOf("midi", "mpu401"), round);
     s.MidiDevice = word(HostMidi::midiDevices(), round);
     s.MidiConfig = odd ? QStringLiteral("128:0") : QString();
@@ -339,6 +340,8 @@ void TestConfDosbox::everyValueReachedDosbox()
             QVERIFY2(seen.contains(value.toLower()),
                      qPrintable(key + QStringLiteral(" never took ") + value));
     }
+    QVERIFY(m_written.value(QStringLiteral("mixer.prebuffer")).contains(QStringLiteral("0")));
+    QVERIFY(m_written.value(QStringLiteral("mixer.prebuffer")).contains(QStringLiteral("100")));
     for (const QString &key : {QStringLiteral("dosbox.memsize")}) {
         QVERIFY(m_written.value(key).contains(QStringLiteral("1")));
         QVERIFY(m_written.value(key).contains(QStringLiteral("63")));

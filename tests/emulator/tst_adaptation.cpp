@@ -389,7 +389,7 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("rate2");
         QTest::newRow("kept") << qint64(74) << qint64(512) << qint64(25) << qint64(32000)
                               << qint64(512) << qint64(25) << qint64(32000);
-        // Any prebuffer from 1 to 100 is taken, as the mixer sheet offers and the sound adaptation
+        // Any prebuffer from 0 to 100 is taken, as the mixer sheet offers and the sound adaptation
         // keeps.
         QTest::newRow("49716 under 73") << qint64(73) << qint64(600) << qint64(7) << qint64(49716)
                                         << qint64(2048) << qint64(7) << qint64(49716);
@@ -404,9 +404,9 @@ private Q_SLOTS:
         QTest::newRow("49716 under 72") << qint64(72) << qint64(3072) << qint64(1) << qint64(49716)
                                         << qint64(3072) << qint64(1) << qint64(22050);
         QTest::newRow("odd rate under 70") << qint64(70) << qint64(0) << qint64(0) << qint64(12345)
-                                           << qint64(2048) << qint64(10) << qint64(22050);
+                                           << qint64(2048) << qint64(0) << qint64(22050);
         QTest::newRow("odd rate under 74")
-            << qint64(74) << qint64(600) << qint64(0) << qint64(12345) << qint64(1024) << qint64(20)
+            << qint64(74) << qint64(600) << qint64(0) << qint64(12345) << qint64(1024) << qint64(0)
             << qint64(44100);
     }
     void mixer()

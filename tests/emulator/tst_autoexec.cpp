@@ -568,7 +568,7 @@ void TestAutoexec::lines_data()
     }) << mounts + QStringList {"cd QUEST", "echo zero", "echo five", "echo thirty"} + start.mid(1);
     QTest::newRow("own line with a line break")
         << release << game([](GameSlot &s) { s.Autoexec[0] = QStringLiteral("echo one\r\n[sdl]"); })
-        << mounts + QStringList {"cd QUEST", "echo one[sdl]"} + start.mid(1);
+        << mounts + QStringList {"cd QUEST", "echo one [sdl]"} + start.mid(1);
 
     // System drive and date
     const auto sysAndDate = [](GameSlot &s) {

@@ -277,6 +277,38 @@ private Q_SLOTS:
         qunsetenv("MV_FAKE_RECORD");
     }
 
+    void vadiThatCannotStartIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("executable");
+        // No program at the path at all.
+        QTest::newRow("missing program") << QByteArray() << false;
+        // The program is there, but what it needs to run is missing, so only the start fails.
+        QTest::newRow("missing interpreter") << QByteArray("#!/nonexistent/interpreter\n") << true;
+    }
+
+    void vadiThatCannotStartIsReported()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, executable);
+        QTemporaryDir dir;
+        const QString vadi = dir.path() + "/dosbox";
+        if (executable) {
+            QFile file(vadi);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+            file.close();
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        App.CurrentDOSbName = "Vadi";
+        App.PathToVadi = vadi;
+        mvtest::RecordingSink sink;
+        QVERIFY(!RunVadiMethod());
+        QCOMPARE(sink.messages.size(), 1);
+        QVERIFY(sink.messages.first().startsWith(PreferencesModul::CantFindDosbText()));
+        QVERIFY(!EmulatorProcesses::isAnyRunning());
+    }
+
     void auxiliaryRunGetsItsArgumentList()
     {
         QTemporaryDir dir;

@@ -110,6 +110,7 @@ private slots:
     void languageFileFollowsTheSwitch_data();
     void languageFileFollowsTheSwitch();
     void gameBlasterNoticeComesWithTheWrite();
+    void gameBlasterNoticeIsShownForARun();
     void slotOutsideTheGamesIsReported();
     void testMountFlagClearedAfterCompleteWrite();
 };
@@ -1342,11 +1343,11 @@ void TestConfWriter::singleLineValues()
                              .text;
     QCOMPARE(headers(text).count(QStringLiteral("[autoexec]")), 1);
     QCOMPARE(headers(text).count(QStringLiteral("[dos]")), 1);
-    QVERIFY(text.startsWith(QStringLiteral("#Morvalinth (Game title): TwoLines[autoexec]\n")));
+    QVERIFY(text.startsWith(QStringLiteral("#Morvalinth (Game title): Two Lines [autoexec]\n")));
     QCOMPARE(valueOf(text, QStringLiteral("sdl"), QStringLiteral("windowresolution")),
-             QStringLiteral("800x600fullscreen=true"));
+             QStringLiteral("800x600 fullscreen=true"));
     QCOMPARE(valueOf(text, QStringLiteral("serial"), QStringLiteral("serial1")),
-             QStringLiteral("nullmodem server:host[dos]xms=false"));
+             QStringLiteral("nullmodem server:host [dos] xms=false"));
     QCOMPARE(valueOf(text, QStringLiteral("midi"), QStringLiteral("midiconfig")),
              QStringLiteral("128:0 X"));
 }
@@ -1680,6 +1681,25 @@ void TestConfWriter::gameBlasterNoticeComesWithTheWrite()
     result = WriteConfchr();
     QVERIFY(result.ok());
     QVERIFY(result.notice.isEmpty());
+}
+
+void TestConfWriter::gameBlasterNoticeIsShownForARun()
+{
+    QTemporaryDir root;
+    setUpApp(root.path());
+    App.Games[14].SndCard = QStringLiteral("gb");
+    App.dosboxversion = {QStringLiteral("0.73"), QStringLiteral("73")};
+    {
+        mvtest::RecordingSink sink;
+        QVERIFY(writeConfForRun().ok());
+        QCOMPARE(sink.messages,
+                 QStringList {QStringLiteral(
+                     "Game Blaster can only be emulated with DOSBox 0.74 and newer.")});
+    }
+    App.dosboxversion = {QStringLiteral("0.74"), QStringLiteral("74")};
+    mvtest::RecordingSink sink;
+    QVERIFY(writeConfForRun().ok());
+    QVERIFY(sink.messages.isEmpty());
 }
 
 void TestConfWriter::slotOutsideTheGamesIsReported()

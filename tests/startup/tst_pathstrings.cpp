@@ -129,46 +129,52 @@ void TestPathStrings::singleLineText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cleaned");
+    QTest::addColumn<bool>("hasControl");
 
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("only a carriage return") << "\r"
-                                            << "";
-    QTest::newRow("trailing carriage return") << "Keen\r"
-                                              << "Keen";
-    QTest::newRow("carriage return inside") << "Ke\ren"
-                                            << "Keen";
-    QTest::newRow("carriage return and vertical tab") << "a\r\vb"
-                                                      << "ab";
-    QTest::newRow("two carriage returns") << "a\r\rb"
-                                          << "ab";
-    QTest::newRow("vertical tab then carriage return") << "a\v\rb"
-                                                       << "ab";
-    QTest::newRow("line feed") << "first\nsecond"
-                               << "firstsecond";
-    QTest::newRow("Windows line end") << "first\r\nsecond"
-                                      << "firstsecond";
-    QTest::newRow("tab") << "a\tb"
-                         << "ab";
-    QTest::newRow("form feed and escape") << "a\fb\x1b"
-                                          << "ab";
-    QTest::newRow("NUL") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << "ab";
-    QTest::newRow("DEL") << "a\x7f"
-                         << "a";
-    QTest::newRow("next line (C1)") << QString::fromUtf16(u"a\u0085b") << "ab";
-    QTest::newRow("line and paragraph separators")
-        << QString::fromUtf16(u"a\u2028b\u2029c") << "abc";
-    QTest::newRow("letters of other scripts") << QString::fromUtf16(u"Übung Größe ñ 日本語 🎮")
-                                              << QString::fromUtf16(u"Übung Größe ñ 日本語 🎮");
-    QTest::newRow("slashes and tildes are text here") << "C:\\DOS //x ~/ "
-                                                      << "C:\\DOS //x ~/ ";
+    auto row = [](const char *name, const QString &text, const QString &cleaned) {
+        QTest::newRow(name) << text << cleaned << (text != cleaned);
+    };
+    row("empty", QString(), QString());
+    row("only a carriage return", QStringLiteral("\r"), QString());
+    row("trailing carriage return", QStringLiteral("Keen\r"), QStringLiteral("Keen"));
+    row("trailing Windows line end", QStringLiteral("Keen\r\n"), QStringLiteral("Keen"));
+    row("leading line feed", QStringLiteral("\nKeen"), QStringLiteral("Keen"));
+    row("carriage return inside", QStringLiteral("Ke\ren"), QStringLiteral("Ke en"));
+    row("carriage return and vertical tab", QStringLiteral("a\r\vb"), QStringLiteral("a b"));
+    row("two carriage returns", QStringLiteral("a\r\rb"), QStringLiteral("a b"));
+    row("vertical tab then carriage return", QStringLiteral("a\v\rb"), QStringLiteral("a b"));
+    row("line feed", QStringLiteral("first\nsecond"), QStringLiteral("first second"));
+    row("Windows line end", QStringLiteral("first\r\nsecond"), QStringLiteral("first second"));
+    row("blank before a line end stays", QStringLiteral("a \nb"), QStringLiteral("a  b"));
+    row("tab", QStringLiteral("a\tb"), QStringLiteral("a b"));
+    row("form feed and escape", QStringLiteral("a\fb\x1b"), QStringLiteral("a b"));
+    row("escape inside a word", QStringLiteral("a\x1b[1mb"), QStringLiteral("a[1mb"));
+    row("bell between blanks", QStringLiteral("echo \x07 bell"), QStringLiteral("echo  bell"));
+    row("control inside a run of breaks", QStringLiteral("a\n\x01\nb"), QStringLiteral("a b"));
+    row("NUL", QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b")), QStringLiteral("ab"));
+    row("DEL", QStringLiteral("a\x7f"), QStringLiteral("a"));
+    row("next line (C1)", QString::fromUtf16(u"a\u0085b"), QStringLiteral("a b"));
+    row("other C1 controls", QString::fromUtf16(u"\u0080a\u009bb\u009f"), QStringLiteral("ab"));
+    row("line and paragraph separators", QString::fromUtf16(u"a\u2028b\u2029c"),
+        QStringLiteral("a b c"));
+    row("first printable after C1", QString::fromUtf16(u"\u00a0\u00e9"),
+        QString::fromUtf16(u"\u00a0\u00e9"));
+    row("letters of other scripts", QString::fromUtf16(u"Übung Größe ñ 日本語 🎮"),
+        QString::fromUtf16(u"Übung Größe ñ 日本語 🎮"));
+    row("slashes and tildes are text here", QStringLiteral("C:\\DOS //x ~/ "),
+        QStringLiteral("C:\\DOS //x ~/ "));
 }
 
 void TestPathStrings::singleLineText()
 {
     QFETCH(QString, text);
     QFETCH(QString, cleaned);
+    QFETCH(bool, hasControl);
     QCOMPARE(RemoveChr13Method(text), cleaned);
+    QCOMPARE(hasControlCharacter(text), hasControl);
+    // Cleaning is done once: the cleaned text is clean and passes through unchanged.
+    QVERIFY(!hasControlCharacter(cleaned));
+    QCOMPARE(RemoveChr13Method(cleaned), cleaned);
 }
 
 void TestPathStrings::fullPath_data()

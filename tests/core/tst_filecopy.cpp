@@ -1,0 +1,93 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/TestMain.h"
+#include "core/FileCopy.h"
+
+using core::copyFileSafely;
+using Status = core::FileCopyResult::Status;
+
+class TestFileCopy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void copiesAndReplacesWhole();
+    void failuresLeaveTheTargetAsItWas_data();
+    void failuresLeaveTheTargetAsItWas();
+};
+
+namespace {
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TestFileCopy::copiesAndReplacesWhole()
+{
+    QTemporaryDir dir;
+    const QString from = dir.filePath(QStringLiteral("list"));
+    const QString to = dir.filePath(QStringLiteral("list.damaged"));
+    // Larger than one read, with bytes that are not text.
+    QByteArray bytes;
+    for (int i = 0; i < 200'000; ++i)
+        bytes.append(char(i * 7));
+    put(from, bytes);
+    put(to, QByteArray(300'000, 'x'));
+    QVERIFY(copyFileSafely(from, to).ok());
+    QCOMPARE(bytesOf(to), bytes);
+    QCOMPARE(bytesOf(from), bytes);
+
+    put(from, QByteArray());
+    QVERIFY(copyFileSafely(from, to).ok());
+    QVERIFY(QFile::exists(to));
+    QCOMPARE(bytesOf(to), QByteArray());
+}
+
+void TestFileCopy::failuresLeaveTheTargetAsItWas_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("missing source") << "missing"
+                                    << "target" << qint64(-1) << int(Status::ReadFailed);
+    QTest::newRow("source too large") << "source"
+                                      << "target" << qint64(3) << int(Status::ReadFailed);
+    QTest::newRow("no such target folder")
+        << "source"
+        << "nowhere/target" << qint64(-1) << int(Status::WriteFailed);
+}
+
+void TestFileCopy::failuresLeaveTheTargetAsItWas()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(qint64, maxBytes);
+    QFETCH(int, status);
+    QTemporaryDir dir;
+    put(dir.filePath(QStringLiteral("source")), "new bytes");
+    put(dir.filePath(QStringLiteral("target")), "old bytes");
+    const core::FileCopyResult result
+        = copyFileSafely(dir.filePath(from), dir.filePath(to), maxBytes);
+    QCOMPARE(int(result.status), status);
+    QVERIFY(!result.errorText.isEmpty());
+    QCOMPARE(bytesOf(dir.filePath(QStringLiteral("target"))), QByteArray("old bytes"));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nowhere"))));
+}
+
+MV_TEST_MAIN(TestFileCopy)
+#include "tst_filecopy.moc"
