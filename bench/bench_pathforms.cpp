@@ -1,5 +1,5 @@
-// How fast stored paths are turned into full paths and back: done for every drive of every game when a
-// list is loaded, saved or run.
+// How fast stored paths are turned into full paths and back: done for every drive of every game
+// when a list is loaded, saved or run.
 #include <benchmark/benchmark.h>
 
 #include "platform/PathForms.h"

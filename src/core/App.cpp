@@ -4,5 +4,5 @@ AppState App;
 
 void resetApp()
 {
-    App = AppState{};
+    App = AppState {};
 }

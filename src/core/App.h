@@ -1,8 +1,8 @@
 #pragma once
 
-// The application's one state object. Every window, panel and module reaches the shared state through
-// the global `App`; it is plain data. Behaviour lives in the folders that own each subject, as free
-// functions that read and write this state.
+// The application's one state object. Every window, panel and module reaches the shared state
+// through the global `App`; it is plain data. Behaviour lives in the folders that own each subject,
+// as free functions that read and write this state.
 
 #include <array>
 #include <vector>
@@ -20,7 +20,8 @@ struct AppState
     qint64 MaxPathLength = 0;
     qint64 Autoexecmaxzeilen = 0;
 
-    // Per-game arrays: slot 0 the standard profile, 1-5 Toolbox, 6-13 included games, 14.. user games
+    // Per-game arrays: slot 0 the standard profile, 1-5 Toolbox, 6-13 included games, then the
+    // user's games
     qint64 NumberOfGames = 0;
     qint64 MaxNumberOfGames = 0;
     std::vector<GameSlot> Games;
@@ -72,7 +73,7 @@ struct AppState
     QString TolbrekDate;
     bool DontAskTolbrekDate = false;
     std::array<QString, 3> PathToToolbox;
-    std::array<bool, 2> Toolboxispresent{};
+    std::array<bool, 2> Toolboxispresent {};
 
     // Program preferences
     bool Securemode = false;
@@ -95,14 +96,14 @@ struct AppState
     qint64 Wndw2Heigth = 0;
     qint64 DirectSerialAll = 0;
     bool CDioctl = false;
-    std::array<bool, 2> AddTerminalLayer{};
-    std::array<qint64, 6> Remember{};
-    std::array<qint64, 2> LastPrefsTbVar{};
-    std::array<qint64, 3> WndwPosH{};
-    std::array<qint64, 3> WndwPosV{};
-    std::array<qint64, 3> WndwWidth{};
-    std::array<qint64, 3> WndwHeight{};
-    std::array<qint64, 4> ShTSize{};
+    std::array<bool, 2> AddTerminalLayer {};
+    std::array<qint64, 6> Remember {};
+    std::array<qint64, 2> LastPrefsTbVar {};
+    std::array<qint64, 3> WndwPosH {};
+    std::array<qint64, 3> WndwPosV {};
+    std::array<qint64, 3> WndwWidth {};
+    std::array<qint64, 3> WndwHeight {};
+    std::array<qint64, 4> ShTSize {};
     std::array<QString, 8> Directserialname;
 
     // Start-up and persistence state
@@ -142,13 +143,13 @@ struct AppState
     qint64 globaldi = 0;
     qint64 Globali = 0;
     qint64 Myindex = 0;
-    std::array<bool, 3> GameIcoisAvailable{};
-    std::array<bool, 3> FavoriteisAvailable{};
-    std::array<qint64, 49> KbdStdCodepage{};
-    std::array<std::array<qint64, 12>, 49> KbdCurrentCodepages{};
+    std::array<bool, 3> GameIcoisAvailable {};
+    std::array<bool, 3> FavoriteisAvailable {};
+    std::array<qint64, 49> KbdStdCodepage {};
+    std::array<std::array<qint64, 12>, 49> KbdCurrentCodepages {};
 
-    // Emulator process and console. The run itself is an object of its own around QProcess; these are
-    // the values the UI polls or shows.
+    // Emulator process and console. The run itself is an object of its own around QProcess; these
+    // are the values the UI polls or shows.
     QString ausfuehren;
     QString ErrMsgVar;
     bool activateDb = false;
@@ -181,10 +182,10 @@ struct AppState
     bool ShowRunMenuVar = false;
     QString ShowRunMenuText;
     bool EjectisPressedVar = false;
-    std::array<bool, 4> WndwIsOpen{};
-    std::array<bool, 2> ShowFldrDiskSizeVar{};
-    std::array<bool, 4> DisplayVgaMenuVar{};
-    std::array<bool, 3> SbProVar{};
+    std::array<bool, 4> WndwIsOpen {};
+    std::array<bool, 2> ShowFldrDiskSizeVar {};
+    std::array<bool, 4> DisplayVgaMenuVar {};
+    std::array<bool, 3> SbProVar {};
 };
 
 extern AppState App;

@@ -31,7 +31,8 @@ bool CheckSpecialfolders()
         QDir().mkpath(support);
     if (!support.isEmpty() && isWritableFolder(support)) {
         App.Ownername = SpecialFolders::ownerOf(support);
-        const QString ours = QDir(support).filePath(QLatin1String(SpecialFolders::BundleIdentifier));
+        const QString ours
+            = QDir(support).filePath(QLatin1String(SpecialFolders::BundleIdentifier));
         if (!QFileInfo(ours).isDir())
             QDir().mkdir(ours);
         if (isWritableFolder(ours)) {

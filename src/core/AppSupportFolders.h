@@ -5,12 +5,12 @@
 namespace core {
 
 // Names of the subfolders of the program's data folder, in the order they are created.
-inline constexpr const char *AppSupportSubfolders[] = {"Preferences", "Configurations", "Games List",
-                                                       "Internal Games"};
+inline constexpr const char *AppSupportSubfolders[]
+    = {"Preferences", "Configurations", "Games List", "Internal Games"};
 
 // Makes sure the program's data folder and its four subfolders exist, creating what is missing, and
-// records their paths, the start volume and the user's name in App. Nothing is ever deleted or moved.
-// Returns false when the folders could not be found or created; the caller tells the user.
+// records their paths, the start volume and the user's name in App. Nothing is ever deleted or
+// moved. Returns false when the folders could not be found or created; the caller tells the user.
 bool CheckSpecialfolders();
 
 } // namespace core

@@ -10,6 +10,6 @@ class MessageDialog : public Messages::Sink
 {
 public:
     void show(const QString &text, const QString &detail) override;
-    int ask(const QString &text, const QString &detail, const QStringList &buttons, int defaultIndex,
-            int cancelIndex) override;
+    int ask(const QString &text, const QString &detail, const QStringList &buttons,
+            int defaultIndex, int cancelIndex) override;
 };

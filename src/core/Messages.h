@@ -24,7 +24,7 @@ public:
 Sink *installSink(Sink *sink);
 
 void showMessage(const QString &text, const QString &detail = {});
-int ask(const QString &text, const QString &detail, const QStringList &buttons, int defaultIndex = 0,
-        int cancelIndex = -1);
+int ask(const QString &text, const QString &detail, const QStringList &buttons,
+        int defaultIndex = 0, int cancelIndex = -1);
 
 } // namespace Messages

@@ -40,9 +40,9 @@ inline int runTest(QObject *test, int argc, char **argv)
 
 } // namespace mvtest
 
-#define MV_TEST_MAIN(TestObject)                                                                  \
-    int main(int argc, char **argv)                                                               \
-    {                                                                                             \
-        TestObject tc;                                                                            \
-        return mvtest::runTest(&tc, argc, argv);                                                  \
+#define MV_TEST_MAIN(TestObject)                                                                   \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        TestObject tc;                                                                             \
+        return mvtest::runTest(&tc, argc, argv);                                                   \
     }

@@ -21,15 +21,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("full");
 
-        QTest::newRow("home itself") << "/home/ann" << "~" << "/home/ann";
-        QTest::newRow("home with slash") << "/home/ann" << "~/" << "/home/ann/";
-        QTest::newRow("inside home") << "/home/ann" << "~/DOS Games/Doom" << "/home/ann/DOS Games/Doom";
-        QTest::newRow("sibling starting like home")
-            << "/home/ann" << "/home/anna/games" << "/home/anna/games";
-        QTest::newRow("outside home") << "/home/ann" << "/mnt/usb/games" << "/mnt/usb/games";
-        QTest::newRow("home given with slash") << "/home/ann/" << "~/x" << "/home/ann/x";
-        QTest::newRow("relative stays") << "/home/ann" << "games/x" << "games/x";
-        QTest::newRow("tilde user form stays") << "/home/ann" << "~bob/x" << "~bob/x";
+        QTest::newRow("home itself") << "/home/ann"
+                                     << "~"
+                                     << "/home/ann";
+        QTest::newRow("home with slash") << "/home/ann"
+                                         << "~/"
+                                         << "/home/ann/";
+        QTest::newRow("inside home") << "/home/ann"
+                                     << "~/DOS Games/Doom"
+                                     << "/home/ann/DOS Games/Doom";
+        QTest::newRow("sibling starting like home") << "/home/ann"
+                                                    << "/home/anna/games"
+                                                    << "/home/anna/games";
+        QTest::newRow("outside home") << "/home/ann"
+                                      << "/mnt/usb/games"
+                                      << "/mnt/usb/games";
+        QTest::newRow("home given with slash") << "/home/ann/"
+                                               << "~/x"
+                                               << "/home/ann/x";
+        QTest::newRow("relative stays") << "/home/ann"
+                                        << "games/x"
+                                        << "games/x";
+        QTest::newRow("tilde user form stays") << "/home/ann"
+                                               << "~bob/x"
+                                               << "~bob/x";
     }
 
     void expandAndShorten()
@@ -88,13 +103,13 @@ private Q_SLOTS:
         QDir().mkpath(support);
         QFile::setPermissions(support, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         if (QFileInfo(support).isWritable()) {
-            QFile::setPermissions(support, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                               | QFileDevice::ExeOwner);
+            QFile::setPermissions(
+                support, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             QSKIP("running with rights that ignore folder permissions");
         }
         const bool ok = core::CheckSpecialfolders();
-        QFile::setPermissions(support,
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            support, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!ok);
         QVERIFY(App.PathToConfigurations.isEmpty());
     }
