@@ -1,4 +1,5 @@
 #include "emulator/ConfigWriter.h"
+#include "emulator/RunCommands.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -232,15 +233,6 @@ ConfWriteResult writeConfFile(const QString &path, const QString &text)
 }
 
 namespace {
-
-QString configurationsFolder()
-{
-    if (!App.PathToConfigurations.isEmpty())
-        return QDir::fromNativeSeparators(App.PathToConfigurations);
-    return QDir(SpecialFolders::applicationSupport())
-        .filePath(QLatin1String(SpecialFolders::BundleIdentifier)
-                  + QStringLiteral("/Configurations"));
-}
 
 // A short name is a folder and a file name inside Configurations, never a way out of it.
 bool usableShortname(const QString &name)
