@@ -1,5 +1,7 @@
 #include "emulator/ConfigSections.h"
 
+#include <QCoreApplication>
+
 #include "emulator/Dialect.h"
 #include "emulator/EmulatorAdaptation.h"
 #include "platform/SerialDevices.h"
@@ -581,12 +583,27 @@ void writeJoystick(Context &c)
 
 namespace {
 
-QString nullmodemValue(const Context &c, std::size_t n)
+QString nullmodemValue(Context &c, std::size_t n)
 {
     const GameSlot &s = c.w;
     QString value = QStringLiteral("nullmodem");
-    if (s.NetUseServer[n])
-        value += QStringLiteral(" server:") + s.NetServer[n];
+    if (s.NetUseServer[n]) {
+        // DOSBox splits the serial options at blanks, so a server name holding one would spill
+        // into options of its own; no quoting exists for it there.
+        const QString server = s.NetServer[n].trimmed();
+        bool splits = false;
+        for (const QChar ch : server)
+            splits = splits || ch.isSpace() || ch.category() == QChar::Other_Control;
+        if (splits)
+            c.problems << QCoreApplication::translate(
+                              "ConfigWriter",
+                              "The server name \"%1\" of serial port %2 holds blanks, which "
+                              "DOSBox cannot take; the port is set up without a server.")
+                              .arg(server.simplified())
+                              .arg(n);
+        else
+            value += QStringLiteral(" server:") + server;
+    }
     if (s.NetUseNmRX[n])
         value += QStringLiteral(" rxdelay:") + QString::number(s.NetNmRXDelay[n]);
     if (s.NetUseTX[n])

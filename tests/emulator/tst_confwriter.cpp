@@ -95,6 +95,8 @@ private slots:
     void dialectCheck();
     void lineFormat();
     void singleLineValues();
+    void nullmodemServerNames_data();
+    void nullmodemServerNames();
     void headerLine();
 
     void writesIntoProfileFolder();
@@ -1347,9 +1349,47 @@ void TestConfWriter::singleLineValues()
     QCOMPARE(valueOf(text, QStringLiteral("sdl"), QStringLiteral("windowresolution")),
              QStringLiteral("800x600 fullscreen=true"));
     QCOMPARE(valueOf(text, QStringLiteral("serial"), QStringLiteral("serial1")),
-             QStringLiteral("nullmodem server:host [dos] xms=false"));
+             QStringLiteral("nullmodem"));
     QCOMPARE(valueOf(text, QStringLiteral("midi"), QStringLiteral("midiconfig")),
              QStringLiteral("128:0 X"));
+}
+
+// DOSBox splits the serial line at blanks: a server name must reach it as one word or not at all.
+void TestConfWriter::nullmodemServerNames_data()
+{
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("serial1");
+    QTest::addColumn<bool>("problem");
+    QTest::newRow("plain") << "10.0.0.2"
+                           << "nullmodem server:10.0.0.2 port:23" << false;
+    QTest::newRow("blanks around") << "  host.lan\t "
+                                   << "nullmodem server:host.lan port:23" << false;
+    QTest::newRow("blank inside") << "my host"
+                                  << "nullmodem port:23" << true;
+    QTest::newRow("option inside") << "host port:99"
+                                   << "nullmodem port:23" << true;
+    QTest::newRow("tab inside") << "my\thost"
+                                << "nullmodem port:23" << true;
+    QTest::newRow("line break inside") << "host\nx"
+                                       << "nullmodem port:23" << true;
+}
+
+void TestConfWriter::nullmodemServerNames()
+{
+    QFETCH(QString, server);
+    QFETCH(QString, serial1);
+    QFETCH(bool, problem);
+    GameSlot slot = conftest::standardSlot(conftest::dosbox074());
+    slot.Netserial[1] = QStringLiteral("nullmodem");
+    slot.NetUseServer[1] = slot.NetUsePort[1] = true;
+    slot.NetServer[1] = server;
+    slot.NetPort[1] = 23;
+    const ConfText conf = buildConfText(slot, conftest::dosbox074(), conftest::environment());
+    QCOMPARE(valueOf(conf.text, QStringLiteral("serial"), QStringLiteral("serial1")), serial1);
+    const bool told = !conf.problems.filter(QStringLiteral("serial port 1")).isEmpty();
+    QCOMPARE(told, problem);
+    // The stored name is the user's; only the written line leaves it out.
+    QCOMPARE(conf.stored.NetServer[1], server);
 }
 
 void TestConfWriter::headerLine()
