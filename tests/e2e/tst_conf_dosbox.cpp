@@ -3,9 +3,13 @@
 // wrote. The settings are varied over rounds so that every value the dialect table allows for a key
 // reaches DOSBox at least once.
 
+#include <memory>
+#include <vector>
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +23,7 @@
 #include "emulator/Dialect.h"
 #include "platform/HostMidi.h"
 #include "platform/HostVideo.h"
+#include "settings/keyboard/KeyboardLayoutCodes.h"
 
 using namespace emulator;
 
@@ -212,6 +217,7 @@ private slots:
     void everyValueOf074_data();
     void everyValueOf074();
     void everyValueReachedDosbox();
+    void everyKeyboardLayoutCode();
     void standardProfileThroughTheWriter();
 
 private:
@@ -350,6 +356,81 @@ void TestConfDosbox::everyValueReachedDosbox()
         m_written.value(QStringLiteral("render.scaler")).contains(QStringLiteral("hq2x forced")));
     QVERIFY(m_written.value(QStringLiteral("dos.keyboardlayout")).contains(QStringLiteral("auto")));
     QVERIFY(m_written.value(QStringLiteral("dos.keyboardlayout")).contains(QStringLiteral("none")));
+}
+
+// Every layout code the program can write for 0.74 loads there and is kept as written. One run
+// per code, since a file holds one layout; the runs go side by side to keep the test short.
+void TestConfDosbox::everyKeyboardLayoutCode()
+{
+    MV_REQUIRE_DOSBOX();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QStringList codes = keyboard::kbdShortnames(74);
+    QVERIFY(codes.contains(QStringLiteral("tr179")));
+    GameSlot slot = conftest::standardSlot(conftest::dosbox074());
+    slot.KbdLayoutlistindex = 2;
+
+    struct Run
+    {
+        QString code;
+        QString folder;
+        QTemporaryDir home;
+        QProcess process;
+    };
+    std::vector<std::unique_ptr<Run>> runs;
+    for (const QString &code : codes) {
+        auto run = std::make_unique<Run>();
+        run->code = code;
+        run->folder = dir.filePath(code);
+        QVERIFY(QDir().mkpath(run->folder));
+        ConfEnvironment env = conftest::environment();
+        env.home = run->folder;
+        env.KbdShortname = code;
+        QString text = buildConfText(slot, conftest::dosbox074(), env).text;
+        QCOMPARE(parseConf(text).value(QStringLiteral("dos.keyboardlayout")), code);
+        const QString autoexec = QStringLiteral("\n[autoexec]\n");
+        text.truncate(text.indexOf(autoexec) + autoexec.size());
+        const QString path = QDir(run->folder).filePath(QStringLiteral("layout.conf"));
+        QVERIFY(writeConfFile(path, text).ok());
+        run->process.setProcessEnvironment(mvtest::headlessEnvironment(run->home.path()));
+        run->process.setProcessChannelMode(QProcess::MergedChannels);
+        run->process.setWorkingDirectory(run->folder);
+        run->process.setArguments(
+            {QStringLiteral("-conf"), path, QStringLiteral("-c"),
+             QStringLiteral("config -writeconf ")
+                 + QDir(run->folder).filePath(QStringLiteral("reported.conf")),
+             QStringLiteral("-c"), QStringLiteral("exit")});
+        run->process.setProgram(mvtest::realDosbox());
+        runs.push_back(std::move(run));
+    }
+
+    const std::size_t together = 8;
+    for (std::size_t first = 0; first < runs.size(); first += together) {
+        const std::size_t end = std::min(runs.size(), first + together);
+        for (std::size_t i = first; i < end; ++i)
+            runs[i]->process.start();
+        for (std::size_t i = first; i < end; ++i) {
+            Run &run = *runs[i];
+            QVERIFY2(run.process.waitForStarted(10000), qPrintable(run.code));
+            if (!run.process.waitForFinished(30000)) {
+                run.process.kill();
+                run.process.waitForFinished(5000);
+                QFAIL(qPrintable(run.code + QStringLiteral(": DOSBox did not end")));
+            }
+        }
+        for (std::size_t i = first; i < end; ++i) {
+            Run &run = *runs[i];
+            const QString output = QString::fromLocal8Bit(run.process.readAll());
+            QVERIFY2(mvtest::dosboxComplaints(output).isEmpty(), qPrintable(output));
+            // A code DOSBox does not know is kept in the setting but only says "Error loading".
+            QVERIFY2(!output.contains(QStringLiteral("Error loading keyboard layout")),
+                     qPrintable(output));
+            QVERIFY2(output.contains(QStringLiteral("for layout ") + run.code), qPrintable(output));
+            const QHash<QString, QString> reported
+                = parseConf(fileText(QDir(run.folder).filePath(QStringLiteral("reported.conf"))));
+            QCOMPARE(reported.value(QStringLiteral("dos.keyboardlayout")), run.code);
+        }
+    }
 }
 
 // The standard profile of a fresh installation, written by the writer itself into its profile

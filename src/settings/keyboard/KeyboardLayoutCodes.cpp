@@ -108,7 +108,24 @@ QString displayName(const DisplayName &name)
     return QCoreApplication::translate("KbdModul", name.english, name.constant);
 }
 
+QString codeOf(const LayoutRow &row, qint64 vv)
+{
+    if (qstrcmp(row.code, "TURKEY") == 0)
+        return vv >= 70 && vv <= 72 ? QStringLiteral("tr") : QStringLiteral("tr179");
+    return QLatin1String(row.code);
+}
+
 } // namespace
+
+QStringList kbdShortnames(qint64 vv)
+{
+    QStringList codes;
+    for (const LayoutRow &row : kLayouts)
+        codes << codeOf(row, vv);
+    codes << QStringLiteral("us");
+    codes.removeDuplicates();
+    return codes;
+}
 
 QString kbdShortnameFor(const QString &layout, qint64 vv)
 {
@@ -120,11 +137,8 @@ QString kbdShortnameFor(const QString &layout, qint64 vv)
                 break;
             named = layout.compare(displayName(name), Qt::CaseInsensitive) == 0;
         }
-        if (!named)
-            continue;
-        if (qstrcmp(row.code, "TURKEY") == 0)
-            return vv >= 70 && vv <= 72 ? QStringLiteral("tr") : QStringLiteral("tr179");
-        return QLatin1String(row.code);
+        if (named)
+            return codeOf(row, vv);
     }
     return QStringLiteral("us");
 }

@@ -5,12 +5,16 @@
 // (in the running language); lists of older versions may hold one of a few layout codes instead.
 
 #include <QString>
+#include <QStringList>
 
 namespace keyboard {
 
 // The code for the layout `layout` (display name or old code, compared without regard to letter
 // case) under the emulator version `vv`; "us" for any text that names no layout.
 QString kbdShortnameFor(const QString &layout, qint64 vv);
+
+// Every code kbdShortnameFor can give under the emulator version `vv`, each once.
+QStringList kbdShortnames(qint64 vv);
 
 // App.SetKbdShortname: App.KbdShortname from the layout of the selected game
 // (App.CurrentSelGame), for the emulator chosen now. The run builders and the configuration
