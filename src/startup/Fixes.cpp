@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
 #include "core/TextCompare.h"
@@ -56,7 +57,7 @@ template<typename Repair> bool repairSlots(qint64 first, qint64 last, Repair rep
     bool changedAny = false;
     for (qint64 s = std::max<qint64>(first, 0); s <= lastSlot(last); ++s) {
         if (repair(slot(s))) {
-            markSlotChanged(s);
+            markSlotUnsaved(s);
             changedAny = true;
         }
     }
@@ -171,14 +172,6 @@ State &state()
 void resetState()
 {
     state() = State {};
-}
-
-void markSlotChanged(qint64 s)
-{
-    if (s >= Slots::FirstToolbox && s <= Slots::LastIncluded)
-        App.NowSaveToolbox = true;
-    else if (s >= Slots::FirstUserGame && s <= App.NumberOfGames)
-        App.GamesHasBeenSaved = false;
 }
 
 // ---- Toolbox programs and included games ----

@@ -4,7 +4,7 @@
 // values of older program versions, or damaged ones, into the form the rest of the program expects.
 // Each works on `App` and reports whether it changed a stored value.
 //
-// A repair that changes a stored value marks the file holding it for saving (markSlotChanged), so
+// A repair that changes a stored value marks the file holding it for saving (markSlotUnsaved, core/AppEvents.h), so
 // that the repaired list is written once and the repair, and any message it shows, does not come
 // again at the next start. The list readers therefore set App.GamesHasBeenSaved before they run the
 // repairs, not after.
@@ -35,10 +35,6 @@ struct State
 State &state();
 void resetState();
 
-// Marks the file that stores `slot` as needing a save: the games list for the user's games in use,
-// the Toolbox lists for the Toolbox programs and the included games. The standard profile (slot 0)
-// is written at every quit and needs no mark; spare slots above the last game are stored nowhere.
-void markSlotChanged(qint64 slot);
 
 // ---- Toolbox programs and included games (slots 1 to 13) ----
 

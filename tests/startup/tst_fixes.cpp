@@ -8,6 +8,7 @@
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/StartupProgress.h"
 #include "emulator/EmulatorFacts.h"
 #include "startup/Adaptations.h"
@@ -253,7 +254,7 @@ void TestFixes::markingFollowsTheFileOfTheSlot()
     QFETCH(qint64, slot);
     QFETCH(bool, gamesList);
     QFETCH(bool, toolboxLists);
-    markSlotChanged(slot);
+    markSlotUnsaved(slot);
     QCOMPARE(!App.GamesHasBeenSaved, gamesList);
     QCOMPARE(App.NowSaveToolbox, toolboxLists);
 }

@@ -1,0 +1,27 @@
+#include "core/AppEvents.h"
+
+#include "core/App.h"
+
+AppEvents &AppEvents::instance()
+{
+    static AppEvents *events = new AppEvents;
+    return *events;
+}
+
+void markSlotUnsaved(qint64 slot)
+{
+    if (slot >= Slots::FirstToolbox && slot <= Slots::LastIncluded)
+        App.NowSaveToolbox = true;
+    else if (slot >= Slots::FirstUserGame && slot <= App.NumberOfGames)
+        App.GamesHasBeenSaved = false;
+}
+
+bool editSlot(qint64 slot, const std::function<void(GameSlot &)> &change)
+{
+    if (!hasSlot(slot))
+        return false;
+    change(slotAt(slot));
+    markSlotUnsaved(slot);
+    emit AppEvents::instance().slotChanged(slot);
+    return true;
+}

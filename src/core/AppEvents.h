@@ -1,0 +1,42 @@
+#pragma once
+
+// The application's one notifier. The core says here what changed; the games list, the pages and the
+// menus listen. The core never calls into a window: where it needs a window to follow (a menu title,
+// the window sizes), it emits a signal here.
+
+#include <functional>
+
+#include <QObject>
+#include <QString>
+
+struct GameSlot;
+
+class AppEvents : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The one instance, created on first use and living as long as the program.
+    static AppEvents &instance();
+
+signals:
+    // A stored value of the game in `slot` changed.
+    void slotChanged(qint64 slot);
+    // The games list was replaced as a whole (read, restored, sorted).
+    void gamesListReset();
+    // The chosen emulator or what is known of it changed.
+    void emulatorChanged();
+
+private:
+    AppEvents() = default;
+};
+
+// Marks the file that stores `slot` as needing a save: the games list for the user's games in use,
+// the Toolbox lists for the Toolbox programs and the included games. The standard profile (slot 0)
+// is written at every quit and needs no mark; spare slots above the last game are stored nowhere.
+void markSlotUnsaved(qint64 slot);
+
+// The one write path for stored game values: applies `change` to the game in `slot`, marks the file
+// that holds it as unsaved and emits AppEvents::slotChanged once. Returns false, changing nothing,
+// when there is no such slot.
+bool editSlot(qint64 slot, const std::function<void(GameSlot &)> &change);
