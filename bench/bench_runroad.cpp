@@ -15,7 +15,7 @@
 
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
-#include "core/StartupSequence.h"
+#include "startup/StartupSequence.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "emulator/ConfigWriter.h"
@@ -57,7 +57,7 @@ private:
     Library()
     {
         resetApp();
-        core::installProgramHooks();
+        startup::installProgramHooks();
         core::CheckSpecialfolders();
         App.CurrentDOSbName = QStringLiteral("DOSBox");
         App.PathToDosbox = emulatorStandIn();

@@ -4,7 +4,7 @@
 #include "core/App.h"
 #include "core/MessageDialog.h"
 #include "core/Messages.h"
-#include "core/StartupSequence.h"
+#include "startup/StartupSequence.h"
 #include "emulator/ConsoleWindow.h"
 #include "platform/SpecialFolders.h"
 
@@ -12,17 +12,17 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Morvalinth"));
-    QApplication::setApplicationVersion(QLatin1String(core::ProgramVersion));
+    QApplication::setApplicationVersion(QLatin1String(startup::ProgramVersion));
     QApplication::setOrganizationDomain(QStringLiteral("morvalinth.org"));
     QApplication::setDesktopFileName(QLatin1String(SpecialFolders::BundleIdentifier));
 
     MessageDialog messages;
     Messages::installSink(&messages);
 
-    core::installProgramHooks();
+    startup::installProgramHooks();
     // From here on every run asked to show the console opens it.
     ConsoleWndw::followRuns();
-    if (!core::RunStartupSequence().foldersReady) {
+    if (!startup::RunStartupSequence().foldersReady) {
         Messages::showMessage(
             QApplication::translate("Startup", "Morvalinth cannot create its data folder."),
             App.PathToAppSupport.isEmpty() ? SpecialFolders::applicationSupport()

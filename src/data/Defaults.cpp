@@ -6,8 +6,8 @@
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
 #include "core/StartupProgress.h"
-#include "emulator/Dialect.h"
-#include "emulator/EmulatorAdaptation.h"
+#include "core/Dialect.h"
+#include "core/Adaptation.h"
 #include "platform/HostMidi.h"
 #include "platform/SerialDevices.h"
 
@@ -72,7 +72,7 @@ void SetDisplayStandard(qint64 slot, const EmulatorFacts &facts)
     g.aspect = false;
     g.machinetype
         = Dialect::before073(facts.vv) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
-    App.UseLanguageFile = emulator::UseLanguageFileCurrent(App.PathToLang);
+    App.UseLanguageFile = core::UseLanguageFileCurrent(App.PathToLang);
     g.KindOfDisplay.fill(0);
 }
 

@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "emulator/EmulatorFacts.h"
+#include "core/EmulatorFacts.h"
 
 namespace data {
 

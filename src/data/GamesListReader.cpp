@@ -14,7 +14,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
-#include "core/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "data/ArraySizing.h"
 #include "platform/SpecialFolders.h"
 
@@ -103,7 +103,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         case LineKind::Placeholder:
         case LineKind::DriveFolder: {
             const QString value = TextLineReader::decode(line);
-            const bool empty = core::sameText(value, entry.literal);
+            const bool empty = platform::sameText(value, entry.literal);
             entry.text(g, entry.index) = empty ? QString() : value;
             if (entry.kind == LineKind::DriveFolder && !empty) {
                 if (const auto problem = readLines(in, entry.gated, g, state);
@@ -115,7 +115,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         case LineKind::OldDrivePath: {
             // The drive-C folder has been read by now and stands in for a missing saved path.
             const QString value = TextLineReader::decode(line);
-            entry.text(g, entry.index) = value.isEmpty() || core::sameText(value, entry.literal)
+            entry.text(g, entry.index) = value.isEmpty() || platform::sameText(value, entry.literal)
                 ? g.Drivepathes[1]
                 : value;
             break;
@@ -126,7 +126,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             const QString value = TextLineReader::decode(line);
             if (readBooleanLine(line))
                 entry.text(g, entry.index) = QStringLiteral("true");
-            else if (value.isEmpty() || core::sameText(value, QStringLiteral("false")))
+            else if (value.isEmpty() || platform::sameText(value, QStringLiteral("false")))
                 entry.text(g, entry.index) = QStringLiteral("false");
             else
                 entry.text(g, entry.index) = value;
@@ -368,9 +368,9 @@ GamesListReadResult ReadGames80()
 
     const QString mainName = QString::fromUtf16(kGamesListFileName);
     QString name;
-    if (core::sameText(App.aSheetWndwTitle, QStringLiteral("SaveGmsCopyWndw"))) {
+    if (platform::sameText(App.aSheetWndwTitle, QStringLiteral("SaveGmsCopyWndw"))) {
         name = App.Gamesfilename;
-    } else if (core::sameText(App.aSheetWndwTitle, QStringLiteral("RestoreFromAppOpenRead"))) {
+    } else if (platform::sameText(App.aSheetWndwTitle, QStringLiteral("RestoreFromAppOpenRead"))) {
         name = ProgramMessages::gamesListCopyName(ProgramMessages::GamesListFormat::Current,
                                                   MorvalinthTexts::textLanguage());
     } else {

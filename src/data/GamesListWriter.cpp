@@ -8,7 +8,7 @@
 #include "core/ProgramMessages.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
-#include "startup/PathStrings.h"
+#include "core/TextCleanup.h"
 
 namespace data {
 
@@ -25,7 +25,7 @@ const QString &subprogram()
 void appendText(QByteArray &out, const QString &value)
 {
     // Values that live on one line of the file are cleaned again on the way out.
-    const QString text = FixesModul::RemoveChr13Method(value);
+    const QString text = core::toSingleLine(value);
     const qsizetype start = out.size();
     out.resize(start + text.size());
     char *to = out.data() + start;

@@ -6,9 +6,11 @@
 #include "core/Messages.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
-#include "emulator/VersionNumbers.h"
+#include "core/VersionNumbers.h"
 #include "platform/StoredPaths.h"
 #include "preferences/PreferencesModul.h"
+
+using platform::sameText;
 
 namespace emulator {
 

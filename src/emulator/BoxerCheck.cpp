@@ -9,10 +9,14 @@
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorSearch.h"
 #include "emulator/InfoPlist.h"
-#include "emulator/NumericVersion.h"
-#include "emulator/VersionNumbers.h"
+#include "core/NumericVersion.h"
+#include "core/VersionNumbers.h"
 #include "platform/ModifierKeys.h"
 #include "preferences/PreferencesModul.h"
+
+using core::SetVV_Boxer;
+using core::leadingInteger;
+using platform::sameText;
 
 namespace emulator {
 

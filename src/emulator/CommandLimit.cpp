@@ -6,7 +6,7 @@
 #include <QSaveFile>
 #include <QSet>
 
-#include "emulator/Dialect.h"
+#include "core/Dialect.h"
 #include "emulator/RunCommands.h"
 
 namespace emulator {

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "emulator/CommandLine.h"
-#include "emulator/EmulatorFacts.h"
+#include "core/EmulatorFacts.h"
 
 namespace emulator {
 

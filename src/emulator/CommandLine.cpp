@@ -4,10 +4,13 @@
 
 #include "core/App.h"
 #include "core/Messages.h"
-#include "emulator/VersionNumbers.h"
+#include "core/VersionNumbers.h"
 #include "platform/FileManager.h"
 #include "platform/StoredPaths.h"
 #include "preferences/PreferencesModul.h"
+
+using platform::sameText;
+using platform::sameTextAny;
 
 namespace emulator {
 

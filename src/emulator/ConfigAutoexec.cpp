@@ -7,7 +7,7 @@
 #include <QSet>
 
 #include "emulator/ConfigSections.h"
-#include "emulator/Dialect.h"
+#include "core/Dialect.h"
 #include "emulator/RunCommands.h"
 #include "mounting/DosShortNames.h"
 #include "mounting/MountInputs.h"
@@ -17,7 +17,7 @@
 #include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
 #include "settings/sound/MixerLine.h"
-#include "startup/PathStrings.h"
+#include "core/TextCleanup.h"
 
 namespace emulator::conf {
 
@@ -231,7 +231,7 @@ qint64 autoexecBytes(const QStringList &lines)
 {
     qint64 bytes = 0;
     for (const QString &line : lines)
-        bytes += FixesModul::RemoveChr13Method(line).toUtf8().size() + 2;
+        bytes += core::toSingleLine(line).toUtf8().size() + 2;
     return bytes;
 }
 
@@ -239,7 +239,7 @@ QString batchText(const QStringList &lines)
 {
     QString text;
     for (const QString &line : lines)
-        text += FixesModul::RemoveChr13Method(line) + QStringLiteral("\r\n");
+        text += core::toSingleLine(line) + QStringLiteral("\r\n");
     return text;
 }
 

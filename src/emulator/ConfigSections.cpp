@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 
-#include "emulator/Dialect.h"
-#include "emulator/EmulatorAdaptation.h"
+#include "core/Dialect.h"
+#include "core/Adaptation.h"
 #include "platform/SerialDevices.h"
-#include "startup/Adaptations.h"
-#include "startup/PathStrings.h"
+#include "core/Adaptation.h"
+#include "core/TextCleanup.h"
+
+using core::UseLanguageFileCurrent;
 
 namespace emulator::conf {
 
@@ -26,10 +28,10 @@ void Lines::blank()
 
 void Lines::key(const QString &key, const QString &value)
 {
-    QString written = FixesModul::RemoveChr13Method(value);
+    QString written = core::toSingleLine(value);
     if (m_check && !m_check(m_section, key, written))
         return;
-    m_text += key + QLatin1Char('=') + FixesModul::RemoveChr13Method(written) + QLatin1Char('\n');
+    m_text += key + QLatin1Char('=') + core::toSingleLine(written) + QLatin1Char('\n');
 }
 
 void Lines::boolKey(const QString &key, bool value)
@@ -39,7 +41,7 @@ void Lines::boolKey(const QString &key, bool value)
 
 void Lines::text(const QString &line)
 {
-    m_text += FixesModul::RemoveChr13Method(line) + QLatin1Char('\n');
+    m_text += core::toSingleLine(line) + QLatin1Char('\n');
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -181,7 +183,7 @@ QString joinFolderAndFile(const QString &folder, const QString &file)
 
 void writeMapperfile(Context &c)
 {
-    const QString name = c.env.MapperfileNameStr.isEmpty() ? FixesModul::mapperfileName(c.facts)
+    const QString name = c.env.MapperfileNameStr.isEmpty() ? core::mapperfileName(c.facts)
                                                            : c.env.MapperfileNameStr;
     if (!c.w.PathToMapper.isEmpty()) {
         c.repair(&GameSlot::PathToMapper, fixDoubleSlashes);

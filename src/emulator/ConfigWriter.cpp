@@ -11,10 +11,10 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
-#include "data/Adaptation.h"
+#include "core/Adaptation.h"
 #include "emulator/ConfigSections.h"
-#include "emulator/Dialect.h"
-#include "emulator/EmulatorAdaptation.h"
+#include "core/Dialect.h"
+#include "core/Adaptation.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/VadiConfigFile.h"
 #include "mounting/MountInputs.h"
@@ -24,9 +24,13 @@
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
-#include "startup/Adaptations.h"
+#include "core/Adaptation.h"
 #include "startup/Fixes.h"
-#include "startup/PathStrings.h"
+#include "core/TextCleanup.h"
+
+using core::SetTabCurrent;
+using core::WriteConfPre;
+using core::currentEmulatorFacts;
 
 namespace emulator {
 
@@ -109,7 +113,7 @@ QString absolutePath(const QString &stored, const QString &home)
 
 QString fixDoubleSlashes(const QString &path)
 {
-    return FixesModul::FixDblSlashMethod(path);
+    return core::collapseSlashes(path);
 }
 
 } // namespace conf
@@ -311,7 +315,7 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
                 return failure(QString(),
                                QCoreApplication::translate(
                                    "ConfigWriter", "The game has no usable profile name: \"%1\".")
-                                   .arg(FixesModul::RemoveChr13Method(shortname)));
+                                   .arg(core::toSingleLine(shortname)));
             }
             path = QDir(configurations).filePath(shortname + QLatin1Char('/') + App.Configfilename);
         }
@@ -351,7 +355,7 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
         result = writeConfFile(path, conf.text);
     }
     result.problems = conf.problems;
-    result.notice = data::soundCardNotice(slot, facts);
+    result.notice = core::soundCardNotice(slot, facts);
     if (result.ok()) {
         App.JustTestMount = false;
         App.WriteConfErr = false;

@@ -14,7 +14,7 @@
 #include <QStringList>
 
 #include "core/GameSlot.h"
-#include "emulator/EmulatorFacts.h"
+#include "core/EmulatorFacts.h"
 
 namespace emulator {
 
@@ -102,7 +102,7 @@ namespace conf {
 // "~/..." as a full path in `home`; other paths unchanged.
 QString absolutePath(const QString &stored, const QString &home);
 // Every run of slashes becomes one, as the stored paths are repaired
-// (FixesModul::FixDblSlashMethod).
+// (core::collapseSlashes).
 QString fixDoubleSlashes(const QString &path);
 } // namespace conf
 

@@ -5,8 +5,11 @@
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorSearch.h"
 #include "emulator/InfoPlist.h"
-#include "emulator/VersionNumbers.h"
+#include "core/VersionNumbers.h"
 #include "platform/ModifierKeys.h"
+
+using core::leadingInteger;
+using platform::sameText;
 
 namespace emulator {
 

@@ -13,10 +13,12 @@
 #include "emulator/MenuState.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VadiVersion.h"
-#include "emulator/VersionNumbers.h"
+#include "core/VersionNumbers.h"
 #include "emulator/VersionReaders.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/FileDates.h"
+
+using core::leadingInteger;
 
 namespace emulator {
 

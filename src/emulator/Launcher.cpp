@@ -8,11 +8,13 @@
 #include "core/MorvalinthTexts.h"
 #include "emulator/CommandLimit.h"
 #include "emulator/EmulatorRun.h"
-#include "emulator/VersionNumbers.h"
+#include "core/VersionNumbers.h"
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 #include "preferences/PreferencesModul.h"
+
+using platform::sameText;
 
 namespace emulator {
 

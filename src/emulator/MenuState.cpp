@@ -5,7 +5,11 @@
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
-#include "emulator/VersionNumbers.h"
+#include "core/VersionNumbers.h"
+
+using core::leadingInteger;
+using platform::sameText;
+using platform::sameTextAny;
 
 namespace emulator {
 

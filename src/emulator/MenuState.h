@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "emulator/EmulatorFacts.h"
+#include "core/EmulatorFacts.h"
 
 namespace emulator {
 

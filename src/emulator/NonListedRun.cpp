@@ -6,15 +6,18 @@
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/Launcher.h"
-#include "emulator/NumericVersion.h"
+#include "core/NumericVersion.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
-#include "emulator/VersionNumbers.h"
+#include "core/VersionNumbers.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
 #include "preferences/PreferencesModul.h"
-#include "startup/PathStrings.h"
+#include "core/TextCleanup.h"
+
+using core::SetVV;
+using platform::sameText;
 
 namespace emulator {
 
@@ -28,7 +31,7 @@ CommandLine anotherGameCommandLine()
 
     // Without a folder or a program there is nothing to run; say so instead of starting DOSBox
     // on a command line that cannot work.
-    const QString folder = FixesModul::FixDoubleVolumesMethod(slot.PathToGameFldr.trimmed());
+    const QString folder = core::removeDoubledVolumes(slot.PathToGameFldr.trimmed());
     if (folder.isEmpty()) {
         line.error = MorvalinthTexts::FolderNotGivenText();
         return line;

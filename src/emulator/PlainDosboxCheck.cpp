@@ -8,12 +8,16 @@
 #include "core/StartupProgress.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/InfoPlist.h"
-#include "emulator/NumericVersion.h"
-#include "emulator/VersionNumbers.h"
+#include "core/NumericVersion.h"
+#include "core/VersionNumbers.h"
 #include "emulator/VersionReaders.h"
 #include "platform/FileDates.h"
 #include "platform/ModifierKeys.h"
 #include "preferences/PreferencesModul.h"
+
+using core::SetVV;
+using core::leadingInteger;
+using platform::sameText;
 
 namespace emulator {
 

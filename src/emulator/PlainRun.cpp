@@ -8,10 +8,10 @@
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/Launcher.h"
-#include "emulator/NumericVersion.h"
+#include "core/NumericVersion.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
-#include "emulator/VersionNumbers.h"
+#include "core/VersionNumbers.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountModulRoutines.h"
 #include "mounting/MountSequence.h"
@@ -19,6 +19,9 @@
 #include "mounting/RamDisk.h"
 #include "mounting/ToolboxDrive.h"
 #include "startup/Fixes.h"
+
+using core::SetVV;
+using platform::sameText;
 
 namespace emulator {
 

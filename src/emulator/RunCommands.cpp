@@ -3,14 +3,16 @@
 #include <QDir>
 
 #include "core/App.h"
-#include "emulator/Dialect.h"
-#include "emulator/VersionNumbers.h"
+#include "core/Dialect.h"
+#include "core/VersionNumbers.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
 #include "platform/SpecialFolders.h"
-#include "startup/Adaptations.h"
-#include "startup/PathStrings.h"
+#include "core/Adaptation.h"
+#include "core/TextCleanup.h"
+
+using platform::sameText;
 
 namespace emulator {
 
@@ -47,7 +49,7 @@ QStringList dosCommands(const CommandLine &line)
 
 QString dosText(const QString &text)
 {
-    QString clean = FixesModul::RemoveChr13Method(text);
+    QString clean = core::toSingleLine(text);
     clean.replace(QLatin1Char('%'), QLatin1String("%%"));
     return clean;
 }
@@ -84,7 +86,7 @@ QString keyboardCommand(qint64 mode, qint64 vv, const QString &code, bool vadiLi
                         : QStringLiteral("Keyboardlayout=none");
     case 2: {
         // A layout code is a short word; anything else would be more than one command.
-        QString clean = FixesModul::RemoveChr13Method(code).trimmed();
+        QString clean = core::toSingleLine(code).trimmed();
         if (clean.isEmpty() || clean.contains(QLatin1Char(' ')))
             clean = QStringLiteral("us");
         return QStringLiteral("keyb ") + dosText(clean);
@@ -96,7 +98,7 @@ QString keyboardCommand(qint64 mode, qint64 vv, const QString &code, bool vadiLi
 
 QString machineArgument(const QString &machine, const EmulatorFacts &facts)
 {
-    QString value = FixesModul::machineTypeFor(machine.trimmed(), facts);
+    QString value = core::machineTypeFor(machine.trimmed(), facts);
     if (value.isEmpty())
         return {};
     if (Dialect::generationOf(facts.vv) == Dialect::Generation::Before073) {

@@ -10,7 +10,7 @@
 #include <QStringList>
 
 #include "emulator/CommandLine.h"
-#include "emulator/EmulatorFacts.h"
+#include "core/EmulatorFacts.h"
 
 namespace emulator {
 

@@ -11,10 +11,10 @@
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/Launcher.h"
-#include "emulator/NumericVersion.h"
+#include "core/NumericVersion.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
-#include "emulator/VersionNumbers.h"
+#include "core/VersionNumbers.h"
 #include "mounting/DriveCommands.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPoint.h"
@@ -23,6 +23,9 @@
 #include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
 #include "preferences/PreferencesModul.h"
+
+using core::SetVV;
+using platform::sameText;
 
 namespace emulator {
 

@@ -6,9 +6,11 @@
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
 #include "emulator/EmulatorHooks.h"
-#include "emulator/VersionNumbers.h"
+#include "core/VersionNumbers.h"
 #include "platform/FileDates.h"
 #include "preferences/PreferencesModul.h"
+
+using core::leadingInteger;
 
 namespace emulator {
 

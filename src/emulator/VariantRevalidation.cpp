@@ -12,10 +12,12 @@
 #include "emulator/MenuState.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VadiVersion.h"
-#include "emulator/VersionNumbers.h"
+#include "core/VersionNumbers.h"
 #include "emulator/VersionReaders.h"
 #include "platform/FileDates.h"
 #include "platform/StoredPaths.h"
+
+using platform::sameText;
 
 namespace emulator {
 

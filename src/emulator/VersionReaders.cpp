@@ -9,10 +9,15 @@
 #include "emulator/CommandLine.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/InfoPlist.h"
-#include "emulator/NumericVersion.h"
-#include "emulator/VersionNumbers.h"
+#include "core/NumericVersion.h"
+#include "core/VersionNumbers.h"
 #include "platform/ModifierKeys.h"
 #include "preferences/PreferencesModul.h"
+
+using core::SetVV;
+using core::leadingInteger;
+using core::leadingReal;
+using platform::sameText;
 
 namespace emulator {
 

@@ -12,7 +12,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "mounting/MountPaths.h"
-#include "startup/PathStrings.h"
+#include "core/TextCleanup.h"
 
 namespace mounting {
 
@@ -100,7 +100,7 @@ AutoexecBatResult ReadAutoexecfromc(GameSlot &game, const QString &home)
 
     for (std::size_t i = 0; i < GameSlot::kAutoexecLines; ++i) {
         game.Autoexec[i] = i < static_cast<std::size_t>(lines.size())
-            ? FixesModul::RemoveChr13Method(lines.at(static_cast<qsizetype>(i)))
+            ? core::toSingleLine(lines.at(static_cast<qsizetype>(i)))
             : QString();
     }
     if (lines.size() > static_cast<qsizetype>(GameSlot::kAutoexecLines)) {

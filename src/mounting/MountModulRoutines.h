@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "emulator/EmulatorFacts.h"
+#include "core/EmulatorFacts.h"
 
 struct GameSlot;
 

@@ -7,7 +7,7 @@
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
-#include "startup/PathStrings.h"
+#include "core/TextCleanup.h"
 
 namespace mounting {
 
@@ -71,7 +71,7 @@ QString quotedPath(const QString &stored, PathUse use, const QString &drive, con
                               .arg(drive, stored);
         return {};
     }
-    if (path.contains(QLatin1Char('"')) || FixesModul::hasControlCharacter(path)) {
+    if (path.contains(QLatin1Char('"')) || core::hasControlCharacter(path)) {
         state.problems << tr("Drive %1 was not mounted: the path \"%2\" holds a double quote or a "
                              "line break, which DOSBox cannot read in a drive command.")
                               .arg(drive, path);

@@ -5,8 +5,8 @@
 
 #include <QString>
 
-#include "core/TextCompare.h"
-#include "emulator/EmulatorFacts.h"
+#include "platform/TextCompare.h"
+#include "core/EmulatorFacts.h"
 
 struct GameSlot;
 
@@ -107,6 +107,6 @@ QChar cdLetter(const GameSlot &game, int c);
 bool hardDiskDInUse(const GameSlot &game);
 
 // Whether a text equals one of the list names, ignoring letter case.
-using core::sameText;
+using platform::sameText;
 
 } // namespace mounting

@@ -3,14 +3,14 @@
 #include <QDir>
 #include <QStringList>
 
-#include "core/TextCompare.h"
+#include "platform/TextCompare.h"
 
 namespace PathForms {
 
 namespace {
 
-using core::sameText;
-using core::sameTextAny;
+using platform::sameText;
+using platform::sameTextAny;
 
 QString homeOr(const QString &home)
 {

@@ -10,21 +10,23 @@
 #include "core/AppEvents.h"
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
-#include "core/TextCompare.h"
-#include "emulator/Dialect.h"
-#include "emulator/EmulatorAdaptation.h"
+#include "platform/TextCompare.h"
+#include "core/Dialect.h"
+#include "core/Adaptation.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
-#include "startup/Adaptations.h"
+#include "core/Adaptation.h"
 #include "startup/FixesTexts.h"
-#include "startup/PathStrings.h"
+#include "core/TextCleanup.h"
+
+using core::mapperfileName;
 
 namespace FixesModul {
 
 namespace {
 
-using core::sameText;
-using core::sameTextAny;
+using platform::sameText;
+using platform::sameTextAny;
 
 template<typename T> bool assign(T &field, const T &value)
 {
@@ -72,7 +74,7 @@ void reportStep(const char *name)
 
 QStringList components(const QString &path)
 {
-    return FixDblSlashMethod(path).split(QLatin1Char('/'));
+    return core::collapseSlashes(path).split(QLatin1Char('/'));
 }
 
 // The index of the first folder name in `parts` that directly follows `first` and that `second`
@@ -89,7 +91,7 @@ qsizetype findPair(const QStringList &parts, QStringView first,
 
 QString cleanCapturesFolder(const QString &folder)
 {
-    return PathForms::shortenOwnerHome(removeSlashBeforeTilde(FixDblSlashMethod(folder)),
+    return PathForms::shortenOwnerHome(core::removeSlashBeforeTilde(core::collapseSlashes(folder)),
                                        App.Ownername);
 }
 
@@ -102,7 +104,7 @@ QString mapperFolderFor(const QString &capturesFolder)
         folder.clear();
     else if (folder.endsWith(QLatin1Char('/') + file, Qt::CaseInsensitive))
         folder.chop(file.size());
-    return FixDblSlashMethod(folder);
+    return core::collapseSlashes(folder);
 }
 
 bool repairMapperFolders(GameSlot &g)
@@ -121,8 +123,8 @@ bool inProgramData(const QString &folder)
                     [](const QString &part) { return sameText(part, u"Application Support"); }))
         return true;
     return !App.PathToAppSupport.isEmpty()
-        && PathForms::isInside(FixDblSlashMethod(PathForms::fullPath(folder)),
-                               FixDblSlashMethod(App.PathToAppSupport));
+        && PathForms::isInside(core::collapseSlashes(PathForms::fullPath(folder)),
+                               core::collapseSlashes(App.PathToAppSupport));
 }
 
 bool inOlderDataFolder(const QString &folder)
@@ -381,7 +383,7 @@ bool FixCapturesFldr()
     return repairSlots(0, App.MaxNumberOfGames, [](GameSlot &g) {
         if (g.capturesfldr.isEmpty())
             return false;
-        QString folder = FixDblSlashMethod(g.capturesfldr);
+        QString folder = core::collapseSlashes(g.capturesfldr);
         bool cut = false;
         if (!g.ProfilShortname.isEmpty() && inProgramData(folder)) {
             const QStringList parts = folder.split(QLatin1Char('/'));
@@ -405,7 +407,7 @@ bool FixCapturesFldr()
 bool RemoveSlashTildeFromGeF(qint64 s)
 {
     return repairSlots(s, s, [](GameSlot &g) {
-        return assign(g.Drivepathes[1], removeSlashBeforeTilde(g.Drivepathes[1]));
+        return assign(g.Drivepathes[1], core::removeSlashBeforeTilde(g.Drivepathes[1]));
     });
 }
 
@@ -414,15 +416,15 @@ bool RemoveSlashTildeFromGeF(qint64 s)
 LanguageFile CheckforLangfileMethod()
 {
     LanguageFile result;
-    if (!App.UseLanguageFile || !emulator::UseLanguageFileCurrent(App.PathToLang))
+    if (!App.UseLanguageFile || !core::UseLanguageFileCurrent(App.PathToLang))
         return result;
-    const QString full = FixDblSlashMethod(PathForms::fullPath(App.PathToLang));
+    const QString full = core::collapseSlashes(PathForms::fullPath(App.PathToLang));
     const QFileInfo file(full);
     if (!file.isFile() || !file.isReadable())
         return result;
     result.langexists = true;
     result.fullPath = full;
-    App.PathToLang = FixDblSlashMethod(App.PathToLang);
+    App.PathToLang = core::collapseSlashes(App.PathToLang);
     return result;
 }
 
@@ -458,7 +460,7 @@ QString SetPfadToTolbrekMethod()
     const QString toolbox = App.PathToToolbox[0];
     if (toolbox.isEmpty())
         return {};
-    return FixDblSlashMethod(PathForms::fullPath(toolbox) + QLatin1String("/TOLBREK.EXE"));
+    return core::collapseSlashes(PathForms::fullPath(toolbox) + QLatin1String("/TOLBREK.EXE"));
 }
 
 // ---- Drives and disk images ----

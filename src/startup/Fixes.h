@@ -18,7 +18,7 @@
 
 #include <QString>
 
-#include "emulator/EmulatorFacts.h"
+#include "core/EmulatorFacts.h"
 
 namespace FixesModul {
 

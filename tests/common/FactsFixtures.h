@@ -2,7 +2,7 @@
 
 // Emulators as the version checks describe them, for the tests of what depends on the emulator.
 
-#include "emulator/EmulatorFacts.h"
+#include "core/EmulatorFacts.h"
 
 namespace mvtest {
 

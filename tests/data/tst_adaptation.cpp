@@ -5,7 +5,7 @@
 #include "common/FactsFixtures.h"
 #include "common/TestMain.h"
 #include "core/App.h"
-#include "data/Adaptation.h"
+#include "core/Adaptation.h"
 #include "data/Defaults.h"
 
 using mvtest::emulatorFacts;
@@ -240,7 +240,7 @@ private Q_SLOTS:
         });
         // clang-format on
     }
-    void cpu() { checkRow(&data::SetCPUCurrent); }
+    void cpu() { checkRow(&core::SetCPUCurrent); }
 
     // Plain DOSBox does not start at all with a prefetch CPU on the simple or dynamic core.
     void prefetchNeedsTheNormalCore_data()
@@ -290,7 +290,7 @@ private Q_SLOTS:
         GameSlot slot = plainSlot();
         slot.CpuCore = core;
         slot.CpuType = type;
-        const GameSlot adapted = data::SetCPUCurrent(slot, emulatorFacts(variant, vv));
+        const GameSlot adapted = core::SetCPUCurrent(slot, emulatorFacts(variant, vv));
         QTEST(adapted.CpuCore, "expectedCore");
         QTEST(adapted.CpuType, "expectedType");
     }
@@ -391,7 +391,7 @@ private Q_SLOTS:
         });
         // clang-format on
     }
-    void sound() { checkRow(&data::SetSoundCurrent); }
+    void sound() { checkRow(&core::SetSoundCurrent); }
 
     void gusFolder_data()
     {
@@ -415,7 +415,7 @@ private Q_SLOTS:
         GameSlot slot = plainSlot();
         slot.GusInstalledTo = installedTo;
         slot.Ultradir = QStringLiteral("D:\\GUS");
-        QTEST(data::SetSoundCurrent(slot, emulatorFacts("DOSBox", 74)).Ultradir, "expected");
+        QTEST(core::SetSoundCurrent(slot, emulatorFacts("DOSBox", 74)).Ultradir, "expected");
     }
 
     void gameBlasterNotice_data()
@@ -436,7 +436,7 @@ private Q_SLOTS:
         QFETCH(bool, due);
         GameSlot slot = plainSlot();
         slot.SndCard = card;
-        const QString notice = data::soundCardNotice(slot, emulatorFacts("DOSBox", vv));
+        const QString notice = core::soundCardNotice(slot, emulatorFacts("DOSBox", vv));
         QCOMPARE(
             notice,
             due ? QStringLiteral("Game Blaster can only be emulated with DOSBox 0.74 and newer.")
@@ -487,13 +487,13 @@ private Q_SLOTS:
         stored.GusInstalledTo = 0;
         const GameSlot before = stored;
 
-        const GameSlot cpu = data::SetCPUCurrent(stored, facts);
-        const GameSlot sound = data::SetSoundCurrent(cpu, facts);
+        const GameSlot cpu = core::SetCPUCurrent(stored, facts);
+        const GameSlot sound = core::SetSoundCurrent(cpu, facts);
 
         QVERIFY(App.Games[Slots::FirstUserGame] == before);
         QVERIFY(sound != before);
-        QVERIFY(data::SetCPUCurrent(sound, facts) == sound);
-        QVERIFY(data::SetSoundCurrent(data::SetCPUCurrent(sound, facts), facts) == sound);
+        QVERIFY(core::SetCPUCurrent(sound, facts) == sound);
+        QVERIFY(core::SetSoundCurrent(core::SetCPUCurrent(sound, facts), facts) == sound);
     }
 
     // The built-in defaults for an emulator are already what that emulator takes.
@@ -509,8 +509,8 @@ private Q_SLOTS:
         data::SetTabStandard(Slots::FirstUserGame, facts);
         const GameSlot defaults = App.Games[Slots::FirstUserGame];
 
-        QVERIFY(data::SetCPUCurrent(defaults, facts) == defaults);
-        QVERIFY(data::SetSoundCurrent(defaults, facts) == defaults);
+        QVERIFY(core::SetCPUCurrent(defaults, facts) == defaults);
+        QVERIFY(core::SetSoundCurrent(defaults, facts) == defaults);
     }
 };
 

@@ -9,12 +9,16 @@
 #include "core/App.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
-#include "emulator/EmulatorAdaptation.h"
+#include "core/Adaptation.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VersionQuery.h"
 #include "platform/ModifierKeys.h"
+
+using core::SetTabCurrent;
+using core::WriteConfPre;
+using core::currentEmulatorFacts;
 
 using namespace emulator;
 

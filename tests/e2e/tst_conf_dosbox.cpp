@@ -20,7 +20,7 @@
 #include "core/App.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
-#include "emulator/Dialect.h"
+#include "core/Dialect.h"
 #include "platform/HostMidi.h"
 #include "platform/HostVideo.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"

@@ -9,9 +9,9 @@
 #include "common/RealDosbox.h"
 #include "common/TestMain.h"
 #include "core/App.h"
-#include "data/Adaptation.h"
+#include "core/Adaptation.h"
 #include "data/Defaults.h"
-#include "emulator/Dialect.h"
+#include "core/Dialect.h"
 
 namespace {
 
@@ -172,8 +172,8 @@ private Q_SLOTS:
     {
         MV_REQUIRE_DOSBOX();
         data::SetTabStandard(Slots::StandardProfile, dosbox074());
-        const GameSlot adapted = data::SetSoundCurrent(
-            data::SetCPUCurrent(App.Games[Slots::StandardProfile], dosbox074()), dosbox074());
+        const GameSlot adapted = core::SetSoundCurrent(
+            core::SetCPUCurrent(App.Games[Slots::StandardProfile], dosbox074()), dosbox074());
         runAndCompare(cpuAndSoundSettings(adapted));
     }
 
@@ -199,12 +199,12 @@ private Q_SLOTS:
         g.MixerPrebuffer = 0;
         g.pcrate = 41000;
         runAndCompare(cpuAndSoundSettings(
-            data::SetSoundCurrent(data::SetCPUCurrent(g, dosbox074()), dosbox074())));
+            core::SetSoundCurrent(core::SetCPUCurrent(g, dosbox074()), dosbox074())));
 
         g.CpuType = QStringLiteral("pentium_ii");
         g.CpuCore = QStringLiteral("full");
         runAndCompare(cpuAndSoundSettings(
-            data::SetSoundCurrent(data::SetCPUCurrent(g, dosbox074()), dosbox074())));
+            core::SetSoundCurrent(core::SetCPUCurrent(g, dosbox074()), dosbox074())));
     }
 
     // Every value of the 0.74 row is taken: run k uses the k-th value of each list.

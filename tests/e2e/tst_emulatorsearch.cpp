@@ -7,11 +7,13 @@
 #include "core/App.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorSearch.h"
-#include "emulator/NumericVersion.h"
+#include "core/NumericVersion.h"
 #include "emulator/VersionQuery.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/FileDates.h"
 #include "platform/ModifierKeys.h"
+
+using core::SetVV;
 
 using namespace emulator;
 

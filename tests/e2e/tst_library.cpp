@@ -15,7 +15,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
-#include "core/StartupSequence.h"
+#include "startup/StartupSequence.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "data/GamesListWriter.h"
@@ -25,7 +25,7 @@
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/NonListedRun.h"
-#include "emulator/NumericVersion.h"
+#include "core/NumericVersion.h"
 #include "emulator/PlainRun.h"
 #include "emulator/RunGame.h"
 #include "emulator/VersionQuery.h"
@@ -72,7 +72,7 @@ private:
     QHash<QString, RunResult> m_results;
     QHash<QString, QPointer<EmulatorRun>> m_runs;
     std::unique_ptr<RecordingSink> m_sink;
-    core::StartupResult m_startup;
+    startup::StartupResult m_startup;
     int m_filesNotMade = 0;
 
     void made(bool ok)
@@ -408,7 +408,7 @@ private:
         App.CurrentDOSbName = QStringLiteral("DOSBox");
         App.dosboxversion[1] = QStringLiteral("74");
         App.DosbVersionLatest = 74;
-        emulator::SetVV();
+        core::SetVV();
         data::SetTabStandard(0);
         makeStandardProfile();
         App.NumberOfGames = Slots::FirstUserGame + 30;
@@ -490,9 +490,9 @@ private Q_SLOTS:
         MountModul::state() = MountModul::MountState {};
         emulator::resetHooks();
         emulator::clearVersionQueryCache();
-        core::installProgramHooks();
+        startup::installProgramHooks();
         m_sink->messages.clear();
-        m_startup = core::RunStartupSequence();
+        m_startup = startup::RunStartupSequence();
         QVERIFY(m_startup.foldersReady);
         QVERIFY2(m_startup.games.list.ok(), qPrintable(m_startup.games.list.filePath));
         QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));

@@ -6,7 +6,7 @@
 #include "core/GameSlot.h"
 #include "data/Defaults.h"
 #include "emulator/ConfigWriter.h"
-#include "emulator/EmulatorFacts.h"
+#include "core/EmulatorFacts.h"
 
 namespace conftest {
 

@@ -8,10 +8,18 @@
 
 #include "common/TestMain.h"
 #include "core/App.h"
-#include "data/Adaptation.h"
-#include "emulator/EmulatorAdaptation.h"
+#include "core/Adaptation.h"
+#include "core/Adaptation.h"
 
-using namespace emulator;
+using core::SetDisplayCurrent;
+using core::SetInputDevCurrent;
+using core::SetMixerCurrent;
+using core::SetTabCurrent;
+using core::UseLanguageFileCurrent;
+using core::WriteConfPre;
+using core::currentEmulatorFacts;
+
+using namespace core;
 
 namespace {
 
@@ -94,9 +102,9 @@ using Step = std::function<GameSlot(const GameSlot &, const EmulatorFacts &)>;
 // The five adaptations of SetTabCurrent, in its order.
 std::array<Step, 5> tabSteps()
 {
-    return {Step(&SetDisplayCurrent), Step(&data::SetCPUCurrent), Step(&SetInputDevCurrent),
+    return {Step(&SetDisplayCurrent), Step(&core::SetCPUCurrent), Step(&SetInputDevCurrent),
             Step([](const GameSlot &g, const EmulatorFacts &f) {
-                return data::SetSoundCurrent(g, f, QStringLiteral("T:"));
+                return core::SetSoundCurrent(g, f, QStringLiteral("T:"));
             }),
             Step(&SetMixerCurrent)};
 }

@@ -15,7 +15,7 @@
 #include "core/Messages.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
-#include "emulator/Dialect.h"
+#include "core/Dialect.h"
 
 using namespace emulator;
 using conftest::facts;

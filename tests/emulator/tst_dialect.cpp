@@ -4,7 +4,7 @@
 
 #include "common/FactsFixtures.h"
 #include "common/TestMain.h"
-#include "emulator/Dialect.h"
+#include "core/Dialect.h"
 
 using mvtest::emulatorFacts;
 

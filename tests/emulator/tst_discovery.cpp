@@ -10,7 +10,9 @@
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
 #include "emulator/EmulatorSearch.h"
-#include "emulator/NumericVersion.h"
+#include "core/NumericVersion.h"
+
+using core::SetVV;
 
 using namespace emulator;
 

@@ -10,15 +10,19 @@
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
 #include "emulator/DbxExecVersion.h"
-#include "emulator/EmulatorFacts.h"
+#include "core/EmulatorFacts.h"
 #include "emulator/InfoPlist.h"
-#include "emulator/NumericVersion.h"
+#include "core/NumericVersion.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VadiVersion.h"
-#include "emulator/VersionNumbers.h"
+#include "core/VersionNumbers.h"
 #include "emulator/VersionQuery.h"
 #include "emulator/VersionReaders.h"
 #include "preferences/PreferencesModul.h"
+
+using core::SetVV;
+using core::leadingInteger;
+using core::leadingReal;
 
 using namespace emulator;
 using mvtest::PlistEntries;

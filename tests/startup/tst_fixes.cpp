@@ -10,11 +10,16 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/StartupProgress.h"
-#include "emulator/EmulatorFacts.h"
-#include "startup/Adaptations.h"
+#include "core/EmulatorFacts.h"
+#include "core/Adaptation.h"
 #include "startup/Fixes.h"
 #include "startup/FixesTexts.h"
 #include "startup/StartupTexts.h"
+
+using core::glShaderFor;
+using core::machineTypeFor;
+using core::mouseSensitivityFor;
+using core::pcSpeakerFor;
 
 using namespace FixesModul;
 
@@ -1531,7 +1536,7 @@ void TestFixes::mouseSensitivity()
     QFETCH(qint64, vertical);
     QFETCH(qint64, writtenHorizontal);
     QFETCH(qint64, writtenVertical);
-    const MouseSensitivity written {writtenHorizontal, writtenVertical};
+    const core::MouseSensitivity written {writtenHorizontal, writtenVertical};
     QCOMPARE(mouseSensitivityFor(horizontal, vertical, emulator(variant, 74, buildTag, year)),
              written);
 }

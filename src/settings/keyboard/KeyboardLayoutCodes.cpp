@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/App.h"
-#include "emulator/NumericVersion.h"
+#include "core/NumericVersion.h"
 
 namespace keyboard {
 
@@ -145,7 +145,7 @@ QString kbdShortnameFor(const QString &layout, qint64 vv)
 
 void SetKbdShortname()
 {
-    emulator::SetVV();
+    core::SetVV();
     App.LastMethod = QStringLiteral("app.SetKbdShortname");
     if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size()))
         return;

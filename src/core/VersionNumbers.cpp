@@ -1,6 +1,6 @@
-#include "emulator/VersionNumbers.h"
+#include "core/VersionNumbers.h"
 
-namespace emulator {
+namespace core {
 
 qint64 leadingInteger(const QString &text)
 {
@@ -47,4 +47,4 @@ double leadingReal(const QString &text)
     return ok ? value : 0.0;
 }
 
-} // namespace emulator
+} // namespace core

@@ -1,4 +1,4 @@
-#include "emulator/EmulatorFacts.h"
+#include "core/EmulatorFacts.h"
 
 #include "core/App.h"
 

@@ -1,4 +1,4 @@
-#include "core/StartupSequence.h"
+#include "startup/StartupSequence.h"
 
 #include <QCoreApplication>
 
@@ -12,7 +12,7 @@
 #include "data/GamesListCopies.h"
 #include "data/PreferencesFile.h"
 #include "emulator/ConfigWriter.h"
-#include "emulator/EmulatorFacts.h"
+#include "core/EmulatorFacts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VariantRevalidation.h"
@@ -25,7 +25,10 @@
 #include "startup/Fixes.h"
 #include "startup/StartupTexts.h"
 
-namespace core {
+using core::CheckSpecialfolders;
+using core::resetStartProgress;
+
+namespace startup {
 
 namespace {
 
@@ -100,7 +103,7 @@ StartupResult RunStartupSequence()
     // so the standard profile saved at quit is the one in use now. Nothing is written over slot 0
     // after this: its scaler, cycles and keyboard layout stay as the user saved them.
     App.ReadingPrefs = false;
-    result.preferences = data::ReadPreferencesPre();
+    result.preferences = startup::ReadPreferencesPre();
     App.CurrentSelGame = Slots::StandardProfile;
 
     App.Configfilename = QStringLiteral("Morvalinth.conf");
@@ -120,7 +123,7 @@ StartupResult RunStartupSequence()
 
     FixesModul::SetPathToMorvalinthMethod();
 
-    result.games = data::ReadGamesPre();
+    result.games = startup::ReadGamesPre();
 
     FixesModul::FixMaxValMethod();
     FixesModul::FixCapturesFldr();
@@ -159,4 +162,4 @@ StartupResult RunStartupSequence()
     return result;
 }
 
-} // namespace core
+} // namespace startup

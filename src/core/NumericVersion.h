@@ -3,7 +3,7 @@
 // The numeric version of the chosen emulator, App.vv: 74 for DOSBox 0.74. Settings all over the
 // program are offered and written by it. Nothing else writes App.vv.
 
-namespace emulator {
+namespace core {
 
 // Sets App.vv from App.CurrentDOSbName and the version texts its check stored. Variants without a
 // version of their own ("Staging", "Dbx", none) keep the value. A 1 (a DOSBox whose version was not
@@ -14,4 +14,4 @@ void SetVV();
 // goes into App.dosboxversion[1] and App.vv. "85"/"86" are 72, "87" to "90" are 73, all others 74.
 void SetVV_Boxer();
 
-} // namespace emulator
+} // namespace core

@@ -5,9 +5,9 @@
 
 #include <QString>
 
-#include "core/TextCompare.h"
+#include "platform/TextCompare.h"
 
-namespace emulator {
+namespace core {
 
 // The integer at the start of `text` (an optional minus sign and decimal digits).
 qint64 leadingInteger(const QString &text);
@@ -16,7 +16,7 @@ qint64 leadingInteger(const QString &text);
 double leadingReal(const QString &text);
 
 // Comparisons of names, identifiers and file names ignore letter case throughout.
-using core::sameText;
-using core::sameTextAny;
+using platform::sameText;
+using platform::sameTextAny;
 
-} // namespace emulator
+} // namespace core

@@ -7,7 +7,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
-#include "core/StartupSequence.h"
+#include "startup/StartupSequence.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "data/GamesListWriter.h"
@@ -79,7 +79,7 @@ private Q_SLOTS:
                                              mvtest::debianDosboxAnswer());
         QDir(SpecialFolders::applicationSupport()).removeRecursively();
         forgetEverything();
-        core::installProgramHooks();
+        startup::installProgramHooks();
     }
 
     void cleanup()
@@ -91,7 +91,7 @@ private Q_SLOTS:
     void firstStart()
     {
         mvtest::RecordingSink sink;
-        const core::StartupResult result = core::RunStartupSequence();
+        const startup::StartupResult result = startup::RunStartupSequence();
         QVERIFY(result.foldersReady);
         QVERIFY(!App.DasProgrammStartet);
         QCOMPARE(result.preferences.preferencesFound, 0);
@@ -121,9 +121,9 @@ private Q_SLOTS:
     void savedStandardProfileStays()
     {
         saveChangedSettings();
-        core::installProgramHooks();
+        startup::installProgramHooks();
         mvtest::RecordingSink sink;
-        const core::StartupResult result = core::RunStartupSequence();
+        const startup::StartupResult result = startup::RunStartupSequence();
         QVERIFY(result.foldersReady);
         QCOMPARE(result.preferences.standardProfileFound, 4);
         const GameSlot &standard = App.Games[0];
@@ -148,15 +148,15 @@ private Q_SLOTS:
     void repairIsSavedAfterTheStart()
     {
         saveChangedSettings(false);
-        core::installProgramHooks();
-        const core::StartupResult result = core::RunStartupSequence();
+        startup::installProgramHooks();
+        const startup::StartupResult result = startup::RunStartupSequence();
         QVERIFY(result.preferences.variantRepaired);
         QVERIFY(result.deferredSaveRan);
         QVERIFY(!App.PrefsSaveDeferred);
 
         forgetEverything();
         QVERIFY(core::CheckSpecialfolders());
-        data::ReadPreferencesPre();
+        startup::ReadPreferencesPre();
         QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
         QCOMPARE(App.Games[0].Scalertype, QStringLiteral("hq3x"));
         QCOMPARE(App.Games[0].MaxCpuCycles, 50000);
@@ -176,8 +176,8 @@ private Q_SLOTS:
         QVERIFY(data::SaveGames80().saved());
         forgetEverything();
 
-        core::installProgramHooks();
-        const core::StartupResult result = core::RunStartupSequence();
+        startup::installProgramHooks();
+        const startup::StartupResult result = startup::RunStartupSequence();
         QVERIFY(result.games.list.ok());
         QCOMPARE(result.games.list.recordsRead, 2);
         QCOMPARE(App.Games[std::size_t(Slots::FirstUserGame + 1)].GameTitle,
@@ -192,7 +192,7 @@ private Q_SLOTS:
         ModifierKeys::setOptionKeyForTesting(true);
         App.Directserialname[0] = QStringLiteral("/dev/ttyS0");
         mvtest::RecordingSink sink;
-        const core::StartupResult result = core::RunStartupSequence();
+        const startup::StartupResult result = startup::RunStartupSequence();
         QVERIFY(result.foldersReady);
         QVERIFY(App.Directserialname[0].isEmpty());
         QCOMPARE(App.DirectSerialAll, 0);
@@ -212,7 +212,7 @@ private Q_SLOTS:
             QFile file(blocker);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        const core::StartupResult result = core::RunStartupSequence();
+        const startup::StartupResult result = startup::RunStartupSequence();
         QFile::remove(blocker);
         QVERIFY(!result.foldersReady);
         QVERIFY(!App.DasProgrammStartet);

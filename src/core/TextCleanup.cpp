@@ -1,12 +1,12 @@
-#include "startup/PathStrings.h"
+#include "core/TextCleanup.h"
 
 #include <algorithm>
 
 #include <QStringList>
 
-namespace FixesModul {
+namespace core {
 
-QString FixDblSlashMethod(const QString &path)
+QString collapseSlashes(const QString &path)
 {
     QString cleaned;
     cleaned.reserve(path.size());
@@ -18,7 +18,7 @@ QString FixDblSlashMethod(const QString &path)
     return cleaned;
 }
 
-QString FixDoubleVolumesMethod(const QString &path, bool volumeRelative)
+QString removeDoubledVolumes(const QString &path, bool volumeRelative)
 {
     if (!volumeRelative)
         return path;
@@ -59,7 +59,7 @@ bool hasControlCharacter(const QString &text)
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return isControl(c.unicode()); });
 }
 
-QString RemoveChr13Method(const QString &text)
+QString toSingleLine(const QString &text)
 {
     if (!hasControlCharacter(text))
         return text;
@@ -81,4 +81,4 @@ QString RemoveChr13Method(const QString &text)
     return cleaned;
 }
 
-} // namespace FixesModul
+} // namespace core

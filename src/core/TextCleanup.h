@@ -13,16 +13,16 @@
 
 #include "platform/PathForms.h"
 
-namespace FixesModul {
+namespace core {
 
 // Every run of slashes becomes one slash ("a///b" gives "a/b"); a second call changes nothing.
-QString FixDblSlashMethod(const QString &path);
+QString collapseSlashes(const QString &path);
 
 // A path that got "/Volumes" put in front twice ("/Volumes/Volumes/Disk/x") loses one of them.
 // Only where stored paths are read relative to the volumes folder (macOS), and only the leading
 // folders of the path, whole names compared without regard to letter case; elsewhere a folder
 // called Volumes is a folder like any other and nothing changes.
-QString FixDoubleVolumesMethod(const QString &path,
+QString removeDoubledVolumes(const QString &path,
                                bool volumeRelative = PathForms::kVolumeRelativePaths);
 
 // A home-relative path that got a slash in front of its tilde ("/~/DOS/Keen") becomes "~/DOS/Keen".
@@ -35,10 +35,10 @@ QString removeSlashBeforeTilde(const QString &path);
 // start or end of the text it goes. Every other control character (the rest of C0, DEL, C1) is
 // removed. Everything else, letters of every script included, stays, and a text
 // without control characters comes back as it was, so values round-trip byte for byte.
-QString RemoveChr13Method(const QString &text);
+QString toSingleLine(const QString &text);
 
-// True when `text` holds a character RemoveChr13Method would change: a C0 or C1 control, DEL, or
+// True when `text` holds a character toSingleLine would change: a C0 or C1 control, DEL, or
 // the Unicode line or paragraph separator.
 bool hasControlCharacter(const QString &text);
 
-} // namespace FixesModul
+} // namespace core

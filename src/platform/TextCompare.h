@@ -9,7 +9,7 @@
 #include <QLatin1String>
 #include <QStringView>
 
-namespace core {
+namespace platform {
 
 inline bool sameText(QStringView a, QStringView b)
 {
@@ -39,4 +39,4 @@ inline bool sameTextAny(QStringView text, std::initializer_list<QStringView> val
                        [text](QStringView value) { return sameText(text, value); });
 }
 
-} // namespace core
+} // namespace platform

@@ -9,7 +9,7 @@
 #include "data/GamesListReader.h"
 #include "data/SettingsLines.h"
 
-namespace data {
+namespace startup {
 
 struct PreferencesChoice
 {
@@ -17,8 +17,8 @@ struct PreferencesChoice
     // standard profile 0 none, 3 "DOSbPrefs.txt", 4 "DOSbPrefs8.txt".
     qint64 preferencesFound = 0;
     qint64 standardProfileFound = 0;
-    SettingsFileResult preferences;
-    SettingsFileResult standardProfile;
+    data::SettingsFileResult preferences;
+    data::SettingsFileResult standardProfile;
     // The emulator variant was named after a DOSBox path found without one.
     bool variantRepaired = false;
 };
@@ -35,7 +35,7 @@ struct GamesListChoice
 {
     // What was found (App.ReadOldPrefs): 0 none, 1 the previous format, 2 the current one.
     qint64 found = 0;
-    GamesListReadResult list;
+    data::GamesListReadResult list;
     // A list of the previous format was found (as the list or as a backup copy); this version
     // cannot read it yet, and has left it as it is.
     bool previousFormatNotRead = false;
@@ -57,4 +57,4 @@ QString previousFormatGamesListText();
 // Shown once at start-up when the preferences or standard-settings file is of a newer revision.
 QString newerSettingsText();
 
-} // namespace data
+} // namespace startup

@@ -2,9 +2,9 @@
 
 #include "common/TestMain.h"
 #include "platform/PathForms.h"
-#include "startup/PathStrings.h"
+#include "core/TextCleanup.h"
 
-using namespace FixesModul;
+using namespace core;
 
 class TestPathStrings : public QObject
 {
@@ -58,9 +58,9 @@ void TestPathStrings::doubledSlashes()
 {
     QFETCH(QString, path);
     QFETCH(QString, cleaned);
-    QCOMPARE(FixDblSlashMethod(path), cleaned);
+    QCOMPARE(core::collapseSlashes(path), cleaned);
     // Cleaning is complete in one call.
-    QCOMPARE(FixDblSlashMethod(cleaned), cleaned);
+    QCOMPARE(core::collapseSlashes(cleaned), cleaned);
 }
 
 void TestPathStrings::doubledVolumes_data()
@@ -94,7 +94,7 @@ void TestPathStrings::doubledVolumes()
     QFETCH(QString, path);
     QFETCH(bool, volumeRelative);
     QFETCH(QString, cleaned);
-    QCOMPARE(FixDoubleVolumesMethod(path, volumeRelative), cleaned);
+    QCOMPARE(core::removeDoubledVolumes(path, volumeRelative), cleaned);
 }
 
 void TestPathStrings::slashBeforeTilde_data()
@@ -122,7 +122,7 @@ void TestPathStrings::slashBeforeTilde()
 {
     QFETCH(QString, path);
     QFETCH(QString, cleaned);
-    QCOMPARE(removeSlashBeforeTilde(path), cleaned);
+    QCOMPARE(core::removeSlashBeforeTilde(path), cleaned);
 }
 
 void TestPathStrings::singleLineText_data()
@@ -170,11 +170,11 @@ void TestPathStrings::singleLineText()
     QFETCH(QString, text);
     QFETCH(QString, cleaned);
     QFETCH(bool, hasControl);
-    QCOMPARE(RemoveChr13Method(text), cleaned);
-    QCOMPARE(hasControlCharacter(text), hasControl);
+    QCOMPARE(core::toSingleLine(text), cleaned);
+    QCOMPARE(core::hasControlCharacter(text), hasControl);
     // Cleaning is done once: the cleaned text is clean and passes through unchanged.
-    QVERIFY(!hasControlCharacter(cleaned));
-    QCOMPARE(RemoveChr13Method(cleaned), cleaned);
+    QVERIFY(!core::hasControlCharacter(cleaned));
+    QCOMPARE(core::toSingleLine(cleaned), cleaned);
 }
 
 void TestPathStrings::fullPath_data()
@@ -276,4 +276,4 @@ void TestPathStrings::ownerHome()
 }
 
 MV_TEST_MAIN(TestPathStrings)
-#include "tst_pathstrings.moc"
+#include "tst_textcleanup.moc"

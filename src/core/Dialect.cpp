@@ -1,8 +1,8 @@
-#include "emulator/Dialect.h"
+#include "core/Dialect.h"
 
 #include <QHash>
 
-#include "core/TextCompare.h"
+#include "platform/TextCompare.h"
 #include "platform/HostMidi.h"
 #include "platform/HostVideo.h"
 
@@ -10,8 +10,8 @@ namespace Dialect {
 
 namespace {
 
-using core::sameText;
-using core::sameTextAny;
+using platform::sameText;
+using platform::sameTextAny;
 
 // The values plain DOSBox 0.74 lists for its settings (the end-to-end tests hold the real 0.74-3
 // to them).

@@ -13,7 +13,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "emulator/EmulatorFacts.h"
+#include "core/EmulatorFacts.h"
 
 namespace Dialect {
 

@@ -14,7 +14,7 @@
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
-#include "data/StartupFiles.h"
+#include "startup/StartupFiles.h"
 #include "startup/Fixes.h"
 
 using data::SettingsFileStatus;
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QVERIFY(!profile.isEmpty());
 
         launch();
-        const data::PreferencesChoice choice = data::ReadPreferencesPre();
+        const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
         QCOMPARE(choice.preferencesFound, qint64(2));
         QCOMPARE(choice.standardProfileFound, qint64(4));
         QCOMPARE(choice.preferences.status, SettingsFileStatus::Done);
@@ -199,7 +199,7 @@ private Q_SLOTS:
         const QByteArray profile = fileBytes(data::dosbPrefs80Path());
 
         launch();
-        const data::PreferencesChoice choice = data::ReadPreferencesPre();
+        const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
         QVERIFY(choice.variantRepaired);
         QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
         QVERIFY(App.PrefsSaveDeferred);
@@ -221,7 +221,7 @@ private Q_SLOTS:
         const QByteArray beforeProfile = fileBytes(data::dosbPrefs70Path());
 
         launch();
-        const data::PreferencesChoice choice = data::ReadPreferencesPre();
+        const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
         QCOMPARE(choice.preferencesFound, qint64(1));
         QCOMPARE(choice.standardProfileFound, qint64(3));
         QCOMPARE(choice.standardProfile.status, SettingsFileStatus::Done);
@@ -239,7 +239,7 @@ private Q_SLOTS:
         QCOMPARE(prefs8.at(46 - 1), QByteArray("/old/dosbox"));
         QCOMPARE(prefs8.at(48 - 1), QByteArray("DOSBox"));
         launch();
-        data::ReadPreferencesPre();
+        startup::ReadPreferencesPre();
         QCOMPARE(App.Games[0].Memsize, qint64(32));
         QCOMPARE(App.Games[0].Drivepathes[1], QStringLiteral("~/DOS"));
         QCOMPARE(App.Games[0].kbdlayout, QStringLiteral("German"));
@@ -258,7 +258,7 @@ private Q_SLOTS:
         data::SavePrefsPreMethod();
 
         launch();
-        const data::PreferencesChoice choice = data::ReadPreferencesPre();
+        const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
         QCOMPARE(choice.preferencesFound, qint64(2));
         QCOMPARE(choice.standardProfileFound, qint64(4));
         QCOMPARE(App.PathToDosbox, QStringLiteral("/usr/bin/dosbox"));
@@ -271,7 +271,7 @@ private Q_SLOTS:
         QVERIFY(QDir(data::preferencesFolderPath()).removeRecursively());
         launch();
         GameSlot defaults;
-        const data::PreferencesChoice choice = data::ReadPreferencesPre();
+        const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
         QCOMPARE(choice.preferencesFound, qint64(0));
         QCOMPARE(choice.standardProfileFound, qint64(0));
         QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
@@ -285,7 +285,7 @@ private Q_SLOTS:
         defaults = App.Games[0];
         launch();
         QVERIFY(QDir(data::preferencesFolderPath()).removeRecursively());
-        data::ReadPreferencesPre();
+        startup::ReadPreferencesPre();
         QVERIFY(App.Games[0] == defaults);
     }
 
@@ -311,7 +311,7 @@ private Q_SLOTS:
         App.Games[0].Drivepathes[1] = driveC;
         data::SavePrefsPreMethod();
         launch();
-        data::ReadPreferencesPre();
+        startup::ReadPreferencesPre();
         QCOMPARE(App.RunDelay, expectedDelay);
         QCOMPARE(App.Games[0].Drivepathes[1], expectedDriveC);
         QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
@@ -337,10 +337,10 @@ private Q_SLOTS:
             putFile(data::dosbPrefs80Path(), "2\n");
         launch();
         mvtest::RecordingSink sink;
-        const data::PreferencesChoice choice = data::ReadPreferencesPre();
+        const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
         QCOMPARE(choice.preferences.status == SettingsFileStatus::NewerRevision, newerPreferences);
         QCOMPARE(choice.standardProfile.revision > data::kDOSbPrefs80Revision, newerProfile);
-        const QStringList notices = sink.messages.filter(data::newerSettingsText());
+        const QStringList notices = sink.messages.filter(startup::newerSettingsText());
         if (!newerPreferences && !newerProfile) {
             QVERIFY(notices.isEmpty());
             return;
@@ -358,7 +358,7 @@ private Q_SLOTS:
         putFile(data::prefs80Path(), newer);
         launch();
         App.PathToDosbox = QStringLiteral("/usr/bin/dosbox");
-        const data::PreferencesChoice choice = data::ReadPreferencesPre();
+        const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
         QCOMPARE(choice.preferences.status, SettingsFileStatus::NewerRevision);
         QVERIFY(!choice.variantRepaired);
         QVERIFY(!App.PrefsSaveDeferred);
@@ -374,7 +374,7 @@ private Q_SLOTS:
         writeLines(data::prefs70Path(), mvtest::prefs70Lines(2));
         QVERIFY(QDir().mkdir(data::prefs80Path()));
         launch();
-        const data::PreferencesChoice choice = data::ReadPreferencesPre();
+        const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
         QCOMPARE(choice.preferencesFound, qint64(1));
         QCOMPARE(App.PathToDosbox, QStringLiteral("/old/dosbox"));
     }
@@ -382,7 +382,7 @@ private Q_SLOTS:
     void noGamesList()
     {
         mvtest::RecordingSink sink;
-        const data::GamesListChoice choice = data::ReadGamesPre();
+        const startup::GamesListChoice choice = startup::ReadGamesPre();
         QCOMPARE(choice.found, qint64(0));
         QCOMPARE(App.CurrentSelList, QStringLiteral("Games included"));
         QCOMPARE(App.NumberOfGames, qint64(0));
@@ -404,7 +404,7 @@ private Q_SLOTS:
             App.Games[s].GameTitle = QStringLiteral("Built-in %1").arg(s);
         App.Games[3].Gameicofile = QStringLiteral("tool.ico");
         App.GamesHasBeenSaved = true;
-        const data::GamesListChoice choice = data::ReadGamesPre();
+        const startup::GamesListChoice choice = startup::ReadGamesPre();
         QCOMPARE(choice.found, qint64(2));
         QVERIFY(choice.list.ok());
         QCOMPARE(App.CurrentSelList, QStringLiteral("User's Games"));
@@ -416,7 +416,7 @@ private Q_SLOTS:
         QVERIFY(App.GamesHasBeenSaved);
         // The repairs after loading may have written the list again; it holds the same games.
         launch();
-        QVERIFY(data::ReadGamesPre().list.ok());
+        QVERIFY(startup::ReadGamesPre().list.ok());
         QCOMPARE(App.Games[14].GameTitle, QStringLiteral("Keen"));
         QCOMPARE(App.Games[15].GameTitle, QStringLiteral("Doom"));
     }
@@ -428,7 +428,7 @@ private Q_SLOTS:
             = data::gamesListFolder() + QStringLiteral("/User's Games.mv_games_x64");
         const QByteArray content("1\n15\nsome game\n");
         putFile(previous, content);
-        const data::GamesListChoice choice = data::ReadGamesPre();
+        const startup::GamesListChoice choice = startup::ReadGamesPre();
         QCOMPARE(choice.found, qint64(1));
         QVERIFY(choice.previousFormatNotRead);
         QCOMPARE(sink.messages.size(), 1);
@@ -452,19 +452,19 @@ private Q_SLOTS:
             = data::gamesListFolder() + QStringLiteral("/User's Games8 Copy.MvGamesX64");
         putFile(copy, fixture("gameslist-two-games.MvGamesX64"));
 
-        const data::GamesListChoice choice = data::ReadGamesPre();
+        const startup::GamesListChoice choice = startup::ReadGamesPre();
         QCOMPARE(choice.found, qint64(2));
         QVERIFY(choice.restoredFromCopy);
         QVERIFY(App.NumberOfGames > 0);
         QCOMPARE(App.Games[14].ProfilShortname, QStringLiteral("KEEN4"));
-        QVERIFY(sink.messages.contains(data::gamesListRestoredText()));
+        QVERIFY(sink.messages.contains(startup::gamesListRestoredText()));
         // The list that could not be read is kept whole beside the restored one.
         QCOMPARE(fileBytes(choice.damagedListKeptAs), damaged);
         QVERIFY(fileBytes(gamesList()).startsWith("2\n"));
         QVERIFY(!App.DontSaveGames);
 
         launch();
-        QCOMPARE(data::ReadGamesPre().list.status, data::GamesListReadResult::Status::Read);
+        QCOMPARE(startup::ReadGamesPre().list.status, data::GamesListReadResult::Status::Read);
         QCOMPARE(App.Games[14].ProfilShortname, QStringLiteral("KEEN4"));
     }
 
@@ -475,7 +475,7 @@ private Q_SLOTS:
         putFile(gamesList(), newer);
         putFile(data::gamesListFolder() + QStringLiteral("/User's Games8 Copy.MvGamesX64"),
                 fixture("gameslist-two-games.MvGamesX64"));
-        const data::GamesListChoice choice = data::ReadGamesPre();
+        const startup::GamesListChoice choice = startup::ReadGamesPre();
         QCOMPARE(choice.list.status, data::GamesListReadResult::Status::Newer);
         QVERIFY(!choice.restoredFromCopy);
         QCOMPARE(App.NumberOfGames, qint64(0));
@@ -490,7 +490,7 @@ private Q_SLOTS:
         App.dbCreationdate = QStringLiteral("2021");
         App.Games[0].MouseSensH = 1500;
         App.Games[20].MouseSensV = 0;
-        data::ReadGamesPre();
+        startup::ReadGamesPre();
         QCOMPARE(App.Games[0].MouseSensH, qint64(1500));
         QCOMPARE(App.Games[20].MouseSensV, qint64(0));
     }

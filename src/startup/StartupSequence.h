@@ -4,9 +4,9 @@
 // user's games list with its repairs, and the check of the chosen emulator, in the order the rest
 // of the program relies on. The windows come after it; nothing here needs one.
 
-#include "data/StartupFiles.h"
+#include "startup/StartupFiles.h"
 
-namespace core {
+namespace startup {
 
 // The program's version text.
 inline constexpr char ProgramVersion[] = "9.3.8";
@@ -16,8 +16,8 @@ struct StartupResult
     // The data folder and its subfolders exist. When they do not, nothing was read and the
     // caller tells the user; the program cannot keep anything without them.
     bool foldersReady = false;
-    data::PreferencesChoice preferences;
-    data::GamesListChoice games;
+    startup::PreferencesChoice preferences;
+    startup::GamesListChoice games;
     // A save of the preferences asked for while starting ran at the end.
     bool deferredSaveRan = false;
 };
@@ -32,4 +32,4 @@ void installProgramHooks();
 // folders are missing. App.DasProgrammStartet is set for its whole length.
 StartupResult RunStartupSequence();
 
-} // namespace core
+} // namespace startup

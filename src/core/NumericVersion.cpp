@@ -1,9 +1,9 @@
-#include "emulator/NumericVersion.h"
+#include "core/NumericVersion.h"
 
 #include "core/App.h"
-#include "emulator/VersionNumbers.h"
+#include "core/VersionNumbers.h"
 
-namespace emulator {
+namespace core {
 
 void SetVV_Boxer()
 {
@@ -48,4 +48,4 @@ void SetVV()
         App.vv = App.DosbVersionLatest;
 }
 
-} // namespace emulator
+} // namespace core

@@ -1,4 +1,4 @@
-#include "data/StartupFiles.h"
+#include "startup/StartupFiles.h"
 
 #include <algorithm>
 
@@ -18,9 +18,11 @@
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
 #include "startup/Fixes.h"
-#include "startup/PathStrings.h"
+#include "core/TextCleanup.h"
 
-namespace data {
+namespace startup {
+
+using namespace data;
 
 namespace {
 
@@ -143,7 +145,7 @@ PreferencesChoice ReadPreferencesPre()
     if (App.RunDelay == 0)
         App.RunDelay = 3;
     QString &baseDriveC = slotAt(Slots::StandardProfile).Drivepathes[1];
-    baseDriveC = FixesModul::FixDblSlashMethod(baseDriveC);
+    baseDriveC = core::collapseSlashes(baseDriveC);
     return choice;
 }
 
@@ -240,4 +242,4 @@ GamesListChoice ReadGamesPre()
     return choice;
 }
 
-} // namespace data
+} // namespace startup

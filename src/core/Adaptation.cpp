@@ -1,0 +1,445 @@
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "core/Adaptation.h"
+#include "core/App.h"
+#include "core/Dialect.h"
+#include "core/NumericVersion.h"
+#include "core/VersionNumbers.h"
+#include "platform/TextCompare.h"
+
+namespace core {
+
+namespace {
+
+using platform::sameText;
+using platform::sameTextAny;
+
+void keepOr(QString &value, const QStringList &accepted, const char *replacement)
+{
+    if (!Dialect::accepts(accepted, value))
+        value = QString::fromUtf8(replacement);
+}
+
+void keepOr(qint64 &value, const QList<qint64> &accepted, qint64 replacement)
+{
+    if (!accepted.contains(value))
+        value = replacement;
+}
+
+// Older versions of the program stored the priorities under their German labels.
+QString priorityKeyword(const QString &label)
+{
+    if (sameText(label, QStringLiteral("Am Höchsten")))
+        return QStringLiteral("highest");
+    if (sameText(label, QStringLiteral("Höher")))
+        return QStringLiteral("higher");
+    if (sameText(label, QStringLiteral("Niedriger")))
+        return QStringLiteral("lower");
+    if (sameText(label, QStringLiteral("Niedrigst")))
+        return QStringLiteral("lowest");
+    return {};
+}
+
+QString adaptedPriority(const QString &stored, bool whileActive)
+{
+    const QString keyword = priorityKeyword(stored);
+    if (!keyword.isEmpty())
+        return keyword;
+    if (sameTextAny(stored, {"lowest", "lower", "normal", "higher", "highest"}))
+        return stored;
+    // Pausing is for the background only.
+    if (!whileActive && sameText(stored, QStringLiteral("pause")))
+        return stored;
+    return whileActive ? QStringLiteral("higher") : QStringLiteral("normal");
+}
+
+// The CPU types the program offers, for an emulator without a CPU type setting of its own.
+const QStringList &offeredCpuTypes()
+{
+    static const QStringList values = {"auto",     "386_prefetch", "386",          "386_slow",
+                                       "486_slow", "486_prefetch", "pentium_slow", "pentium_ii"};
+    return values;
+}
+
+const QStringList &offeredOplEmus()
+{
+    static const QStringList values = {"default", "compat", "fast"};
+    return values;
+}
+
+} // namespace
+
+GameSlot SetCPUCurrent(const GameSlot &slot, const EmulatorFacts &facts)
+{
+    GameSlot g = slot;
+
+    // A step of 0 would leave the cycle keys without effect; other values, even negative ones,
+    // are the user's.
+    if (g.cycleup == 0)
+        g.cycleup = Dialect::before074(facts.vv) ? 500 : 10;
+    if (g.cycledown == 0)
+        g.cycledown = 20;
+
+    if (!sameTextAny(g.CpuCyclType, {"max", "value"}))
+        g.CpuCyclType = QStringLiteral("auto");
+
+    keepOr(g.CpuCore, Dialect::cpuCores(facts), Dialect::before073(facts.vv) ? "normal" : "auto");
+
+    QStringList cpuTypes = Dialect::cpuTypes(facts);
+    if (cpuTypes.isEmpty())
+        cpuTypes = offeredCpuTypes();
+    keepOr(g.CpuType, cpuTypes, "auto");
+
+    // Plain DOSBox refuses to start with a prefetch CPU on the simple or dynamic core.
+    if (Dialect::prefetchNeedsNormalCore(facts) && Dialect::isPrefetchCpuType(g.CpuType)
+        && !sameTextAny(g.CpuCore, {"normal", "auto"}))
+        g.CpuCore = QStringLiteral("normal");
+
+    g.Priority[0] = adaptedPriority(g.Priority[0], true);
+    g.Priority[1] = adaptedPriority(g.Priority[1], false);
+    return g;
+}
+
+GameSlot SetSoundCurrent(const GameSlot &slot, const EmulatorFacts &facts)
+{
+    return SetSoundCurrent(slot, facts, App.MountToolboxasdrive);
+}
+
+GameSlot SetSoundCurrent(const GameSlot &slot, const EmulatorFacts &facts,
+                         const QString &toolboxDrive)
+{
+    GameSlot g = slot;
+    const bool older = Dialect::before074(facts.vv);
+    const qint64 defaultRate = older ? 22050 : 44100;
+    const QStringList bases = Dialect::soundBases(facts);
+    const QList<qint64> irqs = Dialect::soundIrqs(facts);
+    const QList<qint64> dmas = Dialect::soundDmas(facts);
+    const QList<qint64> rates = Dialect::deviceRates(facts);
+
+    keepOr(g.SndBase, bases, "220");
+    keepOr(g.Sndirq, irqs, 7);
+    keepOr(g.SndDMA, dmas, 1);
+    keepOr(g.SndHDMA, dmas, 5);
+    keepOr(g.SndCard, Dialect::sbTypes(facts), "sb16");
+    keepOr(g.pcrate, rates, defaultRate);
+    keepOr(g.tandysound, Dialect::tandyModes(facts), "auto");
+    keepOr(g.tandyrate, rates, defaultRate);
+    keepOr(g.gusbase, bases, "240");
+    keepOr(g.gusirq1, irqs, 5);
+    keepOr(g.gusdma1, dmas, 3);
+    g.MixerBuffersize = mixerBlockSizeFor(g.MixerBuffersize, facts);
+    g.MixerPrebuffer = mixerPrebufferFor(g.MixerPrebuffer, facts);
+    keepOr(g.OplMode, Dialect::oplModes(facts), "auto");
+    keepOr(g.OplRate, rates, defaultRate);
+    QStringList oplEmus = Dialect::oplEmus(facts);
+    if (oplEmus.isEmpty())
+        oplEmus = offeredOplEmus();
+    keepOr(g.OplEmu, oplEmus, "default");
+    g.PCSpeakerStr = pcSpeakerFor(g.PCSpeakerStr, facts);
+
+    g.Ultradir = ultradirFor(g.GusInstalledTo, toolboxDrive, g.Ultradir);
+    return g;
+}
+
+qint64 mixerBlockSizeFor(qint64 stored, const EmulatorFacts &facts)
+{
+    if (Dialect::mixerBlockSizes(facts).contains(stored))
+        return stored;
+    return Dialect::before074(facts.vv) ? 2048 : 1024;
+}
+
+qint64 mixerPrebufferFor(qint64 stored, const EmulatorFacts &facts)
+{
+    if (Dialect::mixerPrebuffer(facts).contains(stored))
+        return stored;
+    return Dialect::before074(facts.vv) ? 10 : 20;
+}
+
+QString soundCardNotice(const GameSlot &slot, const EmulatorFacts &facts)
+{
+    if (!Dialect::before074(facts.vv) || !sameText(slot.SndCard, QStringLiteral("gb")))
+        return {};
+    return QCoreApplication::translate(
+        "Soundtexts", "Game Blaster can only be emulated with DOSBox 0.74 and newer.",
+        "SndGbWarnText");
+}
+
+QString ultradirFor(qint64 gusInstalledTo, const QString &toolboxDrive, const QString &current)
+{
+    switch (gusInstalledTo) {
+    case 0:
+        return QStringLiteral("C:/ULTRASND");
+    case 1:
+        return toolboxDrive + QStringLiteral("/ULTRASND");
+    default:
+        return current;
+    }
+}
+
+using core::SetVV;
+using platform::sameText;
+using platform::sameTextAny;
+
+namespace {
+
+template<typename T> bool isOneOfNumbers(T value, std::initializer_list<T> values)
+{
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+
+bool oldDisplayVersion(const EmulatorFacts &facts)
+{
+    return isOneOfNumbers<qint64>(facts.vv, {60, 61, 65, 72});
+}
+
+bool oldMixerVersion(const EmulatorFacts &facts)
+{
+    return Dialect::generationOf(facts.vv) != Dialect::Generation::V074OrLater;
+}
+
+// The variant and build rules name the emulators by identifier as well as by family: a DOSBox-X
+// build chosen as "DOSBox" is of the DOSBox-X family, yet some rules treat it apart.
+bool isDosboxXVariant(const EmulatorFacts &facts)
+{
+    return Dialect::familyOf(facts) == Dialect::Family::DOSBoxX
+        && !sameText(facts.variant, QStringLiteral("DOSBox"));
+}
+
+bool isPlainDosbox(const EmulatorFacts &facts)
+{
+    return sameText(facts.variant, QStringLiteral("DOSBox"))
+        && Dialect::familyOf(facts) != Dialect::Family::DOSBoxX;
+}
+
+// Plain DOSBox has no CGA or PCjr sub-types: the nearest machine it emulates.
+QString plainDosboxMachine(const QString &machine)
+{
+    if (sameTextAny(machine, {"cga_mono", "cga_rgb", "cga_composite", "cga_composite2"}))
+        return QStringLiteral("cga");
+    if (sameTextAny(machine, {"pcjr_composite", "pcjr_composite2"}))
+        return QStringLiteral("pcjr");
+    return machine;
+}
+
+QString adaptedMachine(const QString &stored, const EmulatorFacts &facts)
+{
+    // The PC-98 and Amstrad machines survive this only for DOSBox-X, which emulates them.
+    const QString machine = core::machineTypeFor(stored, facts);
+    if (sameTextAny(machine,
+                    {"hercules", "tandy", "pcjr", "cga", "ega", "svga_et3000", "svga_et4000",
+                     "svga_paradise", "vesa_nolfb", "vesa_oldvbe", "amstrad", "pc98", "pc9801",
+                     "pc9821"}))
+        return machine;
+    if (sameTextAny(machine, {"pcjr_composite", "pcjr_composite2"})) {
+        if (sameTextAny(facts.variant, {"DbxApp", "DbxExec"}))
+            return facts.buildYear() < 2022 ? QStringLiteral("pcjr") : machine;
+        return isPlainDosbox(facts) ? plainDosboxMachine(machine) : machine;
+    }
+    if (sameTextAny(machine, {"vga", "vgaonly"}))
+        return oldDisplayVersion(facts) ? QStringLiteral("vga") : QStringLiteral("vgaonly");
+    if (sameTextAny(machine, {"svga_s3"}))
+        return oldDisplayVersion(facts) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
+    if (sameTextAny(machine, {"cga_mono", "cga_rgb", "cga_composite", "cga_composite2"}))
+        return isPlainDosbox(facts) ? plainDosboxMachine(machine) : machine;
+    return oldDisplayVersion(facts) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
+}
+
+void replace(QString &value, std::initializer_list<const char *> replaced, const char *by)
+{
+    if (sameTextAny(value, replaced))
+        value = QLatin1String(by);
+}
+
+} // namespace
+
+EmulatorFacts currentEmulatorFacts()
+{
+    SetVV();
+    return EmulatorFacts::fromApp();
+}
+
+GameSlot SetDisplayCurrent(const GameSlot &game, const EmulatorFacts &facts)
+{
+    GameSlot adapted = game;
+    if (!sameTextAny(adapted.SdlOutput, {"overlay", "OpenGL", "OpenGLnb", "Surface"}))
+        adapted.SdlOutput = QStringLiteral("overlay");
+    adapted.machinetype = adaptedMachine(adapted.machinetype, facts);
+    adapted.GLShader = core::glShaderFor(adapted.GLShader, facts);
+    return adapted;
+}
+
+GameSlot SetInputDevCurrent(const GameSlot &game, const EmulatorFacts &facts)
+{
+    GameSlot adapted = game;
+    if (!sameTextAny(adapted.Joysticktype,
+                     {"none", "auto", "2axis", "4axis", "4axis_2", "fcs", "ch"}))
+        adapted.Joysticktype = QStringLiteral("auto");
+    const core::MouseSensitivity mouse
+        = core::mouseSensitivityFor(adapted.MouseSensH, adapted.MouseSensV, facts);
+    adapted.MouseSensH = mouse.horizontal;
+    adapted.MouseSensV = mouse.vertical;
+    return adapted;
+}
+
+GameSlot SetMixerCurrent(const GameSlot &game, const EmulatorFacts &facts)
+{
+    GameSlot adapted = game;
+    adapted.MixerBuffersize = core::mixerBlockSizeFor(adapted.MixerBuffersize, facts);
+    adapted.MixerPrebuffer = core::mixerPrebufferFor(adapted.MixerPrebuffer, facts);
+    if (adapted.MixerRate == 49716) {
+        if (facts.vv < 73)
+            adapted.MixerRate = 22050;
+    } else if (!isOneOfNumbers<qint64>(adapted.MixerRate,
+                                       {8000, 11025, 16000, 22050, 32000, 44100, 48000})) {
+        adapted.MixerRate = oldMixerVersion(facts) ? 22050 : 44100;
+    }
+    return adapted;
+}
+
+GameSlot SetTabCurrent(const GameSlot &game, const EmulatorFacts &facts)
+{
+    return SetTabCurrent(game, facts, App.MountToolboxasdrive);
+}
+
+GameSlot SetTabCurrent(const GameSlot &game, const EmulatorFacts &facts,
+                       const QString &toolboxDrive)
+{
+    GameSlot adapted = SetDisplayCurrent(game, facts);
+    adapted = SetCPUCurrent(adapted, facts);
+    adapted = SetInputDevCurrent(adapted, facts);
+    adapted = core::SetSoundCurrent(adapted, facts, toolboxDrive);
+    return SetMixerCurrent(adapted, facts);
+}
+
+GameSlot WriteConfPre(const GameSlot &game, const EmulatorFacts &facts,
+                      const GameSlot &standardProfile)
+{
+    GameSlot adapted = game;
+    const int year = facts.buildYear();
+    const bool dosboxX = Dialect::familyOf(facts) == Dialect::Family::DOSBoxX;
+    // 1: older DOSBox-X builds
+    if (isDosboxXVariant(facts) && year < 2022)
+        replace(adapted.CpuType, {"pentium_ii", "pentium_iii"}, "pentium_slow");
+    if (dosboxX && year < 2022)
+        replace(adapted.machinetype, {"pcjr_composite", "pcjr_composite2"}, "pcjr");
+    // 2: scalers and Sound Blaster types only DOSBox-X knows
+    if (!dosboxX)
+        replace(adapted.Scalertype,
+                {"normal4x", "normal5x", "hardware_none", "hardware2x", "hardware3x", "hardware4x",
+                 "hardware5x"},
+                "normal2x");
+    if (!Dialect::accepts(Dialect::sbTypes(facts), QStringLiteral("sb16vibra")))
+        replace(adapted.SndCard, {"sb16vibra"}, "sb16");
+    // 3, 4: machine and CPU types of the other forks
+    adapted.machinetype = core::machineTypeFor(adapted.machinetype, facts);
+    if (isPlainDosbox(facts)) {
+        if (year < 2022)
+            replace(adapted.CpuType, {"pentium_ii", "pentium_iii"}, "pentium_slow");
+        adapted.machinetype = plainDosboxMachine(adapted.machinetype);
+    }
+    if (sameText(facts.variant, QStringLiteral("Vadi"))) {
+        replace(adapted.machinetype, {"cga_rgb", "cga_composite", "cga_composite2"}, "cga");
+        replace(adapted.machinetype, {"pcjr_composite", "pcjr_composite2"}, "pcjr");
+    }
+    // 5: outputs by build
+    if (sameText(facts.variant, QStringLiteral("DOSBox"))) {
+        if (sameTextAny(facts.buildTag, {"sdl2", "Staging"}))
+            replace(adapted.SdlOutput, {"overlay", "texturepp"}, "opengl");
+        else
+            replace(adapted.SdlOutput, {"texture", "texturenb"}, "opengl");
+    }
+    // 6: video memory
+    if (!(adapted.VMemDelay >= -1 && adapted.VMemDelay <= 20))
+        adapted.VMemDelay = 0;
+    if (!isOneOfNumbers<qint64>(adapted.VMemSize, {0, 1, 2, 4, 8}))
+        adapted.VMemSize = 0;
+    // 7: keyboard layout
+    if (adapted.kbdlayout.isEmpty())
+        adapted.kbdlayout = standardProfile.kbdlayout;
+    return adapted;
+}
+
+bool UseLanguageFileCurrent(const QString &pathToLang)
+{
+    return !pathToLang.isEmpty();
+}
+
+namespace {
+
+using platform::sameText;
+using platform::sameTextAny;
+
+bool yearIn(const EmulatorFacts &facts, int first, int last)
+{
+    const int year = facts.buildYear();
+    return year >= first && year <= last;
+}
+
+} // namespace
+
+bool isDosboxX(const EmulatorFacts &facts)
+{
+    return Dialect::familyOf(facts) == Dialect::Family::DOSBoxX;
+}
+
+bool usesStagingValueSets(const EmulatorFacts &facts)
+{
+    return Dialect::usesStagingValueSets(facts);
+}
+
+QString machineTypeFor(const QString &stored, const EmulatorFacts &facts)
+{
+    if (!isDosboxX(facts) && sameTextAny(stored, {u"pc9801", u"pc9821", u"pc98", u"amstrad"}))
+        return QStringLiteral("svga_s3");
+    return stored;
+}
+
+QString glShaderFor(const QString &stored, const EmulatorFacts &facts)
+{
+    if (stored.isEmpty())
+        return QStringLiteral("none");
+    if (usesStagingValueSets(facts)
+        && sameTextAny(stored,
+                       {u"advinterp2x", u"advinterp3x", u"advmame2x", u"advmame3x", u"rgb2x",
+                        u"rgb3x", u"scan2x", u"scan3x", u"tv2x", u"tv3x", u"sharp"}))
+        return QStringLiteral("crt-auto");
+    return stored;
+}
+
+QString pcSpeakerFor(const QString &stored, const EmulatorFacts &facts)
+{
+    if (usesStagingValueSets(facts)) {
+        if (sameText(stored, u"true"))
+            return QStringLiteral("discrete");
+        if (sameText(stored, u"false"))
+            return QStringLiteral("off");
+        return stored;
+    }
+    return sameTextAny(stored, {u"true", u"discrete", u"impulse"}) ? QStringLiteral("true")
+                                                                   : QStringLiteral("false");
+}
+
+MouseSensitivity mouseSensitivityFor(qint64 horizontal, qint64 vertical, const EmulatorFacts &facts)
+{
+    constexpr qint64 highest = 1000;
+    const bool svn
+        = sameText(facts.variant, u"DOSBox") && sameTextAny(facts.buildTag, {u"SVN", u"sdl2"});
+    if (!svn)
+        return {std::clamp<qint64>(horizontal, 1, highest), vertical};
+    const qint64 lowest = yearIn(facts, 2010, 2018) ? 1 : -highest;
+    return {std::clamp(horizontal, lowest, highest), std::clamp(vertical, lowest, highest)};
+}
+
+QString mapperfileName(const EmulatorFacts &facts)
+{
+    if (sameText(facts.variant, u"Vadi"))
+        return QStringLiteral("mapper-SVN-Vadi.map");
+    if (Dialect::before074(facts.vv))
+        return QStringLiteral("mapper.txt");
+    if (sameText(facts.buildTag, u"SVN"))
+        return QStringLiteral("mapper-SVN.map");
+    return QStringLiteral("mapper-0.%1.map").arg(facts.vv);
+}
+
+} // namespace core

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <QString>
+
+#include "core/EmulatorFacts.h"
+#include "core/GameSlot.h"
+
+namespace core {
+
+// A game's CPU and sound settings as the emulator in use can take them. The stored settings stay as
+// the user made them, so that a value only another emulator knows (a DOSBox-X CPU type, an OPL
+// mode) is still there when that emulator is chosen again: the configuration writer writes, and the
+// panels show, the adapted copy these functions return.
+//
+// A stored value the emulator takes is kept exactly as written (letter case included); any other
+// is replaced by the default for the emulator.
+
+// Cycle steps, cycle mode, core, CPU type and the two priorities.
+GameSlot SetCPUCurrent(const GameSlot &slot, const EmulatorFacts &facts);
+
+// Sound Blaster, OPL, Gravis UltraSound, PC speaker and Tandy values, mixer block size and
+// prebuffer, and the GUS folder. The PC-speaker word is the one of the emulator's value set
+// (pcSpeakerFor). The GUS folder on the Toolbox drive uses `toolboxDrive`
+// ("T:"); the first form takes the drive chosen in the preferences.
+GameSlot SetSoundCurrent(const GameSlot &slot, const EmulatorFacts &facts);
+GameSlot SetSoundCurrent(const GameSlot &slot, const EmulatorFacts &facts,
+                         const QString &toolboxDrive);
+
+// The mixer block size and prebuffer for the emulator: kept where it takes them, else its default
+// (2048 and 10 before 0.74, 1024 and 20 from then on). The mixer adaptation applies the same rule.
+qint64 mixerBlockSizeFor(qint64 stored, const EmulatorFacts &facts);
+qint64 mixerPrebufferFor(qint64 stored, const EmulatorFacts &facts);
+
+// The notice to show in the indication window each time a configuration is written for a game whose
+// card the emulator cannot emulate (the Game Blaster before DOSBox 0.74); empty when none is due.
+QString soundCardNotice(const GameSlot &slot, const EmulatorFacts &facts);
+
+// The GUS folder for where the GUS files lie: 0 drive C, 1 the Toolbox drive; any other value
+// keeps `current`.
+QString ultradirFor(qint64 gusInstalledTo, const QString &toolboxDrive, const QString &current);
+
+// A game keeps the settings chosen for it, perhaps under another emulator. What the chosen
+// emulator cannot take is adapted when the game is shown and when its configuration is written:
+// each function returns an adapted copy of the game's settings and never stores it, so that
+// choosing another emulator, or going back, loses nothing the user chose. (The CPU and sound
+// adaptations live with the built-in defaults, in data/Adaptation.h; the value sets that belong to
+// one emulator family, in startup/Adaptations.h.)
+//
+// The panels show SetTabCurrent()'s copy; the configuration writer writes SetTabCurrent() followed
+// by WriteConfPre().
+
+// The facts of the chosen emulator with its numeric version brought up to date first.
+EmulatorFacts currentEmulatorFacts();
+
+// Output, machine type and OpenGL shader: outputs other than overlay, OpenGL, OpenGLnb and surface
+// become overlay; machine types the emulator does not know become its nearest one (plain VGA is
+// "vga" on old versions and "vgaonly" on newer ones, which refuse "vga"; the PC-98 and Amstrad
+// machines are DOSBox-X's alone); the shader by core::glShaderFor.
+GameSlot SetDisplayCurrent(const GameSlot &game, const EmulatorFacts &facts);
+
+// Joystick types other than none, auto, 2axis, 4axis, 4axis_2, fcs and ch become auto; the mouse
+// sensitivities are held to the emulator's range (core::mouseSensitivityFor).
+GameSlot SetInputDevCurrent(const GameSlot &game, const EmulatorFacts &facts);
+
+// Mixer block size and prebuffer by the rule the sound adaptation applies too
+// (core::mixerBlockSizeFor, core::mixerPrebufferFor), and the sample rate within the values the
+// version takes.
+GameSlot SetMixerCurrent(const GameSlot &game, const EmulatorFacts &facts);
+
+// Every adaptation of a game, in this order: display, CPU, input devices, sound, mixer. The GUS
+// folder on the Toolbox drive uses `toolboxDrive`; the first form takes the drive chosen in the
+// preferences.
+GameSlot SetTabCurrent(const GameSlot &game, const EmulatorFacts &facts);
+GameSlot SetTabCurrent(const GameSlot &game, const EmulatorFacts &facts,
+                       const QString &toolboxDrive);
+
+// The rules of the variant and build that the configuration writer applies after SetTabCurrent():
+// machine types, CPU types, scalers, Sound Blaster types and outputs of other forks, video memory
+// values, and an empty keyboard layout taken from the standard profile. Some of them build on what
+// SetTabCurrent() made of a value (an unknown output is first overlay, which some builds then want
+// as opengl), so the order of the two matters.
+GameSlot WriteConfPre(const GameSlot &game, const EmulatorFacts &facts,
+                      const GameSlot &standardProfile);
+
+// Whether a language file is chosen (`pathToLang` not empty). The configuration names it when the
+// user also switched it on in the preferences.
+bool UseLanguageFileCurrent(const QString &pathToLang);
+
+// Values that depend on the emulator chosen now. A stored setting is kept as the user left it, so
+// that switching to another emulator and back loses nothing; the panels show, and the configuration
+// writer writes, the value these functions give for the chosen emulator.
+
+// DOSBox-X in any of its forms and the Staging builds with the newer value sets, as the table of
+// dialects decides them (Dialect::familyOf, Dialect::usesStagingValueSets).
+bool isDosboxX(const EmulatorFacts &facts);
+bool usesStagingValueSets(const EmulatorFacts &facts);
+
+// The machine types only DOSBox-X emulates (PC-98, Amstrad) become "svga_s3" for every other
+// emulator.
+QString machineTypeFor(const QString &stored, const EmulatorFacts &facts);
+
+// An empty shader is "none". The scaler-named shaders of older builds become "crt-auto" where
+// usesStagingValueSets().
+QString glShaderFor(const QString &stored, const EmulatorFacts &facts);
+
+// The PC-speaker word in the set the emulator understands: "true"/"false" for every emulator except
+// where usesStagingValueSets(), which takes "discrete", "impulse", "none" or "off".
+QString pcSpeakerFor(const QString &stored, const EmulatorFacts &facts);
+
+// Mouse sensitivity within the range the emulator accepts. Every emulator takes at most 1000 and,
+// except the plain DOSBox SVN builds dated outside 2010 to 2018, at least 1; those accept down to
+// -1000. The vertical value is only written for the plain DOSBox SVN builds and is bounded only
+// there.
+struct MouseSensitivity
+{
+    qint64 horizontal = 0;
+    qint64 vertical = 0;
+    bool operator==(const MouseSensitivity &) const = default;
+};
+MouseSensitivity mouseSensitivityFor(qint64 horizontal, qint64 vertical,
+                                     const EmulatorFacts &facts);
+
+// The key-mapper file name DOSBox reads for the emulator: "mapper-SVN-Vadi.map" for the Vadi build,
+// "mapper.txt" for versions 0.65 and 0.70 to 0.73, "mapper-SVN.map" for SVN builds, else
+// "mapper-0.<version>.map".
+QString mapperfileName(const EmulatorFacts &facts);
+
+} // namespace core
