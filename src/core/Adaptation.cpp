@@ -2,6 +2,9 @@
 #include <algorithm>
 
 #include "core/Adaptation.h"
+#include "platform/PathForms.h"
+#include "core/TextCleanup.h"
+#include <QFileInfo>
 #include "core/App.h"
 #include "core/Dialect.h"
 #include "core/NumericVersion.h"
@@ -440,6 +443,27 @@ QString mapperfileName(const EmulatorFacts &facts)
     if (sameText(facts.buildTag, u"SVN"))
         return QStringLiteral("mapper-SVN.map");
     return QStringLiteral("mapper-0.%1.map").arg(facts.vv);
+}
+
+QString SetMapperfileNameMethod(const EmulatorFacts &facts)
+{
+    App.MapperfileNameStr = mapperfileName(facts);
+    return App.MapperfileNameStr;
+}
+
+LanguageFile CheckforLangfileMethod()
+{
+    LanguageFile result;
+    if (!App.UseLanguageFile || !UseLanguageFileCurrent(App.PathToLang))
+        return result;
+    const QString full = collapseSlashes(PathForms::fullPath(App.PathToLang));
+    const QFileInfo file(full);
+    if (!file.isFile() || !file.isReadable())
+        return result;
+    result.langexists = true;
+    result.fullPath = full;
+    App.PathToLang = collapseSlashes(App.PathToLang);
+    return result;
 }
 
 } // namespace core

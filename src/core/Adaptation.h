@@ -125,4 +125,17 @@ MouseSensitivity mouseSensitivityFor(qint64 horizontal, qint64 vertical,
 // "mapper-0.<version>.map".
 QString mapperfileName(const EmulatorFacts &facts);
 
+// Stores the key-mapper file name for the emulator in App.MapperfileNameStr and returns it.
+QString SetMapperfileNameMethod(const EmulatorFacts &facts);
+
+// The DOSBox language file of the preferences, when it is switched on, exists and can be read;
+// fullPath is the path to hand to DOSBox (which does not expand "~"). A usable stored path loses
+// doubled slashes.
+struct LanguageFile
+{
+    bool langexists = false;
+    QString fullPath;
+};
+LanguageFile CheckforLangfileMethod();
+
 } // namespace core

@@ -290,3 +290,16 @@ struct GameSlot
     // slot.
     bool operator==(const GameSlot &) const = default;
 };
+
+namespace core {
+
+// The BIOS drive number an image without a file system takes when none is stored for the drive:
+// the first floppy for A:, the first hard disk for C:, the second for D: (0, 0 and 1, counted
+// within its kind).
+inline qint64 defaultImgDrvNmbr(int drive)
+{
+    return drive == 2 ? 1 : 0;
+}
+
+
+} // namespace core

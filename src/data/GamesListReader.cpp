@@ -1,5 +1,4 @@
 #include "data/GamesListReader.h"
-#include "mounting/ImageMounts.h"
 
 #include <algorithm>
 #include <utility>
@@ -325,7 +324,7 @@ GamesListReadResult readGamesListFile(const QString &filePath)
         // The list has no line for the BIOS unit of an image drive without a file system; it is
         // derived again from the drive, so it is the same after every start.
         for (std::size_t d = 0; d < target.ImgDrvNmbr.size(); ++d)
-            target.ImgDrvNmbr[d] = mounting::defaultImgDrvNmbr(int(d));
+            target.ImgDrvNmbr[d] = core::defaultImgDrvNmbr(int(d));
         cdIoctl = state.cdIoctl;
         ++recordsRead;
     }

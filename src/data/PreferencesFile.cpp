@@ -5,7 +5,7 @@
 #include "core/App.h"
 #include "core/StartupProgress.h"
 #include "data/StandardSettingsFile.h"
-#include "startup/Fixes.h"
+#include "data/RepairState.h"
 
 namespace data {
 
@@ -20,7 +20,7 @@ namespace {
 #define MV_APP(member) #member, [](GameSlot &, int) -> auto & { return App.member; }
 #define MV_APP_AT(member) #member, [](GameSlot &, int i) -> auto & { return App.member[std::size_t(i)]; }
 #define MV_SLOT(member) #member, [](GameSlot &g, int) -> auto & { return g.member; }
-#define MV_FIXES(member) #member, [](GameSlot &, int) -> auto & { return FixesModul::state().member; }
+#define MV_FIXES(member) #member, [](GameSlot &, int) -> auto & { return data::repairState().member; }
 // clang-format on
 
 class PrefsBuilder

@@ -5,7 +5,7 @@
 
 #include "core/App.h"
 #include "core/StartupProgress.h"
-#include "startup/Fixes.h"
+#include "core/AppEvents.h"
 
 namespace data {
 
@@ -16,6 +16,30 @@ namespace {
 // (the host's serial devices). Its layout is therefore built from the games list's record layout,
 // and it is read and written by the same code as a record. The previous format has some lines of
 // its own and reads three lines differently; its layout is built the same way.
+
+// A number stored where a letter belongs, read as its leading decimal number; text that does not
+// begin with one reads as 0.
+bool readsAsNonZeroNumber(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace())
+        ++i;
+    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
+        ++i;
+    bool pointSeen = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('.') && !pointSeen) {
+            pointSeen = true;
+            continue;
+        }
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            break;
+        if (c != QLatin1Char('0'))
+            return true;
+    }
+    return false;
+}
 
 // A RAM-disk letter that can name no drive: not empty, and not a letter (with or without its
 // colon).
@@ -242,6 +266,20 @@ QString dosbPrefs70Path()
     return preferencesFolderPath() + u'/' + QLatin1String(DOSbPrefs70FileName);
 }
 
+bool FixRamdiskDrvLttrMethod()
+{
+    bool changed = false;
+    for (qint64 s = 0; s <= App.MaxNumberOfGames && hasSlot(s); ++s) {
+        QString &letter = slotAt(s).MountRamdiskAsDrive;
+        if (readsAsNonZeroNumber(letter)) {
+            letter = QStringLiteral("R");
+            markSlotUnsaved(s);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 SettingsFileResult SaveDOSbPrefs()
 {
     App.LastMethod = QStringLiteral("app.SaveDOSbPrefs");
@@ -250,7 +288,7 @@ SettingsFileResult SaveDOSbPrefs()
         // versions repaired in every slot, and gets the standard letter itself whatever it held.
         QString &letter = slotAt(Slots::StandardProfile).MountRamdiskAsDrive;
         if (ramDiskLetterNeedsRepair(letter)) {
-            FixesModul::FixRamdiskDrvLttrMethod();
+            FixRamdiskDrvLttrMethod();
             letter = QStringLiteral("R");
         }
     }

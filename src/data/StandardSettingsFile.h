@@ -31,6 +31,9 @@ QString dosbPrefs70Path();
 // was.
 SettingsFileResult SaveDOSbPrefs();
 
+// A RAM-disk letter stored as a number other than 0 becomes "R" (every slot).
+bool FixRamdiskDrvLttrMethod();
+
 // Read the current and the previous format into slot 0 (which must exist), over the values it
 // holds: the start-up choice writes the built-in defaults first, so that whatever a file does not
 // carry keeps its default. Lines missing at the end of a file keep their values, and reading stops

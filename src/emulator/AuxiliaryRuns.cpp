@@ -8,7 +8,7 @@
 #include "emulator/EmulatorProcesses.h"
 #include "core/VersionNumbers.h"
 #include "platform/StoredPaths.h"
-#include "preferences/PreferencesModul.h"
+#include "emulator/EmulatorCheckTexts.h"
 
 using platform::sameText;
 
@@ -114,7 +114,7 @@ bool RunVadiMethod()
     // A start that fails does so at once; the caller learns of it rather than of a run that never
     // came.
     if (!process->waitForStarted()) {
-        Messages::showMessage(PreferencesModul::CantFindDosbText(),
+        Messages::showMessage(emulator::CantFindDosbText(),
                               build.program + QLatin1Char('\n') + process->errorString());
         process->deleteLater();
         return false;
@@ -137,7 +137,7 @@ void AuxiliaryRun::setEnvironment(const QProcessEnvironment &environment)
 bool AuxiliaryRun::start(const CommandLine &commandLine)
 {
     if (!commandLine.canStart()) {
-        const QString message = commandLine.error.isEmpty() ? PreferencesModul::CantFindDosbText()
+        const QString message = commandLine.error.isEmpty() ? emulator::CantFindDosbText()
                                                             : commandLine.error;
         Messages::showMessage(message, commandLine.program);
         Q_EMIT failed(message);
@@ -168,7 +168,7 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
     connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
-        const QString message = PreferencesModul::CantFindDosbText();
+        const QString message = emulator::CantFindDosbText();
         Messages::showMessage(message,
                               process->program() + QLatin1Char('\n') + process->errorString());
         if (process == m_latest)

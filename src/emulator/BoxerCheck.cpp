@@ -12,7 +12,7 @@
 #include "core/NumericVersion.h"
 #include "core/VersionNumbers.h"
 #include "platform/ModifierKeys.h"
-#include "preferences/PreferencesModul.h"
+#include "emulator/EmulatorCheckTexts.h"
 
 using core::SetVV_Boxer;
 using core::leadingInteger;
@@ -121,9 +121,9 @@ void CheckBoxerVersion()
     const qint64 n = leadingInteger(App.BoxerVersion[1]);
     if (n != 0 && isBoxer) {
         if (n < leadingInteger(App.BoxerVersion[0])) {
-            Messages::showMessage(PreferencesModul::Older1Text(),
-                                  PreferencesModul::Older2Text() + QLatin1Char('\n')
-                                      + PreferencesModul::Older3Text());
+            Messages::showMessage(emulator::Older1Text(),
+                                  emulator::Older2Text() + QLatin1Char('\n')
+                                      + emulator::Older3Text());
         }
         SetVV_Boxer();
         App.CurrentDOSbName = QStringLiteral("Boxer");

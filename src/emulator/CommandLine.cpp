@@ -7,7 +7,7 @@
 #include "core/VersionNumbers.h"
 #include "platform/FileManager.h"
 #include "platform/StoredPaths.h"
-#include "preferences/PreferencesModul.h"
+#include "emulator/EmulatorCheckTexts.h"
 
 using platform::sameText;
 using platform::sameTextAny;
@@ -23,14 +23,14 @@ CommandLine executableAt(const QString &stored, const QString &inside)
     CommandLine line;
     const QString path = StoredPaths::fullPath(stored);
     if (path.isEmpty()) {
-        line.error = PreferencesModul::CantFindDosbText();
+        line.error = emulator::CantFindDosbText();
         return line;
     }
     const QFileInfo item(path);
     line.program = item.isFile() ? path : path + inside;
     const QFileInfo executable(line.program);
     if (!executable.isFile() || !executable.isExecutable())
-        line.error = PreferencesModul::CantFindDosbText();
+        line.error = emulator::CantFindDosbText();
     return line;
 }
 
@@ -68,7 +68,7 @@ CommandLine SetAusfuehrenDb()
     if (sameText(variant, "DbxExec"))
         return executableAt(App.PathToDbx, QString());
     CommandLine none;
-    none.error = PreferencesModul::CantFindDosbText();
+    none.error = emulator::CantFindDosbText();
     return none;
 }
 
@@ -140,7 +140,7 @@ void OpenDbInFndrMethod()
     if (path.isEmpty() || !item.exists())
         return;
     if (!item.isReadable()) {
-        Messages::showMessage(PreferencesModul::CantFindDosbText(), path);
+        Messages::showMessage(emulator::CantFindDosbText(), path);
         return;
     }
     FileManager::reveal(path);

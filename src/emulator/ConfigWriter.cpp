@@ -25,7 +25,7 @@
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 #include "core/Adaptation.h"
-#include "startup/Fixes.h"
+#include "core/Adaptation.h"
 #include "core/TextCleanup.h"
 
 using core::SetTabCurrent;
@@ -57,7 +57,7 @@ ConfEnvironment ConfEnvironment::fromApp()
     ConfEnvironment env;
     env.home = SpecialFolders::home();
     // The check also takes doubled slashes out of the stored path of a file that is there.
-    env.langexists = FixesModul::CheckforLangfileMethod().langexists;
+    env.langexists = core::CheckforLangfileMethod().langexists;
     env.UseLanguageFile = App.UseLanguageFile;
     env.PathToLang = App.PathToLang;
     env.MapperfileNameStr = App.MapperfileNameStr;
@@ -254,7 +254,7 @@ void prepareStandardProfile(const EmulatorFacts &facts)
     const QString profile = QDir(configurationsFolder()).filePath(QStringLiteral("DOSGame1"));
     slot.capturesfldr = PathForms::shortenHome(profile, SpecialFolders::home()) + QLatin1Char('/');
     // The emulator's own name, also for the Vadi and SVN builds, whose files differ.
-    FixesModul::SetMapperfileNameMethod(facts);
+    core::SetMapperfileNameMethod(facts);
 }
 
 ConfWriteResult failure(const QString &path, const QString &why)
@@ -282,7 +282,7 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
 
     const EmulatorFacts facts = currentEmulatorFacts();
     if (App.MapperfileNameStr.isEmpty())
-        FixesModul::SetMapperfileNameMethod(facts);
+        core::SetMapperfileNameMethod(facts);
 
     const QString configurations = configurationsFolder();
     QString path;

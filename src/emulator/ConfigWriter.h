@@ -54,7 +54,7 @@ struct ConfEnvironment
     QString batchFolder;
 
     // The values of the running program (preferences, home folder, screen, slot 0). Checks the
-    // language file the way every run does (FixesModul::CheckforLangfileMethod).
+    // language file the way every run does (core::CheckforLangfileMethod).
     static ConfEnvironment fromApp();
 };
 

@@ -18,7 +18,7 @@
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
-#include "preferences/PreferencesModul.h"
+#include "emulator/EmulatorCheckTexts.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ void ConsoleWndw::buildControls()
     EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     EditField1->setFrameShape(QFrame::StyledPanel);
 
-    DbToFrontBtn = new QPushButton(PreferencesModul::BringDbToFrontText(), this);
+    DbToFrontBtn = new QPushButton(emulator::BringDbToFrontText(), this);
     DbToFrontBtn->setObjectName(QStringLiteral("DbToFrontBtn"));
     connect(DbToFrontBtn, &QPushButton::clicked, this, &ConsoleWndw::DbToFrontBtn_Action);
 
@@ -197,7 +197,7 @@ void ConsoleWndw::buildControls()
     small.setPointSizeF(qMax(6.0, small.pointSizeF() - 2));
     SizeLabel->setFont(small);
 
-    CheckBox1 = new QCheckBox(PreferencesModul::PrefsCloseConsoleWndwText(), this);
+    CheckBox1 = new QCheckBox(emulator::PrefsCloseConsoleWndwText(), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     connect(CheckBox1, &QCheckBox::clicked, this, &ConsoleWndw::CheckBox1_Action);
 
@@ -217,7 +217,7 @@ void ConsoleWndw::buildControls()
 
 void ConsoleWndw::Event_Open()
 {
-    setWindowTitle(PreferencesModul::ConsoleTitle() + QStringLiteral(" (Morvalinth)"));
+    setWindowTitle(emulator::ConsoleTitle() + QStringLiteral(" (Morvalinth)"));
     App.ConsoleWndwisOpen = true;
     if (App.WndwWidth[2] < kDesignWidth)
         App.WndwWidth[2] = kDesignWidth;

@@ -7,7 +7,7 @@
 
 #include "core/Messages.h"
 #include "emulator/EmulatorProcesses.h"
-#include "preferences/PreferencesModul.h"
+#include "emulator/EmulatorCheckTexts.h"
 
 namespace emulator {
 
@@ -55,7 +55,7 @@ bool EmulatorRun::start()
     const QFileInfo program(m_commandLine.program);
     if (!m_commandLine.canStart() || !program.isFile() || !program.isExecutable()) {
         m_state = State::FailedToStart;
-        const QString message = m_commandLine.error.isEmpty() ? PreferencesModul::CantFindDosbText()
+        const QString message = m_commandLine.error.isEmpty() ? emulator::CantFindDosbText()
                                                               : m_commandLine.error;
         appendOutput(message + QLatin1Char('\n') + m_commandLine.program + QLatin1Char('\n'));
         Messages::showMessage(message, m_commandLine.program);

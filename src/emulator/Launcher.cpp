@@ -12,7 +12,7 @@
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
-#include "preferences/PreferencesModul.h"
+#include "emulator/EmulatorCheckTexts.h"
 
 using platform::sameText;
 
@@ -76,7 +76,7 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
 
     CommandLine line = commandLine;
     if (!line.canStart()) {
-        return refuse(line.error.isEmpty() ? PreferencesModul::CantFindDosbText() : line.error,
+        return refuse(line.error.isEmpty() ? emulator::CantFindDosbText() : line.error,
                       line.program);
     }
 

@@ -13,7 +13,7 @@
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
-#include "preferences/PreferencesModul.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "core/TextCleanup.h"
 
 using core::SetVV;
@@ -96,7 +96,7 @@ EmulatorRun *RunAnotherGame()
     MountModul::state().GoingToRunGame = false;
     if (!line.error.isEmpty()) {
         // A missing emulator is named by its path; the other failures speak for themselves.
-        const bool emulatorMissing = line.error == PreferencesModul::CantFindDosbText();
+        const bool emulatorMissing = line.error == emulator::CantFindDosbText();
         Messages::showMessage(line.error, emulatorMissing ? line.program : QString());
         return nullptr;
     }

@@ -13,7 +13,7 @@
 #include "emulator/VersionReaders.h"
 #include "platform/FileDates.h"
 #include "platform/ModifierKeys.h"
-#include "preferences/PreferencesModul.h"
+#include "emulator/EmulatorCheckTexts.h"
 
 using core::SetVV;
 using core::leadingInteger;
@@ -192,7 +192,7 @@ void Checkversion()
     }
     if (App.CFBndlName != QLatin1String("DOSBox")) {
         // Something that is not DOSBox is never started as DOSBox.
-        Messages::showMessage(PreferencesModul::NotDosbinaryText(), path);
+        Messages::showMessage(emulator::NotDosbinaryText(), path);
         App.dosboxversion[1] = QStringLiteral("0");
         decide();
         return;
@@ -212,11 +212,11 @@ void Checkversion()
             && !sameText(item.fileName(), QStringLiteral("dosboxsdl2.app"));
         if (namesSvn) {
             const QDateTime made = FileDates::creationDate(infoPlist);
-            PreferencesModul::CvsVersion = made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            emulator::CvsVersion = made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         }
         version
             = plainDosboxVersionText(*value, item.fileName(), leadingInteger(App.dbCreationdate),
-                                     PreferencesModul::CvsVersion, tag);
+                                     emulator::CvsVersion, tag);
         App.DosbMbStr = tag;
         App.dosboxversion[1] = version;
     }

@@ -18,7 +18,7 @@
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
 #include "mounting/ToolboxDrive.h"
-#include "startup/Fixes.h"
+#include "core/Adaptation.h"
 
 using core::SetVV;
 using platform::sameText;
@@ -139,7 +139,7 @@ CommandLine SetDosbox(QStringList *problems)
             addCommand(line,
                        QStringLiteral("Frameskip=")
                            + QString::number(std::min<qint64>(standard.frameskip, 10)));
-        const FixesModul::LanguageFile language = FixesModul::CheckforLangfileMethod();
+        const core::LanguageFile language = core::CheckforLangfileMethod();
         if (language.langexists)
             line.arguments << QStringLiteral("-lang") << language.fullPath;
     }

@@ -22,7 +22,7 @@
 #include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
-#include "preferences/PreferencesModul.h"
+#include "emulator/EmulatorCheckTexts.h"
 
 using core::SetVV;
 using platform::sameText;
@@ -174,7 +174,7 @@ EmulatorRun *RunGame()
     if (!line.canStart()) {
         MountModul::state().GoingToRunGame = false;
         App.activateDb = false;
-        return refuse(line.error.isEmpty() ? PreferencesModul::CantFindDosbText() : line.error,
+        return refuse(line.error.isEmpty() ? emulator::CantFindDosbText() : line.error,
                       line.program);
     }
 
@@ -281,7 +281,7 @@ EmulatorRun *TestDriveImages(Drivestexts::WorkingValues &values, int drive)
         CommandLine line = emulatorLine();
         if (!line.canStart()) {
             App.activateDb = false;
-            return refuse(line.error.isEmpty() ? PreferencesModul::CantFindDosbText() : line.error,
+            return refuse(line.error.isEmpty() ? emulator::CantFindDosbText() : line.error,
                           line.program);
         }
         QString confPath;

@@ -8,7 +8,7 @@
 #include "emulator/EmulatorHooks.h"
 #include "core/VersionNumbers.h"
 #include "platform/FileDates.h"
-#include "preferences/PreferencesModul.h"
+#include "emulator/EmulatorCheckTexts.h"
 
 using core::leadingInteger;
 
@@ -42,8 +42,8 @@ void CheckDaumversion_app(const QString &path)
     const bool dialogOpen = !App.aSheetWndwTitle.isEmpty();
     const VadiBuild build = examineVadiBuild(path);
     if (build.older)
-        Messages::showMessage(PreferencesModul::VadiWarnMsgTitle(),
-                              PreferencesModul::VadiWarnMsgText());
+        Messages::showMessage(emulator::VadiWarnMsgTitle(),
+                              emulator::VadiWarnMsgText());
     if (dialogOpen)
         return;
 

@@ -12,7 +12,7 @@
 #include "core/NumericVersion.h"
 #include "core/VersionNumbers.h"
 #include "platform/ModifierKeys.h"
-#include "preferences/PreferencesModul.h"
+#include "emulator/EmulatorCheckTexts.h"
 
 using core::SetVV;
 using core::leadingInteger;
@@ -245,7 +245,7 @@ void CheckDbxAppVersion()
                 : QStringLiteral("NotDOSBox");
             if (App.CFBndlName != QLatin1String("DOSBox")) {
                 // Something that is not DOSBox-X is never started as DOSBox-X.
-                Messages::showMessage(PreferencesModul::NotDosbinaryText(), App.PathToDbx);
+                Messages::showMessage(emulator::NotDosbinaryText(), App.PathToDbx);
                 rejected = true;
             } else {
                 InfoPlist::Reader versionScan(source.lines);

@@ -58,7 +58,7 @@ QString designation(MountModul::MountState &state, const GameSlot &game, int dri
     // Without a file system the image is one of the two floppy or the two hard-disk drives of the
     // BIOS. The number is not kept in every games list; a taken one yields to the other.
     const qint64 base = drive == 0 ? 0 : 2;
-    const qint64 stored = drive < 4 ? game.ImgDrvNmbr[d] : defaultImgDrvNmbr(drive);
+    const qint64 stored = drive < 4 ? game.ImgDrvNmbr[d] : core::defaultImgDrvNmbr(drive);
     const qint64 first = base + (stored == 1 ? 1 : 0);
     const qint64 second = base + (stored == 1 ? 0 : 1);
     if (!hasBiosDiskLine(state, first))
@@ -109,11 +109,6 @@ QString imageFsOption(const GameSlot &game, int drive)
     if (game.ImgFSys[static_cast<std::size_t>(drive)] == 1)
         return QStringLiteral(" -fs none");
     return drive <= 2 ? QStringLiteral(" -fs fat") : QStringLiteral(" -fs iso");
-}
-
-qint64 defaultImgDrvNmbr(int drive)
-{
-    return drive == 2 ? 1 : 0;
 }
 
 QStringList driveImageNames(const GameSlot &game, int drive, const QStringList &folderImages)

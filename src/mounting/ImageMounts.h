@@ -40,9 +40,5 @@ void AddVolImagesMacName(MountModul::MountState &state, const MountInputs &in, i
 // The lines of every image drive of the game, in drive order.
 void AddVolImagesPre(MountModul::MountState &state, const MountInputs &in);
 
-// The BIOS drive number an image without a file system takes when none is stored for the drive:
-// the first floppy for A:, the first hard disk for C:, the second for D: (0, 0 and 1, counted
-// within its kind).
-qint64 defaultImgDrvNmbr(int drive);
 
 } // namespace mounting

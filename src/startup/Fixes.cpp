@@ -139,42 +139,7 @@ bool inOlderDataFolder(const QString &folder)
         >= 0;
 }
 
-// A number stored where a letter belongs, read as its leading decimal number; text that does not
-// begin with one reads as 0.
-bool readsAsNonZeroNumber(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
-    if (i < text.size() && (text.at(i) == QLatin1Char('-') || text.at(i) == QLatin1Char('+')))
-        ++i;
-    bool pointSeen = false;
-    for (; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('.') && !pointSeen) {
-            pointSeen = true;
-            continue;
-        }
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            break;
-        if (c != QLatin1Char('0'))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
-
-State &state()
-{
-    static State s;
-    return s;
-}
-
-void resetState()
-{
-    state() = State {};
-}
 
 // ---- Toolbox programs and included games ----
 
@@ -245,12 +210,12 @@ bool Fourteen(const ToolboxEntryTexts &texts)
 bool fullScreenOfferDue(const EmulatorFacts &facts)
 {
     const QString version = facts.version.trimmed();
-    return state().fix_lion_ask && sameTextAny(version, {u"65", u"70", u"71", u"72", u"73", u"74"});
+    return data::repairState().fix_lion_ask && sameTextAny(version, {u"65", u"70", u"71", u"72", u"73", u"74"});
 }
 
 int fullScreenOfferRow()
 {
-    return state().fix_lion_ask ? 1 : 0;
+    return data::repairState().fix_lion_ask ? 1 : 0;
 }
 
 bool applyFullScreenOffer(bool confirmed, int row)
@@ -258,20 +223,14 @@ bool applyFullScreenOffer(bool confirmed, int row)
     if (!confirmed)
         return false;
     if (row == 0)
-        state().fix_lion_ask = false;
+        data::repairState().fix_lion_ask = false;
     else if (row == 1)
-        state().fix_lion_ask = true;
+        data::repairState().fix_lion_ask = true;
     return repairSlots(0, App.MaxNumberOfGames,
                        [](GameSlot &g) { return assign(g.fullscreen, false); });
 }
 
 // ---- Key mapper ----
-
-QString SetMapperfileNameMethod(const EmulatorFacts &facts)
-{
-    App.MapperfileNameStr = mapperfileName(facts);
-    return App.MapperfileNameStr;
-}
 
 bool FixPathToMapperGms(const std::function<void()> &setShortname)
 {
@@ -333,14 +292,6 @@ void ResetCdDriveletterMethod(qint64 s)
     if (!hasSlot(s))
         return;
     slot(s).cddrive = {QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f")};
-}
-
-bool FixRamdiskDrvLttrMethod()
-{
-    return repairSlots(0, App.MaxNumberOfGames, [](GameSlot &g) {
-        return readsAsNonZeroNumber(g.MountRamdiskAsDrive)
-            && assign(g.MountRamdiskAsDrive, QStringLiteral("R"));
-    });
 }
 
 bool FixMaxValMethod()
@@ -412,21 +363,6 @@ bool RemoveSlashTildeFromGeF(qint64 s)
 }
 
 // ---- Program settings ----
-
-LanguageFile CheckforLangfileMethod()
-{
-    LanguageFile result;
-    if (!App.UseLanguageFile || !core::UseLanguageFileCurrent(App.PathToLang))
-        return result;
-    const QString full = core::collapseSlashes(PathForms::fullPath(App.PathToLang));
-    const QFileInfo file(full);
-    if (!file.isFile() || !file.isReadable())
-        return result;
-    result.langexists = true;
-    result.fullPath = full;
-    App.PathToLang = core::collapseSlashes(App.PathToLang);
-    return result;
-}
 
 bool CheckPathtoGameMethod(QString &pathtoGame)
 {

@@ -19,21 +19,10 @@
 #include <QString>
 
 #include "core/EmulatorFacts.h"
+#include "data/RepairState.h"
 
 namespace FixesModul {
 
-// Module state that outlives a single repair.
-struct State
-{
-    // Offer at start-up to switch full screen off for every game (a line of the preferences file).
-    bool fix_lion_ask = false;
-    // The number of games as kept in the preferences file.
-    qint64 FixNumberofGames = 0;
-    // The request to install DOSBox has been shown in this run.
-    bool dbCantbefoundMsg = false;
-};
-State &state();
-void resetState();
 
 
 // ---- Toolbox programs and included games (slots 1 to 13) ----
@@ -66,8 +55,6 @@ bool applyFullScreenOffer(bool confirmed, int row);
 
 // ---- Key mapper ----
 
-// Stores the key-mapper file name for the emulator in App.MapperfileNameStr and returns it.
-QString SetMapperfileNameMethod(const EmulatorFacts &facts);
 
 // The captures folders of slots 0 to App.NumberOfGames go into the stored home form ("~/...", also
 // from "/Users/<owner>" forms of lists written on macOS) with single slashes, and every key-mapper
@@ -88,8 +75,6 @@ bool SetDriveCylindersAll();
 bool FixScalerMethod();
 // The CD-ROM drives of `slot` get the letters d, e and f. These letters are not stored.
 void ResetCdDriveletterMethod(qint64 slot);
-// A RAM-disk letter stored as a number other than 0 becomes "R" (every slot).
-bool FixRamdiskDrvLttrMethod();
 // Mixer volumes above 200 become 200 and the OPL emulation "old" becomes "default" (every slot).
 // Start-up step "FixesModul.FixMaxValMethod".
 bool FixMaxValMethod();
@@ -117,15 +102,6 @@ bool RemoveSlashTildeFromGeF(qint64 slot);
 
 // ---- Program settings ----
 
-// The DOSBox language file of the preferences, when it is switched on, exists and can be read;
-// fullPath is the path to hand to DOSBox (which does not expand "~"). A usable stored path loses
-// doubled slashes.
-struct LanguageFile
-{
-    bool langexists = false;
-    QString fullPath;
-};
-LanguageFile CheckforLangfileMethod();
 
 // Clears "false" (any letter case) left by older versions in the opened document's path
 // (`pathtoGame`), the standard profile's game folder and its first start parameter. Start-up step

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
 #include "core/Messages.h"
@@ -133,7 +134,7 @@ StartupResult RunStartupSequence()
     App.LastMethod = QStringLiteral("app.open");
     serialDevicesOrOptionKey();
 
-    FixesModul::SetMapperfileNameMethod(EmulatorFacts::fromApp());
+    core::SetMapperfileNameMethod(EmulatorFacts::fromApp());
     App.LastMethod = QStringLiteral("app.open");
     App.CurrentSelGame = App.NumberOfGames >= 1 ? 1 : 0;
 

@@ -24,7 +24,7 @@ namespace {
 void resetAll()
 {
     resetApp();
-    FixesModul::resetState();
+    data::resetRepairState();
 }
 
 } // namespace
@@ -43,7 +43,7 @@ QByteArray joinLines(const QStringList &lines, const char *end = "\n")
 void fillPrefs()
 {
     GameSlot &standard = App.Games[0];
-    FixesModul::state().FixNumberofGames = 57;
+    data::repairState().FixNumberofGames = 57;
     App.dbCreationdate = QStringLiteral("2019");
     App.PathToToolbox[1] = QStringLiteral("~/Toolbox in use");
     App.Configfilename = QStringLiteral("Mine.conf");
@@ -92,7 +92,7 @@ void fillPrefs()
     App.MountToolboxasdrive = QStringLiteral("Y:");
     App.Securemode = true;
     App.IncludeCinPlainDOSbox = true;
-    FixesModul::state().fix_lion_ask = true;
+    data::repairState().fix_lion_ask = true;
     App.ShowMntDebugVar = true;
     App.DontAskTolbrekDate = true;
     App.TolbrekDate = QStringLiteral("2023");
@@ -103,7 +103,7 @@ QStringList prefsSnapshot()
 {
     const GameSlot &standard = App.Games[0];
     QStringList v;
-    v << QString::number(FixesModul::state().FixNumberofGames) << App.dbCreationdate
+    v << QString::number(data::repairState().FixNumberofGames) << App.dbCreationdate
       << App.PathToToolbox[1] << App.Configfilename << App.kbdStandard << standard.capturesfldr
       << standard.PathToMapper << App.PathToimages << App.BaseDrivecName;
     for (qint64 x : App.LastPrefsTbVar)
@@ -128,7 +128,7 @@ QStringList prefsSnapshot()
       << QString::number(App.Rungwauto) << QString::number(App.RunDelay)
       << QString::number(standard.MountToolboxDoit) << App.MountToolboxasdrive
       << QString::number(App.Securemode) << QString::number(App.IncludeCinPlainDOSbox)
-      << QString::number(FixesModul::state().fix_lion_ask) << QString::number(App.ShowMntDebugVar)
+      << QString::number(data::repairState().fix_lion_ask) << QString::number(App.ShowMntDebugVar)
       << QString::number(App.DontAskTolbrekDate) << App.TolbrekDate;
     return v;
 }
@@ -437,7 +437,7 @@ private Q_SLOTS:
         QCOMPARE(read.status, SettingsFileStatus::Done);
 
         const GameSlot &standard = App.Games[0];
-        QCOMPARE(FixesModul::state().FixNumberofGames, qint64(41));
+        QCOMPARE(data::repairState().FixNumberofGames, qint64(41));
         QCOMPARE(App.dbCreationdate, QStringLiteral("2015"));
         QCOMPARE(App.PathToToolbox[1], QStringLiteral("~/Old Toolbox"));
         QCOMPARE(App.kbdStandard, QStringLiteral("German"));
@@ -466,7 +466,7 @@ private Q_SLOTS:
         QCOMPARE(standard.MountToolboxDoit, true);
         QCOMPARE(App.MountToolboxasdrive, QStringLiteral("y:"));
         QCOMPARE(App.ShowMntDebugVar, false);
-        QCOMPARE(FixesModul::state().fix_lion_ask, true);
+        QCOMPARE(data::repairState().fix_lion_ask, true);
         // The previous format has no Tolbrek lines.
         QCOMPARE(App.DontAskTolbrekDate, true);
         QCOMPARE(App.TolbrekDate, QStringLiteral("kept"));
@@ -481,7 +481,7 @@ private Q_SLOTS:
         putFile(data::prefs70Path(), joinLines(lines));
         QCOMPARE(data::ReadPrefs70().status, SettingsFileStatus::NewerRevision);
         QCOMPARE(App.PathToDosbox, QString());
-        QCOMPARE(FixesModul::state().FixNumberofGames, qint64(0));
+        QCOMPARE(data::repairState().FixNumberofGames, qint64(0));
     }
 
     void saveDuringStartupWaitsUntilItEnds()

@@ -486,7 +486,7 @@ private Q_SLOTS:
 
         // The program as it starts: nothing of the above is left in memory.
         resetApp();
-        FixesModul::resetState();
+        data::resetRepairState();
         MountModul::state() = MountModul::MountState {};
         emulator::resetHooks();
         emulator::clearVersionQueryCache();

@@ -23,7 +23,7 @@
 #include "emulator/RunGame.h"
 #include "mounting/BaseDriveC.h"
 #include "mounting/MountState.h"
-#include "preferences/PreferencesModul.h"
+#include "emulator/EmulatorCheckTexts.h"
 
 using namespace emulator;
 
@@ -252,7 +252,7 @@ private Q_SLOTS:
         App.Games[0].GameExefile = QStringLiteral("RUN.BAT");
         QVERIFY(!RunAnotherGame());
         QCOMPARE(m_sink->messages.size(), 1);
-        QVERIFY(m_sink->messages.first().startsWith(PreferencesModul::CantFindDosbText()));
+        QVERIFY(m_sink->messages.first().startsWith(emulator::CantFindDosbText()));
         QVERIFY(!Runs::instance().current());
         QVERIFY(EmulatorProcesses::running().isEmpty());
         QVERIFY(!ConsoleWndw::openWindow());

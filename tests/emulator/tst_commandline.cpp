@@ -15,7 +15,7 @@
 #include "emulator/CommandLine.h"
 #include "emulator/EmulatorProcesses.h"
 #include "platform/FileManager.h"
-#include "preferences/PreferencesModul.h"
+#include "emulator/EmulatorCheckTexts.h"
 
 using namespace emulator;
 
@@ -146,7 +146,7 @@ private Q_SLOTS:
         const CommandLine line = executableForCurrentVariant();
         if (executable.isEmpty()) {
             QVERIFY(!line.canStart());
-            QCOMPARE(line.error, PreferencesModul::CantFindDosbText());
+            QCOMPARE(line.error, emulator::CantFindDosbText());
         } else {
             QVERIFY2(line.canStart(), qPrintable(line.error));
             QCOMPARE(line.program, root + executable);
@@ -305,7 +305,7 @@ private Q_SLOTS:
         mvtest::RecordingSink sink;
         QVERIFY(!RunVadiMethod());
         QCOMPARE(sink.messages.size(), 1);
-        QVERIFY(sink.messages.first().startsWith(PreferencesModul::CantFindDosbText()));
+        QVERIFY(sink.messages.first().startsWith(emulator::CantFindDosbText()));
         QVERIFY(!EmulatorProcesses::isAnyRunning());
     }
 
@@ -351,7 +351,7 @@ private Q_SLOTS:
         QVERIFY(!run.start(line));
         QCOMPARE(failed.size(), 1);
         QCOMPARE(sink.messages.size(), 1);
-        QVERIFY(sink.messages.first().startsWith(PreferencesModul::CantFindDosbText()));
+        QVERIFY(sink.messages.first().startsWith(emulator::CantFindDosbText()));
         QVERIFY(!EmulatorProcesses::isAnyRunning());
     }
 

@@ -19,7 +19,7 @@
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/Launcher.h"
-#include "preferences/PreferencesModul.h"
+#include "emulator/EmulatorCheckTexts.h"
 
 using namespace emulator;
 
@@ -92,7 +92,7 @@ private Q_SLOTS:
         QVERIFY(w->isVisible());
         QCOMPARE(ConsoleWndw::instance(), w);
         QVERIFY(App.ConsoleWndwisOpen);
-        QCOMPARE(w->windowTitle(), PreferencesModul::ConsoleTitle() + " (Morvalinth)");
+        QCOMPARE(w->windowTitle(), emulator::ConsoleTitle() + " (Morvalinth)");
         QCOMPARE(w->geometry(), QRect(120, 80, 600, 320));
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -101,8 +101,8 @@ private Q_SLOTS:
         // Until the first tick the emulator is still being brought to the front.
         QVERIFY(!w->DbToFrontBtn->isEnabled());
         QVERIFY(w->ProgressWheel1->isVisible());
-        QCOMPARE(w->DbToFrontBtn->text(), PreferencesModul::BringDbToFrontText());
-        QCOMPARE(w->CheckBox1->text(), PreferencesModul::PrefsCloseConsoleWndwText());
+        QCOMPARE(w->DbToFrontBtn->text(), emulator::BringDbToFrontText());
+        QCOMPARE(w->CheckBox1->text(), emulator::PrefsCloseConsoleWndwText());
     }
 
     void resetGeometryGetsTheLeastWidth()
@@ -340,7 +340,7 @@ private Q_SLOTS:
         App.AddTerminalLayer[0] = true;
         CommandLine line;
         line.program = QStringLiteral("/nonexistent/dosbox");
-        line.error = PreferencesModul::CantFindDosbText();
+        line.error = emulator::CantFindDosbText();
         QVERIFY(!startRun(line, 0));
         QVERIFY(!ConsoleWndw::openWindow());
         QCOMPARE(m_sink->messages.size(), 1);

@@ -27,7 +27,7 @@
 #include "mounting/DrivePageValues.h"
 #include "mounting/MountState.h"
 #include "platform/RamDiskVolumes.h"
-#include "preferences/PreferencesModul.h"
+#include "emulator/EmulatorCheckTexts.h"
 
 using namespace emulator;
 
@@ -894,7 +894,7 @@ private Q_SLOTS:
         QVERIFY(!Runs::instance().current());
         QCOMPARE(m_sink->messages.size(), 3);
         for (const QString &message : std::as_const(m_sink->messages))
-            QVERIFY2(message.startsWith(PreferencesModul::CantFindDosbText()), qPrintable(message));
+            QVERIFY2(message.startsWith(emulator::CantFindDosbText()), qPrintable(message));
         QVERIFY(!App.activateDb);
         QVERIFY(EmulatorProcesses::running().isEmpty());
     }

@@ -18,7 +18,7 @@
 #include "core/VersionNumbers.h"
 #include "emulator/VersionQuery.h"
 #include "emulator/VersionReaders.h"
-#include "preferences/PreferencesModul.h"
+#include "emulator/EmulatorCheckTexts.h"
 
 using core::SetVV;
 using core::leadingInteger;
@@ -294,7 +294,7 @@ private Q_SLOTS:
         QCOMPARE(App.PathToDosbox, pathKept ? bundle : QString());
         QCOMPARE(sink.messages.size(), notDosboxMessage ? 1 : 0);
         if (notDosboxMessage) {
-            QVERIFY(sink.messages.first().startsWith(PreferencesModul::NotDosbinaryText()));
+            QVERIFY(sink.messages.first().startsWith(emulator::NotDosbinaryText()));
             QCOMPARE(App.CopyrString, QString("before"));
         } else if (!variant.isEmpty()) {
             QCOMPARE(App.CopyrString, QString("Copyright 2002-2010 DOSBox Team"));

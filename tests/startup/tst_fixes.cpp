@@ -8,6 +8,7 @@
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "data/StandardSettingsFile.h"
 #include "core/AppEvents.h"
 #include "core/StartupProgress.h"
 #include "core/EmulatorFacts.h"
@@ -15,6 +16,8 @@
 #include "startup/Fixes.h"
 #include "startup/FixesTexts.h"
 #include "startup/StartupTexts.h"
+
+using core::SetMapperfileNameMethod;
 
 using core::glShaderFor;
 using core::machineTypeFor;
@@ -227,7 +230,7 @@ private slots:
 void TestFixes::init()
 {
     resetApp();
-    resetState();
+    data::resetRepairState();
     core::resetStartProgress();
     App.NumberOfGames = kLastGame;
     App.MaxNumberOfGames = kMaxSlot;
@@ -363,7 +366,7 @@ void TestFixes::fullScreenOfferDue()
     QFETCH(QString, version);
     QFETCH(bool, ask);
     QFETCH(bool, due);
-    state().fix_lion_ask = ask;
+    data::repairState().fix_lion_ask = ask;
     EmulatorFacts facts = emulator("DOSBox", 74);
     facts.version = version;
     QCOMPARE(FixesModul::fullScreenOfferDue(facts), due);
@@ -391,11 +394,11 @@ void TestFixes::fullScreenOfferAnswer()
     QFETCH(bool, fullscreenAfter);
     QFETCH(bool, unsaved);
 
-    state().fix_lion_ask = true;
+    data::repairState().fix_lion_ask = true;
     for (const qint64 s : {qint64(0), qint64(3), kUser, kMaxSlot})
         at(s).fullscreen = true;
     QCOMPARE(applyFullScreenOffer(confirmed, row), unsaved);
-    QCOMPARE(state().fix_lion_ask, askAfter);
+    QCOMPARE(data::repairState().fix_lion_ask, askAfter);
     for (const qint64 s : {qint64(0), qint64(3), kUser, kMaxSlot})
         QCOMPARE(at(s).fullscreen, fullscreenAfter);
     QCOMPARE(!App.GamesHasBeenSaved, unsaved);
@@ -693,7 +696,7 @@ void TestFixes::ramdiskLetter()
     QFETCH(bool, unsaved);
 
     at(slot).MountRamdiskAsDrive = before;
-    FixRamdiskDrvLttrMethod();
+    data::FixRamdiskDrvLttrMethod();
     QCOMPARE(at(slot).MountRamdiskAsDrive, after);
     QCOMPARE(marked(), unsaved);
 }
@@ -951,7 +954,7 @@ void TestFixes::languageFile()
 
     App.UseLanguageFile = use;
     App.PathToLang = stored;
-    const LanguageFile result = CheckforLangfileMethod();
+    const core::LanguageFile result = core::CheckforLangfileMethod();
     QCOMPARE(result.langexists, exists);
     QCOMPARE(result.fullPath, full);
     QCOMPARE(App.PathToLang, storedAfter);

@@ -46,7 +46,7 @@ QString gamesList()
 void launch()
 {
     resetApp();
-    FixesModul::resetState();
+    data::resetRepairState();
     QVERIFY(core::CheckSpecialfolders());
     QVERIFY(data::SetArraySizeMethod());
     App.DasProgrammStartet = true;

@@ -25,7 +25,7 @@ namespace {
 void forgetEverything()
 {
     resetApp();
-    FixesModul::resetState();
+    data::resetRepairState();
     MountModul::state() = MountModul::MountState {};
     emulator::resetHooks();
     emulator::clearVersionQueryCache();

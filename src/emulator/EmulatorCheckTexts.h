@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace PreferencesModul {
+namespace emulator {
 
 // The date and time the chosen SVN build's Info.plist was made, as "yyyy-MM-dd HH:mm:ss"; written
 // by the plain-DOSBox version check.
@@ -23,4 +23,4 @@ QString ConsoleTitle();
 QString PrefsCloseConsoleWndwText();
 QString BringDbToFrontText();
 
-} // namespace PreferencesModul
+} // namespace emulator

@@ -1,8 +1,8 @@
-#include "preferences/PreferencesModul.h"
+#include "emulator/EmulatorCheckTexts.h"
 
 #include <QCoreApplication>
 
-namespace PreferencesModul {
+namespace emulator {
 
 QString CvsVersion;
 
@@ -27,4 +27,4 @@ QString PrefsCloseConsoleWndwText() { return translate("Close Console Window whe
 QString BringDbToFrontText() { return translate("Bring DOSBox to front", "BringDbToFrontText"); }
 // clang-format on
 
-} // namespace PreferencesModul
+} // namespace emulator
