@@ -34,7 +34,7 @@ void writeLines(const QString &path, const QStringList &lines)
 
 QByteArray fixture(const char *name)
 {
-    return fileBytes(QStringLiteral(MV_TEST_DATA "/") + QLatin1String(name));
+    return fileBytes(QStringLiteral(MV_SOURCE_DIR "/tests/data/data/") + QLatin1String(name));
 }
 
 QString gamesList()
