@@ -334,7 +334,9 @@ void writeAutoexecBody(Context &c)
         s.body << QStringLiteral("keyb ") + c.env.KbdShortname + QLatin1Char(' ')
                 + g.KbdCodpageString;
 
-    s.body << driveChangeLines(c);
+    // A game that boots its drive C has no DOS drive C to change down in.
+    if (mountCheck.bootLines.isEmpty() || mountCheck.hasDriveLine(u'c'))
+        s.body << driveChangeLines(c);
     if (c.env.AddPauseAfterMountVar)
         s.body << QStringLiteral("pause");
 

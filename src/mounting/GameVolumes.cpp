@@ -1,5 +1,8 @@
 #include "mounting/GameVolumes.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 #include "core/GameSlot.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
@@ -133,6 +136,15 @@ void AddVolumeCp1(MountModul::MountState &state, const MountInputs &in)
     state.DriveToMount = QStringLiteral("c");
     if (game.DrivesMntType[1] != 1 || state.hasDriveLine(u'c'))
         return;
+    // The mount point was worked out when the game folder was there; it may still exist above a
+    // game folder that is gone, and DOS would then find no game on drive C.
+    const QString gameFolder = fullHostPath(game.PathToGameFldr, in.home);
+    if (!gameFolder.isEmpty() && !QFileInfo(gameFolder).isDir()) {
+        state.missing << QCoreApplication::translate(
+                             "MountModul", "Drive C: the game folder \"%1\" does not exist.")
+                             .arg(gameFolder);
+        return;
+    }
     addDriveCLines(state, in, game.Mntpnt1);
 }
 
