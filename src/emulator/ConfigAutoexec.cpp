@@ -89,13 +89,34 @@ QString dosVersionLine(const GameSlot &g)
 QString enterableName(const QString &name, const QString &parent)
 {
     QString dosName;
-    if (!parent.isEmpty())
-        dosName = mounting::dosShortName(parent, name);
-    if (dosName.isEmpty() && mounting::isDosName(name))
+    if (!parent.isEmpty() && QDir(parent).isReadable())
+        dosName = mounting::enterableShortName(parent, name);
+    else if (mounting::isDosName(name) && mounting::isEnterableDosName(name))
         dosName = name;
-    if (!mounting::isEnterableDosName(dosName))
-        return {};
     return dosName.replace(QLatin1Char('%'), QLatin1String("%%"));
+}
+
+// The program to start as DOS can type it: DOSBox's short name for the file in the game folder,
+// where DOS is when the program starts. A name that is no file there (a program of DOS's PATH,
+// say) is typed as it stands. Empty, and the user told why, when DOS cannot reach the file by any
+// name.
+QString startProgramName(Context &c, const QString &program)
+{
+    const QString folder = mounting::fullHostPath(c.w.PathToGameFldr, c.env.home);
+    const bool inFolder = !folder.isEmpty() && !program.contains(QLatin1Char('/'))
+        && !program.contains(QLatin1Char('\\')) && QFileInfo(folder, program).isFile();
+    QString dosName;
+    if (inFolder)
+        dosName = mounting::enterableShortName(folder, program);
+    else
+        dosName = FixesModul::RemoveChr13Method(program);
+    if (dosName.isEmpty()) {
+        c.problems << tr("The program \"%1\" was not started: DOS cannot reach it by any name. "
+                         "Rename the file to a DOS name of up to eight letters and an extension.")
+                          .arg(FixesModul::RemoveChr13Method(program));
+        return {};
+    }
+    return dosText(dosName);
 }
 
 QString parentOf(const QString &path)
@@ -408,9 +429,12 @@ void writeAutoexecBody(Context &c)
         } else {
             if (!secureMode.isEmpty())
                 s.tail << secureMode;
-            if (c.flags.GoingToRunGame && !g.GameExefile.isEmpty()) {
+            const QString program = c.flags.GoingToRunGame && !g.GameExefile.isEmpty()
+                ? startProgramName(c, g.GameExefile)
+                : QString();
+            if (!program.isEmpty()) {
                 // The line is a batch line: "%" is doubled, as on the command-line route.
-                QString start = QStringLiteral("call ") + dosText(g.GameExefile);
+                QString start = QStringLiteral("call ") + program;
                 for (std::size_t j = 0; j < GameSlot::kStartParams; ++j) {
                     if (g.GameParamsUse[j] && !g.GameParamsText[j].isEmpty())
                         start += QLatin1Char(' ') + dosText(g.GameParamsText[j]);

@@ -136,10 +136,9 @@ qint64 enterableMountLevel(const GameSlot &game, const QString &home)
     // as DOSBox's short names for them.
     const auto enterable = [](const QString &folder) {
         const QString name = nameOf(folder);
-        QString dosName = dosShortName(parentOf(folder), name);
-        if (dosName.isEmpty() && isDosName(name))
-            dosName = name;
-        return isEnterableDosName(dosName);
+        if (QDir(parentOf(folder)).isReadable())
+            return !enterableShortName(parentOf(folder), name).isEmpty();
+        return isDosName(name) && isEnterableDosName(name);
     };
     if (!enterable(g))
         return 0;

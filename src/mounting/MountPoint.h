@@ -33,8 +33,8 @@ void SetMntpnt2(GameSlot &game, const QString &home = {});
 
 // The mount level a run can use: Mntnumber, lowered to the highest level at which DOS can change
 // down into the game folder. Long names are entered by DOSBox's short names; only names that have
-// none DOS can type (non-ASCII letters, ...) lower it. Other levels and a game folder that does
-// not exist give Mntnumber.
+// none DOS can type (non-ASCII letters, two dots, a short name another entry of the folder has
+// too, ...) lower it. Other levels and a game folder that does not exist give Mntnumber.
 qint64 enterableMountLevel(const GameSlot &game, const QString &home = {});
 
 // A working copy of `game` for one run: its level as enterableMountLevel gives it and the mount

@@ -6,10 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "common/RecordingSink.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "emulator/ConfFixtures.h"
@@ -143,6 +145,11 @@ private slots:
     void driveChangeUsesShortNames();
     void driveChangeIntoUnenterableFolderIsRefused();
     void hostFolderEntriesInDirectoryOrder();
+    void foldersDosCannotReadBackLowerTheLevel_data();
+    void foldersDosCannotReadBackLowerTheLevel();
+    void shortNameClashIsNotEnterable();
+    void startProgramByItsShortName_data();
+    void startProgramByItsShortName();
 
     void longSectionMovesOwnLinesIntoBatchFile();
     void veryLongSectionMovesEveryDriveCommand();
@@ -916,6 +923,111 @@ void TestAutoexec::hostFolderEntriesInDirectoryOrder()
     QCOMPARE(mounting::dosShortName(dir.path(), QStringLiteral("missing")), QString());
     QCOMPARE(mounting::dosShortName(dir.filePath(QStringLiteral("none")), QStringLiteral("x")),
              QString());
+}
+
+// DOSBox keeps a name such as "doom.1.9" as it is, and DOS cannot read it back after "cd": the
+// run mounts the game folder itself instead.
+void TestAutoexec::foldersDosCannotReadBackLowerTheLevel_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("entered");
+    QTest::newRow("two dots") << "doom.1.9" << false;
+    QTest::newRow("two dots, shortened") << "game.v1.x" << true;
+    QTest::newRow("one dot") << "doom.19" << true;
+    QTest::newRow("long name") << "Doom Shareware" << true;
+}
+
+void TestAutoexec::foldersDosCannotReadBackLowerTheLevel()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, entered);
+    QTemporaryDir home;
+    QVERIFY(makeFolder(home.filePath(QStringLiteral("Games/") + folder)));
+    AutoexecCase c;
+    c.game = [folder](GameSlot &s) {
+        s.Mntnumber = 1;
+        s.PathToGameFldr = QStringLiteral("~/Games/") + folder;
+        s.Mntpath = {folder, QStringLiteral("Games")};
+    };
+    c.env = [&home](ConfEnvironment &e) { e.home = home.path(); };
+    const Written w = write(c);
+    const QStringList cd = w.lines.filter(QRegularExpression(QStringLiteral("^cd ")));
+    QCOMPARE(cd.size(), entered ? 1 : 0);
+    if (entered)
+        QVERIFY(!cd.first().mid(3).contains(QLatin1Char(' ')));
+    QVERIFY(mounting::isEnterableDosName(QStringLiteral("DOOM.19")));
+    QVERIFY(!mounting::isEnterableDosName(QStringLiteral("DOOM.1.9")));
+    QVERIFY(!mounting::isEnterableDosName(QStringLiteral("LONGERNAME")));
+}
+
+// A folder really named DOSGAM~1 beside one that DOSBox shortens to the same name: DOS would
+// enter whichever it finds first.
+void TestAutoexec::shortNameClashIsNotEnterable()
+{
+    QCOMPARE(mounting::dosShortNames({QStringLiteral("DOSGAM~1"), QStringLiteral("Dos Games 3")}),
+             (QStringList {"DOSGAM~1", "DOSGAM~1"}));
+    QTemporaryDir dir;
+    QVERIFY(makeFolder(dir.filePath(QStringLiteral("DOSGAM~1"))));
+    QVERIFY(makeFolder(dir.filePath(QStringLiteral("Dos Games 3"))));
+    const QStringList shortNames = mounting::dosShortNames(mounting::hostFolderEntries(dir.path()));
+    const bool clash = shortNames.count(QStringLiteral("DOSGAM~1")) > 1;
+    for (const char *name : {"DOSGAM~1", "Dos Games 3"}) {
+        const QString entered = mounting::enterableShortName(dir.path(), QLatin1String(name));
+        QCOMPARE(entered.isEmpty(), clash);
+    }
+    if (!clash) {
+        QCOMPARE(mounting::enterableShortName(dir.path(), QStringLiteral("Dos Games 3")),
+                 QStringLiteral("DOSGAM~1"));
+        QVERIFY(mounting::enterableShortName(dir.path(), QStringLiteral("DOSGAM~1"))
+                != QStringLiteral("DOSGAM~1"));
+    }
+}
+
+// DOSBox's shell takes no long names: the program starts by the short name DOSBox gives its file.
+void TestAutoexec::startProgramByItsShortName_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("start"); // empty: no start line, and the user is told
+    QTest::newRow("long name") << "TailProgram.com"
+                               << "call TAILPR~1.COM";
+    QTest::newRow("DOS name in small letters") << "game.exe"
+                                               << "call GAME.EXE";
+    QTest::newRow("blank in the name") << "my game.bat"
+                                       << "call MYGAME~1.BAT";
+    QTest::newRow("not in the folder") << "QUEST.EXE"
+                                       << "call QUEST.EXE";
+    QTest::newRow("letters DOS has not got") << QString::fromUtf8("Über.exe") << "";
+    QTest::newRow("two dots, shortened") << "run.v1.exe"
+                                         << "call RUN~1.EXE";
+}
+
+void TestAutoexec::startProgramByItsShortName()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, start);
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("Games/TAIL"));
+    QVERIFY(makeFolder(folder));
+    if (program != QLatin1String("QUEST.EXE"))
+        QVERIFY(mvtest::writeFile(folder + QLatin1Char('/') + program, "program"));
+    AutoexecCase c;
+    c.game = [program](GameSlot &s) {
+        s.Mntnumber = 0;
+        s.PathToGameFldr = QStringLiteral("~/Games/TAIL");
+        s.GameExefile = program;
+    };
+    c.env = [&home](ConfEnvironment &e) { e.home = home.path(); };
+    const Written w = write(c);
+    const QStringList calls = w.lines.filter(QRegularExpression(QStringLiteral("^call [^e]")));
+    if (start.isEmpty()) {
+        QVERIFY(calls.isEmpty());
+        QVERIFY(!w.lines.contains(QStringLiteral("call exit")));
+        QCOMPARE(w.conf.problems.size(), 1);
+        QVERIFY(w.conf.problems.first().contains(program));
+    } else {
+        QCOMPARE(calls, QStringList {start});
+        QVERIFY(w.conf.problems.isEmpty());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
