@@ -24,6 +24,7 @@
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
+#include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "startup/Adaptations.h"
 #include "startup/Fixes.h"
 #include "startup/PathStrings.h"
@@ -152,9 +153,14 @@ GameSlot adaptForEmulator(const GameSlot &stored, const EmulatorFacts &facts,
 
 } // namespace
 
-ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts, const ConfEnvironment &env,
-                       const ConfRunFlags &flags)
+ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts,
+                       const ConfEnvironment &given, const ConfRunFlags &flags)
 {
+    // A layout chosen without its code worked out would give "keyboardlayout=" with no value,
+    // which DOSBox cannot load: the code follows from the game's layout.
+    ConfEnvironment env = given;
+    if (env.KbdShortname.trimmed().isEmpty())
+        env.KbdShortname = keyboard::kbdShortnameFor(slot.kbdlayout, facts.vv);
     ConfText result;
     result.stored = slot;
     repairHomeRelativePaths(result.stored);

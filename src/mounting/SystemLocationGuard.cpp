@@ -253,6 +253,24 @@ QString refusedMountLine(const QString &line, const QString &home)
     return {};
 }
 
+bool isDriveCommand(const QString &line)
+{
+    static const QRegularExpression driveChange(QStringLiteral("^[\\s@]*[A-Za-z]:[\\\\/]?\\s*$"));
+    if (driveChange.match(line).hasMatch())
+        return true;
+    static const QRegularExpression programWord(QStringLiteral("[^\\s/=@]+"));
+    auto it = programWord.globalMatch(line);
+    while (it.hasNext()) {
+        const QString word = it.next().captured();
+        static const QStringList prefixes
+            = {QStringLiteral("lh"), QStringLiteral("loadhigh"), QStringLiteral("call")};
+        if (prefixes.contains(word, Qt::CaseInsensitive))
+            continue;
+        return commandKind(word) != CommandKind::None;
+    }
+    return false;
+}
+
 QStringList missingHostPaths(const QStringList &lines, const QString &home)
 {
     QStringList missing;

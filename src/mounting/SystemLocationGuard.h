@@ -29,6 +29,10 @@ QString mountedDrive(const QString &line);
 // IMGMOUNT or BOOT, resolved as above. Empty when it gives none.
 QString refusedMountLine(const QString &line, const QString &home = {});
 
+// Whether the line is a drive command, which DOSBox refuses in secure mode: MOUNT, IMGMOUNT or
+// BOOT in any of their forms (also behind LH or CALL), or a change of drive ("D:").
+bool isDriveCommand(const QString &line);
+
 // What of the host folders and disk images the drive commands `lines` name is not there, one text
 // for the user per path ("Drive C: the folder ... does not exist."). DOSBox would start on a
 // broken drive, or report the wrong reason, so a run with any of them must not start.

@@ -170,6 +170,7 @@ private slots:
     void listedGameRun();
     void gameInLongNamedFolders();
     void longAutoexecThroughBatchFile();
+    void secureModeBeforeTheGamesOwnPrograms();
     void testMountOfImageDrive_data();
     void testMountOfImageDrive();
     void testMountCommandsOfTheMenu();
@@ -277,11 +278,13 @@ void TestAutoexecDosbox::longAutoexecThroughBatchFile()
     VERIFY_GOOD_END(run);
 
     const QString conf = readText(confPath());
-    QVERIFY2(conf.contains(QStringLiteral("call x:\\MVAUTOEX.BAT\nmount -u x\n"
-                                          "z:\\config.com -securemode\n")),
+    // Secure mode goes on in the batch file before the game's own lines; the batch drive stays.
+    QVERIFY2(conf.contains(QStringLiteral("call x:\\MVAUTOEX.BAT\ncall QUEST.BAT")),
              qPrintable(conf));
-    QVERIFY(
-        QFileInfo::exists(QFileInfo(confPath()).dir().filePath(QLatin1String(AutoexecBatchName))));
+    const QString batch
+        = readText(QFileInfo(confPath()).dir().filePath(QLatin1String(AutoexecBatchName)));
+    QVERIFY2(batch.contains(QStringLiteral("z:\\config.com -securemode\r\necho own")),
+             qPrintable(batch));
     const QStringList written = readText(games + QStringLiteral("/LONG.TXT"))
                                     .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(written.size(), 30);
@@ -289,6 +292,39 @@ void TestAutoexecDosbox::longAutoexecThroughBatchFile()
     QVERIFY(written.last().startsWith(QLatin1String("line 30 xxx")));
     const QString params = readText(games + QStringLiteral("/PARAMS.TXT"));
     QVERIFY2(params.contains(QStringLiteral("own-lines-first")), qPrintable(params));
+}
+
+// A program the game's own lines start runs in secure mode: it cannot mount a host folder. The
+// game's own drive commands before it still work.
+void TestAutoexecDosbox::secureModeBeforeTheGamesOwnPrograms()
+{
+    const QString games = QDir::home().filePath(QStringLiteral("Secure"));
+    const QString data = QDir::home().filePath(QStringLiteral("Secure Data"));
+    QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(writeFile(data + QStringLiteral("/DATA.TXT"), "data\r\n"));
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/TRY.BAT"),
+                      "@echo off\r\nmount n \"" + data.toUtf8()
+                          + "\"\r\nif exist n:\\DATA.TXT echo mounted> c:\\TRY.TXT\r\n"
+                            "if not exist n:\\DATA.TXT echo refused> c:\\TRY.TXT\r\n"));
+
+    GameSlot game = questGame(QStringLiteral("~/Secure/QUEST"));
+    game.Autoexec[0] = QStringLiteral("mount m \"%1\"").arg(data);
+    game.Autoexec[1] = QStringLiteral("if exist m:\\DATA.TXT echo own-mount> c:\\OWN.TXT");
+    game.Autoexec[2] = QStringLiteral("call TRY.BAT");
+    setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
+    App.Securemode = true;
+
+    RunGamePre();
+    QPointer<EmulatorRun> run = RunGame();
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    VERIFY_GOOD_END(run);
+    QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
+    QVERIFY(readText(games + QStringLiteral("/OWN.TXT")).contains(QLatin1String("own-mount")));
+    const QString tried = readText(games + QStringLiteral("/TRY.TXT"));
+    QVERIFY2(tried.contains(QLatin1String("refused")), qPrintable(readText(confPath())));
+    QVERIFY(readText(games + QStringLiteral("/PARAMS.TXT")).contains(QLatin1String("own-lines")));
 }
 
 namespace {

@@ -221,8 +221,8 @@ void TestAutoexec::golden_data()
         s.DosVerMajor = QStringLiteral("6");
         s.DosVerMinor = QStringLiteral("2");
         s.DosVerBug = QStringLiteral("2");
-        s.Autoexec[0] = QStringLiteral("SET SOUND=C:\\SB16");
-        s.Autoexec[5] = QStringLiteral("mount e \"/home/ann/Games/Data\"");
+        s.Autoexec[0] = QStringLiteral("mount e \"/home/ann/Games/Data\"");
+        s.Autoexec[5] = QStringLiteral("SET SOUND=C:\\SB16");
         s.Autoexec[30] = QStringLiteral("loadfix");
     };
     own.env = [](ConfEnvironment &e) {
@@ -517,7 +517,9 @@ void TestAutoexec::lines_data()
     }) << mounts + QStringList {"keyb gr 860"} + start;
     AutoexecCase noLayoutCode = game(layout);
     noLayoutCode.env = [](ConfEnvironment &e) { e.KbdShortname.clear(); };
-    QTest::newRow("keyboard without layout code") << release << noLayoutCode << mounts + start;
+    // The code follows from the layout when it was not worked out beforehand.
+    QTest::newRow("keyboard without layout code")
+        << release << noLayoutCode << mounts + QStringList {"keyb us 850"} + start;
 
     // Drive change
     QTest::newRow("mount level 0") << release << game([](GameSlot &s) { s.Mntnumber = 0; })
@@ -596,9 +598,42 @@ void TestAutoexec::lines_data()
     movedSecure.env = secure;
     QTest::newRow("secure mode from the moved system drive")
         << dbx75 << movedSecure
-        << mounts + QStringList {"cd QUEST",        "mount -z Y",
-                                 "date 11-24-2001", "y:\\config.com -securemode",
-                                 "call QUEST.EXE",  "call exit"};
+        << mounts + QStringList {"cd QUEST",        "mount -z Y",     "y:\\config.com -securemode",
+                                 "date 11-24-2001", "call QUEST.EXE", "call exit"};
+    // Secure mode is on before anything of the game's own starts; a drive command after that
+    // would only be refused, and is left out.
+    AutoexecCase secureMixed = game([](GameSlot &s) {
+        s.Autoexec[0] = QStringLiteral("mount e \"/home/ann/Data\"");
+        s.Autoexec[1] = QStringLiteral("E:");
+        s.Autoexec[2] = QStringLiteral("lh mscdex.exe");
+        s.Autoexec[3] = QStringLiteral("z:\\mount.com f \"/home/ann/More\"");
+        s.Autoexec[4] = QStringLiteral("C:");
+        s.Autoexec[5] = QStringLiteral("echo done");
+    });
+    secureMixed.env = secure;
+    QTest::newRow("secure mode before the first own program") << release << secureMixed
+                                                              << mounts
+            + QStringList {"cd QUEST",
+                           "mount e \"/home/ann/Data\"",
+                           "E:",
+                           "z:\\config.com -securemode",
+                           "lh mscdex.exe",
+                           "echo done",
+                           "call QUEST.EXE",
+                           "call exit"};
+    AutoexecCase insecureMixed = secureMixed;
+    insecureMixed.env = [](ConfEnvironment &) {};
+    QTest::newRow("own lines in their order without secure mode") << release << insecureMixed
+                                                                  << mounts
+            + QStringList {"cd QUEST",
+                           "mount e \"/home/ann/Data\"",
+                           "E:",
+                           "lh mscdex.exe",
+                           "z:\\mount.com f \"/home/ann/More\"",
+                           "C:",
+                           "echo done",
+                           "call QUEST.EXE",
+                           "call exit"};
     for (const char *letter : {"Z", "z", "", "YY", "1"}) {
         QTest::newRow(qPrintable(QStringLiteral("system drive \"%1\"").arg(letter)))
             << dbx75
@@ -1054,13 +1089,15 @@ void TestAutoexec::longSectionMovesOwnLinesIntoBatchFile()
     QCOMPARE(w.lines,
              (QStringList {"mount c \"/home/ann/Games\"", "C:", "cd QUEST",
                            "mount x \"/home/ann/.local/share/Configurations/Quest\"",
-                           "call x:\\MVAUTOEX.BAT", "mount -u x", "z:\\config.com -securemode",
-                           "call QUEST.EXE", "call exit"}));
+                           "call x:\\MVAUTOEX.BAT", "call QUEST.EXE", "call exit"}));
+    // Secure mode goes on inside the batch file, before the first own line; DOSBox would refuse
+    // to let the batch drive go after it.
     const QStringList batch = w.conf.batchFile.split(QStringLiteral("\r\n"));
-    QCOMPARE(batch.size(), 32);
+    QCOMPARE(batch.size(), 33);
     QVERIFY(batch.last().isEmpty());
-    QVERIFY(batch.at(0).startsWith(QLatin1String("echo 0 xxx")));
-    QVERIFY(batch.at(30).startsWith(QLatin1String("echo 30 xxx")));
+    QCOMPARE(batch.at(0), QStringLiteral("z:\\config.com -securemode"));
+    QVERIFY(batch.at(1).startsWith(QLatin1String("echo 0 xxx")));
+    QVERIFY(batch.at(31).startsWith(QLatin1String("echo 30 xxx")));
     QVERIFY(!w.conf.batchFile.contains(QLatin1String("\n\n")));
     QVERIFY(w.conf.problems.isEmpty());
 
@@ -1071,6 +1108,12 @@ void TestAutoexec::longSectionMovesOwnLinesIntoBatchFile()
     };
     const Written other = write(taken);
     QVERIFY(other.lines.contains(QStringLiteral("call w:\\MVAUTOEX.BAT")));
+
+    // Without secure mode the batch drive goes again once the batch file has run.
+    AutoexecCase open = longOwnLines(120);
+    open.env = [](ConfEnvironment &e) { e.Securemode = false; };
+    const Written unmounted = write(open);
+    QCOMPARE(unmounted.lines.mid(4, 2), (QStringList {"call x:\\MVAUTOEX.BAT", "mount -u x"}));
 }
 
 void TestAutoexec::veryLongSectionMovesEveryDriveCommand()
@@ -1086,13 +1129,13 @@ void TestAutoexec::veryLongSectionMovesEveryDriveCommand()
     const Written w = write(c);
     QCOMPARE(w.lines,
              (QStringList {"mount x \"/home/ann/.local/share/Configurations/Quest\"",
-                           "call x:\\MVAUTOEX.BAT", "mount -u x", "z:\\config.com -securemode",
-                           "call QUEST.EXE", "call exit"}));
+                           "call x:\\MVAUTOEX.BAT", "call QUEST.EXE", "call exit"}));
     const QStringList batch = w.conf.batchFile.split(QStringLiteral("\r\n"));
     QVERIFY(batch.at(0).startsWith(QLatin1String("imgmount a")));
     QCOMPARE(batch.at(20), QStringLiteral("C:"));
     QCOMPARE(batch.at(21), QStringLiteral("cd QUEST"));
-    QVERIFY(batch.at(22).startsWith(QLatin1String("echo 0 ")));
+    QCOMPARE(batch.at(22), QStringLiteral("z:\\config.com -securemode"));
+    QVERIFY(batch.at(23).startsWith(QLatin1String("echo 0 ")));
 }
 
 void TestAutoexec::sectionFitsWithoutBatchFile()
