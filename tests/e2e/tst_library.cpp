@@ -74,6 +74,7 @@ private:
     std::unique_ptr<RecordingSink> m_sink;
     core::StartupResult m_startup;
     int m_filesNotMade = 0;
+    QStringList m_removeAfterListing; // folders the user removes once the list is saved
 
     void made(bool ok)
     {
@@ -338,6 +339,31 @@ private:
                    QStringLiteral("SB        50:40")};
         }
         {
+            // A program whose name DOS has only as DOSBox's short name.
+            GameSlot &g = newGame(++s, QStringLiteral("Long start program name"),
+                                  QStringLiteral("LongName"));
+            const QString folder = gameFolder(g, QStringLiteral("Games/LONGNAME"));
+            writeFile(folder + QStringLiteral("/TailProgram.bat"),
+                      gameProgram("echo LONG-NAME-RAN>> MARKER.TXT\r\n"));
+            g.GameExefile = QStringLiteral("TailProgram.bat");
+            listed(g.GameTitle, s, folder).markerHas = {QStringLiteral("LONG-NAME-RAN")};
+        }
+        {
+            // The game folder was removed after the game was listed; the folder above it, where
+            // drive C was mounted, is still there.
+            GameSlot &g
+                = newGame(++s, QStringLiteral("Game folder removed"), QStringLiteral("Removed"));
+            g.Mntnumber = 1;
+            const QString folder = gameFolder(g, QStringLiteral("Games/Removed/GONE"));
+            g.Mntpnt1 = QStringLiteral("~/Games/Removed");
+            g.Mntpnt2 = QStringLiteral("GONE");
+            g.Mntpath = {QStringLiteral("GONE"), QStringLiteral("Removed")};
+            m_removeAfterListing << folder;
+            LibraryGame &game = listed(g.GameTitle, s, folder);
+            game.road = LibraryRoad::NotStarted;
+            game.messages = {QStringLiteral("was not started"), folder};
+        }
+        {
             GameSlot &g = newGame(++s, QStringLiteral("Serial ports"), QStringLiteral("Serial"));
             const QString folder = gameFolder(g, QStringLiteral("Games/SERIAL"),
                                               "config -get serial serial1>> MARKER.TXT\r\n"
@@ -419,6 +445,8 @@ private:
         QVERIFY(data::SaveGames80().saved());
         data::SavePrefsPreMethod();
         QVERIFY(QFileInfo::exists(data::prefs80Path()));
+        for (const QString &folder : std::as_const(m_removeAfterListing))
+            QVERIFY(QDir(folder).removeRecursively());
     }
 
     void startGame(const LibraryGame &game)
@@ -428,6 +456,7 @@ private:
         switch (game.road) {
         case LibraryRoad::Listed:
         case LibraryRoad::Booted:
+        case LibraryRoad::NotStarted:
             // The selection a click in the list makes, then a double click.
             App.CurrentSelGame = game.slot;
             App.csg = game.slot;
@@ -574,6 +603,17 @@ private Q_SLOTS:
             + result.configuration.mid(result.configuration.indexOf(QLatin1String("[autoexec]")))
             + QStringLiteral("output:\n") + result.output;
 
+        if (game.road == LibraryRoad::NotStarted) {
+            // A clear message naming the drive and the path, and no DOSBox.
+            QVERIFY2(!result.started, qPrintable(context));
+            QCOMPARE(result.messages.size(), 1);
+            for (const QString &expected : game.messages)
+                QVERIFY2(result.messages.first().contains(expected, Qt::CaseInsensitive),
+                         qPrintable(expected + '\n' + context));
+            QVERIFY2(result.messages.first().contains(QLatin1String("Drive C")),
+                     qPrintable(context));
+            return;
+        }
         QVERIFY2(result.started, qPrintable(context));
         QVERIFY2(result.ended, qPrintable(context));
         QVERIFY2(result.endedWell, qPrintable(context));
