@@ -413,13 +413,14 @@ void TestAutoexecDosbox::testMountCommandsOfTheMenu()
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
 }
 
-// What the dialect table says of 0.74-3's shell holds: "date" is no command, and the code pages it
-// has no file for do not load, while the usual ones do.
+// What the dialect table says of 0.74-3's shell holds: "date" is no command, "mount -z" moves the
+// emulator's own drive, and the code pages it has no file for do not load, while the usual ones
+// do.
 void TestAutoexecDosbox::shellDialectOfTheRelease()
 {
     const EmulatorFacts release = conftest::dosbox074();
     QVERIFY(!Dialect::knowsShellCommand(release, Dialect::ShellCommand::Date));
-    QVERIFY(!Dialect::knowsShellCommand(release, Dialect::ShellCommand::MountZ));
+    QVERIFY(Dialect::knowsShellCommand(release, Dialect::ShellCommand::MountZ));
     const QList<QPair<QString, QString>> pairs
         = {{"po", "860"}, {"is", "861"}, {"cf", "863"}, {"dk", "865"}, {"no", "865"},
            {"ml", "858"}, {"gr", "850"}, {"ru", "866"}, {"hu", "852"}};
@@ -431,11 +432,15 @@ void TestAutoexecDosbox::shellDialectOfTheRelease()
         conf += QStringLiteral("keyb %1 %2 > c:\\K%3.TXT\n")
                     .arg(pairs[i].first, pairs[i].second)
                     .arg(i);
+    // Last: the shell's programs move with their drive.
+    conf += QStringLiteral("mount -z y\nif exist y:\\MOUNT.COM echo moved> c:\\MOVED.TXT\n");
     conf += QStringLiteral("exit\n");
     const mvtest::DosboxRun run = mvtest::runDosboxConf(conf, m_dir->path());
     QVERIFY2(run.started && run.finished, qPrintable(run.output));
 
     QVERIFY(readText(c + QStringLiteral("/DATE.TXT")).contains(QLatin1String("Illegal command")));
+    QVERIFY2(readText(c + QStringLiteral("/MOVED.TXT")).contains(QLatin1String("moved")),
+             qPrintable(run.output));
     for (int i = 0; i < pairs.size(); ++i) {
         const QString answer = readText(c + QStringLiteral("/K%1.TXT").arg(i));
         const bool loaded = answer.contains(QLatin1String("loaded for codepage"));
