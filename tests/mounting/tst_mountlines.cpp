@@ -401,6 +401,20 @@ private Q_SLOTS:
             w.game.Drivelabels[1] = QStringLiteral("A \"quoted\" label\twith more");
         }) << "mount c \"/srv/c\"  -label \"A quoted la\""
                                                          << 0;
+        // DOSBox takes "-T" for an option and mounts nothing: the label is left out, and told.
+        QTest::newRow("stored label beginning with a dash") << Setup([](World &w) {
+            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.Drivelabels[1] = QStringLiteral("-T");
+        }) << "mount c \"/srv/c\"" << 1;
+        QTest::newRow("stored label beginning with blanks and a dash") << Setup([](World &w) {
+            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.Drivelabels[1] = QStringLiteral("  -label");
+        }) << "mount c \"/srv/c\"" << 1;
+        QTest::newRow("dash inside a label") << Setup([](World &w) {
+            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.Drivelabels[1] = QStringLiteral("X-WING");
+        }) << "mount c \"/srv/c\"  -label \"X-WING\""
+                                             << 0;
         QTest::newRow("relative path") << Setup([](World &w) {
             w.game.Mntpnt1 = QStringLiteral("Games/DOS");
             w.game.Drivelabels[1] = QStringLiteral("X");
@@ -719,6 +733,30 @@ private Q_SLOTS:
 
     // What a run needs on the host, checked before DOSBox starts: folders of MOUNT lines, image
     // files of IMGMOUNT and BOOT lines.
+    // Labels as they are entered: a leading "-" would make DOSBox read them as an option.
+    void labelsCleanedWhereEntered_data()
+    {
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("dash") << "-T"
+                              << "T";
+        QTest::newRow("dashes and blanks") << " - -GAME"
+                                           << "GAME";
+        QTest::newRow("only dashes") << "---"
+                                     << "";
+        QTest::newRow("dash inside") << "X-WING"
+                                     << "X-WING";
+        QTest::newRow("cut to eleven after the dash") << "-ABCDEFGHIJKLM"
+                                                      << "ABCDEFGHIJK";
+    }
+
+    void labelsCleanedWhereEntered()
+    {
+        QFETCH(QString, entered);
+        QFETCH(QString, kept);
+        QCOMPARE(mounting::dosLabel(entered), kept);
+    }
+
     void missingHostPaths_data()
     {
         QTest::addColumn<QStringList>("lines");
