@@ -321,6 +321,16 @@ private:
             listed(g.GameTitle, s, folder).markerHas = {QStringLiteral("for layout gr")};
         }
         {
+            // A layout as the list files hold it, under a name that differs from the one shown.
+            GameSlot &g = newGame(++s, QStringLiteral("Keyboard layout by its stored name"),
+                                  QStringLiteral("Keyboard3"));
+            const QString folder
+                = gameFolder(g, QStringLiteral("Games/KEYBOAR3"), "keyb>> MARKER.TXT\r\n");
+            g.KbdLayoutlistindex = 2;
+            g.kbdlayout = QStringLiteral("Russian Federation (Standard)");
+            listed(g.GameTitle, s, folder).markerHas = {QStringLiteral("for layout ru")};
+        }
+        {
             GameSlot &g = newGame(++s, QStringLiteral("Mixer and sound"), QStringLiteral("Sound"));
             const QString folder = gameFolder(g, QStringLiteral("Games/SOUND"),
                                               "mixer>> MARKER.TXT\r\nset>> MARKER.TXT\r\n");
