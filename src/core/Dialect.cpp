@@ -488,8 +488,12 @@ bool knowsShellCommand(const EmulatorFacts &facts, ShellCommand command)
 {
     switch (command) {
     case ShellCommand::MountZ:
+        // DOSBox 0.74-3 moves its own drive as the development builds and newer emulators do.
+        return familyOf(facts) != Family::PlainDOSBox || facts.vv >= 74
+            || sameText(facts.buildTag, "SVN") || sameText(facts.buildTag, "sdl2");
     case ShellCommand::Date:
-        // Only the development builds and the newer emulators have them.
+        // Only the development builds and the newer emulators have it: 0.74-3 calls it an
+        // illegal command.
         return familyOf(facts) != Family::PlainDOSBox || sameText(facts.buildTag, "SVN")
             || sameText(facts.buildTag, "sdl2");
     }

@@ -48,6 +48,7 @@ struct Section
     QStringList body; // from the drive commands to the DOS date
     qsizetype ownBegin = 0; // the game's own lines are body[ownBegin, ownEnd)
     qsizetype ownEnd = 0;
+    qsizetype secureModeAt = -1; // the line that switches secure mode on, in body
     QStringList tail; // secure mode, the start of the program, the end of the run
 };
 
@@ -89,13 +90,34 @@ QString dosVersionLine(const GameSlot &g)
 QString enterableName(const QString &name, const QString &parent)
 {
     QString dosName;
-    if (!parent.isEmpty())
-        dosName = mounting::dosShortName(parent, name);
-    if (dosName.isEmpty() && mounting::isDosName(name))
+    if (!parent.isEmpty() && QDir(parent).isReadable())
+        dosName = mounting::enterableShortName(parent, name);
+    else if (mounting::isDosName(name) && mounting::isEnterableDosName(name))
         dosName = name;
-    if (!mounting::isEnterableDosName(dosName))
-        return {};
     return dosName.replace(QLatin1Char('%'), QLatin1String("%%"));
+}
+
+// The program to start as DOS can type it: DOSBox's short name for the file in the game folder,
+// where DOS is when the program starts. A name that is no file there (a program of DOS's PATH,
+// say) is typed as it stands. Empty, and the user told why, when DOS cannot reach the file by any
+// name.
+QString startProgramName(Context &c, const QString &program)
+{
+    const QString folder = mounting::fullHostPath(c.w.PathToGameFldr, c.env.home);
+    const bool inFolder = !folder.isEmpty() && !program.contains(QLatin1Char('/'))
+        && !program.contains(QLatin1Char('\\')) && QFileInfo(folder, program).isFile();
+    QString dosName;
+    if (inFolder)
+        dosName = mounting::enterableShortName(folder, program);
+    else
+        dosName = core::toSingleLine(program);
+    if (dosName.isEmpty()) {
+        c.problems << tr("The program \"%1\" was not started: DOS cannot reach it by any name. "
+                         "Rename the file to a DOS name of up to eight letters and an extension.")
+                          .arg(core::toSingleLine(program));
+        return {};
+    }
+    return dosText(dosName);
 }
 
 QString parentOf(const QString &path)
@@ -267,12 +289,19 @@ QStringList fitIntoAutoexec(Context &c, const Section &s)
         return whole;
     }
     const QString l = QString(letter).toLower();
-    const QStringList call
-        = {QStringLiteral("mount ") + l + QLatin1Char(' ') + quoted,
-           QStringLiteral("call ") + l + QStringLiteral(":\\") + QLatin1String(AutoexecBatchName),
-           QStringLiteral("mount -u ") + l};
+    // Once the batch file has switched secure mode on, DOSBox would refuse to let its drive go
+    // again: it stays mounted then.
+    const auto callOf = [&](qsizetype from, qsizetype to) {
+        QStringList call = {QStringLiteral("mount ") + l + QLatin1Char(' ') + quoted,
+                            QStringLiteral("call ") + l + QStringLiteral(":\\")
+                                + QLatin1String(AutoexecBatchName)};
+        if (s.secureModeAt < from || s.secureModeAt >= to)
+            call << QStringLiteral("mount -u ") + l;
+        return call;
+    };
 
     if (s.ownEnd > s.ownBegin) {
+        const QStringList call = callOf(s.ownBegin, s.ownEnd);
         const QStringList body = s.body.mid(0, s.ownBegin) + call + s.body.mid(s.ownEnd);
         const QStringList shorter = s.head + body + s.tail;
         if (autoexecBytes(shorter) <= limit) {
@@ -280,7 +309,7 @@ QStringList fitIntoAutoexec(Context &c, const Section &s)
             return shorter;
         }
     }
-    const QStringList shortest = s.head + call + s.tail;
+    const QStringList shortest = s.head + callOf(0, s.body.size()) + s.tail;
     if (autoexecBytes(shortest) > limit)
         tooLong();
     c.batchFile = batchText(s.body);
@@ -334,68 +363,94 @@ void writeAutoexecBody(Context &c)
         s.body << QStringLiteral("keyb ") + c.env.KbdShortname + QLatin1Char(' ')
                 + g.KbdCodpageString;
 
-    s.body << driveChangeLines(c);
+    // A game that boots its drive C has no DOS drive C to change down in.
+    if (mountCheck.bootLines.isEmpty() || mountCheck.hasDriveLine(u'c'))
+        s.body << driveChangeLines(c);
     if (c.env.AddPauseAfterMountVar)
         s.body << QStringLiteral("pause");
 
-    s.ownBegin = s.body.size();
-    if (g.RunAutoexec) {
-        for (const QString &line : ownLines) {
-            if (!line.isEmpty())
-                s.body << line;
-        }
-    }
-    s.ownEnd = s.body.size();
-
     // The emulator's own drive may move to another letter; its programs move with it.
     QString systemDrive = QStringLiteral("z");
+    QString moveSystemDrive;
     if (c.vv > 74) {
         const QString letter = g.DrivesLttrSysFiles.trimmed();
         static const QRegularExpression oneLetter(QStringLiteral("^[A-Ya-y]$"));
         if (oneLetter.match(letter).hasMatch()
             && Dialect::knowsShellCommand(c.facts, Dialect::ShellCommand::MountZ)) {
-            s.body << QStringLiteral("mount -z ") + letter;
+            moveSystemDrive = QStringLiteral("mount -z ") + letter;
             systemDrive = letter.toLower();
         }
-        if (g.DbDateWhichToUse == 1 && g.DbDateMonth > 0 && g.DbDateDay > 0 && g.DbDateYear > 0
-            && Dialect::knowsShellCommand(c.facts, Dialect::ShellCommand::Date))
-            s.body << QStringLiteral("date %1-%2-%3")
-                          .arg(g.DbDateMonth)
-                          .arg(g.DbDateDay)
-                          .arg(g.DbDateYear);
     }
+
+    // The Toolbox information program runs from the Toolbox drive, mounted here unless the run
+    // mounts it already.
+    if (!c.flags.JustTestMount && c.flags.dbinfo) {
+        MountModul::MountState mounted;
+        mounted.lines = mounts;
+        mounted.bootLines = mountCheck.bootLines;
+        const QString letter = toolboxLetter(c);
+        if (!mounted.hasDriveLine(letter.at(0))) {
+            const QString quoted = quotedFolder(c, c.env.PathToToolbox, c.env.MountToolboxasdrive);
+            if (!quoted.isEmpty())
+                s.body << QStringLiteral("mount ") + letter + QLatin1Char(' ') + quoted;
+        }
+    }
+
+    // Secure mode refuses MOUNT, IMGMOUNT and BOOT from where it is switched on, and is on
+    // before anything of the game's own starts: it stands after the game's leading drive
+    // commands. A drive command after that point would only be refused; it is left out. A boot
+    // never returns to DOS, so a game that boots keeps its drive commands and gets none.
+    const QString secureMode = c.vv > 72 && c.env.Securemode && mountCheck.bootLines.isEmpty()
+        ? systemDrive + QStringLiteral(":\\config.com -securemode")
+        : QString();
+
+    s.ownBegin = s.body.size();
+    QStringList own;
+    if (g.RunAutoexec) {
+        for (const QString &line : ownLines) {
+            if (!line.isEmpty())
+                own << line;
+        }
+    }
+    qsizetype leadingDriveCommands = 0;
+    while (leadingDriveCommands < own.size()
+           && mounting::isDriveCommand(own.at(leadingDriveCommands)))
+        ++leadingDriveCommands;
+    s.body << own.mid(0, leadingDriveCommands);
+    if (!moveSystemDrive.isEmpty())
+        s.body << moveSystemDrive;
+    if (!secureMode.isEmpty()) {
+        s.secureModeAt = s.body.size();
+        s.body << secureMode;
+    }
+    for (const QString &line : own.mid(leadingDriveCommands)) {
+        if (!secureMode.isEmpty() && mounting::isDriveCommand(line)) {
+            c.problems << tr("The line \"%1\" was left out of the run: it comes after the game's "
+                             "own lines have started something, where secure mode refuses drive "
+                             "commands. Move it before them.")
+                              .arg(core::toSingleLine(line));
+            continue;
+        }
+        s.body << line;
+    }
+    s.ownEnd = s.body.size();
+
+    if (c.vv > 74 && g.DbDateWhichToUse == 1 && g.DbDateMonth > 0 && g.DbDateDay > 0
+        && g.DbDateYear > 0 && Dialect::knowsShellCommand(c.facts, Dialect::ShellCommand::Date))
+        s.body << QStringLiteral("date %1-%2-%3")
+                      .arg(g.DbDateMonth)
+                      .arg(g.DbDateDay)
+                      .arg(g.DbDateYear);
 
     // Booting leaves DOSBox's shell for good: whatever is to run must have run before.
     s.body << mountCheck.bootLines;
 
-    // Secure mode refuses MOUNT, IMGMOUNT and BOOT from where it is switched on: it comes after
-    // every drive command, right before the program starts.
-    const QString secureMode = c.vv > 72 && c.env.Securemode
-        ? systemDrive + QStringLiteral(":\\config.com -securemode")
-        : QString();
-
     if (c.flags.JustTestMount) {
         // The test shows the drives DOSBox mounted, waits for a key and ends.
-        if (!secureMode.isEmpty())
-            s.tail << secureMode;
         s.tail << QStringLiteral("mount") << QStringLiteral("pause") << QStringLiteral("exit");
     } else {
         bool started = false;
         if (c.flags.dbinfo) {
-            // The Toolbox information program runs from the Toolbox drive, mounted here unless
-            // the run mounts it already.
-            MountModul::MountState mounted;
-            mounted.lines = mounts;
-            mounted.bootLines = mountCheck.bootLines;
-            const QString letter = toolboxLetter(c);
-            if (!mounted.hasDriveLine(letter.at(0))) {
-                const QString quoted
-                    = quotedFolder(c, c.env.PathToToolbox, c.env.MountToolboxasdrive);
-                if (!quoted.isEmpty())
-                    s.tail << QStringLiteral("mount ") + letter + QLatin1Char(' ') + quoted;
-            }
-            if (!secureMode.isEmpty())
-                s.tail << secureMode;
             // A batch program started without "call" would never come back for "call exit".
             if (same(g.GameTitle, "db-info.bat"))
                 s.tail << QStringLiteral("call ") + c.env.MountToolboxasdrive
@@ -404,11 +459,12 @@ void writeAutoexecBody(Context &c)
                 s.tail << c.env.MountToolboxasdrive + QStringLiteral("tolbrek.exe");
             started = true;
         } else {
-            if (!secureMode.isEmpty())
-                s.tail << secureMode;
-            if (c.flags.GoingToRunGame && !g.GameExefile.isEmpty()) {
+            const QString program = c.flags.GoingToRunGame && !g.GameExefile.isEmpty()
+                ? startProgramName(c, g.GameExefile)
+                : QString();
+            if (!program.isEmpty()) {
                 // The line is a batch line: "%" is doubled, as on the command-line route.
-                QString start = QStringLiteral("call ") + dosText(g.GameExefile);
+                QString start = QStringLiteral("call ") + program;
                 for (std::size_t j = 0; j < GameSlot::kStartParams; ++j) {
                     if (g.GameParamsUse[j] && !g.GameParamsText[j].isEmpty())
                         start += QLatin1Char(' ') + dosText(g.GameParamsText[j]);

@@ -5,7 +5,6 @@
 #include "core/Dialect.h"
 #include "core/Adaptation.h"
 #include "platform/SerialDevices.h"
-#include "core/Adaptation.h"
 #include "core/TextCleanup.h"
 
 using core::UseLanguageFileCurrent;

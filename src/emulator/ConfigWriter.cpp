@@ -14,7 +14,6 @@
 #include "core/Adaptation.h"
 #include "emulator/ConfigSections.h"
 #include "core/Dialect.h"
-#include "core/Adaptation.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/VadiConfigFile.h"
 #include "mounting/MountInputs.h"
@@ -24,9 +23,8 @@
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
-#include "core/Adaptation.h"
-#include "core/Adaptation.h"
 #include "core/TextCleanup.h"
+#include "settings/keyboard/KeyboardLayoutCodes.h"
 
 using core::SetTabCurrent;
 using core::WriteConfPre;
@@ -156,9 +154,14 @@ GameSlot adaptForEmulator(const GameSlot &stored, const EmulatorFacts &facts,
 
 } // namespace
 
-ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts, const ConfEnvironment &env,
-                       const ConfRunFlags &flags)
+ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts,
+                       const ConfEnvironment &given, const ConfRunFlags &flags)
 {
+    // A layout chosen without its code worked out would give "keyboardlayout=" with no value,
+    // which DOSBox cannot load: the code follows from the game's layout.
+    ConfEnvironment env = given;
+    if (env.KbdShortname.trimmed().isEmpty())
+        env.KbdShortname = keyboard::kbdShortnameFor(slot.kbdlayout, facts.vv);
     ConfText result;
     result.stored = slot;
     repairHomeRelativePaths(result.stored);

@@ -8,6 +8,7 @@
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
+#include "mounting/SystemLocationGuard.h"
 #include "platform/SpecialFolders.h"
 #include "core/Adaptation.h"
 #include "core/TextCleanup.h"
@@ -68,7 +69,14 @@ QString folderMountCommand(const QString &letter, const QString &storedFolder,
             *problem = state.problems.join(QLatin1Char('\n'));
         return {};
     }
-    return QStringLiteral("mount ") + letter.toLower() + QLatin1Char(' ') + quoted;
+    const QString command = QStringLiteral("mount ") + letter.toLower() + QLatin1Char(' ') + quoted;
+    const QStringList missing = mounting::missingHostPaths({command});
+    if (!missing.isEmpty()) {
+        if (problem)
+            *problem = missing.join(QLatin1Char('\n'));
+        return {};
+    }
+    return command;
 }
 
 QString keyboardCommand(qint64 mode, qint64 vv, const QString &code, bool vadiLine)

@@ -27,7 +27,7 @@ QStringList dosCommands(const CommandLine &line);
 QString dosText(const QString &text);
 
 // "mount <letter> "<folder>"" for a stored folder path ("~/..." or a full path). Empty when the
-// folder cannot be given to DOSBox; `problem` then says why, for the user.
+// folder cannot be given to DOSBox or does not exist; `problem` then says why, for the user.
 QString folderMountCommand(const QString &letter, const QString &storedFolder,
                            const EmulatorFacts &facts, QString *problem);
 

@@ -59,6 +59,17 @@ void buildMountLines(GameSlot &game)
     }
     mounting::buildMountLines(state, in);
     mounting::CheckMntLineStrMethod(state, game);
+    state.missing << mounting::missingHostPaths(state.allLines());
+    state.missing.removeDuplicates();
+}
+
+// A run whose drives are not all there is not started: the user learns which drive and path.
+EmulatorRun *refuseMissingDrives(const QStringList &missing)
+{
+    return refuse(QCoreApplication::translate("MountModul",
+                                              "The game was not started: a drive's folder or disk "
+                                              "image is missing."),
+                  missing.join(QLatin1Char('\n')));
 }
 
 // Drive C and the program (or the Toolbox information program) of the command-line route, as
@@ -192,6 +203,14 @@ EmulatorRun *RunGame()
     }
 
     buildMountLines(game);
+    if (!MountModul::state().missing.isEmpty()) {
+        const QStringList missing = MountModul::state().missing;
+        MountModul::state().missing.clear();
+        MountModul::state().problems.clear();
+        MountModul::state().GoingToRunGame = false;
+        App.activateDb = false;
+        return refuseMissingDrives(missing);
+    }
     tellMountProblems(MountModul::state().problems);
     MountModul::state().problems.clear();
 
@@ -273,6 +292,13 @@ EmulatorRun *TestDriveImages(Drivestexts::WorkingValues &values, int drive)
     return asTestMount([&values, drive]() -> EmulatorRun * {
         MountModul::MountState &state = MountModul::state();
         Drivestexts::TestImagesinDosbMethod(state, values, drive);
+        state.missing << mounting::missingHostPaths(state.allLines());
+        if (!state.missing.isEmpty()) {
+            const QStringList missing = state.missing;
+            state.missing.clear();
+            state.problems.clear();
+            return refuseMissingDrives(missing);
+        }
         const bool nothingToTest = state.allLines().isEmpty();
         tellMountProblems(state.problems);
         state.problems.clear();

@@ -256,9 +256,31 @@ QString dosShortName(const QString &folder, const QString &name)
     return dosShortNames(names.mid(0, at + 1)).constLast();
 }
 
+QString enterableShortName(const QString &folder, const QString &name)
+{
+    const QString shortName = dosShortName(folder, name);
+    if (!isEnterableDosName(shortName))
+        return {};
+    // Names DOSBox makes up carry a "~"; an entry that is really called so, or one made up later
+    // in the listing, may end up with the same name, and DOS would take whichever it finds first.
+    if (shortName.contains(QLatin1Char('~'))) {
+        const QStringList all = dosShortNames(hostFolderEntries(folder));
+        if (all.count(shortName) > 1)
+            return {};
+    }
+    return shortName;
+}
+
 bool isEnterableDosName(const QString &name)
 {
     if (name.isEmpty())
+        return false;
+    // DOS reads a path part as a name of up to eight characters and an extension of up to three
+    // after one dot; DOSBox keeps names such as "DOOM.1.9" that DOS cannot read back.
+    const qsizetype dot = name.indexOf(QLatin1Char('.'));
+    const qsizetype baseLength = dot < 0 ? name.size() : dot;
+    if (baseLength == 0 || baseLength > 8 || (dot >= 0 && name.size() - dot - 1 > 3)
+        || name.count(QLatin1Char('.')) > 1)
         return false;
     // The shell splits a command at blanks, commas, semicolons and equals signs; DOS refuses the
     // rest in paths.

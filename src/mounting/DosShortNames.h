@@ -23,8 +23,15 @@ QStringList hostFolderEntries(const QString &folder);
 // read or has no such entry.
 QString dosShortName(const QString &folder, const QString &name);
 
-// Whether `name` can follow "cd" in a DOSBox command line: printable ASCII without blanks, without
-// the characters at which the shell splits a command and without those DOS refuses in paths.
+// The name DOS types for the entry `name` of the host folder `folder` (after "cd", or to start a
+// program): DOSBox's short name for it, when DOS can read that name back and no other entry of the
+// folder has the same one. Empty otherwise, and when the folder cannot be read or has no such
+// entry.
+QString enterableShortName(const QString &folder, const QString &name);
+
+// Whether `name` can follow "cd" in a DOSBox command line: an 8.3 name (at most one dot) of
+// printable ASCII without blanks, without the characters at which the shell splits a command and
+// without those DOS refuses in paths.
 bool isEnterableDosName(const QString &name);
 
 } // namespace mounting

@@ -1,5 +1,8 @@
 #include "mounting/GameVolumes.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+
 #include "core/GameSlot.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
@@ -34,7 +37,8 @@ bool addDriveCLines(MountModul::MountState &state, const MountInputs &in, const 
     const QString quoted = quotedPath(folder, PathUse::Folder, drive, in, state);
     if (quoted.isEmpty())
         return false;
-    state.addLine(QStringLiteral("mount c ") + quoted + labelOption(game.Drivelabels[1], 2)
+    state.addLine(QStringLiteral("mount c ") + quoted
+                  + labelOption(game.Drivelabels[1], drive, state, 2)
                   + freesizeOption(game.UseFreesize[1], game.Freesize[1], drive, state)
                   + folderSizeOption(game, 1, FolderKind::HardDisk));
     addOverlayLine(state, in, u'c', game.DrivesOverlay[1], drive);
@@ -56,7 +60,7 @@ void addDriveA(MountModul::MountState &state, const MountInputs &in)
     if (quoted.isEmpty())
         return;
     state.addLine(QStringLiteral("mount a ") + quoted + QStringLiteral(" -t floppy")
-                  + labelOption(game.Drivelabels[0])
+                  + labelOption(game.Drivelabels[0], drive, state)
                   + freesizeOption(game.UseFreesize[0], game.Freesize[0], drive, state)
                   + folderSizeOption(game, 0, FolderKind::Floppy));
     addOverlayLine(state, in, u'a', game.DrivesOverlay[0], drive);
@@ -85,7 +89,8 @@ void addHardDiskD(MountModul::MountState &state, const MountInputs &in)
     const QString quoted = quotedPath(game.Drivepathes[2], PathUse::Folder, drive, in, state);
     if (quoted.isEmpty())
         return;
-    state.addLine(QStringLiteral("mount D ") + quoted + labelOption(game.Drivelabels[2])
+    state.addLine(QStringLiteral("mount D ") + quoted
+                  + labelOption(game.Drivelabels[2], drive, state)
                   + freesizeOption(game.UseFreesize[2], game.Freesize[2], drive, state)
                   + folderSizeOption(game, 2, FolderKind::HardDisk));
     addOverlayLine(state, in, u'd', game.DrivesOverlay[2], drive);
@@ -110,7 +115,7 @@ void addCdRomDrives(MountModul::MountState &state, const MountInputs &in)
         if (quoted.isEmpty())
             continue;
         QString line = QStringLiteral("mount %1 ").arg(letter) + quoted
-            + QStringLiteral(" -t cdrom") + labelOption(game.Drivelabels[d]);
+            + QStringLiteral(" -t cdrom") + labelOption(game.Drivelabels[d], drive, state);
         if (game.cdlowlevel[ci])
             line += QStringLiteral(" -usecd %1").arg(game.UsecdNmbr[ci]);
         line += folderSizeOption(game, static_cast<int>(d), FolderKind::CdRom);
@@ -133,6 +138,15 @@ void AddVolumeCp1(MountModul::MountState &state, const MountInputs &in)
     state.DriveToMount = QStringLiteral("c");
     if (game.DrivesMntType[1] != 1 || state.hasDriveLine(u'c'))
         return;
+    // The mount point was worked out when the game folder was there; it may still exist above a
+    // game folder that is gone, and DOS would then find no game on drive C.
+    const QString gameFolder = fullHostPath(game.PathToGameFldr, in.home);
+    if (!gameFolder.isEmpty() && !QFileInfo(gameFolder).isDir()) {
+        state.missing << QCoreApplication::translate(
+                             "MountModul", "Drive C: the game folder \"%1\" does not exist.")
+                             .arg(gameFolder);
+        return;
+    }
     addDriveCLines(state, in, game.Mntpnt1);
 }
 

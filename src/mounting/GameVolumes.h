@@ -14,7 +14,8 @@ struct MountInputs;
 
 // Drive C of a listed game whose drive C is its game folder's mount point (Mntpnt1, worked out by
 // SetMntpnt2 beforehand). Sets the start drive to "c". Adds nothing when drive C is no folder
-// drive or already has a line.
+// drive or already has a line; a game folder that is gone gives no line and goes into the state's
+// missing drives.
 void AddVolumeCp1(MountModul::MountState &state, const MountInputs &in);
 
 // Drive C from the entry's own folder, or for a Toolbox program or included game without one, the

@@ -11,6 +11,7 @@
 #include "mounting/ImageScan.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
+#include "core/TextCleanup.h"
 
 namespace MountModul {
 
@@ -76,7 +77,9 @@ void AddMntRunappMethod(MountState &state, QStringList &arguments, const QString
     if (state.MntRunApp == 1)
         command = QStringLiteral("dir /p");
     else if (state.MntRunApp == 2)
-        command = programName;
+        // A batch line like every other command: on one line, "%" doubled.
+        command = core::toSingleLine(programName)
+                      .replace(QLatin1Char('%'), QLatin1String("%%"));
     if (command.isEmpty())
         return;
     if (mounting::sameText(emulator.variant, "Vadi"))

@@ -37,7 +37,7 @@ void CheckimagesFldr();
 void MntCountExeFilesMethod(MountState &state, const QString &folder);
 
 // The command that follows the mount of a dropped item: "dir /p" to list the directory
-// (MntRunApp 1), or the chosen program (MntRunApp 2). For the Vadi build it is a line of the
+// (MntRunApp 1), or the chosen program (MntRunApp 2) as a batch line (one line, "%" doubled). For the Vadi build it is a line of the
 // mount-line list, for every other emulator one more "-c" command in `arguments`.
 void AddMntRunappMethod(MountState &state, QStringList &arguments, const QString &programName,
                         const EmulatorFacts &emulator);

@@ -122,7 +122,11 @@ bool emptyDrivesAllowed(const EmulatorFacts &emulator)
 QString dosLabel(const QString &label)
 {
     QString clean;
-    for (const QChar ch : label) {
+    // DOSBox reads a label that begins with "-" as one of its options and mounts nothing.
+    qsizetype from = 0;
+    while (from < label.size() && (label.at(from) == QLatin1Char('-') || label.at(from).isSpace()))
+        ++from;
+    for (const QChar ch : label.mid(from)) {
         if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f && ch != QLatin1Char('"'))
             clean += ch;
         if (clean.size() == 11)
@@ -131,8 +135,27 @@ QString dosLabel(const QString &label)
     return clean;
 }
 
+bool labelReadAsOption(const QString &label)
+{
+    return label.trimmed().startsWith(QLatin1Char('-'));
+}
+
+QString labelOption(const QString &label, const QString &drive, MountModul::MountState &state,
+                    int blanks)
+{
+    if (labelReadAsOption(label)) {
+        state.problems << tr("The label \"%1\" of drive %2 was left out: DOSBox would read a "
+                             "label beginning with \"-\" as an option and mount nothing.")
+                              .arg(core::toSingleLine(label), drive);
+        return {};
+    }
+    return labelOption(label, blanks);
+}
+
 QString labelOption(const QString &label, int blanks)
 {
+    if (labelReadAsOption(label))
+        return {};
     QString clean = dosLabel(label);
     if (clean.trimmed().isEmpty())
         return {};

@@ -58,11 +58,19 @@ bool overlayAllowed(const EmulatorFacts &emulator);
 // The emulator mounts empty floppy and CD-ROM drives ("IMGMOUNT 0 empty ...").
 bool emptyDrivesAllowed(const EmulatorFacts &emulator);
 
-// A volume label as DOS can hold it: at most 11 characters of printable ASCII, no double quote.
+// A volume label as DOS can hold it, as it is entered: at most 11 characters of printable ASCII,
+// no double quote, no "-" (or blank) in front, which DOSBox would read as an option.
 QString dosLabel(const QString &label);
 
-// " -label "LABEL"" with the given number of blanks before the dash; empty for an empty label.
+// A stored label that begins with "-": DOSBox would take it for an option and mount nothing.
+bool labelReadAsOption(const QString &label);
+
+// " -label "LABEL"" with the given number of blanks before the dash; empty for an empty label and
+// for one DOSBox would read as an option.
 QString labelOption(const QString &label, int blanks = 1);
+// The same for drive `drive` of a build; a label left out as an option is reported in the state.
+QString labelOption(const QString &label, const QString &drive, MountModul::MountState &state,
+                    int blanks = 1);
 
 // " -freesize N" when switched on and the value is a whole number DOSBox can take (KB for a
 // floppy, MB otherwise); a value it cannot take is left out and reported.

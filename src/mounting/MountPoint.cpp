@@ -7,6 +7,7 @@
 #include "mounting/DosShortNames.h"
 #include "mounting/MountPaths.h"
 #include "platform/PathForms.h"
+#include "platform/SystemLocations.h"
 
 namespace mounting {
 
@@ -74,11 +75,18 @@ void GetMntpnt2(GameSlot &game, const QString &baseDriveCName, const QString &ho
     const QString f = parentOf(g);
     if (!isFolder(f) || !QFileInfo(f).isReadable() || !isDosName(nameOf(f)))
         return;
+    // A level the run would refuse to mount (the home folder, /home, ...) is not offered.
+    const QString homeFolder = QDir::cleanPath(home.isEmpty() ? QDir::homePath() : home);
+    const auto refused = [&homeFolder](const QString &folder) {
+        return !SystemLocations::refusedLocation(folder, homeFolder).isEmpty();
+    };
+    if (refused(f))
+        return;
     game.Mntpath[1] = nameOf(f);
     if (isStop(game.Mntpath[1]))
         return;
     const QString e = parentOf(f);
-    if (isFolder(e) && QFileInfo(e).isReadable())
+    if (isFolder(e) && QFileInfo(e).isReadable() && !refused(e))
         game.Mntpath[2] = nameOf(e);
 }
 
@@ -136,10 +144,9 @@ qint64 enterableMountLevel(const GameSlot &game, const QString &home)
     // as DOSBox's short names for them.
     const auto enterable = [](const QString &folder) {
         const QString name = nameOf(folder);
-        QString dosName = dosShortName(parentOf(folder), name);
-        if (dosName.isEmpty() && isDosName(name))
-            dosName = name;
-        return isEnterableDosName(dosName);
+        if (QDir(parentOf(folder)).isReadable())
+            return !enterableShortName(parentOf(folder), name).isEmpty();
+        return isDosName(name) && isEnterableDosName(name);
     };
     if (!enterable(g))
         return 0;

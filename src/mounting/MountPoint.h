@@ -19,8 +19,9 @@ bool isDosName(const QString &name);
 // Mntpath: level 0 the game folder's name, 1 its parent's, 2 its grandparent's. The walk stops
 // where DOS could not change down into the folder below (a name that is no DOS name), and after a
 // folder that is no game's own (the home folder, the base drive C folder `baseDriveCName`, system
-// folders such as Desktop or Documents). A game folder that does not exist leaves Mntpath as it
-// was.
+// folders such as Desktop or Documents), and before a folder the run would refuse to mount as a
+// system location (the home folder itself, /home, ...). A game folder that does not exist leaves
+// Mntpath as it was.
 void GetMntpnt2(GameSlot &game, const QString &baseDriveCName, const QString &home = {});
 
 // Works out the mount point for mount levels 0, 1 and 2: Mntpnt1 the folder mounted as drive C,
@@ -33,8 +34,8 @@ void SetMntpnt2(GameSlot &game, const QString &home = {});
 
 // The mount level a run can use: Mntnumber, lowered to the highest level at which DOS can change
 // down into the game folder. Long names are entered by DOSBox's short names; only names that have
-// none DOS can type (non-ASCII letters, ...) lower it. Other levels and a game folder that does
-// not exist give Mntnumber.
+// none DOS can type (non-ASCII letters, two dots, a short name another entry of the folder has
+// too, ...) lower it. Other levels and a game folder that does not exist give Mntnumber.
 qint64 enterableMountLevel(const GameSlot &game, const QString &home = {});
 
 // A working copy of `game` for one run: its level as enterableMountLevel gives it and the mount

@@ -20,6 +20,7 @@ void AddMountPre(MountModul::MountState &state)
     state.lines.clear();
     state.bootLines.clear();
     state.problems.clear();
+    state.missing.clear();
 }
 
 void AddMainVolumes(MountModul::MountState &state, const MountInputs &in)
@@ -63,6 +64,9 @@ void AddDriveChange(MountModul::MountState &state, const MountInputs &in)
         return;
     }
     if (!in.usersList())
+        return;
+    // Drive C of a game that boots may be the very disk it boots, which DOS has not got.
+    if (!state.bootLines.isEmpty() && !state.hasDriveLine(u'c'))
         return;
     // A user's game with the Gravis UltraSound changes drive at the end of its sound block.
     if (in.justTestMount || !in.game->gus)

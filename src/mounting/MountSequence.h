@@ -23,7 +23,8 @@ void AddMountPre(MountModul::MountState &state);
 void AddMainVolumes(MountModul::MountState &state, const MountInputs &in);
 
 // The change to the start drive: "C:" without a listed game, the Toolbox drive for the Toolbox
-// lists, "C:" for a user's game unless its Gravis UltraSound block changes drive itself.
+// lists, "C:" for a user's game unless its Gravis UltraSound block changes drive itself or the game
+// boots without a drive C of DOS.
 void AddDriveChange(MountModul::MountState &state, const MountInputs &in);
 
 // The whole sequence on the given inputs: AddMountPre, then (when the state's AddVolumesvar is

@@ -85,6 +85,9 @@ struct MountState
     // What the user must be told about this build: paths that could not be mounted, lines that
     // were left out. Builders never show messages themselves.
     QStringList problems;
+    // Drives whose host folder or disk image is not there, one text each for the user. DOSBox
+    // would start on a broken drive, so a run must not start while this holds anything.
+    QStringList missing;
 
     // Appends one drive command; an empty text adds nothing.
     void addLine(const QString &line);

@@ -2,7 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#endif
 
 #include "core/GameSlot.h"
 #include "mounting/MountPaths.h"
@@ -15,78 +21,134 @@ namespace mounting {
 
 namespace {
 
-// The words of a DOS command line as DOSBox splits them: at blanks, with double quotes grouping
-// and removed.
-QStringList words(const QString &line)
+// The arguments of a DOS program as DOSBox splits them: at blanks only; a double quote opens a
+// word that the next double quote ends, and a quote inside a word is part of it.
+QStringList dosboxArguments(const QString &text)
 {
     QStringList result;
     QString word;
-    bool inQuotes = false;
-    bool hasWord = false;
-    for (const QChar ch : line) {
-        if (ch == QLatin1Char('"')) {
-            inQuotes = !inQuotes;
-            hasWord = true;
-        } else if (ch.isSpace() && !inQuotes) {
-            if (hasWord)
+    bool inWord = false;
+    bool inQuote = false;
+    for (const QChar ch : text) {
+        if (inQuote) {
+            if (ch != QLatin1Char('"')) {
+                word += ch;
+            } else {
+                inQuote = false;
                 result << word;
-            word.clear();
-            hasWord = false;
-        } else {
+                word.clear();
+            }
+        } else if (inWord) {
+            if (ch != QLatin1Char(' ')) {
+                word += ch;
+            } else {
+                inWord = false;
+                result << word;
+                word.clear();
+            }
+        } else if (ch == QLatin1Char('"')) {
+            inQuote = true;
+        } else if (ch != QLatin1Char(' ')) {
             word += ch;
-            hasWord = true;
+            inWord = true;
         }
     }
-    if (hasWord)
+    if (inWord || inQuote)
         result << word;
     return result;
 }
 
-struct MountCommand
+enum class CommandKind { None, Mount, ImgMount, Boot };
+
+// The drive command a program word starts, however it is written: "mount", "MOUNT.COM",
+// "z:mount", "z:\mount.com".
+CommandKind commandKind(QString word)
 {
-    QString drive;
-    QString folder;
+    word = word.toLower();
+    if (word.size() >= 2 && word.at(1) == QLatin1Char(':') && word.at(0).isLetter())
+        word.remove(0, 2);
+    word = word.mid(word.lastIndexOf(QLatin1Char('\\')) + 1);
+    for (const char *extension : {".com", ".exe", ".bat"}) {
+        if (word.endsWith(QLatin1String(extension)))
+            word.chop(4);
+    }
+    if (word == QLatin1String("mount"))
+        return CommandKind::Mount;
+    if (word == QLatin1String("imgmount"))
+        return CommandKind::ImgMount;
+    if (word == QLatin1String("boot"))
+        return CommandKind::Boot;
+    return CommandKind::None;
+}
+
+struct DriveCommand
+{
+    CommandKind kind = CommandKind::None;
+    QString drive; // the drive letter or BIOS number, lower case; boot: the -l letter
+    QStringList paths; // the host paths as written, "%%" read as "%"
     QString type;
-    bool valid = false;
 };
 
-MountCommand parseMount(const QString &line)
+// A line as the drive command it runs. DOSBox's shell ends a program name at a blank, a tab, "/"
+// or "="; a command may stand behind LH, CALL, an IF condition or anything else, so every word of
+// the line that names a drive command is taken as one, the first that does winning.
+DriveCommand parseDriveCommand(const QString &line)
 {
-    MountCommand cmd;
-    QString text = line.trimmed();
-    while (text.startsWith(QLatin1Char('@')))
-        text = text.mid(1).trimmed();
-    QStringList w = words(text);
-    if (w.isEmpty() || w.first().compare(QLatin1String("mount"), Qt::CaseInsensitive) != 0)
+    DriveCommand cmd;
+    static const QRegularExpression programWord(QStringLiteral("[^\\s/=@]+"));
+    auto it = programWord.globalMatch(line);
+    // A remark or a text put out names no command, whatever its words are.
+    static const QRegularExpression quiet(QStringLiteral("^[\\s@]*(rem|echo)([\\s.:]|$)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    if (quiet.match(line).hasMatch())
         return cmd;
-    w.removeFirst();
-    static const QStringList valueSwitches
-        = {QStringLiteral("-t"), QStringLiteral("-size"), QStringLiteral("-freesize"),
-           QStringLiteral("-label"), QStringLiteral("-usecd")};
-    QStringList plain;
-    for (qsizetype i = 0; i < w.size(); ++i) {
-        const QString &word = w.at(i);
-        if (word.startsWith(QLatin1Char('-'))) {
-            if (word.compare(QLatin1String("-u"), Qt::CaseInsensitive) == 0)
-                return cmd;
-            const bool takesValue = valueSwitches.contains(word, Qt::CaseInsensitive);
-            if (takesValue && i + 1 < w.size()) {
-                if (word.compare(QLatin1String("-t"), Qt::CaseInsensitive) == 0)
-                    cmd.type = w.at(i + 1).toLower();
-                ++i;
+    while (it.hasNext() && cmd.kind == CommandKind::None) {
+        const QRegularExpressionMatch m = it.next();
+        cmd.kind = commandKind(m.captured());
+        if (cmd.kind == CommandKind::None)
+            continue;
+        QString rest = line.mid(m.capturedEnd());
+        rest.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        const QStringList w = dosboxArguments(rest);
+        static const QStringList valueSwitches
+            = {QStringLiteral("-t"),     QStringLiteral("-size"),  QStringLiteral("-freesize"),
+               QStringLiteral("-label"), QStringLiteral("-usecd"), QStringLiteral("-fs"),
+               QStringLiteral("-l"),     QStringLiteral("-ide")};
+        QStringList plain;
+        for (qsizetype i = 0; i < w.size(); ++i) {
+            const QString &word = w.at(i);
+            if (word.startsWith(QLatin1Char('-')) && word.size() > 1) {
+                if (word.compare(QLatin1String("-u"), Qt::CaseInsensitive) == 0) {
+                    cmd.kind = CommandKind::None;
+                    return cmd;
+                }
+                const bool takesValue = valueSwitches.contains(word, Qt::CaseInsensitive);
+                if (takesValue && i + 1 < w.size()) {
+                    if (word.compare(QLatin1String("-t"), Qt::CaseInsensitive) == 0)
+                        cmd.type = w.at(i + 1).toLower();
+                    if (word.compare(QLatin1String("-l"), Qt::CaseInsensitive) == 0)
+                        cmd.drive = w.at(i + 1).toLower();
+                    ++i;
+                }
+                continue;
             }
+            QString value = word;
+            value.replace(QLatin1String("%%"), QLatin1String("%"));
+            plain << value;
+        }
+        if (cmd.kind == CommandKind::Boot) {
+            cmd.paths = plain;
+            return cmd;
+        }
+        if (plain.size() < 2) {
+            cmd.kind = CommandKind::None;
             continue;
         }
-        plain << word;
+        cmd.drive = plain.at(0).toLower();
+        if (cmd.drive.endsWith(QLatin1Char(':')))
+            cmd.drive.chop(1);
+        cmd.paths = cmd.kind == CommandKind::Mount ? plain.mid(1, 1) : plain.mid(1);
     }
-    if (plain.size() < 2)
-        return cmd;
-    cmd.drive = plain.at(0).toLower();
-    if (cmd.drive.endsWith(QLatin1Char(':')))
-        cmd.drive.chop(1);
-    cmd.folder = plain.at(1);
-    cmd.folder.replace(QLatin1String("%%"), QLatin1String("%"));
-    cmd.valid = true;
     return cmd;
 }
 
@@ -95,33 +157,140 @@ QString homeOr(const QString &home)
     return QDir::cleanPath(home.isEmpty() ? QDir::homePath() : home);
 }
 
+// The home folder of the user `name`, empty when there is no such user.
+QString homeOfUser(const QString &name)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray user = QFile::encodeName(name);
+    if (const passwd *entry = getpwnam(user.constData()))
+        return QFile::decodeName(entry->pw_dir);
+#else
+    Q_UNUSED(name);
+#endif
+    return {};
+}
+
+// A host path as DOSBox opens it: "~" and "~/..." in the home folder, "~user/..." in that user's
+// home folder, anything else not starting with "/" in DOSBox's working folder, which a run sets to
+// the home folder.
+QString resolvedHostPath(const QString &written, const QString &home)
+{
+    if (written.isEmpty())
+        return {};
+    QString path = written;
+    if (path.startsWith(QLatin1Char('~'))) {
+        const qsizetype slash = path.indexOf(QLatin1Char('/'));
+        const QString user = path.mid(1, slash < 0 ? -1 : slash - 1);
+        const QString rest = slash < 0 ? QString() : path.mid(slash);
+        const QString userHome = user.isEmpty() ? homeOr(home) : homeOfUser(user);
+        if (!userHome.isEmpty())
+            path = userHome + rest;
+    }
+    if (!path.startsWith(QLatin1Char('/')))
+        path = homeOr(home) + QLatin1Char('/') + path;
+    return QDir::cleanPath(path);
+}
+
+// An image path of IMGMOUNT or BOOT that names a file of a DOS drive ("C:\GAME.IMG") rather than
+// a host file: DOSBox finds it on a drive that was mounted before.
+bool isDosPath(const QString &written)
+{
+    return written.size() >= 2 && written.at(1) == QLatin1Char(':') && written.at(0).isLetter();
+}
+
+// The host paths a drive command opens, resolved.
+QStringList hostPaths(const DriveCommand &cmd, const QString &home)
+{
+    QStringList paths;
+    for (const QString &written : cmd.paths) {
+        if (cmd.kind != CommandKind::Mount
+            && (isDosPath(written)
+                || written.compare(QLatin1String("empty"), Qt::CaseInsensitive) == 0))
+            continue;
+        const QString path = resolvedHostPath(written, home);
+        if (!path.isEmpty())
+            paths << path;
+    }
+    return paths;
+}
+
+QString refusedPath(const QString &path, const QString &home)
+{
+    const QString h = homeOr(home);
+    const QString refused = SystemLocations::refusedLocation(path, h);
+    if (!refused.isEmpty())
+        return refused;
+    // A link in the path may lead into a system folder too.
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (!real.isEmpty() && real != path)
+        return SystemLocations::refusedLocation(real, QFileInfo(h).canonicalFilePath());
+    return {};
+}
+
 } // namespace
 
 QString mountedFolder(const QString &line, const QString &home)
 {
-    const MountCommand cmd = parseMount(line);
-    return cmd.valid ? fullCommandPath(cmd.folder, home) : QString();
+    const DriveCommand cmd = parseDriveCommand(line);
+    if (cmd.kind != CommandKind::Mount || cmd.paths.isEmpty())
+        return {};
+    return resolvedHostPath(cmd.paths.first(), home);
 }
 
 QString mountedDrive(const QString &line)
 {
-    return parseMount(line).drive;
+    const DriveCommand cmd = parseDriveCommand(line);
+    return cmd.kind == CommandKind::Mount ? cmd.drive : QString();
 }
 
 QString refusedMountLine(const QString &line, const QString &home)
 {
-    const QString folder = mountedFolder(line, home);
-    if (folder.isEmpty())
-        return {};
-    const QString h = homeOr(home);
-    const QString refused = SystemLocations::refusedLocation(folder, h);
-    if (!refused.isEmpty())
-        return refused;
-    // A link in the path may lead into a system folder too.
-    const QString real = QFileInfo(folder).canonicalFilePath();
-    if (!real.isEmpty() && real != folder)
-        return SystemLocations::refusedLocation(real, QFileInfo(h).canonicalFilePath());
+    for (const QString &path : hostPaths(parseDriveCommand(line), home)) {
+        const QString refused = refusedPath(path, home);
+        if (!refused.isEmpty())
+            return refused;
+    }
     return {};
+}
+
+bool isDriveCommand(const QString &line)
+{
+    static const QRegularExpression driveChange(QStringLiteral("^[\\s@]*[A-Za-z]:[\\\\/]?\\s*$"));
+    if (driveChange.match(line).hasMatch())
+        return true;
+    static const QRegularExpression programWord(QStringLiteral("[^\\s/=@]+"));
+    auto it = programWord.globalMatch(line);
+    while (it.hasNext()) {
+        const QString word = it.next().captured();
+        static const QStringList prefixes
+            = {QStringLiteral("lh"), QStringLiteral("loadhigh"), QStringLiteral("call")};
+        if (prefixes.contains(word, Qt::CaseInsensitive))
+            continue;
+        return commandKind(word) != CommandKind::None;
+    }
+    return false;
+}
+
+QStringList missingHostPaths(const QStringList &lines, const QString &home)
+{
+    QStringList missing;
+    for (const QString &line : lines) {
+        const DriveCommand cmd = parseDriveCommand(line);
+        const QString drive = cmd.drive.toUpper();
+        for (const QString &path : hostPaths(cmd, home)) {
+            const QFileInfo info(path);
+            if (cmd.kind == CommandKind::Mount && !info.isDir())
+                missing << QCoreApplication::translate(
+                               "MountModul", "Drive %1: the folder \"%2\" does not exist.")
+                               .arg(drive, path);
+            else if (cmd.kind != CommandKind::Mount && !info.isFile())
+                missing << QCoreApplication::translate(
+                               "MountModul", "Drive %1: the disk image \"%2\" does not exist.")
+                               .arg(drive, path);
+        }
+    }
+    missing.removeDuplicates();
+    return missing;
 }
 
 QStringList CheckMntLineStrMethod(MountModul::MountState &state, const GameSlot &game,
@@ -138,8 +307,8 @@ QStringList CheckMntLineStrMethod(MountModul::MountState &state, const GameSlot 
     const QString ramDiskDrive
         = game.MountRamdiskDoIt ? ramDiskLetter(game.MountRamdiskAsDrive).toLower() : QString();
     const auto unmountedDrive = [&game, &state, &ramDiskDrive](const QString &line) {
-        const MountCommand cmd = parseMount(line);
-        if (!cmd.valid || cmd.drive == ramDiskDrive)
+        const DriveCommand cmd = parseDriveCommand(line);
+        if (cmd.kind != CommandKind::Mount || cmd.drive == ramDiskDrive)
             return false;
         const bool unset = (cmd.drive == QLatin1String("a") && game.DrivesMntType[0] == 0)
             || (cmd.drive == QLatin1String("d") && game.DrivesMntType[2] == 0

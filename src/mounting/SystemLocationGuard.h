@@ -15,16 +15,28 @@ struct MountState;
 
 namespace mounting {
 
-// The folder a MOUNT command mounts ("mount c "/games/x" -t cdrom" gives /games/x), with "~"
-// expanded, "%%" read as "%" and "." and ".." resolved; empty when the line is no MOUNT command
-// with a folder, or names a relative folder.
+// The folder a MOUNT command mounts ("mount c "/games/x" -t cdrom" gives /games/x), resolved as
+// DOSBox resolves it: "~" and "~user" expanded, "%%" read as "%", a relative path taken in
+// DOSBox's working folder (the home folder), "." and ".." resolved; empty when the line is no
+// MOUNT command with a folder. The command may be written as a program path ("z:\mount.com") or
+// stand behind LH, CALL or a condition.
 QString mountedFolder(const QString &line, const QString &home = {});
 
 // The drive letter a MOUNT command mounts, lower case; empty when it is none.
 QString mountedDrive(const QString &line);
 
-// The system location a line would mount, empty when it mounts none.
+// The system location a line would give DOS: the folder of a MOUNT command, or an image file of
+// IMGMOUNT or BOOT, resolved as above. Empty when it gives none.
 QString refusedMountLine(const QString &line, const QString &home = {});
+
+// Whether the line is a drive command, which DOSBox refuses in secure mode: MOUNT, IMGMOUNT or
+// BOOT in any of their forms (also behind LH or CALL), or a change of drive ("D:").
+bool isDriveCommand(const QString &line);
+
+// What of the host folders and disk images the drive commands `lines` name is not there, one text
+// for the user per path ("Drive C: the folder ... does not exist."). DOSBox would start on a
+// broken drive, or report the wrong reason, so a run with any of them must not start.
+QStringList missingHostPaths(const QStringList &lines, const QString &home = {});
 
 // Leaves out of the build every MOUNT line of a floppy drive A or hard disk D that the game does
 // not mount, and every line that would mount a system location; the latter are reported in the

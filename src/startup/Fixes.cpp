@@ -15,7 +15,6 @@
 #include "core/Adaptation.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
-#include "core/Adaptation.h"
 #include "startup/FixesTexts.h"
 #include "core/TextCleanup.h"
 

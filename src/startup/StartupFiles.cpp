@@ -192,7 +192,7 @@ GamesListChoice ReadGamesPre()
     FixesModul::FixScalerMethod();
     FixesModul::SetDriveCylindersAll();
     // The mouse sensitivities stay as stored; they are bounded for the emulator where they are
-    // shown and written (FixesModul::mouseSensitivityFor).
+    // shown and written (core::mouseSensitivityFor).
     FixesModul::FixPathToConfigurations({}, [] { SaveGamesCurrent(); });
     FixesModul::FixPathToMapperGms();
 

@@ -75,6 +75,7 @@ void installProgramHooks()
     h.setFreeSizeDefault = [] { data::SetFreeSizeDefault(); };
     h.setGoingToRunGame = [](bool going) { MountModul::state().GoingToRunGame = going; };
     h.setKbdShortname = [] { keyboard::SetKbdShortname(); };
+    keyboard::installStoredLayoutNames();
 }
 
 StartupResult RunStartupSequence()
@@ -129,6 +130,8 @@ StartupResult RunStartupSequence()
     FixesModul::FixMaxValMethod();
     FixesModul::FixCapturesFldr();
     FixesModul::FixMachineMethod();
+    // The lists hold layouts by their stored names; the program works with the shown ones.
+    keyboard::convertStoredLayoutNames();
 
     emulator::CheckforDOSBoxOpen();
     App.LastMethod = QStringLiteral("app.open");

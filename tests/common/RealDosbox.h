@@ -45,7 +45,11 @@ inline QStringList dosboxComplaints(const QString &output)
                                         QStringLiteral("Unknown"),
                                         QStringLiteral("overflow"),
                                         QStringLiteral("not found"),
-                                        QStringLiteral("Exit to error")};
+                                        QStringLiteral("Exit to error"),
+                                        QStringLiteral("does not exist"),
+                                        QStringLiteral("doesn't exist"),
+                                        QStringLiteral("must be on a host"),
+                                        QStringLiteral("not permitted in secure mode")};
     QStringList found;
     const QStringList lines = output.split(QLatin1Char('\n'));
     for (const QString &line : lines) {

@@ -28,6 +28,7 @@ enum class LibraryRoad {
     Booted, // a listed game that boots a disk image; it never returns, the test ends it
     PlainDosbox, // DOSBox without a game, from the DOSBox menu; the test ends it
     NonListed, // a program chosen in the run window; it quits by itself
+    NotStarted, // a listed game the program must refuse to start, with a message
 };
 
 struct LibraryGame

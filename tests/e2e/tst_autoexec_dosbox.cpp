@@ -170,6 +170,7 @@ private slots:
     void listedGameRun();
     void gameInLongNamedFolders();
     void longAutoexecThroughBatchFile();
+    void secureModeBeforeTheGamesOwnPrograms();
     void testMountOfImageDrive_data();
     void testMountOfImageDrive();
     void testMountCommandsOfTheMenu();
@@ -277,11 +278,13 @@ void TestAutoexecDosbox::longAutoexecThroughBatchFile()
     VERIFY_GOOD_END(run);
 
     const QString conf = readText(confPath());
-    QVERIFY2(conf.contains(QStringLiteral("call x:\\MVAUTOEX.BAT\nmount -u x\n"
-                                          "z:\\config.com -securemode\n")),
+    // Secure mode goes on in the batch file before the game's own lines; the batch drive stays.
+    QVERIFY2(conf.contains(QStringLiteral("call x:\\MVAUTOEX.BAT\ncall QUEST.BAT")),
              qPrintable(conf));
-    QVERIFY(
-        QFileInfo::exists(QFileInfo(confPath()).dir().filePath(QLatin1String(AutoexecBatchName))));
+    const QString batch
+        = readText(QFileInfo(confPath()).dir().filePath(QLatin1String(AutoexecBatchName)));
+    QVERIFY2(batch.contains(QStringLiteral("z:\\config.com -securemode\r\necho own")),
+             qPrintable(batch));
     const QStringList written = readText(games + QStringLiteral("/LONG.TXT"))
                                     .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(written.size(), 30);
@@ -289,6 +292,39 @@ void TestAutoexecDosbox::longAutoexecThroughBatchFile()
     QVERIFY(written.last().startsWith(QLatin1String("line 30 xxx")));
     const QString params = readText(games + QStringLiteral("/PARAMS.TXT"));
     QVERIFY2(params.contains(QStringLiteral("own-lines-first")), qPrintable(params));
+}
+
+// A program the game's own lines start runs in secure mode: it cannot mount a host folder. The
+// game's own drive commands before it still work.
+void TestAutoexecDosbox::secureModeBeforeTheGamesOwnPrograms()
+{
+    const QString games = QDir::home().filePath(QStringLiteral("Secure"));
+    const QString data = QDir::home().filePath(QStringLiteral("Secure Data"));
+    QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
+    QVERIFY(QDir().mkpath(data));
+    QVERIFY(writeFile(data + QStringLiteral("/DATA.TXT"), "data\r\n"));
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/TRY.BAT"),
+                      "@echo off\r\nmount n \"" + data.toUtf8()
+                          + "\"\r\nif exist n:\\DATA.TXT echo mounted> c:\\TRY.TXT\r\n"
+                            "if not exist n:\\DATA.TXT echo refused> c:\\TRY.TXT\r\n"));
+
+    GameSlot game = questGame(QStringLiteral("~/Secure/QUEST"));
+    game.Autoexec[0] = QStringLiteral("mount m \"%1\"").arg(data);
+    game.Autoexec[1] = QStringLiteral("if exist m:\\DATA.TXT echo own-mount> c:\\OWN.TXT");
+    game.Autoexec[2] = QStringLiteral("call TRY.BAT");
+    setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
+    App.Securemode = true;
+
+    RunGamePre();
+    QPointer<EmulatorRun> run = RunGame();
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    VERIFY_GOOD_END(run);
+    QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
+    QVERIFY(readText(games + QStringLiteral("/OWN.TXT")).contains(QLatin1String("own-mount")));
+    const QString tried = readText(games + QStringLiteral("/TRY.TXT"));
+    QVERIFY2(tried.contains(QLatin1String("refused")), qPrintable(readText(confPath())));
+    QVERIFY(readText(games + QStringLiteral("/PARAMS.TXT")).contains(QLatin1String("own-lines")));
 }
 
 namespace {
@@ -377,13 +413,14 @@ void TestAutoexecDosbox::testMountCommandsOfTheMenu()
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
 }
 
-// What the dialect table says of 0.74-3's shell holds: "date" is no command, and the code pages it
-// has no file for do not load, while the usual ones do.
+// What the dialect table says of 0.74-3's shell holds: "date" is no command, "mount -z" moves the
+// emulator's own drive, and the code pages it has no file for do not load, while the usual ones
+// do.
 void TestAutoexecDosbox::shellDialectOfTheRelease()
 {
     const EmulatorFacts release = conftest::dosbox074();
     QVERIFY(!Dialect::knowsShellCommand(release, Dialect::ShellCommand::Date));
-    QVERIFY(!Dialect::knowsShellCommand(release, Dialect::ShellCommand::MountZ));
+    QVERIFY(Dialect::knowsShellCommand(release, Dialect::ShellCommand::MountZ));
     const QList<QPair<QString, QString>> pairs
         = {{"po", "860"}, {"is", "861"}, {"cf", "863"}, {"dk", "865"}, {"no", "865"},
            {"ml", "858"}, {"gr", "850"}, {"ru", "866"}, {"hu", "852"}};
@@ -395,11 +432,15 @@ void TestAutoexecDosbox::shellDialectOfTheRelease()
         conf += QStringLiteral("keyb %1 %2 > c:\\K%3.TXT\n")
                     .arg(pairs[i].first, pairs[i].second)
                     .arg(i);
+    // Last: the shell's programs move with their drive.
+    conf += QStringLiteral("mount -z y\nif exist y:\\MOUNT.COM echo moved> c:\\MOVED.TXT\n");
     conf += QStringLiteral("exit\n");
     const mvtest::DosboxRun run = mvtest::runDosboxConf(conf, m_dir->path());
     QVERIFY2(run.started && run.finished, qPrintable(run.output));
 
     QVERIFY(readText(c + QStringLiteral("/DATE.TXT")).contains(QLatin1String("Illegal command")));
+    QVERIFY2(readText(c + QStringLiteral("/MOVED.TXT")).contains(QLatin1String("moved")),
+             qPrintable(run.output));
     for (int i = 0; i < pairs.size(); ++i) {
         const QString answer = readText(c + QStringLiteral("/K%1.TXT").arg(i));
         const bool loaded = answer.contains(QLatin1String("loaded for codepage"));

@@ -74,6 +74,7 @@ private:
     std::unique_ptr<RecordingSink> m_sink;
     startup::StartupResult m_startup;
     int m_filesNotMade = 0;
+    QStringList m_removeAfterListing; // folders the user removes once the list is saved
 
     void made(bool ok)
     {
@@ -320,6 +321,16 @@ private:
             listed(g.GameTitle, s, folder).markerHas = {QStringLiteral("for layout gr")};
         }
         {
+            // A layout as the list files hold it, under a name that differs from the one shown.
+            GameSlot &g = newGame(++s, QStringLiteral("Keyboard layout by its stored name"),
+                                  QStringLiteral("Keyboard3"));
+            const QString folder
+                = gameFolder(g, QStringLiteral("Games/KEYBOAR3"), "keyb>> MARKER.TXT\r\n");
+            g.KbdLayoutlistindex = 2;
+            g.kbdlayout = QStringLiteral("Russian Federation (Standard)");
+            listed(g.GameTitle, s, folder).markerHas = {QStringLiteral("for layout ru")};
+        }
+        {
             GameSlot &g = newGame(++s, QStringLiteral("Mixer and sound"), QStringLiteral("Sound"));
             const QString folder = gameFolder(g, QStringLiteral("Games/SOUND"),
                                               "mixer>> MARKER.TXT\r\nset>> MARKER.TXT\r\n");
@@ -336,6 +347,31 @@ private:
             listed(g.GameTitle, s, folder).markerHas
                 = {QStringLiteral("BLASTER=A220 I7 D1 H5"), QStringLiteral("MASTER    80:80"),
                    QStringLiteral("SB        50:40")};
+        }
+        {
+            // A program whose name DOS has only as DOSBox's short name.
+            GameSlot &g = newGame(++s, QStringLiteral("Long start program name"),
+                                  QStringLiteral("LongName"));
+            const QString folder = gameFolder(g, QStringLiteral("Games/LONGNAME"));
+            writeFile(folder + QStringLiteral("/TailProgram.bat"),
+                      gameProgram("echo LONG-NAME-RAN>> MARKER.TXT\r\n"));
+            g.GameExefile = QStringLiteral("TailProgram.bat");
+            listed(g.GameTitle, s, folder).markerHas = {QStringLiteral("LONG-NAME-RAN")};
+        }
+        {
+            // The game folder was removed after the game was listed; the folder above it, where
+            // drive C was mounted, is still there.
+            GameSlot &g
+                = newGame(++s, QStringLiteral("Game folder removed"), QStringLiteral("Removed"));
+            g.Mntnumber = 1;
+            const QString folder = gameFolder(g, QStringLiteral("Games/Removed/GONE"));
+            g.Mntpnt1 = QStringLiteral("~/Games/Removed");
+            g.Mntpnt2 = QStringLiteral("GONE");
+            g.Mntpath = {QStringLiteral("GONE"), QStringLiteral("Removed")};
+            m_removeAfterListing << folder;
+            LibraryGame &game = listed(g.GameTitle, s, folder);
+            game.road = LibraryRoad::NotStarted;
+            game.messages = {QStringLiteral("was not started"), folder};
         }
         {
             GameSlot &g = newGame(++s, QStringLiteral("Serial ports"), QStringLiteral("Serial"));
@@ -419,6 +455,8 @@ private:
         QVERIFY(data::SaveGames80().saved());
         data::SavePrefsPreMethod();
         QVERIFY(QFileInfo::exists(data::prefs80Path()));
+        for (const QString &folder : std::as_const(m_removeAfterListing))
+            QVERIFY(QDir(folder).removeRecursively());
     }
 
     void startGame(const LibraryGame &game)
@@ -428,6 +466,7 @@ private:
         switch (game.road) {
         case LibraryRoad::Listed:
         case LibraryRoad::Booted:
+        case LibraryRoad::NotStarted:
             // The selection a click in the list makes, then a double click.
             App.CurrentSelGame = game.slot;
             App.csg = game.slot;
@@ -574,6 +613,17 @@ private Q_SLOTS:
             + result.configuration.mid(result.configuration.indexOf(QLatin1String("[autoexec]")))
             + QStringLiteral("output:\n") + result.output;
 
+        if (game.road == LibraryRoad::NotStarted) {
+            // A clear message naming the drive and the path, and no DOSBox.
+            QVERIFY2(!result.started, qPrintable(context));
+            QCOMPARE(result.messages.size(), 1);
+            for (const QString &expected : game.messages)
+                QVERIFY2(result.messages.first().contains(expected, Qt::CaseInsensitive),
+                         qPrintable(expected + '\n' + context));
+            QVERIFY2(result.messages.first().contains(QLatin1String("Drive C")),
+                     qPrintable(context));
+            return;
+        }
         QVERIFY2(result.started, qPrintable(context));
         QVERIFY2(result.ended, qPrintable(context));
         QVERIFY2(result.endedWell, qPrintable(context));

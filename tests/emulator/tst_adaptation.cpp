@@ -9,7 +9,6 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/Adaptation.h"
-#include "core/Adaptation.h"
 
 using core::SetDisplayCurrent;
 using core::SetInputDevCurrent;

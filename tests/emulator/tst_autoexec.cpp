@@ -6,10 +6,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "common/RecordingSink.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "emulator/ConfFixtures.h"
@@ -143,6 +145,11 @@ private slots:
     void driveChangeUsesShortNames();
     void driveChangeIntoUnenterableFolderIsRefused();
     void hostFolderEntriesInDirectoryOrder();
+    void foldersDosCannotReadBackLowerTheLevel_data();
+    void foldersDosCannotReadBackLowerTheLevel();
+    void shortNameClashIsNotEnterable();
+    void startProgramByItsShortName_data();
+    void startProgramByItsShortName();
 
     void longSectionMovesOwnLinesIntoBatchFile();
     void veryLongSectionMovesEveryDriveCommand();
@@ -214,8 +221,8 @@ void TestAutoexec::golden_data()
         s.DosVerMajor = QStringLiteral("6");
         s.DosVerMinor = QStringLiteral("2");
         s.DosVerBug = QStringLiteral("2");
-        s.Autoexec[0] = QStringLiteral("SET SOUND=C:\\SB16");
-        s.Autoexec[5] = QStringLiteral("mount e \"/home/ann/Games/Data\"");
+        s.Autoexec[0] = QStringLiteral("mount e \"/home/ann/Games/Data\"");
+        s.Autoexec[5] = QStringLiteral("SET SOUND=C:\\SB16");
         s.Autoexec[30] = QStringLiteral("loadfix");
     };
     own.env = [](ConfEnvironment &e) {
@@ -510,7 +517,9 @@ void TestAutoexec::lines_data()
     }) << mounts + QStringList {"keyb gr 860"} + start;
     AutoexecCase noLayoutCode = game(layout);
     noLayoutCode.env = [](ConfEnvironment &e) { e.KbdShortname.clear(); };
-    QTest::newRow("keyboard without layout code") << release << noLayoutCode << mounts + start;
+    // The code follows from the layout when it was not worked out beforehand.
+    QTest::newRow("keyboard without layout code")
+        << release << noLayoutCode << mounts + QStringList {"keyb us 850"} + start;
 
     // Drive change
     QTest::newRow("mount level 0") << release << game([](GameSlot &s) { s.Mntnumber = 0; })
@@ -589,9 +598,42 @@ void TestAutoexec::lines_data()
     movedSecure.env = secure;
     QTest::newRow("secure mode from the moved system drive")
         << dbx75 << movedSecure
-        << mounts + QStringList {"cd QUEST",        "mount -z Y",
-                                 "date 11-24-2001", "y:\\config.com -securemode",
-                                 "call QUEST.EXE",  "call exit"};
+        << mounts + QStringList {"cd QUEST",        "mount -z Y",     "y:\\config.com -securemode",
+                                 "date 11-24-2001", "call QUEST.EXE", "call exit"};
+    // Secure mode is on before anything of the game's own starts; a drive command after that
+    // would only be refused, and is left out.
+    AutoexecCase secureMixed = game([](GameSlot &s) {
+        s.Autoexec[0] = QStringLiteral("mount e \"/home/ann/Data\"");
+        s.Autoexec[1] = QStringLiteral("E:");
+        s.Autoexec[2] = QStringLiteral("lh mscdex.exe");
+        s.Autoexec[3] = QStringLiteral("z:\\mount.com f \"/home/ann/More\"");
+        s.Autoexec[4] = QStringLiteral("C:");
+        s.Autoexec[5] = QStringLiteral("echo done");
+    });
+    secureMixed.env = secure;
+    QTest::newRow("secure mode before the first own program") << release << secureMixed
+                                                              << mounts
+            + QStringList {"cd QUEST",
+                           "mount e \"/home/ann/Data\"",
+                           "E:",
+                           "z:\\config.com -securemode",
+                           "lh mscdex.exe",
+                           "echo done",
+                           "call QUEST.EXE",
+                           "call exit"};
+    AutoexecCase insecureMixed = secureMixed;
+    insecureMixed.env = [](ConfEnvironment &) {};
+    QTest::newRow("own lines in their order without secure mode") << release << insecureMixed
+                                                                  << mounts
+            + QStringList {"cd QUEST",
+                           "mount e \"/home/ann/Data\"",
+                           "E:",
+                           "lh mscdex.exe",
+                           "z:\\mount.com f \"/home/ann/More\"",
+                           "C:",
+                           "echo done",
+                           "call QUEST.EXE",
+                           "call exit"};
     for (const char *letter : {"Z", "z", "", "YY", "1"}) {
         QTest::newRow(qPrintable(QStringLiteral("system drive \"%1\"").arg(letter)))
             << dbx75
@@ -918,6 +960,111 @@ void TestAutoexec::hostFolderEntriesInDirectoryOrder()
              QString());
 }
 
+// DOSBox keeps a name such as "doom.1.9" as it is, and DOS cannot read it back after "cd": the
+// run mounts the game folder itself instead.
+void TestAutoexec::foldersDosCannotReadBackLowerTheLevel_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("entered");
+    QTest::newRow("two dots") << "doom.1.9" << false;
+    QTest::newRow("two dots, shortened") << "game.v1.x" << true;
+    QTest::newRow("one dot") << "doom.19" << true;
+    QTest::newRow("long name") << "Doom Shareware" << true;
+}
+
+void TestAutoexec::foldersDosCannotReadBackLowerTheLevel()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, entered);
+    QTemporaryDir home;
+    QVERIFY(makeFolder(home.filePath(QStringLiteral("Games/") + folder)));
+    AutoexecCase c;
+    c.game = [folder](GameSlot &s) {
+        s.Mntnumber = 1;
+        s.PathToGameFldr = QStringLiteral("~/Games/") + folder;
+        s.Mntpath = {folder, QStringLiteral("Games")};
+    };
+    c.env = [&home](ConfEnvironment &e) { e.home = home.path(); };
+    const Written w = write(c);
+    const QStringList cd = w.lines.filter(QRegularExpression(QStringLiteral("^cd ")));
+    QCOMPARE(cd.size(), entered ? 1 : 0);
+    if (entered)
+        QVERIFY(!cd.first().mid(3).contains(QLatin1Char(' ')));
+    QVERIFY(mounting::isEnterableDosName(QStringLiteral("DOOM.19")));
+    QVERIFY(!mounting::isEnterableDosName(QStringLiteral("DOOM.1.9")));
+    QVERIFY(!mounting::isEnterableDosName(QStringLiteral("LONGERNAME")));
+}
+
+// A folder really named DOSGAM~1 beside one that DOSBox shortens to the same name: DOS would
+// enter whichever it finds first.
+void TestAutoexec::shortNameClashIsNotEnterable()
+{
+    QCOMPARE(mounting::dosShortNames({QStringLiteral("DOSGAM~1"), QStringLiteral("Dos Games 3")}),
+             (QStringList {"DOSGAM~1", "DOSGAM~1"}));
+    QTemporaryDir dir;
+    QVERIFY(makeFolder(dir.filePath(QStringLiteral("DOSGAM~1"))));
+    QVERIFY(makeFolder(dir.filePath(QStringLiteral("Dos Games 3"))));
+    const QStringList shortNames = mounting::dosShortNames(mounting::hostFolderEntries(dir.path()));
+    const bool clash = shortNames.count(QStringLiteral("DOSGAM~1")) > 1;
+    for (const char *name : {"DOSGAM~1", "Dos Games 3"}) {
+        const QString entered = mounting::enterableShortName(dir.path(), QLatin1String(name));
+        QCOMPARE(entered.isEmpty(), clash);
+    }
+    if (!clash) {
+        QCOMPARE(mounting::enterableShortName(dir.path(), QStringLiteral("Dos Games 3")),
+                 QStringLiteral("DOSGAM~1"));
+        QVERIFY(mounting::enterableShortName(dir.path(), QStringLiteral("DOSGAM~1"))
+                != QStringLiteral("DOSGAM~1"));
+    }
+}
+
+// DOSBox's shell takes no long names: the program starts by the short name DOSBox gives its file.
+void TestAutoexec::startProgramByItsShortName_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("start"); // empty: no start line, and the user is told
+    QTest::newRow("long name") << "TailProgram.com"
+                               << "call TAILPR~1.COM";
+    QTest::newRow("DOS name in small letters") << "game.exe"
+                                               << "call GAME.EXE";
+    QTest::newRow("blank in the name") << "my game.bat"
+                                       << "call MYGAME~1.BAT";
+    QTest::newRow("not in the folder") << "QUEST.EXE"
+                                       << "call QUEST.EXE";
+    QTest::newRow("letters DOS has not got") << QString::fromUtf8("Über.exe") << "";
+    QTest::newRow("two dots, shortened") << "run.v1.exe"
+                                         << "call RUN~1.EXE";
+}
+
+void TestAutoexec::startProgramByItsShortName()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, start);
+    QTemporaryDir home;
+    const QString folder = home.filePath(QStringLiteral("Games/TAIL"));
+    QVERIFY(makeFolder(folder));
+    if (program != QLatin1String("QUEST.EXE"))
+        QVERIFY(mvtest::writeFile(folder + QLatin1Char('/') + program, "program"));
+    AutoexecCase c;
+    c.game = [program](GameSlot &s) {
+        s.Mntnumber = 0;
+        s.PathToGameFldr = QStringLiteral("~/Games/TAIL");
+        s.GameExefile = program;
+    };
+    c.env = [&home](ConfEnvironment &e) { e.home = home.path(); };
+    const Written w = write(c);
+    const QStringList calls = w.lines.filter(QRegularExpression(QStringLiteral("^call [^e]")));
+    if (start.isEmpty()) {
+        QVERIFY(calls.isEmpty());
+        QVERIFY(!w.lines.contains(QStringLiteral("call exit")));
+        QCOMPARE(w.conf.problems.size(), 1);
+        QVERIFY(w.conf.problems.first().contains(program));
+    } else {
+        QCOMPARE(calls, QStringList {start});
+        QVERIFY(w.conf.problems.isEmpty());
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // DOSBox's AUTOEXEC.BAT holds about 4 KB
 
@@ -942,13 +1089,15 @@ void TestAutoexec::longSectionMovesOwnLinesIntoBatchFile()
     QCOMPARE(w.lines,
              (QStringList {"mount c \"/home/ann/Games\"", "C:", "cd QUEST",
                            "mount x \"/home/ann/.local/share/Configurations/Quest\"",
-                           "call x:\\MVAUTOEX.BAT", "mount -u x", "z:\\config.com -securemode",
-                           "call QUEST.EXE", "call exit"}));
+                           "call x:\\MVAUTOEX.BAT", "call QUEST.EXE", "call exit"}));
+    // Secure mode goes on inside the batch file, before the first own line; DOSBox would refuse
+    // to let the batch drive go after it.
     const QStringList batch = w.conf.batchFile.split(QStringLiteral("\r\n"));
-    QCOMPARE(batch.size(), 32);
+    QCOMPARE(batch.size(), 33);
     QVERIFY(batch.last().isEmpty());
-    QVERIFY(batch.at(0).startsWith(QLatin1String("echo 0 xxx")));
-    QVERIFY(batch.at(30).startsWith(QLatin1String("echo 30 xxx")));
+    QCOMPARE(batch.at(0), QStringLiteral("z:\\config.com -securemode"));
+    QVERIFY(batch.at(1).startsWith(QLatin1String("echo 0 xxx")));
+    QVERIFY(batch.at(31).startsWith(QLatin1String("echo 30 xxx")));
     QVERIFY(!w.conf.batchFile.contains(QLatin1String("\n\n")));
     QVERIFY(w.conf.problems.isEmpty());
 
@@ -959,6 +1108,12 @@ void TestAutoexec::longSectionMovesOwnLinesIntoBatchFile()
     };
     const Written other = write(taken);
     QVERIFY(other.lines.contains(QStringLiteral("call w:\\MVAUTOEX.BAT")));
+
+    // Without secure mode the batch drive goes again once the batch file has run.
+    AutoexecCase open = longOwnLines(120);
+    open.env = [](ConfEnvironment &e) { e.Securemode = false; };
+    const Written unmounted = write(open);
+    QCOMPARE(unmounted.lines.mid(4, 2), (QStringList {"call x:\\MVAUTOEX.BAT", "mount -u x"}));
 }
 
 void TestAutoexec::veryLongSectionMovesEveryDriveCommand()
@@ -974,13 +1129,13 @@ void TestAutoexec::veryLongSectionMovesEveryDriveCommand()
     const Written w = write(c);
     QCOMPARE(w.lines,
              (QStringList {"mount x \"/home/ann/.local/share/Configurations/Quest\"",
-                           "call x:\\MVAUTOEX.BAT", "mount -u x", "z:\\config.com -securemode",
-                           "call QUEST.EXE", "call exit"}));
+                           "call x:\\MVAUTOEX.BAT", "call QUEST.EXE", "call exit"}));
     const QStringList batch = w.conf.batchFile.split(QStringLiteral("\r\n"));
     QVERIFY(batch.at(0).startsWith(QLatin1String("imgmount a")));
     QCOMPARE(batch.at(20), QStringLiteral("C:"));
     QCOMPARE(batch.at(21), QStringLiteral("cd QUEST"));
-    QVERIFY(batch.at(22).startsWith(QLatin1String("echo 0 ")));
+    QCOMPARE(batch.at(22), QStringLiteral("z:\\config.com -securemode"));
+    QVERIFY(batch.at(23).startsWith(QLatin1String("echo 0 ")));
 }
 
 void TestAutoexec::sectionFitsWithoutBatchFile()

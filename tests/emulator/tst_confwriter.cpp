@@ -822,9 +822,20 @@ void TestConfWriter::sectionGates_data()
                                    << QStringList {"Keyboardlayout=none"} << QStringList {};
     QTest::newRow("dos chosen layout") << wrap(74) << keyboard(2) << sameEnv << "dos"
                                        << QStringList {"keyboardlayout=gr"} << QStringList {};
-    QTest::newRow("dos chosen layout without code")
-        << wrap(74) << keyboard(2) << EnvChange([](ConfEnvironment &e) { e.KbdShortname.clear(); })
-        << "dos" << QStringList {"keyboardlayout="} << QStringList {};
+    // Without the code worked out beforehand it follows from the layout; never an empty value.
+    QTest::newRow("dos chosen layout without code") << wrap(74) << SlotChange([](GameSlot &s) {
+        s.KbdLayoutlistindex = 2;
+        s.kbdlayout = QStringLiteral("France");
+    }) << EnvChange([](ConfEnvironment &e) { e.KbdShortname.clear(); })
+                                                    << "dos" << QStringList {"keyboardlayout=fr"}
+                                                    << QStringList {};
+    QTest::newRow("dos chosen layout without code or name")
+        << wrap(74) << SlotChange([](GameSlot &s) {
+               s.KbdLayoutlistindex = 2;
+               s.kbdlayout.clear();
+           })
+        << EnvChange([](ConfEnvironment &e) { e.KbdShortname = QStringLiteral(" "); }) << "dos"
+        << QStringList {"keyboardlayout=us"} << QStringList {};
     QTest::newRow("dos keyboard mode 3") << wrap(74) << keyboard(3) << sameEnv << "dos"
                                          << QStringList {} << QStringList {"keyboardlayout"};
     QTest::newRow("ipx off") << wrap(74) << none << sameEnv << "ipx" << QStringList {"ipx=False"}

@@ -224,6 +224,17 @@ private Q_SLOTS:
                                "mount R \"/mnt/ramdisk\"", "C:", "boot \"/img/boot.img\" -l a"}));
     }
 
+    // DOS has no drive C while the hard disk that is to be drive C waits to boot: no change to it.
+    void hardDiskBootWithoutDriveChange()
+    {
+        World w;
+        w.images(1, {"hd.img"}, 1);
+        w.game.ImgBoot = QStringLiteral("1");
+        buildMountLines(w.state, w.in);
+        QCOMPARE(w.state.allLines(),
+                 (QStringList {"imgmount 2 \"/img/hd.img\" -fs none", "boot -l c"}));
+    }
+
     void ramDiskLine_data()
     {
         QTest::addColumn<QString>("letter");

@@ -164,12 +164,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gameFolder");
         QTest::addColumn<QString>("baseDriveC");
         QTest::addColumn<QStringList>("mntpath");
-        QTest::newRow("up to the home folder") << "~/Games/Maze"
-                                               << "" << QStringList {"Maze", "Games", "ann", ""};
+        // The home folder itself is a system location the run refuses: it is never offered.
+        QTest::newRow("up to below the home folder") << "~/Games/Maze"
+                                                     << "" << QStringList {"Maze", "Games", "", ""};
         QTest::newRow("the home folder") << "~/"
                                          << "" << QStringList {"ann", "", "", ""};
         QTest::newRow("directly in the home folder") << "~/Maze"
-                                                     << "" << QStringList {"Maze", "ann", "", ""};
+                                                     << "" << QStringList {"Maze", "", "", ""};
         QTest::newRow("base drive C ends the walk") << "~/DOS/Maze"
                                                     << "dos" << QStringList {"Maze", "DOS", "", ""};
         QTest::newRow("long game folder name") << "~/Games/Dungeons Deep"
@@ -177,7 +178,10 @@ private Q_SLOTS:
         QTest::newRow("long parent name") << "~/Adventure/Maze"
                                           << "" << QStringList {"Maze", "", "", ""};
         QTest::newRow("eight letters pass") << "~/Games/LEISURE1"
-                                            << "" << QStringList {"LEISURE1", "Games", "ann", ""};
+                                            << "" << QStringList {"LEISURE1", "Games", "", ""};
+        QTest::newRow("three levels below the home folder")
+            << "~/DOS/Games/LEISURE1"
+            << "" << QStringList {"LEISURE1", "Games", "DOS", ""};
         QTest::newRow("Desktop is no game's") << "~/Desktop"
                                               << "" << QStringList {"Desktop", "", "", ""};
         QTest::newRow("missing folder keeps what was")
@@ -190,8 +194,8 @@ private Q_SLOTS:
         QFETCH(QString, gameFolder);
         QFETCH(QString, baseDriveC);
         QFETCH(QStringList, mntpath);
-        for (const char *folder :
-             {"Games/LEISURE1", "DOS/Maze", "Adventure/Maze", "Maze", "Desktop"})
+        for (const char *folder : {"Games/LEISURE1", "DOS/Maze", "Adventure/Maze", "Maze",
+                                   "Desktop", "DOS/Games/LEISURE1"})
             QVERIFY(QDir(m_home).mkpath(QLatin1String(folder)));
         QVERIFY(QDir(m_home).mkpath(QStringLiteral("Games/Dungeons Deep")));
         GameSlot game;

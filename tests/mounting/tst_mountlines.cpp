@@ -6,6 +6,7 @@
 
 #include "common/MountFixtures.h"
 #include "common/RecordingSink.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/GameSlot.h"
 #include "mounting/GameVolumes.h"
@@ -400,6 +401,20 @@ private Q_SLOTS:
             w.game.Drivelabels[1] = QStringLiteral("A \"quoted\" label\twith more");
         }) << "mount c \"/srv/c\"  -label \"A quoted la\""
                                                          << 0;
+        // DOSBox takes "-T" for an option and mounts nothing: the label is left out, and told.
+        QTest::newRow("stored label beginning with a dash") << Setup([](World &w) {
+            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.Drivelabels[1] = QStringLiteral("-T");
+        }) << "mount c \"/srv/c\"" << 1;
+        QTest::newRow("stored label beginning with blanks and a dash") << Setup([](World &w) {
+            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.Drivelabels[1] = QStringLiteral("  -label");
+        }) << "mount c \"/srv/c\"" << 1;
+        QTest::newRow("dash inside a label") << Setup([](World &w) {
+            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.Drivelabels[1] = QStringLiteral("X-WING");
+        }) << "mount c \"/srv/c\"  -label \"X-WING\""
+                                             << 0;
         QTest::newRow("relative path") << Setup([](World &w) {
             w.game.Mntpnt1 = QStringLiteral("Games/DOS");
             w.game.Drivelabels[1] = QStringLiteral("X");
@@ -597,13 +612,52 @@ private Q_SLOTS:
         QTest::newRow("percent doubled") << "mount c \"/etc/100%%\""
                                          << "/etc";
         QTest::newRow("image mount") << "imgmount c \"/etc/hd.img\""
-                                     << "";
+                                     << "/etc";
+        QTest::newRow("second image of a mount") << "imgmount d /srv/a.iso \"/dev/sr0\" -t iso"
+                                                 << "/dev";
+        QTest::newRow("image on a DOS drive") << "imgmount a c:\\disk.img -t floppy"
+                                              << "";
         QTest::newRow("boot") << "boot \"/etc/a.img\" -l a"
-                              << "";
+                              << "/etc";
+        QTest::newRow("boot of a drive") << "boot -l c"
+                                         << "";
         QTest::newRow("unmount") << "mount -u c"
                                  << "";
-        QTest::newRow("relative") << "mount c games"
-                                  << "";
+        // DOSBox takes a relative path in its working folder, which a run sets to the home folder.
+        QTest::newRow("relative below home") << "mount c games"
+                                             << "";
+        QTest::newRow("relative home itself") << "mount c ."
+                                              << "/home/ann";
+        QTest::newRow("relative parent") << "mount c .."
+                                         << "/home";
+        QTest::newRow("relative out of home") << "mount c ../../etc"
+                                              << "/etc";
+        QTest::newRow("tilde alone") << "mount c ~"
+                                     << "/home/ann";
+        QTest::newRow("tilde of a user") << "mount c ~root"
+                                         << "/root";
+        QTest::newRow("tilde of a user below") << "mount c \"~root/games\""
+                                               << "/root";
+        QTest::newRow("program with extension") << "mount.com c /etc"
+                                                << "/etc";
+        QTest::newRow("program path") << "z:\\mount.com c /etc"
+                                      << "/etc";
+        QTest::newRow("program on drive Z") << "z:mount c /etc"
+                                            << "/etc";
+        QTest::newRow("loadhigh") << "lh mount c /etc"
+                                  << "/etc";
+        QTest::newRow("call") << "call MOUNT c /usr"
+                              << "/usr";
+        QTest::newRow("condition") << "if exist x.txt mount c /etc"
+                                   << "/etc";
+        QTest::newRow("text after a quote") << "mount c \"/etc\"x"
+                                            << "/etc";
+        QTest::newRow("quote inside a word") << "mount c /srv/a\"b\""
+                                             << "";
+        QTest::newRow("remark") << "rem mount c /etc"
+                                << "";
+        QTest::newRow("text put out") << "echo mount c /etc"
+                                      << "";
         QTest::newRow("drive change") << "C:"
                                       << "";
         QTest::newRow("mountpoint command") << "mountx c /etc"
@@ -675,6 +729,97 @@ private Q_SLOTS:
         QCOMPARE(w.state.lines, kept);
         QCOMPARE(w.state.problems.size(), 1);
         QVERIFY(w.state.problems.at(0).contains(otherLine));
+    }
+
+    // What a run needs on the host, checked before DOSBox starts: folders of MOUNT lines, image
+    // files of IMGMOUNT and BOOT lines.
+    // Labels as they are entered: a leading "-" would make DOSBox read them as an option.
+    void labelsCleanedWhereEntered_data()
+    {
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("dash") << "-T"
+                              << "T";
+        QTest::newRow("dashes and blanks") << " - -GAME"
+                                           << "GAME";
+        QTest::newRow("only dashes") << "---"
+                                     << "";
+        QTest::newRow("dash inside") << "X-WING"
+                                     << "X-WING";
+        QTest::newRow("cut to eleven after the dash") << "-ABCDEFGHIJKLM"
+                                                      << "ABCDEFGHIJK";
+    }
+
+    void labelsCleanedWhereEntered()
+    {
+        QFETCH(QString, entered);
+        QFETCH(QString, kept);
+        QCOMPARE(mounting::dosLabel(entered), kept);
+    }
+
+    void missingHostPaths_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("missing");
+        QTest::newRow("all there")
+            << QStringList {"mount c \"@DIR@\"", "imgmount a \"@DIR@/a.img\" -t floppy",
+                            "C:", "boot \"@DIR@/a.img\" -l a"}
+            << QStringList {};
+        QTest::newRow("folder gone")
+            << QStringList {"mount c \"@DIR@/gone\""}
+            << QStringList {"Drive C: the folder \"@DIR@/gone\" does not exist."};
+        QTest::newRow("file given as folder")
+            << QStringList {"mount d \"@DIR@/a.img\" -t cdrom"}
+            << QStringList {"Drive D: the folder \"@DIR@/a.img\" does not exist."};
+        QTest::newRow("image gone")
+            << QStringList {"imgmount d \"@DIR@/a.img\" \"@DIR@/b.iso\" -t iso"}
+            << QStringList {"Drive D: the disk image \"@DIR@/b.iso\" does not exist."};
+        QTest::newRow("hard disk by number")
+            << QStringList {"imgmount 2 \"@DIR@/hd.img\" -fs none", "boot -l c"}
+            << QStringList {"Drive 2: the disk image \"@DIR@/hd.img\" does not exist."};
+        QTest::newRow("boot image gone")
+            << QStringList {"boot \"@DIR@/boot.img\" -l a"}
+            << QStringList {"Drive A: the disk image \"@DIR@/boot.img\" does not exist."};
+        QTest::newRow("empty drive and DOS path")
+            << QStringList {"IMGMOUNT 0 empty -t floppy -fs none",
+                            "imgmount a c:\\disk.img -t floppy", "mount -u c"}
+            << QStringList {};
+    }
+
+    void missingHostPaths()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, missing);
+        QTemporaryDir dir;
+        QVERIFY(mvtest::writeFile(dir.filePath(QStringLiteral("a.img")), "image"));
+        const auto place = [&dir](QStringList texts) {
+            for (QString &text : texts)
+                text.replace(QLatin1String("@DIR@"), dir.path());
+            return texts;
+        };
+        QCOMPARE(mounting::missingHostPaths(place(lines), dir.path()), place(missing));
+    }
+
+    // The mount point above a game folder that was removed may still exist: it is not mounted, and
+    // the run learns that drive C is missing.
+    void goneGameFolderNotMounted()
+    {
+        QTemporaryDir home;
+        World w;
+        w.in.home = home.path();
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("Games"))));
+        w.game.DrivesMntType[1] = 1;
+        w.game.Mntnumber = 1;
+        w.game.Mntpnt1 = QStringLiteral("~/Games");
+        w.game.PathToGameFldr = QStringLiteral("~/Games/GONE/");
+        const QStringList lines = w.build();
+        QVERIFY(!lines.join('\n').contains(QLatin1String("mount c")));
+        QCOMPARE(w.state.missing.size(), 1);
+        QVERIFY(w.state.missing.first().contains(home.filePath(QStringLiteral("Games/GONE"))));
+
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("Games/GONE"))));
+        QVERIFY(w.build().contains(QStringLiteral("mount c \"%1\"").arg(home.filePath("Games"))));
+        QVERIFY(w.state.missing.isEmpty());
     }
 
     void problemsReported()

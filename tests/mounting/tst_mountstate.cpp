@@ -257,6 +257,22 @@ private Q_SLOTS:
         QCOMPARE(state.lines, lines);
     }
 
+    // The dropped program's name is a batch line like every other "-c" command.
+    void followUpCommandIsOneBatchLine()
+    {
+        MountState state;
+        state.MntRunApp = 2;
+        QStringList args;
+        EmulatorFacts facts;
+        facts.variant = QStringLiteral("DOSBox");
+        MountModul::AddMntRunappMethod(state, args, QStringLiteral("100%.exe\r\nexit"), facts);
+        QCOMPARE(args, (QStringList {"-c", "100%%.exe exit"}));
+        facts.variant = QStringLiteral("Vadi");
+        args.clear();
+        MountModul::AddMntRunappMethod(state, args, QStringLiteral("a%b.com"), facts);
+        QCOMPARE(state.lines, QStringList {"a%%b.com"});
+    }
+
     void pathRepairs()
     {
         GameSlot game;

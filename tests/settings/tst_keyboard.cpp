@@ -2,6 +2,7 @@
 
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "data/GameRecordLayout.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 
 class TestKeyboard : public QObject
@@ -42,6 +43,98 @@ private Q_SLOTS:
         QFETCH(qint64, vv);
         QFETCH(QString, code);
         QCOMPARE(keyboard::kbdShortnameFor(layout, vv), code);
+    }
+
+    // The list files store a layout by a fixed English name; four of them differ from the
+    // English display names, and older lists hold older names and codes.
+    void storedNames_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("storedAgain");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Russian") << "Russian Federation (Standard)"
+                                 << "Russian Federation (Standard layout)"
+                                 << "Russian Federation (Standard)"
+                                 << "ru";
+        QTest::newRow("Bosnian") << "Bosnia & Herzegowina"
+                                 << "Bosnia and Herzegowina"
+                                 << "Bosnia & Herzegowina"
+                                 << "yu";
+        QTest::newRow("Canadian dual-layer") << "Kanada (Dual-layer)"
+                                             << "Canada (Dual-layer)"
+                                             << "Kanada (Dual-layer)"
+                                             << "cf445";
+        QTest::newRow("Serbian") << "Serbia & Montenegro"
+                                 << "Serbia and Montenegro"
+                                 << "Serbia & Montenegro"
+                                 << "yc";
+        QTest::newRow("older Austria") << "Austria"
+                                       << "Austria (Standard)"
+                                       << "Austria (Standard)"
+                                       << "gr";
+        QTest::newRow("older Germany in capitals") << "GERMANY"
+                                                   << "Germany (Standard)"
+                                                   << "Germany (Standard)"
+                                                   << "gr";
+        QTest::newRow("old code") << "su"
+                                  << "Finland"
+                                  << "Finland"
+                                  << "su";
+        QTest::newRow("old Croatian code") << "hr"
+                                           << "Croatia"
+                                           << "Croatia"
+                                           << "hr";
+        QTest::newRow("same name both ways") << "Belgium"
+                                             << "Belgium"
+                                             << "Belgium"
+                                             << "be";
+        QTest::newRow("display form is not a stored name") << "Russian Federation (Standard layout)"
+                                                           << "Russian Federation (Standard layout)"
+                                                           << "Russian Federation (Standard)"
+                                                           << "ru";
+        QTest::newRow("single blank is another name") << "Bulgaria (101-key)"
+                                                      << "Bulgaria (101-key)"
+                                                      << "Bulgaria (101-key)"
+                                                      << "us";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << ""
+                               << "us";
+    }
+
+    void storedNames()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, storedAgain);
+        QFETCH(QString, code);
+        QCOMPARE(keyboard::layoutFromStoredName(stored), shown);
+        QCOMPARE(keyboard::storedLayoutName(shown), storedAgain);
+        QCOMPARE(keyboard::kbdShortnameFor(shown, 74), code);
+    }
+
+    // Every slot read, the standard profile included, is converted once after the lists; the list
+    // writers then store the stored name.
+    void storedNamesOfEverySlot()
+    {
+        App.Games.resize(20);
+        App.NumberOfGames = 16;
+        App.Games[0].kbdlayout = QStringLiteral("Kanada (Dual-layer)");
+        App.Games[7].kbdlayout = QStringLiteral("Austria");
+        App.Games[16].kbdlayout = QStringLiteral("Russian Federation (Standard)");
+        App.Games[17].kbdlayout = QStringLiteral("Serbia & Montenegro");
+        keyboard::convertStoredLayoutNames();
+        QCOMPARE(App.Games[0].kbdlayout, QStringLiteral("Canada (Dual-layer)"));
+        QCOMPARE(App.Games[7].kbdlayout, QStringLiteral("Austria (Standard)"));
+        QCOMPARE(App.Games[16].kbdlayout, QStringLiteral("Russian Federation (Standard layout)"));
+        QCOMPARE(App.Games[17].kbdlayout, QStringLiteral("Serbia & Montenegro"));
+        QCOMPARE(App.LastMethod, QStringLiteral("app.SetKeybAfterLoadfile"));
+
+        keyboard::installStoredLayoutNames();
+        QCOMPARE(data::keyboardNameForSaving(App.Games[16].kbdlayout),
+                 QStringLiteral("Russian Federation (Standard)"));
+        data::setKeyboardNameForSaving(nullptr);
     }
 
     // The code is the selected game's, for the version chosen now.

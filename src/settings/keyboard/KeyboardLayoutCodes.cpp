@@ -4,6 +4,8 @@
 
 #include "core/App.h"
 #include "core/NumericVersion.h"
+#include "core/StartupProgress.h"
+#include "data/GameRecordLayout.h"
 
 namespace keyboard {
 
@@ -13,6 +15,12 @@ struct DisplayName
 {
     const char *constant; // the text constant of the keyboard panel
     const char *english;
+    // The name the list files store for the layout when it is not `english`, and an older stored
+    // name still read.
+    const char *stored = nullptr;
+    const char *older = nullptr;
+
+    const char *storedName() const { return stored ? stored : english; }
 };
 
 struct LayoutRow
@@ -33,7 +41,7 @@ const LayoutRow kLayouts[] = {
     {{{"KeybBGName", "Bulgaria  (101-key)"}}, "bg", "bg"},
     {{{"KeybBG102Name", "Bulgaria  (102-key)"}}, nullptr, "bg241"},
     {{{"KeybCANstdName", "Canada (Standard)"}}, nullptr, "cf"},
-    {{{"KeybCANDLName", "Canada (Dual-layer)"}}, nullptr, "cf445"},
+    {{{"KeybCANDLName", "Canada (Dual-layer)", "Kanada (Dual-layer)"}}, nullptr, "cf445"},
     {{{"KeybCANLegacyName", "Canada (Legacy)"}}, nullptr, "cf501"},
     {{{"KeybCZName", "Chech Republic (101-key)"}}, "cz243", "cz"},
     {{{"KeybCZStdName", "Chech Republic (Standard)"}}, nullptr, "cz243"},
@@ -45,7 +53,10 @@ const LayoutRow kLayouts[] = {
     {{{"KeybGKName", "Greece (319)"}}, "gk", "gk"},
     {{{"KeybGK220Name", "Greece (220)"}}, nullptr, "gk220"},
     {{{"KeybGK101Name", "Greece (101-key)"}}, nullptr, "gk459"},
-    {{{"KeybGRName", "Germany (Standard)"}, {"KeybAustriaName", "Austria (Standard)"}}, "gr", "gr"},
+    {{{"KeybGRName", "Germany (Standard)", nullptr, "Germany"},
+      {"KeybAustriaName", "Austria (Standard)", nullptr, "Austria"}},
+     "gr",
+     "gr"},
     {{{"KeybGRDLName", "Germany (Dual-layer)"}, {"KeybAustriaDLName", "Austria (Dual-layer)"}},
      nullptr,
      "gr453"},
@@ -68,7 +79,9 @@ const LayoutRow kLayouts[] = {
     {{{"KeybPL102Name", "Poland (102-key)"}}, nullptr, "pl214"},
     {{{"KeybROName", "Romania (Standard)"}}, nullptr, "ro"},
     {{{"KeybROQuertyName", "Romania (Qwerty)"}}, nullptr, "ro446"},
-    {{{"KeybRUName", "Russian Federation (Standard layout)"}}, "ru", "ru"},
+    {{{"KeybRUName", "Russian Federation (Standard layout)", "Russian Federation (Standard)"}},
+     "ru",
+     "ru"},
     {{{"KeybRUTWName", "Russian Federation (Typewriter)"}}, nullptr, "ru443"},
     {{{"KeybSKName", "Slovakia"}}, "sk", "sk"},
     {{{"KeybSPName", "Spain"}}, "sp", "sp"},
@@ -94,12 +107,12 @@ const LayoutRow kLayouts[] = {
     {{{"KeybUSdvName", "USA (Dvorak)"}}, nullptr, "dv"},
     {{{"KeybUSdvlhName", "USA (Left-Hand Dvorak)"}}, nullptr, "lh"},
     {{{"KeybUSdvrhName", "USA (Right-Hand Dvorak)"}}, nullptr, "rh"},
-    {{{"KeybBOSName", "Bosnia and Herzegowina"},
+    {{{"KeybBOSName", "Bosnia and Herzegowina", "Bosnia & Herzegowina"},
       {"KeybCroaName", "Croatia"},
       {"KeybSloName", "Slovenia"}},
      nullptr,
      "yu"},
-    {{{"KeybSerbName", "Serbia and Montenegro"}}, nullptr, "yc"},
+    {{{"KeybSerbName", "Serbia and Montenegro", "Serbia & Montenegro"}}, nullptr, "yc"},
     {{{"KeybSerbNDName", "Serbia & Montenegro (No deadkey)"}}, nullptr, "yc450"},
 };
 
@@ -141,6 +154,62 @@ QString kbdShortnameFor(const QString &layout, qint64 vv)
             return codeOf(row, vv);
     }
     return QStringLiteral("us");
+}
+
+QString storedLayoutName(const QString &layout)
+{
+    // The first row whose text is the name decides: in English "Croatia" stands twice, and both
+    // are stored as "Croatia".
+    for (const LayoutRow &row : kLayouts) {
+        for (const DisplayName &name : row.names) {
+            if (!name.constant)
+                break;
+            if (layout.compare(displayName(name), Qt::CaseInsensitive) == 0)
+                return QLatin1String(name.storedName());
+        }
+    }
+    return layout;
+}
+
+QString layoutFromStoredName(const QString &stored)
+{
+    if (stored.isEmpty())
+        return stored;
+    // "hr" is the old code of the second "Croatia" only; a stored "Croatia" is the first one, the
+    // Croatian layout of the shared Yugoslav code.
+    if (stored.compare(QLatin1String("Croatia"), Qt::CaseInsensitive) == 0)
+        return QCoreApplication::translate("KbdModul", "Croatia", "KeybCroaName");
+    for (const LayoutRow &row : kLayouts) {
+        if (row.oldCode && stored.compare(QLatin1String(row.oldCode), Qt::CaseInsensitive) == 0)
+            return displayName(row.names[0]);
+        for (const DisplayName &name : row.names) {
+            if (!name.constant)
+                break;
+            const bool isStored
+                = stored.compare(QLatin1String(name.storedName()), Qt::CaseInsensitive) == 0;
+            const bool isOlder
+                = name.older && stored.compare(QLatin1String(name.older), Qt::CaseInsensitive) == 0;
+            if (isStored || isOlder)
+                return displayName(name);
+        }
+    }
+    return stored;
+}
+
+void convertStoredLayoutNames()
+{
+    App.LastMethod = QStringLiteral("app.SetKeybAfterLoadfile");
+    core::MvStartVorgangMethod();
+    const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
+    for (qint64 slot = 0; slot <= last; ++slot) {
+        QString &layout = App.Games[std::size_t(slot)].kbdlayout;
+        layout = layoutFromStoredName(layout);
+    }
+}
+
+void installStoredLayoutNames()
+{
+    data::setKeyboardNameForSaving(&storedLayoutName);
 }
 
 void SetKbdShortname()

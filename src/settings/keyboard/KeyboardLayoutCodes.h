@@ -16,6 +16,21 @@ QString kbdShortnameFor(const QString &layout, qint64 vv);
 // Every code kbdShortnameFor can give under the emulator version `vv`, each once.
 QStringList kbdShortnames(qint64 vv);
 
+// The list files keep a layout under a fixed English name, whatever the language the program runs
+// in; a few of those names differ from the English display names ("Kanada (Dual-layer)",
+// "Russian Federation (Standard)", "Bosnia & Herzegowina", "Serbia & Montenegro").
+
+// The name under which the layout shown as `layout` is stored; a name of no layout as it is.
+QString storedLayoutName(const QString &layout);
+// The display name, in the running language, of the layout stored as `stored` (a stored name, an
+// older one such as "Germany" or "Austria", or an old layout code); anything else as it is.
+QString layoutFromStoredName(const QString &stored);
+// After the lists have been read: the stored names of slots 0 to App.NumberOfGames become display
+// names.
+void convertStoredLayoutNames();
+// Has the list writers store every layout by its stored name.
+void installStoredLayoutNames();
+
 // App.SetKbdShortname: App.KbdShortname from the layout of the selected game
 // (App.CurrentSelGame), for the emulator chosen now. The run builders and the configuration
 // writer call it before they read App.KbdShortname.
