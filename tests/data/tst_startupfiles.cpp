@@ -66,6 +66,7 @@ void changeSettings()
     App.MountToolboxasdrive = QStringLiteral("Y:");
     App.TolbrekDate = QStringLiteral("2022");
     App.PathToToolbox[1] = QStringLiteral("~/Toolbox");
+    App.BaseDrivecName = QStringLiteral("DOS");
     s.capturesfldr = QStringLiteral("~/Captures");
     s.PathToMapper = QStringLiteral("~/mapper.map");
     s.MountToolboxDoit = true;
@@ -277,12 +278,15 @@ private Q_SLOTS:
         QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
         QCOMPARE(App.RunDelay, qint64(3));
         QVERIFY(!App.PrefsSaveDeferred);
-        // Slot 0 holds exactly the built-in defaults.
+        // Slot 0 holds exactly the built-in defaults, with the standard profile's own scaler and
+        // cycle limit rather than none and 0.
         resetApp();
         QVERIFY(data::SetArraySizeMethod());
         App.ReadingPrefs = true;
         data::SetTabStandard(0);
         defaults = App.Games[0];
+        defaults.Scalertype = QStringLiteral("normal2x");
+        defaults.MaxCpuCycles = 100;
         launch();
         QVERIFY(QDir(data::preferencesFolderPath()).removeRecursively());
         data::ReadPreferencesPre();
