@@ -135,7 +135,8 @@ SettingsFileResult readSettingsFile(const QString &path,
         readFailed();
         break;
     }
-    result.line = in.lineNumber();
+    // An endless line is the one after the last line read whole.
+    result.line = in.lineNumber() + (problem == RecordReadProblem::LineTooLong ? 1 : 0);
     result.member = QLatin1String(state.member);
     return result;
 }

@@ -12,6 +12,7 @@
 #include "mounting/AutoexecBat.h"
 #include "mounting/BaseDriveC.h"
 #include "mounting/ImageLists.h"
+#include "mounting/MountModulRoutines.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
@@ -301,11 +302,33 @@ private Q_SLOTS:
         QCOMPARE(App.BaseDrivecName, QStringLiteral("DOS C"));
     }
 
+    // Something in the folder's place that cannot be entered keeps the name known before: a
+    // folder without rights (not for the super user), or a plain file (for everyone).
+    void baseDriveCNameUnreadable_data()
+    {
+        QTest::addColumn<bool>("plainFile");
+        QTest::newRow("folder without rights") << false;
+        QTest::newRow("plain file") << true;
+    }
     void baseDriveCNameUnreadable()
     {
-        if (QFileInfo(QStringLiteral("/root")).isReadable() && ::geteuid() == 0)
-            QSKIP("every folder is readable to the super user");
+        QFETCH(bool, plainFile);
         const QString locked = m_root.filePath(QStringLiteral("locked"));
+        if (plainFile) {
+            QFile file(locked);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            App.Games.resize(1);
+            App.BaseDrivecName = QStringLiteral("Known");
+            App.Games[0].Drivepathes[1] = locked;
+            CheckBaseDriveCName();
+            QCOMPARE(App.BaseDrivecName, QStringLiteral("Known"));
+            MountModul::SetBaseDrivecNameMethod();
+            QCOMPARE(App.BaseDrivecName, QStringLiteral("Known"));
+            QVERIFY(QFile::remove(locked));
+            return;
+        }
+        if (QFileInfo(QStringLiteral("/root")).isReadable() && ::geteuid() == 0)
+            QSKIP("every folder is readable to the super user; the plain-file row stands for it");
         QVERIFY(QDir().mkpath(locked));
         QFile::setPermissions(locked, QFileDevice::Permissions());
         App.Games.resize(1);
