@@ -17,6 +17,7 @@
 #include "emulator/EmulatorAdaptation.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/VadiConfigFile.h"
+#include "emulator/VersionNumbers.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountState.h"
@@ -167,7 +168,9 @@ ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts, const C
     });
     conf::Context c {working, result.stored, facts, env, flags, out};
     c.vv = facts.vv;
-    c.detected = facts.version.trimmed().toInt();
+    // Staging's version text keeps the minor number ("80.1"): the number is the integer it starts
+    // with.
+    c.detected = int(leadingInteger(facts.version.trimmed()));
     c.year = facts.buildYear();
 
     out.text(QStringLiteral("#Morvalinth (") + env.gameTitleLabel + QStringLiteral("): ")

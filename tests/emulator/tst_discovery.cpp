@@ -206,11 +206,11 @@ private Q_SLOTS:
                                   << "DBox-X" << qint64(84);
         QTest::newRow("dosbox-staging") << "dosbox-staging" << mvtest::stagingAnswer() << "Staging"
                                         << "80.1"
-                                        << "Staging" << qint64(0);
+                                        << "Staging" << qint64(80);
         QTest::newRow("dosbox that is Staging")
             << "dosbox" << mvtest::stagingAnswer("0.81.1") << "Staging"
             << "81.1"
-            << "Staging" << qint64(0);
+            << "Staging" << qint64(81);
         QTest::newRow("dosbox that is something else") << "dosbox"
                                                        << "frobnicate 2.0"
                                                        << ""
