@@ -16,6 +16,7 @@
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/Dialect.h"
+#include "emulator/EmulatorKeyTable.h"
 
 using namespace emulator;
 using conftest::facts;
@@ -78,6 +79,10 @@ private slots:
 
     void golden_data();
     void golden();
+    void goldenLinesAreWhatTheEmulatorTakes_data();
+    void goldenLinesAreWhatTheEmulatorTakes();
+    void keyTableFindsWrongLines_data();
+    void keyTableFindsWrongLines();
 
     void sectionGates_data();
     void sectionGates();
@@ -208,6 +213,93 @@ void TestConfWriter::golden()
     const QString expected = fileText(path);
     QVERIFY2(!expected.isEmpty(), qPrintable(path));
     QCOMPARE(text, expected);
+}
+
+// Every line of every golden file against the table of what its emulator takes, kept apart from
+// the writer: a golden file that only restates the writer cannot pass it.
+void TestConfWriter::goldenLinesAreWhatTheEmulatorTakes_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<bool>("autoexecOnly");
+    QTest::newRow("dosbox-0.74") << "dosbox-074.conf" << conftest::dosbox074() << false;
+    QTest::newRow("dosbox-svn") << "dosbox-svn.conf" << conftest::dosboxSvn2021() << false;
+    QTest::newRow("dosbox-x") << "dosbox-x.conf" << conftest::dosboxX2022() << false;
+    QTest::newRow("staging-79") << "staging-79.conf" << conftest::staging079() << false;
+    QTest::newRow("staging-80") << "staging-80.conf" << conftest::staging080() << false;
+    QTest::newRow("dosbox-glide") << "dosbox-glide.conf" << conftest::dosboxGlide() << false;
+    QTest::newRow("autoexec dosbox-x")
+        << "autoexec-dosbox-x.txt" << conftest::dosboxX2022() << true;
+    const QDir data(QStringLiteral(MV_TEST_DATA));
+    for (const QString &file : data.entryList({QStringLiteral("autoexec-*.txt")}, QDir::Files)) {
+        if (file != QLatin1String("autoexec-dosbox-x.txt"))
+            QTest::newRow(qPrintable(file)) << file << conftest::dosbox074() << true;
+    }
+}
+
+void TestConfWriter::goldenLinesAreWhatTheEmulatorTakes()
+{
+    QFETCH(QString, file);
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(bool, autoexecOnly);
+    const QString text = fileText(QStringLiteral(MV_TEST_DATA "/") + file);
+    QVERIFY(!text.isEmpty());
+    const QStringList found = keytable::findings(text, emulator, autoexecOnly);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+// The table is no rubber stamp: lines an emulator would not take as meant are found.
+void TestConfWriter::keyTableFindsWrongLines_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("staging 80 sensitivity in [sdl] too")
+        << "staging-80.conf" << conftest::staging080() << "output=overlay\n"
+        << "output=overlay\nsensitivity=100\n";
+    QTest::newRow("staging 79 with a [mouse] section")
+        << "staging-79.conf" << conftest::staging079() << "[mixer]"
+        << "[mouse]\nmouse_capture=onclick\n\n[mixer]";
+    QTest::newRow("staging 80 taken for 74")
+        << "staging-80.conf" << facts("Staging", 74, "74", "Staging", "2023") << ""
+        << "";
+    QTest::newRow("0.74 with the joystick keys of later versions")
+        << "dosbox-074.conf" << conftest::dosbox074() << "buttonwrap=true\n"
+        << "buttonwrap=true\ncircularinput=false\n";
+    QTest::newRow("empty keyboard layout")
+        << "dosbox-svn.conf" << conftest::dosboxSvn2021() << "keyboardlayout=gr"
+        << "keyboardlayout=";
+    QTest::newRow("DOSBox-X pentium_slow")
+        << "dosbox-x.conf" << conftest::dosboxX2022() << "cputype=486"
+        << "cputype=pentium_slow";
+    QTest::newRow("glide build without [glide]") << "dosbox-glide.conf" << conftest::dosboxGlide()
+                                                 << "[glide]\nglide=true\ngrport=600\nlfb=read\n\n"
+                                                 << "";
+    QTest::newRow("glide lfb as stored")
+        << "dosbox-glide.conf" << conftest::dosboxGlide() << "lfb=read"
+        << "lfb=read_noaux";
+    QTest::newRow("quoted language file")
+        << "dosbox-074.conf" << conftest::dosbox074() << "language=/"
+        << "language=\"/";
+    QTest::newRow("bare telnet") << "dosbox-074.conf" << conftest::dosbox074() << "telnet:1"
+                                 << "telnet";
+    QTest::newRow("system drive and date for 0.74")
+        << "autoexec-dosbox-x.txt" << conftest::dosbox074() << ""
+        << "";
+}
+
+void TestConfWriter::keyTableFindsWrongLines()
+{
+    QFETCH(QString, file);
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QString text = fileText(QStringLiteral(MV_TEST_DATA "/") + file);
+    QVERIFY(before.isEmpty() || text.contains(before));
+    if (!before.isEmpty())
+        text.replace(before, after);
+    QVERIFY(!keytable::findings(text, emulator, file.endsWith(QLatin1String(".txt"))).isEmpty());
 }
 
 // ---------------------------------------------------------------------------------------------
