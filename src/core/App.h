@@ -113,6 +113,9 @@ struct AppState
     // A save of the preferences asked for while the program starts; it runs once start-up is over,
     // after the stored standard profile has been read.
     bool PrefsSaveDeferred = false;
+    // Settings files found at start-up that could not be read, or whose damaged state could not be
+    // kept aside: the saves leave them as they are.
+    QStringList SettingsFilesNotToWrite;
     qint64 ReadOldPrefs = 0;
     bool TbExistedBefore = false;
     bool NowSaveToolbox = false;

@@ -33,7 +33,9 @@ void SetVV()
     if (sameText(name, QStringLiteral("DOSBox")) || sameText(name, QStringLiteral("DOSBoxWrapper"))
         || sameText(name, QStringLiteral("AppleScriptWrapper"))
         || sameText(name, QStringLiteral("DBGL")) || sameText(name, QStringLiteral("DbxApp"))
-        || sameText(name, QStringLiteral("DbxExec"))) {
+        || sameText(name, QStringLiteral("DbxExec")) || sameText(name, QStringLiteral("Staging"))) {
+        // Staging too: a value left by another variant (0 on a fresh start) would write its
+        // files as for a DOSBox older than 0.65, without keyboard layout, CPU type or secure mode.
         App.vv = leadingInteger(App.dosboxversion[1]);
     } else if (sameText(name, QStringLiteral("Boxer"))) {
         SetVV_Boxer();

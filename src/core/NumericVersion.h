@@ -5,9 +5,10 @@
 
 namespace core {
 
-// Sets App.vv from App.CurrentDOSbName and the version texts its check stored. Variants without a
-// version of their own ("Staging", "Dbx", none) keep the value. A 1 (a DOSBox whose version was not
-// read) becomes App.DosbVersionLatest. Cheap; call it whenever the version is needed.
+// Sets App.vv from App.CurrentDOSbName and the version texts its check stored ("80.1" of DOSBox
+// Staging 0.80.1 gives 80). Variants without a version of their own ("Dbx", none) keep the value.
+// A 1 (a DOSBox whose version was not read) becomes App.DosbVersionLatest. Cheap; call it whenever
+// the version is needed.
 void SetVV();
 
 // Boxer carries DOSBox inside: its release (App.BoxerVersion[1]) decides the DOSBox version, which

@@ -1,6 +1,7 @@
 #include "data/GamesListReader.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,30 @@ RecordReadProblem endOfLines(const TextLineReader &in)
         break;
     }
     return RecordReadProblem::ReadFailed;
+}
+
+// The AUTOEXEC lines of a settings file: a count of 0 empties every line, a negative one reads
+// none, and any other count n is followed by lines 0 to n, all of which are read so that the lines
+// after them stay in place; those above the last AUTOEXEC line are dropped.
+bool readSettingsAutoexec(TextLineReader &in, const RecordLine &entry, GameSlot &g, qint64 count,
+                          RecordReadState &state)
+{
+    if (count == 0) {
+        for (std::size_t k = 0; k < GameSlot::kAutoexecLines; ++k)
+            entry.text(g, int(k)).clear();
+        return true;
+    }
+    QByteArrayView line;
+    state.member = entry.member;
+    for (qint64 k = 0; k <= count; ++k) {
+        if (!in.next(line))
+            return false;
+        if (k < qint64(GameSlot::kAutoexecLines))
+            entry.text(g, int(k)) = TextLineReader::decode(line);
+        if (k == std::numeric_limits<qint64>::max())
+            break;
+    }
+    return true;
 }
 
 RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layout, GameSlot &g,
@@ -85,8 +110,14 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         case LineKind::CdNumber:
         case LineKind::HardDiskImage: {
             const std::optional<qint64> value = readIntegerLine(line);
-            if (!value)
-                return RecordReadProblem::BadNumber;
+            if (!value) {
+                if (!state.settingsFileRules)
+                    return RecordReadProblem::BadNumber;
+                if (state.badNumberLines.empty())
+                    state.firstBadNumberMember = entry.member;
+                state.badNumberLines.push_back(in.lineNumber());
+                break;
+            }
             entry.integer(g, entry.index) = *value;
             if (entry.kind == LineKind::HardDiskImage && *value == 1) {
                 if (const auto problem = readLines(in, entry.gated, g, state);
@@ -114,9 +145,12 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         case LineKind::OldDrivePath: {
             // The drive-C folder has been read by now and stands in for a missing saved path.
             const QString value = TextLineReader::decode(line);
-            entry.text(g, entry.index) = value.isEmpty() || platform::sameText(value, entry.literal)
-                ? g.Drivepathes[1]
-                : value;
+            const bool placeholder = platform::sameText(value, entry.literal);
+            if (state.settingsFileRules)
+                entry.text(g, entry.index) = placeholder ? QString() : value;
+            else
+                entry.text(g, entry.index)
+                    = value.isEmpty() || placeholder ? g.Drivepathes[1] : value;
             break;
         }
         case LineKind::Speaker: {
@@ -136,6 +170,11 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             const std::optional<qint64> value = readIntegerLine(line);
             if (!value)
                 return RecordReadProblem::BadNumber;
+            if (entry.kind == LineKind::AutoexecLines && state.settingsFileRules) {
+                if (!readSettingsAutoexec(in, entry, g, *value, state))
+                    return endOfLines(in);
+                break;
+            }
             // The count is the index of the last line, and no list has more than 31 lines.
             const qint64 last = std::min(*value, kLastListLine);
             std::size_t size;
@@ -154,8 +193,9 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         }
         case LineKind::RamdiskLetter: {
             const QString value = TextLineReader::decode(line);
-            entry.text(g, entry.index)
-                = value.isEmpty() || ramdiskLetterNumber(value) != 0 ? QStringLiteral("R") : value;
+            const bool repair
+                = ramdiskLetterNumber(value) != 0 || (value.isEmpty() && !state.settingsFileRules);
+            entry.text(g, entry.index) = repair ? QStringLiteral("R") : value;
             break;
         }
         case LineKind::CdIoctl:

@@ -10,6 +10,7 @@
 // App.DontSaveGames, so that the file is never written over with what little could be read.
 
 #include <optional>
+#include <vector>
 
 #include <QString>
 
@@ -72,6 +73,14 @@ struct RecordReadState
     qint64 revision = kGamesListRevision;
     std::optional<bool> cdIoctl;
     const char *member = "";
+    // The settings files' own rules, where they differ from the games list's: lines have fixed
+    // places, so a number line without a number keeps its value and reading goes on (the lines
+    // are listed in `badNumberLines`); the earlier drive-C path and the RAM-disk letter keep what
+    // the line holds; an AUTOEXEC count above the last line still reads every line it counts, and
+    // lines above a smaller count keep their values.
+    bool settingsFileRules = false;
+    std::vector<qint64> badNumberLines;
+    const char *firstBadNumberMember = "";
 };
 enum class RecordReadProblem { None, EndOfFile, BadNumber, LineTooLong, ReadFailed };
 RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, GameSlot &slot,

@@ -86,8 +86,12 @@ SettingsFileResult readSettingsFile(const QString &path,
     if (!in.next(first)) {
         if (in.error() == TextLineReader::Error::ReadFailed)
             return readFailed();
-        result.status = in.error() == TextLineReader::Error::None ? SettingsFileStatus::Truncated
-                                                                  : SettingsFileStatus::Unreadable;
+        if (in.error() == TextLineReader::Error::None) {
+            result.status = SettingsFileStatus::Truncated;
+        } else {
+            result.status = SettingsFileStatus::Unreadable;
+            result.line = 1;
+        }
         return result;
     }
     const std::optional<qint64> revision = readIntegerLine(first);
@@ -106,12 +110,19 @@ SettingsFileResult readSettingsFile(const QString &path,
 
     RecordReadState state;
     state.revision = choice.lineRevision;
+    state.settingsFileRules = true;
     const RecordReadProblem problem
         = readRecord(in, *choice.layout, slotAt(Slots::StandardProfile), state);
     if (state.cdIoctl)
         App.CDioctl = *state.cdIoctl;
+    result.badNumberLines = QList<qint64>(state.badNumberLines.begin(), state.badNumberLines.end());
     switch (problem) {
     case RecordReadProblem::None:
+        if (!result.badNumberLines.isEmpty()) {
+            result.status = SettingsFileStatus::Damaged;
+            result.line = result.badNumberLines.first();
+            result.member = QLatin1String(state.firstBadNumberMember);
+        }
         return result;
     case RecordReadProblem::EndOfFile:
         result.status = SettingsFileStatus::Truncated;
@@ -124,7 +135,8 @@ SettingsFileResult readSettingsFile(const QString &path,
         readFailed();
         break;
     }
-    result.line = in.lineNumber();
+    // An endless line is the one after the last line read whole.
+    result.line = in.lineNumber() + (problem == RecordReadProblem::LineTooLong ? 1 : 0);
     result.member = QLatin1String(state.member);
     return result;
 }
@@ -158,6 +170,10 @@ SettingsFileResult writeSettingsFile(const QString &path, qint64 revision,
         result.status = SettingsFileStatus::NoProfile;
         return result;
     }
+    if (App.SettingsFilesNotToWrite.contains(path)) {
+        result.status = SettingsFileStatus::KeptAsItIs;
+        return result;
+    }
     // What a newer program stored stays where it is rather than being replaced by ours.
     if (const auto onDisk = revisionOnDisk(path); onDisk && *onDisk > revision) {
         result.status = SettingsFileStatus::NewerRevision;
@@ -173,6 +189,12 @@ SettingsFileResult writeSettingsFile(const QString &path, qint64 revision,
         result.status = SettingsFileStatus::WriteFailed;
     }
     return result;
+}
+
+bool SettingsFileResult::readOnlyInPart() const
+{
+    return status == SettingsFileStatus::Truncated || status == SettingsFileStatus::Damaged
+        || (status == SettingsFileStatus::Unreadable && line > 0);
 }
 
 QString ioExceptionMessage(const QString &subprogram)

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include "data/GameRecordLayout.h"
@@ -35,10 +36,12 @@ enum class SettingsFileStatus {
     OlderRevision, // a revision this reader takes no values from
     Truncated, // ended before its last line; the lines present were read, the rest kept their
                // values
-    Damaged, // a number line without a number (or an endless line): read up to it, the rest kept
+    Damaged, // number lines without a number keep their values and the rest is read; an endless
+             // line or an unreadable AUTOEXEC count ends the reading there, the rest kept
     WriteFailed, // the new file could not be written; the old one is unchanged
     NoProfile, // the standard profile's slot does not exist yet, so nothing was read or written
     Deferred, // a save asked for during start-up; it runs when start-up ends
+    KeptAsItIs, // found unreadable or damaged at start-up and not kept aside: never written over
 };
 
 struct SettingsFileResult
@@ -49,14 +52,20 @@ struct SettingsFileResult
     // Where reading stopped early (counted from 1) and the value that line was meant for.
     qint64 line = 0;
     QString member;
+    // Every number line that held no number (counted from 1); reading went on after them.
+    QList<qint64> badNumberLines;
+
+    // Not every value of the file could be taken from it.
+    bool readOnlyInPart() const;
 };
 
 // Reads a settings file into slot 0 and App. `layoutFor` looks at the revision of line 1 and
 // returns the layout of the lines that follow, or the status with which to stop without reading
-// (NewerRevision, OlderRevision). Lines missing at the end keep their values; reading stops at a
-// number line that holds no number. The CD-ROM IOCTL switch, where a layout carries it, goes to
-// App. A file that exists but fails to open or to read is reported to the user with `subprogram`; a
-// missing or damaged one only in the result.
+// (NewerRevision, OlderRevision). Lines missing at the end keep their values; a number line that
+// holds no number keeps its value, and since every line has a fixed place, reading goes on. The
+// CD-ROM IOCTL switch, where a layout carries it, goes to App. A file that exists but fails to open
+// or to read is reported to the user with `subprogram`; a missing or damaged one only in the
+// result (start-up tells the user of damage, see StartupFiles.h).
 struct LayoutChoice
 {
     const RecordLayout *layout = nullptr;
@@ -73,7 +82,8 @@ std::optional<qint64> revisionOnDisk(const QString &path);
 
 // Writes the revision line and then `layout` for slot 0 into `path`, through a temporary file that
 // replaces the old one only once it is complete. Nothing is written when the folders are missing,
-// when slot 0 does not exist, or when the file on disk carries a revision above `revision`; a
+// when slot 0 does not exist, when the file is one of App.SettingsFilesNotToWrite, or when the file
+// on disk carries a revision above `revision`; a
 // failed write is reported to the user with the routine's name and leaves the old file as it was.
 SettingsFileResult writeSettingsFile(const QString &path, qint64 revision,
                                      const RecordLayout &layout, const QString &subprogram);

@@ -168,6 +168,9 @@ void writeSensitivity(Context &c)
         if (c.detected < 80)
             c.out.key(QStringLiteral("sensitivity"), hv);
         // From 80 on the sensitivity lives in [mouse].
+    } else if (c.staging() && c.detected >= 80) {
+        // Staging 80 moved the key to [mouse] (mouse_sensitivity), where [mouse] writes it: one
+        // setting, one key.
     } else {
         c.out.key(QStringLiteral("sensitivity"), h);
     }

@@ -16,6 +16,7 @@
 #include "core/Dialect.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/VadiConfigFile.h"
+#include "core/VersionNumbers.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountState.h"
@@ -25,6 +26,8 @@
 #include "platform/SpecialFolders.h"
 #include "core/TextCleanup.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
+
+using core::leadingInteger;
 
 using core::SetTabCurrent;
 using core::WriteConfPre;
@@ -174,7 +177,9 @@ ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts,
     });
     conf::Context c {working, result.stored, facts, env, flags, out};
     c.vv = facts.vv;
-    c.detected = facts.version.trimmed().toInt();
+    // Staging's version text keeps the minor number ("80.1"): the number is the integer it starts
+    // with.
+    c.detected = int(leadingInteger(facts.version.trimmed()));
     c.year = facts.buildYear();
 
     out.text(QStringLiteral("#Morvalinth (") + env.gameTitleLabel + QStringLiteral("): ")

@@ -134,6 +134,8 @@ QString plainDosboxVersionText(const QString &value, const QString &bundleName, 
         v = QStringLiteral("74");
     }
     if (contains(value, "Glide")) {
+        // The tag is what gives the Glide build its [glide] section.
+        buildTag = QStringLiteral("Glide");
         // Without a "0." the two characters from the second one on are taken.
         const qsizetype at = value.indexOf(QLatin1String("0."), 0, Qt::CaseInsensitive);
         v = value.mid(at + 2, 2);

@@ -129,11 +129,17 @@ AutoexecBatResult SaveAutoexectoc(const GameSlot &game, const QString &home)
         if (answer != 0)
             return AutoexecBatResult::Cancelled;
     }
-    QByteArray bytes;
-    for (const QString &line : game.Autoexec) {
-        if (!line.isEmpty())
-            bytes += line.toUtf8() + "\r\n";
+    // Every line up to the last one in use is written, empty ones too, so that the import gives
+    // each line back in its place. A control character would break a line in two or, as Ctrl+Z,
+    // end the batch file for DOS.
+    qsizetype last = -1;
+    for (qsizetype i = 0; i < qsizetype(game.Autoexec.size()); ++i) {
+        if (!core::toSingleLine(game.Autoexec[std::size_t(i)]).isEmpty())
+            last = i;
     }
+    QByteArray bytes;
+    for (qsizetype i = 0; i <= last; ++i)
+        bytes += core::toSingleLine(game.Autoexec[std::size_t(i)]).toUtf8() + "\r\n";
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         Messages::showMessage(tr("\"%1\" could not be written.").arg(path), file.errorString());

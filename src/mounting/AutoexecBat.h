@@ -26,9 +26,10 @@ QString autoexecBatPath(const QString &folder);
 // they go, and the user is told. Every outcome but Done is reported to the user.
 AutoexecBatResult ReadAutoexecfromc(GameSlot &game, const QString &home = {});
 
-// Writes the game's non-empty AUTOEXEC lines into the AUTOEXEC.BAT of its drive-C folder, with DOS
-// line ends; asks before it replaces an existing file. Every outcome but Done and Cancelled is
-// reported to the user.
+// Writes the game's AUTOEXEC lines up to the last one in use into the AUTOEXEC.BAT of its drive-C
+// folder, empty lines in their places and each line cleaned to one line, with DOS line ends, so
+// that ReadAutoexecfromc gives the same lines back; asks before it replaces an existing file. Every
+// outcome but Done and Cancelled is reported to the user.
 AutoexecBatResult SaveAutoexectoc(const GameSlot &game, const QString &home = {});
 
 // The same for the selected game (App.CurrentSelGame).

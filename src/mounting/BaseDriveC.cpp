@@ -25,8 +25,10 @@ void CheckBaseDriveCName()
     const QString path = fullHostPath(stored);
     if (path.isEmpty())
         return;
+    // Something in the folder's place that cannot be entered (no read right, a plain file) names
+    // no base drive C, but the name known before stays.
     const QFileInfo folder(path);
-    if (folder.exists() && !folder.isReadable())
+    if (folder.exists() && (!folder.isDir() || !folder.isReadable()))
         return;
     App.BaseDrivecName = folder.fileName();
 }

@@ -16,8 +16,8 @@ struct MountInputs;
 
 // Sets App.BaseDrivecName from the base drive C folder (App.Games[0].Drivepathes[1]): its name, or
 // the empty text when there is no base drive C. A folder that is missing for now (an unplugged
-// disk) keeps its path and its name; one that exists but cannot be read keeps the name known
-// before.
+// disk) keeps its path and its name; one that exists but cannot be read, or is no folder, keeps the
+// name known before.
 void CheckBaseDriveCName();
 
 // The DOS commands that mount the base drive C in a run of DOSBox without a listed game, each to be

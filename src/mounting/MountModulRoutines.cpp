@@ -112,8 +112,9 @@ void SetBaseDrivecNameMethod()
     core::MvStartVorgangMethod();
     if (App.Games.empty() || App.Games[0].Drivepathes[1].isEmpty())
         return;
+    // Only a folder can be the base drive C; a plain file in its place names nothing.
     const QString path = mounting::fullHostPath(App.Games[0].Drivepathes[1]);
-    if (!path.isEmpty() && QFileInfo::exists(path))
+    if (!path.isEmpty() && QFileInfo(path).isDir())
         App.BaseDrivecName = QFileInfo(path).fileName();
 }
 

@@ -17,6 +17,8 @@
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
+#include "mounting/BaseDriveC.h"
+#include "mounting/MountModulRoutines.h"
 #include "startup/Fixes.h"
 #include "core/TextCleanup.h"
 
@@ -36,8 +38,31 @@ bool found(const QString &folder, const QString &path)
         && folderInfo.isDir() && folderInfo.isReadable() && file.isFile() && file.isReadable();
 }
 
-// The list that could not be read is kept under a name of its own before a restored list takes its
-// place, so that nothing of it is lost.
+// Something stands at `path` (a file, a folder, a link that leads nowhere) that cannot be read as
+// the file: reading it is impossible, and saving over it would throw away what it holds.
+bool presentButUnreadable(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return false;
+    return !info.isFile() || !info.isReadable();
+}
+
+// The settings files among `paths` that exist but cannot be read are never written over; the user
+// is told which they are.
+void protectUnreadable(const QStringList &paths, QStringList &unreadable)
+{
+    for (const QString &path : paths) {
+        if (!presentButUnreadable(path))
+            continue;
+        if (!App.SettingsFilesNotToWrite.contains(path))
+            App.SettingsFilesNotToWrite << path;
+        unreadable << QDir::toNativeSeparators(path);
+    }
+}
+
+// A file that could not be read is kept under a name of its own before a save takes its place, so
+// that nothing of it is lost.
 QString keepDamagedList(const QString &path)
 {
     if (!QFileInfo::exists(path))
@@ -65,6 +90,69 @@ QString previousFormatGamesListText()
         "the earlier list stays in use.");
 }
 
+QString unreadableFilesText()
+{
+    return QCoreApplication::translate(
+        "StartupFiles",
+        "These files exist but cannot be read. They are left as they are and are not saved over, "
+        "so changes made to what they hold are not kept until they can be read again.");
+}
+
+QString damagedSettingsText()
+{
+    return QCoreApplication::translate(
+        "StartupFiles",
+        "Part of this settings file could not be read. The values it could not give keep their "
+        "standard values.");
+}
+
+namespace {
+
+QString damagedSettingsDetails(const QString &path, const SettingsFileResult &result,
+                               const QString &keptAs)
+{
+    QStringList lines {QDir::toNativeSeparators(path)};
+    if (!result.badNumberLines.isEmpty()) {
+        QStringList numbers;
+        for (qint64 line : result.badNumberLines)
+            numbers << QString::number(line);
+        lines << QCoreApplication::translate("StartupFiles", "Line %1 should hold a number.",
+                                             nullptr, int(numbers.size()))
+                     .arg(numbers.join(QLatin1String(", ")));
+    }
+    if (result.status == SettingsFileStatus::Truncated)
+        lines << QCoreApplication::translate("StartupFiles", "The file ends after line %1.")
+                     .arg(result.line);
+    else if (result.status == SettingsFileStatus::Unreadable || result.badNumberLines.isEmpty())
+        lines << QCoreApplication::translate("StartupFiles", "Reading stopped at line %1.")
+                     .arg(qMax<qint64>(result.line, 1));
+    if (!keptAs.isEmpty())
+        lines << QCoreApplication::translate("StartupFiles", "The file as it was is kept as %1.")
+                     .arg(QDir::toNativeSeparators(keptAs));
+    else if (App.SettingsFilesNotToWrite.contains(path))
+        lines << QCoreApplication::translate(
+            "StartupFiles", "It could not be kept aside, so it is not saved over.");
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A settings file read only in part is told to the user once. One that the program writes is kept
+// aside first, since the next save fills what could not be read with standard values; when it
+// cannot be kept aside, it is not written over at all.
+void reportDamagedSettings(const QString &path, const SettingsFileResult &result, bool written)
+{
+    if (!result.readOnlyInPart())
+        return;
+    QString keptAs;
+    if (written) {
+        keptAs = keepDamagedList(path);
+        if (keptAs.isEmpty() && !App.SettingsFilesNotToWrite.contains(path))
+            App.SettingsFilesNotToWrite << path;
+    }
+    Messages::showMessage(damagedSettingsText(), damagedSettingsDetails(path, result, keptAs));
+}
+
+} // namespace
+
 QString newerSettingsText()
 {
     return QCoreApplication::translate(
@@ -88,6 +176,11 @@ PreferencesChoice ReadPreferencesPre()
     App.ReadingPrefs = true;
     SetTabStandard(Slots::StandardProfile);
     App.ReadingPrefs = reading;
+    // The standard profile's own scaler and cycle limit, for a first start and for a stored profile
+    // that does not give them.
+    slotAt(Slots::StandardProfile).Scalertype = QStringLiteral("normal2x");
+    slotAt(Slots::StandardProfile).MaxCpuCycles = 100;
+    App.SettingsFilesNotToWrite.clear();
 
     const QString folder = preferencesFolderPath();
     App.ReadOldPrefs = 0;
@@ -102,6 +195,8 @@ PreferencesChoice ReadPreferencesPre()
         choice.preferences = ReadPrefs80();
     else
         choice.preferences.status = SettingsFileStatus::FileMissing;
+    reportDamagedSettings(App.ReadOldPrefs == 1 ? prefs70Path() : prefs80Path(), choice.preferences,
+                          App.ReadOldPrefs == 2);
     App.Configfilename = QStringLiteral("Morvalinth.conf");
 
     App.LastMethod = QStringLiteral("app.ReadPrefencesPre");
@@ -118,6 +213,14 @@ PreferencesChoice ReadPreferencesPre()
         choice.standardProfile = ReadDosbPrefs80();
     else
         choice.standardProfile.status = SettingsFileStatus::FileMissing;
+    reportDamagedSettings(App.ReadOldPrefs == 3 ? dosbPrefs70Path() : dosbPrefs80Path(),
+                          choice.standardProfile, App.ReadOldPrefs == 4);
+
+    QStringList unreadable;
+    protectUnreadable({prefs80Path(), prefs70Path(), dosbPrefs80Path(), dosbPrefs70Path()},
+                      unreadable);
+    if (!unreadable.isEmpty())
+        Messages::showMessage(unreadableFilesText(), unreadable.join(QLatin1Char('\n')));
 
     // The refusal to save over these files would otherwise go unnoticed until changes are lost.
     QStringList newer;
@@ -142,6 +245,7 @@ PreferencesChoice ReadPreferencesPre()
     // No document has been opened yet whose path could hold a stray "false".
     QString openedDocument;
     FixesModul::CheckPathtoGameMethod(openedDocument);
+    mounting::CheckBaseDriveCName();
     if (App.RunDelay == 0)
         App.RunDelay = 3;
     QString &baseDriveC = slotAt(Slots::StandardProfile).Drivepathes[1];
@@ -164,6 +268,19 @@ GamesListChoice ReadGamesPre()
     if (found(folder, folder + u'/' + QString::fromUtf16(kGamesListFileName)))
         App.ReadOldPrefs = 2;
     choice.found = App.ReadOldPrefs;
+
+    // A list that is there but cannot be read would be replaced by the games added now.
+    QStringList unreadable;
+    for (const QString &name :
+         {QStringLiteral("User's Games.mv_games_x64"), QString::fromUtf16(kGamesListFileName)}) {
+        if (presentButUnreadable(folder + u'/' + name))
+            unreadable << QDir::toNativeSeparators(folder + u'/' + name);
+    }
+    if (!unreadable.isEmpty()) {
+        choice.unreadableListFound = true;
+        App.DontSaveGames = true;
+        Messages::showMessage(unreadableFilesText(), unreadable.join(QLatin1Char('\n')));
+    }
 
     if (App.ReadOldPrefs == 1) {
         // Reading nothing and saving later would hide the earlier list behind a new one.
@@ -195,6 +312,13 @@ GamesListChoice ReadGamesPre()
     // shown and written (core::mouseSensitivityFor).
     FixesModul::FixPathToConfigurations({}, [] { SaveGamesCurrent(); });
     FixesModul::FixPathToMapperGms();
+    // A game folder stored as "/" alone is the drive-C folder of the game.
+    for (qint64 s = Slots::FirstUserGame; s <= App.NumberOfGames && s < qint64(App.Games.size());
+         ++s) {
+        if (slotAt(s).PathToGameFldr == QLatin1String("/"))
+            App.GamesHasBeenSaved = false;
+    }
+    MountModul::FixPathtogameFldrMethod(App.Games, App.NumberOfGames);
 
     // A list from which no game came out is replaced by its backup copy, unless it was refused as
     // the list of a newer program, which stays untouched.

@@ -23,12 +23,15 @@ struct PreferencesChoice
     bool variantRepaired = false;
 };
 
-// Gives slot 0 the built-in defaults, reads the program preferences and then the standard profile
-// over them, so that whatever the files do not hold keeps its default and the profile saved last is
-// the one in use. Then repairs what was read: the emulator variant of a DOSBox path without one
-// (its save waits until start-up is over), a run delay of 0 (3 seconds) and doubled slashes in the
-// base drive C path. App.Configfilename becomes "Morvalinth.conf" whatever the file held. Slots are
-// made when there are none yet.
+// Gives slot 0 the built-in defaults (scaler "normal2x" and maximum cycles 100 among them), reads
+// the program preferences and then the standard profile over them, so that whatever the files do
+// not hold keeps its default and the profile saved last is the one in use. A file read only in
+// part is told to the user and kept aside before anything replaces it; a file that exists but
+// cannot be read is told and never written over. Then repairs what was read: the emulator variant
+// of a DOSBox path without one (its save waits until start-up is over), the name of the base drive
+// C, a run delay of 0 (3 seconds) and doubled slashes in the base drive C path.
+// App.Configfilename becomes "Morvalinth.conf" whatever the file held. Slots are made when there
+// are none yet.
 PreferencesChoice ReadPreferencesPre();
 
 struct GamesListChoice
@@ -43,12 +46,15 @@ struct GamesListChoice
     bool restoredFromCopy = false;
     // Where the list that could not be read was kept before the restored one took its place.
     QString damagedListKeptAs;
+    // A list was there that could not be read at all; it is never written over.
+    bool unreadableListFound = false;
 };
 
 // Reads the user's games list into slots 14 and up and brings the values up to date (the repairs
-// of the repair module, and whether any game has an icon). When a list was found but
-// no game came out of it (and it was not refused as newer), a backup copy is read and saved as the
-// list; the list that could not be read is kept beside it under another name.
+// of the repair module, the game folder stored as "/", and whether any game has an icon). A list
+// that exists but cannot be read is told to the user and never written over. When a list was found
+// but no game came out of it (and it was not refused as newer), a backup copy is read and saved as
+// the list; the list that could not be read is kept beside it under another name.
 GamesListChoice ReadGamesPre();
 
 // Texts of the choice.
@@ -56,5 +62,11 @@ QString gamesListRestoredText();
 QString previousFormatGamesListText();
 // Shown once at start-up when the preferences or standard-settings file is of a newer revision.
 QString newerSettingsText();
+// Shown at start-up for settings files or games lists that exist but cannot be read.
+QString unreadableFilesText();
+// Shown at start-up for a settings file that could be read only in part (a line without the
+// number it should hold, a file cut short, an endless line), with the file, the lines and where
+// the file as it was is kept.
+QString damagedSettingsText();
 
 } // namespace startup

@@ -356,31 +356,51 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(data::prefs80Path()), cut);
     }
 
-    // A number line without a number means the lines no longer stand where they belong: reading
-    // stops there, and everything after it keeps its value.
-    void numberLineWithoutNumberStopsReading()
+    // Every line has its fixed place: a number line without a number keeps its own value, and
+    // every later value is still read from where it stands.
+    void numberLineWithoutNumberKeepsOnlyItsValue_data()
     {
+        QTest::addColumn<QList<int>>("badLines");
+        QTest::newRow("window width") << QList<int> {28};
+        QTest::newRow("window width and run delay") << QList<int> {28, 61};
+    }
+    void numberLineWithoutNumberKeepsOnlyItsValue()
+    {
+        QFETCH(QList<int>, badLines);
+        mvtest::RecordingSink sink;
         fillPrefs();
         QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
         QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
-        lines[28 - 1] = "wide";
+        QCOMPARE(lines.at(28 - 1), QByteArray("1024"));
+        QCOMPARE(lines.at(61 - 1), QByteArray("7"));
+        for (int line : badLines)
+            lines[line - 1] = "wide";
         putFile(data::prefs80Path(), lines.join('\n'));
         const QByteArray bytes = fileBytes(data::prefs80Path());
         resetAll();
         QVERIFY(core::CheckSpecialfolders());
         QVERIFY(data::SetArraySizeMethod());
-        App.Wndw2Heigth = 123;
+        App.Wndw2Width = 123;
         App.RunDelay = 2;
         const data::SettingsFileResult read = data::ReadPrefs80();
         QCOMPARE(read.status, SettingsFileStatus::Damaged);
         QCOMPARE(read.line, qint64(28));
         QCOMPARE(read.member, QStringLiteral("Wndw2Width"));
+        QCOMPARE(read.badNumberLines.size(), badLines.size());
+        QCOMPARE(read.badNumberLines.last(), qint64(badLines.last()));
+        QVERIFY(read.readOnlyInPart());
         QCOMPARE(App.ShowKbdShortcuts, true);
-        QCOMPARE(App.Wndw2Width, qint64(0));
-        QCOMPARE(App.Wndw2Heigth, qint64(123));
-        QCOMPARE(App.RunDelay, qint64(2));
+        QCOMPARE(App.Wndw2Width, qint64(123));
+        // The values after the bad lines are all there.
+        QCOMPARE(App.Wndw2Heigth, qint64(700));
+        QCOMPARE(App.PathToDosbox, QStringLiteral("/usr/bin/dosbox"));
+        QCOMPARE(App.PathToLang, QStringLiteral("~/lang/de.lng"));
+        QVERIFY(App.Securemode);
+        QCOMPARE(App.RunDelay, qint64(badLines.contains(61) ? 2 : 7));
         QVERIFY(!App.ReadingPrefs);
         QCOMPARE(fileBytes(data::prefs80Path()), bytes);
+        // The reader itself tells nothing; the start-up tells the user once.
+        QVERIFY(sink.messages.isEmpty());
     }
 
     void newerRevisionIsNeverWrittenOver()

@@ -495,9 +495,16 @@ private Q_SLOTS:
         QTest::newRow("maximum cycles below the cycles") << 66 << "80"
                                                          << "maxcycles"
                                                          << "30000" << done;
+        // The line keeps its value; the cycle limit is then raised to the cycles, as for any.
         QTest::newRow("maximum cycles no number") << 66 << "many"
                                                   << "maxcycles"
-                                                  << "-1" << damaged;
+                                                  << "30000" << damaged;
+        QTest::newRow("earlier drive C placeholder") << 20 << "No OldDrivePath"
+                                                     << "olddrive"
+                                                     << "" << done;
+        QTest::newRow("earlier drive C empty") << 20 << ""
+                                               << "olddrive"
+                                               << "" << done;
         QTest::newRow("integer with blanks") << 75 << " 16 "
                                              << "memsize"
                                              << "16" << done;
@@ -539,7 +546,7 @@ private Q_SLOTS:
                                            << "E" << done;
         QTest::newRow("RAM disk empty") << 292 << ""
                                         << "ramdisk"
-                                        << "R" << done;
+                                        << "" << done;
         QTest::newRow("RAM disk number") << 292 << "3"
                                          << "ramdisk"
                                          << "R" << done;
@@ -586,38 +593,53 @@ private Q_SLOTS:
             {"device0", App.Directserialname[0]},
             {"devices", QString::number(App.DirectSerialAll)},
             {"ramdisk", s.MountRamdiskAsDrive},
+            {"olddrive", s.OldDrivePath},
         };
         QCOMPARE(values.value(value), expected);
-        if (status == int(SettingsFileStatus::Done)) {
-            // Whatever one line held, the lines after it kept their places.
-            QCOMPARE(s.DosVerBug, QStringLiteral("1"));
-        } else {
-            // Reading stopped at the bad line; nothing after it was taken.
+        // Whatever one line held, the lines after it kept their places and were read; a number
+        // line without a number keeps only its own value.
+        QCOMPARE(s.DosVerBug, QStringLiteral("1"));
+        if (status != int(SettingsFileStatus::Done)) {
             QCOMPARE(read.line, qint64(line));
-            QCOMPARE(s.DosVerBug, QStringLiteral("before"));
+            QCOMPARE(read.badNumberLines, QList<qint64> {line});
         }
         QCOMPARE(fileBytes(data::dosbPrefs80Path()), bytes);
     }
 
+    // Every line the count stands for is read, so that the lines after the block stay in place;
+    // lines above the last AUTOEXEC line are dropped, and lines above a smaller count keep their
+    // values.
     void autoexecCount_data()
     {
         QTest::addColumn<QString>("count");
         QTest::addColumn<int>("linesFollowing");
         QTest::addColumn<QStringList>("expected"); // entries 0 to 3 after the read
-        QTest::newRow("0 empties every line") << "0" << 0 << QStringList {"", "", "", ""};
+        QTest::addColumn<QString>("last"); // entry 30 after the read
+        QTest::addColumn<int>("status");
+        const int done = int(SettingsFileStatus::Done);
+        QTest::newRow("0 empties every line")
+            << "0" << 0 << QStringList {"", "", "", ""} << "" << done;
         QTest::newRow("2 reads three lines")
-            << "2" << 3 << QStringList {"new 0", "new 1", "new 2", ""};
-        QTest::newRow("-1 reads none") << "-1" << 0 << QStringList {"", "", "", ""};
-        QTest::newRow("40 reads the 31 lines there is room for")
-            << "40" << 31 << QStringList {"new 0", "new 1", "new 2", "new 3"};
-        QTest::newRow("huge count")
-            << "9223372036854775807" << 31 << QStringList {"new 0", "new 1", "new 2", "new 3"};
+            << "2" << 3 << QStringList {"new 0", "new 1", "new 2", "old"} << "old" << done;
+        QTest::newRow("-1 reads none")
+            << "-1" << 0 << QStringList {"old", "old", "old", "old"} << "old" << done;
+        QTest::newRow("30 reads 31 lines")
+            << "30" << 31 << QStringList {"new 0", "new 1", "new 2", "new 3"} << "new 30" << done;
+        QTest::newRow("31 reads 32 lines and keeps 31")
+            << "31" << 32 << QStringList {"new 0", "new 1", "new 2", "new 3"} << "new 30" << done;
+        QTest::newRow("40 reads 41 lines and keeps 31")
+            << "40" << 41 << QStringList {"new 0", "new 1", "new 2", "new 3"} << "new 30" << done;
+        QTest::newRow("huge count runs to the end of the file")
+            << "9223372036854775807" << 31 << QStringList {"new 0", "new 1", "new 2", "new 3"}
+            << "new 30" << int(SettingsFileStatus::Truncated);
     }
     void autoexecCount()
     {
         QFETCH(QString, count);
         QFETCH(int, linesFollowing);
         QFETCH(QStringList, expected);
+        QFETCH(QString, last);
+        QFETCH(int, status);
         fillProfile({});
         App.Games[0].Autoexec.fill(QString());
         QCOMPARE(data::SaveDOSbPrefs().status, SettingsFileStatus::Done);
@@ -629,13 +651,16 @@ private Q_SLOTS:
         writeLines(data::dosbPrefs80Path(), l);
 
         App.Games[0].Autoexec.fill(QStringLiteral("old"));
+        App.Games[0].MountRamdiskAsDrive = QStringLiteral("before");
+        App.Games[0].DosVerBug = QStringLiteral("before");
         const data::SettingsFileResult read = data::ReadDosbPrefs80();
-        QCOMPARE(read.status, SettingsFileStatus::Done);
+        QCOMPARE(int(read.status), status);
         const GameSlot &s = App.Games[0];
         QCOMPARE(QStringList(s.Autoexec.begin(), s.Autoexec.begin() + 4), expected);
-        QCOMPARE(s.Autoexec[30], linesFollowing == 31 ? QStringLiteral("new 30") : QString());
-        QCOMPARE(s.MountRamdiskAsDrive, QStringLiteral("S"));
-        QCOMPARE(s.DosVerBug, QStringLiteral("1"));
+        QCOMPARE(s.Autoexec[30], last);
+        const bool whole = status == int(SettingsFileStatus::Done);
+        QCOMPARE(s.MountRamdiskAsDrive, whole ? QStringLiteral("S") : QStringLiteral("before"));
+        QCOMPARE(s.DosVerBug, whole ? QStringLiteral("1") : QStringLiteral("before"));
     }
 
     void badInput_data()
@@ -721,8 +746,9 @@ private Q_SLOTS:
         QCOMPARE(s.Mntpnt2, QStringLiteral("Keen"));
         QCOMPARE(s.Drivelabels[1], QString());
         QCOMPARE(s.Drivepathes[5], QString());
-        // Without an old drive path of its own, drive C's path stands in, as in the games list.
-        QCOMPARE(s.OldDrivePath, QStringLiteral("~/DOS"));
+        // The placeholder stands for no earlier drive-C path; unlike the games list, drive C's path
+        // does not stand in for it.
+        QCOMPARE(s.OldDrivePath, QString());
         QCOMPARE(s.UseFreesize, (std::array<bool, 3> {true, false, true}));
         QCOMPARE(s.Freesize[0], QStringLiteral("250"));
         QCOMPARE(s.UsecdNmbr, (std::array<qint64, 3> {1, 7, 0}));
@@ -778,8 +804,8 @@ private Q_SLOTS:
         QVERIFY(s.RunAutoexec);
         QCOMPARE(s.Autoexec[0], QStringLiteral("mount c ~/dos"));
         QCOMPARE(s.Autoexec[2], QString());
-        // Lines above the count are emptied, as the games list does.
-        QCOMPARE(s.Autoexec[3], QString());
+        // Lines above the count keep what they held; the games list empties them, this file not.
+        QCOMPARE(s.Autoexec[3], QStringLiteral("kept"));
         QCOMPARE(s.MountRamdiskAsDrive, QStringLiteral("R"));
         QCOMPARE(s.MountRamdiskAsType, qint64(1));
         QCOMPARE(s.DbDateYear, qint64(2001));

@@ -4,9 +4,11 @@
 
 #include "common/MountFixtures.h"
 #include "common/RealDosbox.h"
+#include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/GameSlot.h"
+#include "mounting/AutoexecBat.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
@@ -96,6 +98,41 @@ private Q_SLOTS:
         QVERIFY2(drives.contains(QLatin1String("MYGAME")), qPrintable(drives));
         QVERIFY2(drives.contains(QLatin1String("CDRom")), qPrintable(drives));
         QVERIFY2(drives.contains(QLatin1String("DISK1")), qPrintable(drives));
+    }
+
+    // The AUTOEXEC.BAT the program exports runs in DOS line by line: a stray Ctrl+Z (which ends a
+    // batch file for DOS, though 0.74 itself passes over it) and a line break inside a stored
+    // line (which would make "exit" a line of its own and end the file early) are cleaned away,
+    // so the marker written by the last line appears.
+    void exportedAutoexecBatRunsToItsLastLine()
+    {
+        MV_REQUIRE_DOSBOX();
+        mvtest::RecordingSink sink;
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString c = dir.filePath(QStringLiteral("Laufwerk C"));
+        QVERIFY(QDir().mkpath(c));
+
+        GameSlot game;
+        game.Drivepathes[1] = c;
+        game.Autoexec[0] = QStringLiteral("@echo off");
+        game.Autoexec[1] = QStringLiteral("echo stray \x1a here> c:\\STRAY.TXT");
+        game.Autoexec[2] = QStringLiteral("echo broken\r\nexit");
+        game.Autoexec[4] = QStringLiteral("echo done> c:\\MARKER.TXT");
+        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Done);
+        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
+        const QString bat = autoexecBatPath(c);
+        QVERIFY(!mvtest::fileBytes(bat).contains('\x1a'));
+
+        const QString conf = QStringLiteral("[sdl]\nfullscreen=false\n[autoexec]\nmount c \"%1\"\n"
+                                            "c:\ncall %2\nexit\n")
+                                 .arg(c, QFileInfo(bat).fileName());
+        const mvtest::DosboxRun run = mvtest::runDosboxConf(conf, dir.path());
+        QVERIFY2(run.started && run.finished, qPrintable(run.output));
+        QVERIFY2(mvtest::dosboxComplaints(run.output).isEmpty(), qPrintable(run.output));
+        QVERIFY2(dosFileText(c + QStringLiteral("/STRAY.TXT")).startsWith(QLatin1String("stray")),
+                 qPrintable(run.output));
+        QCOMPARE(dosFileText(c + QStringLiteral("/MARKER.TXT")), QStringLiteral("done\r\n"));
     }
 };
 

@@ -28,6 +28,31 @@ inline EmulatorFacts dosbox074()
     return facts("DOSBox", 74, "74", "MB6", "2019");
 }
 
+// The emulators of the golden files, each as the program's own checks find it (the discovery
+// tests hold them to that): an SVN build of 2021 (its version check takes it for 75), DOSBox-X
+// 2022.08.0 on the search path, DOSBox Staging 0.79.1 and 0.80.1 on the search path (their
+// version text keeps the minor number), and the Glide wrapper build of DOSBox 0.74.
+inline EmulatorFacts dosboxSvn2021()
+{
+    return facts("DOSBox", 75, "75", "SVN", "2021");
+}
+inline EmulatorFacts dosboxX2022()
+{
+    return facts("DbxExec", 84, "84.2", "DBox-X", "2022");
+}
+inline EmulatorFacts staging079()
+{
+    return facts("Staging", 79, "79.1", "Staging", "2022");
+}
+inline EmulatorFacts staging080()
+{
+    return facts("Staging", 80, "80.1", "Staging", "2023");
+}
+inline EmulatorFacts dosboxGlide()
+{
+    return facts("DOSBox", 74, "74", "Glide", "2012");
+}
+
 // The standard profile as a fresh installation has it for the emulator `f`, by the program's
 // built-in defaults.
 inline GameSlot standardSlot(const EmulatorFacts &f)

@@ -284,8 +284,7 @@ void TestAutoexec::golden_data()
         s.Autoexec[0] = QStringLiteral("echo ready");
     };
     newer.env = [](ConfEnvironment &e) { e.Securemode = true; };
-    QTest::newRow("DOSBox-X") << facts("DbxExec", 75, "75", "DBox-X", "2023") << newer
-                              << "autoexec-dosbox-x.txt";
+    QTest::newRow("DOSBox-X") << conftest::dosboxX2022() << newer << "autoexec-dosbox-x.txt";
 
     AutoexecCase boot;
     boot.game = [](GameSlot &s) {
@@ -357,7 +356,7 @@ void TestAutoexec::lines_data()
     const EmulatorFacts vv66 = facts("DOSBox", 66, "66", "", "2006");
     const EmulatorFacts vv72 = facts("DOSBox", 72, "72", "", "2008");
     const EmulatorFacts vv73 = facts("DOSBox", 73, "73", "", "2009");
-    const EmulatorFacts dbx75 = facts("DbxExec", 75, "75", "DBox-X", "2023");
+    const EmulatorFacts dbx75 = conftest::dosboxX2022();
     const EmulatorFacts vadi = facts("Vadi", 74, "74", "SVN", "2014");
 
     // Opening lines

@@ -16,6 +16,7 @@
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
 #include "core/Dialect.h"
+#include "emulator/EmulatorKeyTable.h"
 
 using namespace emulator;
 using conftest::facts;
@@ -78,6 +79,10 @@ private slots:
 
     void golden_data();
     void golden();
+    void goldenLinesAreWhatTheEmulatorTakes_data();
+    void goldenLinesAreWhatTheEmulatorTakes();
+    void keyTableFindsWrongLines_data();
+    void keyTableFindsWrongLines();
 
     void sectionGates_data();
     void sectionGates();
@@ -171,23 +176,17 @@ void TestConfWriter::golden_data()
     };
 
     QTest::newRow("dosbox-0.74") << conftest::dosbox074() << game << "dosbox-074.conf";
-    QTest::newRow("dosbox-svn") << facts("DOSBox", 74, "74", "SVN", "2021") << game
-                                << "dosbox-svn.conf";
-    QTest::newRow("dosbox-x") << facts("DbxExec", 74, "74", "DBox-X", "2023")
-                              << SlotChange([game](GameSlot &s) {
-                                     game(s);
-                                     s.machinetype = QStringLiteral("svga_s3");
-                                     s.Memsize = 128;
-                                     s.CpuType = QStringLiteral("486");
-                                     s.CpuWeitekVar = true;
-                                 })
-                              << "dosbox-x.conf";
-    QTest::newRow("staging-79") << facts("Staging", 74, "79", "Staging", "2022") << game
-                                << "staging-79.conf";
-    QTest::newRow("staging-80") << facts("Staging", 74, "80", "Staging", "2023") << game
-                                << "staging-80.conf";
-    QTest::newRow("dosbox-glide") << facts("DOSBox", 74, "74", "Glide", "2012") << game
-                                  << "dosbox-glide.conf";
+    QTest::newRow("dosbox-svn") << conftest::dosboxSvn2021() << game << "dosbox-svn.conf";
+    QTest::newRow("dosbox-x") << conftest::dosboxX2022() << SlotChange([game](GameSlot &s) {
+        game(s);
+        s.machinetype = QStringLiteral("svga_s3");
+        s.Memsize = 128;
+        s.CpuType = QStringLiteral("486");
+        s.CpuWeitekVar = true;
+    }) << "dosbox-x.conf";
+    QTest::newRow("staging-79") << conftest::staging079() << game << "staging-79.conf";
+    QTest::newRow("staging-80") << conftest::staging080() << game << "staging-80.conf";
+    QTest::newRow("dosbox-glide") << conftest::dosboxGlide() << game << "dosbox-glide.conf";
 }
 
 // Set MV_UPDATE_GOLDEN=1 to write the golden files anew; review the difference before committing.
@@ -216,6 +215,93 @@ void TestConfWriter::golden()
     QCOMPARE(text, expected);
 }
 
+// Every line of every golden file against the table of what its emulator takes, kept apart from
+// the writer: a golden file that only restates the writer cannot pass it.
+void TestConfWriter::goldenLinesAreWhatTheEmulatorTakes_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<bool>("autoexecOnly");
+    QTest::newRow("dosbox-0.74") << "dosbox-074.conf" << conftest::dosbox074() << false;
+    QTest::newRow("dosbox-svn") << "dosbox-svn.conf" << conftest::dosboxSvn2021() << false;
+    QTest::newRow("dosbox-x") << "dosbox-x.conf" << conftest::dosboxX2022() << false;
+    QTest::newRow("staging-79") << "staging-79.conf" << conftest::staging079() << false;
+    QTest::newRow("staging-80") << "staging-80.conf" << conftest::staging080() << false;
+    QTest::newRow("dosbox-glide") << "dosbox-glide.conf" << conftest::dosboxGlide() << false;
+    QTest::newRow("autoexec dosbox-x")
+        << "autoexec-dosbox-x.txt" << conftest::dosboxX2022() << true;
+    const QDir data(QStringLiteral(MV_TEST_DATA));
+    for (const QString &file : data.entryList({QStringLiteral("autoexec-*.txt")}, QDir::Files)) {
+        if (file != QLatin1String("autoexec-dosbox-x.txt"))
+            QTest::newRow(qPrintable(file)) << file << conftest::dosbox074() << true;
+    }
+}
+
+void TestConfWriter::goldenLinesAreWhatTheEmulatorTakes()
+{
+    QFETCH(QString, file);
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(bool, autoexecOnly);
+    const QString text = fileText(QStringLiteral(MV_TEST_DATA "/") + file);
+    QVERIFY(!text.isEmpty());
+    const QStringList found = keytable::findings(text, emulator, autoexecOnly);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+// The table is no rubber stamp: lines an emulator would not take as meant are found.
+void TestConfWriter::keyTableFindsWrongLines_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("staging 80 sensitivity in [sdl] too")
+        << "staging-80.conf" << conftest::staging080() << "output=overlay\n"
+        << "output=overlay\nsensitivity=100\n";
+    QTest::newRow("staging 79 with a [mouse] section")
+        << "staging-79.conf" << conftest::staging079() << "[mixer]"
+        << "[mouse]\nmouse_capture=onclick\n\n[mixer]";
+    QTest::newRow("staging 80 taken for 74")
+        << "staging-80.conf" << facts("Staging", 74, "74", "Staging", "2023") << ""
+        << "";
+    QTest::newRow("0.74 with the joystick keys of later versions")
+        << "dosbox-074.conf" << conftest::dosbox074() << "buttonwrap=true\n"
+        << "buttonwrap=true\ncircularinput=false\n";
+    QTest::newRow("empty keyboard layout")
+        << "dosbox-svn.conf" << conftest::dosboxSvn2021() << "keyboardlayout=gr"
+        << "keyboardlayout=";
+    QTest::newRow("DOSBox-X pentium_slow")
+        << "dosbox-x.conf" << conftest::dosboxX2022() << "cputype=486"
+        << "cputype=pentium_slow";
+    QTest::newRow("glide build without [glide]") << "dosbox-glide.conf" << conftest::dosboxGlide()
+                                                 << "[glide]\nglide=true\ngrport=600\nlfb=read\n\n"
+                                                 << "";
+    QTest::newRow("glide lfb as stored")
+        << "dosbox-glide.conf" << conftest::dosboxGlide() << "lfb=read"
+        << "lfb=read_noaux";
+    QTest::newRow("quoted language file")
+        << "dosbox-074.conf" << conftest::dosbox074() << "language=/"
+        << "language=\"/";
+    QTest::newRow("bare telnet") << "dosbox-074.conf" << conftest::dosbox074() << "telnet:1"
+                                 << "telnet";
+    QTest::newRow("system drive and date for 0.74")
+        << "autoexec-dosbox-x.txt" << conftest::dosbox074() << ""
+        << "";
+}
+
+void TestConfWriter::keyTableFindsWrongLines()
+{
+    QFETCH(QString, file);
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QString text = fileText(QStringLiteral(MV_TEST_DATA "/") + file);
+    QVERIFY(before.isEmpty() || text.contains(before));
+    if (!before.isEmpty())
+        text.replace(before, after);
+    QVERIFY(!keytable::findings(text, emulator, file.endsWith(QLatin1String(".txt"))).isEmpty());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Version gates, section by section
 
@@ -241,20 +327,21 @@ void TestConfWriter::sectionGates_data()
 
     // [sdl]
     QTest::newRow("sdl staging has no fulldouble, usescancodes, renderer")
-        << facts("Staging", 74, "79", "Staging", "2022") << none << sameEnv << "sdl"
+        << conftest::staging079() << none << sameEnv << "sdl"
         << QStringList {"capture_mouse=onclick", "priority=higher,normal", "sensitivity=100"}
         << QStringList {"fulldouble", "usescancodes",     "vsync",
                         "renderer",   "texture_renderer", "autolock"};
     QTest::newRow("sdl staging 79 seamless capture")
-        << facts("Staging", 74, "79", "Staging", "2022")
-        << SlotChange([](GameSlot &s) { s.Autolock = false; }) << sameEnv << "sdl"
-        << QStringList {"capture_mouse=seamless middlerelease"} << QStringList {"autolock"};
-    QTest::newRow("sdl staging 80 priority with a space, no capture")
-        << facts("Staging", 74, "80", "Staging", "2023") << SlotChange([](GameSlot &s) {
+        << conftest::staging079() << SlotChange([](GameSlot &s) { s.Autolock = false; }) << sameEnv
+        << "sdl" << QStringList {"capture_mouse=seamless middlerelease"}
+        << QStringList {"autolock"};
+    // Staging 80 reads capture and sensitivity from [mouse] only.
+    QTest::newRow("sdl staging 80 priority with a space, no capture, no sensitivity")
+        << conftest::staging080() << SlotChange([](GameSlot &s) {
                s.Priority = {QStringLiteral("Higher"), QStringLiteral("Normal")};
            })
-        << sameEnv << "sdl" << QStringList {"priority=higher normal", "sensitivity=100"}
-        << QStringList {"capture_mouse", "autolock"};
+        << sameEnv << "sdl" << QStringList {"priority=higher normal"}
+        << QStringList {"capture_mouse", "autolock", "sensitivity"};
     QTest::newRow("sdl dosbox-x keys")
         << facts("DbxApp", 74, "74", "DBox-X", "2022") << none << sameEnv << "sdl"
         << QStringList {"fulldouble=false", "autolock=true", "sensitivity=100", "usescancodes=true",
@@ -430,7 +517,7 @@ void TestConfWriter::sectionGates_data()
            })
         << sameEnv << "dosbox" << QStringList {"vmemdelay=300"} << QStringList {};
     QTest::newRow("dosbox staging has no video memory, no weitek")
-        << facts("Staging", 74, "80", "Staging", "2023") << SlotChange([s3](GameSlot &s) {
+        << conftest::staging080() << SlotChange([s3](GameSlot &s) {
                s3(s);
                s.Memsize = 128;
            })
@@ -483,7 +570,7 @@ void TestConfWriter::sectionGates_data()
         << wrap(74, "74", "SVN", "2020") << forced << sameEnv << "render"
         << QStringList {"glshader=crt"} << QStringList {};
     QTest::newRow("render staging empty shader is none")
-        << facts("Staging", 74, "80", "Staging", "2010")
+        << facts("Staging", 80, "80.0", "Staging", "2010")
         << SlotChange([](GameSlot &s) { s.GLShader.clear(); }) << sameEnv << "render"
         << QStringList {"glshader=none"} << QStringList {};
     QTest::newRow("render dosbox-x no shader")
@@ -565,7 +652,7 @@ void TestConfWriter::sectionGates_data()
 
     // [mouse]
     QTest::newRow("mouse staging 80")
-        << facts("Staging", 74, "80", "Staging", "2023") << SlotChange([](GameSlot &s) {
+        << conftest::staging080() << SlotChange([](GameSlot &s) {
                s.Autolock = false;
                s.UseMouseSensV = true;
                s.MouseSensV = 50;
@@ -574,7 +661,7 @@ void TestConfWriter::sectionGates_data()
         << QStringList {"mouse_capture=seamless middlerelease", "mouse_sensitivity=100,50"}
         << QStringList {};
     QTest::newRow("mouse staging 80 one axis")
-        << facts("Staging", 74, "81", "Staging", "2023") << none << sameEnv << "mouse"
+        << facts("Staging", 81, "81.0", "Staging", "2023") << none << sameEnv << "mouse"
         << QStringList {"mouse_capture=onclick", "mouse_sensitivity=100"} << QStringList {};
 
     // [mixer] and [midi]
@@ -628,11 +715,11 @@ void TestConfWriter::sectionGates_data()
                                 << QStringList {"sbtype=GB", "sbmixer=true", "oplmode=opl3gold"}
                                 << QStringList {"oplemu"};
     QTest::newRow("sblaster staging 79 rate")
-        << facts("Staging", 74, "79", "Staging", "2022") << none << sameEnv << "sblaster"
-        << QStringList {"oplrate=44100"} << QStringList {};
+        << conftest::staging079() << none << sameEnv << "sblaster" << QStringList {"oplrate=44100"}
+        << QStringList {};
     QTest::newRow("sblaster staging 80 no rate")
-        << facts("Staging", 74, "80", "Staging", "2023") << none << sameEnv << "sblaster"
-        << QStringList {"sbtype=sb16"} << QStringList {"oplrate"};
+        << conftest::staging080() << none << sameEnv << "sblaster" << QStringList {"sbtype=sb16"}
+        << QStringList {"oplrate"};
     QTest::newRow("gus 72 two irqs and dmas")
         << wrap(72) << none << sameEnv << "gus"
         << QStringList {"irq1=5", "irq2=5", "dma1=3", "dma2=3"} << QStringList {"gusirq"};
@@ -648,8 +735,8 @@ void TestConfWriter::sectionGates_data()
     }) << sameEnv << "gus" << QStringList {"gusrate=22050"}
                                      << QStringList {};
     QTest::newRow("gus staging 80 no rate")
-        << facts("Staging", 74, "80", "Staging", "2023") << none << sameEnv << "gus"
-        << QStringList {"gusbase=240"} << QStringList {"gusrate"};
+        << conftest::staging080() << none << sameEnv << "gus" << QStringList {"gusbase=240"}
+        << QStringList {"gusrate"};
     QTest::newRow("gus base 00 is adapted") << wrap(74) << SlotChange([](GameSlot &s) {
         s.gusbase = QStringLiteral("00");
         s.GusInstalledTo = 0;
@@ -665,8 +752,8 @@ void TestConfWriter::sectionGates_data()
                                                          "disney=true"}
                                          << QStringList {};
     QTest::newRow("speaker staging 80 no tandy rate")
-        << facts("Staging", 74, "80", "Staging", "2023") << none << sameEnv << "speaker"
-        << QStringList {"tandy=auto"} << QStringList {"tandyrate"};
+        << conftest::staging080() << none << sameEnv << "speaker" << QStringList {"tandy=auto"}
+        << QStringList {"tandyrate"};
 
     // [joystick]: the detected version and the build year decide, not vv.
     const SlotChange stick = [](GameSlot &s) {
@@ -759,8 +846,8 @@ void TestConfWriter::sectionGates_data()
         << facts("DbxApp", 74, "74", "DBox-X", "2022") << port1("serialmouse") << sameEnv
         << "serial" << QStringList {"serial1=serialmouse", "serial2=dummy"} << QStringList {};
     QTest::newRow("serial mouse Staging has no line")
-        << facts("Staging", 74, "80", "Staging", "2023") << port1("serialmouse") << sameEnv
-        << "serial" << QStringList {"serial2=dummy"} << QStringList {"serial1"};
+        << conftest::staging080() << port1("serialmouse") << sameEnv << "serial"
+        << QStringList {"serial2=dummy"} << QStringList {"serial1"};
 
     // [glide] / [voodoo]
     const SlotChange glide = [](GameSlot &s) {
@@ -911,9 +998,8 @@ void TestConfWriter::sectionsByEmulator_data()
     QTest::newRow("Dbx") << facts("Dbx", 74, "74", "DBox-X", "2022") << QStringList {};
     QTest::newRow("Vadi") << facts("Vadi", 74, "74", "SVN", "2014") << QStringList {"[ne2000]"};
     QTest::newRow("Boxer") << facts("Boxer", 74, "74", "", "2015") << QStringList {};
-    QTest::newRow("Staging 79") << facts("Staging", 74, "79", "Staging", "2022") << QStringList {};
-    QTest::newRow("Staging 80") << facts("Staging", 74, "80", "Staging", "2023")
-                                << QStringList {"[mouse]"};
+    QTest::newRow("Staging 79") << conftest::staging079() << QStringList {};
+    QTest::newRow("Staging 80") << conftest::staging080() << QStringList {"[mouse]"};
     QTest::newRow("DOSBox with version text 80")
         << facts("DOSBox", 74, "80", "MB6", "2023") << QStringList {};
 }
@@ -969,9 +1055,9 @@ void TestConfWriter::repairsStayWithTheGame_data()
     QTest::newRow("midi device word as configuration")
         << any << SlotChange([](GameSlot &s) { s.MidiConfig = QStringLiteral("uart"); })
         << SlotChange([](GameSlot &s) { s.MidiConfig.clear(); });
-    QTest::newRow("gus rate 41000") << facts("Staging", 74, "80", "Staging", "2023")
-                                    << SlotChange([](GameSlot &s) { s.gusrate = 41000; })
-                                    << SlotChange([](GameSlot &s) { s.gusrate = 44100; });
+    QTest::newRow("gus rate 41000")
+        << conftest::staging080() << SlotChange([](GameSlot &s) { s.gusrate = 41000; })
+        << SlotChange([](GameSlot &s) { s.gusrate = 44100; });
     QTest::newRow("gus base 0") << any << SlotChange([](GameSlot &s) {
         s.gusbase = QStringLiteral("0");
     }) << SlotChange([](GameSlot &s) { s.gusbase = QStringLiteral("240"); });
@@ -1003,7 +1089,7 @@ void TestConfWriter::repairsStayWithTheGame_data()
         << SlotChange([](GameSlot &s) { s.MemEmsStr = QStringLiteral("emsboard"); });
     // Written differently, stored as chosen.
     QTest::newRow("serial mode empty, directserial without device, mouse")
-        << facts("Staging", 74, "80", "Staging", "2023") << SlotChange([](GameSlot &s) {
+        << conftest::staging080() << SlotChange([](GameSlot &s) {
                s.Netserial[1].clear();
                s.Netserial[2] = QStringLiteral("directserial");
                s.Netserial[3] = QStringLiteral("serialmouse");
@@ -1076,7 +1162,7 @@ void TestConfWriter::wholeChainAdaptsWhatIsWritten_data()
     QTest::addColumn<QString>("written");
 
     const EmulatorFacts wrapper = facts("DOSBoxWrapper", 74, "74", "MB6", "2019");
-    const EmulatorFacts staging = facts("Staging", 74, "80", "Staging", "2024");
+    const EmulatorFacts staging = facts("Staging", 80, "80.0", "Staging", "2024");
     QTest::newRow("PC-98 machine")
         << wrapper << "dosbox"
         << "machine" << SlotChange([](GameSlot &s) { s.machinetype = QStringLiteral("pc9801"); })
@@ -1308,7 +1394,7 @@ void TestConfWriter::dialectCheck()
 void TestConfWriter::lineFormat()
 {
     for (const EmulatorFacts &emulator :
-         {conftest::dosbox074(), facts("Staging", 74, "80", "Staging", "2023"),
+         {conftest::dosbox074(), conftest::staging080(),
           facts("DbxExec", 74, "74", "DBox-X", "2023"), facts("DOSBox", 74, "74", "Glide", "2012"),
           facts("Vadi", 74, "74", "SVN", "2014")}) {
         const QString text

@@ -3,18 +3,23 @@
 
 #include <QTest>
 
+#include "ConfFixtures.h"
 #include "EmulatorFixtures.h"
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
+#include "core/EmulatorFacts.h"
 #include "emulator/EmulatorSearch.h"
 #include "core/NumericVersion.h"
+#include "emulator/PlainDosboxCheck.h"
 
 using core::SetVV;
 
 using namespace emulator;
+
+Q_DECLARE_METATYPE(EmulatorFacts)
 
 namespace {
 
@@ -208,11 +213,11 @@ private Q_SLOTS:
                                   << "DBox-X" << qint64(84);
         QTest::newRow("dosbox-staging") << "dosbox-staging" << mvtest::stagingAnswer() << "Staging"
                                         << "80.1"
-                                        << "Staging" << qint64(0);
+                                        << "Staging" << qint64(80);
         QTest::newRow("dosbox that is Staging")
             << "dosbox" << mvtest::stagingAnswer("0.81.1") << "Staging"
             << "81.1"
-            << "Staging" << qint64(0);
+            << "Staging" << qint64(81);
         QTest::newRow("dosbox that is something else") << "dosbox"
                                                        << "frobnicate 2.0"
                                                        << ""
@@ -245,6 +250,60 @@ private Q_SLOTS:
                                                  : App.PathToStaging;
         QCOMPARE(path, exe);
         QVERIFY(App.EnableDOSMenus);
+    }
+
+    // The emulators the configuration writer's golden files are written for are the ones these
+    // checks find, so that a golden file cannot rest on facts no installed emulator gives.
+    void goldenEmulatorsAreWhatTheChecksFind_data()
+    {
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<EmulatorFacts>("expected");
+        QTest::newRow("DOSBox SVN 2021") << "svn" << conftest::dosboxSvn2021();
+        QTest::newRow("DOSBox-X 2022.08.0") << "dosbox-x" << conftest::dosboxX2022();
+        QTest::newRow("Staging 0.79.1") << "staging-79" << conftest::staging079();
+        QTest::newRow("Staging 0.80.1") << "staging-80" << conftest::staging080();
+        QTest::newRow("DOSBox Glide") << "glide" << conftest::dosboxGlide();
+    }
+    void goldenEmulatorsAreWhatTheChecksFind()
+    {
+        QFETCH(QString, installed);
+        QFETCH(EmulatorFacts, expected);
+        mvtest::EmulatorWorld world;
+        mvtest::RecordingSink sink;
+        if (installed == "svn") {
+            mvtest::makeBundle(
+                world.system(), "DOSBoxSVN.app",
+                {{"CFBundleExecutable", "DOSBox"}, {"CFBundleShortVersionString", "0.74 SVN"}},
+                {"DOSBox"}, 2021);
+        } else if (installed == "dosbox-x") {
+            mvtest::makeVersionScript(world.bin(), "dosbox-x", mvtest::dosboxXAnswer("2022.08.0"),
+                                      2022);
+        } else if (installed == "staging-79") {
+            mvtest::makeVersionScript(world.bin(), "dosbox-staging",
+                                      mvtest::stagingAnswer("0.79.1"), 2022);
+        } else if (installed == "staging-80") {
+            mvtest::makeVersionScript(world.bin(), "dosbox-staging",
+                                      mvtest::stagingAnswer("0.80.1"), 2023);
+        }
+        if (installed == "glide") {
+            // The Glide wrapper is chosen by the user in the preferences, not searched for.
+            App.PathToDosbox = mvtest::makeBundle(
+                world.system(), "DOSBox Glide Wrapper.app",
+                {{"CFBundleExecutable", "glide.sh"}, {"CFBundleShortVersionString", "0.74 Glide"}},
+                {"DOSBox"}, 2012);
+            App.dbCreationdate = "2012";
+            Checkversion();
+        } else {
+            CheckForDOSBoxPre();
+        }
+        SetVV();
+        const EmulatorFacts found = EmulatorFacts::fromApp();
+        QCOMPARE(found.variant, expected.variant);
+        QCOMPARE(found.version, expected.version);
+        QCOMPARE(found.vv, expected.vv);
+        QCOMPARE(found.buildTag, expected.buildTag);
+        QCOMPARE(found.buildYear(), expected.buildYear());
+        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
     }
 
     void versionQueryHasATimeLimit()

@@ -221,7 +221,7 @@ private Q_SLOTS:
         QTest::newRow("Glide") << "0.74 Glide"
                                << "x.app" << qint64(0) << ""
                                << "74"
-                               << "";
+                               << "Glide";
         QTest::newRow("no 0. or .7") << "1.0"
                                      << "x.app" << qint64(0) << ""
                                      << ""
@@ -465,9 +465,14 @@ private Q_SLOTS:
         QTest::newRow("Vadi other, 1 left") << "Vadi"
                                             << ""
                                             << "2016-3-1" << qint64(1) << qint64(74);
-        QTest::newRow("Staging keeps") << "Staging"
-                                       << "80"
-                                       << "" << qint64(65) << qint64(65);
+        // Staging reads its own version: whatever another variant left would write its files
+        // as for an old DOSBox (no keyboard layout, no secure mode).
+        QTest::newRow("Staging 0.80.1") << "Staging"
+                                        << "80.1"
+                                        << "" << qint64(65) << qint64(80);
+        QTest::newRow("Staging unread is the latest") << "Staging"
+                                                      << "1"
+                                                      << "" << qint64(0) << qint64(74);
         QTest::newRow("Dbx keeps") << "Dbx"
                                    << "80"
                                    << "" << qint64(72) << qint64(72);

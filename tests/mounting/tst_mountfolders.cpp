@@ -12,6 +12,7 @@
 #include "mounting/AutoexecBat.h"
 #include "mounting/BaseDriveC.h"
 #include "mounting/ImageLists.h"
+#include "mounting/MountModulRoutines.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
@@ -305,11 +306,33 @@ private Q_SLOTS:
         QCOMPARE(App.BaseDrivecName, QStringLiteral("DOS C"));
     }
 
+    // Something in the folder's place that cannot be entered keeps the name known before: a
+    // folder without rights (not for the super user), or a plain file (for everyone).
+    void baseDriveCNameUnreadable_data()
+    {
+        QTest::addColumn<bool>("plainFile");
+        QTest::newRow("folder without rights") << false;
+        QTest::newRow("plain file") << true;
+    }
     void baseDriveCNameUnreadable()
     {
-        if (QFileInfo(QStringLiteral("/root")).isReadable() && ::geteuid() == 0)
-            QSKIP("every folder is readable to the super user");
+        QFETCH(bool, plainFile);
         const QString locked = m_root.filePath(QStringLiteral("locked"));
+        if (plainFile) {
+            QFile file(locked);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            App.Games.resize(1);
+            App.BaseDrivecName = QStringLiteral("Known");
+            App.Games[0].Drivepathes[1] = locked;
+            CheckBaseDriveCName();
+            QCOMPARE(App.BaseDrivecName, QStringLiteral("Known"));
+            MountModul::SetBaseDrivecNameMethod();
+            QCOMPARE(App.BaseDrivecName, QStringLiteral("Known"));
+            QVERIFY(QFile::remove(locked));
+            return;
+        }
+        if (QFileInfo(QStringLiteral("/root")).isReadable() && ::geteuid() == 0)
+            QSKIP("every folder is readable to the super user; the plain-file row stands for it");
         QVERIFY(QDir().mkpath(locked));
         QFile::setPermissions(locked, QFileDevice::Permissions());
         App.Games.resize(1);
@@ -382,10 +405,12 @@ private Q_SLOTS:
         game.Drivepathes[1] = dir.path() + QLatin1Char('/');
         game.Autoexec[0] = QStringLiteral("@echo off");
         game.Autoexec[2] = QStringLiteral("cd MAZE");
-        game.Autoexec[30] = QStringLiteral("MAZE.EXE");
+        game.Autoexec[4] = QStringLiteral("MAZE.EXE");
         QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Done);
         const QString file = dir.filePath(QStringLiteral("autoexec.bat"));
-        QCOMPARE(fileBytesOrMissing(file), QByteArray("@echo off\r\ncd MAZE\r\nMAZE.EXE\r\n"));
+        // The empty lines keep their places; nothing follows the last line in use.
+        QCOMPARE(fileBytesOrMissing(file),
+                 QByteArray("@echo off\r\n\r\ncd MAZE\r\n\r\nMAZE.EXE\r\n"));
         QVERIFY(sink.questions.isEmpty());
 
         // Replacing asks; keeping the file leaves it as it was.
@@ -393,18 +418,55 @@ private Q_SLOTS:
         sink.answers = {1};
         QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Cancelled);
         QCOMPARE(sink.questions.size(), 1);
-        QCOMPARE(fileBytesOrMissing(file), QByteArray("@echo off\r\ncd MAZE\r\nMAZE.EXE\r\n"));
+        QCOMPARE(fileBytesOrMissing(file),
+                 QByteArray("@echo off\r\n\r\ncd MAZE\r\n\r\nMAZE.EXE\r\n"));
         sink.answers = {0};
         QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Done);
-        QCOMPARE(fileBytesOrMissing(file), QByteArray("echo new\r\ncd MAZE\r\nMAZE.EXE\r\n"));
+        QCOMPARE(fileBytesOrMissing(file),
+                 QByteArray("echo new\r\n\r\ncd MAZE\r\n\r\nMAZE.EXE\r\n"));
+        QVERIFY(sink.messages.isEmpty());
+    }
 
-        // The import reads back what the export wrote, without the gaps.
+    // Export and import give the lines back as they were, in their places; a control character
+    // (a line break, Ctrl+Z, which ends a batch file for DOS) is cleaned away on the way out.
+    void autoexecExportRoundTrip_data()
+    {
+        QTest::addColumn<QStringList>("lines"); // "" for an empty line
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("gaps") << QStringList {"a", "", "", "b"} << QStringList {"a", "", "", "b"};
+        QTest::newRow("leading gap") << QStringList {"", "cd GAME"} << QStringList {"", "cd GAME"};
+        QTest::newRow("Ctrl+Z and breaks")
+            << QStringList {"echo \x1a stop", "set A=1\r\nset B=2", "game"}
+            << QStringList {"echo  stop", "set A=1 set B=2", "game"};
+        QTest::newRow("only control characters")
+            << QStringList {"x", "\x1a", "y"} << QStringList {"x", "", "y"};
+        QStringList all;
+        for (int i = 0; i < 31; ++i)
+            all << (i % 3 == 1 ? QString() : QStringLiteral("line %1").arg(i));
+        QTest::newRow("all 31 lines") << all << all;
+        QTest::newRow("none") << QStringList {} << QStringList {};
+    }
+    void autoexecExportRoundTrip()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, expected);
+        mvtest::RecordingSink sink;
+        QTemporaryDir dir;
+        GameSlot game;
+        game.Drivepathes[1] = dir.path();
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            game.Autoexec[std::size_t(i)] = lines.at(i);
+        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Done);
+        const QByteArray bytes = fileBytesOrMissing(dir.filePath(QStringLiteral("autoexec.bat")));
+        QVERIFY(!bytes.contains('\x1a'));
+        QCOMPARE(bytes.count("\r\n"), expected.size());
+
         GameSlot back;
         back.Drivepathes[1] = game.Drivepathes[1];
+        back.Autoexec.fill(QStringLiteral("old"));
         QCOMPARE(ReadAutoexecfromc(back), AutoexecBatResult::Done);
-        QCOMPARE(back.Autoexec[0], QStringLiteral("echo new"));
-        QCOMPARE(back.Autoexec[1], QStringLiteral("cd MAZE"));
-        QCOMPARE(back.Autoexec[2], QStringLiteral("MAZE.EXE"));
+        for (std::size_t i = 0; i < GameSlot::kAutoexecLines; ++i)
+            QCOMPARE(back.Autoexec[i], expected.value(qsizetype(i)));
         QVERIFY(sink.messages.isEmpty());
     }
 

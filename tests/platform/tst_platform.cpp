@@ -96,6 +96,32 @@ private Q_SLOTS:
         QCOMPARE(file.readAll(), QByteArray("8\n"));
     }
 
+    // A plain file or a link to nothing in the data folder's place stops even the super user.
+    void supportFolderBlockedIsReported_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("plain file in its place") << false;
+        QTest::newRow("link to nothing in its place") << true;
+    }
+    void supportFolderBlockedIsReported()
+    {
+        QFETCH(bool, link);
+        const QString support = SpecialFolders::applicationSupport();
+        QDir(support).removeRecursively();
+        QFile::remove(support);
+        QVERIFY(QDir().mkpath(QFileInfo(support).absolutePath()));
+        if (link) {
+            QVERIFY(QFile::link(support + QStringLiteral(".gone/nowhere"), support));
+        } else {
+            QFile file(support);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const bool ok = core::CheckSpecialfolders();
+        QFile::remove(support);
+        QVERIFY(!ok);
+        QVERIFY(App.PathToConfigurations.isEmpty());
+    }
+
     void unwritableSupportFolderIsReported()
     {
         const QString support = SpecialFolders::applicationSupport();

@@ -921,6 +921,9 @@ void TestFixes::languageFile_data()
     QTest::newRow("missing") << true << "~/lang//german.lng" << "" << false << "~/lang//german.lng" << "";
     QTest::newRow("a folder") << true << "~/lang/german.lng" << "folder" << false << "~/lang/german.lng" << "";
     QTest::newRow("unreadable") << true << "~/lang/german.lng" << "unreadable" << false << "~/lang/german.lng" << "";
+    // Files that cannot be read by anyone, the super user included.
+    QTest::newRow("link to nothing") << true << "~/lang/german.lng" << "dangling" << false << "~/lang/german.lng" << "";
+    QTest::newRow("under a plain file") << true << "~/lang/german.lng/de.lng" << "file" << false << "~/lang/german.lng/de.lng" << "";
     // clang-format on
 }
 
@@ -943,6 +946,8 @@ void TestFixes::languageFile()
     QDir().mkpath(home + "/lang");
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(path));
+    } else if (kind == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(home + "/lang/gone.lng", path));
     } else if (!kind.isEmpty()) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));

@@ -66,6 +66,7 @@ void changeSettings()
     App.MountToolboxasdrive = QStringLiteral("Y:");
     App.TolbrekDate = QStringLiteral("2022");
     App.PathToToolbox[1] = QStringLiteral("~/Toolbox");
+    App.BaseDrivecName = QStringLiteral("DOS");
     s.capturesfldr = QStringLiteral("~/Captures");
     s.PathToMapper = QStringLiteral("~/mapper.map");
     s.MountToolboxDoit = true;
@@ -277,12 +278,15 @@ private Q_SLOTS:
         QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
         QCOMPARE(App.RunDelay, qint64(3));
         QVERIFY(!App.PrefsSaveDeferred);
-        // Slot 0 holds exactly the built-in defaults.
+        // Slot 0 holds exactly the built-in defaults, with the standard profile's own scaler and
+        // cycle limit rather than none and 0.
         resetApp();
         QVERIFY(data::SetArraySizeMethod());
         App.ReadingPrefs = true;
         data::SetTabStandard(0);
         defaults = App.Games[0];
+        defaults.Scalertype = QStringLiteral("normal2x");
+        defaults.MaxCpuCycles = 100;
         launch();
         QVERIFY(QDir(data::preferencesFolderPath()).removeRecursively());
         startup::ReadPreferencesPre();
@@ -377,6 +381,173 @@ private Q_SLOTS:
         const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
         QCOMPARE(choice.preferencesFound, qint64(1));
         QCOMPARE(App.PathToDosbox, QStringLiteral("/old/dosbox"));
+    }
+
+    // A settings file read only in part is told once, at start-up, with its line, and kept aside
+    // whole before the first save fills what could not be read with standard values.
+    void damagedSettingsAreToldAndKeptAside_data()
+    {
+        QTest::addColumn<bool>("profile"); // the standard-settings file, else the preferences
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("lineText");
+        QTest::newRow("preferences: word in a number line") << false << "word 28"
+                                                            << "Line 28 should hold a number.";
+        QTest::newRow("preferences: cut short") << false << "cut 40"
+                                                << "ends after line 40";
+        QTest::newRow("preferences: endless line") << false << "endless 50"
+                                                   << "Reading stopped at line 50";
+        QTest::newRow("standard settings: word in a number line")
+            << true << "word 83"
+            << "Line 83 should hold a number.";
+        QTest::newRow("standard settings: garbage") << true << "garbage"
+                                                    << "line 1";
+        QTest::newRow("standard settings: cut short") << true << "cut 100"
+                                                      << "line 100";
+    }
+    void damagedSettingsAreToldAndKeptAside()
+    {
+        QFETCH(bool, profile);
+        QFETCH(QString, damage);
+        QFETCH(QString, lineText);
+        data::SetTabStandard(0);
+        changeSettings();
+        data::SavePrefsPreMethod();
+        const QString path = profile ? data::dosbPrefs80Path() : data::prefs80Path();
+        QList<QByteArray> lines = fileBytes(path).split('\n');
+        const QStringList how = damage.split(u' ');
+        const int at = how.value(1).toInt();
+        if (how.first() == QLatin1String("word"))
+            lines[at - 1] = "many";
+        else if (how.first() == QLatin1String("cut"))
+            lines = lines.mid(0, at);
+        else if (how.first() == QLatin1String("endless"))
+            lines[at - 1] = QByteArray(2 * 1024 * 1024, 'x');
+        else
+            lines = {QByteArray("\x01\x02 not settings\xff")};
+        const QByteArray damaged = lines.join('\n');
+        putFile(path, damaged);
+
+        launch();
+        mvtest::RecordingSink sink;
+        const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
+        const data::SettingsFileResult &read
+            = profile ? choice.standardProfile : choice.preferences;
+        QVERIFY(read.readOnlyInPart());
+        const QStringList told = sink.messages.filter(startup::damagedSettingsText());
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QDir::toNativeSeparators(path)), qPrintable(told.first()));
+        QVERIFY2(told.first().contains(lineText, Qt::CaseInsensitive), qPrintable(told.first()));
+        // The values after a bad number line are still read.
+        if (how.first() == QLatin1String("word")) {
+            QCOMPARE(App.Games[0].DosVerMajor, QStringLiteral("6"));
+            QCOMPARE(App.PathToDosbox, QStringLiteral("/usr/bin/dosbox"));
+        }
+        QCOMPARE(fileBytes(path + QStringLiteral(".damaged")), damaged);
+
+        App.DasProgrammStartet = false;
+        data::SavePrefsPreMethod();
+        QVERIFY(fileBytes(path) != damaged);
+        QCOMPARE(fileBytes(path + QStringLiteral(".damaged")), damaged);
+        // A second damage later is kept beside the first.
+        putFile(path, damaged);
+        launch();
+        startup::ReadPreferencesPre();
+        QCOMPARE(fileBytes(path + QStringLiteral(".damaged-2")), damaged);
+    }
+
+    // A file that is there but cannot be read is told at start-up and never written over: the
+    // next save would otherwise replace it by defaults. A folder or a link to nothing in its place
+    // cannot be read even by the super user.
+    void unreadableFilesAreNeverWrittenOver_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        for (const char *file : {"preferences", "standard settings", "games list"}) {
+            for (const char *kind : {"folder", "link to nothing", "no read permission"})
+                QTest::addRow("%s, %s", file, kind) << file << kind;
+        }
+    }
+    void unreadableFilesAreNeverWrittenOver()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        data::SetTabStandard(0);
+        changeSettings();
+        data::SavePrefsPreMethod();
+        saveTwoGames();
+        const QString path = file == QLatin1String("preferences") ? data::prefs80Path()
+            : file == QLatin1String("games list")                 ? gamesList()
+                                                                  : data::dosbPrefs80Path();
+        const QByteArray before = fileBytes(path);
+        QVERIFY(QFile::remove(path));
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == QLatin1String("link to nothing")) {
+            QVERIFY(QFile::link(path + QStringLiteral(".gone"), path));
+        } else {
+            putFile(path, before);
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+            if (QFileInfo(path).isReadable())
+                QSKIP("the super user reads every file; the folder and link rows stand for it");
+        }
+
+        launch();
+        mvtest::RecordingSink sink;
+        startup::ReadPreferencesPre();
+        const startup::GamesListChoice games = startup::ReadGamesPre();
+        const QStringList told = sink.messages.filter(startup::unreadableFilesText());
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.first().contains(QDir::toNativeSeparators(path)));
+        QCOMPARE(games.unreadableListFound, file == QLatin1String("games list"));
+
+        // A game added and the program quit: nothing replaces what is there.
+        App.DasProgrammStartet = false;
+        App.NumberOfGames = 14;
+        QVERIFY(data::growForNumberOfGames());
+        App.Games[14].GameTitle = QStringLiteral("Added");
+        data::SavePrefsPreMethod();
+        data::SaveGamesCurrent();
+        const QFileInfo after(path);
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(after.isDir());
+        } else if (kind == QLatin1String("link to nothing")) {
+            QVERIFY(after.isSymLink());
+            QVERIFY(!QFileInfo::exists(path + QStringLiteral(".gone")));
+        } else {
+            QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QCOMPARE(fileBytes(path), before);
+        }
+        // The other files are saved as ever.
+        for (const QString &other : {data::prefs80Path(), data::dosbPrefs80Path()}) {
+            if (other != path)
+                QVERIFY(QFileInfo(other).isFile());
+        }
+    }
+
+    // The game folder stored as "/" alone takes the game's drive-C folder when the list is read,
+    // and the list is written again at quit; the base drive C gets the name of its folder.
+    void repairsOfTheStartAreCalled()
+    {
+        saveTwoGames();
+        App.Games[15].PathToGameFldr = QStringLiteral("/");
+        App.Games[15].Drivepathes[1] = QStringLiteral("~/Games/Doom");
+        App.Games[14].PathToGameFldr = QStringLiteral("//");
+        QVERIFY(data::SaveGamesCurrent().saved());
+        const QString base = QDir::homePath() + QStringLiteral("/Base Drive");
+        QVERIFY(QDir().mkpath(base));
+        App.Games[0].Drivepathes[1] = base;
+        App.BaseDrivecName = QStringLiteral("Earlier name");
+        data::SavePrefsPreMethod();
+
+        launch();
+        startup::ReadPreferencesPre();
+        QCOMPARE(App.BaseDrivecName, QStringLiteral("Base Drive"));
+        App.GamesHasBeenSaved = true;
+        startup::ReadGamesPre();
+        QCOMPARE(App.Games[15].PathToGameFldr, QStringLiteral("~/Games/Doom"));
+        QCOMPARE(App.Games[14].PathToGameFldr, QStringLiteral("//"));
+        QVERIFY(!App.GamesHasBeenSaved);
+        QDir(base).removeRecursively();
     }
 
     void noGamesList()

@@ -108,6 +108,9 @@ private Q_SLOTS:
         QCOMPARE(App.Wndw2Width, 860);
         QCOMPARE(App.Wndw2Heigth, 480);
         QCOMPARE(App.EditSetDefStrText, QStringLiteral("Set values to default"));
+        // With no stored standard profile, its own scaler and cycle limit.
+        QCOMPARE(App.Games[0].Scalertype, QStringLiteral("normal2x"));
+        QCOMPARE(App.Games[0].MaxCpuCycles, 100);
         QVERIFY(App.DirectSerialExists);
         // The emulator on the search path was found and its version read.
         QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
@@ -187,6 +190,60 @@ private Q_SLOTS:
         QCOMPARE(App.CurrentSelListNmbr, 1);
     }
 
+    // The start repairs what older versions stored: a game folder that is "/" alone becomes the
+    // game's drive-C folder, and the base drive C is named after its folder, a name that stays
+    // when something other than a folder stands in the folder's place.
+    void startRepairsStoredPaths_data()
+    {
+        QTest::addColumn<QString>("baseKind");
+        QTest::addColumn<QString>("expectedName");
+        QTest::newRow("folder") << "folder"
+                                << "BaseC";
+        QTest::newRow("plain file in its place") << "file"
+                                                 << "Earlier";
+    }
+    void startRepairsStoredPaths()
+    {
+        QFETCH(QString, baseKind);
+        QFETCH(QString, expectedName);
+        const QString home = QDir::homePath();
+        QFile::remove(home + QStringLiteral("/BaseC"));
+        saveChangedSettings();
+        QDir(home + QStringLiteral("/BaseC")).removeRecursively();
+        QFile::remove(home + QStringLiteral("/BaseC"));
+        if (baseKind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(home + QStringLiteral("/BaseC")));
+        } else {
+            QFile plain(home + QStringLiteral("/BaseC"));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(core::CheckSpecialfolders());
+        QVERIFY(data::SetArraySizeMethod());
+        data::SetTabStandard(0);
+        App.Games[0].Drivepathes[1] = QStringLiteral("~/BaseC");
+        App.BaseDrivecName = QStringLiteral("Earlier");
+        App.PathToDosbox = m_dosbox;
+        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        data::SavePrefsPreMethod();
+        const qint64 game = Slots::FirstUserGame;
+        data::SetTabStandard(game);
+        App.Games[std::size_t(game)].GameTitle = QStringLiteral("Keen");
+        App.Games[std::size_t(game)].PathToGameFldr = QStringLiteral("/");
+        App.Games[std::size_t(game)].Drivepathes[1] = QStringLiteral("~/DOS/Keen");
+        App.NumberOfGames = game;
+        QVERIFY(data::SaveGames80().saved());
+        forgetEverything();
+
+        startup::installProgramHooks();
+        const startup::StartupResult result = startup::RunStartupSequence();
+        QVERIFY(result.games.list.ok());
+        QCOMPARE(App.Games[std::size_t(game)].PathToGameFldr, QStringLiteral("~/DOS/Keen"));
+        QVERIFY(!App.GamesHasBeenSaved);
+        QCOMPARE(App.BaseDrivecName, expectedName);
+        QFile::remove(home + QStringLiteral("/BaseC"));
+        QDir(home + QStringLiteral("/BaseC")).removeRecursively();
+    }
+
     void optionKeyHeld()
     {
         ModifierKeys::setOptionKeyForTesting(true);
@@ -203,14 +260,24 @@ private Q_SLOTS:
             qPrintable(sink.messages.join('\n')));
     }
 
-    // Without its data folder the program can keep nothing: the start stops before reading.
+    // Without its data folder the program can keep nothing: the start stops before reading. A
+    // plain file or a link to nothing where a folder must be blocks even the super user.
+    void dataFolderCannotBeMade_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("plain file in its place") << "file";
+        QTest::newRow("link to nothing in its place") << "link";
+    }
     void dataFolderCannotBeMade()
     {
+        QFETCH(QString, kind);
         const QString blocker = QFileInfo(SpecialFolders::applicationSupport()).absolutePath();
         QDir(blocker).removeRecursively();
-        {
+        if (kind == QLatin1String("file")) {
             QFile file(blocker);
             QVERIFY(file.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QFile::link(blocker + QStringLiteral(".gone/nowhere"), blocker));
         }
         const startup::StartupResult result = startup::RunStartupSequence();
         QFile::remove(blocker);
