@@ -6,8 +6,9 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "emulator/ConfigSections.h"
 #include "core/Dialect.h"
+#include "core/TextCleanup.h"
+#include "emulator/ConfigSections.h"
 #include "emulator/RunCommands.h"
 #include "mounting/DosShortNames.h"
 #include "mounting/MountInputs.h"
@@ -17,7 +18,6 @@
 #include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
 #include "settings/sound/MixerLine.h"
-#include "core/TextCleanup.h"
 
 namespace emulator::conf {
 
@@ -249,7 +249,7 @@ QString batchText(const QStringList &lines)
 QStringList fitIntoAutoexec(Context &c, const Section &s)
 {
     const QStringList whole = s.head + s.body + s.tail;
-    const qint64 capacity = Dialect::autoexecCapacity(c.facts);
+    const qint64 capacity = core::autoexecCapacity(c.facts);
     const qint64 limit = capacity - EmulatorLinesReserve;
     if (capacity <= 0 || autoexecBytes(whole) <= limit)
         return whole;
@@ -330,7 +330,7 @@ void writeAutoexecBody(Context &c)
     // with its usual code page.
     if (c.vv > 65 && g.KbdLayoutlistindex == 2 && g.KbdUseCodepage && !g.KbdCodpageString.isEmpty()
         && !c.env.KbdShortname.isEmpty()
-        && Dialect::keybCodePageLoads(c.facts, c.env.KbdShortname, g.KbdCodpageString))
+        && core::keybCodePageLoads(c.facts, c.env.KbdShortname, g.KbdCodpageString))
         s.body << QStringLiteral("keyb ") + c.env.KbdShortname + QLatin1Char(' ')
                 + g.KbdCodpageString;
 
@@ -353,12 +353,12 @@ void writeAutoexecBody(Context &c)
         const QString letter = g.DrivesLttrSysFiles.trimmed();
         static const QRegularExpression oneLetter(QStringLiteral("^[A-Ya-y]$"));
         if (oneLetter.match(letter).hasMatch()
-            && Dialect::knowsShellCommand(c.facts, Dialect::ShellCommand::MountZ)) {
+            && core::knowsShellCommand(c.facts, core::ShellCommand::MountZ)) {
             s.body << QStringLiteral("mount -z ") + letter;
             systemDrive = letter.toLower();
         }
         if (g.DbDateWhichToUse == 1 && g.DbDateMonth > 0 && g.DbDateDay > 0 && g.DbDateYear > 0
-            && Dialect::knowsShellCommand(c.facts, Dialect::ShellCommand::Date))
+            && core::knowsShellCommand(c.facts, core::ShellCommand::Date))
             s.body << QStringLiteral("date %1-%2-%3")
                           .arg(g.DbDateMonth)
                           .arg(g.DbDateDay)

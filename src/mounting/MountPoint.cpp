@@ -160,7 +160,7 @@ void SetMntpnt1Short(GameSlot &game, const QString &home)
 {
     if (!game.Mntpnt1.startsWith(QLatin1Char('/')))
         return;
-    const QString shortened = PathForms::shortenHome(game.Mntpnt1, home);
+    const QString shortened = platform::shortenHome(game.Mntpnt1, home);
     game.Mntpnt1 = shortened == QLatin1String("~") ? QStringLiteral("~/") : shortened;
 }
 

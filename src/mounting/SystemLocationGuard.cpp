@@ -114,13 +114,13 @@ QString refusedMountLine(const QString &line, const QString &home)
     if (folder.isEmpty())
         return {};
     const QString h = homeOr(home);
-    const QString refused = SystemLocations::refusedLocation(folder, h);
+    const QString refused = platform::refusedSystemLocation(folder, h);
     if (!refused.isEmpty())
         return refused;
     // A link in the path may lead into a system folder too.
     const QString real = QFileInfo(folder).canonicalFilePath();
     if (!real.isEmpty() && real != folder)
-        return SystemLocations::refusedLocation(real, QFileInfo(h).canonicalFilePath());
+        return platform::refusedSystemLocation(real, QFileInfo(h).canonicalFilePath());
     return {};
 }
 

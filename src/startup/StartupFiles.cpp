@@ -11,6 +11,7 @@
 #include "core/FileCopy.h"
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
+#include "core/TextCleanup.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "data/GamesListCopies.h"
@@ -18,7 +19,6 @@
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
 #include "startup/Fixes.h"
-#include "core/TextCleanup.h"
 
 namespace startup {
 
@@ -73,20 +73,20 @@ QString newerSettingsText()
         "them and will not save over them, so changes made to them now are not kept.");
 }
 
-PreferencesChoice ReadPreferencesPre()
+PreferencesChoice readSettingsFiles()
 {
     PreferencesChoice choice;
     // The step name is spelt as the start-up progress knows it.
     App.LastMethod = QStringLiteral("app.ReadPrefencesPre");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
     if (App.Games.empty())
-        SetArraySizeMethod();
+        sizeGameSlots();
 
     // The defaults come first and the files are read over them. The standard-settings readers
     // complete missing network options while they run, so the defaults are written as they would.
     const bool reading = App.ReadingPrefs;
     App.ReadingPrefs = true;
-    SetTabStandard(Slots::StandardProfile);
+    applyStandardSettings(core::kStandardProfileSlot);
     App.ReadingPrefs = reading;
 
     const QString folder = preferencesFolderPath();
@@ -97,15 +97,15 @@ PreferencesChoice ReadPreferencesPre()
         App.ReadOldPrefs = 2;
     choice.preferencesFound = App.ReadOldPrefs;
     if (App.ReadOldPrefs == 1)
-        choice.preferences = ReadPrefs70();
+        choice.preferences = readPreviousPreferences();
     else if (App.ReadOldPrefs == 2)
-        choice.preferences = ReadPrefs80();
+        choice.preferences = readPreferences();
     else
         choice.preferences.status = SettingsFileStatus::FileMissing;
     App.Configfilename = QStringLiteral("Morvalinth.conf");
 
     App.LastMethod = QStringLiteral("app.ReadPrefencesPre");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
     App.ReadOldPrefs = 0;
     if (found(folder, dosbPrefs70Path()))
         App.ReadOldPrefs = 3;
@@ -113,9 +113,9 @@ PreferencesChoice ReadPreferencesPre()
         App.ReadOldPrefs = 4;
     choice.standardProfileFound = App.ReadOldPrefs;
     if (App.ReadOldPrefs == 3)
-        choice.standardProfile = ReadDosbPrefs70();
+        choice.standardProfile = readPreviousStandardSettings();
     else if (App.ReadOldPrefs == 4)
-        choice.standardProfile = ReadDosbPrefs80();
+        choice.standardProfile = readStandardSettings();
     else
         choice.standardProfile.status = SettingsFileStatus::FileMissing;
 
@@ -127,29 +127,29 @@ PreferencesChoice ReadPreferencesPre()
     if (App.ReadOldPrefs == 4 && choice.standardProfile.revision > kDOSbPrefs80Revision)
         newer << QDir::toNativeSeparators(dosbPrefs80Path());
     if (!newer.isEmpty())
-        Messages::showMessage(newerSettingsText(), newer.join(QLatin1Char('\n')));
+        core::showMessage(newerSettingsText(), newer.join(QLatin1Char('\n')));
 
     // A DOSBox path stored without its variant is repaired once the standard profile has been read,
     // and saved at once; while the program starts, that save waits until start-up is over, so the
     // stored profile is never replaced by what slot 0 held before it was read. Preferences of a
     // newer program were not read, and nothing is repaired in their place.
     if (choice.preferences.status != SettingsFileStatus::NewerRevision
-        && FixesModul::FixCurrentDOSbName()) {
+        && startup::repairEmulatorVariant()) {
         choice.variantRepaired = true;
-        SavePrefsPreMethod();
+        savePreferences();
     }
 
     // No document has been opened yet whose path could hold a stray "false".
     QString openedDocument;
-    FixesModul::CheckPathtoGameMethod(openedDocument);
+    startup::clearFalsePaths(openedDocument);
     if (App.RunDelay == 0)
         App.RunDelay = 3;
-    QString &baseDriveC = slotAt(Slots::StandardProfile).Drivepathes[1];
+    QString &baseDriveC = slotAt(core::kStandardProfileSlot).Drivepathes[1];
     baseDriveC = core::collapseSlashes(baseDriveC);
     return choice;
 }
 
-GamesListChoice ReadGamesPre()
+GamesListChoice readUserGamesList()
 {
     GamesListChoice choice;
     App.CurrentSelList = QStringLiteral("Games included");
@@ -169,12 +169,12 @@ GamesListChoice ReadGamesPre()
         // Reading nothing and saving later would hide the earlier list behind a new one.
         choice.previousFormatNotRead = true;
         App.DontSaveGames = true;
-        Messages::showMessage(
+        core::showMessage(
             previousFormatGamesListText(),
             QDir::toNativeSeparators(folder + QStringLiteral("/User's Games.mv_games_x64")));
     } else if (App.ReadOldPrefs == 2) {
         App.CurrentSelList = QStringLiteral("User's Games");
-        choice.list = ReadGames80();
+        choice.list = readChosenGamesList();
         App.LastMethod = QStringLiteral("app.ReadGamesPre");
         // A list read whole is on disk as it is now; the repairs below mark it unsaved when they
         // change it, so it is written once at quit instead of being repaired at every start.
@@ -184,40 +184,40 @@ GamesListChoice ReadGamesPre()
     // Lists of older versions, or none: values of earlier program versions are brought up to date.
     const EmulatorFacts facts = EmulatorFacts::fromApp();
     if (App.ReadOldPrefs < 2) {
-        FixesModul::FixMultipleCdMethod();
-        FixesModul::FixKbdMethod(facts);
-        FixesModul::FixGLShaderMethod();
-        FixesModul::RmvimageFromCMethod();
+        startup::repairCdDrives();
+        startup::repairKeyboardMode(facts);
+        startup::repairEmptyShaders();
+        startup::removeImagesFromDriveC();
     }
-    FixesModul::FixScalerMethod();
-    FixesModul::SetDriveCylindersAll();
+    startup::repairEmptyScalers();
+    startup::fillMissingDriveGeometry();
     // The mouse sensitivities stay as stored; they are bounded for the emulator where they are
-    // shown and written (FixesModul::mouseSensitivityFor).
-    FixesModul::FixPathToConfigurations({}, [] { SaveGamesCurrent(); });
-    FixesModul::FixPathToMapperGms();
+    // shown and written (startup::mouseSensitivityFor).
+    startup::moveCapturesFoldersToProfiles({}, [] { saveGamesList(); });
+    startup::repairMapperFoldersOfGames();
 
     // A list from which no game came out is replaced by its backup copy, unless it was refused as
     // the list of a newer program, which stays untouched.
     if (App.ReadOldPrefs == 2 && App.NumberOfGames == 0
         && choice.list.status != GamesListReadResult::Status::Newer) {
         App.GameslistCopyExists = false;
-        if (!CheckForGmsListCopyV7().isEmpty()) {
+        if (!findPreviousFormatListCopies().isEmpty()) {
             choice.previousFormatNotRead = true;
-            Messages::showMessage(previousFormatGamesListText());
+            core::showMessage(previousFormatGamesListText());
         }
         App.GameslistCopyExists = false;
-        if (!CheckForGmsListCopyV8().isEmpty()) {
+        if (!findGamesListCopies().isEmpty()) {
             const QString listPath = choice.list.filePath;
             App.aSheetWndwTitle = QStringLiteral("RestoreFromAppOpenRead");
-            const GamesListReadResult copy = ReadGames80();
+            const GamesListReadResult copy = readChosenGamesList();
             App.aSheetWndwTitle.clear();
             App.Gamesfilename = QString::fromUtf16(kGamesListFileName);
             if (copy.status == GamesListReadResult::Status::Read && App.NumberOfGames > 0) {
                 choice.damagedListKeptAs = keepDamagedList(listPath);
                 if (!choice.damagedListKeptAs.isEmpty() || !QFileInfo::exists(listPath)) {
-                    if (SaveGamesCurrent().saved()) {
+                    if (saveGamesList().saved()) {
                         choice.restoredFromCopy = true;
-                        Messages::showMessage(gamesListRestoredText());
+                        core::showMessage(gamesListRestoredText());
                     }
                 } else {
                     // The damaged list could not be kept aside; it is not written over.
@@ -227,8 +227,8 @@ GamesListChoice ReadGamesPre()
         }
     }
 
-    FixesModul::FixMntNumberMethod();
-    FixesModul::FixMidiMethod();
+    startup::limitDriveCParentLevels();
+    startup::repairMidiValues();
 
     // Whether any slot in use has an icon, the built-in ones and the standard profile included.
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);

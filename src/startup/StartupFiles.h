@@ -29,7 +29,7 @@ struct PreferencesChoice
 // (its save waits until start-up is over), a run delay of 0 (3 seconds) and doubled slashes in the
 // base drive C path. App.Configfilename becomes "Morvalinth.conf" whatever the file held. Slots are
 // made when there are none yet.
-PreferencesChoice ReadPreferencesPre();
+PreferencesChoice readSettingsFiles();
 
 struct GamesListChoice
 {
@@ -49,7 +49,7 @@ struct GamesListChoice
 // of the repair module, and whether any game has an icon). When a list was found but
 // no game came out of it (and it was not refused as newer), a backup copy is read and saved as the
 // list; the list that could not be read is kept beside it under another name.
-GamesListChoice ReadGamesPre();
+GamesListChoice readUserGamesList();
 
 // Texts of the choice.
 QString gamesListRestoredText();

@@ -12,10 +12,10 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "core/Messages.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
-#include "core/Dialect.h"
 
 using namespace emulator;
 using conftest::facts;
@@ -1286,7 +1286,7 @@ void TestConfWriter::dialectCheck()
     QFETCH(bool, written);
     QFETCH(QString, expected);
 
-    QCOMPARE(Dialect::fitConfValue(emulator, section, key, value), written);
+    QCOMPARE(core::fitConfValue(emulator, section, key, value), written);
     if (written)
         QCOMPARE(value, expected);
 }

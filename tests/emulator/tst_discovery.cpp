@@ -7,12 +7,12 @@
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/NumericVersion.h"
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
 #include "emulator/EmulatorSearch.h"
-#include "core/NumericVersion.h"
 
-using core::SetVV;
+using core::updateNumericVersion;
 
 using namespace emulator;
 
@@ -231,7 +231,7 @@ private Q_SLOTS:
         mvtest::RecordingSink sink;
         const QString exe = mvtest::makeVersionScript(world.bin(), name, answer, 2022);
         CheckForDOSBoxPre();
-        SetVV();
+        updateNumericVersion();
         QCOMPARE(App.CurrentDOSbName, variant);
         QCOMPARE(App.dosboxversion[1], version);
         QCOMPARE(App.DosbMbStr, tag);
@@ -421,7 +421,7 @@ private Q_SLOTS:
         QCOMPARE(App.PathToVadi, path);
         QCOMPARE(App.CurrentDOSbName, QString("Vadi"));
         QCOMPARE(App.VadiVersion, QString("2014-1-27"));
-        SetVV();
+        updateNumericVersion();
         QCOMPARE(App.vv, qint64(74));
     }
 };

@@ -7,7 +7,6 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
-#include "startup/StartupSequence.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "data/GamesListWriter.h"
@@ -18,6 +17,7 @@
 #include "platform/ModifierKeys.h"
 #include "platform/SpecialFolders.h"
 #include "startup/Fixes.h"
+#include "startup/StartupSequence.h"
 
 namespace {
 
@@ -46,9 +46,9 @@ private:
     void saveChangedSettings(bool withVariant = true)
     {
         forgetEverything();
-        QVERIFY(core::CheckSpecialfolders());
-        QVERIFY(data::SetArraySizeMethod());
-        data::SetTabStandard(0);
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        data::applyStandardSettings(0);
         GameSlot &standard = App.Games[0];
         standard.Scalertype = QStringLiteral("hq3x");
         standard.MaxCpuCycles = 50000;
@@ -65,7 +65,7 @@ private:
         App.Wndw2Heigth = 800;
         App.PathToDosbox = m_dosbox;
         App.CurrentDOSbName = withVariant ? QStringLiteral("DOSBox") : QString();
-        data::SavePrefsPreMethod();
+        data::savePreferences();
         QVERIFY(QFileInfo::exists(data::prefs80Path()));
         QVERIFY(QFileInfo::exists(data::dosbPrefs80Path()));
         forgetEverything();
@@ -77,7 +77,7 @@ private Q_SLOTS:
         m_world = std::make_unique<mvtest::EmulatorWorld>();
         m_dosbox = mvtest::makeVersionScript(m_world->bin(), QStringLiteral("dosbox"),
                                              mvtest::debianDosboxAnswer());
-        QDir(SpecialFolders::applicationSupport()).removeRecursively();
+        QDir(platform::applicationSupportFolder()).removeRecursively();
         forgetEverything();
         startup::installProgramHooks();
     }
@@ -91,7 +91,7 @@ private Q_SLOTS:
     void firstStart()
     {
         mvtest::RecordingSink sink;
-        const startup::StartupResult result = startup::RunStartupSequence();
+        const startup::StartupResult result = startup::runStartupSequence();
         QVERIFY(result.foldersReady);
         QVERIFY(!App.DasProgrammStartet);
         QCOMPARE(result.preferences.preferencesFound, 0);
@@ -123,7 +123,7 @@ private Q_SLOTS:
         saveChangedSettings();
         startup::installProgramHooks();
         mvtest::RecordingSink sink;
-        const startup::StartupResult result = startup::RunStartupSequence();
+        const startup::StartupResult result = startup::runStartupSequence();
         QVERIFY(result.foldersReady);
         QCOMPARE(result.preferences.standardProfileFound, 4);
         const GameSlot &standard = App.Games[0];
@@ -149,14 +149,14 @@ private Q_SLOTS:
     {
         saveChangedSettings(false);
         startup::installProgramHooks();
-        const startup::StartupResult result = startup::RunStartupSequence();
+        const startup::StartupResult result = startup::runStartupSequence();
         QVERIFY(result.preferences.variantRepaired);
         QVERIFY(result.deferredSaveRan);
         QVERIFY(!App.PrefsSaveDeferred);
 
         forgetEverything();
-        QVERIFY(core::CheckSpecialfolders());
-        startup::ReadPreferencesPre();
+        QVERIFY(core::prepareDataFolders());
+        startup::readSettingsFiles();
         QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
         QCOMPARE(App.Games[0].Scalertype, QStringLiteral("hq3x"));
         QCOMPARE(App.Games[0].MaxCpuCycles, 50000);
@@ -165,22 +165,22 @@ private Q_SLOTS:
     void gamesListIsRead()
     {
         forgetEverything();
-        QVERIFY(core::CheckSpecialfolders());
-        QVERIFY(data::SetArraySizeMethod());
-        for (qint64 slot : {Slots::FirstUserGame, Slots::FirstUserGame + 1}) {
-            data::SetTabStandard(slot);
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        for (qint64 slot : {core::kFirstUserGameSlot, core::kFirstUserGameSlot + 1}) {
+            data::applyStandardSettings(slot);
             App.Games[std::size_t(slot)].GameTitle = QStringLiteral("Game %1").arg(slot);
             App.Games[std::size_t(slot)].ProfilShortname = QStringLiteral("Game%1").arg(slot);
         }
-        App.NumberOfGames = Slots::FirstUserGame + 1;
-        QVERIFY(data::SaveGames80().saved());
+        App.NumberOfGames = core::kFirstUserGameSlot + 1;
+        QVERIFY(data::writeGamesList().saved());
         forgetEverything();
 
         startup::installProgramHooks();
-        const startup::StartupResult result = startup::RunStartupSequence();
+        const startup::StartupResult result = startup::runStartupSequence();
         QVERIFY(result.games.list.ok());
         QCOMPARE(result.games.list.recordsRead, 2);
-        QCOMPARE(App.Games[std::size_t(Slots::FirstUserGame + 1)].GameTitle,
+        QCOMPARE(App.Games[std::size_t(core::kFirstUserGameSlot + 1)].GameTitle,
                  QStringLiteral("Game 15"));
         QCOMPARE(App.CurrentSelList, QStringLiteral("User's Games"));
         QCOMPARE(App.CurrentSelGame, 1);
@@ -189,10 +189,10 @@ private Q_SLOTS:
 
     void optionKeyHeld()
     {
-        ModifierKeys::setOptionKeyForTesting(true);
+        platform::setOptionKeyForTesting(true);
         App.Directserialname[0] = QStringLiteral("/dev/ttyS0");
         mvtest::RecordingSink sink;
-        const startup::StartupResult result = startup::RunStartupSequence();
+        const startup::StartupResult result = startup::runStartupSequence();
         QVERIFY(result.foldersReady);
         QVERIFY(App.Directserialname[0].isEmpty());
         QCOMPARE(App.DirectSerialAll, 0);
@@ -206,13 +206,13 @@ private Q_SLOTS:
     // Without its data folder the program can keep nothing: the start stops before reading.
     void dataFolderCannotBeMade()
     {
-        const QString blocker = QFileInfo(SpecialFolders::applicationSupport()).absolutePath();
+        const QString blocker = QFileInfo(platform::applicationSupportFolder()).absolutePath();
         QDir(blocker).removeRecursively();
         {
             QFile file(blocker);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        const startup::StartupResult result = startup::RunStartupSequence();
+        const startup::StartupResult result = startup::runStartupSequence();
         QFile::remove(blocker);
         QVERIFY(!result.foldersReady);
         QVERIFY(!App.DasProgrammStartet);

@@ -145,7 +145,7 @@ QString kbdShortnameFor(const QString &layout, qint64 vv)
 
 void SetKbdShortname()
 {
-    core::SetVV();
+    core::updateNumericVersion();
     App.LastMethod = QStringLiteral("app.SetKbdShortname");
     if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size()))
         return;
