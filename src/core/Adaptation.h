@@ -42,9 +42,7 @@ QString ultradirFor(qint64 gusInstalledTo, const QString &toolboxDrive, const QS
 // A game keeps the settings chosen for it, perhaps under another emulator. What the chosen
 // emulator cannot take is adapted when the game is shown and when its configuration is written:
 // each function returns an adapted copy of the game's settings and never stores it, so that
-// choosing another emulator, or going back, loses nothing the user chose. (The CPU and sound
-// adaptations live with the built-in defaults, in data/Adaptation.h; the value sets that belong to
-// one emulator family, in startup/Adaptations.h.)
+// choosing another emulator, or going back, loses nothing the user chose.
 //
 // The panels show adaptedSettings()'s copy; the configuration writer writes adaptedSettings()
 // followed by settingsForConfigFile().

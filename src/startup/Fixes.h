@@ -10,7 +10,7 @@
 // App.GamesHasBeenSaved before they run the repairs, not after.
 //
 // Values that only suit some emulators (machine types, shaders, PC-speaker words, mouse
-// sensitivity) are not repaired here: the stored value stays, and startup/Adaptations.h gives the
+// sensitivity) are not repaired here: the stored value stays, and core/Adaptation.h gives the
 // value shown and written for the emulator chosen now.
 
 #include <array>
