@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/Dialect.h"
 #include "core/EmulatorFacts.h"
 #include "core/GameSlot.h"
 
