@@ -33,7 +33,7 @@ void setUpGame(const QString &configurations)
     App.MountToolboxasdrive = QStringLiteral("T:");
     App.PathToConfigurations = configurations;
     App.Games.resize(2);
-    data::SetTabStandard(1, debianDosbox());
+    data::applyStandardSettings(1, debianDosbox());
     GameSlot &game = App.Games[1];
     game.GameTitle = QStringLiteral("Commander Keen 4");
     game.ProfilShortname = QStringLiteral("Keen4");

@@ -105,11 +105,11 @@ void fillGame(GameSlot &g, qint64 n)
 void fillLibrary(qint64 games)
 {
     resetApp();
-    App.NumberOfGames = Slots::LastIncluded + games;
+    App.NumberOfGames = core::kLastIncludedSlot + games;
     data::growForNumberOfGames();
-    for (qint64 s = 1; s <= Slots::LastIncluded; ++s)
+    for (qint64 s = 1; s <= core::kLastIncludedSlot; ++s)
         slotAt(s).GameTitle = QStringLiteral("Built-in");
-    for (qint64 s = Slots::FirstUserGame; s <= App.NumberOfGames; ++s)
+    for (qint64 s = core::kFirstUserGameSlot; s <= App.NumberOfGames; ++s)
         fillGame(slotAt(s), s);
 }
 
@@ -168,7 +168,7 @@ void BM_ReadGamesList(benchmark::State &state)
     const QString path = listFile(state.range(0));
     const qint64 size = QFileInfo(path).size();
     resetApp();
-    data::SetArraySizeMethod();
+    data::sizeGameSlots();
     double seconds = 0;
     for (auto _ : state) {
         QElapsedTimer timer;

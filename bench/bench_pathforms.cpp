@@ -9,8 +9,8 @@ static void BM_ExpandShorten(benchmark::State &state)
     const QString home = QStringLiteral("/home/player");
     const QString stored = QStringLiteral("~/DOS Games/Commander Keen 4/KEEN4E.EXE");
     for (auto _ : state) {
-        const QString full = PathForms::expandHome(stored, home);
-        benchmark::DoNotOptimize(PathForms::shortenHome(full, home));
+        const QString full = platform::expandHome(stored, home);
+        benchmark::DoNotOptimize(platform::shortenHome(full, home));
     }
 }
 BENCHMARK(BM_ExpandShorten);

@@ -15,7 +15,6 @@
 
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
-#include "startup/StartupSequence.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "emulator/ConfigWriter.h"
@@ -25,6 +24,7 @@
 #include "mounting/MountPoint.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
+#include "startup/StartupSequence.h"
 
 namespace {
 
@@ -51,14 +51,14 @@ public:
     }
 
     // The slot of the n-th run: the games are taken in turn, as a user would pick them.
-    qint64 slotFor(qint64 n) const { return Slots::FirstUserGame + n % kGames; }
+    qint64 slotFor(qint64 n) const { return core::kFirstUserGameSlot + n % kGames; }
 
 private:
     Library()
     {
         resetApp();
         startup::installProgramHooks();
-        core::CheckSpecialfolders();
+        core::prepareDataFolders();
         App.CurrentDOSbName = QStringLiteral("DOSBox");
         App.PathToDosbox = emulatorStandIn();
         App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
@@ -67,13 +67,13 @@ private:
         App.MountToolboxasdrive = QStringLiteral("T:");
         App.QuitDbwhengquits = true;
         App.CurrentSelList = QLatin1String(mounting::UsersList);
-        App.NumberOfGames = Slots::FirstUserGame + kGames - 1;
-        data::SetArraySizeMethod();
-        data::SetTabStandard(0);
+        App.NumberOfGames = core::kFirstUserGameSlot + kGames - 1;
+        data::sizeGameSlots();
+        data::applyStandardSettings(0);
 
         const QString games = QDir::homePath() + QStringLiteral("/DOS Games");
-        data::SetTabStandard(Slots::FirstUserGame);
-        GameSlot model = App.Games[std::size_t(Slots::FirstUserGame)];
+        data::applyStandardSettings(core::kFirstUserGameSlot);
+        GameSlot model = App.Games[std::size_t(core::kFirstUserGameSlot)];
         model.DrivesMntType[1] = 1;
         model.Mntnumber = 1;
         model.GameExefile = QStringLiteral("GAME.EXE");
@@ -84,7 +84,7 @@ private:
         model.DrivesMntType[3] = 1;
         model.Drivelabels[3] = QStringLiteral("GAMECD");
         for (qint64 i = 0; i < kGames; ++i) {
-            GameSlot &game = App.Games[std::size_t(Slots::FirstUserGame + i)];
+            GameSlot &game = App.Games[std::size_t(core::kFirstUserGameSlot + i)];
             game = model;
             const QString name = QStringLiteral("G%1").arg(i, 5, 10, QLatin1Char('0'));
             QDir().mkpath(games + QStringLiteral("/") + name + QStringLiteral("/CD"));

@@ -4,9 +4,9 @@
 #include "core/App.h"
 #include "core/MessageDialog.h"
 #include "core/Messages.h"
-#include "startup/StartupSequence.h"
 #include "emulator/ConsoleWindow.h"
 #include "platform/SpecialFolders.h"
+#include "startup/StartupSequence.h"
 
 int main(int argc, char *argv[])
 {
@@ -14,18 +14,18 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Morvalinth"));
     QApplication::setApplicationVersion(QLatin1String(startup::ProgramVersion));
     QApplication::setOrganizationDomain(QStringLiteral("morvalinth.org"));
-    QApplication::setDesktopFileName(QLatin1String(SpecialFolders::BundleIdentifier));
+    QApplication::setDesktopFileName(QLatin1String(platform::BundleIdentifier));
 
     MessageDialog messages;
-    Messages::installSink(&messages);
+    core::installMessageSink(&messages);
 
     startup::installProgramHooks();
     // From here on every run asked to show the console opens it.
     ConsoleWndw::followRuns();
-    if (!startup::RunStartupSequence().foldersReady) {
-        Messages::showMessage(
+    if (!startup::runStartupSequence().foldersReady) {
+        core::showMessage(
             QApplication::translate("Startup", "Morvalinth cannot create its data folder."),
-            App.PathToAppSupport.isEmpty() ? SpecialFolders::applicationSupport()
+            App.PathToAppSupport.isEmpty() ? platform::applicationSupportFolder()
                                            : App.PathToAppSupport);
         return 1;
     }
@@ -35,6 +35,6 @@ int main(int argc, char *argv[])
     window.resize(860, 480);
     window.show();
     const int result = app.exec();
-    Messages::installSink(nullptr);
+    core::installMessageSink(nullptr);
     return result;
 }

@@ -2,14 +2,14 @@
 #include <algorithm>
 
 #include "core/Adaptation.h"
-#include "platform/PathForms.h"
-#include "core/TextCleanup.h"
-#include <QFileInfo>
 #include "core/App.h"
 #include "core/Dialect.h"
 #include "core/NumericVersion.h"
+#include "core/TextCleanup.h"
 #include "core/VersionNumbers.h"
+#include "platform/PathForms.h"
 #include "platform/TextCompare.h"
+#include <QFileInfo>
 
 namespace core {
 
@@ -20,7 +20,7 @@ using platform::sameTextAny;
 
 void keepOr(QString &value, const QStringList &accepted, const char *replacement)
 {
-    if (!Dialect::accepts(accepted, value))
+    if (!core::acceptsValue(accepted, value))
         value = QString::fromUtf8(replacement);
 }
 
@@ -73,29 +73,29 @@ const QStringList &offeredOplEmus()
 
 } // namespace
 
-GameSlot SetCPUCurrent(const GameSlot &slot, const EmulatorFacts &facts)
+GameSlot adaptedCpuSettings(const GameSlot &slot, const EmulatorFacts &facts)
 {
     GameSlot g = slot;
 
     // A step of 0 would leave the cycle keys without effect; other values, even negative ones,
     // are the user's.
     if (g.cycleup == 0)
-        g.cycleup = Dialect::before074(facts.vv) ? 500 : 10;
+        g.cycleup = core::before074(facts.vv) ? 500 : 10;
     if (g.cycledown == 0)
         g.cycledown = 20;
 
     if (!sameTextAny(g.CpuCyclType, {"max", "value"}))
         g.CpuCyclType = QStringLiteral("auto");
 
-    keepOr(g.CpuCore, Dialect::cpuCores(facts), Dialect::before073(facts.vv) ? "normal" : "auto");
+    keepOr(g.CpuCore, core::cpuCores(facts), core::before073(facts.vv) ? "normal" : "auto");
 
-    QStringList cpuTypes = Dialect::cpuTypes(facts);
+    QStringList cpuTypes = core::cpuTypes(facts);
     if (cpuTypes.isEmpty())
         cpuTypes = offeredCpuTypes();
     keepOr(g.CpuType, cpuTypes, "auto");
 
     // Plain DOSBox refuses to start with a prefetch CPU on the simple or dynamic core.
-    if (Dialect::prefetchNeedsNormalCore(facts) && Dialect::isPrefetchCpuType(g.CpuType)
+    if (core::prefetchNeedsNormalCore(facts) && core::isPrefetchCpuType(g.CpuType)
         && !sameTextAny(g.CpuCore, {"normal", "auto"}))
         g.CpuCore = QStringLiteral("normal");
 
@@ -104,38 +104,38 @@ GameSlot SetCPUCurrent(const GameSlot &slot, const EmulatorFacts &facts)
     return g;
 }
 
-GameSlot SetSoundCurrent(const GameSlot &slot, const EmulatorFacts &facts)
+GameSlot adaptedSoundSettings(const GameSlot &slot, const EmulatorFacts &facts)
 {
-    return SetSoundCurrent(slot, facts, App.MountToolboxasdrive);
+    return adaptedSoundSettings(slot, facts, App.MountToolboxasdrive);
 }
 
-GameSlot SetSoundCurrent(const GameSlot &slot, const EmulatorFacts &facts,
-                         const QString &toolboxDrive)
+GameSlot adaptedSoundSettings(const GameSlot &slot, const EmulatorFacts &facts,
+                              const QString &toolboxDrive)
 {
     GameSlot g = slot;
-    const bool older = Dialect::before074(facts.vv);
+    const bool older = core::before074(facts.vv);
     const qint64 defaultRate = older ? 22050 : 44100;
-    const QStringList bases = Dialect::soundBases(facts);
-    const QList<qint64> irqs = Dialect::soundIrqs(facts);
-    const QList<qint64> dmas = Dialect::soundDmas(facts);
-    const QList<qint64> rates = Dialect::deviceRates(facts);
+    const QStringList bases = core::soundBases(facts);
+    const QList<qint64> irqs = core::soundIrqs(facts);
+    const QList<qint64> dmas = core::soundDmas(facts);
+    const QList<qint64> rates = core::deviceRates(facts);
 
     keepOr(g.SndBase, bases, "220");
     keepOr(g.Sndirq, irqs, 7);
     keepOr(g.SndDMA, dmas, 1);
     keepOr(g.SndHDMA, dmas, 5);
-    keepOr(g.SndCard, Dialect::sbTypes(facts), "sb16");
+    keepOr(g.SndCard, core::sbTypes(facts), "sb16");
     keepOr(g.pcrate, rates, defaultRate);
-    keepOr(g.tandysound, Dialect::tandyModes(facts), "auto");
+    keepOr(g.tandysound, core::tandyModes(facts), "auto");
     keepOr(g.tandyrate, rates, defaultRate);
     keepOr(g.gusbase, bases, "240");
     keepOr(g.gusirq1, irqs, 5);
     keepOr(g.gusdma1, dmas, 3);
     g.MixerBuffersize = mixerBlockSizeFor(g.MixerBuffersize, facts);
     g.MixerPrebuffer = mixerPrebufferFor(g.MixerPrebuffer, facts);
-    keepOr(g.OplMode, Dialect::oplModes(facts), "auto");
+    keepOr(g.OplMode, core::oplModes(facts), "auto");
     keepOr(g.OplRate, rates, defaultRate);
-    QStringList oplEmus = Dialect::oplEmus(facts);
+    QStringList oplEmus = core::oplEmus(facts);
     if (oplEmus.isEmpty())
         oplEmus = offeredOplEmus();
     keepOr(g.OplEmu, oplEmus, "default");
@@ -147,21 +147,21 @@ GameSlot SetSoundCurrent(const GameSlot &slot, const EmulatorFacts &facts,
 
 qint64 mixerBlockSizeFor(qint64 stored, const EmulatorFacts &facts)
 {
-    if (Dialect::mixerBlockSizes(facts).contains(stored))
+    if (core::mixerBlockSizes(facts).contains(stored))
         return stored;
-    return Dialect::before074(facts.vv) ? 2048 : 1024;
+    return core::before074(facts.vv) ? 2048 : 1024;
 }
 
 qint64 mixerPrebufferFor(qint64 stored, const EmulatorFacts &facts)
 {
-    if (Dialect::mixerPrebuffer(facts).contains(stored))
+    if (core::mixerPrebuffer(facts).contains(stored))
         return stored;
-    return Dialect::before074(facts.vv) ? 10 : 20;
+    return core::before074(facts.vv) ? 10 : 20;
 }
 
 QString soundCardNotice(const GameSlot &slot, const EmulatorFacts &facts)
 {
-    if (!Dialect::before074(facts.vv) || !sameText(slot.SndCard, QStringLiteral("gb")))
+    if (!core::before074(facts.vv) || !sameText(slot.SndCard, QStringLiteral("gb")))
         return {};
     return QCoreApplication::translate(
         "Soundtexts", "Game Blaster can only be emulated with DOSBox 0.74 and newer.",
@@ -180,7 +180,7 @@ QString ultradirFor(qint64 gusInstalledTo, const QString &toolboxDrive, const QS
     }
 }
 
-using core::SetVV;
+using core::updateNumericVersion;
 using platform::sameText;
 using platform::sameTextAny;
 
@@ -198,21 +198,21 @@ bool oldDisplayVersion(const EmulatorFacts &facts)
 
 bool oldMixerVersion(const EmulatorFacts &facts)
 {
-    return Dialect::generationOf(facts.vv) != Dialect::Generation::V074OrLater;
+    return core::generationOf(facts.vv) != core::VersionGeneration::V074OrLater;
 }
 
 // The variant and build rules name the emulators by identifier as well as by family: a DOSBox-X
 // build chosen as "DOSBox" is of the DOSBox-X family, yet some rules treat it apart.
 bool isDosboxXVariant(const EmulatorFacts &facts)
 {
-    return Dialect::familyOf(facts) == Dialect::Family::DOSBoxX
+    return core::familyOf(facts) == core::EmulatorFamily::DOSBoxX
         && !sameText(facts.variant, QStringLiteral("DOSBox"));
 }
 
 bool isPlainDosbox(const EmulatorFacts &facts)
 {
     return sameText(facts.variant, QStringLiteral("DOSBox"))
-        && Dialect::familyOf(facts) != Dialect::Family::DOSBoxX;
+        && core::familyOf(facts) != core::EmulatorFamily::DOSBoxX;
 }
 
 // Plain DOSBox has no CGA or PCjr sub-types: the nearest machine it emulates.
@@ -258,11 +258,11 @@ void replace(QString &value, std::initializer_list<const char *> replaced, const
 
 EmulatorFacts currentEmulatorFacts()
 {
-    SetVV();
+    updateNumericVersion();
     return EmulatorFacts::fromApp();
 }
 
-GameSlot SetDisplayCurrent(const GameSlot &game, const EmulatorFacts &facts)
+GameSlot adaptedDisplaySettings(const GameSlot &game, const EmulatorFacts &facts)
 {
     GameSlot adapted = game;
     if (!sameTextAny(adapted.SdlOutput, {"overlay", "OpenGL", "OpenGLnb", "Surface"}))
@@ -272,7 +272,7 @@ GameSlot SetDisplayCurrent(const GameSlot &game, const EmulatorFacts &facts)
     return adapted;
 }
 
-GameSlot SetInputDevCurrent(const GameSlot &game, const EmulatorFacts &facts)
+GameSlot adaptedInputDeviceSettings(const GameSlot &game, const EmulatorFacts &facts)
 {
     GameSlot adapted = game;
     if (!sameTextAny(adapted.Joysticktype,
@@ -285,7 +285,7 @@ GameSlot SetInputDevCurrent(const GameSlot &game, const EmulatorFacts &facts)
     return adapted;
 }
 
-GameSlot SetMixerCurrent(const GameSlot &game, const EmulatorFacts &facts)
+GameSlot adaptedMixerSettings(const GameSlot &game, const EmulatorFacts &facts)
 {
     GameSlot adapted = game;
     adapted.MixerBuffersize = core::mixerBlockSizeFor(adapted.MixerBuffersize, facts);
@@ -300,27 +300,27 @@ GameSlot SetMixerCurrent(const GameSlot &game, const EmulatorFacts &facts)
     return adapted;
 }
 
-GameSlot SetTabCurrent(const GameSlot &game, const EmulatorFacts &facts)
+GameSlot adaptedSettings(const GameSlot &game, const EmulatorFacts &facts)
 {
-    return SetTabCurrent(game, facts, App.MountToolboxasdrive);
+    return adaptedSettings(game, facts, App.MountToolboxasdrive);
 }
 
-GameSlot SetTabCurrent(const GameSlot &game, const EmulatorFacts &facts,
-                       const QString &toolboxDrive)
+GameSlot adaptedSettings(const GameSlot &game, const EmulatorFacts &facts,
+                         const QString &toolboxDrive)
 {
-    GameSlot adapted = SetDisplayCurrent(game, facts);
-    adapted = SetCPUCurrent(adapted, facts);
-    adapted = SetInputDevCurrent(adapted, facts);
-    adapted = core::SetSoundCurrent(adapted, facts, toolboxDrive);
-    return SetMixerCurrent(adapted, facts);
+    GameSlot adapted = adaptedDisplaySettings(game, facts);
+    adapted = adaptedCpuSettings(adapted, facts);
+    adapted = adaptedInputDeviceSettings(adapted, facts);
+    adapted = core::adaptedSoundSettings(adapted, facts, toolboxDrive);
+    return adaptedMixerSettings(adapted, facts);
 }
 
-GameSlot WriteConfPre(const GameSlot &game, const EmulatorFacts &facts,
-                      const GameSlot &standardProfile)
+GameSlot settingsForConfigFile(const GameSlot &game, const EmulatorFacts &facts,
+                               const GameSlot &standardProfile)
 {
     GameSlot adapted = game;
     const int year = facts.buildYear();
-    const bool dosboxX = Dialect::familyOf(facts) == Dialect::Family::DOSBoxX;
+    const bool dosboxX = core::familyOf(facts) == core::EmulatorFamily::DOSBoxX;
     // 1: older DOSBox-X builds
     if (isDosboxXVariant(facts) && year < 2022)
         replace(adapted.CpuType, {"pentium_ii", "pentium_iii"}, "pentium_slow");
@@ -332,7 +332,7 @@ GameSlot WriteConfPre(const GameSlot &game, const EmulatorFacts &facts,
                 {"normal4x", "normal5x", "hardware_none", "hardware2x", "hardware3x", "hardware4x",
                  "hardware5x"},
                 "normal2x");
-    if (!Dialect::accepts(Dialect::sbTypes(facts), QStringLiteral("sb16vibra")))
+    if (!core::acceptsValue(core::sbTypes(facts), QStringLiteral("sb16vibra")))
         replace(adapted.SndCard, {"sb16vibra"}, "sb16");
     // 3, 4: machine and CPU types of the other forks
     adapted.machinetype = core::machineTypeFor(adapted.machinetype, facts);
@@ -363,7 +363,7 @@ GameSlot WriteConfPre(const GameSlot &game, const EmulatorFacts &facts,
     return adapted;
 }
 
-bool UseLanguageFileCurrent(const QString &pathToLang)
+bool languageFileChosen(const QString &pathToLang)
 {
     return !pathToLang.isEmpty();
 }
@@ -383,12 +383,7 @@ bool yearIn(const EmulatorFacts &facts, int first, int last)
 
 bool isDosboxX(const EmulatorFacts &facts)
 {
-    return Dialect::familyOf(facts) == Dialect::Family::DOSBoxX;
-}
-
-bool usesStagingValueSets(const EmulatorFacts &facts)
-{
-    return Dialect::usesStagingValueSets(facts);
+    return core::familyOf(facts) == core::EmulatorFamily::DOSBoxX;
 }
 
 QString machineTypeFor(const QString &stored, const EmulatorFacts &facts)
@@ -438,25 +433,25 @@ QString mapperfileName(const EmulatorFacts &facts)
 {
     if (sameText(facts.variant, u"Vadi"))
         return QStringLiteral("mapper-SVN-Vadi.map");
-    if (Dialect::before074(facts.vv))
+    if (core::before074(facts.vv))
         return QStringLiteral("mapper.txt");
     if (sameText(facts.buildTag, u"SVN"))
         return QStringLiteral("mapper-SVN.map");
     return QStringLiteral("mapper-0.%1.map").arg(facts.vv);
 }
 
-QString SetMapperfileNameMethod(const EmulatorFacts &facts)
+QString storeMapperfileName(const EmulatorFacts &facts)
 {
     App.MapperfileNameStr = mapperfileName(facts);
     return App.MapperfileNameStr;
 }
 
-LanguageFile CheckforLangfileMethod()
+LanguageFile findLanguageFile()
 {
     LanguageFile result;
-    if (!App.UseLanguageFile || !UseLanguageFileCurrent(App.PathToLang))
+    if (!App.UseLanguageFile || !languageFileChosen(App.PathToLang))
         return result;
-    const QString full = collapseSlashes(PathForms::fullPath(App.PathToLang));
+    const QString full = collapseSlashes(platform::fullStoredPath(App.PathToLang));
     const QFileInfo file(full);
     if (!file.isFile() || !file.isReadable())
         return result;

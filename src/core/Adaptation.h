@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "core/Dialect.h"
 #include "core/EmulatorFacts.h"
 #include "core/GameSlot.h"
 
@@ -16,15 +17,15 @@ namespace core {
 // is replaced by the default for the emulator.
 
 // Cycle steps, cycle mode, core, CPU type and the two priorities.
-GameSlot SetCPUCurrent(const GameSlot &slot, const EmulatorFacts &facts);
+GameSlot adaptedCpuSettings(const GameSlot &slot, const EmulatorFacts &facts);
 
 // Sound Blaster, OPL, Gravis UltraSound, PC speaker and Tandy values, mixer block size and
 // prebuffer, and the GUS folder. The PC-speaker word is the one of the emulator's value set
 // (pcSpeakerFor). The GUS folder on the Toolbox drive uses `toolboxDrive`
 // ("T:"); the first form takes the drive chosen in the preferences.
-GameSlot SetSoundCurrent(const GameSlot &slot, const EmulatorFacts &facts);
-GameSlot SetSoundCurrent(const GameSlot &slot, const EmulatorFacts &facts,
-                         const QString &toolboxDrive);
+GameSlot adaptedSoundSettings(const GameSlot &slot, const EmulatorFacts &facts);
+GameSlot adaptedSoundSettings(const GameSlot &slot, const EmulatorFacts &facts,
+                              const QString &toolboxDrive);
 
 // The mixer block size and prebuffer for the emulator: kept where it takes them, else its default
 // (2048 and 10 before 0.74, 1024 and 20 from then on). The mixer adaptation applies the same rule.
@@ -42,12 +43,10 @@ QString ultradirFor(qint64 gusInstalledTo, const QString &toolboxDrive, const QS
 // A game keeps the settings chosen for it, perhaps under another emulator. What the chosen
 // emulator cannot take is adapted when the game is shown and when its configuration is written:
 // each function returns an adapted copy of the game's settings and never stores it, so that
-// choosing another emulator, or going back, loses nothing the user chose. (The CPU and sound
-// adaptations live with the built-in defaults, in data/Adaptation.h; the value sets that belong to
-// one emulator family, in startup/Adaptations.h.)
+// choosing another emulator, or going back, loses nothing the user chose.
 //
-// The panels show SetTabCurrent()'s copy; the configuration writer writes SetTabCurrent() followed
-// by WriteConfPre().
+// The panels show adaptedSettings()'s copy; the configuration writer writes adaptedSettings()
+// followed by settingsForConfigFile().
 
 // The facts of the chosen emulator with its numeric version brought up to date first.
 EmulatorFacts currentEmulatorFacts();
@@ -56,44 +55,43 @@ EmulatorFacts currentEmulatorFacts();
 // become overlay; machine types the emulator does not know become its nearest one (plain VGA is
 // "vga" on old versions and "vgaonly" on newer ones, which refuse "vga"; the PC-98 and Amstrad
 // machines are DOSBox-X's alone); the shader by core::glShaderFor.
-GameSlot SetDisplayCurrent(const GameSlot &game, const EmulatorFacts &facts);
+GameSlot adaptedDisplaySettings(const GameSlot &game, const EmulatorFacts &facts);
 
 // Joystick types other than none, auto, 2axis, 4axis, 4axis_2, fcs and ch become auto; the mouse
 // sensitivities are held to the emulator's range (core::mouseSensitivityFor).
-GameSlot SetInputDevCurrent(const GameSlot &game, const EmulatorFacts &facts);
+GameSlot adaptedInputDeviceSettings(const GameSlot &game, const EmulatorFacts &facts);
 
 // Mixer block size and prebuffer by the rule the sound adaptation applies too
 // (core::mixerBlockSizeFor, core::mixerPrebufferFor), and the sample rate within the values the
 // version takes.
-GameSlot SetMixerCurrent(const GameSlot &game, const EmulatorFacts &facts);
+GameSlot adaptedMixerSettings(const GameSlot &game, const EmulatorFacts &facts);
 
 // Every adaptation of a game, in this order: display, CPU, input devices, sound, mixer. The GUS
 // folder on the Toolbox drive uses `toolboxDrive`; the first form takes the drive chosen in the
 // preferences.
-GameSlot SetTabCurrent(const GameSlot &game, const EmulatorFacts &facts);
-GameSlot SetTabCurrent(const GameSlot &game, const EmulatorFacts &facts,
-                       const QString &toolboxDrive);
+GameSlot adaptedSettings(const GameSlot &game, const EmulatorFacts &facts);
+GameSlot adaptedSettings(const GameSlot &game, const EmulatorFacts &facts,
+                         const QString &toolboxDrive);
 
-// The rules of the variant and build that the configuration writer applies after SetTabCurrent():
+// The rules of the variant and build that the configuration writer applies after adaptedSettings():
 // machine types, CPU types, scalers, Sound Blaster types and outputs of other forks, video memory
 // values, and an empty keyboard layout taken from the standard profile. Some of them build on what
-// SetTabCurrent() made of a value (an unknown output is first overlay, which some builds then want
-// as opengl), so the order of the two matters.
-GameSlot WriteConfPre(const GameSlot &game, const EmulatorFacts &facts,
-                      const GameSlot &standardProfile);
+// adaptedSettings() made of a value (an unknown output is first overlay, which some builds then
+// want as opengl), so the order of the two matters.
+GameSlot settingsForConfigFile(const GameSlot &game, const EmulatorFacts &facts,
+                               const GameSlot &standardProfile);
 
 // Whether a language file is chosen (`pathToLang` not empty). The configuration names it when the
 // user also switched it on in the preferences.
-bool UseLanguageFileCurrent(const QString &pathToLang);
+bool languageFileChosen(const QString &pathToLang);
 
 // Values that depend on the emulator chosen now. A stored setting is kept as the user left it, so
 // that switching to another emulator and back loses nothing; the panels show, and the configuration
 // writer writes, the value these functions give for the chosen emulator.
 
-// DOSBox-X in any of its forms and the Staging builds with the newer value sets, as the table of
-// dialects decides them (Dialect::familyOf, Dialect::usesStagingValueSets).
+// DOSBox-X in any of its forms, as the table of dialects decides it (core::familyOf). Whether a
+// Staging build takes the newer value sets is core::usesStagingValueSets (core/Dialect.h).
 bool isDosboxX(const EmulatorFacts &facts);
-bool usesStagingValueSets(const EmulatorFacts &facts);
 
 // The machine types only DOSBox-X emulates (PC-98, Amstrad) become "svga_s3" for every other
 // emulator.
@@ -126,7 +124,7 @@ MouseSensitivity mouseSensitivityFor(qint64 horizontal, qint64 vertical,
 QString mapperfileName(const EmulatorFacts &facts);
 
 // Stores the key-mapper file name for the emulator in App.MapperfileNameStr and returns it.
-QString SetMapperfileNameMethod(const EmulatorFacts &facts);
+QString storeMapperfileName(const EmulatorFacts &facts);
 
 // The DOSBox language file of the preferences, when it is switched on, exists and can be read;
 // fullPath is the path to hand to DOSBox (which does not expand "~"). A usable stored path loses
@@ -136,6 +134,6 @@ struct LanguageFile
     bool langexists = false;
     QString fullPath;
 };
-LanguageFile CheckforLangfileMethod();
+LanguageFile findLanguageFile();
 
 } // namespace core

@@ -10,9 +10,9 @@ AppEvents &AppEvents::instance()
 
 void markSlotUnsaved(qint64 slot)
 {
-    if (slot >= Slots::FirstToolbox && slot <= Slots::LastIncluded)
+    if (slot >= core::kFirstToolboxSlot && slot <= core::kLastIncludedSlot)
         App.NowSaveToolbox = true;
-    else if (slot >= Slots::FirstUserGame && slot <= App.NumberOfGames)
+    else if (slot >= core::kFirstUserGameSlot && slot <= App.NumberOfGames)
         App.GamesHasBeenSaved = false;
 }
 

@@ -18,21 +18,20 @@ bool isWritableFolder(const QString &path)
 
 } // namespace
 
-bool CheckSpecialfolders()
+bool prepareDataFolders()
 {
     App.LastMethod = QStringLiteral("app.CheckSpecialfolders");
-    App.MainVolName = SpecialFolders::startVolumeName();
+    App.MainVolName = platform::startVolumeName();
     App.PathToConfigurations.clear();
 
     bool complete = false;
-    const QString support = SpecialFolders::applicationSupport();
+    const QString support = platform::applicationSupportFolder();
     // The user's data folder itself may not exist yet on a fresh Linux account.
     if (!support.isEmpty())
         QDir().mkpath(support);
     if (!support.isEmpty() && isWritableFolder(support)) {
-        App.Ownername = SpecialFolders::ownerOf(support);
-        const QString ours
-            = QDir(support).filePath(QLatin1String(SpecialFolders::BundleIdentifier));
+        App.Ownername = platform::ownerOf(support);
+        const QString ours = QDir(support).filePath(QLatin1String(platform::BundleIdentifier));
         if (!QFileInfo(ours).isDir())
             QDir().mkdir(ours);
         if (isWritableFolder(ours)) {
@@ -48,7 +47,7 @@ bool CheckSpecialfolders()
         }
     }
     if (App.Ownername.isEmpty())
-        App.Ownername = SpecialFolders::ownerOf(SpecialFolders::documents());
+        App.Ownername = platform::ownerOf(platform::documentsFolder());
     return complete;
 }
 

@@ -11,6 +11,6 @@ inline constexpr const char *AppSupportSubfolders[]
 // Makes sure the program's data folder and its four subfolders exist, creating what is missing, and
 // records their paths, the start volume and the user's name in App. Nothing is ever deleted or
 // moved. Returns false when the folders could not be found or created; the caller tells the user.
-bool CheckSpecialfolders();
+bool prepareDataFolders();
 
 } // namespace core

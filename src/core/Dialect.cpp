@@ -2,11 +2,11 @@
 
 #include <QHash>
 
-#include "platform/TextCompare.h"
 #include "platform/HostMidi.h"
 #include "platform/HostVideo.h"
+#include "platform/TextCompare.h"
 
-namespace Dialect {
+namespace core {
 
 namespace {
 
@@ -61,46 +61,46 @@ bool isDOSBoxXIdentifier(const QString &variant)
 
 } // namespace
 
-Family familyOf(const EmulatorFacts &facts)
+EmulatorFamily familyOf(const EmulatorFacts &facts)
 {
     if (isDOSBoxXIdentifier(facts.variant)
         || (sameText(facts.variant, "DOSBox") && sameText(facts.buildTag, "DBox-X")))
-        return Family::DOSBoxX;
+        return EmulatorFamily::DOSBoxX;
     if (sameText(facts.variant, "Staging")
         || (sameText(facts.variant, "DOSBox") && sameText(facts.buildTag, "Staging")))
-        return Family::Staging;
-    return Family::PlainDOSBox;
+        return EmulatorFamily::Staging;
+    return EmulatorFamily::PlainDOSBox;
 }
 
 bool usesStagingValueSets(const EmulatorFacts &facts)
 {
     const int year = facts.buildYear();
-    return familyOf(facts) == Family::Staging && (year < 2007 || year > 2023);
+    return familyOf(facts) == EmulatorFamily::Staging && (year < 2007 || year > 2023);
 }
 
-Generation generationOf(qint64 vv)
+VersionGeneration generationOf(qint64 vv)
 {
     switch (vv) {
     case 65:
     case 70:
     case 71:
     case 72:
-        return Generation::Before073;
+        return VersionGeneration::Before073;
     case 73:
-        return Generation::V073;
+        return VersionGeneration::V073;
     default:
-        return Generation::V074OrLater;
+        return VersionGeneration::V074OrLater;
     }
 }
 
 bool before073(qint64 vv)
 {
-    return generationOf(vv) == Generation::Before073;
+    return generationOf(vv) == VersionGeneration::Before073;
 }
 
 bool before074(qint64 vv)
 {
-    return generationOf(vv) != Generation::V074OrLater;
+    return generationOf(vv) != VersionGeneration::V074OrLater;
 }
 
 bool before075(qint64 vv)
@@ -111,13 +111,13 @@ bool before075(qint64 vv)
 namespace {
 bool plainBefore073(const EmulatorFacts &facts)
 {
-    return familyOf(facts) == Family::PlainDOSBox
-        && generationOf(facts.vv) == Generation::Before073;
+    return familyOf(facts) == EmulatorFamily::PlainDOSBox
+        && generationOf(facts.vv) == VersionGeneration::Before073;
 }
 bool plainBefore074(const EmulatorFacts &facts)
 {
-    return familyOf(facts) == Family::PlainDOSBox
-        && generationOf(facts.vv) != Generation::V074OrLater;
+    return familyOf(facts) == EmulatorFamily::PlainDOSBox
+        && generationOf(facts.vv) != VersionGeneration::V074OrLater;
 }
 } // namespace
 
@@ -132,22 +132,22 @@ QStringList cpuCores(const EmulatorFacts &facts)
 QStringList cpuTypes(const EmulatorFacts &facts)
 {
     switch (familyOf(facts)) {
-    case Family::DOSBoxX:
+    case EmulatorFamily::DOSBoxX:
         return {"auto",     "386",     "386_prefetch", "386_slow",    "486",        "486_prefetch",
                 "486_slow", "pentium", "pentium_slow", "pentium_mmx", "pentium_ii", "pentium_iii"};
-    case Family::Staging:
+    case EmulatorFamily::Staging:
         return plainCpuTypes();
-    case Family::PlainDOSBox:
+    case EmulatorFamily::PlainDOSBox:
         break;
     }
-    if (generationOf(facts.vv) == Generation::Before073)
+    if (generationOf(facts.vv) == VersionGeneration::Before073)
         return {};
     return plainCpuTypes();
 }
 
 bool prefetchNeedsNormalCore(const EmulatorFacts &facts)
 {
-    return familyOf(facts) == Family::PlainDOSBox && !cpuTypes(facts).isEmpty();
+    return familyOf(facts) == EmulatorFamily::PlainDOSBox && !cpuTypes(facts).isEmpty();
 }
 
 bool isPrefetchCpuType(const QString &cpuType)
@@ -158,16 +158,16 @@ bool isPrefetchCpuType(const QString &cpuType)
 QStringList sbTypes(const EmulatorFacts &facts)
 {
     switch (familyOf(facts)) {
-    case Family::DOSBoxX: {
+    case EmulatorFamily::DOSBoxX: {
         QStringList values = plainSbTypes();
         // The Vibra model came with the later DOSBox-X builds, not with the older "Dbx" one.
         if (!sameText(facts.variant, "Dbx"))
             values << "sb16vibra";
         return values;
     }
-    case Family::Staging:
+    case EmulatorFamily::Staging:
         return plainSbTypes();
-    case Family::PlainDOSBox:
+    case EmulatorFamily::PlainDOSBox:
         break;
     }
     // The Game Blaster came with 0.74.
@@ -196,7 +196,7 @@ QList<qint64> soundDmas(const EmulatorFacts &)
 
 QStringList oplModes(const EmulatorFacts &facts)
 {
-    if (familyOf(facts) != Family::PlainDOSBox) {
+    if (familyOf(facts) != EmulatorFamily::PlainDOSBox) {
         QStringList values = plainOplModes();
         values.insert(values.size() - 1, QStringLiteral("opl3gold"));
         return values;
@@ -208,8 +208,8 @@ QStringList oplModes(const EmulatorFacts &facts)
 
 QStringList oplEmus(const EmulatorFacts &facts)
 {
-    const Family family = familyOf(facts);
-    if (family == Family::PlainDOSBox)
+    const EmulatorFamily family = familyOf(facts);
+    if (family == EmulatorFamily::PlainDOSBox)
         return plainBefore073(facts) ? QStringList {} : plainOplEmus();
     QStringList values = plainOplEmus();
     const int year = facts.buildYear();
@@ -217,7 +217,7 @@ QStringList oplEmus(const EmulatorFacts &facts)
     // in 2019 and is Staging's own.
     if (year < 2010 || year > 2017)
         values << "mame";
-    if (family == Family::Staging || year >= 2019)
+    if (family == EmulatorFamily::Staging || year >= 2019)
         values << "nuked";
     return values;
 }
@@ -234,18 +234,19 @@ QStringList tandyModes(const EmulatorFacts &)
 
 QList<qint64> mixerBlockSizes(const EmulatorFacts &facts)
 {
-    if (familyOf(facts) == Family::PlainDOSBox && generationOf(facts.vv) != Generation::Before073)
+    if (familyOf(facts) == EmulatorFamily::PlainDOSBox
+        && generationOf(facts.vv) != VersionGeneration::Before073)
         return plainBlockSizes();
     return offeredBlockSizes();
 }
 
-Range mixerPrebuffer(const EmulatorFacts &)
+ValueRange mixerPrebuffer(const EmulatorFacts &)
 {
     // 0 is a valid prebuffer (none on top of the block size); DOSBox takes it as it stands.
     return {0, 100};
 }
 
-bool accepts(const QStringList &values, const QString &value)
+bool acceptsValue(const QStringList &values, const QString &value)
 {
     return values.contains(value, Qt::CaseInsensitive);
 }
@@ -255,10 +256,10 @@ bool accepts(const QStringList &values, const QString &value)
 
 bool isCheckedRelease(const EmulatorFacts &facts)
 {
-    return sameText(facts.variant, "DOSBox") && familyOf(facts) == Family::PlainDOSBox
-        && generationOf(facts.vv) == Generation::V074OrLater && !sameText(facts.buildTag, "SVN")
-        && !sameText(facts.buildTag, "sdl2") && !sameText(facts.buildTag, "Glide")
-        && !sameText(facts.buildTag, "Ne2k");
+    return sameText(facts.variant, "DOSBox") && familyOf(facts) == EmulatorFamily::PlainDOSBox
+        && generationOf(facts.vv) == VersionGeneration::V074OrLater
+        && !sameText(facts.buildTag, "SVN") && !sameText(facts.buildTag, "sdl2")
+        && !sameText(facts.buildTag, "Glide") && !sameText(facts.buildTag, "Ne2k");
 }
 
 namespace {
@@ -327,7 +328,7 @@ ConfKey releaseKey(const EmulatorFacts &facts, const QString &section, const QSt
         return boolean(onByDefault.contains(key) ? "true" : "false");
     }
     if (key == QLatin1String("output"))
-        return word(HostVideo::sdl1Outputs(), "surface");
+        return word(platform::sdl1VideoOutputs(), "surface");
     if (key == QLatin1String("priority")) {
         ConfKey k
             = word({"lowest", "lower", "normal", "higher", "highest", "pause"}, "higher,normal");
@@ -365,7 +366,7 @@ ConfKey releaseKey(const EmulatorFacts &facts, const QString &section, const QSt
     if (key == QLatin1String("mpu401"))
         return word({"intelligent", "uart", "none"}, "intelligent");
     if (key == QLatin1String("mididevice"))
-        return word(HostMidi::midiDevices(), "default");
+        return word(platform::hostMidiDevices(), "default");
     if (key == QLatin1String("sbtype"))
         return word(sbTypes(facts), "sb16");
     if (key == QLatin1String("sbbase"))
@@ -425,7 +426,7 @@ bool fits(const ConfKey &k, const QString &value)
     case ConfKey::Form::Any:
         return true;
     case ConfKey::Form::Word:
-        return accepts(k.words, value);
+        return acceptsValue(k.words, value);
     case ConfKey::Form::Bool:
         return sameText(value, "true") || sameText(value, "false");
     case ConfKey::Form::Number: {
@@ -440,14 +441,15 @@ bool fits(const ConfKey &k, const QString &value)
         QString name = value;
         if (name.endsWith(QLatin1String(" forced"), Qt::CaseInsensitive))
             name.chop(7);
-        return accepts(k.words, name);
+        return acceptsValue(k.words, name);
     }
     case ConfKey::Form::WordPair: {
         const QStringList parts = value.split(QLatin1Char(','));
-        return parts.size() == 2 && accepts(k.words, parts.at(0)) && accepts(k.words, parts.at(1));
+        return parts.size() == 2 && acceptsValue(k.words, parts.at(0))
+            && acceptsValue(k.words, parts.at(1));
     }
     case ConfKey::Form::LeadingWord:
-        return accepts(k.words, value.section(QLatin1Char(' '), 0, 0));
+        return acceptsValue(k.words, value.section(QLatin1Char(' '), 0, 0));
     }
     return true;
 }
@@ -489,12 +491,12 @@ bool knowsShellCommand(const EmulatorFacts &facts, ShellCommand command)
     switch (command) {
     case ShellCommand::MountZ:
         // DOSBox 0.74-3 moves its own drive as the development builds and newer emulators do.
-        return familyOf(facts) != Family::PlainDOSBox || facts.vv >= 74
+        return familyOf(facts) != EmulatorFamily::PlainDOSBox || facts.vv >= 74
             || sameText(facts.buildTag, "SVN") || sameText(facts.buildTag, "sdl2");
     case ShellCommand::Date:
         // Only the development builds and the newer emulators have it: 0.74-3 calls it an
         // illegal command.
-        return familyOf(facts) != Family::PlainDOSBox || sameText(facts.buildTag, "SVN")
+        return familyOf(facts) != EmulatorFamily::PlainDOSBox || sameText(facts.buildTag, "SVN")
             || sameText(facts.buildTag, "sdl2");
     }
     return false;
@@ -523,7 +525,7 @@ bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const 
 
 qsizetype commandLineCommandLimit(const EmulatorFacts &facts)
 {
-    return familyOf(facts) == Family::PlainDOSBox ? 11 : 0;
+    return familyOf(facts) == EmulatorFamily::PlainDOSBox ? 11 : 0;
 }
 
-} // namespace Dialect
+} // namespace core

@@ -15,14 +15,14 @@
 
 #include "core/EmulatorFacts.h"
 
-namespace Dialect {
+namespace core {
 
-enum class Family {
+enum class EmulatorFamily {
     PlainDOSBox, // DOSBox itself and the front ends and ports built on it
     DOSBoxX, // "Dbx", "DbxApp", "DbxExec", or a "DOSBox" whose build tag is "DBox-X"
     Staging, // "Staging", or a "DOSBox" whose build tag is "Staging"
 };
-Family familyOf(const EmulatorFacts &facts);
+EmulatorFamily familyOf(const EmulatorFacts &facts);
 
 // DOSBox Staging builds dated outside 2007 to 2023 take the newer value sets (PC-speaker models,
 // the "crt-auto" shader). A build year that could not be read counts as outside: the version checks
@@ -31,8 +31,8 @@ bool usesStagingValueSets(const EmulatorFacts &facts);
 
 // Generations of plain DOSBox, decided by the numeric version. Versions are told apart by equality
 // with known values; anything else, 0 (unknown) included, is the newest generation.
-enum class Generation { Before073, V073, V074OrLater };
-Generation generationOf(qint64 vv);
+enum class VersionGeneration { Before073, V073, V074OrLater };
+VersionGeneration generationOf(qint64 vv);
 
 // The version gates the defaults and adaptations are decided by: whether the version is a known
 // release older than 0.73, 0.74 or 0.75. An unknown version counts as the newest, as above.
@@ -64,17 +64,17 @@ QStringList tandyModes(const EmulatorFacts &facts);
 
 // [mixer]
 QList<qint64> mixerBlockSizes(const EmulatorFacts &facts);
-struct Range
+struct ValueRange
 {
     qint64 lowest = 0;
     qint64 highest = 0;
     bool contains(qint64 value) const { return value >= lowest && value <= highest; }
 };
 // Milliseconds of prebuffer the program lets through.
-Range mixerPrebuffer(const EmulatorFacts &facts);
+ValueRange mixerPrebuffer(const EmulatorFacts &facts);
 
 // Membership as the emulators test it: text without regard to letter case.
-bool accepts(const QStringList &values, const QString &value);
+bool acceptsValue(const QStringList &values, const QString &value);
 
 // The configuration file. The plain DOSBox release (the variant "DOSBox" of 0.74 or later, not an
 // SVN, SDL 2, Glide or NE2000 build) is held to the keys and values that Debian's 0.74-3 reads
@@ -99,7 +99,7 @@ struct ConfKey
     QStringList words;
     QList<qint64> numbers;
     bool ranged = false;
-    Range range;
+    ValueRange range;
     QString fallback; // written in place of a value the emulator does not take
 };
 
@@ -135,4 +135,4 @@ bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const 
 // a word (checked with 0.74-3); 0 when no limit is known.
 qsizetype commandLineCommandLimit(const EmulatorFacts &facts);
 
-} // namespace Dialect
+} // namespace core

@@ -6,14 +6,14 @@
 #include "core/MorvalinthTexts.h"
 #include "platform/SpecialFolders.h"
 
-namespace FileTypes1 {
+namespace core {
 
 namespace {
 
 // The identifiers of the program's own document types start with the program's identifier.
 QString own(const char *suffix)
 {
-    return QLatin1String(SpecialFolders::BundleIdentifier) + QLatin1String(suffix);
+    return QLatin1String(platform::BundleIdentifier) + QLatin1String(suffix);
 }
 
 const QString dataContent = QStringLiteral("public.data, public.content");
@@ -33,33 +33,33 @@ QList<FileType> declareTypes()
 {
     // clang-format off
     return {
-        {Id::Configfile, FileTypeTexts::FileTypeConfigText,
+        {FileTypeId::Configfile, core::FileTypeConfigText,
          normalisedExtensions({".conf"}),
          QStringLiteral("DBGc"), QStringLiteral("DBGr"), {}, true, dataContent,
          // Configuration files are plain text to the platform; no outside party's identifier needed.
          QStringLiteral("public.plain-text")},
-        {Id::Langfile, FileTypeTexts::FileTypeLangText,
+        {FileTypeId::Langfile, core::FileTypeLangText,
          normalisedExtensions({".lng", ".lang"}),
          QStringLiteral("DBGa"), QStringLiteral("DBGr"), {}, true, dataContent,
          QStringLiteral("public.plain-text")},
-        {Id::Pcexe, FileTypeTexts::FileTypePCAppText,
+        {FileTypeId::Pcexe, core::FileTypePCAppText,
          normalisedExtensions({".exe", ".bat", ".com"}),
          QStringLiteral("PC Application"), QStringLiteral("????"), {}, true, dataContent,
          QStringLiteral("com.microsoft.msdos-executable;com.microsoft.batch-file;com.microsoft.windows-executable")},
-        {Id::Gameslist, FileTypeTexts::FileTypeMvGameslistText,
+        {FileTypeId::Gameslist, core::FileTypeMvGameslistText,
          normalisedExtensions({".mv_games"}),
          QStringLiteral("DBGg"), QStringLiteral("DBGr"), {}, false, dataContent,
          own(".usersgames")},
-        {Id::Text, [] { return QStringLiteral("text"); },
+        {FileTypeId::Text, [] { return QStringLiteral("text"); },
          normalisedExtensions({".txt"}),
          QStringLiteral("TEXT"), QStringLiteral("????"), {}, true, dataContent,
          QStringLiteral("public.plain-text")},
-        {Id::DOSBoxDiskImages, FileTypeTexts::FiletypeHddText,
+        {FileTypeId::DOSBoxDiskImages, core::FiletypeHddText,
          normalisedExtensions({".dmg", ".img", ".jrc", ".vhd", ".hf0", ".hf1", ".hf2", ".hf3", ".hf4",
                                ".hf5", ".hf6", ".hf7", ".hf8", ".hf9"}),
          QStringLiteral("public.disk-image"), QStringLiteral("????"), {}, true, dataContent,
          QStringLiteral("public.disk-image")},
-        {Id::DOSBoxCDROMImage, FileTypeTexts::FileTypeCdText,
+        {FileTypeId::DOSBoxCDROMImage, core::FileTypeCdText,
          normalisedExtensions({".iso", ".bin", ".cue", ".c2d", ".toast", ".cdr", ".jrc", ".gog", ".dat",
                                ".inst", ".nrg", ".ccd", ".mdf", ".daa", ".gbi", ".pdi", ".uif", ".cdi",
                                ".b5i", ".b6i", ".dao", ".dsp", ".fcd", ".gcd", ".img", ".md1", ".mds",
@@ -69,44 +69,44 @@ QList<FileType> declareTypes()
                                ".bwi", ".bws", ".sao", ".cdl", ".cdp", ".cmi"}),
          QStringLiteral("public.disk-image"), QStringLiteral("????"), {}, true, dataContent,
          QStringLiteral("public.iso-image")},
-        {Id::DOSBoxFloppyImage, FileTypeTexts::FileTypeFloppyText,
+        {FileTypeId::DOSBoxFloppyImage, core::FileTypeFloppyText,
          normalisedExtensions({".dmg", ".img", ".ima", ".imz", ".jrc", ".flp", ".144", ".td0", ".pkd",
                                ".vcp", ".vfd", ".dsk"}),
          QStringLiteral("NDIF"), QStringLiteral("????"), {}, true, dataContent,
          QStringLiteral("public.disk-image")},
-        {Id::mvprefs, [] { return QStringLiteral("Morvalinth Preferences"); },
+        {FileTypeId::mvprefs, [] { return QStringLiteral("Morvalinth Preferences"); },
          normalisedExtensions({".mv_prefs"}),
          own(".preferences"), QStringLiteral("DBGr"), {}, false, dataContent,
          own(".preferences")},
-        {Id::MacFolder, [] { return QStringLiteral("MacFolder"); },
+        {FileTypeId::MacFolder, [] { return QStringLiteral("MacFolder"); },
          {},
          QStringLiteral("fold"), QStringLiteral("MACS"), {}, true, {},
          QStringLiteral("public.folder")},
-        {Id::MacDisk, [] { return QStringLiteral("MacDisk"); },
+        {FileTypeId::MacDisk, [] { return QStringLiteral("MacDisk"); },
          {},
          QStringLiteral("disk"), QStringLiteral("MACS"), {}, true, {},
          QStringLiteral("public.volume")},
-        {Id::Mapperfile, FileTypeTexts::FileTypeMapperfileText,
+        {FileTypeId::Mapperfile, core::FileTypeMapperfileText,
          normalisedExtensions({".map"}),
          QStringLiteral("TEXT"), QStringLiteral("DBGr"), {}, true, dataContent,
          QStringLiteral("public.plain-text")},
-        {Id::ToolbGameslist, FileTypeTexts::FileTypeMvToolbGameslistText,
+        {FileTypeId::ToolbGameslist, core::FileTypeMvToolbGameslistText,
          normalisedExtensions({".mv_games_included", ".mv_games_incl_64", ".MvToolbGmsX64"}),
          own(".games_included"), QStringLiteral("DBGr"), {}, false, dataContent,
          own(".games_included")},
-        {Id::ToolbAppsList, FileTypeTexts::FileTypeMvToolbAppslistText,
+        {FileTypeId::ToolbAppsList, core::FileTypeMvToolbAppslistText,
          normalisedExtensions({".mv_toolbox", ".mv_toolbox_x64", ".MvToolbX64"}),
          own(".toolbox_settings"), QStringLiteral("DBGr"), {}, false, {},
          own(".toolbox_settings")},
-        {Id::Mv_DosbSettingsText, FileTypeTexts::FileTypeDosbSettingsText,
+        {FileTypeId::Mv_DosbSettingsText, core::FileTypeDosbSettingsText,
          normalisedExtensions({".mv_dosbox_settings"}),
          own(".dosbox_settings"), QStringLiteral("DBGr"), {}, false, dataContent,
          own(".dosbox_settings")},
-        {Id::Gameslist_x86, FileTypeTexts::FileTypeMvGameslistText_x86,
+        {FileTypeId::Gameslist_x86, core::FileTypeMvGameslistText_x86,
          normalisedExtensions({".mv_games_x86"}),
          QStringLiteral("DBGg"), QStringLiteral("DBGr"), {}, false, dataContent,
          own(".usersgames_x86")},
-        {Id::Gameslist_x64, FileTypeTexts::FileTypeMvGameslistText_x64,
+        {FileTypeId::Gameslist_x64, core::FileTypeMvGameslistText_x64,
          normalisedExtensions({".mv_games_x64", ".MvGamesX64"}),
          own(".usersgames_x64"), {}, {}, false, dataContent,
          own(".usersgames_x64")},
@@ -125,84 +125,84 @@ bool isVolumeRoot(const QFileInfo &item)
 
 } // namespace
 
-const QList<FileType> &all()
+const QList<FileType> &allFileTypes()
 {
     static const QList<FileType> types = declareTypes();
     return types;
 }
 
-const FileType &type(Id id)
+const FileType &fileType(FileTypeId id)
 {
-    return all().at(static_cast<qsizetype>(id));
+    return allFileTypes().at(static_cast<qsizetype>(id));
 }
 
 const FileType &Configfile()
 {
-    return type(Id::Configfile);
+    return fileType(FileTypeId::Configfile);
 }
 const FileType &Langfile()
 {
-    return type(Id::Langfile);
+    return fileType(FileTypeId::Langfile);
 }
 const FileType &Pcexe()
 {
-    return type(Id::Pcexe);
+    return fileType(FileTypeId::Pcexe);
 }
 const FileType &Gameslist()
 {
-    return type(Id::Gameslist);
+    return fileType(FileTypeId::Gameslist);
 }
 const FileType &Text()
 {
-    return type(Id::Text);
+    return fileType(FileTypeId::Text);
 }
 const FileType &DOSBoxDiskImages()
 {
-    return type(Id::DOSBoxDiskImages);
+    return fileType(FileTypeId::DOSBoxDiskImages);
 }
 const FileType &DOSBoxCDROMImage()
 {
-    return type(Id::DOSBoxCDROMImage);
+    return fileType(FileTypeId::DOSBoxCDROMImage);
 }
 const FileType &DOSBoxFloppyImage()
 {
-    return type(Id::DOSBoxFloppyImage);
+    return fileType(FileTypeId::DOSBoxFloppyImage);
 }
 const FileType &mvprefs()
 {
-    return type(Id::mvprefs);
+    return fileType(FileTypeId::mvprefs);
 }
 const FileType &MacFolder()
 {
-    return type(Id::MacFolder);
+    return fileType(FileTypeId::MacFolder);
 }
 const FileType &MacDisk()
 {
-    return type(Id::MacDisk);
+    return fileType(FileTypeId::MacDisk);
 }
 const FileType &Mapperfile()
 {
-    return type(Id::Mapperfile);
+    return fileType(FileTypeId::Mapperfile);
 }
 const FileType &ToolbGameslist()
 {
-    return type(Id::ToolbGameslist);
+    return fileType(FileTypeId::ToolbGameslist);
 }
 const FileType &ToolbAppsList()
 {
-    return type(Id::ToolbAppsList);
+    return fileType(FileTypeId::ToolbAppsList);
 }
 const FileType &Mv_DosbSettingsText()
 {
-    return type(Id::Mv_DosbSettingsText);
+    return fileType(FileTypeId::Mv_DosbSettingsText);
 }
 const FileType &Gameslist_x86()
 {
-    return type(Id::Gameslist_x86);
+    return fileType(FileTypeId::Gameslist_x86);
 }
 const FileType &Gameslist_x64()
 {
-    return type(Id::Gameslist_x64);
+    return fileType(FileTypeId::Gameslist_x64);
 }
 
 QString normalisedExtension(QStringView extension)
@@ -223,63 +223,63 @@ QString extensionOf(const QString &fileName)
     return fileName.mid(dot).toLower();
 }
 
-QList<Id> matchingTypes(const QFileInfo &item)
+QList<FileTypeId> matchingFileTypes(const QFileInfo &item)
 {
     if (item.isDir())
-        return {isVolumeRoot(item) ? Id::MacDisk : Id::MacFolder};
+        return {isVolumeRoot(item) ? FileTypeId::MacDisk : FileTypeId::MacFolder};
 
     const QString extension = extensionOf(item.fileName());
     if (extension.isEmpty())
         return {};
-    QList<Id> ids;
-    for (const FileType &fileType : all()) {
-        if (fileType.Extensions.contains(extension))
-            ids.append(fileType.id);
+    QList<FileTypeId> ids;
+    for (const FileType &candidate : allFileTypes()) {
+        if (candidate.Extensions.contains(extension))
+            ids.append(candidate.id);
     }
     return ids;
 }
 
-std::optional<Id> reportedType(const QFileInfo &item)
+std::optional<FileTypeId> reportedFileType(const QFileInfo &item)
 {
-    const QList<Id> ids = matchingTypes(item);
+    const QList<FileTypeId> ids = matchingFileTypes(item);
     if (ids.isEmpty())
         return std::nullopt;
     return ids.first();
 }
 
-bool isOfType(const QFileInfo &item, Id id)
+bool isOfFileType(const QFileInfo &item, FileTypeId id)
 {
-    return matchingTypes(item).contains(id);
+    return matchingFileTypes(item).contains(id);
 }
 
-bool isOfAnyType(const QFileInfo &item, const QList<Id> &ids)
+bool isOfAnyFileType(const QFileInfo &item, const QList<FileTypeId> &ids)
 {
-    for (Id id : matchingTypes(item)) {
+    for (FileTypeId id : matchingFileTypes(item)) {
         if (ids.contains(id))
             return true;
     }
     return false;
 }
 
-QList<Id> mainWindowDropTypes()
+QList<FileTypeId> mainWindowDropTypes()
 {
-    return {Id::Pcexe,
-            Id::MacFolder,
-            Id::MacDisk,
-            Id::DOSBoxCDROMImage,
-            Id::DOSBoxDiskImages,
-            Id::DOSBoxFloppyImage};
+    return {FileTypeId::Pcexe,
+            FileTypeId::MacFolder,
+            FileTypeId::MacDisk,
+            FileTypeId::DOSBoxCDROMImage,
+            FileTypeId::DOSBoxDiskImages,
+            FileTypeId::DOSBoxFloppyImage};
 }
 
-QString nameFilter(Id id)
+QString fileTypeNameFilter(FileTypeId id)
 {
-    const FileType &fileType = type(id);
+    const FileType &chosen = fileType(id);
     QStringList patterns;
-    for (const QString &extension : fileType.Extensions)
+    for (const QString &extension : chosen.Extensions)
         patterns.append(u'*' + extension);
     if (patterns.isEmpty())
-        return fileType.Name();
-    return fileType.Name() + QLatin1String(" (") + patterns.join(u' ') + u')';
+        return chosen.Name();
+    return chosen.Name() + QLatin1String(" (") + patterns.join(u' ') + u')';
 }
 
-} // namespace FileTypes1
+} // namespace core

@@ -11,11 +11,11 @@
 #include <QString>
 #include <QStringList>
 
-namespace FileTypes1 {
+namespace core {
 
 // In declaration order. Where several types share an extension, the first in this order is the one
 // a file is reported as.
-enum class Id {
+enum class FileTypeId {
     Configfile,
     Langfile,
     Pcexe,
@@ -35,11 +35,11 @@ enum class Id {
     Gameslist_x64,
 };
 
-} // namespace FileTypes1
+} // namespace core
 
 struct FileType
 {
-    FileTypes1::Id id;
+    core::FileTypeId id;
     // The display name in the user's language, fetched on every use.
     QString (*nameText)();
     // Lower case, each with its leading dot, no repeats. Empty for folders and volumes.
@@ -55,11 +55,11 @@ struct FileType
     QString Name() const { return nameText(); }
 };
 
-namespace FileTypes1 {
+namespace core {
 
 // Every type in declaration order, built once.
-const QList<FileType> &all();
-const FileType &type(Id id);
+const QList<FileType> &allFileTypes();
+const FileType &fileType(FileTypeId id);
 
 const FileType &Configfile();
 const FileType &Langfile();
@@ -89,16 +89,16 @@ QString extensionOf(const QString &fileName);
 
 // Every type an item belongs to, in declaration order. A folder is a MacFolder, the root of a
 // mounted volume a MacDisk; a file (or a path that does not exist) goes by its extension.
-QList<Id> matchingTypes(const QFileInfo &item);
-// The one type the item is reported as: the first of matchingTypes().
-std::optional<Id> reportedType(const QFileInfo &item);
-bool isOfType(const QFileInfo &item, Id id);
-bool isOfAnyType(const QFileInfo &item, const QList<Id> &ids);
+QList<FileTypeId> matchingFileTypes(const QFileInfo &item);
+// The one type the item is reported as: the first of matchingFileTypes().
+std::optional<FileTypeId> reportedFileType(const QFileInfo &item);
+bool isOfFileType(const QFileInfo &item, FileTypeId id);
+bool isOfAnyFileType(const QFileInfo &item, const QList<FileTypeId> &ids);
 
 // The types the main window and its drop well accept, in the order they are registered.
-QList<Id> mainWindowDropTypes();
+QList<FileTypeId> mainWindowDropTypes();
 
 // A file-dialog filter for one type: its display name and its extensions.
-QString nameFilter(Id id);
+QString fileTypeNameFilter(FileTypeId id);
 
-} // namespace FileTypes1
+} // namespace core

@@ -12,14 +12,14 @@
 #include <QString>
 #include <QtGlobal>
 
-namespace Slots {
-inline constexpr qint64 StandardProfile = 0;
-inline constexpr qint64 FirstToolbox = 1;
-inline constexpr qint64 LastToolbox = 5;
-inline constexpr qint64 FirstIncluded = 6;
-inline constexpr qint64 LastIncluded = 13;
-inline constexpr qint64 FirstUserGame = 14;
-} // namespace Slots
+namespace core {
+inline constexpr qint64 kStandardProfileSlot = 0;
+inline constexpr qint64 kFirstToolboxSlot = 1;
+inline constexpr qint64 kLastToolboxSlot = 5;
+inline constexpr qint64 kFirstIncludedSlot = 6;
+inline constexpr qint64 kLastIncludedSlot = 13;
+inline constexpr qint64 kFirstUserGameSlot = 14;
+} // namespace core
 
 struct GameSlot
 {
@@ -300,6 +300,5 @@ inline qint64 defaultImgDrvNmbr(int drive)
 {
     return drive == 2 ? 1 : 0;
 }
-
 
 } // namespace core

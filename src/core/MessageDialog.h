@@ -6,7 +6,7 @@
 #include "core/Messages.h"
 
 // Shows the core's messages and questions as message boxes over the active window.
-class MessageDialog : public Messages::Sink
+class MessageDialog : public core::MessageSink
 {
 public:
     void show(const QString &text, const QString &detail) override;

@@ -2,15 +2,15 @@
 
 #include <QDebug>
 
-namespace Messages {
+namespace core {
 
 namespace {
-Sink *g_sink = nullptr;
+MessageSink *g_sink = nullptr;
 }
 
-Sink *installSink(Sink *sink)
+MessageSink *installMessageSink(MessageSink *sink)
 {
-    Sink *previous = g_sink;
+    MessageSink *previous = g_sink;
     g_sink = sink;
     return previous;
 }
@@ -24,8 +24,8 @@ void showMessage(const QString &text, const QString &detail)
     qWarning().noquote() << text << detail;
 }
 
-int ask(const QString &text, const QString &detail, const QStringList &buttons, int defaultIndex,
-        int cancelIndex)
+int askUser(const QString &text, const QString &detail, const QStringList &buttons,
+            int defaultIndex, int cancelIndex)
 {
     if (g_sink)
         return g_sink->ask(text, detail, buttons, defaultIndex, cancelIndex);
@@ -33,4 +33,4 @@ int ask(const QString &text, const QString &detail, const QStringList &buttons, 
     return defaultIndex;
 }
 
-} // namespace Messages
+} // namespace core

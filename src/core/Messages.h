@@ -7,12 +7,12 @@
 #include <QString>
 #include <QStringList>
 
-namespace Messages {
+namespace core {
 
-class Sink
+class MessageSink
 {
 public:
-    virtual ~Sink() = default;
+    virtual ~MessageSink() = default;
     virtual void show(const QString &text, const QString &detail) = 0;
     // Returns the index of the chosen button; Esc or closing the dialog answers `cancelIndex`.
     virtual int ask(const QString &text, const QString &detail, const QStringList &buttons,
@@ -21,10 +21,10 @@ public:
 };
 
 // Installs `sink` (not owned; nullptr restores the logging fallback). Returns the previous sink.
-Sink *installSink(Sink *sink);
+MessageSink *installMessageSink(MessageSink *sink);
 
 void showMessage(const QString &text, const QString &detail = {});
-int ask(const QString &text, const QString &detail, const QStringList &buttons,
-        int defaultIndex = 0, int cancelIndex = -1);
+int askUser(const QString &text, const QString &detail, const QStringList &buttons,
+            int defaultIndex = 0, int cancelIndex = -1);
 
-} // namespace Messages
+} // namespace core

@@ -16,7 +16,7 @@ QString translate(const char *module, const char *englishDefault, const char *na
 
 // One line per text keeps the table readable.
 // clang-format off
-namespace Languages {
+namespace core {
 QString CancelText() { return translate("Languages", "Cancel", "CancelText"); }
 QString FileMenuText() { return translate("Languages", "&File", "FileMenuText"); }
 QString FileCloseText() { return translate("Languages", "&Close", "FileCloseText"); }
@@ -58,15 +58,15 @@ QString ResetWndwSizeTitleText() { return translate("Languages", "Do you want to
 QString ResetWndwSizeDescrText() { return translate("Languages", "The window size will be re-set to 800 x 486 pixels, which is the initial window size of the application.", "ResetWndwSizeDescrText"); }
 QString GamesSetIcoFileText() { return translate("Languages", "Icon file to be displayed…", "GamesSetIcoFileText"); }
 QString WndwResetText() { return translate("Languages", "Reset Settings", "WndwResetText"); }
-} // namespace Languages
+} // namespace core
 
-namespace Toolitemtexts {
+namespace core {
 QString AddGameShortText() { return translate("Toolitemtexts", "Add Game…", "AddGameShortText"); }
 QString AdditemText() { return translate("Toolitemtexts", "Add…", "AdditemText"); }
 QString AddGameText() { return translate("Toolitemtexts", "Add game entry…", "AddGameText"); }
-} // namespace Toolitemtexts
+} // namespace core
 
-namespace MorvalinthTexts {
+namespace core {
 QString Fehlermeldungtext() { return translate("MorvalinthTexts", "Morvalinth have to quit because of an NilObjectExceptionErr (Object not found). Please tell the following line to the author:", "Fehlermeldungtext"); }
 QString BoundsFehlermeldungText() { return translate("MorvalinthTexts", "Morvalinth have to quit because of an OutOfBoundsException (Array element doesn't exist). Please tell the following line to the author:", "BoundsFehlermeldungText"); }
 QString NewerGameslistTitle() { return translate("MorvalinthTexts", "Games file is newer than expected.", "NewerGameslistTitle"); }
@@ -150,9 +150,9 @@ QString MnWndwFontSizeText() { return translate("MorvalinthTexts", "Text size", 
 QString FileSpecifyBaseDrvCtext() { return translate("MorvalinthTexts", "Base 'Drive C:' folder:", "FileSpecifyBaseDrvCtext"); }
 QString CloseWndwShortText() { return translate("MorvalinthTexts", "Close", "CloseWndwShortText"); }
 QString mvlanguage() { return translate("MorvalinthTexts", "english", "mvlanguage"); }
-} // namespace MorvalinthTexts
+} // namespace core
 
-namespace FileTypeTexts {
+namespace core {
 QString FileTypeConfigText() { return translate("FileTypeTexts", "DOSBox Config File", "FileTypeConfigText"); }
 QString FileTypeLangText() { return translate("FileTypeTexts", "DOSBox Language File", "FileTypeLangText"); }
 QString FileTypePCAppText() { return translate("FileTypeTexts", "PC Application", "FileTypePCAppText"); }
@@ -166,10 +166,10 @@ QString FileTypeMvToolbAppslistText() { return translate("FileTypeTexts", "Morva
 QString FileTypeDosbSettingsText() { return translate("FileTypeTexts", "Morvalinth DOSBox settings", "FileTypeDosbSettingsText"); }
 QString FileTypeMvGameslistText_x86() { return translate("FileTypeTexts", "Morvalinth (User's Games list)", "FileTypeMvGameslistText_x86"); }
 QString FileTypeMvGameslistText_x64() { return translate("FileTypeTexts", "Morvalinth (User's Games list)", "FileTypeMvGameslistText_x64"); }
-} // namespace FileTypeTexts
+} // namespace core
 // clang-format on
 
-namespace MorvalinthTexts {
+namespace core {
 
 TextLanguage textLanguage(const QString &languageWord)
 {
@@ -185,4 +185,4 @@ TextLanguage textLanguage()
     return textLanguage(mvlanguage());
 }
 
-} // namespace MorvalinthTexts
+} // namespace core

@@ -7,15 +7,15 @@
 // differently.
 //
 // Some texts double as tokens: a caller keeps a constant's current text and later compares it with
-// the constant fetched again, ignoring letter case (see ProgramMessages::isToken). Texts may hold a
+// the constant fetched again, ignoring letter case (see core::isToken). Texts may hold a
 // "#Word" placeholder that the caller replaces before showing them
-// (ProgramMessages::replacePlaceholder).
+// (core::replacePlaceholder).
 
 #include <QString>
 
 // Menu titles and items, buttons and window titles in general use. Menu texts keep their "&"
 // access-key marks.
-namespace Languages {
+namespace core {
 QString CancelText();
 QString FileMenuText();
 QString FileCloseText();
@@ -57,17 +57,17 @@ QString ResetWndwSizeTitleText();
 QString ResetWndwSizeDescrText();
 QString GamesSetIcoFileText();
 QString WndwResetText();
-} // namespace Languages
+} // namespace core
 
 // Captions of the add buttons.
-namespace Toolitemtexts {
+namespace core {
 QString AddGameShortText();
 QString AdditemText();
 QString AddGameText();
-} // namespace Toolitemtexts
+} // namespace core
 
 // Messages of the program as a whole, toolbar and left-bar captions, several menu items and labels.
-namespace MorvalinthTexts {
+namespace core {
 QString Fehlermeldungtext();
 QString BoundsFehlermeldungText();
 QString NewerGameslistTitle();
@@ -141,10 +141,10 @@ QString mvlanguage();
 enum class TextLanguage { English, German, Other };
 TextLanguage textLanguage(const QString &languageWord);
 TextLanguage textLanguage();
-} // namespace MorvalinthTexts
+} // namespace core
 
 // Display names of the document types.
-namespace FileTypeTexts {
+namespace core {
 QString FileTypeConfigText();
 QString FileTypeLangText();
 QString FileTypePCAppText();
@@ -158,4 +158,4 @@ QString FileTypeMvToolbAppslistText();
 QString FileTypeDosbSettingsText();
 QString FileTypeMvGameslistText_x86();
 QString FileTypeMvGameslistText_x64();
-} // namespace FileTypeTexts
+} // namespace core

@@ -5,7 +5,7 @@
 
 namespace core {
 
-void SetVV_Boxer()
+void updateNumericVersionForBoxer()
 {
     const QString boxer = App.BoxerVersion[1];
     auto isOneOf = [&boxer](std::initializer_list<const char *> values) {
@@ -27,7 +27,7 @@ void SetVV_Boxer()
     }
 }
 
-void SetVV()
+void updateNumericVersion()
 {
     const QString &name = App.CurrentDOSbName;
     if (sameText(name, QStringLiteral("DOSBox")) || sameText(name, QStringLiteral("DOSBoxWrapper"))
@@ -38,7 +38,7 @@ void SetVV()
         // files as for a DOSBox older than 0.65, without keyboard layout, CPU type or secure mode.
         App.vv = leadingInteger(App.dosboxversion[1]);
     } else if (sameText(name, QStringLiteral("Boxer"))) {
-        SetVV_Boxer();
+        updateNumericVersionForBoxer();
     } else if (sameText(name, QStringLiteral("Vadi"))) {
         if (App.VadiVersion == QLatin1String("2014-1-25")
             || App.VadiVersion == QLatin1String("2014-1-27"))

@@ -9,10 +9,10 @@ namespace core {
 // Staging 0.80.1 gives 80). Variants without a version of their own ("Dbx", none) keep the value.
 // A 1 (a DOSBox whose version was not read) becomes App.DosbVersionLatest. Cheap; call it whenever
 // the version is needed.
-void SetVV();
+void updateNumericVersion();
 
 // Boxer carries DOSBox inside: its release (App.BoxerVersion[1]) decides the DOSBox version, which
 // goes into App.dosboxversion[1] and App.vv. "85"/"86" are 72, "87" to "90" are 73, all others 74.
-void SetVV_Boxer();
+void updateNumericVersionForBoxer();
 
 } // namespace core

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace ProgramMessages {
+namespace core {
 
 namespace {
 
@@ -59,33 +59,30 @@ QString subprogramLine(const QString &subprogram)
     return QStringLiteral("Subprogram: '") + subprogram + u'\'';
 }
 
-QString errorMessage(Failure failure, const QString &subprogram)
+QString errorMessage(FailureKind failure, const QString &subprogram)
 {
-    const QString text = failure == Failure::NullObject
-        ? MorvalinthTexts::Fehlermeldungtext()
-        : MorvalinthTexts::BoundsFehlermeldungText();
+    const QString text = failure == FailureKind::NullObject ? core::Fehlermeldungtext()
+                                                            : core::BoundsFehlermeldungText();
     return joined({text, subprogramLine(subprogram)});
 }
 
 QString entryRemoveBoundsMessage()
 {
-    return joined({MorvalinthTexts::AttemtToDelText(),
-                   subprogramLine(QStringLiteral("app.EntryRemoveNew")),
-                   MorvalinthTexts::BoundsFehlermeldungText()});
+    return joined({core::AttemtToDelText(), subprogramLine(QStringLiteral("app.EntryRemoveNew")),
+                   core::BoundsFehlermeldungText()});
 }
 
 QString gameLookForFilesNullMessage()
 {
-    return joined({MorvalinthTexts::Fehlermeldungtext(),
+    return joined({core::Fehlermeldungtext(),
                    subprogramLine(QStringLiteral("MountModul.GameLookForFilesMethod")),
-                   MorvalinthTexts::NoPCappFoundText()});
+                   core::NoPCappFoundText()});
 }
 
 QString newerGameslistMessage()
 {
-    return withHeading(
-        MorvalinthTexts::NewerGameslistTitle(),
-        joined({MorvalinthTexts::NewerGameslist1Text(), MorvalinthTexts::NewerGameslist2Text()}));
+    return withHeading(core::NewerGameslistTitle(),
+                       joined({core::NewerGameslist1Text(), core::NewerGameslist2Text()}));
 }
 
 bool noEmulatorMessageDue(bool programStarting, bool sheetOpen, const QString &currentDosbName,
@@ -96,9 +93,9 @@ bool noEmulatorMessageDue(bool programStarting, bool sheetOpen, const QString &c
 
 QString noEmulatorMessage()
 {
-    return withHeading(withHeading(MorvalinthTexts::PleaseInstallDOSboxTitle(),
-                                   MorvalinthTexts::PleaseInstallDOSboxText1()),
-                       MorvalinthTexts::PleaseInstallDOSBoxText2());
+    return withHeading(
+        withHeading(core::PleaseInstallDOSboxTitle(), core::PleaseInstallDOSboxText1()),
+        core::PleaseInstallDOSBoxText2());
 }
 
 std::optional<SmallSheetContent> smallSheetFor(const QString &token)
@@ -107,26 +104,26 @@ std::optional<SmallSheetContent> smallSheetFor(const QString &token)
         return std::nullopt;
 
     SmallSheetContent sheet;
-    sheet.cancelCaption = Languages::CancelText();
-    if (isToken(token, MorvalinthTexts::DosbisCurrentlyRunningTitleText())) {
-        sheet.heading = MorvalinthTexts::DosbisCurrentlyRunningTitleText();
-        sheet.text = MorvalinthTexts::DosbisCurrentlyRunningDescrText();
+    sheet.cancelCaption = core::CancelText();
+    if (isToken(token, core::DosbisCurrentlyRunningTitleText())) {
+        sheet.heading = core::DosbisCurrentlyRunningTitleText();
+        sheet.text = core::DosbisCurrentlyRunningDescrText();
         sheet.showCancel = true;
-        sheet.confirmCaption = Languages::FileQuitText();
+        sheet.confirmCaption = core::FileQuitText();
         sheet.reportsAnswer = true;
-    } else if (isToken(token, Languages::FileResetWndwSizeText())) {
-        sheet.heading = Languages::ResetWndwSizeTitleText();
-        sheet.text = Languages::ResetWndwSizeDescrText();
+    } else if (isToken(token, core::FileResetWndwSizeText())) {
+        sheet.heading = core::ResetWndwSizeTitleText();
+        sheet.text = core::ResetWndwSizeDescrText();
         sheet.showCancel = true;
         sheet.confirmCaption = okCaption();
         sheet.reportsAnswer = true;
-    } else if (isToken(token, MorvalinthTexts::VadiConfFldrDescrText())) {
-        sheet.heading = MorvalinthTexts::VadiConfFldrTitleText();
-        sheet.text = MorvalinthTexts::VadiConfFldrDescrText();
+    } else if (isToken(token, core::VadiConfFldrDescrText())) {
+        sheet.heading = core::VadiConfFldrTitleText();
+        sheet.text = core::VadiConfFldrDescrText();
         sheet.confirmCaption = okCaption();
-    } else if (isToken(token, MorvalinthTexts::DbCantExecuteTitleText())) {
-        sheet.heading = MorvalinthTexts::DbCantExecuteTitleText();
-        sheet.text = MorvalinthTexts::DbCantExecuteDescrText();
+    } else if (isToken(token, core::DbCantExecuteTitleText())) {
+        sheet.heading = core::DbCantExecuteTitleText();
+        sheet.text = core::DbCantExecuteDescrText();
         sheet.confirmCaption = okCaption();
     } else {
         return std::nullopt;
@@ -153,56 +150,53 @@ bool boxerCantExecute(const QString &boxerVersion)
 
 QString dbCantExecuteMessage()
 {
-    return withHeading(MorvalinthTexts::DbCantExecuteTitleText(),
-                       MorvalinthTexts::DbCantExecuteDescrText());
+    return withHeading(core::DbCantExecuteTitleText(), core::DbCantExecuteDescrText());
 }
 
 QString gameInfoMenuText(const QString &gameTitle)
 {
     if (gameTitle.isEmpty())
-        return MorvalinthTexts::TabPnlGameinfoText();
-    return MorvalinthTexts::TabPnlGameInfo2Text() + gameTitle
-        + MorvalinthTexts::TabPnlGameInfo3Text();
+        return core::TabPnlGameinfoText();
+    return core::TabPnlGameInfo2Text() + gameTitle + core::TabPnlGameInfo3Text();
 }
 
 QString dbinfMenuText(const QString &gameTitle, bool listHasRows)
 {
     if (!listHasRows)
-        return MorvalinthTexts::DbinfMenuText();
-    return MorvalinthTexts::DbinfMenuText() + QLatin1String(" (") + gameTitle + u')';
+        return core::DbinfMenuText();
+    return core::DbinfMenuText() + QLatin1String(" (") + gameTitle + u')';
 }
 
 QString openDbInFinderText(const QString &currentDosbName)
 {
-    return replacePlaceholder(MorvalinthTexts::OpenDbInFinderText(), u"#CurrentDosbName",
+    return replacePlaceholder(core::OpenDbInFinderText(), u"#CurrentDosbName",
                               currentDosbName.isEmpty() ? QStringLiteral("DOSBox")
                                                         : currentDosbName);
 }
 
 QString delEntryText(const QString &gameTitle)
 {
-    return replacePlaceholder(MorvalinthTexts::DelEntryText(), u"#GameTitle", gameTitle);
+    return replacePlaceholder(core::DelEntryText(), u"#GameTitle", gameTitle);
 }
 
 QString removeRequestTitle(const QString &gameTitle)
 {
-    return replacePlaceholder(MorvalinthTexts::RemoveRequestTitle(), u"#GameTitle", gameTitle);
+    return replacePlaceholder(core::RemoveRequestTitle(), u"#GameTitle", gameTitle);
 }
 
 QString removeRequestText(const QString &gameTitle)
 {
-    return replacePlaceholder(MorvalinthTexts::RemoveRequestText(), u"#GameTitle", gameTitle);
+    return replacePlaceholder(core::RemoveRequestText(), u"#GameTitle", gameTitle);
 }
 
 QString folderNotFoundMessage(const QString &folderName)
 {
-    return replacePlaceholder(MorvalinthTexts::FolderNotFoundText(), u"#FldrName", folderName);
+    return replacePlaceholder(core::FolderNotFoundText(), u"#FldrName", folderName);
 }
 
 QString folderCouldNotBeOpenedMessage(const QString &folderName)
 {
-    return replacePlaceholder(MorvalinthTexts::FolderCouldNtBeOpenedText(), u"#FldrName",
-                              folderName);
+    return replacePlaceholder(core::FolderCouldNtBeOpenedText(), u"#FldrName", folderName);
 }
 
 QString vadiConfFolderNotFoundMessage(const QString &ownerName)
@@ -217,21 +211,21 @@ bool isDosExecutableName(const QString &fileName)
 
 QString notExeFileMessage()
 {
-    return withHeading(MorvalinthTexts::NoExeFileTitle(), MorvalinthTexts::NotaExeFileText());
+    return withHeading(core::NoExeFileTitle(), core::NotaExeFileText());
 }
 
 QString unsupportedItemMessage(const QString &itemName)
 {
     if (endsWithAny(itemName, {u".pages", u".numbers", u".key"}))
-        return MorvalinthTexts::CantHandleiWorkFilesText();
+        return core::CantHandleiWorkFilesText();
     if (endsWithAny(itemName, {u".app"}))
-        return MorvalinthTexts::CantHandleAppFilesText();
+        return core::CantHandleAppFilesText();
     return {};
 }
 
-QString gamesListCopyName(GamesListFormat format, MorvalinthTexts::TextLanguage language)
+QString gamesListCopyName(GamesListFormat format, core::TextLanguage language)
 {
-    const bool german = language == MorvalinthTexts::TextLanguage::German;
+    const bool german = language == core::TextLanguage::German;
     if (format == GamesListFormat::Current) {
         return german ? QStringLiteral("Kopie von User's Games8.MvGamesX64")
                       : QStringLiteral("User's Games8 Copy.MvGamesX64");
@@ -240,4 +234,4 @@ QString gamesListCopyName(GamesListFormat format, MorvalinthTexts::TextLanguage 
                   : QStringLiteral("User's Games Copy.mv_games_x64");
 }
 
-} // namespace ProgramMessages
+} // namespace core

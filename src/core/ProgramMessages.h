@@ -10,7 +10,7 @@
 
 #include "core/MorvalinthTexts.h"
 
-namespace ProgramMessages {
+namespace core {
 
 // Lines of a composed message are joined by a line break; a heading is followed by an empty line.
 inline constexpr QChar lineBreak = u'\n';
@@ -25,9 +25,9 @@ bool isToken(const QString &stored, const QString &constantText);
 
 // The failure report of a method that catches its own failures: the failure's text and the line
 // naming the method ("app.<Name>" for the application's own methods).
-enum class Failure { NullObject, OutOfBounds };
+enum class FailureKind { NullObject, OutOfBounds };
 QString subprogramLine(const QString &subprogram);
-QString errorMessage(Failure failure, const QString &subprogram);
+QString errorMessage(FailureKind failure, const QString &subprogram);
 // The two reports that carry one more line.
 QString entryRemoveBoundsMessage();
 QString gameLookForFilesNullMessage();
@@ -89,6 +89,6 @@ QString unsupportedItemMessage(const QString &itemName);
 
 // The name of the games-list copy restored at start-up, which follows the language of the texts.
 enum class GamesListFormat { Current, Previous };
-QString gamesListCopyName(GamesListFormat format, MorvalinthTexts::TextLanguage language);
+QString gamesListCopyName(GamesListFormat format, core::TextLanguage language);
 
-} // namespace ProgramMessages
+} // namespace core

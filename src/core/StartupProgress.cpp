@@ -180,7 +180,7 @@ std::optional<qint64> startProgressValue(const QString &stepName, qint64 previou
     return std::nullopt;
 }
 
-void MvStartVorgangMethod()
+void advanceStartupProgress()
 {
     if (!App.DasProgrammStartet)
         return;

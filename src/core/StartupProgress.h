@@ -1,7 +1,7 @@
 #pragma once
 
 // Progress of the start-up window. The steps do not count themselves: a routine that takes part
-// puts its step name into App.LastMethod and calls MvStartVorgangMethod(), which turns the name
+// puts its step name into App.LastMethod and calls advanceStartupProgress(), which turns the name
 // into a position between 0 and 141 and refreshes the window. The same routines run later too
 // (adding a game, checking an emulator); once start-up is over the call does nothing.
 
@@ -35,6 +35,6 @@ std::optional<qint64> startProgressValue(const QString &stepName, qint64 previou
 
 // Advances the progress for App.LastMethod while App.DasProgrammStartet is set, and refreshes the
 // window; otherwise nothing changes.
-void MvStartVorgangMethod();
+void advanceStartupProgress();
 
 } // namespace core

@@ -23,7 +23,7 @@ QString collapseSlashes(const QString &path);
 // folders of the path, whole names compared without regard to letter case; elsewhere a folder
 // called Volumes is a folder like any other and nothing changes.
 QString removeDoubledVolumes(const QString &path,
-                               bool volumeRelative = PathForms::kVolumeRelativePaths);
+                             bool volumeRelative = platform::kVolumeRelativePaths);
 
 // A home-relative path that got a slash in front of its tilde ("/~/DOS/Keen") becomes "~/DOS/Keen".
 // Only the start of the path is looked at: a folder named "~" further in is left alone.

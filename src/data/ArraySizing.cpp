@@ -31,14 +31,14 @@ qint64 maxNumberOfGamesFor(qint64 numberOfGames)
         bound = n + 20;
     // The Toolbox programs and included games are filled before any games list is read; a bound
     // below them would throw them away.
-    return std::max(bound, Slots::LastIncluded);
+    return std::max(bound, core::kLastIncludedSlot);
 }
 
-bool SetArraySizeMethod()
+bool sizeGameSlots()
 {
     // The start-up progress looks for this exact name.
     App.LastMethod = QStringLiteral("App.SetArraySizeMethod");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
     App.MaxNumberOfGames = maxNumberOfGamesFor(App.NumberOfGames);
     App.Games.resize(static_cast<std::size_t>(App.MaxNumberOfGames) + 1);
     return App.NumberOfGames <= App.MaxNumberOfGames;
@@ -47,7 +47,7 @@ bool SetArraySizeMethod()
 bool growForNumberOfGames()
 {
     if (!slotsMatchBound() || App.NumberOfGames > App.MaxNumberOfGames)
-        return SetArraySizeMethod();
+        return sizeGameSlots();
     return true;
 }
 
@@ -55,7 +55,7 @@ bool makeRoomForAddedGame()
 {
     // Compared this way round so that no value of the counters can overflow the subtraction.
     if (!slotsMatchBound() || App.NumberOfGames > App.MaxNumberOfGames - kMinFreeSlotsForAdding)
-        return SetArraySizeMethod();
+        return sizeGameSlots();
     return true;
 }
 

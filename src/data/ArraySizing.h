@@ -22,7 +22,7 @@ qint64 maxNumberOfGamesFor(qint64 numberOfGames);
 // Sets `App.MaxNumberOfGames` from `App.NumberOfGames` and gives `App.Games` exactly the slots 0 to
 // it. Existing slots keep their values; new ones start empty. Returns false when a slot up to
 // `App.NumberOfGames` is missing, which only a count far beyond kHighestNumberOfGames causes.
-bool SetArraySizeMethod();
+bool sizeGameSlots();
 
 // For the games-list readers, after they have set `App.NumberOfGames`: grows the slots only when
 // the games do not fit (it never shrinks them). Returns false when they cannot all fit.

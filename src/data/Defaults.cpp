@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/Adaptation.h"
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
 #include "core/StartupProgress.h"
-#include "core/Dialect.h"
-#include "core/Adaptation.h"
 #include "platform/HostMidi.h"
 #include "platform/SerialDevices.h"
 
@@ -20,46 +20,46 @@ bool checkSlot(qint64 slot, const char *subprogram)
 {
     if (hasSlot(slot))
         return true;
-    Messages::showMessage(ProgramMessages::errorMessage(ProgramMessages::Failure::OutOfBounds,
-                                                        QString::fromLatin1(subprogram)));
+    core::showMessage(
+        core::errorMessage(core::FailureKind::OutOfBounds, QString::fromLatin1(subprogram)));
     return false;
 }
 
 void reportStep(const char *stepName)
 {
     App.LastMethod = QString::fromLatin1(stepName);
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
 }
 
 } // namespace
 
-void SetTabStandard(qint64 slot)
+void applyStandardSettings(qint64 slot)
 {
-    SetTabStandard(slot, EmulatorFacts::fromApp());
+    applyStandardSettings(slot, EmulatorFacts::fromApp());
 }
 
-void SetTabStandard(qint64 slot, const EmulatorFacts &facts)
+void applyStandardSettings(qint64 slot, const EmulatorFacts &facts)
 {
-    SetDisplayStandard(slot, facts);
+    applyStandardDisplay(slot, facts);
     // The display step has reported a slot outside the games; the others would only repeat it.
     if (!hasSlot(slot))
         return;
-    SetDrivesStandard(slot, facts);
-    SetDriveCylindersStandard(slot);
-    SetCpuStandard(slot, facts);
-    SetMemStandard(slot, facts);
-    SetSoundStandard(slot, facts);
-    SetMixerStandard(slot, facts);
-    SetMidiStandard(slot, facts);
-    SetInputDevStandard(slot);
-    SetNetworkStandard(slot);
-    SetOtherStandard(slot);
+    applyStandardDrives(slot, facts);
+    applyStandardDriveGeometry(slot);
+    applyStandardCpu(slot, facts);
+    applyStandardMemory(slot, facts);
+    applyStandardSound(slot, facts);
+    applyStandardMixer(slot, facts);
+    applyStandardMidi(slot, facts);
+    applyStandardInputDevices(slot);
+    applyStandardNetwork(slot);
+    applyStandardOtherSettings(slot);
 }
 
-void SetDisplayStandard(qint64 slot, const EmulatorFacts &facts)
+void applyStandardDisplay(qint64 slot, const EmulatorFacts &facts)
 {
     // The progress is reported before the step names itself, so it repeats the step before.
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
     App.LastMethod = QStringLiteral("app.SetDisplayStandard");
     if (!checkSlot(slot, "app.SetDisplayStandard"))
         return;
@@ -70,15 +70,14 @@ void SetDisplayStandard(qint64 slot, const EmulatorFacts &facts)
     g.Fullresolution = QStringLiteral("640x480");
     g.Fensterresolution = QStringLiteral("640x480");
     g.aspect = false;
-    g.machinetype
-        = Dialect::before073(facts.vv) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
-    App.UseLanguageFile = core::UseLanguageFileCurrent(App.PathToLang);
+    g.machinetype = core::before073(facts.vv) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
+    App.UseLanguageFile = core::languageFileChosen(App.PathToLang);
     g.KindOfDisplay.fill(0);
 }
 
-void SetDrivesStandard(qint64 slot, const EmulatorFacts &facts)
+void applyStandardDrives(qint64 slot, const EmulatorFacts &facts)
 {
-    SetFreesizeOptions(slot, facts);
+    fillMissingFreeSizes(slot, facts);
     reportStep("app.SetDrivesStandard");
     if (!checkSlot(slot, "app.SetDrivesStandard"))
         return;
@@ -86,13 +85,13 @@ void SetDrivesStandard(qint64 slot, const EmulatorFacts &facts)
     g.MntFldrOrFileAsDriveC = 0;
     g.DrivesMntType.fill(0);
     // A new game uses the CD-ROM drives the way the standard profile does.
-    const GameSlot &standard = slotAt(Slots::StandardProfile);
+    const GameSlot &standard = slotAt(core::kStandardProfileSlot);
     g.cddrive = standard.cddrive;
     g.cdlowlevel = standard.cdlowlevel;
     g.UsecdNmbr = standard.UsecdNmbr;
 }
 
-void SetFreesizeOptions(qint64 slot, const EmulatorFacts &facts)
+void fillMissingFreeSizes(qint64 slot, const EmulatorFacts &facts)
 {
     reportStep("app.SetFreesizeOptions");
     if (!checkSlot(slot, "app.SetFreesizeOptions"))
@@ -102,18 +101,17 @@ void SetFreesizeOptions(qint64 slot, const EmulatorFacts &facts)
         g.Freesize[0] = QStringLiteral("1440");
     for (std::size_t drive = 1; drive < GameSlot::kFreesizeDrives; ++drive) {
         if (g.Freesize[drive].isEmpty())
-            g.Freesize[drive] = SetFreeSizeDefault(facts);
+            g.Freesize[drive] = updateStandardFreeSize(facts);
     }
 }
 
-QString SetFreeSizeDefault(const EmulatorFacts &facts)
+QString updateStandardFreeSize(const EmulatorFacts &facts)
 {
-    App.FreeSizeDefault
-        = Dialect::before073(facts.vv) ? QStringLiteral("105") : QStringLiteral("250");
+    App.FreeSizeDefault = core::before073(facts.vv) ? QStringLiteral("105") : QStringLiteral("250");
     return App.FreeSizeDefault;
 }
 
-void SetDriveCylindersStandard(qint64 slot)
+void applyStandardDriveGeometry(qint64 slot)
 {
     reportStep("SetDriveCylindersStandard");
     if (!checkSlot(slot, "SetDriveCylindersStandard"))
@@ -134,7 +132,7 @@ void SetDriveCylindersStandard(qint64 slot)
     }
 }
 
-void SetCpuStandard(qint64 slot, const EmulatorFacts &facts)
+void applyStandardCpu(qint64 slot, const EmulatorFacts &facts)
 {
     reportStep("app.SetCpuStandard");
     if (!checkSlot(slot, "app.SetCpuStandard"))
@@ -142,9 +140,9 @@ void SetCpuStandard(qint64 slot, const EmulatorFacts &facts)
     GameSlot &g = slotAt(slot);
     g.CpuCyclType = QStringLiteral("auto");
     g.CpuType = QStringLiteral("auto");
-    g.cycleup = Dialect::before074(facts.vv) ? 500 : 10;
+    g.cycleup = core::before074(facts.vv) ? 500 : 10;
     g.cycledown = 20;
-    g.CpuCore = Dialect::before073(facts.vv) ? QStringLiteral("normal") : QStringLiteral("auto");
+    g.CpuCore = core::before073(facts.vv) ? QStringLiteral("normal") : QStringLiteral("auto");
     g.Priority[0] = QStringLiteral("higher");
     g.Priority[1] = QStringLiteral("normal");
     g.frameskip = 0;
@@ -157,7 +155,7 @@ void SetCpuStandard(qint64 slot, const EmulatorFacts &facts)
     g.cpucycling = 3;
 }
 
-void SetMemStandard(qint64 slot, const EmulatorFacts &facts)
+void applyStandardMemory(qint64 slot, const EmulatorFacts &facts)
 {
     reportStep("app.SetMemStandard");
     if (!checkSlot(slot, "app.SetMemStandard"))
@@ -165,13 +163,12 @@ void SetMemStandard(qint64 slot, const EmulatorFacts &facts)
     GameSlot &g = slotAt(slot);
     g.Memsize = 16;
     g.MemVar.fill(true);
-    g.MemEmsStr
-        = Dialect::before075(facts.vv) ? QStringLiteral("true") : QStringLiteral("emsboard");
+    g.MemEmsStr = core::before075(facts.vv) ? QStringLiteral("true") : QStringLiteral("emsboard");
     g.UseLoadfix = false;
     g.Loadfix = 64;
 }
 
-void SetSoundStandard(qint64 slot, const EmulatorFacts &facts)
+void applyStandardSound(qint64 slot, const EmulatorFacts &facts)
 {
     App.csg = slot;
     reportStep("app.SetSoundStandard");
@@ -183,7 +180,7 @@ void SetSoundStandard(qint64 slot, const EmulatorFacts &facts)
     g.SndDMA = 1;
     g.SndHDMA = 5;
     g.SndCard = QStringLiteral("sb16");
-    g.gus = Dialect::before073(facts.vv);
+    g.gus = core::before073(facts.vv);
     g.gusbase = QStringLiteral("240");
     g.gusirq1 = 5;
     g.gusdma1 = 3;
@@ -192,13 +189,13 @@ void SetSoundStandard(qint64 slot, const EmulatorFacts &facts)
     g.SbMixer = true;
 
     // Builds of DOSBox Staging from 2024 on know more kinds of PC speaker and no longer "true".
-    g.PCSpeakerStr = Dialect::usesStagingValueSets(facts) ? QStringLiteral("discrete")
-                                                          : QStringLiteral("true");
+    g.PCSpeakerStr
+        = core::usesStagingValueSets(facts) ? QStringLiteral("discrete") : QStringLiteral("true");
 
     g.MixerLeftCrnt.fill(100);
     g.MixerRightCrnt.fill(100);
 
-    const bool older = Dialect::before074(facts.vv);
+    const bool older = core::before074(facts.vv);
     const qint64 rate = older ? 22050 : 44100;
     g.pcrate = rate;
     g.tandyrate = rate;
@@ -213,30 +210,30 @@ void SetSoundStandard(qint64 slot, const EmulatorFacts &facts)
     g.SetGlobalRate = false;
 }
 
-void SetMixerStandard(qint64 slot, const EmulatorFacts &facts)
+void applyStandardMixer(qint64 slot, const EmulatorFacts &facts)
 {
     if (!checkSlot(slot, "app.SetMixerStandard"))
         return;
     GameSlot &g = slotAt(slot);
-    const bool older = Dialect::before074(facts.vv);
+    const bool older = core::before074(facts.vv);
     g.Nosound = false;
     g.MixerRate = older ? 22050 : 44100;
     g.MixerBuffersize = older ? 2048 : 1024;
     g.MixerPrebuffer = older ? 10 : 20;
 }
 
-void SetMidiStandard(qint64 slot, const EmulatorFacts &facts)
+void applyStandardMidi(qint64 slot, const EmulatorFacts &facts)
 {
     reportStep("app.SetMidiStandard");
     if (!checkSlot(slot, "app.SetMidiStandard"))
         return;
     GameSlot &g = slotAt(slot);
     g.MidiMpu401 = QStringLiteral("intelligent");
-    g.MidiDevice = HostMidi::standardMidiDevice(Dialect::before073(facts.vv));
+    g.MidiDevice = platform::standardMidiDevice(core::before073(facts.vv));
     g.MidiConfig.clear();
 }
 
-void SetInputDevStandard(qint64 slot)
+void applyStandardInputDevices(qint64 slot)
 {
     reportStep("app.SetinputDevStandard");
     if (!checkSlot(slot, "app.SetInputDevStandard"))
@@ -256,7 +253,7 @@ void SetInputDevStandard(qint64 slot)
         g.PathToMapper.clear();
 }
 
-void SetNetworkStandard(qint64 slot)
+void applyStandardNetwork(qint64 slot)
 {
     reportStep("app.SetNetworkstandard");
     if (!checkSlot(slot, "app.SetNetworkStandard"))
@@ -295,7 +292,7 @@ void SetNetworkStandard(qint64 slot)
     }
 }
 
-void SetOtherStandard(qint64 slot)
+void applyStandardOtherSettings(qint64 slot)
 {
     App.LastMethod = QStringLiteral("app.SetOtherStandard");
     if (!checkSlot(slot, "app.SetOtherStandard"))
@@ -307,13 +304,13 @@ void SetOtherStandard(qint64 slot)
     g.Pathline.clear();
 }
 
-void CountDirectSerial()
+void listDirectSerialDevices()
 {
     reportStep("app.CountDirectSerial");
-    CountDirectSerial(SerialDevices::hostSerialDevices());
+    listDirectSerialDevices(platform::hostSerialDevices());
 }
 
-void CountDirectSerial(const QStringList &devices)
+void listDirectSerialDevices(const QStringList &devices)
 {
     const qsizetype listed = std::min<qsizetype>(devices.size(), App.Directserialname.size());
     for (qsizetype i = 0; i < qsizetype(App.Directserialname.size()); ++i)

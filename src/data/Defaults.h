@@ -18,41 +18,41 @@ namespace data {
 
 // Every area in a fixed order: display, drives, drive geometry, CPU, memory, sound, mixer, MIDI,
 // input devices, network, other settings.
-void SetTabStandard(qint64 slot);
-void SetTabStandard(qint64 slot, const EmulatorFacts &facts);
+void applyStandardSettings(qint64 slot);
+void applyStandardSettings(qint64 slot, const EmulatorFacts &facts);
 
 // Full screen, output, resolutions, machine; also the program-wide language-file switch, which
 // follows whether a language file is chosen.
-void SetDisplayStandard(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
+void applyStandardDisplay(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
 // No drive mounted; the CD-ROM letters and options of the standard profile; no empty free size.
-void SetDrivesStandard(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
+void applyStandardDrives(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
 // Gives drives A:, C: and D: a free size where they have none; set values stay.
-void SetFreesizeOptions(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
+void fillMissingFreeSizes(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
 // The free size of a hard-disk drive for the emulator (MB as text), also kept in
 // `App.FreeSizeDefault` for the mount lines.
-QString SetFreeSizeDefault(const EmulatorFacts &facts = EmulatorFacts::fromApp());
+QString updateStandardFreeSize(const EmulatorFacts &facts = EmulatorFacts::fromApp());
 // Image and folder geometry of drives A:, C:, D: and the first CD-ROM drive.
-void SetDriveCylindersStandard(qint64 slot);
-void SetCpuStandard(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
-void SetMemStandard(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
+void applyStandardDriveGeometry(qint64 slot);
+void applyStandardCpu(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
+void applyStandardMemory(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
 // Sound devices, channel volumes, rates and buffers. Also makes `slot` the slot being edited
 // (`App.csg`).
-void SetSoundStandard(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
-void SetMixerStandard(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
-void SetMidiStandard(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
+void applyStandardSound(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
+void applyStandardMixer(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
+void applyStandardMidi(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
 // Joystick and mouse; the key-mapper file is cleared only after a reset confirmed with its check
 // box ticked (`App.aSheetResetNmbr` 3).
-void SetInputDevStandard(qint64 slot);
+void applyStandardInputDevices(qint64 slot);
 // IPX and the serial port modes; the options of each serial port only while a standard-settings
 // reader runs (`App.ReadingPrefs`), so a new game keeps what its slot holds.
-void SetNetworkStandard(qint64 slot);
+void applyStandardNetwork(qint64 slot);
 // DOS version 5.0 and no extra PATH part.
-void SetOtherStandard(qint64 slot);
+void applyStandardOtherSettings(qint64 slot);
 
 // Lists the host's serial devices into `App.Directserialname`: the first eight, the rest of the
 // entries empty; `App.DirectSerialAll` is the index of the last one (0 also when there is none),
 // and `App.DirectSerialExists` tells that the list has been made.
-void CountDirectSerial();
-void CountDirectSerial(const QStringList &devices);
+void listDirectSerialDevices();
+void listDirectSerialDevices(const QStringList &devices);
 
 } // namespace data

@@ -11,15 +11,15 @@
 #include "data/TextLineReader.h"
 #include "platform/SpecialFolders.h"
 
-namespace SaveGmsWndwModule {
+namespace data {
 
-QString SaveGmsCopyOfGmsListFilename()
+QString gamesListCopyFileName()
 {
     return QCoreApplication::translate("SaveGmsWndwModule", "User's Games8 Copy.MvGamesX64",
                                        "SaveGmsCopyOfGmsListFilename");
 }
 
-} // namespace SaveGmsWndwModule
+} // namespace data
 
 namespace data {
 
@@ -47,14 +47,14 @@ std::optional<qint64> countOfCopy(const QString &path)
     return count;
 }
 
-QList<GamesListCopy> findCopies(ProgramMessages::GamesListFormat format)
+QList<GamesListCopy> findCopies(core::GamesListFormat format)
 {
     QList<GamesListCopy> copies;
     // The start-up progress looks for this name, the same for both formats.
     App.LastMethod = QStringLiteral("CheckForGmsListCopy");
-    core::MvStartVorgangMethod();
-    const QString ours = SpecialFolders::applicationSupport() + u'/'
-        + QLatin1String(SpecialFolders::BundleIdentifier);
+    core::advanceStartupProgress();
+    const QString ours
+        = platform::applicationSupportFolder() + u'/' + QLatin1String(platform::BundleIdentifier);
     const QFileInfo oursInfo(ours);
     const QFileInfo folderInfo(gamesListFolder());
     if (!oursInfo.isDir() || !oursInfo.isReadable() || !folderInfo.isDir()
@@ -71,9 +71,9 @@ QList<GamesListCopy> findCopies(ProgramMessages::GamesListFormat format)
 
 } // namespace
 
-QStringList gamesListCopyNames(ProgramMessages::GamesListFormat format)
+QStringList gamesListCopyNames(core::GamesListFormat format)
 {
-    const bool current = format == ProgramMessages::GamesListFormat::Current;
+    const bool current = format == core::GamesListFormat::Current;
     const QString stem = current ? QStringLiteral("User's Games8") : QStringLiteral("User's Games");
     const QString extension
         = current ? QStringLiteral(".MvGamesX64") : QStringLiteral(".mv_games_x64");
@@ -86,14 +86,14 @@ QStringList gamesListCopyNames(ProgramMessages::GamesListFormat format)
     };
 }
 
-QList<GamesListCopy> CheckForGmsListCopyV7()
+QList<GamesListCopy> findPreviousFormatListCopies()
 {
-    return findCopies(ProgramMessages::GamesListFormat::Previous);
+    return findCopies(core::GamesListFormat::Previous);
 }
 
-QList<GamesListCopy> CheckForGmsListCopyV8()
+QList<GamesListCopy> findGamesListCopies()
 {
-    return findCopies(ProgramMessages::GamesListFormat::Current);
+    return findCopies(core::GamesListFormat::Current);
 }
 
 } // namespace data

@@ -10,15 +10,15 @@
 
 #include "core/ProgramMessages.h"
 
-namespace SaveGmsWndwModule {
+namespace data {
 // The name under which the copies sheet saves a copy of the games list.
-QString SaveGmsCopyOfGmsListFilename();
-} // namespace SaveGmsWndwModule
+QString gamesListCopyFileName();
+} // namespace data
 
 namespace data {
 
 // The five copy names of a list format, in the order in which they are looked for.
-QStringList gamesListCopyNames(ProgramMessages::GamesListFormat format);
+QStringList gamesListCopyNames(core::GamesListFormat format);
 
 struct GamesListCopy
 {
@@ -30,7 +30,7 @@ struct GamesListCopy
 // Looks for the copies of the previous-format list (V7) or of the current list (V8). Every copy
 // found sets App.GameslistCopyExists; nothing clears it. A name that is a folder, or a file whose
 // second line holds no count, is passed over.
-QList<GamesListCopy> CheckForGmsListCopyV7();
-QList<GamesListCopy> CheckForGmsListCopyV8();
+QList<GamesListCopy> findPreviousFormatListCopies();
+QList<GamesListCopy> findGamesListCopies();
 
 } // namespace data

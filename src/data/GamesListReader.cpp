@@ -14,9 +14,9 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
-#include "platform/TextCompare.h"
 #include "data/ArraySizing.h"
 #include "platform/SpecialFolders.h"
+#include "platform/TextCompare.h"
 
 namespace data {
 
@@ -246,7 +246,7 @@ bool takeRecords(qint64 recordsRead, qint64 numberOfGames, std::optional<bool> c
         App.NumberOfGames = previousNumber;
         return false;
     }
-    for (qint64 slot = Slots::FirstUserGame + recordsRead; slot <= numberOfGames; ++slot) {
+    for (qint64 slot = core::kFirstUserGameSlot + recordsRead; slot <= numberOfGames; ++slot) {
         GameSlot &target = slotAt(slot);
         target = GameSlot {};
         target.GameHasBeenDeleted = true;
@@ -264,8 +264,7 @@ GamesListReadResult damaged(GamesListReadResult result, Problem problem, qint64 
     result.line = line;
     result.member = member;
     App.DontSaveGames = true;
-    Messages::showMessage(damagedGamesListMessage(result),
-                          QDir::toNativeSeparators(result.filePath));
+    core::showMessage(damagedGamesListMessage(result), QDir::toNativeSeparators(result.filePath));
     return result;
 }
 
@@ -273,9 +272,8 @@ GamesListReadResult damaged(GamesListReadResult result, Problem problem, qint64 
 
 QString gamesListFolder()
 {
-    return SpecialFolders::applicationSupport() + u'/'
-        + QLatin1String(SpecialFolders::BundleIdentifier) + u'/'
-        + QString::fromUtf16(kGamesListFolderName);
+    return platform::applicationSupportFolder() + u'/' + QLatin1String(platform::BundleIdentifier)
+        + u'/' + QString::fromUtf16(kGamesListFolderName);
 }
 
 bool isBareFileName(const QString &name)
@@ -310,7 +308,7 @@ GamesListReadResult readGamesListFile(const QString &filePath)
     if (*revision > kGamesListRevision) {
         result.status = Status::Newer;
         App.DontSaveGames = true;
-        Messages::showMessage(ProgramMessages::newerGameslistMessage());
+        core::showMessage(core::newerGameslistMessage());
         return result;
     }
     if (!in.next(line))
@@ -325,7 +323,7 @@ GamesListReadResult readGamesListFile(const QString &filePath)
     // The count includes the Toolbox programs and included games in use, so a whole list holds
     // between count - 13 and count records. The reader takes at most count + 1, as the lists have
     // always been read, and never more than the slots the program can hold.
-    const qint64 slotsForRecords = kHighestNumberOfGames - Slots::FirstUserGame + 1;
+    const qint64 slotsForRecords = kHighestNumberOfGames - core::kFirstUserGameSlot + 1;
     const qint64 maxRecords = std::min(*count, slotsForRecords) + 1;
     const qint64 recordsHeld = std::min(maxRecords, slotsForRecords);
     const RecordLayout &layout = gamesListRecordLayout();
@@ -343,7 +341,7 @@ GamesListReadResult readGamesListFile(const QString &filePath)
     qint64 recordsRead = 0;
     GameSlot previous;
     while (recordsRead < recordsHeld && !in.onlyBlankLinesLeft()) {
-        const std::size_t slot = std::size_t(Slots::FirstUserGame + recordsRead);
+        const std::size_t slot = std::size_t(core::kFirstUserGameSlot + recordsRead);
         if (slot >= App.Games.size()) {
             if (slot >= App.Games.capacity())
                 App.Games.reserve(std::max(App.Games.capacity() * 2, slot + 1));
@@ -391,12 +389,12 @@ GamesListReadResult readGamesListFile(const QString &filePath)
     // Of a damaged list the games before the damage are shown; the slots in use end with them.
     if (recordsRead == 0)
         App.Games.resize(slotsBefore);
-    else if (!takeRecords(recordsRead, Slots::LastIncluded + recordsRead, cdIoctl))
+    else if (!takeRecords(recordsRead, core::kLastIncludedSlot + recordsRead, cdIoctl))
         result.recordsRead = 0;
     return damaged(result, problem, problemLine, problemMember);
 }
 
-GamesListReadResult ReadGames80()
+GamesListReadResult readChosenGamesList()
 {
     App.LastMethod = QStringLiteral("app.ReadGames80");
     GamesListReadResult result;
@@ -410,8 +408,7 @@ GamesListReadResult ReadGames80()
     if (platform::sameText(App.aSheetWndwTitle, QStringLiteral("SaveGmsCopyWndw"))) {
         name = App.Gamesfilename;
     } else if (platform::sameText(App.aSheetWndwTitle, QStringLiteral("RestoreFromAppOpenRead"))) {
-        name = ProgramMessages::gamesListCopyName(ProgramMessages::GamesListFormat::Current,
-                                                  MorvalinthTexts::textLanguage());
+        name = core::gamesListCopyName(core::GamesListFormat::Current, core::textLanguage());
     } else {
         name = mainName;
     }
@@ -426,9 +423,9 @@ GamesListReadResult ReadGames80()
     return readGamesListFile(path);
 }
 
-GamesListReadResult ReadGamesCurrent()
+GamesListReadResult readGamesList()
 {
-    return ReadGames80();
+    return readChosenGamesList();
 }
 
 QString damagedGamesListMessage(const GamesListReadResult &result)
@@ -464,7 +461,7 @@ QString damagedGamesListMessage(const GamesListReadResult &result)
         break;
     case Problem::TooManyGames:
         where = tr("It holds more games than the program can take (%1).")
-                    .arg(kHighestNumberOfGames - Slots::LastIncluded);
+                    .arg(kHighestNumberOfGames - core::kLastIncludedSlot);
         break;
     case Problem::LineTooLong:
         where = tr("Line %1 is far too long.").arg(result.line);
@@ -473,8 +470,8 @@ QString damagedGamesListMessage(const GamesListReadResult &result)
         where = tr("It could not be read to its end.");
         break;
     }
-    return tr("The games list could not be read completely.") + ProgramMessages::lineBreak
-        + ProgramMessages::lineBreak + where + ProgramMessages::lineBreak
+    return tr("The games list could not be read completely.") + core::lineBreak + core::lineBreak
+        + where + core::lineBreak
         + tr("%n game(s) before that point have been read. The games list will not be saved "
              "while the program runs, so that the file stays as it is.",
              int(std::min<qint64>(result.recordsRead, kHighestNumberOfGames)));

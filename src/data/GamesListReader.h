@@ -93,9 +93,9 @@ GamesListReadResult readGamesListFile(const QString &filePath);
 // The reader of the current list: chooses the file by the sheet that is open (App.aSheetWndwTitle):
 // the copy chosen in the copies sheet, the backup copy while a start-up restore runs, otherwise the
 // list itself, records the name in App.Gamesfilename, and reads it.
-GamesListReadResult ReadGames80();
+GamesListReadResult readChosenGamesList();
 // Reads the games list in the current format.
-GamesListReadResult ReadGamesCurrent();
+GamesListReadResult readGamesList();
 
 // The messages shown for a refused or damaged list.
 QString damagedGamesListMessage(const GamesListReadResult &result);

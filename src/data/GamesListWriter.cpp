@@ -6,9 +6,9 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
+#include "core/TextCleanup.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
-#include "core/TextCleanup.h"
 
 namespace data {
 
@@ -174,7 +174,7 @@ GamesListSaveResult failed(GamesListSaveResult result, const QString &text, cons
 {
     result.status = Status::Failed;
     result.error = error;
-    Messages::showMessage(text, QDir::toNativeSeparators(result.filePath) + u'\n' + error);
+    core::showMessage(text, QDir::toNativeSeparators(result.filePath) + u'\n' + error);
     return result;
 }
 
@@ -182,8 +182,8 @@ QString ioFailureMessage()
 {
     // The wording of this report is the program's own and stays untranslated, like the line that
     // names the routine.
-    return QStringLiteral("IOException") + ProgramMessages::lineBreak + ProgramMessages::lineBreak
-        + ProgramMessages::subprogramLine(subprogram());
+    return QStringLiteral("IOException") + core::lineBreak + core::lineBreak
+        + core::subprogramLine(subprogram());
 }
 
 } // namespace
@@ -206,12 +206,12 @@ QByteArray composeGamesList(qint64 *recordsWritten)
             --count;
     }
     QByteArray out;
-    out.reserve(qsizetype(std::max<qint64>(last - Slots::LastIncluded, 0)) * 3000 + 16);
+    out.reserve(qsizetype(std::max<qint64>(last - core::kLastIncludedSlot, 0)) * 3000 + 16);
     appendInteger(out, kGamesListRevision);
     appendInteger(out, count);
     qint64 written = 0;
     const RecordLayout &layout = gamesListRecordLayout();
-    for (qint64 s = Slots::FirstUserGame; s <= last; ++s) {
+    for (qint64 s = core::kFirstUserGameSlot; s <= last; ++s) {
         GameSlot &g = slotAt(s);
         if (g.GameHasBeenDeleted)
             continue;
@@ -224,18 +224,18 @@ QByteArray composeGamesList(qint64 *recordsWritten)
     return out;
 }
 
-GamesListSaveResult SaveGames80()
+GamesListSaveResult writeGamesList()
 {
     App.LastMethod = subprogram();
     GamesListSaveResult result;
     const bool copySheetOpen
         = App.aSheetWndwTitle.compare(QStringLiteral("SaveGmsCopyWndw"), Qt::CaseInsensitive) == 0;
     const QString mainName = QString::fromUtf16(kGamesListFileName);
-    QString name = copySheetOpen ? SaveGmsWndwModule::SaveGmsCopyOfGmsListFilename() : mainName;
+    QString name = copySheetOpen ? data::gamesListCopyFileName() : mainName;
     if (name.isEmpty())
         name = mainName;
     if (!isBareFileName(name))
-        name = gamesListCopyNames(ProgramMessages::GamesListFormat::Current).constFirst();
+        name = gamesListCopyNames(core::GamesListFormat::Current).constFirst();
     App.Gamesfilename = name;
     const QString folder = gamesListFolder();
     result.filePath = folder + u'/' + name;
@@ -246,8 +246,7 @@ GamesListSaveResult SaveGames80()
     }
     if (App.NumberOfGames >= qint64(App.Games.size())) {
         result.status = Status::Failed;
-        Messages::showMessage(
-            ProgramMessages::errorMessage(ProgramMessages::Failure::OutOfBounds, subprogram()));
+        core::showMessage(core::errorMessage(core::FailureKind::OutOfBounds, subprogram()));
         return result;
     }
     // The folder is made at start-up; should it have gone since, the list still must not be lost.
@@ -272,10 +271,10 @@ GamesListSaveResult SaveGames80()
     return result;
 }
 
-GamesListSaveResult SaveGamesCurrent()
+GamesListSaveResult saveGamesList()
 {
     if (App.NumberOfGames > 0)
-        return SaveGames80();
+        return writeGamesList();
     return {};
 }
 

@@ -42,8 +42,8 @@ QByteArray composeGamesList(qint64 *recordsWritten = nullptr);
 // Writes the list into the "Games List" folder: under its own name, or, while the copies sheet is
 // open (App.aSheetWndwTitle), under the copy name. Sets App.GamesHasBeenSaved after writing the
 // list itself.
-GamesListSaveResult SaveGames80();
+GamesListSaveResult writeGamesList();
 // Saves the list when a game slot is in use (App.NumberOfGames above 0).
-GamesListSaveResult SaveGamesCurrent();
+GamesListSaveResult saveGamesList();
 
 } // namespace data

@@ -4,8 +4,8 @@
 
 #include "core/App.h"
 #include "core/StartupProgress.h"
-#include "data/StandardSettingsFile.h"
 #include "data/RepairState.h"
+#include "data/StandardSettingsFile.h"
 
 namespace data {
 
@@ -191,7 +191,7 @@ void checkToolboxDriveLetter()
 SettingsFileResult readPrefs(const char *stepName, const QString &path, const RecordLayout &layout)
 {
     App.LastMethod = QLatin1String(stepName);
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
     App.ReadingPrefs = true;
     SettingsFileResult result = readSettingsFile(
         path,
@@ -228,24 +228,24 @@ QString prefs70Path()
     return preferencesFolderPath() + u'/' + QLatin1String(Prefs70FileName);
 }
 
-SettingsFileResult SavePrefs80()
+SettingsFileResult writePreferences()
 {
     App.LastMethod = QStringLiteral("app.SavePrefs80");
     return writeSettingsFile(prefs80Path(), kPrefs80Revision, prefs80Lines(),
                              QStringLiteral("app.SavePrefs80"));
 }
 
-SettingsFileResult ReadPrefs80()
+SettingsFileResult readPreferences()
 {
     return readPrefs("app.ReadPrefs80", prefs80Path(), prefs80Lines());
 }
 
-SettingsFileResult ReadPrefs70()
+SettingsFileResult readPreviousPreferences()
 {
     return readPrefs("app.ReadPrefs70", prefs70Path(), prefs70Lines());
 }
 
-void SavePrefsPreMethod()
+void savePreferences()
 {
     if (App.DasProgrammStartet) {
         App.PrefsSaveDeferred = true;
@@ -253,19 +253,19 @@ void SavePrefsPreMethod()
     }
     // The standard-settings file keeps the keyboard layout of the standard profile by its fixed
     // English name.
-    App.Currentnumber = Slots::StandardProfile;
+    App.Currentnumber = core::kStandardProfileSlot;
     if (!App.Games.empty())
-        App.KeybEnglName = keyboardNameForSaving(slotAt(Slots::StandardProfile).kbdlayout);
-    SavePrefs80();
-    SaveDOSbPrefs();
+        App.KeybEnglName = keyboardNameForSaving(slotAt(core::kStandardProfileSlot).kbdlayout);
+    writePreferences();
+    writeStandardSettings();
 }
 
-bool SavePrefsAfterStartup()
+bool runDeferredPreferencesSave()
 {
     if (!App.PrefsSaveDeferred || App.DasProgrammStartet)
         return false;
     App.PrefsSaveDeferred = false;
-    SavePrefsPreMethod();
+    savePreferences();
     return true;
 }
 

@@ -23,7 +23,7 @@ QString prefs70Path();
 // Writes "Mv 8 Prefs.txt". Nothing is written when the folders are missing (no message), when the
 // file on disk has a newer revision, or when there is no standard profile slot yet; a failed write
 // is reported to the user and leaves the old file as it was.
-SettingsFileResult SavePrefs80();
+SettingsFileResult writePreferences();
 
 // Read the current and the previous format into App and the standard profile (slot 0, which must
 // exist). Revisions 1 and 2 are read (0 and below like 1); a newer file is not read at all. Lines
@@ -32,15 +32,15 @@ SettingsFileResult SavePrefs80();
 // marks a file that is not a preferences file: nothing is read. Neither reader saves anything: the
 // repair of an emulator path without a variant name, and the save that follows it, are the start-up
 // choice's to run once both settings files have been read.
-SettingsFileResult ReadPrefs80();
-SettingsFileResult ReadPrefs70();
+SettingsFileResult readPreferences();
+SettingsFileResult readPreviousPreferences();
 
 // The save sequence: the preferences file, then the standard-settings file. While the program
-// starts the save is put off until SavePrefsAfterStartup(), so that nothing is written before the
-// stored standard profile has been read.
-void SavePrefsPreMethod();
+// starts the save is put off until runDeferredPreferencesSave(), so that nothing is written before
+// the stored standard profile has been read.
+void savePreferences();
 // Runs a save put off during start-up; the end of the start-up sequence calls it. Returns whether a
 // save ran.
-bool SavePrefsAfterStartup();
+bool runDeferredPreferencesSave();
 
 } // namespace data

@@ -18,10 +18,10 @@ QString programFolderPath()
 {
     if (!App.PathToAppSupport.isEmpty())
         return App.PathToAppSupport;
-    const QString support = SpecialFolders::applicationSupport();
+    const QString support = platform::applicationSupportFolder();
     if (support.isEmpty())
         return {};
-    return support + u'/' + QLatin1String(SpecialFolders::BundleIdentifier);
+    return support + u'/' + QLatin1String(platform::BundleIdentifier);
 }
 
 QString preferencesFolderPath()
@@ -75,7 +75,7 @@ SettingsFileResult readSettingsFile(const QString &path,
         return result;
     }
     const auto readFailed = [&] {
-        Messages::showMessage(ioExceptionMessage(subprogram), path + u'\n' + file.errorString());
+        core::showMessage(ioExceptionMessage(subprogram), path + u'\n' + file.errorString());
         result.status = SettingsFileStatus::Unreadable;
         return result;
     };
@@ -112,7 +112,7 @@ SettingsFileResult readSettingsFile(const QString &path,
     state.revision = choice.lineRevision;
     state.settingsFileRules = true;
     const RecordReadProblem problem
-        = readRecord(in, *choice.layout, slotAt(Slots::StandardProfile), state);
+        = readRecord(in, *choice.layout, slotAt(core::kStandardProfileSlot), state);
     if (state.cdIoctl)
         App.CDioctl = *state.cdIoctl;
     result.badNumberLines = QList<qint64>(state.badNumberLines.begin(), state.badNumberLines.end());
@@ -180,12 +180,12 @@ SettingsFileResult writeSettingsFile(const QString &path, qint64 revision,
         return result;
     }
     QByteArray bytes = QByteArray::number(revision) + '\n';
-    writeRecord(bytes, layout, slotAt(Slots::StandardProfile));
+    writeRecord(bytes, layout, slotAt(core::kStandardProfileSlot));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         const QString error = file.errorString();
         file.cancelWriting();
-        Messages::showMessage(ioExceptionMessage(subprogram), path + u'\n' + error);
+        core::showMessage(ioExceptionMessage(subprogram), path + u'\n' + error);
         result.status = SettingsFileStatus::WriteFailed;
     }
     return result;
@@ -199,8 +199,7 @@ bool SettingsFileResult::readOnlyInPart() const
 
 QString ioExceptionMessage(const QString &subprogram)
 {
-    return QStringLiteral("IOException") + ProgramMessages::lineBreak
-        + ProgramMessages::subprogramLine(subprogram);
+    return QStringLiteral("IOException") + core::lineBreak + core::subprogramLine(subprogram);
 }
 
 } // namespace data

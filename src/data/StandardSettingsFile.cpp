@@ -4,8 +4,8 @@
 #include <initializer_list>
 
 #include "core/App.h"
-#include "core/StartupProgress.h"
 #include "core/AppEvents.h"
+#include "core/StartupProgress.h"
 
 namespace data {
 
@@ -235,7 +235,7 @@ SettingsFileResult readProfile(Format format)
     const bool previous = format == Format::Previous;
     App.LastMethod
         = previous ? QStringLiteral("app.ReadDOSbPrefs70") : QStringLiteral("app.ReadDOSbPrefs80");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
     App.ReadingPrefs = true;
     const SettingsFileResult result = readSettingsFile(
         previous ? dosbPrefs70Path() : dosbPrefs80Path(),
@@ -266,7 +266,7 @@ QString dosbPrefs70Path()
     return preferencesFolderPath() + u'/' + QLatin1String(DOSbPrefs70FileName);
 }
 
-bool FixRamdiskDrvLttrMethod()
+bool repairRamdiskLetters()
 {
     bool changed = false;
     for (qint64 s = 0; s <= App.MaxNumberOfGames && hasSlot(s); ++s) {
@@ -280,15 +280,15 @@ bool FixRamdiskDrvLttrMethod()
     return changed;
 }
 
-SettingsFileResult SaveDOSbPrefs()
+SettingsFileResult writeStandardSettings()
 {
     App.LastMethod = QStringLiteral("app.SaveDOSbPrefs");
     if (!App.Games.empty()) {
         // A standard profile whose RAM-disk letter names no drive has the numbers left by older
         // versions repaired in every slot, and gets the standard letter itself whatever it held.
-        QString &letter = slotAt(Slots::StandardProfile).MountRamdiskAsDrive;
+        QString &letter = slotAt(core::kStandardProfileSlot).MountRamdiskAsDrive;
         if (ramDiskLetterNeedsRepair(letter)) {
-            FixRamdiskDrvLttrMethod();
+            repairRamdiskLetters();
             letter = QStringLiteral("R");
         }
     }
@@ -296,12 +296,12 @@ SettingsFileResult SaveDOSbPrefs()
                              QStringLiteral("app.SaveDosbPrefs"));
 }
 
-SettingsFileResult ReadDosbPrefs80()
+SettingsFileResult readStandardSettings()
 {
     return readProfile(Format::Current);
 }
 
-SettingsFileResult ReadDosbPrefs70()
+SettingsFileResult readPreviousStandardSettings()
 {
     return readProfile(Format::Previous);
 }

@@ -29,10 +29,10 @@ QString dosbPrefs70Path();
 // Nothing is written when the folders are missing (no message), when the file on disk has a newer
 // revision or when slot 0 does not exist; a failed write is reported and leaves the old file as it
 // was.
-SettingsFileResult SaveDOSbPrefs();
+SettingsFileResult writeStandardSettings();
 
 // A RAM-disk letter stored as a number other than 0 becomes "R" (every slot).
-bool FixRamdiskDrvLttrMethod();
+bool repairRamdiskLetters();
 
 // Read the current and the previous format into slot 0 (which must exist), over the values it
 // holds: the start-up choice writes the built-in defaults first, so that whatever a file does not
@@ -40,7 +40,7 @@ bool FixRamdiskDrvLttrMethod();
 // at a number line that holds no number; a line 1 that is no number marks a file that is not a
 // standard-settings file, of which nothing is read. The previous format is read from revision 4 on;
 // its maximum-cycles line is not taken over, and its PC-speaker line is an on/off switch.
-SettingsFileResult ReadDosbPrefs80();
-SettingsFileResult ReadDosbPrefs70();
+SettingsFileResult readStandardSettings();
+SettingsFileResult readPreviousStandardSettings();
 
 } // namespace data

@@ -4,11 +4,11 @@
 
 #include "core/App.h"
 #include "core/Messages.h"
+#include "core/VersionNumbers.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
-#include "core/VersionNumbers.h"
 #include "platform/StoredPaths.h"
-#include "emulator/EmulatorCheckTexts.h"
 
 using platform::sameText;
 
@@ -102,7 +102,7 @@ bool RunVadiMethod()
 {
     const CommandLine build = SetAusfuehrenVadi();
     if (!build.canStart()) {
-        Messages::showMessage(build.error, build.program);
+        core::showMessage(build.error, build.program);
         return false;
     }
     // The run lives beside the program and is ended with it; it deletes itself once it has ended.
@@ -114,8 +114,8 @@ bool RunVadiMethod()
     // A start that fails does so at once; the caller learns of it rather than of a run that never
     // came.
     if (!process->waitForStarted()) {
-        Messages::showMessage(emulator::CantFindDosbText(),
-                              build.program + QLatin1Char('\n') + process->errorString());
+        core::showMessage(emulator::CantFindDosbText(),
+                          build.program + QLatin1Char('\n') + process->errorString());
         process->deleteLater();
         return false;
     }
@@ -137,9 +137,9 @@ void AuxiliaryRun::setEnvironment(const QProcessEnvironment &environment)
 bool AuxiliaryRun::start(const CommandLine &commandLine)
 {
     if (!commandLine.canStart()) {
-        const QString message = commandLine.error.isEmpty() ? emulator::CantFindDosbText()
-                                                            : commandLine.error;
-        Messages::showMessage(message, commandLine.program);
+        const QString message
+            = commandLine.error.isEmpty() ? emulator::CantFindDosbText() : commandLine.error;
+        core::showMessage(message, commandLine.program);
         Q_EMIT failed(message);
         return false;
     }
@@ -169,8 +169,7 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
         if (error != QProcess::FailedToStart)
             return;
         const QString message = emulator::CantFindDosbText();
-        Messages::showMessage(message,
-                              process->program() + QLatin1Char('\n') + process->errorString());
+        core::showMessage(message, process->program() + QLatin1Char('\n') + process->errorString());
         if (process == m_latest)
             Q_EMIT failed(message);
         process->deleteLater();

@@ -5,17 +5,17 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/NumericVersion.h"
 #include "core/StartupProgress.h"
+#include "core/VersionNumbers.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorSearch.h"
 #include "emulator/InfoPlist.h"
-#include "core/NumericVersion.h"
-#include "core/VersionNumbers.h"
 #include "platform/ModifierKeys.h"
-#include "emulator/EmulatorCheckTexts.h"
 
-using core::SetVV_Boxer;
 using core::leadingInteger;
+using core::updateNumericVersionForBoxer;
 using platform::sameText;
 
 namespace emulator {
@@ -64,8 +64,8 @@ QString boxerVersionNumberText(const QString &value)
 void CheckBoxerVersion()
 {
     App.LastMethod = QStringLiteral("app.CheckBoxerversion");
-    core::MvStartVorgangMethod();
-    if (ModifierKeys::optionKeyHeld())
+    core::advanceStartupProgress();
+    if (platform::optionKeyHeld())
         return;
     App.DosbMbStr.clear();
 
@@ -121,11 +121,10 @@ void CheckBoxerVersion()
     const qint64 n = leadingInteger(App.BoxerVersion[1]);
     if (n != 0 && isBoxer) {
         if (n < leadingInteger(App.BoxerVersion[0])) {
-            Messages::showMessage(emulator::Older1Text(),
-                                  emulator::Older2Text() + QLatin1Char('\n')
-                                      + emulator::Older3Text());
+            core::showMessage(emulator::Older1Text(),
+                              emulator::Older2Text() + QLatin1Char('\n') + emulator::Older3Text());
         }
-        SetVV_Boxer();
+        updateNumericVersionForBoxer();
         App.CurrentDOSbName = QStringLiteral("Boxer");
         callHook(hooks().setDosboxMenuTitle, QStringLiteral("Boxer"));
     } else {
@@ -151,13 +150,12 @@ void CheckForDosbMsgMethod()
     if (!sameText(App.CurrentDOSbName, QStringLiteral("Boxer"))
         || leadingInteger(App.BoxerVersion[1]) <= 199)
         return;
-    App.ErrMsgVar = MorvalinthTexts::DbCantExecuteTitleText();
+    App.ErrMsgVar = core::DbCantExecuteTitleText();
     if (hooks().showSmallMessageSheet) {
         hooks().showSmallMessageSheet();
         return;
     }
-    Messages::showMessage(MorvalinthTexts::DbCantExecuteTitleText(),
-                          MorvalinthTexts::DbCantExecuteDescrText());
+    core::showMessage(core::DbCantExecuteTitleText(), core::DbCantExecuteDescrText());
     App.ErrMsgVar.clear();
 }
 

@@ -5,9 +5,9 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/VersionNumbers.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "platform/FileManager.h"
 #include "platform/StoredPaths.h"
-#include "emulator/EmulatorCheckTexts.h"
 
 using platform::sameText;
 using platform::sameTextAny;
@@ -21,7 +21,7 @@ namespace {
 CommandLine executableAt(const QString &stored, const QString &inside)
 {
     CommandLine line;
-    const QString path = StoredPaths::fullPath(stored);
+    const QString path = platform::fullEmulatorPath(stored);
     if (path.isEmpty()) {
         line.error = emulator::CantFindDosbText();
         return line;
@@ -135,15 +135,15 @@ void OpenDbInFndrMethod()
     else if (sameText(variant, "Staging"))
         stored = App.PathToStaging;
 
-    const QString path = StoredPaths::fullPath(stored);
+    const QString path = platform::fullEmulatorPath(stored);
     const QFileInfo item(path);
     if (path.isEmpty() || !item.exists())
         return;
     if (!item.isReadable()) {
-        Messages::showMessage(emulator::CantFindDosbText(), path);
+        core::showMessage(emulator::CantFindDosbText(), path);
         return;
     }
-    FileManager::reveal(path);
+    platform::revealInFileManager(path);
 }
 
 } // namespace emulator

@@ -271,7 +271,7 @@ QString batchText(const QStringList &lines)
 QStringList fitIntoAutoexec(Context &c, const Section &s)
 {
     const QStringList whole = s.head + s.body + s.tail;
-    const qint64 capacity = Dialect::autoexecCapacity(c.facts);
+    const qint64 capacity = core::autoexecCapacity(c.facts);
     const qint64 limit = capacity - EmulatorLinesReserve;
     if (capacity <= 0 || autoexecBytes(whole) <= limit)
         return whole;
@@ -359,7 +359,7 @@ void writeAutoexecBody(Context &c)
     // with its usual code page.
     if (c.vv > 65 && g.KbdLayoutlistindex == 2 && g.KbdUseCodepage && !g.KbdCodpageString.isEmpty()
         && !c.env.KbdShortname.isEmpty()
-        && Dialect::keybCodePageLoads(c.facts, c.env.KbdShortname, g.KbdCodpageString))
+        && core::keybCodePageLoads(c.facts, c.env.KbdShortname, g.KbdCodpageString))
         s.body << QStringLiteral("keyb ") + c.env.KbdShortname + QLatin1Char(' ')
                 + g.KbdCodpageString;
 
@@ -376,7 +376,7 @@ void writeAutoexecBody(Context &c)
         const QString letter = g.DrivesLttrSysFiles.trimmed();
         static const QRegularExpression oneLetter(QStringLiteral("^[A-Ya-y]$"));
         if (oneLetter.match(letter).hasMatch()
-            && Dialect::knowsShellCommand(c.facts, Dialect::ShellCommand::MountZ)) {
+            && core::knowsShellCommand(c.facts, core::ShellCommand::MountZ)) {
             moveSystemDrive = QStringLiteral("mount -z ") + letter;
             systemDrive = letter.toLower();
         }
@@ -436,7 +436,7 @@ void writeAutoexecBody(Context &c)
     s.ownEnd = s.body.size();
 
     if (c.vv > 74 && g.DbDateWhichToUse == 1 && g.DbDateMonth > 0 && g.DbDateDay > 0
-        && g.DbDateYear > 0 && Dialect::knowsShellCommand(c.facts, Dialect::ShellCommand::Date))
+        && g.DbDateYear > 0 && core::knowsShellCommand(c.facts, core::ShellCommand::Date))
         s.body << QStringLiteral("date %1-%2-%3")
                       .arg(g.DbDateMonth)
                       .arg(g.DbDateDay)

@@ -8,15 +8,16 @@
 #include <QSaveFile>
 #include <QScreen>
 
+#include "core/Adaptation.h"
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
-#include "core/Adaptation.h"
+#include "core/TextCleanup.h"
+#include "core/VersionNumbers.h"
 #include "emulator/ConfigSections.h"
-#include "core/Dialect.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/VadiConfigFile.h"
-#include "core/VersionNumbers.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountState.h"
@@ -24,14 +25,12 @@
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
-#include "core/TextCleanup.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 
+using core::adaptedSettings;
 using core::leadingInteger;
-
-using core::SetTabCurrent;
-using core::WriteConfPre;
 using core::currentEmulatorFacts;
+using core::settingsForConfigFile;
 
 namespace emulator {
 
@@ -56,9 +55,9 @@ ScreenSize ScreenSize::primary()
 ConfEnvironment ConfEnvironment::fromApp()
 {
     ConfEnvironment env;
-    env.home = SpecialFolders::home();
+    env.home = platform::homeFolder();
     // The check also takes doubled slashes out of the stored path of a file that is there.
-    env.langexists = core::CheckforLangfileMethod().langexists;
+    env.langexists = core::findLanguageFile().langexists;
     env.UseLanguageFile = App.UseLanguageFile;
     env.PathToLang = App.PathToLang;
     env.MapperfileNameStr = App.MapperfileNameStr;
@@ -109,7 +108,7 @@ namespace conf {
 
 QString absolutePath(const QString &stored, const QString &home)
 {
-    return PathForms::expandHome(stored, home);
+    return platform::expandHome(stored, home);
 }
 
 QString fixDoubleSlashes(const QString &path)
@@ -148,8 +147,8 @@ void repairHomeRelativePaths(GameSlot &slot)
 GameSlot adaptForEmulator(const GameSlot &stored, const EmulatorFacts &facts,
                           const ConfEnvironment &env)
 {
-    const GameSlot shown = SetTabCurrent(stored, facts, env.MountToolboxasdrive);
-    GameSlot written = WriteConfPre(shown, facts, env.standardProfile);
+    const GameSlot shown = adaptedSettings(stored, facts, env.MountToolboxasdrive);
+    GameSlot written = settingsForConfigFile(shown, facts, env.standardProfile);
     // Drive C is mounted at the level the run can change down from.
     written.Mntnumber = mounting::enterableMountLevel(written, env.home);
     return written;
@@ -173,7 +172,7 @@ ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts,
     conf::Lines out;
     // Whatever the sections chose, only what the emulator reads reaches its file.
     out.setKeyCheck([&facts](const QString &section, const QString &key, QString &value) {
-        return Dialect::fitConfValue(facts, section, key, value);
+        return core::fitConfValue(facts, section, key, value);
     });
     conf::Context c {working, result.stored, facts, env, flags, out};
     c.vv = facts.vv;
@@ -260,9 +259,9 @@ void prepareStandardProfile(const EmulatorFacts &facts)
     slot.GameTitle = QStringLiteral("DOSGame1");
     slot.ProfilShortname = QStringLiteral("DOSGame1");
     const QString profile = QDir(configurationsFolder()).filePath(QStringLiteral("DOSGame1"));
-    slot.capturesfldr = PathForms::shortenHome(profile, SpecialFolders::home()) + QLatin1Char('/');
+    slot.capturesfldr = platform::shortenHome(profile, platform::homeFolder()) + QLatin1Char('/');
     // The emulator's own name, also for the Vadi and SVN builds, whose files differ.
-    core::SetMapperfileNameMethod(facts);
+    core::storeMapperfileName(facts);
 }
 
 ConfWriteResult failure(const QString &path, const QString &why)
@@ -279,8 +278,8 @@ ConfWriteResult failure(const QString &path, const QString &why)
 ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
 {
     if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size())) {
-        Messages::showMessage(MorvalinthTexts::BoundsFehlermeldungText(),
-                              QStringLiteral("Subprogram: 'app.WriteConfChr'"));
+        core::showMessage(core::BoundsFehlermeldungText(),
+                          QStringLiteral("Subprogram: 'app.WriteConfChr'"));
         ConfWriteResult result;
         result.status = ConfWriteStatus::BadSlot;
         return result;
@@ -290,7 +289,7 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
 
     const EmulatorFacts facts = currentEmulatorFacts();
     if (App.MapperfileNameStr.isEmpty())
-        core::SetMapperfileNameMethod(facts);
+        core::storeMapperfileName(facts);
 
     const QString configurations = configurationsFolder();
     QString path;
@@ -379,23 +378,22 @@ ConfWriteResult writeConfForRun(const ConfRunFlags &flags)
     if (result.status == ConfWriteStatus::Failed && App.WriteConfErr)
         result = WriteConfchr(flags);
     if (result.ok() && !result.problems.isEmpty())
-        Messages::showMessage(
+        core::showMessage(
             QCoreApplication::translate("ConfigWriter", "Not every line could be given to DOSBox."),
             result.problems.join(QLatin1Char('\n')));
     // The file is written either way; the user learns why the chosen card will stay silent.
     if (result.ok() && !result.notice.isEmpty())
-        Messages::showMessage(result.notice);
+        core::showMessage(result.notice);
     if (result.ok() || result.status == ConfWriteStatus::BadSlot)
         return result;
     QString detail = result.errorText;
     if (!result.path.isEmpty())
         detail = QDir::toNativeSeparators(result.path) + QLatin1Char('\n') + detail;
-    Messages::showMessage(
-        QCoreApplication::translate(
-            "ConfigWriter",
-            "The DOSBox configuration file could not be written, so DOSBox was not "
-            "started."),
-        detail);
+    core::showMessage(QCoreApplication::translate(
+                          "ConfigWriter",
+                          "The DOSBox configuration file could not be written, so DOSBox was not "
+                          "started."),
+                      detail);
     return result;
 }
 

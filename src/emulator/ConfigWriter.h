@@ -13,8 +13,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/GameSlot.h"
 #include "core/EmulatorFacts.h"
+#include "core/GameSlot.h"
 
 namespace emulator {
 
@@ -54,7 +54,7 @@ struct ConfEnvironment
     QString batchFolder;
 
     // The values of the running program (preferences, home folder, screen, slot 0). Checks the
-    // language file the way every run does (core::CheckforLangfileMethod).
+    // language file the way every run does (core::findLanguageFile).
     static ConfEnvironment fromApp();
 };
 

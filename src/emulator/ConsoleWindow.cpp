@@ -15,10 +15,10 @@
 
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
-#include "emulator/EmulatorCheckTexts.h"
 
 namespace {
 
@@ -190,7 +190,7 @@ void ConsoleWndw::buildControls()
     Slider1->setValue(1);
     connect(Slider1, &QSlider::valueChanged, this, &ConsoleWndw::Slider1_ValueChanged);
 
-    SizeLabel = new QLabel(MorvalinthTexts::MnWndwFontSizeText(), this);
+    SizeLabel = new QLabel(core::MnWndwFontSizeText(), this);
     SizeLabel->setObjectName(QStringLiteral("SizeLabel"));
     SizeLabel->setAlignment(Qt::AlignCenter);
     QFont small = SizeLabel->font();

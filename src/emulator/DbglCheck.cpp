@@ -2,10 +2,10 @@
 
 #include "core/App.h"
 #include "core/StartupProgress.h"
+#include "core/VersionNumbers.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorSearch.h"
 #include "emulator/InfoPlist.h"
-#include "core/VersionNumbers.h"
 #include "platform/ModifierKeys.h"
 
 using core::leadingInteger;
@@ -27,8 +27,8 @@ void CheckForDbgl()
 void CheckDbglVersion()
 {
     App.LastMethod = QStringLiteral("app.CheckDbglVersion");
-    core::MvStartVorgangMethod();
-    if (ModifierKeys::optionKeyHeld())
+    core::advanceStartupProgress();
+    if (platform::optionKeyHeld())
         return;
     App.DosbMbStr.clear();
 

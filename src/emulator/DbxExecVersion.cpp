@@ -103,12 +103,12 @@ QString dbxVersionFromDate(const QDateTime &made)
 void CheckDbxExecVersion()
 {
     App.LastMethod = QStringLiteral("CheckDbxExecVersion");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
     const QFileInfo item(App.PathToDbx);
     if (App.PathToDbx.isEmpty() || !item.exists())
         return;
 
-    const QDateTime made = FileDates::creationDate(App.PathToDbx);
+    const QDateTime made = platform::creationDate(App.PathToDbx);
     const std::optional<VersionAnswer> answer = queryVersion(App.PathToDbx);
     QString version;
     if (answer && !answer->version.isEmpty())

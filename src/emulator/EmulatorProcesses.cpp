@@ -110,7 +110,7 @@ void KillDOSBoxMethod()
 {
     EmulatorProcesses::quitAll();
     callHook(hooks().closeConsoleWindow);
-    callHook(hooks().setWindowMenuFirstItemText, Languages::NoDOSbMenuText());
+    callHook(hooks().setWindowMenuFirstItemText, core::NoDOSbMenuText());
 }
 
 } // namespace emulator

@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "core/Messages.h"
-#include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorCheckTexts.h"
+#include "emulator/EmulatorProcesses.h"
 
 namespace emulator {
 
@@ -55,10 +55,10 @@ bool EmulatorRun::start()
     const QFileInfo program(m_commandLine.program);
     if (!m_commandLine.canStart() || !program.isFile() || !program.isExecutable()) {
         m_state = State::FailedToStart;
-        const QString message = m_commandLine.error.isEmpty() ? emulator::CantFindDosbText()
-                                                              : m_commandLine.error;
+        const QString message
+            = m_commandLine.error.isEmpty() ? emulator::CantFindDosbText() : m_commandLine.error;
         appendOutput(message + QLatin1Char('\n') + m_commandLine.program + QLatin1Char('\n'));
-        Messages::showMessage(message, m_commandLine.program);
+        core::showMessage(message, m_commandLine.program);
         Q_EMIT ended();
         return false;
     }
@@ -141,8 +141,8 @@ void EmulatorRun::onError(QProcess::ProcessError error)
     const QString why = m_process ? m_process->errorString() : QString();
     appendOutput(tr("DOSBox could not be started.") + QLatin1Char('\n') + why + QLatin1Char('\n'));
     Q_EMIT outputChanged();
-    Messages::showMessage(tr("DOSBox could not be started."),
-                          m_commandLine.program + QLatin1Char('\n') + why);
+    core::showMessage(tr("DOSBox could not be started."),
+                      m_commandLine.program + QLatin1Char('\n') + why);
     Q_EMIT ended();
 }
 
@@ -171,7 +171,7 @@ void EmulatorRun::reportEnd()
     if (endedWell() || (m_crashed && m_quitRequested))
         return;
     QString detail = lastLines(m_output, 30);
-    Messages::showMessage(endText(), detail);
+    core::showMessage(endText(), detail);
 }
 
 void EmulatorRun::quit(int graceMs)

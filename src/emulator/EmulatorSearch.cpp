@@ -5,6 +5,7 @@
 
 #include "core/App.h"
 #include "core/StartupProgress.h"
+#include "core/VersionNumbers.h"
 #include "emulator/BoxerCheck.h"
 #include "emulator/CommandLine.h"
 #include "emulator/DbglCheck.h"
@@ -13,7 +14,6 @@
 #include "emulator/MenuState.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VadiVersion.h"
-#include "core/VersionNumbers.h"
 #include "emulator/VersionReaders.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/FileDates.h"
@@ -38,7 +38,7 @@ QString nativePathOf(const QFileInfo &item)
 
 void record(const QFileInfo &item, QString &pathProperty)
 {
-    App.dbCreationdate = FileDates::creationYearText(item.filePath());
+    App.dbCreationdate = platform::creationYearText(item.filePath());
     pathProperty = nativePathOf(item);
 }
 
@@ -80,7 +80,7 @@ struct Search
 
     void places(const QStringList &names)
     {
-        const QString system = EmulatorLocations::systemApplications();
+        const QString system = platform::systemApplicationsFolder();
         if (path.isEmpty()) {
             for (const QString &name : names)
                 tryPlace(system, name);
@@ -89,7 +89,7 @@ struct Search
             walk(system, plan.systemSubfolderTest, names);
         if (!plan.searchUserFolder || App.Ownername.isEmpty())
             return;
-        const QString user = EmulatorLocations::userApplications(App.Ownername);
+        const QString user = platform::userApplicationsFolder(App.Ownername);
         if (path.isEmpty()) {
             for (const QString &name : names)
                 tryPlace(user, name);
@@ -102,7 +102,7 @@ struct Search
     void searchPath()
     {
         for (const QString &name : plan.searchPathNames) {
-            const QString found = EmulatorLocations::findOnSearchPath(name);
+            const QString found = platform::findOnSearchPath(name);
             if (found.isEmpty())
                 continue;
             const std::optional<VersionAnswer> answer = queryVersion(found);
@@ -177,7 +177,7 @@ bool runFinder(const FinderPlan &plan, QString &pathProperty)
 {
     App.LastMethod = plan.breadcrumb;
     if (plan.advancesProgress)
-        core::MvStartVorgangMethod();
+        core::advanceStartupProgress();
 
     if (!pathProperty.isEmpty()) {
         const QFileInfo stored(pathProperty);

@@ -6,13 +6,13 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
-#include "emulator/CommandLimit.h"
-#include "emulator/EmulatorRun.h"
 #include "core/VersionNumbers.h"
+#include "emulator/CommandLimit.h"
+#include "emulator/EmulatorCheckTexts.h"
+#include "emulator/EmulatorRun.h"
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
-#include "emulator/EmulatorCheckTexts.h"
 
 using platform::sameText;
 
@@ -24,7 +24,7 @@ namespace {
 EmulatorRun *refuse(const QString &text, const QString &detail)
 {
     App.activateDb = false;
-    Messages::showMessage(text, detail);
+    core::showMessage(text, detail);
     return nullptr;
 }
 
@@ -58,7 +58,7 @@ QString boxerProgramPath(const QString &gameFolder, const QString &program, cons
 {
     if (program.trimmed().isEmpty())
         return {};
-    const QString folder = PathForms::fullPath(gameFolder, home);
+    const QString folder = platform::fullStoredPath(gameFolder, home);
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
         return {};
     return QDir::cleanPath(folder + QLatin1Char('/') + program);
@@ -92,8 +92,8 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
         }
         const QString path = boxerProgramPath(folder, program);
         if (path.isEmpty()) {
-            return refuse(folder.trimmed().isEmpty() ? MorvalinthTexts::FolderNotGivenText()
-                                                     : MorvalinthTexts::FileNotGivenText(),
+            return refuse(folder.trimmed().isEmpty() ? core::FolderNotGivenText()
+                                                     : core::FileNotGivenText(),
                           folder + program);
         }
         line.arguments = QStringList {path};
@@ -112,7 +112,7 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
     // The emulator's own relative paths (captures, its files) resolve against a known place
     // rather than wherever this program was started from.
     if (line.workingDirectory.isEmpty())
-        line.workingDirectory = SpecialFolders::home();
+        line.workingDirectory = platform::homeFolder();
     App.ausfuehren = line.displayText();
 
     auto *run = new EmulatorRun(line);

@@ -51,12 +51,12 @@ void SetDosMenuVarMethod()
     if (!variant.isEmpty()) {
         const QString word
             = sameTextAny(variant, {"DbxApp", "DbxExec"}) ? QStringLiteral("DOSBox-X") : variant;
-        App.ShowOpenDbInFndrText = ProgramMessages::replacePlaceholder(
-            MorvalinthTexts::OpenDbInFinderText(), placeholder, word);
+        App.ShowOpenDbInFndrText
+            = core::replacePlaceholder(core::OpenDbInFinderText(), placeholder, word);
         App.ShowOpenDbInFndrVar = true;
     } else {
-        App.ShowOpenDbInFndrText = ProgramMessages::replacePlaceholder(
-            MorvalinthTexts::OpenDbInFinderText(), placeholder, QStringLiteral("DOSBox"));
+        App.ShowOpenDbInFndrText = core::replacePlaceholder(core::OpenDbInFinderText(), placeholder,
+                                                            QStringLiteral("DOSBox"));
         App.ShowOpenDbInFndrVar = false;
     }
 
@@ -76,8 +76,7 @@ void SetDosMenuVarMethod()
             shown = true;
         }
     }
-    App.ShowImgMakeText
-        = ProgramMessages::replacePlaceholder(imgMakeGuiMenuText(), placeholder, word);
+    App.ShowImgMakeText = core::replacePlaceholder(imgMakeGuiMenuText(), placeholder, word);
     App.ShowImgMakeMenuVar = shown;
 }
 

@@ -3,20 +3,20 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/NumericVersion.h"
+#include "core/TextCleanup.h"
+#include "core/VersionNumbers.h"
 #include "emulator/AuxiliaryRuns.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/Launcher.h"
-#include "core/NumericVersion.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
-#include "core/VersionNumbers.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
-#include "emulator/EmulatorCheckTexts.h"
-#include "core/TextCleanup.h"
 
-using core::SetVV;
+using core::updateNumericVersion;
 using platform::sameText;
 
 namespace emulator {
@@ -33,11 +33,11 @@ CommandLine anotherGameCommandLine()
     // on a command line that cannot work.
     const QString folder = core::removeDoubledVolumes(slot.PathToGameFldr.trimmed());
     if (folder.isEmpty()) {
-        line.error = MorvalinthTexts::FolderNotGivenText();
+        line.error = core::FolderNotGivenText();
         return line;
     }
     if (slot.GameExefile.trimmed().isEmpty()) {
-        line.error = MorvalinthTexts::FileNotGivenText();
+        line.error = core::FileNotGivenText();
         return line;
     }
     QString problem;
@@ -91,13 +91,13 @@ EmulatorRun *RunAnotherGame()
     if (App.Games.empty())
         return nullptr;
     SelectionGuard selection(0);
-    SetVV();
+    updateNumericVersion();
     const CommandLine line = anotherGameCommandLine();
     MountModul::state().GoingToRunGame = false;
     if (!line.error.isEmpty()) {
         // A missing emulator is named by its path; the other failures speak for themselves.
         const bool emulatorMissing = line.error == emulator::CantFindDosbText();
-        Messages::showMessage(line.error, emulatorMissing ? line.program : QString());
+        core::showMessage(line.error, emulatorMissing ? line.program : QString());
         return nullptr;
     }
     return startRun(line, 0);

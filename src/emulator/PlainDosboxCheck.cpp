@@ -5,18 +5,18 @@
 
 #include "core/App.h"
 #include "core/Messages.h"
+#include "core/NumericVersion.h"
 #include "core/StartupProgress.h"
+#include "core/VersionNumbers.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/InfoPlist.h"
-#include "core/NumericVersion.h"
-#include "core/VersionNumbers.h"
 #include "emulator/VersionReaders.h"
 #include "platform/FileDates.h"
 #include "platform/ModifierKeys.h"
-#include "emulator/EmulatorCheckTexts.h"
 
-using core::SetVV;
 using core::leadingInteger;
+using core::updateNumericVersion;
 using platform::sameText;
 
 namespace emulator {
@@ -45,7 +45,7 @@ void decide()
     if (leadingInteger(version) != 0 && !App.PathToDosbox.isEmpty()) {
         App.CurrentDOSbName = QStringLiteral("DOSBox");
         SetRunitemToDOSBoxicon();
-        SetVV();
+        updateNumericVersion();
         callHook(hooks().setFreeSizeDefault);
         return;
     }
@@ -60,7 +60,7 @@ void decide()
 void CheckDosbforApp()
 {
     App.LastMethod = QStringLiteral("app.CheckDosbforApp");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
     if (!App.PathToDosbox.endsWith(QLatin1String(".app"), Qt::CaseInsensitive)) {
         App.Dosboxisanapp = false;
         App.Dosboxisanappstring.clear();
@@ -145,12 +145,12 @@ QString plainDosboxVersionText(const QString &value, const QString &bundleName, 
 
 void Checkversion()
 {
-    SetVV();
+    updateNumericVersion();
     CheckDosbforApp();
     App.LastMethod = QStringLiteral("app.Checkversion");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
     // Holding Option skips the check; the stored choice stays as it is.
-    if (ModifierKeys::optionKeyHeld())
+    if (platform::optionKeyHeld())
         return;
     App.DosbMbStr.clear();
 
@@ -194,7 +194,7 @@ void Checkversion()
     }
     if (App.CFBndlName != QLatin1String("DOSBox")) {
         // Something that is not DOSBox is never started as DOSBox.
-        Messages::showMessage(emulator::NotDosbinaryText(), path);
+        core::showMessage(emulator::NotDosbinaryText(), path);
         App.dosboxversion[1] = QStringLiteral("0");
         decide();
         return;
@@ -213,12 +213,11 @@ void Checkversion()
         const bool namesSvn = value->contains(QLatin1String("SVN"), Qt::CaseInsensitive)
             && !sameText(item.fileName(), QStringLiteral("dosboxsdl2.app"));
         if (namesSvn) {
-            const QDateTime made = FileDates::creationDate(infoPlist);
+            const QDateTime made = platform::creationDate(infoPlist);
             emulator::CvsVersion = made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         }
-        version
-            = plainDosboxVersionText(*value, item.fileName(), leadingInteger(App.dbCreationdate),
-                                     emulator::CvsVersion, tag);
+        version = plainDosboxVersionText(
+            *value, item.fileName(), leadingInteger(App.dbCreationdate), emulator::CvsVersion, tag);
         App.DosbMbStr = tag;
         App.dosboxversion[1] = version;
     }

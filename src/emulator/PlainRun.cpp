@@ -1,26 +1,26 @@
 #include "emulator/PlainRun.h"
 
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/Messages.h"
+#include "core/NumericVersion.h"
 #include "core/ProgramMessages.h"
+#include "core/VersionNumbers.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/Launcher.h"
-#include "core/NumericVersion.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
-#include "core/VersionNumbers.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountModulRoutines.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
 #include "mounting/ToolboxDrive.h"
-#include "core/Adaptation.h"
 
-using core::SetVV;
+using core::updateNumericVersion;
 using platform::sameText;
 
 namespace emulator {
@@ -82,15 +82,15 @@ private:
 
 CommandLine SetDosbox(QStringList *problems)
 {
-    SetVV();
+    updateNumericVersion();
     App.LastMethod = QStringLiteral("app.SetDosbox");
     const bool vadi = isVadi();
     if (isWrapperVariant(App.CurrentDOSbName))
         App.Dosboxisanappstring = wrapperDosboxInside();
     CommandLine line = executableForCurrentVariant();
     if (!hasSlot(App.CurrentSelGame)) {
-        Messages::showMessage(ProgramMessages::errorMessage(ProgramMessages::Failure::OutOfBounds,
-                                                            QStringLiteral("app.SetDosbox")));
+        core::showMessage(
+            core::errorMessage(core::FailureKind::OutOfBounds, QStringLiteral("app.SetDosbox")));
         return line;
     }
 
@@ -139,7 +139,7 @@ CommandLine SetDosbox(QStringList *problems)
             addCommand(line,
                        QStringLiteral("Frameskip=")
                            + QString::number(std::min<qint64>(standard.frameskip, 10)));
-        const core::LanguageFile language = core::CheckforLangfileMethod();
+        const core::LanguageFile language = core::findLanguageFile();
         if (language.langexists)
             line.arguments << QStringLiteral("-lang") << language.fullPath;
     }

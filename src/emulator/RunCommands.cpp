@@ -2,16 +2,16 @@
 
 #include <QDir>
 
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/Dialect.h"
+#include "core/TextCleanup.h"
 #include "core/VersionNumbers.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
 #include "platform/SpecialFolders.h"
-#include "core/Adaptation.h"
-#include "core/TextCleanup.h"
 
 using platform::sameText;
 
@@ -109,14 +109,14 @@ QString machineArgument(const QString &machine, const EmulatorFacts &facts)
     QString value = core::machineTypeFor(machine.trimmed(), facts);
     if (value.isEmpty())
         return {};
-    if (Dialect::generationOf(facts.vv) == Dialect::Generation::Before073) {
+    if (core::generationOf(facts.vv) == core::VersionGeneration::Before073) {
         if (sameText(value, "vga") || sameText(value, "vgaonly") || sameText(value, "svga_s3"))
             return QStringLiteral("vga");
         return value;
     }
     if (sameText(value, "vga"))
         value = QStringLiteral("vgaonly");
-    Dialect::fitConfValue(facts, QStringLiteral("dosbox"), QStringLiteral("machine"), value);
+    core::fitConfValue(facts, QStringLiteral("dosbox"), QStringLiteral("machine"), value);
     return value;
 }
 
@@ -134,9 +134,8 @@ QString configurationsFolder()
 {
     if (!App.PathToConfigurations.isEmpty())
         return QDir::fromNativeSeparators(App.PathToConfigurations);
-    return QDir(SpecialFolders::applicationSupport())
-        .filePath(QLatin1String(SpecialFolders::BundleIdentifier)
-                  + QStringLiteral("/Configurations"));
+    return QDir(platform::applicationSupportFolder())
+        .filePath(QLatin1String(platform::BundleIdentifier) + QStringLiteral("/Configurations"));
 }
 
 } // namespace emulator

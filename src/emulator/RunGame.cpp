@@ -6,15 +6,16 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/NumericVersion.h"
 #include "core/ProgramMessages.h"
+#include "core/VersionNumbers.h"
 #include "emulator/CommandLine.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/Launcher.h"
-#include "core/NumericVersion.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
-#include "core/VersionNumbers.h"
 #include "mounting/DriveCommands.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPoint.h"
@@ -22,9 +23,8 @@
 #include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
-#include "emulator/EmulatorCheckTexts.h"
 
-using core::SetVV;
+using core::updateNumericVersion;
 using platform::sameText;
 
 namespace emulator {
@@ -40,7 +40,7 @@ bool isVadi()
 
 EmulatorRun *refuse(const QString &text, const QString &detail = {})
 {
-    Messages::showMessage(text, detail);
+    core::showMessage(text, detail);
     return nullptr;
 }
 
@@ -82,7 +82,7 @@ QString addCommandLineRoute(CommandLine &line, const GameSlot &game, const Emula
     QStringList commands;
 
     if (game.PathToGameFldr.trimmed().isEmpty())
-        return MorvalinthTexts::FolderNotGivenText();
+        return core::FolderNotGivenText();
     QString problem;
     const QString mount
         = folderMountCommand(QStringLiteral("c"), game.PathToGameFldr, facts, &problem);
@@ -92,12 +92,12 @@ QString addCommandLineRoute(CommandLine &line, const GameSlot &game, const Emula
 
     if (!App.dbinfo) {
         if (game.GameExefile.trimmed().isEmpty())
-            return MorvalinthTexts::FileNotGivenText();
+            return core::FileNotGivenText();
         commands << dosText(game.GameExefile.trimmed());
     } else {
         const QString toolbox = mounting::refreshToolboxCopy();
         if (toolbox.isEmpty())
-            return MorvalinthTexts::FolderNotGivenText();
+            return core::FolderNotGivenText();
         const QString letter = mounting::toolboxLetter(App.MountToolboxasdrive);
         // The Vadi build's standard profile may mount the Toolbox itself already.
         if (!vadi || !App.Games[0].MountToolboxDoit) {
@@ -169,13 +169,12 @@ void RunGamePre()
 
 EmulatorRun *RunGame()
 {
-    SetVV();
+    updateNumericVersion();
     callHook(hooks().removeUsername);
     App.LastMethod = kSubprogram;
     const qint64 g = App.CurrentSelGame;
     if (!hasSlot(g))
-        return refuse(
-            ProgramMessages::errorMessage(ProgramMessages::Failure::OutOfBounds, kSubprogram));
+        return refuse(core::errorMessage(core::FailureKind::OutOfBounds, kSubprogram));
     GameSlot &game = App.Games[std::size_t(g)];
     const bool vadi = isVadi();
     const bool commandLineRoute = App.DontWriteConf;

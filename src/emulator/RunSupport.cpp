@@ -28,12 +28,11 @@ bool takeMountLines(ConfRunFlags &flags, const QStringList &lines, const QString
 {
     const qsizetype room = 31;
     if (lines.size() > room) {
-        Messages::showMessage(
-            ProgramMessages::errorMessage(ProgramMessages::Failure::OutOfBounds, subprogram),
-            QCoreApplication::translate("MountModul",
-                                        "The run needs %1 drive commands; at most %2 fit.")
-                .arg(lines.size())
-                .arg(room));
+        core::showMessage(core::errorMessage(core::FailureKind::OutOfBounds, subprogram),
+                          QCoreApplication::translate(
+                              "MountModul", "The run needs %1 drive commands; at most %2 fit.")
+                              .arg(lines.size())
+                              .arg(room));
         return false;
     }
     // The boot commands of the mount state go after every other line of the section.
@@ -54,7 +53,7 @@ void tellMountProblems(const QStringList &problems)
         return;
     QStringList unique = problems;
     unique.removeDuplicates();
-    Messages::showMessage(
+    core::showMessage(
         QCoreApplication::translate("MountModul", "Not every drive could be given to DOSBox."),
         unique.join(QLatin1Char('\n')));
 }

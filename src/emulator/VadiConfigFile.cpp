@@ -33,12 +33,12 @@ bool copyFile(const QString &from, const QString &to)
 {
     const core::FileCopyResult copy = core::copyFileSafely(from, to, kMaxConfigBytes);
     if (copy.status == core::FileCopyResult::Status::ReadFailed) {
-        Messages::showMessage(
+        core::showMessage(
             QCoreApplication::translate("VadiConfigFile", "The file could not be read."), from);
         return false;
     }
     if (!copy.ok()) {
-        Messages::showMessage(
+        core::showMessage(
             QCoreApplication::translate("VadiConfigFile", "The file could not be written."),
             to + QLatin1Char('\n') + copy.errorText);
         return false;
@@ -86,16 +86,15 @@ void VadiConfFldrMethod()
 {
     const QString folder = vadiConfigFolder();
     if (QDir::homePath().isEmpty()) {
-        Messages::showMessage(ProgramMessages::vadiConfFolderNotFoundMessage(App.Ownername));
+        core::showMessage(core::vadiConfFolderNotFoundMessage(App.Ownername));
         return;
     }
     if (QFileInfo(folder).isDir())
-        FileManager::reveal(folder);
-    const QString explanation = MorvalinthTexts::VadiConfFldrDescrText();
+        platform::revealInFileManager(folder);
+    const QString explanation = core::VadiConfFldrDescrText();
     if (App.Waitformaximize || !hooks().showSmallMessageSheet) {
-        Messages::showMessage(App.Waitformaximize ? explanation
-                                                  : MorvalinthTexts::VadiConfFldrTitleText(),
-                              App.Waitformaximize ? QString() : explanation);
+        core::showMessage(App.Waitformaximize ? explanation : core::VadiConfFldrTitleText(),
+                          App.Waitformaximize ? QString() : explanation);
         return;
     }
     App.ErrMsgVar = explanation;

@@ -5,10 +5,10 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
-#include "emulator/EmulatorHooks.h"
 #include "core/VersionNumbers.h"
-#include "platform/FileDates.h"
 #include "emulator/EmulatorCheckTexts.h"
+#include "emulator/EmulatorHooks.h"
+#include "platform/FileDates.h"
 
 using core::leadingInteger;
 
@@ -17,7 +17,7 @@ namespace emulator {
 VadiBuild examineVadiBuild(const QString &path)
 {
     VadiBuild build;
-    const QDateTime made = FileDates::creationDate(path);
+    const QDateTime made = platform::creationDate(path);
     if (!made.isValid())
         return build;
     build.exists = true;
@@ -38,12 +38,11 @@ VadiBuild examineVadiBuild(const QString &path)
 void CheckDaumversion_app(const QString &path)
 {
     App.LastMethod = QStringLiteral("CheckDaumversion_app");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
     const bool dialogOpen = !App.aSheetWndwTitle.isEmpty();
     const VadiBuild build = examineVadiBuild(path);
     if (build.older)
-        Messages::showMessage(emulator::VadiWarnMsgTitle(),
-                              emulator::VadiWarnMsgText());
+        core::showMessage(emulator::VadiWarnMsgTitle(), emulator::VadiWarnMsgText());
     if (dialogOpen)
         return;
 

@@ -4,6 +4,7 @@
 
 #include "core/App.h"
 #include "core/StartupProgress.h"
+#include "core/VersionNumbers.h"
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
 #include "emulator/DbxExecVersion.h"
@@ -12,7 +13,6 @@
 #include "emulator/MenuState.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VadiVersion.h"
-#include "core/VersionNumbers.h"
 #include "emulator/VersionReaders.h"
 #include "platform/FileDates.h"
 #include "platform/StoredPaths.h"
@@ -34,10 +34,10 @@ bool pathHolds(QString &path, const char *familyWord, ItemTest test)
         App.CurrentDOSbName.clear();
         return false;
     }
-    const QString full = StoredPaths::fullPath(path);
+    const QString full = platform::fullEmulatorPath(path);
     const bool exists = QFileInfo::exists(full);
     if (exists)
-        App.dbCreationdate = FileDates::creationYearText(full);
+        App.dbCreationdate = platform::creationYearText(full);
     if (test == ItemTest::Exists && !exists) {
         path.clear();
         App.CurrentDOSbName.clear();
@@ -60,7 +60,7 @@ void fixCurrentDOSbName()
 void CheckforDOSBoxOpen()
 {
     App.LastMethod = QStringLiteral("app.CheckforDOSBoxOpen");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
 
     const QString variant = App.CurrentDOSbName;
     if (sameText(variant, QStringLiteral("DOSBox"))) {

@@ -5,18 +5,18 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/NumericVersion.h"
 #include "core/StartupProgress.h"
+#include "core/VersionNumbers.h"
 #include "emulator/CommandLine.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/InfoPlist.h"
-#include "core/NumericVersion.h"
-#include "core/VersionNumbers.h"
 #include "platform/ModifierKeys.h"
-#include "emulator/EmulatorCheckTexts.h"
 
-using core::SetVV;
 using core::leadingInteger;
 using core::leadingReal;
+using core::updateNumericVersion;
 using platform::sameText;
 
 namespace emulator {
@@ -56,14 +56,14 @@ void setDbxAppExecutable(const QString &version)
 void SetRunitemToDOSBoxicon()
 {
     callHook(hooks().setWndwSize);
-    callHook(hooks().setRunDosboxItemText, MorvalinthTexts::RunDosboxText());
+    callHook(hooks().setRunDosboxItemText, core::RunDosboxText());
 }
 
 void CheckVersionDbWrapper()
 {
     App.LastMethod = QStringLiteral("CheckVersionDbWrapper");
-    core::MvStartVorgangMethod();
-    if (ModifierKeys::optionKeyHeld())
+    core::advanceStartupProgress();
+    if (platform::optionKeyHeld())
         return;
 
     bool rejected = false;
@@ -129,8 +129,8 @@ void CheckVersionDbWrapper()
 void CheckStagingVersion()
 {
     App.LastMethod = QStringLiteral("app.CheckStagingVersion");
-    core::MvStartVorgangMethod();
-    if (ModifierKeys::optionKeyHeld())
+    core::advanceStartupProgress();
+    if (platform::optionKeyHeld())
         return;
 
     if (!App.Dosboxisanappstring.isEmpty()) {
@@ -185,8 +185,8 @@ void CheckStagingVersion()
 void CheckDbLvVersion()
 {
     App.LastMethod = QStringLiteral("CheckDbLvVersion");
-    core::MvStartVorgangMethod();
-    if (ModifierKeys::optionKeyHeld())
+    core::advanceStartupProgress();
+    if (platform::optionKeyHeld())
         return;
 
     bool rejected = App.PathToDbLv.isEmpty();
@@ -222,10 +222,10 @@ void CheckDbLvVersion()
 
 void CheckDbxAppVersion()
 {
-    SetVV();
+    updateNumericVersion();
     App.LastMethod = QStringLiteral("app.CheckDbxVersion");
-    core::MvStartVorgangMethod();
-    if (ModifierKeys::optionKeyHeld())
+    core::advanceStartupProgress();
+    if (platform::optionKeyHeld())
         return;
     App.DosbMbStr.clear();
 
@@ -245,7 +245,7 @@ void CheckDbxAppVersion()
                 : QStringLiteral("NotDOSBox");
             if (App.CFBndlName != QLatin1String("DOSBox")) {
                 // Something that is not DOSBox-X is never started as DOSBox-X.
-                Messages::showMessage(emulator::NotDosbinaryText(), App.PathToDbx);
+                core::showMessage(emulator::NotDosbinaryText(), App.PathToDbx);
                 rejected = true;
             } else {
                 InfoPlist::Reader versionScan(source.lines);
@@ -267,7 +267,7 @@ void CheckDbxAppVersion()
         setDbxAppExecutable(version);
         callHook(hooks().setWndwSize);
         SetRunitemToDOSBoxicon();
-        SetVV();
+        updateNumericVersion();
         callHook(hooks().setFreeSizeDefault);
     } else {
         App.CurrentDOSbName.clear();

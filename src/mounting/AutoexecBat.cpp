@@ -11,8 +11,8 @@
 #include "core/GameSlot.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
-#include "mounting/MountPaths.h"
 #include "core/TextCleanup.h"
+#include "mounting/MountPaths.h"
 
 namespace mounting {
 
@@ -30,13 +30,13 @@ constexpr qint64 kMaxFileSize = 256 * 1024;
 AutoexecBatResult driveCFolder(const GameSlot &game, const QString &home, QString &folder)
 {
     if (game.Drivepathes[1].isEmpty()) {
-        Messages::showMessage(tr("This game has no folder as drive C, so there is no AUTOEXEC.BAT "
-                                 "to read or write."));
+        core::showMessage(tr("This game has no folder as drive C, so there is no AUTOEXEC.BAT "
+                             "to read or write."));
         return AutoexecBatResult::NoDriveC;
     }
     folder = fullHostPath(game.Drivepathes[1], home);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        Messages::showMessage(
+        core::showMessage(
             tr("The folder of drive C, \"%1\", cannot be found.").arg(game.Drivepathes[1]));
         return AutoexecBatResult::NoFolder;
     }
@@ -69,15 +69,15 @@ AutoexecBatResult ReadAutoexecfromc(GameSlot &game, const QString &home)
     const QString path = autoexecBatPath(folder);
     QFile file(path);
     if (!QFileInfo(path).isFile()) {
-        Messages::showMessage(
+        core::showMessage(
             tr("There is no AUTOEXEC.BAT in the folder of drive C, \"%1\".").arg(folder));
         return AutoexecBatResult::NoFile;
     }
     if (file.size() > kMaxFileSize || !file.open(QIODevice::ReadOnly)) {
-        Messages::showMessage(tr("\"%1\" could not be read.").arg(path),
-                              file.size() > kMaxFileSize ? tr("The file is too large for an "
-                                                              "AUTOEXEC.BAT.")
-                                                         : file.errorString());
+        core::showMessage(tr("\"%1\" could not be read.").arg(path),
+                          file.size() > kMaxFileSize ? tr("The file is too large for an "
+                                                          "AUTOEXEC.BAT.")
+                                                     : file.errorString());
         return AutoexecBatResult::Failed;
     }
     QByteArray bytes = file.read(kMaxFileSize);
@@ -104,11 +104,10 @@ AutoexecBatResult ReadAutoexecfromc(GameSlot &game, const QString &home)
             : QString();
     }
     if (lines.size() > static_cast<qsizetype>(GameSlot::kAutoexecLines)) {
-        Messages::showMessage(
-            tr("Only the first %1 lines of \"%2\" were taken: a game holds no more "
-               "AUTOEXEC lines.")
-                .arg(GameSlot::kAutoexecLines)
-                .arg(path));
+        core::showMessage(tr("Only the first %1 lines of \"%2\" were taken: a game holds no more "
+                             "AUTOEXEC lines.")
+                              .arg(GameSlot::kAutoexecLines)
+                              .arg(path));
     }
     return AutoexecBatResult::Done;
 }
@@ -123,9 +122,9 @@ AutoexecBatResult SaveAutoexectoc(const GameSlot &game, const QString &home)
     const QString path = autoexecBatPath(folder);
     if (QFileInfo::exists(path)) {
         const int answer
-            = Messages::ask(tr("\"%1\" already exists. Do you want to replace it?").arg(path),
+            = core::askUser(tr("\"%1\" already exists. Do you want to replace it?").arg(path),
                             tr("Its lines are replaced by the AUTOEXEC lines of this game."),
-                            {tr("Replace"), Languages::CancelText()}, 1, 1);
+                            {tr("Replace"), core::CancelText()}, 1, 1);
         if (answer != 0)
             return AutoexecBatResult::Cancelled;
     }
@@ -142,7 +141,7 @@ AutoexecBatResult SaveAutoexectoc(const GameSlot &game, const QString &home)
         bytes += core::toSingleLine(game.Autoexec[std::size_t(i)]).toUtf8() + "\r\n";
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        Messages::showMessage(tr("\"%1\" could not be written.").arg(path), file.errorString());
+        core::showMessage(tr("\"%1\" could not be written.").arg(path), file.errorString());
         return AutoexecBatResult::Failed;
     }
     return AutoexecBatResult::Done;

@@ -14,7 +14,7 @@ namespace mounting {
 
 void CheckBaseDriveCName()
 {
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
     if (App.Games.empty())
         return;
     const QString stored = App.Games[0].Drivepathes[1];

@@ -118,12 +118,12 @@ bool ImgAdditemMethod(WorkingValues &values, MountModul::MountState &state, int 
     else if (!imagesFolder.isEmpty())
         request.startFolder = mounting::fullHostPath(imagesFolder, home);
     else
-        request.startFolder = SpecialFolders::documents();
+        request.startFolder = platform::documentsFolder();
     if (!anyFile) {
-        const FileTypes1::Id type = drive == 0 ? FileTypes1::Id::DOSBoxFloppyImage
-            : drive <= 2                       ? FileTypes1::Id::DOSBoxDiskImages
-                                               : FileTypes1::Id::DOSBoxCDROMImage;
-        request.nameFilters << FileTypes1::nameFilter(type);
+        const core::FileTypeId type = drive == 0 ? core::FileTypeId::DOSBoxFloppyImage
+            : drive <= 2                         ? core::FileTypeId::DOSBoxDiskImages
+                                                 : core::FileTypeId::DOSBoxCDROMImage;
+        request.nameFilters << core::fileTypeNameFilter(type);
     }
     const QString chosen = openFileDialog() ? openFileDialog()(request) : QString();
     bool taken = false;
@@ -134,20 +134,20 @@ bool ImgAdditemMethod(WorkingValues &values, MountModul::MountState &state, int 
             && ((drive == 0 && file.size() > MountModul::kMaxFloppyImageBytes)
                 || ((drive == 1 || drive == 2)
                     && file.size() <= MountModul::kMaxFloppyImageBytes))) {
-            Messages::showMessage(MountModul::ShowTooBigMsgText());
+            core::showMessage(MountModul::ShowTooBigMsgText());
         } else if (!file.exists()) {
             // Gone between the choice and now: nothing to take.
-        } else if (!ProgramMessages::unsupportedItemMessage(name).isEmpty()) {
-            Messages::showMessage(ProgramMessages::unsupportedItemMessage(name));
+        } else if (!core::unsupportedItemMessage(name).isEmpty()) {
+            core::showMessage(core::unsupportedItemMessage(name));
         } else if (file.isDir()) {
-            Messages::showMessage(
+            core::showMessage(
                 QCoreApplication::translate("Drivestexts", "\"%1\" is a folder, not a disk image.")
                     .arg(name));
         } else {
             values.LastSelectedPath = file.absoluteFilePath();
             const QString folder = file.absolutePath();
             if (maxPathLength > 0 && folder.size() > maxPathLength) {
-                Messages::showMessage(
+                core::showMessage(
                     QCoreApplication::translate("Drivestexts", "The path is too long."),
                     QCoreApplication::translate("Drivestexts",
                                                 "The folder \"%1\" has more than %2 characters.")
@@ -175,7 +175,7 @@ void ShortImgPathnameMethod(WorkingValues &values, int drive, const QString &hom
         return;
     QString path = values.PrefsMntPathname[static_cast<std::size_t>(drive)];
     if (path.startsWith(QLatin1Char('/'))) {
-        path = PathForms::shortenHome(singleSlashes(path), home);
+        path = platform::shortenHome(singleSlashes(path), home);
         if (path == QLatin1String("~"))
             path = QStringLiteral("~/");
     }

@@ -3,7 +3,7 @@
 // Texts of the drive pages, the drive dialogs (size, free size, file system, RAM disk, Toolbox
 // drive), the CD-count sheet, the folder and image dialogs and the Drives, Graphics and DOSBox
 // menus. Each returns the text in the user's language, the English default otherwise. Texts holding
-// a "#Word" placeholder are filled by the caller (ProgramMessages::replacePlaceholder).
+// a "#Word" placeholder are filled by the caller (core::replacePlaceholder).
 
 #include <QString>
 

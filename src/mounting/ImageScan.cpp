@@ -39,18 +39,18 @@ QStringList filesOfCueSheet(const QString &path)
 
 bool isDiskImageName(const QString &name)
 {
-    const QString extension = FileTypes1::extensionOf(name);
+    const QString extension = core::extensionOf(name);
     return !extension.isEmpty()
-        && (FileTypes1::DOSBoxFloppyImage().Extensions.contains(extension)
-            || FileTypes1::DOSBoxDiskImages().Extensions.contains(extension));
+        && (core::DOSBoxFloppyImage().Extensions.contains(extension)
+            || core::DOSBoxDiskImages().Extensions.contains(extension));
 }
 
 bool isCdImageName(const QString &name)
 {
     // ".dat" files are data, not images, even on a CD.
-    const QString extension = FileTypes1::extensionOf(name);
+    const QString extension = core::extensionOf(name);
     return !extension.isEmpty() && extension != QLatin1String(".dat")
-        && FileTypes1::DOSBoxCDROMImage().Extensions.contains(extension);
+        && core::DOSBoxCDROMImage().Extensions.contains(extension);
 }
 
 QStringList imageFilesInFolder(const QString &folder, int drive)

@@ -32,8 +32,8 @@ MountInputs MountInputs::fromApp()
     in.toolboxPresent = App.Toolboxispresent[1] && !in.toolboxPath.isEmpty();
     in.showMountDebug = App.ShowMntDebugVar;
     in.folderImages = MountModul::Checkimages(*in.game);
-    in.ramDiskAvailable = App.RamDiskAvailable
-        && isMountedRamDisk(App.PathtoRamdisk, RamDiskVolumes::mountedVolumes());
+    in.ramDiskAvailable
+        = App.RamDiskAvailable && isMountedRamDisk(App.PathtoRamdisk, platform::mountedVolumes());
     in.ramDiskPath = App.PathtoRamdisk;
     return in;
 }

@@ -62,7 +62,7 @@ void MntCountExeFilesMethod(MountState &state, const QString &folder)
 {
     const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
-        if (FileTypes1::Pcexe().Extensions.contains(FileTypes1::extensionOf(entry.fileName()))) {
+        if (core::Pcexe().Extensions.contains(core::extensionOf(entry.fileName()))) {
             state.ShowMntFldrAskWndw = true;
             if (state.MntRunApp == -1)
                 state.MntCancelled = true;
@@ -109,7 +109,7 @@ void FixPathtogameFldrMethod(std::vector<GameSlot> &games, qint64 numberOfGames)
 void SetBaseDrivecNameMethod()
 {
     App.LastMethod = QStringLiteral("MountModul.SetBaseDrivecNameMethod");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
     if (App.Games.empty() || App.Games[0].Drivepathes[1].isEmpty())
         return;
     // Only a folder can be the base drive C; a plain file in its place names nothing.

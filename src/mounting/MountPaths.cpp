@@ -4,10 +4,10 @@
 #include <QDir>
 
 #include "core/GameSlot.h"
+#include "core/TextCleanup.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
-#include "core/TextCleanup.h"
 
 namespace mounting {
 
@@ -41,7 +41,7 @@ QString fullCommandPath(const QString &path, const QString &home)
 {
     QString full = path;
     if (full == QLatin1String("~") || full.startsWith(QLatin1String("~/")))
-        full = PathForms::expandHome(full, home);
+        full = platform::expandHome(full, home);
     if (!full.startsWith(QLatin1Char('/')))
         return {};
     return QDir::cleanPath(full);

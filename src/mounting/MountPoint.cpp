@@ -78,7 +78,7 @@ void GetMntpnt2(GameSlot &game, const QString &baseDriveCName, const QString &ho
     // A level the run would refuse to mount (the home folder, /home, ...) is not offered.
     const QString homeFolder = QDir::cleanPath(home.isEmpty() ? QDir::homePath() : home);
     const auto refused = [&homeFolder](const QString &folder) {
-        return !SystemLocations::refusedLocation(folder, homeFolder).isEmpty();
+        return !platform::refusedSystemLocation(folder, homeFolder).isEmpty();
     };
     if (refused(f))
         return;
@@ -167,7 +167,7 @@ void SetMntpnt1Short(GameSlot &game, const QString &home)
 {
     if (!game.Mntpnt1.startsWith(QLatin1Char('/')))
         return;
-    const QString shortened = PathForms::shortenHome(game.Mntpnt1, home);
+    const QString shortened = platform::shortenHome(game.Mntpnt1, home);
     game.Mntpnt1 = shortened == QLatin1String("~") ? QStringLiteral("~/") : shortened;
 }
 

@@ -103,8 +103,8 @@ bool PrepareMountDummy()
     state.AddVolumesvar = true;
     state.GoingToRunGame = true;
     if (!hasSlot(App.CurrentSelGame)) {
-        Messages::showMessage(MorvalinthTexts::BoundsFehlermeldungText(),
-                              QStringLiteral("Subprogram: 'app.PrepareMountDummy'"));
+        core::showMessage(core::BoundsFehlermeldungText(),
+                          QStringLiteral("Subprogram: 'app.PrepareMountDummy'"));
         return false;
     }
     CheckToolbDrvLetter();
@@ -130,7 +130,7 @@ void reportMountProblems(MountModul::MountState &state)
     if (state.problems.isEmpty())
         return;
     state.problems.removeDuplicates();
-    Messages::showMessage(
+    core::showMessage(
         QCoreApplication::translate("MountModul", "Not every drive could be given to DOSBox."),
         state.problems.join(QLatin1Char('\n')));
     state.problems.clear();

@@ -4,7 +4,7 @@
 // batch files, folders and disk images), of the open-document mount dialog, the drag-and-drop area
 // and the mount-command display. Each returns the text in the user's language, the English default
 // otherwise. Texts holding a "#Word" placeholder are filled by the caller
-// (ProgramMessages::replacePlaceholder).
+// (core::replacePlaceholder).
 
 #include <QString>
 

@@ -30,24 +30,24 @@ QString typeSuffix(qint64 type)
 
 } // namespace
 
-QString findRamDisk(const QList<RamDiskVolumes::Volume> &volumes, const QString &home)
+QString findRamDisk(const QList<platform::MountedVolume> &volumes, const QString &home)
 {
     QString found;
-    for (const RamDiskVolumes::Volume &volume : volumes) {
-        if (RamDiskVolumes::isRamDisk(volume, home))
+    for (const platform::MountedVolume &volume : volumes) {
+        if (platform::isRamDisk(volume, home))
             found = volume.rootPath;
     }
     return found;
 }
 
-bool isMountedRamDisk(const QString &path, const QList<RamDiskVolumes::Volume> &volumes,
+bool isMountedRamDisk(const QString &path, const QList<platform::MountedVolume> &volumes,
                       const QString &home)
 {
     if (path.trimmed().isEmpty())
         return false;
     const QString wanted = QDir::cleanPath(path);
-    for (const RamDiskVolumes::Volume &volume : volumes) {
-        if (QDir::cleanPath(volume.rootPath) == wanted && RamDiskVolumes::isRamDisk(volume, home))
+    for (const platform::MountedVolume &volume : volumes) {
+        if (QDir::cleanPath(volume.rootPath) == wanted && platform::isRamDisk(volume, home))
             return true;
     }
     return false;
@@ -57,9 +57,9 @@ void CheckForRamDiskMethod()
 {
     App.LastMethod = QStringLiteral("app.CheckForRamDiskMethod");
     if (App.DasProgrammStartet)
-        core::MvStartVorgangMethod();
+        core::advanceStartupProgress();
     App.RamDiskAvailable = false;
-    const QString found = findRamDisk(RamDiskVolumes::mountedVolumes());
+    const QString found = findRamDisk(platform::mountedVolumes());
     if (!found.isEmpty()) {
         App.RamDiskAvailable = true;
         App.PathtoRamdisk = found;

@@ -19,11 +19,11 @@ namespace mounting {
 struct MountInputs;
 
 // The RAM disk among `volumes`: the last one in the system's order; empty when there is none.
-QString findRamDisk(const QList<RamDiskVolumes::Volume> &volumes, const QString &home = {});
+QString findRamDisk(const QList<platform::MountedVolume> &volumes, const QString &home = {});
 
 // Whether `path` is still the root of a RAM disk among `volumes`. An unmounted RAM disk leaves its
 // mount-point folder behind, an ordinary folder that must not be taken for it.
-bool isMountedRamDisk(const QString &path, const QList<RamDiskVolumes::Volume> &volumes,
+bool isMountedRamDisk(const QString &path, const QList<platform::MountedVolume> &volumes,
                       const QString &home = {});
 
 // Looks for a RAM disk now: App.RamDiskAvailable tells whether one was found, App.PathtoRamdisk

@@ -217,13 +217,13 @@ QStringList hostPaths(const DriveCommand &cmd, const QString &home)
 QString refusedPath(const QString &path, const QString &home)
 {
     const QString h = homeOr(home);
-    const QString refused = SystemLocations::refusedLocation(path, h);
+    const QString refused = platform::refusedSystemLocation(path, h);
     if (!refused.isEmpty())
         return refused;
     // A link in the path may lead into a system folder too.
     const QString real = QFileInfo(path).canonicalFilePath();
     if (!real.isEmpty() && real != path)
-        return SystemLocations::refusedLocation(real, QFileInfo(h).canonicalFilePath());
+        return platform::refusedSystemLocation(real, QFileInfo(h).canonicalFilePath());
     return {};
 }
 

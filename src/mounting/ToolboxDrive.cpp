@@ -56,7 +56,7 @@ QString refreshToolboxCopy()
         QDir(QDir::fromNativeSeparators(App.PathToAppSupport)).filePath(QStringLiteral("Toolbox")));
     if (!QFileInfo(copy).isDir())
         return {};
-    App.PathToToolbox[1] = PathForms::shortenHome(copy);
+    App.PathToToolbox[1] = platform::shortenHome(copy);
     App.Toolboxispresent[1] = true;
     return App.PathToToolbox[1];
 }

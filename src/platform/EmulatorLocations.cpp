@@ -3,21 +3,21 @@
 #include <QDir>
 #include <QStandardPaths>
 
-namespace EmulatorLocations {
+namespace platform {
 
 namespace {
 std::optional<QString> g_systemOverride;
 std::optional<QString> g_userOverride;
 } // namespace
 
-QString systemApplications()
+QString systemApplicationsFolder()
 {
     if (g_systemOverride)
         return *g_systemOverride;
     return QStringLiteral("/Applications");
 }
 
-QString userApplications(const QString &ownerName)
+QString userApplicationsFolder(const QString &ownerName)
 {
     if (ownerName.isEmpty())
         return {};
@@ -44,4 +44,4 @@ void setApplicationFoldersForTesting(std::optional<QString> systemFolder,
     g_userOverride = std::move(userFolder);
 }
 
-} // namespace EmulatorLocations
+} // namespace platform

@@ -9,14 +9,14 @@
 
 #include <QString>
 
-namespace EmulatorLocations {
+namespace platform {
 
 // The system's Applications folder ("/Applications"), whether or not it exists.
-QString systemApplications();
+QString systemApplicationsFolder();
 
 // The Applications folder of the user `ownerName` ("/Users/<owner>/Applications" on macOS, the
 // home folder's "Applications" elsewhere); empty when `ownerName` is empty.
-QString userApplications(const QString &ownerName);
+QString userApplicationsFolder(const QString &ownerName);
 
 // The full path of the executable `name` found on the search path, empty when there is none.
 QString findOnSearchPath(const QString &name);
@@ -26,4 +26,4 @@ QString findOnSearchPath(const QString &name);
 void setApplicationFoldersForTesting(std::optional<QString> systemFolder,
                                      std::optional<QString> userFolder);
 
-} // namespace EmulatorLocations
+} // namespace platform

@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-namespace FileDates {
+namespace platform {
 
 QDateTime creationDate(const QString &path)
 {
@@ -27,4 +27,4 @@ QString creationYearText(const QString &path)
     return QStringLiteral("%1").arg(date.date().year(), 4, 10, QLatin1Char('0'));
 }
 
-} // namespace FileDates
+} // namespace platform

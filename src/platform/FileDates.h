@@ -7,7 +7,7 @@
 #include <QDateTime>
 #include <QString>
 
-namespace FileDates {
+namespace platform {
 
 // The date the item at `path` was made, in local time; invalid when the item does not exist.
 QDateTime creationDate(const QString &path);
@@ -15,4 +15,4 @@ QDateTime creationDate(const QString &path);
 // Its year as four digits ("2022"); empty when the item does not exist.
 QString creationYearText(const QString &path);
 
-} // namespace FileDates
+} // namespace platform

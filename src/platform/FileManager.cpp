@@ -4,13 +4,13 @@
 #include <QFileInfo>
 #include <QUrl>
 
-namespace FileManager {
+namespace platform {
 
 namespace {
 std::function<bool(const QString &)> g_handler;
 }
 
-bool reveal(const QString &path)
+bool revealInFileManager(const QString &path)
 {
     if (g_handler)
         return g_handler(path);
@@ -26,4 +26,4 @@ void setRevealHandlerForTesting(std::function<bool(const QString &)> handler)
     g_handler = std::move(handler);
 }
 
-} // namespace FileManager
+} // namespace platform

@@ -6,13 +6,13 @@
 
 #include <QString>
 
-namespace FileManager {
+namespace platform {
 
 // Shows the item at `path` in the file manager: on Linux its containing folder is opened (a folder
 // is opened itself). Returns whether the file manager was asked.
-bool reveal(const QString &path);
+bool revealInFileManager(const QString &path);
 
 // Tests: `handler` receives the paths instead; an empty one restores the file manager.
 void setRevealHandlerForTesting(std::function<bool(const QString &)> handler);
 
-} // namespace FileManager
+} // namespace platform

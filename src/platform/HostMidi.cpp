@@ -1,6 +1,6 @@
 #include "platform/HostMidi.h"
 
-namespace HostMidi {
+namespace platform {
 
 QString standardMidiDevice(bool olderEmulator)
 {
@@ -12,7 +12,7 @@ QString standardMidiDevice(bool olderEmulator)
 #endif
 }
 
-QStringList midiDevices()
+QStringList hostMidiDevices()
 {
 #ifdef Q_OS_MACOS
     return {QStringLiteral("default"), QStringLiteral("coreaudio"), QStringLiteral("coremidi"),
@@ -23,4 +23,4 @@ QStringList midiDevices()
 #endif
 }
 
-} // namespace HostMidi
+} // namespace platform

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace HostMidi {
+namespace platform {
 
 // `olderEmulator`: a plain DOSBox before 0.73, which on macOS offers only the Core Audio
 // synthesiser. On Linux "default" lets the emulator pick its first working MIDI output (ALSA, then
@@ -14,6 +14,6 @@ QString standardMidiDevice(bool olderEmulator);
 
 // The MIDI outputs a DOSBox built for this platform can open ("mididevice="). DOSBox also takes the
 // other platforms' names, but then finds no such device and complains at start.
-QStringList midiDevices();
+QStringList hostMidiDevices();
 
-} // namespace HostMidi
+} // namespace platform

@@ -1,8 +1,8 @@
 #include "platform/HostVideo.h"
 
-namespace HostVideo {
+namespace platform {
 
-QStringList sdl1Outputs()
+QStringList sdl1VideoOutputs()
 {
 #ifdef Q_OS_MACOS
     return {QStringLiteral("surface"), QStringLiteral("overlay"), QStringLiteral("opengl"),
@@ -12,4 +12,4 @@ QStringList sdl1Outputs()
 #endif
 }
 
-} // namespace HostVideo
+} // namespace platform

@@ -4,11 +4,11 @@
 
 #include <QStringList>
 
-namespace HostVideo {
+namespace platform {
 
 // The "output=" values a plain DOSBox 0.74 can show a picture with here. The YUV overlay is left
 // out on Linux: DOSBox takes the word, but with today's X servers and Wayland it leaves the window
 // black or falls back on its own.
-QStringList sdl1Outputs();
+QStringList sdl1VideoOutputs();
 
-} // namespace HostVideo
+} // namespace platform

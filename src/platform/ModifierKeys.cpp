@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-namespace ModifierKeys {
+namespace platform {
 
 namespace {
 std::optional<bool> g_override;
@@ -22,4 +22,4 @@ void setOptionKeyForTesting(std::optional<bool> held)
     g_override = held;
 }
 
-} // namespace ModifierKeys
+} // namespace platform

@@ -5,11 +5,11 @@
 
 #include <optional>
 
-namespace ModifierKeys {
+namespace platform {
 
 bool optionKeyHeld();
 
 // Tests: answer `held` instead of asking the keyboard; std::nullopt asks the keyboard again.
 void setOptionKeyForTesting(std::optional<bool> held);
 
-} // namespace ModifierKeys
+} // namespace platform

@@ -5,7 +5,7 @@
 
 #include "platform/TextCompare.h"
 
-namespace PathForms {
+namespace platform {
 
 namespace {
 
@@ -22,7 +22,7 @@ QString homeOr(const QString &home)
 
 } // namespace
 
-bool isInside(const QString &path, const QString &folder)
+bool isInsideFolder(const QString &path, const QString &folder)
 {
     if (folder.isEmpty())
         return false;
@@ -47,12 +47,12 @@ QString expandHome(const QString &path, const QString &home)
 QString shortenHome(const QString &path, const QString &home)
 {
     const QString h = homeOr(home);
-    if (h == QLatin1String("/") || !isInside(path, h))
+    if (h == QLatin1String("/") || !isInsideFolder(path, h))
         return path;
     return QLatin1Char('~') + path.mid(h.size());
 }
 
-QString fullPath(const QString &stored, const QString &home, bool volumeRelative)
+QString fullStoredPath(const QString &stored, const QString &home, bool volumeRelative)
 {
     if (stored.isEmpty())
         return stored;
@@ -90,4 +90,4 @@ QString shortenOwnerHome(const QString &path, const QString &ownerName, const QS
     return QLatin1String("~/") + parts.mid(restFrom).join(QLatin1Char('/'));
 }
 
-} // namespace PathForms
+} // namespace platform

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace PathForms {
+namespace platform {
 
 // Lists written on macOS may name a folder relative to the volumes folder ("/Data/x" standing for
 // "/Volumes/Data/x"). Nowhere else is a path read that way: on Linux "/Data/x" is a full path.
@@ -25,13 +25,13 @@ QString expandHome(const QString &path, const QString &home = {});
 QString shortenHome(const QString &path, const QString &home = {});
 
 // True when `path` is `folder` itself or lies inside it, comparing whole components.
-bool isInside(const QString &path, const QString &folder);
+bool isInsideFolder(const QString &path, const QString &folder);
 
 // The path a stored path names: "~" and "~/..." in the home folder; with `volumeRelative`, a path
 // whose first folder is none of "Users", "Volumes" and "Applications" (letter case ignored) lies in
 // "/Volumes". Anything else is returned as it is.
-QString fullPath(const QString &stored, const QString &home = {},
-                 bool volumeRelative = kVolumeRelativePaths);
+QString fullStoredPath(const QString &stored, const QString &home = {},
+                       bool volumeRelative = kVolumeRelativePaths);
 
 // The stored form of a path in the user's home folder: "~/" followed by the rest ("~/" for the home
 // folder itself). Besides `home` itself, lists written on macOS name the home as "/Users/<owner>"
@@ -41,4 +41,4 @@ QString fullPath(const QString &stored, const QString &home = {},
 // returned as it is.
 QString shortenOwnerHome(const QString &path, const QString &ownerName, const QString &home = {});
 
-} // namespace PathForms
+} // namespace platform

@@ -6,33 +6,33 @@
 
 #include "platform/SystemLocations.h"
 
-namespace RamDiskVolumes {
+namespace platform {
 
 namespace {
 
-std::optional<QList<Volume>> &testVolumes()
+std::optional<QList<MountedVolume>> &testVolumes()
 {
-    static std::optional<QList<Volume>> volumes;
+    static std::optional<QList<MountedVolume>> volumes;
     return volumes;
 }
 
 } // namespace
 
-void setMountedVolumesForTesting(std::optional<QList<Volume>> volumes)
+void setMountedVolumesForTesting(std::optional<QList<MountedVolume>> volumes)
 {
     testVolumes() = std::move(volumes);
 }
 
-QList<Volume> mountedVolumes()
+QList<MountedVolume> mountedVolumes()
 {
     if (testVolumes())
         return *testVolumes();
-    QList<Volume> volumes;
+    QList<MountedVolume> volumes;
     const QList<QStorageInfo> all = QStorageInfo::mountedVolumes();
     for (const QStorageInfo &info : all) {
         if (!info.isValid() || !info.isReady())
             continue;
-        Volume v;
+        MountedVolume v;
         v.rootPath = info.rootPath();
         v.name = info.name();
         v.fileSystemType = QString::fromLatin1(info.fileSystemType());
@@ -43,7 +43,7 @@ QList<Volume> mountedVolumes()
     return volumes;
 }
 
-bool isRamDisk(const Volume &volume, const QString &home)
+bool isRamDisk(const MountedVolume &volume, const QString &home)
 {
 #ifdef Q_OS_MACOS
     Q_UNUSED(home);
@@ -59,10 +59,10 @@ bool isRamDisk(const Volume &volume, const QString &home)
     const QString path = QDir::cleanPath(volume.rootPath);
     if (path == QLatin1String("/tmp"))
         return false;
-    return SystemLocations::refusedLocation(
+    return platform::refusedSystemLocation(
                path, QDir::cleanPath(home.isEmpty() ? QDir::homePath() : home))
         .isEmpty();
 #endif
 }
 
-} // namespace RamDiskVolumes
+} // namespace platform

@@ -9,9 +9,9 @@
 #include <QList>
 #include <QString>
 
-namespace RamDiskVolumes {
+namespace platform {
 
-struct Volume
+struct MountedVolume
 {
     QString rootPath; // where the volume is mounted
     QString name; // its label, often empty on Linux
@@ -21,12 +21,12 @@ struct Volume
 };
 
 // The volumes mounted now, in the system's order.
-QList<Volume> mountedVolumes();
+QList<MountedVolume> mountedVolumes();
 
 // Makes mountedVolumes() give `volumes` instead of the system's; std::nullopt goes back to them.
-void setMountedVolumesForTesting(std::optional<QList<Volume>> volumes);
+void setMountedVolumesForTesting(std::optional<QList<MountedVolume>> volumes);
 
 // Whether a volume is a RAM disk a DOS drive may be made of.
-bool isRamDisk(const Volume &volume, const QString &home = {});
+bool isRamDisk(const MountedVolume &volume, const QString &home = {});
 
-} // namespace RamDiskVolumes
+} // namespace platform

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-namespace SerialDevices {
+namespace platform {
 
 namespace {
 
@@ -92,4 +92,4 @@ QString realportName(const QString &storedName)
     return name;
 }
 
-} // namespace SerialDevices
+} // namespace platform

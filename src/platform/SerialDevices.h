@@ -6,7 +6,7 @@
 
 #include <QStringList>
 
-namespace SerialDevices {
+namespace platform {
 
 // The devices present now. On Linux: /dev/ttyS*, /dev/ttyUSB* and /dev/ttyACM*, each kind in
 // natural order (ttyS2 before ttyS10), built-in ports first; a ttyS device that the kernel keeps
@@ -21,4 +21,4 @@ QStringList listSerialDevices(const QString &deviceDir, const QString &ttyClassD
 // also when an older entry stored it with its /dev/ folder or, on macOS, without the "cu." prefix.
 QString realportName(const QString &storedName);
 
-} // namespace SerialDevices
+} // namespace platform

@@ -6,9 +6,9 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
-namespace SpecialFolders {
+namespace platform {
 
-QString applicationSupport()
+QString applicationSupportFolder()
 {
 #ifdef Q_OS_MACOS
     return QDir::homePath() + QStringLiteral("/Library/Application Support");
@@ -17,17 +17,17 @@ QString applicationSupport()
 #endif
 }
 
-QString documents()
+QString documentsFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-QString home()
+QString homeFolder()
 {
     return QDir::homePath();
 }
 
-QStringList applications()
+QStringList applicationsFolders()
 {
     QStringList found;
     for (const QString &candidate :
@@ -67,4 +67,4 @@ QString applicationFolder()
     return dir.absolutePath();
 }
 
-} // namespace SpecialFolders
+} // namespace platform

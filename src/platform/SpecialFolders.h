@@ -5,17 +5,17 @@
 #include <QString>
 #include <QStringList>
 
-namespace SpecialFolders {
+namespace platform {
 
 // The identifier the program's data folder is named after.
 inline constexpr char BundleIdentifier[] = "org.morvalinth.morvalinth";
 
 // The user's folder for application data (Application Support on macOS, ~/.local/share on Linux).
-QString applicationSupport();
-QString documents();
-QString home();
+QString applicationSupportFolder();
+QString documentsFolder();
+QString homeFolder();
 // Folders that may hold installed applications; absent ones are left out.
-QStringList applications();
+QStringList applicationsFolders();
 // Name of the first mounted volume, the start-up disk.
 QString startVolumeName();
 // The account that owns `path`, empty when unknown.
@@ -24,4 +24,4 @@ QString ownerOf(const QString &path);
 // holds the application bundle. Empty before the application object exists.
 QString applicationFolder();
 
-} // namespace SpecialFolders
+} // namespace platform

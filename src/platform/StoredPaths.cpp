@@ -2,11 +2,11 @@
 
 #include "platform/PathForms.h"
 
-namespace StoredPaths {
+namespace platform {
 
-QString fullPath(const QString &stored)
+QString fullEmulatorPath(const QString &stored)
 {
-    const QString path = PathForms::expandHome(stored);
+    const QString path = platform::expandHome(stored);
 #ifdef Q_OS_MACOS
     if (!path.isEmpty() && !path.startsWith(QLatin1String("/Applications"), Qt::CaseInsensitive)
         && !path.startsWith(QLatin1String("/Users/"), Qt::CaseInsensitive)
@@ -16,4 +16,4 @@ QString fullPath(const QString &stored)
     return path;
 }
 
-} // namespace StoredPaths
+} // namespace platform

@@ -4,11 +4,11 @@
 
 #include <QString>
 
-namespace StoredPaths {
+namespace platform {
 
 // The full path of a stored emulator path: "~/" expanded; on macOS an old path that begins with a
 // volume's name (no "/Applications", "/Users/" or "/Volumes" in front) gets "/Volumes" in front.
 // Elsewhere a path is used as it is.
-QString fullPath(const QString &stored);
+QString fullEmulatorPath(const QString &stored);
 
-} // namespace StoredPaths
+} // namespace platform

@@ -4,7 +4,7 @@
 
 #include "platform/PathForms.h"
 
-namespace SystemLocations {
+namespace platform {
 
 namespace {
 
@@ -52,7 +52,7 @@ bool samePath(const QString &a, const QString &b)
 
 } // namespace
 
-QString refusedLocation(const QString &path, const QString &home)
+QString refusedSystemLocation(const QString &path, const QString &home)
 {
     if (path.isEmpty() || !path.startsWith(QLatin1Char('/')))
         return {};
@@ -67,8 +67,8 @@ QString refusedLocation(const QString &path, const QString &home)
     if (!h.isEmpty() && samePath(path, h))
         return h;
     for (const QString &whole : r.whole) {
-        if (PathForms::isInside(pathCase() == Qt::CaseSensitive ? path : path.toLower(),
-                                pathCase() == Qt::CaseSensitive ? whole : whole.toLower()))
+        if (platform::isInsideFolder(pathCase() == Qt::CaseSensitive ? path : path.toLower(),
+                                     pathCase() == Qt::CaseSensitive ? whole : whole.toLower()))
             return whole;
     }
 #ifndef Q_OS_MACOS
@@ -80,4 +80,4 @@ QString refusedLocation(const QString &path, const QString &home)
     return {};
 }
 
-} // namespace SystemLocations
+} // namespace platform

@@ -6,13 +6,13 @@
 
 #include <QString>
 
-namespace SystemLocations {
+namespace platform {
 
 // The system location that `path` is or lies in, empty when the path is not one. `path` must be
 // absolute and normalised (no "." or ".." parts, no doubled or trailing "/"); `home` is the user's
 // home folder. Some locations are refused with everything below them (/etc, /usr, ...), others only
 // as a whole (the root folder, the home folder, /home, /media, /mnt), since the folders inside them
 // are where users keep their games. Whole path components are compared: "/cabin" is not "/bin".
-QString refusedLocation(const QString &path, const QString &home);
+QString refusedSystemLocation(const QString &path, const QString &home);
 
-} // namespace SystemLocations
+} // namespace platform

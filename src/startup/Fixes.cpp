@@ -6,21 +6,21 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/Dialect.h"
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
-#include "platform/TextCompare.h"
-#include "core/Dialect.h"
-#include "core/Adaptation.h"
+#include "core/TextCleanup.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
+#include "platform/TextCompare.h"
 #include "startup/FixesTexts.h"
-#include "core/TextCleanup.h"
 
 using core::mapperfileName;
 
-namespace FixesModul {
+namespace startup {
 
 namespace {
 
@@ -68,7 +68,7 @@ template<typename Repair> bool repairSlots(qint64 first, qint64 last, Repair rep
 void reportStep(const char *name)
 {
     App.LastMethod = QString::fromLatin1(name);
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
 }
 
 QStringList components(const QString &path)
@@ -90,8 +90,8 @@ qsizetype findPair(const QStringList &parts, QStringView first,
 
 QString cleanCapturesFolder(const QString &folder)
 {
-    return PathForms::shortenOwnerHome(core::removeSlashBeforeTilde(core::collapseSlashes(folder)),
-                                       App.Ownername);
+    return platform::shortenOwnerHome(core::removeSlashBeforeTilde(core::collapseSlashes(folder)),
+                                      App.Ownername);
 }
 
 // Older versions stored the key-mapper file itself where its folder belongs.
@@ -122,8 +122,8 @@ bool inProgramData(const QString &folder)
                     [](const QString &part) { return sameText(part, u"Application Support"); }))
         return true;
     return !App.PathToAppSupport.isEmpty()
-        && PathForms::isInside(core::collapseSlashes(PathForms::fullPath(folder)),
-                               core::collapseSlashes(App.PathToAppSupport));
+        && platform::isInsideFolder(core::collapseSlashes(platform::fullStoredPath(folder)),
+                                    core::collapseSlashes(App.PathToAppSupport));
 }
 
 bool inOlderDataFolder(const QString &folder)
@@ -142,7 +142,7 @@ bool inOlderDataFolder(const QString &folder)
 
 // ---- Toolbox programs and included games ----
 
-bool Fourteen(const ToolboxEntryTexts &texts)
+bool repairToolboxEntries(const ToolboxEntryTexts &texts)
 {
     reportStep("FixesModul.Fourteen");
 
@@ -173,7 +173,7 @@ bool Fourteen(const ToolboxEntryTexts &texts)
     });
 
     // The built-in entries never use disk images, whatever a list file says.
-    changed |= repairSlots(Slots::FirstToolbox, Slots::LastIncluded, [](GameSlot &g) {
+    changed |= repairSlots(core::kFirstToolboxSlot, core::kLastIncludedSlot, [](GameSlot &g) {
         bool c = clear(g.ImgBoot);
         for (auto &name : g.ImgMntFloppy)
             c |= clear(name);
@@ -209,7 +209,8 @@ bool Fourteen(const ToolboxEntryTexts &texts)
 bool fullScreenOfferDue(const EmulatorFacts &facts)
 {
     const QString version = facts.version.trimmed();
-    return data::repairState().fix_lion_ask && sameTextAny(version, {u"65", u"70", u"71", u"72", u"73", u"74"});
+    return data::repairState().fix_lion_ask
+        && sameTextAny(version, {u"65", u"70", u"71", u"72", u"73", u"74"});
 }
 
 int fullScreenOfferRow()
@@ -231,7 +232,7 @@ bool applyFullScreenOffer(bool confirmed, int row)
 
 // ---- Key mapper ----
 
-bool FixPathToMapperGms(const std::function<void()> &setShortname)
+bool repairMapperFoldersOfGames(const std::function<void()> &setShortname)
 {
     const bool changed = repairSlots(0, App.NumberOfGames, &repairMapperFolders);
     if (setShortname)
@@ -239,16 +240,17 @@ bool FixPathToMapperGms(const std::function<void()> &setShortname)
     return changed;
 }
 
-bool FixPathToMapperTb(const std::function<void()> &setShortname)
+bool repairMapperFoldersOfToolbox(const std::function<void()> &setShortname)
 {
-    const bool changed = repairSlots(Slots::FirstToolbox, Slots::LastIncluded, [](GameSlot &g) {
-        if (g.GameTitle.isEmpty())
-            return false;
-        bool c = repairMapperFolders(g);
-        c |= assign(g.gus, false);
-        c |= assign(g.GusInstalledTo, qint64(1));
-        return c;
-    });
+    const bool changed
+        = repairSlots(core::kFirstToolboxSlot, core::kLastIncludedSlot, [](GameSlot &g) {
+              if (g.GameTitle.isEmpty())
+                  return false;
+              bool c = repairMapperFolders(g);
+              c |= assign(g.gus, false);
+              c |= assign(g.GusInstalledTo, qint64(1));
+              return c;
+          });
     if (setShortname)
         setShortname();
     return changed;
@@ -256,7 +258,7 @@ bool FixPathToMapperTb(const std::function<void()> &setShortname)
 
 // ---- Values after loading ----
 
-bool SetDriveCylindersAll()
+bool fillMissingDriveGeometry()
 {
     return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
         bool c = false;
@@ -279,21 +281,21 @@ bool SetDriveCylindersAll()
     });
 }
 
-bool FixScalerMethod()
+bool repairEmptyScalers()
 {
     return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
         return g.Scalertype.isEmpty() && assign(g.Scalertype, QStringLiteral("none"));
     });
 }
 
-void ResetCdDriveletterMethod(qint64 s)
+void resetCdDriveLetters(qint64 s)
 {
     if (!hasSlot(s))
         return;
     slot(s).cddrive = {QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f")};
 }
 
-bool FixMaxValMethod()
+bool repairOutOfRangeValues()
 {
     reportStep("FixesModul.FixMaxValMethod");
     return repairSlots(0, App.MaxNumberOfGames, [](GameSlot &g) {
@@ -313,21 +315,21 @@ bool FixMaxValMethod()
 
 // ---- Captures folders ----
 
-bool FixPathToConfigurations(const std::function<void()> &setShortname,
-                             const std::function<void()> &saveGamesCurrent)
+bool moveCapturesFoldersToProfiles(const std::function<void()> &setShortname,
+                                   const std::function<void()> &saveGamesCurrent)
 {
     bool changed = repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
         return inOlderDataFolder(g.capturesfldr)
             && assign(g.capturesfldr,
                       App.PathToConfigurations + QLatin1Char('/') + g.ProfilShortname);
     });
-    changed |= FixPathToMapperGms(setShortname);
+    changed |= repairMapperFoldersOfGames(setShortname);
     if (saveGamesCurrent && !App.DontSaveGames && App.NumberOfGames > 0)
         saveGamesCurrent();
     return changed;
 }
 
-bool FixCapturesFldr()
+bool repairCapturesFolders()
 {
     reportStep("FixesModul.FixCapturesFldr");
     return repairSlots(0, App.MaxNumberOfGames, [](GameSlot &g) {
@@ -354,7 +356,7 @@ bool FixCapturesFldr()
 
 // ---- Paths and texts of one entry ----
 
-bool RemoveSlashTildeFromGeF(qint64 s)
+bool removeSlashBeforeHomeOfDriveC(qint64 s)
 {
     return repairSlots(s, s, [](GameSlot &g) {
         return assign(g.Drivepathes[1], core::removeSlashBeforeTilde(g.Drivepathes[1]));
@@ -363,11 +365,11 @@ bool RemoveSlashTildeFromGeF(qint64 s)
 
 // ---- Program settings ----
 
-bool CheckPathtoGameMethod(QString &pathtoGame)
+bool clearFalsePaths(QString &pathtoGame)
 {
     reportStep("FixesModul.CheckPathtoGameMethod");
     bool changed = sameText(pathtoGame, u"false") && clear(pathtoGame);
-    changed |= repairSlots(Slots::StandardProfile, Slots::StandardProfile, [](GameSlot &g) {
+    changed |= repairSlots(core::kStandardProfileSlot, core::kStandardProfileSlot, [](GameSlot &g) {
         bool c = sameText(g.PathToGameFldr, u"false") && clear(g.PathToGameFldr);
         c |= sameText(g.GameParamsText[0], u"false") && clear(g.GameParamsText[0]);
         return c;
@@ -375,14 +377,14 @@ bool CheckPathtoGameMethod(QString &pathtoGame)
     return changed;
 }
 
-QString SetPathToMorvalinthMethod()
+QString recordProgramFolder()
 {
     reportStep("FixesModul.SetPathToMorvalinthMethod");
-    App.PathToMorvalinth = QDir::toNativeSeparators(SpecialFolders::applicationFolder());
+    App.PathToMorvalinth = QDir::toNativeSeparators(platform::applicationFolder());
     return App.PathToMorvalinth;
 }
 
-bool FixCurrentDOSbName()
+bool repairEmulatorVariant()
 {
     if (App.PathToDosbox.isEmpty() || !App.CurrentDOSbName.isEmpty())
         return false;
@@ -390,17 +392,17 @@ bool FixCurrentDOSbName()
     return true;
 }
 
-QString SetPfadToTolbrekMethod()
+QString tolbrekExecutablePath()
 {
     const QString toolbox = App.PathToToolbox[0];
     if (toolbox.isEmpty())
         return {};
-    return core::collapseSlashes(PathForms::fullPath(toolbox) + QLatin1String("/TOLBREK.EXE"));
+    return core::collapseSlashes(platform::fullStoredPath(toolbox) + QLatin1String("/TOLBREK.EXE"));
 }
 
 // ---- Drives and disk images ----
 
-bool FixMultipleCdMethod()
+bool repairCdDrives()
 {
     return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
         bool c = false;
@@ -426,17 +428,17 @@ bool FixMultipleCdMethod()
     });
 }
 
-bool RmvimageFromCMethod()
+bool removeImagesFromDriveC()
 {
     const bool changed = repairSlots(0, App.MaxNumberOfGames, [](GameSlot &g) {
         return g.DrivesMntType[1] == 2 && assign(g.DrivesMntType[1], qint64(0));
     });
     if (changed)
-        Messages::showMessage(RmvimageFromCMsgText());
+        core::showMessage(RmvimageFromCMsgText());
     return changed;
 }
 
-bool FixMntNumberMethod()
+bool limitDriveCParentLevels()
 {
     return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
         return assign(g.Mntnumber, std::clamp<qint64>(g.Mntnumber, 0, 3));
@@ -445,12 +447,12 @@ bool FixMntNumberMethod()
 
 // ---- Machine, shader, CPU ----
 
-void FixMachineMethod()
+void keepStoredMachineTypes()
 {
     reportStep("FixesModul.FixMachineMethod");
 }
 
-bool FixGLShaderMethod()
+bool repairEmptyShaders()
 {
     bool changed = false;
     for (qint64 s = 0; s <= lastSlot(App.NumberOfGames); ++s) {
@@ -460,7 +462,7 @@ bool FixGLShaderMethod()
     return changed;
 }
 
-bool FixCoreMethod()
+bool repairCpuCore()
 {
     return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
         return sameText(g.CpuCore, u"full") && assign(g.CpuCore, QStringLiteral("normal"));
@@ -469,7 +471,7 @@ bool FixCoreMethod()
 
 // ---- Sound and MIDI ----
 
-bool FixMidiMethod()
+bool repairMidiValues()
 {
     reportStep("FixesModul.FixMidiMethod");
     return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
@@ -487,21 +489,21 @@ bool FixMidiMethod()
 
 // ---- Keyboard and mouse ----
 
-bool FixKbdMethod(const EmulatorFacts &facts)
+bool repairKeyboardMode(const EmulatorFacts &facts)
 {
     // The old versions write automatic as no layout anyway.
-    const qint64 replacement = Dialect::before073(facts.vv) ? 0 : 1;
+    const qint64 replacement = core::before073(facts.vv) ? 0 : 1;
     const bool changed = repairSlots(0, App.NumberOfGames, [replacement](GameSlot &g) {
         return g.KbdLayoutlistindex == 3 && assign(g.KbdLayoutlistindex, replacement);
     });
     if (changed)
-        Messages::showMessage(FixKbdMsgText());
+        core::showMessage(FixKbdMsgText());
     return changed;
 }
 
-void SetMouseSensMethod()
+void keepStoredMouseSensitivity()
 {
     reportStep("FixesModul.SetMouseSensMethod");
 }
 
-} // namespace FixesModul
+} // namespace startup

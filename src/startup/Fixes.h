@@ -4,13 +4,13 @@
 // values of older program versions, or damaged ones, into the form the rest of the program expects.
 // Each works on `App` and reports whether it changed a stored value.
 //
-// A repair that changes a stored value marks the file holding it for saving (markSlotUnsaved, core/AppEvents.h), so
-// that the repaired list is written once and the repair, and any message it shows, does not come
-// again at the next start. The list readers therefore set App.GamesHasBeenSaved before they run the
-// repairs, not after.
+// A repair that changes a stored value marks the file holding it for saving (markSlotUnsaved,
+// core/AppEvents.h), so that the repaired list is written once and the repair, and any message it
+// shows, does not come again at the next start. The list readers therefore set
+// App.GamesHasBeenSaved before they run the repairs, not after.
 //
 // Values that only suit some emulators (machine types, shaders, PC-speaker words, mouse
-// sensitivity) are not repaired here: the stored value stays, and startup/Adaptations.h gives the
+// sensitivity) are not repaired here: the stored value stays, and core/Adaptation.h gives the
 // value shown and written for the emulator chosen now.
 
 #include <array>
@@ -21,9 +21,7 @@
 #include "core/EmulatorFacts.h"
 #include "data/RepairState.h"
 
-namespace FixesModul {
-
-
+namespace startup {
 
 // ---- Toolbox programs and included games (slots 1 to 13) ----
 
@@ -40,7 +38,7 @@ struct ToolboxEntryTexts
 // titled slot, gives the S3 driver entry its built-in description and the Sound Blaster driver
 // entry no "README.COM" start parameter (both found by title), and takes every disk-image setting
 // off the built-in entries. Start-up step "FixesModul.Fourteen".
-bool Fourteen(const ToolboxEntryTexts &texts);
+bool repairToolboxEntries(const ToolboxEntryTexts &texts);
 
 // ---- Full-screen removal offer ----
 
@@ -55,29 +53,28 @@ bool applyFullScreenOffer(bool confirmed, int row);
 
 // ---- Key mapper ----
 
-
 // The captures folders of slots 0 to App.NumberOfGames go into the stored home form ("~/...", also
 // from "/Users/<owner>" forms of lists written on macOS) with single slashes, and every key-mapper
 // folder becomes the slot's captures folder (without a "mapper.txt" file name at its end). Runs
 // `setShortname` (giving titled slots without a profile short name their name and folders) at the
 // end, when given.
-bool FixPathToMapperGms(const std::function<void()> &setShortname = {});
+bool repairMapperFoldersOfGames(const std::function<void()> &setShortname = {});
 // The same for the titled built-in slots 1 to 13, which also get the Gravis UltraSound switched
 // off, its files on the Toolbox drive.
-bool FixPathToMapperTb(const std::function<void()> &setShortname = {});
+bool repairMapperFoldersOfToolbox(const std::function<void()> &setShortname = {});
 
 // ---- Values after loading ----
 
 // Empty image and folder geometry of drives A: to D: gets the built-in defaults (slots 0 to
 // App.NumberOfGames).
-bool SetDriveCylindersAll();
+bool fillMissingDriveGeometry();
 // An empty scaler becomes "none" (slots 0 to App.NumberOfGames).
-bool FixScalerMethod();
+bool repairEmptyScalers();
 // The CD-ROM drives of `slot` get the letters d, e and f. These letters are not stored.
-void ResetCdDriveletterMethod(qint64 slot);
+void resetCdDriveLetters(qint64 slot);
 // Mixer volumes above 200 become 200 and the OPL emulation "old" becomes "default" (every slot).
 // Start-up step "FixesModul.FixMaxValMethod".
-bool FixMaxValMethod();
+bool repairOutOfRangeValues();
 
 // ---- Captures folders ----
 
@@ -85,78 +82,77 @@ bool FixMaxValMethod();
 inline constexpr const char *OlderDataFolders[] = {"Morvalinth"};
 
 // A captures folder in one of the OlderDataFolders moves to the slot's profile folder in
-// App.PathToConfigurations; then FixPathToMapperGms runs, and `saveGamesCurrent` writes the games
-// list unless a list of a newer format was refused (App.DontSaveGames) or there are no games.
-bool FixPathToConfigurations(const std::function<void()> &setShortname,
-                             const std::function<void()> &saveGamesCurrent);
+// App.PathToConfigurations; then repairMapperFoldersOfGames runs, and `saveGamesCurrent` writes the
+// games list unless a list of a newer format was refused (App.DontSaveGames) or there are no games.
+bool moveCapturesFoldersToProfiles(const std::function<void()> &setShortname,
+                                   const std::function<void()> &saveGamesCurrent);
 // A captures folder inside the program's data folder (or a macOS Application Support folder) is cut
 // after the slot's profile folder ".../Configurations/<short name>", and the key-mapper folder
 // follows it; every captures folder gets single slashes. Start-up step
 // "FixesModul.FixCapturesFldr".
-bool FixCapturesFldr();
+bool repairCapturesFolders();
 
 // ---- Paths and texts of one entry ----
 
 // Drive C:'s folder of `slot` loses a slash in front of its "~/".
-bool RemoveSlashTildeFromGeF(qint64 slot);
+bool removeSlashBeforeHomeOfDriveC(qint64 slot);
 
 // ---- Program settings ----
-
 
 // Clears "false" (any letter case) left by older versions in the opened document's path
 // (`pathtoGame`), the standard profile's game folder and its first start parameter. Start-up step
 // "FixesModul.CheckPathtoGameMethod".
-bool CheckPathtoGameMethod(QString &pathtoGame);
+bool clearFalsePaths(QString &pathtoGame);
 
 // Records the folder that holds the program in App.PathToMorvalinth. Start-up step
 // "FixesModul.SetPathToMorvalinthMethod".
-QString SetPathToMorvalinthMethod();
+QString recordProgramFolder();
 
 // A DOSBox path without a variant name: the variant is "DOSBox". The change reaches the preferences
 // file at the next save of the preferences; nothing is written here, because the preferences
 // readers call this before the standard profile has been read.
-bool FixCurrentDOSbName();
+bool repairEmulatorVariant();
 
 // The full path of TOLBREK.EXE in the Toolbox folder that comes with the program; empty when that
 // folder is not known.
-QString SetPfadToTolbrekMethod();
+QString tolbrekExecutablePath();
 
 // ---- Drives and disk images ----
 
 // A CD-ROM drive without an image folder loses its image kind, count and names (and an image mount,
 // which has nothing left to mount); one without a folder loses its label and CD options.
-bool FixMultipleCdMethod();
+bool repairCdDrives();
 // Disk images on drive C: are no longer supported: such a drive is unmounted, and the user is told
 // once.
-bool RmvimageFromCMethod();
+bool removeImagesFromDriveC();
 // The parent-folder levels of drive C: stay within 0 to 3.
-bool FixMntNumberMethod();
+bool limitDriveCParentLevels();
 
 // ---- Machine, shader, CPU ----
 
 // Start-up step "FixesModul.FixMachineMethod". Stored machine types stay; machineTypeFor() adapts
 // them where they are shown and written.
-void FixMachineMethod();
+void keepStoredMachineTypes();
 // An empty shader becomes "none" (slots 0 to App.NumberOfGames). Shaders are not stored, so nothing
 // is marked for saving.
-bool FixGLShaderMethod();
+bool repairEmptyShaders();
 // The CPU core "full" of older versions becomes "normal".
-bool FixCoreMethod();
+bool repairCpuCore();
 
 // ---- Sound and MIDI ----
 
 // MIDI values of older versions: an MPU-401 mode or device name in the MIDI configuration is
 // cleared, the device names "core audio" and "core midi" lose their blank. Start-up step
 // "FixesModul.FixMidiMethod".
-bool FixMidiMethod();
+bool repairMidiValues();
 
 // ---- Keyboard and mouse ----
 
 // The former 'KEYB.EXE' keyboard mode (3) becomes automatic (0) for DOSBox 0.65 and 0.70 to 0.72
 // and no layout (1) otherwise; the user is told once.
-bool FixKbdMethod(const EmulatorFacts &facts);
+bool repairKeyboardMode(const EmulatorFacts &facts);
 // Start-up step "FixesModul.SetMouseSensMethod". Stored sensitivities stay; mouseSensitivityFor()
 // bounds them where they are shown and written.
-void SetMouseSensMethod();
+void keepStoredMouseSensitivity();
 
-} // namespace FixesModul
+} // namespace startup

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace FixesModul {
+namespace startup {
 
 namespace {
 
@@ -23,4 +23,4 @@ QString FixKbdMsgText() { return translate("The setting 'KEYB.EXE' has been remo
 QString RmvimageFromCMsgText() { return translate("Sorry, a Disk Image file has been removed from Drive C:, because Morvalinth no longer supports this setting.", "RmvimageFromCMsgText"); }
 // clang-format on
 
-} // namespace FixesModul
+} // namespace startup

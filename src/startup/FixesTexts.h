@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace FixesModul {
+namespace startup {
 
 // The full-screen removal offer: window title, explanation and the two rows of its choice menu.
 QString Fix_Lion_Titletext();
@@ -19,4 +19,4 @@ QString FixKbdMsgText();
 // Shown once after disk images were taken off drive C:.
 QString RmvimageFromCMsgText();
 
-} // namespace FixesModul
+} // namespace startup

@@ -148,7 +148,7 @@ void reportDamagedSettings(const QString &path, const SettingsFileResult &result
         if (keptAs.isEmpty() && !App.SettingsFilesNotToWrite.contains(path))
             App.SettingsFilesNotToWrite << path;
     }
-    Messages::showMessage(damagedSettingsText(), damagedSettingsDetails(path, result, keptAs));
+    core::showMessage(damagedSettingsText(), damagedSettingsDetails(path, result, keptAs));
 }
 
 } // namespace
@@ -161,25 +161,25 @@ QString newerSettingsText()
         "them and will not save over them, so changes made to them now are not kept.");
 }
 
-PreferencesChoice ReadPreferencesPre()
+PreferencesChoice readSettingsFiles()
 {
     PreferencesChoice choice;
     // The step name is spelt as the start-up progress knows it.
     App.LastMethod = QStringLiteral("app.ReadPrefencesPre");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
     if (App.Games.empty())
-        SetArraySizeMethod();
+        sizeGameSlots();
 
     // The defaults come first and the files are read over them. The standard-settings readers
     // complete missing network options while they run, so the defaults are written as they would.
     const bool reading = App.ReadingPrefs;
     App.ReadingPrefs = true;
-    SetTabStandard(Slots::StandardProfile);
+    applyStandardSettings(core::kStandardProfileSlot);
     App.ReadingPrefs = reading;
     // The standard profile's own scaler and cycle limit, for a first start and for a stored profile
     // that does not give them.
-    slotAt(Slots::StandardProfile).Scalertype = QStringLiteral("normal2x");
-    slotAt(Slots::StandardProfile).MaxCpuCycles = 100;
+    slotAt(core::kStandardProfileSlot).Scalertype = QStringLiteral("normal2x");
+    slotAt(core::kStandardProfileSlot).MaxCpuCycles = 100;
     App.SettingsFilesNotToWrite.clear();
 
     const QString folder = preferencesFolderPath();
@@ -190,9 +190,9 @@ PreferencesChoice ReadPreferencesPre()
         App.ReadOldPrefs = 2;
     choice.preferencesFound = App.ReadOldPrefs;
     if (App.ReadOldPrefs == 1)
-        choice.preferences = ReadPrefs70();
+        choice.preferences = readPreviousPreferences();
     else if (App.ReadOldPrefs == 2)
-        choice.preferences = ReadPrefs80();
+        choice.preferences = readPreferences();
     else
         choice.preferences.status = SettingsFileStatus::FileMissing;
     reportDamagedSettings(App.ReadOldPrefs == 1 ? prefs70Path() : prefs80Path(), choice.preferences,
@@ -200,7 +200,7 @@ PreferencesChoice ReadPreferencesPre()
     App.Configfilename = QStringLiteral("Morvalinth.conf");
 
     App.LastMethod = QStringLiteral("app.ReadPrefencesPre");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
     App.ReadOldPrefs = 0;
     if (found(folder, dosbPrefs70Path()))
         App.ReadOldPrefs = 3;
@@ -208,9 +208,9 @@ PreferencesChoice ReadPreferencesPre()
         App.ReadOldPrefs = 4;
     choice.standardProfileFound = App.ReadOldPrefs;
     if (App.ReadOldPrefs == 3)
-        choice.standardProfile = ReadDosbPrefs70();
+        choice.standardProfile = readPreviousStandardSettings();
     else if (App.ReadOldPrefs == 4)
-        choice.standardProfile = ReadDosbPrefs80();
+        choice.standardProfile = readStandardSettings();
     else
         choice.standardProfile.status = SettingsFileStatus::FileMissing;
     reportDamagedSettings(App.ReadOldPrefs == 3 ? dosbPrefs70Path() : dosbPrefs80Path(),
@@ -220,7 +220,7 @@ PreferencesChoice ReadPreferencesPre()
     protectUnreadable({prefs80Path(), prefs70Path(), dosbPrefs80Path(), dosbPrefs70Path()},
                       unreadable);
     if (!unreadable.isEmpty())
-        Messages::showMessage(unreadableFilesText(), unreadable.join(QLatin1Char('\n')));
+        core::showMessage(unreadableFilesText(), unreadable.join(QLatin1Char('\n')));
 
     // The refusal to save over these files would otherwise go unnoticed until changes are lost.
     QStringList newer;
@@ -230,30 +230,30 @@ PreferencesChoice ReadPreferencesPre()
     if (App.ReadOldPrefs == 4 && choice.standardProfile.revision > kDOSbPrefs80Revision)
         newer << QDir::toNativeSeparators(dosbPrefs80Path());
     if (!newer.isEmpty())
-        Messages::showMessage(newerSettingsText(), newer.join(QLatin1Char('\n')));
+        core::showMessage(newerSettingsText(), newer.join(QLatin1Char('\n')));
 
     // A DOSBox path stored without its variant is repaired once the standard profile has been read,
     // and saved at once; while the program starts, that save waits until start-up is over, so the
     // stored profile is never replaced by what slot 0 held before it was read. Preferences of a
     // newer program were not read, and nothing is repaired in their place.
     if (choice.preferences.status != SettingsFileStatus::NewerRevision
-        && FixesModul::FixCurrentDOSbName()) {
+        && startup::repairEmulatorVariant()) {
         choice.variantRepaired = true;
-        SavePrefsPreMethod();
+        savePreferences();
     }
 
     // No document has been opened yet whose path could hold a stray "false".
     QString openedDocument;
-    FixesModul::CheckPathtoGameMethod(openedDocument);
+    startup::clearFalsePaths(openedDocument);
     mounting::CheckBaseDriveCName();
     if (App.RunDelay == 0)
         App.RunDelay = 3;
-    QString &baseDriveC = slotAt(Slots::StandardProfile).Drivepathes[1];
+    QString &baseDriveC = slotAt(core::kStandardProfileSlot).Drivepathes[1];
     baseDriveC = core::collapseSlashes(baseDriveC);
     return choice;
 }
 
-GamesListChoice ReadGamesPre()
+GamesListChoice readUserGamesList()
 {
     GamesListChoice choice;
     App.CurrentSelList = QStringLiteral("Games included");
@@ -279,19 +279,19 @@ GamesListChoice ReadGamesPre()
     if (!unreadable.isEmpty()) {
         choice.unreadableListFound = true;
         App.DontSaveGames = true;
-        Messages::showMessage(unreadableFilesText(), unreadable.join(QLatin1Char('\n')));
+        core::showMessage(unreadableFilesText(), unreadable.join(QLatin1Char('\n')));
     }
 
     if (App.ReadOldPrefs == 1) {
         // Reading nothing and saving later would hide the earlier list behind a new one.
         choice.previousFormatNotRead = true;
         App.DontSaveGames = true;
-        Messages::showMessage(
+        core::showMessage(
             previousFormatGamesListText(),
             QDir::toNativeSeparators(folder + QStringLiteral("/User's Games.mv_games_x64")));
     } else if (App.ReadOldPrefs == 2) {
         App.CurrentSelList = QStringLiteral("User's Games");
-        choice.list = ReadGames80();
+        choice.list = readChosenGamesList();
         App.LastMethod = QStringLiteral("app.ReadGamesPre");
         // A list read whole is on disk as it is now; the repairs below mark it unsaved when they
         // change it, so it is written once at quit instead of being repaired at every start.
@@ -301,19 +301,19 @@ GamesListChoice ReadGamesPre()
     // Lists of older versions, or none: values of earlier program versions are brought up to date.
     const EmulatorFacts facts = EmulatorFacts::fromApp();
     if (App.ReadOldPrefs < 2) {
-        FixesModul::FixMultipleCdMethod();
-        FixesModul::FixKbdMethod(facts);
-        FixesModul::FixGLShaderMethod();
-        FixesModul::RmvimageFromCMethod();
+        startup::repairCdDrives();
+        startup::repairKeyboardMode(facts);
+        startup::repairEmptyShaders();
+        startup::removeImagesFromDriveC();
     }
-    FixesModul::FixScalerMethod();
-    FixesModul::SetDriveCylindersAll();
+    startup::repairEmptyScalers();
+    startup::fillMissingDriveGeometry();
     // The mouse sensitivities stay as stored; they are bounded for the emulator where they are
     // shown and written (core::mouseSensitivityFor).
-    FixesModul::FixPathToConfigurations({}, [] { SaveGamesCurrent(); });
-    FixesModul::FixPathToMapperGms();
+    startup::moveCapturesFoldersToProfiles({}, [] { saveGamesList(); });
+    startup::repairMapperFoldersOfGames();
     // A game folder stored as "/" alone is the drive-C folder of the game.
-    for (qint64 s = Slots::FirstUserGame; s <= App.NumberOfGames && s < qint64(App.Games.size());
+    for (qint64 s = core::kFirstUserGameSlot; s <= App.NumberOfGames && s < qint64(App.Games.size());
          ++s) {
         if (slotAt(s).PathToGameFldr == QLatin1String("/"))
             App.GamesHasBeenSaved = false;
@@ -325,23 +325,23 @@ GamesListChoice ReadGamesPre()
     if (App.ReadOldPrefs == 2 && App.NumberOfGames == 0
         && choice.list.status != GamesListReadResult::Status::Newer) {
         App.GameslistCopyExists = false;
-        if (!CheckForGmsListCopyV7().isEmpty()) {
+        if (!findPreviousFormatListCopies().isEmpty()) {
             choice.previousFormatNotRead = true;
-            Messages::showMessage(previousFormatGamesListText());
+            core::showMessage(previousFormatGamesListText());
         }
         App.GameslistCopyExists = false;
-        if (!CheckForGmsListCopyV8().isEmpty()) {
+        if (!findGamesListCopies().isEmpty()) {
             const QString listPath = choice.list.filePath;
             App.aSheetWndwTitle = QStringLiteral("RestoreFromAppOpenRead");
-            const GamesListReadResult copy = ReadGames80();
+            const GamesListReadResult copy = readChosenGamesList();
             App.aSheetWndwTitle.clear();
             App.Gamesfilename = QString::fromUtf16(kGamesListFileName);
             if (copy.status == GamesListReadResult::Status::Read && App.NumberOfGames > 0) {
                 choice.damagedListKeptAs = keepDamagedList(listPath);
                 if (!choice.damagedListKeptAs.isEmpty() || !QFileInfo::exists(listPath)) {
-                    if (SaveGamesCurrent().saved()) {
+                    if (saveGamesList().saved()) {
                         choice.restoredFromCopy = true;
-                        Messages::showMessage(gamesListRestoredText());
+                        core::showMessage(gamesListRestoredText());
                     }
                 } else {
                     // The damaged list could not be kept aside; it is not written over.
@@ -351,8 +351,8 @@ GamesListChoice ReadGamesPre()
         }
     }
 
-    FixesModul::FixMntNumberMethod();
-    FixesModul::FixMidiMethod();
+    startup::limitDriveCParentLevels();
+    startup::repairMidiValues();
 
     // Whether any slot in use has an icon, the built-in ones and the standard profile included.
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);

@@ -32,7 +32,7 @@ struct PreferencesChoice
 // C, a run delay of 0 (3 seconds) and doubled slashes in the base drive C path.
 // App.Configfilename becomes "Morvalinth.conf" whatever the file held. Slots are made when there
 // are none yet.
-PreferencesChoice ReadPreferencesPre();
+PreferencesChoice readSettingsFiles();
 
 struct GamesListChoice
 {
@@ -55,7 +55,7 @@ struct GamesListChoice
 // that exists but cannot be read is told to the user and never written over. When a list was found
 // but no game came out of it (and it was not refused as newer), a backup copy is read and saved as
 // the list; the list that could not be read is kept beside it under another name.
-GamesListChoice ReadGamesPre();
+GamesListChoice readUserGamesList();
 
 // Texts of the choice.
 QString gamesListRestoredText();

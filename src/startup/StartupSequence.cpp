@@ -5,6 +5,7 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
+#include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/StartupProgress.h"
@@ -13,7 +14,6 @@
 #include "data/GamesListCopies.h"
 #include "data/PreferencesFile.h"
 #include "emulator/ConfigWriter.h"
-#include "core/EmulatorFacts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VariantRevalidation.h"
@@ -26,7 +26,7 @@
 #include "startup/Fixes.h"
 #include "startup/StartupTexts.h"
 
-using core::CheckSpecialfolders;
+using core::prepareDataFolders;
 using core::resetStartProgress;
 
 namespace startup {
@@ -49,18 +49,18 @@ QString noSerialUsedText()
 // checked without its version query already (the checks read the key themselves).
 void serialDevicesOrOptionKey()
 {
-    if (ModifierKeys::optionKeyHeld()) {
+    if (platform::optionKeyHeld()) {
         for (std::size_t i = 0; i < 4; ++i)
             App.Directserialname[i].clear();
         App.DirectSerialAll = 0;
         App.DirectSerialExists = false;
-        Messages::showMessage(QStringLiteral("DOSBox: ") + notCheckedText() + QLatin1Char('\r')
-                              + noSerialUsedText());
+        core::showMessage(QStringLiteral("DOSBox: ") + notCheckedText() + QLatin1Char('\r')
+                          + noSerialUsedText());
         if (App.CurrentDOSbName.compare(QLatin1String("DOSBox"), Qt::CaseInsensitive) == 0)
             emulator::CheckDosbforApp();
         return;
     }
-    data::CountDirectSerial();
+    data::listDirectSerialDevices();
     App.LastMethod = QStringLiteral("app.open");
 }
 
@@ -69,26 +69,26 @@ void serialDevicesOrOptionKey()
 void installProgramHooks()
 {
     emulator::Hooks &h = emulator::hooks();
-    h.savePreferences = [] { data::SavePrefsPreMethod(); };
+    h.savePreferences = [] { data::savePreferences(); };
     h.writeConfchr = [] { emulator::WriteConfchr(); };
-    h.setMouseSensMethod = [] { FixesModul::SetMouseSensMethod(); };
-    h.setFreeSizeDefault = [] { data::SetFreeSizeDefault(); };
+    h.setMouseSensMethod = [] { startup::keepStoredMouseSensitivity(); };
+    h.setFreeSizeDefault = [] { data::updateStandardFreeSize(); };
     h.setGoingToRunGame = [](bool going) { MountModul::state().GoingToRunGame = going; };
     h.setKbdShortname = [] { keyboard::SetKbdShortname(); };
     keyboard::installStoredLayoutNames();
 }
 
-StartupResult RunStartupSequence()
+StartupResult runStartupSequence()
 {
     StartupResult result;
     App.DasProgrammStartet = true;
-    StartvorgangModul::FillMvStartVorgangStringMethod();
+    startup::loadStartupStepTexts();
     resetStartProgress();
 
     App.mvVersion = QLatin1String(ProgramVersion);
     App.DosbVersionLatest = 74;
 
-    if (!CheckSpecialfolders()) {
+    if (!prepareDataFolders()) {
         App.DasProgrammStartet = false;
         return result;
     }
@@ -99,14 +99,14 @@ StartupResult RunStartupSequence()
     App.MaxPathLength = 114;
     App.ListFavsOnly = false;
 
-    data::SetArraySizeMethod();
+    data::sizeGameSlots();
 
     // The built-in defaults go into the standard profile first and the stored files over them,
     // so the standard profile saved at quit is the one in use now. Nothing is written over slot 0
     // after this: its scaler, cycles and keyboard layout stay as the user saved them.
     App.ReadingPrefs = false;
-    result.preferences = startup::ReadPreferencesPre();
-    App.CurrentSelGame = Slots::StandardProfile;
+    result.preferences = startup::readSettingsFiles();
+    App.CurrentSelGame = core::kStandardProfileSlot;
 
     App.Configfilename = QStringLiteral("Morvalinth.conf");
     // The Toolbox drive is T: or Y:; a stored Y: is the user's choice and stays.
@@ -123,13 +123,13 @@ StartupResult RunStartupSequence()
     App.DbglVersion[0] = QStringLiteral("1.0");
     App.Autoexecmaxzeilen = 30;
 
-    FixesModul::SetPathToMorvalinthMethod();
+    startup::recordProgramFolder();
 
-    result.games = startup::ReadGamesPre();
+    result.games = startup::readUserGamesList();
 
-    FixesModul::FixMaxValMethod();
-    FixesModul::FixCapturesFldr();
-    FixesModul::FixMachineMethod();
+    startup::repairOutOfRangeValues();
+    startup::repairCapturesFolders();
+    startup::keepStoredMachineTypes();
     // The lists hold layouts by their stored names; the program works with the shown ones.
     keyboard::convertStoredLayoutNames();
 
@@ -137,7 +137,7 @@ StartupResult RunStartupSequence()
     App.LastMethod = QStringLiteral("app.open");
     serialDevicesOrOptionKey();
 
-    core::SetMapperfileNameMethod(EmulatorFacts::fromApp());
+    core::storeMapperfileName(EmulatorFacts::fromApp());
     App.LastMethod = QStringLiteral("app.open");
     App.CurrentSelGame = App.NumberOfGames >= 1 ? 1 : 0;
 
@@ -146,23 +146,23 @@ StartupResult RunStartupSequence()
     if (App.Wndw2Heigth < 480)
         App.Wndw2Heigth = 480;
 
-    FixesModul::ResetCdDriveletterMethod(App.CurrentSelGame);
+    startup::resetCdDriveLetters(App.CurrentSelGame);
     App.CurrentSelListNmbr = App.NumberOfGames > 0 ? 1 : 0;
     mounting::CheckforRamdiskPre();
 
     // The standard profile starts no program of its own; an AUTOEXEC.BAT named as its program by
     // older versions would only run DOSBox's own start file a second time.
-    QString &standardProgram = slotAt(Slots::StandardProfile).GameExefile;
+    QString &standardProgram = slotAt(core::kStandardProfileSlot).GameExefile;
     if (standardProgram.compare(QLatin1String("autoexec.bat"), Qt::CaseInsensitive) == 0)
         standardProgram.clear();
 
     App.ReadingPrefs = false;
-    data::CheckForGmsListCopyV7();
-    data::CheckForGmsListCopyV8();
-    App.EditSetDefStrText = MorvalinthTexts::SetValuesToDefaultText();
+    data::findPreviousFormatListCopies();
+    data::findGamesListCopies();
+    App.EditSetDefStrText = core::SetValuesToDefaultText();
 
     App.DasProgrammStartet = false;
-    result.deferredSaveRan = data::SavePrefsAfterStartup();
+    result.deferredSaveRan = data::runDeferredPreferencesSave();
     return result;
 }
 

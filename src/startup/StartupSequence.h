@@ -30,6 +30,6 @@ void installProgramHooks();
 // The start-up sequence. Runs once, before the main window is shown; every step reports its own
 // problems through core/Messages.h and the sequence goes on after them, except when the data
 // folders are missing. App.DasProgrammStartet is set for its whole length.
-StartupResult RunStartupSequence();
+StartupResult runStartupSequence();
 
 } // namespace startup

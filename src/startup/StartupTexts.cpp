@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace StartvorgangModul {
+namespace startup {
 
 namespace {
 
@@ -80,7 +80,7 @@ const std::array<QString, kStartSteps> &MvStartVorgangStr()
     return table();
 }
 
-void FillMvStartVorgangStringMethod()
+void loadStartupStepTexts()
 {
     using Text = QString (*)();
     struct Entry
@@ -156,4 +156,4 @@ void FillMvStartVorgangStringMethod()
     table() = filled;
 }
 
-} // namespace StartvorgangModul
+} // namespace startup

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace StartvorgangModul {
+namespace startup {
 
 // Steps are numbered 0 to 141.
 inline constexpr qint64 kStartSteps = 142;
@@ -71,6 +71,6 @@ const std::array<QString, kStartSteps> &MvStartVorgangStr();
 
 // Fetches every step text in the user's language into MvStartVorgangStr(); the start-up sequence
 // calls it once, before the progress window first shows.
-void FillMvStartVorgangStringMethod();
+void loadStartupStepTexts();
 
-} // namespace StartvorgangModul
+} // namespace startup

@@ -9,11 +9,11 @@
 
 namespace mvtest {
 
-class RecordingSink : public Messages::Sink
+class RecordingSink : public core::MessageSink
 {
 public:
-    RecordingSink() { m_previous = Messages::installSink(this); }
-    ~RecordingSink() override { Messages::installSink(m_previous); }
+    RecordingSink() { m_previous = core::installMessageSink(this); }
+    ~RecordingSink() override { core::installMessageSink(m_previous); }
 
     void show(const QString &text, const QString &detail) override
     {
@@ -33,7 +33,7 @@ public:
     QList<int> answers;
 
 private:
-    Messages::Sink *m_previous = nullptr;
+    core::MessageSink *m_previous = nullptr;
 };
 
 } // namespace mvtest

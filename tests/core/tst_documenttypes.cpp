@@ -6,7 +6,7 @@
 #include "common/TestMain.h"
 #include "core/DocumentTypes.h"
 
-using FileTypes1::Id;
+using core::FileTypeId;
 
 class TestDocumentTypes : public QObject
 {
@@ -25,7 +25,7 @@ private slots:
 void TestDocumentTypes::tableIsWellFormed()
 {
     const QRegularExpression form(QStringLiteral("^\\.[a-z0-9_]+$"));
-    const QList<FileType> &types = FileTypes1::all();
+    const QList<FileType> &types = core::allFileTypes();
     QCOMPARE(types.size(), 17);
     for (qsizetype i = 0; i < types.size(); ++i) {
         const FileType &type = types.at(i);
@@ -36,8 +36,8 @@ void TestDocumentTypes::tableIsWellFormed()
         for (const QString &extension : type.Extensions)
             QVERIFY2(form.match(extension).hasMatch(), qPrintable(extension));
     }
-    QCOMPARE(FileTypes1::DOSBoxCDROMImage().Extensions.size(), 60);
-    QVERIFY(FileTypes1::MacFolder().Extensions.isEmpty());
+    QCOMPARE(core::DOSBoxCDROMImage().Extensions.size(), 60);
+    QVERIFY(core::MacFolder().Extensions.isEmpty());
 }
 
 void TestDocumentTypes::normalisedExtension_data()
@@ -65,52 +65,62 @@ void TestDocumentTypes::normalisedExtension()
 {
     QFETCH(QString, raw);
     QFETCH(QString, expected);
-    QCOMPARE(FileTypes1::normalisedExtension(raw), expected);
+    QCOMPARE(core::normalisedExtension(raw), expected);
 }
 
 void TestDocumentTypes::files_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QList<Id>>("types");
+    QTest::addColumn<QList<FileTypeId>>("types");
     QTest::addColumn<bool>("dropped");
 
-    QTest::newRow("program, upper case") << "GAME.EXE" << QList<Id> {Id::Pcexe} << true;
-    QTest::newRow("batch file") << "Start.Bat" << QList<Id> {Id::Pcexe} << true;
+    QTest::newRow("program, upper case")
+        << "GAME.EXE" << QList<FileTypeId> {FileTypeId::Pcexe} << true;
+    QTest::newRow("batch file") << "Start.Bat" << QList<FileTypeId> {FileTypeId::Pcexe} << true;
     QTest::newRow("current games list")
-        << "User's Games8.MvGamesX64" << QList<Id> {Id::Gameslist_x64} << false;
+        << "User's Games8.MvGamesX64" << QList<FileTypeId> {FileTypeId::Gameslist_x64} << false;
     QTest::newRow("previous games list")
-        << "User's Games.mv_games_x64" << QList<Id> {Id::Gameslist_x64} << false;
+        << "User's Games.mv_games_x64" << QList<FileTypeId> {FileTypeId::Gameslist_x64} << false;
     QTest::newRow("x86 games list, upper case")
-        << "LIST.MV_GAMES_X86" << QList<Id> {Id::Gameslist_x86} << false;
-    QTest::newRow("toolbox list") << "Apps.MvToolbX64" << QList<Id> {Id::ToolbAppsList} << false;
+        << "LIST.MV_GAMES_X86" << QList<FileTypeId> {FileTypeId::Gameslist_x86} << false;
+    QTest::newRow("toolbox list") << "Apps.MvToolbX64"
+                                  << QList<FileTypeId> {FileTypeId::ToolbAppsList} << false;
     QTest::newRow("included games")
-        << "Games.MvToolbGmsX64" << QList<Id> {Id::ToolbGameslist} << false;
-    QTest::newRow("configuration") << "dosbox-0.74-3.conf" << QList<Id> {Id::Configfile} << false;
-    QTest::newRow("language") << "german.LANG" << QList<Id> {Id::Langfile} << false;
-    QTest::newRow("key mapper") << "mapper-0.74.map" << QList<Id> {Id::Mapperfile} << false;
-    QTest::newRow("text") << "readme.txt" << QList<Id> {Id::Text} << false;
-    QTest::newRow("dmg") << "disk.DMG" << QList<Id> {Id::DOSBoxDiskImages, Id::DOSBoxFloppyImage}
+        << "Games.MvToolbGmsX64" << QList<FileTypeId> {FileTypeId::ToolbGameslist} << false;
+    QTest::newRow("configuration")
+        << "dosbox-0.74-3.conf" << QList<FileTypeId> {FileTypeId::Configfile} << false;
+    QTest::newRow("language") << "german.LANG" << QList<FileTypeId> {FileTypeId::Langfile} << false;
+    QTest::newRow("key mapper") << "mapper-0.74.map" << QList<FileTypeId> {FileTypeId::Mapperfile}
+                                << false;
+    QTest::newRow("text") << "readme.txt" << QList<FileTypeId> {FileTypeId::Text} << false;
+    QTest::newRow("dmg") << "disk.DMG"
+                         << QList<FileTypeId> {FileTypeId::DOSBoxDiskImages,
+                                               FileTypeId::DOSBoxFloppyImage}
                          << true;
     QTest::newRow("img") << "c.img"
-                         << QList<Id> {Id::DOSBoxDiskImages, Id::DOSBoxCDROMImage,
-                                       Id::DOSBoxFloppyImage}
+                         << QList<FileTypeId> {FileTypeId::DOSBoxDiskImages,
+                                               FileTypeId::DOSBoxCDROMImage,
+                                               FileTypeId::DOSBoxFloppyImage}
                          << true;
-    QTest::newRow("vcp") << "x.vcp" << QList<Id> {Id::DOSBoxCDROMImage, Id::DOSBoxFloppyImage}
+    QTest::newRow("vcp") << "x.vcp"
+                         << QList<FileTypeId> {FileTypeId::DOSBoxCDROMImage,
+                                               FileTypeId::DOSBoxFloppyImage}
                          << true;
-    QTest::newRow("cue") << "GAME.CUE" << QList<Id> {Id::DOSBoxCDROMImage} << true;
-    QTest::newRow("floppy") << "disk1.IMA" << QList<Id> {Id::DOSBoxFloppyImage} << true;
+    QTest::newRow("cue") << "GAME.CUE" << QList<FileTypeId> {FileTypeId::DOSBoxCDROMImage} << true;
+    QTest::newRow("floppy") << "disk1.IMA" << QList<FileTypeId> {FileTypeId::DOSBoxFloppyImage}
+                            << true;
     QTest::newRow("only the last extension counts")
-        << "game.exe.txt" << QList<Id> {Id::Text} << false;
-    QTest::newRow("no extension") << "README" << QList<Id> {} << false;
-    QTest::newRow("hidden file") << ".conf" << QList<Id> {} << false;
-    QTest::newRow("trailing dot") << "game." << QList<Id> {} << false;
-    QTest::newRow("unknown") << "song.mp3" << QList<Id> {} << false;
+        << "game.exe.txt" << QList<FileTypeId> {FileTypeId::Text} << false;
+    QTest::newRow("no extension") << "README" << QList<FileTypeId> {} << false;
+    QTest::newRow("hidden file") << ".conf" << QList<FileTypeId> {} << false;
+    QTest::newRow("trailing dot") << "game." << QList<FileTypeId> {} << false;
+    QTest::newRow("unknown") << "song.mp3" << QList<FileTypeId> {} << false;
 }
 
 void TestDocumentTypes::files()
 {
     QFETCH(QString, name);
-    QFETCH(QList<Id>, types);
+    QFETCH(QList<FileTypeId>, types);
     QFETCH(bool, dropped);
 
     // The file exists, so it is classified as a file and not only by its name.
@@ -122,10 +132,10 @@ void TestDocumentTypes::files()
     file.close();
 
     const QFileInfo item(path);
-    QCOMPARE(FileTypes1::matchingTypes(item), types);
-    QCOMPARE(FileTypes1::reportedType(item),
-             types.isEmpty() ? std::nullopt : std::optional<Id>(types.first()));
-    QCOMPARE(FileTypes1::isOfAnyType(item, FileTypes1::mainWindowDropTypes()), dropped);
+    QCOMPARE(core::matchingFileTypes(item), types);
+    QCOMPARE(core::reportedFileType(item),
+             types.isEmpty() ? std::nullopt : std::optional<FileTypeId>(types.first()));
+    QCOMPARE(core::isOfAnyFileType(item, core::mainWindowDropTypes()), dropped);
 }
 
 void TestDocumentTypes::foldersAndVolumes()
@@ -135,20 +145,20 @@ void TestDocumentTypes::foldersAndVolumes()
     // A folder whose name looks like an image is still a folder.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("DISK.IMG")));
     const QFileInfo folder(dir.filePath(QStringLiteral("DISK.IMG")));
-    QCOMPARE(FileTypes1::matchingTypes(folder), QList<Id> {Id::MacFolder});
-    QVERIFY(FileTypes1::isOfAnyType(folder, FileTypes1::mainWindowDropTypes()));
+    QCOMPARE(core::matchingFileTypes(folder), QList<FileTypeId> {FileTypeId::MacFolder});
+    QVERIFY(core::isOfAnyFileType(folder, core::mainWindowDropTypes()));
 
     const QString root = QStorageInfo(dir.path()).rootPath();
     QVERIFY(!root.isEmpty());
     const QFileInfo volume(root);
-    QCOMPARE(FileTypes1::reportedType(volume), std::optional<Id>(Id::MacDisk));
-    QVERIFY(FileTypes1::isOfAnyType(volume, FileTypes1::mainWindowDropTypes()));
+    QCOMPARE(core::reportedFileType(volume), std::optional<FileTypeId>(FileTypeId::MacDisk));
+    QVERIFY(core::isOfAnyFileType(volume, core::mainWindowDropTypes()));
 }
 
 void TestDocumentTypes::nameFilterListsExtensions()
 {
-    const QString filter = FileTypes1::nameFilter(Id::DOSBoxFloppyImage);
-    QVERIFY(filter.startsWith(FileTypes1::DOSBoxFloppyImage().Name() + QLatin1String(" (")));
+    const QString filter = core::fileTypeNameFilter(FileTypeId::DOSBoxFloppyImage);
+    QVERIFY(filter.startsWith(core::DOSBoxFloppyImage().Name() + QLatin1String(" (")));
     QVERIFY(filter.endsWith(u')'));
     QVERIFY(filter.contains(QLatin1String("*.img ")));
     QVERIFY(filter.contains(QLatin1String("*.dsk)")));

@@ -194,7 +194,7 @@ void TestStartupProgress::unknownStep()
     App.DasProgrammStartet = true;
     core::startProgress().MvStartVorgangCounter = 42;
     App.LastMethod = "app.open";
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
     QCOMPARE(core::startProgress().MvStartVorgangCounter, 42);
     QCOMPARE(refreshed, QList<qint64> {42});
 }
@@ -207,12 +207,12 @@ void TestStartupProgress::advancesOnlyDuringStartup()
     App.LastMethod = "app.SetCpuStandard";
 
     App.DasProgrammStartet = false;
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
     QCOMPARE(core::startProgress().MvStartVorgangCounter, 7);
     QVERIFY(refreshed.isEmpty());
 
     App.DasProgrammStartet = true;
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
     QCOMPARE(core::startProgress().MvStartVorgangCounter, 63);
     QCOMPARE(refreshed, QList<qint64> {63});
 }
@@ -226,7 +226,7 @@ void TestStartupProgress::openingOfAStart()
     App.DasProgrammStartet = true;
     const auto step = [](const char *name) {
         App.LastMethod = QString::fromLatin1(name);
-        core::MvStartVorgangMethod();
+        core::advanceStartupProgress();
     };
     step("app.CheckSpecialfolders");
     step("App.SetArraySizeMethod");

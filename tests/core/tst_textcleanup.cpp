@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "common/TestMain.h"
-#include "platform/PathForms.h"
 #include "core/TextCleanup.h"
+#include "platform/PathForms.h"
 
 using namespace core;
 
@@ -209,7 +209,7 @@ void TestPathStrings::fullPath()
     QFETCH(QString, stored);
     QFETCH(bool, volumeRelative);
     QFETCH(QString, full);
-    QCOMPARE(PathForms::fullPath(stored, QStringLiteral("/home/ann"), volumeRelative), full);
+    QCOMPARE(platform::fullStoredPath(stored, QStringLiteral("/home/ann"), volumeRelative), full);
 }
 
 void TestPathStrings::ownerHome_data()
@@ -270,9 +270,9 @@ void TestPathStrings::ownerHome()
     QFETCH(QString, path);
     QFETCH(QString, owner);
     QFETCH(QString, stored);
-    QCOMPARE(PathForms::shortenOwnerHome(path, owner, QStringLiteral("/home/ann")), stored);
+    QCOMPARE(platform::shortenOwnerHome(path, owner, QStringLiteral("/home/ann")), stored);
     // The stored form is final: a second pass changes nothing.
-    QCOMPARE(PathForms::shortenOwnerHome(stored, owner, QStringLiteral("/home/ann")), stored);
+    QCOMPARE(platform::shortenOwnerHome(stored, owner, QStringLiteral("/home/ann")), stored);
 }
 
 MV_TEST_MAIN(TestPathStrings)

@@ -4,8 +4,8 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 
-using namespace ProgramMessages;
-using MorvalinthTexts::TextLanguage;
+using namespace core;
+using core::TextLanguage;
 
 namespace {
 
@@ -75,11 +75,11 @@ private slots:
 void TestTexts::englishDefaultsKeepTheirCharacters()
 {
     // Non-ASCII characters and access-key marks must come through the translation lookup intact.
-    QCOMPARE(Languages::BrowseText(), QStringLiteral(u"Browse\u2026"));
-    QCOMPARE(Languages::FileMenuText(), QStringLiteral("&File"));
-    QVERIFY(MorvalinthTexts::VadiConfFldrDescrText().contains(
+    QCOMPARE(core::BrowseText(), QStringLiteral(u"Browse\u2026"));
+    QCOMPARE(core::FileMenuText(), QStringLiteral("&File"));
+    QVERIFY(core::VadiConfFldrDescrText().contains(
         QStringLiteral(u"\u201Edosbox-SVN-Vadi.conf\u201C")));
-    QCOMPARE(MorvalinthTexts::mvlanguage(), QStringLiteral("english"));
+    QCOMPARE(core::mvlanguage(), QStringLiteral("english"));
 }
 
 void TestTexts::translationsAreKeyedByConstantName()
@@ -88,12 +88,11 @@ void TestTexts::translationsAreKeyedByConstantName()
     ScopedTranslator german({{"Languages.EditMenuText", "&Bearbeiten"},
                              {"Languages.EditMenuShortText", "&Bearb."},
                              {"FileTypeTexts.FileTypeMvGameslistText_x86", "Liste x86"}});
-    QCOMPARE(Languages::EditMenuText(), QStringLiteral("&Bearbeiten"));
-    QCOMPARE(Languages::EditMenuShortText(), QStringLiteral("&Bearb."));
-    QCOMPARE(FileTypeTexts::FileTypeMvGameslistText_x86(), QStringLiteral("Liste x86"));
-    QCOMPARE(FileTypeTexts::FileTypeMvGameslistText_x64(),
-             QStringLiteral("Morvalinth (User's Games list)"));
-    QCOMPARE(Languages::CancelText(), QStringLiteral("Cancel"));
+    QCOMPARE(core::EditMenuText(), QStringLiteral("&Bearbeiten"));
+    QCOMPARE(core::EditMenuShortText(), QStringLiteral("&Bearb."));
+    QCOMPARE(core::FileTypeMvGameslistText_x86(), QStringLiteral("Liste x86"));
+    QCOMPARE(core::FileTypeMvGameslistText_x64(), QStringLiteral("Morvalinth (User's Games list)"));
+    QCOMPARE(core::CancelText(), QStringLiteral("Cancel"));
 }
 
 void TestTexts::composedMessages_data()
@@ -101,12 +100,12 @@ void TestTexts::composedMessages_data()
     QTest::addColumn<QString>("composed");
     QTest::addColumn<QStringList>("lines");
 
-    using namespace MorvalinthTexts;
-    QTest::newRow("null object") << errorMessage(Failure::NullObject, "app.ReadPrefs80")
+    using namespace core;
+    QTest::newRow("null object") << errorMessage(FailureKind::NullObject, "app.ReadPrefs80")
                                  << QStringList {Fehlermeldungtext(),
                                                  "Subprogram: 'app.ReadPrefs80'"};
     QTest::newRow("out of bounds")
-        << errorMessage(Failure::OutOfBounds, "app.Close")
+        << errorMessage(FailureKind::OutOfBounds, "app.Close")
         << QStringList {BoundsFehlermeldungText(), "Subprogram: 'app.Close'"};
     QTest::newRow("entry removal")
         << entryRemoveBoundsMessage()
@@ -206,9 +205,9 @@ void TestTexts::placeholders()
 
 void TestTexts::tokensIgnoreLetterCase()
 {
-    const QString stored = MorvalinthTexts::TabPnlMemText().toUpper();
-    QVERIFY(isToken(stored, MorvalinthTexts::TabPnlMemText()));
-    QVERIFY(!isToken(stored, MorvalinthTexts::TabPnlSndText()));
+    const QString stored = core::TabPnlMemText().toUpper();
+    QVERIFY(isToken(stored, core::TabPnlMemText()));
+    QVERIFY(!isToken(stored, core::TabPnlSndText()));
 }
 
 void TestTexts::smallSheet_data()
@@ -221,16 +220,16 @@ void TestTexts::smallSheet_data()
     QTest::addColumn<QString>("confirm");
     QTest::addColumn<bool>("reportsAnswer");
 
-    using namespace MorvalinthTexts;
+    using namespace core;
     QTest::newRow("still running")
         << DosbisCurrentlyRunningTitleText() << true << DosbisCurrentlyRunningTitleText()
-        << DosbisCurrentlyRunningDescrText() << true << Languages::FileQuitText() << true;
+        << DosbisCurrentlyRunningDescrText() << true << core::FileQuitText() << true;
     QTest::newRow("still running, other case")
         << DosbisCurrentlyRunningTitleText().toLower() << true << DosbisCurrentlyRunningTitleText()
-        << DosbisCurrentlyRunningDescrText() << true << Languages::FileQuitText() << true;
-    QTest::newRow("window size") << Languages::FileResetWndwSizeText() << true
-                                 << Languages::ResetWndwSizeTitleText()
-                                 << Languages::ResetWndwSizeDescrText() << true << "OK" << true;
+        << DosbisCurrentlyRunningDescrText() << true << core::FileQuitText() << true;
+    QTest::newRow("window size") << core::FileResetWndwSizeText() << true
+                                 << core::ResetWndwSizeTitleText() << core::ResetWndwSizeDescrText()
+                                 << true << "OK" << true;
     QTest::newRow("vadi folder") << VadiConfFldrDescrText() << true << VadiConfFldrTitleText()
                                  << VadiConfFldrDescrText() << false << "OK" << false;
     QTest::newRow("boxer") << DbCantExecuteTitleText() << true << DbCantExecuteTitleText()
@@ -260,7 +259,7 @@ void TestTexts::smallSheet()
     QCOMPARE(sheet->heading, heading);
     QCOMPARE(sheet->text, text);
     QCOMPARE(sheet->showCancel, showCancel);
-    QCOMPARE(sheet->cancelCaption, Languages::CancelText());
+    QCOMPARE(sheet->cancelCaption, core::CancelText());
     QCOMPARE(sheet->confirmCaption, confirm);
     QCOMPARE(sheet->reportsAnswer, reportsAnswer);
 }
@@ -287,7 +286,7 @@ void TestTexts::noEmulatorMessageDue()
     QFETCH(QString, variant);
     QFETCH(bool, shown);
     QFETCH(bool, due);
-    QCOMPARE(ProgramMessages::noEmulatorMessageDue(starting, sheetOpen, variant, shown), due);
+    QCOMPARE(core::noEmulatorMessageDue(starting, sheetOpen, variant, shown), due);
 }
 
 void TestTexts::boxerVersion_data()
@@ -325,9 +324,9 @@ void TestTexts::fileNames_data()
     QTest::newRow("bat") << "start.bat" << true << "";
     QTest::newRow("text") << "readme.txt" << false << "";
     QTest::newRow("suffix only in the middle") << "game.exe.txt" << false << "";
-    QTest::newRow("iwork") << "Notes.PAGES" << false << MorvalinthTexts::CantHandleiWorkFilesText();
-    QTest::newRow("keynote") << "talk.key" << false << MorvalinthTexts::CantHandleiWorkFilesText();
-    QTest::newRow("bundle") << "DOSBox.app" << false << MorvalinthTexts::CantHandleAppFilesText();
+    QTest::newRow("iwork") << "Notes.PAGES" << false << core::CantHandleiWorkFilesText();
+    QTest::newRow("keynote") << "talk.key" << false << core::CantHandleiWorkFilesText();
+    QTest::newRow("bundle") << "DOSBox.app" << false << core::CantHandleAppFilesText();
 }
 
 void TestTexts::fileNames()
@@ -369,17 +368,17 @@ void TestTexts::languageWord()
     QFETCH(TextLanguage, language);
     QFETCH(QString, copyName);
     QFETCH(QString, previousCopyName);
-    QCOMPARE(MorvalinthTexts::textLanguage(word), language);
+    QCOMPARE(core::textLanguage(word), language);
     QCOMPARE(gamesListCopyName(GamesListFormat::Current, language), copyName);
     QCOMPARE(gamesListCopyName(GamesListFormat::Previous, language), previousCopyName);
 }
 
 void TestTexts::germanTextsChooseGermanCopyName()
 {
-    QCOMPARE(MorvalinthTexts::textLanguage(), TextLanguage::English);
+    QCOMPARE(core::textLanguage(), TextLanguage::English);
     ScopedTranslator german({{"MorvalinthTexts.mvlanguage", "deutsch"}});
-    QCOMPARE(MorvalinthTexts::textLanguage(), TextLanguage::German);
-    QCOMPARE(gamesListCopyName(GamesListFormat::Current, MorvalinthTexts::textLanguage()),
+    QCOMPARE(core::textLanguage(), TextLanguage::German);
+    QCOMPARE(gamesListCopyName(GamesListFormat::Current, core::textLanguage()),
              QStringLiteral("Kopie von User's Games8.MvGamesX64"));
 }
 

@@ -4,8 +4,8 @@
 
 #include "common/FactsFixtures.h"
 #include "common/TestMain.h"
-#include "core/App.h"
 #include "core/Adaptation.h"
+#include "core/App.h"
 #include "data/Defaults.h"
 
 using mvtest::emulatorFacts;
@@ -240,7 +240,7 @@ private Q_SLOTS:
         });
         // clang-format on
     }
-    void cpu() { checkRow(&core::SetCPUCurrent); }
+    void cpu() { checkRow(&core::adaptedCpuSettings); }
 
     // Plain DOSBox does not start at all with a prefetch CPU on the simple or dynamic core.
     void prefetchNeedsTheNormalCore_data()
@@ -290,7 +290,7 @@ private Q_SLOTS:
         GameSlot slot = plainSlot();
         slot.CpuCore = core;
         slot.CpuType = type;
-        const GameSlot adapted = core::SetCPUCurrent(slot, emulatorFacts(variant, vv));
+        const GameSlot adapted = core::adaptedCpuSettings(slot, emulatorFacts(variant, vv));
         QTEST(adapted.CpuCore, "expectedCore");
         QTEST(adapted.CpuType, "expectedType");
     }
@@ -391,7 +391,7 @@ private Q_SLOTS:
         });
         // clang-format on
     }
-    void sound() { checkRow(&core::SetSoundCurrent); }
+    void sound() { checkRow(&core::adaptedSoundSettings); }
 
     void gusFolder_data()
     {
@@ -415,7 +415,7 @@ private Q_SLOTS:
         GameSlot slot = plainSlot();
         slot.GusInstalledTo = installedTo;
         slot.Ultradir = QStringLiteral("D:\\GUS");
-        QTEST(core::SetSoundCurrent(slot, emulatorFacts("DOSBox", 74)).Ultradir, "expected");
+        QTEST(core::adaptedSoundSettings(slot, emulatorFacts("DOSBox", 74)).Ultradir, "expected");
     }
 
     void gameBlasterNotice_data()
@@ -469,8 +469,8 @@ private Q_SLOTS:
         QFETCH(QString, tag);
         QFETCH(QString, year);
         const EmulatorFacts facts = emulatorFacts(variant, vv, tag, year);
-        App.Games.resize(Slots::FirstUserGame + 1);
-        GameSlot &stored = App.Games[Slots::FirstUserGame];
+        App.Games.resize(core::kFirstUserGameSlot + 1);
+        GameSlot &stored = App.Games[core::kFirstUserGameSlot];
         stored = plainSlot();
         stored.cycleup = 0;
         stored.CpuCore = QStringLiteral("full");
@@ -487,13 +487,13 @@ private Q_SLOTS:
         stored.GusInstalledTo = 0;
         const GameSlot before = stored;
 
-        const GameSlot cpu = core::SetCPUCurrent(stored, facts);
-        const GameSlot sound = core::SetSoundCurrent(cpu, facts);
+        const GameSlot cpu = core::adaptedCpuSettings(stored, facts);
+        const GameSlot sound = core::adaptedSoundSettings(cpu, facts);
 
-        QVERIFY(App.Games[Slots::FirstUserGame] == before);
+        QVERIFY(App.Games[core::kFirstUserGameSlot] == before);
         QVERIFY(sound != before);
-        QVERIFY(core::SetCPUCurrent(sound, facts) == sound);
-        QVERIFY(core::SetSoundCurrent(core::SetCPUCurrent(sound, facts), facts) == sound);
+        QVERIFY(core::adaptedCpuSettings(sound, facts) == sound);
+        QVERIFY(core::adaptedSoundSettings(core::adaptedCpuSettings(sound, facts), facts) == sound);
     }
 
     // The built-in defaults for an emulator are already what that emulator takes.
@@ -505,12 +505,12 @@ private Q_SLOTS:
         QFETCH(QString, tag);
         QFETCH(QString, year);
         const EmulatorFacts facts = emulatorFacts(variant, vv, tag, year);
-        App.Games.resize(Slots::FirstUserGame + 1);
-        data::SetTabStandard(Slots::FirstUserGame, facts);
-        const GameSlot defaults = App.Games[Slots::FirstUserGame];
+        App.Games.resize(core::kFirstUserGameSlot + 1);
+        data::applyStandardSettings(core::kFirstUserGameSlot, facts);
+        const GameSlot defaults = App.Games[core::kFirstUserGameSlot];
 
-        QVERIFY(core::SetCPUCurrent(defaults, facts) == defaults);
-        QVERIFY(core::SetSoundCurrent(defaults, facts) == defaults);
+        QVERIFY(core::adaptedCpuSettings(defaults, facts) == defaults);
+        QVERIFY(core::adaptedSoundSettings(defaults, facts) == defaults);
     }
 };
 

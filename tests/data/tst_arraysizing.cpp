@@ -74,7 +74,7 @@ private Q_SLOTS:
         QCOMPARE(data::maxNumberOfGamesFor(numberOfGames), expectedMax);
 
         App.NumberOfGames = numberOfGames;
-        QCOMPARE(data::SetArraySizeMethod(), fits);
+        QCOMPARE(data::sizeGameSlots(), fits);
         QCOMPARE(App.MaxNumberOfGames, expectedMax);
         QCOMPARE(App.Games.size(), std::size_t(expectedMax) + 1);
         QCOMPARE(App.NumberOfGames, numberOfGames);
@@ -83,7 +83,7 @@ private Q_SLOTS:
 
     void newSlotsAreEmpty()
     {
-        QVERIFY(data::SetArraySizeMethod());
+        QVERIFY(data::sizeGameSlots());
         QCOMPARE(App.Games.size(), std::size_t(21));
         const GameSlot empty;
         for (std::size_t s = 0; s < App.Games.size(); ++s)
@@ -95,12 +95,12 @@ private Q_SLOTS:
 
     void growingKeepsEverySlot()
     {
-        QVERIFY(data::SetArraySizeMethod());
+        QVERIFY(data::sizeGameSlots());
         fillSlots();
         const std::vector<GameSlot> before = App.Games;
 
         App.NumberOfGames = 14;
-        QVERIFY(data::SetArraySizeMethod());
+        QVERIFY(data::sizeGameSlots());
         QCOMPARE(App.Games.size(), std::size_t(45));
         for (std::size_t s = 0; s < before.size(); ++s)
             QVERIFY2(App.Games[s] == before[s], qPrintable(QString::number(s)));
@@ -135,7 +135,7 @@ private Q_SLOTS:
         QFETCH(qint64, expectedMax);
 
         App.NumberOfGames = sizedFor;
-        QVERIFY(data::SetArraySizeMethod());
+        QVERIFY(data::sizeGameSlots());
         fillSlots();
         const std::vector<GameSlot> before = App.Games;
 
@@ -158,7 +158,7 @@ private Q_SLOTS:
 
     void readerRefusesHugeCount()
     {
-        QVERIFY(data::SetArraySizeMethod());
+        QVERIFY(data::sizeGameSlots());
         App.NumberOfGames = std::numeric_limits<qint64>::max();
         QVERIFY(!data::growForNumberOfGames());
         QCOMPARE(App.Games.size(), std::size_t(data::kHighestNumberOfGames) + 21);
@@ -168,7 +168,7 @@ private Q_SLOTS:
     // slot always exists, and the games added earlier keep their values through every growth.
     void addingGamesMakesRoom()
     {
-        QVERIFY(data::SetArraySizeMethod());
+        QVERIFY(data::sizeGameSlots());
         App.NumberOfGames = 13;
         int growths = 0;
         for (qint64 n = 14; n <= 300; ++n) {
@@ -199,7 +199,7 @@ private Q_SLOTS:
     void addingToFullSlotsGrows()
     {
         App.NumberOfGames = 44;
-        QVERIFY(data::SetArraySizeMethod());
+        QVERIFY(data::sizeGameSlots());
         QCOMPARE(App.MaxNumberOfGames, qint64(74));
         App.NumberOfGames = 74; // every slot taken
         fillSlots();

@@ -15,7 +15,7 @@ using mvtest::emulatorFacts;
 
 namespace {
 
-constexpr qint64 kUserSlot = Slots::FirstUserGame;
+constexpr qint64 kUserSlot = core::kFirstUserGameSlot;
 
 // A slot someone has used: every value the defaults write differs from its default, and the values
 // they must leave alone are set too.
@@ -187,7 +187,7 @@ private Q_SLOTS:
         };
         // clang-format on
         for (const Row &row : rows) {
-            for (qint64 slot : {Slots::StandardProfile, kUserSlot}) {
+            for (qint64 slot : {core::kStandardProfileSlot, kUserSlot}) {
                 QTest::addRow("%s, slot %lld", row.name, slot)
                     << slot << QString::fromLatin1(row.variant) << row.vv
                     << QString::fromLatin1(row.tag) << QString::fromLatin1(row.year)
@@ -208,7 +208,7 @@ private Q_SLOTS:
         makeUsed(slotAt(slot));
         App.Games[slot].Freesize = {};
 
-        data::SetTabStandard(slot, emulatorFacts(variant, vv, tag, year));
+        data::applyStandardSettings(slot, emulatorFacts(variant, vv, tag, year));
 
         const GameSlot &g = slotAt(slot);
         QTEST(g.machinetype, "machine");
@@ -242,7 +242,7 @@ private Q_SLOTS:
         makeUsed(g);
         const GameSlot used = g;
 
-        data::SetTabStandard(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), 74));
+        data::applyStandardSettings(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), 74));
 
         // Drives
         QCOMPARE(g.MntFldrOrFileAsDriveC, qint64(0));
@@ -339,14 +339,14 @@ private Q_SLOTS:
 
     void newGameTakesTheStandardCdDrives()
     {
-        GameSlot &standard = slotAt(Slots::StandardProfile);
+        GameSlot &standard = slotAt(core::kStandardProfileSlot);
         standard.cddrive = {QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G")};
         standard.cdlowlevel = {true, false, true};
         standard.UsecdNmbr = {1, 0, 2};
         standard.Drivepathes[3] = QStringLiteral("/media/cdrom");
         standard.Drivelabels[3] = QStringLiteral("DISC");
 
-        data::SetTabStandard(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), 74));
+        data::applyStandardSettings(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), 74));
 
         const GameSlot &g = slotAt(kUserSlot);
         QCOMPARE(g.cddrive, standard.cddrive);
@@ -381,7 +381,7 @@ private Q_SLOTS:
             g.Freesize[std::size_t(d)] = stored.at(d);
         g.UseFreesize = {true, false, true};
 
-        data::SetFreesizeOptions(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), vv));
+        data::fillMissingFreeSizes(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), vv));
 
         for (int d = 0; d < 3; ++d)
             QCOMPARE(g.Freesize[std::size_t(d)], expected.at(d));
@@ -393,7 +393,7 @@ private Q_SLOTS:
         GameSlot &g = slotAt(kUserSlot);
         makeUsed(g);
 
-        data::SetDriveCylindersStandard(kUserSlot);
+        data::applyStandardDriveGeometry(kUserSlot);
 
         for (std::size_t d = 0; d <= 3; ++d) {
             const QString bps = d == 3 ? QStringLiteral("2048") : QStringLiteral("512");
@@ -418,10 +418,10 @@ private Q_SLOTS:
     void languageFileSwitch()
     {
         App.UseLanguageFile = true;
-        data::SetDisplayStandard(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), 74));
+        data::applyStandardDisplay(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), 74));
         QVERIFY(!App.UseLanguageFile);
         App.PathToLang = QStringLiteral("~/german.lang");
-        data::SetDisplayStandard(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), 74));
+        data::applyStandardDisplay(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), 74));
         QVERIFY(App.UseLanguageFile);
     }
 
@@ -439,20 +439,20 @@ private Q_SLOTS:
         QFETCH(qint64, answer);
         slotAt(kUserSlot).PathToMapper = QStringLiteral("~/mapper.map");
         App.aSheetResetNmbr = answer;
-        data::SetInputDevStandard(kUserSlot);
+        data::applyStandardInputDevices(kUserSlot);
         QTEST(slotAt(kUserSlot).PathToMapper, "expected");
     }
 
     void serialPortOptionsOnlyForTheSettingsReaders()
     {
-        GameSlot &g = slotAt(Slots::StandardProfile);
+        GameSlot &g = slotAt(core::kStandardProfileSlot);
         makeUsed(g);
-        data::SetNetworkStandard(Slots::StandardProfile);
+        data::applyStandardNetwork(core::kStandardProfileSlot);
         QCOMPARE(g.NetStartbps[1], qint64(9600));
         QCOMPARE(g.NetParity[4], QStringLiteral("E"));
 
         App.ReadingPrefs = true;
-        data::SetNetworkStandard(Slots::StandardProfile);
+        data::applyStandardNetwork(core::kStandardProfileSlot);
         for (std::size_t p = 0; p < GameSlot::kSerialPorts; ++p) {
             QCOMPARE(g.NetStartbps[p], qint64(1200));
             QCOMPARE(g.NetBytesize[p], qint64(5));
@@ -479,7 +479,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, drive);
         App.MountToolboxasdrive = drive;
-        data::SetSoundStandard(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), 74));
+        data::applyStandardSound(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), 74));
         QTEST(slotAt(kUserSlot).Ultradir, "expected");
         QCOMPARE(App.csg, kUserSlot);
     }
@@ -494,7 +494,8 @@ private Q_SLOTS:
         QList<qint64> seen;
         core::setStartProgressRefresh([&seen](qint64 counter) { seen << counter; });
 
-        data::SetTabStandard(Slots::StandardProfile, emulatorFacts(QStringLiteral("DOSBox"), 74));
+        data::applyStandardSettings(core::kStandardProfileSlot,
+                                    emulatorFacts(QStringLiteral("DOSBox"), 74));
 
         QCOMPARE(seen, (QList<qint64> {50, 61, 61, 62, 63, 64, 65, 66, 67, 68}));
         QCOMPARE(App.LastMethod, QStringLiteral("app.SetOtherStandard"));
@@ -505,17 +506,18 @@ private Q_SLOTS:
         mvtest::RecordingSink sink;
         const std::vector<GameSlot> before = App.Games;
 
-        data::SetTabStandard(qint64(App.Games.size()), emulatorFacts(QStringLiteral("DOSBox"), 74));
+        data::applyStandardSettings(qint64(App.Games.size()),
+                                    emulatorFacts(QStringLiteral("DOSBox"), 74));
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY(sink.messages.first().endsWith(u"Subprogram: 'app.SetDisplayStandard'"));
 
-        data::SetCpuStandard(-1, emulatorFacts(QStringLiteral("DOSBox"), 74));
+        data::applyStandardCpu(-1, emulatorFacts(QStringLiteral("DOSBox"), 74));
         QCOMPARE(sink.messages.size(), 2);
         QVERIFY(sink.messages.last().endsWith(u"Subprogram: 'app.SetCpuStandard'"));
         QVERIFY(App.Games == before);
     }
 
-    void countDirectSerial_data()
+    void listDirectSerialDevices_data()
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<qint64>("all");
@@ -525,7 +527,7 @@ private Q_SLOTS:
         QTest::newRow("eight") << 8 << qint64(7);
         QTest::newRow("ten") << 10 << qint64(7);
     }
-    void countDirectSerial()
+    void listDirectSerialDevices()
     {
         QFETCH(int, count);
         App.Directserialname.fill(QStringLiteral("stale"));
@@ -533,7 +535,7 @@ private Q_SLOTS:
         for (int i = 0; i < count; ++i)
             devices << QStringLiteral("ttyUSB%1").arg(i);
 
-        data::CountDirectSerial(devices);
+        data::listDirectSerialDevices(devices);
 
         for (int i = 0; i < 8; ++i)
             QCOMPARE(App.Directserialname[std::size_t(i)], i < count ? devices.at(i) : QString());
@@ -566,15 +568,14 @@ private Q_SLOTS:
         }
 
 #ifndef Q_OS_MACOS
-        QCOMPARE(SerialDevices::listSerialDevices(dev.path(), sys.path()),
+        QCOMPARE(platform::listSerialDevices(dev.path(), sys.path()),
                  (QStringList {"ttyS0", "ttyS2", "ttyS10", "ttyUSB0", "ttyUSB1", "ttyACM0"}));
         // Without the kernel's tty class nothing tells an empty port: all are offered.
-        QCOMPARE(SerialDevices::listSerialDevices(dev.path(), QString()),
+        QCOMPARE(platform::listSerialDevices(dev.path(), QString()),
                  (QStringList {"ttyS0", "ttyS1", "ttyS2", "ttyS3", "ttyS10", "ttyUSB0", "ttyUSB1",
                                "ttyACM0"}));
 #endif
-        QCOMPARE(SerialDevices::listSerialDevices(dev.filePath("missing"), sys.path()),
-                 QStringList());
+        QCOMPARE(platform::listSerialDevices(dev.filePath("missing"), sys.path()), QStringList());
     }
 };
 

@@ -45,8 +45,8 @@ QByteArray fixture(const char *name)
 void freshState()
 {
     resetApp();
-    data::SetArraySizeMethod();
-    for (qint64 s = Slots::FirstToolbox; s <= Slots::LastIncluded; ++s)
+    data::sizeGameSlots();
+    for (qint64 s = core::kFirstToolboxSlot; s <= core::kLastIncludedSlot; ++s)
         slotAt(s).GameTitle = QStringLiteral("Built-in ") + QString::number(s);
 }
 
@@ -454,7 +454,7 @@ void TestGamesList::fixtureReadsAsTheLineTablesSay()
     putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
     mvtest::RecordingSink sink;
     App.DontSaveGames = true;
-    const data::GamesListReadResult result = data::ReadGames80();
+    const data::GamesListReadResult result = data::readChosenGamesList();
     QCOMPARE(result.status, ReadStatus::Read);
     QCOMPARE(result.revision, 2);
     QCOMPARE(result.count, 15);
@@ -658,8 +658,8 @@ void TestGamesList::fixtureWrittenBackUnchanged()
 {
     const QByteArray original = fixture("gameslist-two-games.MvGamesX64");
     putFile(listPath(), original);
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
-    const data::GamesListSaveResult saved = data::SaveGamesCurrent();
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    const data::GamesListSaveResult saved = data::saveGamesList();
     QCOMPARE(saved.status, SaveStatus::Saved);
     QCOMPARE(saved.recordsWritten, 2);
     QVERIFY(App.GamesHasBeenSaved);
@@ -670,7 +670,7 @@ void TestGamesList::olderRevisionLacksTheEmptyDriveLines()
 {
     putFile(listPath(), fixture("gameslist-revision1.MvGamesX64"));
     slotAt(14).MntEmptyCDVar[1] = true;
-    const data::GamesListReadResult result = data::ReadGames80();
+    const data::GamesListReadResult result = data::readChosenGamesList();
     QCOMPARE(result.status, ReadStatus::Read);
     QCOMPARE(result.revision, 1);
     QCOMPARE(App.NumberOfGames, 28);
@@ -683,7 +683,7 @@ void TestGamesList::olderRevisionLacksTheEmptyDriveLines()
     QCOMPARE(k.GameTitle, QStringLiteral("Commander Keen 4"));
     QCOMPARE(k.DosVerBug, QStringLiteral("2"));
     // Saving writes the current revision with the four lines in their places.
-    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
     const QList<QByteArray> lines = linesOf(fileBytes(listPath()));
     QCOMPARE(lines.value(0), QByteArray("2"));
     QCOMPARE(lines.size(), 2 + 484);
@@ -702,7 +702,7 @@ void TestGamesList::lineEndsOfEveryPlatform()
     QFETCH(QByteArray, lineEnd);
     const QByteArray original = fixture("gameslist-two-games.MvGamesX64");
     putFile(listPath(), original);
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     const std::vector<GameSlot> expected = App.Games;
 
     freshState();
@@ -711,7 +711,7 @@ void TestGamesList::lineEndsOfEveryPlatform()
         converted += lineEnd;
     // A byte order mark at the start is no part of the first line.
     putFile(listPath(), "\xEF\xBB\xBF" + converted);
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     QCOMPARE(App.NumberOfGames, 29);
     QVERIFY(App.Games == expected);
 }
@@ -723,7 +723,7 @@ void TestGamesList::cdIoctlOfTheLastRecordStays()
     QCOMPARE(lines[61], QByteArray("True"));
     lines[61] = "False";
     putFile(listPath(), joinLines(lines));
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     QVERIFY(App.CDioctl);
     QCOMPARE(slotAt(14).ImgBoot, QStringLiteral("n"));
 
@@ -732,7 +732,7 @@ void TestGamesList::cdIoctlOfTheLastRecordStays()
     QCOMPARE(lines[530], QByteArray("2"));
     lines[529] = "fALSE";
     putFile(listPath(), joinLines(lines));
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     QCOMPARE(slotAt(15).ImgBoot, QStringLiteral("2"));
     QVERIFY(!App.CDioctl);
 }
@@ -743,7 +743,7 @@ void TestGamesList::countWithoutBuiltInGames()
     QList<QByteArray> lines = linesOf(fixture("gameslist-two-games.MvGamesX64"));
     lines[1] = "2";
     putFile(listPath(), joinLines(lines));
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     QCOMPARE(App.NumberOfGames, 16);
     QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Prince of Persia"));
     QVERIFY(slotAt(16).GameHasBeenDeleted);
@@ -751,7 +751,7 @@ void TestGamesList::countWithoutBuiltInGames()
     // Count 0 with no record at all.
     freshState();
     putFile(listPath(), "2\n0\n");
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     QCOMPARE(App.NumberOfGames, 14);
     QVERIFY(slotAt(14).GameHasBeenDeleted);
 }
@@ -764,16 +764,16 @@ void TestGamesList::newerRevisionRefused()
     putFile(listPath(), newer);
     mvtest::RecordingSink sink;
     const std::vector<GameSlot> before = App.Games;
-    const data::GamesListReadResult result = data::ReadGames80();
+    const data::GamesListReadResult result = data::readChosenGamesList();
     QCOMPARE(result.status, ReadStatus::Newer);
     QCOMPARE(result.revision, 3);
-    QCOMPARE(sink.messages, QStringList {ProgramMessages::newerGameslistMessage()});
+    QCOMPARE(sink.messages, QStringList {core::newerGameslistMessage()});
     QVERIFY(sink.messages.first().startsWith(
         QStringLiteral("Games file is newer than expected.\n\nReading it would cause problems")));
     QVERIFY(App.DontSaveGames);
     QCOMPARE(App.NumberOfGames, 0);
     QVERIFY(App.Games == before);
-    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::NothingToSave);
+    QCOMPARE(data::saveGamesList().status, SaveStatus::NothingToSave);
     QCOMPARE(fileBytes(listPath()), newer);
 }
 
@@ -782,15 +782,15 @@ void TestGamesList::newerRevisionKeepsGamesInMemory()
     // A games-list document opened while games are in memory: those stay, and are not written
     // over the newer list.
     putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     const std::vector<GameSlot> before = App.Games;
     const QByteArray newer = QByteArray("17\n15\n") + "whatever the future holds\n";
     putFile(listPath(), newer);
     mvtest::RecordingSink sink;
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Newer);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Newer);
     QCOMPARE(App.NumberOfGames, 29);
     QVERIFY(App.Games == before);
-    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Blocked);
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Blocked);
     QCOMPARE(fileBytes(listPath()), newer);
     QVERIFY(!App.GamesHasBeenSaved);
 }
@@ -855,7 +855,7 @@ void TestGamesList::badInput()
 
     putFile(listPath(), content);
     mvtest::RecordingSink sink;
-    const data::GamesListReadResult result = data::ReadGames80();
+    const data::GamesListReadResult result = data::readChosenGamesList();
     QCOMPARE(result.status, ReadStatus::Damaged);
     QCOMPARE(result.problem, problem);
     QCOMPARE(result.recordsRead, recordsRead);
@@ -871,7 +871,7 @@ void TestGamesList::badInput()
         QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Commander Keen 4"));
 
     // Quitting or opening the copies sheet saves; the damaged file stays as it is.
-    const data::GamesListSaveResult saved = data::SaveGamesCurrent();
+    const data::GamesListSaveResult saved = data::saveGamesList();
     QVERIFY(!saved.saved());
     QVERIFY(!App.GamesHasBeenSaved);
     QCOMPARE(fileBytes(listPath()), content);
@@ -887,7 +887,7 @@ void TestGamesList::damagedListKeepsGamesBeforeTheDamage()
     const QByteArray damaged = joinLines(lines);
     putFile(listPath(), damaged);
     mvtest::RecordingSink sink;
-    const data::GamesListReadResult result = data::ReadGames80();
+    const data::GamesListReadResult result = data::readChosenGamesList();
     QCOMPARE(result.status, ReadStatus::Damaged);
     QCOMPARE(result.recordsRead, 1);
     QVERIFY(!result.member.isEmpty());
@@ -898,7 +898,7 @@ void TestGamesList::damagedListKeepsGamesBeforeTheDamage()
 
     // A copy may still be saved; the list itself is kept.
     App.aSheetWndwTitle = QStringLiteral("SaveGmsCopyWndw");
-    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::SavedCopy);
+    QCOMPARE(data::saveGamesList().status, SaveStatus::SavedCopy);
     QCOMPARE(fileBytes(listPath()), damaged);
     QVERIFY(QFileInfo::exists(listPath(QStringLiteral("User's Games8 Copy.MvGamesX64"))));
 }
@@ -906,21 +906,21 @@ void TestGamesList::damagedListKeepsGamesBeforeTheDamage()
 void TestGamesList::noListNoChange()
 {
     putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     const std::vector<GameSlot> before = App.Games;
     App.DontSaveGames = true;
     QFile::remove(listPath());
     mvtest::RecordingSink sink;
-    QCOMPARE(data::ReadGames80().status, ReadStatus::NotFound);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::NotFound);
     QCOMPARE(App.NumberOfGames, 29);
     QVERIFY(App.DontSaveGames);
     QVERIFY(App.Games == before);
 
     // A folder in the list's place is no list either.
     QDir().mkpath(listPath());
-    QCOMPARE(data::ReadGames80().status, ReadStatus::NotFound);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::NotFound);
     QDir(data::gamesListFolder()).removeRecursively();
-    QCOMPARE(data::ReadGames80().status, ReadStatus::NotFound);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::NotFound);
     QVERIFY(sink.messages.isEmpty());
     QCOMPARE(App.LastMethod, QStringLiteral("app.ReadGames80"));
 }
@@ -940,12 +940,12 @@ void TestGamesList::roundTripEveryValue()
     App.CDioctl = true;
     const std::vector<GameSlot> written = App.Games;
 
-    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
     const QByteArray first = fileBytes(listPath());
     QVERIFY(App.Games == written);
 
     freshState();
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     QCOMPARE(App.NumberOfGames, 16 + 14);
     QVERIFY(App.CDioctl);
     // The BIOS units are not in the list: each drive gets its own again (A: 0, C: 0, D: 1).
@@ -955,14 +955,14 @@ void TestGamesList::roundTripEveryValue()
     QCOMPARE(withoutUnstoredValues(slotAt(16)), withoutUnstoredValues(written[17]));
     QVERIFY(slotAt(17).GameHasBeenDeleted);
 
-    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
     QCOMPARE(fileBytes(listPath()), first);
 }
 
 void TestGamesList::readingOverSlotsLeavesNothingOfTheOldGame()
 {
     putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     const std::vector<GameSlot> readIntoEmptySlots = App.Games;
 
     // The list read again over other games, as when a games-list document is opened.
@@ -971,7 +971,7 @@ void TestGamesList::readingOverSlotsLeavesNothingOfTheOldGame()
     data::growForNumberOfGames();
     for (int s = 14; s <= 16; ++s)
         fillEverything(slotAt(s), s);
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     QCOMPARE(slotAt(14).Autoexec[3], QString());
     QCOMPARE(slotAt(14).GameDescription[30], QString());
     QCOMPARE(slotAt(15).ImgMntHdd[0], QString());
@@ -992,14 +992,14 @@ void TestGamesList::valuesAreKeptOnOneLine()
     g.Drivepathes[1] = QStringLiteral("~/Games/\rOdd");
     g.GameParamsText[2] = QStringLiteral("-a\u2028-b");
     slotAt(15).GameTitle = QStringLiteral("Next game");
-    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
     const QByteArray bytes = fileBytes(listPath());
     QVERIFY(!bytes.contains('\r'));
     QVERIFY(!bytes.contains('\t'));
     QVERIFY(!bytes.contains('\x07'));
 
     freshState();
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Two lines"));
     QCOMPARE(slotAt(14).GameDescription[0], QStringLiteral("a b c"));
     QCOMPARE(slotAt(14).Autoexec[0], QStringLiteral("echo  bell"));
@@ -1013,13 +1013,13 @@ void TestGamesList::textIsUtf8WithLineFeeds()
     App.NumberOfGames = 14;
     data::growForNumberOfGames();
     slotAt(14).GameTitle = QStringLiteral("Übergame – Straße 日本");
-    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
     const QByteArray bytes = fileBytes(listPath());
     QVERIFY(bytes.contains(QStringLiteral("Übergame – Straße 日本").toUtf8()));
     QVERIFY(!bytes.contains('\r'));
     QVERIFY(bytes.startsWith("2\n14\n\n"));
     freshState();
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Übergame – Straße 日本"));
 
     // Bytes that are not UTF-8 are kept one character each rather than replaced.
@@ -1028,7 +1028,7 @@ void TestGamesList::textIsUtf8WithLineFeeds()
     QVERIFY(titleLine > 0);
     lines[titleLine] = "Caf\x8e";
     putFile(listPath(), joinLines(lines));
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     QCOMPARE(slotAt(14).GameTitle, QString::fromLatin1("Caf\x8e"));
 }
 
@@ -1047,7 +1047,7 @@ void TestGamesList::writerKeepsValuesInRange()
     slotAt(15).MaxCpuCycles = 2;
     slotAt(15).cpucycling = 1;
 
-    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
     QCOMPARE(g.UsecdNmbr, (std::array<qint64, 3> {0, 2, -1}));
     QCOMPARE(g.GameDescrCount, 30);
     QCOMPARE(g.MountRamdiskAsDrive, QStringLiteral("R"));
@@ -1055,7 +1055,7 @@ void TestGamesList::writerKeepsValuesInRange()
     QCOMPARE(slotAt(15).MountRamdiskAsDrive, QStringLiteral("D"));
 
     freshState();
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     QCOMPARE(slotAt(14).UsecdNmbr, (std::array<qint64, 3> {0, 2, -1}));
     QCOMPARE(slotAt(14).GameDescrCount, 30);
     QCOMPARE(slotAt(14).MountRamdiskAsDrive, QStringLiteral("R"));
@@ -1094,7 +1094,7 @@ void TestGamesList::autoexecCount()
     for (int i : used)
         g.Autoexec[i] = QStringLiteral("line %1").arg(i);
     const std::array<QString, 31> expected = g.Autoexec;
-    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
 
     const QList<QByteArray> lines = linesOf(fileBytes(listPath()));
     const int title = int(lines.indexOf("AUTOEXEC settings"));
@@ -1103,7 +1103,7 @@ void TestGamesList::autoexecCount()
     QCOMPARE(lines[title + 4 + linesAfterCount], QByteArray("Other settings"));
 
     freshState();
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     QCOMPARE(slotAt(14).Autoexec, expected);
 }
 
@@ -1120,7 +1120,7 @@ void TestGamesList::keyboardNameConversion()
             ? QStringLiteral("Germany (Standard)")
             : name;
     });
-    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
     QCOMPARE(App.KeybEnglName, QStringLiteral("Portugal"));
     QCOMPARE(App.Currentnumber, 15);
     const QList<QByteArray> lines = linesOf(fileBytes(listPath()));
@@ -1140,7 +1140,7 @@ void TestGamesList::deletedAndUntitledGamesAreLeftOut()
     slotAt(16).GameHasBeenDeleted = true;
     slotAt(18).GameTitle.clear();
     slotAt(3).GameTitle.clear();
-    const data::GamesListSaveResult saved = data::SaveGamesCurrent();
+    const data::GamesListSaveResult saved = data::saveGamesList();
     QCOMPARE(saved.status, SaveStatus::Saved);
     QCOMPARE(saved.recordsWritten, 5);
     QVERIFY(slotAt(18).GameHasBeenDeleted);
@@ -1153,7 +1153,7 @@ void TestGamesList::deletedAndUntitledGamesAreLeftOut()
     QVERIFY(lines.contains("Game 20"));
 
     freshState();
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     QCOMPARE(App.NumberOfGames, 31);
     QCOMPARE(slotAt(16).GameTitle, QStringLiteral("Game 17"));
     QCOMPARE(slotAt(18).GameTitle, QStringLiteral("Game 20"));
@@ -1162,13 +1162,13 @@ void TestGamesList::deletedAndUntitledGamesAreLeftOut()
 void TestGamesList::nothingToSave()
 {
     App.NumberOfGames = 0;
-    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::NothingToSave);
+    QCOMPARE(data::saveGamesList().status, SaveStatus::NothingToSave);
     QVERIFY(!QFileInfo::exists(listPath()));
     QVERIFY(!App.GamesHasBeenSaved);
 
     // Only built-in slots: the header alone.
     App.NumberOfGames = 13;
-    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
     QCOMPARE(fileBytes(listPath()), QByteArray("2\n13\n"));
 }
 
@@ -1180,7 +1180,7 @@ void TestGamesList::failedWriteIsReported()
     // Something that is not a file stands where the list goes.
     QDir().mkpath(listPath() + QStringLiteral("/inside"));
     mvtest::RecordingSink sink;
-    const data::GamesListSaveResult saved = data::SaveGamesCurrent();
+    const data::GamesListSaveResult saved = data::saveGamesList();
     QCOMPARE(saved.status, SaveStatus::Failed);
     QVERIFY(!saved.error.isEmpty());
     QVERIFY(!App.GamesHasBeenSaved);
@@ -1196,7 +1196,7 @@ void TestGamesList::missingFolderIsMade()
     App.NumberOfGames = 14;
     data::growForNumberOfGames();
     slotAt(14).GameTitle = QStringLiteral("Kept");
-    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::Saved);
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
     QVERIFY(App.GamesHasBeenSaved);
     QVERIFY(fileBytes(listPath()).contains("\nKept\n"));
 }
@@ -1207,7 +1207,7 @@ void TestGamesList::copiesSheetWritesAndReadsTheCopy()
     data::growForNumberOfGames();
     slotAt(14).GameTitle = QStringLiteral("Saved as a copy");
     App.aSheetWndwTitle = QStringLiteral("SaveGmsCopyWndw");
-    const data::GamesListSaveResult saved = data::SaveGamesCurrent();
+    const data::GamesListSaveResult saved = data::saveGamesList();
     QCOMPARE(saved.status, SaveStatus::SavedCopy);
     QCOMPARE(App.Gamesfilename, QStringLiteral("User's Games8 Copy.MvGamesX64"));
     QVERIFY(!App.GamesHasBeenSaved);
@@ -1216,13 +1216,13 @@ void TestGamesList::copiesSheetWritesAndReadsTheCopy()
     freshState();
     App.aSheetWndwTitle = QStringLiteral("SaveGmsCopyWndw");
     App.Gamesfilename = QStringLiteral("User's Games8 Copy.MvGamesX64");
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Saved as a copy"));
 
     // No copy chosen: the list itself.
     putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
     App.Gamesfilename.clear();
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     QCOMPARE(App.Gamesfilename, kListName);
     QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Commander Keen 4"));
 }
@@ -1245,7 +1245,7 @@ void TestGamesList::restoreAtStartReadsTheBackupCopy()
     QFETCH(QString, fileName);
     putFile(listPath(fileName), fixture("gameslist-two-games.MvGamesX64"));
     App.aSheetWndwTitle = sheet;
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
     QCOMPARE(App.Gamesfilename, fileName);
     QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Prince of Persia"));
 }
@@ -1256,32 +1256,32 @@ void TestGamesList::unsafeCopyNameIsNotRead()
             fixture("gameslist-two-games.MvGamesX64"));
     App.aSheetWndwTitle = QStringLiteral("SaveGmsCopyWndw");
     App.Gamesfilename = QStringLiteral("../outside.MvGamesX64");
-    QCOMPARE(data::ReadGames80().status, ReadStatus::NotFound);
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::NotFound);
     QCOMPARE(App.NumberOfGames, 0);
 }
 
 void TestGamesList::copyNames()
 {
-    QCOMPARE(data::gamesListCopyNames(ProgramMessages::GamesListFormat::Current),
+    QCOMPARE(data::gamesListCopyNames(core::GamesListFormat::Current),
              (QStringList {QStringLiteral("User's Games8 Copy.MvGamesX64"),
                            QStringLiteral("Kopie von User's Games8.MvGamesX64"),
                            QStringLiteral("User's Games8.MvGamesX64 Kopie"),
                            QStringLiteral("User's Games8 Kopie.MvGamesX64"),
                            QStringLiteral("User's Games8.MvGamesX64 Copy")}));
-    QCOMPARE(data::gamesListCopyNames(ProgramMessages::GamesListFormat::Previous),
+    QCOMPARE(data::gamesListCopyNames(core::GamesListFormat::Previous),
              (QStringList {QStringLiteral("User's Games Copy.mv_games_x64"),
                            QStringLiteral("Kopie von User's Games.mv_games_x64"),
                            QStringLiteral("User's Games.mv_games_x64 Kopie"),
                            QStringLiteral("User's Games Kopie.mv_games_x64"),
                            QStringLiteral("User's Games.mv_games_x64 Copy")}));
-    QCOMPARE(SaveGmsWndwModule::SaveGmsCopyOfGmsListFilename(),
-             data::gamesListCopyNames(ProgramMessages::GamesListFormat::Current).first());
+    QCOMPARE(data::gamesListCopyFileName(),
+             data::gamesListCopyNames(core::GamesListFormat::Current).first());
 }
 
 void TestGamesList::copiesAreFoundInFormOrder()
 {
-    const QStringList v8 = data::gamesListCopyNames(ProgramMessages::GamesListFormat::Current);
-    const QStringList v7 = data::gamesListCopyNames(ProgramMessages::GamesListFormat::Previous);
+    const QStringList v8 = data::gamesListCopyNames(core::GamesListFormat::Current);
+    const QStringList v7 = data::gamesListCopyNames(core::GamesListFormat::Previous);
     putFile(listPath(v8[3]), "2\n37\n");
     putFile(listPath(v8[0]), "1\r5\r");
     QDir().mkpath(listPath(v8[1])); // a folder under a copy name
@@ -1290,24 +1290,24 @@ void TestGamesList::copiesAreFoundInFormOrder()
     // A copy of a newer revision is still offered; the finders go by name alone.
     putFile(listPath(v7[4]), "9\n21\n");
 
-    const QList<data::GamesListCopy> found = data::CheckForGmsListCopyV8();
+    const QList<data::GamesListCopy> found = data::findGamesListCopies();
     QCOMPARE(found, (QList<data::GamesListCopy> {{v8[0], 5}, {v8[3], 37}}));
     QVERIFY(App.GameslistCopyExists);
     QCOMPARE(App.LastMethod, QStringLiteral("CheckForGmsListCopy"));
     App.GameslistCopyExists = false;
-    QCOMPARE(data::CheckForGmsListCopyV7(), (QList<data::GamesListCopy> {{v7[4], 21}}));
+    QCOMPARE(data::findPreviousFormatListCopies(), (QList<data::GamesListCopy> {{v7[4], 21}}));
     QVERIFY(App.GameslistCopyExists);
 }
 
 void TestGamesList::noCopyLeavesFlag()
 {
-    QVERIFY(data::CheckForGmsListCopyV8().isEmpty());
+    QVERIFY(data::findGamesListCopies().isEmpty());
     QVERIFY(!App.GameslistCopyExists);
     App.GameslistCopyExists = true;
-    QVERIFY(data::CheckForGmsListCopyV7().isEmpty());
+    QVERIFY(data::findPreviousFormatListCopies().isEmpty());
     QVERIFY(App.GameslistCopyExists);
     QDir(data::gamesListFolder()).removeRecursively();
-    QVERIFY(data::CheckForGmsListCopyV8().isEmpty());
+    QVERIFY(data::findGamesListCopies().isEmpty());
     QVERIFY(App.GameslistCopyExists);
 }
 

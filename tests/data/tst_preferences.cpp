@@ -146,8 +146,8 @@ private Q_SLOTS:
     void init()
     {
         resetAll();
-        QVERIFY(core::CheckSpecialfolders());
-        QVERIFY(data::SetArraySizeMethod());
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
         m_folder = data::preferencesFolderPath();
         QDir folder(m_folder);
         folder.removeRecursively();
@@ -159,7 +159,7 @@ private Q_SLOTS:
     {
         fillPrefs();
         const QStringList before = prefsSnapshot();
-        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::Done);
         const QByteArray written = fileBytes(data::prefs80Path());
         const QList<QByteArray> lines = written.split('\n');
         QCOMPARE(lines.size(), 70); // 69 lines, each ended
@@ -168,25 +168,25 @@ private Q_SLOTS:
         QCOMPARE(lines.at(63 - 1), QByteArray("Y:"));
 
         resetAll();
-        QVERIFY(core::CheckSpecialfolders());
-        QVERIFY(data::SetArraySizeMethod());
-        const data::SettingsFileResult read = data::ReadPrefs80();
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        const data::SettingsFileResult read = data::readPreferences();
         QCOMPARE(read.status, SettingsFileStatus::Done);
         QCOMPARE(read.revision, qint64(2));
         QCOMPARE(prefsSnapshot(), before);
         QVERIFY(!App.ReadingPrefs);
 
-        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::Done);
         QCOMPARE(fileBytes(data::prefs80Path()), written);
     }
 
     void lineBreaksInValuesStayOnTheirLine()
     {
         App.PathToDosbox = QStringLiteral("/a\nb\rc");
-        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::Done);
         QCOMPARE(fileBytes(data::prefs80Path()).count('\n'), 69);
         App.PathToDosbox.clear();
-        QCOMPARE(data::ReadPrefs80().status, SettingsFileStatus::Done);
+        QCOMPARE(data::readPreferences().status, SettingsFileStatus::Done);
         QCOMPARE(App.PathToDosbox, QStringLiteral("/a b c"));
     }
 
@@ -204,7 +204,7 @@ private Q_SLOTS:
         QFETCH(QString, firstLine);
         QFETCH(bool, readsTolbrek);
         fillPrefs();
-        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::Done);
         QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
         lines.removeLast();
         lines[0] = firstLine.toUtf8();
@@ -215,9 +215,9 @@ private Q_SLOTS:
         putFile(data::prefs80Path(), lines.join('\n') + '\n');
 
         resetAll();
-        QVERIFY(core::CheckSpecialfolders());
-        QVERIFY(data::SetArraySizeMethod());
-        const data::SettingsFileResult read = data::ReadPrefs80();
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        const data::SettingsFileResult read = data::readPreferences();
         QCOMPARE(read.status, SettingsFileStatus::Done);
         QCOMPARE(App.PathToStaging, QStringLiteral("/usr/bin/dosbox-staging"));
         QCOMPARE(App.ShowMntDebugVar, true);
@@ -242,12 +242,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, line);
         QFETCH(bool, expected);
-        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::Done);
         QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
         lines[19 - 1] = line.toUtf8(); // the minimise line
         putFile(data::prefs80Path(), lines.join('\n'));
         App.mvminimize = !expected;
-        QCOMPARE(data::ReadPrefs80().status, SettingsFileStatus::Done);
+        QCOMPARE(data::readPreferences().status, SettingsFileStatus::Done);
         QCOMPARE(App.mvminimize, expected);
     }
 
@@ -268,11 +268,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, line);
         QFETCH(QString, expected);
-        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::Done);
         QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
         lines[63 - 1] = line.toUtf8();
         putFile(data::prefs80Path(), lines.join('\n'));
-        QCOMPARE(data::ReadPrefs80().status, SettingsFileStatus::Done);
+        QCOMPARE(data::readPreferences().status, SettingsFileStatus::Done);
         QCOMPARE(App.MountToolboxasdrive, expected);
     }
 
@@ -288,14 +288,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, end);
         fillPrefs();
         const QStringList before = prefsSnapshot();
-        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::Done);
         QByteArray bytes = fileBytes(data::prefs80Path());
         bytes.replace("\n", end);
         putFile(data::prefs80Path(), bytes);
         resetAll();
-        QVERIFY(core::CheckSpecialfolders());
-        QVERIFY(data::SetArraySizeMethod());
-        QCOMPARE(data::ReadPrefs80().status, SettingsFileStatus::Done);
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        QCOMPARE(data::readPreferences().status, SettingsFileStatus::Done);
         QCOMPARE(prefsSnapshot(), before);
     }
 
@@ -328,7 +328,7 @@ private Q_SLOTS:
         fillPrefs();
         const QStringList before = prefsSnapshot();
         putFile(data::prefs80Path(), content);
-        const data::SettingsFileResult read = data::ReadPrefs80();
+        const data::SettingsFileResult read = data::readPreferences();
         QCOMPARE(int(read.status), status);
         QCOMPARE(prefsSnapshot() != before, changesValues);
         QCOMPARE(fileBytes(data::prefs80Path()), content);
@@ -339,16 +339,16 @@ private Q_SLOTS:
     void truncatedFileKeepsTheRest()
     {
         fillPrefs();
-        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::Done);
         QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
         const QByteArray cut = lines.mid(0, 30).join('\n'); // up to the main window height
         putFile(data::prefs80Path(), cut);
         resetAll();
-        QVERIFY(core::CheckSpecialfolders());
-        QVERIFY(data::SetArraySizeMethod());
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
         App.PathToDosbox = QStringLiteral("/kept");
         App.RunDelay = 4;
-        const data::SettingsFileResult read = data::ReadPrefs80();
+        const data::SettingsFileResult read = data::readPreferences();
         QCOMPARE(read.status, SettingsFileStatus::Truncated);
         QCOMPARE(App.Wndw2Heigth, qint64(700));
         QCOMPARE(App.PathToDosbox, QStringLiteral("/kept"));
@@ -369,7 +369,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, badLines);
         mvtest::RecordingSink sink;
         fillPrefs();
-        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::Done);
         QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
         QCOMPARE(lines.at(28 - 1), QByteArray("1024"));
         QCOMPARE(lines.at(61 - 1), QByteArray("7"));
@@ -378,11 +378,11 @@ private Q_SLOTS:
         putFile(data::prefs80Path(), lines.join('\n'));
         const QByteArray bytes = fileBytes(data::prefs80Path());
         resetAll();
-        QVERIFY(core::CheckSpecialfolders());
-        QVERIFY(data::SetArraySizeMethod());
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
         App.Wndw2Width = 123;
         App.RunDelay = 2;
-        const data::SettingsFileResult read = data::ReadPrefs80();
+        const data::SettingsFileResult read = data::readPreferences();
         QCOMPARE(read.status, SettingsFileStatus::Damaged);
         QCOMPARE(read.line, qint64(28));
         QCOMPARE(read.member, QStringLiteral("Wndw2Width"));
@@ -408,8 +408,8 @@ private Q_SLOTS:
         const QByteArray newer("3\nsettings of a newer program\n");
         putFile(data::prefs80Path(), newer);
         fillPrefs();
-        QCOMPARE(data::ReadPrefs80().status, SettingsFileStatus::NewerRevision);
-        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::NewerRevision);
+        QCOMPARE(data::readPreferences().status, SettingsFileStatus::NewerRevision);
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::NewerRevision);
         QCOMPARE(fileBytes(data::prefs80Path()), newer);
     }
 
@@ -418,9 +418,9 @@ private Q_SLOTS:
         mvtest::RecordingSink sink;
         QVERIFY(QDir(m_folder).removeRecursively());
         fillPrefs();
-        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::FolderMissing);
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::FolderMissing);
         QVERIFY(!QFileInfo::exists(data::prefs80Path()));
-        QCOMPARE(data::ReadPrefs80().status, SettingsFileStatus::FolderMissing);
+        QCOMPARE(data::readPreferences().status, SettingsFileStatus::FolderMissing);
         QVERIFY(sink.messages.isEmpty());
     }
 
@@ -430,7 +430,7 @@ private Q_SLOTS:
         // A folder in the file's place makes the write fail, even for root.
         fillPrefs();
         QVERIFY(QDir().mkdir(data::prefs80Path()));
-        QCOMPARE(data::SavePrefs80().status, SettingsFileStatus::WriteFailed);
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::WriteFailed);
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY(sink.messages.first().startsWith(
             QStringLiteral("IOException\nSubprogram: 'app.SavePrefs80'")));
@@ -453,7 +453,7 @@ private Q_SLOTS:
         putFile(data::prefs70Path(), joinLines(lines, "\r"));
         App.DontAskTolbrekDate = true;
         App.TolbrekDate = QStringLiteral("kept");
-        const data::SettingsFileResult read = data::ReadPrefs70();
+        const data::SettingsFileResult read = data::readPreviousPreferences();
         QCOMPARE(read.status, SettingsFileStatus::Done);
 
         const GameSlot &standard = App.Games[0];
@@ -499,7 +499,7 @@ private Q_SLOTS:
         QStringList lines = mvtest::prefs70Lines(2);
         lines[0] = QStringLiteral("3");
         putFile(data::prefs70Path(), joinLines(lines));
-        QCOMPARE(data::ReadPrefs70().status, SettingsFileStatus::NewerRevision);
+        QCOMPARE(data::readPreviousPreferences().status, SettingsFileStatus::NewerRevision);
         QCOMPARE(App.PathToDosbox, QString());
         QCOMPARE(data::repairState().FixNumberofGames, qint64(0));
     }
@@ -508,18 +508,18 @@ private Q_SLOTS:
     {
         fillPrefs();
         App.DasProgrammStartet = true;
-        data::SavePrefsPreMethod();
+        data::savePreferences();
         QVERIFY(App.PrefsSaveDeferred);
         QVERIFY(!QFileInfo::exists(data::prefs80Path()));
         QVERIFY(!QFileInfo::exists(data::dosbPrefs80Path()));
-        QVERIFY(!data::SavePrefsAfterStartup());
+        QVERIFY(!data::runDeferredPreferencesSave());
 
         App.DasProgrammStartet = false;
-        QVERIFY(data::SavePrefsAfterStartup());
+        QVERIFY(data::runDeferredPreferencesSave());
         QVERIFY(!App.PrefsSaveDeferred);
         QVERIFY(QFileInfo::exists(data::prefs80Path()));
         QVERIFY(QFileInfo::exists(data::dosbPrefs80Path()));
-        QVERIFY(!data::SavePrefsAfterStartup());
+        QVERIFY(!data::runDeferredPreferencesSave());
     }
 
     void saveSequenceNamesSlotZerosLayout()
@@ -527,7 +527,7 @@ private Q_SLOTS:
         App.Games[0].kbdlayout = QStringLiteral("Belgium");
         App.Games[20].kbdlayout = QStringLiteral("Albania (No deadkeys)");
         App.Currentnumber = 20;
-        data::SavePrefsPreMethod();
+        data::savePreferences();
         QCOMPARE(App.Currentnumber, qint64(0));
         QCOMPARE(App.KeybEnglName, QStringLiteral("Belgium"));
         QVERIFY(fileBytes(data::dosbPrefs80Path()).contains("\nBelgium\n"));

@@ -39,9 +39,9 @@ void writeLines(const QString &path, const QStringList &lines, const char *end =
 void freshState()
 {
     resetApp();
-    QVERIFY(core::CheckSpecialfolders());
-    QVERIFY(data::SetArraySizeMethod());
-    data::SetTabStandard(0);
+    QVERIFY(core::prepareDataFolders());
+    QVERIFY(data::sizeGameSlots());
+    data::applyStandardSettings(0);
 }
 
 // Every value of the standard profile that the file keeps, set to a value of its own. Drives whose
@@ -255,7 +255,7 @@ private Q_SLOTS:
         const GameSlot filled = s;
         const bool cdioctl = App.CDioctl;
         const auto devices = App.Directserialname;
-        QCOMPARE(data::SaveDOSbPrefs().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::Done);
         const QByteArray written = fileBytes(data::dosbPrefs80Path());
 
         freshState();
@@ -265,7 +265,7 @@ private Q_SLOTS:
         read.Loadfix = 12;
         read.NicEnable = true;
         read.JoystickCircularVar = true;
-        const data::SettingsFileResult result = data::ReadDosbPrefs80();
+        const data::SettingsFileResult result = data::readStandardSettings();
         QCOMPARE(result.status, SettingsFileStatus::Done);
         QCOMPARE(result.revision, qint64(1));
         QVERIFY(!App.ReadingPrefs);
@@ -293,7 +293,7 @@ private Q_SLOTS:
 
         // Writing what was read gives the same file, byte for byte.
         App.KeybEnglName = read.kbdlayout;
-        QCOMPARE(data::SaveDOSbPrefs().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::Done);
         QCOMPARE(fileBytes(data::dosbPrefs80Path()), written);
     }
 
@@ -319,7 +319,7 @@ private Q_SLOTS:
         s.Autoexec.fill(QString());
         for (int i = 0; i < autoexecLines; ++i)
             s.Autoexec[i] = QStringLiteral("line %1").arg(i);
-        QCOMPARE(data::SaveDOSbPrefs().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::Done);
 
         const QStringList l = fileLines(data::dosbPrefs80Path());
         const int n = int(withPath.size());
@@ -369,7 +369,7 @@ private Q_SLOTS:
     {
         fillProfile({});
         App.Games[0].UsecdNmbr = {3, -2, 2};
-        QCOMPARE(data::SaveDOSbPrefs().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::Done);
         const QStringList l = fileLines(data::dosbPrefs80Path());
         QCOMPARE(l.mid(27, 6), (QStringList {"True", "0", "False", "-2", "True", "2"}));
         QCOMPARE(App.Games[0].UsecdNmbr, (std::array<qint64, 3> {0, -2, 2}));
@@ -412,7 +412,7 @@ private Q_SLOTS:
         App.Games[0].Autoexec.fill(QString());
         App.Games[0].MountRamdiskAsDrive = standard;
         App.Games[20].MountRamdiskAsDrive = game;
-        QCOMPARE(data::SaveDOSbPrefs().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::Done);
         QCOMPARE(fileLines(data::dosbPrefs80Path()).value(292 - 1), written);
         QCOMPARE(App.Games[0].MountRamdiskAsDrive, written);
         QCOMPARE(App.Games[20].MountRamdiskAsDrive, gameAfter);
@@ -421,7 +421,7 @@ private Q_SLOTS:
     void newerRevisionIsNeverWrittenOver()
     {
         fillProfile();
-        QCOMPARE(data::SaveDOSbPrefs().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::Done);
         QStringList l = fileLines(data::dosbPrefs80Path());
         l[0] = QStringLiteral("2");
         l << QStringLiteral("a line of a newer program");
@@ -429,12 +429,12 @@ private Q_SLOTS:
         const QByteArray newer = fileBytes(data::dosbPrefs80Path());
 
         freshState();
-        const data::SettingsFileResult read = data::ReadDosbPrefs80();
+        const data::SettingsFileResult read = data::readStandardSettings();
         // A later revision is read like this one: it only added lines at the end.
         QCOMPARE(read.status, SettingsFileStatus::Done);
         QCOMPARE(read.revision, qint64(2));
         QCOMPARE(App.Games[0].Memsize, qint64(63));
-        QCOMPARE(data::SaveDOSbPrefs().status, SettingsFileStatus::NewerRevision);
+        QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::NewerRevision);
         QCOMPARE(fileBytes(data::dosbPrefs80Path()), newer);
     }
 
@@ -442,12 +442,12 @@ private Q_SLOTS:
     {
         mvtest::RecordingSink sink;
         QVERIFY(QDir(data::preferencesFolderPath()).removeRecursively());
-        QCOMPARE(data::SaveDOSbPrefs().status, SettingsFileStatus::FolderMissing);
-        QCOMPARE(data::ReadDosbPrefs80().status, SettingsFileStatus::FolderMissing);
+        QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::FolderMissing);
+        QCOMPARE(data::readStandardSettings().status, SettingsFileStatus::FolderMissing);
         QVERIFY(QDir().mkpath(data::preferencesFolderPath()));
         App.Games.clear();
-        QCOMPARE(data::SaveDOSbPrefs().status, SettingsFileStatus::NoProfile);
-        QCOMPARE(data::ReadDosbPrefs80().status, SettingsFileStatus::NoProfile);
+        QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::NoProfile);
+        QCOMPARE(data::readStandardSettings().status, SettingsFileStatus::NoProfile);
         QVERIFY(!QFileInfo::exists(data::dosbPrefs80Path()));
         QVERIFY(sink.messages.isEmpty());
     }
@@ -456,7 +456,7 @@ private Q_SLOTS:
     {
         mvtest::RecordingSink sink;
         QVERIFY(QDir().mkdir(data::dosbPrefs80Path()));
-        QCOMPARE(data::SaveDOSbPrefs().status, SettingsFileStatus::WriteFailed);
+        QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::WriteFailed);
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY(sink.messages.first().startsWith(
             QStringLiteral("IOException\nSubprogram: 'app.SaveDosbPrefs'")));
@@ -569,7 +569,7 @@ private Q_SLOTS:
         s.Autoexec.fill(QString());
         s.Drivelabels[0] = QStringLiteral("A");
         s.MemVar[1] = false;
-        QCOMPARE(data::SaveDOSbPrefs().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::Done);
         QStringList l = fileLines(data::dosbPrefs80Path());
         QCOMPARE(l.size(), 304);
         l[line - 1] = text;
@@ -579,7 +579,7 @@ private Q_SLOTS:
         s.MaxCpuCycles = -1;
         s.Memsize = -1;
         s.DosVerBug = QStringLiteral("before");
-        const data::SettingsFileResult read = data::ReadDosbPrefs80();
+        const data::SettingsFileResult read = data::readStandardSettings();
         QCOMPARE(int(read.status), status);
         const QMap<QString, QString> values {
             {"path0", s.Drivepathes[0]},
@@ -642,7 +642,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         fillProfile({});
         App.Games[0].Autoexec.fill(QString());
-        QCOMPARE(data::SaveDOSbPrefs().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::Done);
         QStringList l = fileLines(data::dosbPrefs80Path());
         QStringList block {count};
         for (int i = 0; i < linesFollowing; ++i)
@@ -653,7 +653,7 @@ private Q_SLOTS:
         App.Games[0].Autoexec.fill(QStringLiteral("old"));
         App.Games[0].MountRamdiskAsDrive = QStringLiteral("before");
         App.Games[0].DosVerBug = QStringLiteral("before");
-        const data::SettingsFileResult read = data::ReadDosbPrefs80();
+        const data::SettingsFileResult read = data::readStandardSettings();
         QCOMPARE(int(read.status), status);
         const GameSlot &s = App.Games[0];
         QCOMPARE(QStringList(s.Autoexec.begin(), s.Autoexec.begin() + 4), expected);
@@ -689,7 +689,7 @@ private Q_SLOTS:
         QFETCH(qint64, memsize);
         mvtest::RecordingSink sink;
         fillProfile({1});
-        QCOMPARE(data::SaveDOSbPrefs().status, SettingsFileStatus::Done);
+        QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::Done);
         QStringList l = fileLines(data::dosbPrefs80Path());
         l[0] = firstLine;
         if (keepLines >= 0)
@@ -701,7 +701,7 @@ private Q_SLOTS:
         GameSlot &s = App.Games[0];
         s.Memsize = -5;
         s.DosVerBug = QStringLiteral("kept");
-        const data::SettingsFileResult read = data::ReadDosbPrefs80();
+        const data::SettingsFileResult read = data::readStandardSettings();
         QCOMPARE(int(read.status), status);
         QCOMPARE(s.Memsize, memsize);
         QCOMPARE(s.DosVerBug, QStringLiteral("kept"));
@@ -714,8 +714,8 @@ private Q_SLOTS:
     {
         fillProfile();
         const GameSlot before = App.Games[0];
-        QCOMPARE(data::ReadDosbPrefs80().status, SettingsFileStatus::FileMissing);
-        QCOMPARE(data::ReadDosbPrefs70().status, SettingsFileStatus::FileMissing);
+        QCOMPARE(data::readStandardSettings().status, SettingsFileStatus::FileMissing);
+        QCOMPARE(data::readPreviousStandardSettings().status, SettingsFileStatus::FileMissing);
         QVERIFY(App.Games[0] == before);
         QVERIFY(!App.ReadingPrefs);
     }
@@ -731,7 +731,7 @@ private Q_SLOTS:
         s.NicEnable = true;
         s.Loadfix = 33;
 
-        const data::SettingsFileResult read = data::ReadDosbPrefs70();
+        const data::SettingsFileResult read = data::readPreviousStandardSettings();
         QCOMPARE(read.status, SettingsFileStatus::Done);
         QCOMPARE(read.revision, qint64(4));
         QVERIFY(!App.ReadingPrefs);
@@ -835,7 +835,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         writeLines(data::dosbPrefs70Path(), mvtest::previousFormatLines(revision));
         App.Games[0].Memsize = -5;
-        QCOMPARE(int(data::ReadDosbPrefs70().status), status);
+        QCOMPARE(int(data::readPreviousStandardSettings().status), status);
         QCOMPARE(App.Games[0].Memsize, qint64(status == int(SettingsFileStatus::Done) ? 32 : -5));
     }
 };

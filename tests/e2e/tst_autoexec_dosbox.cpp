@@ -419,8 +419,8 @@ void TestAutoexecDosbox::testMountCommandsOfTheMenu()
 void TestAutoexecDosbox::shellDialectOfTheRelease()
 {
     const EmulatorFacts release = conftest::dosbox074();
-    QVERIFY(!Dialect::knowsShellCommand(release, Dialect::ShellCommand::Date));
-    QVERIFY(Dialect::knowsShellCommand(release, Dialect::ShellCommand::MountZ));
+    QVERIFY(!core::knowsShellCommand(release, core::ShellCommand::Date));
+    QVERIFY(core::knowsShellCommand(release, core::ShellCommand::MountZ));
     const QList<QPair<QString, QString>> pairs
         = {{"po", "860"}, {"is", "861"}, {"cf", "863"}, {"dk", "865"}, {"no", "865"},
            {"ml", "858"}, {"gr", "850"}, {"ru", "866"}, {"hu", "852"}};
@@ -444,7 +444,7 @@ void TestAutoexecDosbox::shellDialectOfTheRelease()
     for (int i = 0; i < pairs.size(); ++i) {
         const QString answer = readText(c + QStringLiteral("/K%1.TXT").arg(i));
         const bool loaded = answer.contains(QLatin1String("loaded for codepage"));
-        QVERIFY2(loaded == Dialect::keybCodePageLoads(release, pairs[i].first, pairs[i].second),
+        QVERIFY2(loaded == core::keybCodePageLoads(release, pairs[i].first, pairs[i].second),
                  qPrintable(pairs[i].first + QLatin1Char(' ') + pairs[i].second
                             + QStringLiteral(": ") + answer));
     }
@@ -452,7 +452,7 @@ void TestAutoexecDosbox::shellDialectOfTheRelease()
     // A section of more than the AUTOEXEC.BAT's size stops DOSBox.
     QString overflow = QStringLiteral("[autoexec]\n");
     const QString rem = QStringLiteral("rem ") + QString(96, u'x') + QLatin1Char('\n');
-    while (overflow.size() < Dialect::autoexecCapacity(release) + 100)
+    while (overflow.size() < core::autoexecCapacity(release) + 100)
         overflow += rem;
     overflow += QStringLiteral("exit\n");
     const mvtest::DosboxRun stopped = mvtest::runDosboxConf(overflow, m_dir->path());

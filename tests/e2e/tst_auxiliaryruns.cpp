@@ -6,19 +6,19 @@
 
 #include "common/RealDosbox.h"
 #include "common/TestMain.h"
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
-#include "core/Adaptation.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VersionQuery.h"
 #include "platform/ModifierKeys.h"
 
-using core::SetTabCurrent;
-using core::WriteConfPre;
+using core::adaptedSettings;
 using core::currentEmulatorFacts;
+using core::settingsForConfigFile;
 
 using namespace emulator;
 
@@ -43,7 +43,7 @@ private Q_SLOTS:
     void init()
     {
         clearVersionQueryCache();
-        ModifierKeys::setOptionKeyForTesting(false);
+        platform::setOptionKeyForTesting(false);
         resetHooks();
         EmulatorProcesses::forgetAll();
     }
@@ -110,8 +110,8 @@ private Q_SLOTS:
         game.PCSpeakerStr = "impulse";
         game.GLShader = "sharp";
         // The chain the configuration writer runs.
-        const GameSlot adapted
-            = WriteConfPre(SetTabCurrent(game, facts, QStringLiteral("T:")), facts, GameSlot {});
+        const GameSlot adapted = settingsForConfigFile(
+            adaptedSettings(game, facts, QStringLiteral("T:")), facts, GameSlot {});
         QCOMPARE(game.machinetype, QString("vga"));
 
         QTemporaryDir dir;

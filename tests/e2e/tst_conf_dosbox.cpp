@@ -18,9 +18,9 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
-#include "core/Dialect.h"
 #include "platform/HostMidi.h"
 #include "platform/HostVideo.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
@@ -75,14 +75,12 @@ QString word(const QStringList &words, int round)
 
 QStringList wordsOf(const char *section, const char *key)
 {
-    return Dialect::confKey(conftest::dosbox074(), QLatin1String(section), QLatin1String(key))
-        .words;
+    return core::confKey(conftest::dosbox074(), QLatin1String(section), QLatin1String(key)).words;
 }
 
 QList<qint64> numbersOf(const char *section, const char *key)
 {
-    return Dialect::confKey(conftest::dosbox074(), QLatin1String(section), QLatin1String(key))
-        .numbers;
+    return core::confKey(conftest::dosbox074(), QLatin1String(section), QLatin1String(key)).numbers;
 }
 
 constexpr int kRounds = 18; // the longest value set, the scalers
@@ -102,7 +100,7 @@ GameSlot roundSlot(int round, const QString &folder)
     s.KindOfDisplay = {odd ? qint64(2) : qint64(0), odd ? qint64(0) : qint64(2)};
     s.Fullresolution = QStringLiteral("800x600");
     s.Fensterresolution = QStringLiteral("1024x768");
-    s.SdlOutput = word(HostVideo::sdl1Outputs(), round);
+    s.SdlOutput = word(platform::sdl1VideoOutputs(), round);
     s.Autolock = !odd;
     s.MouseSensH = 10 + round * 10;
     const QStringList priorities = wordsOf("sdl", "priority");
@@ -143,7 +141,7 @@ GameSlot roundSlot(int round, const QString &folder)
     // Both ends of the prebuffer range, 0 included, reach DOSBox.
     s.MixerPrebuffer = round == 0 ? 0 : round == 1 ? 100 : round * 5;
     s.MidiMpu401 = word(wordsOf("midi", "mpu401"), round);
-    s.MidiDevice = word(HostMidi::midiDevices(), round);
+    s.MidiDevice = word(platform::hostMidiDevices(), round);
     s.MidiConfig = odd ? QStringLiteral("128:0") : QString();
 
     // [sblaster], [gus], [speaker]
@@ -328,14 +326,14 @@ void TestConfDosbox::everyValueReachedDosbox()
                               "serial.serial3",
                               "serial.serial4"};
     for (const QString &key : keys) {
-        const Dialect::ConfKey rule = Dialect::confKey(release, key.section(QLatin1Char('.'), 0, 0),
-                                                       key.section(QLatin1Char('.'), 1, 1));
+        const core::ConfKey rule = core::confKey(release, key.section(QLatin1Char('.'), 0, 0),
+                                                 key.section(QLatin1Char('.'), 1, 1));
         QStringList expected = rule.words;
         for (qint64 n : rule.numbers)
             expected << QString::number(n);
         QSet<QString> seen;
         for (const QString &value : m_written.value(key)) {
-            if (rule.form == Dialect::ConfKey::Form::WordPair) {
+            if (rule.form == core::ConfKey::Form::WordPair) {
                 for (const QString &part : value.split(QLatin1Char(',')))
                     seen.insert(part);
             } else {

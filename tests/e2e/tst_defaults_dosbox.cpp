@@ -8,10 +8,10 @@
 
 #include "common/RealDosbox.h"
 #include "common/TestMain.h"
-#include "core/App.h"
 #include "core/Adaptation.h"
-#include "data/Defaults.h"
+#include "core/App.h"
 #include "core/Dialect.h"
+#include "data/Defaults.h"
 
 namespace {
 
@@ -113,17 +113,17 @@ QStringList valuesOf074(const QString &path)
 {
     const EmulatorFacts facts = dosbox074();
     if (path == u"cpu/core")
-        return Dialect::cpuCores(facts);
+        return core::cpuCores(facts);
     if (path == u"cpu/cputype")
-        return Dialect::cpuTypes(facts);
+        return core::cpuTypes(facts);
     if (path == u"sblaster/sbtype")
-        return Dialect::sbTypes(facts);
+        return core::sbTypes(facts);
     if (path == u"sblaster/oplmode")
-        return Dialect::oplModes(facts);
+        return core::oplModes(facts);
     if (path == u"sblaster/oplemu")
-        return Dialect::oplEmus(facts);
+        return core::oplEmus(facts);
     if (path == u"speaker/tandy")
-        return Dialect::tandyModes(facts);
+        return core::tandyModes(facts);
     return {};
 }
 
@@ -164,16 +164,17 @@ private Q_SLOTS:
     void init()
     {
         resetApp();
-        App.Games.resize(Slots::FirstUserGame + 1);
+        App.Games.resize(core::kFirstUserGameSlot + 1);
         App.MountToolboxasdrive = QStringLiteral("T:");
     }
 
     void standardProfileRuns()
     {
         MV_REQUIRE_DOSBOX();
-        data::SetTabStandard(Slots::StandardProfile, dosbox074());
-        const GameSlot adapted = core::SetSoundCurrent(
-            core::SetCPUCurrent(App.Games[Slots::StandardProfile], dosbox074()), dosbox074());
+        data::applyStandardSettings(core::kStandardProfileSlot, dosbox074());
+        const GameSlot adapted = core::adaptedSoundSettings(
+            core::adaptedCpuSettings(App.Games[core::kStandardProfileSlot], dosbox074()),
+            dosbox074());
         runAndCompare(cpuAndSoundSettings(adapted));
     }
 
@@ -182,8 +183,8 @@ private Q_SLOTS:
     void foreignValuesRunOnceAdapted()
     {
         MV_REQUIRE_DOSBOX();
-        data::SetTabStandard(Slots::FirstUserGame, dosbox074());
-        GameSlot g = App.Games[Slots::FirstUserGame];
+        data::applyStandardSettings(core::kFirstUserGameSlot, dosbox074());
+        GameSlot g = App.Games[core::kFirstUserGameSlot];
         g.CpuCore = QStringLiteral("dynamic");
         g.CpuType = QStringLiteral("386_prefetch");
         g.cycleup = 0;
@@ -199,12 +200,12 @@ private Q_SLOTS:
         g.MixerPrebuffer = 0;
         g.pcrate = 41000;
         runAndCompare(cpuAndSoundSettings(
-            core::SetSoundCurrent(core::SetCPUCurrent(g, dosbox074()), dosbox074())));
+            core::adaptedSoundSettings(core::adaptedCpuSettings(g, dosbox074()), dosbox074())));
 
         g.CpuType = QStringLiteral("pentium_ii");
         g.CpuCore = QStringLiteral("full");
         runAndCompare(cpuAndSoundSettings(
-            core::SetSoundCurrent(core::SetCPUCurrent(g, dosbox074()), dosbox074())));
+            core::adaptedSoundSettings(core::adaptedCpuSettings(g, dosbox074()), dosbox074())));
     }
 
     // Every value of the 0.74 row is taken: run k uses the k-th value of each list.
@@ -212,17 +213,17 @@ private Q_SLOTS:
     {
         MV_REQUIRE_DOSBOX();
         const EmulatorFacts facts = dosbox074();
-        const QStringList cores = Dialect::cpuCores(facts);
-        const QStringList types = Dialect::cpuTypes(facts);
-        const QStringList sbTypes = Dialect::sbTypes(facts);
-        const QStringList bases = Dialect::soundBases(facts);
-        const QList<qint64> irqs = Dialect::soundIrqs(facts);
-        const QList<qint64> dmas = Dialect::soundDmas(facts);
-        const QStringList oplModes = Dialect::oplModes(facts);
-        const QStringList oplEmus = Dialect::oplEmus(facts);
-        const QList<qint64> rates = Dialect::deviceRates(facts);
-        const QStringList tandy = Dialect::tandyModes(facts);
-        const QList<qint64> blocks = Dialect::mixerBlockSizes(facts);
+        const QStringList cores = core::cpuCores(facts);
+        const QStringList types = core::cpuTypes(facts);
+        const QStringList sbTypes = core::sbTypes(facts);
+        const QStringList bases = core::soundBases(facts);
+        const QList<qint64> irqs = core::soundIrqs(facts);
+        const QList<qint64> dmas = core::soundDmas(facts);
+        const QStringList oplModes = core::oplModes(facts);
+        const QStringList oplEmus = core::oplEmus(facts);
+        const QList<qint64> rates = core::deviceRates(facts);
+        const QStringList tandy = core::tandyModes(facts);
+        const QList<qint64> blocks = core::mixerBlockSizes(facts);
         qsizetype runs = 0;
         for (qsizetype n :
              {cores.size(), types.size(), sbTypes.size(), bases.size(), irqs.size(), dmas.size(),
@@ -231,8 +232,8 @@ private Q_SLOTS:
 
         for (qsizetype k = 0; k < runs; ++k) {
             const QString type = types.at(k % types.size());
-            const QString core = Dialect::isPrefetchCpuType(type) ? QStringLiteral("normal")
-                                                                  : cores.at(k % cores.size());
+            const QString core = core::isPrefetchCpuType(type) ? QStringLiteral("normal")
+                                                               : cores.at(k % cores.size());
             const QString rate = QString::number(rates.at(k % rates.size()));
             runAndCompare({
                 {"cpu/core", core},
@@ -291,7 +292,7 @@ private Q_SLOTS:
         MV_REQUIRE_DOSBOX();
         QFETCH(QString, path);
         QFETCH(QString, value);
-        QVERIFY(!Dialect::accepts(valuesOf074(path), value));
+        QVERIFY(!core::acceptsValue(valuesOf074(path), value));
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const mvtest::DosboxRun run

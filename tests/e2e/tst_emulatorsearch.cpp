@@ -5,15 +5,15 @@
 #include "common/RealDosbox.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/NumericVersion.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorSearch.h"
-#include "core/NumericVersion.h"
 #include "emulator/VersionQuery.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/FileDates.h"
 #include "platform/ModifierKeys.h"
 
-using core::SetVV;
+using core::updateNumericVersion;
 
 using namespace emulator;
 
@@ -27,7 +27,7 @@ private Q_SLOTS:
         resetApp();
         App.DosbVersionLatest = 74;
         clearVersionQueryCache();
-        ModifierKeys::setOptionKeyForTesting(false);
+        platform::setOptionKeyForTesting(false);
     }
 
     void findsDebianDosbox()
@@ -35,11 +35,11 @@ private Q_SLOTS:
         MV_REQUIRE_DOSBOX();
         // No Applications folders: the executable on the search path is what is found.
         QTemporaryDir none;
-        EmulatorLocations::setApplicationFoldersForTesting(none.path() + "/a", none.path() + "/b");
+        platform::setApplicationFoldersForTesting(none.path() + "/a", none.path() + "/b");
         App.DasProgrammStartet = true;
         CheckForDOSBoxPre();
-        EmulatorLocations::setApplicationFoldersForTesting(std::nullopt, std::nullopt);
-        SetVV();
+        platform::setApplicationFoldersForTesting(std::nullopt, std::nullopt);
+        updateNumericVersion();
         const QString dosbox = mvtest::realDosbox();
         QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
         QCOMPARE(App.PathToDosbox, dosbox);
@@ -48,7 +48,7 @@ private Q_SLOTS:
         QVERIFY(App.DosbMbStr.isEmpty());
         QVERIFY(!App.Dosboxisanapp);
         QVERIFY(App.Dosboxisanappstring.isEmpty());
-        QCOMPARE(App.dbCreationdate, FileDates::creationYearText(dosbox));
+        QCOMPARE(App.dbCreationdate, platform::creationYearText(dosbox));
         QVERIFY(App.CopyrString.contains("DOSBox Team"));
         if (dosbox == QLatin1String("/usr/bin/dosbox"))
             QCOMPARE(App.dbCreationdate.size(), 4);

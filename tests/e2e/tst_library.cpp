@@ -15,7 +15,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
-#include "startup/StartupSequence.h"
+#include "core/NumericVersion.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "data/GamesListWriter.h"
@@ -25,13 +25,13 @@
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/NonListedRun.h"
-#include "core/NumericVersion.h"
 #include "emulator/PlainRun.h"
 #include "emulator/RunGame.h"
 #include "emulator/VersionQuery.h"
 #include "mounting/MountState.h"
 #include "platform/ModifierKeys.h"
 #include "startup/Fixes.h"
+#include "startup/StartupSequence.h"
 
 using namespace mvtest;
 using namespace mvtest::library;
@@ -86,7 +86,7 @@ private:
     // folder with its program, and drive C built from that folder.
     GameSlot &newGame(qint64 slot, const QString &title, const QString &shortName)
     {
-        data::SetTabStandard(slot);
+        data::applyStandardSettings(slot);
         GameSlot &g = slotAt(slot);
         g.GameTitle = title;
         g.ProfilShortname = shortName;
@@ -125,7 +125,7 @@ private:
     // The library itself, in App and on disk; returns the last slot in use.
     qint64 makeGames()
     {
-        qint64 s = Slots::FirstUserGame;
+        qint64 s = core::kFirstUserGameSlot;
         const QString images = inHome(QStringLiteral("Disk Images"));
         for (const char *folder : {"Floppies", "Boot Floppies", "Hard Disks", "CDs"})
             QDir().mkpath(images + QLatin1Char('/') + QLatin1String(folder));
@@ -439,21 +439,21 @@ private:
     void writeLibrary()
     {
         resetApp();
-        QVERIFY(core::CheckSpecialfolders());
-        QVERIFY(data::SetArraySizeMethod());
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
         App.CurrentDOSbName = QStringLiteral("DOSBox");
         App.dosboxversion[1] = QStringLiteral("74");
         App.DosbVersionLatest = 74;
-        core::SetVV();
-        data::SetTabStandard(0);
+        core::updateNumericVersion();
+        data::applyStandardSettings(0);
         makeStandardProfile();
-        App.NumberOfGames = Slots::FirstUserGame + 30;
+        App.NumberOfGames = core::kFirstUserGameSlot + 30;
         QVERIFY(data::growForNumberOfGames());
         App.NumberOfGames = makeGames();
         QCOMPARE(m_filesNotMade, 0);
         QVERIFY(data::growForNumberOfGames());
-        QVERIFY(data::SaveGames80().saved());
-        data::SavePrefsPreMethod();
+        QVERIFY(data::writeGamesList().saved());
+        data::savePreferences();
         QVERIFY(QFileInfo::exists(data::prefs80Path()));
         for (const QString &folder : std::as_const(m_removeAfterListing))
             QVERIFY(QDir(folder).removeRecursively());
@@ -518,7 +518,7 @@ private Q_SLOTS:
         MV_REQUIRE_DOSBOX();
         qputenv("SDL_VIDEODRIVER", "dummy");
         qputenv("SDL_AUDIODRIVER", "dummy");
-        ModifierKeys::setOptionKeyForTesting(false);
+        platform::setOptionKeyForTesting(false);
         m_sink = std::make_unique<RecordingSink>();
         writeLibrary();
         QVERIFY(!QTest::currentTestFailed());
@@ -531,7 +531,7 @@ private Q_SLOTS:
         emulator::clearVersionQueryCache();
         startup::installProgramHooks();
         m_sink->messages.clear();
-        m_startup = startup::RunStartupSequence();
+        m_startup = startup::runStartupSequence();
         QVERIFY(m_startup.foldersReady);
         QVERIFY2(m_startup.games.list.ok(), qPrintable(m_startup.games.list.filePath));
         QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
@@ -546,7 +546,7 @@ private Q_SLOTS:
         }
         emulator::Runs::instance().clear();
         m_sink.reset();
-        ModifierKeys::setOptionKeyForTesting(std::nullopt);
+        platform::setOptionKeyForTesting(std::nullopt);
     }
 
     void libraryLoadsAsTheProgramStarts()

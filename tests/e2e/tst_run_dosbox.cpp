@@ -14,6 +14,7 @@
 #include "core/App.h"
 #include "data/Defaults.h"
 #include "emulator/ConsoleWindow.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/Launcher.h"
@@ -23,7 +24,6 @@
 #include "emulator/RunGame.h"
 #include "mounting/BaseDriveC.h"
 #include "mounting/MountState.h"
-#include "emulator/EmulatorCheckTexts.h"
 
 using namespace emulator;
 
@@ -103,8 +103,8 @@ private Q_SLOTS:
         App.CurrentSelList = QStringLiteral("User's Games");
         App.Games.resize(30);
         App.NumberOfGames = 20;
-        data::SetTabStandard(0);
-        data::SetTabStandard(20);
+        data::applyStandardSettings(0);
+        data::applyStandardSettings(20);
         App.Games[0].KbdLayoutlistindex = 0;
         App.Games[20].GameTitle = QStringLiteral("Keen");
         App.Games[20].ProfilShortname = QStringLiteral("Keen");

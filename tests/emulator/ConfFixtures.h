@@ -3,10 +3,10 @@
 // Game slots and emulators for the configuration writer's tests.
 
 #include "core/App.h"
+#include "core/EmulatorFacts.h"
 #include "core/GameSlot.h"
 #include "data/Defaults.h"
 #include "emulator/ConfigWriter.h"
-#include "core/EmulatorFacts.h"
 
 namespace conftest {
 
@@ -60,7 +60,7 @@ inline GameSlot standardSlot(const EmulatorFacts &f)
     resetApp();
     App.MountToolboxasdrive = QStringLiteral("T:");
     App.Games.resize(1);
-    data::SetTabStandard(0, f);
+    data::applyStandardSettings(0, f);
     GameSlot s = App.Games[0];
     resetApp();
     s.ProfilShortname = QStringLiteral("DOSGame1");

@@ -94,16 +94,16 @@ public:
         QDir().mkpath(bin());
         m_savedPath = qgetenv("PATH");
         qputenv("PATH", bin().toLocal8Bit());
-        EmulatorLocations::setApplicationFoldersForTesting(system(), user());
-        ModifierKeys::setOptionKeyForTesting(false);
+        platform::setApplicationFoldersForTesting(system(), user());
+        platform::setOptionKeyForTesting(false);
         emulator::resetHooks();
         emulator::clearVersionQueryCache();
     }
     ~EmulatorWorld()
     {
         qputenv("PATH", m_savedPath);
-        EmulatorLocations::setApplicationFoldersForTesting(std::nullopt, std::nullopt);
-        ModifierKeys::setOptionKeyForTesting(std::nullopt);
+        platform::setApplicationFoldersForTesting(std::nullopt, std::nullopt);
+        platform::setOptionKeyForTesting(std::nullopt);
         emulator::resetHooks();
         emulator::clearVersionQueryCache();
     }

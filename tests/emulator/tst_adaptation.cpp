@@ -7,16 +7,16 @@
 #include <QTest>
 
 #include "common/TestMain.h"
-#include "core/App.h"
 #include "core/Adaptation.h"
+#include "core/App.h"
 
-using core::SetDisplayCurrent;
-using core::SetInputDevCurrent;
-using core::SetMixerCurrent;
-using core::SetTabCurrent;
-using core::UseLanguageFileCurrent;
-using core::WriteConfPre;
+using core::adaptedDisplaySettings;
+using core::adaptedInputDeviceSettings;
+using core::adaptedMixerSettings;
+using core::adaptedSettings;
 using core::currentEmulatorFacts;
+using core::languageFileChosen;
+using core::settingsForConfigFile;
 
 using namespace core;
 
@@ -98,14 +98,14 @@ QString valueOf(const GameSlot &g, const QString &name)
 
 using Step = std::function<GameSlot(const GameSlot &, const EmulatorFacts &)>;
 
-// The five adaptations of SetTabCurrent, in its order.
+// The five adaptations of adaptedSettings, in its order.
 std::array<Step, 5> tabSteps()
 {
-    return {Step(&SetDisplayCurrent), Step(&core::SetCPUCurrent), Step(&SetInputDevCurrent),
-            Step([](const GameSlot &g, const EmulatorFacts &f) {
-                return core::SetSoundCurrent(g, f, QStringLiteral("T:"));
+    return {Step(&adaptedDisplaySettings), Step(&core::adaptedCpuSettings),
+            Step(&adaptedInputDeviceSettings), Step([](const GameSlot &g, const EmulatorFacts &f) {
+                return core::adaptedSoundSettings(g, f, QStringLiteral("T:"));
             }),
-            Step(&SetMixerCurrent)};
+            Step(&adaptedMixerSettings)};
 }
 
 } // namespace
@@ -227,7 +227,7 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         GameSlot game;
         game.machinetype = stored;
-        const GameSlot adapted = SetDisplayCurrent(game, facts(variant, vv, tag, year));
+        const GameSlot adapted = adaptedDisplaySettings(game, facts(variant, vv, tag, year));
         QCOMPARE(adapted.machinetype, shown);
         QCOMPARE(game.machinetype, stored); // what the user chose stays
     }
@@ -268,9 +268,9 @@ private Q_SLOTS:
         GameSlot game;
         game.SdlOutput = stored;
         const EmulatorFacts f = facts("DOSBox", 74, tag);
-        const GameSlot display = SetDisplayCurrent(game, f);
+        const GameSlot display = adaptedDisplaySettings(game, f);
         QCOMPARE(display.SdlOutput, shown);
-        QCOMPARE(WriteConfPre(display, f, GameSlot {}).SdlOutput, written);
+        QCOMPARE(settingsForConfigFile(display, f, GameSlot {}).SdlOutput, written);
     }
 
     void writerRules_data()
@@ -347,7 +347,8 @@ private Q_SLOTS:
         game.CpuType = "pentium_iii";
         game.machinetype = "pc9801";
         game.SndCard = "sb16vibra";
-        const GameSlot written = WriteConfPre(game, facts(variant, 74, tag, year), GameSlot {});
+        const GameSlot written
+            = settingsForConfigFile(game, facts(variant, 74, tag, year), GameSlot {});
         QCOMPARE(written.Scalertype, scaler);
         QCOMPARE(written.CpuType, cpu);
         QCOMPARE(written.machinetype, machine);
@@ -358,11 +359,12 @@ private Q_SLOTS:
     {
         GameSlot game;
         game.machinetype = "cga_rgb";
-        QCOMPARE(WriteConfPre(game, facts("Vadi", 74), {}).machinetype, QString("cga"));
+        QCOMPARE(settingsForConfigFile(game, facts("Vadi", 74), {}).machinetype, QString("cga"));
         game.machinetype = "cga_mono"; // not among the Vadi build's replacements
-        QCOMPARE(WriteConfPre(game, facts("Vadi", 74), {}).machinetype, QString("cga_mono"));
+        QCOMPARE(settingsForConfigFile(game, facts("Vadi", 74), {}).machinetype,
+                 QString("cga_mono"));
         game.machinetype = "pcjr_composite";
-        QCOMPARE(WriteConfPre(game, facts("Vadi", 74), {}).machinetype, QString("pcjr"));
+        QCOMPARE(settingsForConfigFile(game, facts("Vadi", 74), {}).machinetype, QString("pcjr"));
     }
 
     void videoMemoryAndKeyboard()
@@ -373,16 +375,20 @@ private Q_SLOTS:
         for (const auto &[delay, expected] :
              {std::pair<qint64, qint64> {-1, -1}, {20, 20}, {21, 0}, {-2, 0}}) {
             game.VMemDelay = delay;
-            QCOMPARE(WriteConfPre(game, facts("DOSBox", 74), standard).VMemDelay, expected);
+            QCOMPARE(settingsForConfigFile(game, facts("DOSBox", 74), standard).VMemDelay,
+                     expected);
         }
         for (const auto &[size, expected] : {std::pair<qint64, qint64> {8, 8}, {3, 0}, {16, 0}}) {
             game.VMemSize = size;
-            QCOMPARE(WriteConfPre(game, facts("DOSBox", 74), standard).VMemSize, expected);
+            QCOMPARE(settingsForConfigFile(game, facts("DOSBox", 74), standard).VMemSize, expected);
         }
-        QCOMPARE(WriteConfPre(game, facts("DOSBox", 74), standard).kbdlayout, QString("German"));
-        QCOMPARE(WriteConfPre(game, facts("DOSBox", 74), GameSlot {}).kbdlayout, QString());
+        QCOMPARE(settingsForConfigFile(game, facts("DOSBox", 74), standard).kbdlayout,
+                 QString("German"));
+        QCOMPARE(settingsForConfigFile(game, facts("DOSBox", 74), GameSlot {}).kbdlayout,
+                 QString());
         game.kbdlayout = "French";
-        QCOMPARE(WriteConfPre(game, facts("DOSBox", 74), standard).kbdlayout, QString("French"));
+        QCOMPARE(settingsForConfigFile(game, facts("DOSBox", 74), standard).kbdlayout,
+                 QString("French"));
     }
 
     void mixer_data()
@@ -429,7 +435,7 @@ private Q_SLOTS:
         game.MixerBuffersize = block;
         game.MixerPrebuffer = prebuffer;
         game.MixerRate = rate;
-        const GameSlot adapted = SetMixerCurrent(game, facts("DOSBox", vv));
+        const GameSlot adapted = adaptedMixerSettings(game, facts("DOSBox", vv));
         QCOMPARE(adapted.MixerBuffersize, block2);
         QCOMPARE(adapted.MixerPrebuffer, prebuffer2);
         QCOMPARE(adapted.MixerRate, rate2);
@@ -439,11 +445,11 @@ private Q_SLOTS:
     {
         GameSlot game;
         game.Joysticktype = "AUTO";
-        QCOMPARE(SetInputDevCurrent(game, {}).Joysticktype, QString("AUTO"));
+        QCOMPARE(adaptedInputDeviceSettings(game, {}).Joysticktype, QString("AUTO"));
         game.Joysticktype = "";
-        QCOMPARE(SetInputDevCurrent(game, {}).Joysticktype, QString("auto"));
+        QCOMPARE(adaptedInputDeviceSettings(game, {}).Joysticktype, QString("auto"));
         game.Joysticktype = "wheel";
-        QCOMPARE(SetInputDevCurrent(game, {}).Joysticktype, QString("auto"));
+        QCOMPARE(adaptedInputDeviceSettings(game, {}).Joysticktype, QString("auto"));
     }
 
     // What each emulator gets of a game set up for another one.
@@ -484,13 +490,13 @@ private Q_SLOTS:
         QFETCH(EmulatorFacts, emulator);
         QFETCH(QStringList, expected);
         const GameSlot stored = foreignGame();
-        const GameSlot adapted = SetTabCurrent(stored, emulator, QStringLiteral("T:"));
+        const GameSlot adapted = adaptedSettings(stored, emulator, QStringLiteral("T:"));
         for (const QString &pair : expected) {
             const QString name = pair.section(QLatin1Char('='), 0, 0);
             QCOMPARE(name + QLatin1Char('=') + valueOf(adapted, name), pair);
         }
         QVERIFY(foreignGame() == stored); // nothing stored changes
-        QVERIFY(SetTabCurrent(adapted, emulator, QStringLiteral("T:")) == adapted);
+        QVERIFY(adaptedSettings(adapted, emulator, QStringLiteral("T:")) == adapted);
 
         // The five adaptations share no value but the mixer buffers, which follow one rule in
         // both the sound and the mixer adaptation: in any order they give the same copy.
@@ -510,7 +516,7 @@ private Q_SLOTS:
         } while (std::next_permutation(order.begin(), order.end()));
     }
 
-    // The writer's rules build on what SetTabCurrent made of a value; run first, they would give
+    // The writer's rules build on what adaptedSettings made of a value; run first, they would give
     // another file.
     void writerRulesComeAfterTheTab_data()
     {
@@ -545,18 +551,18 @@ private Q_SLOTS:
             game.SdlOutput = stored;
         else
             game.CpuType = stored;
-        const GameSlot inOrder
-            = WriteConfPre(SetTabCurrent(game, emulator, QStringLiteral("T:")), emulator, {});
-        const GameSlot reversed
-            = SetTabCurrent(WriteConfPre(game, emulator, {}), emulator, QStringLiteral("T:"));
+        const GameSlot inOrder = settingsForConfigFile(
+            adaptedSettings(game, emulator, QStringLiteral("T:")), emulator, {});
+        const GameSlot reversed = adaptedSettings(settingsForConfigFile(game, emulator, {}),
+                                                  emulator, QStringLiteral("T:"));
         QCOMPARE(valueOf(inOrder, field), written);
         QCOMPARE(valueOf(reversed, field), writtenTheOtherWayRound);
     }
 
     void languageFileAndCurrentFacts()
     {
-        QVERIFY(!UseLanguageFileCurrent(QString()));
-        QVERIFY(UseLanguageFileCurrent("~/lang/german.lng"));
+        QVERIFY(!languageFileChosen(QString()));
+        QVERIFY(languageFileChosen("~/lang/german.lng"));
         App.CurrentDOSbName = "DOSBox";
         App.dosboxversion[1] = "74-2";
         App.DosbMbStr = "SVN";

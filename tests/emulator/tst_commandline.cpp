@@ -13,9 +13,9 @@
 #include "core/App.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
 #include "platform/FileManager.h"
-#include "emulator/EmulatorCheckTexts.h"
 
 using namespace emulator;
 
@@ -379,7 +379,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QStringList revealed;
-        FileManager::setRevealHandlerForTesting([&revealed](const QString &path) {
+        platform::setRevealHandlerForTesting([&revealed](const QString &path) {
             revealed << path;
             return true;
         });
@@ -402,7 +402,7 @@ private Q_SLOTS:
             QCOMPARE(sink.messages.size(), 1);
             QCOMPARE(revealed.size(), 1);
         }
-        FileManager::setRevealHandlerForTesting({});
+        platform::setRevealHandlerForTesting({});
     }
 };
 

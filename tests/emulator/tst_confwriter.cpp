@@ -1383,7 +1383,7 @@ void TestConfWriter::dialectCheck()
     QFETCH(bool, written);
     QFETCH(QString, expected);
 
-    QCOMPARE(Dialect::fitConfValue(emulator, section, key, value), written);
+    QCOMPARE(core::fitConfValue(emulator, section, key, value), written);
     if (written)
         QCOMPARE(value, expected);
 }

@@ -15,7 +15,7 @@
 #include "core/NumericVersion.h"
 #include "emulator/PlainDosboxCheck.h"
 
-using core::SetVV;
+using core::updateNumericVersion;
 
 using namespace emulator;
 
@@ -236,7 +236,7 @@ private Q_SLOTS:
         mvtest::RecordingSink sink;
         const QString exe = mvtest::makeVersionScript(world.bin(), name, answer, 2022);
         CheckForDOSBoxPre();
-        SetVV();
+        updateNumericVersion();
         QCOMPARE(App.CurrentDOSbName, variant);
         QCOMPARE(App.dosboxversion[1], version);
         QCOMPARE(App.DosbMbStr, tag);
@@ -296,7 +296,7 @@ private Q_SLOTS:
         } else {
             CheckForDOSBoxPre();
         }
-        SetVV();
+        updateNumericVersion();
         const EmulatorFacts found = EmulatorFacts::fromApp();
         QCOMPARE(found.variant, expected.variant);
         QCOMPARE(found.version, expected.version);
@@ -480,7 +480,7 @@ private Q_SLOTS:
         QCOMPARE(App.PathToVadi, path);
         QCOMPARE(App.CurrentDOSbName, QString("Vadi"));
         QCOMPARE(App.VadiVersion, QString("2014-1-27"));
-        SetVV();
+        updateNumericVersion();
         QCOMPARE(App.vv, qint64(74));
     }
 };

@@ -71,7 +71,7 @@ private Q_SLOTS:
         hooks().setWindowMenuFirstItemText = [&calls](const QString &text) { calls << text; };
         KillDOSBoxMethod();
         QCOMPARE(ours->state(), QProcess::NotRunning);
-        QCOMPARE(calls, (QStringList {"console", Languages::NoDOSbMenuText()}));
+        QCOMPARE(calls, (QStringList {"console", core::NoDOSbMenuText()}));
         QCOMPARE(foreign->state(), QProcess::Running);
 
         CheckWhDbisRunningMethod();

@@ -188,7 +188,7 @@ private Q_SLOTS:
         App.CurrentDOSbName = "DOSBox";
         App.PathToDosbox = bundle;
         App.dosboxversion[1] = "74";
-        ModifierKeys::setOptionKeyForTesting(true);
+        platform::setOptionKeyForTesting(true);
         CheckforDOSBoxOpen();
         QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
         QCOMPARE(App.PathToDosbox, bundle);
@@ -209,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(App.CurrentDOSbName, QString("Boxer"));
         QCOMPARE(App.BoxerVersion[1], QString("200"));
         QCOMPARE(sheets, 1);
-        QCOMPARE(App.ErrMsgVar, MorvalinthTexts::DbCantExecuteTitleText());
+        QCOMPARE(App.ErrMsgVar, core::DbCantExecuteTitleText());
     }
 };
 

@@ -16,6 +16,7 @@
 #include "core/MorvalinthTexts.h"
 #include "data/Defaults.h"
 #include "emulator/CommandLimit.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
@@ -27,7 +28,6 @@
 #include "mounting/DrivePageValues.h"
 #include "mounting/MountState.h"
 #include "platform/RamDiskVolumes.h"
-#include "emulator/EmulatorCheckTexts.h"
 
 using namespace emulator;
 
@@ -123,8 +123,8 @@ private Q_SLOTS:
         App.CurrentSelList = QStringLiteral("User's Games");
         App.Games.resize(30);
         App.NumberOfGames = 20;
-        data::SetTabStandard(0);
-        data::SetTabStandard(20);
+        data::applyStandardSettings(0);
+        data::applyStandardSettings(20);
         App.Games[20].GameTitle = QStringLiteral("Keen");
         App.Games[20].ProfilShortname = QStringLiteral("Keen");
         App.Games[20].RunAutoexec = true;
@@ -137,7 +137,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        RamDiskVolumes::setMountedVolumesForTesting(std::nullopt);
+        platform::setMountedVolumesForTesting(std::nullopt);
         for (EmulatorRun *run : Runs::instance().running()) {
             run->quit(100);
             waitForEnd(run, 5000);
@@ -350,8 +350,8 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(base));
         App.RamDiskAvailable = true;
         App.PathtoRamdisk = ram;
-        RamDiskVolumes::setMountedVolumesForTesting(
-            QList<RamDiskVolumes::Volume> {{ram, "", "tmpfs", false, true}});
+        platform::setMountedVolumesForTesting(
+            QList<platform::MountedVolume> {{ram, "", "tmpfs", false, true}});
         App.Games[0].MountRamdiskDoIt = true;
         App.Games[0].MountRamdiskAsDrive = letter;
         App.Games[0].MountRamdiskAsType = type;
@@ -518,9 +518,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("message");
         QTest::newRow("no folder") << ""
-                                   << "GAME.EXE" << MorvalinthTexts::FolderNotGivenText();
+                                   << "GAME.EXE" << core::FolderNotGivenText();
         QTest::newRow("no program") << "~/DOS/"
-                                    << "" << MorvalinthTexts::FileNotGivenText();
+                                    << "" << core::FileNotGivenText();
         QTest::newRow("a folder DOSBox cannot mount") << "~/say \"cheese\"/"
                                                       << "GAME.EXE"
                                                       << "double quote";

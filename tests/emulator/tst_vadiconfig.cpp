@@ -105,7 +105,7 @@ private Q_SLOTS:
     {
         mvtest::RecordingSink sink;
         QStringList revealed;
-        FileManager::setRevealHandlerForTesting([&revealed](const QString &path) {
+        platform::setRevealHandlerForTesting([&revealed](const QString &path) {
             revealed << path;
             return true;
         });
@@ -118,14 +118,14 @@ private Q_SLOTS:
         VadiConfFldrMethod();
         QCOMPARE(revealed, QStringList {vadiConfigFolder()});
         QCOMPARE(sheets, 1);
-        QCOMPARE(App.ErrMsgVar, MorvalinthTexts::VadiConfFldrDescrText());
+        QCOMPARE(App.ErrMsgVar, core::VadiConfFldrDescrText());
         App.ErrMsgVar.clear();
         App.Waitformaximize = true;
         VadiConfFldrMethod();
         QCOMPARE(sheets, 1);
         QCOMPARE(sink.messages.size(), 2);
-        QCOMPARE(sink.messages.last(), MorvalinthTexts::VadiConfFldrDescrText());
-        FileManager::setRevealHandlerForTesting({});
+        QCOMPARE(sink.messages.last(), core::VadiConfFldrDescrText());
+        platform::setRevealHandlerForTesting({});
     }
 };
 

@@ -7,22 +7,22 @@
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/EmulatorFacts.h"
+#include "core/NumericVersion.h"
+#include "core/VersionNumbers.h"
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
 #include "emulator/DbxExecVersion.h"
-#include "core/EmulatorFacts.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/InfoPlist.h"
-#include "core/NumericVersion.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VadiVersion.h"
-#include "core/VersionNumbers.h"
 #include "emulator/VersionQuery.h"
 #include "emulator/VersionReaders.h"
-#include "emulator/EmulatorCheckTexts.h"
 
-using core::SetVV;
 using core::leadingInteger;
 using core::leadingReal;
+using core::updateNumericVersion;
 
 using namespace emulator;
 using mvtest::PlistEntries;
@@ -341,7 +341,7 @@ private Q_SLOTS:
         App.CurrentDOSbName = "DOSBox";
         App.dosboxversion[1] = "74";
         App.DosbMbStr = "MB6";
-        ModifierKeys::setOptionKeyForTesting(true);
+        platform::setOptionKeyForTesting(true);
         Checkversion();
         QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
         QCOMPARE(App.PathToDosbox, bundle);
@@ -363,7 +363,7 @@ private Q_SLOTS:
         QVERIFY(!App.Dosboxisanapp);
         QVERIFY(App.Dosboxisanappstring.isEmpty());
         QCOMPARE(App.CopyrString, QString("copyright 2002-2019 DOSBox Team."));
-        SetVV();
+        updateNumericVersion();
         QCOMPARE(App.vv, qint64(74));
     }
 
@@ -428,7 +428,7 @@ private Q_SLOTS:
         QVERIFY(App.Dosboxisanappstring.isEmpty());
     }
 
-    void setVV_data()
+    void numericVersion_data()
     {
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QString>("version");
@@ -480,7 +480,7 @@ private Q_SLOTS:
                                       << ""
                                       << "" << qint64(1) << qint64(74);
     }
-    void setVV()
+    void numericVersion()
     {
         QFETCH(QString, variant);
         QFETCH(QString, version);
@@ -493,11 +493,11 @@ private Q_SLOTS:
         App.DbLvVersion = extra;
         App.VadiVersion = extra;
         App.vv = before;
-        SetVV();
+        updateNumericVersion();
         QCOMPARE(App.vv, vv);
     }
 
-    void setVVBoxer_data()
+    void numericVersionForBoxer_data()
     {
         QTest::addColumn<QString>("boxer");
         QTest::addColumn<qint64>("vv");
@@ -508,13 +508,13 @@ private Q_SLOTS:
         QTest::newRow("91") << "91" << qint64(74);
         QTest::newRow("empty") << "" << qint64(74);
     }
-    void setVVBoxer()
+    void numericVersionForBoxer()
     {
         QFETCH(QString, boxer);
         QFETCH(qint64, vv);
         App.CurrentDOSbName = "Boxer";
         App.BoxerVersion[1] = boxer;
-        SetVV();
+        updateNumericVersion();
         QCOMPARE(App.vv, vv);
         QCOMPARE(App.dosboxversion[1], QString::number(vv));
     }
@@ -939,7 +939,7 @@ private Q_SLOTS:
         QCOMPARE(App.DosbMbStr, QString("DBox-X"));
         QCOMPARE(App.dosboxversion[1], QString("84.2"));
         QCOMPARE(App.CopyrString, QString("SDL2, copyright 2011-2022 The DOSBox-X Team."));
-        SetVV();
+        updateNumericVersion();
         QCOMPARE(App.vv, qint64(84));
 
         resetApp();
@@ -996,7 +996,7 @@ private Q_SLOTS:
     void optionKeyLeavesEveryCheckAlone()
     {
         mvtest::EmulatorWorld world;
-        ModifierKeys::setOptionKeyForTesting(true);
+        platform::setOptionKeyForTesting(true);
         App.CurrentDOSbName = "Boxer";
         App.PathToBoxer = world.system() + "/Boxer.app";
         App.BoxerVersion[1] = "131";

@@ -279,58 +279,62 @@ private Q_SLOTS:
 
     void ramDiskFound_data()
     {
-        using RamDiskVolumes::Volume;
-        QTest::addColumn<QList<Volume>>("volumes");
+        using platform::MountedVolume;
+        QTest::addColumn<QList<MountedVolume>>("volumes");
         QTest::addColumn<QString>("found");
-        const Volume root {"/", "", "ext4", false, false};
-        const Volume ram {"/mnt/ramdisk", "", "tmpfs", false, true};
-        const Volume ram2 {"/home/ann/ram", "", "ramfs", false, true};
-        QTest::newRow("none") << QList<Volume> {root} << "";
-        QTest::newRow("tmpfs the user made") << QList<Volume> {root, ram} << "/mnt/ramdisk";
-        QTest::newRow("last one wins") << QList<Volume> {ram, root, ram2} << "/home/ann/ram";
+        const MountedVolume root {"/", "", "ext4", false, false};
+        const MountedVolume ram {"/mnt/ramdisk", "", "tmpfs", false, true};
+        const MountedVolume ram2 {"/home/ann/ram", "", "ramfs", false, true};
+        QTest::newRow("none") << QList<MountedVolume> {root} << "";
+        QTest::newRow("tmpfs the user made") << QList<MountedVolume> {root, ram} << "/mnt/ramdisk";
+        QTest::newRow("last one wins") << QList<MountedVolume> {ram, root, ram2} << "/home/ann/ram";
         QTest::newRow("system tmpfs volumes")
-            << QList<Volume> {{"/run/user/1000", "", "tmpfs", false, true},
-                              {"/dev/shm", "", "tmpfs", false, true},
-                              {"/run", "", "tmpfs", false, true},
-                              {"/tmp", "", "tmpfs", false, true}}
+            << QList<MountedVolume> {{"/run/user/1000", "", "tmpfs", false, true},
+                                     {"/dev/shm", "", "tmpfs", false, true},
+                                     {"/run", "", "tmpfs", false, true},
+                                     {"/tmp", "", "tmpfs", false, true}}
             << "";
-        QTest::newRow("read-only") << QList<Volume> {{"/mnt/ro", "", "tmpfs", true, false}} << "";
+        QTest::newRow("read-only")
+            << QList<MountedVolume> {{"/mnt/ro", "", "tmpfs", true, false}} << "";
         QTest::newRow("not writable")
-            << QList<Volume> {{"/mnt/r", "", "tmpfs", false, false}} << "";
+            << QList<MountedVolume> {{"/mnt/r", "", "tmpfs", false, false}} << "";
         QTest::newRow("disk named like a RAM disk")
-            << QList<Volume> {{"/media/ann/RAM Disk", "RAM Disk", "vfat", false, true}} << "";
+            << QList<MountedVolume> {{"/media/ann/RAM Disk", "RAM Disk", "vfat", false, true}}
+            << "";
     }
 
     void ramDiskFound()
     {
-        QFETCH(QList<RamDiskVolumes::Volume>, volumes);
+        QFETCH(QList<platform::MountedVolume>, volumes);
         QFETCH(QString, found);
         QCOMPARE(findRamDisk(volumes, kHome), found);
     }
 
     void ramDiskStillMounted_data()
     {
-        using RamDiskVolumes::Volume;
-        QTest::addColumn<QList<Volume>>("volumes");
+        using platform::MountedVolume;
+        QTest::addColumn<QList<MountedVolume>>("volumes");
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("mounted");
-        const Volume root {"/", "", "ext4", false, false};
-        const Volume ram {"/mnt/ramdisk", "", "tmpfs", false, true};
-        QTest::newRow("still mounted") << QList<Volume> {root, ram} << "/mnt/ramdisk" << true;
-        QTest::newRow("trailing slash") << QList<Volume> {root, ram} << "/mnt/ramdisk/" << true;
+        const MountedVolume root {"/", "", "ext4", false, false};
+        const MountedVolume ram {"/mnt/ramdisk", "", "tmpfs", false, true};
+        QTest::newRow("still mounted")
+            << QList<MountedVolume> {root, ram} << "/mnt/ramdisk" << true;
+        QTest::newRow("trailing slash")
+            << QList<MountedVolume> {root, ram} << "/mnt/ramdisk/" << true;
         QTest::newRow("unmounted: its folder lies on the disk below")
-            << QList<Volume> {root} << "/mnt/ramdisk" << false;
+            << QList<MountedVolume> {root} << "/mnt/ramdisk" << false;
         QTest::newRow("a folder inside the RAM disk")
-            << QList<Volume> {root, ram} << "/mnt/ramdisk/sub" << false;
+            << QList<MountedVolume> {root, ram} << "/mnt/ramdisk/sub" << false;
         QTest::newRow("another file system mounted there")
-            << QList<Volume> {root, {"/mnt/ramdisk", "", "ext4", false, true}} << "/mnt/ramdisk"
-            << false;
-        QTest::newRow("no path") << QList<Volume> {root, ram} << "" << false;
+            << QList<MountedVolume> {root, {"/mnt/ramdisk", "", "ext4", false, true}}
+            << "/mnt/ramdisk" << false;
+        QTest::newRow("no path") << QList<MountedVolume> {root, ram} << "" << false;
     }
 
     void ramDiskStillMounted()
     {
-        QFETCH(QList<RamDiskVolumes::Volume>, volumes);
+        QFETCH(QList<platform::MountedVolume>, volumes);
         QFETCH(QString, path);
         QFETCH(bool, mounted);
         QCOMPARE(isMountedRamDisk(path, volumes, kHome), mounted);
@@ -346,14 +350,14 @@ private Q_SLOTS:
         App.CurrentSelGame = 1;
         App.RamDiskAvailable = true;
         App.PathtoRamdisk = left.path();
-        using RamDiskVolumes::Volume;
-        RamDiskVolumes::setMountedVolumesForTesting(QList<Volume> {
+        using platform::MountedVolume;
+        platform::setMountedVolumesForTesting(QList<MountedVolume> {
             {"/", "", "ext4", false, false}, {left.path(), "", "tmpfs", false, true}});
         QVERIFY(MountInputs::fromApp().ramDiskAvailable);
-        RamDiskVolumes::setMountedVolumesForTesting(
-            QList<Volume> {{"/", "", "ext4", false, false}});
+        platform::setMountedVolumesForTesting(
+            QList<MountedVolume> {{"/", "", "ext4", false, false}});
         const bool available = MountInputs::fromApp().ramDiskAvailable;
-        RamDiskVolumes::setMountedVolumesForTesting(std::nullopt);
+        platform::setMountedVolumesForTesting(std::nullopt);
         QVERIFY(!available);
     }
 

@@ -52,25 +52,25 @@ private Q_SLOTS:
         QFETCH(QString, home);
         QFETCH(QString, stored);
         QFETCH(QString, full);
-        QCOMPARE(PathForms::expandHome(stored, home), full);
+        QCOMPARE(platform::expandHome(stored, home), full);
         // The stored forms that name something inside home come back as they were stored.
-        QCOMPARE(PathForms::shortenHome(full, home), stored);
+        QCOMPARE(platform::shortenHome(full, home), stored);
     }
 
     void defaultHomeIsTheUsersHome()
     {
-        QCOMPARE(PathForms::expandHome(QStringLiteral("~/a")), QDir::homePath() + "/a");
-        QCOMPARE(PathForms::shortenHome(QDir::homePath() + "/a"), QStringLiteral("~/a"));
+        QCOMPARE(platform::expandHome(QStringLiteral("~/a")), QDir::homePath() + "/a");
+        QCOMPARE(platform::shortenHome(QDir::homePath() + "/a"), QStringLiteral("~/a"));
     }
 
     void foldersAreCreatedOnFirstStart()
     {
-        const QString support = SpecialFolders::applicationSupport();
+        const QString support = platform::applicationSupportFolder();
         QVERIFY(support.startsWith(QDir::homePath()));
-        const QString ours = support + "/" + SpecialFolders::BundleIdentifier;
+        const QString ours = support + "/" + platform::BundleIdentifier;
         QDir(ours).removeRecursively();
 
-        QVERIFY(core::CheckSpecialfolders());
+        QVERIFY(core::prepareDataFolders());
         QCOMPARE(App.PathToAppSupport, ours);
         QCOMPARE(App.PathToConfigurations, ours + "/Configurations");
         for (const char *name : core::AppSupportSubfolders)
@@ -81,7 +81,7 @@ private Q_SLOTS:
 
     void existingFoldersAreLeftAlone()
     {
-        QVERIFY(core::CheckSpecialfolders());
+        QVERIFY(core::prepareDataFolders());
         const QString list = App.PathToAppSupport + "/Games List/User's Games8.MvGamesX64";
         QFile file(list);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -90,7 +90,7 @@ private Q_SLOTS:
         // A subfolder deleted while the program runs comes back; what was there stays.
         QVERIFY(QDir(App.PathToAppSupport + "/Internal Games").removeRecursively());
 
-        QVERIFY(core::CheckSpecialfolders());
+        QVERIFY(core::prepareDataFolders());
         QVERIFY(QFileInfo(App.PathToAppSupport + "/Internal Games").isDir());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("8\n"));
@@ -106,7 +106,7 @@ private Q_SLOTS:
     void supportFolderBlockedIsReported()
     {
         QFETCH(bool, link);
-        const QString support = SpecialFolders::applicationSupport();
+        const QString support = platform::applicationSupportFolder();
         QDir(support).removeRecursively();
         QFile::remove(support);
         QVERIFY(QDir().mkpath(QFileInfo(support).absolutePath()));
@@ -116,7 +116,7 @@ private Q_SLOTS:
             QFile file(support);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        const bool ok = core::CheckSpecialfolders();
+        const bool ok = core::prepareDataFolders();
         QFile::remove(support);
         QVERIFY(!ok);
         QVERIFY(App.PathToConfigurations.isEmpty());
@@ -124,7 +124,7 @@ private Q_SLOTS:
 
     void unwritableSupportFolderIsReported()
     {
-        const QString support = SpecialFolders::applicationSupport();
+        const QString support = platform::applicationSupportFolder();
         QDir(support).removeRecursively();
         QDir().mkpath(support);
         QFile::setPermissions(support, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -133,7 +133,7 @@ private Q_SLOTS:
                 support, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             QSKIP("running with rights that ignore folder permissions");
         }
-        const bool ok = core::CheckSpecialfolders();
+        const bool ok = core::prepareDataFolders();
         QFile::setPermissions(
             support, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY(!ok);

@@ -7,24 +7,24 @@
 
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
-#include "core/App.h"
-#include "data/StandardSettingsFile.h"
-#include "core/AppEvents.h"
-#include "core/StartupProgress.h"
-#include "core/EmulatorFacts.h"
 #include "core/Adaptation.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/EmulatorFacts.h"
+#include "core/StartupProgress.h"
+#include "data/StandardSettingsFile.h"
 #include "startup/Fixes.h"
 #include "startup/FixesTexts.h"
 #include "startup/StartupTexts.h"
 
-using core::SetMapperfileNameMethod;
+using core::storeMapperfileName;
 
 using core::glShaderFor;
 using core::machineTypeFor;
 using core::mouseSensitivityFor;
 using core::pcSpeakerFor;
 
-using namespace FixesModul;
+using namespace startup;
 
 namespace {
 
@@ -146,9 +146,9 @@ private slots:
     void markingFollowsTheFileOfTheSlot_data();
     void markingFollowsTheFileOfTheSlot();
 
-    void fourteen_data();
-    void fourteen();
-    void fourteenGivesTheS3EntryItsDescription();
+    void toolboxEntriesRepair_data();
+    void toolboxEntriesRepair();
+    void toolboxEntriesRepairGivesTheS3EntryItsDescription();
 
     void fullScreenOfferDue_data();
     void fullScreenOfferDue();
@@ -269,7 +269,7 @@ void TestFixes::markingFollowsTheFileOfTheSlot()
 
 // ---- Toolbox programs and included games ----
 
-void TestFixes::fourteen_data()
+void TestFixes::toolboxEntriesRepair_data()
 {
     QTest::addColumn<qint64>("slot");
     QTest::addColumn<QString>("title");
@@ -307,7 +307,7 @@ void TestFixes::fourteen_data()
     // clang-format on
 }
 
-void TestFixes::fourteen()
+void TestFixes::toolboxEntriesRepair()
 {
     QFETCH(qint64, slot);
     QFETCH(QString, title);
@@ -318,25 +318,25 @@ void TestFixes::fourteen()
 
     at(slot).GameTitle = title;
     text(at(slot), field) = before;
-    QCOMPARE(Fourteen(toolboxTexts()), unsaved);
+    QCOMPARE(repairToolboxEntries(toolboxTexts()), unsaved);
     QCOMPARE(text(at(slot), field), after);
     QCOMPARE(marked(), unsaved);
 
     // The repaired lists are saved once; the next run finds nothing to do.
     App.GamesHasBeenSaved = true;
     App.NowSaveToolbox = false;
-    QVERIFY(!Fourteen(toolboxTexts()));
+    QVERIFY(!repairToolboxEntries(toolboxTexts()));
     QVERIFY(!marked());
 }
 
-void TestFixes::fourteenGivesTheS3EntryItsDescription()
+void TestFixes::toolboxEntriesRepairGivesTheS3EntryItsDescription()
 {
     GameSlot &g = at(3);
     g.GameTitle = QStringLiteral("s3 graphic DRIVERS");
     g.GameDescrCount = 7;
     for (auto &line : g.GameDescription)
         line = QStringLiteral("old");
-    QVERIFY(Fourteen(toolboxTexts()));
+    QVERIFY(repairToolboxEntries(toolboxTexts()));
     QCOMPARE(g.GameDescrCount, qint64(4));
     QCOMPARE(g.GameDescription[0], QStringLiteral("line 1"));
     QCOMPARE(g.GameDescription[3], QStringLiteral("line 4"));
@@ -369,7 +369,7 @@ void TestFixes::fullScreenOfferDue()
     data::repairState().fix_lion_ask = ask;
     EmulatorFacts facts = emulator("DOSBox", 74);
     facts.version = version;
-    QCOMPARE(FixesModul::fullScreenOfferDue(facts), due);
+    QCOMPARE(startup::fullScreenOfferDue(facts), due);
     QCOMPARE(fullScreenOfferRow(), ask ? 1 : 0);
 }
 
@@ -446,7 +446,7 @@ void TestFixes::mapperfileName()
     QFETCH(qint64, vv);
     QFETCH(QString, buildTag);
     QFETCH(QString, name);
-    QCOMPARE(SetMapperfileNameMethod(emulator(variant, vv, buildTag)), name);
+    QCOMPARE(storeMapperfileName(emulator(variant, vv, buildTag)), name);
     QCOMPARE(App.MapperfileNameStr, name);
 }
 
@@ -494,14 +494,14 @@ void TestFixes::mapperFoldersOfTheGames()
     App.Ownername = owner;
     at(kUser).capturesfldr = capturesBefore;
     at(kUser).PathToMapper = mapperBefore;
-    QCOMPARE(FixPathToMapperGms(), unsaved);
+    QCOMPARE(repairMapperFoldersOfGames(), unsaved);
     QCOMPARE(at(kUser).capturesfldr, capturesAfter);
     QCOMPARE(at(kUser).PathToMapper, mapperAfter);
     QCOMPARE(marked(), unsaved);
 
     // Repeated at every start, it finds nothing more to do.
     App.GamesHasBeenSaved = true;
-    QVERIFY(!FixPathToMapperGms());
+    QVERIFY(!repairMapperFoldersOfGames());
 }
 
 void TestFixes::mapperFoldersRunTheShortNameStepLast()
@@ -510,7 +510,7 @@ void TestFixes::mapperFoldersRunTheShortNameStepLast()
     at(0).capturesfldr = QStringLiteral("/a//b");
     at(kUser).capturesfldr = QStringLiteral("/c//d");
     QString seen;
-    FixPathToMapperGms([&seen] { seen = at(0).PathToMapper; });
+    repairMapperFoldersOfGames([&seen] { seen = at(0).PathToMapper; });
     QCOMPARE(seen, QStringLiteral("/a/b"));
     // Only slot 0 is in use.
     QCOMPARE(at(kUser).capturesfldr, QStringLiteral("/c//d"));
@@ -553,7 +553,7 @@ void TestFixes::mapperFoldersOfTheToolbox()
     g.capturesfldr = QStringLiteral("/Users/anna//Shots");
     g.gus = true;
     g.GusInstalledTo = 0;
-    QCOMPARE(FixPathToMapperTb(), unsaved);
+    QCOMPARE(repairMapperFoldersOfToolbox(), unsaved);
     QCOMPARE(g.capturesfldr, capturesAfter);
     QCOMPARE(g.PathToMapper, unsaved ? capturesAfter : QString());
     QCOMPARE(g.gus, gusAfter);
@@ -604,7 +604,7 @@ void TestFixes::driveGeometry()
         }
     }
     text(at(slot), field) = before;
-    QCOMPARE(SetDriveCylindersAll(), unsaved);
+    QCOMPARE(fillMissingDriveGeometry(), unsaved);
     QCOMPARE(text(at(slot), field), after);
     QCOMPARE(marked(), unsaved);
 }
@@ -634,7 +634,7 @@ void TestFixes::scaler()
     for (qint64 s = 0; s <= kLastGame; ++s)
         at(s).Scalertype = QStringLiteral("hq2x");
     at(slot).Scalertype = before;
-    QCOMPARE(FixScalerMethod(), unsaved);
+    QCOMPARE(repairEmptyScalers(), unsaved);
     QCOMPARE(at(slot).Scalertype, after);
     QCOMPARE(marked(), unsaved);
 }
@@ -643,14 +643,14 @@ void TestFixes::cdDriveLetters()
 {
     at(kUser).cddrive = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("")};
     at(15).cddrive = {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
-    ResetCdDriveletterMethod(kUser);
+    resetCdDriveLetters(kUser);
     QCOMPARE(at(kUser).cddrive[0], QStringLiteral("d"));
     QCOMPARE(at(kUser).cddrive[1], QStringLiteral("e"));
     QCOMPARE(at(kUser).cddrive[2], QStringLiteral("f"));
     QCOMPARE(at(15).cddrive[0], QStringLiteral("x"));
     // The letters are not stored: nothing needs saving.
     QVERIFY(!marked());
-    ResetCdDriveletterMethod(kMaxSlot + 5);
+    resetCdDriveLetters(kMaxSlot + 5);
 }
 
 void TestFixes::ramdiskLetter_data()
@@ -696,7 +696,7 @@ void TestFixes::ramdiskLetter()
     QFETCH(bool, unsaved);
 
     at(slot).MountRamdiskAsDrive = before;
-    data::FixRamdiskDrvLttrMethod();
+    data::repairRamdiskLetters();
     QCOMPARE(at(slot).MountRamdiskAsDrive, after);
     QCOMPARE(marked(), unsaved);
 }
@@ -734,7 +734,7 @@ void TestFixes::mixerAndOpl()
         number(at(slot), field) = before.toLongLong();
     else
         text(at(slot), field) = before;
-    FixMaxValMethod();
+    repairOutOfRangeValues();
     const QString value = field.startsWith(QLatin1String("Mixer"))
         ? QString::number(number(at(slot), field))
         : text(at(slot), field);
@@ -782,7 +782,7 @@ void TestFixes::capturesFromOlderFolders()
     at(kUser).PathToMapper = before;
     at(kUser).ProfilShortname = shortName;
 
-    QCOMPARE(FixPathToConfigurations({}, {}), unsaved);
+    QCOMPARE(moveCapturesFoldersToProfiles({}, {}), unsaved);
     QCOMPARE(at(kUser).capturesfldr, after);
     QCOMPARE(at(kUser).PathToMapper, after);
     QCOMPARE(marked(), unsaved);
@@ -808,7 +808,8 @@ void TestFixes::capturesRepairSavesTheGamesListOnce()
     App.NumberOfGames = numberOfGames;
     App.DontSaveGames = dontSaveGames;
     QStringList order;
-    FixPathToConfigurations([&order] { order << "short names"; }, [&order] { order << "save"; });
+    moveCapturesFoldersToProfiles([&order] { order << "short names"; },
+                                  [&order] { order << "save"; });
     QCOMPARE(order.count("save"), saves);
     QCOMPARE(order.first(), QStringLiteral("short names"));
 }
@@ -859,12 +860,12 @@ void TestFixes::capturesCutAfterProfileFolder()
     at(kUser).capturesfldr = before;
     at(kUser).PathToMapper = mapperBefore;
 
-    QCOMPARE(FixCapturesFldr(), unsaved);
+    QCOMPARE(repairCapturesFolders(), unsaved);
     QCOMPARE(at(kUser).capturesfldr, after);
     QCOMPARE(at(kUser).PathToMapper, mapperAfter);
     QCOMPARE(marked(), unsaved);
     App.GamesHasBeenSaved = true;
-    QVERIFY(!FixCapturesFldr());
+    QVERIFY(!repairCapturesFolders());
 }
 
 // ---- Paths and texts of one entry ----
@@ -894,7 +895,7 @@ void TestFixes::driveCSlashBeforeTilde()
     at(kUser).Drivepathes[1] = before;
     at(kUser).Drivepathes[2] = before;
     at(15).Drivepathes[1] = before;
-    QCOMPARE(RemoveSlashTildeFromGeF(kUser), unsaved);
+    QCOMPARE(removeSlashBeforeHomeOfDriveC(kUser), unsaved);
     QCOMPARE(at(kUser).Drivepathes[1], after);
     QCOMPARE(at(kUser).Drivepathes[2], before);
     QCOMPARE(at(15).Drivepathes[1], before);
@@ -959,7 +960,7 @@ void TestFixes::languageFile()
 
     App.UseLanguageFile = use;
     App.PathToLang = stored;
-    const core::LanguageFile result = core::CheckforLangfileMethod();
+    const core::LanguageFile result = core::findLanguageFile();
     QCOMPARE(result.langexists, exists);
     QCOMPARE(result.fullPath, full);
     QCOMPARE(App.PathToLang, storedAfter);
@@ -992,7 +993,7 @@ void TestFixes::falseLeftInStandardProfile()
     standard.GameParamsText[0] = before;
     standard.GameParamsText[1] = before;
     at(kUser).PathToGameFldr = before;
-    QCOMPARE(CheckPathtoGameMethod(opened), after != before);
+    QCOMPARE(clearFalsePaths(opened), after != before);
     QCOMPARE(opened, after);
     QCOMPARE(standard.PathToGameFldr, after);
     QCOMPARE(standard.GameParamsText[0], after);
@@ -1004,7 +1005,7 @@ void TestFixes::falseLeftInStandardProfile()
 
 void TestFixes::programLocation()
 {
-    QCOMPARE(SetPathToMorvalinthMethod(), QCoreApplication::applicationDirPath());
+    QCOMPARE(recordProgramFolder(), QCoreApplication::applicationDirPath());
     QCOMPARE(App.PathToMorvalinth, QCoreApplication::applicationDirPath());
 }
 
@@ -1033,7 +1034,7 @@ void TestFixes::variantName()
 
     App.PathToDosbox = dosboxPath;
     App.CurrentDOSbName = before;
-    QCOMPARE(FixCurrentDOSbName(), before != after);
+    QCOMPARE(repairEmulatorVariant(), before != after);
     QCOMPARE(App.CurrentDOSbName, after);
 }
 
@@ -1058,7 +1059,7 @@ void TestFixes::tolbrekPath()
     QFETCH(QString, path);
     path.replace(QLatin1String("$HOME"), QDir::homePath());
     App.PathToToolbox[0] = toolbox;
-    QCOMPARE(SetPfadToTolbrekMethod(), path);
+    QCOMPARE(tolbrekExecutablePath(), path);
 }
 
 // ---- Drives and disk images ----
@@ -1111,7 +1112,7 @@ void TestFixes::cdDrives()
     g.UsecdNmbr[cd] = 1;
     g.cdlowlevel[cd] = true;
 
-    QCOMPARE(FixMultipleCdMethod(), unsaved);
+    QCOMPARE(repairCdDrives(), unsaved);
     QCOMPARE(g.ImgMntType[d], imagesKept ? QStringLiteral("file") : QString());
     QCOMPARE(g.ImgMntCount[d], imagesKept ? qint64(2) : qint64(0));
     QCOMPARE(g.ImgMntCD[cd][1], imagesKept ? QStringLiteral("b.iso") : QString());
@@ -1136,7 +1137,7 @@ void TestFixes::cdRepairLeavesOtherDrives()
         g.Drivelabels[d] = QStringLiteral("LABEL");
         g.DrivesMntType[d] = 2;
     }
-    QVERIFY(!FixMultipleCdMethod());
+    QVERIFY(!repairCdDrives());
     for (std::size_t d = 0; d < 3; ++d) {
         QCOMPARE(g.ImgMntType[d], QStringLiteral("file"));
         QCOMPARE(g.Drivelabels[d], QStringLiteral("LABEL"));
@@ -1167,7 +1168,7 @@ void TestFixes::imagesOffDriveC()
         at(s).ImgMntPathname[1] = QStringLiteral("~/hd.img");
     }
     at(16).DrivesMntType[1] = 1;
-    QCOMPARE(RmvimageFromCMethod(), !slotsWithImage.isEmpty());
+    QCOMPARE(removeImagesFromDriveC(), !slotsWithImage.isEmpty());
     for (const qint64 s : slotsWithImage) {
         QCOMPARE(at(s).DrivesMntType[1], qint64(0));
         QCOMPARE(at(s).ImgMntPathname[1], QStringLiteral("~/hd.img"));
@@ -1179,7 +1180,7 @@ void TestFixes::imagesOffDriveC()
         QCOMPARE(sink.messages.first(), RmvimageFromCMsgText());
 
     // Saved once, the message does not come back at the next start.
-    QVERIFY(!RmvimageFromCMethod());
+    QVERIFY(!removeImagesFromDriveC());
     QCOMPARE(sink.messages.size(), messages);
 }
 
@@ -1202,7 +1203,7 @@ void TestFixes::mountNumber()
     QFETCH(bool, unsaved);
 
     at(kUser).Mntnumber = before;
-    QCOMPARE(FixMntNumberMethod(), unsaved);
+    QCOMPARE(limitDriveCParentLevels(), unsaved);
     QCOMPARE(at(kUser).Mntnumber, after);
     QCOMPARE(marked(), unsaved);
 }
@@ -1324,7 +1325,7 @@ void TestFixes::shader()
 void TestFixes::shaderFilledAfterLoading()
 {
     at(kUser).GLShader = QStringLiteral("sharp");
-    QVERIFY(FixGLShaderMethod());
+    QVERIFY(repairEmptyShaders());
     QCOMPARE(at(0).GLShader, QStringLiteral("none"));
     QCOMPARE(at(kUser).GLShader, QStringLiteral("sharp"));
     QCOMPARE(at(kSpare).GLShader, QString());
@@ -1357,7 +1358,7 @@ void TestFixes::cpuCore()
     QFETCH(bool, unsaved);
 
     at(kUser).CpuCore = before;
-    QCOMPARE(FixCoreMethod(), unsaved);
+    QCOMPARE(repairCpuCore(), unsaved);
     QCOMPARE(at(kUser).CpuCore, after);
     QCOMPARE(marked(), unsaved);
 }
@@ -1393,7 +1394,7 @@ void TestFixes::midi()
     QFETCH(bool, unsaved);
 
     text(at(kUser), field) = before;
-    QCOMPARE(FixMidiMethod(), unsaved);
+    QCOMPARE(repairMidiValues(), unsaved);
     QCOMPARE(text(at(kUser), field), after);
     QCOMPARE(marked(), unsaved);
 }
@@ -1492,7 +1493,7 @@ void TestFixes::keyboardMode()
 
     mvtest::RecordingSink sink;
     at(slot).KbdLayoutlistindex = before;
-    QCOMPARE(FixKbdMethod(emulator("DOSBox", vv)), unsaved);
+    QCOMPARE(repairKeyboardMode(emulator("DOSBox", vv)), unsaved);
     QCOMPARE(at(slot).KbdLayoutlistindex, after);
     QCOMPARE(marked(), unsaved);
     QCOMPARE(sink.messages, unsaved ? QStringList {FixKbdMsgText()} : QStringList {});
@@ -1503,11 +1504,11 @@ void TestFixes::keyboardMessageOnceForManyGames()
     mvtest::RecordingSink sink;
     for (qint64 s = 6; s <= 15; ++s)
         at(s).KbdLayoutlistindex = 3;
-    QVERIFY(FixKbdMethod(emulator("DOSBox", 74)));
+    QVERIFY(repairKeyboardMode(emulator("DOSBox", 74)));
     QCOMPARE(sink.messages.size(), 1);
     QVERIFY(App.NowSaveToolbox);
     QVERIFY(!App.GamesHasBeenSaved);
-    QVERIFY(!FixKbdMethod(emulator("DOSBox", 74)));
+    QVERIFY(!repairKeyboardMode(emulator("DOSBox", 74)));
     QCOMPARE(sink.messages.size(), 1);
 }
 
@@ -1557,8 +1558,8 @@ void TestFixes::adaptationsKeepStoredValues()
     g.MouseSensH = -5;
     g.MouseSensV = 1500;
     g.PCSpeakerStr = QStringLiteral("impulse");
-    FixMachineMethod();
-    SetMouseSensMethod();
+    keepStoredMachineTypes();
+    keepStoredMouseSensitivity();
     // Switching to DOSBox-X or Staging later finds the user's choices.
     QCOMPARE(g.machinetype, QStringLiteral("pc98"));
     QCOMPARE(g.MouseSensH, qint64(-5));
@@ -1572,7 +1573,7 @@ void TestFixes::everyRepairIsDoneInOneRun()
     // Older versions left runs of slashes that took several starts to clean.
     App.Ownername = QStringLiteral("anna");
     at(kUser).capturesfldr = QStringLiteral("/Users/anna////Games///Shots");
-    FixPathToMapperGms();
+    repairMapperFoldersOfGames();
     QCOMPARE(at(kUser).capturesfldr, QStringLiteral("~/Games/Shots"));
     QCOMPARE(at(kUser).PathToMapper, QStringLiteral("~/Games/Shots"));
 }
@@ -1598,18 +1599,18 @@ void TestFixes::startupSteps()
     QFETCH(qint64, step);
 
     const QHash<QString, std::function<void()>> routines {
-        {"Fourteen", [] { Fourteen(toolboxTexts()); }},
-        {"FixMaxValMethod", [] { FixMaxValMethod(); }},
-        {"FixCapturesFldr", [] { FixCapturesFldr(); }},
+        {"Fourteen", [] { repairToolboxEntries(toolboxTexts()); }},
+        {"FixMaxValMethod", [] { repairOutOfRangeValues(); }},
+        {"FixCapturesFldr", [] { repairCapturesFolders(); }},
         {"CheckPathtoGameMethod",
          [] {
              QString opened;
-             CheckPathtoGameMethod(opened);
+             clearFalsePaths(opened);
          }},
-        {"SetPathToMorvalinthMethod", [] { SetPathToMorvalinthMethod(); }},
-        {"FixMachineMethod", [] { FixMachineMethod(); }},
-        {"FixMidiMethod", [] { FixMidiMethod(); }},
-        {"SetMouseSensMethod", [] { SetMouseSensMethod(); }},
+        {"SetPathToMorvalinthMethod", [] { recordProgramFolder(); }},
+        {"FixMachineMethod", [] { keepStoredMachineTypes(); }},
+        {"FixMidiMethod", [] { repairMidiValues(); }},
+        {"SetMouseSensMethod", [] { keepStoredMouseSensitivity(); }},
     };
     App.DasProgrammStartet = true;
     routines.value(routine)();
@@ -1625,8 +1626,8 @@ void TestFixes::startupSteps()
 
 void TestFixes::startupStepTexts()
 {
-    using namespace StartvorgangModul;
-    FillMvStartVorgangStringMethod();
+    using namespace startup;
+    loadStartupStepTexts();
     const auto &texts = MvStartVorgangStr();
     QCOMPARE(qint64(texts.size()), qint64(142));
     QCOMPARE(texts[0], QStringLiteral("Special folders check"));

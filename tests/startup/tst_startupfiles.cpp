@@ -14,8 +14,8 @@
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
-#include "startup/StartupFiles.h"
 #include "startup/Fixes.h"
+#include "startup/StartupFiles.h"
 
 using data::SettingsFileStatus;
 
@@ -47,8 +47,8 @@ void launch()
 {
     resetApp();
     data::resetRepairState();
-    QVERIFY(core::CheckSpecialfolders());
-    QVERIFY(data::SetArraySizeMethod());
+    QVERIFY(core::prepareDataFolders());
+    QVERIFY(data::sizeGameSlots());
     App.DasProgrammStartet = true;
 }
 
@@ -104,7 +104,7 @@ void saveTwoGames()
         App.Games[s].GameTitle = QStringLiteral("Built-in %1").arg(s);
     App.Games[14].GameTitle = QStringLiteral("Keen");
     App.Games[15].GameTitle = QStringLiteral("Doom");
-    QVERIFY(data::SaveGamesCurrent().saved());
+    QVERIFY(data::saveGamesList().saved());
 }
 
 } // namespace
@@ -117,8 +117,8 @@ private Q_SLOTS:
     void init()
     {
         resetApp();
-        QVERIFY(core::CheckSpecialfolders());
-        QVERIFY(data::SetArraySizeMethod());
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
         for (const QString &folder : {data::preferencesFolderPath(), data::gamesListFolder()}) {
             QDir(folder).removeRecursively();
             QVERIFY(QDir().mkpath(folder));
@@ -127,17 +127,17 @@ private Q_SLOTS:
 
     void restartGivesTheSavedSettingsBack()
     {
-        data::SetTabStandard(0);
+        data::applyStandardSettings(0);
         changeSettings();
         const GameSlot saved = App.Games[0];
-        data::SavePrefsPreMethod();
+        data::savePreferences();
         const QByteArray prefs = fileBytes(data::prefs80Path());
         const QByteArray profile = fileBytes(data::dosbPrefs80Path());
         QVERIFY(!prefs.isEmpty());
         QVERIFY(!profile.isEmpty());
 
         launch();
-        const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
+        const startup::PreferencesChoice choice = startup::readSettingsFiles();
         QCOMPARE(choice.preferencesFound, qint64(2));
         QCOMPARE(choice.standardProfileFound, qint64(4));
         QCOMPARE(choice.preferences.status, SettingsFileStatus::Done);
@@ -182,8 +182,8 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(data::prefs80Path()), prefs);
         QCOMPARE(fileBytes(data::dosbPrefs80Path()), profile);
         App.DasProgrammStartet = false;
-        QVERIFY(!data::SavePrefsAfterStartup());
-        data::SavePrefsPreMethod();
+        QVERIFY(!data::runDeferredPreferencesSave());
+        data::savePreferences();
         QCOMPARE(fileBytes(data::prefs80Path()), prefs);
         QCOMPARE(fileBytes(data::dosbPrefs80Path()), profile);
     }
@@ -192,15 +192,15 @@ private Q_SLOTS:
     // follows must not replace the stored standard profile with the defaults.
     void variantRepairSavesOnlyAfterStartup()
     {
-        data::SetTabStandard(0);
+        data::applyStandardSettings(0);
         changeSettings();
         App.CurrentDOSbName.clear();
-        data::SavePrefsPreMethod();
+        data::savePreferences();
         const QByteArray prefs = fileBytes(data::prefs80Path());
         const QByteArray profile = fileBytes(data::dosbPrefs80Path());
 
         launch();
-        const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
+        const startup::PreferencesChoice choice = startup::readSettingsFiles();
         QVERIFY(choice.variantRepaired);
         QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
         QVERIFY(App.PrefsSaveDeferred);
@@ -208,7 +208,7 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(data::dosbPrefs80Path()), profile);
 
         App.DasProgrammStartet = false;
-        QVERIFY(data::SavePrefsAfterStartup());
+        QVERIFY(data::runDeferredPreferencesSave());
         QVERIFY(fileBytes(data::prefs80Path()).contains("\nDOSBox\n"));
         QCOMPARE(fileBytes(data::dosbPrefs80Path()), profile);
     }
@@ -222,7 +222,7 @@ private Q_SLOTS:
         const QByteArray beforeProfile = fileBytes(data::dosbPrefs70Path());
 
         launch();
-        const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
+        const startup::PreferencesChoice choice = startup::readSettingsFiles();
         QCOMPARE(choice.preferencesFound, qint64(1));
         QCOMPARE(choice.standardProfileFound, qint64(3));
         QCOMPARE(choice.standardProfile.status, SettingsFileStatus::Done);
@@ -232,7 +232,7 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(data::dosbPrefs80Path()));
 
         App.DasProgrammStartet = false;
-        QVERIFY(data::SavePrefsAfterStartup());
+        QVERIFY(data::runDeferredPreferencesSave());
         // The first save writes the current formats from what was read; the old files stay.
         const QList<QByteArray> prefs8 = fileBytes(data::prefs80Path()).split('\n');
         QCOMPARE(prefs8.size(), 70);
@@ -240,7 +240,7 @@ private Q_SLOTS:
         QCOMPARE(prefs8.at(46 - 1), QByteArray("/old/dosbox"));
         QCOMPARE(prefs8.at(48 - 1), QByteArray("DOSBox"));
         launch();
-        startup::ReadPreferencesPre();
+        startup::readSettingsFiles();
         QCOMPARE(App.Games[0].Memsize, qint64(32));
         QCOMPARE(App.Games[0].Drivepathes[1], QStringLiteral("~/DOS"));
         QCOMPARE(App.Games[0].kbdlayout, QStringLiteral("German"));
@@ -254,12 +254,12 @@ private Q_SLOTS:
     {
         writeLines(data::prefs70Path(), mvtest::prefs70Lines(2));
         writeLines(data::dosbPrefs70Path(), mvtest::previousFormatLines(QStringLiteral("4")));
-        data::SetTabStandard(0);
+        data::applyStandardSettings(0);
         changeSettings();
-        data::SavePrefsPreMethod();
+        data::savePreferences();
 
         launch();
-        const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
+        const startup::PreferencesChoice choice = startup::readSettingsFiles();
         QCOMPARE(choice.preferencesFound, qint64(2));
         QCOMPARE(choice.standardProfileFound, qint64(4));
         QCOMPARE(App.PathToDosbox, QStringLiteral("/usr/bin/dosbox"));
@@ -272,7 +272,7 @@ private Q_SLOTS:
         QVERIFY(QDir(data::preferencesFolderPath()).removeRecursively());
         launch();
         GameSlot defaults;
-        const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
+        const startup::PreferencesChoice choice = startup::readSettingsFiles();
         QCOMPARE(choice.preferencesFound, qint64(0));
         QCOMPARE(choice.standardProfileFound, qint64(0));
         QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
@@ -281,15 +281,15 @@ private Q_SLOTS:
         // Slot 0 holds exactly the built-in defaults, with the standard profile's own scaler and
         // cycle limit rather than none and 0.
         resetApp();
-        QVERIFY(data::SetArraySizeMethod());
+        QVERIFY(data::sizeGameSlots());
         App.ReadingPrefs = true;
-        data::SetTabStandard(0);
+        data::applyStandardSettings(0);
         defaults = App.Games[0];
         defaults.Scalertype = QStringLiteral("normal2x");
         defaults.MaxCpuCycles = 100;
         launch();
         QVERIFY(QDir(data::preferencesFolderPath()).removeRecursively());
-        startup::ReadPreferencesPre();
+        startup::readSettingsFiles();
         QVERIFY(App.Games[0] == defaults);
     }
 
@@ -308,14 +308,14 @@ private Q_SLOTS:
         QFETCH(QString, driveC);
         QFETCH(qint64, expectedDelay);
         QFETCH(QString, expectedDriveC);
-        data::SetTabStandard(0);
+        data::applyStandardSettings(0);
         changeSettings();
         App.RunDelay = runDelay;
         App.Configfilename = QStringLiteral("Other.conf");
         App.Games[0].Drivepathes[1] = driveC;
-        data::SavePrefsPreMethod();
+        data::savePreferences();
         launch();
-        startup::ReadPreferencesPre();
+        startup::readSettingsFiles();
         QCOMPARE(App.RunDelay, expectedDelay);
         QCOMPARE(App.Games[0].Drivepathes[1], expectedDriveC);
         QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
@@ -341,7 +341,7 @@ private Q_SLOTS:
             putFile(data::dosbPrefs80Path(), "2\n");
         launch();
         mvtest::RecordingSink sink;
-        const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
+        const startup::PreferencesChoice choice = startup::readSettingsFiles();
         QCOMPARE(choice.preferences.status == SettingsFileStatus::NewerRevision, newerPreferences);
         QCOMPARE(choice.standardProfile.revision > data::kDOSbPrefs80Revision, newerProfile);
         const QStringList notices = sink.messages.filter(startup::newerSettingsText());
@@ -362,12 +362,12 @@ private Q_SLOTS:
         putFile(data::prefs80Path(), newer);
         launch();
         App.PathToDosbox = QStringLiteral("/usr/bin/dosbox");
-        const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
+        const startup::PreferencesChoice choice = startup::readSettingsFiles();
         QCOMPARE(choice.preferences.status, SettingsFileStatus::NewerRevision);
         QVERIFY(!choice.variantRepaired);
         QVERIFY(!App.PrefsSaveDeferred);
         App.DasProgrammStartet = false;
-        data::SavePrefsPreMethod();
+        data::savePreferences();
         QCOMPARE(fileBytes(data::prefs80Path()), newer);
         QVERIFY(QFileInfo::exists(data::dosbPrefs80Path()));
     }
@@ -378,7 +378,7 @@ private Q_SLOTS:
         writeLines(data::prefs70Path(), mvtest::prefs70Lines(2));
         QVERIFY(QDir().mkdir(data::prefs80Path()));
         launch();
-        const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
+        const startup::PreferencesChoice choice = startup::readSettingsFiles();
         QCOMPARE(choice.preferencesFound, qint64(1));
         QCOMPARE(App.PathToDosbox, QStringLiteral("/old/dosbox"));
     }
@@ -409,9 +409,9 @@ private Q_SLOTS:
         QFETCH(bool, profile);
         QFETCH(QString, damage);
         QFETCH(QString, lineText);
-        data::SetTabStandard(0);
+        data::applyStandardSettings(0);
         changeSettings();
-        data::SavePrefsPreMethod();
+        data::savePreferences();
         const QString path = profile ? data::dosbPrefs80Path() : data::prefs80Path();
         QList<QByteArray> lines = fileBytes(path).split('\n');
         const QStringList how = damage.split(u' ');
@@ -429,7 +429,7 @@ private Q_SLOTS:
 
         launch();
         mvtest::RecordingSink sink;
-        const startup::PreferencesChoice choice = startup::ReadPreferencesPre();
+        const startup::PreferencesChoice choice = startup::readSettingsFiles();
         const data::SettingsFileResult &read
             = profile ? choice.standardProfile : choice.preferences;
         QVERIFY(read.readOnlyInPart());
@@ -445,13 +445,13 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(path + QStringLiteral(".damaged")), damaged);
 
         App.DasProgrammStartet = false;
-        data::SavePrefsPreMethod();
+        data::savePreferences();
         QVERIFY(fileBytes(path) != damaged);
         QCOMPARE(fileBytes(path + QStringLiteral(".damaged")), damaged);
         // A second damage later is kept beside the first.
         putFile(path, damaged);
         launch();
-        startup::ReadPreferencesPre();
+        startup::readSettingsFiles();
         QCOMPARE(fileBytes(path + QStringLiteral(".damaged-2")), damaged);
     }
 
@@ -471,9 +471,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, file);
         QFETCH(QString, kind);
-        data::SetTabStandard(0);
+        data::applyStandardSettings(0);
         changeSettings();
-        data::SavePrefsPreMethod();
+        data::savePreferences();
         saveTwoGames();
         const QString path = file == QLatin1String("preferences") ? data::prefs80Path()
             : file == QLatin1String("games list")                 ? gamesList()
@@ -493,8 +493,8 @@ private Q_SLOTS:
 
         launch();
         mvtest::RecordingSink sink;
-        startup::ReadPreferencesPre();
-        const startup::GamesListChoice games = startup::ReadGamesPre();
+        startup::readSettingsFiles();
+        const startup::GamesListChoice games = startup::readUserGamesList();
         const QStringList told = sink.messages.filter(startup::unreadableFilesText());
         QCOMPARE(told.size(), 1);
         QVERIFY(told.first().contains(QDir::toNativeSeparators(path)));
@@ -505,8 +505,8 @@ private Q_SLOTS:
         App.NumberOfGames = 14;
         QVERIFY(data::growForNumberOfGames());
         App.Games[14].GameTitle = QStringLiteral("Added");
-        data::SavePrefsPreMethod();
-        data::SaveGamesCurrent();
+        data::savePreferences();
+        data::saveGamesList();
         const QFileInfo after(path);
         if (kind == QLatin1String("folder")) {
             QVERIFY(after.isDir());
@@ -532,18 +532,18 @@ private Q_SLOTS:
         App.Games[15].PathToGameFldr = QStringLiteral("/");
         App.Games[15].Drivepathes[1] = QStringLiteral("~/Games/Doom");
         App.Games[14].PathToGameFldr = QStringLiteral("//");
-        QVERIFY(data::SaveGamesCurrent().saved());
+        QVERIFY(data::saveGamesList().saved());
         const QString base = QDir::homePath() + QStringLiteral("/Base Drive");
         QVERIFY(QDir().mkpath(base));
         App.Games[0].Drivepathes[1] = base;
         App.BaseDrivecName = QStringLiteral("Earlier name");
-        data::SavePrefsPreMethod();
+        data::savePreferences();
 
         launch();
-        startup::ReadPreferencesPre();
+        startup::readSettingsFiles();
         QCOMPARE(App.BaseDrivecName, QStringLiteral("Base Drive"));
         App.GamesHasBeenSaved = true;
-        startup::ReadGamesPre();
+        startup::readUserGamesList();
         QCOMPARE(App.Games[15].PathToGameFldr, QStringLiteral("~/Games/Doom"));
         QCOMPARE(App.Games[14].PathToGameFldr, QStringLiteral("//"));
         QVERIFY(!App.GamesHasBeenSaved);
@@ -553,7 +553,7 @@ private Q_SLOTS:
     void noGamesList()
     {
         mvtest::RecordingSink sink;
-        const startup::GamesListChoice choice = startup::ReadGamesPre();
+        const startup::GamesListChoice choice = startup::readUserGamesList();
         QCOMPARE(choice.found, qint64(0));
         QCOMPARE(App.CurrentSelList, QStringLiteral("Games included"));
         QCOMPARE(App.NumberOfGames, qint64(0));
@@ -568,14 +568,14 @@ private Q_SLOTS:
         saveTwoGames();
         App.Games[3].Gameicofile = QStringLiteral("tool.ico");
         resetApp();
-        QVERIFY(core::CheckSpecialfolders());
-        QVERIFY(data::SetArraySizeMethod());
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
         // The Toolbox lists, read before the games list, fill the built-in slots.
         for (qint64 s = 1; s <= 13; ++s)
             App.Games[s].GameTitle = QStringLiteral("Built-in %1").arg(s);
         App.Games[3].Gameicofile = QStringLiteral("tool.ico");
         App.GamesHasBeenSaved = true;
-        const startup::GamesListChoice choice = startup::ReadGamesPre();
+        const startup::GamesListChoice choice = startup::readUserGamesList();
         QCOMPARE(choice.found, qint64(2));
         QVERIFY(choice.list.ok());
         QCOMPARE(App.CurrentSelList, QStringLiteral("User's Games"));
@@ -587,7 +587,7 @@ private Q_SLOTS:
         QVERIFY(App.GamesHasBeenSaved);
         // The repairs after loading may have written the list again; it holds the same games.
         launch();
-        QVERIFY(startup::ReadGamesPre().list.ok());
+        QVERIFY(startup::readUserGamesList().list.ok());
         QCOMPARE(App.Games[14].GameTitle, QStringLiteral("Keen"));
         QCOMPARE(App.Games[15].GameTitle, QStringLiteral("Doom"));
     }
@@ -599,7 +599,7 @@ private Q_SLOTS:
             = data::gamesListFolder() + QStringLiteral("/User's Games.mv_games_x64");
         const QByteArray content("1\n15\nsome game\n");
         putFile(previous, content);
-        const startup::GamesListChoice choice = startup::ReadGamesPre();
+        const startup::GamesListChoice choice = startup::readUserGamesList();
         QCOMPARE(choice.found, qint64(1));
         QVERIFY(choice.previousFormatNotRead);
         QCOMPARE(sink.messages.size(), 1);
@@ -609,7 +609,7 @@ private Q_SLOTS:
         App.NumberOfGames = 14;
         QVERIFY(data::growForNumberOfGames());
         App.Games[14].GameTitle = QStringLiteral("New");
-        QCOMPARE(data::SaveGamesCurrent().status, data::GamesListSaveResult::Status::Blocked);
+        QCOMPARE(data::saveGamesList().status, data::GamesListSaveResult::Status::Blocked);
         QVERIFY(!QFileInfo::exists(gamesList()));
         QCOMPARE(fileBytes(previous), content);
     }
@@ -623,7 +623,7 @@ private Q_SLOTS:
             = data::gamesListFolder() + QStringLiteral("/User's Games8 Copy.MvGamesX64");
         putFile(copy, fixture("gameslist-two-games.MvGamesX64"));
 
-        const startup::GamesListChoice choice = startup::ReadGamesPre();
+        const startup::GamesListChoice choice = startup::readUserGamesList();
         QCOMPARE(choice.found, qint64(2));
         QVERIFY(choice.restoredFromCopy);
         QVERIFY(App.NumberOfGames > 0);
@@ -635,7 +635,7 @@ private Q_SLOTS:
         QVERIFY(!App.DontSaveGames);
 
         launch();
-        QCOMPARE(startup::ReadGamesPre().list.status, data::GamesListReadResult::Status::Read);
+        QCOMPARE(startup::readUserGamesList().list.status, data::GamesListReadResult::Status::Read);
         QCOMPARE(App.Games[14].ProfilShortname, QStringLiteral("KEEN4"));
     }
 
@@ -646,7 +646,7 @@ private Q_SLOTS:
         putFile(gamesList(), newer);
         putFile(data::gamesListFolder() + QStringLiteral("/User's Games8 Copy.MvGamesX64"),
                 fixture("gameslist-two-games.MvGamesX64"));
-        const startup::GamesListChoice choice = startup::ReadGamesPre();
+        const startup::GamesListChoice choice = startup::readUserGamesList();
         QCOMPARE(choice.list.status, data::GamesListReadResult::Status::Newer);
         QVERIFY(!choice.restoredFromCopy);
         QCOMPARE(App.NumberOfGames, qint64(0));
@@ -661,7 +661,7 @@ private Q_SLOTS:
         App.dbCreationdate = QStringLiteral("2021");
         App.Games[0].MouseSensH = 1500;
         App.Games[20].MouseSensV = 0;
-        startup::ReadGamesPre();
+        startup::readUserGamesList();
         QCOMPARE(App.Games[0].MouseSensH, qint64(1500));
         QCOMPARE(App.Games[20].MouseSensV, qint64(0));
     }

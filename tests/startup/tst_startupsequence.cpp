@@ -46,9 +46,9 @@ private:
     void saveChangedSettings(bool withVariant = true)
     {
         forgetEverything();
-        QVERIFY(core::CheckSpecialfolders());
-        QVERIFY(data::SetArraySizeMethod());
-        data::SetTabStandard(0);
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        data::applyStandardSettings(0);
         GameSlot &standard = App.Games[0];
         standard.Scalertype = QStringLiteral("hq3x");
         standard.MaxCpuCycles = 50000;
@@ -65,7 +65,7 @@ private:
         App.Wndw2Heigth = 800;
         App.PathToDosbox = m_dosbox;
         App.CurrentDOSbName = withVariant ? QStringLiteral("DOSBox") : QString();
-        data::SavePrefsPreMethod();
+        data::savePreferences();
         QVERIFY(QFileInfo::exists(data::prefs80Path()));
         QVERIFY(QFileInfo::exists(data::dosbPrefs80Path()));
         forgetEverything();
@@ -77,7 +77,7 @@ private Q_SLOTS:
         m_world = std::make_unique<mvtest::EmulatorWorld>();
         m_dosbox = mvtest::makeVersionScript(m_world->bin(), QStringLiteral("dosbox"),
                                              mvtest::debianDosboxAnswer());
-        QDir(SpecialFolders::applicationSupport()).removeRecursively();
+        QDir(platform::applicationSupportFolder()).removeRecursively();
         forgetEverything();
         startup::installProgramHooks();
     }
@@ -91,7 +91,7 @@ private Q_SLOTS:
     void firstStart()
     {
         mvtest::RecordingSink sink;
-        const startup::StartupResult result = startup::RunStartupSequence();
+        const startup::StartupResult result = startup::runStartupSequence();
         QVERIFY(result.foldersReady);
         QVERIFY(!App.DasProgrammStartet);
         QCOMPARE(result.preferences.preferencesFound, 0);
@@ -126,7 +126,7 @@ private Q_SLOTS:
         saveChangedSettings();
         startup::installProgramHooks();
         mvtest::RecordingSink sink;
-        const startup::StartupResult result = startup::RunStartupSequence();
+        const startup::StartupResult result = startup::runStartupSequence();
         QVERIFY(result.foldersReady);
         QCOMPARE(result.preferences.standardProfileFound, 4);
         const GameSlot &standard = App.Games[0];
@@ -152,14 +152,14 @@ private Q_SLOTS:
     {
         saveChangedSettings(false);
         startup::installProgramHooks();
-        const startup::StartupResult result = startup::RunStartupSequence();
+        const startup::StartupResult result = startup::runStartupSequence();
         QVERIFY(result.preferences.variantRepaired);
         QVERIFY(result.deferredSaveRan);
         QVERIFY(!App.PrefsSaveDeferred);
 
         forgetEverything();
-        QVERIFY(core::CheckSpecialfolders());
-        startup::ReadPreferencesPre();
+        QVERIFY(core::prepareDataFolders());
+        startup::readSettingsFiles();
         QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
         QCOMPARE(App.Games[0].Scalertype, QStringLiteral("hq3x"));
         QCOMPARE(App.Games[0].MaxCpuCycles, 50000);
@@ -168,22 +168,22 @@ private Q_SLOTS:
     void gamesListIsRead()
     {
         forgetEverything();
-        QVERIFY(core::CheckSpecialfolders());
-        QVERIFY(data::SetArraySizeMethod());
-        for (qint64 slot : {Slots::FirstUserGame, Slots::FirstUserGame + 1}) {
-            data::SetTabStandard(slot);
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        for (qint64 slot : {core::kFirstUserGameSlot, core::kFirstUserGameSlot + 1}) {
+            data::applyStandardSettings(slot);
             App.Games[std::size_t(slot)].GameTitle = QStringLiteral("Game %1").arg(slot);
             App.Games[std::size_t(slot)].ProfilShortname = QStringLiteral("Game%1").arg(slot);
         }
-        App.NumberOfGames = Slots::FirstUserGame + 1;
-        QVERIFY(data::SaveGames80().saved());
+        App.NumberOfGames = core::kFirstUserGameSlot + 1;
+        QVERIFY(data::writeGamesList().saved());
         forgetEverything();
 
         startup::installProgramHooks();
-        const startup::StartupResult result = startup::RunStartupSequence();
+        const startup::StartupResult result = startup::runStartupSequence();
         QVERIFY(result.games.list.ok());
         QCOMPARE(result.games.list.recordsRead, 2);
-        QCOMPARE(App.Games[std::size_t(Slots::FirstUserGame + 1)].GameTitle,
+        QCOMPARE(App.Games[std::size_t(core::kFirstUserGameSlot + 1)].GameTitle,
                  QStringLiteral("Game 15"));
         QCOMPARE(App.CurrentSelList, QStringLiteral("User's Games"));
         QCOMPARE(App.CurrentSelGame, 1);
@@ -217,25 +217,25 @@ private Q_SLOTS:
             QFile plain(home + QStringLiteral("/BaseC"));
             QVERIFY(plain.open(QIODevice::WriteOnly));
         }
-        QVERIFY(core::CheckSpecialfolders());
-        QVERIFY(data::SetArraySizeMethod());
-        data::SetTabStandard(0);
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        data::applyStandardSettings(0);
         App.Games[0].Drivepathes[1] = QStringLiteral("~/BaseC");
         App.BaseDrivecName = QStringLiteral("Earlier");
         App.PathToDosbox = m_dosbox;
         App.CurrentDOSbName = QStringLiteral("DOSBox");
-        data::SavePrefsPreMethod();
-        const qint64 game = Slots::FirstUserGame;
-        data::SetTabStandard(game);
+        data::savePreferences();
+        const qint64 game = core::kFirstUserGameSlot;
+        data::applyStandardSettings(game);
         App.Games[std::size_t(game)].GameTitle = QStringLiteral("Keen");
         App.Games[std::size_t(game)].PathToGameFldr = QStringLiteral("/");
         App.Games[std::size_t(game)].Drivepathes[1] = QStringLiteral("~/DOS/Keen");
         App.NumberOfGames = game;
-        QVERIFY(data::SaveGames80().saved());
+        QVERIFY(data::writeGamesList().saved());
         forgetEverything();
 
         startup::installProgramHooks();
-        const startup::StartupResult result = startup::RunStartupSequence();
+        const startup::StartupResult result = startup::runStartupSequence();
         QVERIFY(result.games.list.ok());
         QCOMPARE(App.Games[std::size_t(game)].PathToGameFldr, QStringLiteral("~/DOS/Keen"));
         QVERIFY(!App.GamesHasBeenSaved);
@@ -246,10 +246,10 @@ private Q_SLOTS:
 
     void optionKeyHeld()
     {
-        ModifierKeys::setOptionKeyForTesting(true);
+        platform::setOptionKeyForTesting(true);
         App.Directserialname[0] = QStringLiteral("/dev/ttyS0");
         mvtest::RecordingSink sink;
-        const startup::StartupResult result = startup::RunStartupSequence();
+        const startup::StartupResult result = startup::runStartupSequence();
         QVERIFY(result.foldersReady);
         QVERIFY(App.Directserialname[0].isEmpty());
         QCOMPARE(App.DirectSerialAll, 0);
@@ -271,7 +271,7 @@ private Q_SLOTS:
     void dataFolderCannotBeMade()
     {
         QFETCH(QString, kind);
-        const QString blocker = QFileInfo(SpecialFolders::applicationSupport()).absolutePath();
+        const QString blocker = QFileInfo(platform::applicationSupportFolder()).absolutePath();
         QDir(blocker).removeRecursively();
         if (kind == QLatin1String("file")) {
             QFile file(blocker);
@@ -279,7 +279,7 @@ private Q_SLOTS:
         } else {
             QVERIFY(QFile::link(blocker + QStringLiteral(".gone/nowhere"), blocker));
         }
-        const startup::StartupResult result = startup::RunStartupSequence();
+        const startup::StartupResult result = startup::runStartupSequence();
         QFile::remove(blocker);
         QVERIFY(!result.foldersReady);
         QVERIFY(!App.DasProgrammStartet);

@@ -199,7 +199,7 @@ QString layoutFromStoredName(const QString &stored)
 void convertStoredLayoutNames()
 {
     App.LastMethod = QStringLiteral("app.SetKeybAfterLoadfile");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress();
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
     for (qint64 slot = 0; slot <= last; ++slot) {
         QString &layout = App.Games[std::size_t(slot)].kbdlayout;
@@ -214,7 +214,7 @@ void installStoredLayoutNames()
 
 void SetKbdShortname()
 {
-    core::SetVV();
+    core::updateNumericVersion();
     App.LastMethod = QStringLiteral("app.SetKbdShortname");
     if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size()))
         return;
