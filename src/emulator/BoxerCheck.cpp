@@ -7,7 +7,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/StartupProgress.h"
 #include "emulator/EmulatorHooks.h"
-#include "emulator/EmulatorSearch.h"
+#include "emulator/EmulatorFinder.h"
 #include "emulator/InfoPlist.h"
 #include "core/NumericVersion.h"
 #include "core/VersionNumbers.h"

@@ -3,7 +3,7 @@
 #include "core/App.h"
 #include "core/StartupProgress.h"
 #include "emulator/EmulatorHooks.h"
-#include "emulator/EmulatorSearch.h"
+#include "emulator/EmulatorFinder.h"
 #include "emulator/InfoPlist.h"
 #include "core/VersionNumbers.h"
 #include "platform/ModifierKeys.h"

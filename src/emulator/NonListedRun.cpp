@@ -11,6 +11,7 @@
 #include "emulator/RunSupport.h"
 #include "core/VersionNumbers.h"
 #include "mounting/MountInputs.h"
+#include "mounting/SelectedGameInputs.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
 #include "emulator/EmulatorCheckTexts.h"
@@ -50,7 +51,7 @@ CommandLine anotherGameCommandLine()
     addCommand(line, QStringLiteral("c:"));
 
     if (slot.MountRamdiskDoIt && App.RamDiskAvailable) {
-        mounting::MountInputs in = mounting::MountInputs::fromApp();
+        mounting::MountInputs in = mounting::selectedGameInputs();
         in.game = &slot;
         MountModul::MountState scratch;
         scratch.addLine(mount);

@@ -11,6 +11,7 @@
 #include "mounting/BaseDriveC.h"
 #include "mounting/ImageMounts.h"
 #include "mounting/MountInputs.h"
+#include "mounting/SelectedGameInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
@@ -338,10 +339,10 @@ private Q_SLOTS:
         using RamDiskVolumes::Volume;
         RamDiskVolumes::setMountedVolumesForTesting(QList<Volume> {
             {"/", "", "ext4", false, false}, {left.path(), "", "tmpfs", false, true}});
-        QVERIFY(MountInputs::fromApp().ramDiskAvailable);
+        QVERIFY(selectedGameInputs().ramDiskAvailable);
         RamDiskVolumes::setMountedVolumesForTesting(
             QList<Volume> {{"/", "", "ext4", false, false}});
-        const bool available = MountInputs::fromApp().ramDiskAvailable;
+        const bool available = selectedGameInputs().ramDiskAvailable;
         RamDiskVolumes::setMountedVolumesForTesting(std::nullopt);
         QVERIFY(!available);
     }
