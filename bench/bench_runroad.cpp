@@ -21,6 +21,7 @@
 #include "emulator/EmulatorRun.h"
 #include "emulator/RunGame.h"
 #include "mounting/MountInputs.h"
+#include "mounting/SelectedGameInputs.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
@@ -136,7 +137,7 @@ static void BM_DriveCommandsAndConfigurationText(benchmark::State &state)
         mounts.AddVolumesvar = true;
         mounts.GoingToRunGame = true;
         mounting::SetMntpnt2(game);
-        mounting::buildMountLines(mounts, mounting::MountInputs::fromApp());
+        mounting::buildMountLines(mounts, mounting::selectedGameInputs());
         emulator::ConfRunFlags flags;
         flags.Mountlinestr = mounts.lines;
         flags.bootLines = mounts.bootLines;

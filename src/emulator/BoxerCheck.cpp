@@ -10,7 +10,7 @@
 #include "core/VersionNumbers.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
-#include "emulator/EmulatorSearch.h"
+#include "emulator/EmulatorFinder.h"
 #include "emulator/InfoPlist.h"
 #include "platform/ModifierKeys.h"
 

@@ -6,18 +6,18 @@
 #include <QRegularExpression>
 #include <QSet>
 
-#include "emulator/ConfigSections.h"
 #include "core/Dialect.h"
+#include "core/TextCleanup.h"
+#include "emulator/ConfigSections.h"
 #include "emulator/RunCommands.h"
 #include "mounting/DosShortNames.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountPoint.h"
-#include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
+#include "mounting/ToolboxDrive.h"
 #include "settings/sound/MixerLine.h"
-#include "core/TextCleanup.h"
 
 namespace emulator::conf {
 

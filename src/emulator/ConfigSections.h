@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "emulator/ConfigWriter.h"
+#include "emulator/ConfInputs.h"
 
 namespace emulator::conf {
 

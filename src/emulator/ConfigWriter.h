@@ -15,72 +15,9 @@
 
 #include "core/EmulatorFacts.h"
 #include "core/GameSlot.h"
+#include "emulator/ConfInputs.h"
 
 namespace emulator {
-
-// The main screen, in pixels: its whole size and the part that windows may use.
-struct ScreenSize
-{
-    int width = 0;
-    int height = 0;
-    int availableWidth = 0;
-    int availableHeight = 0;
-
-    // The primary screen of the running application; all zero without one.
-    static ScreenSize primary();
-};
-
-// Values from outside the game's slot that the text depends on.
-struct ConfEnvironment
-{
-    QString home; // what "~/" in a stored path stands for
-    // The preferences' switch; the language file is named only when one is chosen as well.
-    bool UseLanguageFile = false;
-    QString PathToLang; // as stored in the preferences
-    bool langexists = false; // the language file is there and readable
-    QString MapperfileNameStr; // key-mapper file name; empty: the emulator's usual name
-    QString KbdShortname; // DOS keyboard layout code of the game
-    QString MountToolboxasdrive = QStringLiteral("T:"); // the Toolbox drive, "T:" or "Y:"
-    QString gameTitleLabel = QStringLiteral("Game title"); // the header line's label, translated
-    ScreenSize screen;
-    GameSlot standardProfile; // slot 0: what a game leaves empty may come from here
-    bool Securemode = false; // the program runs games in DOSBox's secure mode
-    bool QuitDbwhengquits = false; // DOSBox quits when the started program ends
-    bool AddPauseAfterMountVar = false; // stop with "pause" after the change into the game folder
-    bool DosbHelpAllVar = false; // the Vadi build's help task lists every command
-    QString PathToToolbox; // the Toolbox copy in use, as stored ("~/..." or a full path)
-    // The folder of the configuration file: lines that do not fit into DOSBox's AUTOEXEC.BAT go
-    // into a batch file there. Empty: nowhere to put them.
-    QString batchFolder;
-
-    // The values of the running program (preferences, home folder, screen, slot 0). Checks the
-    // language file the way every run does (core::findLanguageFile).
-    static ConfEnvironment fromApp();
-};
-
-// What the caller of a run sets before the file is written.
-struct ConfRunFlags
-{
-    bool JustTestMount = false; // a test mount: the [autoexec] section ends the test instead
-    bool dbinfo = false; // start the Toolbox information program instead of the game
-    QString VadiCmd; // a task of the Vadi build, written as [autoexec] lines
-    // The run's drive commands in the order DOSBox is to run them.
-    QStringList Mountlinestr;
-    // The commands that boot the game from a disk image. BOOT never returns: they come after
-    // every other line that is to run, the game's own lines included.
-    QStringList bootLines;
-    // The lines are built for a run that starts the game: its program is started at the end.
-    bool GoingToRunGame = false;
-    QString DriveToMount = QStringLiteral("c"); // the drive the run starts on
-
-    // The flags of the run being prepared: App.JustTestMount, App.dbinfo, App.VadiCmd and the
-    // program's mount state. For the Vadi build's task of running an unlisted program, the RAM
-    // disk and the Toolbox drive of the standard profile are added to the mount state first.
-    static ConfRunFlags fromApp();
-};
-
-// The name of the batch file that takes the lines DOSBox's AUTOEXEC.BAT cannot hold.
-inline constexpr char AutoexecBatchName[] = "MVAUTOEX.BAT";
 
 struct ConfText
 {
@@ -96,15 +33,6 @@ struct ConfText
 // The configuration text for `slot` under the emulator `facts`.
 ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts, const ConfEnvironment &env,
                        const ConfRunFlags &flags = {});
-
-// Helpers the [autoexec] writer shares with the other sections.
-namespace conf {
-// "~/..." as a full path in `home`; other paths unchanged.
-QString absolutePath(const QString &stored, const QString &home);
-// Every run of slashes becomes one, as the stored paths are repaired
-// (core::collapseSlashes).
-QString fixDoubleSlashes(const QString &path);
-} // namespace conf
 
 enum class ConfWriteStatus {
     Written, // the file is complete

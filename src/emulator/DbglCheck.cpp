@@ -4,7 +4,7 @@
 #include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
 #include "emulator/EmulatorHooks.h"
-#include "emulator/EmulatorSearch.h"
+#include "emulator/EmulatorFinder.h"
 #include "emulator/InfoPlist.h"
 #include "platform/ModifierKeys.h"
 

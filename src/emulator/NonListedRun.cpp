@@ -13,6 +13,7 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
 #include "mounting/MountInputs.h"
+#include "mounting/SelectedGameInputs.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
 
@@ -50,7 +51,7 @@ CommandLine anotherGameCommandLine()
     addCommand(line, QStringLiteral("c:"));
 
     if (slot.MountRamdiskDoIt && App.RamDiskAvailable) {
-        mounting::MountInputs in = mounting::MountInputs::fromApp();
+        mounting::MountInputs in = mounting::selectedGameInputs();
         in.game = &slot;
         MountModul::MountState scratch;
         scratch.addLine(mount);

@@ -14,6 +14,7 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
 #include "mounting/MountInputs.h"
+#include "mounting/SelectedGameInputs.h"
 #include "mounting/MountModulRoutines.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
@@ -36,7 +37,7 @@ bool isVadi()
 // window shows, such a run mounts the standard profile's drives.
 mounting::MountInputs plainInputs()
 {
-    mounting::MountInputs in = mounting::MountInputs::fromApp();
+    mounting::MountInputs in = mounting::selectedGameInputs();
     in.list.clear();
     return in;
 }

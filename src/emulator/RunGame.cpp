@@ -18,6 +18,7 @@
 #include "emulator/RunSupport.h"
 #include "mounting/DriveCommands.h"
 #include "mounting/MountInputs.h"
+#include "mounting/SelectedGameInputs.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
@@ -50,7 +51,7 @@ void buildMountLines(GameSlot &game)
 {
     MountModul::MountState &state = MountModul::state();
     mounting::CheckToolbDrvLetter();
-    mounting::MountInputs in = mounting::MountInputs::fromApp();
+    mounting::MountInputs in = mounting::selectedGameInputs();
     GameSlot run;
     if (App.CurrentSelGame != 0 && !in.toolboxLists()) {
         mounting::SetMntpnt2(game);

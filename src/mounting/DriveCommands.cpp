@@ -13,6 +13,7 @@
 #include "mounting/ImageMounts.h"
 #include "mounting/ImageScan.h"
 #include "mounting/MountInputs.h"
+#include "mounting/SelectedGameInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountSequence.h"
@@ -298,7 +299,7 @@ void TestImagesinDosbMethod(MountModul::MountState &state, WorkingValues &values
     state.PrefsHeads = entry.ImgHeads[d];
     state.PrefsCylinders = entry.ImgCylinders[d];
     App.LastMethod = QStringLiteral("Drivestexts.PrefsAddVolimagesMacName");
-    PrefsAddVolimagesMacName(state, values, mounting::MountInputs::fromApp(), drive);
+    PrefsAddVolimagesMacName(state, values, mounting::selectedGameInputs(), drive);
     // Only a drive that gave a line is tested; otherwise the flag would stay for the next run.
     if (!state.allLines().isEmpty())
         App.JustTestMount = true;

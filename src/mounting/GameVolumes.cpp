@@ -6,7 +6,6 @@
 #include "core/GameSlot.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
-#include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
 #include "mounting/ToolboxDrive.h"

@@ -1,12 +1,10 @@
 #include "mounting/MountInputs.h"
 
-#include "core/App.h"
-#include "mounting/ImageScan.h"
-#include "mounting/MountPaths.h"
-#include "mounting/RamDisk.h"
-#include "mounting/ToolboxDrive.h"
+#include "platform/TextCompare.h"
 
 namespace mounting {
+
+using platform::sameText;
 
 bool MountInputs::toolboxLists() const
 {
@@ -16,26 +14,6 @@ bool MountInputs::toolboxLists() const
 bool MountInputs::usersList() const
 {
     return sameText(list, UsersList);
-}
-
-MountInputs MountInputs::fromApp()
-{
-    MountInputs in;
-    in.selGame = App.CurrentSelGame;
-    in.game = &slotAt(App.CurrentSelGame);
-    in.standard = &slotAt(0);
-    in.list = App.CurrentSelList;
-    in.emulator = EmulatorFacts::fromApp();
-    in.toolboxDrive = App.MountToolboxasdrive;
-    in.justTestMount = App.JustTestMount;
-    in.toolboxPath = refreshToolboxCopy();
-    in.toolboxPresent = App.Toolboxispresent[1] && !in.toolboxPath.isEmpty();
-    in.showMountDebug = App.ShowMntDebugVar;
-    in.folderImages = MountModul::Checkimages(*in.game);
-    in.ramDiskAvailable
-        = App.RamDiskAvailable && isMountedRamDisk(App.PathtoRamdisk, platform::mountedVolumes());
-    in.ramDiskPath = App.PathtoRamdisk;
-    return in;
 }
 
 } // namespace mounting

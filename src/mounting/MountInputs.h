@@ -45,9 +45,6 @@ struct MountInputs
 
     bool toolboxLists() const; // the list is "Toolbox" or "Games included"
     bool usersList() const; // the list is "User's Games"
-
-    // The inputs of the game selected now. The game slot must exist.
-    static MountInputs fromApp();
 };
 
 } // namespace mounting

@@ -11,6 +11,7 @@
 #include "mounting/MountPaths.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountState.h"
+#include "mounting/SelectedGameInputs.h"
 #include "mounting/ToolboxDrive.h"
 
 namespace mounting {
@@ -84,11 +85,6 @@ void buildMountLines(MountModul::MountState &state, const MountInputs &in)
     AddDriveChange(state, in);
 }
 
-QString toolboxLetter(const QString &setting)
-{
-    return sameText(setting, "Y:") ? QStringLiteral("y") : QStringLiteral("t");
-}
-
 void CheckToolbDrvLetter()
 {
     if (!sameText(App.MountToolboxasdrive, "T:") && !sameText(App.MountToolboxasdrive, "Y:"))
@@ -109,7 +105,7 @@ bool PrepareMountDummy()
     }
     CheckToolbDrvLetter();
     GameSlot &game = slotAt(App.CurrentSelGame);
-    MountInputs in = MountInputs::fromApp();
+    MountInputs in = selectedGameInputs();
     GameSlot run;
     if (App.CurrentSelGame != 0 && !in.toolboxLists()) {
         GetMntpnt2(game, App.BaseDrivecName);

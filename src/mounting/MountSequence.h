@@ -31,9 +31,6 @@ void AddDriveChange(MountModul::MountState &state, const MountInputs &in);
 // set) AddMainVolumes, AddVolImagesPre and AddVolumes, then AddDriveChange.
 void buildMountLines(MountModul::MountState &state, const MountInputs &in);
 
-// "t" for the Toolbox drive setting "T:", "y" for "Y:", "t" for anything else.
-QString toolboxLetter(const QString &setting);
-
 // Brings App.MountToolboxasdrive back to "T:" when it is neither "T:" nor "Y:" and sets the
 // Toolbox letter of the program's mount state.
 void CheckToolbDrvLetter();

@@ -7,7 +7,6 @@
 #include "core/GameSlot.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
-#include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
 
@@ -31,6 +30,11 @@ int markerNumber(const QString &stored)
 }
 
 } // namespace
+
+QString toolboxLetter(const QString &setting)
+{
+    return sameText(setting, "Y:") ? QStringLiteral("y") : QStringLiteral("t");
+}
 
 void AddMntToolbox(MountModul::MountState &state, const MountInputs &in)
 {

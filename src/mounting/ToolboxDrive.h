@@ -13,6 +13,9 @@ namespace mounting {
 
 struct MountInputs;
 
+// "t" for the Toolbox drive setting "T:", "y" for "Y:", "t" for anything else.
+QString toolboxLetter(const QString &setting);
+
 // Adds the Toolbox drive's line (after a REM marker line when App.ShowMntDebugVar asks for one)
 // when the game wants the Toolbox and its copy exists. The drive is a plain folder mount: no type,
 // label, size or overlay.

@@ -11,6 +11,7 @@
 #include "mounting/BaseDriveC.h"
 #include "mounting/ImageMounts.h"
 #include "mounting/MountInputs.h"
+#include "mounting/SelectedGameInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
@@ -353,10 +354,10 @@ private Q_SLOTS:
         using platform::MountedVolume;
         platform::setMountedVolumesForTesting(QList<MountedVolume> {
             {"/", "", "ext4", false, false}, {left.path(), "", "tmpfs", false, true}});
-        QVERIFY(MountInputs::fromApp().ramDiskAvailable);
+        QVERIFY(selectedGameInputs().ramDiskAvailable);
         platform::setMountedVolumesForTesting(
             QList<MountedVolume> {{"/", "", "ext4", false, false}});
-        const bool available = MountInputs::fromApp().ramDiskAvailable;
+        const bool available = selectedGameInputs().ramDiskAvailable;
         platform::setMountedVolumesForTesting(std::nullopt);
         QVERIFY(!available);
     }

@@ -1,0 +1,100 @@
+#include "emulator/ConfInputs.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "core/Adaptation.h"
+#include "core/App.h"
+#include "core/TextCleanup.h"
+#include "mounting/MountInputs.h"
+#include "mounting/MountState.h"
+#include "mounting/RamDisk.h"
+#include "mounting/SelectedGameInputs.h"
+#include "mounting/ToolboxDrive.h"
+#include "platform/PathForms.h"
+#include "platform/SpecialFolders.h"
+#include "platform/TextCompare.h"
+
+namespace emulator {
+
+ScreenSize ScreenSize::primary()
+{
+    ScreenSize size;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return size;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return size;
+    size.width = screen->geometry().width();
+    size.height = screen->geometry().height();
+    size.availableWidth = screen->availableGeometry().width();
+    size.availableHeight = screen->availableGeometry().height();
+    return size;
+}
+
+ConfEnvironment ConfEnvironment::fromApp()
+{
+    ConfEnvironment env;
+    env.home = platform::homeFolder();
+    // The check also takes doubled slashes out of the stored path of a file that is there.
+    env.langexists = core::findLanguageFile().langexists;
+    env.UseLanguageFile = App.UseLanguageFile;
+    env.PathToLang = App.PathToLang;
+    env.MapperfileNameStr = App.MapperfileNameStr;
+    env.KbdShortname = App.KbdShortname;
+    // Only T: and Y: are Toolbox drives.
+    env.MountToolboxasdrive = platform::sameText(App.MountToolboxasdrive, "Y:")
+        ? QStringLiteral("Y:")
+        : QStringLiteral("T:");
+    env.gameTitleLabel
+        = QCoreApplication::translate("GameInfoModul", "Game title", "GameTitleText");
+    env.screen = ScreenSize::primary();
+    if (!App.Games.empty())
+        env.standardProfile = App.Games.front();
+    env.Securemode = App.Securemode;
+    env.QuitDbwhengquits = App.QuitDbwhengquits;
+    env.AddPauseAfterMountVar = App.AddPauseAfterMountVar;
+    env.DosbHelpAllVar = App.DosbHelpAllVar;
+    env.PathToToolbox = App.PathToToolbox[1];
+    return env;
+}
+
+ConfRunFlags ConfRunFlags::fromApp()
+{
+    ConfRunFlags flags;
+    flags.JustTestMount = App.JustTestMount;
+    flags.dbinfo = App.dbinfo;
+    flags.VadiCmd = App.VadiCmd;
+    MountModul::MountState &state = MountModul::state();
+    if (platform::sameText(App.CurrentDOSbName, "Vadi")
+        && platform::sameText(App.VadiCmd, "RunAnotherGameVadi") && App.CurrentSelGame >= 0
+        && App.CurrentSelGame < qint64(App.Games.size()) && !App.Games.empty()) {
+        const mounting::MountInputs in = mounting::selectedGameInputs();
+        if (slotAt(0).MountRamdiskDoIt && App.RamDiskAvailable)
+            state.addLine(mounting::ramDiskCommand(slotAt(0), in, state));
+        mounting::AddMntToolbox(state, in);
+    }
+    flags.Mountlinestr = state.lines;
+    flags.bootLines = state.bootLines;
+    flags.GoingToRunGame = state.GoingToRunGame;
+    if (!state.DriveToMount.isEmpty())
+        flags.DriveToMount = state.DriveToMount;
+    return flags;
+}
+
+namespace conf {
+
+QString absolutePath(const QString &stored, const QString &home)
+{
+    return platform::expandHome(stored, home);
+}
+
+QString fixDoubleSlashes(const QString &path)
+{
+    return core::collapseSlashes(path);
+}
+
+} // namespace conf
+
+} // namespace emulator

@@ -1,0 +1,13 @@
+#pragma once
+
+// The drive-command inputs of the game selected in the running program.
+
+#include "mounting/MountInputs.h"
+
+namespace mounting {
+
+// The inputs of the game selected now (App.CurrentSelGame), with the Toolbox copy, the images of
+// its image folders and the RAM disk looked up afresh. The game slot must exist.
+MountInputs selectedGameInputs();
+
+} // namespace mounting
