@@ -2,14 +2,14 @@
 #include <algorithm>
 
 #include "core/Adaptation.h"
-#include "platform/PathForms.h"
-#include "core/TextCleanup.h"
-#include <QFileInfo>
 #include "core/App.h"
 #include "core/Dialect.h"
 #include "core/NumericVersion.h"
+#include "core/TextCleanup.h"
 #include "core/VersionNumbers.h"
+#include "platform/PathForms.h"
 #include "platform/TextCompare.h"
+#include <QFileInfo>
 
 namespace core {
 
@@ -20,7 +20,7 @@ using platform::sameTextAny;
 
 void keepOr(QString &value, const QStringList &accepted, const char *replacement)
 {
-    if (!Dialect::accepts(accepted, value))
+    if (!core::accepts(accepted, value))
         value = QString::fromUtf8(replacement);
 }
 
@@ -80,22 +80,22 @@ GameSlot SetCPUCurrent(const GameSlot &slot, const EmulatorFacts &facts)
     // A step of 0 would leave the cycle keys without effect; other values, even negative ones,
     // are the user's.
     if (g.cycleup == 0)
-        g.cycleup = Dialect::before074(facts.vv) ? 500 : 10;
+        g.cycleup = core::before074(facts.vv) ? 500 : 10;
     if (g.cycledown == 0)
         g.cycledown = 20;
 
     if (!sameTextAny(g.CpuCyclType, {"max", "value"}))
         g.CpuCyclType = QStringLiteral("auto");
 
-    keepOr(g.CpuCore, Dialect::cpuCores(facts), Dialect::before073(facts.vv) ? "normal" : "auto");
+    keepOr(g.CpuCore, core::cpuCores(facts), core::before073(facts.vv) ? "normal" : "auto");
 
-    QStringList cpuTypes = Dialect::cpuTypes(facts);
+    QStringList cpuTypes = core::cpuTypes(facts);
     if (cpuTypes.isEmpty())
         cpuTypes = offeredCpuTypes();
     keepOr(g.CpuType, cpuTypes, "auto");
 
     // Plain DOSBox refuses to start with a prefetch CPU on the simple or dynamic core.
-    if (Dialect::prefetchNeedsNormalCore(facts) && Dialect::isPrefetchCpuType(g.CpuType)
+    if (core::prefetchNeedsNormalCore(facts) && core::isPrefetchCpuType(g.CpuType)
         && !sameTextAny(g.CpuCore, {"normal", "auto"}))
         g.CpuCore = QStringLiteral("normal");
 
@@ -113,29 +113,29 @@ GameSlot SetSoundCurrent(const GameSlot &slot, const EmulatorFacts &facts,
                          const QString &toolboxDrive)
 {
     GameSlot g = slot;
-    const bool older = Dialect::before074(facts.vv);
+    const bool older = core::before074(facts.vv);
     const qint64 defaultRate = older ? 22050 : 44100;
-    const QStringList bases = Dialect::soundBases(facts);
-    const QList<qint64> irqs = Dialect::soundIrqs(facts);
-    const QList<qint64> dmas = Dialect::soundDmas(facts);
-    const QList<qint64> rates = Dialect::deviceRates(facts);
+    const QStringList bases = core::soundBases(facts);
+    const QList<qint64> irqs = core::soundIrqs(facts);
+    const QList<qint64> dmas = core::soundDmas(facts);
+    const QList<qint64> rates = core::deviceRates(facts);
 
     keepOr(g.SndBase, bases, "220");
     keepOr(g.Sndirq, irqs, 7);
     keepOr(g.SndDMA, dmas, 1);
     keepOr(g.SndHDMA, dmas, 5);
-    keepOr(g.SndCard, Dialect::sbTypes(facts), "sb16");
+    keepOr(g.SndCard, core::sbTypes(facts), "sb16");
     keepOr(g.pcrate, rates, defaultRate);
-    keepOr(g.tandysound, Dialect::tandyModes(facts), "auto");
+    keepOr(g.tandysound, core::tandyModes(facts), "auto");
     keepOr(g.tandyrate, rates, defaultRate);
     keepOr(g.gusbase, bases, "240");
     keepOr(g.gusirq1, irqs, 5);
     keepOr(g.gusdma1, dmas, 3);
     g.MixerBuffersize = mixerBlockSizeFor(g.MixerBuffersize, facts);
     g.MixerPrebuffer = mixerPrebufferFor(g.MixerPrebuffer, facts);
-    keepOr(g.OplMode, Dialect::oplModes(facts), "auto");
+    keepOr(g.OplMode, core::oplModes(facts), "auto");
     keepOr(g.OplRate, rates, defaultRate);
-    QStringList oplEmus = Dialect::oplEmus(facts);
+    QStringList oplEmus = core::oplEmus(facts);
     if (oplEmus.isEmpty())
         oplEmus = offeredOplEmus();
     keepOr(g.OplEmu, oplEmus, "default");
@@ -147,21 +147,21 @@ GameSlot SetSoundCurrent(const GameSlot &slot, const EmulatorFacts &facts,
 
 qint64 mixerBlockSizeFor(qint64 stored, const EmulatorFacts &facts)
 {
-    if (Dialect::mixerBlockSizes(facts).contains(stored))
+    if (core::mixerBlockSizes(facts).contains(stored))
         return stored;
-    return Dialect::before074(facts.vv) ? 2048 : 1024;
+    return core::before074(facts.vv) ? 2048 : 1024;
 }
 
 qint64 mixerPrebufferFor(qint64 stored, const EmulatorFacts &facts)
 {
-    if (Dialect::mixerPrebuffer(facts).contains(stored))
+    if (core::mixerPrebuffer(facts).contains(stored))
         return stored;
-    return Dialect::before074(facts.vv) ? 10 : 20;
+    return core::before074(facts.vv) ? 10 : 20;
 }
 
 QString soundCardNotice(const GameSlot &slot, const EmulatorFacts &facts)
 {
-    if (!Dialect::before074(facts.vv) || !sameText(slot.SndCard, QStringLiteral("gb")))
+    if (!core::before074(facts.vv) || !sameText(slot.SndCard, QStringLiteral("gb")))
         return {};
     return QCoreApplication::translate(
         "Soundtexts", "Game Blaster can only be emulated with DOSBox 0.74 and newer.",
@@ -198,21 +198,21 @@ bool oldDisplayVersion(const EmulatorFacts &facts)
 
 bool oldMixerVersion(const EmulatorFacts &facts)
 {
-    return Dialect::generationOf(facts.vv) != Dialect::Generation::V074OrLater;
+    return core::generationOf(facts.vv) != core::Generation::V074OrLater;
 }
 
 // The variant and build rules name the emulators by identifier as well as by family: a DOSBox-X
 // build chosen as "DOSBox" is of the DOSBox-X family, yet some rules treat it apart.
 bool isDosboxXVariant(const EmulatorFacts &facts)
 {
-    return Dialect::familyOf(facts) == Dialect::Family::DOSBoxX
+    return core::familyOf(facts) == core::Family::DOSBoxX
         && !sameText(facts.variant, QStringLiteral("DOSBox"));
 }
 
 bool isPlainDosbox(const EmulatorFacts &facts)
 {
     return sameText(facts.variant, QStringLiteral("DOSBox"))
-        && Dialect::familyOf(facts) != Dialect::Family::DOSBoxX;
+        && core::familyOf(facts) != core::Family::DOSBoxX;
 }
 
 // Plain DOSBox has no CGA or PCjr sub-types: the nearest machine it emulates.
@@ -320,7 +320,7 @@ GameSlot WriteConfPre(const GameSlot &game, const EmulatorFacts &facts,
 {
     GameSlot adapted = game;
     const int year = facts.buildYear();
-    const bool dosboxX = Dialect::familyOf(facts) == Dialect::Family::DOSBoxX;
+    const bool dosboxX = core::familyOf(facts) == core::Family::DOSBoxX;
     // 1: older DOSBox-X builds
     if (isDosboxXVariant(facts) && year < 2022)
         replace(adapted.CpuType, {"pentium_ii", "pentium_iii"}, "pentium_slow");
@@ -332,7 +332,7 @@ GameSlot WriteConfPre(const GameSlot &game, const EmulatorFacts &facts,
                 {"normal4x", "normal5x", "hardware_none", "hardware2x", "hardware3x", "hardware4x",
                  "hardware5x"},
                 "normal2x");
-    if (!Dialect::accepts(Dialect::sbTypes(facts), QStringLiteral("sb16vibra")))
+    if (!core::accepts(core::sbTypes(facts), QStringLiteral("sb16vibra")))
         replace(adapted.SndCard, {"sb16vibra"}, "sb16");
     // 3, 4: machine and CPU types of the other forks
     adapted.machinetype = core::machineTypeFor(adapted.machinetype, facts);
@@ -383,12 +383,7 @@ bool yearIn(const EmulatorFacts &facts, int first, int last)
 
 bool isDosboxX(const EmulatorFacts &facts)
 {
-    return Dialect::familyOf(facts) == Dialect::Family::DOSBoxX;
-}
-
-bool usesStagingValueSets(const EmulatorFacts &facts)
-{
-    return Dialect::usesStagingValueSets(facts);
+    return core::familyOf(facts) == core::Family::DOSBoxX;
 }
 
 QString machineTypeFor(const QString &stored, const EmulatorFacts &facts)
@@ -438,7 +433,7 @@ QString mapperfileName(const EmulatorFacts &facts)
 {
     if (sameText(facts.variant, u"Vadi"))
         return QStringLiteral("mapper-SVN-Vadi.map");
-    if (Dialect::before074(facts.vv))
+    if (core::before074(facts.vv))
         return QStringLiteral("mapper.txt");
     if (sameText(facts.buildTag, u"SVN"))
         return QStringLiteral("mapper-SVN.map");

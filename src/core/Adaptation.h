@@ -91,7 +91,7 @@ bool UseLanguageFileCurrent(const QString &pathToLang);
 // writer writes, the value these functions give for the chosen emulator.
 
 // DOSBox-X in any of its forms and the Staging builds with the newer value sets, as the table of
-// dialects decides them (Dialect::familyOf, Dialect::usesStagingValueSets).
+// dialects decides them (core::familyOf, core::usesStagingValueSets).
 bool isDosboxX(const EmulatorFacts &facts);
 bool usesStagingValueSets(const EmulatorFacts &facts);
 

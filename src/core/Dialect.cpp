@@ -2,11 +2,11 @@
 
 #include <QHash>
 
-#include "platform/TextCompare.h"
 #include "platform/HostMidi.h"
 #include "platform/HostVideo.h"
+#include "platform/TextCompare.h"
 
-namespace Dialect {
+namespace core {
 
 namespace {
 
@@ -522,4 +522,4 @@ qsizetype commandLineCommandLimit(const EmulatorFacts &facts)
     return familyOf(facts) == Family::PlainDOSBox ? 11 : 0;
 }
 
-} // namespace Dialect
+} // namespace core

@@ -15,7 +15,7 @@
 
 #include "core/EmulatorFacts.h"
 
-namespace Dialect {
+namespace core {
 
 enum class Family {
     PlainDOSBox, // DOSBox itself and the front ends and ports built on it
@@ -135,4 +135,4 @@ bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const 
 // a word (checked with 0.74-3); 0 when no limit is known.
 qsizetype commandLineCommandLimit(const EmulatorFacts &facts);
 
-} // namespace Dialect
+} // namespace core

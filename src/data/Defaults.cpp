@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/Adaptation.h"
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
 #include "core/StartupProgress.h"
-#include "core/Dialect.h"
-#include "core/Adaptation.h"
 #include "platform/HostMidi.h"
 #include "platform/SerialDevices.h"
 
@@ -70,8 +70,7 @@ void SetDisplayStandard(qint64 slot, const EmulatorFacts &facts)
     g.Fullresolution = QStringLiteral("640x480");
     g.Fensterresolution = QStringLiteral("640x480");
     g.aspect = false;
-    g.machinetype
-        = Dialect::before073(facts.vv) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
+    g.machinetype = core::before073(facts.vv) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
     App.UseLanguageFile = core::UseLanguageFileCurrent(App.PathToLang);
     g.KindOfDisplay.fill(0);
 }
@@ -108,8 +107,7 @@ void SetFreesizeOptions(qint64 slot, const EmulatorFacts &facts)
 
 QString SetFreeSizeDefault(const EmulatorFacts &facts)
 {
-    App.FreeSizeDefault
-        = Dialect::before073(facts.vv) ? QStringLiteral("105") : QStringLiteral("250");
+    App.FreeSizeDefault = core::before073(facts.vv) ? QStringLiteral("105") : QStringLiteral("250");
     return App.FreeSizeDefault;
 }
 
@@ -142,9 +140,9 @@ void SetCpuStandard(qint64 slot, const EmulatorFacts &facts)
     GameSlot &g = slotAt(slot);
     g.CpuCyclType = QStringLiteral("auto");
     g.CpuType = QStringLiteral("auto");
-    g.cycleup = Dialect::before074(facts.vv) ? 500 : 10;
+    g.cycleup = core::before074(facts.vv) ? 500 : 10;
     g.cycledown = 20;
-    g.CpuCore = Dialect::before073(facts.vv) ? QStringLiteral("normal") : QStringLiteral("auto");
+    g.CpuCore = core::before073(facts.vv) ? QStringLiteral("normal") : QStringLiteral("auto");
     g.Priority[0] = QStringLiteral("higher");
     g.Priority[1] = QStringLiteral("normal");
     g.frameskip = 0;
@@ -165,8 +163,7 @@ void SetMemStandard(qint64 slot, const EmulatorFacts &facts)
     GameSlot &g = slotAt(slot);
     g.Memsize = 16;
     g.MemVar.fill(true);
-    g.MemEmsStr
-        = Dialect::before075(facts.vv) ? QStringLiteral("true") : QStringLiteral("emsboard");
+    g.MemEmsStr = core::before075(facts.vv) ? QStringLiteral("true") : QStringLiteral("emsboard");
     g.UseLoadfix = false;
     g.Loadfix = 64;
 }
@@ -183,7 +180,7 @@ void SetSoundStandard(qint64 slot, const EmulatorFacts &facts)
     g.SndDMA = 1;
     g.SndHDMA = 5;
     g.SndCard = QStringLiteral("sb16");
-    g.gus = Dialect::before073(facts.vv);
+    g.gus = core::before073(facts.vv);
     g.gusbase = QStringLiteral("240");
     g.gusirq1 = 5;
     g.gusdma1 = 3;
@@ -192,13 +189,13 @@ void SetSoundStandard(qint64 slot, const EmulatorFacts &facts)
     g.SbMixer = true;
 
     // Builds of DOSBox Staging from 2024 on know more kinds of PC speaker and no longer "true".
-    g.PCSpeakerStr = Dialect::usesStagingValueSets(facts) ? QStringLiteral("discrete")
-                                                          : QStringLiteral("true");
+    g.PCSpeakerStr
+        = core::usesStagingValueSets(facts) ? QStringLiteral("discrete") : QStringLiteral("true");
 
     g.MixerLeftCrnt.fill(100);
     g.MixerRightCrnt.fill(100);
 
-    const bool older = Dialect::before074(facts.vv);
+    const bool older = core::before074(facts.vv);
     const qint64 rate = older ? 22050 : 44100;
     g.pcrate = rate;
     g.tandyrate = rate;
@@ -218,7 +215,7 @@ void SetMixerStandard(qint64 slot, const EmulatorFacts &facts)
     if (!checkSlot(slot, "app.SetMixerStandard"))
         return;
     GameSlot &g = slotAt(slot);
-    const bool older = Dialect::before074(facts.vv);
+    const bool older = core::before074(facts.vv);
     g.Nosound = false;
     g.MixerRate = older ? 22050 : 44100;
     g.MixerBuffersize = older ? 2048 : 1024;
@@ -232,7 +229,7 @@ void SetMidiStandard(qint64 slot, const EmulatorFacts &facts)
         return;
     GameSlot &g = slotAt(slot);
     g.MidiMpu401 = QStringLiteral("intelligent");
-    g.MidiDevice = HostMidi::standardMidiDevice(Dialect::before073(facts.vv));
+    g.MidiDevice = HostMidi::standardMidiDevice(core::before073(facts.vv));
     g.MidiConfig.clear();
 }
 

@@ -5,17 +5,17 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
-#include "core/StartupProgress.h"
-#include "emulator/EmulatorHooks.h"
-#include "emulator/EmulatorFinder.h"
-#include "emulator/InfoPlist.h"
 #include "core/NumericVersion.h"
+#include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
-#include "platform/ModifierKeys.h"
 #include "emulator/EmulatorCheckTexts.h"
+#include "emulator/EmulatorFinder.h"
+#include "emulator/EmulatorHooks.h"
+#include "emulator/InfoPlist.h"
+#include "platform/ModifierKeys.h"
 
-using core::SetVV_Boxer;
 using core::leadingInteger;
+using core::SetVV_Boxer;
 using platform::sameText;
 
 namespace emulator {
@@ -35,10 +35,10 @@ QString padded(QString text)
 // The last copyright of a session application's Info.plist; empty when it has none.
 QString copyrightOf(const QString &infoPlist)
 {
-    const InfoPlist::Source source = InfoPlist::readFile(infoPlist);
+    const emulator::InfoPlistSource source = emulator::readInfoPlist(infoPlist);
     if (!source.isRead())
         return {};
-    InfoPlist::Reader reader(source.lines);
+    emulator::InfoPlistReader reader(source.lines);
     return reader.last(QStringLiteral("NSHumanReadableCopyright")).value_or(QString());
 }
 
@@ -61,7 +61,7 @@ QString boxerVersionNumberText(const QString &value)
     return text;
 }
 
-void CheckBoxerVersion()
+void checkBoxer()
 {
     App.LastMethod = QStringLiteral("app.CheckBoxerversion");
     core::MvStartVorgangMethod();
@@ -72,11 +72,11 @@ void CheckBoxerVersion()
     bool isBoxer = false;
     if (!App.PathToBoxer.isEmpty()) {
         const QString infoPlist = App.PathToBoxer + QStringLiteral("/Contents/Info.plist");
-        const InfoPlist::Source source = InfoPlist::readFile(infoPlist);
+        const emulator::InfoPlistSource source = emulator::readInfoPlist(infoPlist);
         if (!source.isRead()) {
             App.BoxerVersion[1] = QStringLiteral("0");
         } else {
-            InfoPlist::Reader nameScan(source.lines);
+            emulator::InfoPlistReader nameScan(source.lines);
             App.CFBndlName.clear();
             if (const std::optional<QString> name = nameScan.next(QStringLiteral("CFBundleName"))) {
                 App.CFBndlName = sameText(*name, QStringLiteral("Boxer"))
@@ -85,7 +85,7 @@ void CheckBoxerVersion()
             }
             isBoxer = App.CFBndlName == QLatin1String("Boxer");
 
-            InfoPlist::Reader versionScan(source.lines);
+            emulator::InfoPlistReader versionScan(source.lines);
             while (const std::optional<QString> value
                    = versionScan.next(QStringLiteral("CFBundleShortVersionString"))) {
                 App.BoxerVersion[1] = boxerVersionNumberText(*value);
@@ -134,7 +134,7 @@ void CheckBoxerVersion()
     }
 }
 
-void CheckForBoxer()
+void findBoxer()
 {
     FinderPlan plan;
     plan.breadcrumb = QStringLiteral("app.CheckForBoxer");
@@ -143,10 +143,10 @@ void CheckForBoxer()
     plan.systemSubfolderTest = prefixTest(QStringLiteral("Boxer"));
     plan.searchUserFolder = false;
     if (runFinder(plan, App.PathToBoxer))
-        CheckBoxerVersion();
+        checkBoxer();
 }
 
-void CheckForDosbMsgMethod()
+void warnAboutBoxerToolbox()
 {
     if (!sameText(App.CurrentDOSbName, QStringLiteral("Boxer"))
         || leadingInteger(App.BoxerVersion[1]) <= 199)

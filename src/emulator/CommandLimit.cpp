@@ -65,7 +65,7 @@ QString commandsConfPath(const QStringList &inUse)
 CommandFit fitCommandCount(CommandLine &line, const EmulatorFacts &facts, const QString &path)
 {
     CommandFit fit;
-    const qsizetype limit = Dialect::commandLineCommandLimit(facts);
+    const qsizetype limit = core::commandLineCommandLimit(facts);
     const QStringList commands = dosCommands(line);
     if (limit <= 0 || commands.size() <= limit)
         return fit;

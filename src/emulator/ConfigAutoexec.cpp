@@ -58,7 +58,7 @@ QString quotedFolder(Context &c, const QString &stored, const QString &drive)
     mounting::MountInputs in;
     in.emulator = c.facts;
     in.home = c.env.home;
-    MountModul::MountState state;
+    mounting::MountState state;
     const QString quoted
         = mounting::quotedPath(stored, mounting::PathUse::Folder, drive, in, state);
     c.problems << state.problems;
@@ -147,7 +147,7 @@ QStringList gusLines(Context &c)
 {
     const GameSlot &g = c.w;
     QStringList lines;
-    lines << QStringLiteral("REM ") + Soundtexts::GusExecutingText();
+    lines << QStringLiteral("REM ") + settings::GusExecutingText();
     if (g.GusInstalledTo == 0) {
         lines << QStringLiteral("c:/");
     } else if (g.GusInstalledTo == 1) {
@@ -249,7 +249,7 @@ QString batchText(const QStringList &lines)
 QStringList fitIntoAutoexec(Context &c, const Section &s)
 {
     const QStringList whole = s.head + s.body + s.tail;
-    const qint64 capacity = Dialect::autoexecCapacity(c.facts);
+    const qint64 capacity = core::autoexecCapacity(c.facts);
     const qint64 limit = capacity - EmulatorLinesReserve;
     if (capacity <= 0 || autoexecBytes(whole) <= limit)
         return whole;
@@ -305,10 +305,10 @@ void writeAutoexecBody(Context &c)
 
     // The drive commands, without those of switched-off drives and of system locations; the
     // game's own lines are checked for the same locations.
-    MountModul::MountState mountCheck;
+    mounting::MountState mountCheck;
     mountCheck.lines = c.flags.Mountlinestr;
     mountCheck.bootLines = c.flags.bootLines;
-    const QStringList ownLines = mounting::CheckMntLineStrMethod(mountCheck, g, c.env.home);
+    const QStringList ownLines = mounting::guardSystemLocations(mountCheck, g, c.env.home);
     c.problems << mountCheck.problems;
     const QStringList mounts = mountCheck.lines;
 
@@ -318,7 +318,7 @@ void writeAutoexecBody(Context &c)
         s.body << mounts;
 
     if (!c.flags.JustTestMount) {
-        const QString mixer = Soundtexts::SndWriteMxrLineMethod(g);
+        const QString mixer = settings::mixerCommand(g);
         if (!mixer.isEmpty())
             s.body << mixer;
         if (g.gus)
@@ -330,7 +330,7 @@ void writeAutoexecBody(Context &c)
     // with its usual code page.
     if (c.vv > 65 && g.KbdLayoutlistindex == 2 && g.KbdUseCodepage && !g.KbdCodpageString.isEmpty()
         && !c.env.KbdShortname.isEmpty()
-        && Dialect::keybCodePageLoads(c.facts, c.env.KbdShortname, g.KbdCodpageString))
+        && core::keybCodePageLoads(c.facts, c.env.KbdShortname, g.KbdCodpageString))
         s.body << QStringLiteral("keyb ") + c.env.KbdShortname + QLatin1Char(' ')
                 + g.KbdCodpageString;
 
@@ -353,12 +353,12 @@ void writeAutoexecBody(Context &c)
         const QString letter = g.DrivesLttrSysFiles.trimmed();
         static const QRegularExpression oneLetter(QStringLiteral("^[A-Ya-y]$"));
         if (oneLetter.match(letter).hasMatch()
-            && Dialect::knowsShellCommand(c.facts, Dialect::ShellCommand::MountZ)) {
+            && core::knowsShellCommand(c.facts, core::ShellCommand::MountZ)) {
             s.body << QStringLiteral("mount -z ") + letter;
             systemDrive = letter.toLower();
         }
         if (g.DbDateWhichToUse == 1 && g.DbDateMonth > 0 && g.DbDateDay > 0 && g.DbDateYear > 0
-            && Dialect::knowsShellCommand(c.facts, Dialect::ShellCommand::Date))
+            && core::knowsShellCommand(c.facts, core::ShellCommand::Date))
             s.body << QStringLiteral("date %1-%2-%3")
                           .arg(g.DbDateMonth)
                           .arg(g.DbDateDay)
@@ -384,7 +384,7 @@ void writeAutoexecBody(Context &c)
         if (c.flags.dbinfo) {
             // The Toolbox information program runs from the Toolbox drive, mounted here unless
             // the run mounts it already.
-            MountModul::MountState mounted;
+            mounting::MountState mounted;
             mounted.lines = mounts;
             mounted.bootLines = mountCheck.bootLines;
             const QString letter = toolboxLetter(c);

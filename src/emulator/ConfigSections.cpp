@@ -2,11 +2,10 @@
 
 #include <QCoreApplication>
 
+#include "core/Adaptation.h"
 #include "core/Dialect.h"
-#include "core/Adaptation.h"
-#include "platform/SerialDevices.h"
-#include "core/Adaptation.h"
 #include "core/TextCleanup.h"
+#include "platform/SerialDevices.h"
 
 using core::UseLanguageFileCurrent;
 
@@ -111,9 +110,9 @@ bool Context::vvIsAny(std::initializer_list<int> versions) const
 namespace {
 
 // A DOSBox-X or DOSBox Staging build chosen as plain DOSBox, by its build tag.
-bool plainDosboxOf(const Context &c, Dialect::Family family)
+bool plainDosboxOf(const Context &c, core::Family family)
 {
-    return c.plainDosbox() && Dialect::familyOf(c.facts) == family;
+    return c.plainDosbox() && core::familyOf(c.facts) == family;
 }
 
 void writeResolutions(Context &c)
@@ -165,7 +164,7 @@ void writeSensitivity(Context &c)
             c.out.key(QStringLiteral("sensitivity"), h);
         else
             c.out.key(QStringLiteral("sensitivity"), c.w.UseMouseSensV ? hv : h);
-    } else if (plainDosboxOf(c, Dialect::Family::Staging)) {
+    } else if (plainDosboxOf(c, core::Family::Staging)) {
         if (c.detected < 80)
             c.out.key(QStringLiteral("sensitivity"), hv);
         // From 80 on the sensitivity lives in [mouse].
@@ -221,7 +220,7 @@ void writeSdl(Context &c)
     if (c.plainDosbox() && c.tagIs("sdl2")) {
         c.out.key(QStringLiteral("vsync"), capitalTrueFalse(c.w.UseVsync));
         c.out.key(QStringLiteral("renderer"), c.w.SDL2Renderer);
-    } else if (plainDosboxOf(c, Dialect::Family::Staging)) {
+    } else if (plainDosboxOf(c, core::Family::Staging)) {
         c.out.key(QStringLiteral("texture_renderer"), c.w.StagingRenderer);
     }
 
@@ -278,7 +277,7 @@ void writeVideoMemory(Context &c)
     bool all = false;
     bool vadi = false;
     if (c.plainDosbox())
-        all = plainDosboxOf(c, Dialect::Family::DOSBoxX);
+        all = plainDosboxOf(c, core::Family::DOSBoxX);
     else if (c.variantIsAny({"DbxApp", "DbxExec"}))
         all = true;
     else if (c.variantIs("Vadi"))
@@ -664,8 +663,8 @@ QString serialValue(Context &c, std::size_t n)
         return nullmodemValue(c, n);
     if (same(mode, "serialmouse")) {
         if (c.plainDosbox())
-            return plainDosboxOf(c, Dialect::Family::DOSBoxX) ? QStringLiteral("serialmouse")
-                                                              : QStringLiteral("dummy");
+            return plainDosboxOf(c, core::Family::DOSBoxX) ? QStringLiteral("serialmouse")
+                                                           : QStringLiteral("dummy");
         if (c.variantIsAny({"DbxApp", "DbxExec"}))
             return QStringLiteral("serialmouse");
         return {};
@@ -772,7 +771,7 @@ void writeIpx(Context &c)
 void writeNe2000(Context &c)
 {
     const bool hasCard = c.variantIsAny({"Vadi", "DbxApp", "DbxExec"})
-        || plainDosboxOf(c, Dialect::Family::DOSBoxX) || (c.plainDosbox() && c.tagIs("Ne2k"));
+        || plainDosboxOf(c, core::Family::DOSBoxX) || (c.plainDosbox() && c.tagIs("Ne2k"));
     if (!hasCard)
         return;
     c.out.blank();

@@ -74,7 +74,7 @@ ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts, const C
     conf::Lines out;
     // Whatever the sections chose, only what the emulator reads reaches its file.
     out.setKeyCheck([&facts](const QString &section, const QString &key, QString &value) {
-        return Dialect::fitConfValue(facts, section, key, value);
+        return core::fitConfValue(facts, section, key, value);
     });
     conf::Context c {working, result.stored, facts, env, flags, out};
     c.vv = facts.vv;
@@ -175,7 +175,7 @@ ConfWriteResult failure(const QString &path, const QString &why)
 
 } // namespace
 
-ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
+ConfWriteResult writeConfiguration(const ConfRunFlags &flags)
 {
     if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size())) {
         Messages::showMessage(MorvalinthTexts::BoundsFehlermeldungText(),
@@ -240,7 +240,7 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
 
     // The user's own Vadi file is kept before the program first writes over it; without that copy
     // it is not written over. No fallback file is tried then: the Vadi build reads only its own.
-    if (vadiFile && !VadiCopyOrigConfMethod())
+    if (vadiFile && !backUpVadiConfig())
         return failure(path,
                        QCoreApplication::translate("ConfigWriter",
                                                    "Your own configuration file could not "
@@ -274,9 +274,9 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
 
 ConfWriteResult writeConfForRun(const ConfRunFlags &flags)
 {
-    ConfWriteResult result = WriteConfchr(flags);
+    ConfWriteResult result = writeConfiguration(flags);
     if (result.status == ConfWriteStatus::Failed && App.WriteConfErr)
-        result = WriteConfchr(flags);
+        result = writeConfiguration(flags);
     if (result.ok() && !result.problems.isEmpty())
         Messages::showMessage(
             QCoreApplication::translate("ConfigWriter", "Not every line could be given to DOSBox."),

@@ -6,8 +6,8 @@
 #include <QTimer>
 
 #include "core/Messages.h"
-#include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorCheckTexts.h"
+#include "emulator/EmulatorProcesses.h"
 
 namespace emulator {
 
@@ -55,8 +55,8 @@ bool EmulatorRun::start()
     const QFileInfo program(m_commandLine.program);
     if (!m_commandLine.canStart() || !program.isFile() || !program.isExecutable()) {
         m_state = State::FailedToStart;
-        const QString message = m_commandLine.error.isEmpty() ? emulator::CantFindDosbText()
-                                                              : m_commandLine.error;
+        const QString message
+            = m_commandLine.error.isEmpty() ? emulator::CantFindDosbText() : m_commandLine.error;
         appendOutput(message + QLatin1Char('\n') + m_commandLine.program + QLatin1Char('\n'));
         Messages::showMessage(message, m_commandLine.program);
         Q_EMIT ended();
@@ -97,7 +97,7 @@ bool EmulatorRun::start()
 
     m_state = State::Starting;
     process->start();
-    EmulatorProcesses::track(process);
+    emulator::trackEmulatorProcess(process);
     return true;
 }
 

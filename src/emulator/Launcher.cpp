@@ -6,13 +6,13 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
-#include "emulator/CommandLimit.h"
-#include "emulator/EmulatorRun.h"
 #include "core/VersionNumbers.h"
+#include "emulator/CommandLimit.h"
+#include "emulator/EmulatorCheckTexts.h"
+#include "emulator/EmulatorRun.h"
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
-#include "emulator/EmulatorCheckTexts.h"
 
 using platform::sameText;
 
@@ -72,7 +72,7 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
         App.SetWndwTitelShortVar = true;
     App.AddTerminalLayer[1] = App.AddTerminalLayer[0];
     // The drives of this run are built; the next build adds them only when asked again.
-    MountModul::state().AddVolumesvar = false;
+    mounting::mountState().AddVolumesvar = false;
 
     CommandLine line = commandLine;
     if (!line.canStart()) {

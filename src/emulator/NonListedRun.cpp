@@ -3,19 +3,19 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/NumericVersion.h"
+#include "core/TextCleanup.h"
+#include "core/VersionNumbers.h"
 #include "emulator/AuxiliaryRuns.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/Launcher.h"
-#include "core/NumericVersion.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
-#include "core/VersionNumbers.h"
 #include "mounting/MountInputs.h"
-#include "mounting/SelectedGameInputs.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
-#include "emulator/EmulatorCheckTexts.h"
-#include "core/TextCleanup.h"
+#include "mounting/SelectedGameInputs.h"
 
 using core::SetVV;
 using platform::sameText;
@@ -53,9 +53,9 @@ CommandLine anotherGameCommandLine()
     if (slot.MountRamdiskDoIt && App.RamDiskAvailable) {
         mounting::MountInputs in = mounting::selectedGameInputs();
         in.game = &slot;
-        MountModul::MountState scratch;
+        mounting::MountState scratch;
         scratch.addLine(mount);
-        mounting::AddVolRamdiskPre(scratch, in);
+        mounting::addRamDisk(scratch, in);
         scratch.lines.removeFirst();
         addCommands(line, mountCommands(scratch.lines));
         tellMountProblems(scratch.problems);
@@ -82,10 +82,10 @@ CommandLine anotherGameCommandLine()
     return line;
 }
 
-EmulatorRun *RunAnotherGame()
+EmulatorRun *runUnlistedProgram()
 {
     if (sameText(App.CurrentDOSbName, QStringLiteral("Vadi"))) {
-        RunAnotherGameVadi();
+        runUnlistedProgramInVadi();
         return nullptr;
     }
     callHook(hooks().removeUsername);
@@ -94,7 +94,7 @@ EmulatorRun *RunAnotherGame()
     SelectionGuard selection(0);
     SetVV();
     const CommandLine line = anotherGameCommandLine();
-    MountModul::state().GoingToRunGame = false;
+    mounting::mountState().GoingToRunGame = false;
     if (!line.error.isEmpty()) {
         // A missing emulator is named by its path; the other failures speak for themselves.
         const bool emulatorMissing = line.error == emulator::CantFindDosbText();

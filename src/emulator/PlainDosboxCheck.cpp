@@ -5,18 +5,18 @@
 
 #include "core/App.h"
 #include "core/Messages.h"
+#include "core/NumericVersion.h"
 #include "core/StartupProgress.h"
+#include "core/VersionNumbers.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/InfoPlist.h"
-#include "core/NumericVersion.h"
-#include "core/VersionNumbers.h"
 #include "emulator/VersionReaders.h"
 #include "platform/FileDates.h"
 #include "platform/ModifierKeys.h"
-#include "emulator/EmulatorCheckTexts.h"
 
-using core::SetVV;
 using core::leadingInteger;
+using core::SetVV;
 using platform::sameText;
 
 namespace emulator {
@@ -44,7 +44,7 @@ void decide()
     const QString version = App.dosboxversion[1];
     if (leadingInteger(version) != 0 && !App.PathToDosbox.isEmpty()) {
         App.CurrentDOSbName = QStringLiteral("DOSBox");
-        SetRunitemToDOSBoxicon();
+        updateRunPlainDosboxItem();
         SetVV();
         callHook(hooks().setFreeSizeDefault);
         return;
@@ -57,7 +57,7 @@ void decide()
 
 } // namespace
 
-void CheckDosbforApp()
+void checkPlainDosboxBundle()
 {
     App.LastMethod = QStringLiteral("app.CheckDosbforApp");
     core::MvStartVorgangMethod();
@@ -141,10 +141,10 @@ QString plainDosboxVersionText(const QString &value, const QString &bundleName, 
     return v;
 }
 
-void Checkversion()
+void checkPlainDosboxVersion()
 {
     SetVV();
-    CheckDosbforApp();
+    checkPlainDosboxBundle();
     App.LastMethod = QStringLiteral("app.Checkversion");
     core::MvStartVorgangMethod();
     // Holding Option skips the check; the stored choice stays as it is.
@@ -161,8 +161,8 @@ void Checkversion()
         decide();
         return;
     }
-    const InfoPlist::Source source = InfoPlist::forEmulator(path);
-    if (source.state == InfoPlist::Source::State::Missing) {
+    const emulator::InfoPlistSource source = emulator::infoPlistOfEmulator(path);
+    if (source.state == emulator::InfoPlistSource::State::Missing) {
         App.dosboxversion[1] = QStringLiteral("0");
         decide();
         return;
@@ -180,7 +180,7 @@ void Checkversion()
         return;
     }
 
-    InfoPlist::Reader executableScan(source.lines);
+    emulator::InfoPlistReader executableScan(source.lines);
     App.CFBndlName.clear();
     while (const std::optional<QString> value
            = executableScan.next(QStringLiteral("CFBundleExecutable"))) {
@@ -200,7 +200,7 @@ void Checkversion()
 
     const QString infoPlist
         = source.fromExecutable ? path : path + QStringLiteral("/Contents/Info.plist");
-    InfoPlist::Reader versionScan(source.lines);
+    emulator::InfoPlistReader versionScan(source.lines);
     QString version;
     while (version.isEmpty()) {
         const std::optional<QString> value
@@ -214,14 +214,13 @@ void Checkversion()
             const QDateTime made = FileDates::creationDate(infoPlist);
             emulator::CvsVersion = made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         }
-        version
-            = plainDosboxVersionText(*value, item.fileName(), leadingInteger(App.dbCreationdate),
-                                     emulator::CvsVersion, tag);
+        version = plainDosboxVersionText(
+            *value, item.fileName(), leadingInteger(App.dbCreationdate), emulator::CvsVersion, tag);
         App.DosbMbStr = tag;
         App.dosboxversion[1] = version;
     }
 
-    InfoPlist::Reader copyrightScan(source.lines);
+    emulator::InfoPlistReader copyrightScan(source.lines);
     if (const std::optional<QString> copyright
         = copyrightScan.last(QStringLiteral("NSHumanReadableCopyright"));
         copyright && !copyright->isEmpty())

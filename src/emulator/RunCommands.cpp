@@ -2,15 +2,15 @@
 
 #include <QDir>
 
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/Dialect.h"
+#include "core/TextCleanup.h"
 #include "core/VersionNumbers.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
 #include "platform/SpecialFolders.h"
-#include "core/Adaptation.h"
-#include "core/TextCleanup.h"
 
 using platform::sameText;
 
@@ -59,7 +59,7 @@ QString folderMountCommand(const QString &letter, const QString &storedFolder,
 {
     mounting::MountInputs in;
     in.emulator = facts;
-    MountModul::MountState state;
+    mounting::MountState state;
     const QString drive = letter.toUpper() + QLatin1Char(':');
     const QString quoted
         = mounting::quotedPath(storedFolder, mounting::PathUse::Folder, drive, in, state);
@@ -101,14 +101,14 @@ QString machineArgument(const QString &machine, const EmulatorFacts &facts)
     QString value = core::machineTypeFor(machine.trimmed(), facts);
     if (value.isEmpty())
         return {};
-    if (Dialect::generationOf(facts.vv) == Dialect::Generation::Before073) {
+    if (core::generationOf(facts.vv) == core::Generation::Before073) {
         if (sameText(value, "vga") || sameText(value, "vgaonly") || sameText(value, "svga_s3"))
             return QStringLiteral("vga");
         return value;
     }
     if (sameText(value, "vga"))
         value = QStringLiteral("vgaonly");
-    Dialect::fitConfValue(facts, QStringLiteral("dosbox"), QStringLiteral("machine"), value);
+    core::fitConfValue(facts, QStringLiteral("dosbox"), QStringLiteral("machine"), value);
     return value;
 }
 

@@ -6,24 +6,24 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/NumericVersion.h"
 #include "core/ProgramMessages.h"
+#include "core/VersionNumbers.h"
 #include "emulator/CommandLine.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/Launcher.h"
-#include "core/NumericVersion.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
-#include "core/VersionNumbers.h"
 #include "mounting/DriveCommands.h"
 #include "mounting/MountInputs.h"
-#include "mounting/SelectedGameInputs.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
+#include "mounting/SelectedGameInputs.h"
 #include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
-#include "emulator/EmulatorCheckTexts.h"
 
 using core::SetVV;
 using platform::sameText;
@@ -49,17 +49,17 @@ EmulatorRun *refuse(const QString &text, const QString &detail = {})
 // change to the start drive.
 void buildMountLines(GameSlot &game)
 {
-    MountModul::MountState &state = MountModul::state();
-    mounting::CheckToolbDrvLetter();
+    mounting::MountState &state = mounting::mountState();
+    mounting::checkToolboxDriveLetter();
     mounting::MountInputs in = mounting::selectedGameInputs();
     GameSlot run;
     if (App.CurrentSelGame != 0 && !in.toolboxLists()) {
-        mounting::SetMntpnt2(game);
+        mounting::updateMountPoint(game);
         run = mounting::runMountPoint(game);
         in.game = &run;
     }
     mounting::buildMountLines(state, in);
-    mounting::CheckMntLineStrMethod(state, game);
+    mounting::guardSystemLocations(state, game);
 }
 
 // Drive C and the program (or the Toolbox information program) of the command-line route, as
@@ -68,7 +68,7 @@ void buildMountLines(GameSlot &game)
 QString addCommandLineRoute(CommandLine &line, const GameSlot &game, const EmulatorFacts &facts)
 {
     const bool vadi = isVadi();
-    MountModul::MountState &state = MountModul::state();
+    mounting::MountState &state = mounting::mountState();
     QStringList commands;
 
     if (game.PathToGameFldr.trimmed().isEmpty())
@@ -113,7 +113,7 @@ QString addCommandLineRoute(CommandLine &line, const GameSlot &game, const Emula
 bool writeConfiguration(QString *path)
 {
     ConfRunFlags flags = ConfRunFlags::fromApp();
-    if (!takeMountLines(flags, MountModul::state().allLines(), kSubprogram))
+    if (!takeMountLines(flags, mounting::mountState().allLines(), kSubprogram))
         return false;
     const ConfWriteResult result = writeConfForRun(flags);
     if (!result.ok())
@@ -145,7 +145,7 @@ template<typename Prepare> EmulatorRun *asTestMount(Prepare prepare)
 
 } // namespace
 
-void RunGamePre()
+void prepareGameRun()
 {
     App.LastMethod = QStringLiteral("app.RungamePre");
     // A run of the game: whatever an earlier test, Toolbox run or opened program left in the
@@ -153,11 +153,11 @@ void RunGamePre()
     App.JustTestMount = false;
     App.dbinfo = false;
     App.DontWriteConf = false;
-    MountModul::state().AddVolumesvar = true;
-    MountModul::state().GoingToRunGame = true;
+    mounting::mountState().AddVolumesvar = true;
+    mounting::mountState().GoingToRunGame = true;
 }
 
-EmulatorRun *RunGame()
+EmulatorRun *runGame()
 {
     SetVV();
     callHook(hooks().removeUsername);
@@ -173,7 +173,7 @@ EmulatorRun *RunGame()
 
     CommandLine line = emulatorLine();
     if (!line.canStart()) {
-        MountModul::state().GoingToRunGame = false;
+        mounting::mountState().GoingToRunGame = false;
         App.activateDb = false;
         return refuse(line.error.isEmpty() ? emulator::CantFindDosbText() : line.error,
                       line.program);
@@ -193,15 +193,15 @@ EmulatorRun *RunGame()
     }
 
     buildMountLines(game);
-    tellMountProblems(MountModul::state().problems);
-    MountModul::state().problems.clear();
+    tellMountProblems(mounting::mountState().problems);
+    mounting::mountState().problems.clear();
 
     if (g == 0 && App.vv > 65) {
         callHook(hooks().setKbdShortname);
         const qint64 mode = App.Games[0].KbdLayoutlistindex;
         const QString keyboard = keyboardCommand(mode, App.vv, App.KbdShortname, vadi);
         if (vadi && !(mode == 0 && App.vv >= 70 && App.vv <= 72))
-            MountModul::state().addLine(keyboard);
+            mounting::mountState().addLine(keyboard);
         else
             addCommand(line, keyboard);
     }
@@ -209,26 +209,26 @@ EmulatorRun *RunGame()
     if (!commandLineRoute) {
         QString confPath;
         if (!writeConfiguration(&confPath)) {
-            MountModul::state().GoingToRunGame = false;
+            mounting::mountState().GoingToRunGame = false;
             return nullptr;
         }
         line.arguments << QStringLiteral("-conf") << confPath;
     } else {
         const QString problem = addCommandLineRoute(line, game, facts);
         if (!problem.isEmpty()) {
-            MountModul::state().GoingToRunGame = false;
+            mounting::mountState().GoingToRunGame = false;
             return refuse(problem);
         }
         if (vadi && !writeConfiguration(nullptr)) {
-            MountModul::state().GoingToRunGame = false;
+            mounting::mountState().GoingToRunGame = false;
             return nullptr;
         }
     }
 
-    MountModul::state().GoingToRunGame = false;
+    mounting::mountState().GoingToRunGame = false;
     EmulatorRun *run = startRun(line, g);
     if (run)
-        Rememberlastgame();
+        rememberSelectedGame();
     return run;
 }
 
@@ -254,26 +254,26 @@ void rememberGame(std::array<qint64, 6> &remember, qint64 slot, const QString &c
     }
 }
 
-void Rememberlastgame()
+void rememberSelectedGame()
 {
     App.LastMethod = QStringLiteral("app.Rememberlastgame");
     rememberGame(App.Remember, App.CurrentSelGame, App.CurrentSelList);
 }
 
-EmulatorRun *TestMountCommands()
+EmulatorRun *testMountCommands()
 {
     return asTestMount([] {
-        MountModul::state().AddVolumesvar = true;
-        MountModul::state().GoingToRunGame = true;
-        return RunGame();
+        mounting::mountState().AddVolumesvar = true;
+        mounting::mountState().GoingToRunGame = true;
+        return runGame();
     });
 }
 
-EmulatorRun *TestDriveImages(Drivestexts::WorkingValues &values, int drive)
+EmulatorRun *testDriveImages(mounting::DrivePageValues &values, int drive)
 {
     return asTestMount([&values, drive]() -> EmulatorRun * {
-        MountModul::MountState &state = MountModul::state();
-        Drivestexts::TestImagesinDosbMethod(state, values, drive);
+        mounting::MountState &state = mounting::mountState();
+        mounting::prepareDriveTestMount(state, values, drive);
         const bool nothingToTest = state.allLines().isEmpty();
         tellMountProblems(state.problems);
         state.problems.clear();
@@ -288,21 +288,21 @@ EmulatorRun *TestDriveImages(Drivestexts::WorkingValues &values, int drive)
         QString confPath;
         if (!writeConfiguration(&confPath))
             return nullptr;
-        line.arguments << Drivestexts::testRunArguments(confPath);
+        line.arguments << mounting::testRunArguments(confPath);
         return startRun(line, App.csg);
     });
 }
 
-EmulatorRun *RunTolbrek()
+EmulatorRun *runToolboxInformation()
 {
-    RunGamePre();
+    prepareGameRun();
     App.dbinfo = true;
-    EmulatorRun *run = RunGame();
+    EmulatorRun *run = runGame();
     App.dbinfo = false;
     return run;
 }
 
-EmulatorRun *RunOpenedProgram(const QString &folder, const QString &program)
+EmulatorRun *runOpenedProgram(const QString &folder, const QString &program)
 {
     if (App.Games.empty())
         return nullptr;
@@ -311,9 +311,9 @@ EmulatorRun *RunOpenedProgram(const QString &folder, const QString &program)
     App.dbinfo = false;
     App.Games[0].PathToGameFldr = folder;
     App.Games[0].GameExefile = program;
-    MountModul::state().AddVolumesvar = false;
-    MountModul::state().GoingToRunGame = true;
-    EmulatorRun *run = RunGame();
+    mounting::mountState().AddVolumesvar = false;
+    mounting::mountState().GoingToRunGame = true;
+    EmulatorRun *run = runGame();
     App.DontWriteConf = false;
     return run;
 }

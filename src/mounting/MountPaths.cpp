@@ -4,10 +4,10 @@
 #include <QDir>
 
 #include "core/GameSlot.h"
+#include "core/TextCleanup.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
-#include "core/TextCleanup.h"
 
 namespace mounting {
 
@@ -60,7 +60,7 @@ qint64 folderPathLimit(const EmulatorFacts &emulator)
 }
 
 QString quotedPath(const QString &stored, PathUse use, const QString &drive, const MountInputs &in,
-                   MountModul::MountState &state)
+                   MountState &state)
 {
     if (stored.isEmpty())
         return {};
@@ -141,8 +141,7 @@ QString labelOption(const QString &label, int blanks)
         + QLatin1Char('"');
 }
 
-QString freesizeOption(bool use, const QString &value, const QString &drive,
-                       MountModul::MountState &state)
+QString freesizeOption(bool use, const QString &value, const QString &drive, MountState &state)
 {
     if (!use || value.trimmed().isEmpty())
         return {};
@@ -204,7 +203,7 @@ QString folderSizeOption(const GameSlot &game, int drive, FolderKind kind)
 }
 
 QString imageSizeOption(const GameSlot &game, int drive, const QString &driveName,
-                        MountModul::MountState &state)
+                        MountState &state)
 {
     const auto d = static_cast<std::size_t>(drive);
     if (!game.UseSizeParamsimg[d])

@@ -124,8 +124,7 @@ QString refusedMountLine(const QString &line, const QString &home)
     return {};
 }
 
-QStringList CheckMntLineStrMethod(MountModul::MountState &state, const GameSlot &game,
-                                  const QString &home)
+QStringList guardSystemLocations(MountState &state, const GameSlot &game, const QString &home)
 {
     const auto leftOut = [&state](const QString &line, const QString &location) {
         state.problems << QCoreApplication::translate(

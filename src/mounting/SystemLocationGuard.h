@@ -9,11 +9,9 @@
 
 struct GameSlot;
 
-namespace MountModul {
-struct MountState;
-}
-
 namespace mounting {
+
+struct MountState;
 
 // The folder a MOUNT command mounts ("mount c "/games/x" -t cdrom" gives /games/x), with "~"
 // expanded, "%%" read as "%" and "." and ".." resolved; empty when the line is no MOUNT command
@@ -30,7 +28,6 @@ QString refusedMountLine(const QString &line, const QString &home = {});
 // not mount, and every line that would mount a system location; the latter are reported in the
 // state's problems. Returns the game's AUTOEXEC lines for the [autoexec] section with the refused
 // ones emptied in place: the game's stored lines themselves are never changed.
-QStringList CheckMntLineStrMethod(MountModul::MountState &state, const GameSlot &game,
-                                  const QString &home = {});
+QStringList guardSystemLocations(MountState &state, const GameSlot &game, const QString &home = {});
 
 } // namespace mounting

@@ -6,18 +6,17 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/Dialect.h"
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
-#include "platform/TextCompare.h"
-#include "core/Dialect.h"
-#include "core/Adaptation.h"
+#include "core/TextCleanup.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
-#include "core/Adaptation.h"
+#include "platform/TextCompare.h"
 #include "startup/FixesTexts.h"
-#include "core/TextCleanup.h"
 
 using core::mapperfileName;
 
@@ -210,7 +209,8 @@ bool Fourteen(const ToolboxEntryTexts &texts)
 bool fullScreenOfferDue(const EmulatorFacts &facts)
 {
     const QString version = facts.version.trimmed();
-    return data::repairState().fix_lion_ask && sameTextAny(version, {u"65", u"70", u"71", u"72", u"73", u"74"});
+    return data::repairState().fix_lion_ask
+        && sameTextAny(version, {u"65", u"70", u"71", u"72", u"73", u"74"});
 }
 
 int fullScreenOfferRow()
@@ -491,7 +491,7 @@ bool FixMidiMethod()
 bool FixKbdMethod(const EmulatorFacts &facts)
 {
     // The old versions write automatic as no layout anyway.
-    const qint64 replacement = Dialect::before073(facts.vv) ? 0 : 1;
+    const qint64 replacement = core::before073(facts.vv) ? 0 : 1;
     const bool changed = repairSlots(0, App.NumberOfGames, [replacement](GameSlot &g) {
         return g.KbdLayoutlistindex == 3 && assign(g.KbdLayoutlistindex, replacement);
     });

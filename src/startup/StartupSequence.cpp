@@ -5,6 +5,7 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
+#include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/StartupProgress.h"
@@ -13,7 +14,6 @@
 #include "data/GamesListCopies.h"
 #include "data/PreferencesFile.h"
 #include "emulator/ConfigWriter.h"
-#include "core/EmulatorFacts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VariantRevalidation.h"
@@ -57,7 +57,7 @@ void serialDevicesOrOptionKey()
         Messages::showMessage(QStringLiteral("DOSBox: ") + notCheckedText() + QLatin1Char('\r')
                               + noSerialUsedText());
         if (App.CurrentDOSbName.compare(QLatin1String("DOSBox"), Qt::CaseInsensitive) == 0)
-            emulator::CheckDosbforApp();
+            emulator::checkPlainDosboxBundle();
         return;
     }
     data::CountDirectSerial();
@@ -70,11 +70,11 @@ void installProgramHooks()
 {
     emulator::Hooks &h = emulator::hooks();
     h.savePreferences = [] { data::SavePrefsPreMethod(); };
-    h.writeConfchr = [] { emulator::WriteConfchr(); };
+    h.writeConfchr = [] { emulator::writeConfiguration(); };
     h.setMouseSensMethod = [] { FixesModul::SetMouseSensMethod(); };
     h.setFreeSizeDefault = [] { data::SetFreeSizeDefault(); };
-    h.setGoingToRunGame = [](bool going) { MountModul::state().GoingToRunGame = going; };
-    h.setKbdShortname = [] { keyboard::SetKbdShortname(); };
+    h.setGoingToRunGame = [](bool going) { mounting::mountState().GoingToRunGame = going; };
+    h.setKbdShortname = [] { settings::updateKeyboardLayoutCode(); };
 }
 
 StartupResult RunStartupSequence()
@@ -113,8 +113,8 @@ StartupResult RunStartupSequence()
         App.MountToolboxasdrive = QStringLiteral("Y:");
     else
         App.MountToolboxasdrive = QStringLiteral("T:");
-    mounting::CheckToolbDrvLetter();
-    MountModul::SetBaseDrivecNameMethod();
+    mounting::checkToolboxDriveLetter();
+    mounting::takeBaseDriveCNameIfPresent();
 
     App.LastMethod = QStringLiteral("app.open");
     App.dosboxversion[0] = QStringLiteral("65");
@@ -130,7 +130,7 @@ StartupResult RunStartupSequence()
     FixesModul::FixCapturesFldr();
     FixesModul::FixMachineMethod();
 
-    emulator::CheckforDOSBoxOpen();
+    emulator::recheckChosenEmulator();
     App.LastMethod = QStringLiteral("app.open");
     serialDevicesOrOptionKey();
 
@@ -145,7 +145,7 @@ StartupResult RunStartupSequence()
 
     FixesModul::ResetCdDriveletterMethod(App.CurrentSelGame);
     App.CurrentSelListNmbr = App.NumberOfGames > 0 ? 1 : 0;
-    mounting::CheckforRamdiskPre();
+    mounting::findRamDiskWhenDue();
 
     // The standard profile starts no program of its own; an AUTOEXEC.BAT named as its program by
     // older versions would only run DOSBox's own start file a second time.

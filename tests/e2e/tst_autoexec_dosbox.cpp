@@ -1,7 +1,7 @@
 // The [autoexec] section run by the real DOSBox, on the roads the program takes: a double click
-// (RunGamePre and RunGame), the test of a drive page's images, the menu's "Test Mount Commands".
-// The game's batch program and its own AUTOEXEC lines report what DOSBox did into marker files on
-// drive C.
+// (prepareGameRun and runGame), the test of a drive page's images, the menu's "Test Mount
+// Commands". The game's batch program and its own AUTOEXEC lines report what DOSBox did into marker
+// files on drive C.
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -10,10 +10,10 @@
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "emulator/CommandLine.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
-#include "core/Dialect.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/Launcher.h"
@@ -149,9 +149,9 @@ private slots:
     {
         MV_REQUIRE_DOSBOX();
         resetApp();
-        EmulatorProcesses::forgetAll();
+        emulator::forgetAllEmulatorProcesses();
         Runs::instance().clear();
-        MountModul::state() = MountModul::MountState();
+        mounting::mountState() = mounting::MountState();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_sink = std::make_unique<mvtest::RecordingSink>();
@@ -164,7 +164,7 @@ private slots:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Runs::instance().clear();
-        MountModul::state() = MountModul::MountState();
+        mounting::mountState() = mounting::MountState();
     }
 
     void listedGameRun();
@@ -184,8 +184,8 @@ void TestAutoexecDosbox::listedGameRun()
     setUpApp(questGame(QStringLiteral("~/Games/QUEST")),
              m_dir->filePath(QStringLiteral("Configurations")));
 
-    RunGamePre();
-    QPointer<EmulatorRun> run = RunGame();
+    prepareGameRun();
+    QPointer<EmulatorRun> run = runGame();
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     QCOMPARE(run->commandLine().arguments, (QStringList {"-conf", confPath()}));
     VERIFY_GOOD_END(run);
@@ -233,8 +233,8 @@ void TestAutoexecDosbox::gameInLongNamedFolders()
                     QStringLiteral("Collection")};
     setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
 
-    RunGamePre();
-    QPointer<EmulatorRun> run = RunGame();
+    prepareGameRun();
+    QPointer<EmulatorRun> run = runGame();
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     VERIFY_GOOD_END(run);
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
@@ -271,8 +271,8 @@ void TestAutoexecDosbox::longAutoexecThroughBatchFile()
     setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
     App.Securemode = true;
 
-    RunGamePre();
-    QPointer<EmulatorRun> run = RunGame();
+    prepareGameRun();
+    QPointer<EmulatorRun> run = runGame();
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     VERIFY_GOOD_END(run);
 
@@ -344,14 +344,14 @@ void TestAutoexecDosbox::testMountOfImageDrive()
     QVERIFY(makeImages(images));
     setUpApp(imageGame(drive, images), m_dir->filePath(QStringLiteral("Configurations")));
 
-    Drivestexts::WorkingValues values;
-    QPointer<EmulatorRun> run = TestDriveImages(values, drive);
+    mounting::DrivePageValues values;
+    QPointer<EmulatorRun> run = testDriveImages(values, drive);
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
-    QCOMPARE(MountModul::state().allLines().size(), 1);
+    QCOMPARE(mounting::mountState().allLines().size(), 1);
     QVERIFY(!App.JustTestMount);
     const QStringList arguments = run->commandLine().arguments;
-    QCOMPARE(arguments, Drivestexts::testRunArguments(confPath()));
+    QCOMPARE(arguments, mounting::testRunArguments(confPath()));
     VERIFY_GOOD_END(run);
     const QString text = readText(confPath());
     QVERIFY2(text.endsWith(QStringLiteral("\nmount\npause\nexit\n")), qPrintable(text));
@@ -366,7 +366,7 @@ void TestAutoexecDosbox::testMountCommandsOfTheMenu()
     QVERIFY(makeImages(images));
     setUpApp(imageGame(0, images), m_dir->filePath(QStringLiteral("Configurations")));
 
-    QPointer<EmulatorRun> run = TestMountCommands();
+    QPointer<EmulatorRun> run = testMountCommands();
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     VERIFY_GOOD_END(run);
     const QString text = readText(confPath());
@@ -382,8 +382,8 @@ void TestAutoexecDosbox::testMountCommandsOfTheMenu()
 void TestAutoexecDosbox::shellDialectOfTheRelease()
 {
     const EmulatorFacts release = conftest::dosbox074();
-    QVERIFY(!Dialect::knowsShellCommand(release, Dialect::ShellCommand::Date));
-    QVERIFY(!Dialect::knowsShellCommand(release, Dialect::ShellCommand::MountZ));
+    QVERIFY(!core::knowsShellCommand(release, core::ShellCommand::Date));
+    QVERIFY(!core::knowsShellCommand(release, core::ShellCommand::MountZ));
     const QList<QPair<QString, QString>> pairs
         = {{"po", "860"}, {"is", "861"}, {"cf", "863"}, {"dk", "865"}, {"no", "865"},
            {"ml", "858"}, {"gr", "850"}, {"ru", "866"}, {"hu", "852"}};
@@ -403,7 +403,7 @@ void TestAutoexecDosbox::shellDialectOfTheRelease()
     for (int i = 0; i < pairs.size(); ++i) {
         const QString answer = readText(c + QStringLiteral("/K%1.TXT").arg(i));
         const bool loaded = answer.contains(QLatin1String("loaded for codepage"));
-        QVERIFY2(loaded == Dialect::keybCodePageLoads(release, pairs[i].first, pairs[i].second),
+        QVERIFY2(loaded == core::keybCodePageLoads(release, pairs[i].first, pairs[i].second),
                  qPrintable(pairs[i].first + QLatin1Char(' ') + pairs[i].second
                             + QStringLiteral(": ") + answer));
     }
@@ -411,7 +411,7 @@ void TestAutoexecDosbox::shellDialectOfTheRelease()
     // A section of more than the AUTOEXEC.BAT's size stops DOSBox.
     QString overflow = QStringLiteral("[autoexec]\n");
     const QString rem = QStringLiteral("rem ") + QString(96, u'x') + QLatin1Char('\n');
-    while (overflow.size() < Dialect::autoexecCapacity(release) + 100)
+    while (overflow.size() < core::autoexecCapacity(release) + 100)
         overflow += rem;
     overflow += QStringLiteral("exit\n");
     const mvtest::DosboxRun stopped = mvtest::runDosboxConf(overflow, m_dir->path());

@@ -18,9 +18,9 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
-#include "core/Dialect.h"
 #include "platform/HostMidi.h"
 #include "platform/HostVideo.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
@@ -75,14 +75,12 @@ QString word(const QStringList &words, int round)
 
 QStringList wordsOf(const char *section, const char *key)
 {
-    return Dialect::confKey(conftest::dosbox074(), QLatin1String(section), QLatin1String(key))
-        .words;
+    return core::confKey(conftest::dosbox074(), QLatin1String(section), QLatin1String(key)).words;
 }
 
 QList<qint64> numbersOf(const char *section, const char *key)
 {
-    return Dialect::confKey(conftest::dosbox074(), QLatin1String(section), QLatin1String(key))
-        .numbers;
+    return core::confKey(conftest::dosbox074(), QLatin1String(section), QLatin1String(key)).numbers;
 }
 
 constexpr int kRounds = 18; // the longest value set, the scalers
@@ -328,14 +326,14 @@ void TestConfDosbox::everyValueReachedDosbox()
                               "serial.serial3",
                               "serial.serial4"};
     for (const QString &key : keys) {
-        const Dialect::ConfKey rule = Dialect::confKey(release, key.section(QLatin1Char('.'), 0, 0),
-                                                       key.section(QLatin1Char('.'), 1, 1));
+        const core::ConfKey rule = core::confKey(release, key.section(QLatin1Char('.'), 0, 0),
+                                                 key.section(QLatin1Char('.'), 1, 1));
         QStringList expected = rule.words;
         for (qint64 n : rule.numbers)
             expected << QString::number(n);
         QSet<QString> seen;
         for (const QString &value : m_written.value(key)) {
-            if (rule.form == Dialect::ConfKey::Form::WordPair) {
+            if (rule.form == core::ConfKey::Form::WordPair) {
                 for (const QString &part : value.split(QLatin1Char(',')))
                     seen.insert(part);
             } else {
@@ -365,7 +363,7 @@ void TestConfDosbox::everyKeyboardLayoutCode()
     MV_REQUIRE_DOSBOX();
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QStringList codes = keyboard::kbdShortnames(74);
+    const QStringList codes = settings::keyboardLayoutCodes(74);
     QVERIFY(codes.contains(QStringLiteral("tr179")));
     GameSlot slot = conftest::standardSlot(conftest::dosbox074());
     slot.KbdLayoutlistindex = 2;

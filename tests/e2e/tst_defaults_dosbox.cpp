@@ -8,10 +8,10 @@
 
 #include "common/RealDosbox.h"
 #include "common/TestMain.h"
-#include "core/App.h"
 #include "core/Adaptation.h"
-#include "data/Defaults.h"
+#include "core/App.h"
 #include "core/Dialect.h"
+#include "data/Defaults.h"
 
 namespace {
 
@@ -113,17 +113,17 @@ QStringList valuesOf074(const QString &path)
 {
     const EmulatorFacts facts = dosbox074();
     if (path == u"cpu/core")
-        return Dialect::cpuCores(facts);
+        return core::cpuCores(facts);
     if (path == u"cpu/cputype")
-        return Dialect::cpuTypes(facts);
+        return core::cpuTypes(facts);
     if (path == u"sblaster/sbtype")
-        return Dialect::sbTypes(facts);
+        return core::sbTypes(facts);
     if (path == u"sblaster/oplmode")
-        return Dialect::oplModes(facts);
+        return core::oplModes(facts);
     if (path == u"sblaster/oplemu")
-        return Dialect::oplEmus(facts);
+        return core::oplEmus(facts);
     if (path == u"speaker/tandy")
-        return Dialect::tandyModes(facts);
+        return core::tandyModes(facts);
     return {};
 }
 
@@ -212,17 +212,17 @@ private Q_SLOTS:
     {
         MV_REQUIRE_DOSBOX();
         const EmulatorFacts facts = dosbox074();
-        const QStringList cores = Dialect::cpuCores(facts);
-        const QStringList types = Dialect::cpuTypes(facts);
-        const QStringList sbTypes = Dialect::sbTypes(facts);
-        const QStringList bases = Dialect::soundBases(facts);
-        const QList<qint64> irqs = Dialect::soundIrqs(facts);
-        const QList<qint64> dmas = Dialect::soundDmas(facts);
-        const QStringList oplModes = Dialect::oplModes(facts);
-        const QStringList oplEmus = Dialect::oplEmus(facts);
-        const QList<qint64> rates = Dialect::deviceRates(facts);
-        const QStringList tandy = Dialect::tandyModes(facts);
-        const QList<qint64> blocks = Dialect::mixerBlockSizes(facts);
+        const QStringList cores = core::cpuCores(facts);
+        const QStringList types = core::cpuTypes(facts);
+        const QStringList sbTypes = core::sbTypes(facts);
+        const QStringList bases = core::soundBases(facts);
+        const QList<qint64> irqs = core::soundIrqs(facts);
+        const QList<qint64> dmas = core::soundDmas(facts);
+        const QStringList oplModes = core::oplModes(facts);
+        const QStringList oplEmus = core::oplEmus(facts);
+        const QList<qint64> rates = core::deviceRates(facts);
+        const QStringList tandy = core::tandyModes(facts);
+        const QList<qint64> blocks = core::mixerBlockSizes(facts);
         qsizetype runs = 0;
         for (qsizetype n :
              {cores.size(), types.size(), sbTypes.size(), bases.size(), irqs.size(), dmas.size(),
@@ -231,8 +231,8 @@ private Q_SLOTS:
 
         for (qsizetype k = 0; k < runs; ++k) {
             const QString type = types.at(k % types.size());
-            const QString core = Dialect::isPrefetchCpuType(type) ? QStringLiteral("normal")
-                                                                  : cores.at(k % cores.size());
+            const QString core = core::isPrefetchCpuType(type) ? QStringLiteral("normal")
+                                                               : cores.at(k % cores.size());
             const QString rate = QString::number(rates.at(k % rates.size()));
             runAndCompare({
                 {"cpu/core", core},
@@ -291,7 +291,7 @@ private Q_SLOTS:
         MV_REQUIRE_DOSBOX();
         QFETCH(QString, path);
         QFETCH(QString, value);
-        QVERIFY(!Dialect::accepts(valuesOf074(path), value));
+        QVERIFY(!core::accepts(valuesOf074(path), value));
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const mvtest::DosboxRun run

@@ -5,9 +5,9 @@
 #include "common/RealDosbox.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/NumericVersion.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorSearch.h"
-#include "core/NumericVersion.h"
 #include "emulator/VersionQuery.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/FileDates.h"
@@ -37,7 +37,7 @@ private Q_SLOTS:
         QTemporaryDir none;
         EmulatorLocations::setApplicationFoldersForTesting(none.path() + "/a", none.path() + "/b");
         App.DasProgrammStartet = true;
-        CheckForDOSBoxPre();
+        searchForEmulators();
         EmulatorLocations::setApplicationFoldersForTesting(std::nullopt, std::nullopt);
         SetVV();
         const QString dosbox = mvtest::realDosbox();

@@ -77,10 +77,10 @@ private Q_SLOTS:
 
         MountInputs in;
         mvtest::pointInputsAt(in, game, standard);
-        MountModul::MountState state;
+        mounting::MountState state;
         mvtest::prepareForRun(state);
         buildMountLines(state, in);
-        CheckMntLineStrMethod(state, game);
+        guardSystemLocations(state, game);
         QVERIFY2(state.problems.isEmpty(), qPrintable(state.problems.join('\n')));
         QCOMPARE(state.lines.size(), 5);
 

@@ -34,9 +34,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<int>("family");
-        const int plain = int(Dialect::Family::PlainDOSBox);
-        const int x = int(Dialect::Family::DOSBoxX);
-        const int staging = int(Dialect::Family::Staging);
+        const int plain = int(core::Family::PlainDOSBox);
+        const int x = int(core::Family::DOSBoxX);
+        const int staging = int(core::Family::Staging);
         QTest::newRow("DOSBox") << "DOSBox"
                                 << "" << plain;
         QTest::newRow("DOSBox SVN") << "DOSBox"
@@ -64,7 +64,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, variant);
         QFETCH(QString, tag);
-        QTEST(int(Dialect::familyOf(emulatorFacts(variant, 74, tag))), "family");
+        QTEST(int(core::familyOf(emulatorFacts(variant, 74, tag))), "family");
     }
 
     // The checked facts of the real DOSBox 0.74-3; a version that is not known counts as the
@@ -79,24 +79,24 @@ private Q_SLOTS:
     {
         QFETCH(qint64, vv);
         const EmulatorFacts facts = emulatorFacts(QStringLiteral("DOSBox"), vv);
-        QCOMPARE(sorted(Dialect::cpuCores(facts)), sorted({"auto", "dynamic", "normal", "simple"}));
-        QCOMPARE(sorted(Dialect::cpuTypes(facts)),
+        QCOMPARE(sorted(core::cpuCores(facts)), sorted({"auto", "dynamic", "normal", "simple"}));
+        QCOMPARE(sorted(core::cpuTypes(facts)),
                  sorted({"auto", "386", "386_slow", "486_slow", "pentium_slow", "386_prefetch"}));
-        QCOMPARE(sorted(Dialect::sbTypes(facts)),
+        QCOMPARE(sorted(core::sbTypes(facts)),
                  sorted({"sb1", "sb2", "sbpro1", "sbpro2", "sb16", "gb", "none"}));
-        QCOMPARE(sorted(Dialect::oplModes(facts)),
+        QCOMPARE(sorted(core::oplModes(facts)),
                  sorted({"auto", "cms", "opl2", "dualopl2", "opl3", "none"}));
-        QCOMPARE(sorted(Dialect::oplEmus(facts)), sorted({"default", "compat", "fast"}));
-        QCOMPARE(sorted(Dialect::mixerBlockSizes(facts)),
+        QCOMPARE(sorted(core::oplEmus(facts)), sorted({"default", "compat", "fast"}));
+        QCOMPARE(sorted(core::mixerBlockSizes(facts)),
                  (QList<qint64> {256, 512, 1024, 2048, 4096, 8192}));
-        QCOMPARE(sorted(Dialect::tandyModes(facts)), sorted({"auto", "on", "off"}));
-        QCOMPARE(sorted(Dialect::soundBases(facts)),
+        QCOMPARE(sorted(core::tandyModes(facts)), sorted({"auto", "on", "off"}));
+        QCOMPARE(sorted(core::soundBases(facts)),
                  sorted({"220", "240", "260", "280", "2a0", "2c0", "2e0", "300"}));
-        QCOMPARE(sorted(Dialect::soundIrqs(facts)), (QList<qint64> {3, 5, 7, 9, 10, 11, 12}));
-        QCOMPARE(sorted(Dialect::soundDmas(facts)), (QList<qint64> {0, 1, 3, 5, 6, 7}));
-        QCOMPARE(sorted(Dialect::deviceRates(facts)),
+        QCOMPARE(sorted(core::soundIrqs(facts)), (QList<qint64> {3, 5, 7, 9, 10, 11, 12}));
+        QCOMPARE(sorted(core::soundDmas(facts)), (QList<qint64> {0, 1, 3, 5, 6, 7}));
+        QCOMPARE(sorted(core::deviceRates(facts)),
                  (QList<qint64> {8000, 11025, 16000, 22050, 32000, 44100, 48000, 49716}));
-        QVERIFY(Dialect::prefetchNeedsNormalCore(facts));
+        QVERIFY(core::prefetchNeedsNormalCore(facts));
     }
 
     // Only the known older releases take the older defaults; an unknown version (0) and any
@@ -122,36 +122,36 @@ private Q_SLOTS:
         QFETCH(bool, before073);
         QFETCH(bool, before074);
         QFETCH(bool, before075);
-        QCOMPARE(Dialect::before073(vv), before073);
-        QCOMPARE(Dialect::before074(vv), before074);
-        QCOMPARE(Dialect::before075(vv), before075);
+        QCOMPARE(core::before073(vv), before073);
+        QCOMPARE(core::before074(vv), before074);
+        QCOMPARE(core::before075(vv), before075);
     }
 
     void olderPlainVersions()
     {
         const EmulatorFacts v072 = emulatorFacts(QStringLiteral("DOSBox"), 72);
-        QVERIFY(Dialect::cpuTypes(v072).isEmpty());
-        QVERIFY(Dialect::oplEmus(v072).isEmpty());
-        QVERIFY(Dialect::accepts(Dialect::cpuCores(v072), QStringLiteral("FULL")));
-        QVERIFY(!Dialect::accepts(Dialect::cpuCores(v072), QStringLiteral("auto")));
-        QVERIFY(!Dialect::accepts(Dialect::sbTypes(v072), QStringLiteral("gb")));
-        QVERIFY(!Dialect::accepts(Dialect::oplModes(v072), QStringLiteral("none")));
-        QVERIFY(!Dialect::prefetchNeedsNormalCore(v072));
+        QVERIFY(core::cpuTypes(v072).isEmpty());
+        QVERIFY(core::oplEmus(v072).isEmpty());
+        QVERIFY(core::accepts(core::cpuCores(v072), QStringLiteral("FULL")));
+        QVERIFY(!core::accepts(core::cpuCores(v072), QStringLiteral("auto")));
+        QVERIFY(!core::accepts(core::sbTypes(v072), QStringLiteral("gb")));
+        QVERIFY(!core::accepts(core::oplModes(v072), QStringLiteral("none")));
+        QVERIFY(!core::prefetchNeedsNormalCore(v072));
 
         const EmulatorFacts v073 = emulatorFacts(QStringLiteral("DOSBox"), 73);
-        QVERIFY(!Dialect::accepts(Dialect::sbTypes(v073), QStringLiteral("gb")));
-        QVERIFY(Dialect::accepts(Dialect::cpuTypes(v073), QStringLiteral("386_prefetch")));
-        QVERIFY(Dialect::accepts(Dialect::oplModes(v073), QStringLiteral("none")));
+        QVERIFY(!core::accepts(core::sbTypes(v073), QStringLiteral("gb")));
+        QVERIFY(core::accepts(core::cpuTypes(v073), QStringLiteral("386_prefetch")));
+        QVERIFY(core::accepts(core::oplModes(v073), QStringLiteral("none")));
     }
 
     // The other variants ignore the plain versions' numbers.
     void otherVariantsIgnoreThePlainVersions()
     {
         const EmulatorFacts x = emulatorFacts(QStringLiteral("DbxApp"), 72);
-        QVERIFY(Dialect::accepts(Dialect::cpuCores(x), QStringLiteral("auto")));
-        QVERIFY(Dialect::accepts(Dialect::sbTypes(x), QStringLiteral("gb")));
-        QVERIFY(Dialect::accepts(Dialect::sbTypes(x), QStringLiteral("sb16vibra")));
-        QVERIFY(!Dialect::prefetchNeedsNormalCore(x));
+        QVERIFY(core::accepts(core::cpuCores(x), QStringLiteral("auto")));
+        QVERIFY(core::accepts(core::sbTypes(x), QStringLiteral("gb")));
+        QVERIFY(core::accepts(core::sbTypes(x), QStringLiteral("sb16vibra")));
+        QVERIFY(!core::prefetchNeedsNormalCore(x));
     }
 };
 

@@ -151,7 +151,7 @@ private Q_SLOTS:
         game.Mntpnt1 = m_home + QStringLiteral("/Old");
         game.Mntpnt2 = QStringLiteral("Old/");
         game.Mntpath = {"old0", "old1", "old2", "old3"};
-        SetMntpnt2(game, m_home);
+        updateMountPoint(game, m_home);
         QCOMPARE(game.Mntpnt1, mntpnt1.replace(QLatin1String("<root>"), root));
         QCOMPARE(game.Mntpnt2, mntpnt2);
         QCOMPARE(QStringList(game.Mntpath.begin(), game.Mntpath.end()), mntpath);
@@ -197,7 +197,7 @@ private Q_SLOTS:
         GameSlot game;
         game.PathToGameFldr = gameFolder;
         game.Mntpath = {"old0", "old1", "old2", "old3"};
-        GetMntpnt2(game, baseDriveC, m_home);
+        recordDriveCCandidates(game, baseDriveC, m_home);
         QCOMPARE(QStringList(game.Mntpath.begin(), game.Mntpath.end()), mntpath);
     }
 
@@ -232,16 +232,16 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString base = dir.filePath(QStringLiteral("c"));
         QVERIFY(QDir().mkpath(base + QStringLiteral("/windows")));
-        QVERIFY(!CheckforWindy31Method(base));
+        QVERIFY(!holdsWindows31(base));
         QVERIFY(makeFile(base + QStringLiteral("/windows/Win.Com"), "x"));
-        QVERIFY(CheckforWindy31Method(base));
+        QVERIFY(holdsWindows31(base));
         const QString inner = dir.filePath(QStringLiteral("WINDOWS"));
         QVERIFY(QDir().mkpath(inner));
-        QVERIFY(!CheckforWindy31Method(inner));
+        QVERIFY(!holdsWindows31(inner));
         QVERIFY(makeFile(inner + QStringLiteral("/WIN.COM"), "x"));
-        QVERIFY(CheckforWindy31Method(inner));
-        QVERIFY(!CheckforWindy31Method(QString()));
-        QVERIFY(!CheckforWindy31Method(dir.filePath(QStringLiteral("gone"))));
+        QVERIFY(holdsWindows31(inner));
+        QVERIFY(!holdsWindows31(QString()));
+        QVERIFY(!holdsWindows31(dir.filePath(QStringLiteral("gone"))));
     }
 
     void shortForm_data()
@@ -270,9 +270,9 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         GameSlot game;
         game.Mntpnt1 = value;
-        SetMntpnt1Short(game, QStringLiteral("/home/ann"));
+        shortenMountPoint(game, QStringLiteral("/home/ann"));
         QCOMPARE(game.Mntpnt1, expected);
-        SetMntpnt1Short(game, QStringLiteral("/home/ann"));
+        shortenMountPoint(game, QStringLiteral("/home/ann"));
         QCOMPARE(game.Mntpnt1, expected);
     }
 
@@ -281,23 +281,23 @@ private Q_SLOTS:
         App.Games.resize(1);
         App.BaseDrivecName = QStringLiteral("Before");
         QCOMPARE(App.Games[0].Drivepathes[1], QString());
-        CheckBaseDriveCName();
+        updateBaseDriveCName();
         QCOMPARE(App.BaseDrivecName, QString());
 
         App.Games[0].Drivepathes[1] = m_root.filePath(QStringLiteral("srv/Spiele"));
-        CheckBaseDriveCName();
+        updateBaseDriveCName();
         QCOMPARE(App.BaseDrivecName, QStringLiteral("Spiele"));
 
         // An unplugged disk: the folder is gone for now, the setting stays.
         const QString unplugged = m_root.filePath(QStringLiteral("media/usb/DOS C"));
         App.Games[0].Drivepathes[1] = unplugged;
-        CheckBaseDriveCName();
+        updateBaseDriveCName();
         QCOMPARE(App.Games[0].Drivepathes[1], unplugged);
         QCOMPARE(App.BaseDrivecName, QStringLiteral("DOS C"));
 
         // A path of no usable form changes nothing.
         App.Games[0].Drivepathes[1] = QStringLiteral("Volume:DOS");
-        CheckBaseDriveCName();
+        updateBaseDriveCName();
         QCOMPARE(App.BaseDrivecName, QStringLiteral("DOS C"));
     }
 
@@ -311,7 +311,7 @@ private Q_SLOTS:
         App.Games.resize(1);
         App.BaseDrivecName = QStringLiteral("Known");
         App.Games[0].Drivepathes[1] = locked;
-        CheckBaseDriveCName();
+        updateBaseDriveCName();
         QFile::setPermissions(
             locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(App.BaseDrivecName, QStringLiteral("Known"));
@@ -328,7 +328,7 @@ private Q_SLOTS:
         game.Autoexec[30] = QStringLiteral("old 30");
         QVERIFY(makeFile(dir.filePath(QStringLiteral("AUTOEXEC.BAT")),
                          "@echo off\r\nkeyb gr\r\n\r\nset\tBLASTER=A220\r\ncd GAME\r\n\x1a junk"));
-        QCOMPARE(ReadAutoexecfromc(game), AutoexecBatResult::Done);
+        QCOMPARE(importAutoexecBat(game), AutoexecBatResult::Done);
         QCOMPARE(game.Autoexec[0], QStringLiteral("@echo off"));
         QCOMPARE(game.Autoexec[1], QStringLiteral("keyb gr"));
         QCOMPARE(game.Autoexec[2], QString());
@@ -349,7 +349,7 @@ private Q_SLOTS:
         QVERIFY(makeFile(dir.filePath(QStringLiteral("autoexec.bat")), bytes));
         GameSlot game;
         game.Drivepathes[1] = dir.path();
-        QCOMPARE(ReadAutoexecfromc(game), AutoexecBatResult::Done);
+        QCOMPARE(importAutoexecBat(game), AutoexecBatResult::Done);
         QCOMPARE(game.Autoexec[0], QStringLiteral("echo 0"));
         QCOMPARE(game.Autoexec[30], QStringLiteral("echo 30"));
         QCOMPARE(sink.messages.size(), 1);
@@ -361,11 +361,11 @@ private Q_SLOTS:
         QTemporaryDir dir;
         GameSlot game;
         game.Autoexec[0] = QStringLiteral("keep");
-        QCOMPARE(ReadAutoexecfromc(game), AutoexecBatResult::NoDriveC);
+        QCOMPARE(importAutoexecBat(game), AutoexecBatResult::NoDriveC);
         game.Drivepathes[1] = dir.path();
-        QCOMPARE(ReadAutoexecfromc(game), AutoexecBatResult::NoFile);
+        QCOMPARE(importAutoexecBat(game), AutoexecBatResult::NoFile);
         game.Drivepathes[1] = dir.filePath(QStringLiteral("gone"));
-        QCOMPARE(ReadAutoexecfromc(game), AutoexecBatResult::NoFolder);
+        QCOMPARE(importAutoexecBat(game), AutoexecBatResult::NoFolder);
         QCOMPARE(game.Autoexec[0], QStringLiteral("keep"));
         QCOMPARE(sink.messages.size(), 3);
     }
@@ -379,7 +379,7 @@ private Q_SLOTS:
         game.Autoexec[0] = QStringLiteral("@echo off");
         game.Autoexec[2] = QStringLiteral("cd MAZE");
         game.Autoexec[30] = QStringLiteral("MAZE.EXE");
-        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Done);
+        QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::Done);
         const QString file = dir.filePath(QStringLiteral("autoexec.bat"));
         QCOMPARE(fileBytesOrMissing(file), QByteArray("@echo off\r\ncd MAZE\r\nMAZE.EXE\r\n"));
         QVERIFY(sink.questions.isEmpty());
@@ -387,17 +387,17 @@ private Q_SLOTS:
         // Replacing asks; keeping the file leaves it as it was.
         game.Autoexec[0] = QStringLiteral("echo new");
         sink.answers = {1};
-        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Cancelled);
+        QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::Cancelled);
         QCOMPARE(sink.questions.size(), 1);
         QCOMPARE(fileBytesOrMissing(file), QByteArray("@echo off\r\ncd MAZE\r\nMAZE.EXE\r\n"));
         sink.answers = {0};
-        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Done);
+        QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::Done);
         QCOMPARE(fileBytesOrMissing(file), QByteArray("echo new\r\ncd MAZE\r\nMAZE.EXE\r\n"));
 
         // The import reads back what the export wrote, without the gaps.
         GameSlot back;
         back.Drivepathes[1] = game.Drivepathes[1];
-        QCOMPARE(ReadAutoexecfromc(back), AutoexecBatResult::Done);
+        QCOMPARE(importAutoexecBat(back), AutoexecBatResult::Done);
         QCOMPARE(back.Autoexec[0], QStringLiteral("echo new"));
         QCOMPARE(back.Autoexec[1], QStringLiteral("cd MAZE"));
         QCOMPARE(back.Autoexec[2], QStringLiteral("MAZE.EXE"));
@@ -414,7 +414,7 @@ private Q_SLOTS:
         game.Drivepathes[1] = dir.path();
         game.Autoexec[0] = QStringLiteral("new");
         sink.answers = {0};
-        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Done);
+        QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::Done);
         QCOMPARE(fileBytesOrMissing(upper), QByteArray("new\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"AUTOEXEC.BAT"});
     }
@@ -426,7 +426,7 @@ private Q_SLOTS:
         GameSlot game;
         game.Drivepathes[1] = dir.filePath(QStringLiteral("gone"));
         game.Autoexec[0] = QStringLiteral("x");
-        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::NoFolder);
+        QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::NoFolder);
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
     }
@@ -467,7 +467,7 @@ private Q_SLOTS:
             else
                 expected.ImgMntCD[d - 3] = {};
         }
-        QCOMPARE(RemoveImages(game, drive), done);
+        QCOMPARE(mounting::removeImages(game, drive), done);
         QVERIFY(game == expected);
     }
 
@@ -484,9 +484,9 @@ private Q_SLOTS:
         game.DrivesMntType[1] = 1;
         game.DrivesMntType[2] = 1;
         game.Drivepathes[2] = m_root.filePath(QStringLiteral("srv"));
-        MountModul::MountState &state = MountModul::state();
+        mounting::MountState &state = mounting::mountState();
         state = {};
-        QVERIFY(PrepareMountDummy());
+        QVERIFY(prepareMountPreview());
         // DOS cannot type the game folder's name: drive C is the game folder itself for the run,
         // while the stored level stays the user's.
         QCOMPARE(
@@ -503,7 +503,7 @@ private Q_SLOTS:
         QVERIFY(sink.messages.isEmpty());
 
         App.CurrentSelGame = 99;
-        QVERIFY(!PrepareMountDummy());
+        QVERIFY(!prepareMountPreview());
         QCOMPARE(sink.messages.size(), 1);
     }
 };

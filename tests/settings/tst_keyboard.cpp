@@ -41,7 +41,7 @@ private Q_SLOTS:
         QFETCH(QString, layout);
         QFETCH(qint64, vv);
         QFETCH(QString, code);
-        QCOMPARE(keyboard::kbdShortnameFor(layout, vv), code);
+        QCOMPARE(settings::keyboardLayoutCodeFor(layout, vv), code);
     }
 
     // The code is the selected game's, for the version chosen now.
@@ -53,12 +53,12 @@ private Q_SLOTS:
         App.CurrentDOSbName = QStringLiteral("DOSBox");
         App.dosboxversion[1] = QStringLiteral("72");
         App.KbdShortname = QStringLiteral("sg");
-        keyboard::SetKbdShortname();
+        settings::updateKeyboardLayoutCode();
         QCOMPARE(App.KbdShortname, QStringLiteral("tr"));
         QCOMPARE(App.LastMethod, QStringLiteral("app.SetKbdShortname"));
 
         App.CurrentSelGame = 40;
-        keyboard::SetKbdShortname();
+        settings::updateKeyboardLayoutCode();
         QCOMPARE(App.KbdShortname, QStringLiteral("tr"));
     }
 };

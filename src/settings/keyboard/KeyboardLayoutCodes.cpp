@@ -5,7 +5,7 @@
 #include "core/App.h"
 #include "core/NumericVersion.h"
 
-namespace keyboard {
+namespace settings {
 
 namespace {
 
@@ -117,7 +117,7 @@ QString codeOf(const LayoutRow &row, qint64 vv)
 
 } // namespace
 
-QStringList kbdShortnames(qint64 vv)
+QStringList keyboardLayoutCodes(qint64 vv)
 {
     QStringList codes;
     for (const LayoutRow &row : kLayouts)
@@ -127,7 +127,7 @@ QStringList kbdShortnames(qint64 vv)
     return codes;
 }
 
-QString kbdShortnameFor(const QString &layout, qint64 vv)
+QString keyboardLayoutCodeFor(const QString &layout, qint64 vv)
 {
     for (const LayoutRow &row : kLayouts) {
         bool named
@@ -143,14 +143,14 @@ QString kbdShortnameFor(const QString &layout, qint64 vv)
     return QStringLiteral("us");
 }
 
-void SetKbdShortname()
+void updateKeyboardLayoutCode()
 {
     core::SetVV();
     App.LastMethod = QStringLiteral("app.SetKbdShortname");
     if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size()))
         return;
     App.KbdShortname
-        = kbdShortnameFor(App.Games[std::size_t(App.CurrentSelGame)].kbdlayout, App.vv);
+        = keyboardLayoutCodeFor(App.Games[std::size_t(App.CurrentSelGame)].kbdlayout, App.vv);
 }
 
-} // namespace keyboard
+} // namespace settings

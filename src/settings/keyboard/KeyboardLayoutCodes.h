@@ -7,18 +7,18 @@
 #include <QString>
 #include <QStringList>
 
-namespace keyboard {
+namespace settings {
 
 // The code for the layout `layout` (display name or old code, compared without regard to letter
 // case) under the emulator version `vv`; "us" for any text that names no layout.
-QString kbdShortnameFor(const QString &layout, qint64 vv);
+QString keyboardLayoutCodeFor(const QString &layout, qint64 vv);
 
-// Every code kbdShortnameFor can give under the emulator version `vv`, each once.
-QStringList kbdShortnames(qint64 vv);
+// Every code keyboardLayoutCodeFor can give under the emulator version `vv`, each once.
+QStringList keyboardLayoutCodes(qint64 vv);
 
-// App.SetKbdShortname: App.KbdShortname from the layout of the selected game
+// App.KbdShortname from the layout of the selected game
 // (App.CurrentSelGame), for the emulator chosen now. The run builders and the configuration
 // writer call it before they read App.KbdShortname.
-void SetKbdShortname();
+void updateKeyboardLayoutCode();
 
-} // namespace keyboard
+} // namespace settings
