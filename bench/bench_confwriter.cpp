@@ -66,7 +66,7 @@ static void BM_WriteConfFile(benchmark::State &state)
     QTemporaryDir dir;
     setUpGame(dir.path());
     for (auto _ : state) {
-        const emulator::ConfWriteResult result = emulator::WriteConfchr();
+        const emulator::ConfWriteResult result = emulator::writeConfiguration();
         if (!result.ok())
             state.SkipWithError("the configuration file could not be written");
         benchmark::DoNotOptimize(result.path);

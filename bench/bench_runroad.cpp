@@ -107,8 +107,8 @@ static void BM_DoubleClickToProcessStarted(benchmark::State &state)
     for (auto _ : state) {
         App.CurrentSelGame = library.slotFor(n++);
         App.csg = App.CurrentSelGame;
-        emulator::RunGamePre();
-        emulator::EmulatorRun *run = emulator::RunGame();
+        emulator::prepareGameRun();
+        emulator::EmulatorRun *run = emulator::runGame();
         if (!run || !run->process() || !run->process()->waitForStarted(5000)) {
             state.SkipWithError("the emulator was not started");
             break;
@@ -133,10 +133,10 @@ static void BM_DriveCommandsAndConfigurationText(benchmark::State &state)
     for (auto _ : state) {
         App.CurrentSelGame = library.slotFor(n++);
         GameSlot &game = App.Games[std::size_t(App.CurrentSelGame)];
-        MountModul::MountState mounts;
+        mounting::MountState mounts;
         mounts.AddVolumesvar = true;
         mounts.GoingToRunGame = true;
-        mounting::SetMntpnt2(game);
+        mounting::updateMountPoint(game);
         mounting::buildMountLines(mounts, mounting::selectedGameInputs());
         emulator::ConfRunFlags flags;
         flags.Mountlinestr = mounts.lines;

@@ -51,7 +51,7 @@ bool asksForHelp(const CommandLine &commandLine)
 
 } // namespace
 
-void AddRunHelpCmdMethod(CommandLine &commandLine)
+void addHelpCommands(CommandLine &commandLine)
 {
     App.LastMethod = QStringLiteral("app.AddRunHelpCmdMethod");
     if (isVadi()) {
@@ -64,7 +64,7 @@ void AddRunHelpCmdMethod(CommandLine &commandLine)
         "-c") << (App.DosbHelpAllVar ? QStringLiteral("help /all") : QStringLiteral("help"));
 }
 
-void CountCDDrivesAddCmd(CommandLine &commandLine)
+void addCdDriveListCommands(CommandLine &commandLine)
 {
     App.LastMethod = QStringLiteral("app.CountCdDrivesAddCmd");
     if (isVadi()) {
@@ -74,7 +74,7 @@ void CountCDDrivesAddCmd(CommandLine &commandLine)
     addCommands(commandLine, {"cls", "mount -cd", "@pause", "exit"});
 }
 
-void ListMidiAddCmd(CommandLine &commandLine)
+void addMidiListCommands(CommandLine &commandLine)
 {
     App.LastMethod = QStringLiteral("app.ListMidiAddCmd");
     if (isVadi()) {
@@ -84,23 +84,23 @@ void ListMidiAddCmd(CommandLine &commandLine)
     addCommands(commandLine, {"cls", "mixer /listmidi", "@pause", "exit"});
 }
 
-void RunAnotherGameVadi()
+void runUnlistedProgramInVadi()
 {
     callHook(hooks().removeUsername);
     App.CurrentSelPrevgame = App.CurrentSelGame;
     App.CurrentSelGame = 0;
     App.csg = 0;
-    SetAusfuehrenVadi();
+    vadiCommandLine();
     callHook(hooks().writeConfchr);
     callHook(hooks().setGoingToRunGame, false);
-    RunVadiMethod();
+    startVadi();
     App.CurrentSelGame = App.CurrentSelPrevgame;
     App.csg = App.CurrentSelPrevgame;
 }
 
-bool RunVadiMethod()
+bool startVadi()
 {
-    const CommandLine build = SetAusfuehrenVadi();
+    const CommandLine build = vadiCommandLine();
     if (!build.canStart()) {
         core::showMessage(build.error, build.program);
         return false;
@@ -119,7 +119,7 @@ bool RunVadiMethod()
         process->deleteLater();
         return false;
     }
-    EmulatorProcesses::track(process);
+    emulator::trackEmulatorProcess(process);
     return true;
 }
 
@@ -177,7 +177,7 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
 
     m_latest = process;
     process->start();
-    EmulatorProcesses::track(process);
+    emulator::trackEmulatorProcess(process);
     return true;
 }
 

@@ -14,23 +14,23 @@
 namespace emulator {
 
 // DOSBox's help ("help", or "help /all" with App.DosbHelpAllVar), once per command line.
-void AddRunHelpCmdMethod(CommandLine &commandLine);
+void addHelpCommands(CommandLine &commandLine);
 // Clears the screen, lists the CD-ROM drives, waits for a key and quits.
-void CountCDDrivesAddCmd(CommandLine &commandLine);
+void addCdDriveListCommands(CommandLine &commandLine);
 // Clears the screen, lists the MIDI devices, waits for a key and quits.
-void ListMidiAddCmd(CommandLine &commandLine);
+void addMidiListCommands(CommandLine &commandLine);
 
 // For the Vadi build the three above write its configuration file from the standard profile with
 // the job in it: the selection moves to slot 0 (App.CurrentSelPrevgame keeps the one before, for
-// the caller to put back after RunVadiMethod()) and the configuration writer runs.
+// the caller to put back after startVadi()) and the configuration writer runs.
 
 // Writes the Vadi build's configuration for the run the caller prepared (App.VadiCmd
 // "RunAnotherGameVadi") and starts the build; the selection is put back afterwards.
-void RunAnotherGameVadi();
+void runUnlistedProgramInVadi();
 
 // Starts the Vadi build at App.PathToVadi as it is, without arguments. Returns whether it started;
 // a build that is not there is reported.
-bool RunVadiMethod();
+bool startVadi();
 
 // One auxiliary run at a time per owner: started from a command line that the caller has just
 // built (never one kept from an earlier run), asynchronous, and tracked with the emulators this

@@ -35,10 +35,10 @@ QString padded(QString text)
 // The last copyright of a session application's Info.plist; empty when it has none.
 QString copyrightOf(const QString &infoPlist)
 {
-    const InfoPlist::Source source = InfoPlist::readFile(infoPlist);
+    const emulator::InfoPlistSource source = emulator::readInfoPlist(infoPlist);
     if (!source.isRead())
         return {};
-    InfoPlist::Reader reader(source.lines);
+    emulator::InfoPlistReader reader(source.lines);
     return reader.last(QStringLiteral("NSHumanReadableCopyright")).value_or(QString());
 }
 
@@ -61,7 +61,7 @@ QString boxerVersionNumberText(const QString &value)
     return text;
 }
 
-void CheckBoxerVersion()
+void checkBoxer()
 {
     App.LastMethod = QStringLiteral("app.CheckBoxerversion");
     core::advanceStartupProgress();
@@ -72,11 +72,11 @@ void CheckBoxerVersion()
     bool isBoxer = false;
     if (!App.PathToBoxer.isEmpty()) {
         const QString infoPlist = App.PathToBoxer + QStringLiteral("/Contents/Info.plist");
-        const InfoPlist::Source source = InfoPlist::readFile(infoPlist);
+        const emulator::InfoPlistSource source = emulator::readInfoPlist(infoPlist);
         if (!source.isRead()) {
             App.BoxerVersion[1] = QStringLiteral("0");
         } else {
-            InfoPlist::Reader nameScan(source.lines);
+            emulator::InfoPlistReader nameScan(source.lines);
             App.CFBndlName.clear();
             if (const std::optional<QString> name = nameScan.next(QStringLiteral("CFBundleName"))) {
                 App.CFBndlName = sameText(*name, QStringLiteral("Boxer"))
@@ -85,7 +85,7 @@ void CheckBoxerVersion()
             }
             isBoxer = App.CFBndlName == QLatin1String("Boxer");
 
-            InfoPlist::Reader versionScan(source.lines);
+            emulator::InfoPlistReader versionScan(source.lines);
             while (const std::optional<QString> value
                    = versionScan.next(QStringLiteral("CFBundleShortVersionString"))) {
                 App.BoxerVersion[1] = boxerVersionNumberText(*value);
@@ -133,7 +133,7 @@ void CheckBoxerVersion()
     }
 }
 
-void CheckForBoxer()
+void findBoxer()
 {
     FinderPlan plan;
     plan.breadcrumb = QStringLiteral("app.CheckForBoxer");
@@ -142,10 +142,10 @@ void CheckForBoxer()
     plan.systemSubfolderTest = prefixTest(QStringLiteral("Boxer"));
     plan.searchUserFolder = false;
     if (runFinder(plan, App.PathToBoxer))
-        CheckBoxerVersion();
+        checkBoxer();
 }
 
-void CheckForDosbMsgMethod()
+void warnAboutBoxerToolbox()
 {
     if (!sameText(App.CurrentDOSbName, QStringLiteral("Boxer"))
         || leadingInteger(App.BoxerVersion[1]) <= 199)

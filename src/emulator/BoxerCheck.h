@@ -14,13 +14,13 @@ QString boxerVersionNumberText(const QString &value);
 // Examines the bundle at App.PathToBoxer: its release (App.BoxerVersion[1]), the executable
 // (App.Boxerappstring) and copyright; then either chooses "Boxer" or forgets the variant and the
 // path. A bundle that does not name itself Boxer is not taken as Boxer.
-void CheckBoxerVersion();
+void checkBoxer();
 
 // Looks for "Boxer.app" (the stored path, the Applications folder and its folders whose names begin
 // with "Boxer") and checks it.
-void CheckForBoxer();
+void findBoxer();
 
 // Boxer 2.0 and later cannot run programs kept in the Toolbox: says so once the variant is Boxer.
-void CheckForDosbMsgMethod();
+void warnAboutBoxerToolbox();
 
 } // namespace emulator

@@ -56,7 +56,7 @@ QString CommandLine::displayText() const
     return items.join(QLatin1Char(' '));
 }
 
-CommandLine SetAusfuehrenDb()
+CommandLine dosboxCommandLine()
 {
     const QString variant = App.CurrentDOSbName;
     if (sameTextAny(variant, {"DOSBox", "DOSBoxWrapper", "AppleScriptWrapper"}))
@@ -72,23 +72,23 @@ CommandLine SetAusfuehrenDb()
     return none;
 }
 
-CommandLine SetAusfuehrenBoxer()
+CommandLine boxerCommandLine()
 {
     return executableAt(App.PathToBoxer, App.Boxerappstring);
 }
 
-CommandLine SetAusfuehrenDBGL()
+CommandLine dbglCommandLine()
 {
     return executableAt(App.PathToDbgl,
                         QStringLiteral("/Contents/Resources/DOSBox.app/Contents/MacOS/DOSBox"));
 }
 
-CommandLine SetAusfuehrenStaging()
+CommandLine stagingCommandLine()
 {
     return executableAt(App.PathToStaging, QStringLiteral("/Contents/MacOS/dosbox"));
 }
 
-CommandLine SetAusfuehrenVadi()
+CommandLine vadiCommandLine()
 {
     App.Dosboxisanappstring.clear();
     return executableAt(App.PathToVadi, QString());
@@ -98,14 +98,14 @@ CommandLine executableForCurrentVariant()
 {
     const QString variant = App.CurrentDOSbName;
     if (sameText(variant, "Boxer"))
-        return SetAusfuehrenBoxer();
+        return boxerCommandLine();
     if (sameText(variant, "DBGL"))
-        return SetAusfuehrenDBGL();
+        return dbglCommandLine();
     if (sameText(variant, "Vadi"))
-        return SetAusfuehrenVadi();
+        return vadiCommandLine();
     if (sameText(variant, "Staging"))
-        return SetAusfuehrenStaging();
-    return SetAusfuehrenDb();
+        return stagingCommandLine();
+    return dosboxCommandLine();
 }
 
 bool isWrapperVariant(const QString &variant)
@@ -118,7 +118,7 @@ QString wrapperDosboxInside()
     return QStringLiteral("/Contents/Resources/Files/DOSBox.app/Contents/MacOS/DOSBox");
 }
 
-void OpenDbInFndrMethod()
+void showEmulatorInFileManager()
 {
     const QString variant = App.CurrentDOSbName;
     QString stored = App.PathToDosbox;

@@ -26,21 +26,22 @@ struct CommandLine
 };
 
 // The executable steps, one per family of variants, as the runs call them by App.CurrentDOSbName:
-//   SetAusfuehrenDb       "DOSBox", "DOSBoxWrapper", "AppleScriptWrapper", "DbLv", "Dbx", "DbxApp"
+//   dosboxCommandLine       "DOSBox", "DOSBoxWrapper", "AppleScriptWrapper", "DbLv", "Dbx",
+//   "DbxApp"
 //                         (the variant's path followed by App.Dosboxisanappstring) and "DbxExec"
 //                         (App.PathToDbx alone)
-//   SetAusfuehrenBoxer    App.PathToBoxer followed by App.Boxerappstring
-//   SetAusfuehrenDBGL     the DOSBox inside App.PathToDbgl
-//   SetAusfuehrenStaging  App.PathToStaging followed by "/Contents/MacOS/dosbox"
-//   SetAusfuehrenVadi     App.PathToVadi itself (and App.Dosboxisanappstring is emptied)
+//   boxerCommandLine    App.PathToBoxer followed by App.Boxerappstring
+//   dbglCommandLine     the DOSBox inside App.PathToDbgl
+//   stagingCommandLine  App.PathToStaging followed by "/Contents/MacOS/dosbox"
+//   vadiCommandLine     App.PathToVadi itself (and App.Dosboxisanappstring is emptied)
 // A stored path that is an executable file (an emulator on Linux) is the program itself; a bundle
 // gets its inside part. When no executable is there, `error` says so and nothing may be started.
-// SetAusfuehrenDb called for a variant it does not serve gives such an error too.
-CommandLine SetAusfuehrenDb();
-CommandLine SetAusfuehrenBoxer();
-CommandLine SetAusfuehrenDBGL();
-CommandLine SetAusfuehrenStaging();
-CommandLine SetAusfuehrenVadi();
+// dosboxCommandLine called for a variant it does not serve gives such an error too.
+CommandLine dosboxCommandLine();
+CommandLine boxerCommandLine();
+CommandLine dbglCommandLine();
+CommandLine stagingCommandLine();
+CommandLine vadiCommandLine();
 
 // The executable step of the chosen variant.
 CommandLine executableForCurrentVariant();
@@ -52,6 +53,6 @@ QString wrapperDosboxInside();
 
 // Shows the chosen variant's emulator in the file manager. A missing item shows nothing; one that
 // exists but cannot be read is reported.
-void OpenDbInFndrMethod();
+void showEmulatorInFileManager();
 
 } // namespace emulator

@@ -66,14 +66,14 @@ ConfRunFlags ConfRunFlags::fromApp()
     flags.JustTestMount = App.JustTestMount;
     flags.dbinfo = App.dbinfo;
     flags.VadiCmd = App.VadiCmd;
-    MountModul::MountState &state = MountModul::state();
+    mounting::MountState &state = mounting::mountState();
     if (platform::sameText(App.CurrentDOSbName, "Vadi")
         && platform::sameText(App.VadiCmd, "RunAnotherGameVadi") && App.CurrentSelGame >= 0
         && App.CurrentSelGame < qint64(App.Games.size()) && !App.Games.empty()) {
         const mounting::MountInputs in = mounting::selectedGameInputs();
         if (slotAt(0).MountRamdiskDoIt && App.RamDiskAvailable)
             state.addLine(mounting::ramDiskCommand(slotAt(0), in, state));
-        mounting::AddMntToolbox(state, in);
+        mounting::addToolboxDrive(state, in);
     }
     flags.Mountlinestr = state.lines;
     flags.bootLines = state.bootLines;

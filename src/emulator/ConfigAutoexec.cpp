@@ -59,7 +59,7 @@ QString quotedFolder(Context &c, const QString &stored, const QString &drive)
     mounting::MountInputs in;
     in.emulator = c.facts;
     in.home = c.env.home;
-    MountModul::MountState state;
+    mounting::MountState state;
     const QString quoted
         = mounting::quotedPath(stored, mounting::PathUse::Folder, drive, in, state);
     c.problems << state.problems;
@@ -169,7 +169,7 @@ QStringList gusLines(Context &c)
 {
     const GameSlot &g = c.w;
     QStringList lines;
-    lines << QStringLiteral("REM ") + Soundtexts::GusExecutingText();
+    lines << QStringLiteral("REM ") + settings::GusExecutingText();
     if (g.GusInstalledTo == 0) {
         lines << QStringLiteral("c:/");
     } else if (g.GusInstalledTo == 1) {
@@ -334,10 +334,10 @@ void writeAutoexecBody(Context &c)
 
     // The drive commands, without those of switched-off drives and of system locations; the
     // game's own lines are checked for the same locations.
-    MountModul::MountState mountCheck;
+    mounting::MountState mountCheck;
     mountCheck.lines = c.flags.Mountlinestr;
     mountCheck.bootLines = c.flags.bootLines;
-    const QStringList ownLines = mounting::CheckMntLineStrMethod(mountCheck, g, c.env.home);
+    const QStringList ownLines = mounting::guardSystemLocations(mountCheck, g, c.env.home);
     c.problems << mountCheck.problems;
     const QStringList mounts = mountCheck.lines;
 
@@ -347,7 +347,7 @@ void writeAutoexecBody(Context &c)
         s.body << mounts;
 
     if (!c.flags.JustTestMount) {
-        const QString mixer = Soundtexts::SndWriteMxrLineMethod(g);
+        const QString mixer = settings::mixerCommand(g);
         if (!mixer.isEmpty())
             s.body << mixer;
         if (g.gus)
@@ -385,7 +385,7 @@ void writeAutoexecBody(Context &c)
     // The Toolbox information program runs from the Toolbox drive, mounted here unless the run
     // mounts it already.
     if (!c.flags.JustTestMount && c.flags.dbinfo) {
-        MountModul::MountState mounted;
+        mounting::MountState mounted;
         mounted.lines = mounts;
         mounted.bootLines = mountCheck.bootLines;
         const QString letter = toolboxLetter(c);

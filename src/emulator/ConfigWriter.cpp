@@ -73,7 +73,7 @@ ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts,
     // which DOSBox cannot load: the code follows from the game's layout.
     ConfEnvironment env = given;
     if (env.KbdShortname.trimmed().isEmpty())
-        env.KbdShortname = keyboard::kbdShortnameFor(slot.kbdlayout, facts.vv);
+        env.KbdShortname = settings::keyboardLayoutCodeFor(slot.kbdlayout, facts.vv);
     ConfText result;
     result.stored = slot;
     repairHomeRelativePaths(result.stored);
@@ -185,7 +185,7 @@ ConfWriteResult failure(const QString &path, const QString &why)
 
 } // namespace
 
-ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
+ConfWriteResult writeConfiguration(const ConfRunFlags &flags)
 {
     if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size())) {
         core::showMessage(core::BoundsFehlermeldungText(),
@@ -250,7 +250,7 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
 
     // The user's own Vadi file is kept before the program first writes over it; without that copy
     // it is not written over. No fallback file is tried then: the Vadi build reads only its own.
-    if (vadiFile && !VadiCopyOrigConfMethod())
+    if (vadiFile && !backUpVadiConfig())
         return failure(path,
                        QCoreApplication::translate("ConfigWriter",
                                                    "Your own configuration file could not "
@@ -284,9 +284,9 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
 
 ConfWriteResult writeConfForRun(const ConfRunFlags &flags)
 {
-    ConfWriteResult result = WriteConfchr(flags);
+    ConfWriteResult result = writeConfiguration(flags);
     if (result.status == ConfWriteStatus::Failed && App.WriteConfErr)
-        result = WriteConfchr(flags);
+        result = writeConfiguration(flags);
     if (result.ok() && !result.problems.isEmpty())
         core::showMessage(
             QCoreApplication::translate("ConfigWriter", "Not every line could be given to DOSBox."),

@@ -2,7 +2,7 @@
 
 // The DOSBox configuration file of one run. The text is built by a pure function of the game's
 // settings, the facts of the chosen emulator, the run's flags and the screen, so that every case
-// can be checked without files; WriteConfchr() then puts it into the game's profile folder.
+// can be checked without files; writeConfiguration() then puts it into the game's profile folder.
 //
 // What is written for an emulator is only what that emulator takes: the game's settings are first
 // adapted to it (adapted copies; the stored settings keep what the user chose), and every key line
@@ -64,12 +64,12 @@ ConfWriteResult writeConfFile(const QString &path, const QString &text);
 // App.PathToConfigfile and App.WriteConfErr, clears App.JustTestMount after a complete write, the
 // Vadi build's task once its lines are written, and keeps the writer's repairs in the slot.
 // Reports nothing itself except a slot that does not exist. Before it first writes over the user's
-// own Vadi file it keeps a copy of it (VadiCopyOrigConfMethod); when that copy fails, nothing is
+// own Vadi file it keeps a copy of it (backUpVadiConfig); when that copy fails, nothing is
 // written, the result is Failed and no fallback file follows, since the Vadi build reads only its
 // own file.
-ConfWriteResult WriteConfchr(const ConfRunFlags &flags = ConfRunFlags::fromApp());
+ConfWriteResult writeConfiguration(const ConfRunFlags &flags = ConfRunFlags::fromApp());
 
-// WriteConfchr() for a run that is about to start: a failed write is tried once more into the
+// writeConfiguration() for a run that is about to start: a failed write is tried once more into the
 // fallback file, and a failure of that too is told to the user, as are the problems of a file that
 // was written. The run must not start unless the result is ok().
 ConfWriteResult writeConfForRun(const ConfRunFlags &flags = ConfRunFlags::fromApp());

@@ -294,7 +294,7 @@ void ConsoleWndw::CheckBox1_Action()
 
 void ConsoleWndw::Timer1_Action()
 {
-    emulator::CheckWhDbisRunningMethod();
+    emulator::updateRunningEmulatorState();
     const bool waiting = App.activateVar != 0;
     DbToFrontBtn->setEnabled(!waiting);
     ProgressWheel1->setVisible(waiting);
@@ -302,7 +302,7 @@ void ConsoleWndw::Timer1_Action()
 
 void ConsoleWndw::DbToFrontBtn_Action()
 {
-    emulator::ActivateDOSBox();
+    emulator::activateEmulator();
 }
 
 void ConsoleWndw::showRun(emulator::EmulatorRun *run)

@@ -13,7 +13,7 @@ using platform::sameText;
 
 namespace emulator {
 
-void CheckForDbgl()
+void findDbgl()
 {
     FinderPlan plan;
     plan.breadcrumb = QStringLiteral("app.CheckForDBGL");
@@ -21,10 +21,10 @@ void CheckForDbgl()
     plan.systemSubfolderTest = prefixTest(QStringLiteral("DBGL"));
     plan.searchUserFolder = false;
     if (runFinder(plan, App.PathToDbgl))
-        CheckDbglVersion();
+        checkDbgl();
 }
 
-void CheckDbglVersion()
+void checkDbgl()
 {
     App.LastMethod = QStringLiteral("app.CheckDbglVersion");
     core::advanceStartupProgress();
@@ -35,12 +35,12 @@ void CheckDbglVersion()
     const QString base = App.PathToDbgl;
     bool isDbgl = false;
     if (!base.isEmpty()) {
-        const InfoPlist::Source source
-            = InfoPlist::readFile(base + QStringLiteral("/Contents/Info.plist"));
+        const emulator::InfoPlistSource source
+            = emulator::readInfoPlist(base + QStringLiteral("/Contents/Info.plist"));
         if (!source.isRead()) {
             App.DbglVersion[1] = QStringLiteral("0");
         } else {
-            InfoPlist::Reader reader(source.lines);
+            emulator::InfoPlistReader reader(source.lines);
             const std::optional<QString> executable
                 = reader.next(QStringLiteral("CFBundleExecutable"));
             isDbgl = executable && sameText(*executable, QStringLiteral("DBGL"));
@@ -60,10 +60,10 @@ void CheckDbglVersion()
                 }
                 App.dosboxversion[1] = dosboxVersion;
 
-                const InfoPlist::Source inner = InfoPlist::readFile(
+                const emulator::InfoPlistSource inner = emulator::readInfoPlist(
                     base + QStringLiteral("/Contents/Resources/DOSBox.app/Contents/Info.plist"));
                 if (inner.isRead()) {
-                    InfoPlist::Reader copyrightScan(inner.lines);
+                    emulator::InfoPlistReader copyrightScan(inner.lines);
                     const std::optional<QString> copyright
                         = copyrightScan.last(QStringLiteral("NSHumanReadableCopyright"));
                     if (copyright && !copyright->isEmpty())

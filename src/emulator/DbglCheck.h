@@ -6,11 +6,11 @@ namespace emulator {
 
 // Looks for "DBGL.app" (the stored path, the Applications folder and its folders whose names begin
 // with "DBGL") and checks what it has. Without a path the chosen variant stays as it is.
-void CheckForDbgl();
+void findDbgl();
 
 // Examines the bundle at App.PathToDbgl: a bundle whose executable is "DBGL" gives the DBGL version
 // (App.DbglVersion[1]) and the inner DOSBox's (App.dosboxversion[1]); then "DBGL" is chosen, or the
 // variant and the path are forgotten.
-void CheckDbglVersion();
+void checkDbgl();
 
 } // namespace emulator

@@ -100,7 +100,7 @@ QString dbxVersionFromDate(const QDateTime &made)
     return known ? fromTable : QStringLiteral("84");
 }
 
-void CheckDbxExecVersion()
+void checkDosboxXExecutable()
 {
     App.LastMethod = QStringLiteral("CheckDbxExecVersion");
     core::advanceStartupProgress();

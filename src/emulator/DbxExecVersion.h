@@ -18,6 +18,6 @@ QString dbxVersionFromDate(const QDateTime &made);
 
 // Sets the version of the executable at App.PathToDbx; when it exists, the variant "DbxExec" with
 // the build tag "DBox-X" and its notice line. A missing executable changes nothing.
-void CheckDbxExecVersion();
+void checkDosboxXExecutable();
 
 } // namespace emulator

@@ -10,8 +10,6 @@
 
 namespace emulator {
 
-namespace EmulatorProcesses {
-
 namespace {
 
 QList<QPointer<QProcess>> &tracked()
@@ -29,7 +27,7 @@ void dropEnded()
 
 } // namespace
 
-void track(QProcess *process)
+void trackEmulatorProcess(QProcess *process)
 {
     if (!process)
         return;
@@ -40,7 +38,7 @@ void track(QProcess *process)
     tracked().append(QPointer<QProcess>(process));
 }
 
-QList<QProcess *> running()
+QList<QProcess *> runningEmulatorProcesses()
 {
     QList<QProcess *> result;
     for (const QPointer<QProcess> &p : std::as_const(tracked())) {
@@ -50,14 +48,14 @@ QList<QProcess *> running()
     return result;
 }
 
-bool isAnyRunning()
+bool isAnyEmulatorRunning()
 {
-    return !running().isEmpty();
+    return !runningEmulatorProcesses().isEmpty();
 }
 
-bool quitAll(int graceMs)
+bool quitAllEmulators(int graceMs)
 {
-    const QList<QProcess *> processes = running();
+    const QList<QProcess *> processes = runningEmulatorProcesses();
     for (QProcess *process : processes) {
         // The run that owns the process then knows its end was asked for, not a crash.
         process->setProperty("mvQuitRequested", true);
@@ -80,25 +78,23 @@ bool quitAll(int graceMs)
     return allEnded;
 }
 
-void forgetAll()
+void forgetAllEmulatorProcesses()
 {
     tracked().clear();
 }
 
-} // namespace EmulatorProcesses
-
-void CheckWhDbisRunningMethod()
+void updateRunningEmulatorState()
 {
     App.DbCurrentlyRunsVar = false;
     App.CheckWhDbVar = -1;
-    const QList<QProcess *> processes = EmulatorProcesses::running();
+    const QList<QProcess *> processes = emulator::runningEmulatorProcesses();
     if (processes.isEmpty())
         return;
     App.CheckWhDbVar = 0;
     App.DbCurrentlyRunsVar = true;
 }
 
-bool ActivateDOSBox()
+bool activateEmulator()
 {
     App.LastMethod = QStringLiteral("app.activateDOSBox");
     // Linux gives no program the right to raise another one's window; the window manager brings a
@@ -106,9 +102,9 @@ bool ActivateDOSBox()
     return false;
 }
 
-void KillDOSBoxMethod()
+void quitEmulators()
 {
-    EmulatorProcesses::quitAll();
+    emulator::quitAllEmulators();
     callHook(hooks().closeConsoleWindow);
     callHook(hooks().setWindowMenuFirstItemText, core::NoDOSbMenuText());
 }

@@ -10,35 +10,31 @@ class QProcess;
 
 namespace emulator {
 
-namespace EmulatorProcesses {
-
 // Keeps `process` (an emulator run, started or about to be) until it ends or is destroyed. The
 // caller keeps ownership.
-void track(QProcess *process);
+void trackEmulatorProcess(QProcess *process);
 
 // The tracked processes that are starting or running, in the order they were tracked.
-QList<QProcess *> running();
-bool isAnyRunning();
+QList<QProcess *> runningEmulatorProcesses();
+bool isAnyEmulatorRunning();
 
 // Asks every running emulator to quit, waits up to `graceMs` for them to end, then kills those
 // that did not (a DOS program that never idles ignores the request). Returns whether all ended.
-bool quitAll(int graceMs = 3000);
+bool quitAllEmulators(int graceMs = 3000);
 
 // Forgets every tracked process without touching it (tests).
-void forgetAll();
-
-} // namespace EmulatorProcesses
+void forgetAllEmulatorProcesses();
 
 // Whether an emulator started by this program runs: App.DbCurrentlyRunsVar, and App.CheckWhDbVar
 // the position of the first running one among them (-1 when none runs).
-void CheckWhDbisRunningMethod();
+void updateRunningEmulatorState();
 
 // Brings the running emulator to the front, as far as the platform lets a program do that; never an
 // error. Returns whether it asked for it.
-bool ActivateDOSBox();
+bool activateEmulator();
 
 // Quits the emulators this program started, closes the console window and resets the Window menu's
 // first item.
-void KillDOSBoxMethod();
+void quitEmulators();
 
 } // namespace emulator

@@ -97,7 +97,7 @@ bool EmulatorRun::start()
 
     m_state = State::Starting;
     process->start();
-    EmulatorProcesses::track(process);
+    emulator::trackEmulatorProcess(process);
     return true;
 }
 

@@ -34,8 +34,8 @@ void checkPlainDosbox()
     if (App.PathToDosbox.isEmpty())
         return;
     App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/DOSBox");
-    CheckDosbforApp();
-    Checkversion();
+    checkPlainDosboxBundle();
+    checkPlainDosboxVersion();
 }
 
 void findPlainDosbox(const FinderPlan &plan)
@@ -48,12 +48,12 @@ void findWrapper(const char *breadcrumb, const char *name)
 {
     if (runFinder(bundlePlan(breadcrumb, name), App.PathToDosbox))
         App.Dosboxisanappstring = wrapperDosboxInside();
-    CheckVersionDbWrapper();
+    checkDosboxWrapper();
 }
 
 } // namespace
 
-void CheckForDOSBox()
+void findDosbox()
 {
     FinderPlan plan = bundlePlan("app.CheckForDOSBox", "DOSBox.app");
     plan.searchPathNames = {QStringLiteral("dosbox")};
@@ -61,52 +61,52 @@ void CheckForDOSBox()
     findPlainDosbox(plan);
 }
 
-void CheckforDosbMB5()
+void findDosboxMB5()
 {
     findPlainDosbox(bundlePlan("app.CheckforDosbMB5", "DOSBox MB5.app"));
 }
 
-void CheckForDosbMB6()
+void findDosboxMB6()
 {
     findPlainDosbox(bundlePlan("app.CheckforDosbMB6", "DOSBox MB6.app"));
 }
 
-void CheckforDOSbSVN()
+void findDosboxSvn()
 {
     findPlainDosbox(bundlePlan("app.CheckforDosbSVN", "DOSBoxSVN.app"));
 }
 
-void CheckforDOSbSVN_()
+void findDosboxSvnWithBlank()
 {
     findPlainDosbox(bundlePlan("app.CheckforDosbSVN", "DOSBox SVN.app"));
 }
 
-void CheckForDOSBoxSDL2()
+void findDosboxSdl2()
 {
     findPlainDosbox(bundlePlan("app.CheckForDOSBoxSDL2", "dosboxsdl2.app"));
 }
 
-void CheckforDOSBoxWrapper()
+void findDosboxWrapper()
 {
     findWrapper("app.CheckForDOSBoxWrapper", "DOSBoxWrapper.app");
 }
 
-void CheckForDOSBWrapAS()
+void findAppleScriptWrapper()
 {
     findWrapper("app.CheckForDOSBWrapAS", "DOSBoxApp.app");
 }
 
-void CheckforDbLv()
+void findDosboxLove()
 {
     FinderPlan plan = bundlePlan("app.CheckforDbLv", "DOSBoxLOVE.app");
     plan.systemSubfolderTest = prefixTest(QStringLiteral("dosboxlove"));
     if (!runFinder(plan, App.PathToDbLv))
         return;
     App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/dosboxlove");
-    CheckDbLvVersion();
+    checkDosboxLove();
 }
 
-void CheckForDbxApp()
+void findDosboxXBundle()
 {
     FinderPlan plan = bundlePlan("app.CheckForDbxApp", "dosbox-x.app");
     plan.systemSubfolderTest = prefixTest(QStringLiteral("DOSBox-X"));
@@ -119,10 +119,10 @@ void CheckForDbxApp()
     App.Dosboxisanappstring = year >= 2016 && year <= 2022
         ? QStringLiteral("/Contents/MacOS/DosBox")
         : QStringLiteral("/Contents/MacOS/dosbox-x");
-    CheckDbxAppVersion();
+    checkDosboxXBundle();
 }
 
-void CheckForDbxExec()
+void findDosboxXExecutable()
 {
     FinderPlan plan;
     plan.breadcrumb = QStringLiteral("app.CheckForDbxExec");
@@ -136,10 +136,10 @@ void CheckForDbxExec()
     if (!runFinder(plan, App.PathToDbx))
         return;
     App.Dosboxisanappstring.clear();
-    CheckDbxExecVersion();
+    checkDosboxXExecutable();
 }
 
-void CheckforStaging()
+void findStaging()
 {
     FinderPlan plan;
     plan.breadcrumb = QStringLiteral("app.CheckforStaging");
@@ -150,10 +150,10 @@ void CheckforStaging()
     if (!runFinder(plan, App.PathToStaging))
         return;
     App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/dosbox");
-    CheckStagingVersion();
+    checkStaging();
 }
 
-void CheckforVadi()
+void findVadi()
 {
     FinderPlan plan;
     plan.breadcrumb = QStringLiteral("app.CheckforVadi");
@@ -161,26 +161,26 @@ void CheckforVadi()
     plan.systemSubfolderTest = containsTest(QStringLiteral("_i386"));
     if (!runFinder(plan, App.PathToVadi))
         return;
-    CheckDaumversion_app(App.PathToVadi);
+    checkVadi(App.PathToVadi);
 }
 
-void CheckForDOSBoxPre()
+void searchForEmulators()
 {
-    CheckForDOSBox();
+    findDosbox();
     using Finder = void (*)();
-    for (Finder finder : {&CheckforDosbMB5, &CheckForDosbMB6, &CheckforDOSbSVN, &CheckforDOSbSVN_,
-                          &CheckforDOSBoxWrapper, &CheckForDOSBWrapAS, &CheckforDbLv,
-                          &CheckForDbxApp, &CheckForDbxExec, &CheckForDOSBoxSDL2}) {
+    for (Finder finder : {&findDosboxMB5, &findDosboxMB6, &findDosboxSvn, &findDosboxSvnWithBlank,
+                          &findDosboxWrapper, &findAppleScriptWrapper, &findDosboxLove,
+                          &findDosboxXBundle, &findDosboxXExecutable, &findDosboxSdl2}) {
         if (App.PathToDosbox.isEmpty())
             finder();
     }
-    CheckForDbgl();
+    findDbgl();
     if (App.CurrentDOSbName.isEmpty())
-        CheckforStaging();
+        findStaging();
 
     callHook(hooks().setKbdMethod);
-    SetDosMenuVarMethod();
-    CheckForDosbMsgMethod();
+    updateEmulatorMenus();
+    warnAboutBoxerToolbox();
     callHook(hooks().setMouseSensMethod);
     if (!App.DasProgrammStartet)
         callHook(hooks().refreshDisplayPane);

@@ -13,24 +13,24 @@
 namespace emulator {
 
 // The finders. Each records what it finds and runs its variant's check.
-void CheckForDOSBox(); // "DOSBox.app"; on Linux "dosbox"
-void CheckforDosbMB5(); // "DOSBox MB5.app"
-void CheckForDosbMB6(); // "DOSBox MB6.app"
-void CheckforDOSbSVN(); // "DOSBoxSVN.app"
-void CheckforDOSbSVN_(); // "DOSBox SVN.app"
-void CheckforDOSBoxWrapper(); // "DOSBoxWrapper.app"
-void CheckForDOSBWrapAS(); // "DOSBoxApp.app"
-void CheckforDbLv(); // "DOSBoxLOVE.app"
-void CheckForDbxApp(); // "dosbox-x.app"
-void CheckForDbxExec(); // "dosbox-x-sdl1", "dosbox-x-sdl2"; on Linux "dosbox-x"
-void CheckForDOSBoxSDL2(); // "dosboxsdl2.app"
-void CheckforStaging(); // "dosbox-staging.app", "DOSBox Staging.app"; on Linux
-                        // "dosbox-staging" or a "dosbox" that is DOSBox Staging
-void CheckforVadi(); // the Vadi build's "dosbox" in a folder named like "..._i386"
+void findDosbox(); // "DOSBox.app"; on Linux "dosbox"
+void findDosboxMB5(); // "DOSBox MB5.app"
+void findDosboxMB6(); // "DOSBox MB6.app"
+void findDosboxSvn(); // "DOSBoxSVN.app"
+void findDosboxSvnWithBlank(); // "DOSBox SVN.app"
+void findDosboxWrapper(); // "DOSBoxWrapper.app"
+void findAppleScriptWrapper(); // "DOSBoxApp.app"
+void findDosboxLove(); // "DOSBoxLOVE.app"
+void findDosboxXBundle(); // "dosbox-x.app"
+void findDosboxXExecutable(); // "dosbox-x-sdl1", "dosbox-x-sdl2"; on Linux "dosbox-x"
+void findDosboxSdl2(); // "dosboxsdl2.app"
+void findStaging(); // "dosbox-staging.app", "DOSBox Staging.app"; on Linux
+                    // "dosbox-staging" or a "dosbox" that is DOSBox Staging
+void findVadi(); // the Vadi build's "dosbox" in a folder named like "..._i386"
 
 // The search at start-up when no usable variant is stored: every finder in a fixed order, then the
 // keyboard controls, the emulator menus, the Boxer notice and the mouse values follow the variant
 // found. After start-up the display pane is refreshed too.
-void CheckForDOSBoxPre();
+void searchForEmulators();
 
 } // namespace emulator

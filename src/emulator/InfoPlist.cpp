@@ -6,7 +6,7 @@
 
 #include "emulator/VersionQuery.h"
 
-namespace emulator::InfoPlist {
+namespace emulator {
 
 namespace {
 
@@ -37,35 +37,35 @@ constexpr qint64 kMaxPlistBytes = 4 * 1024 * 1024;
 
 } // namespace
 
-QString keyName(const QString &line)
+QString infoPlistKeyName(const QString &line)
 {
     return stripTags(line, QLatin1StringView("<key>"), QLatin1StringView("</key>"));
 }
 
-QString stringValue(const QString &line)
+QString infoPlistStringValue(const QString &line)
 {
     return stripTags(line, QLatin1StringView("<string>"), QLatin1StringView("</string>"));
 }
 
-Reader::Reader(QStringList lines)
+InfoPlistReader::InfoPlistReader(QStringList lines)
     : m_lines(std::move(lines))
 {
 }
 
-std::optional<QString> Reader::next(const QString &key)
+std::optional<QString> InfoPlistReader::next(const QString &key)
 {
     while (m_pos < m_lines.size()) {
-        const QString name = keyName(m_lines.at(m_pos++));
+        const QString name = infoPlistKeyName(m_lines.at(m_pos++));
         if (name.compare(key, Qt::CaseInsensitive) != 0)
             continue;
         if (m_pos >= m_lines.size())
             return QString();
-        return stringValue(m_lines.at(m_pos++));
+        return infoPlistStringValue(m_lines.at(m_pos++));
     }
     return std::nullopt;
 }
 
-std::optional<QString> Reader::last(const QString &key)
+std::optional<QString> InfoPlistReader::last(const QString &key)
 {
     std::optional<QString> found;
     while (const std::optional<QString> value = next(key))
@@ -73,15 +73,15 @@ std::optional<QString> Reader::last(const QString &key)
     return found;
 }
 
-Source readFile(const QString &path)
+InfoPlistSource readInfoPlist(const QString &path)
 {
-    Source source;
+    InfoPlistSource source;
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return source;
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        source.state = Source::State::Unreadable;
+        source.state = InfoPlistSource::State::Unreadable;
         return source;
     }
     const QByteArray bytes = file.read(kMaxPlistBytes);
@@ -90,29 +90,29 @@ Source readFile(const QString &path)
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     source.lines = text.split(QLatin1Char('\n'));
-    source.state = Source::State::Read;
+    source.state = InfoPlistSource::State::Read;
     return source;
 }
 
-Source forEmulator(const QString &location, const QString &inside)
+InfoPlistSource infoPlistOfEmulator(const QString &location, const QString &inside)
 {
     const QFileInfo info(location);
     if (!location.isEmpty() && info.isFile() && info.isExecutable()) {
-        Source source;
+        InfoPlistSource source;
         source.fromExecutable = true;
         if (const std::optional<QString> output = queryVersionOutput(location)) {
-            source.lines = linesFromVersionOutput(*output);
+            source.lines = infoPlistLinesFromVersionOutput(*output);
             source.family = parseVersionAnswer(*output).family;
-            source.state = Source::State::Read;
+            source.state = InfoPlistSource::State::Read;
         }
         return source;
     }
     if (location.isEmpty())
         return {};
-    return readFile(location + inside);
+    return readInfoPlist(location + inside);
 }
 
-QStringList linesFromVersionOutput(const QString &output)
+QStringList infoPlistLinesFromVersionOutput(const QString &output)
 {
     const VersionAnswer answer = parseVersionAnswer(output);
     QString executable;
@@ -144,4 +144,4 @@ QStringList linesFromVersionOutput(const QString &output)
     return lines;
 }
 
-} // namespace emulator::InfoPlist
+} // namespace emulator

@@ -15,20 +15,18 @@
 
 namespace emulator {
 
-namespace InfoPlist {
-
 // The key name of a line: white space trimmed, then every "<key>" and "</key>" removed from both
 // ends (letter case ignored, the longer tag first, repeated until neither end carries one). White
 // space between a tag and the name stays.
-QString keyName(const QString &line);
+QString infoPlistKeyName(const QString &line);
 // The value of a line, cleaned the same way with "<string>" and "</string>".
-QString stringValue(const QString &line);
+QString infoPlistStringValue(const QString &line);
 
 // Reads entries front to back. Each search goes on from where the last one stopped.
-class Reader
+class InfoPlistReader
 {
 public:
-    explicit Reader(QStringList lines = {});
+    explicit InfoPlistReader(QStringList lines = {});
 
     // Reads lines until one names `key` and returns the value on the line after it (consumed, so
     // it is never taken for a key); std::nullopt when the lines end first. A key on the last line
@@ -46,7 +44,7 @@ private:
 };
 
 // The lines of an Info.plist file, or what stands in for them.
-struct Source
+struct InfoPlistSource
 {
     enum class State { Missing, Unreadable, Read };
     State state = State::Missing;
@@ -66,19 +64,17 @@ struct Source
 };
 
 // Reads the text file at `path`.
-Source readFile(const QString &path);
+InfoPlistSource readInfoPlist(const QString &path);
 
 // The Info.plist of the emulator at `location`. When `location` is an executable file, the lines
 // are made from its version answer (Missing when it gives none); otherwise the file
 // `location` + `inside` is read.
-Source forEmulator(const QString &location,
-                   const QString &inside = QStringLiteral("/Contents/Info.plist"));
+InfoPlistSource infoPlistOfEmulator(const QString &location,
+                                    const QString &inside = QStringLiteral("/Contents/Info.plist"));
 
 // The lines that stand for a version answer: the executable entry names the program as its bundle
 // would ("DOSBox", "dosbox-x", "dosbox", or the answer's first word), followed by the version and
 // the copyright entries.
-QStringList linesFromVersionOutput(const QString &output);
-
-} // namespace InfoPlist
+QStringList infoPlistLinesFromVersionOutput(const QString &output);
 
 } // namespace emulator

@@ -72,7 +72,7 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
         App.SetWndwTitelShortVar = true;
     App.AddTerminalLayer[1] = App.AddTerminalLayer[0];
     // The drives of this run are built; the next build adds them only when asked again.
-    MountModul::state().AddVolumesvar = false;
+    mounting::mountState().AddVolumesvar = false;
 
     CommandLine line = commandLine;
     if (!line.canStart()) {

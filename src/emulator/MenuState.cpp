@@ -42,7 +42,7 @@ QString pathOfVariant(const QString &variant)
     return {};
 }
 
-void SetDosMenuVarMethod()
+void updateEmulatorMenus()
 {
     const QString variant = App.CurrentDOSbName;
     App.EnableDOSMenus = !pathOfVariant(variant).isEmpty();
@@ -108,7 +108,7 @@ std::array<bool, 4> vgaMenuFlags(const QString &machinetype, const EmulatorFacts
     return flags;
 }
 
-void EnDisableVGAOptionsMethod(qint64 prefsVgaType)
+void updateVgaMenuFlags(qint64 prefsVgaType)
 {
     const GameSlot &game = slotAt(App.csg);
     App.DisplayVgaMenuVar = vgaMenuFlags(game.machinetype, EmulatorFacts::fromApp(), prefsVgaType);

@@ -17,7 +17,7 @@ QString pathOfVariant(const QString &variant);
 
 // App.EnableDOSMenus (the variant has a path, so it can be started), the title and state of the
 // item that shows the emulator in the file manager, and of the disk-image maker's item.
-void SetDosMenuVarMethod();
+void updateEmulatorMenus();
 
 // Which of the Graphics menu's extra machine items the game's machine type and the emulator offer:
 // 0 video memory, 1 further VGA options, 2 further CGA options, 3 Glide. `prefsVgaType` is the
@@ -27,6 +27,6 @@ std::array<bool, 4> vgaMenuFlags(const QString &machinetype, const EmulatorFacts
                                  qint64 prefsVgaType);
 
 // The flags for the game at App.csg into App.DisplayVgaMenuVar.
-void EnDisableVGAOptionsMethod(qint64 prefsVgaType);
+void updateVgaMenuFlags(qint64 prefsVgaType);
 
 } // namespace emulator

@@ -53,9 +53,9 @@ CommandLine anotherGameCommandLine()
     if (slot.MountRamdiskDoIt && App.RamDiskAvailable) {
         mounting::MountInputs in = mounting::selectedGameInputs();
         in.game = &slot;
-        MountModul::MountState scratch;
+        mounting::MountState scratch;
         scratch.addLine(mount);
-        mounting::AddVolRamdiskPre(scratch, in);
+        mounting::addRamDisk(scratch, in);
         scratch.lines.removeFirst();
         addCommands(line, mountCommands(scratch.lines));
         tellMountProblems(scratch.problems);
@@ -82,10 +82,10 @@ CommandLine anotherGameCommandLine()
     return line;
 }
 
-EmulatorRun *RunAnotherGame()
+EmulatorRun *runUnlistedProgram()
 {
     if (sameText(App.CurrentDOSbName, QStringLiteral("Vadi"))) {
-        RunAnotherGameVadi();
+        runUnlistedProgramInVadi();
         return nullptr;
     }
     callHook(hooks().removeUsername);
@@ -94,7 +94,7 @@ EmulatorRun *RunAnotherGame()
     SelectionGuard selection(0);
     updateNumericVersion();
     const CommandLine line = anotherGameCommandLine();
-    MountModul::state().GoingToRunGame = false;
+    mounting::mountState().GoingToRunGame = false;
     if (!line.error.isEmpty()) {
         // A missing emulator is named by its path; the other failures speak for themselves.
         const bool emulatorMissing = line.error == emulator::CantFindDosbText();

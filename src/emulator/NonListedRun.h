@@ -17,9 +17,9 @@ class EmulatorRun;
 // folder DOSBox cannot mount) or that the emulator is not there.
 CommandLine anotherGameCommandLine();
 
-// App.RunAnotherGame: builds that command line on slot 0 and starts it; the selection is put back
+// Builds that command line on slot 0 and starts it; the selection is put back
 // afterwards. A run that cannot be built is reported and nothing is started (nullptr). The Vadi
-// build takes its own road (RunAnotherGameVadi).
-EmulatorRun *RunAnotherGame();
+// build takes its own road (runUnlistedProgramInVadi).
+EmulatorRun *runUnlistedProgram();
 
 } // namespace emulator

@@ -44,7 +44,7 @@ void decide()
     const QString version = App.dosboxversion[1];
     if (leadingInteger(version) != 0 && !App.PathToDosbox.isEmpty()) {
         App.CurrentDOSbName = QStringLiteral("DOSBox");
-        SetRunitemToDOSBoxicon();
+        updateRunPlainDosboxItem();
         updateNumericVersion();
         callHook(hooks().setFreeSizeDefault);
         return;
@@ -57,7 +57,7 @@ void decide()
 
 } // namespace
 
-void CheckDosbforApp()
+void checkPlainDosboxBundle()
 {
     App.LastMethod = QStringLiteral("app.CheckDosbforApp");
     core::advanceStartupProgress();
@@ -143,10 +143,10 @@ QString plainDosboxVersionText(const QString &value, const QString &bundleName, 
     return v;
 }
 
-void Checkversion()
+void checkPlainDosboxVersion()
 {
     updateNumericVersion();
-    CheckDosbforApp();
+    checkPlainDosboxBundle();
     App.LastMethod = QStringLiteral("app.Checkversion");
     core::advanceStartupProgress();
     // Holding Option skips the check; the stored choice stays as it is.
@@ -163,8 +163,8 @@ void Checkversion()
         decide();
         return;
     }
-    const InfoPlist::Source source = InfoPlist::forEmulator(path);
-    if (source.state == InfoPlist::Source::State::Missing) {
+    const emulator::InfoPlistSource source = emulator::infoPlistOfEmulator(path);
+    if (source.state == emulator::InfoPlistSource::State::Missing) {
         App.dosboxversion[1] = QStringLiteral("0");
         decide();
         return;
@@ -182,7 +182,7 @@ void Checkversion()
         return;
     }
 
-    InfoPlist::Reader executableScan(source.lines);
+    emulator::InfoPlistReader executableScan(source.lines);
     App.CFBndlName.clear();
     while (const std::optional<QString> value
            = executableScan.next(QStringLiteral("CFBundleExecutable"))) {
@@ -202,7 +202,7 @@ void Checkversion()
 
     const QString infoPlist
         = source.fromExecutable ? path : path + QStringLiteral("/Contents/Info.plist");
-    InfoPlist::Reader versionScan(source.lines);
+    emulator::InfoPlistReader versionScan(source.lines);
     QString version;
     while (version.isEmpty()) {
         const std::optional<QString> value
@@ -222,7 +222,7 @@ void Checkversion()
         App.dosboxversion[1] = version;
     }
 
-    InfoPlist::Reader copyrightScan(source.lines);
+    emulator::InfoPlistReader copyrightScan(source.lines);
     if (const std::optional<QString> copyright
         = copyrightScan.last(QStringLiteral("NSHumanReadableCopyright"));
         copyright && !copyright->isEmpty())

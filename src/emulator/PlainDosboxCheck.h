@@ -11,13 +11,13 @@ namespace emulator {
 // Whether App.PathToDosbox is an application bundle (a path ending in ".app") and which executable
 // it holds in "Contents/MacOS": App.Dosboxisanapp and App.Dosboxisanappstring. Any other path is no
 // bundle: the path itself is the executable. A bundle that does not exist changes nothing.
-void CheckDosbforApp();
+void checkPlainDosboxBundle();
 
 // Reads the version of the build at App.PathToDosbox and either makes "DOSBox" the chosen variant,
 // with its build tag App.DosbMbStr and version text App.dosboxversion[1], or forgets the variant
 // and the path. A program that does not say it is DOSBox is reported and forgotten. With the Option
 // key held nothing is read and nothing changes.
-void Checkversion();
+void checkPlainDosboxVersion();
 
 // The version text of a "CFBundleShortVersionString" value (for example "0.74-3" gives "74"); sets
 // the build tag in `buildTag` where the value names one. `bundleName` is the bundle's file name,

@@ -14,11 +14,11 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
 #include "mounting/MountInputs.h"
-#include "mounting/SelectedGameInputs.h"
 #include "mounting/MountModulRoutines.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
+#include "mounting/SelectedGameInputs.h"
 #include "mounting/ToolboxDrive.h"
 
 using core::updateNumericVersion;
@@ -54,7 +54,7 @@ public:
     {
     }
 
-    MountModul::MountState scratch;
+    mounting::MountState scratch;
 
     // Returns how many lines were new.
     qsizetype take()
@@ -66,7 +66,7 @@ public:
         scratch.problems.clear();
         if (isVadi()) {
             for (const QString &text : fresh)
-                MountModul::state().addLine(text);
+                mounting::mountState().addLine(text);
         } else {
             addCommands(m_line, mountCommands(fresh));
         }
@@ -81,7 +81,7 @@ private:
 
 } // namespace
 
-CommandLine SetDosbox(QStringList *problems)
+CommandLine plainDosboxCommandLine(QStringList *problems)
 {
     updateNumericVersion();
     App.LastMethod = QStringLiteral("app.SetDosbox");
@@ -96,23 +96,23 @@ CommandLine SetDosbox(QStringList *problems)
     }
 
     const EmulatorFacts facts = EmulatorFacts::fromApp();
-    mounting::CheckToolbDrvLetter();
+    mounting::checkToolboxDriveLetter();
     const mounting::MountInputs in = plainInputs();
     LineTaker taker(line, problems);
     const bool standardProfile = App.CurrentSelGame == 0;
     const GameSlot &standard = App.Games[0];
 
     if (standardProfile && !App.BaseDrivecName.isEmpty() && App.IncludeCinPlainDOSbox) {
-        mounting::AddMainVolumes(taker.scratch, in);
+        mounting::addMainVolume(taker.scratch, in);
         if (taker.take() > 0 && !vadi)
             addCommand(line, QStringLiteral("c:"));
     }
 
     if (standardProfile) {
-        mounting::AddMntToolbox(taker.scratch, in);
+        mounting::addToolboxDrive(taker.scratch, in);
         taker.take();
         if (standard.MountRamdiskDoIt && App.RamDiskAvailable) {
-            mounting::AddVolRamdiskPre(taker.scratch, in);
+            mounting::addRamDisk(taker.scratch, in);
             taker.take();
         }
     }
@@ -123,7 +123,7 @@ CommandLine SetDosbox(QStringList *problems)
         const bool commandLineOnly = vadi && mode == 0 && App.vv >= 70 && App.vv <= 72;
         const QString keyboard = keyboardCommand(mode, App.vv, App.KbdShortname, vadi);
         if (vadi && !commandLineOnly)
-            MountModul::state().addLine(keyboard);
+            mounting::mountState().addLine(keyboard);
         else
             addCommand(line, keyboard);
     }
@@ -146,13 +146,13 @@ CommandLine SetDosbox(QStringList *problems)
     }
 
     if (App.aSheetWndwTitle == QLatin1String("RunDOSbHelpWndw"))
-        AddRunHelpCmdMethod(line);
+        addHelpCommands(line);
     return line;
 }
 
-EmulatorRun *RunDosbox(const std::function<bool()> &runDialog)
+EmulatorRun *runPlainDosbox(const std::function<bool()> &runDialog)
 {
-    MountModul::SetBaseDrivecNameMethod();
+    mounting::takeBaseDriveCNameIfPresent();
     App.LastMethod = QStringLiteral("app.RunDOSbox");
     // The dialog's own answer decides, never an answer left from an earlier time.
     if (runDialog && !runDialog())
@@ -161,13 +161,13 @@ EmulatorRun *RunDosbox(const std::function<bool()> &runDialog)
         return nullptr;
 
     SelectionGuard selection(0);
-    MountModul::MountState &state = MountModul::state();
+    mounting::MountState &state = mounting::mountState();
     state.GoingToRunGame = false;
     QStringList problems;
-    // The Vadi build's drives go into a fresh list; SetDosbox adds each of them once.
+    // The Vadi build's drives go into a fresh list; plainDosboxCommandLine adds each of them once.
     if (isVadi())
-        mounting::AddMountPre(state);
-    const CommandLine line = SetDosbox(&problems);
+        mounting::startMountLines(state);
+    const CommandLine line = plainDosboxCommandLine(&problems);
     tellMountProblems(problems);
 
     // The standard profile's file; for the Vadi build it carries the run (written after the
@@ -177,7 +177,7 @@ EmulatorRun *RunDosbox(const std::function<bool()> &runDialog)
         if (!takeMountLines(flags, state.allLines(), QStringLiteral("app.RunDOSbox"))
             || !writeConfForRun(flags).ok())
             return nullptr;
-    } else if (!WriteConfchr(flags).ok()) {
+    } else if (!writeConfiguration(flags).ok()) {
         // DOSBox does not read this file in a plain run; its failure must not send the next
         // game's configuration to the fallback file.
         App.WriteConfErr = false;

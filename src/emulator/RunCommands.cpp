@@ -60,7 +60,7 @@ QString folderMountCommand(const QString &letter, const QString &storedFolder,
 {
     mounting::MountInputs in;
     in.emulator = facts;
-    MountModul::MountState state;
+    mounting::MountState state;
     const QString drive = letter.toUpper() + QLatin1Char(':');
     const QString quoted
         = mounting::quotedPath(storedFolder, mounting::PathUse::Folder, drive, in, state);

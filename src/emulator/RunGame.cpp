@@ -49,17 +49,17 @@ EmulatorRun *refuse(const QString &text, const QString &detail = {})
 // change to the start drive.
 void buildMountLines(GameSlot &game)
 {
-    MountModul::MountState &state = MountModul::state();
-    mounting::CheckToolbDrvLetter();
+    mounting::MountState &state = mounting::mountState();
+    mounting::checkToolboxDriveLetter();
     mounting::MountInputs in = mounting::selectedGameInputs();
     GameSlot run;
     if (App.CurrentSelGame != 0 && !in.toolboxLists()) {
-        mounting::SetMntpnt2(game);
+        mounting::updateMountPoint(game);
         run = mounting::runMountPoint(game);
         in.game = &run;
     }
     mounting::buildMountLines(state, in);
-    mounting::CheckMntLineStrMethod(state, game);
+    mounting::guardSystemLocations(state, game);
     state.missing << mounting::missingHostPaths(state.allLines());
     state.missing.removeDuplicates();
 }
@@ -79,7 +79,7 @@ EmulatorRun *refuseMissingDrives(const QStringList &missing)
 QString addCommandLineRoute(CommandLine &line, const GameSlot &game, const EmulatorFacts &facts)
 {
     const bool vadi = isVadi();
-    MountModul::MountState &state = MountModul::state();
+    mounting::MountState &state = mounting::mountState();
     QStringList commands;
 
     if (game.PathToGameFldr.trimmed().isEmpty())
@@ -124,7 +124,7 @@ QString addCommandLineRoute(CommandLine &line, const GameSlot &game, const Emula
 bool writeConfiguration(QString *path)
 {
     ConfRunFlags flags = ConfRunFlags::fromApp();
-    if (!takeMountLines(flags, MountModul::state().allLines(), kSubprogram))
+    if (!takeMountLines(flags, mounting::mountState().allLines(), kSubprogram))
         return false;
     const ConfWriteResult result = writeConfForRun(flags);
     if (!result.ok())
@@ -156,7 +156,7 @@ template<typename Prepare> EmulatorRun *asTestMount(Prepare prepare)
 
 } // namespace
 
-void RunGamePre()
+void prepareGameRun()
 {
     App.LastMethod = QStringLiteral("app.RungamePre");
     // A run of the game: whatever an earlier test, Toolbox run or opened program left in the
@@ -164,11 +164,11 @@ void RunGamePre()
     App.JustTestMount = false;
     App.dbinfo = false;
     App.DontWriteConf = false;
-    MountModul::state().AddVolumesvar = true;
-    MountModul::state().GoingToRunGame = true;
+    mounting::mountState().AddVolumesvar = true;
+    mounting::mountState().GoingToRunGame = true;
 }
 
-EmulatorRun *RunGame()
+EmulatorRun *runGame()
 {
     updateNumericVersion();
     callHook(hooks().removeUsername);
@@ -183,7 +183,7 @@ EmulatorRun *RunGame()
 
     CommandLine line = emulatorLine();
     if (!line.canStart()) {
-        MountModul::state().GoingToRunGame = false;
+        mounting::mountState().GoingToRunGame = false;
         App.activateDb = false;
         return refuse(line.error.isEmpty() ? emulator::CantFindDosbText() : line.error,
                       line.program);
@@ -203,23 +203,23 @@ EmulatorRun *RunGame()
     }
 
     buildMountLines(game);
-    if (!MountModul::state().missing.isEmpty()) {
-        const QStringList missing = MountModul::state().missing;
-        MountModul::state().missing.clear();
-        MountModul::state().problems.clear();
-        MountModul::state().GoingToRunGame = false;
+    if (!mounting::mountState().missing.isEmpty()) {
+        const QStringList missing = mounting::mountState().missing;
+        mounting::mountState().missing.clear();
+        mounting::mountState().problems.clear();
+        mounting::mountState().GoingToRunGame = false;
         App.activateDb = false;
         return refuseMissingDrives(missing);
     }
-    tellMountProblems(MountModul::state().problems);
-    MountModul::state().problems.clear();
+    tellMountProblems(mounting::mountState().problems);
+    mounting::mountState().problems.clear();
 
     if (g == 0 && App.vv > 65) {
         callHook(hooks().setKbdShortname);
         const qint64 mode = App.Games[0].KbdLayoutlistindex;
         const QString keyboard = keyboardCommand(mode, App.vv, App.KbdShortname, vadi);
         if (vadi && !(mode == 0 && App.vv >= 70 && App.vv <= 72))
-            MountModul::state().addLine(keyboard);
+            mounting::mountState().addLine(keyboard);
         else
             addCommand(line, keyboard);
     }
@@ -227,26 +227,26 @@ EmulatorRun *RunGame()
     if (!commandLineRoute) {
         QString confPath;
         if (!writeConfiguration(&confPath)) {
-            MountModul::state().GoingToRunGame = false;
+            mounting::mountState().GoingToRunGame = false;
             return nullptr;
         }
         line.arguments << QStringLiteral("-conf") << confPath;
     } else {
         const QString problem = addCommandLineRoute(line, game, facts);
         if (!problem.isEmpty()) {
-            MountModul::state().GoingToRunGame = false;
+            mounting::mountState().GoingToRunGame = false;
             return refuse(problem);
         }
         if (vadi && !writeConfiguration(nullptr)) {
-            MountModul::state().GoingToRunGame = false;
+            mounting::mountState().GoingToRunGame = false;
             return nullptr;
         }
     }
 
-    MountModul::state().GoingToRunGame = false;
+    mounting::mountState().GoingToRunGame = false;
     EmulatorRun *run = startRun(line, g);
     if (run)
-        Rememberlastgame();
+        rememberSelectedGame();
     return run;
 }
 
@@ -272,26 +272,26 @@ void rememberGame(std::array<qint64, 6> &remember, qint64 slot, const QString &c
     }
 }
 
-void Rememberlastgame()
+void rememberSelectedGame()
 {
     App.LastMethod = QStringLiteral("app.Rememberlastgame");
     rememberGame(App.Remember, App.CurrentSelGame, App.CurrentSelList);
 }
 
-EmulatorRun *TestMountCommands()
+EmulatorRun *testMountCommands()
 {
     return asTestMount([] {
-        MountModul::state().AddVolumesvar = true;
-        MountModul::state().GoingToRunGame = true;
-        return RunGame();
+        mounting::mountState().AddVolumesvar = true;
+        mounting::mountState().GoingToRunGame = true;
+        return runGame();
     });
 }
 
-EmulatorRun *TestDriveImages(Drivestexts::WorkingValues &values, int drive)
+EmulatorRun *testDriveImages(mounting::DrivePageValues &values, int drive)
 {
     return asTestMount([&values, drive]() -> EmulatorRun * {
-        MountModul::MountState &state = MountModul::state();
-        Drivestexts::TestImagesinDosbMethod(state, values, drive);
+        mounting::MountState &state = mounting::mountState();
+        mounting::prepareDriveTestMount(state, values, drive);
         state.missing << mounting::missingHostPaths(state.allLines());
         if (!state.missing.isEmpty()) {
             const QStringList missing = state.missing;
@@ -313,21 +313,21 @@ EmulatorRun *TestDriveImages(Drivestexts::WorkingValues &values, int drive)
         QString confPath;
         if (!writeConfiguration(&confPath))
             return nullptr;
-        line.arguments << Drivestexts::testRunArguments(confPath);
+        line.arguments << mounting::testRunArguments(confPath);
         return startRun(line, App.csg);
     });
 }
 
-EmulatorRun *RunTolbrek()
+EmulatorRun *runToolboxInformation()
 {
-    RunGamePre();
+    prepareGameRun();
     App.dbinfo = true;
-    EmulatorRun *run = RunGame();
+    EmulatorRun *run = runGame();
     App.dbinfo = false;
     return run;
 }
 
-EmulatorRun *RunOpenedProgram(const QString &folder, const QString &program)
+EmulatorRun *runOpenedProgram(const QString &folder, const QString &program)
 {
     if (App.Games.empty())
         return nullptr;
@@ -336,9 +336,9 @@ EmulatorRun *RunOpenedProgram(const QString &folder, const QString &program)
     App.dbinfo = false;
     App.Games[0].PathToGameFldr = folder;
     App.Games[0].GameExefile = program;
-    MountModul::state().AddVolumesvar = false;
-    MountModul::state().GoingToRunGame = true;
-    EmulatorRun *run = RunGame();
+    mounting::mountState().AddVolumesvar = false;
+    mounting::mountState().GoingToRunGame = true;
+    EmulatorRun *run = runGame();
     App.DontWriteConf = false;
     return run;
 }

@@ -16,25 +16,25 @@
 
 #include <QString>
 
-namespace Drivestexts {
-struct WorkingValues;
+namespace mounting {
+struct DrivePageValues;
 }
 
 namespace emulator {
 
 class EmulatorRun;
 
-// App.RunGamePre: the next RunGame adds the game's drives and images and builds for a run.
-void RunGamePre();
+// The next runGame() adds the game's drives and images and builds for a run.
+void prepareGameRun();
 
-// App.RunGame: builds the command line for App.CurrentSelGame, writes the configuration file
+// Builds the command line for App.CurrentSelGame, writes the configuration file
 // (configuration route) and starts the run; then the game joins the recent-games list. A run that
 // cannot be prepared (the file cannot be written, too many drive commands, no program to run, no
 // emulator) is reported and not started: nullptr.
-EmulatorRun *RunGame();
+EmulatorRun *runGame();
 
-// App.Rememberlastgame: adds App.CurrentSelGame to App.Remember.
-void Rememberlastgame();
+// Adds App.CurrentSelGame to App.Remember.
+void rememberSelectedGame();
 // The recent-games rule on a list: a slot is never added twice, nor from a list other than the
 // user's games, nor the standard profile (slot 0, which marks an empty place); it takes the first
 // empty place and, when all six are taken, the oldest entry (place 0) is dropped.
@@ -44,15 +44,15 @@ void rememberGame(std::array<qint64, 6> &remember, qint64 slot, const QString &c
 
 // "Test Mount Commands": the game's drive commands are run as a test, its program is not started.
 // The run adds the game's drives whatever an earlier action left behind.
-EmulatorRun *TestMountCommands();
+EmulatorRun *testMountCommands();
 // The test of a drive page's images (drive 0-5 of App.CurrentSelGame, from the page's working
 // values): only that drive is mounted, the game's own lines run, DOSBox lists its drives, waits for
 // a key and ends. Nothing is started when the drive gives no line to test.
-EmulatorRun *TestDriveImages(Drivestexts::WorkingValues &values, int drive);
+EmulatorRun *testDriveImages(mounting::DrivePageValues &values, int drive);
 // "Run 'Tolbrek'": the Toolbox information program instead of the game.
-EmulatorRun *RunTolbrek();
+EmulatorRun *runToolboxInformation();
 // A DOS program opened in the program or dropped on it: run on slot 0 from its folder, without a
 // configuration file of its own.
-EmulatorRun *RunOpenedProgram(const QString &folder, const QString &program);
+EmulatorRun *runOpenedProgram(const QString &folder, const QString &program);
 
 } // namespace emulator

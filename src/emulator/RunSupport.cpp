@@ -36,7 +36,7 @@ bool takeMountLines(ConfRunFlags &flags, const QStringList &lines, const QString
         return false;
     }
     // The boot commands of the mount state go after every other line of the section.
-    const MountModul::MountState &state = MountModul::state();
+    const mounting::MountState &state = mounting::mountState();
     if (lines == state.allLines()) {
         flags.Mountlinestr = state.lines;
         flags.bootLines = state.bootLines;

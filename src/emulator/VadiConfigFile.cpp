@@ -63,7 +63,7 @@ QString vadiConfigBackup()
     return vadiConfigFolder() + QStringLiteral("/dosbox-SVN-Vadi Copy.conf");
 }
 
-bool VadiCopyOrigConfMethod()
+bool backUpVadiConfig()
 {
     if (!QFileInfo(vadiConfigFolder()).isDir() || !QFileInfo(vadiConfigFile()).isFile())
         return true;
@@ -72,7 +72,7 @@ bool VadiCopyOrigConfMethod()
     return copyFile(vadiConfigFile(), vadiConfigBackup());
 }
 
-bool VadiRescueOrigConfMethod()
+bool restoreVadiConfig()
 {
     if (!QFileInfo(vadiConfigFolder()).isDir() || !QFileInfo(vadiConfigBackup()).isFile())
         return true;
@@ -82,7 +82,7 @@ bool VadiRescueOrigConfMethod()
     return copyFile(vadiConfigBackup(), vadiConfigFile());
 }
 
-void VadiConfFldrMethod()
+void showVadiConfigFolder()
 {
     const QString folder = vadiConfigFolder();
     if (QDir::homePath().isEmpty()) {

@@ -15,14 +15,14 @@ QString vadiConfigBackup();
 // Before the configuration writer writes the Vadi file: keeps the user's own file (one the program
 // did not write) as the backup, replacing an older backup. Returns false when the backup could not
 // be written (reported); the caller must not write over the user's file then.
-bool VadiCopyOrigConfMethod();
+bool backUpVadiConfig();
 
 // At quit: puts the backup back in place of the file the program wrote. A file the user wrote
 // himself since is never replaced. The backup stays. Returns false when a file could not be
 // written (reported).
-bool VadiRescueOrigConfMethod();
+bool restoreVadiConfig();
 
 // Shows the configuration folder in the file manager and explains what it holds.
-void VadiConfFldrMethod();
+void showVadiConfigFolder();
 
 } // namespace emulator

@@ -35,7 +35,7 @@ VadiBuild examineVadiBuild(const QString &path)
     return build;
 }
 
-void CheckDaumversion_app(const QString &path)
+void checkVadi(const QString &path)
 {
     App.LastMethod = QStringLiteral("CheckDaumversion_app");
     core::advanceStartupProgress();

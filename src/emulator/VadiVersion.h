@@ -24,6 +24,6 @@ VadiBuild examineVadiBuild(const QString &path);
 // and chooses "Vadi" or forgets it and App.PathToVadi. A build that is gone is forgotten. While a
 // sheet or dialog is open (App.aSheetWndwTitle), the choice is left alone: the preferences window
 // examines a build with examineVadiBuild() into its own working copies.
-void CheckDaumversion_app(const QString &path);
+void checkVadi(const QString &path);
 
 } // namespace emulator

@@ -57,7 +57,7 @@ void fixCurrentDOSbName()
 
 } // namespace
 
-void CheckforDOSBoxOpen()
+void recheckChosenEmulator()
 {
     App.LastMethod = QStringLiteral("app.CheckforDOSBoxOpen");
     core::advanceStartupProgress();
@@ -65,26 +65,26 @@ void CheckforDOSBoxOpen()
     const QString variant = App.CurrentDOSbName;
     if (sameText(variant, QStringLiteral("DOSBox"))) {
         pathHolds(App.PathToDosbox, "DOSBox", ItemTest::Exists);
-        Checkversion();
+        checkPlainDosboxVersion();
     } else if (sameText(variant, QStringLiteral("DOSBoxWrapper"))) {
         pathHolds(App.PathToDosbox, "DOSBoxWrapper", ItemTest::Exists);
-        CheckVersionDbWrapper();
+        checkDosboxWrapper();
     } else if (sameText(variant, QStringLiteral("AppleScriptWrapper"))) {
         pathHolds(App.PathToDosbox, "DOSBoxApp", ItemTest::Exists);
-        CheckVersionDbWrapper();
+        checkDosboxWrapper();
     } else if (sameText(variant, QStringLiteral("Boxer"))) {
         pathHolds(App.PathToBoxer, "Boxer", ItemTest::CanBeMade);
-        CheckBoxerVersion();
+        checkBoxer();
     } else if (sameText(variant, QStringLiteral("DBGL"))) {
         pathHolds(App.PathToDbgl, "DBGL", ItemTest::CanBeMade);
-        CheckDbglVersion();
+        checkDbgl();
     } else if (sameText(variant, QStringLiteral("Vadi"))) {
         if (App.PathToVadi.isEmpty())
             App.CurrentDOSbName.clear();
-        CheckDaumversion_app(App.PathToVadi);
+        checkVadi(App.PathToVadi);
     } else if (sameText(variant, QStringLiteral("DbLv"))) {
         pathHolds(App.PathToDbLv, "DOSBoxLove", ItemTest::Exists);
-        CheckDbLvVersion();
+        checkDosboxLove();
     } else if (sameText(variant, QStringLiteral("Dbx"))
                || sameText(variant, QStringLiteral("DbxApp"))
                || sameText(variant, QStringLiteral("DbxExec"))) {
@@ -92,9 +92,9 @@ void CheckforDOSBoxOpen()
             App.CurrentDOSbName = QStringLiteral("DbxApp");
         pathHolds(App.PathToDbx, "dosbox-x", ItemTest::Exists);
         if (sameText(App.CurrentDOSbName, QStringLiteral("DbxApp")))
-            CheckDbxAppVersion();
+            checkDosboxXBundle();
         if (sameText(App.CurrentDOSbName, QStringLiteral("DbxExec")))
-            CheckDbxExecVersion();
+            checkDosboxXExecutable();
     } else if (sameText(variant, QStringLiteral("Staging"))) {
         const bool familyHolds
             = App.PathToStaging.contains(QLatin1String("staging"), Qt::CaseInsensitive);
@@ -104,7 +104,7 @@ void CheckforDOSBoxOpen()
             App.DosbMbStr.clear();
         // The Staging check reads only once the executable inside is known, as the search sets it.
         App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/dosbox");
-        CheckStagingVersion();
+        checkStaging();
     } else {
         App.CurrentDOSbName.clear();
         App.PathToBoxer.clear();
@@ -113,16 +113,16 @@ void CheckforDOSBoxOpen()
         App.PathToVadi.clear();
         App.PathToDbLv.clear();
         App.PathToStaging.clear();
-        CheckForDOSBoxPre();
+        searchForEmulators();
     }
 
     if (!App.PathToDosbox.isEmpty())
         fixCurrentDOSbName();
     if (App.CurrentDOSbName.isEmpty())
-        CheckForDOSBoxPre();
-    CheckForDosbMsgMethod();
+        searchForEmulators();
+    warnAboutBoxerToolbox();
     callHook(hooks().setKbdMethod);
-    SetDosMenuVarMethod();
+    updateEmulatorMenus();
     callHook(hooks().setMouseSensMethod);
 }
 

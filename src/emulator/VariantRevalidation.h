@@ -10,6 +10,6 @@ namespace emulator {
 // the variant's family and exist; the build year is refreshed and the variant's version check runs
 // again. Afterwards the keyboard controls, the emulator menus and the mouse values follow the
 // variant, and the Boxer notice is shown where it applies.
-void CheckforDOSBoxOpen();
+void recheckChosenEmulator();
 
 } // namespace emulator

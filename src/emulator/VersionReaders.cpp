@@ -29,7 +29,7 @@ const QString kCopyrightKey = QStringLiteral("NSHumanReadableCopyright");
 
 void takeCopyright(const QStringList &lines)
 {
-    InfoPlist::Reader reader(lines);
+    emulator::InfoPlistReader reader(lines);
     const std::optional<QString> copyright = reader.last(kCopyrightKey);
     if (copyright && !copyright->isEmpty())
         App.CopyrString = *copyright;
@@ -53,13 +53,13 @@ void setDbxAppExecutable(const QString &version)
 
 } // namespace
 
-void SetRunitemToDOSBoxicon()
+void updateRunPlainDosboxItem()
 {
     callHook(hooks().setWndwSize);
     callHook(hooks().setRunDosboxItemText, core::RunDosboxText());
 }
 
-void CheckVersionDbWrapper()
+void checkDosboxWrapper()
 {
     App.LastMethod = QStringLiteral("CheckVersionDbWrapper");
     core::advanceStartupProgress();
@@ -71,13 +71,13 @@ void CheckVersionDbWrapper()
     if (App.PathToDosbox.isEmpty()) {
         App.dosboxversion[1] = QStringLiteral("0");
     } else if (QFileInfo::exists(App.PathToDosbox)) {
-        const InfoPlist::Source source = InfoPlist::readFile(
+        const emulator::InfoPlistSource source = emulator::readInfoPlist(
             App.PathToDosbox
             + QStringLiteral("/Contents/Resources/Files/DOSBox.app/Contents/Info.plist"));
         if (!source.isRead()) {
             App.dosboxversion[1] = QStringLiteral("0");
         } else {
-            InfoPlist::Reader reader(source.lines);
+            emulator::InfoPlistReader reader(source.lines);
             App.CFBndlName.clear();
             if (const std::optional<QString> executable = reader.next(kExecutableKey)) {
                 App.CFBndlName = sameText(*executable, QStringLiteral("DOSBox"))
@@ -126,7 +126,7 @@ void CheckVersionDbWrapper()
         App.CurrentDOSbName = QStringLiteral("DOSBoxWrapper");
 }
 
-void CheckStagingVersion()
+void checkStaging()
 {
     App.LastMethod = QStringLiteral("app.CheckStagingVersion");
     core::advanceStartupProgress();
@@ -134,11 +134,11 @@ void CheckStagingVersion()
         return;
 
     if (!App.Dosboxisanappstring.isEmpty()) {
-        const InfoPlist::Source source = InfoPlist::forEmulator(App.PathToStaging);
+        const emulator::InfoPlistSource source = emulator::infoPlistOfEmulator(App.PathToStaging);
         if (!source.isRead() || App.PathToStaging.isEmpty()) {
             App.dosboxversion[1] = QStringLiteral("0");
         } else {
-            InfoPlist::Reader reader(source.lines);
+            emulator::InfoPlistReader reader(source.lines);
             bool matched = false;
             while (const std::optional<QString> executable = reader.next(kExecutableKey)) {
                 if (sameText(*executable, QStringLiteral("dosbox"))) {
@@ -148,7 +148,7 @@ void CheckStagingVersion()
             }
             if (source.namesOtherEmulatorThan(VersionAnswer::Family::Staging)) {
                 matched = false;
-                reader = InfoPlist::Reader(); // nothing more is read from another program
+                reader = emulator::InfoPlistReader(); // nothing more is read from another program
             }
             QString version;
             App.dosboxversion[1].clear();
@@ -182,7 +182,7 @@ void CheckStagingVersion()
     }
 }
 
-void CheckDbLvVersion()
+void checkDosboxLove()
 {
     App.LastMethod = QStringLiteral("CheckDbLvVersion");
     core::advanceStartupProgress();
@@ -191,12 +191,12 @@ void CheckDbLvVersion()
 
     bool rejected = App.PathToDbLv.isEmpty();
     if (!rejected) {
-        const InfoPlist::Source source
-            = InfoPlist::readFile(App.PathToDbLv + QStringLiteral("/Contents/Info.plist"));
+        const emulator::InfoPlistSource source
+            = emulator::readInfoPlist(App.PathToDbLv + QStringLiteral("/Contents/Info.plist"));
         if (!source.isRead()) {
             App.DbLvVersion = QStringLiteral("1");
         } else {
-            InfoPlist::Reader reader(source.lines);
+            emulator::InfoPlistReader reader(source.lines);
             const std::optional<QString> executable = reader.next(kExecutableKey);
             if (!executable || !sameText(*executable, QStringLiteral("DOSBoxLOVE"))) {
                 rejected = true;
@@ -220,7 +220,7 @@ void CheckDbLvVersion()
     }
 }
 
-void CheckDbxAppVersion()
+void checkDosboxXBundle()
 {
     updateNumericVersion();
     App.LastMethod = QStringLiteral("app.CheckDbxVersion");
@@ -232,11 +232,11 @@ void CheckDbxAppVersion()
     bool rejected = App.PathToDbx.isEmpty();
     QString version;
     if (!rejected) {
-        const InfoPlist::Source source = InfoPlist::forEmulator(App.PathToDbx);
+        const emulator::InfoPlistSource source = emulator::infoPlistOfEmulator(App.PathToDbx);
         if (!source.isRead()) {
             App.dosboxversion[1] = QStringLiteral("0");
         } else {
-            InfoPlist::Reader executableScan(source.lines);
+            emulator::InfoPlistReader executableScan(source.lines);
             const std::optional<QString> executable = executableScan.next(kExecutableKey);
             App.CFBndlName = executable
                     && executable->contains(QLatin1String("DOSBox"), Qt::CaseInsensitive)
@@ -248,7 +248,7 @@ void CheckDbxAppVersion()
                 core::showMessage(emulator::NotDosbinaryText(), App.PathToDbx);
                 rejected = true;
             } else {
-                InfoPlist::Reader versionScan(source.lines);
+                emulator::InfoPlistReader versionScan(source.lines);
                 while (version.isEmpty()) {
                     const std::optional<QString> value = versionScan.next(kVersionKey);
                     if (!value)
@@ -266,7 +266,7 @@ void CheckDbxAppVersion()
         App.DosbMbStr = QStringLiteral("DBox-X");
         setDbxAppExecutable(version);
         callHook(hooks().setWndwSize);
-        SetRunitemToDOSBoxicon();
+        updateRunPlainDosboxItem();
         updateNumericVersion();
         callHook(hooks().setFreeSizeDefault);
     } else {

@@ -9,16 +9,16 @@ namespace emulator {
 
 // The wrapper applications, whose emulator is the DOSBox bundle in "Contents/Resources/Files":
 // "DOSBoxWrapper" for 0.74 SVN, "AppleScriptWrapper" for 0.74.1.
-void CheckVersionDbWrapper();
+void checkDosboxWrapper();
 // DOSBox Staging at App.PathToStaging: version 0.75 and later.
-void CheckStagingVersion();
+void checkStaging();
 // DOSBoxLOVE at App.PathToDbLv.
-void CheckDbLvVersion();
+void checkDosboxLove();
 // DOSBox-X as an application bundle at App.PathToDbx.
-void CheckDbxAppVersion();
+void checkDosboxXBundle();
 
 // The menus after a DOSBox was chosen: titles fitted to the screen, and the text of the item that
 // runs plain DOSBox.
-void SetRunitemToDOSBoxicon();
+void updateRunPlainDosboxItem();
 
 } // namespace emulator

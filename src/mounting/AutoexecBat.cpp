@@ -59,7 +59,7 @@ QString autoexecBatPath(const QString &folder)
     return dir.filePath(anyCase.isEmpty() ? QStringLiteral("autoexec.bat") : anyCase.first());
 }
 
-AutoexecBatResult ReadAutoexecfromc(GameSlot &game, const QString &home)
+AutoexecBatResult importAutoexecBat(GameSlot &game, const QString &home)
 {
     App.LastMethod = QStringLiteral("app.ReadAutoexecfromc");
     QString folder;
@@ -112,7 +112,7 @@ AutoexecBatResult ReadAutoexecfromc(GameSlot &game, const QString &home)
     return AutoexecBatResult::Done;
 }
 
-AutoexecBatResult SaveAutoexectoc(const GameSlot &game, const QString &home)
+AutoexecBatResult exportAutoexecBat(const GameSlot &game, const QString &home)
 {
     App.LastMethod = QStringLiteral("app.SaveAutoexectoc");
     QString folder;
@@ -147,18 +147,18 @@ AutoexecBatResult SaveAutoexectoc(const GameSlot &game, const QString &home)
     return AutoexecBatResult::Done;
 }
 
-AutoexecBatResult ReadAutoexecfromc()
+AutoexecBatResult importAutoexecBat()
 {
     if (!hasSlot(App.CurrentSelGame))
         return AutoexecBatResult::NoDriveC;
-    return ReadAutoexecfromc(slotAt(App.CurrentSelGame));
+    return importAutoexecBat(slotAt(App.CurrentSelGame));
 }
 
-AutoexecBatResult SaveAutoexectoc()
+AutoexecBatResult exportAutoexecBat()
 {
     if (!hasSlot(App.CurrentSelGame))
         return AutoexecBatResult::NoDriveC;
-    return SaveAutoexectoc(slotAt(App.CurrentSelGame));
+    return exportAutoexecBat(slotAt(App.CurrentSelGame));
 }
 
 } // namespace mounting

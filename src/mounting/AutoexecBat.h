@@ -24,16 +24,16 @@ QString autoexecBatPath(const QString &folder);
 // Replaces the game's AUTOEXEC lines by the lines of the AUTOEXEC.BAT in its drive-C folder; lines
 // the file does not have become empty. A file with more lines than a game holds is read as far as
 // they go, and the user is told. Every outcome but Done is reported to the user.
-AutoexecBatResult ReadAutoexecfromc(GameSlot &game, const QString &home = {});
+AutoexecBatResult importAutoexecBat(GameSlot &game, const QString &home = {});
 
 // Writes the game's AUTOEXEC lines up to the last one in use into the AUTOEXEC.BAT of its drive-C
 // folder, empty lines in their places and each line cleaned to one line, with DOS line ends, so
-// that ReadAutoexecfromc gives the same lines back; asks before it replaces an existing file. Every
+// that importAutoexecBat gives the same lines back; asks before it replaces an existing file. Every
 // outcome but Done and Cancelled is reported to the user.
-AutoexecBatResult SaveAutoexectoc(const GameSlot &game, const QString &home = {});
+AutoexecBatResult exportAutoexecBat(const GameSlot &game, const QString &home = {});
 
 // The same for the selected game (App.CurrentSelGame).
-AutoexecBatResult ReadAutoexecfromc();
-AutoexecBatResult SaveAutoexectoc();
+AutoexecBatResult importAutoexecBat();
+AutoexecBatResult exportAutoexecBat();
 
 } // namespace mounting

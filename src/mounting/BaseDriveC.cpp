@@ -12,7 +12,7 @@
 
 namespace mounting {
 
-void CheckBaseDriveCName()
+void updateBaseDriveCName()
 {
     core::advanceStartupProgress();
     if (App.Games.empty())
@@ -33,8 +33,7 @@ void CheckBaseDriveCName()
     App.BaseDrivecName = folder.fileName();
 }
 
-QStringList IncludeBasedriveCMethod(bool include, const MountInputs &in,
-                                    MountModul::MountState &state)
+QStringList baseDriveCCommands(bool include, const MountInputs &in, MountState &state)
 {
     if (!include || !in.standard)
         return {};
@@ -69,7 +68,7 @@ QString childNamed(const QString &folder, const QString &name, QDir::Filters fil
 
 } // namespace
 
-bool CheckforWindy31Method(const QString &baseDriveC, const QString &home)
+bool holdsWindows31(const QString &baseDriveC, const QString &home)
 {
     const QString base = fullHostPath(baseDriveC, home);
     if (base.isEmpty() || !QFileInfo(base).isDir() || !QFileInfo(base).isReadable())

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace MountModul {
+namespace mounting {
 struct MountState;
 }
 
@@ -18,17 +18,17 @@ struct MountInputs;
 // the empty text when there is no base drive C. A folder that is missing for now (an unplugged
 // disk) keeps its path and its name; one that exists but cannot be read, or is no folder, keeps the
 // name known before.
-void CheckBaseDriveCName();
+void updateBaseDriveCName();
 
 // The DOS commands that mount the base drive C in a run of DOSBox without a listed game, each to be
 // given to DOSBox after its own "-c": the base drive C folder, and its overlay folder where the
 // emulator knows overlays. None unless `include` (App.IncludeCinPlainDOSbox) is set; paths that
 // cannot be mounted are reported in the state's problems.
-QStringList IncludeBasedriveCMethod(bool include, const MountInputs &in,
-                                    MountModul::MountState &state);
+QStringList baseDriveCCommands(bool include, const MountInputs &in,
+                                    mounting::MountState &state);
 
 // Whether the base drive C folder holds a Windows 3.1 installation: a folder WINDOWS with WIN.COM
 // in it, or the folder is itself WINDOWS and holds WIN.COM. Names are matched in any letter case.
-bool CheckforWindy31Method(const QString &baseDriveC, const QString &home = {});
+bool holdsWindows31(const QString &baseDriveC, const QString &home = {});
 
 } // namespace mounting

@@ -22,7 +22,7 @@
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 
-namespace Drivestexts {
+namespace mounting {
 
 namespace {
 
@@ -48,37 +48,37 @@ QString singleSlashes(QString path)
 
 } // namespace
 
-WorkingValues &working()
+DrivePageValues &working()
 {
-    static WorkingValues values;
+    static DrivePageValues values;
     return values;
 }
 
-void PrefsGetMntpnt(WorkingValues &values, GameSlot &entry, const QString &baseDriveCName,
+void recordPageDriveCCandidates(DrivePageValues &values, GameSlot &entry, const QString &baseDriveCName,
                     const QString &home)
 {
     if (!isFolderPath(values.PrefsPathToGameFldr, home))
         return;
     GameSlot walk;
     walk.PathToGameFldr = values.PrefsPathToGameFldr;
-    mounting::GetMntpnt2(walk, baseDriveCName, home);
+    mounting::recordDriveCCandidates(walk, baseDriveCName, home);
     values.PrefsMntpath = walk.Mntpath;
     entry.Mntpath = walk.Mntpath;
 }
 
-void PrefsSetMntpnt(WorkingValues &values, const GameSlot &entry, const QString &home)
+void pageMountPoint(DrivePageValues &values, const GameSlot &entry, const QString &home)
 {
     if (!isFolderPath(entry.PathToGameFldr, home))
         return;
     GameSlot point = entry;
-    mounting::SetMntpnt2(point, home);
+    mounting::updateMountPoint(point, home);
     values.PrefsMntpnt1 = point.Mntpnt1;
     values.PrefsMntpnt2 = point.Mntpnt2;
     values.PrefsMntpath = point.Mntpath;
     values.PrefsMntNmbr = point.Mntnumber;
 }
 
-void PrefsAddVolDriveLetter(MountModul::MountState &state, const WorkingValues &values,
+void pageImageDriveAddress(mounting::MountState &state, const DrivePageValues &values,
                             const GameSlot &entry, int drive)
 {
     state.drtType = mounting::imageType(drive);
@@ -92,7 +92,7 @@ void PrefsAddVolDriveLetter(MountModul::MountState &state, const WorkingValues &
         state.drtltr = QString::number((drive == 0 ? 0 : 2) + (values.PrefsDrvNmbr == 1 ? 1 : 0));
 }
 
-QString PrefsAddFS(const WorkingValues &values, int drive)
+QString pageImageFsOption(const DrivePageValues &values, int drive)
 {
     if (values.PrefsFSys == 1)
         return QStringLiteral(" -fs none");
@@ -106,7 +106,7 @@ void setOpenFileDialog(OpenFileDialog dialog)
     openFileDialog() = std::move(dialog);
 }
 
-bool ImgAdditemMethod(WorkingValues &values, MountModul::MountState &state, int drive, bool anyFile,
+bool chooseDiskImage(DrivePageValues &values, mounting::MountState &state, int drive, bool anyFile,
                       const QString &imagesFolder, qint64 maxPathLength, const QString &home)
 {
     if (drive < 0 || drive > 5)
@@ -132,10 +132,10 @@ bool ImgAdditemMethod(WorkingValues &values, MountModul::MountState &state, int 
         const QFileInfo file(chosen);
         const QString name = file.fileName();
         if (file.isFile() && name.endsWith(QLatin1String(".img"), Qt::CaseInsensitive)
-            && ((drive == 0 && file.size() > MountModul::kMaxFloppyImageBytes)
+            && ((drive == 0 && file.size() > mounting::kMaxFloppyImageBytes)
                 || ((drive == 1 || drive == 2)
-                    && file.size() <= MountModul::kMaxFloppyImageBytes))) {
-            core::showMessage(MountModul::ShowTooBigMsgText());
+                    && file.size() <= mounting::kMaxFloppyImageBytes))) {
+            core::showMessage(mounting::ShowTooBigMsgText());
         } else if (!file.exists()) {
             // Gone between the choice and now: nothing to take.
         } else if (!core::unsupportedItemMessage(name).isEmpty()) {
@@ -166,11 +166,11 @@ bool ImgAdditemMethod(WorkingValues &values, MountModul::MountState &state, int 
             }
         }
     }
-    ShortImgPathnameMethod(values, drive, home);
+    shortenImageFolderOfPage(values, drive, home);
     return taken;
 }
 
-void ShortImgPathnameMethod(WorkingValues &values, int drive, const QString &home)
+void shortenImageFolderOfPage(DrivePageValues &values, int drive, const QString &home)
 {
     if (drive < 0 || drive > 5)
         return;
@@ -183,16 +183,16 @@ void ShortImgPathnameMethod(WorkingValues &values, int drive, const QString &hom
     values.PrefsMntPathname[static_cast<std::size_t>(drive)] = singleSlashes(path);
 }
 
-void SetPathtoImgMethod(WorkingValues &values, GameSlot &entry, int drive, const QString &home)
+void storeImageFolder(DrivePageValues &values, GameSlot &entry, int drive, const QString &home)
 {
     if (drive < 0 || drive > 5)
         return;
-    ShortImgPathnameMethod(values, drive, home);
+    shortenImageFolderOfPage(values, drive, home);
     entry.ImgMntPathname[static_cast<std::size_t>(drive)]
         = values.PrefsMntPathname[static_cast<std::size_t>(drive)];
 }
 
-void SetImgMethod(const WorkingValues &values, GameSlot &entry, int drive,
+void storeTickedImages(const DrivePageValues &values, GameSlot &entry, int drive,
                   const QList<ImageRow> &rows)
 {
     if (drive < 0 || drive > 5)
@@ -218,7 +218,7 @@ void SetImgMethod(const WorkingValues &values, GameSlot &entry, int drive,
     entry.ImgMntCount[d] = static_cast<qint64>(stored);
 }
 
-void ResetSizeParams(MountModul::MountState &state, int drive)
+void resetGeometryDefaults(mounting::MountState &state, int drive)
 {
     state.PrefsBps = drive == 3 ? QStringLiteral("2048") : QStringLiteral("512");
     state.PrefsSectors = QStringLiteral("63");
@@ -226,7 +226,7 @@ void ResetSizeParams(MountModul::MountState &state, int drive)
     state.PrefsCylinders = QStringLiteral("142");
 }
 
-void ResetSizeParamsOpen(MountModul::MountState &state, GameSlot &standard, int drive)
+void tidyGeometryForOpenDocument(mounting::MountState &state, GameSlot &standard, int drive)
 {
     if (drive < 0 || drive > 5)
         return;
@@ -239,14 +239,14 @@ void ResetSizeParamsOpen(MountModul::MountState &state, GameSlot &standard, int 
         *text = QString::number(qMax<qint64>(0, text->trimmed().toLongLong()));
     for (int i = 0; i < 4; ++i) {
         if (texts[i]->toLongLong() <= 0) {
-            ResetSizeParams(state, drive);
+            resetGeometryDefaults(state, drive);
             (*stored[i])[d] = *texts[i];
             break;
         }
     }
 }
 
-void PrefsAddVolimagesMacName(MountModul::MountState &state, const WorkingValues &values,
+void testImageMountLine(mounting::MountState &state, const DrivePageValues &values,
                               const mounting::MountInputs &in, int drive)
 {
     if (drive < 0 || drive > 5 || !in.game)
@@ -269,15 +269,15 @@ void PrefsAddVolimagesMacName(MountModul::MountState &state, const WorkingValues
     tested.ImgCylinders[d] = state.PrefsCylinders;
     mounting::MountInputs testIn = in;
     testIn.game = &tested;
-    testIn.folderImages[d] = MountModul::imageFilesInFolder(
+    testIn.folderImages[d] = mounting::imageFilesInFolder(
         mounting::fullHostPath(values.PrefsMntPathname[d], in.home), drive);
-    PrefsAddVolDriveLetter(state, values, tested, drive);
-    mounting::AddVolImagesMacName(state, testIn, drive);
+    pageImageDriveAddress(state, values, tested, drive);
+    mounting::addImageDrive(state, testIn, drive);
 }
 
-void TestImagesinDosbMethod(MountModul::MountState &state, WorkingValues &values, int drive)
+void prepareDriveTestMount(mounting::MountState &state, DrivePageValues &values, int drive)
 {
-    mounting::AddMountPre(state);
+    mounting::startMountLines(state);
     if (drive < 0 || drive > 5 || App.CurrentSelGame < 0
         || App.CurrentSelGame >= static_cast<qint64>(App.Games.size()))
         return;
@@ -299,7 +299,7 @@ void TestImagesinDosbMethod(MountModul::MountState &state, WorkingValues &values
     state.PrefsHeads = entry.ImgHeads[d];
     state.PrefsCylinders = entry.ImgCylinders[d];
     App.LastMethod = QStringLiteral("Drivestexts.PrefsAddVolimagesMacName");
-    PrefsAddVolimagesMacName(state, values, mounting::selectedGameInputs(), drive);
+    testImageMountLine(state, values, mounting::selectedGameInputs(), drive);
     // Only a drive that gave a line is tested; otherwise the flag would stay for the next run.
     if (!state.allLines().isEmpty())
         App.JustTestMount = true;
@@ -310,4 +310,4 @@ QStringList testRunArguments(const QString &configurationFile)
     return {QStringLiteral("-conf"), configurationFile};
 }
 
-} // namespace Drivestexts
+} // namespace mounting

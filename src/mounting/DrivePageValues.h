@@ -8,9 +8,9 @@
 
 #include <QString>
 
-namespace Drivestexts {
+namespace mounting {
 
-struct WorkingValues
+struct DrivePageValues
 {
     // Image slots of the drives (0 A:, 1 C:, 2 D:, 3 to 5 the CD-ROM drives).
     std::array<QString, 6> PrefsMntPathname; // image folder of each drive, stored form
@@ -41,6 +41,6 @@ struct WorkingValues
 };
 
 // The working values of the program.
-WorkingValues &working();
+DrivePageValues &working();
 
-} // namespace Drivestexts
+} // namespace mounting

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace Drivestexts {
+namespace mounting {
 
 namespace {
 
@@ -127,4 +127,4 @@ QString DrivesHddDErrTitleText() { return translate("A CD drive D: already has b
 QString DrivesHddDErrDescrText() { return translate("To set a Hard Disk drive D: instead of, please remove the CD drive first.", "DrivesHddDErrDescrText"); }
 // clang-format on
 
-} // namespace Drivestexts
+} // namespace mounting

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace Drivestexts {
+namespace mounting {
 
 QString DriveAtext();
 QString DriveCtext();
@@ -118,4 +118,4 @@ QString WarnBootDriveMsg2();
 QString DrivesHddDErrTitleText();
 QString DrivesHddDErrDescrText();
 
-} // namespace Drivestexts
+} // namespace mounting

@@ -16,8 +16,8 @@ namespace {
 
 // The overlay line of a drive whose folder line was just written; only for the emulators that
 // know overlay drives.
-void addOverlayLine(MountModul::MountState &state, const MountInputs &in, QChar letter,
-                    const QString &overlay, const QString &drive)
+void addOverlayLine(MountState &state, const MountInputs &in, QChar letter, const QString &overlay,
+                    const QString &drive)
 {
     if (overlay.isEmpty() || !overlayAllowed(in.emulator))
         return;
@@ -29,7 +29,7 @@ void addOverlayLine(MountModul::MountState &state, const MountInputs &in, QChar 
 
 // "mount c <folder>" with drive C's label, free size and geometry of the game being built, and
 // drive C's overlay line. False when the folder gave no line.
-bool addDriveCLines(MountModul::MountState &state, const MountInputs &in, const QString &folder)
+bool addDriveCLines(MountState &state, const MountInputs &in, const QString &folder)
 {
     const GameSlot &game = *in.game;
     const QString drive = QStringLiteral("C:");
@@ -44,7 +44,7 @@ bool addDriveCLines(MountModul::MountState &state, const MountInputs &in, const 
     return true;
 }
 
-void addDriveA(MountModul::MountState &state, const MountInputs &in)
+void addDriveA(MountState &state, const MountInputs &in)
 {
     const GameSlot &game = *in.game;
     if (game.DrivesMntType[0] == 0) {
@@ -66,8 +66,8 @@ void addDriveA(MountModul::MountState &state, const MountInputs &in)
 }
 
 // Drive C of a user's game from a folder of its own. Drive C at the game folder's mount point was
-// added with the main volume; the Toolbox lists get theirs from IncludeDriveC.
-void addDriveCSection(MountModul::MountState &state, const MountInputs &in)
+// added with the main volume; the Toolbox lists get theirs from addOwnDriveC.
+void addDriveCSection(MountState &state, const MountInputs &in)
 {
     const GameSlot &game = *in.game;
     if (in.selGame == 0 || in.toolboxLists())
@@ -79,7 +79,7 @@ void addDriveCSection(MountModul::MountState &state, const MountInputs &in)
     addDriveCLines(state, in, game.Drivepathes[1]);
 }
 
-void addHardDiskD(MountModul::MountState &state, const MountInputs &in)
+void addHardDiskD(MountState &state, const MountInputs &in)
 {
     const GameSlot &game = *in.game;
     if (game.DrivesMntType[2] != 1 || game.Drivepathes[2].isEmpty())
@@ -95,7 +95,7 @@ void addHardDiskD(MountModul::MountState &state, const MountInputs &in)
     addOverlayLine(state, in, u'd', game.DrivesOverlay[2], drive);
 }
 
-void addCdRomDrives(MountModul::MountState &state, const MountInputs &in)
+void addCdRomDrives(MountState &state, const MountInputs &in)
 {
     const GameSlot &game = *in.game;
     for (int c = 0; c < 3; ++c) {
@@ -131,7 +131,7 @@ bool startsWithMountA(const QString &line)
 
 } // namespace
 
-void AddVolumeCp1(MountModul::MountState &state, const MountInputs &in)
+void addGameFolderDriveC(MountState &state, const MountInputs &in)
 {
     const GameSlot &game = *in.game;
     state.DriveToMount = QStringLiteral("c");
@@ -149,7 +149,7 @@ void AddVolumeCp1(MountModul::MountState &state, const MountInputs &in)
     addDriveCLines(state, in, game.Mntpnt1);
 }
 
-void IncludeDriveC(MountModul::MountState &state, const MountInputs &in)
+void addOwnDriveC(MountState &state, const MountInputs &in)
 {
     const GameSlot &game = *in.game;
     QString folder;
@@ -174,27 +174,27 @@ void IncludeDriveC(MountModul::MountState &state, const MountInputs &in)
     addDriveCLines(state, in, folder);
 }
 
-void AddVolumes(MountModul::MountState &state, const MountInputs &in)
+void addGameDrives(MountState &state, const MountInputs &in)
 {
     const GameSlot &game = *in.game;
     state.toolbdrvl = toolboxLetter(in.toolboxDrive);
     if (!state.GoingToRunGame)
-        IncludeDriveC(state, in);
+        addOwnDriveC(state, in);
     addDriveA(state, in);
     addDriveCSection(state, in);
     addHardDiskD(state, in);
     addCdRomDrives(state, in);
     if (in.toolboxLists()) {
         if (game.DrivesMntType[1] == 1)
-            IncludeDriveC(state, in);
+            addOwnDriveC(state, in);
     } else if (in.usersList()) {
-        AddMntToolbox(state, in);
+        addToolboxDrive(state, in);
     }
     // Without a drive A no line may leave a DOS drive A behind.
     if (game.DrivesMntType[0] == 0)
         state.lines.removeIf(startsWithMountA);
     if (game.MountRamdiskDoIt)
-        AddVolRamdiskPre(state, in);
+        addRamDisk(state, in);
 }
 
 } // namespace mounting

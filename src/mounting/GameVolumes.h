@@ -4,7 +4,7 @@
 // folder of the entry's own (or the base drive C), the floppy drive A, the hard disk D, the CD-ROM
 // drives, and the closing Toolbox and RAM-disk steps.
 
-namespace MountModul {
+namespace mounting {
 struct MountState;
 }
 
@@ -13,17 +13,17 @@ namespace mounting {
 struct MountInputs;
 
 // Drive C of a listed game whose drive C is its game folder's mount point (Mntpnt1, worked out by
-// SetMntpnt2 beforehand). Sets the start drive to "c". Adds nothing when drive C is no folder
+// updateMountPoint beforehand). Sets the start drive to "c". Adds nothing when drive C is no folder
 // drive or already has a line; a game folder that is gone gives no line and goes into the state's
 // missing drives.
-void AddVolumeCp1(MountModul::MountState &state, const MountInputs &in);
+void addGameFolderDriveC(mounting::MountState &state, const MountInputs &in);
 
 // Drive C from the entry's own folder, or for a Toolbox program or included game without one, the
 // base drive C of the standard profile, with the entry's own label, free size and geometry. Adds
 // nothing when drive C already has a line.
-void IncludeDriveC(MountModul::MountState &state, const MountInputs &in);
+void addOwnDriveC(mounting::MountState &state, const MountInputs &in);
 
 // The game's folder drives A, C, D and the CD-ROM drives, then the Toolbox drive and the RAM disk.
-void AddVolumes(MountModul::MountState &state, const MountInputs &in);
+void addGameDrives(mounting::MountState &state, const MountInputs &in);
 
 } // namespace mounting

@@ -5,7 +5,7 @@
 
 namespace mounting {
 
-bool RemoveImages(GameSlot &game, qint64 drive)
+bool removeImages(GameSlot &game, qint64 drive)
 {
     if (drive < 0 || drive >= static_cast<qint64>(GameSlot::kDrives))
         return false;
@@ -22,11 +22,11 @@ bool RemoveImages(GameSlot &game, qint64 drive)
     return true;
 }
 
-bool RemoveImages()
+bool removeImages()
 {
     if (!hasSlot(App.CurrentSelGame))
         return false;
-    return RemoveImages(slotAt(App.CurrentSelGame), App.Myindex);
+    return removeImages(slotAt(App.CurrentSelGame), App.Myindex);
 }
 
 } // namespace mounting

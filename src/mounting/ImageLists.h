@@ -12,9 +12,9 @@ namespace mounting {
 // folder, the kind of its list, its image count and its image names. The drive's mount kind, file
 // system, geometry and boot choice stay. False, with nothing changed, for a drive number outside
 // 0 to 5.
-bool RemoveImages(GameSlot &game, qint64 drive);
+bool removeImages(GameSlot &game, qint64 drive);
 
 // The same for drive App.Myindex of the selected game.
-bool RemoveImages();
+bool removeImages();
 
 } // namespace mounting

@@ -25,7 +25,7 @@ QString driveName(const GameSlot &game, int drive)
     return QString(cdLetter(game, drive - 3).toUpper()) + QLatin1Char(':');
 }
 
-bool hasBiosDiskLine(const MountModul::MountState &state, qint64 number)
+bool hasBiosDiskLine(const MountState &state, qint64 number)
 {
     const QRegularExpression re(QStringLiteral("^\\s*imgmount\\s+%1(\\s|$)").arg(number),
                                 QRegularExpression::CaseInsensitiveOption);
@@ -38,7 +38,7 @@ bool hasBiosDiskLine(const MountModul::MountState &state, qint64 number)
 
 // The drive letter or BIOS number of an image drive, or empty (with the reason told) when it is
 // taken by a drive mounted before.
-QString designation(MountModul::MountState &state, const GameSlot &game, int drive)
+QString designation(MountState &state, const GameSlot &game, int drive)
 {
     const auto d = static_cast<std::size_t>(drive);
     const QString name = driveName(game, drive);
@@ -71,7 +71,7 @@ QString designation(MountModul::MountState &state, const GameSlot &game, int dri
     return {};
 }
 
-QStringList quotedImages(MountModul::MountState &state, const MountInputs &in, int drive,
+QStringList quotedImages(MountState &state, const MountInputs &in, int drive,
                          const QStringList &names)
 {
     const GameSlot &game = *in.game;
@@ -128,7 +128,7 @@ QStringList driveImageNames(const GameSlot &game, int drive, const QStringList &
     return names;
 }
 
-void AddVolImagesMacName(MountModul::MountState &state, const MountInputs &in, int drive)
+void addImageDrive(MountState &state, const MountInputs &in, int drive)
 {
     const GameSlot &game = *in.game;
     const auto d = static_cast<std::size_t>(drive);
@@ -191,10 +191,10 @@ void AddVolImagesMacName(MountModul::MountState &state, const MountInputs &in, i
     state.addLine(line);
 }
 
-void AddVolImagesPre(MountModul::MountState &state, const MountInputs &in)
+void addImageDrives(MountState &state, const MountInputs &in)
 {
     for (int drive = 0; drive < 6; ++drive)
-        AddVolImagesMacName(state, in, drive);
+        addImageDrive(state, in, drive);
 }
 
 } // namespace mounting

@@ -9,11 +9,9 @@
 
 struct GameSlot;
 
-namespace MountModul {
-struct MountState;
-}
-
 namespace mounting {
+
+struct MountState;
 
 struct MountInputs;
 
@@ -35,10 +33,9 @@ QStringList driveImageNames(const GameSlot &game, int drive, const QStringList &
 // boots from, its BOOT command (after the IMGMOUNT that a hard disk needs) in the boot lines. A
 // drive without images, an image path DOSBox cannot take or a drive letter or BIOS number that is
 // taken writes nothing, and the user is told.
-void AddVolImagesMacName(MountModul::MountState &state, const MountInputs &in, int drive);
+void addImageDrive(MountState &state, const MountInputs &in, int drive);
 
 // The lines of every image drive of the game, in drive order.
-void AddVolImagesPre(MountModul::MountState &state, const MountInputs &in);
-
+void addImageDrives(MountState &state, const MountInputs &in);
 
 } // namespace mounting

@@ -10,7 +10,7 @@
 #include "core/GameSlot.h"
 #include "mounting/MountPaths.h"
 
-namespace MountModul {
+namespace mounting {
 
 namespace {
 
@@ -86,7 +86,7 @@ QStringList imageFilesInFolder(const QString &folder, int drive)
     return found.mid(0, kImagesPerDrive);
 }
 
-std::array<QStringList, 6> Checkimages(const GameSlot &game, const QString &home)
+std::array<QStringList, 6> findFolderImages(const GameSlot &game, const QString &home)
 {
     std::array<QStringList, 6> images;
     for (int d = 0; d < 6; ++d) {
@@ -98,4 +98,4 @@ std::array<QStringList, 6> Checkimages(const GameSlot &game, const QString &home
     return images;
 }
 
-} // namespace MountModul
+} // namespace mounting

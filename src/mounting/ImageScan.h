@@ -10,7 +10,7 @@
 
 struct GameSlot;
 
-namespace MountModul {
+namespace mounting {
 
 // Most images one drive takes.
 inline constexpr int kImagesPerDrive = 6;
@@ -31,6 +31,6 @@ QStringList imageFilesInFolder(const QString &folder, int drive);
 
 // The images of every drive of the game whose image kind is "fldr" (a folder of images), found
 // now; the other drives get empty lists. `home` is the folder "~/" stands for.
-std::array<QStringList, 6> Checkimages(const GameSlot &game, const QString &home = {});
+std::array<QStringList, 6> findFolderImages(const GameSlot &game, const QString &home = {});
 
-} // namespace MountModul
+} // namespace mounting

@@ -13,18 +13,19 @@
 #include "mounting/MountState.h"
 #include "core/TextCleanup.h"
 
-namespace MountModul {
+namespace mounting {
 
-void Checkimages(MountState &state, const GameSlot &game, const QString &home)
+void findFolderImages(MountState &state, const GameSlot &game, const QString &home)
 {
     App.LastMethod = QStringLiteral("MountModul.Checkimages");
-    const std::array<QStringList, 6> found = Checkimages(game, home);
+    const std::array<QStringList, 6> found = findFolderImages(game, home);
     state.MntImagesFloppyName = found[0];
     for (std::size_t c = 0; c < 3; ++c)
         state.MntImagesCdName[c] = found[c + 3];
 }
 
-void CheckimagesFldr(std::vector<GameSlot> &games, qint64 numberOfGames, const QString &home)
+void turnImageFoldersIntoLists(std::vector<GameSlot> &games, qint64 numberOfGames,
+                               const QString &home)
 {
     const qint64 last = qMin(numberOfGames, static_cast<qint64>(games.size()) - 1);
     for (qint64 s = 0; s <= last; ++s) {
@@ -52,13 +53,13 @@ void CheckimagesFldr(std::vector<GameSlot> &games, qint64 numberOfGames, const Q
     }
 }
 
-void CheckimagesFldr()
+void turnImageFoldersIntoLists()
 {
     App.LastMethod = QStringLiteral("MountModul.CheckimagesFldr");
-    CheckimagesFldr(App.Games, App.NumberOfGames);
+    turnImageFoldersIntoLists(App.Games, App.NumberOfGames);
 }
 
-void MntCountExeFilesMethod(MountState &state, const QString &folder)
+void checkDroppedFolderForPrograms(MountState &state, const QString &folder)
 {
     const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
@@ -70,8 +71,8 @@ void MntCountExeFilesMethod(MountState &state, const QString &folder)
     }
 }
 
-void AddMntRunappMethod(MountState &state, QStringList &arguments, const QString &programName,
-                        const EmulatorFacts &emulator)
+void addDroppedItemCommand(MountState &state, QStringList &arguments, const QString &programName,
+                           const EmulatorFacts &emulator)
 {
     QString command;
     if (state.MntRunApp == 1)
@@ -88,7 +89,7 @@ void AddMntRunappMethod(MountState &state, QStringList &arguments, const QString
         arguments << QStringLiteral("-c") << command;
 }
 
-void Check_favailableMethod(GameSlot &game)
+void collapseDriveCSlashes(GameSlot &game)
 {
     App.LastMethod = QStringLiteral("MountModul.Check_favailableMethod");
     QString &path = game.Drivepathes[1];
@@ -96,7 +97,7 @@ void Check_favailableMethod(GameSlot &game)
         path.replace(QLatin1String("//"), QLatin1String("/"));
 }
 
-void FixPathtogameFldrMethod(std::vector<GameSlot> &games, qint64 numberOfGames)
+void repairRootGameFolders(std::vector<GameSlot> &games, qint64 numberOfGames)
 {
     const qint64 last = qMin(numberOfGames, static_cast<qint64>(games.size()) - 1);
     for (qint64 s = 0; s <= last; ++s) {
@@ -106,7 +107,7 @@ void FixPathtogameFldrMethod(std::vector<GameSlot> &games, qint64 numberOfGames)
     }
 }
 
-void SetBaseDrivecNameMethod()
+void takeBaseDriveCNameIfPresent()
 {
     App.LastMethod = QStringLiteral("MountModul.SetBaseDrivecNameMethod");
     core::advanceStartupProgress();
@@ -118,17 +119,17 @@ void SetBaseDrivecNameMethod()
         App.BaseDrivecName = QFileInfo(path).fileName();
 }
 
-void ShortPathtoimgMethod(Drivestexts::WorkingValues &values, GameSlot &game, int drive,
-                          const QString &home)
+void shortenImageFolderOfGame(DrivePageValues &values, GameSlot &game, int drive,
+                              const QString &home)
 {
     if (drive < 0 || drive > 5)
         return;
     const auto d = static_cast<std::size_t>(drive);
     const QString before = values.PrefsMntPathname[d];
-    Drivestexts::ShortImgPathnameMethod(values, drive, home);
+    mounting::shortenImageFolderOfPage(values, drive, home);
     if (values.PrefsMntPathname[d].startsWith(QLatin1String("~/"))
         && values.PrefsMntPathname[d] != before)
         game.ImgMntPathname[d] = values.PrefsMntPathname[d];
 }
 
-} // namespace MountModul
+} // namespace mounting

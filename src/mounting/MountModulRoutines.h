@@ -11,50 +11,49 @@
 
 struct GameSlot;
 
-namespace Drivestexts {
-struct WorkingValues;
-}
+namespace mounting {
 
-namespace MountModul {
+struct DrivePageValues;
 
 struct MountState;
 
 // The images in the current game's image folders into state.MntImagesFloppyName and
 // state.MntImagesCdName.
-void Checkimages(MountState &state, const GameSlot &game, const QString &home = {});
+void findFolderImages(MountState &state, const GameSlot &game, const QString &home = {});
 
 // After a games list of the previous format is read: every drive of the games 0 to
 // `numberOfGames` whose image kind is "fldr" gets the images now found in its folder as its image
 // list (what is not found again is cleared) and becomes of the kind "file", its count the number
 // of images stored. A folder that is missing for now keeps the drive as it is, so that its images
 // are found when the folder is back.
-void CheckimagesFldr(std::vector<GameSlot> &games, qint64 numberOfGames, const QString &home = {});
-void CheckimagesFldr();
+void turnImageFoldersIntoLists(std::vector<GameSlot> &games, qint64 numberOfGames,
+                               const QString &home = {});
+void turnImageFoldersIntoLists();
 
 // Looks at the top level of a dropped folder for DOS programs (.exe, .com, .bat in any letter
 // case, files only): when there is one, the open-document dialog must be shown
 // (ShowMntFldrAskWndw), and the drop counts as cancelled until the dialog confirms a choice.
-void MntCountExeFilesMethod(MountState &state, const QString &folder);
+void checkDroppedFolderForPrograms(MountState &state, const QString &folder);
 
 // The command that follows the mount of a dropped item: "dir /p" to list the directory
 // (MntRunApp 1), or the chosen program (MntRunApp 2) as a batch line (one line, "%" doubled). For the Vadi build it is a line of the
 // mount-line list, for every other emulator one more "-c" command in `arguments`.
-void AddMntRunappMethod(MountState &state, QStringList &arguments, const QString &programName,
-                        const EmulatorFacts &emulator);
+void addDroppedItemCommand(MountState &state, QStringList &arguments, const QString &programName,
+                           const EmulatorFacts &emulator);
 
 // Doubled "/" in the current game's drive-C folder made single.
-void Check_favailableMethod(GameSlot &game);
+void collapseDriveCSlashes(GameSlot &game);
 
 // After a games list is read: a game folder that is only "/" becomes the game's drive-C folder.
-void FixPathtogameFldrMethod(std::vector<GameSlot> &games, qint64 numberOfGames);
+void repairRootGameFolders(std::vector<GameSlot> &games, qint64 numberOfGames);
 
 // Sets App.BaseDrivecName from the base drive C folder when that folder exists; an empty or
 // missing folder leaves the name as it was.
-void SetBaseDrivecNameMethod();
+void takeBaseDriveCNameIfPresent();
 
 // The image folder chosen for drive `drive` in its home-relative form, kept in the working value
 // and, when it was shortened, in the game's image folder.
-void ShortPathtoimgMethod(Drivestexts::WorkingValues &values, GameSlot &game, int drive,
-                          const QString &home = {});
+void shortenImageFolderOfGame(DrivePageValues &values, GameSlot &game, int drive,
+                              const QString &home = {});
 
-} // namespace MountModul
+} // namespace mounting

@@ -60,7 +60,7 @@ qint64 folderPathLimit(const EmulatorFacts &emulator)
 }
 
 QString quotedPath(const QString &stored, PathUse use, const QString &drive, const MountInputs &in,
-                   MountModul::MountState &state)
+                   MountState &state)
 {
     if (stored.isEmpty())
         return {};
@@ -140,7 +140,7 @@ bool labelReadAsOption(const QString &label)
     return label.trimmed().startsWith(QLatin1Char('-'));
 }
 
-QString labelOption(const QString &label, const QString &drive, MountModul::MountState &state,
+QString labelOption(const QString &label, const QString &drive, mounting::MountState &state,
                     int blanks)
 {
     if (labelReadAsOption(label)) {
@@ -164,8 +164,7 @@ QString labelOption(const QString &label, int blanks)
         + QLatin1Char('"');
 }
 
-QString freesizeOption(bool use, const QString &value, const QString &drive,
-                       MountModul::MountState &state)
+QString freesizeOption(bool use, const QString &value, const QString &drive, MountState &state)
 {
     if (!use || value.trimmed().isEmpty())
         return {};
@@ -227,7 +226,7 @@ QString folderSizeOption(const GameSlot &game, int drive, FolderKind kind)
 }
 
 QString imageSizeOption(const GameSlot &game, int drive, const QString &driveName,
-                        MountModul::MountState &state)
+                        MountState &state)
 {
     const auto d = static_cast<std::size_t>(drive);
     if (!game.UseSizeParamsimg[d])

@@ -5,16 +5,14 @@
 
 #include <QString>
 
-#include "platform/TextCompare.h"
 #include "core/EmulatorFacts.h"
+#include "platform/TextCompare.h"
 
 struct GameSlot;
 
-namespace MountModul {
-struct MountState;
-}
-
 namespace mounting {
+
+struct MountState;
 
 struct MountInputs;
 
@@ -37,7 +35,7 @@ QString fullCommandPath(const QString &path, const QString &home = {});
 // goes into the state's problems so that the user is told; an empty path gives the empty text
 // silently. `drive` names the drive in that message ("C:").
 QString quotedPath(const QString &stored, PathUse use, const QString &drive, const MountInputs &in,
-                   MountModul::MountState &state);
+                   MountState &state);
 
 // A folder path of this many bytes or more makes the emulator crash when it is mounted; 0 for no
 // known limit.
@@ -69,13 +67,12 @@ bool labelReadAsOption(const QString &label);
 // for one DOSBox would read as an option.
 QString labelOption(const QString &label, int blanks = 1);
 // The same for drive `drive` of a build; a label left out as an option is reported in the state.
-QString labelOption(const QString &label, const QString &drive, MountModul::MountState &state,
+QString labelOption(const QString &label, const QString &drive, mounting::MountState &state,
                     int blanks = 1);
 
 // " -freesize N" when switched on and the value is a whole number DOSBox can take (KB for a
 // floppy, MB otherwise); a value it cannot take is left out and reported.
-QString freesizeOption(bool use, const QString &value, const QString &drive,
-                       MountModul::MountState &state);
+QString freesizeOption(bool use, const QString &value, const QString &drive, MountState &state);
 
 // The kinds of folder mounts, each with DOSBox's own geometry.
 enum class FolderKind { Floppy, HardDisk, CdRom };
@@ -105,7 +102,7 @@ QString folderSizeOption(const GameSlot &game, int drive, FolderKind kind);
 // switched on and all four are whole numbers above 0; otherwise nothing, and when it was switched
 // on the user is told.
 QString imageSizeOption(const GameSlot &game, int drive, const QString &driveName,
-                        MountModul::MountState &state);
+                        MountState &state);
 
 // The DOS letter of CD-ROM drive c (0 to 2, drive number c + 3): D:, E:, F:, moved one on when
 // the game mounts a hard disk as D:, so that two drives never share a letter.

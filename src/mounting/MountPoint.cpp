@@ -50,7 +50,7 @@ bool isDosName(const QString &name)
     return true;
 }
 
-void GetMntpnt2(GameSlot &game, const QString &baseDriveCName, const QString &home)
+void recordDriveCCandidates(GameSlot &game, const QString &baseDriveCName, const QString &home)
 {
     const QString g = fullHostPath(game.PathToGameFldr, home);
     if (!isFolder(g) || !QFileInfo(g).isReadable())
@@ -90,7 +90,7 @@ void GetMntpnt2(GameSlot &game, const QString &baseDriveCName, const QString &ho
         game.Mntpath[2] = nameOf(e);
 }
 
-void SetMntpnt2(GameSlot &game, const QString &home)
+void updateMountPoint(GameSlot &game, const QString &home)
 {
     const QString g = fullHostPath(game.PathToGameFldr, home);
     if (isFolder(g)) {
@@ -131,7 +131,7 @@ void SetMntpnt2(GameSlot &game, const QString &home)
             break;
         }
     }
-    SetMntpnt1Short(game, home);
+    shortenMountPoint(game, home);
 }
 
 qint64 enterableMountLevel(const GameSlot &game, const QString &home)
@@ -159,11 +159,11 @@ GameSlot runMountPoint(const GameSlot &game, const QString &home)
 {
     GameSlot run = game;
     run.Mntnumber = enterableMountLevel(game, home);
-    SetMntpnt2(run, home);
+    updateMountPoint(run, home);
     return run;
 }
 
-void SetMntpnt1Short(GameSlot &game, const QString &home)
+void shortenMountPoint(GameSlot &game, const QString &home)
 {
     if (!game.Mntpnt1.startsWith(QLatin1Char('/')))
         return;

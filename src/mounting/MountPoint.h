@@ -22,15 +22,15 @@ bool isDosName(const QString &name);
 // folders such as Desktop or Documents), and before a folder the run would refuse to mount as a
 // system location (the home folder itself, /home, ...). A game folder that does not exist leaves
 // Mntpath as it was.
-void GetMntpnt2(GameSlot &game, const QString &baseDriveCName, const QString &home = {});
+void recordDriveCCandidates(GameSlot &game, const QString &baseDriveCName, const QString &home = {});
 
 // Works out the mount point for mount levels 0, 1 and 2: Mntpnt1 the folder mounted as drive C,
 // Mntpnt2 the path below it down to the game folder ("" at level 0, "Game" at level 1,
 // "Parent/Game/" at level 2), Mntpath the folder names upwards from the game folder. A game folder
 // that does not exist (for now: the disk may be unplugged), a missing parent and any other level
-// leave the values as they were. Ends with SetMntpnt1Short. `home` is the folder "~/" stands for
+// leave the values as they were. Ends with shortenMountPoint. `home` is the folder "~/" stands for
 // (empty: the user's home folder). Mntnumber is never changed: it is what the user chose.
-void SetMntpnt2(GameSlot &game, const QString &home = {});
+void updateMountPoint(GameSlot &game, const QString &home = {});
 
 // The mount level a run can use: Mntnumber, lowered to the highest level at which DOS can change
 // down into the game folder. Long names are entered by DOSBox's short names; only names that have
@@ -44,6 +44,6 @@ GameSlot runMountPoint(const GameSlot &game, const QString &home = {});
 
 // Stores the mount point in the home-relative form ("~/...") when it lies in the home folder; any
 // other value stays as it is.
-void SetMntpnt1Short(GameSlot &game, const QString &home = {});
+void shortenMountPoint(GameSlot &game, const QString &home = {});
 
 } // namespace mounting

@@ -16,7 +16,7 @@
 
 namespace mounting {
 
-void AddMountPre(MountModul::MountState &state)
+void startMountLines(MountState &state)
 {
     state.lines.clear();
     state.bootLines.clear();
@@ -24,17 +24,17 @@ void AddMountPre(MountModul::MountState &state)
     state.missing.clear();
 }
 
-void AddMainVolumes(MountModul::MountState &state, const MountInputs &in)
+void addMainVolume(MountState &state, const MountInputs &in)
 {
     state.toolbdrvl = toolboxLetter(in.toolboxDrive);
     if (in.toolboxLists()) {
-        AddMntToolbox(state, in);
+        addToolboxDrive(state, in);
         state.DriveToMount = state.toolbdrvl;
         return;
     }
     if (in.selGame != 0) {
         if (in.game->MntFldrOrFileAsDriveC == 0)
-            AddVolumeCp1(state, in);
+            addGameFolderDriveC(state, in);
         return;
     }
     const GameSlot &standard = *in.standard;
@@ -54,7 +54,7 @@ void AddMainVolumes(MountModul::MountState &state, const MountInputs &in)
     }
 }
 
-void AddDriveChange(MountModul::MountState &state, const MountInputs &in)
+void addDriveChange(MountState &state, const MountInputs &in)
 {
     if (in.selGame == 0) {
         state.addLine(QStringLiteral("C:"));
@@ -74,28 +74,28 @@ void AddDriveChange(MountModul::MountState &state, const MountInputs &in)
         state.addLine(QStringLiteral("C:"));
 }
 
-void buildMountLines(MountModul::MountState &state, const MountInputs &in)
+void buildMountLines(MountState &state, const MountInputs &in)
 {
-    AddMountPre(state);
+    startMountLines(state);
     if (state.AddVolumesvar) {
-        AddMainVolumes(state, in);
-        AddVolImagesPre(state, in);
-        AddVolumes(state, in);
+        addMainVolume(state, in);
+        addImageDrives(state, in);
+        addGameDrives(state, in);
     }
-    AddDriveChange(state, in);
+    addDriveChange(state, in);
 }
 
-void CheckToolbDrvLetter()
+void checkToolboxDriveLetter()
 {
     if (!sameText(App.MountToolboxasdrive, "T:") && !sameText(App.MountToolboxasdrive, "Y:"))
         App.MountToolboxasdrive = QStringLiteral("T:");
-    MountModul::state().toolbdrvl = toolboxLetter(App.MountToolboxasdrive);
+    mountState().toolbdrvl = toolboxLetter(App.MountToolboxasdrive);
 }
 
-bool PrepareMountDummy()
+bool prepareMountPreview()
 {
     App.LastMethod = QStringLiteral("app.PrepareMountDummy");
-    MountModul::MountState &state = MountModul::state();
+    MountState &state = mountState();
     state.AddVolumesvar = true;
     state.GoingToRunGame = true;
     if (!hasSlot(App.CurrentSelGame)) {
@@ -103,13 +103,13 @@ bool PrepareMountDummy()
                           QStringLiteral("Subprogram: 'app.PrepareMountDummy'"));
         return false;
     }
-    CheckToolbDrvLetter();
+    checkToolboxDriveLetter();
     GameSlot &game = slotAt(App.CurrentSelGame);
     MountInputs in = selectedGameInputs();
     GameSlot run;
     if (App.CurrentSelGame != 0 && !in.toolboxLists()) {
-        GetMntpnt2(game, App.BaseDrivecName);
-        SetMntpnt2(game);
+        recordDriveCCandidates(game, App.BaseDrivecName);
+        updateMountPoint(game);
         run = runMountPoint(game);
         in.game = &run;
     }
@@ -121,7 +121,7 @@ bool PrepareMountDummy()
     return true;
 }
 
-void reportMountProblems(MountModul::MountState &state)
+void reportMountProblems(MountState &state)
 {
     if (state.problems.isEmpty())
         return;

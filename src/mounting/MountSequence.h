@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace MountModul {
+namespace mounting {
 struct MountState;
 }
 
@@ -15,32 +15,32 @@ namespace mounting {
 struct MountInputs;
 
 // Starts an empty list: no lines, no boot lines, no problems.
-void AddMountPre(MountModul::MountState &state);
+void startMountLines(mounting::MountState &state);
 
 // The main volume: the Toolbox drive for an entry of the Toolbox lists (the run then starts on
 // it), drive C at the mount point for a listed game whose drive C is its game folder, or the base
 // drive C (and its overlay, where the emulator knows overlays) when no game is listed.
-void AddMainVolumes(MountModul::MountState &state, const MountInputs &in);
+void addMainVolume(mounting::MountState &state, const MountInputs &in);
 
 // The change to the start drive: "C:" without a listed game, the Toolbox drive for the Toolbox
 // lists, "C:" for a user's game unless its Gravis UltraSound block changes drive itself or the game
 // boots without a drive C of DOS.
-void AddDriveChange(MountModul::MountState &state, const MountInputs &in);
+void addDriveChange(mounting::MountState &state, const MountInputs &in);
 
-// The whole sequence on the given inputs: AddMountPre, then (when the state's AddVolumesvar is
-// set) AddMainVolumes, AddVolImagesPre and AddVolumes, then AddDriveChange.
-void buildMountLines(MountModul::MountState &state, const MountInputs &in);
+// The whole sequence on the given inputs: startMountLines, then (when the state's AddVolumesvar is
+// set) addMainVolume, addImageDrives and addGameDrives, then addDriveChange.
+void buildMountLines(mounting::MountState &state, const MountInputs &in);
 
 // Brings App.MountToolboxasdrive back to "T:" when it is neither "T:" nor "Y:" and sets the
 // Toolbox letter of the program's mount state.
-void CheckToolbDrvLetter();
+void checkToolboxDriveLetter();
 
 // Works out the drive-C mount point of the selected game (when its drive C is built from the
 // game folder) and builds the lines a run of it would get into the program's mount state, without
 // a run. Problems are reported to the user. False when no game slot was selected that exists.
-bool PrepareMountDummy();
+bool prepareMountPreview();
 
 // Shows what went wrong in the last build, if anything, and forgets it.
-void reportMountProblems(MountModul::MountState &state);
+void reportMountProblems(mounting::MountState &state);
 
 } // namespace mounting

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace MountModul {
+namespace mounting {
 
 void MountState::addLine(const QString &line)
 {
@@ -31,10 +31,10 @@ QStringList MountState::allLines() const
     return lines + bootLines;
 }
 
-MountState &state()
+MountState &mountState()
 {
     static MountState s;
     return s;
 }
 
-} // namespace MountModul
+} // namespace mounting

@@ -2,9 +2,9 @@
 
 // The mount state of the program: the drive commands of one build (a run, the mount-line view, a
 // test mount), the values the builders hand to each other, the drive being edited, and the working
-// values of the open-document flow and its dialogs. A build starts with AddMountPre(), each builder
-// appends its lines, and the [autoexec] writer takes `lines` and then `bootLines`: a BOOT command
-// never returns, so whatever it needs mounted must be mounted before it.
+// values of the open-document flow and its dialogs. A build starts with startMountLines(), each
+// builder appends its lines, and the [autoexec] writer takes `lines` and then `bootLines`: a BOOT
+// command never returns, so whatever it needs mounted must be mounted before it.
 //
 // The per-game mount data (mount point, image lists) is kept with each game in GameSlot.
 
@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace MountModul {
+namespace mounting {
 
 struct MountState
 {
@@ -45,7 +45,7 @@ struct MountState
     QString drtltr;
     QString drtType;
 
-    // The images found in the current game's image folders (MountModul::Checkimages): drive A:
+    // The images found in the current game's image folders (mounting::findFolderImages): drive A:
     // and the three CD-ROM drives, at most six each, no empty entries.
     QStringList MntImagesFloppyName;
     std::array<QStringList, 3> MntImagesCdName;
@@ -99,6 +99,6 @@ struct MountState
 
 // The one mount state of the program: the mount-line view and the configuration writer read the
 // lines of the last build from here.
-MountState &state();
+MountState &mountState();
 
-} // namespace MountModul
+} // namespace mounting

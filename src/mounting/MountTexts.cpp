@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace MountModul {
+namespace mounting {
 
 namespace {
 
@@ -47,4 +47,4 @@ QString ShowTooBigMsgText() { return translate("Disk image size doesn't match th
 QString PathToGameFldrNotMounted1Text() { return translate("The disk containing this DOS executable file, #GameExeFile seems not be be mounted yet. Be sure to mount the disk or disk image first.", "PathToGameFldrNotMounted1Text"); }
 // clang-format on
 
-} // namespace MountModul
+} // namespace mounting

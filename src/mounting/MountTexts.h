@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace MountModul {
+namespace mounting {
 
 QString WantToRunDOSappText();
 QString WantToRunDOSappAddText();
@@ -39,4 +39,4 @@ QString ShowMntDebugCbText();
 QString ShowTooBigMsgText();
 QString PathToGameFldrNotMounted1Text();
 
-} // namespace MountModul
+} // namespace mounting

@@ -53,7 +53,7 @@ bool isMountedRamDisk(const QString &path, const QList<platform::MountedVolume> 
     return false;
 }
 
-void CheckForRamDiskMethod()
+void findRamDiskNow()
 {
     App.LastMethod = QStringLiteral("app.CheckForRamDiskMethod");
     if (App.DasProgrammStartet)
@@ -66,10 +66,10 @@ void CheckForRamDiskMethod()
     }
 }
 
-void CheckforRamdiskPre()
+void findRamDiskWhenDue()
 {
     if (App.DasProgrammStartet || App.CheckForRamDiskVar > 10)
-        CheckForRamDiskMethod();
+        findRamDiskNow();
 }
 
 QString ramDiskLetter(const QString &stored)
@@ -80,7 +80,7 @@ QString ramDiskLetter(const QString &stored)
     return QStringLiteral("R");
 }
 
-QString ramDiskCommand(const GameSlot &game, const MountInputs &in, MountModul::MountState &state)
+QString ramDiskCommand(const GameSlot &game, const MountInputs &in, MountState &state)
 {
     if (!in.ramDiskAvailable || in.ramDiskPath.isEmpty()) {
         state.problems << tr("The RAM disk was not mounted: there is no RAM disk on this computer "
@@ -103,7 +103,7 @@ QString ramDiskCommand(const GameSlot &game, const MountInputs &in, MountModul::
         + typeSuffix(game.MountRamdiskAsType);
 }
 
-void AddVolRamdiskPre(MountModul::MountState &state, const MountInputs &in)
+void addRamDisk(MountState &state, const MountInputs &in)
 {
     state.addLine(ramDiskCommand(*in.game, in, state));
 }

@@ -10,11 +10,9 @@
 
 struct GameSlot;
 
-namespace MountModul {
-struct MountState;
-}
-
 namespace mounting {
+
+struct MountState;
 
 struct MountInputs;
 
@@ -28,20 +26,20 @@ bool isMountedRamDisk(const QString &path, const QList<platform::MountedVolume> 
 
 // Looks for a RAM disk now: App.RamDiskAvailable tells whether one was found, App.PathtoRamdisk
 // keeps the folder of the one found last (also after it is gone).
-void CheckForRamDiskMethod();
+void findRamDiskNow();
 
 // Looks for the RAM disk during start-up, and afterwards only when the main window's re-scan
 // counter (App.CheckForRamDiskVar) has run past 10.
-void CheckforRamdiskPre();
+void findRamDiskWhenDue();
 
 // The DOS letter of the RAM disk: the stored letter when it is one letter, "R" otherwise.
 QString ramDiskLetter(const QString &stored);
 
 // The mount command of the RAM disk with the settings of `game`, or empty (with the reason in the
 // state's problems) when no RAM disk is there or its letter is taken by another drive.
-QString ramDiskCommand(const GameSlot &game, const MountInputs &in, MountModul::MountState &state);
+QString ramDiskCommand(const GameSlot &game, const MountInputs &in, MountState &state);
 
 // Adds the RAM disk's line for the game being built.
-void AddVolRamdiskPre(MountModul::MountState &state, const MountInputs &in);
+void addRamDisk(MountState &state, const MountInputs &in);
 
 } // namespace mounting

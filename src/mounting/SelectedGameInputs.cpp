@@ -20,7 +20,7 @@ MountInputs selectedGameInputs()
     in.toolboxPath = refreshToolboxCopy();
     in.toolboxPresent = App.Toolboxispresent[1] && !in.toolboxPath.isEmpty();
     in.showMountDebug = App.ShowMntDebugVar;
-    in.folderImages = MountModul::Checkimages(*in.game);
+    in.folderImages = mounting::findFolderImages(*in.game);
     in.ramDiskAvailable = App.RamDiskAvailable
         && isMountedRamDisk(App.PathtoRamdisk, platform::mountedVolumes());
     in.ramDiskPath = App.PathtoRamdisk;

@@ -293,7 +293,7 @@ QStringList missingHostPaths(const QStringList &lines, const QString &home)
     return missing;
 }
 
-QStringList CheckMntLineStrMethod(MountModul::MountState &state, const GameSlot &game,
+QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &game,
                                   const QString &home)
 {
     const auto leftOut = [&state](const QString &line, const QString &location) {

@@ -9,7 +9,7 @@
 
 struct GameSlot;
 
-namespace MountModul {
+namespace mounting {
 struct MountState;
 }
 
@@ -42,7 +42,7 @@ QStringList missingHostPaths(const QStringList &lines, const QString &home = {})
 // not mount, and every line that would mount a system location; the latter are reported in the
 // state's problems. Returns the game's AUTOEXEC lines for the [autoexec] section with the refused
 // ones emptied in place: the game's stored lines themselves are never changed.
-QStringList CheckMntLineStrMethod(MountModul::MountState &state, const GameSlot &game,
+QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &game,
                                   const QString &home = {});
 
 } // namespace mounting

@@ -36,7 +36,7 @@ QString toolboxLetter(const QString &setting)
     return sameText(setting, "Y:") ? QStringLiteral("y") : QStringLiteral("t");
 }
 
-void AddMntToolbox(MountModul::MountState &state, const MountInputs &in)
+void addToolboxDrive(MountState &state, const MountInputs &in)
 {
     state.toolbdrvl = toolboxLetter(in.toolboxDrive);
     if (!in.toolboxPresent || !in.game || !in.game->MountToolboxDoit || in.toolboxPath.size() <= 5)

@@ -5,11 +5,9 @@
 
 #include <QString>
 
-namespace MountModul {
-struct MountState;
-}
-
 namespace mounting {
+
+struct MountState;
 
 struct MountInputs;
 
@@ -19,7 +17,7 @@ QString toolboxLetter(const QString &setting);
 // Adds the Toolbox drive's line (after a REM marker line when App.ShowMntDebugVar asks for one)
 // when the game wants the Toolbox and its copy exists. The drive is a plain folder mount: no type,
 // label, size or overlay.
-void AddMntToolbox(MountModul::MountState &state, const MountInputs &in);
+void addToolboxDrive(MountState &state, const MountInputs &in);
 
 // The Toolbox copy in the program's data folder, in the "~/" form where it lies in the home
 // folder; empty when it does not exist. Refreshes App.PathToToolbox[1] and App.Toolboxispresent[1].

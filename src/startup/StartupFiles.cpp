@@ -245,7 +245,7 @@ PreferencesChoice readSettingsFiles()
     // No document has been opened yet whose path could hold a stray "false".
     QString openedDocument;
     startup::clearFalsePaths(openedDocument);
-    mounting::CheckBaseDriveCName();
+    mounting::updateBaseDriveCName();
     if (App.RunDelay == 0)
         App.RunDelay = 3;
     QString &baseDriveC = slotAt(core::kStandardProfileSlot).Drivepathes[1];
@@ -318,7 +318,7 @@ GamesListChoice readUserGamesList()
         if (slotAt(s).PathToGameFldr == QLatin1String("/"))
             App.GamesHasBeenSaved = false;
     }
-    MountModul::FixPathtogameFldrMethod(App.Games, App.NumberOfGames);
+    mounting::repairRootGameFolders(App.Games, App.NumberOfGames);
 
     // A list from which no game came out is replaced by its backup copy, unless it was refused as
     // the list of a newer program, which stays untouched.

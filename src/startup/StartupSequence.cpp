@@ -57,7 +57,7 @@ void serialDevicesOrOptionKey()
         core::showMessage(QStringLiteral("DOSBox: ") + notCheckedText() + QLatin1Char('\r')
                           + noSerialUsedText());
         if (App.CurrentDOSbName.compare(QLatin1String("DOSBox"), Qt::CaseInsensitive) == 0)
-            emulator::CheckDosbforApp();
+            emulator::checkPlainDosboxBundle();
         return;
     }
     data::listDirectSerialDevices();
@@ -70,12 +70,12 @@ void installProgramHooks()
 {
     emulator::Hooks &h = emulator::hooks();
     h.savePreferences = [] { data::savePreferences(); };
-    h.writeConfchr = [] { emulator::WriteConfchr(); };
+    h.writeConfchr = [] { emulator::writeConfiguration(); };
     h.setMouseSensMethod = [] { startup::keepStoredMouseSensitivity(); };
     h.setFreeSizeDefault = [] { data::updateStandardFreeSize(); };
-    h.setGoingToRunGame = [](bool going) { MountModul::state().GoingToRunGame = going; };
-    h.setKbdShortname = [] { keyboard::SetKbdShortname(); };
-    keyboard::installStoredLayoutNames();
+    h.setGoingToRunGame = [](bool going) { mounting::mountState().GoingToRunGame = going; };
+    h.setKbdShortname = [] { settings::updateKeyboardLayoutCode(); };
+    settings::installStoredLayoutNames();
 }
 
 StartupResult runStartupSequence()
@@ -114,8 +114,8 @@ StartupResult runStartupSequence()
         App.MountToolboxasdrive = QStringLiteral("Y:");
     else
         App.MountToolboxasdrive = QStringLiteral("T:");
-    mounting::CheckToolbDrvLetter();
-    MountModul::SetBaseDrivecNameMethod();
+    mounting::checkToolboxDriveLetter();
+    mounting::takeBaseDriveCNameIfPresent();
 
     App.LastMethod = QStringLiteral("app.open");
     App.dosboxversion[0] = QStringLiteral("65");
@@ -131,9 +131,9 @@ StartupResult runStartupSequence()
     startup::repairCapturesFolders();
     startup::keepStoredMachineTypes();
     // The lists hold layouts by their stored names; the program works with the shown ones.
-    keyboard::convertStoredLayoutNames();
+    settings::convertStoredLayoutNames();
 
-    emulator::CheckforDOSBoxOpen();
+    emulator::recheckChosenEmulator();
     App.LastMethod = QStringLiteral("app.open");
     serialDevicesOrOptionKey();
 
@@ -148,7 +148,7 @@ StartupResult runStartupSequence()
 
     startup::resetCdDriveLetters(App.CurrentSelGame);
     App.CurrentSelListNmbr = App.NumberOfGames > 0 ? 1 : 0;
-    mounting::CheckforRamdiskPre();
+    mounting::findRamDiskWhenDue();
 
     // The standard profile starts no program of its own; an AUTOEXEC.BAT named as its program by
     // older versions would only run DOSBox's own start file a second time.

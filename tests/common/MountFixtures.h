@@ -23,7 +23,7 @@ inline void pointInputsAt(mounting::MountInputs &in, GameSlot &game, GameSlot &s
 }
 
 // The build is for a run of the game, with volume labels.
-inline void prepareForRun(MountModul::MountState &state)
+inline void prepareForRun(mounting::MountState &state)
 {
     state.AddVolumesvar = true;
     state.GoingToRunGame = true;
@@ -36,7 +36,7 @@ struct MountWorld
     GameSlot game;
     GameSlot standard;
     mounting::MountInputs in;
-    MountModul::MountState state;
+    mounting::MountState state;
 
     explicit MountWorld(const QString &home)
     {

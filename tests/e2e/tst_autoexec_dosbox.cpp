@@ -1,5 +1,5 @@
 // The [autoexec] section run by the real DOSBox, on the roads the program takes: a double click
-// (RunGamePre and RunGame), the test of a drive page's images, the menu's "Test Mount Commands".
+// (prepareGameRun and runGame), the test of a drive page's images, the menu's "Test Mount Commands".
 // The game's batch program and its own AUTOEXEC lines report what DOSBox did into marker files on
 // drive C.
 #include <QSignalSpy>
@@ -149,9 +149,9 @@ private slots:
     {
         MV_REQUIRE_DOSBOX();
         resetApp();
-        EmulatorProcesses::forgetAll();
+        emulator::forgetAllEmulatorProcesses();
         Runs::instance().clear();
-        MountModul::state() = MountModul::MountState();
+        mounting::mountState() = mounting::MountState();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_sink = std::make_unique<mvtest::RecordingSink>();
@@ -164,7 +164,7 @@ private slots:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Runs::instance().clear();
-        MountModul::state() = MountModul::MountState();
+        mounting::mountState() = mounting::MountState();
     }
 
     void listedGameRun();
@@ -185,8 +185,8 @@ void TestAutoexecDosbox::listedGameRun()
     setUpApp(questGame(QStringLiteral("~/Games/QUEST")),
              m_dir->filePath(QStringLiteral("Configurations")));
 
-    RunGamePre();
-    QPointer<EmulatorRun> run = RunGame();
+    prepareGameRun();
+    QPointer<EmulatorRun> run = runGame();
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     QCOMPARE(run->commandLine().arguments, (QStringList {"-conf", confPath()}));
     VERIFY_GOOD_END(run);
@@ -234,8 +234,8 @@ void TestAutoexecDosbox::gameInLongNamedFolders()
                     QStringLiteral("Collection")};
     setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
 
-    RunGamePre();
-    QPointer<EmulatorRun> run = RunGame();
+    prepareGameRun();
+    QPointer<EmulatorRun> run = runGame();
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     VERIFY_GOOD_END(run);
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
@@ -272,8 +272,8 @@ void TestAutoexecDosbox::longAutoexecThroughBatchFile()
     setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
     App.Securemode = true;
 
-    RunGamePre();
-    QPointer<EmulatorRun> run = RunGame();
+    prepareGameRun();
+    QPointer<EmulatorRun> run = runGame();
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     VERIFY_GOOD_END(run);
 
@@ -316,8 +316,8 @@ void TestAutoexecDosbox::secureModeBeforeTheGamesOwnPrograms()
     setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
     App.Securemode = true;
 
-    RunGamePre();
-    QPointer<EmulatorRun> run = RunGame();
+    prepareGameRun();
+    QPointer<EmulatorRun> run = runGame();
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     VERIFY_GOOD_END(run);
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
@@ -380,14 +380,14 @@ void TestAutoexecDosbox::testMountOfImageDrive()
     QVERIFY(makeImages(images));
     setUpApp(imageGame(drive, images), m_dir->filePath(QStringLiteral("Configurations")));
 
-    Drivestexts::WorkingValues values;
-    QPointer<EmulatorRun> run = TestDriveImages(values, drive);
+    mounting::DrivePageValues values;
+    QPointer<EmulatorRun> run = testDriveImages(values, drive);
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
-    QCOMPARE(MountModul::state().allLines().size(), 1);
+    QCOMPARE(mounting::mountState().allLines().size(), 1);
     QVERIFY(!App.JustTestMount);
     const QStringList arguments = run->commandLine().arguments;
-    QCOMPARE(arguments, Drivestexts::testRunArguments(confPath()));
+    QCOMPARE(arguments, mounting::testRunArguments(confPath()));
     VERIFY_GOOD_END(run);
     const QString text = readText(confPath());
     QVERIFY2(text.endsWith(QStringLiteral("\nmount\npause\nexit\n")), qPrintable(text));
@@ -402,7 +402,7 @@ void TestAutoexecDosbox::testMountCommandsOfTheMenu()
     QVERIFY(makeImages(images));
     setUpApp(imageGame(0, images), m_dir->filePath(QStringLiteral("Configurations")));
 
-    QPointer<EmulatorRun> run = TestMountCommands();
+    QPointer<EmulatorRun> run = testMountCommands();
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     VERIFY_GOOD_END(run);
     const QString text = readText(confPath());

@@ -30,7 +30,7 @@ void chooseRealDosbox()
     resetApp();
     App.DosbVersionLatest = 74;
     App.PathToDosbox = mvtest::realDosbox();
-    Checkversion();
+    checkPlainDosboxVersion();
 }
 
 } // namespace
@@ -45,7 +45,7 @@ private Q_SLOTS:
         clearVersionQueryCache();
         platform::setOptionKeyForTesting(false);
         resetHooks();
-        EmulatorProcesses::forgetAll();
+        emulator::forgetAllEmulatorProcesses();
     }
 
     void cdCountWaitsUntilQuit()
@@ -61,7 +61,7 @@ private Q_SLOTS:
         // Before the job itself: a drive to leave a trace on, and the drive list written there.
         line.arguments << "-c" << QString("mount m \"%1\"").arg(drive.path()) << "-c"
                        << "mount -cd > m:\\CD.TXT";
-        CountCDDrivesAddCmd(line);
+        addCdDriveListCommands(line);
 
         AuxiliaryRun run;
         run.setEnvironment(mvtest::headlessEnvironment(home.path()));
@@ -77,11 +77,11 @@ private Q_SLOTS:
         // The job now waits for a key: DOSBox keeps running until the program quits it.
         QTest::qWait(500);
         QVERIFY(run.isRunning());
-        CheckWhDbisRunningMethod();
+        updateRunningEmulatorState();
         QVERIFY(App.DbCurrentlyRunsVar);
-        KillDOSBoxMethod();
+        quitEmulators();
         QVERIFY(!run.isRunning());
-        CheckWhDbisRunningMethod();
+        updateRunningEmulatorState();
         QVERIFY(!App.DbCurrentlyRunsVar);
         QTRY_COMPARE(finished.size(), 1);
         QVERIFY(failed.isEmpty());

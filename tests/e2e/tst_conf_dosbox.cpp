@@ -363,7 +363,7 @@ void TestConfDosbox::everyKeyboardLayoutCode()
     MV_REQUIRE_DOSBOX();
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QStringList codes = keyboard::kbdShortnames(74);
+    const QStringList codes = settings::keyboardLayoutCodes(74);
     QVERIFY(codes.contains(QStringLiteral("tr179")));
     GameSlot slot = conftest::standardSlot(conftest::dosbox074());
     slot.KbdLayoutlistindex = 2;

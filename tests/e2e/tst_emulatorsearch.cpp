@@ -37,7 +37,7 @@ private Q_SLOTS:
         QTemporaryDir none;
         platform::setApplicationFoldersForTesting(none.path() + "/a", none.path() + "/b");
         App.DasProgrammStartet = true;
-        CheckForDOSBoxPre();
+        searchForEmulators();
         platform::setApplicationFoldersForTesting(std::nullopt, std::nullopt);
         updateNumericVersion();
         const QString dosbox = mvtest::realDosbox();

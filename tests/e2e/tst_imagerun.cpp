@@ -31,7 +31,7 @@ struct Run
     GameSlot game;
     GameSlot standard;
     MountInputs in;
-    MountModul::MountState state;
+    mounting::MountState state;
 
     Run()
     {
@@ -48,7 +48,7 @@ struct Run
     QString run(const QByteArray &report)
     {
         buildMountLines(state, in);
-        CheckMntLineStrMethod(state, game);
+        guardSystemLocations(state, game);
         if (!state.problems.isEmpty())
             return QStringLiteral("problems: ") + state.problems.join('\n');
         writeReport(report);
@@ -176,7 +176,7 @@ private Q_SLOTS:
         r.game.DrivesMntType[4] = 2;
         r.game.ImgMntPathname[4] = cds;
         r.game.ImgMntType[4] = QStringLiteral("fldr");
-        r.in.folderImages = MountModul::Checkimages(r.game);
+        r.in.folderImages = mounting::findFolderImages(r.game);
         QCOMPARE(r.in.folderImages[4], QStringList {"GAME.ISO"});
         const QString marker = r.run("type e:\\CDFILE.TXT > c:\\MARKER.TXT\r\n");
         QVERIFY2(marker.contains(QLatin1String("found-in-folder")), qPrintable(marker));
@@ -194,11 +194,11 @@ private Q_SLOTS:
                                         {{"SETUP.TXT", "edited-drive\r\n"}}));
         r.game.ImgMntType[0] = QStringLiteral("file");
         r.game.ImgMntFloppy[0] = QStringLiteral("Disk1.IMG");
-        Drivestexts::WorkingValues values;
+        mounting::DrivePageValues values;
         values.PrefsMntPathname[0] = images + QLatin1Char('/');
         values.PrefsBoot = QStringLiteral("n");
-        MountModul::MountState state;
-        Drivestexts::PrefsAddVolimagesMacName(state, values, r.in, 0);
+        mounting::MountState state;
+        mounting::testImageMountLine(state, values, r.in, 0);
         QCOMPARE(state.lines.size(), 1);
         r.writeReport("type a:\\SETUP.TXT > c:\\MARKER.TXT\r\n");
         const QString marker = r.runLines(state.allLines());

@@ -470,18 +470,18 @@ private:
             // The selection a click in the list makes, then a double click.
             App.CurrentSelGame = game.slot;
             App.csg = game.slot;
-            emulator::RunGamePre();
-            run = emulator::RunGame();
+            emulator::prepareGameRun();
+            run = emulator::runGame();
             break;
         case LibraryRoad::PlainDosbox:
-            run = emulator::RunDosbox();
+            run = emulator::runPlainDosbox();
             break;
         case LibraryRoad::NonListed:
             // What the run window leaves in the standard profile.
             App.Games[0].PathToGameFldr = QStringLiteral("~/Other Programs/TOOL/");
             App.Games[0].GameExefile = QStringLiteral("RUN.BAT");
             App.Games[0].GameParamsText[0] = QStringLiteral("hello world");
-            run = emulator::RunAnotherGame();
+            run = emulator::runUnlistedProgram();
             break;
         }
         RunResult &result = m_results[game.title];
@@ -526,7 +526,7 @@ private Q_SLOTS:
         // The program as it starts: nothing of the above is left in memory.
         resetApp();
         data::resetRepairState();
-        MountModul::state() = MountModul::MountState {};
+        mounting::mountState() = mounting::MountState {};
         emulator::resetHooks();
         emulator::clearVersionQueryCache();
         startup::installProgramHooks();

@@ -79,10 +79,10 @@ private Q_SLOTS:
 
         MountInputs in;
         mvtest::pointInputsAt(in, game, standard);
-        MountModul::MountState state;
+        mounting::MountState state;
         mvtest::prepareForRun(state);
         buildMountLines(state, in);
-        CheckMntLineStrMethod(state, game);
+        guardSystemLocations(state, game);
         QVERIFY2(state.problems.isEmpty(), qPrintable(state.problems.join('\n')));
         QCOMPARE(state.lines.size(), 5);
 
@@ -119,7 +119,7 @@ private Q_SLOTS:
         game.Autoexec[1] = QStringLiteral("echo stray \x1a here> c:\\STRAY.TXT");
         game.Autoexec[2] = QStringLiteral("echo broken\r\nexit");
         game.Autoexec[4] = QStringLiteral("echo done> c:\\MARKER.TXT");
-        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Done);
+        QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::Done);
         QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
         const QString bat = autoexecBatPath(c);
         QVERIFY(!mvtest::fileBytes(bat).contains('\x1a'));

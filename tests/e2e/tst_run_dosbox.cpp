@@ -87,9 +87,9 @@ private Q_SLOTS:
     {
         MV_REQUIRE_DOSBOX();
         resetApp();
-        EmulatorProcesses::forgetAll();
+        emulator::forgetAllEmulatorProcesses();
         Runs::instance().clear();
-        MountModul::state() = MountModul::MountState {};
+        mounting::mountState() = mounting::MountState {};
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
@@ -146,7 +146,7 @@ private Q_SLOTS:
         App.Games[0].machinetype = QStringLiteral("vga");
         App.Games[0].frameskip = 2;
 
-        EmulatorRun *run = RunAnotherGame();
+        EmulatorRun *run = runUnlistedProgram();
         verifyGoodEnd(run);
         QCOMPARE(readDosFile(full, QStringLiteral("MARKER.TXT")).trimmed(),
                  QStringLiteral("hello 100%"));
@@ -163,11 +163,11 @@ private Q_SLOTS:
         App.Games[0].frameskip = 3;
         App.Games[0].KbdLayoutlistindex = 2;
         App.KbdShortname = QStringLiteral("gr");
-        mounting::CheckBaseDriveCName();
+        mounting::updateBaseDriveCName();
         QVERIFY(!App.BaseDrivecName.isEmpty());
 
         // As the runs of opened folders do: their own commands behind the plain command line.
-        CommandLine line = SetDosbox();
+        CommandLine line = plainDosboxCommandLine();
         addCommand(line, QStringLiteral("config -get render frameskip> C:\\MARKER.TXT"));
         addCommand(line, QStringLiteral("exit"));
         QVERIFY(line.arguments.contains(QStringLiteral("-machine")));
@@ -183,9 +183,9 @@ private Q_SLOTS:
         App.Games[0].DrivesMntType[1] = 1;
         App.Games[0].Drivepathes[1] = base;
         App.IncludeCinPlainDOSbox = true;
-        mounting::CheckBaseDriveCName();
+        mounting::updateBaseDriveCName();
 
-        CommandLine line = SetDosbox();
+        CommandLine line = plainDosboxCommandLine();
         for (int i = 1; i <= 12; ++i)
             addCommand(line, QStringLiteral("echo %1>> C:\\COUNT.TXT").arg(i));
         addCommand(line, QStringLiteral("exit"));
@@ -202,12 +202,12 @@ private Q_SLOTS:
     {
         App.Games[0].machinetype = QStringLiteral("vga");
         App.Securemode = true;
-        QPointer<EmulatorRun> run = RunDosbox();
+        QPointer<EmulatorRun> run = runPlainDosbox();
         QVERIFY(run);
         // Its messages reach the console while it runs, not only when it ends.
         QTRY_VERIFY_WITH_TIMEOUT(consoleText().contains(QStringLiteral("CONFIG:")), 15000);
         QVERIFY2(run->isRunning(), qPrintable(run->output()));
-        KillDOSBoxMethod();
+        quitEmulators();
         QVERIFY(waitForEnd(run, 10000));
         QVERIFY2(run->output().contains(QStringLiteral("CONFIG:")), qPrintable(run->output()));
         QVERIFY2(mvtest::dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));
@@ -228,8 +228,8 @@ private Q_SLOTS:
         App.CurrentSelGame = 20;
         App.Securemode = true;
 
-        RunGamePre();
-        QPointer<EmulatorRun> run = RunGame();
+        prepareGameRun();
+        QPointer<EmulatorRun> run = runGame();
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
         const QString conf
             = QDir(App.PathToConfigurations).filePath(QStringLiteral("Keen/Keen.conf"));
@@ -250,11 +250,11 @@ private Q_SLOTS:
         App.PathToDosbox = m_dir->filePath(QStringLiteral("no dosbox here"));
         App.Games[0].PathToGameFldr = QStringLiteral("~/");
         App.Games[0].GameExefile = QStringLiteral("RUN.BAT");
-        QVERIFY(!RunAnotherGame());
+        QVERIFY(!runUnlistedProgram());
         QCOMPARE(m_sink->messages.size(), 1);
         QVERIFY(m_sink->messages.first().startsWith(emulator::CantFindDosbText()));
         QVERIFY(!Runs::instance().current());
-        QVERIFY(EmulatorProcesses::running().isEmpty());
+        QVERIFY(emulator::runningEmulatorProcesses().isEmpty());
         QVERIFY(!ConsoleWndw::openWindow());
     }
 };

@@ -838,7 +838,7 @@ void TestAutoexec::mixerLine()
     GameSlot game = baseGame(conftest::dosbox074());
     game.SndCard = QStringLiteral("sb16");
     setup.game(game);
-    QCOMPARE(Soundtexts::SndWriteMxrLineMethod(game), expected);
+    QCOMPARE(settings::mixerCommand(game), expected);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1171,7 +1171,7 @@ void TestAutoexec::writerWritesBatchFileBesideConfiguration()
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
     App.MountToolboxasdrive = QStringLiteral("T:");
     ConfRunFlags flags = baseFlags();
-    const ConfWriteResult result = WriteConfchr(flags);
+    const ConfWriteResult result = writeConfiguration(flags);
     QVERIFY2(result.ok(), qPrintable(result.errorText));
     const QString folder = dir.filePath(QStringLiteral("Configurations/Quest"));
     const QString conf = readFile(folder + QStringLiteral("/Quest.conf"));
@@ -1216,7 +1216,7 @@ void TestAutoexec::vadiTaskIsConsumed()
     App.VadiCmd = QStringLiteral("CountCD");
     ConfRunFlags flags = ConfRunFlags::fromApp();
     QCOMPARE(flags.VadiCmd, QStringLiteral("CountCD"));
-    const ConfWriteResult result = WriteConfchr(flags);
+    const ConfWriteResult result = writeConfiguration(flags);
     QVERIFY2(result.ok(), qPrintable(result.errorText));
     QVERIFY(App.VadiCmd.isEmpty());
     QVERIFY(readFile(result.path).contains(QStringLiteral("\nmount -cd\n")));
@@ -1225,13 +1225,13 @@ void TestAutoexec::vadiTaskIsConsumed()
     App.CurrentDOSbName = QStringLiteral("DOSBox");
     App.VadiCmd = QStringLiteral("CountCD");
     App.PathToConfigurations = home.filePath(QStringLiteral("Configurations"));
-    QVERIFY(WriteConfchr(ConfRunFlags::fromApp()).ok());
+    QVERIFY(writeConfiguration(ConfRunFlags::fromApp()).ok());
     QCOMPARE(App.VadiCmd, QStringLiteral("CountCD"));
 }
 
 void TestAutoexec::flagsComeFromMountState()
 {
-    MountModul::MountState &state = MountModul::state();
+    mounting::MountState &state = mounting::mountState();
     state.lines = {QStringLiteral("mount c \"/srv/c\""), QStringLiteral("C:")};
     state.bootLines = {QStringLiteral("boot \"/srv/a.img\" -l a")};
     state.GoingToRunGame = true;
@@ -1245,7 +1245,7 @@ void TestAutoexec::flagsComeFromMountState()
     QCOMPARE(flags.DriveToMount, QStringLiteral("t"));
     QVERIFY(flags.JustTestMount);
     QVERIFY(flags.dbinfo);
-    state = MountModul::MountState();
+    state = mounting::MountState();
     QCOMPARE(ConfRunFlags::fromApp().DriveToMount, QStringLiteral("c"));
 }
 

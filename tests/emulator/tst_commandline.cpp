@@ -45,7 +45,7 @@ private Q_SLOTS:
     {
         resetApp();
         resetHooks();
-        EmulatorProcesses::forgetAll();
+        emulator::forgetAllEmulatorProcesses();
     }
 
     void executableByVariant_data()
@@ -161,7 +161,7 @@ private Q_SLOTS:
         const QString exe = makeExecutable(QDir::homePath() + "/emulators/dosbox");
         App.CurrentDOSbName = "DOSBox";
         App.PathToDosbox = "~/emulators/dosbox";
-        QCOMPARE(SetAusfuehrenDb().program, exe);
+        QCOMPARE(dosboxCommandLine().program, exe);
     }
 
     void setAusfuehrenDbServesItsOwnVariantsOnly()
@@ -169,7 +169,7 @@ private Q_SLOTS:
         for (const char *other : {"Staging", "Boxer", "DBGL", "Vadi"}) {
             App.CurrentDOSbName = other;
             App.PathToDosbox = "/usr/bin/dosbox";
-            QVERIFY(!SetAusfuehrenDb().canStart());
+            QVERIFY(!dosboxCommandLine().canStart());
         }
     }
 
@@ -203,7 +203,7 @@ private Q_SLOTS:
         CommandLine line;
         line.program = "/opt/Help/dosbox"; // "help" in the emulator's own path does not count
         line.arguments = before;
-        AddRunHelpCmdMethod(line);
+        addHelpCommands(line);
         QCOMPARE(line.arguments, after);
         QCOMPARE(App.LastMethod, QString("app.AddRunHelpCmdMethod"));
     }
@@ -212,12 +212,12 @@ private Q_SLOTS:
     {
         CommandLine line;
         line.program = "/usr/bin/dosbox";
-        CountCDDrivesAddCmd(line);
+        addCdDriveListCommands(line);
         QCOMPARE(line.arguments,
                  (QStringList {"-c", "cls", "-c", "mount -cd", "-c", "@pause", "-c", "exit"}));
         CommandLine midi;
         midi.program = "/usr/bin/dosbox-staging";
-        ListMidiAddCmd(midi);
+        addMidiListCommands(midi);
         QCOMPARE(
             midi.arguments,
             (QStringList {"-c", "cls", "-c", "mixer /listmidi", "-c", "@pause", "-c", "exit"}));
@@ -239,12 +239,12 @@ private Q_SLOTS:
         App.CurrentSelGame = 17;
         CommandLine line;
         line.program = "/x/dosbox";
-        AddRunHelpCmdMethod(line);
+        addHelpCommands(line);
         QCOMPARE(job, QString("RunHelpCmd"));
-        CountCDDrivesAddCmd(line);
+        addCdDriveListCommands(line);
         QCOMPARE(job, QString("CountCD"));
         App.CurrentSelGame = 17;
-        ListMidiAddCmd(line);
+        addMidiListCommands(line);
         QCOMPARE(job, QString("ListMIDI"));
         QCOMPARE(written, 3);
         QVERIFY(line.arguments.isEmpty());
@@ -268,7 +268,7 @@ private Q_SLOTS:
         hooks().writeConfchr = [&steps] { steps << "conf"; };
         hooks().setGoingToRunGame
             = [&steps](bool going) { steps << (going ? "going" : "not going"); };
-        RunAnotherGameVadi();
+        runUnlistedProgramInVadi();
         QCOMPARE(steps, (QStringList {"names", "conf", "not going"}));
         QCOMPARE(App.CurrentSelGame, qint64(20));
         QCOMPARE(App.csg, qint64(20));
@@ -303,10 +303,10 @@ private Q_SLOTS:
         App.CurrentDOSbName = "Vadi";
         App.PathToVadi = vadi;
         mvtest::RecordingSink sink;
-        QVERIFY(!RunVadiMethod());
+        QVERIFY(!startVadi());
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY(sink.messages.first().startsWith(emulator::CantFindDosbText()));
-        QVERIFY(!EmulatorProcesses::isAnyRunning());
+        QVERIFY(!emulator::isAnyEmulatorRunning());
     }
 
     void auxiliaryRunGetsItsArgumentList()
@@ -323,7 +323,7 @@ private Q_SLOTS:
         CommandLine line;
         line.program = MV_FAKE_EMULATOR;
         line.workingDirectory = dir.path();
-        CountCDDrivesAddCmd(line);
+        addCdDriveListCommands(line);
         line.arguments << "-c"
                        << "echo $HOME; `id` & \"quoted\"";
         QVERIFY(run.start(line));
@@ -347,12 +347,12 @@ private Q_SLOTS:
         App.CurrentDOSbName = "DOSBox";
         App.PathToDosbox = "/nonexistent/dosbox";
         CommandLine line = executableForCurrentVariant();
-        CountCDDrivesAddCmd(line);
+        addCdDriveListCommands(line);
         QVERIFY(!run.start(line));
         QCOMPARE(failed.size(), 1);
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY(sink.messages.first().startsWith(emulator::CantFindDosbText()));
-        QVERIFY(!EmulatorProcesses::isAnyRunning());
+        QVERIFY(!emulator::isAnyEmulatorRunning());
     }
 
     void runStillGoingIsKeptWhenTheNextStarts()
@@ -367,12 +367,12 @@ private Q_SLOTS:
         QTRY_VERIFY(run.process() && run.process()->state() == QProcess::Running);
         QProcess *first = run.process();
         QVERIFY(run.start(line));
-        QTRY_COMPARE(EmulatorProcesses::running().size(), 2);
+        QTRY_COMPARE(emulator::runningEmulatorProcesses().size(), 2);
         QVERIFY(first != run.process());
         QCOMPARE(first->state(), QProcess::Running);
         QTRY_COMPARE(run.process()->state(), QProcess::Running);
-        QVERIFY(EmulatorProcesses::quitAll(2000));
-        QVERIFY(!EmulatorProcesses::isAnyRunning());
+        QVERIFY(emulator::quitAllEmulators(2000));
+        QVERIFY(!emulator::isAnyEmulatorRunning());
     }
 
     void openInFileManager()
@@ -387,17 +387,17 @@ private Q_SLOTS:
         const QString staging = makeExecutable(dir.path() + "/dosbox-staging");
         App.CurrentDOSbName = "Staging";
         App.PathToStaging = staging;
-        OpenDbInFndrMethod();
+        showEmulatorInFileManager();
         App.CurrentDOSbName = "DbxExec";
         App.PathToDbx = dir.path() + "/gone";
-        OpenDbInFndrMethod();
+        showEmulatorInFileManager();
         QCOMPARE(revealed, QStringList {staging});
 
         const QString locked = makeExecutable(dir.path() + "/dosbox");
         QFile::setPermissions(locked, QFileDevice::WriteOwner);
         App.CurrentDOSbName = "Unknown";
         App.PathToDosbox = locked;
-        OpenDbInFndrMethod();
+        showEmulatorInFileManager();
         if (!QFileInfo(locked).isReadable()) { // root reads everything
             QCOMPARE(sink.messages.size(), 1);
             QCOMPARE(revealed.size(), 1);

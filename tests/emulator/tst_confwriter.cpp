@@ -1532,7 +1532,7 @@ void TestConfWriter::writesIntoProfileFolder()
     QTemporaryDir root;
     setUpApp(root.path());
     // Neither Configurations nor the profile folder exist yet.
-    const ConfWriteResult result = WriteConfchr();
+    const ConfWriteResult result = writeConfiguration();
     QVERIFY2(result.ok(), qPrintable(result.errorText));
     const QString path = root.filePath(QStringLiteral("Configurations/Keen/Keen.conf"));
     QCOMPARE(result.path, path);
@@ -1549,7 +1549,7 @@ void TestConfWriter::writesIntoProfileFolder()
 
     // A second write replaces the file whole.
     App.Games[14].GameTitle = QStringLiteral("Keen 4");
-    QVERIFY(WriteConfchr().ok());
+    QVERIFY(writeConfiguration().ok());
     QVERIFY(fileText(path).startsWith(QStringLiteral("#Morvalinth (Game title): Keen 4\n")));
 }
 
@@ -1560,7 +1560,7 @@ void TestConfWriter::standardProfileIsDOSGame1()
     App.CurrentSelGame = 0;
     App.Games[0].GameTitle = QStringLiteral("Standard");
     App.Games[0].ProfilShortname.clear();
-    QVERIFY(WriteConfchr().ok());
+    QVERIFY(writeConfiguration().ok());
     const QString path = root.filePath(QStringLiteral("Configurations/DOSGame1/DOSGame1.conf"));
     QCOMPARE(App.Configfilename, QStringLiteral("DOSGame1.conf"));
     QVERIFY(fileText(path).startsWith(QStringLiteral("#Morvalinth (Game title): DOSGame1\n")));
@@ -1575,7 +1575,7 @@ void TestConfWriter::fallbackAfterFailedWrite()
     App.WriteConfErr = true;
     App.CurrentSelGame = 0;
     App.Games[0].GameTitle = QStringLiteral("Standard");
-    const ConfWriteResult result = WriteConfchr();
+    const ConfWriteResult result = writeConfiguration();
     QVERIFY(result.ok());
     QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
     const QString path = root.filePath(QStringLiteral("Configurations/Morvalinth.conf"));
@@ -1596,7 +1596,7 @@ void TestConfWriter::failedWriteIsReportedOnce()
 
     mvtest::RecordingSink sink;
     App.JustTestMount = true;
-    ConfWriteResult result = WriteConfchr();
+    ConfWriteResult result = writeConfiguration();
     QCOMPARE(result.status, ConfWriteStatus::Failed);
     QVERIFY(App.WriteConfErr);
     QVERIFY(App.JustTestMount);
@@ -1625,11 +1625,11 @@ void TestConfWriter::unusableShortnameGoesToFallback()
     QTemporaryDir root;
     setUpApp(root.path());
     App.Games[14].ProfilShortname = QStringLiteral("../../escape");
-    ConfWriteResult result = WriteConfchr();
+    ConfWriteResult result = writeConfiguration();
     QCOMPARE(result.status, ConfWriteStatus::Failed);
     QVERIFY(App.WriteConfErr);
     QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("escape.conf"))));
-    result = WriteConfchr();
+    result = writeConfiguration();
     QVERIFY(result.ok());
     QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
 }
@@ -1641,14 +1641,14 @@ void TestConfWriter::vadiWithoutFolderWritesNothing()
     App.CurrentDOSbName = QStringLiteral("Vadi");
     App.PathToConfigfile = QStringLiteral("/earlier.conf");
     QDir(QDir::homePath()).rmpath(QStringLiteral(".dosbox"));
-    const ConfWriteResult result = WriteConfchr();
+    const ConfWriteResult result = writeConfiguration();
     QCOMPARE(result.status, ConfWriteStatus::NoFileChosen);
     QCOMPARE(App.Configfilename, QStringLiteral("dosbox-SVN-Vadi.conf"));
     QCOMPARE(App.PathToConfigfile, QStringLiteral("/earlier.conf"));
     QVERIFY(!App.WriteConfErr);
 
     QVERIFY(QDir(QDir::homePath()).mkpath(QStringLiteral(".dosbox")));
-    QVERIFY(WriteConfchr().ok());
+    QVERIFY(writeConfiguration().ok());
     QVERIFY(QFileInfo::exists(QDir::homePath() + QStringLiteral("/.dosbox/dosbox-SVN-Vadi.conf")));
     QDir(QDir::homePath() + QStringLiteral("/.dosbox")).removeRecursively();
 }
@@ -1682,11 +1682,11 @@ void TestConfWriter::vadiKeepsTheUsersOwnFile()
     const QString copy = folder + QStringLiteral("/dosbox-SVN-Vadi Copy.conf");
     QCOMPARE(fileText(own), QLatin1String(kUsersVadiText));
 
-    QVERIFY(WriteConfchr().ok());
+    QVERIFY(writeConfiguration().ok());
     QCOMPARE(fileText(copy), QLatin1String(kUsersVadiText));
     QVERIFY(fileText(own).startsWith(QStringLiteral("#Morvalinth (")));
     // The file written by the program is no user's file: the copy stays the user's.
-    QVERIFY(WriteConfchr().ok());
+    QVERIFY(writeConfiguration().ok());
     QCOMPARE(fileText(copy), QLatin1String(kUsersVadiText));
     QDir(folder).removeRecursively();
 }
@@ -1743,7 +1743,7 @@ void TestConfWriter::standardProfileTakesTheEmulatorsMapperName()
     App.dosboxversion = {QStringLiteral("0.") + version, version};
     App.MapperfileNameStr = QStringLiteral("mapper-0.74.map");
     App.CurrentSelGame = 0;
-    const ConfWriteResult result = WriteConfchr();
+    const ConfWriteResult result = writeConfiguration();
     QVERIFY2(result.ok(), qPrintable(result.errorText));
     QCOMPARE(App.MapperfileNameStr, name);
     QVERIFY(valueOf(fileText(result.path), QStringLiteral("sdl"), QStringLiteral("mapperfile"))
@@ -1787,7 +1787,7 @@ void TestConfWriter::languageFileFollowsTheSwitch()
     App.UseLanguageFile = use;
     App.PathToLang = stored;
 
-    const ConfWriteResult result = WriteConfchr();
+    const ConfWriteResult result = writeConfiguration();
     QVERIFY2(result.ok(), qPrintable(result.errorText));
     const QStringList lines = sectionLines(fileText(result.path), QStringLiteral("dosbox"));
     if (line.isNull()) {
@@ -1808,14 +1808,14 @@ void TestConfWriter::gameBlasterNoticeComesWithTheWrite()
     setUpApp(root.path());
     App.Games[14].SndCard = QStringLiteral("gb");
     App.dosboxversion = {QStringLiteral("0.73"), QStringLiteral("73")};
-    ConfWriteResult result = WriteConfchr();
+    ConfWriteResult result = writeConfiguration();
     QVERIFY(result.ok());
     QCOMPARE(result.notice,
              QStringLiteral("Game Blaster can only be emulated with DOSBox 0.74 and newer."));
     QCOMPARE(App.Games[14].SndCard, QStringLiteral("gb"));
 
     App.dosboxversion = {QStringLiteral("0.74"), QStringLiteral("74")};
-    result = WriteConfchr();
+    result = writeConfiguration();
     QVERIFY(result.ok());
     QVERIFY(result.notice.isEmpty());
 }
@@ -1858,7 +1858,7 @@ void TestConfWriter::testMountFlagClearedAfterCompleteWrite()
     QTemporaryDir root;
     setUpApp(root.path());
     App.JustTestMount = true;
-    QVERIFY(WriteConfchr().ok());
+    QVERIFY(writeConfiguration().ok());
     QVERIFY(!App.JustTestMount);
 }
 

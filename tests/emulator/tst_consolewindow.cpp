@@ -15,11 +15,11 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "emulator/ConsoleWindow.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/Launcher.h"
-#include "emulator/EmulatorCheckTexts.h"
 
 using namespace emulator;
 
@@ -61,7 +61,7 @@ private Q_SLOTS:
     void init()
     {
         resetApp();
-        EmulatorProcesses::forgetAll();
+        emulator::forgetAllEmulatorProcesses();
         Runs::instance().clear();
         App.CurrentDOSbName = QStringLiteral("DOSBox");
         App.WndwPosH[2] = 120;
@@ -327,7 +327,7 @@ private Q_SLOTS:
         qputenv("MV_FAKE_SLEEP_MS", "30000");
         EmulatorRun *run = startRun(fakeLine(), 0);
         QVERIFY(run && ConsoleWndw::openWindow());
-        KillDOSBoxMethod();
+        quitEmulators();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!ConsoleWndw::openWindow());
         QVERIFY(!App.ConsoleWndwisOpen);

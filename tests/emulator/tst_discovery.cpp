@@ -55,7 +55,7 @@ private Q_SLOTS:
     {
         mvtest::EmulatorWorld world;
         const QString bundle = dosboxBundle(world.system(), "DOSBox.app", 2013);
-        CheckForDOSBox();
+        findDosbox();
         QCOMPARE(App.PathToDosbox, QFileInfo(bundle).canonicalFilePath());
         QCOMPARE(App.dbCreationdate, QString("2013"));
         QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
@@ -68,7 +68,7 @@ private Q_SLOTS:
         mvtest::EmulatorWorld world;
         const QString top = dosboxBundle(world.system());
         dosboxBundle(world.system() + "/DOSBox Old");
-        CheckForDOSBox();
+        findDosbox();
         QCOMPARE(App.PathToDosbox, QFileInfo(top).canonicalFilePath());
     }
 
@@ -88,7 +88,7 @@ private Q_SLOTS:
         mvtest::EmulatorWorld world;
         for (const QString &folder : folders)
             dosboxBundle(world.system() + "/" + folder);
-        CheckForDOSBox();
+        findDosbox();
         if (expected.isEmpty())
             QVERIFY(App.PathToDosbox.isEmpty());
         else
@@ -101,10 +101,10 @@ private Q_SLOTS:
     {
         mvtest::EmulatorWorld world;
         const QString bundle = dosboxBundle(world.user() + "/DOSBox");
-        CheckForDOSBox();
+        findDosbox();
         QVERIFY(App.PathToDosbox.isEmpty());
         App.Ownername = "ann";
-        CheckForDOSBox();
+        findDosbox();
         QCOMPARE(App.PathToDosbox, QFileInfo(bundle).canonicalFilePath());
     }
 
@@ -114,14 +114,14 @@ private Q_SLOTS:
         const QString elsewhere = dosboxBundle(world.root() + "/mine", "DOSBox.app", 2011);
         dosboxBundle(world.system(), "DOSBox.app", 2015);
         App.PathToDosbox = elsewhere + "/";
-        CheckForDOSBox();
+        findDosbox();
         QCOMPARE(App.PathToDosbox, QFileInfo(elsewhere).canonicalFilePath());
         QCOMPARE(App.dbCreationdate, QString("2011"));
 
         // A stored bundle that is gone is not replaced by the search; the check forgets it.
         App.PathToDosbox = world.root() + "/gone/DOSBox.app";
         App.dbCreationdate = "1999";
-        CheckForDOSBox();
+        findDosbox();
         QVERIFY(App.PathToDosbox.isEmpty());
         QCOMPARE(App.dbCreationdate, QString("1999"));
     }
@@ -130,13 +130,13 @@ private Q_SLOTS:
     {
         mvtest::EmulatorWorld world;
         dosboxBundle(world.system() + "/Emulators", "DOSBox MB5.app");
-        CheckforDosbMB5();
+        findDosboxMB5();
         QVERIFY(App.PathToDosbox.isEmpty());
         const QString found = mvtest::makeBundle(
             world.system() + "/DOSBox Builds", "DOSBox MB5.app",
             {{"CFBundleExecutable", "DOSBox"}, {"CFBundleShortVersionString", "0.73 MB5"}},
             {"DOSBox"});
-        CheckforDosbMB5();
+        findDosboxMB5();
         QCOMPARE(App.PathToDosbox, QFileInfo(found).canonicalFilePath());
         QCOMPARE(App.DosbMbStr, QString("MB5"));
         QCOMPARE(App.dosboxversion[1], QString("73"));
@@ -150,7 +150,7 @@ private Q_SLOTS:
         mvtest::makeBundle(world.system(), "dosbox-staging.app", staging, {}, 2021);
         const QString second
             = mvtest::makeBundle(world.system(), "DOSBox Staging.app", staging, {}, 2022);
-        CheckforStaging();
+        findStaging();
         QCOMPARE(App.PathToStaging, QFileInfo(second).canonicalFilePath());
         QCOMPARE(App.dbCreationdate, QString("2022"));
         QCOMPARE(App.CurrentDOSbName, QString("Staging"));
@@ -163,7 +163,7 @@ private Q_SLOTS:
         const QString bundle = mvtest::makeBundle(
             world.system() + "/my STAGING builds", "dosbox-staging.app",
             {{"CFBundleExecutable", "dosbox"}, {"CFBundleShortVersionString", "0.80.0"}});
-        CheckforStaging();
+        findStaging();
         QCOMPARE(App.PathToStaging, QFileInfo(bundle).canonicalFilePath());
     }
 
@@ -175,7 +175,7 @@ private Q_SLOTS:
         const QString sdl1 = mvtest::makeVersionScript(world.user() + "/DOSBox-X", "dosbox-x-sdl1",
                                                        mvtest::dosboxXAnswer("0.83.20"), 2021);
         mvtest::makeVersionScript(world.system(), "dosbox-x-sdl2", mvtest::dosboxXAnswer(), 2022);
-        CheckForDbxExec();
+        findDosboxXExecutable();
         QCOMPARE(App.PathToDbx, sdl1);
         QCOMPARE(App.CurrentDOSbName, QString("DbxExec"));
         QCOMPARE(App.dosboxversion[1], QString("83.20"));
@@ -189,10 +189,10 @@ private Q_SLOTS:
             world.system(), "dosbox-x.app",
             {{"CFBundleExecutable", "dosbox-x"}, {"CFBundleShortVersionString", "2022.08.0"}}, {},
             2023);
-        CheckForDbxApp();
+        findDosboxXBundle();
         QCOMPARE(App.CurrentDOSbName, QString("DbxApp"));
         QCOMPARE(App.PathToDbx, QFileInfo(bundle).canonicalFilePath());
-        CheckForDbxExec();
+        findDosboxXExecutable();
         QCOMPARE(App.CurrentDOSbName, QString("DbxApp"));
         QCOMPARE(App.Dosboxisanappstring, QString("/Contents/MacOS/dosbox-x"));
     }
@@ -235,7 +235,7 @@ private Q_SLOTS:
         mvtest::EmulatorWorld world;
         mvtest::RecordingSink sink;
         const QString exe = mvtest::makeVersionScript(world.bin(), name, answer, 2022);
-        CheckForDOSBoxPre();
+        searchForEmulators();
         updateNumericVersion();
         QCOMPARE(App.CurrentDOSbName, variant);
         QCOMPARE(App.dosboxversion[1], version);
@@ -292,9 +292,9 @@ private Q_SLOTS:
                 {{"CFBundleExecutable", "glide.sh"}, {"CFBundleShortVersionString", "0.74 Glide"}},
                 {"DOSBox"}, 2012);
             App.dbCreationdate = "2012";
-            Checkversion();
+            checkPlainDosboxVersion();
         } else {
-            CheckForDOSBoxPre();
+            searchForEmulators();
         }
         updateNumericVersion();
         const EmulatorFacts found = EmulatorFacts::fromApp();
@@ -316,7 +316,7 @@ private Q_SLOTS:
             path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // Without the time limit the search would never return.
         setVersionQueryTimeout(300);
-        CheckForDOSBoxPre();
+        searchForEmulators();
         setVersionQueryTimeout(0);
         QVERIFY(App.CurrentDOSbName.isEmpty());
         QVERIFY(App.PathToDosbox.isEmpty());
@@ -409,7 +409,7 @@ private Q_SLOTS:
         hooks().setMouseSensMethod = [&steps] { steps << "mouse"; };
         hooks().refreshDisplayPane = [&steps] { steps << "pane"; };
         App.DasProgrammStartet = true;
-        CheckForDOSBoxPre();
+        searchForEmulators();
         QCOMPARE(App.CurrentDOSbName, variant);
         if (dosboxPathEnd.isEmpty())
             QVERIFY(App.PathToDosbox.isEmpty());
@@ -421,7 +421,7 @@ private Q_SLOTS:
 
         steps.clear();
         App.DasProgrammStartet = false;
-        CheckForDOSBoxPre();
+        searchForEmulators();
         QCOMPARE(steps, (QStringList {"kbd", "mouse", "pane"}));
     }
 
@@ -434,7 +434,7 @@ private Q_SLOTS:
         mvtest::makeBundle(
             world.system(), "dosbox-x.app",
             {{"CFBundleExecutable", "dosbox-x"}, {"CFBundleShortVersionString", "2022.08.0"}});
-        CheckForDOSBoxPre();
+        searchForEmulators();
         QCOMPARE(App.CurrentDOSbName, QString("DbxApp"));
         QVERIFY(!App.PathToDbLv.isEmpty());
     }
@@ -446,13 +446,13 @@ private Q_SLOTS:
             = {{"CFBundleName", "Boxer"}, {"CFBundleShortVersionString", "1.3.1"}};
         mvtest::makeBundle(world.system() + "/Boxer 1", "Boxer.app", boxer);
         const QString latest = mvtest::makeBundle(world.system() + "/Boxer 2", "Boxer.app", boxer);
-        CheckForBoxer();
+        findBoxer();
         QCOMPARE(App.PathToBoxer, QFileInfo(latest).canonicalFilePath());
         QCOMPARE(App.CurrentDOSbName, QString("Boxer"));
         QCOMPARE(App.vv, qint64(74));
 
         App.PathToBoxer = world.root() + "/gone/Boxer.app";
-        CheckForBoxer();
+        findBoxer();
         QVERIFY(App.PathToBoxer.isEmpty());
         QVERIFY(App.CurrentDOSbName.isEmpty());
     }
@@ -461,11 +461,11 @@ private Q_SLOTS:
     {
         mvtest::EmulatorWorld world;
         App.CurrentDOSbName = "DOSBox";
-        CheckForDbgl();
+        findDbgl();
         QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
         const QString later = dbglBundle(world.system() + "/dbgl 2");
         dbglBundle(world.system() + "/DBGL 1");
-        CheckForDbgl();
+        findDbgl();
         QCOMPARE(App.CurrentDOSbName, QString("DBGL"));
         QCOMPARE(App.PathToDbgl, QFileInfo(later).canonicalFilePath());
     }
@@ -476,7 +476,7 @@ private Q_SLOTS:
         const QString path = world.system() + "/DOSBox_i386/dosbox";
         mvtest::writeFile(path, "x");
         mvtest::setItemDate(path, 2014, 1, 27);
-        CheckforVadi();
+        findVadi();
         QCOMPARE(App.PathToVadi, path);
         QCOMPARE(App.CurrentDOSbName, QString("Vadi"));
         QCOMPARE(App.VadiVersion, QString("2014-1-27"));

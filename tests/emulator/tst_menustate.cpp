@@ -70,7 +70,7 @@ private Q_SLOTS:
         App.DosbMbStr = tag;
         App.PathToDosbox = App.PathToBoxer = App.PathToDbx = App.PathToStaging = App.PathToVadi
             = path;
-        SetDosMenuVarMethod();
+        updateEmulatorMenus();
         QCOMPARE(App.EnableDOSMenus, enabled);
         QVERIFY2(App.ShowOpenDbInFndrText.startsWith("show " + finderWord + " in "),
                  qPrintable(App.ShowOpenDbInFndrText));
@@ -167,7 +167,7 @@ private Q_SLOTS:
         App.dbCreationdate = year;
         // Whatever an earlier game or emulator left is not kept.
         App.DisplayVgaMenuVar = {true, true, true, true};
-        EnDisableVGAOptionsMethod(vgaType);
+        updateVgaMenuFlags(vgaType);
         QString got;
         for (bool flag : App.DisplayVgaMenuVar)
             got += flag ? '1' : '0';

@@ -40,15 +40,15 @@ private Q_SLOTS:
     {
         resetApp();
         resetHooks();
-        EmulatorProcesses::forgetAll();
+        emulator::forgetAllEmulatorProcesses();
     }
-    void cleanup() { EmulatorProcesses::forgetAll(); }
+    void cleanup() { emulator::forgetAllEmulatorProcesses(); }
 
     void nothingStartedNothingRuns()
     {
         App.DbCurrentlyRunsVar = true;
         App.CheckWhDbVar = 3;
-        CheckWhDbisRunningMethod();
+        updateRunningEmulatorState();
         QVERIFY(!App.DbCurrentlyRunsVar);
         QCOMPARE(App.CheckWhDbVar, qint64(-1));
     }
@@ -58,23 +58,23 @@ private Q_SLOTS:
         auto ours = startFake(60000);
         auto foreign = startFake(60000); // not ours: started, but never handed to the registry
         QCOMPARE(ours->state(), QProcess::Running);
-        EmulatorProcesses::track(ours.get());
-        EmulatorProcesses::track(ours.get()); // once is enough
-        QCOMPARE(EmulatorProcesses::running().size(), 1);
+        emulator::trackEmulatorProcess(ours.get());
+        emulator::trackEmulatorProcess(ours.get()); // once is enough
+        QCOMPARE(emulator::runningEmulatorProcesses().size(), 1);
 
-        CheckWhDbisRunningMethod();
+        updateRunningEmulatorState();
         QVERIFY(App.DbCurrentlyRunsVar);
         QCOMPARE(App.CheckWhDbVar, qint64(0));
 
         QStringList calls;
         hooks().closeConsoleWindow = [&calls] { calls << "console"; };
         hooks().setWindowMenuFirstItemText = [&calls](const QString &text) { calls << text; };
-        KillDOSBoxMethod();
+        quitEmulators();
         QCOMPARE(ours->state(), QProcess::NotRunning);
         QCOMPARE(calls, (QStringList {"console", core::NoDOSbMenuText()}));
         QCOMPARE(foreign->state(), QProcess::Running);
 
-        CheckWhDbisRunningMethod();
+        updateRunningEmulatorState();
         QVERIFY(!App.DbCurrentlyRunsVar);
         QCOMPARE(App.CheckWhDbVar, qint64(-1));
 
@@ -85,9 +85,9 @@ private Q_SLOTS:
     void emulatorThatIgnoresTheRequestIsKilled()
     {
         auto stubborn = startFake(60000, true);
-        EmulatorProcesses::track(stubborn.get());
+        emulator::trackEmulatorProcess(stubborn.get());
         QTest::qWait(200); // let it install its handler
-        QVERIFY(EmulatorProcesses::quitAll(400));
+        QVERIFY(emulator::quitAllEmulators(400));
         QCOMPARE(stubborn->state(), QProcess::NotRunning);
         QCOMPARE(stubborn->exitStatus(), QProcess::CrashExit); // killed, after the grace period
     }
@@ -95,19 +95,19 @@ private Q_SLOTS:
     void endedAndDestroyedProcessesDoNotRun()
     {
         auto quick = startFake(0);
-        EmulatorProcesses::track(quick.get());
-        QTRY_VERIFY(!EmulatorProcesses::isAnyRunning());
+        emulator::trackEmulatorProcess(quick.get());
+        QTRY_VERIFY(!emulator::isAnyEmulatorRunning());
         auto destroyed = startFake(60000);
-        EmulatorProcesses::track(destroyed.get());
-        QVERIFY(EmulatorProcesses::isAnyRunning());
+        emulator::trackEmulatorProcess(destroyed.get());
+        QVERIFY(emulator::isAnyEmulatorRunning());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Destroyed while process"));
         destroyed.reset(); // QProcess ends its child when destroyed
-        QVERIFY(!EmulatorProcesses::isAnyRunning());
+        QVERIFY(!emulator::isAnyEmulatorRunning());
     }
 
     void activationIsNeverAnError()
     {
-        QVERIFY(!ActivateDOSBox());
+        QVERIFY(!activateEmulator());
         QCOMPARE(App.LastMethod, QString("app.activateDOSBox"));
     }
 };

@@ -112,7 +112,7 @@ private Q_SLOTS:
         QStringList closing;
         hooks().setKbdMethod = [&closing] { closing << "kbd"; };
         hooks().setMouseSensMethod = [&closing] { closing << "mouse"; };
-        CheckforDOSBoxOpen();
+        recheckChosenEmulator();
         QCOMPARE(App.CurrentDOSbName, variant);
         QCOMPARE(searches > 0, searched);
         QCOMPARE(closing.mid(closing.size() - 2), (QStringList {"kbd", "mouse"}));
@@ -127,7 +127,7 @@ private Q_SLOTS:
         App.PathToBoxer = "/x/Boxer.app";
         int searches = 0;
         hooks().refreshDisplayPane = [&searches] { ++searches; };
-        CheckforDOSBoxOpen();
+        recheckChosenEmulator();
         QCOMPARE(searches, 2);
         QVERIFY(App.PathToBoxer.isEmpty());
     }
@@ -142,7 +142,7 @@ private Q_SLOTS:
         App.CurrentDOSbName = "DbxApp";
         App.PathToDbx = world.system() + "/X.app";
         App.PathToDosbox = world.system() + "/DOSBox.app";
-        CheckforDOSBoxOpen();
+        recheckChosenEmulator();
         QVERIFY(App.PathToDbx.isEmpty());
         QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
         QCOMPARE(saved, 1);
@@ -159,7 +159,7 @@ private Q_SLOTS:
         App.CurrentDOSbName = "DOSBox";
         App.PathToDosbox = dosbox;
         App.dosboxversion[1] = "74";
-        CheckforDOSBoxOpen();
+        recheckChosenEmulator();
         QCOMPARE(App.CurrentDOSbName, QString("Staging"));
         QCOMPARE(App.PathToStaging, dosbox);
         QVERIFY(App.PathToDosbox.isEmpty());
@@ -174,7 +174,7 @@ private Q_SLOTS:
                                                          mvtest::debianDosboxAnswer());
         App.CurrentDOSbName = "Staging";
         App.PathToStaging = dosbox;
-        CheckforDOSBoxOpen();
+        recheckChosenEmulator();
         // The search then finds nothing on the test's search path.
         QVERIFY(App.CurrentDOSbName.isEmpty());
         QVERIFY(App.PathToStaging.isEmpty());
@@ -189,7 +189,7 @@ private Q_SLOTS:
         App.PathToDosbox = bundle;
         App.dosboxversion[1] = "74";
         platform::setOptionKeyForTesting(true);
-        CheckforDOSBoxOpen();
+        recheckChosenEmulator();
         QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
         QCOMPARE(App.PathToDosbox, bundle);
     }
@@ -205,7 +205,7 @@ private Q_SLOTS:
             {{"CFBundleName", "Boxer"}, {"CFBundleShortVersionString", "2.0"}});
         App.CurrentDOSbName = "boxer";
         App.PathToBoxer = bundle;
-        CheckforDOSBoxOpen();
+        recheckChosenEmulator();
         QCOMPARE(App.CurrentDOSbName, QString("Boxer"));
         QCOMPARE(App.BoxerVersion[1], QString("200"));
         QCOMPARE(sheets, 1);

@@ -102,9 +102,9 @@ private Q_SLOTS:
     {
         resetApp();
         resetHooks();
-        EmulatorProcesses::forgetAll();
+        emulator::forgetAllEmulatorProcesses();
         Runs::instance().clear();
-        MountModul::state() = MountModul::MountState {};
+        mounting::mountState() = mounting::MountState {};
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_record = m_dir->filePath(QStringLiteral("record.json"));
@@ -231,7 +231,7 @@ private Q_SLOTS:
         App.aSheetWndwTitle = sheet;
         App.CurrentSelGame = 20;
 
-        const Recorded r = runAndRecord([] { return RunDosbox(); });
+        const Recorded r = runAndRecord([] { return runPlainDosbox(); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args, expected);
         QCOMPARE(QDir(r.cwd).canonicalPath(), QDir(home()).canonicalPath());
@@ -250,7 +250,7 @@ private Q_SLOTS:
     {
         App.ausfuehren = QStringLiteral("earlier");
         App.CurrentSelGame = 20;
-        EmulatorRun *run = RunDosbox([] { return false; });
+        EmulatorRun *run = runPlainDosbox([] { return false; });
         QVERIFY(!run);
         QVERIFY(!QFile::exists(m_record));
         QCOMPARE(App.ausfuehren, QStringLiteral("earlier"));
@@ -274,7 +274,7 @@ private Q_SLOTS:
         App.Games[0].Drivepathes[1] = QStringLiteral("~/Base C it's $HOME `x`; 100% für/");
         App.IncludeCinPlainDOSbox = include;
 
-        const Recorded r = runAndRecord([] { return RunDosbox(); });
+        const Recorded r = runAndRecord([] { return runPlainDosbox(); });
         QVERIFY(r.ok);
         QStringList expected;
         if (include)
@@ -299,7 +299,7 @@ private Q_SLOTS:
         App.UseLanguageFile = true;
         App.PathToLang = language;
 
-        Recorded r = runAndRecord([] { return RunDosbox(); });
+        Recorded r = runAndRecord([] { return runPlainDosbox(); });
         QVERIFY(r.ok);
         QCOMPARE(r.args,
                  (QStringList {"-c", "mount t \"" + toolbox + "\"", "-c", "keyboardlayout=auto",
@@ -307,7 +307,7 @@ private Q_SLOTS:
 
         // A language file that is gone is left out: DOSBox would stop on it.
         QVERIFY(QFile::remove(language));
-        r = runAndRecord([] { return RunDosbox(); });
+        r = runAndRecord([] { return runPlainDosbox(); });
         QVERIFY(r.ok);
         QVERIFY(!r.args.contains("-lang"));
     }
@@ -319,7 +319,7 @@ private Q_SLOTS:
         App.Games[0].DrivesMntType[1] = 1;
         App.Games[0].Drivepathes[1] = folder;
         App.IncludeCinPlainDOSbox = true;
-        const Recorded r = runAndRecord([] { return RunDosbox(); });
+        const Recorded r = runAndRecord([] { return runPlainDosbox(); });
         QVERIFY(r.ok);
         QCOMPARE(r.args, (QStringList {"-c", "keyboardlayout=auto", "-machine", "svga_s3"}));
         QCOMPARE(m_sink->messages.size(), 1);
@@ -359,7 +359,7 @@ private Q_SLOTS:
         App.Games[0].Drivepathes[1] = base;
         App.IncludeCinPlainDOSbox = true;
 
-        const Recorded r = runAndRecord([] { return RunDosbox(); });
+        const Recorded r = runAndRecord([] { return runPlainDosbox(); });
         QVERIFY(r.ok);
         QStringList args {"-c", "mount c \"" + base + "\"", "-c", "c:"};
         if (!expected.isEmpty())
@@ -374,7 +374,7 @@ private Q_SLOTS:
         // The program that is not listed gets it after its drive C.
         App.Games[0].PathToGameFldr = base;
         App.Games[0].GameExefile = QStringLiteral("GAME.EXE");
-        const Recorded n = runAndRecord([] { return RunAnotherGame(); });
+        const Recorded n = runAndRecord([] { return runUnlistedProgram(); });
         QVERIFY(n.ok);
         args = QStringList {"-c", "mount c \"" + base + "\"", "-c", "c:"};
         if (!expected.isEmpty())
@@ -399,11 +399,11 @@ private Q_SLOTS:
         App.Games[0].KbdLayoutlistindex = 2;
         App.KbdShortname = QStringLiteral("sg");
 
-        const Recorded r = runAndRecord([] { return RunDosbox(); });
+        const Recorded r = runAndRecord([] { return runPlainDosbox(); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         // The Vadi build reads its own file and gets no arguments.
         QVERIFY(r.args.isEmpty());
-        const QStringList lines = MountModul::state().lines;
+        const QStringList lines = mounting::mountState().lines;
         QCOMPARE(lines.count("mount t \"" + toolbox + "\""), 1);
         QVERIFY(lines.contains("keyb sg"));
         QVERIFY(QFileInfo::exists(home() + QStringLiteral("/.dosbox/dosbox-SVN-Vadi.conf")));
@@ -501,14 +501,14 @@ private Q_SLOTS:
         App.Securemode = secure;
         App.Games[0].startmapper = mapper;
         App.CurrentSelGame = 20;
-        MountModul::state().GoingToRunGame = true;
+        mounting::mountState().GoingToRunGame = true;
 
-        const Recorded r = runAndRecord([] { return RunAnotherGame(); });
+        const Recorded r = runAndRecord([] { return runUnlistedProgram(); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args, replaced(expected, "<F>", QString(full).replace("%", "%%")));
         QCOMPARE(App.CurrentSelGame, qint64(20));
         QCOMPARE(App.csg, qint64(20));
-        QVERIFY(!MountModul::state().GoingToRunGame);
+        QVERIFY(!mounting::mountState().GoingToRunGame);
         QVERIFY(m_sink->messages.isEmpty());
     }
 
@@ -536,7 +536,7 @@ private Q_SLOTS:
         App.Games[0].PathToGameFldr = folder;
         App.Games[0].GameExefile = program;
         App.CurrentSelGame = 20;
-        EmulatorRun *run = RunAnotherGame();
+        EmulatorRun *run = runUnlistedProgram();
         QVERIFY(!run);
         QVERIFY(!Runs::instance().current());
         QCOMPARE(m_sink->messages.size(), 1);
@@ -576,16 +576,16 @@ private Q_SLOTS:
         App.Remember = {5, 9, 0, 0, 0, 0};
 
         const Recorded r = runAndRecord([] {
-            RunGamePre();
-            return RunGame();
+            prepareGameRun();
+            return runGame();
         });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         const QString conf = configurations() + QStringLiteral("/Keen/Keen.conf");
         QVERIFY(QFileInfo::exists(conf));
         QCOMPARE(r.args, replaced(expected, "<conf>", conf));
         QCOMPARE(App.Remember, (std::array<qint64, 6> {5, 9, 20, 0, 0, 0}));
-        QVERIFY(!MountModul::state().GoingToRunGame);
-        QVERIFY(!MountModul::state().AddVolumesvar);
+        QVERIFY(!mounting::mountState().GoingToRunGame);
+        QVERIFY(!mounting::mountState().AddVolumesvar);
         QVERIFY(m_sink->messages.isEmpty());
     }
 
@@ -596,8 +596,8 @@ private Q_SLOTS:
         QVERIFY(QDir(configurations()).removeRecursively());
         QVERIFY(writeFile(configurations(), "in the way"));
         App.CurrentSelGame = 20;
-        RunGamePre();
-        EmulatorRun *run = RunGame();
+        prepareGameRun();
+        EmulatorRun *run = runGame();
         QVERIFY(!run);
         QVERIFY(!Runs::instance().current());
         QVERIFY(!m_sink->messages.isEmpty());
@@ -658,7 +658,7 @@ private Q_SLOTS:
         App.CurrentSelGame = 20;
 
         const Recorded r = runAndRecord(
-            [] { return RunOpenedProgram(QStringLiteral("~/Games/Foo $1/"), "FOO.EXE"); });
+            [] { return runOpenedProgram(QStringLiteral("~/Games/Foo $1/"), "FOO.EXE"); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args, replaced(expected, "<F>", folder));
         QCOMPARE(App.CurrentSelGame, qint64(20));
@@ -680,7 +680,7 @@ private Q_SLOTS:
         App.DontWriteConf = true;
         App.dbinfo = true;
         App.CurrentSelGame = 0;
-        const Recorded r = runAndRecord([] { return RunGame(); });
+        const Recorded r = runAndRecord([] { return runGame(); });
         QVERIFY(r.ok);
         QCOMPARE(r.args,
                  (QStringList {"-noautoexec", "-c", "keyboardlayout=auto", "-c",
@@ -700,17 +700,17 @@ private Q_SLOTS:
         App.CurrentSelGame = 20;
 
         // A run without the preparation (after an earlier run) only changes drive.
-        Recorded r = runAndRecord([] { return RunGame(); });
+        Recorded r = runAndRecord([] { return runGame(); });
         QVERIFY(r.ok);
-        QCOMPARE(MountModul::state().lines, QStringList {"C:"});
+        QCOMPARE(mounting::mountState().lines, QStringList {"C:"});
 
         // The test run adds the drives whatever was left behind, also after an opened program.
         App.DontWriteConf = true;
-        r = runAndRecord([] { return TestMountCommands(); });
+        r = runAndRecord([] { return testMountCommands(); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args.value(0), QStringLiteral("-conf"));
-        QVERIFY2(MountModul::state().hasDriveLine(u'c'),
-                 qPrintable(MountModul::state().lines.join('\n')));
+        QVERIFY2(mounting::mountState().hasDriveLine(u'c'),
+                 qPrintable(mounting::mountState().lines.join('\n')));
         QVERIFY(!App.JustTestMount);
     }
 
@@ -737,8 +737,8 @@ private Q_SLOTS:
         App.dbinfo = info;
         App.DontWriteConf = noFile;
         const Recorded r = runAndRecord([] {
-            RunGamePre();
-            return RunGame();
+            prepareGameRun();
+            return runGame();
         });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         const QString conf = configurations() + QStringLiteral("/Keen/Keen.conf");
@@ -766,8 +766,8 @@ private Q_SLOTS:
         App.CurrentSelGame = 20;
         const QString conf = configurations() + QStringLiteral("/Keen/Keen.conf");
 
-        Drivestexts::WorkingValues values;
-        Recorded r = runAndRecord([&values] { return TestDriveImages(values, 4); });
+        mounting::DrivePageValues values;
+        Recorded r = runAndRecord([&values] { return testDriveImages(values, 4); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args, (QStringList {"-conf", conf}));
         QString text = QString::fromUtf8(mvtest::fileBytes(conf));
@@ -778,8 +778,8 @@ private Q_SLOTS:
         QCOMPARE(App.Remember, (std::array<qint64, 6> {}));
 
         r = runAndRecord([] {
-            RunGamePre();
-            return RunGame();
+            prepareGameRun();
+            return runGame();
         });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args, (QStringList {"-conf", conf}));
@@ -791,8 +791,8 @@ private Q_SLOTS:
     void testOfADriveWithoutImagesStartsNothing()
     {
         App.CurrentSelGame = 20;
-        Drivestexts::WorkingValues values;
-        QVERIFY(!TestDriveImages(values, 4));
+        mounting::DrivePageValues values;
+        QVERIFY(!testDriveImages(values, 4));
         QVERIFY(!App.JustTestMount);
         QVERIFY(!Runs::instance().current());
         QTest::qWait(100);
@@ -886,17 +886,17 @@ private Q_SLOTS:
         App.Games[0].PathToGameFldr = QStringLiteral("~/");
         App.Games[0].GameExefile = QStringLiteral("GAME.EXE");
 
-        QVERIFY(!RunDosbox());
-        QVERIFY(!RunAnotherGame());
+        QVERIFY(!runPlainDosbox());
+        QVERIFY(!runUnlistedProgram());
         App.CurrentSelGame = 20;
-        RunGamePre();
-        QVERIFY(!RunGame());
+        prepareGameRun();
+        QVERIFY(!runGame());
         QVERIFY(!Runs::instance().current());
         QCOMPARE(m_sink->messages.size(), 3);
         for (const QString &message : std::as_const(m_sink->messages))
             QVERIFY2(message.startsWith(emulator::CantFindDosbText()), qPrintable(message));
         QVERIFY(!App.activateDb);
-        QVERIFY(EmulatorProcesses::running().isEmpty());
+        QVERIFY(emulator::runningEmulatorProcesses().isEmpty());
     }
 
     void failedStartIsReported()
@@ -908,7 +908,7 @@ private Q_SLOTS:
                           "ELF garbage",
                           true));
         App.PathToDosbox = path;
-        EmulatorRun *run = RunDosbox();
+        EmulatorRun *run = runPlainDosbox();
         QVERIFY(run);
         QVERIFY(waitForEnd(run));
         QVERIFY(!run->endedWell());
@@ -929,7 +929,7 @@ private Q_SLOTS:
     {
         qputenv("MV_FAKE_EXIT", "3");
         qputenv("MV_FAKE_OUTPUT", "Exit to error: something went wrong");
-        EmulatorRun *run = RunDosbox();
+        EmulatorRun *run = runPlainDosbox();
         QVERIFY(waitForEnd(run));
         QCOMPARE(run->exitCode(), 3);
         QVERIFY(!run->endedWell());
@@ -943,7 +943,7 @@ private Q_SLOTS:
     void goodExitIsNotReported()
     {
         qputenv("MV_FAKE_OUTPUT", "all fine");
-        EmulatorRun *run = RunDosbox();
+        EmulatorRun *run = runPlainDosbox();
         QVERIFY(waitForEnd(run));
         QVERIFY(run->endedWell());
         QVERIFY(m_sink->messages.isEmpty());
@@ -954,12 +954,12 @@ private Q_SLOTS:
     void quitIsNoCrash()
     {
         qputenv("MV_FAKE_SLEEP_MS", "30000");
-        EmulatorRun *run = RunDosbox();
+        EmulatorRun *run = runPlainDosbox();
         QVERIFY(run);
         QSignalSpy started(run, &EmulatorRun::started);
         QVERIFY(run->isRunning());
         QVERIFY(started.wait(5000) || run->state() == EmulatorRun::State::Running);
-        KillDOSBoxMethod();
+        quitEmulators();
         QVERIFY(waitForEnd(run));
         QVERIFY(run->quitRequested());
         QVERIFY(m_sink->messages.isEmpty());
@@ -968,10 +968,10 @@ private Q_SLOTS:
     void aRunningRunIsKept()
     {
         qputenv("MV_FAKE_SLEEP_MS", "30000");
-        QPointer<EmulatorRun> first = RunDosbox();
+        QPointer<EmulatorRun> first = runPlainDosbox();
         QVERIFY(first);
         qputenv("MV_FAKE_SLEEP_MS", "0");
-        QPointer<EmulatorRun> second = RunDosbox();
+        QPointer<EmulatorRun> second = runPlainDosbox();
         QVERIFY(second);
         QCOMPARE(Runs::instance().current(), second.data());
         QVERIFY(waitForEnd(second));
@@ -981,7 +981,7 @@ private Q_SLOTS:
         QVERIFY(Runs::instance().running().contains(first.data()));
 
         // A third run replaces the ended second one, which then goes.
-        QPointer<EmulatorRun> third = RunDosbox();
+        QPointer<EmulatorRun> third = runPlainDosbox();
         QVERIFY(waitForEnd(third));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!second);

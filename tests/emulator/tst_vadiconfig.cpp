@@ -38,24 +38,24 @@ private Q_SLOTS:
 
     void nothingThereNothingHappens()
     {
-        QVERIFY(VadiCopyOrigConfMethod());
-        QVERIFY(VadiRescueOrigConfMethod());
+        QVERIFY(backUpVadiConfig());
+        QVERIFY(restoreVadiConfig());
         QVERIFY(!QFileInfo::exists(vadiConfigFolder()));
         QDir().mkpath(vadiConfigFolder());
-        QVERIFY(VadiRescueOrigConfMethod());
+        QVERIFY(restoreVadiConfig());
         QVERIFY(!QFileInfo::exists(vadiConfigFile()));
     }
 
     void userFileIsKeptAndPutBack()
     {
         mvtest::writeFile(vadiConfigFile(), userConf);
-        QVERIFY(VadiCopyOrigConfMethod());
+        QVERIFY(backUpVadiConfig());
         QCOMPARE(fileBytesOrMissing(vadiConfigBackup()), userConf);
         // The program writes its run into the file, then quits.
         mvtest::writeFile(vadiConfigFile(), ourConf);
-        QVERIFY(VadiCopyOrigConfMethod()); // our own file is not kept
+        QVERIFY(backUpVadiConfig()); // our own file is not kept
         QCOMPARE(fileBytesOrMissing(vadiConfigBackup()), userConf);
-        QVERIFY(VadiRescueOrigConfMethod());
+        QVERIFY(restoreVadiConfig());
         QCOMPARE(fileBytesOrMissing(vadiConfigFile()), userConf);
         QCOMPARE(fileBytesOrMissing(vadiConfigBackup()), userConf); // the backup stays
     }
@@ -63,7 +63,7 @@ private Q_SLOTS:
     void markerInLowerCaseCounts()
     {
         mvtest::writeFile(vadiConfigFile(), "#morvalinth (x)\n");
-        QVERIFY(VadiCopyOrigConfMethod());
+        QVERIFY(backUpVadiConfig());
         QVERIFY(!QFileInfo::exists(vadiConfigBackup()));
     }
 
@@ -71,14 +71,14 @@ private Q_SLOTS:
     {
         mvtest::writeFile(vadiConfigBackup(), "old");
         mvtest::writeFile(vadiConfigFile(), userConf);
-        QVERIFY(VadiCopyOrigConfMethod());
+        QVERIFY(backUpVadiConfig());
         QCOMPARE(fileBytesOrMissing(vadiConfigBackup()), userConf);
     }
 
     void backupWithoutFileIsPutBack()
     {
         mvtest::writeFile(vadiConfigBackup(), userConf);
-        QVERIFY(VadiRescueOrigConfMethod());
+        QVERIFY(restoreVadiConfig());
         QCOMPARE(fileBytesOrMissing(vadiConfigFile()), userConf);
     }
 
@@ -86,7 +86,7 @@ private Q_SLOTS:
     {
         mvtest::writeFile(vadiConfigBackup(), "stale");
         mvtest::writeFile(vadiConfigFile(), userConf);
-        QVERIFY(VadiRescueOrigConfMethod());
+        QVERIFY(restoreVadiConfig());
         QCOMPARE(fileBytesOrMissing(vadiConfigFile()), userConf);
     }
 
@@ -96,7 +96,7 @@ private Q_SLOTS:
         mvtest::writeFile(vadiConfigFile(), userConf);
         // A folder where the backup should go: it cannot be written over.
         QDir().mkpath(vadiConfigBackup());
-        QVERIFY(!VadiCopyOrigConfMethod());
+        QVERIFY(!backUpVadiConfig());
         QCOMPARE(sink.messages.size(), 1);
         QCOMPARE(fileBytesOrMissing(vadiConfigFile()), userConf);
     }
@@ -109,19 +109,19 @@ private Q_SLOTS:
             revealed << path;
             return true;
         });
-        VadiConfFldrMethod(); // no folder: explanation only
+        showVadiConfigFolder(); // no folder: explanation only
         QVERIFY(revealed.isEmpty());
         QCOMPARE(sink.messages.size(), 1);
         QDir().mkpath(vadiConfigFolder());
         int sheets = 0;
         hooks().showSmallMessageSheet = [&sheets] { ++sheets; };
-        VadiConfFldrMethod();
+        showVadiConfigFolder();
         QCOMPARE(revealed, QStringList {vadiConfigFolder()});
         QCOMPARE(sheets, 1);
         QCOMPARE(App.ErrMsgVar, core::VadiConfFldrDescrText());
         App.ErrMsgVar.clear();
         App.Waitformaximize = true;
-        VadiConfFldrMethod();
+        showVadiConfigFolder();
         QCOMPARE(sheets, 1);
         QCOMPARE(sink.messages.size(), 2);
         QCOMPARE(sink.messages.last(), core::VadiConfFldrDescrText());

@@ -99,13 +99,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, line);
         QFETCH(QString, key);
-        QCOMPARE(InfoPlist::keyName(line), key);
+        QCOMPARE(emulator::infoPlistKeyName(line), key);
     }
 
     void plistReaderConsumesValueLines()
     {
         // A value that happens to spell a key name is never taken for the key.
-        InfoPlist::Reader reader({"<key>A</key>", "<string>B</string>", "<key>B</key>",
+        emulator::InfoPlistReader reader({"<key>A</key>", "<string>B</string>", "<key>B</key>",
                                   "<string>found</string>", "<key>B</key>"});
         QCOMPARE(reader.next("b").value(), QString("found"));
         QCOMPARE(reader.next("B").value(), QString()); // key on the last line: empty value
@@ -145,7 +145,7 @@ private Q_SLOTS:
         const VersionAnswer answer = parseVersionAnswer(output);
         QCOMPARE(int(answer.family), family);
         QCOMPARE(answer.version, version);
-        InfoPlist::Reader reader(InfoPlist::linesFromVersionOutput(output));
+        emulator::InfoPlistReader reader(emulator::infoPlistLinesFromVersionOutput(output));
         QCOMPARE(reader.next("CFBundleExecutable").value_or("?"), executable);
     }
 
@@ -288,7 +288,7 @@ private Q_SLOTS:
                                  {"DOSBox"});
         App.PathToDosbox = bundle;
         App.CopyrString = "before";
-        Checkversion();
+        checkPlainDosboxVersion();
         QCOMPARE(App.CurrentDOSbName, variant);
         QCOMPARE(App.dosboxversion[1], versionText);
         QCOMPARE(App.PathToDosbox, pathKept ? bundle : QString());
@@ -311,7 +311,7 @@ private Q_SLOTS:
         App.PathToDosbox = bundle;
         App.Dosboxisanappstring = "/Contents/MacOS/DOSBox";
         App.CurrentDOSbName = "DOSBox";
-        Checkversion();
+        checkPlainDosboxVersion();
         QCOMPARE(App.dosboxversion[1], QString("0"));
         QVERIFY(App.CurrentDOSbName.isEmpty());
         QVERIFY(App.PathToDosbox.isEmpty());
@@ -326,7 +326,7 @@ private Q_SLOTS:
                           "<key>CFBundleExecutable</key><string>DOSBox</string>\n");
         App.PathToDosbox = bundle;
         App.Dosboxisanappstring = "/Contents/MacOS/DOSBox";
-        Checkversion();
+        checkPlainDosboxVersion();
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY(App.PathToDosbox.isEmpty());
     }
@@ -342,7 +342,7 @@ private Q_SLOTS:
         App.dosboxversion[1] = "74";
         App.DosbMbStr = "MB6";
         platform::setOptionKeyForTesting(true);
-        Checkversion();
+        checkPlainDosboxVersion();
         QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
         QCOMPARE(App.PathToDosbox, bundle);
         QCOMPARE(App.dosboxversion[1], QString("74"));
@@ -356,7 +356,7 @@ private Q_SLOTS:
             = mvtest::makeVersionScript(world.bin(), "dosbox", mvtest::debianDosboxAnswer());
         App.PathToDosbox = exe;
         App.Dosboxisanappstring = "/Contents/MacOS/DOSBox";
-        Checkversion();
+        checkPlainDosboxVersion();
         QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
         QCOMPARE(App.dosboxversion[1], QString("74"));
         QVERIFY(App.DosbMbStr.isEmpty());
@@ -373,7 +373,7 @@ private Q_SLOTS:
         mvtest::RecordingSink sink;
         App.PathToDosbox = mvtest::makeVersionScript(world.bin(), "dosbox", "frobnicate 1.0");
         App.CurrentDOSbName = "DOSBox";
-        Checkversion();
+        checkPlainDosboxVersion();
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY(App.CurrentDOSbName.isEmpty());
         QVERIFY(App.PathToDosbox.isEmpty());
@@ -387,10 +387,10 @@ private Q_SLOTS:
         mvtest::writeFile(file, "not a program");
         App.PathToDosbox = file;
         App.dosboxversion[1] = "74";
-        Checkversion();
+        checkPlainDosboxVersion();
         QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
         App.dosboxversion[1] = "0";
-        Checkversion();
+        checkPlainDosboxVersion();
         QVERIFY(App.CurrentDOSbName.isEmpty());
         QVERIFY(App.PathToDosbox.isEmpty());
     }
@@ -398,7 +398,7 @@ private Q_SLOTS:
     void checkversionWithEmptyPathNeverChooses()
     {
         App.dosboxversion[1] = "74";
-        Checkversion();
+        checkPlainDosboxVersion();
         QVERIFY(App.CurrentDOSbName.isEmpty());
     }
 
@@ -409,7 +409,7 @@ private Q_SLOTS:
                                                   {"readme.txt", "dosbox", "Setup.box"});
         App.PathToDosbox = bundle;
         App.Dosboxisanappstring = "/Contents/MacOS/DOSBox";
-        CheckDosbforApp();
+        checkPlainDosboxBundle();
         QVERIFY(App.Dosboxisanapp);
         // Both names end in "ox"; the one listed last (by name) is taken.
         QCOMPARE(App.Dosboxisanappstring, QString("/Contents/MacOS/Setup.box"));
@@ -417,13 +417,13 @@ private Q_SLOTS:
         App.PathToDosbox = world.system() + "/Gone.app";
         App.Dosboxisanapp = false;
         App.Dosboxisanappstring = "kept";
-        CheckDosbforApp();
+        checkPlainDosboxBundle();
         QVERIFY(!App.Dosboxisanapp);
         QCOMPARE(App.Dosboxisanappstring, QString("kept"));
 
         App.PathToDosbox = "/usr/bin/dosbox";
         App.Dosboxisanapp = true;
-        CheckDosbforApp();
+        checkPlainDosboxBundle();
         QVERIFY(!App.Dosboxisanapp);
         QVERIFY(App.Dosboxisanappstring.isEmpty());
     }
@@ -611,7 +611,7 @@ private Q_SLOTS:
         App.PathToBoxer = bundle;
         App.BoxerVersion[0] = "85";
         App.Boxerappstring = "before";
-        CheckBoxerVersion();
+        checkBoxer();
         QCOMPARE(App.CurrentDOSbName, variant);
         QCOMPARE(App.Boxerappstring, executable);
         QCOMPARE(sink.messages.size(), messages);
@@ -631,10 +631,10 @@ private Q_SLOTS:
         mvtest::RecordingSink sink;
         App.CurrentDOSbName = "boxer";
         App.BoxerVersion[1] = "199";
-        CheckForDosbMsgMethod();
+        warnAboutBoxerToolbox();
         QVERIFY(sink.messages.isEmpty());
         App.BoxerVersion[1] = "200";
-        CheckForDosbMsgMethod();
+        warnAboutBoxerToolbox();
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY(App.ErrMsgVar.isEmpty());
     }
@@ -689,7 +689,7 @@ private Q_SLOTS:
             {{"NSHumanReadableCopyright", "x"}, {"NSHumanReadableCopyright", "inner"}});
         App.PathToDbgl = bundle;
         App.CurrentDOSbName = "DOSBox";
-        CheckDbglVersion();
+        checkDbgl();
         QCOMPARE(App.CurrentDOSbName, variant);
         QCOMPARE(App.DbglVersion[1], dbgl);
         QCOMPARE(App.dosboxversion[1], dosbox);
@@ -708,7 +708,7 @@ private Q_SLOTS:
         App.PathToDbgl = bundle;
         App.DbglVersion[1] = "81";
         App.dosboxversion[1] = "73";
-        CheckDbglVersion();
+        checkDbgl();
         QVERIFY(App.dosboxversion[1].isEmpty());
         QCOMPARE(App.CurrentDOSbName, QString("DBGL")); // the version of the earlier check counts
     }
@@ -752,7 +752,7 @@ private Q_SLOTS:
             bundle + "/Contents/Resources/Files", "DOSBox.app",
             {{"CFBundleExecutable", executable}, {"CFBundleShortVersionString", version}});
         App.PathToDosbox = bundle;
-        CheckVersionDbWrapper();
+        checkDosboxWrapper();
         QCOMPARE(App.CurrentDOSbName, variant);
         QCOMPARE(App.dosboxversion[1], versionText);
         if (executable == QLatin1String("Other"))
@@ -762,7 +762,7 @@ private Q_SLOTS:
     void wrapperWithEmptyPathChoosesNothing()
     {
         App.dosboxversion[1] = "74";
-        CheckVersionDbWrapper();
+        checkDosboxWrapper();
         QVERIFY(App.CurrentDOSbName.isEmpty());
         QCOMPARE(App.dosboxversion[1], QString("0"));
     }
@@ -792,7 +792,7 @@ private Q_SLOTS:
             world.system(), "DOSBox Staging.app",
             {{"CFBundleExecutable", "dosbox"}, {"CFBundleShortVersionString", version}});
         App.Dosboxisanappstring = "/Contents/MacOS/dosbox";
-        CheckStagingVersion();
+        checkStaging();
         QCOMPARE(App.CurrentDOSbName, variant);
         QCOMPARE(App.dosboxversion[1], versionText);
         if (variant == QLatin1String("Staging") && versionText != QLatin1String("1"))
@@ -806,7 +806,7 @@ private Q_SLOTS:
             world.system(), "DOSBoxLOVE.app",
             {{"CFBundleExecutable", "dosboxlove"}, {"CFBundleShortVersionString", "0.74"}});
         App.PathToDbLv = bundle;
-        CheckDbLvVersion();
+        checkDosboxLove();
         QCOMPARE(App.DbLvVersion, QString("74"));
         QCOMPARE(App.CurrentDOSbName, QString("DbLv"));
         QVERIFY(App.dosboxversion[1].isEmpty());
@@ -814,7 +814,7 @@ private Q_SLOTS:
         mvtest::makeBundle(
             world.system(), "DOSBoxLOVE.app",
             {{"CFBundleExecutable", "DOSBoxLOVE"}, {"CFBundleShortVersionString", "1.0"}});
-        CheckDbLvVersion();
+        checkDosboxLove();
         QCOMPARE(App.DbLvVersion, QString(".0"));
         QVERIFY(App.CurrentDOSbName.isEmpty());
         QVERIFY(App.PathToDbLv.isEmpty());
@@ -871,7 +871,7 @@ private Q_SLOTS:
             world.system(), "dosbox-x.app",
             {{"CFBundleShortVersionString", version}, {"CFBundleExecutable", executable}});
         App.dbCreationdate = year;
-        CheckDbxAppVersion();
+        checkDosboxXBundle();
         QCOMPARE(App.CurrentDOSbName, variant);
         if (!variant.isEmpty()) {
             QCOMPARE(App.dosboxversion[1], version);
@@ -934,7 +934,7 @@ private Q_SLOTS:
         mvtest::EmulatorWorld world;
         App.PathToDbx
             = mvtest::makeVersionScript(world.bin(), "dosbox-x", mvtest::dosboxXAnswer(), 2022);
-        CheckDbxExecVersion();
+        checkDosboxXExecutable();
         QCOMPARE(App.CurrentDOSbName, QString("DbxExec"));
         QCOMPARE(App.DosbMbStr, QString("DBox-X"));
         QCOMPARE(App.dosboxversion[1], QString("84.2"));
@@ -945,7 +945,7 @@ private Q_SLOTS:
         resetApp();
         App.PathToDbx = world.bin() + "/gone";
         App.dosboxversion[1] = "x";
-        CheckDbxExecVersion();
+        checkDosboxXExecutable();
         QVERIFY(App.CurrentDOSbName.isEmpty());
         QCOMPARE(App.dosboxversion[1], QString("x"));
     }
@@ -973,7 +973,7 @@ private Q_SLOTS:
         mvtest::writeFile(path, "x");
         mvtest::setItemDate(path, made.year(), made.month(), made.day());
         App.PathToVadi = path;
-        CheckDaumversion_app(path);
+        checkVadi(path);
         QCOMPARE(App.VadiVersion, version);
         QCOMPARE(App.dbCreationdate, version);
         QCOMPARE(App.dosboxversion[1] == QLatin1String("74"), as74);
@@ -987,7 +987,7 @@ private Q_SLOTS:
         App.PathToVadi = "/nonexistent/dosbox";
         App.dbCreationdate = "2014-1-25";
         App.CurrentDOSbName = "Vadi";
-        CheckDaumversion_app(App.PathToVadi);
+        checkVadi(App.PathToVadi);
         QCOMPARE(App.VadiVersion, QString("1"));
         QVERIFY(App.CurrentDOSbName.isEmpty());
         QVERIFY(App.PathToVadi.isEmpty());
@@ -1000,17 +1000,17 @@ private Q_SLOTS:
         App.CurrentDOSbName = "Boxer";
         App.PathToBoxer = world.system() + "/Boxer.app";
         App.BoxerVersion[1] = "131";
-        CheckBoxerVersion();
+        checkBoxer();
         QCOMPARE(App.CurrentDOSbName, QString("Boxer"));
         QCOMPARE(App.BoxerVersion[1], QString("131"));
         App.CurrentDOSbName = "DBGL";
         App.PathToDbgl = world.system() + "/DBGL.app";
-        CheckDbglVersion();
+        checkDbgl();
         QCOMPARE(App.CurrentDOSbName, QString("DBGL"));
         QVERIFY(!App.PathToDbgl.isEmpty());
         App.CurrentDOSbName = "DbxApp";
         App.PathToDbx = world.system() + "/dosbox-x.app";
-        CheckDbxAppVersion();
+        checkDosboxXBundle();
         QCOMPARE(App.CurrentDOSbName, QString("DbxApp"));
     }
 };

@@ -12,8 +12,8 @@
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
 
-using namespace Drivestexts;
-using MountModul::MountState;
+using namespace mounting;
+using mounting::MountState;
 
 namespace {
 
@@ -78,12 +78,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, path);
         QFETCH(QStringList, names);
-        WorkingValues values;
+        DrivePageValues values;
         values.PrefsPathToGameFldr = path;
         values.PrefsMntpath = {"k0", "k1", "k2", "k3"};
         GameSlot entry;
         entry.Mntpath = {"k0", "k1", "k2", "k3"};
-        PrefsGetMntpnt(values, entry, QString(), m_home);
+        recordPageDriveCCandidates(values, entry, QString(), m_home);
         QCOMPARE(QStringList(values.PrefsMntpath.begin(), values.PrefsMntpath.end()), names);
         QCOMPARE(QStringList(entry.Mntpath.begin(), entry.Mntpath.end()), names);
     }
@@ -110,7 +110,7 @@ private Q_SLOTS:
         QFETCH(QString, mntpnt1);
         QFETCH(QString, mntpnt2);
         QFETCH(QStringList, names);
-        WorkingValues values;
+        DrivePageValues values;
         values.PrefsMntpnt1 = QStringLiteral("w1");
         values.PrefsMntpnt2 = QStringLiteral("w2");
         values.PrefsMntpath = {"w", "w", "w", "w"};
@@ -122,7 +122,7 @@ private Q_SLOTS:
         entry.Mntpnt2 = QStringLiteral("w2");
         entry.Mntpath = values.PrefsMntpath;
         const GameSlot before = entry;
-        PrefsSetMntpnt(values, entry, m_home);
+        pageMountPoint(values, entry, m_home);
         QCOMPARE(values.PrefsMntpnt1, mntpnt1);
         QCOMPARE(values.PrefsMntpnt2, mntpnt2);
         QCOMPARE(QStringList(values.PrefsMntpath.begin(), values.PrefsMntpath.end()), names);
@@ -171,15 +171,15 @@ private Q_SLOTS:
         QFETCH(QString, letter);
         QFETCH(QString, type);
         QFETCH(QString, option);
-        WorkingValues values;
+        DrivePageValues values;
         values.PrefsFSys = fs;
         values.PrefsDrvNmbr = unit;
         MountState state;
         state.drtltr = QStringLiteral("before");
-        PrefsAddVolDriveLetter(state, values, GameSlot(), drive);
+        pageImageDriveAddress(state, values, GameSlot(), drive);
         QCOMPARE(state.drtltr, letter);
         QCOMPARE(state.drtType, type);
-        QCOMPARE(PrefsAddFS(values, drive), option);
+        QCOMPARE(pageImageFsOption(values, drive), option);
     }
 
     void addImage_data()
@@ -209,10 +209,10 @@ private Q_SLOTS:
             ? QString()
             : QDir(m_home + QStringLiteral("/Images")).filePath(file);
         FakeDialog dialog(chosen);
-        WorkingValues values;
+        DrivePageValues values;
         MountState state;
         QCOMPARE(
-            ImgAdditemMethod(values, state, drive, false, QStringLiteral("~/Images"), 0, m_home),
+            chooseDiskImage(values, state, drive, false, QStringLiteral("~/Images"), 0, m_home),
             taken);
         QCOMPARE(sink.messages.size(), messages);
         QCOMPARE(dialog.asked.startFolder, m_home + QStringLiteral("/Images"));
@@ -234,29 +234,29 @@ private Q_SLOTS:
     void addImageStartsWhereTheLastEnded()
     {
         FakeDialog dialog(m_home + QStringLiteral("/Images/cd.iso"));
-        WorkingValues values;
+        DrivePageValues values;
         values.LastSelectedPath = m_home + QStringLiteral("/DOS/x.iso");
         MountState state;
-        QVERIFY(ImgAdditemMethod(values, state, 3, true, QStringLiteral("~/Images"), 0, m_home));
+        QVERIFY(chooseDiskImage(values, state, 3, true, QStringLiteral("~/Images"), 0, m_home));
         QCOMPARE(dialog.asked.startFolder, m_home + QStringLiteral("/DOS"));
         QVERIFY(dialog.asked.nameFilters.isEmpty());
         // A path too long for the drive is refused.
         mvtest::RecordingSink sink;
-        QVERIFY(!ImgAdditemMethod(values, state, 3, true, QString(), 10, m_home));
+        QVERIFY(!chooseDiskImage(values, state, 3, true, QString(), 10, m_home));
         QCOMPARE(sink.messages.size(), 1);
     }
 
     void imageList()
     {
-        WorkingValues values;
+        DrivePageValues values;
         values.PrefsMntPathname[0] = m_home + QStringLiteral("/Images/");
         GameSlot entry;
-        SetPathtoImgMethod(values, entry, 0, m_home);
+        storeImageFolder(values, entry, 0, m_home);
         QCOMPARE(entry.ImgMntPathname[0], QStringLiteral("~/Images/"));
         QList<ImageRow> rows;
         for (int i = 0; i < 8; ++i)
             rows << ImageRow {i != 1, QStringLiteral("d%1.img").arg(i)};
-        SetImgMethod(values, entry, 0, rows);
+        storeTickedImages(values, entry, 0, rows);
         QCOMPARE(entry.DrivesMntType[0], qint64(2));
         QCOMPARE(entry.ImgMntType[0], QStringLiteral("file"));
         QCOMPARE(QStringList(entry.ImgMntFloppy.begin(), entry.ImgMntFloppy.end()),
@@ -264,13 +264,13 @@ private Q_SLOTS:
         QCOMPARE(entry.ImgMntCount[0], qint64(6));
 
         entry.ImgMntCD[1] = {"old.iso", "", "", "", "", ""};
-        SetImgMethod(values, entry, 4, {ImageRow {false, "a.iso"}, ImageRow {true, "b.iso"}});
+        storeTickedImages(values, entry, 4, {ImageRow {false, "a.iso"}, ImageRow {true, "b.iso"}});
         QCOMPARE(entry.ImgMntCD[1][0], QStringLiteral("b.iso"));
         QCOMPARE(entry.ImgMntCD[1][1], QString());
         QCOMPARE(entry.ImgMntCount[4], qint64(1));
 
         entry.ImgMntHdd[1] = QStringLiteral("d.img");
-        SetImgMethod(values, entry, 2, {});
+        storeTickedImages(values, entry, 2, {});
         QCOMPARE(entry.ImgMntCount[2], qint64(1));
         QCOMPARE(entry.ImgMntHdd[1], QStringLiteral("d.img"));
     }
@@ -278,24 +278,24 @@ private Q_SLOTS:
     void sizeDefaults()
     {
         MountState state;
-        ResetSizeParams(state, 3);
+        resetGeometryDefaults(state, 3);
         QCOMPARE((QStringList {state.PrefsBps, state.PrefsSectors, state.PrefsHeads,
                                state.PrefsCylinders}),
                  (QStringList {"2048", "63", "16", "142"}));
-        ResetSizeParams(state, 4);
+        resetGeometryDefaults(state, 4);
         QCOMPARE(state.PrefsBps, QStringLiteral("512"));
 
         GameSlot standard;
         state.PrefsBps = QStringLiteral("0512");
         state.PrefsSectors = QStringLiteral("063");
-        ResetSizeParamsOpen(state, standard, 1);
+        tidyGeometryForOpenDocument(state, standard, 1);
         QCOMPARE(state.PrefsBps, QStringLiteral("512"));
         QCOMPARE(state.PrefsSectors, QStringLiteral("63"));
         QCOMPARE(standard.ImgSectors[1], QString());
 
         state.PrefsSectors = QStringLiteral("0");
         state.PrefsHeads = QStringLiteral("x");
-        ResetSizeParamsOpen(state, standard, 1);
+        tidyGeometryForOpenDocument(state, standard, 1);
         QCOMPARE((QStringList {state.PrefsBps, state.PrefsSectors, state.PrefsHeads,
                                state.PrefsCylinders}),
                  (QStringList {"512", "63", "16", "142"}));
@@ -306,14 +306,16 @@ private Q_SLOTS:
     void testLine_data()
     {
         QTest::addColumn<int>("drive");
-        QTest::addColumn<std::function<void(GameSlot &, WorkingValues &, MountState &)>>("setup");
+        QTest::addColumn<std::function<void(GameSlot &, DrivePageValues &, MountState &)>>("setup");
         QTest::addColumn<QStringList>("lines");
-        using Setup = std::function<void(GameSlot &, WorkingValues &, MountState &)>;
-        QTest::newRow("floppy list") << 0 << Setup([](GameSlot &g, WorkingValues &, MountState &) {
-            g.ImgMntFloppy = {"a.img", "", "", "", "", ""};
-        }) << QStringList {"imgmount a \"/img/a.img\"  -t floppy -fs fat"};
+        using Setup = std::function<void(GameSlot &, DrivePageValues &, MountState &)>;
+        QTest::newRow("floppy list")
+            << 0 << Setup([](GameSlot &g, DrivePageValues &, MountState &) {
+                   g.ImgMntFloppy = {"a.img", "", "", "", "", ""};
+               })
+            << QStringList {"imgmount a \"/img/a.img\"  -t floppy -fs fat"};
         QTest::newRow("no file system uses the drive's BIOS unit")
-            << 2 << Setup([](GameSlot &g, WorkingValues &w, MountState &) {
+            << 2 << Setup([](GameSlot &g, DrivePageValues &w, MountState &) {
                    g.ImgMntHdd[1] = QStringLiteral("d.img");
                    g.ImgDrvNmbr[2] = 1;
                    w.PrefsFSys = 1;
@@ -321,7 +323,7 @@ private Q_SLOTS:
                })
             << QStringList {"imgmount 3 \"/img/d.img\"  -t hdd -fs none"};
         QTest::newRow("geometry of the page")
-            << 1 << Setup([](GameSlot &g, WorkingValues &w, MountState &s) {
+            << 1 << Setup([](GameSlot &g, DrivePageValues &w, MountState &s) {
                    g.ImgMntHdd[0] = QStringLiteral("c.img");
                    w.PrefsMntFldrOrFileAsDriveC = 1;
                    s.PrefsuseSizeParams = true;
@@ -332,17 +334,19 @@ private Q_SLOTS:
                })
             << QStringList {"imgmount c \"/img/c.img\"  -t hdd -fs fat -size 512,63,16,20"};
         QTest::newRow("drive C made from a folder")
-            << 1 << Setup([](GameSlot &g, WorkingValues &w, MountState &) {
+            << 1 << Setup([](GameSlot &g, DrivePageValues &w, MountState &) {
                    g.ImgMntHdd[0] = QStringLiteral("c.img");
                    w.PrefsMntFldrOrFileAsDriveC = 0;
                })
             << QStringList {};
-        QTest::newRow("boot floppy") << 0 << Setup([](GameSlot &g, WorkingValues &w, MountState &) {
-            g.ImgMntFloppy = {"boot.img", "", "", "", "", ""};
-            w.PrefsBoot = QStringLiteral("0");
-        }) << QStringList {"boot \"/img/boot.img\" -l a"};
+        QTest::newRow("boot floppy")
+            << 0 << Setup([](GameSlot &g, DrivePageValues &w, MountState &) {
+                   g.ImgMntFloppy = {"boot.img", "", "", "", "", ""};
+                   w.PrefsBoot = QStringLiteral("0");
+               })
+            << QStringList {"boot \"/img/boot.img\" -l a"};
         QTest::newRow("no image folder on the page")
-            << 0 << Setup([](GameSlot &g, WorkingValues &w, MountState &) {
+            << 0 << Setup([](GameSlot &g, DrivePageValues &w, MountState &) {
                    g.ImgMntFloppy = {"a.img", "", "", "", "", ""};
                    w.PrefsMntPathname[0].clear();
                })
@@ -352,13 +356,13 @@ private Q_SLOTS:
     void testLine()
     {
         QFETCH(int, drive);
-        QFETCH(std::function<void(GameSlot &, WorkingValues &, MountState &)>, setup);
+        QFETCH(std::function<void(GameSlot &, DrivePageValues &, MountState &)>, setup);
         QFETCH(QStringList, lines);
         const auto d = static_cast<std::size_t>(drive);
         GameSlot game;
         game.ImgMntType[d] = QStringLiteral("file");
         game.ImgMntPathname[d] = QStringLiteral("/stored");
-        WorkingValues values;
+        DrivePageValues values;
         values.PrefsMntPathname[d] = QStringLiteral("/img/");
         values.PrefsBoot = QStringLiteral("n");
         MountState state;
@@ -366,7 +370,7 @@ private Q_SLOTS:
         mounting::MountInputs in;
         in.game = &game;
         in.emulator.variant = QStringLiteral("DOSBox");
-        PrefsAddVolimagesMacName(state, values, in, drive);
+        testImageMountLine(state, values, in, drive);
         QCOMPARE(state.allLines(), lines);
     }
 
@@ -382,8 +386,8 @@ private Q_SLOTS:
         g.ImgBoot = QStringLiteral("n");
         MountState state;
         state.lines = {QStringLiteral("stale")};
-        WorkingValues values;
-        TestImagesinDosbMethod(state, values, 4);
+        DrivePageValues values;
+        prepareDriveTestMount(state, values, 4);
         QCOMPARE(state.allLines(), QStringList {"imgmount e \"/cds/game.iso\"  -t iso -fs iso"});
         QCOMPARE(state.drtltr, QStringLiteral("e"));
         QVERIFY(App.JustTestMount);
@@ -393,7 +397,7 @@ private Q_SLOTS:
         // A drive without images gives no line, and no test configuration for the next run.
         App.JustTestMount = false;
         g.ImgMntType[4].clear();
-        TestImagesinDosbMethod(state, values, 4);
+        prepareDriveTestMount(state, values, 4);
         QVERIFY(state.allLines().isEmpty());
         QVERIFY(!App.JustTestMount);
     }

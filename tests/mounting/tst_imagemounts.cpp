@@ -11,15 +11,15 @@
 #include "mounting/BaseDriveC.h"
 #include "mounting/ImageMounts.h"
 #include "mounting/MountInputs.h"
-#include "mounting/SelectedGameInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
+#include "mounting/SelectedGameInputs.h"
 #include "mounting/ToolboxDrive.h"
 
 using namespace mounting;
-using MountModul::MountState;
+using mounting::MountState;
 
 namespace {
 
@@ -200,8 +200,8 @@ private Q_SLOTS:
         QFETCH(int, problems);
         World w;
         setup(w);
-        AddMountPre(w.state);
-        AddVolImagesPre(w.state, w.in);
+        startMountLines(w.state);
+        addImageDrives(w.state, w.in);
         QCOMPARE(w.state.lines, lines);
         QCOMPARE(w.state.bootLines, bootLines);
         QCOMPARE(w.state.problems.size(), problems);
@@ -267,9 +267,9 @@ private Q_SLOTS:
         w.game.MountRamdiskAsType = type;
         w.in.ramDiskAvailable = available;
         w.in.ramDiskPath = QStringLiteral("/mnt/ram disk");
-        AddMountPre(w.state);
+        startMountLines(w.state);
         w.state.addLine(QStringLiteral("mount c \"/srv/c\""));
-        AddVolRamdiskPre(w.state, w.in);
+        addRamDisk(w.state, w.in);
         const QStringList expectedLines = expected.isEmpty()
             ? QStringList {"mount c \"/srv/c\""}
             : QStringList {"mount c \"/srv/c\"", expected};
@@ -404,8 +404,8 @@ private Q_SLOTS:
         w.in.toolboxPath = QStringLiteral("~/Toolbox");
         w.game.MountToolboxDoit = true;
         setup(w);
-        AddMountPre(w.state);
-        AddMntToolbox(w.state, w.in);
+        startMountLines(w.state);
+        addToolboxDrive(w.state, w.in);
         QCOMPARE(w.state.lines, expected);
     }
 
@@ -450,7 +450,7 @@ private Q_SLOTS:
         w.in.emulator.creationDate = year;
         w.standard.Drivepathes[1] = QStringLiteral("~/DOS Games");
         w.standard.DrivesOverlay[1] = QStringLiteral("~/DOS-ovl");
-        QCOMPARE(IncludeBasedriveCMethod(include, w.in, w.state), expected);
+        QCOMPARE(baseDriveCCommands(include, w.in, w.state), expected);
     }
 };
 

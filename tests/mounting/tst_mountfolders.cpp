@@ -152,7 +152,7 @@ private Q_SLOTS:
         game.Mntpnt1 = m_home + QStringLiteral("/Old");
         game.Mntpnt2 = QStringLiteral("Old/");
         game.Mntpath = {"old0", "old1", "old2", "old3"};
-        SetMntpnt2(game, m_home);
+        updateMountPoint(game, m_home);
         QCOMPARE(game.Mntpnt1, mntpnt1.replace(QLatin1String("<root>"), root));
         QCOMPARE(game.Mntpnt2, mntpnt2);
         QCOMPARE(QStringList(game.Mntpath.begin(), game.Mntpath.end()), mntpath);
@@ -202,7 +202,7 @@ private Q_SLOTS:
         GameSlot game;
         game.PathToGameFldr = gameFolder;
         game.Mntpath = {"old0", "old1", "old2", "old3"};
-        GetMntpnt2(game, baseDriveC, m_home);
+        recordDriveCCandidates(game, baseDriveC, m_home);
         QCOMPARE(QStringList(game.Mntpath.begin(), game.Mntpath.end()), mntpath);
     }
 
@@ -237,16 +237,16 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString base = dir.filePath(QStringLiteral("c"));
         QVERIFY(QDir().mkpath(base + QStringLiteral("/windows")));
-        QVERIFY(!CheckforWindy31Method(base));
+        QVERIFY(!holdsWindows31(base));
         QVERIFY(makeFile(base + QStringLiteral("/windows/Win.Com"), "x"));
-        QVERIFY(CheckforWindy31Method(base));
+        QVERIFY(holdsWindows31(base));
         const QString inner = dir.filePath(QStringLiteral("WINDOWS"));
         QVERIFY(QDir().mkpath(inner));
-        QVERIFY(!CheckforWindy31Method(inner));
+        QVERIFY(!holdsWindows31(inner));
         QVERIFY(makeFile(inner + QStringLiteral("/WIN.COM"), "x"));
-        QVERIFY(CheckforWindy31Method(inner));
-        QVERIFY(!CheckforWindy31Method(QString()));
-        QVERIFY(!CheckforWindy31Method(dir.filePath(QStringLiteral("gone"))));
+        QVERIFY(holdsWindows31(inner));
+        QVERIFY(!holdsWindows31(QString()));
+        QVERIFY(!holdsWindows31(dir.filePath(QStringLiteral("gone"))));
     }
 
     void shortForm_data()
@@ -275,9 +275,9 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         GameSlot game;
         game.Mntpnt1 = value;
-        SetMntpnt1Short(game, QStringLiteral("/home/ann"));
+        shortenMountPoint(game, QStringLiteral("/home/ann"));
         QCOMPARE(game.Mntpnt1, expected);
-        SetMntpnt1Short(game, QStringLiteral("/home/ann"));
+        shortenMountPoint(game, QStringLiteral("/home/ann"));
         QCOMPARE(game.Mntpnt1, expected);
     }
 
@@ -286,23 +286,23 @@ private Q_SLOTS:
         App.Games.resize(1);
         App.BaseDrivecName = QStringLiteral("Before");
         QCOMPARE(App.Games[0].Drivepathes[1], QString());
-        CheckBaseDriveCName();
+        updateBaseDriveCName();
         QCOMPARE(App.BaseDrivecName, QString());
 
         App.Games[0].Drivepathes[1] = m_root.filePath(QStringLiteral("srv/Spiele"));
-        CheckBaseDriveCName();
+        updateBaseDriveCName();
         QCOMPARE(App.BaseDrivecName, QStringLiteral("Spiele"));
 
         // An unplugged disk: the folder is gone for now, the setting stays.
         const QString unplugged = m_root.filePath(QStringLiteral("media/usb/DOS C"));
         App.Games[0].Drivepathes[1] = unplugged;
-        CheckBaseDriveCName();
+        updateBaseDriveCName();
         QCOMPARE(App.Games[0].Drivepathes[1], unplugged);
         QCOMPARE(App.BaseDrivecName, QStringLiteral("DOS C"));
 
         // A path of no usable form changes nothing.
         App.Games[0].Drivepathes[1] = QStringLiteral("Volume:DOS");
-        CheckBaseDriveCName();
+        updateBaseDriveCName();
         QCOMPARE(App.BaseDrivecName, QStringLiteral("DOS C"));
     }
 
@@ -324,9 +324,9 @@ private Q_SLOTS:
             App.Games.resize(1);
             App.BaseDrivecName = QStringLiteral("Known");
             App.Games[0].Drivepathes[1] = locked;
-            CheckBaseDriveCName();
+            updateBaseDriveCName();
             QCOMPARE(App.BaseDrivecName, QStringLiteral("Known"));
-            MountModul::SetBaseDrivecNameMethod();
+            mounting::takeBaseDriveCNameIfPresent();
             QCOMPARE(App.BaseDrivecName, QStringLiteral("Known"));
             QVERIFY(QFile::remove(locked));
             return;
@@ -338,7 +338,7 @@ private Q_SLOTS:
         App.Games.resize(1);
         App.BaseDrivecName = QStringLiteral("Known");
         App.Games[0].Drivepathes[1] = locked;
-        CheckBaseDriveCName();
+        updateBaseDriveCName();
         QFile::setPermissions(
             locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(App.BaseDrivecName, QStringLiteral("Known"));
@@ -355,7 +355,7 @@ private Q_SLOTS:
         game.Autoexec[30] = QStringLiteral("old 30");
         QVERIFY(makeFile(dir.filePath(QStringLiteral("AUTOEXEC.BAT")),
                          "@echo off\r\nkeyb gr\r\n\r\nset\tBLASTER=A220\r\ncd GAME\r\n\x1a junk"));
-        QCOMPARE(ReadAutoexecfromc(game), AutoexecBatResult::Done);
+        QCOMPARE(importAutoexecBat(game), AutoexecBatResult::Done);
         QCOMPARE(game.Autoexec[0], QStringLiteral("@echo off"));
         QCOMPARE(game.Autoexec[1], QStringLiteral("keyb gr"));
         QCOMPARE(game.Autoexec[2], QString());
@@ -376,7 +376,7 @@ private Q_SLOTS:
         QVERIFY(makeFile(dir.filePath(QStringLiteral("autoexec.bat")), bytes));
         GameSlot game;
         game.Drivepathes[1] = dir.path();
-        QCOMPARE(ReadAutoexecfromc(game), AutoexecBatResult::Done);
+        QCOMPARE(importAutoexecBat(game), AutoexecBatResult::Done);
         QCOMPARE(game.Autoexec[0], QStringLiteral("echo 0"));
         QCOMPARE(game.Autoexec[30], QStringLiteral("echo 30"));
         QCOMPARE(sink.messages.size(), 1);
@@ -388,11 +388,11 @@ private Q_SLOTS:
         QTemporaryDir dir;
         GameSlot game;
         game.Autoexec[0] = QStringLiteral("keep");
-        QCOMPARE(ReadAutoexecfromc(game), AutoexecBatResult::NoDriveC);
+        QCOMPARE(importAutoexecBat(game), AutoexecBatResult::NoDriveC);
         game.Drivepathes[1] = dir.path();
-        QCOMPARE(ReadAutoexecfromc(game), AutoexecBatResult::NoFile);
+        QCOMPARE(importAutoexecBat(game), AutoexecBatResult::NoFile);
         game.Drivepathes[1] = dir.filePath(QStringLiteral("gone"));
-        QCOMPARE(ReadAutoexecfromc(game), AutoexecBatResult::NoFolder);
+        QCOMPARE(importAutoexecBat(game), AutoexecBatResult::NoFolder);
         QCOMPARE(game.Autoexec[0], QStringLiteral("keep"));
         QCOMPARE(sink.messages.size(), 3);
     }
@@ -406,7 +406,7 @@ private Q_SLOTS:
         game.Autoexec[0] = QStringLiteral("@echo off");
         game.Autoexec[2] = QStringLiteral("cd MAZE");
         game.Autoexec[4] = QStringLiteral("MAZE.EXE");
-        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Done);
+        QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::Done);
         const QString file = dir.filePath(QStringLiteral("autoexec.bat"));
         // The empty lines keep their places; nothing follows the last line in use.
         QCOMPARE(fileBytesOrMissing(file),
@@ -416,12 +416,12 @@ private Q_SLOTS:
         // Replacing asks; keeping the file leaves it as it was.
         game.Autoexec[0] = QStringLiteral("echo new");
         sink.answers = {1};
-        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Cancelled);
+        QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::Cancelled);
         QCOMPARE(sink.questions.size(), 1);
         QCOMPARE(fileBytesOrMissing(file),
                  QByteArray("@echo off\r\n\r\ncd MAZE\r\n\r\nMAZE.EXE\r\n"));
         sink.answers = {0};
-        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Done);
+        QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::Done);
         QCOMPARE(fileBytesOrMissing(file),
                  QByteArray("echo new\r\n\r\ncd MAZE\r\n\r\nMAZE.EXE\r\n"));
         QVERIFY(sink.messages.isEmpty());
@@ -456,7 +456,7 @@ private Q_SLOTS:
         game.Drivepathes[1] = dir.path();
         for (qsizetype i = 0; i < lines.size(); ++i)
             game.Autoexec[std::size_t(i)] = lines.at(i);
-        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Done);
+        QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::Done);
         const QByteArray bytes = fileBytesOrMissing(dir.filePath(QStringLiteral("autoexec.bat")));
         QVERIFY(!bytes.contains('\x1a'));
         QCOMPARE(bytes.count("\r\n"), expected.size());
@@ -464,7 +464,7 @@ private Q_SLOTS:
         GameSlot back;
         back.Drivepathes[1] = game.Drivepathes[1];
         back.Autoexec.fill(QStringLiteral("old"));
-        QCOMPARE(ReadAutoexecfromc(back), AutoexecBatResult::Done);
+        QCOMPARE(importAutoexecBat(back), AutoexecBatResult::Done);
         for (std::size_t i = 0; i < GameSlot::kAutoexecLines; ++i)
             QCOMPARE(back.Autoexec[i], expected.value(qsizetype(i)));
         QVERIFY(sink.messages.isEmpty());
@@ -480,7 +480,7 @@ private Q_SLOTS:
         game.Drivepathes[1] = dir.path();
         game.Autoexec[0] = QStringLiteral("new");
         sink.answers = {0};
-        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::Done);
+        QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::Done);
         QCOMPARE(fileBytesOrMissing(upper), QByteArray("new\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"AUTOEXEC.BAT"});
     }
@@ -492,7 +492,7 @@ private Q_SLOTS:
         GameSlot game;
         game.Drivepathes[1] = dir.filePath(QStringLiteral("gone"));
         game.Autoexec[0] = QStringLiteral("x");
-        QCOMPARE(SaveAutoexectoc(game), AutoexecBatResult::NoFolder);
+        QCOMPARE(exportAutoexecBat(game), AutoexecBatResult::NoFolder);
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
     }
@@ -533,7 +533,7 @@ private Q_SLOTS:
             else
                 expected.ImgMntCD[d - 3] = {};
         }
-        QCOMPARE(RemoveImages(game, drive), done);
+        QCOMPARE(mounting::removeImages(game, drive), done);
         QVERIFY(game == expected);
     }
 
@@ -550,9 +550,9 @@ private Q_SLOTS:
         game.DrivesMntType[1] = 1;
         game.DrivesMntType[2] = 1;
         game.Drivepathes[2] = m_root.filePath(QStringLiteral("srv"));
-        MountModul::MountState &state = MountModul::state();
+        mounting::MountState &state = mounting::mountState();
         state = {};
-        QVERIFY(PrepareMountDummy());
+        QVERIFY(prepareMountPreview());
         // DOS cannot type the game folder's name: drive C is the game folder itself for the run,
         // while the stored level stays the user's.
         QCOMPARE(
@@ -569,7 +569,7 @@ private Q_SLOTS:
         QVERIFY(sink.messages.isEmpty());
 
         App.CurrentSelGame = 99;
-        QVERIFY(!PrepareMountDummy());
+        QVERIFY(!prepareMountPreview());
         QCOMPARE(sink.messages.size(), 1);
     }
 };

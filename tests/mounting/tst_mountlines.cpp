@@ -17,7 +17,7 @@
 #include "mounting/SystemLocationGuard.h"
 
 using namespace mounting;
-using MountModul::MountState;
+using mounting::MountState;
 
 namespace {
 
@@ -338,8 +338,8 @@ private Q_SLOTS:
         w.in.selGame = slot;
         w.in.list = list;
         w.in.toolboxDrive = toolboxDrive;
-        AddMountPre(w.state);
-        AddDriveChange(w.state, w.in);
+        startMountLines(w.state);
+        addDriveChange(w.state, w.in);
         QCOMPARE(w.state.lines, expected);
     }
 
@@ -451,8 +451,8 @@ private Q_SLOTS:
         World w;
         w.game.DrivesMntType[1] = 1;
         setup(w);
-        AddMountPre(w.state);
-        AddVolumeCp1(w.state, w.in);
+        startMountLines(w.state);
+        addGameFolderDriveC(w.state, w.in);
         QCOMPARE(w.state.lines, expected.isEmpty() ? QStringList() : QStringList {expected});
         QCOMPARE(w.state.problems.size(), problems);
     }
@@ -466,8 +466,8 @@ private Q_SLOTS:
         w.game.UseFreesize[0] = true;
         w.game.Freesize[0] = QStringLiteral("1440");
         w.game.UseSizeParamsFldr[0] = true;
-        AddMountPre(w.state);
-        AddVolumes(w.state, w.in);
+        startMountLines(w.state);
+        addGameDrives(w.state, w.in);
         QCOMPARE(w.state.lines,
                  QStringList {"mount a \"/home/ann/Disks/A\" -t floppy -label \"DISK1\" -freesize "
                               "1440 -size 512,1,2880,2880"});
@@ -478,11 +478,11 @@ private Q_SLOTS:
         // Without a drive A no earlier line may leave one behind; image mounts stay.
         World w;
         w.game.DrivesMntType[0] = 0;
-        AddMountPre(w.state);
+        startMountLines(w.state);
         w.state.addLine(QStringLiteral("MOUNT A \"/srv/x\""));
         w.state.addLine(QStringLiteral("imgmount a \"/srv/disk.img\" -t floppy"));
         w.state.addLine(QStringLiteral("mount abc"));
-        AddVolumes(w.state, w.in);
+        addGameDrives(w.state, w.in);
         QCOMPARE(w.state.lines,
                  (QStringList {"imgmount a \"/srv/disk.img\" -t floppy", "mount abc"}));
     }
@@ -684,7 +684,7 @@ private Q_SLOTS:
                QStringLiteral("mount d \"/srv/d\""), QStringLiteral("mount d \"/srv/cd\" -t cdrom"),
                QStringLiteral("mount e \"/usr\""),   QStringLiteral("C:")};
         const GameSlot before = w.game;
-        const QStringList autoexec = CheckMntLineStrMethod(w.state, w.game, kHome);
+        const QStringList autoexec = guardSystemLocations(w.state, w.game, kHome);
         QCOMPARE(w.state.lines,
                  (QStringList {"mount c \"/srv/c\"", "mount d \"/srv/cd\" -t cdrom", "C:"}));
         QCOMPARE(autoexec.size(), 31);
@@ -725,7 +725,7 @@ private Q_SLOTS:
             : QStringLiteral("mount D \"/mnt/ramdisk\"");
         w.state.lines
             = {QStringLiteral("mount c \"/srv/c\""), ramLine, otherLine, QStringLiteral("C:")};
-        CheckMntLineStrMethod(w.state, w.game, kHome);
+        guardSystemLocations(w.state, w.game, kHome);
         QCOMPARE(w.state.lines, kept);
         QCOMPARE(w.state.problems.size(), 1);
         QVERIFY(w.state.problems.at(0).contains(otherLine));

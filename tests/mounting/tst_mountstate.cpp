@@ -13,7 +13,7 @@
 #include "mounting/MountState.h"
 #include "mounting/MountTexts.h"
 
-using MountModul::MountState;
+using mounting::MountState;
 
 namespace {
 
@@ -43,7 +43,7 @@ private Q_SLOTS:
         state.bootLines = {QStringLiteral("boot -l c")};
         state.problems = {QStringLiteral("old")};
         state.DriveToMount = QStringLiteral("t");
-        mounting::AddMountPre(state);
+        mounting::startMountLines(state);
         QVERIFY(state.lines.isEmpty());
         QVERIFY(state.bootLines.isEmpty());
         QVERIFY(state.problems.isEmpty());
@@ -122,7 +122,7 @@ private Q_SLOTS:
                 : QByteArray();
             QVERIFY(makeFile(dir.filePath(name), size, cue));
         }
-        QCOMPARE(MountModul::imageFilesInFolder(dir.path(), drive), expected);
+        QCOMPARE(mounting::imageFilesInFolder(dir.path(), drive), expected);
     }
 
     void currentGameScan()
@@ -139,7 +139,7 @@ private Q_SLOTS:
         game.ImgMntPathname[3] = dir.path();
         MountState state;
         state.MntImagesCdName[0] = QStringList {"stale.iso"};
-        MountModul::Checkimages(state, game);
+        mounting::findFolderImages(state, game);
         QCOMPARE(state.MntImagesFloppyName, QStringList {"a.img"});
         QCOMPARE(state.MntImagesCdName[0], QStringList());
         // ".img" is a CD image ending as well.
@@ -168,7 +168,7 @@ private Q_SLOTS:
         g.ImgMntCD[1][0] = QStringLiteral("untouched.iso");
         g.ImgMntCount[4] = 1;
         games[0].ImgMntType[5] = QStringLiteral("fldr");
-        MountModul::CheckimagesFldr(games, 15);
+        mounting::turnImageFoldersIntoLists(games, 15);
 
         QCOMPARE(QStringList(g.ImgMntFloppy.begin(), g.ImgMntFloppy.end()),
                  (QStringList {"one.img", "two.IMA", "", "", "", ""}));
@@ -219,7 +219,7 @@ private Q_SLOTS:
         }
         MountState state;
         state.MntRunApp = runApp;
-        MountModul::MntCountExeFilesMethod(state, dir.path());
+        mounting::checkDroppedFolderForPrograms(state, dir.path());
         QCOMPARE(state.ShowMntFldrAskWndw, show);
         QCOMPARE(state.MntCancelled, cancelled);
     }
@@ -252,7 +252,7 @@ private Q_SLOTS:
         QStringList args;
         EmulatorFacts facts;
         facts.variant = variant;
-        MountModul::AddMntRunappMethod(state, args, QStringLiteral("it's \"$HOME\";x.exe"), facts);
+        mounting::addDroppedItemCommand(state, args, QStringLiteral("it's \"$HOME\";x.exe"), facts);
         QCOMPARE(args, arguments);
         QCOMPARE(state.lines, lines);
     }
@@ -265,11 +265,11 @@ private Q_SLOTS:
         QStringList args;
         EmulatorFacts facts;
         facts.variant = QStringLiteral("DOSBox");
-        MountModul::AddMntRunappMethod(state, args, QStringLiteral("100%.exe\r\nexit"), facts);
+        mounting::addDroppedItemCommand(state, args, QStringLiteral("100%.exe\r\nexit"), facts);
         QCOMPARE(args, (QStringList {"-c", "100%%.exe exit"}));
         facts.variant = QStringLiteral("Vadi");
         args.clear();
-        MountModul::AddMntRunappMethod(state, args, QStringLiteral("a%b.com"), facts);
+        mounting::addDroppedItemCommand(state, args, QStringLiteral("a%b.com"), facts);
         QCOMPARE(state.lines, QStringList {"a%%b.com"});
     }
 
@@ -277,10 +277,10 @@ private Q_SLOTS:
     {
         GameSlot game;
         game.Drivepathes[1] = QStringLiteral("/srv/DOS//Demo///x");
-        MountModul::Check_favailableMethod(game);
+        mounting::collapseDriveCSlashes(game);
         QCOMPARE(game.Drivepathes[1], QStringLiteral("/srv/DOS/Demo/x"));
         game.Drivepathes[1] = QStringLiteral("~/Games/Demo");
-        MountModul::Check_favailableMethod(game);
+        mounting::collapseDriveCSlashes(game);
         QCOMPARE(game.Drivepathes[1], QStringLiteral("~/Games/Demo"));
 
         std::vector<GameSlot> games(4);
@@ -290,7 +290,7 @@ private Q_SLOTS:
         games[2].PathToGameFldr = QStringLiteral("/");
         games[3].PathToGameFldr = QStringLiteral("/");
         games[3].Drivepathes[1] = QStringLiteral("/beyond");
-        MountModul::FixPathtogameFldrMethod(games, 2);
+        mounting::repairRootGameFolders(games, 2);
         QCOMPARE(games[0].PathToGameFldr, QStringLiteral("~/C"));
         QCOMPARE(games[1].PathToGameFldr, QStringLiteral("//"));
         QCOMPARE(games[2].PathToGameFldr, QString());
@@ -302,14 +302,14 @@ private Q_SLOTS:
         QTemporaryDir dir;
         App.Games.resize(1);
         App.BaseDrivecName = QStringLiteral("Before");
-        MountModul::SetBaseDrivecNameMethod();
+        mounting::takeBaseDriveCNameIfPresent();
         QCOMPARE(App.BaseDrivecName, QStringLiteral("Before"));
         App.Games[0].Drivepathes[1] = dir.filePath(QStringLiteral("missing"));
-        MountModul::SetBaseDrivecNameMethod();
+        mounting::takeBaseDriveCNameIfPresent();
         QCOMPARE(App.BaseDrivecName, QStringLiteral("Before"));
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("DOS")));
         App.Games[0].Drivepathes[1] = dir.filePath(QStringLiteral("DOS"));
-        MountModul::SetBaseDrivecNameMethod();
+        mounting::takeBaseDriveCNameIfPresent();
         QCOMPARE(App.BaseDrivecName, QStringLiteral("DOS"));
     }
 
@@ -340,31 +340,31 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QString, working);
         QFETCH(QString, stored);
-        Drivestexts::WorkingValues values;
+        mounting::DrivePageValues values;
         values.PrefsMntPathname[3] = path;
         GameSlot game;
         game.ImgMntPathname[3] = QStringLiteral("old");
-        MountModul::ShortPathtoimgMethod(values, game, 3, QStringLiteral("/home/ann"));
+        mounting::shortenImageFolderOfGame(values, game, 3, QStringLiteral("/home/ann"));
         QCOMPARE(values.PrefsMntPathname[3], working);
         QCOMPARE(game.ImgMntPathname[3], stored);
     }
 
     void texts()
     {
-        QCOMPARE(MountModul::MntImageasText2(), QString());
-        QCOMPARE(MountModul::AttemptOpenfileText2(),
+        QCOMPARE(mounting::MntImageasText2(), QString());
+        QCOMPARE(mounting::AttemptOpenfileText2(),
                  QString::fromUtf8("When confirming, it may will take a while\u2026"));
-        QCOMPARE(MountModul::PathToGameFldrNotMounted1Text(),
+        QCOMPARE(mounting::PathToGameFldrNotMounted1Text(),
                  QStringLiteral("The disk containing this DOS executable file, #GameExeFile seems "
                                 "not be be mounted yet. Be sure to mount the disk or disk image "
                                 "first."));
-        QCOMPARE(Drivestexts::TypeFloppyText(), QStringLiteral("Floppy  disk"));
-        QVERIFY(Drivestexts::DriveNoSubtext1().endsWith(QLatin1Char(' ')));
-        QCOMPARE(Drivestexts::SetSizeSubtext1(),
+        QCOMPARE(mounting::TypeFloppyText(), QStringLiteral("Floppy  disk"));
+        QVERIFY(mounting::DriveNoSubtext1().endsWith(QLatin1Char(' ')));
+        QCOMPARE(mounting::SetSizeSubtext1(),
                  QStringLiteral("Sets the size of the drive, where drivesize is of the form "
                                 "\"bps,spc,tcl,fcl\":"));
-        QCOMPARE(Drivestexts::CountCdPreText().size(), 393);
-        QVERIFY(!Drivestexts::CountCdWndwTitle().contains(QLatin1String("Mac")));
+        QCOMPARE(mounting::CountCdPreText().size(), 393);
+        QVERIFY(!mounting::CountCdWndwTitle().contains(QLatin1String("Mac")));
     }
 };
 

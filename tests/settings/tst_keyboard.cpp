@@ -42,7 +42,7 @@ private Q_SLOTS:
         QFETCH(QString, layout);
         QFETCH(qint64, vv);
         QFETCH(QString, code);
-        QCOMPARE(keyboard::kbdShortnameFor(layout, vv), code);
+        QCOMPARE(settings::keyboardLayoutCodeFor(layout, vv), code);
     }
 
     // The list files store a layout by a fixed English name; four of them differ from the
@@ -109,9 +109,9 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QFETCH(QString, storedAgain);
         QFETCH(QString, code);
-        QCOMPARE(keyboard::layoutFromStoredName(stored), shown);
-        QCOMPARE(keyboard::storedLayoutName(shown), storedAgain);
-        QCOMPARE(keyboard::kbdShortnameFor(shown, 74), code);
+        QCOMPARE(settings::layoutFromStoredName(stored), shown);
+        QCOMPARE(settings::storedLayoutName(shown), storedAgain);
+        QCOMPARE(settings::keyboardLayoutCodeFor(shown, 74), code);
     }
 
     // Every slot read, the standard profile included, is converted once after the lists; the list
@@ -124,14 +124,14 @@ private Q_SLOTS:
         App.Games[7].kbdlayout = QStringLiteral("Austria");
         App.Games[16].kbdlayout = QStringLiteral("Russian Federation (Standard)");
         App.Games[17].kbdlayout = QStringLiteral("Serbia & Montenegro");
-        keyboard::convertStoredLayoutNames();
+        settings::convertStoredLayoutNames();
         QCOMPARE(App.Games[0].kbdlayout, QStringLiteral("Canada (Dual-layer)"));
         QCOMPARE(App.Games[7].kbdlayout, QStringLiteral("Austria (Standard)"));
         QCOMPARE(App.Games[16].kbdlayout, QStringLiteral("Russian Federation (Standard layout)"));
         QCOMPARE(App.Games[17].kbdlayout, QStringLiteral("Serbia & Montenegro"));
         QCOMPARE(App.LastMethod, QStringLiteral("app.SetKeybAfterLoadfile"));
 
-        keyboard::installStoredLayoutNames();
+        settings::installStoredLayoutNames();
         QCOMPARE(data::keyboardNameForSaving(App.Games[16].kbdlayout),
                  QStringLiteral("Russian Federation (Standard)"));
         data::setKeyboardNameForSaving(nullptr);
@@ -146,12 +146,12 @@ private Q_SLOTS:
         App.CurrentDOSbName = QStringLiteral("DOSBox");
         App.dosboxversion[1] = QStringLiteral("72");
         App.KbdShortname = QStringLiteral("sg");
-        keyboard::SetKbdShortname();
+        settings::updateKeyboardLayoutCode();
         QCOMPARE(App.KbdShortname, QStringLiteral("tr"));
         QCOMPARE(App.LastMethod, QStringLiteral("app.SetKbdShortname"));
 
         App.CurrentSelGame = 40;
-        keyboard::SetKbdShortname();
+        settings::updateKeyboardLayoutCode();
         QCOMPARE(App.KbdShortname, QStringLiteral("tr"));
     }
 };

@@ -7,7 +7,6 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
-#include "startup/StartupSequence.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "data/GamesListWriter.h"
@@ -18,6 +17,7 @@
 #include "platform/ModifierKeys.h"
 #include "platform/SpecialFolders.h"
 #include "startup/Fixes.h"
+#include "startup/StartupSequence.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void forgetEverything()
 {
     resetApp();
     data::resetRepairState();
-    MountModul::state() = MountModul::MountState {};
+    mounting::mountState() = mounting::MountState {};
     emulator::resetHooks();
     emulator::clearVersionQueryCache();
 }

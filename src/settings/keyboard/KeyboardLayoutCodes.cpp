@@ -7,7 +7,7 @@
 #include "core/StartupProgress.h"
 #include "data/GameRecordLayout.h"
 
-namespace keyboard {
+namespace settings {
 
 namespace {
 
@@ -130,7 +130,7 @@ QString codeOf(const LayoutRow &row, qint64 vv)
 
 } // namespace
 
-QStringList kbdShortnames(qint64 vv)
+QStringList keyboardLayoutCodes(qint64 vv)
 {
     QStringList codes;
     for (const LayoutRow &row : kLayouts)
@@ -140,7 +140,7 @@ QStringList kbdShortnames(qint64 vv)
     return codes;
 }
 
-QString kbdShortnameFor(const QString &layout, qint64 vv)
+QString keyboardLayoutCodeFor(const QString &layout, qint64 vv)
 {
     for (const LayoutRow &row : kLayouts) {
         bool named
@@ -212,14 +212,14 @@ void installStoredLayoutNames()
     data::setKeyboardNameForSaving(&storedLayoutName);
 }
 
-void SetKbdShortname()
+void updateKeyboardLayoutCode()
 {
     core::updateNumericVersion();
     App.LastMethod = QStringLiteral("app.SetKbdShortname");
     if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size()))
         return;
     App.KbdShortname
-        = kbdShortnameFor(App.Games[std::size_t(App.CurrentSelGame)].kbdlayout, App.vv);
+        = keyboardLayoutCodeFor(App.Games[std::size_t(App.CurrentSelGame)].kbdlayout, App.vv);
 }
 
-} // namespace keyboard
+} // namespace settings

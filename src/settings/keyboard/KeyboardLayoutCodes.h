@@ -7,14 +7,14 @@
 #include <QString>
 #include <QStringList>
 
-namespace keyboard {
+namespace settings {
 
 // The code for the layout `layout` (display name or old code, compared without regard to letter
 // case) under the emulator version `vv`; "us" for any text that names no layout.
-QString kbdShortnameFor(const QString &layout, qint64 vv);
+QString keyboardLayoutCodeFor(const QString &layout, qint64 vv);
 
-// Every code kbdShortnameFor can give under the emulator version `vv`, each once.
-QStringList kbdShortnames(qint64 vv);
+// Every code keyboardLayoutCodeFor can give under the emulator version `vv`, each once.
+QStringList keyboardLayoutCodes(qint64 vv);
 
 // The list files keep a layout under a fixed English name, whatever the language the program runs
 // in; a few of those names differ from the English display names ("Kanada (Dual-layer)",
@@ -34,6 +34,6 @@ void installStoredLayoutNames();
 // App.SetKbdShortname: App.KbdShortname from the layout of the selected game
 // (App.CurrentSelGame), for the emulator chosen now. The run builders and the configuration
 // writer call it before they read App.KbdShortname.
-void SetKbdShortname();
+void updateKeyboardLayoutCode();
 
-} // namespace keyboard
+} // namespace settings

@@ -4,7 +4,7 @@
 
 #include "core/GameSlot.h"
 
-namespace Soundtexts {
+namespace settings {
 
 namespace {
 
@@ -27,7 +27,7 @@ QString channelPart(const GameSlot &game, std::size_t channel, const char *name,
 
 } // namespace
 
-QString SndWriteMxrLineMethod(const GameSlot &game)
+QString mixerCommand(const GameSlot &game)
 {
     QString line = channelPart(game, 0, "master", false);
     if (game.SndCard.compare(QLatin1String("none"), Qt::CaseInsensitive) != 0) {
@@ -47,4 +47,4 @@ QString GusExecutingText()
     return QCoreApplication::translate("Soundtexts", "Executing GUS driver...");
 }
 
-} // namespace Soundtexts
+} // namespace settings
