@@ -43,8 +43,59 @@ RecordReadProblem endOfLines(const TextLineReader &in)
     return RecordReadProblem::ReadFailed;
 }
 
+// The texts of a list, turned into strings. Most values recur from game to game ("auto", "file",
+// "svga_s3", the same folders): a short text seen a moment ago is handed out again, shared, so that
+// a big list costs neither an allocation nor the memory of a copy for each of them. Empty texts
+// never allocate.
+class TextValues
+{
+public:
+    // `kept`, a power of two, is how many different texts are kept at once.
+    explicit TextValues(std::size_t kept)
+        : m_recent(kept)
+    {
+    }
+
+    QString take(QByteArrayView line)
+    {
+        if (line.isEmpty())
+            return QString();
+        if (line.size() > kLongestShared)
+            return TextLineReader::decode(line);
+        quint32 hash = 2166136261u;
+        uchar high = 0;
+        for (const char c : line) {
+            high |= uchar(c);
+            hash = (hash ^ uchar(c)) * 16777619u;
+        }
+        if (high >= 0x80)
+            return TextLineReader::decode(line);
+        QString &recent = m_recent[hash & (m_recent.size() - 1)];
+        if (!sameLatin1(recent, line))
+            recent = QString::fromLatin1(line);
+        return recent;
+    }
+
+private:
+    static constexpr qsizetype kLongestShared = 64;
+
+    static bool sameLatin1(const QString &text, QByteArrayView line)
+    {
+        if (text.size() != line.size())
+            return false;
+        const QChar *chars = text.constData();
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (chars[i].unicode() != uchar(line[i]))
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<QString> m_recent;
+};
+
 RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layout, GameSlot &g,
-                            RecordReadState &state)
+                            RecordReadState &state, TextValues &texts)
 {
     QByteArrayView line;
     auto next = [&](const RecordLine &entry) {
@@ -58,7 +109,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             if (k <= last) {
                 if (!next(entry))
                     return false;
-                entry.text(g, int(k)) = TextLineReader::decode(line);
+                entry.text(g, int(k)) = texts.take(line);
             } else {
                 entry.text(g, int(k)).clear();
             }
@@ -90,7 +141,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
                 return RecordReadProblem::BadNumber;
             entry.integer(g, entry.index) = *value;
             if (entry.kind == LineKind::HardDiskImage && *value == 1) {
-                if (const auto problem = readLines(in, entry.gated, g, state);
+                if (const auto problem = readLines(in, entry.gated, g, state, texts);
                     problem != RecordReadProblem::None)
                     return problem;
             }
@@ -98,15 +149,15 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         }
         case LineKind::Text:
         case LineKind::KeyboardLayout:
-            entry.text(g, entry.index) = TextLineReader::decode(line);
+            entry.text(g, entry.index) = texts.take(line);
             break;
         case LineKind::Placeholder:
         case LineKind::DriveFolder: {
-            const QString value = TextLineReader::decode(line);
+            QString value = texts.take(line);
             const bool empty = core::sameText(value, entry.literal);
-            entry.text(g, entry.index) = empty ? QString() : value;
+            entry.text(g, entry.index) = empty ? QString() : std::move(value);
             if (entry.kind == LineKind::DriveFolder && !empty) {
-                if (const auto problem = readLines(in, entry.gated, g, state);
+                if (const auto problem = readLines(in, entry.gated, g, state, texts);
                     problem != RecordReadProblem::None)
                     return problem;
             }
@@ -114,7 +165,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         }
         case LineKind::OldDrivePath: {
             // The drive-C folder has been read by now and stands in for a missing saved path.
-            const QString value = TextLineReader::decode(line);
+            const QString value = texts.take(line);
             entry.text(g, entry.index) = value.isEmpty() || core::sameText(value, entry.literal)
                 ? g.Drivepathes[1]
                 : value;
@@ -123,7 +174,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         case LineKind::Speaker: {
             // The two switch words are kept in small letters; the speaker models of other
             // emulators ("impulse", "discrete", ...) are kept as they stand.
-            const QString value = TextLineReader::decode(line);
+            const QString value = texts.take(line);
             if (readBooleanLine(line))
                 entry.text(g, entry.index) = QStringLiteral("true");
             else if (value.isEmpty() || core::sameText(value, QStringLiteral("false")))
@@ -154,7 +205,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             break;
         }
         case LineKind::RamdiskLetter: {
-            const QString value = TextLineReader::decode(line);
+            const QString value = texts.take(line);
             entry.text(g, entry.index)
                 = value.isEmpty() || ramdiskLetterNumber(value) != 0 ? QStringLiteral("R") : value;
             break;
@@ -165,6 +216,18 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         }
     }
     return RecordReadProblem::None;
+}
+
+// The fewest bytes a record of this revision can take: one line end for each line that every record
+// has.
+qint64 shortestRecordBytes(std::span<const RecordLine> layout, qint64 revision)
+{
+    qint64 lines = 0;
+    for (const RecordLine &entry : layout) {
+        if (entry.kind != LineKind::Completion && entry.minRevision <= revision)
+            ++lines;
+    }
+    return std::max<qint64>(lines, 1);
 }
 
 Problem problemOf(RecordReadProblem problem)
@@ -248,7 +311,8 @@ bool isBareFileName(const QString &name)
 RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, GameSlot &slot,
                              RecordReadState &state)
 {
-    return readLines(in, layout, slot, state);
+    TextValues texts(256);
+    return readLines(in, layout, slot, state, texts);
 }
 
 GamesListReadResult readGamesListFile(const QString &filePath)
@@ -297,10 +361,18 @@ GamesListReadResult readGamesListFile(const QString &filePath)
     qint64 problemLine = 0;
     QString problemMember;
 
-    // Records go straight into their slots; the slots grow as records come, never from the count.
-    // Each slot starts empty, so that nothing of a game read before stays in it, and is put back
-    // as it was when its record cannot be read whole.
+    // Records go straight into their slots. The slots are sized once, for the records the count
+    // promises but never for more than the file can hold, so that a count that lies costs nothing
+    // and a big list is not moved from place to place while it grows.
     const std::size_t slotsBefore = App.Games.size();
+    const qint64 recordsInFile = info.size() / shortestRecordBytes(layout, *revision) + 1;
+    const qint64 slotsWanted
+        = maxNumberOfGamesFor(std::min(Slots::LastIncluded + std::min(maxRecords, recordsInFile),
+                                       kHighestNumberOfGames))
+        + 1;
+    if (std::size_t(slotsWanted) > App.Games.capacity())
+        App.Games.reserve(std::size_t(slotsWanted));
+    TextValues texts(4096);
     qint64 recordsRead = 0;
     GameSlot previous;
     while (recordsRead < recordsHeld && !in.onlyBlankLinesLeft()) {
@@ -311,11 +383,15 @@ GamesListReadResult readGamesListFile(const QString &filePath)
             App.Games.resize(slot + 1);
         }
         GameSlot &target = App.Games[slot];
-        previous = std::exchange(target, GameSlot {});
-        const RecordReadProblem recordProblem = readRecord(in, layout, target, state);
+        // A slot that was in use before is kept aside, so that it can be put back as it was when
+        // its record cannot be read whole; one made just now is empty already.
+        const bool wasInUse = slot < slotsBefore;
+        if (wasInUse)
+            previous = std::exchange(target, GameSlot {});
+        const RecordReadProblem recordProblem = readLines(in, layout, target, state, texts);
         if (recordProblem != RecordReadProblem::None) {
             // A record read only in part is left out rather than shown with settings missing.
-            target = std::move(previous);
+            target = wasInUse ? std::move(previous) : GameSlot {};
             problem = problemOf(recordProblem);
             problemLine = in.lineNumber() + (recordProblem == RecordReadProblem::BadNumber ? 0 : 1);
             problemMember = QString::fromLatin1(state.member);
