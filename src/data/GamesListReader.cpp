@@ -2,6 +2,7 @@
 #include "mounting/ImageMounts.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -62,22 +63,36 @@ public:
             return QString();
         if (line.size() > kLongestShared)
             return TextLineReader::decode(line);
-        quint32 hash = 2166136261u;
-        uchar high = 0;
-        for (const char c : line) {
-            high |= uchar(c);
-            hash = (hash ^ uchar(c)) * 16777619u;
+        // Eight bytes at a time: the hash, and whether any byte is beyond ASCII.
+        constexpr quint64 kMix = 0x9E3779B97F4A7C15ull;
+        quint64 hash = quint64(line.size()) * kMix;
+        quint64 bits = 0;
+        const char *p = line.data();
+        for (qsizetype n = line.size(); n > 0; n -= 8, p += 8) {
+            quint64 word = 0;
+            std::memcpy(&word, p, std::size_t(std::min<qsizetype>(n, 8)));
+            bits |= word;
+            hash = (hash ^ word) * kMix;
+            hash ^= hash >> 29;
         }
-        if (high >= 0x80)
+        if (bits & 0x8080808080808080ull)
             return TextLineReader::decode(line);
-        QString &recent = m_recent[hash & (m_recent.size() - 1)];
-        if (!sameLatin1(recent, line))
-            recent = QString::fromLatin1(line);
-        return recent;
+        Recent &recent = m_recent[std::size_t(hash) & (m_recent.size() - 1)];
+        if (recent.hash != hash || !sameLatin1(recent.text, line)) {
+            recent.text = QString::fromLatin1(line);
+            recent.hash = hash;
+        }
+        return recent.text;
     }
 
 private:
     static constexpr qsizetype kLongestShared = 64;
+
+    struct Recent
+    {
+        QString text;
+        quint64 hash = 0;
+    };
 
     static bool sameLatin1(const QString &text, QByteArrayView line)
     {
@@ -91,7 +106,7 @@ private:
         return true;
     }
 
-    std::vector<QString> m_recent;
+    std::vector<Recent> m_recent;
 };
 
 RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layout, GameSlot &g,
