@@ -221,10 +221,7 @@ QString listFile(qint64 games)
 bool writeList(const QString &path)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray content = data::composeGamesList();
-    return file.write(content) == content.size() && file.commit();
+    return file.open(QIODevice::WriteOnly) && data::writeGamesList(file) && file.commit();
 }
 
 // A plain copy of the file, block by block, as a copying tool does it without help from the file

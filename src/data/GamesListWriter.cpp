@@ -1,6 +1,10 @@
 #include "data/GamesListWriter.h"
 
+#include <functional>
+#include <limits>
+
 #include <QDir>
+#include <QIODevice>
 #include <QSaveFile>
 
 #include "core/App.h"
@@ -24,19 +28,26 @@ const QString &subprogram()
 
 void appendText(QByteArray &out, const QString &value)
 {
-    // Values that live on one line of the file are cleaned again on the way out.
-    const QString text = FixesModul::RemoveChr13Method(value);
+    // Printable ASCII, nearly every value, is copied as it stands in one pass.
     const qsizetype start = out.size();
-    out.resize(start + text.size());
+    out.resize(start + value.size() + 1);
     char *to = out.data() + start;
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80) {
-            out.resize(start);
-            out.append(text.toUtf8());
+    const QChar *from = value.constData();
+    const qsizetype size = value.size();
+    qsizetype i = 0;
+    for (; i < size; ++i) {
+        const char16_t u = from[i].unicode();
+        if (u < 0x20 || u >= 0x7F)
             break;
-        }
-        *to++ = char(c.unicode());
+        to[i] = char(u);
     }
+    if (i == size) {
+        to[i] = '\n';
+        return;
+    }
+    // Values that live on one line of the file are cleaned again on the way out.
+    out.resize(start);
+    out.append(FixesModul::RemoveChr13Method(value).toUtf8());
     out.append('\n');
 }
 
@@ -193,7 +204,12 @@ void writeRecord(QByteArray &out, const RecordLayout &layout, GameSlot &slot)
     writeLines(out, layout, slot);
 }
 
-QByteArray composeGamesList(qint64 *recordsWritten)
+namespace {
+
+// Composes the list record by record; `flush` is handed the bytes composed so far whenever they
+// pass `flushAt`, and returns false to stop.
+bool composeGamesList(QByteArray &out, qsizetype flushAt,
+                      const std::function<bool(QByteArray &)> &flush, qint64 *recordsWritten)
 {
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
     // The count takes in the Toolbox programs and included games in use; readers rely on it.
@@ -205,8 +221,6 @@ QByteArray composeGamesList(qint64 *recordsWritten)
         if (g.GameHasBeenDeleted)
             --count;
     }
-    QByteArray out;
-    out.reserve(qsizetype(std::max<qint64>(last - Slots::LastIncluded, 0)) * 3000 + 16);
     appendInteger(out, kGamesListRevision);
     appendInteger(out, count);
     qint64 written = 0;
@@ -218,10 +232,38 @@ QByteArray composeGamesList(qint64 *recordsWritten)
         App.Currentnumber = s;
         writeRecord(out, layout, g);
         ++written;
+        if (out.size() >= flushAt && !flush(out))
+            return false;
     }
     if (recordsWritten)
         *recordsWritten = written;
+    return true;
+}
+
+} // namespace
+
+QByteArray composeGamesList(qint64 *recordsWritten)
+{
+    QByteArray out;
+    const qint64 games = std::max<qint64>(
+        std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1) - Slots::LastIncluded, 0);
+    out.reserve(qsizetype(games) * 5000 + 16);
+    composeGamesList(out, std::numeric_limits<qsizetype>::max(), {}, recordsWritten);
     return out;
+}
+
+bool writeGamesList(QIODevice &device, qint64 *recordsWritten)
+{
+    // Written in blocks as it is composed: a big library's list is never held twice over.
+    constexpr qsizetype kBlock = 1 << 20;
+    QByteArray out;
+    out.reserve(kBlock + 64 * 1024);
+    const auto flush = [&device](QByteArray &bytes) {
+        const bool whole = device.write(bytes) == bytes.size();
+        bytes.resize(0);
+        return whole;
+    };
+    return composeGamesList(out, kBlock, flush, recordsWritten) && flush(out);
 }
 
 GamesListSaveResult SaveGames80()
@@ -257,8 +299,7 @@ GamesListSaveResult SaveGames80()
     QSaveFile file(result.filePath);
     if (!file.open(QIODevice::WriteOnly))
         return failed(result, ioFailureMessage(), file.errorString());
-    const QByteArray content = composeGamesList(&result.recordsWritten);
-    if (file.write(content) != content.size())
+    if (!writeGamesList(file, &result.recordsWritten))
         return failed(result, ioFailureMessage(), file.errorString());
     if (!file.commit())
         return failed(result, ioFailureMessage(), file.errorString());
