@@ -55,6 +55,7 @@ public:
     explicit TextValues(std::size_t kept)
         : m_recent(kept)
     {
+        m_dropped.reserve(kDroppedAtOnce);
     }
 
     QString take(QByteArrayView line)
@@ -79,6 +80,11 @@ public:
             return TextLineReader::decode(line);
         Recent &recent = m_recent[std::size_t(hash) & (m_recent.size() - 1)];
         if (recent.hash != hash || !sameLatin1(recent.text, line)) {
+            // The text put aside is mostly one a slot holds, seen long ago: letting go of many at
+            // once is much quicker than of each on its own.
+            m_dropped.push_back(std::move(recent.text));
+            if (m_dropped.size() >= kDroppedAtOnce)
+                m_dropped.clear();
             recent.text = QString::fromLatin1(line);
             recent.hash = hash;
         }
@@ -87,6 +93,7 @@ public:
 
 private:
     static constexpr qsizetype kLongestShared = 64;
+    static constexpr std::size_t kDroppedAtOnce = 1024;
 
     struct Recent
     {
@@ -107,6 +114,7 @@ private:
     }
 
     std::vector<Recent> m_recent;
+    std::vector<QString> m_dropped;
 };
 
 RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layout, GameSlot &g,
