@@ -1,5 +1,7 @@
 #include "data/GamesListWriter.h"
 
+#include <charconv>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -53,25 +55,19 @@ void appendText(QByteArray &out, const QString &value)
 
 void appendLine(QByteArray &out, QByteArrayView line)
 {
-    out.append(line);
-    out.append('\n');
+    const qsizetype start = out.size();
+    out.resize(start + line.size() + 1);
+    char *to = out.data() + start;
+    std::memcpy(to, line.data(), std::size_t(line.size()));
+    to[line.size()] = '\n';
 }
 
 void appendInteger(QByteArray &out, qint64 value)
 {
     char digits[24];
-    char *end = digits + sizeof digits;
-    char *p = end;
-    // Worked with the negative value, which also holds the lowest qint64.
-    qint64 rest = value < 0 ? value : -value;
-    do {
-        *--p = char('0' - rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    if (value < 0)
-        *--p = '-';
-    out.append(p, end - p);
-    out.append('\n');
+    char *end = std::to_chars(digits, digits + sizeof digits - 1, value).ptr;
+    *end++ = '\n';
+    out.append(digits, end - digits);
 }
 
 // A RAM-disk letter that is a number cannot name a drive; every slot gets the standard letter.
