@@ -69,9 +69,18 @@ public:
         quint64 hash = quint64(line.size()) * kMix;
         quint64 bits = 0;
         const char *p = line.data();
-        for (qsizetype n = line.size(); n > 0; n -= 8, p += 8) {
+        qsizetype n = line.size();
+        for (; n >= 8; n -= 8, p += 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            bits |= word;
+            hash = (hash ^ word) * kMix;
+            hash ^= hash >> 29;
+        }
+        if (n > 0) {
             quint64 word = 0;
-            std::memcpy(&word, p, std::size_t(std::min<qsizetype>(n, 8)));
+            for (qsizetype i = 0; i < n; ++i)
+                word |= quint64(uchar(p[i])) << (8 * i);
             bits |= word;
             hash = (hash ^ word) * kMix;
             hash ^= hash >> 29;

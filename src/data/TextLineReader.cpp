@@ -27,7 +27,11 @@ bool TextLineReader::fill()
     if (m_atEnd || m_error != Error::None)
         return false;
     if (m_pos > 0) {
-        m_buffer.remove(0, m_pos);
+        // The rest is moved to the front by hand: taking it off the front would leave the room
+        // there, and the buffer would be made anew for every block.
+        const qsizetype rest = m_buffer.size() - m_pos;
+        std::memmove(m_buffer.data(), m_buffer.constData() + m_pos, std::size_t(rest));
+        m_buffer.resize(rest);
         m_pos = 0;
     }
     m_nextCr = -1;
