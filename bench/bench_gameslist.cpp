@@ -1,15 +1,29 @@
-// How fast the games list is read and written, for libraries of 1,000 and 10,000 games, against
-// reading the same file's lines with nothing done to them. The list is read at every start and
-// written at every quit, so its speed is felt directly.
+// How fast the games list is read and written, for libraries of 1,000 and 10,000 games with every
+// value set, against copying the same file in the same run: each figure is also given as a ratio to
+// the copy ("x_copy"), so that it holds on any machine. The list is read at every start and written
+// at every quit, so its speed is felt directly.
+//
+// The peak memory ("peak_MiB") is that of a process of its own which reads the list (and, for the
+// write, writes it back), as /usr/bin/time -v would report it: this program started again with
+// --peak-read or --peak-write and the file.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
 #include "core/App.h"
 #include "data/ArraySizing.h"
+#include "data/GameRecordLayout.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/TextLineReader.h"
@@ -102,15 +116,84 @@ void fillGame(GameSlot &g, qint64 n)
     g.DosVerBug = QStringLiteral("0");
 }
 
+// Every value the record has that the realistic game above leaves empty, set as well: the lists of
+// big libraries are the ones whose games have been looked after, so every line carries something.
+// Setting words repeat from game to game; names, paths and texts are the game's own.
+void fillRemaining(std::span<const data::RecordLine> layout, GameSlot &g, qint64 n)
+{
+    const QString t = QString::number(n);
+    for (const data::RecordLine &entry : layout) {
+        const QString own = QLatin1String(entry.member) + u' ' + t;
+        switch (entry.kind) {
+        case data::LineKind::Title:
+        case data::LineKind::Completion:
+        case data::LineKind::CdIoctl:
+            break;
+        case data::LineKind::Boolean:
+            entry.boolean(g, entry.index) = (n + entry.index) % 2 == 0;
+            break;
+        case data::LineKind::Integer:
+        case data::LineKind::CdNumber:
+            if (entry.integer(g, entry.index) == 0)
+                entry.integer(g, entry.index) = entry.kind == data::LineKind::CdNumber ? 1 : 7;
+            break;
+        case data::LineKind::HardDiskImage:
+            entry.integer(g, entry.index) = 1;
+            fillRemaining(entry.gated, g, n);
+            break;
+        case data::LineKind::DriveFolder:
+        case data::LineKind::Placeholder:
+        case data::LineKind::Text:
+        case data::LineKind::OldDrivePath:
+        case data::LineKind::KeyboardLayout: {
+            QString &text = entry.text(g, entry.index);
+            if (text.isEmpty())
+                text = own;
+            if (entry.kind == data::LineKind::DriveFolder)
+                fillRemaining(entry.gated, g, n);
+            break;
+        }
+        case data::LineKind::Speaker:
+        case data::LineKind::RamdiskLetter:
+            break;
+        case data::LineKind::DescriptionLines:
+            entry.integer(g, entry.index) = data::kLastListLine;
+            for (int i = 0; i <= data::kLastListLine; ++i) {
+                entry.text(g, i) = QStringLiteral("Line %1 of game %2").arg(i).arg(t);
+            }
+            break;
+        case data::LineKind::AutoexecLines:
+            for (int i = 0; i < data::kLastListLine; ++i)
+                entry.text(g, i) = QStringLiteral("REM line %1").arg(i);
+            break;
+        }
+    }
+}
+
+void fillBuiltIns()
+{
+    for (qint64 s = 1; s <= core::kLastIncludedSlot; ++s)
+        slotAt(s).GameTitle = QStringLiteral("Built-in");
+}
+
 void fillLibrary(qint64 games)
 {
     resetApp();
     App.NumberOfGames = core::kLastIncludedSlot + games;
     data::growForNumberOfGames();
-    for (qint64 s = 1; s <= core::kLastIncludedSlot; ++s)
-        slotAt(s).GameTitle = QStringLiteral("Built-in");
-    for (qint64 s = core::kFirstUserGameSlot; s <= App.NumberOfGames; ++s)
+    fillBuiltIns();
+    for (qint64 s = core::kFirstUserGameSlot; s <= App.NumberOfGames; ++s) {
         fillGame(slotAt(s), s);
+        fillRemaining(data::gamesListRecordLayout(), slotAt(s), s);
+    }
+}
+
+// The slots as start-up has them when it reads the list: the built-in games filled, nothing else.
+void emptyLibrary()
+{
+    resetApp();
+    data::sizeGameSlots();
+    fillBuiltIns();
 }
 
 QTemporaryDir &scratch()
@@ -128,49 +211,118 @@ QString listFile(qint64 games)
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(data::composeGamesList());
+        resetApp();
     }
     return path;
 }
 
-qint64 readLinesBare(const QString &path)
+// The list as quitting writes it: through QSaveFile, so that the old file is replaced only by a
+// complete new one.
+bool writeList(const QString &path)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && data::writeGamesListTo(file) && file.commit();
+}
+
+// A plain copy of the file, block by block, as a copying tool does it without help from the file
+// system.
+bool copyFile(const QString &from, const QString &to)
+{
+    QFile in(from);
+    QFile out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    std::vector<char> block(1 << 20);
+    for (;;) {
+        const qint64 got = in.read(block.data(), qint64(block.size()));
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        if (out.write(block.data(), got) != got)
+            return false;
+    }
+}
+
+// The copy's time, the best of several runs, the way the benchmark library reports its own.
+double copySeconds(const QString &path)
+{
+    const QString to = scratch().filePath(QStringLiteral("copy.MvGamesX64"));
+    double best = 1e9;
+    for (int i = 0; i < 7; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        copyFile(path, to);
+        best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
+    }
+    return best;
+}
+
+QString &programPath()
+{
+    static QString path;
+    return path;
+}
+
+// The peak memory of a process of its own that reads (and writes) the list, in MiB.
+double peakMiB(const char *mode, const QString &path)
+{
+    QProcess child;
+    child.start(programPath(), {QLatin1String(mode), path});
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        return -1;
+    return child.readAllStandardOutput().trimmed().toDouble();
+}
+
+qint64 peakKiBOfThisProcess()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').constFirst().toLongLong();
+    }
+    return -1;
+}
+
+int runPeakChild(const QByteArray &mode, const QString &path)
+{
+    emptyLibrary();
+    if (!data::readGamesListFile(path).ok())
+        return 1;
+    if (mode == "--peak-write" && !writeList(path + QStringLiteral(".written")))
+        return 1;
+    std::printf("%.1f\n", double(peakKiBOfThisProcess()) / 1024.0);
+    return 0;
+}
+
+QByteArray fileContents(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    data::TextLineReader in(&file);
-    QByteArrayView line;
-    qint64 lines = 0;
-    while (in.next(line))
-        ++lines;
-    return lines;
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-double secondsPerRun(const std::function<void()> &run, int runs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < runs; ++i)
-        run();
-    return double(timer.nsecsElapsed()) / 1e9 / runs;
-}
-
-void BM_ReadLinesBare(benchmark::State &state)
+void BM_CopyFile(benchmark::State &state)
 {
     const QString path = listFile(state.range(0));
-    const qint64 size = QFileInfo(path).size();
+    const QString to = scratch().filePath(QStringLiteral("copy.MvGamesX64"));
     for (auto _ : state)
-        benchmark::DoNotOptimize(readLinesBare(path));
-    state.SetBytesProcessed(state.iterations() * size);
+        copyFile(path, to);
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    state.counters["MiB"] = double(QFileInfo(path).size()) / (1 << 20);
+    state.counters["lines"] = double(fileContents(path).count('\n'));
 }
 
 void BM_ReadGamesList(benchmark::State &state)
 {
     const QString path = listFile(state.range(0));
-    const qint64 size = QFileInfo(path).size();
-    resetApp();
-    data::sizeGameSlots();
+    const double copy = copySeconds(path);
     double seconds = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        emptyLibrary();
+        state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
         const data::GamesListReadResult result = data::readGamesListFile(path);
@@ -178,38 +330,51 @@ void BM_ReadGamesList(benchmark::State &state)
         if (!result.ok())
             state.SkipWithError("the list did not read");
     }
-    state.SetBytesProcessed(state.iterations() * size);
-    const double bare = secondsPerRun([&] { readLinesBare(path); }, 5);
-    state.counters["times_bare"] = seconds / double(state.iterations()) / bare;
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    state.counters["x_copy"] = seconds / double(state.iterations()) / copy;
+    state.counters["peak_MiB"] = peakMiB("--peak-read", path);
 }
 
 void BM_WriteGamesList(benchmark::State &state)
 {
-    fillLibrary(state.range(0));
-    const QString path = scratch().filePath(QStringLiteral("written.MvGamesX64"));
-    qint64 bytes = 0;
+    const QString path = listFile(state.range(0));
+    emptyLibrary();
+    if (!data::readGamesListFile(path).ok())
+        state.SkipWithError("the list did not read");
+    const QString written = scratch().filePath(QStringLiteral("written.MvGamesX64"));
+    const double copy = copySeconds(path);
     double seconds = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
+        if (!writeList(written))
             state.SkipWithError("cannot write");
-        const QByteArray content = data::composeGamesList();
-        file.write(content);
-        file.commit();
         seconds += double(timer.nsecsElapsed()) / 1e9;
-        bytes += content.size();
     }
-    state.SetBytesProcessed(bytes);
-    const double bare = secondsPerRun([&] { readLinesBare(path); }, 5);
-    state.counters["times_bare"] = seconds / double(state.iterations()) / bare;
+    if (fileContents(written) != fileContents(path))
+        state.SkipWithError("the list written back differs from the one read");
+    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
+    state.counters["x_copy"] = seconds / double(state.iterations()) / copy;
+    state.counters["peak_MiB"] = peakMiB("--peak-write", path);
 }
 
 } // namespace
 
-BENCHMARK(BM_ReadLinesBare)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadGamesList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteGamesList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    programPath() = QCoreApplication::applicationFilePath();
+    if (argc == 3
+        && (qstrcmp(argv[1], "--peak-read") == 0 || qstrcmp(argv[1], "--peak-write") == 0))
+        return runPeakChild(argv[1], QString::fromLocal8Bit(argv[2]));
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

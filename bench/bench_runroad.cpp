@@ -2,10 +2,14 @@
 // process started. The emulator is the tests' stand-in, which ends at once (or /bin/true where the
 // tests are not built), so the time is the program's own: the drive commands, the configuration
 // file, the command line and the start of the process. A second benchmark stops before anything
-// touches the disk: the drive commands and the configuration text alone.
+// touches the disk: the drive commands and the configuration text alone. The folders of the library
+// are dated back, as a user's are, so that what the program keeps of them while they are unchanged
+// counts as it does for the user.
 //
 // Everything is written below a temporary home; the user's own folders are never used.
 #include <benchmark/benchmark.h>
+
+#include <sys/time.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -94,7 +98,21 @@ private:
             game.PathToGameFldr = QStringLiteral("~/DOS Games/") + name + QLatin1Char('/');
             game.Drivepathes[1] = QStringLiteral("~/DOS Games/") + name;
             game.Drivepathes[3] = game.Drivepathes[1] + QStringLiteral("/CD");
+            settle(games + QStringLiteral("/") + name);
         }
+        settle(games);
+        settle(QDir::homePath());
+    }
+
+    // A library is not made a moment before its games are run: its folders are dated an hour
+    // back, as if nothing had changed in them since.
+    static void settle(const QString &folder)
+    {
+        timeval times[2];
+        gettimeofday(&times[0], nullptr);
+        times[0].tv_sec -= 3600;
+        times[1] = times[0];
+        utimes(QFile::encodeName(folder).constData(), times);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -67,8 +68,90 @@ bool readSettingsAutoexec(TextLineReader &in, const RecordLine &entry, GameSlot 
     return true;
 }
 
+// The texts of a list, turned into strings. Most values recur from game to game ("auto", "file",
+// "svga_s3", the same folders): a short text seen a moment ago is handed out again, shared, so that
+// a big list costs neither an allocation nor the memory of a copy for each of them. Empty texts
+// never allocate.
+class TextValues
+{
+public:
+    // `kept`, a power of two, is how many different texts are kept at once.
+    explicit TextValues(std::size_t kept)
+        : m_recent(kept)
+    {
+        m_dropped.reserve(kDroppedAtOnce);
+    }
+
+    QString take(QByteArrayView line)
+    {
+        if (line.isEmpty())
+            return QString();
+        if (line.size() > kLongestShared)
+            return TextLineReader::decode(line);
+        // Eight bytes at a time: the hash, and whether any byte is beyond ASCII.
+        constexpr quint64 kMix = 0x9E3779B97F4A7C15ull;
+        quint64 hash = quint64(line.size()) * kMix;
+        quint64 bits = 0;
+        const char *p = line.data();
+        qsizetype n = line.size();
+        for (; n >= 8; n -= 8, p += 8) {
+            quint64 word;
+            std::memcpy(&word, p, 8);
+            bits |= word;
+            hash = (hash ^ word) * kMix;
+            hash ^= hash >> 29;
+        }
+        if (n > 0) {
+            quint64 word = 0;
+            for (qsizetype i = 0; i < n; ++i)
+                word |= quint64(uchar(p[i])) << (8 * i);
+            bits |= word;
+            hash = (hash ^ word) * kMix;
+            hash ^= hash >> 29;
+        }
+        if (bits & 0x8080808080808080ull)
+            return TextLineReader::decode(line);
+        Recent &recent = m_recent[std::size_t(hash) & (m_recent.size() - 1)];
+        if (recent.hash != hash || !sameLatin1(recent.text, line)) {
+            // The text put aside is mostly one a slot holds, seen long ago: letting go of many at
+            // once is much quicker than of each on its own.
+            m_dropped.push_back(std::move(recent.text));
+            if (m_dropped.size() >= kDroppedAtOnce)
+                m_dropped.clear();
+            recent.text = QString::fromLatin1(line);
+            recent.hash = hash;
+        }
+        return recent.text;
+    }
+
+private:
+    static constexpr qsizetype kLongestShared = 64;
+    static constexpr std::size_t kDroppedAtOnce = 1024;
+
+    struct Recent
+    {
+        QString text;
+        quint64 hash = 0;
+    };
+
+    static bool sameLatin1(const QString &text, QByteArrayView line)
+    {
+        if (text.size() != line.size())
+            return false;
+        const QChar *chars = text.constData();
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (chars[i].unicode() != uchar(line[i]))
+                return false;
+        }
+        return true;
+    }
+
+    std::vector<Recent> m_recent;
+    std::vector<QString> m_dropped;
+};
+
 RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layout, GameSlot &g,
-                            RecordReadState &state)
+                            RecordReadState &state, TextValues &texts)
 {
     QByteArrayView line;
     auto next = [&](const RecordLine &entry) {
@@ -82,7 +165,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             if (k <= last) {
                 if (!next(entry))
                     return false;
-                entry.text(g, int(k)) = TextLineReader::decode(line);
+                entry.text(g, int(k)) = texts.take(line);
             } else {
                 entry.text(g, int(k)).clear();
             }
@@ -120,7 +203,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             }
             entry.integer(g, entry.index) = *value;
             if (entry.kind == LineKind::HardDiskImage && *value == 1) {
-                if (const auto problem = readLines(in, entry.gated, g, state);
+                if (const auto problem = readLines(in, entry.gated, g, state, texts);
                     problem != RecordReadProblem::None)
                     return problem;
             }
@@ -128,15 +211,15 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         }
         case LineKind::Text:
         case LineKind::KeyboardLayout:
-            entry.text(g, entry.index) = TextLineReader::decode(line);
+            entry.text(g, entry.index) = texts.take(line);
             break;
         case LineKind::Placeholder:
         case LineKind::DriveFolder: {
-            const QString value = TextLineReader::decode(line);
+            QString value = texts.take(line);
             const bool empty = platform::sameText(value, entry.literal);
-            entry.text(g, entry.index) = empty ? QString() : value;
+            entry.text(g, entry.index) = empty ? QString() : std::move(value);
             if (entry.kind == LineKind::DriveFolder && !empty) {
-                if (const auto problem = readLines(in, entry.gated, g, state);
+                if (const auto problem = readLines(in, entry.gated, g, state, texts);
                     problem != RecordReadProblem::None)
                     return problem;
             }
@@ -144,7 +227,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         }
         case LineKind::OldDrivePath: {
             // The drive-C folder has been read by now and stands in for a missing saved path.
-            const QString value = TextLineReader::decode(line);
+            const QString value = texts.take(line);
             const bool placeholder = platform::sameText(value, entry.literal);
             if (state.settingsFileRules)
                 entry.text(g, entry.index) = placeholder ? QString() : value;
@@ -156,7 +239,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         case LineKind::Speaker: {
             // The two switch words are kept in small letters; the speaker models of other
             // emulators ("impulse", "discrete", ...) are kept as they stand.
-            const QString value = TextLineReader::decode(line);
+            const QString value = texts.take(line);
             if (readBooleanLine(line))
                 entry.text(g, entry.index) = QStringLiteral("true");
             else if (value.isEmpty() || platform::sameText(value, QStringLiteral("false")))
@@ -192,7 +275,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             break;
         }
         case LineKind::RamdiskLetter: {
-            const QString value = TextLineReader::decode(line);
+            const QString value = texts.take(line);
             const bool repair
                 = ramdiskLetterNumber(value) != 0 || (value.isEmpty() && !state.settingsFileRules);
             entry.text(g, entry.index) = repair ? QStringLiteral("R") : value;
@@ -204,6 +287,18 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         }
     }
     return RecordReadProblem::None;
+}
+
+// The fewest bytes a record of this revision can take: one line end for each line that every record
+// has.
+qint64 shortestRecordBytes(std::span<const RecordLine> layout, qint64 revision)
+{
+    qint64 lines = 0;
+    for (const RecordLine &entry : layout) {
+        if (entry.kind != LineKind::Completion && entry.minRevision <= revision)
+            ++lines;
+    }
+    return std::max<qint64>(lines, 1);
 }
 
 Problem problemOf(RecordReadProblem problem)
@@ -285,7 +380,8 @@ bool isBareFileName(const QString &name)
 RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, GameSlot &slot,
                              RecordReadState &state)
 {
-    return readLines(in, layout, slot, state);
+    TextValues texts(256);
+    return readLines(in, layout, slot, state, texts);
 }
 
 GamesListReadResult readGamesListFile(const QString &filePath)
@@ -334,10 +430,18 @@ GamesListReadResult readGamesListFile(const QString &filePath)
     qint64 problemLine = 0;
     QString problemMember;
 
-    // Records go straight into their slots; the slots grow as records come, never from the count.
-    // Each slot starts empty, so that nothing of a game read before stays in it, and is put back
-    // as it was when its record cannot be read whole.
+    // Records go straight into their slots. The slots are sized once, for the records the count
+    // promises but never for more than the file can hold, so that a count that lies costs nothing
+    // and a big list is not moved from place to place while it grows.
     const std::size_t slotsBefore = App.Games.size();
+    const qint64 recordsInFile = info.size() / shortestRecordBytes(layout, *revision) + 1;
+    const qint64 slotsWanted
+        = maxNumberOfGamesFor(std::min(core::kLastIncludedSlot + std::min(maxRecords, recordsInFile),
+                                       kHighestNumberOfGames))
+        + 1;
+    if (std::size_t(slotsWanted) > App.Games.capacity())
+        App.Games.reserve(std::size_t(slotsWanted));
+    TextValues texts(4096);
     qint64 recordsRead = 0;
     GameSlot previous;
     while (recordsRead < recordsHeld && !in.onlyBlankLinesLeft()) {
@@ -348,11 +452,15 @@ GamesListReadResult readGamesListFile(const QString &filePath)
             App.Games.resize(slot + 1);
         }
         GameSlot &target = App.Games[slot];
-        previous = std::exchange(target, GameSlot {});
-        const RecordReadProblem recordProblem = readRecord(in, layout, target, state);
+        // A slot that was in use before is kept aside, so that it can be put back as it was when
+        // its record cannot be read whole; one made just now is empty already.
+        const bool wasInUse = slot < slotsBefore;
+        if (wasInUse)
+            previous = std::exchange(target, GameSlot {});
+        const RecordReadProblem recordProblem = readLines(in, layout, target, state, texts);
         if (recordProblem != RecordReadProblem::None) {
             // A record read only in part is left out rather than shown with settings missing.
-            target = std::move(previous);
+            target = wasInUse ? std::move(previous) : GameSlot {};
             problem = problemOf(recordProblem);
             problemLine = in.lineNumber() + (recordProblem == RecordReadProblem::BadNumber ? 0 : 1);
             problemMember = QString::fromLatin1(state.member);

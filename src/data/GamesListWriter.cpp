@@ -1,6 +1,12 @@
 #include "data/GamesListWriter.h"
 
+#include <charconv>
+#include <cstring>
+#include <functional>
+#include <limits>
+
 #include <QDir>
+#include <QIODevice>
 #include <QSaveFile>
 
 #include "core/App.h"
@@ -24,43 +30,44 @@ const QString &subprogram()
 
 void appendText(QByteArray &out, const QString &value)
 {
-    // Values that live on one line of the file are cleaned again on the way out.
-    const QString text = core::toSingleLine(value);
+    // Printable ASCII, nearly every value, is copied as it stands in one pass.
     const qsizetype start = out.size();
-    out.resize(start + text.size());
+    out.resize(start + value.size() + 1);
     char *to = out.data() + start;
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80) {
-            out.resize(start);
-            out.append(text.toUtf8());
+    const QChar *from = value.constData();
+    const qsizetype size = value.size();
+    qsizetype i = 0;
+    for (; i < size; ++i) {
+        const char16_t u = from[i].unicode();
+        if (u < 0x20 || u >= 0x7F)
             break;
-        }
-        *to++ = char(c.unicode());
+        to[i] = char(u);
     }
+    if (i == size) {
+        to[i] = '\n';
+        return;
+    }
+    // Values that live on one line of the file are cleaned again on the way out.
+    out.resize(start);
+    out.append(core::toSingleLine(value).toUtf8());
     out.append('\n');
 }
 
 void appendLine(QByteArray &out, QByteArrayView line)
 {
-    out.append(line);
-    out.append('\n');
+    const qsizetype start = out.size();
+    out.resize(start + line.size() + 1);
+    char *to = out.data() + start;
+    std::memcpy(to, line.data(), std::size_t(line.size()));
+    to[line.size()] = '\n';
 }
 
 void appendInteger(QByteArray &out, qint64 value)
 {
     char digits[24];
-    char *end = digits + sizeof digits;
-    char *p = end;
-    // Worked with the negative value, which also holds the lowest qint64.
-    qint64 rest = value < 0 ? value : -value;
-    do {
-        *--p = char('0' - rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    if (value < 0)
-        *--p = '-';
-    out.append(p, end - p);
-    out.append('\n');
+    char *end = std::to_chars(digits, digits + sizeof digits - 1, value).ptr;
+    *end++ = '\n';
+    out.append(digits, end - digits);
 }
 
 // A RAM-disk letter that is a number cannot name a drive; every slot gets the standard letter.
@@ -193,7 +200,12 @@ void writeRecord(QByteArray &out, const RecordLayout &layout, GameSlot &slot)
     writeLines(out, layout, slot);
 }
 
-QByteArray composeGamesList(qint64 *recordsWritten)
+namespace {
+
+// Composes the list record by record; `flush` is handed the bytes composed so far whenever they
+// pass `flushAt`, and returns false to stop.
+bool composeGamesList(QByteArray &out, qsizetype flushAt,
+                      const std::function<bool(QByteArray &)> &flush, qint64 *recordsWritten)
 {
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
     // The count takes in the Toolbox programs and included games in use; readers rely on it.
@@ -205,8 +217,6 @@ QByteArray composeGamesList(qint64 *recordsWritten)
         if (g.GameHasBeenDeleted)
             --count;
     }
-    QByteArray out;
-    out.reserve(qsizetype(std::max<qint64>(last - core::kLastIncludedSlot, 0)) * 3000 + 16);
     appendInteger(out, kGamesListRevision);
     appendInteger(out, count);
     qint64 written = 0;
@@ -218,10 +228,38 @@ QByteArray composeGamesList(qint64 *recordsWritten)
         App.Currentnumber = s;
         writeRecord(out, layout, g);
         ++written;
+        if (out.size() >= flushAt && !flush(out))
+            return false;
     }
     if (recordsWritten)
         *recordsWritten = written;
+    return true;
+}
+
+} // namespace
+
+QByteArray composeGamesList(qint64 *recordsWritten)
+{
+    QByteArray out;
+    const qint64 games = std::max<qint64>(
+        std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1) - core::kLastIncludedSlot, 0);
+    out.reserve(qsizetype(games) * 5000 + 16);
+    composeGamesList(out, std::numeric_limits<qsizetype>::max(), {}, recordsWritten);
     return out;
+}
+
+bool writeGamesListTo(QIODevice &device, qint64 *recordsWritten)
+{
+    // Written in blocks as it is composed: a big library's list is never held twice over.
+    constexpr qsizetype kBlock = 1 << 20;
+    QByteArray out;
+    out.reserve(kBlock + 64 * 1024);
+    const auto flush = [&device](QByteArray &bytes) {
+        const bool whole = device.write(bytes) == bytes.size();
+        bytes.resize(0);
+        return whole;
+    };
+    return composeGamesList(out, kBlock, flush, recordsWritten) && flush(out);
 }
 
 GamesListSaveResult writeGamesList()
@@ -256,8 +294,7 @@ GamesListSaveResult writeGamesList()
     QSaveFile file(result.filePath);
     if (!file.open(QIODevice::WriteOnly))
         return failed(result, ioFailureMessage(), file.errorString());
-    const QByteArray content = composeGamesList(&result.recordsWritten);
-    if (file.write(content) != content.size())
+    if (!writeGamesListTo(file, &result.recordsWritten))
         return failed(result, ioFailureMessage(), file.errorString());
     if (!file.commit())
         return failed(result, ioFailureMessage(), file.errorString());

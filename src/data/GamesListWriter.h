@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 #include "data/GameRecordLayout.h"
 
 namespace data {
@@ -38,6 +40,9 @@ void writeRecord(QByteArray &out, const RecordLayout &layout, GameSlot &slot);
 // The whole list as it would be written now. Flags slots 1 to App.NumberOfGames with an empty
 // title as deleted, as saving does.
 QByteArray composeGamesList(qint64 *recordsWritten = nullptr);
+// The same list written to `device` as it is composed, a block at a time, as saving does. False
+// when the device did not take every byte.
+bool writeGamesListTo(QIODevice &device, qint64 *recordsWritten = nullptr);
 
 // Writes the list into the "Games List" folder: under its own name, or, while the copies sheet is
 // open (App.aSheetWndwTitle), under the copy name. Sets App.GamesHasBeenSaved after writing the

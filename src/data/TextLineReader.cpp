@@ -10,6 +10,8 @@ namespace data {
 
 namespace {
 
+// Large enough that reading costs few calls, small enough to stay in the cache while its lines are
+// taken apart.
 constexpr qsizetype kChunkSize = 64 * 1024;
 
 } // namespace
@@ -25,9 +27,14 @@ bool TextLineReader::fill()
     if (m_atEnd || m_error != Error::None)
         return false;
     if (m_pos > 0) {
-        m_buffer.remove(0, m_pos);
+        // The rest is moved to the front by hand: taking it off the front would leave the room
+        // there, and the buffer would be made anew for every block.
+        const qsizetype rest = m_buffer.size() - m_pos;
+        std::memmove(m_buffer.data(), m_buffer.constData() + m_pos, std::size_t(rest));
+        m_buffer.resize(rest);
         m_pos = 0;
     }
+    m_nextCr = -1;
     const qsizetype before = m_buffer.size();
     m_buffer.resize(before + kChunkSize);
     const qint64 got = m_device->read(m_buffer.data() + before, kChunkSize);
@@ -60,10 +67,15 @@ bool TextLineReader::readRaw(QByteArrayView &line)
         const char *data = m_buffer.constData();
         const qsizetype size = m_buffer.size();
         const qsizetype from = m_pos + scanned;
-        const void *lf = std::memchr(data + from, '\n', size_t(size - from));
-        const qsizetype lfAt = lf ? static_cast<const char *>(lf) - data : size;
-        const void *cr = std::memchr(data + from, '\r', size_t(lfAt - from));
-        const qsizetype end = cr ? static_cast<const char *>(cr) - data : lfAt;
+        // Most files hold no CR at all: where the next one stands is looked up once for the
+        // buffer, not once a line.
+        if (m_nextCr < from) {
+            const void *cr = std::memchr(data + from, '\r', size_t(size - from));
+            m_nextCr = cr ? static_cast<const char *>(cr) - data : size;
+        }
+        const qsizetype lfLimit = std::min(m_nextCr, size);
+        const void *lf = std::memchr(data + from, '\n', size_t(lfLimit - from));
+        const qsizetype end = lf ? static_cast<const char *>(lf) - data : lfLimit;
         if (end - m_pos > m_maxLineLength) {
             m_error = Error::LineTooLong;
             return false;

@@ -46,6 +46,8 @@ private:
     qsizetype m_maxLineLength;
     QByteArray m_buffer;
     qsizetype m_pos = 0;
+    // Where the next CR of the buffer stands (its size when there is none); -1 when not known.
+    qsizetype m_nextCr = -1;
     bool m_atEnd = false;
     bool m_started = false;
     Error m_error = Error::None;

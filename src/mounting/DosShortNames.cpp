@@ -7,9 +7,13 @@
 #include <string>
 #include <vector>
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
 namespace mounting {
 
@@ -234,8 +238,83 @@ QStringList hostFolderEntries(const QString &folder)
     return names;
 }
 
+namespace {
+
+// The names of a host folder, and the short names DOSBox gives them, kept while the folder is
+// unchanged: a folder of thousands of games is read once, not at every start of one of them.
+struct FolderNames
+{
+    QDateTime modified;
+    QDateTime changed;
+    QStringList names;
+    QHash<QString, qsizetype> firstAt;
+    // Worked out for the whole folder at the first look-up, as DOSBox reads it.
+    QStringList shortNames;
+};
+
+class FolderNamesCache
+{
+public:
+    static FolderNamesCache &instance()
+    {
+        static FolderNamesCache cache;
+        return cache;
+    }
+
+    // The short name of `name` in `folder` when the folder's names are kept; nullopt when they
+    // cannot be kept (the folder has just changed, or cannot be read), so that the caller reads it.
+    std::optional<QString> shortName(const QString &folder, const QString &name)
+    {
+        const QFileInfo info(folder);
+        if (!info.isDir())
+            return std::nullopt;
+        const QDateTime modified = info.lastModified();
+        const QDateTime changed = info.metadataChangeTime();
+        // An entry added or taken away within the same tick of the file system's clock as the
+        // look-up would leave the time as it was; a folder changed a moment ago is read afresh.
+        // The change time only tells that something else of the folder, such as its
+        // permissions, has changed.
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        if (!modified.isValid() || modified.msecsTo(now) < kSettledMs)
+            return std::nullopt;
+
+        QMutexLocker lock(&m_mutex);
+        auto kept = m_folders.find(folder);
+        if (kept == m_folders.end() || kept->modified != modified || kept->changed != changed) {
+            if (m_folders.size() >= kFoldersKept)
+                m_folders.clear();
+            FolderNames names;
+            names.modified = modified;
+            names.changed = changed;
+            names.names = hostFolderEntries(folder);
+            for (qsizetype i = names.names.size() - 1; i >= 0; --i)
+                names.firstAt.insert(names.names.at(i), i);
+            kept = m_folders.insert(folder, std::move(names));
+        }
+        const auto at = kept->firstAt.constFind(name);
+        if (at == kept->firstAt.constEnd())
+            return QString();
+        if (kept->shortNames.isEmpty())
+            kept->shortNames = dosShortNames(kept->names);
+        return kept->shortNames.at(*at);
+    }
+
+private:
+    static constexpr qint64 kSettledMs = 2000;
+    static constexpr qsizetype kFoldersKept = 64;
+
+    QMutex m_mutex;
+    QHash<QString, FolderNames> m_folders;
+};
+
+} // namespace
+
 QString dosShortName(const QString &folder, const QString &name)
 {
+    if (folder.isEmpty())
+        return {};
+    if (const std::optional<QString> kept = FolderNamesCache::instance().shortName(folder, name))
+        return *kept;
     const QStringList names = hostFolderEntries(folder);
     const qsizetype at = names.indexOf(name);
     if (at < 0)

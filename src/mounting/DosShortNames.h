@@ -20,7 +20,8 @@ QStringList dosShortNames(const QStringList &names);
 QStringList hostFolderEntries(const QString &folder);
 
 // The short name of the entry `name` of the host folder `folder`; empty when the folder cannot be
-// read or has no such entry.
+// read or has no such entry. A folder's names are read once and kept while the folder is
+// unchanged.
 QString dosShortName(const QString &folder, const QString &name);
 
 // The name DOS types for the entry `name` of the host folder `folder` (after "cd", or to start a

@@ -363,6 +363,7 @@ private Q_SLOTS:
     void deletedAndUntitledGamesAreLeftOut();
     void nothingToSave();
     void failedWriteIsReported();
+    void bigListInBlocks();
     void missingFolderIsMade();
     void copiesSheetWritesAndReadsTheCopy();
     void restoreAtStartReadsTheBackupCopy_data();
@@ -1188,6 +1189,40 @@ void TestGamesList::failedWriteIsReported()
     QVERIFY(sink.messages.first().startsWith(
         QStringLiteral("IOException\n\nSubprogram: 'app.SaveGames80'")));
     QVERIFY(QFileInfo(listPath()).isDir());
+}
+
+void TestGamesList::bigListInBlocks()
+{
+    // Enough games that saving hands the list over in several blocks.
+    App.NumberOfGames = 13 + 400;
+    data::growForNumberOfGames();
+    for (int s = 14; s <= 13 + 400; ++s) {
+        fillEverything(slotAt(s), s);
+        slotAt(s).CpuCore = QStringLiteral("normal");
+    }
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
+    const QByteArray saved = fileBytes(listPath());
+    QVERIFY(saved.size() > 3 << 19);
+    QCOMPARE(saved, data::composeGamesList());
+    const std::vector<GameSlot> written = App.Games;
+
+    freshState();
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    for (int s = 14; s <= 13 + 400; ++s)
+        QCOMPARE(withoutUnstoredValues(slotAt(s)), withoutUnstoredValues(written[s]));
+    // A text that many games hold alike is still each game's own.
+    slotAt(14).CpuCore = QStringLiteral("dynamic");
+    slotAt(15).CpuCore.append(u'2');
+    QCOMPARE(slotAt(16).CpuCore, QStringLiteral("normal"));
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
+    QCOMPARE(linesOf(fileBytes(listPath())).count("normal"), 398);
+
+    // A device that takes nothing is no list written.
+    QByteArray nowhere;
+    QBuffer readOnly(&nowhere);
+    QVERIFY(readOnly.open(QIODevice::ReadOnly));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
+    QVERIFY(!data::writeGamesListTo(readOnly));
 }
 
 void TestGamesList::missingFolderIsMade()

@@ -3,6 +3,8 @@
 // without working through the folder.
 #include <QtTest>
 
+#include <sys/time.h>
+
 #include "common/TestMain.h"
 #include "mounting/DosShortNames.h"
 
@@ -45,6 +47,53 @@ private Q_SLOTS:
         QCOMPARE(whole.size(), listed.size());
         for (qsizetype i = 0; i < listed.size(); ++i)
             QCOMPARE(mounting::dosShortName(dir.path(), listed.at(i)), whole.at(i));
+
+        // The same from the names kept of a folder that has not changed for a while.
+        QVERIFY(setModified(dir.path(), 3600));
+        for (qsizetype i = 0; i < listed.size(); ++i)
+            QCOMPARE(mounting::dosShortName(dir.path(), listed.at(i)), whole.at(i));
+        QVERIFY(mounting::dosShortName(dir.path(), QStringLiteral("not there")).isEmpty());
+    }
+
+    void keptNamesFollowTheFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Long Folder B"))));
+        QVERIFY(setModified(dir.path(), 3600));
+        QCOMPARE(mounting::dosShortName(dir.path(), QStringLiteral("Long Folder B")),
+                 QStringLiteral("LONGFO~1"));
+
+        // A folder added takes a number; one taken away gives its number back.
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Long Folder A"))));
+        QVERIFY(setModified(dir.path(), 1800));
+        const QStringList listed = mounting::hostFolderEntries(dir.path());
+        const QStringList whole = mounting::dosShortNames(listed);
+        for (qsizetype i = 0; i < listed.size(); ++i)
+            QCOMPARE(mounting::dosShortName(dir.path(), listed.at(i)), whole.at(i));
+        QVERIFY(QDir().rmdir(dir.filePath(QStringLiteral("Long Folder B"))));
+        QVERIFY(setModified(dir.path(), 900));
+        QCOMPARE(mounting::dosShortName(dir.path(), QStringLiteral("Long Folder A")),
+                 QStringLiteral("LONGFO~1"));
+        QVERIFY(mounting::dosShortName(dir.path(), QStringLiteral("Long Folder B")).isEmpty());
+
+        // A folder that has only just changed is read again, whatever was kept of it.
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("Long Folder C"))));
+        QCOMPARE(mounting::dosShortName(dir.path(), QStringLiteral("Long Folder C")),
+                 mounting::dosShortNames(mounting::hostFolderEntries(dir.path()))
+                     .at(mounting::hostFolderEntries(dir.path())
+                             .indexOf(QStringLiteral("Long Folder C"))));
+    }
+
+private:
+    // Dates the folder's last change `secondsAgo` back, as if nothing had happened to it since.
+    static bool setModified(const QString &folder, int secondsAgo)
+    {
+        timeval times[2];
+        gettimeofday(&times[0], nullptr);
+        times[0].tv_sec -= secondsAgo;
+        times[1] = times[0];
+        return utimes(QFile::encodeName(folder).constData(), times) == 0;
     }
 };
 
