@@ -41,7 +41,13 @@ public:
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
 
-    QSize sizeHint() const override { return m_index == 0 ? QSize(17, 15) : QSize(18, 15); }
+    // The letters grow with the window's font, so that they stay beside the slider as the
+    // small and the large end of the text size.
+    QSize sizeHint() const override
+    {
+        const int side = qMax(15, fontMetrics().height());
+        return {side + (m_index == 0 ? 2 : 3), side};
+    }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
@@ -50,7 +56,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::TextAntialiasing);
         QFont font = painter.font();
-        font.setPixelSize(m_index == 0 ? 9 : 14);
+        font.setPixelSize(qMax(m_index == 0 ? 9 : 14, height() * (m_index == 0 ? 3 : 5) / 6 - 2));
         font.setBold(true);
         painter.setFont(font);
         painter.setPen(palette().color(QPalette::WindowText));
@@ -234,7 +240,7 @@ void ConsoleWindow::buildControls()
     bottom->setColumnStretch(4, 1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 14, 20, 4);
+    layout->setContentsMargins(20, 14, 20, 6);
     layout->addWidget(m_output, 1);
     layout->addWidget(m_toFrontButton);
     layout->addLayout(bottom);
