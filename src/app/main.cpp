@@ -2,11 +2,11 @@
 #include <QMainWindow>
 
 #include "core/App.h"
-#include "core/MessageDialog.h"
 #include "core/Messages.h"
 #include "emulator/ConsoleWindow.h"
 #include "platform/SpecialFolders.h"
 #include "startup/StartupSequence.h"
+#include "ui/MessageDialog.h"
 
 int main(int argc, char *argv[])
 {
@@ -16,12 +16,12 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationDomain(QStringLiteral("morvalinth.org"));
     QApplication::setDesktopFileName(QLatin1String(platform::BundleIdentifier));
 
-    MessageDialog messages;
+    ui::MessageDialog messages;
     core::installMessageSink(&messages);
 
     startup::installProgramHooks();
     // From here on every run asked to show the console opens it.
-    ConsoleWndw::followRuns();
+    emulator::ConsoleWindowOwner console;
     if (!startup::runStartupSequence().foldersReady) {
         core::showMessage(
             QApplication::translate("Startup", "Morvalinth cannot create its data folder."),

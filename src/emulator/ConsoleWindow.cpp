@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
@@ -20,22 +22,15 @@
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 
+namespace emulator {
+
 namespace {
 
-constexpr int kDesignWidth = 560;
-constexpr int kDesignHeight = 300;
-
-QPointer<ConsoleWndw> &theWindow()
-{
-    static QPointer<ConsoleWndw> window;
-    return window;
-}
-
 // One of the two text-size pictures: a small or a large letter, which act as buttons.
-class SizeCanvasWidget : public QWidget
+class SizePictureWidget : public QWidget
 {
 public:
-    SizeCanvasWidget(int index, std::function<void(int)> onPress, QWidget *parent)
+    SizePictureWidget(int index, std::function<void(int)> onPress, QWidget *parent)
         : QWidget(parent)
         , m_index(index)
         , m_onPress(std::move(onPress))
@@ -43,7 +38,17 @@ public:
         setObjectName(QStringLiteral("SizeCanvas%1").arg(index));
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TranslucentBackground);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     }
+
+    // The letters grow with the window's font, so that they stay beside the slider as the
+    // small and the large end of the text size.
+    QSize sizeHint() const override
+    {
+        const int side = qMax(15, fontMetrics().height());
+        return {side + (m_index == 0 ? 2 : 3), side};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -51,7 +56,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::TextAntialiasing);
         QFont font = painter.font();
-        font.setPixelSize(m_index == 0 ? 9 : 14);
+        font.setPixelSize(qMax(m_index == 0 ? 9 : 14, height() * (m_index == 0 ? 3 : 5) / 6 - 2));
         font.setBold(true);
         painter.setFont(font);
         painter.setPen(palette().color(QPalette::WindowText));
@@ -76,11 +81,22 @@ ProgressWheelWidget::ProgressWheelWidget(QWidget *parent)
     : QWidget(parent)
     , m_turn(new QTimer(this))
 {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_turn->setInterval(100);
     connect(m_turn, &QTimer::timeout, this, [this] {
         m_step = (m_step + 1) % 12;
         update();
     });
+}
+
+QSize ProgressWheelWidget::sizeHint() const
+{
+    return {16, 16};
+}
+
+QSize ProgressWheelWidget::minimumSizeHint() const
+{
+    return sizeHint();
 }
 
 void ProgressWheelWidget::paintEvent(QPaintEvent *)
@@ -112,141 +128,185 @@ void ProgressWheelWidget::hideEvent(QHideEvent *event)
 
 // ---------------------------------------------------------------------------------------------
 
-ConsoleWndw *ConsoleWndw::instance()
+ConsoleWindowOwner::ConsoleWindowOwner(QObject *parent)
+    : QObject(parent)
 {
-    if (!theWindow()) {
-        auto *window = new ConsoleWndw;
-        theWindow() = window;
-        window->show();
+    hooks().closeConsoleWindow = [this] { closeWindow(); };
+    connect(&Runs::instance(), &Runs::runStarted, this, [this](EmulatorRun *run) {
+        if (App.AddTerminalLayer[1])
+            openWindow()->showRun(run);
+    });
+}
+
+ConsoleWindowOwner::~ConsoleWindowOwner()
+{
+    hooks().closeConsoleWindow = nullptr;
+    delete m_window;
+}
+
+ConsoleWindow *ConsoleWindowOwner::openWindow()
+{
+    if (!m_window) {
+        m_window = new ConsoleWindow;
+        m_window->show();
     }
-    return theWindow();
+    return m_window;
 }
 
-ConsoleWndw *ConsoleWndw::openWindow()
+void ConsoleWindowOwner::closeWindow()
 {
-    return theWindow();
+    if (App.ConsoleWndwisOpen && m_window)
+        m_window->close();
 }
 
-void ConsoleWndw::CloseConsoleWndwMethod()
-{
-    if (App.ConsoleWndwisOpen && theWindow())
-        theWindow()->close();
-}
+// ---------------------------------------------------------------------------------------------
 
-void ConsoleWndw::followRuns()
-{
-    static bool following = false;
-    if (following)
-        return;
-    following = true;
-    emulator::hooks().closeConsoleWindow = &ConsoleWndw::CloseConsoleWndwMethod;
-    QObject::connect(&emulator::Runs::instance(), &emulator::Runs::runStarted,
-                     &emulator::Runs::instance(), [](emulator::EmulatorRun *run) {
-                         if (App.AddTerminalLayer[1])
-                             instance()->showRun(run);
-                     });
-}
-
-ConsoleWndw::ConsoleWndw(QWidget *parent)
+ConsoleWindow::ConsoleWindow(QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint)
 {
     setObjectName(QStringLiteral("ConsoleWndw"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setMinimumSize(kDesignWidth, kDesignHeight);
     setMaximumSize(32000, 32000);
     buildControls();
-    Event_Open();
+    retranslate();
+    restoreStoredState();
 }
 
-void ConsoleWndw::buildControls()
+void ConsoleWindow::buildControls()
 {
-    EditField1 = new QPlainTextEdit(this);
-    EditField1->setObjectName(QStringLiteral("EditField1"));
-    EditField1->setReadOnly(true);
-    EditField1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    EditField1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    EditField1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    EditField1->setFrameShape(QFrame::StyledPanel);
+    m_output = new QPlainTextEdit(this);
+    m_output->setObjectName(QStringLiteral("EditField1"));
+    m_output->setReadOnly(true);
+    m_output->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_output->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_output->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_output->setFrameShape(QFrame::StyledPanel);
 
-    DbToFrontBtn = new QPushButton(emulator::BringDbToFrontText(), this);
-    DbToFrontBtn->setObjectName(QStringLiteral("DbToFrontBtn"));
-    connect(DbToFrontBtn, &QPushButton::clicked, this, &ConsoleWndw::DbToFrontBtn_Action);
+    m_toFrontButton = new QPushButton(this);
+    m_toFrontButton->setObjectName(QStringLiteral("DbToFrontBtn"));
+    connect(m_toFrontButton, &QPushButton::clicked, this, [] { activateEmulator(); });
 
     for (int i = 0; i < 2; ++i) {
-        SizeCanvas[std::size_t(i)] = new SizeCanvasWidget(
-            i, [this](int index) { SizeCanvas_MouseDown(index); }, this);
+        m_sizePictures[std::size_t(i)] = new SizePictureWidget(
+            i, [this](int index) { stepTextSize(index == 0 ? -1 : 1); }, this);
     }
 
-    Slider1 = new QSlider(Qt::Horizontal, this);
-    Slider1->setObjectName(QStringLiteral("Slider1"));
-    Slider1->setRange(0, 5);
-    Slider1->setSingleStep(1);
-    Slider1->setPageStep(1);
-    Slider1->setTickPosition(QSlider::NoTicks);
+    m_sizeSlider = new QSlider(Qt::Horizontal, this);
+    m_sizeSlider->setObjectName(QStringLiteral("Slider1"));
+    m_sizeSlider->setRange(0, int(kTextSizes.size()) - 1);
+    m_sizeSlider->setSingleStep(1);
+    m_sizeSlider->setPageStep(1);
+    m_sizeSlider->setTickPosition(QSlider::NoTicks);
+    m_sizeSlider->setMinimumWidth(76);
     // A new size only when the thumb is let go, not at every step of a drag.
-    Slider1->setTracking(false);
-    Slider1->setValue(1);
-    connect(Slider1, &QSlider::valueChanged, this, &ConsoleWndw::Slider1_ValueChanged);
+    m_sizeSlider->setTracking(false);
+    m_sizeSlider->setValue(1);
+    connect(m_sizeSlider, &QSlider::valueChanged, this, &ConsoleWindow::takeSliderSize);
 
-    SizeLabel = new QLabel(core::MnWndwFontSizeText(), this);
-    SizeLabel->setObjectName(QStringLiteral("SizeLabel"));
-    SizeLabel->setAlignment(Qt::AlignCenter);
-    QFont small = SizeLabel->font();
+    m_sizeLabel = new QLabel(this);
+    m_sizeLabel->setObjectName(QStringLiteral("SizeLabel"));
+    m_sizeLabel->setAlignment(Qt::AlignCenter);
+    QFont small = m_sizeLabel->font();
     small.setPointSizeF(qMax(6.0, small.pointSizeF() - 2));
-    SizeLabel->setFont(small);
+    m_sizeLabel->setFont(small);
 
-    CheckBox1 = new QCheckBox(emulator::PrefsCloseConsoleWndwText(), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    connect(CheckBox1, &QCheckBox::clicked, this, &ConsoleWndw::CheckBox1_Action);
+    m_closeWhenQuits = new QCheckBox(this);
+    m_closeWhenQuits->setObjectName(QStringLiteral("CheckBox1"));
+    connect(m_closeWhenQuits, &QCheckBox::clicked, this, &ConsoleWindow::storeCloseSetting);
 
-    ProgressWheel1 = new ProgressWheelWidget(this);
-    ProgressWheel1->setObjectName(QStringLiteral("ProgressWheel1"));
+    m_waitWheel = new ProgressWheelWidget(this);
+    m_waitWheel->setObjectName(QStringLiteral("ProgressWheel1"));
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, &ConsoleWndw::Timer1_Action);
-    Timer1->start();
+    m_checkTimer = new QTimer(this);
+    m_checkTimer->setObjectName(QStringLiteral("Timer1"));
+    m_checkTimer->setInterval(1000);
+    connect(m_checkTimer, &QTimer::timeout, this, &ConsoleWindow::checkEmulator);
+    m_checkTimer->start();
 
-    setTabOrder(EditField1, CheckBox1);
-    setTabOrder(CheckBox1, Slider1);
-    setTabOrder(Slider1, DbToFrontBtn);
+    // The text-size control keeps its label under it; the setting takes the rest of the row, with
+    // the wheel under its right end.
+    auto *bottom = new QGridLayout;
+    bottom->setHorizontalSpacing(2);
+    bottom->setVerticalSpacing(2);
+    bottom->addWidget(m_sizePictures[0], 0, 0, Qt::AlignVCenter);
+    bottom->addWidget(m_sizeSlider, 0, 1);
+    bottom->addWidget(m_sizePictures[1], 0, 2, Qt::AlignVCenter);
+    bottom->addWidget(m_sizeLabel, 1, 0, 1, 3);
+    bottom->setColumnMinimumWidth(3, 12);
+    bottom->addWidget(m_closeWhenQuits, 0, 4);
+    bottom->addWidget(m_waitWheel, 1, 4, Qt::AlignRight | Qt::AlignBottom);
+    bottom->setColumnStretch(4, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 14, 20, 6);
+    layout->addWidget(m_output, 1);
+    layout->addWidget(m_toFrontButton);
+    layout->addLayout(bottom);
+
+    setTabOrder(m_output, m_closeWhenQuits);
+    setTabOrder(m_closeWhenQuits, m_sizeSlider);
+    setTabOrder(m_sizeSlider, m_toFrontButton);
 }
 
-void ConsoleWndw::Event_Open()
+void ConsoleWindow::retranslate()
 {
-    setWindowTitle(emulator::ConsoleTitle() + QStringLiteral(" (Morvalinth)"));
+    setWindowTitle(ConsoleTitle() + QStringLiteral(" (Morvalinth)"));
+    m_toFrontButton->setText(BringDbToFrontText());
+    m_sizeLabel->setText(core::MnWndwFontSizeText());
+    m_closeWhenQuits->setText(PrefsCloseConsoleWndwText());
+    updateLeastSize();
+}
+
+// The window never gets smaller than its controls need, so a larger font or a longer translation
+// cannot cut a caption off.
+void ConsoleWindow::updateLeastSize()
+{
+    layout()->invalidate();
+    setMinimumSize(layout()->minimumSize().expandedTo(kLeastSize));
+}
+
+void ConsoleWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    else if (event->type() == QEvent::FontChange)
+        updateLeastSize();
+}
+
+void ConsoleWindow::restoreStoredState()
+{
     App.ConsoleWndwisOpen = true;
-    if (App.WndwWidth[2] < kDesignWidth)
-        App.WndwWidth[2] = kDesignWidth;
+    if (App.WndwWidth[2] < kLeastSize.width())
+        App.WndwWidth[2] = kLeastSize.width();
     // Values a stored preferences file could hold that no window can take.
     const auto bounded
         = [](qint64 value, int low, int high) { return int(std::clamp<qint64>(value, low, high)); };
     setGeometry(bounded(App.WndwPosH[2], -32000, 32000), bounded(App.WndwPosV[2], -32000, 32000),
-                bounded(App.WndwWidth[2], kDesignWidth, 32000),
+                bounded(App.WndwWidth[2], kLeastSize.width(), 32000),
                 bounded(App.WndwHeight[2], 0, 32000));
 
     const int position = positionOfSize(App.ShTSize[2]);
     if (position >= 0) {
-        Slider1->setValue(position);
+        m_sizeSlider->setValue(position);
     } else {
         App.ShTSize[2] = kTextSizes[0];
-        Slider1->setValue(0);
+        m_sizeSlider->setValue(0);
     }
-    QFont font = EditField1->font();
+    QFont font = m_output->font();
     font.setPointSize(int(App.ShTSize[2]));
-    EditField1->setFont(font);
+    m_output->setFont(font);
 
-    CheckBox1->setChecked(App.CloseConsoleWndw);
-    DbToFrontBtn->setEnabled(false);
-    ProgressWheel1->setVisible(true);
+    m_closeWhenQuits->setChecked(App.CloseConsoleWndw);
+    m_toFrontButton->setEnabled(false);
+    m_waitWheel->setVisible(true);
     m_opened = true;
     update();
 }
 
-int ConsoleWndw::positionOfSize(qint64 points)
+int ConsoleWindow::positionOfSize(qint64 points)
 {
     for (std::size_t i = 0; i < kTextSizes.size(); ++i) {
         if (kTextSizes[i] == points)
@@ -255,102 +315,94 @@ int ConsoleWndw::positionOfSize(qint64 points)
     return -1;
 }
 
-void ConsoleWndw::SetLbFontSizeMethod()
+void ConsoleWindow::applyTextSize()
 {
-    EditField1->update();
-    QFont font = EditField1->font();
+    m_output->update();
+    QFont font = m_output->font();
     if (App.ShTSize[2] > 0 && App.ShTSize[2] <= 400)
         font.setPointSize(int(App.ShTSize[2]));
-    EditField1->setFont(font);
+    m_output->setFont(font);
     const int position = positionOfSize(App.ShTSize[2]);
     if (position >= 0)
-        Slider1->setValue(position);
+        m_sizeSlider->setValue(position);
 }
 
-void ConsoleWndw::Slider1_ValueChanged(int position)
+void ConsoleWindow::takeSliderSize(int position)
 {
     if (position < 0 || position >= int(kTextSizes.size()))
         return;
     App.ShTSize[2] = kTextSizes[std::size_t(position)];
-    SetLbFontSizeMethod();
+    applyTextSize();
 }
 
-void ConsoleWndw::SizeCanvas_MouseDown(int index)
+void ConsoleWindow::stepTextSize(int direction)
 {
     const int position = positionOfSize(App.ShTSize[2]);
-    if (position >= 0) {
-        if (index == 0 && position > 0)
-            App.ShTSize[2] = kTextSizes[std::size_t(position - 1)];
-        else if (index == 1 && position + 1 < int(kTextSizes.size()))
-            App.ShTSize[2] = kTextSizes[std::size_t(position + 1)];
-    }
-    SetLbFontSizeMethod();
+    const int next = position + direction;
+    if (position >= 0 && next >= 0 && next < int(kTextSizes.size()))
+        App.ShTSize[2] = kTextSizes[std::size_t(next)];
+    applyTextSize();
 }
 
-void ConsoleWndw::CheckBox1_Action()
+void ConsoleWindow::storeCloseSetting()
 {
-    App.CloseConsoleWndw = CheckBox1->isChecked();
+    App.CloseConsoleWndw = m_closeWhenQuits->isChecked();
 }
 
-void ConsoleWndw::Timer1_Action()
+void ConsoleWindow::checkEmulator()
 {
-    emulator::updateRunningEmulatorState();
+    updateRunningEmulatorState();
     const bool waiting = App.activateVar != 0;
-    DbToFrontBtn->setEnabled(!waiting);
-    ProgressWheel1->setVisible(waiting);
+    m_toFrontButton->setEnabled(!waiting);
+    m_waitWheel->setVisible(waiting);
 }
 
-void ConsoleWndw::DbToFrontBtn_Action()
-{
-    emulator::activateEmulator();
-}
-
-void ConsoleWndw::showRun(emulator::EmulatorRun *run)
+void ConsoleWindow::showRun(EmulatorRun *run)
 {
     if (m_run)
         m_run->disconnect(this);
     m_run = run;
     m_shownLength = 0;
-    EditField1->clear();
+    m_output->clear();
     if (!run)
         return;
-    connect(run, &emulator::EmulatorRun::outputChanged, this, &ConsoleWndw::refreshOutput);
-    connect(run, &emulator::EmulatorRun::ended, this, &ConsoleWndw::runEnded);
+    connect(run, &EmulatorRun::outputChanged, this, &ConsoleWindow::refreshOutput);
+    connect(run, &EmulatorRun::ended, this, &ConsoleWindow::runEnded);
     refreshOutput();
     if (run->hasEnded())
         runEnded();
 }
 
-void ConsoleWndw::refreshOutput()
+void ConsoleWindow::refreshOutput()
 {
     if (!m_run)
         return;
     const QString output = m_run->output();
     if (output.size() == m_shownLength)
         return;
-    QScrollBar *bar = EditField1->verticalScrollBar();
+    QScrollBar *bar = m_output->verticalScrollBar();
     const bool atEnd = bar->value() == bar->maximum();
     if (output.size() > m_shownLength && m_shownLength > 0
-        && output.size() < emulator::EmulatorRun::kMaxOutput) {
-        QTextCursor cursor(EditField1->document());
+        && output.size() < EmulatorRun::kMaxOutput) {
+        QTextCursor cursor(m_output->document());
         cursor.movePosition(QTextCursor::End);
         cursor.insertText(output.mid(m_shownLength));
     } else {
-        EditField1->setPlainText(output);
+        m_output->setPlainText(output);
     }
     m_shownLength = output.size();
     if (atEnd)
         bar->setValue(bar->maximum());
 }
 
-void ConsoleWndw::runEnded()
+void ConsoleWindow::runEnded()
 {
     refreshOutput();
     if (m_run && App.CloseConsoleWndw && m_run->endedWell())
         close();
 }
 
-void ConsoleWndw::closeEvent(QCloseEvent *event)
+void ConsoleWindow::closeEvent(QCloseEvent *event)
 {
     App.AddTerminalLayer[1] = false;
     App.ConsoleWndwisOpen = false;
@@ -363,21 +415,13 @@ void ConsoleWndw::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void ConsoleWndw::resizeEvent(QResizeEvent *event)
+void ConsoleWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const int w = width();
-    const int h = height();
-    EditField1->setGeometry(20, 14, w - 40, h - 98);
-    DbToFrontBtn->setGeometry(20, h - 72, w - 40, 22);
-    SizeCanvas[0]->setGeometry(20, h - 38, 17, 15);
-    Slider1->setGeometry(40, h - 38, 76, 15);
-    SizeCanvas[1]->setGeometry(118, h - 38, 18, 15);
-    SizeLabel->setGeometry(20, h - 18, 112, 13);
-    CheckBox1->setGeometry(148, h - 38, w - 168, 20);
-    ProgressWheel1->setGeometry(w - 36, h - 16, 16, 16);
     if (m_opened) {
-        App.WndwWidth[2] = w;
-        App.WndwHeight[2] = h;
+        App.WndwWidth[2] = width();
+        App.WndwHeight[2] = height();
     }
 }
+
+} // namespace emulator

@@ -6,9 +6,9 @@
 // text size are App's (element 2 of the window arrays), so they outlive the window and, through
 // the preferences, the program.
 //
-// There is at most one. It follows the current run (emulator::Runs): the main window calls
-// followRuns() once, and every run started while App.AddTerminalLayer[0] is set opens the window
-// and shows its output. When the run ends the window shows how; it closes by itself only when the
+// There is at most one, held by a ConsoleWindowOwner. The owner follows the runs
+// (emulator::Runs): every run started while App.AddTerminalLayer[0] is set opens the window and
+// shows its output. When the run ends the window shows how; it closes by itself only when the
 // user asked for that (App.CloseConsoleWndw) and the emulator ended without an error, so that an
 // error stays readable.
 
@@ -26,6 +26,8 @@ class QPushButton;
 class QSlider;
 class QTimer;
 
+namespace emulator {
+
 // A busy indicator: a small wheel that turns while it is shown.
 class ProgressWheelWidget : public QWidget
 {
@@ -33,6 +35,8 @@ class ProgressWheelWidget : public QWidget
 
 public:
     explicit ProgressWheelWidget(QWidget *parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -44,23 +48,18 @@ private:
     int m_step = 0;
 };
 
-class ConsoleWndw : public QWidget
+class ConsoleWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     // The text sizes in points, by slider position.
     static constexpr std::array<int, 6> kTextSizes {12, 16, 18, 24, 30, 36};
+    // The smallest the window gets; it grows beyond it when its texts need more room.
+    static constexpr QSize kLeastSize {560, 300};
 
-    // The open console window; it is created and shown when there is none.
-    static ConsoleWndw *instance();
-    // The open console window, or nullptr.
-    static ConsoleWndw *openWindow();
-    // App.CloseConsoleWndwMethod: closes the window when it is open.
-    static void CloseConsoleWndwMethod();
-    // Shows every run that is to be shown in the console from now on, and lets the emulator
-    // module close the window (when the emulator is told to quit).
-    static void followRuns();
+    // Opens at the place and with the text size stored in App.
+    explicit ConsoleWindow(QWidget *parent = nullptr);
 
     // Shows the output of `run` from its start, replacing what was shown; follows it until it
     // ends or another run is shown.
@@ -68,40 +67,65 @@ public:
     emulator::EmulatorRun *shownRun() const { return m_run; }
 
     // Applies App.ShTSize[2] to the text and the slider.
-    void SetLbFontSizeMethod();
+    void applyTextSize();
+
+    // One tick of the once-a-second check: whether the emulator runs, and whether it is still
+    // waiting to be brought to the front (the button is then disabled and the wheel turns).
+    void checkEmulator();
 
     // The slider position of a text size, -1 for a size that is not one of the six.
     static int positionOfSize(qint64 points);
 
-    // The controls, by the names the rest of the program and the tests know them by.
-    QPlainTextEdit *EditField1 = nullptr;
-    QPushButton *DbToFrontBtn = nullptr;
-    std::array<QWidget *, 2> SizeCanvas {};
-    QSlider *Slider1 = nullptr;
-    QLabel *SizeLabel = nullptr;
-    QCheckBox *CheckBox1 = nullptr;
-    ProgressWheelWidget *ProgressWheel1 = nullptr;
-    QTimer *Timer1 = nullptr;
-
-    // The handlers, callable from tests as the user's actions would call them.
-    void CheckBox1_Action();
-    void Timer1_Action();
-    void Slider1_ValueChanged(int position);
-    void SizeCanvas_MouseDown(int index);
-    void DbToFrontBtn_Action();
+    void retranslate();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    explicit ConsoleWndw(QWidget *parent = nullptr);
     void buildControls();
-    void Event_Open();
+    void restoreStoredState();
+    void updateLeastSize();
+    void storeCloseSetting();
+    void takeSliderSize(int position);
+    void stepTextSize(int direction);
     void refreshOutput();
     void runEnded();
+
+    QPlainTextEdit *m_output = nullptr;
+    QPushButton *m_toFrontButton = nullptr;
+    std::array<QWidget *, 2> m_sizePictures {};
+    QSlider *m_sizeSlider = nullptr;
+    QLabel *m_sizeLabel = nullptr;
+    QCheckBox *m_closeWhenQuits = nullptr;
+    ProgressWheelWidget *m_waitWheel = nullptr;
+    QTimer *m_checkTimer = nullptr;
 
     QPointer<emulator::EmulatorRun> m_run;
     qsizetype m_shownLength = 0;
     bool m_opened = false;
 };
+
+// Holds the console window: opens it for every run that is to be shown and closes it when the
+// emulator is told to quit. The main program keeps one for its whole run.
+class ConsoleWindowOwner : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ConsoleWindowOwner(QObject *parent = nullptr);
+    ~ConsoleWindowOwner() override;
+
+    // The open console window, or nullptr.
+    ConsoleWindow *window() const { return m_window; }
+    // The open console window; it is created and shown when there is none.
+    ConsoleWindow *openWindow();
+    // Closes the window when it is open; otherwise nothing happens (and no window is created).
+    void closeWindow();
+
+private:
+    QPointer<ConsoleWindow> m_window;
+};
+
+} // namespace emulator

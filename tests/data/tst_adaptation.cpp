@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "common/FactsFixtures.h"
+#include "common/SlotMembers.h"
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
 #include "core/App.h"
@@ -40,61 +41,6 @@ GameSlot plainSlot()
     g.Ultradir = QStringLiteral("T:/ULTRASND");
     g.PCSpeakerStr = QStringLiteral("true");
     return g;
-}
-
-// The settings of the table by name; numbers are read and written as text.
-struct Field
-{
-    std::function<void(GameSlot &, const QString &)> set;
-    std::function<QString(const GameSlot &)> get;
-};
-
-Field textField(QString GameSlot::*member)
-{
-    return {[member](GameSlot &g, const QString &v) { g.*member = v; },
-            [member](const GameSlot &g) { return g.*member; }};
-}
-
-Field numberField(qint64 GameSlot::*member)
-{
-    return {[member](GameSlot &g, const QString &v) { g.*member = v.toLongLong(); },
-            [member](const GameSlot &g) { return QString::number(g.*member); }};
-}
-
-Field priorityField(std::size_t k)
-{
-    return {[k](GameSlot &g, const QString &v) { g.Priority[k] = v; },
-            [k](const GameSlot &g) { return g.Priority[k]; }};
-}
-
-Field fieldNamed(const QString &name)
-{
-    static const QHash<QString, Field> fields = {
-        {"cycleup", numberField(&GameSlot::cycleup)},
-        {"cycledown", numberField(&GameSlot::cycledown)},
-        {"CpuCyclType", textField(&GameSlot::CpuCyclType)},
-        {"CpuCore", textField(&GameSlot::CpuCore)},
-        {"CpuType", textField(&GameSlot::CpuType)},
-        {"Priority active", priorityField(0)},
-        {"Priority inactive", priorityField(1)},
-        {"SndBase", textField(&GameSlot::SndBase)},
-        {"Sndirq", numberField(&GameSlot::Sndirq)},
-        {"SndDMA", numberField(&GameSlot::SndDMA)},
-        {"SndHDMA", numberField(&GameSlot::SndHDMA)},
-        {"SndCard", textField(&GameSlot::SndCard)},
-        {"pcrate", numberField(&GameSlot::pcrate)},
-        {"tandysound", textField(&GameSlot::tandysound)},
-        {"tandyrate", numberField(&GameSlot::tandyrate)},
-        {"gusbase", textField(&GameSlot::gusbase)},
-        {"gusirq1", numberField(&GameSlot::gusirq1)},
-        {"gusdma1", numberField(&GameSlot::gusdma1)},
-        {"MixerBuffersize", numberField(&GameSlot::MixerBuffersize)},
-        {"MixerPrebuffer", numberField(&GameSlot::MixerPrebuffer)},
-        {"OplMode", textField(&GameSlot::OplMode)},
-        {"OplRate", numberField(&GameSlot::OplRate)},
-        {"OplEmu", textField(&GameSlot::OplEmu)},
-    };
-    return fields.value(name);
 }
 
 void addColumns()
@@ -139,19 +85,19 @@ void checkRow(Adaptation adapt)
     QFETCH(qint64, vv);
     QFETCH(QString, tag);
     QFETCH(QString, year);
-    const Field f = fieldNamed(field);
-    QVERIFY2(f.set, qPrintable(field));
+    QVERIFY2(mvtest::hasSlotMember(field), qPrintable(field));
+    const mvtest::SlotMember &f = mvtest::slotMember(field);
 
     GameSlot slot = plainSlot();
-    f.set(slot, stored);
+    f.setValueText(slot, stored);
     const GameSlot before = slot;
     const GameSlot adapted = adapt(slot, emulatorFacts(variant, vv, tag, year));
 
-    QTEST(f.get(adapted), "expected");
+    QTEST(f.valueText(adapted), "expected");
     QVERIFY(slot == before);
     // Nothing but the value of the row changes.
     GameSlot others = adapted;
-    f.set(others, f.get(before));
+    f.setValueText(others, f.valueText(before));
     QVERIFY(others == before);
 }
 
@@ -219,24 +165,24 @@ private Q_SLOTS:
             {"CpuType", "pentium_ii",   "DOSBox", 72, "", "2007", "pentium_ii"},
             {"CpuType", "486",          "DOSBox", 72, "", "2007", "auto"},
             // Priorities: the old German labels become keywords; the offered words stay.
-            {"Priority active",   "Am Höchsten", "DOSBox", 74, "", "2019", "highest"},
-            {"Priority active",   "am höchsten", "DOSBox", 74, "", "2019", "highest"},
-            {"Priority active",   "Höher",       "DOSBox", 74, "", "2019", "higher"},
-            {"Priority active",   "Niedriger",   "DOSBox", 74, "", "2019", "lower"},
-            {"Priority active",   "Niedrigst",   "DOSBox", 74, "", "2019", "lowest"},
-            {"Priority active",   "Highest",     "DOSBox", 74, "", "2019", "Highest"},
-            {"Priority active",   "Lowest",      "DOSBox", 74, "", "2019", "Lowest"},
-            {"Priority active",   "Pause",       "DOSBox", 74, "", "2019", "higher"},
-            {"Priority active",   "",            "DOSBox", 74, "", "2019", "higher"},
-            {"Priority active",   "realtime",    "DOSBox", 74, "", "2019", "higher"},
-            {"Priority inactive", "Am Höchsten", "DOSBox", 74, "", "2019", "highest"},
-            {"Priority inactive", "Höher",       "DOSBox", 74, "", "2019", "higher"},
-            {"Priority inactive", "Niedriger",   "DOSBox", 74, "", "2019", "lower"},
-            {"Priority inactive", "Niedrigst",   "DOSBox", 74, "", "2019", "lowest"},
-            {"Priority inactive", "Pause",       "DOSBox", 74, "", "2019", "Pause"},
-            {"Priority inactive", "Normal",      "DOSBox", 74, "", "2019", "Normal"},
-            {"Priority inactive", "",            "DOSBox", 74, "", "2019", "normal"},
-            {"Priority inactive", "realtime",    "DOSBox", 74, "", "2019", "normal"},
+            {"Priority[0]", "Am Höchsten", "DOSBox", 74, "", "2019", "highest"},
+            {"Priority[0]", "am höchsten", "DOSBox", 74, "", "2019", "highest"},
+            {"Priority[0]", "Höher",       "DOSBox", 74, "", "2019", "higher"},
+            {"Priority[0]", "Niedriger",   "DOSBox", 74, "", "2019", "lower"},
+            {"Priority[0]", "Niedrigst",   "DOSBox", 74, "", "2019", "lowest"},
+            {"Priority[0]", "Highest",     "DOSBox", 74, "", "2019", "Highest"},
+            {"Priority[0]", "Lowest",      "DOSBox", 74, "", "2019", "Lowest"},
+            {"Priority[0]", "Pause",       "DOSBox", 74, "", "2019", "higher"},
+            {"Priority[0]", "",            "DOSBox", 74, "", "2019", "higher"},
+            {"Priority[0]", "realtime",    "DOSBox", 74, "", "2019", "higher"},
+            {"Priority[1]", "Am Höchsten", "DOSBox", 74, "", "2019", "highest"},
+            {"Priority[1]", "Höher",       "DOSBox", 74, "", "2019", "higher"},
+            {"Priority[1]", "Niedriger",   "DOSBox", 74, "", "2019", "lower"},
+            {"Priority[1]", "Niedrigst",   "DOSBox", 74, "", "2019", "lowest"},
+            {"Priority[1]", "Pause",       "DOSBox", 74, "", "2019", "Pause"},
+            {"Priority[1]", "Normal",      "DOSBox", 74, "", "2019", "Normal"},
+            {"Priority[1]", "",            "DOSBox", 74, "", "2019", "normal"},
+            {"Priority[1]", "realtime",    "DOSBox", 74, "", "2019", "normal"},
         });
         // clang-format on
     }

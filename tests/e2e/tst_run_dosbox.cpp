@@ -55,11 +55,13 @@ class TestRunDosbox : public QObject
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<mvtest::RecordingSink> m_sink;
+    std::unique_ptr<ConsoleWindowOwner> m_console;
 
     QString consoleText() const
     {
-        ConsoleWndw *w = ConsoleWndw::openWindow();
-        return w ? w->EditField1->toPlainText() : QString();
+        ConsoleWindow *w = m_console->window();
+        auto *text = w ? w->findChild<QPlainTextEdit *>(QStringLiteral("EditField1")) : nullptr;
+        return text ? text->toPlainText() : QString();
     }
 
     // The run ended by itself and well, DOSBox took everything it was given, and the console
@@ -80,8 +82,10 @@ private Q_SLOTS:
     {
         qputenv("SDL_VIDEODRIVER", "dummy");
         qputenv("SDL_AUDIODRIVER", "dummy");
-        ConsoleWndw::followRuns();
+        m_console = std::make_unique<ConsoleWindowOwner>();
     }
+
+    void cleanupTestCase() { m_console.reset(); }
 
     void init()
     {
@@ -119,7 +123,7 @@ private Q_SLOTS:
             run->quit(500);
             waitForEnd(run, 5000);
         }
-        if (ConsoleWndw *w = ConsoleWndw::openWindow())
+        if (ConsoleWindow *w = m_console->window())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Runs::instance().clear();
@@ -255,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(m_sink->messages.first().startsWith(emulator::CantFindDosbText()));
         QVERIFY(!Runs::instance().current());
         QVERIFY(emulator::runningEmulatorProcesses().isEmpty());
-        QVERIFY(!ConsoleWndw::openWindow());
+        QVERIFY(!m_console->window());
     }
 };
 

@@ -6,15 +6,16 @@
 
 #include <QTest>
 
+#include "common/SlotMembers.h"
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
 #include "core/App.h"
 
+using core::currentEmulatorFacts;
 using core::adaptedDisplaySettings;
 using core::adaptedInputDeviceSettings;
 using core::adaptedMixerSettings;
 using core::adaptedSettings;
-using core::currentEmulatorFacts;
 using core::languageFileChosen;
 using core::settingsForConfigFile;
 
@@ -74,26 +75,7 @@ GameSlot foreignGame()
 // The values the adaptations may change, by name.
 QString valueOf(const GameSlot &g, const QString &name)
 {
-    static const QHash<QString, std::function<QString(const GameSlot &)>> fields = {
-        {"machinetype", [](const GameSlot &g) { return g.machinetype; }},
-        {"SdlOutput", [](const GameSlot &g) { return g.SdlOutput; }},
-        {"GLShader", [](const GameSlot &g) { return g.GLShader; }},
-        {"Scalertype", [](const GameSlot &g) { return g.Scalertype; }},
-        {"CpuType", [](const GameSlot &g) { return g.CpuType; }},
-        {"CpuCore", [](const GameSlot &g) { return g.CpuCore; }},
-        {"Joysticktype", [](const GameSlot &g) { return g.Joysticktype; }},
-        {"MouseSensH", [](const GameSlot &g) { return QString::number(g.MouseSensH); }},
-        {"SndCard", [](const GameSlot &g) { return g.SndCard; }},
-        {"PCSpeakerStr", [](const GameSlot &g) { return g.PCSpeakerStr; }},
-        {"OplMode", [](const GameSlot &g) { return g.OplMode; }},
-        {"OplEmu", [](const GameSlot &g) { return g.OplEmu; }},
-        {"MixerBuffersize", [](const GameSlot &g) { return QString::number(g.MixerBuffersize); }},
-        {"MixerPrebuffer", [](const GameSlot &g) { return QString::number(g.MixerPrebuffer); }},
-        {"MixerRate", [](const GameSlot &g) { return QString::number(g.MixerRate); }},
-    };
-    const auto field = fields.constFind(name);
-    return field == fields.constEnd() ? QStringLiteral("<unknown field %1>").arg(name)
-                                      : (*field)(g);
+    return mvtest::slotMember(name).valueText(g);
 }
 
 using Step = std::function<GameSlot(const GameSlot &, const EmulatorFacts &)>;

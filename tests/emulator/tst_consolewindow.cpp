@@ -42,21 +42,43 @@ class TestConsoleWindow : public QObject
 
 private:
     std::unique_ptr<mvtest::RecordingSink> m_sink;
+    std::unique_ptr<ConsoleWindowOwner> m_console;
 
-    static void closeWindow()
+    ConsoleWindow *open() { return m_console->openWindow(); }
+    ConsoleWindow *shown() const { return m_console->window(); }
+
+    void closeWindow()
     {
-        if (ConsoleWndw *w = ConsoleWndw::openWindow()) {
+        if (ConsoleWindow *w = shown()) {
             w->close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
 
+    template<class Control> static Control *control(QWidget *window, const char *name)
+    {
+        auto *found = window->findChild<Control *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    static QPlainTextEdit *output(QWidget *w) { return control<QPlainTextEdit>(w, "EditField1"); }
+    static QPushButton *toFrontButton(QWidget *w)
+    {
+        return control<QPushButton>(w, "DbToFrontBtn");
+    }
+    static QSlider *slider(QWidget *w) { return control<QSlider>(w, "Slider1"); }
+    static QCheckBox *checkBox(QWidget *w) { return control<QCheckBox>(w, "CheckBox1"); }
+    static QWidget *wheel(QWidget *w) { return control<QWidget>(w, "ProgressWheel1"); }
+
 private Q_SLOTS:
     void initTestCase()
     {
         qunsetenv("MV_FAKE_RECORD");
-        ConsoleWndw::followRuns();
+        m_console = std::make_unique<ConsoleWindowOwner>();
     }
+
+    void cleanupTestCase() { m_console.reset(); }
 
     void init()
     {
@@ -88,21 +110,21 @@ private Q_SLOTS:
 
     void opensAtItsStoredPlace()
     {
-        ConsoleWndw *w = ConsoleWndw::instance();
+        ConsoleWindow *w = open();
         QVERIFY(w->isVisible());
-        QCOMPARE(ConsoleWndw::instance(), w);
+        QCOMPARE(open(), w);
         QVERIFY(App.ConsoleWndwisOpen);
         QCOMPARE(w->windowTitle(), emulator::ConsoleTitle() + " (Morvalinth)");
         QCOMPARE(w->geometry(), QRect(120, 80, 600, 320));
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(w->EditField1->isReadOnly());
-        QVERIFY(w->EditField1->toPlainText().isEmpty());
+        QVERIFY(output(w)->isReadOnly());
+        QVERIFY(output(w)->toPlainText().isEmpty());
         // Until the first tick the emulator is still being brought to the front.
-        QVERIFY(!w->DbToFrontBtn->isEnabled());
-        QVERIFY(w->ProgressWheel1->isVisible());
-        QCOMPARE(w->DbToFrontBtn->text(), emulator::BringDbToFrontText());
-        QCOMPARE(w->CheckBox1->text(), emulator::PrefsCloseConsoleWndwText());
+        QVERIFY(!toFrontButton(w)->isEnabled());
+        QVERIFY(wheel(w)->isVisible());
+        QCOMPARE(toFrontButton(w)->text(), emulator::BringDbToFrontText());
+        QCOMPARE(checkBox(w)->text(), emulator::PrefsCloseConsoleWndwText());
     }
 
     void resetGeometryGetsTheLeastWidth()
@@ -111,7 +133,7 @@ private Q_SLOTS:
         App.WndwPosV[2] = 100;
         App.WndwWidth[2] = 300;
         App.WndwHeight[2] = 300;
-        ConsoleWndw *w = ConsoleWndw::instance();
+        ConsoleWindow *w = open();
         QCOMPARE(w->geometry(), QRect(100, 100, 560, 300));
         QCOMPARE(App.WndwWidth[2], qint64(560));
     }
@@ -135,10 +157,10 @@ private Q_SLOTS:
         QFETCH(int, points);
         QFETCH(int, position);
         App.ShTSize[2] = stored;
-        ConsoleWndw *w = ConsoleWndw::instance();
+        ConsoleWindow *w = open();
         QCOMPARE(App.ShTSize[2], qint64(points));
-        QCOMPARE(w->Slider1->value(), position);
-        QCOMPARE(w->EditField1->font().pointSize(), points);
+        QCOMPARE(slider(w)->value(), position);
+        QCOMPARE(output(w)->font().pointSize(), points);
     }
 
     void sizePictures_data()
@@ -161,58 +183,59 @@ private Q_SLOTS:
         QFETCH(qint64, points);
         QFETCH(int, position);
         App.ShTSize[2] = start;
-        ConsoleWndw *w = ConsoleWndw::instance();
+        ConsoleWindow *w = open();
         for (int index : presses)
-            QTest::mouseClick(w->SizeCanvas[std::size_t(index)], Qt::LeftButton);
+            QTest::mouseClick(control<QWidget>(w, index == 0 ? "SizeCanvas0" : "SizeCanvas1"),
+                              Qt::LeftButton);
         QCOMPARE(App.ShTSize[2], points);
-        QCOMPARE(w->Slider1->value(), position);
-        QCOMPARE(w->EditField1->font().pointSize(), int(points));
+        QCOMPARE(slider(w)->value(), position);
+        QCOMPARE(output(w)->font().pointSize(), int(points));
     }
 
     void sliderSetsTheSize()
     {
         App.ShTSize[2] = 16;
-        ConsoleWndw *w = ConsoleWndw::instance();
-        QCOMPARE(w->Slider1->value(), 1);
-        w->Slider1->setValue(3);
+        ConsoleWindow *w = open();
+        QCOMPARE(slider(w)->value(), 1);
+        slider(w)->setValue(3);
         QCOMPARE(App.ShTSize[2], qint64(24));
-        QCOMPARE(w->EditField1->font().pointSize(), 24);
+        QCOMPARE(output(w)->font().pointSize(), 24);
         // The keyboard moves it one step.
-        w->Slider1->setFocus();
-        QTest::keyClick(w->Slider1, Qt::Key_Right);
+        slider(w)->setFocus();
+        QTest::keyClick(slider(w), Qt::Key_Right);
         QCOMPARE(App.ShTSize[2], qint64(30));
     }
 
     void tickShowsWhetherTheEmulatorIsStillBroughtToFront()
     {
-        ConsoleWndw *w = ConsoleWndw::instance();
+        ConsoleWindow *w = open();
         App.activateVar = 2;
-        w->Timer1_Action();
-        QVERIFY(!w->DbToFrontBtn->isEnabled());
-        QVERIFY(w->ProgressWheel1->isVisible());
+        w->checkEmulator();
+        QVERIFY(!toFrontButton(w)->isEnabled());
+        QVERIFY(wheel(w)->isVisible());
         App.activateVar = 0;
-        w->Timer1_Action();
-        QVERIFY(w->DbToFrontBtn->isEnabled());
-        QVERIFY(!w->ProgressWheel1->isVisible());
-        QCOMPARE(w->Timer1->interval(), 1000);
-        QVERIFY(w->Timer1->isActive());
+        w->checkEmulator();
+        QVERIFY(toFrontButton(w)->isEnabled());
+        QVERIFY(!wheel(w)->isVisible());
+        QCOMPARE(control<QTimer>(w, "Timer1")->interval(), 1000);
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
     }
 
     void checkBoxIsTheSetting()
     {
         App.CloseConsoleWndw = true;
-        ConsoleWndw *w = ConsoleWndw::instance();
-        QVERIFY(w->CheckBox1->isChecked());
-        QTest::mouseClick(w->CheckBox1, Qt::LeftButton, {}, QPoint(5, w->CheckBox1->height() / 2));
+        ConsoleWindow *w = open();
+        QVERIFY(checkBox(w)->isChecked());
+        QTest::mouseClick(checkBox(w), Qt::LeftButton, {}, QPoint(5, checkBox(w)->height() / 2));
         QVERIFY(!App.CloseConsoleWndw);
         closeWindow();
-        QVERIFY(!ConsoleWndw::instance()->CheckBox1->isChecked());
+        QVERIFY(!checkBox(open())->isChecked());
     }
 
     void closingStoresThePlace()
     {
         App.AddTerminalLayer = {true, true};
-        ConsoleWndw *w = ConsoleWndw::instance();
+        ConsoleWindow *w = open();
         w->setGeometry(40, 50, 700, 400);
         QSignalSpy destroyed(w, &QObject::destroyed);
         w->close();
@@ -224,20 +247,27 @@ private Q_SLOTS:
         QCOMPARE(App.WndwPosV[2], qint64(50));
         QCOMPARE(App.WndwWidth[2], qint64(700));
         QCOMPARE(App.WndwHeight[2], qint64(400));
-        QVERIFY(!ConsoleWndw::openWindow());
+        QVERIFY(!shown());
     }
 
     void resizingStoresTheSize()
     {
-        ConsoleWndw *w = ConsoleWndw::instance();
+        ConsoleWindow *w = open();
+        QCoreApplication::processEvents();
+        const QRect text = output(w)->geometry();
+        const QRect button = toFrontButton(w)->geometry();
+        const QRect check = checkBox(w)->geometry();
+        const QRect picture = control<QWidget>(w, "SizeCanvas0")->geometry();
         w->resize(800, 500);
         QCoreApplication::processEvents();
         QCOMPARE(App.WndwWidth[2], qint64(800));
         QCOMPARE(App.WndwHeight[2], qint64(500));
-        // The controls follow the window's edges.
-        QCOMPARE(w->EditField1->geometry(), QRect(20, 14, 760, 402));
-        QCOMPARE(w->DbToFrontBtn->geometry(), QRect(20, 428, 760, 22));
-        QCOMPARE(w->CheckBox1->geometry().width(), 632);
+        // The controls follow the window's edges: the text grows both ways, the button and the
+        // setting widen and stay at the bottom, the text-size control stays in the corner.
+        QCOMPARE(output(w)->geometry(), text.adjusted(0, 0, 200, 180));
+        QCOMPARE(toFrontButton(w)->geometry(), button.adjusted(0, 180, 200, 180));
+        QCOMPARE(checkBox(w)->geometry(), check.adjusted(0, 180, 200, 180));
+        QCOMPARE(control<QWidget>(w, "SizeCanvas0")->geometry(), picture.translated(0, 180));
     }
 
     void followsARunAndKeepsItsEnd_data()
@@ -261,14 +291,14 @@ private Q_SLOTS:
         qputenv("MV_FAKE_EXIT", exitStatus);
         EmulatorRun *run = startRun(fakeLine(), 0);
         QVERIFY(run);
-        QPointer<ConsoleWndw> w = ConsoleWndw::openWindow();
+        QPointer<ConsoleWindow> w = shown();
         QVERIFY(w);
         QCOMPARE(w->shownRun(), run);
         QVERIFY(waitForEnd(run));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(bool(w), staysOpen);
         if (staysOpen) {
-            const QString text = w->EditField1->toPlainText();
+            const QString text = output(w)->toPlainText();
             QVERIFY2(text.contains("SHELL: hello"), qPrintable(text));
             QVERIFY2(text.contains("exit status " + QString::fromLatin1(exitStatus)),
                      qPrintable(text));
@@ -280,9 +310,9 @@ private Q_SLOTS:
         App.AddTerminalLayer[0] = false;
         EmulatorRun *run = startRun(fakeLine(), 0);
         QVERIFY(run);
-        QVERIFY(!ConsoleWndw::openWindow());
+        QVERIFY(!shown());
         QVERIFY(waitForEnd(run));
-        QVERIFY(!ConsoleWndw::openWindow());
+        QVERIFY(!shown());
     }
 
     void closedByTheUserItStaysClosedForTheRun()
@@ -291,16 +321,16 @@ private Q_SLOTS:
         qputenv("MV_FAKE_SLEEP_MS", "800");
         qputenv("MV_FAKE_OUTPUT", "first words");
         EmulatorRun *run = startRun(fakeLine(), 0);
-        QVERIFY(ConsoleWndw::openWindow());
+        QVERIFY(shown());
         closeWindow();
         QVERIFY(!App.AddTerminalLayer[1]);
         QVERIFY(waitForEnd(run));
-        QVERIFY(!ConsoleWndw::openWindow());
+        QVERIFY(!shown());
 
         // The next run opens it again.
         qunsetenv("MV_FAKE_SLEEP_MS");
         EmulatorRun *next = startRun(fakeLine(), 0);
-        QVERIFY(ConsoleWndw::openWindow());
+        QVERIFY(shown());
         QVERIFY(waitForEnd(next));
     }
 
@@ -310,15 +340,15 @@ private Q_SLOTS:
         qputenv("MV_FAKE_OUTPUT", "from the first run");
         EmulatorRun *first = startRun(fakeLine(), 0);
         QVERIFY(waitForEnd(first));
-        ConsoleWndw *w = ConsoleWndw::openWindow();
+        ConsoleWindow *w = shown();
         QVERIFY(w);
-        QVERIFY(w->EditField1->toPlainText().contains("from the first run"));
+        QVERIFY(output(w)->toPlainText().contains("from the first run"));
         qputenv("MV_FAKE_OUTPUT", "from the second run");
         EmulatorRun *second = startRun(fakeLine(), 0);
-        QCOMPARE(ConsoleWndw::openWindow(), w);
+        QCOMPARE(shown(), w);
         QVERIFY(waitForEnd(second));
-        QVERIFY(!w->EditField1->toPlainText().contains("from the first run"));
-        QVERIFY(w->EditField1->toPlainText().contains("from the second run"));
+        QVERIFY(!output(w)->toPlainText().contains("from the first run"));
+        QVERIFY(output(w)->toPlainText().contains("from the second run"));
     }
 
     void quittingTheEmulatorClosesTheWindow()
@@ -326,10 +356,10 @@ private Q_SLOTS:
         App.AddTerminalLayer[0] = true;
         qputenv("MV_FAKE_SLEEP_MS", "30000");
         EmulatorRun *run = startRun(fakeLine(), 0);
-        QVERIFY(run && ConsoleWndw::openWindow());
+        QVERIFY(run && shown());
         quitEmulators();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!ConsoleWndw::openWindow());
+        QVERIFY(!shown());
         QVERIFY(!App.ConsoleWndwisOpen);
         QVERIFY(waitForEnd(run));
         QVERIFY(m_sink->messages.isEmpty());
@@ -342,7 +372,7 @@ private Q_SLOTS:
         line.program = QStringLiteral("/nonexistent/dosbox");
         line.error = emulator::CantFindDosbText();
         QVERIFY(!startRun(line, 0));
-        QVERIFY(!ConsoleWndw::openWindow());
+        QVERIFY(!shown());
         QCOMPARE(m_sink->messages.size(), 1);
     }
 };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "common/RecordingSink.h"
+#include "common/SlotMembers.h"
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
 #include "core/App.h"
@@ -52,73 +53,10 @@ EmulatorFacts emulator(const QString &variant, qint64 vv = 74, const QString &bu
     return facts;
 }
 
-// Fields named in the tables as "Name" or "Name[index]".
-std::pair<QString, std::size_t> parseField(const QString &field)
-{
-    const qsizetype open = field.indexOf(QLatin1Char('['));
-    if (open < 0)
-        return {field, 0};
-    return {field.left(open), field.mid(open + 1).chopped(1).toULong()};
-}
-
+// Members named in the tables as "Name" or "Name[index]".
 QString &text(GameSlot &g, const QString &field)
 {
-    using Scalar = QString GameSlot::*;
-    using Array = std::array<QString, 6> GameSlot::*;
-    static const QHash<QString, Scalar> scalars {
-        {"GameDeveloper", &GameSlot::GameDeveloper},
-        {"GamePublisher", &GameSlot::GamePublisher},
-        {"capturesfldr", &GameSlot::capturesfldr},
-        {"PathToMapper", &GameSlot::PathToMapper},
-        {"Scalertype", &GameSlot::Scalertype},
-        {"MountRamdiskAsDrive", &GameSlot::MountRamdiskAsDrive},
-        {"OplEmu", &GameSlot::OplEmu},
-        {"CpuCore", &GameSlot::CpuCore},
-        {"MidiConfig", &GameSlot::MidiConfig},
-        {"MidiDevice", &GameSlot::MidiDevice},
-        {"GLShader", &GameSlot::GLShader},
-        {"PathToGameFldr", &GameSlot::PathToGameFldr},
-        {"ImgBoot", &GameSlot::ImgBoot},
-        {"machinetype", &GameSlot::machinetype},
-        {"PCSpeakerStr", &GameSlot::PCSpeakerStr},
-    };
-    static const QHash<QString, Array> arrays {
-        {"Drivelabels", &GameSlot::Drivelabels},       {"Drivepathes", &GameSlot::Drivepathes},
-        {"GameParamsText", &GameSlot::GameParamsText}, {"ImgBps", &GameSlot::ImgBps},
-        {"ImgSectors", &GameSlot::ImgSectors},         {"ImgHeads", &GameSlot::ImgHeads},
-        {"ImgCylinders", &GameSlot::ImgCylinders},     {"FldrBps", &GameSlot::FldrBps},
-        {"FldrSectors", &GameSlot::FldrSectors},       {"FldrHeads", &GameSlot::FldrHeads},
-        {"FldrCylinders", &GameSlot::FldrCylinders},   {"ImgMntType", &GameSlot::ImgMntType},
-        {"ImgMntPathname", &GameSlot::ImgMntPathname},
-    };
-    const auto [name, index] = parseField(field);
-    if (scalars.contains(name))
-        return g.*scalars.value(name);
-    if (!arrays.contains(name))
-        qFatal("unknown text field %s", qPrintable(field));
-    return (g.*arrays.value(name))[index];
-}
-
-qint64 &number(GameSlot &g, const QString &field)
-{
-    using Scalar = qint64 GameSlot::*;
-    using Array = std::array<qint64, 6> GameSlot::*;
-    static const QHash<QString, Scalar> scalars {
-        {"Mntnumber", &GameSlot::Mntnumber},
-        {"KbdLayoutlistindex", &GameSlot::KbdLayoutlistindex},
-    };
-    static const QHash<QString, Array> arrays {
-        {"MixerLeftCrnt", &GameSlot::MixerLeftCrnt},
-        {"MixerRightCrnt", &GameSlot::MixerRightCrnt},
-        {"DrivesMntType", &GameSlot::DrivesMntType},
-        {"ImgMntCount", &GameSlot::ImgMntCount},
-    };
-    const auto [name, index] = parseField(field);
-    if (scalars.contains(name))
-        return g.*scalars.value(name);
-    if (!arrays.contains(name))
-        qFatal("unknown number field %s", qPrintable(field));
-    return (g.*arrays.value(name))[index];
+    return mvtest::slotMember(field).text(g);
 }
 
 GameSlot &at(qint64 slot)
@@ -730,15 +668,10 @@ void TestFixes::mixerAndOpl()
     QFETCH(bool, unsaved);
 
     at(15).MixerLeftCrnt[5] = 100;
-    if (field.startsWith(QLatin1String("Mixer")))
-        number(at(slot), field) = before.toLongLong();
-    else
-        text(at(slot), field) = before;
+    const mvtest::SlotMember &member = mvtest::slotMember(field);
+    member.setValueText(at(slot), before);
     repairOutOfRangeValues();
-    const QString value = field.startsWith(QLatin1String("Mixer"))
-        ? QString::number(number(at(slot), field))
-        : text(at(slot), field);
-    QCOMPARE(value, after);
+    QCOMPARE(member.valueText(at(slot)), after);
     QCOMPARE(marked(), unsaved);
     // The other games keep their own volumes.
     QCOMPARE(at(15).MixerLeftCrnt[5], qint64(100));

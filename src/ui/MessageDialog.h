@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QPointer>
-#include <QWidget>
-
 #include "core/Messages.h"
+
+namespace ui {
 
 // Shows the core's messages and questions as message boxes over the active window.
 class MessageDialog : public core::MessageSink
@@ -13,3 +12,5 @@ public:
     int ask(const QString &text, const QString &detail, const QStringList &buttons,
             int defaultIndex, int cancelIndex) override;
 };
+
+} // namespace ui

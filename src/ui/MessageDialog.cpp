@@ -1,8 +1,10 @@
-#include "core/MessageDialog.h"
+#include "ui/MessageDialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+
+namespace ui {
 
 void MessageDialog::show(const QString &text, const QString &detail)
 {
@@ -33,3 +35,5 @@ int MessageDialog::ask(const QString &text, const QString &detail, const QString
     const int chosen = pushButtons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
     return chosen < 0 ? cancelIndex : chosen;
 }
+
+} // namespace ui

@@ -1,0 +1,40 @@
+#pragma once
+
+// A page of the current game (drives, display, sound, ...). The main window shows one game at a
+// time: it calls showSlot() when the selection or the emulator changes. A page shows the game as
+// the chosen emulator takes it and writes only on the user's own action, one member at a time,
+// through the SlotBinder it owns (or editSlot() for what a binder cannot tie).
+
+#include <QWidget>
+
+#include "core/EmulatorFacts.h"
+#include "ui/SlotBinder.h"
+
+namespace ui {
+
+class GamePage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit GamePage(QWidget *parent = nullptr);
+
+    // Shows the game in `slot` adapted to the emulator `facts` describe. Fills the tied controls
+    // from that adapted copy; stores nothing. A page that shows more than its tied controls
+    // overrides it and calls this first.
+    virtual void showSlot(qint64 slot, const EmulatorFacts &facts);
+    // The game shown; -1 before the first one.
+    qint64 shownSlot() const { return m_binder->slot(); }
+
+    // Sets every caption from its text; called again when the language changes.
+    virtual void retranslate() = 0;
+
+protected:
+    SlotBinder &binder() const { return *m_binder; }
+    void changeEvent(QEvent *event) override;
+
+private:
+    SlotBinder *m_binder;
+};
+
+} // namespace ui

@@ -1,0 +1,31 @@
+#include "ui/ValueDialog.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ui {
+
+ValueDialogBase::ValueDialogBase(QWidget *parent)
+    : QDialog(parent)
+    , m_content(new QVBoxLayout)
+    , m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
+{
+    // The buttons carry names of their own; a dialog whose Parts name them renames them.
+    m_buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKButton"));
+    m_buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelButton"));
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(m_content, 1);
+    layout->addWidget(m_buttons);
+    setWindowModality(Qt::WindowModal);
+}
+
+void ValueDialogBase::accept()
+{
+    takeControls();
+    QDialog::accept();
+}
+
+} // namespace ui

@@ -1,0 +1,93 @@
+// Saves a picture of every gallery entry at each font size, with and without the longer texts, and
+// an index.html that shows them side by side with what the layout check found.
+//
+// Usage: screenshots [FOLDER]   (default: screenshots in the working folder)
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QWidget>
+
+#include "core/App.h"
+#include "gallery/Gallery.h"
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The factories touch the program's state only; a temporary home keeps even that away from
+    // the user's folders.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", home.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+
+    const QStringList arguments = QCoreApplication::arguments();
+    const QDir folder(arguments.size() > 1 ? arguments.at(1) : QStringLiteral("screenshots"));
+    if (!QDir().mkpath(folder.path())) {
+        qCritical("cannot create %s", qPrintable(folder.path()));
+        return 1;
+    }
+
+    QString html;
+    QTextStream page(&html);
+    page << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Morvalinth windows"
+            "</title>\n<style>body{font-family:sans-serif} td{vertical-align:top;padding:8px} "
+            "img{border:1px solid #aaa} .fault{color:#b00}</style></head><body>\n"
+            "<h1>Morvalinth windows</h1>\n<table>\n<tr><th></th>";
+    for (int points : gallery::kFontSizes)
+        page << "<th>" << points << " pt</th><th>" << points << " pt, texts 40% longer</th>";
+    page << "</tr>\n";
+
+    int faults = 0;
+    for (const gallery::Entry &entry : gallery::entries()) {
+        page << "<tr><th>" << entry.name.toHtmlEscaped() << "</th>";
+        for (int points : gallery::kFontSizes) {
+            for (bool longer : {false, true}) {
+                resetApp();
+                gallery::LongTextTranslator translator;
+                if (longer)
+                    QCoreApplication::installTranslator(&translator);
+                gallery::setFontSize(points);
+                const QString file = QStringLiteral("%1-%2pt%3.png")
+                                         .arg(entry.name)
+                                         .arg(points)
+                                         .arg(longer ? QStringLiteral("-long") : QString());
+                std::unique_ptr<QWidget> window = gallery::buildShown(entry);
+                const QStringList problems = gallery::layoutProblems(window.get());
+                if (!window->grab().save(folder.filePath(file))) {
+                    qCritical("cannot write %s", qPrintable(folder.filePath(file)));
+                    return 1;
+                }
+                window.reset();
+                if (longer)
+                    QCoreApplication::removeTranslator(&translator);
+                faults += int(problems.size());
+                page << "<td><img src=\"" << file.toHtmlEscaped() << "\" alt=\""
+                     << file.toHtmlEscaped() << "\">";
+                for (const QString &problem : problems)
+                    page << "<div class=\"fault\">" << problem.toHtmlEscaped() << "</div>";
+                page << "</td>";
+            }
+        }
+        page << "</tr>\n";
+    }
+    page << "</table>\n</body></html>\n";
+    page.flush();
+
+    QSaveFile index(folder.filePath(QStringLiteral("index.html")));
+    if (!index.open(QIODevice::WriteOnly) || index.write(html.toUtf8()) < 0 || !index.commit()) {
+        qCritical("cannot write %s", qPrintable(index.fileName()));
+        return 1;
+    }
+    QTextStream(stdout) << "Pictures of " << gallery::entries().size() << " windows in "
+                        << QDir(folder).absolutePath() << " (" << faults << " layout faults)\n";
+    return 0;
+}

@@ -1,0 +1,260 @@
+// A page of the current game with controls tied to stored members: showing games fills the
+// controls from the adapted copy and stores nothing; the user's action stores exactly one member
+// of the game shown, through the one write path.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTest>
+
+#include "common/FactsFixtures.h"
+#include "common/SlotMembers.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "ui/GamePage.h"
+
+namespace {
+
+constexpr qint64 kFirst = 15;
+constexpr qint64 kSecond = 16;
+
+class TiedPage : public ui::GamePage
+{
+public:
+    TiedPage()
+    {
+        setObjectName(QStringLiteral("TestPage"));
+        auto *layout = new QFormLayout(this);
+        m_fullscreen = add<QCheckBox>(layout, "fullscreen");
+        m_machine = add<QComboBox>(layout, "machinetype");
+        for (const char *machine : {"hercules", "cga", "vga", "vgaonly", "svga_s3"})
+            m_machine->addItem(QString::fromLatin1(machine).toUpper(), QLatin1String(machine));
+        m_joystick = add<QComboBox>(layout, "Joysticktype");
+        m_joystick->addItems({"none", "auto", "2axis", "4axis", "wheel"});
+        m_layoutIndex = add<QComboBox>(layout, "KbdLayoutlistindex");
+        m_layoutIndex->addItems({"US", "German", "French"});
+        m_cycles = add<QSpinBox>(layout, "cycleup");
+        m_cycles->setRange(1, 100000);
+        m_title = add<QLineEdit>(layout, "GameTitle");
+        m_serial = add<QCheckBox>(layout, "NetUseServer1");
+
+        binder().bind(m_fullscreen, &GameSlot::fullscreen);
+        binder().bind(m_machine, &GameSlot::machinetype);
+        binder().bind(m_joystick, &GameSlot::Joysticktype);
+        binder().bindIndex(m_layoutIndex, &GameSlot::KbdLayoutlistindex);
+        binder().bind(m_cycles, &GameSlot::cycleup);
+        binder().bind(m_title, &GameSlot::GameTitle);
+        binder().bind(m_serial, ui::SlotField<bool>(&GameSlot::NetUseServer, 1));
+        retranslate();
+    }
+
+    void retranslate() override { ++retranslations; }
+    int retranslations = 0;
+
+private:
+    template<class Control> Control *add(QFormLayout *layout, const char *name)
+    {
+        auto *control = new Control(this);
+        control->setObjectName(QLatin1String(name));
+        layout->addRow(QLatin1String(name), control);
+        return control;
+    }
+
+    QCheckBox *m_fullscreen;
+    QComboBox *m_machine;
+    QComboBox *m_joystick;
+    QComboBox *m_layoutIndex;
+    QSpinBox *m_cycles;
+    QLineEdit *m_title;
+    QCheckBox *m_serial;
+};
+
+} // namespace
+
+class TestSlotBinder : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void setUpGames()
+    {
+        resetApp();
+        App.Games.resize(30);
+        App.NumberOfGames = 20;
+        GameSlot &first = slotAt(kFirst);
+        first.GameTitle = QStringLiteral("Keen");
+        first.fullscreen = true;
+        first.machinetype = QStringLiteral("vga");
+        first.Joysticktype = QStringLiteral("wheel");
+        first.KbdLayoutlistindex = 2;
+        first.cycleup = 500;
+        first.NetUseServer = {false, true, false, false};
+        GameSlot &second = slotAt(kSecond);
+        second.GameTitle = QStringLiteral("Doom");
+        second.fullscreen = false;
+        second.machinetype = QStringLiteral("cga");
+        second.Joysticktype = QStringLiteral("2axis");
+        second.KbdLayoutlistindex = 1;
+        second.cycleup = 10;
+        App.GamesHasBeenSaved = true;
+        App.NowSaveToolbox = false;
+    }
+
+    template<class Control> static Control *control(QWidget *page, const char *name)
+    {
+        auto *found = page->findChild<Control *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+private Q_SLOTS:
+    void init() { setUpGames(); }
+
+    void showingGamesWritesNothing()
+    {
+        TiedPage page;
+        page.show();
+        const std::vector<GameSlot> before = App.Games;
+        QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+        // DOSBox 0.74 takes neither "vga" nor a wheel: the page shows what it takes instead.
+        const EmulatorFacts facts = mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74);
+        page.showSlot(kFirst, facts);
+        QCOMPARE(page.shownSlot(), kFirst);
+        QVERIFY(control<QCheckBox>(&page, "fullscreen")->isChecked());
+        QCOMPARE(control<QComboBox>(&page, "machinetype")->currentData().toString(), "vgaonly");
+        QCOMPARE(control<QComboBox>(&page, "Joysticktype")->currentText(), "auto");
+        QCOMPARE(control<QComboBox>(&page, "KbdLayoutlistindex")->currentIndex(), 2);
+        QCOMPARE(control<QSpinBox>(&page, "cycleup")->value(), 500);
+        QCOMPARE(control<QLineEdit>(&page, "GameTitle")->text(), "Keen");
+        QVERIFY(control<QCheckBox>(&page, "NetUseServer1")->isChecked());
+
+        page.showSlot(kSecond, facts);
+        QCOMPARE(page.shownSlot(), kSecond);
+        QVERIFY(!control<QCheckBox>(&page, "fullscreen")->isChecked());
+        QCOMPARE(control<QComboBox>(&page, "machinetype")->currentData().toString(), "cga");
+        QCOMPARE(control<QComboBox>(&page, "Joysticktype")->currentText(), "2axis");
+        QCOMPARE(control<QLineEdit>(&page, "GameTitle")->text(), "Doom");
+        QCOMPARE(control<QSpinBox>(&page, "cycleup")->value(), 10);
+
+        // Focus passing through the number box is no edit either.
+        control<QSpinBox>(&page, "cycleup")->setFocus();
+        control<QLineEdit>(&page, "GameTitle")->setFocus();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(App.GamesHasBeenSaved);
+        QVERIFY(!App.NowSaveToolbox);
+        QCOMPARE(mvtest::changedSlotMembers(before[kFirst], slotAt(kFirst)), QStringList());
+        QCOMPARE(mvtest::changedSlotMembers(before[kSecond], slotAt(kSecond)), QStringList());
+        QVERIFY(App.Games == before);
+    }
+
+    void userActionWritesOneMember_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("check box clicked") << "fullscreen"
+                                           << "fullscreen[0]"
+                                           << "false";
+        QTest::newRow("element of an array") << "NetUseServer1"
+                                             << "NetUseServer[1]"
+                                             << "false";
+        QTest::newRow("choice by keyboard") << "machinetype"
+                                            << "machinetype[0]"
+                                            << "svga_s3";
+        QTest::newRow("choice of a value the emulator adapted") << "Joysticktype"
+                                                                << "Joysticktype[0]"
+                                                                << "2axis";
+        QTest::newRow("choice by position") << "KbdLayoutlistindex"
+                                            << "KbdLayoutlistindex[0]"
+                                            << "0";
+        QTest::newRow("number stepped") << "cycleup"
+                                        << "cycleup[0]"
+                                        << "501";
+        QTest::newRow("text typed") << "GameTitle"
+                                    << "GameTitle[0]"
+                                    << "KeenX";
+    }
+
+    void userActionWritesOneMember()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, member);
+        QFETCH(QString, stored);
+        TiedPage page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        const EmulatorFacts facts = mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74);
+        page.showSlot(kSecond, facts);
+        page.showSlot(kFirst, facts);
+        const std::vector<GameSlot> before = App.Games;
+        QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+
+        QWidget *target = page.findChild<QWidget *>(control);
+        QVERIFY(target);
+        if (auto *box = qobject_cast<QCheckBox *>(target)) {
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        } else if (auto *choice = qobject_cast<QComboBox *>(target)) {
+            choice->setFocus();
+            QTest::keyClick(choice,
+                            control == QLatin1String("KbdLayoutlistindex") ? Qt::Key_Home
+                                                                           : Qt::Key_Down);
+        } else if (auto *number = qobject_cast<QSpinBox *>(target)) {
+            number->setFocus();
+            QTest::keyClick(number, Qt::Key_Up);
+        } else if (auto *edit = qobject_cast<QLineEdit *>(target)) {
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_End);
+            QTest::keyClicks(edit, QStringLiteral("X"));
+        }
+
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(changed.first().first().toLongLong(), kFirst);
+        QCOMPARE(mvtest::changedSlotMembers(before[kFirst], slotAt(kFirst)), QStringList {member});
+        QCOMPARE(mvtest::slotMember(member).valueText(slotAt(kFirst)), stored);
+        QCOMPARE(mvtest::changedSlotMembers(before[kSecond], slotAt(kSecond)), QStringList());
+        QVERIFY(!App.GamesHasBeenSaved);
+    }
+
+    void textsKeptToOneLine()
+    {
+        TiedPage page;
+        page.showSlot(kFirst, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
+        auto *edit = control<QLineEdit>(&page, "GameTitle");
+        // What a paste can bring in: the edit takes it, the stored title stays on one line.
+        edit->setText(QStringLiteral("Commander\nKeen"));
+        QVERIFY(slotAt(kFirst).GameTitle == QStringLiteral("Keen"));
+        Q_EMIT edit->textEdited(edit->text());
+        QVERIFY(!slotAt(kFirst).GameTitle.contains(QLatin1Char('\n')));
+        QVERIFY(slotAt(kFirst).GameTitle.startsWith(QStringLiteral("Commander")));
+    }
+
+    void nothingShownNothingWritten()
+    {
+        TiedPage page;
+        QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+        auto *box = control<QCheckBox>(&page, "fullscreen");
+        page.show();
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        QCOMPARE(changed.size(), 0);
+        QVERIFY(App.GamesHasBeenSaved);
+    }
+
+    void languageChangeRetranslates()
+    {
+        TiedPage page;
+        const int before = page.retranslations;
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&page, &change);
+        QCOMPARE(page.retranslations, before + 1);
+    }
+};
+
+MV_TEST_MAIN(TestSlotBinder)
+#include "tst_slotbinder.moc"
