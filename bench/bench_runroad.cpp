@@ -25,10 +25,10 @@
 #include "emulator/EmulatorRun.h"
 #include "emulator/RunGame.h"
 #include "mounting/MountInputs.h"
-#include "mounting/SelectedGameInputs.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
+#include "mounting/SelectedGameInputs.h"
 #include "startup/StartupSequence.h"
 
 namespace {

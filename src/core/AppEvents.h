@@ -1,8 +1,8 @@
 #pragma once
 
-// The application's one notifier. The core says here what changed; the games list, the pages and the
-// menus listen. The core never calls into a window: where it needs a window to follow (a menu title,
-// the window sizes), it emits a signal here.
+// The application's one notifier. The core says here what changed; the games list, the pages and
+// the menus listen. The core never calls into a window: where it needs a window to follow (a menu
+// title, the window sizes), it emits a signal here.
 
 #include <functional>
 

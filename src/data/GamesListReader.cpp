@@ -1,8 +1,8 @@
 #include "data/GamesListReader.h"
 
 #include <algorithm>
-#include <limits>
 #include <cstring>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -436,8 +436,8 @@ GamesListReadResult readGamesListFile(const QString &filePath)
     const std::size_t slotsBefore = App.Games.size();
     const qint64 recordsInFile = info.size() / shortestRecordBytes(layout, *revision) + 1;
     const qint64 slotsWanted
-        = maxNumberOfGamesFor(std::min(core::kLastIncludedSlot + std::min(maxRecords, recordsInFile),
-                                       kHighestNumberOfGames))
+        = maxNumberOfGamesFor(std::min(
+              core::kLastIncludedSlot + std::min(maxRecords, recordsInFile), kHighestNumberOfGames))
         + 1;
     if (std::size_t(slotsWanted) > App.Games.capacity())
         App.Games.reserve(std::size_t(slotsWanted));

@@ -242,7 +242,8 @@ QByteArray composeGamesList(qint64 *recordsWritten)
 {
     QByteArray out;
     const qint64 games = std::max<qint64>(
-        std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1) - core::kLastIncludedSlot, 0);
+        std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1) - core::kLastIncludedSlot,
+        0);
     out.reserve(qsizetype(games) * 5000 + 16);
     composeGamesList(out, std::numeric_limits<qsizetype>::max(), {}, recordsWritten);
     return out;

@@ -9,8 +9,8 @@
 #include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
 #include "emulator/EmulatorCheckTexts.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorFinder.h"
+#include "emulator/EmulatorHooks.h"
 #include "emulator/InfoPlist.h"
 #include "platform/ModifierKeys.h"
 

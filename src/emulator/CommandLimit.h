@@ -7,8 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "emulator/CommandLine.h"
 #include "core/EmulatorFacts.h"
+#include "emulator/CommandLine.h"
 
 namespace emulator {
 

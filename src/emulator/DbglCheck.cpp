@@ -3,8 +3,8 @@
 #include "core/App.h"
 #include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorFinder.h"
+#include "emulator/EmulatorHooks.h"
 #include "emulator/InfoPlist.h"
 #include "platform/ModifierKeys.h"
 

@@ -13,9 +13,9 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
 #include "mounting/MountInputs.h"
-#include "mounting/SelectedGameInputs.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
+#include "mounting/SelectedGameInputs.h"
 
 using core::updateNumericVersion;
 using platform::sameText;

@@ -9,8 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "emulator/CommandLine.h"
 #include "core/EmulatorFacts.h"
+#include "emulator/CommandLine.h"
 
 namespace emulator {
 

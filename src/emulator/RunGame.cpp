@@ -18,10 +18,10 @@
 #include "emulator/RunSupport.h"
 #include "mounting/DriveCommands.h"
 #include "mounting/MountInputs.h"
-#include "mounting/SelectedGameInputs.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
+#include "mounting/SelectedGameInputs.h"
 #include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
 

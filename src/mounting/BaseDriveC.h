@@ -24,8 +24,7 @@ void updateBaseDriveCName();
 // given to DOSBox after its own "-c": the base drive C folder, and its overlay folder where the
 // emulator knows overlays. None unless `include` (App.IncludeCinPlainDOSbox) is set; paths that
 // cannot be mounted are reported in the state's problems.
-QStringList baseDriveCCommands(bool include, const MountInputs &in,
-                                    mounting::MountState &state);
+QStringList baseDriveCCommands(bool include, const MountInputs &in, mounting::MountState &state);
 
 // Whether the base drive C folder holds a Windows 3.1 installation: a folder WINDOWS with WIN.COM
 // in it, or the folder is itself WINDOWS and holds WIN.COM. Names are matched in any letter case.

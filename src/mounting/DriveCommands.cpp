@@ -13,12 +13,12 @@
 #include "mounting/ImageMounts.h"
 #include "mounting/ImageScan.h"
 #include "mounting/MountInputs.h"
-#include "mounting/SelectedGameInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
 #include "mounting/MountTexts.h"
+#include "mounting/SelectedGameInputs.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 
@@ -54,8 +54,8 @@ DrivePageValues &working()
     return values;
 }
 
-void recordPageDriveCCandidates(DrivePageValues &values, GameSlot &entry, const QString &baseDriveCName,
-                    const QString &home)
+void recordPageDriveCCandidates(DrivePageValues &values, GameSlot &entry,
+                                const QString &baseDriveCName, const QString &home)
 {
     if (!isFolderPath(values.PrefsPathToGameFldr, home))
         return;
@@ -79,7 +79,7 @@ void pageMountPoint(DrivePageValues &values, const GameSlot &entry, const QStrin
 }
 
 void pageImageDriveAddress(mounting::MountState &state, const DrivePageValues &values,
-                            const GameSlot &entry, int drive)
+                           const GameSlot &entry, int drive)
 {
     state.drtType = mounting::imageType(drive);
     if (drive >= 3) {
@@ -107,7 +107,7 @@ void setOpenFileDialog(OpenFileDialog dialog)
 }
 
 bool chooseDiskImage(DrivePageValues &values, mounting::MountState &state, int drive, bool anyFile,
-                      const QString &imagesFolder, qint64 maxPathLength, const QString &home)
+                     const QString &imagesFolder, qint64 maxPathLength, const QString &home)
 {
     if (drive < 0 || drive > 5)
         return false;
@@ -133,8 +133,7 @@ bool chooseDiskImage(DrivePageValues &values, mounting::MountState &state, int d
         const QString name = file.fileName();
         if (file.isFile() && name.endsWith(QLatin1String(".img"), Qt::CaseInsensitive)
             && ((drive == 0 && file.size() > mounting::kMaxFloppyImageBytes)
-                || ((drive == 1 || drive == 2)
-                    && file.size() <= mounting::kMaxFloppyImageBytes))) {
+                || ((drive == 1 || drive == 2) && file.size() <= mounting::kMaxFloppyImageBytes))) {
             core::showMessage(mounting::ShowTooBigMsgText());
         } else if (!file.exists()) {
             // Gone between the choice and now: nothing to take.
@@ -193,7 +192,7 @@ void storeImageFolder(DrivePageValues &values, GameSlot &entry, int drive, const
 }
 
 void storeTickedImages(const DrivePageValues &values, GameSlot &entry, int drive,
-                  const QList<ImageRow> &rows)
+                       const QList<ImageRow> &rows)
 {
     if (drive < 0 || drive > 5)
         return;
@@ -247,7 +246,7 @@ void tidyGeometryForOpenDocument(mounting::MountState &state, GameSlot &standard
 }
 
 void testImageMountLine(mounting::MountState &state, const DrivePageValues &values,
-                              const mounting::MountInputs &in, int drive)
+                        const mounting::MountInputs &in, int drive)
 {
     if (drive < 0 || drive > 5 || !in.game)
         return;

@@ -7,11 +7,11 @@
 #include "core/DocumentTypes.h"
 #include "core/GameSlot.h"
 #include "core/StartupProgress.h"
+#include "core/TextCleanup.h"
 #include "mounting/DriveCommands.h"
 #include "mounting/ImageScan.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
-#include "core/TextCleanup.h"
 
 namespace mounting {
 
@@ -79,8 +79,7 @@ void addDroppedItemCommand(MountState &state, QStringList &arguments, const QStr
         command = QStringLiteral("dir /p");
     else if (state.MntRunApp == 2)
         // A batch line like every other command: on one line, "%" doubled.
-        command = core::toSingleLine(programName)
-                      .replace(QLatin1Char('%'), QLatin1String("%%"));
+        command = core::toSingleLine(programName).replace(QLatin1Char('%'), QLatin1String("%%"));
     if (command.isEmpty())
         return;
     if (mounting::sameText(emulator.variant, "Vadi"))

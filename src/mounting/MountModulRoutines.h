@@ -36,8 +36,9 @@ void turnImageFoldersIntoLists();
 void checkDroppedFolderForPrograms(MountState &state, const QString &folder);
 
 // The command that follows the mount of a dropped item: "dir /p" to list the directory
-// (MntRunApp 1), or the chosen program (MntRunApp 2) as a batch line (one line, "%" doubled). For the Vadi build it is a line of the
-// mount-line list, for every other emulator one more "-c" command in `arguments`.
+// (MntRunApp 1), or the chosen program (MntRunApp 2) as a batch line (one line, "%" doubled). For
+// the Vadi build it is a line of the mount-line list, for every other emulator one more "-c"
+// command in `arguments`.
 void addDroppedItemCommand(MountState &state, QStringList &arguments, const QString &programName,
                            const EmulatorFacts &emulator);
 

@@ -22,7 +22,8 @@ bool isDosName(const QString &name);
 // folders such as Desktop or Documents), and before a folder the run would refuse to mount as a
 // system location (the home folder itself, /home, ...). A game folder that does not exist leaves
 // Mntpath as it was.
-void recordDriveCCandidates(GameSlot &game, const QString &baseDriveCName, const QString &home = {});
+void recordDriveCCandidates(GameSlot &game, const QString &baseDriveCName,
+                            const QString &home = {});
 
 // Works out the mount point for mount levels 0, 1 and 2: Mntpnt1 the folder mounted as drive C,
 // Mntpnt2 the path below it down to the game folder ("" at level 0, "Game" at level 1,

@@ -21,8 +21,8 @@ MountInputs selectedGameInputs()
     in.toolboxPresent = App.Toolboxispresent[1] && !in.toolboxPath.isEmpty();
     in.showMountDebug = App.ShowMntDebugVar;
     in.folderImages = mounting::findFolderImages(*in.game);
-    in.ramDiskAvailable = App.RamDiskAvailable
-        && isMountedRamDisk(App.PathtoRamdisk, platform::mountedVolumes());
+    in.ramDiskAvailable
+        = App.RamDiskAvailable && isMountedRamDisk(App.PathtoRamdisk, platform::mountedVolumes());
     in.ramDiskPath = App.PathtoRamdisk;
     return in;
 }

@@ -294,7 +294,7 @@ QStringList missingHostPaths(const QStringList &lines, const QString &home)
 }
 
 QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &game,
-                                  const QString &home)
+                                 const QString &home)
 {
     const auto leftOut = [&state](const QString &line, const QString &location) {
         state.problems << QCoreApplication::translate(

@@ -43,6 +43,6 @@ QStringList missingHostPaths(const QStringList &lines, const QString &home = {})
 // state's problems. Returns the game's AUTOEXEC lines for the [autoexec] section with the refused
 // ones emptied in place: the game's stored lines themselves are never changed.
 QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &game,
-                                  const QString &home = {});
+                                 const QString &home = {});
 
 } // namespace mounting

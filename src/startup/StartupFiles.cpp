@@ -11,6 +11,7 @@
 #include "core/FileCopy.h"
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
+#include "core/TextCleanup.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "data/GamesListCopies.h"
@@ -20,7 +21,6 @@
 #include "mounting/BaseDriveC.h"
 #include "mounting/MountModulRoutines.h"
 #include "startup/Fixes.h"
-#include "core/TextCleanup.h"
 
 namespace startup {
 
@@ -313,8 +313,8 @@ GamesListChoice readUserGamesList()
     startup::moveCapturesFoldersToProfiles({}, [] { saveGamesList(); });
     startup::repairMapperFoldersOfGames();
     // A game folder stored as "/" alone is the drive-C folder of the game.
-    for (qint64 s = core::kFirstUserGameSlot; s <= App.NumberOfGames && s < qint64(App.Games.size());
-         ++s) {
+    for (qint64 s = core::kFirstUserGameSlot;
+         s <= App.NumberOfGames && s < qint64(App.Games.size()); ++s) {
         if (slotAt(s).PathToGameFldr == QLatin1String("/"))
             App.GamesHasBeenSaved = false;
     }

@@ -1,7 +1,7 @@
 // The [autoexec] section run by the real DOSBox, on the roads the program takes: a double click
-// (prepareGameRun and runGame), the test of a drive page's images, the menu's "Test Mount Commands".
-// The game's batch program and its own AUTOEXEC lines report what DOSBox did into marker files on
-// drive C.
+// (prepareGameRun and runGame), the test of a drive page's images, the menu's "Test Mount
+// Commands". The game's batch program and its own AUTOEXEC lines report what DOSBox did into marker
+// files on drive C.
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -10,10 +10,10 @@
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "emulator/CommandLine.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
-#include "core/Dialect.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/Launcher.h"

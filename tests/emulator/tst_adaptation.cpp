@@ -11,11 +11,11 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 
-using core::currentEmulatorFacts;
 using core::adaptedDisplaySettings;
 using core::adaptedInputDeviceSettings;
 using core::adaptedMixerSettings;
 using core::adaptedSettings;
+using core::currentEmulatorFacts;
 using core::languageFileChosen;
 using core::settingsForConfigFile;
 

@@ -12,10 +12,10 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "core/Messages.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
-#include "core/Dialect.h"
 #include "emulator/EmulatorKeyTable.h"
 
 using namespace emulator;

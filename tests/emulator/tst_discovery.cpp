@@ -8,11 +8,11 @@
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/EmulatorFacts.h"
+#include "core/NumericVersion.h"
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
-#include "core/EmulatorFacts.h"
 #include "emulator/EmulatorSearch.h"
-#include "core/NumericVersion.h"
 #include "emulator/PlainDosboxCheck.h"
 
 using core::updateNumericVersion;

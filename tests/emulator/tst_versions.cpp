@@ -106,7 +106,7 @@ private Q_SLOTS:
     {
         // A value that happens to spell a key name is never taken for the key.
         emulator::InfoPlistReader reader({"<key>A</key>", "<string>B</string>", "<key>B</key>",
-                                  "<string>found</string>", "<key>B</key>"});
+                                          "<string>found</string>", "<key>B</key>"});
         QCOMPARE(reader.next("b").value(), QString("found"));
         QCOMPARE(reader.next("B").value(), QString()); // key on the last line: empty value
         QVERIFY(!reader.next("B"));
