@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/Adaptation.h"
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
 #include "core/StartupProgress.h"
-#include "core/Dialect.h"
-#include "core/Adaptation.h"
 #include "platform/HostMidi.h"
 #include "platform/SerialDevices.h"
 
@@ -236,7 +236,7 @@ void SetMidiStandard(qint64 slot, const EmulatorFacts &facts)
     g.MidiConfig.clear();
 }
 
-void SetInputDevStandard(qint64 slot)
+void SetInputDevStandard(qint64 slot, KeyMapperFile mapper)
 {
     reportStep("app.SetinputDevStandard");
     if (!checkSlot(slot, "app.SetInputDevStandard"))
@@ -252,7 +252,7 @@ void SetInputDevStandard(qint64 slot)
     g.Autolock = true;
     g.MouseSensH = 100;
     g.MouseSensV = 100;
-    if (App.aSheetResetNmbr == 3)
+    if (mapper == KeyMapperFile::Clear)
         g.PathToMapper.clear();
 }
 

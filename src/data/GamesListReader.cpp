@@ -13,9 +13,9 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
-#include "platform/TextCompare.h"
 #include "data/ArraySizing.h"
 #include "platform/SpecialFolders.h"
+#include "platform/TextCompare.h"
 
 namespace data {
 
@@ -356,7 +356,7 @@ GamesListReadResult readGamesListFile(const QString &filePath)
     return damaged(result, problem, problemLine, problemMember);
 }
 
-GamesListReadResult ReadGames80()
+GamesListReadResult ReadGames80(GamesListFile which)
 {
     App.LastMethod = QStringLiteral("app.ReadGames80");
     GamesListReadResult result;
@@ -367,13 +367,17 @@ GamesListReadResult ReadGames80()
 
     const QString mainName = QString::fromUtf16(kGamesListFileName);
     QString name;
-    if (platform::sameText(App.aSheetWndwTitle, QStringLiteral("SaveGmsCopyWndw"))) {
+    switch (which) {
+    case GamesListFile::ChosenCopy:
         name = App.Gamesfilename;
-    } else if (platform::sameText(App.aSheetWndwTitle, QStringLiteral("RestoreFromAppOpenRead"))) {
+        break;
+    case GamesListFile::BackupCopy:
         name = ProgramMessages::gamesListCopyName(ProgramMessages::GamesListFormat::Current,
                                                   MorvalinthTexts::textLanguage());
-    } else {
+        break;
+    case GamesListFile::List:
         name = mainName;
+        break;
     }
     if (name.isEmpty())
         name = mainName;

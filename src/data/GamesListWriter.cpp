@@ -6,9 +6,9 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
+#include "core/TextCleanup.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
-#include "core/TextCleanup.h"
 
 namespace data {
 
@@ -224,12 +224,11 @@ QByteArray composeGamesList(qint64 *recordsWritten)
     return out;
 }
 
-GamesListSaveResult SaveGames80()
+GamesListSaveResult SaveGames80(GamesListFile which)
 {
     App.LastMethod = subprogram();
     GamesListSaveResult result;
-    const bool copySheetOpen
-        = App.aSheetWndwTitle.compare(QStringLiteral("SaveGmsCopyWndw"), Qt::CaseInsensitive) == 0;
+    const bool copySheetOpen = which == GamesListFile::ChosenCopy;
     const QString mainName = QString::fromUtf16(kGamesListFileName);
     QString name = copySheetOpen ? SaveGmsWndwModule::SaveGmsCopyOfGmsListFilename() : mainName;
     if (name.isEmpty())
@@ -272,10 +271,10 @@ GamesListSaveResult SaveGames80()
     return result;
 }
 
-GamesListSaveResult SaveGamesCurrent()
+GamesListSaveResult SaveGamesCurrent(GamesListFile which)
 {
     if (App.NumberOfGames > 0)
-        return SaveGames80();
+        return SaveGames80(which);
     return {};
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "data/GameRecordLayout.h"
+#include "data/GamesListReader.h"
 
 namespace data {
 
@@ -39,11 +40,11 @@ void writeRecord(QByteArray &out, const RecordLayout &layout, GameSlot &slot);
 // title as deleted, as saving does.
 QByteArray composeGamesList(qint64 *recordsWritten = nullptr);
 
-// Writes the list into the "Games List" folder: under its own name, or, while the copies sheet is
-// open (App.aSheetWndwTitle), under the copy name. Sets App.GamesHasBeenSaved after writing the
-// list itself.
-GamesListSaveResult SaveGames80();
+// Writes the list into the "Games List" folder: under its own name, or, for
+// GamesListFile::ChosenCopy (the copies sheet), under the copy name. Sets App.GamesHasBeenSaved
+// after writing the list itself.
+GamesListSaveResult SaveGames80(GamesListFile which = GamesListFile::List);
 // Saves the list when a game slot is in use (App.NumberOfGames above 0).
-GamesListSaveResult SaveGamesCurrent();
+GamesListSaveResult SaveGamesCurrent(GamesListFile which = GamesListFile::List);
 
 } // namespace data

@@ -1,24 +1,24 @@
 #include "emulator/PlainRun.h"
 
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/Messages.h"
+#include "core/NumericVersion.h"
 #include "core/ProgramMessages.h"
+#include "core/VersionNumbers.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/Launcher.h"
-#include "core/NumericVersion.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
-#include "core/VersionNumbers.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountModulRoutines.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
 #include "mounting/ToolboxDrive.h"
-#include "core/Adaptation.h"
 
 using core::SetVV;
 using platform::sameText;
@@ -80,7 +80,7 @@ private:
 
 } // namespace
 
-CommandLine SetDosbox(QStringList *problems)
+CommandLine SetDosbox(QStringList *problems, DosboxHelp help)
 {
     SetVV();
     App.LastMethod = QStringLiteral("app.SetDosbox");
@@ -144,12 +144,12 @@ CommandLine SetDosbox(QStringList *problems)
             line.arguments << QStringLiteral("-lang") << language.fullPath;
     }
 
-    if (App.aSheetWndwTitle == QLatin1String("RunDOSbHelpWndw"))
+    if (help == DosboxHelp::Added)
         AddRunHelpCmdMethod(line);
     return line;
 }
 
-EmulatorRun *RunDosbox(const std::function<bool()> &runDialog)
+EmulatorRun *RunDosbox(const std::function<bool()> &runDialog, DosboxHelp help)
 {
     MountModul::SetBaseDrivecNameMethod();
     App.LastMethod = QStringLiteral("app.RunDOSbox");
@@ -166,7 +166,7 @@ EmulatorRun *RunDosbox(const std::function<bool()> &runDialog)
     // The Vadi build's drives go into a fresh list; SetDosbox adds each of them once.
     if (isVadi())
         mounting::AddMountPre(state);
-    const CommandLine line = SetDosbox(&problems);
+    const CommandLine line = SetDosbox(&problems, help);
     tellMountProblems(problems);
 
     // The standard profile's file; for the Vadi build it carries the run (written after the

@@ -5,10 +5,10 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
-#include "emulator/EmulatorHooks.h"
 #include "core/VersionNumbers.h"
-#include "platform/FileDates.h"
 #include "emulator/EmulatorCheckTexts.h"
+#include "emulator/EmulatorHooks.h"
+#include "platform/FileDates.h"
 
 using core::leadingInteger;
 
@@ -39,13 +39,9 @@ void CheckDaumversion_app(const QString &path)
 {
     App.LastMethod = QStringLiteral("CheckDaumversion_app");
     core::MvStartVorgangMethod();
-    const bool dialogOpen = !App.aSheetWndwTitle.isEmpty();
     const VadiBuild build = examineVadiBuild(path);
     if (build.older)
-        Messages::showMessage(emulator::VadiWarnMsgTitle(),
-                              emulator::VadiWarnMsgText());
-    if (dialogOpen)
-        return;
+        Messages::showMessage(emulator::VadiWarnMsgTitle(), emulator::VadiWarnMsgText());
 
     if (!build.exists) {
         if (!App.dbCreationdate.isEmpty())

@@ -11,6 +11,7 @@
 #include "core/FileCopy.h"
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
+#include "core/TextCleanup.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "data/GamesListCopies.h"
@@ -18,7 +19,6 @@
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
 #include "startup/Fixes.h"
-#include "core/TextCleanup.h"
 
 namespace startup {
 
@@ -208,9 +208,7 @@ GamesListChoice ReadGamesPre()
         App.GameslistCopyExists = false;
         if (!CheckForGmsListCopyV8().isEmpty()) {
             const QString listPath = choice.list.filePath;
-            App.aSheetWndwTitle = QStringLiteral("RestoreFromAppOpenRead");
-            const GamesListReadResult copy = ReadGames80();
-            App.aSheetWndwTitle.clear();
+            const GamesListReadResult copy = ReadGames80(GamesListFile::BackupCopy);
             App.Gamesfilename = QString::fromUtf16(kGamesListFileName);
             if (copy.status == GamesListReadResult::Status::Read && App.NumberOfGames > 0) {
                 choice.damagedListKeptAs = keepDamagedList(listPath);

@@ -427,19 +427,17 @@ private Q_SLOTS:
 
     void mapperFileClearedOnlyAfterTickedReset_data()
     {
-        QTest::addColumn<qint64>("answer");
+        QTest::addColumn<bool>("ticked");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no reset") << qint64(0) << "~/mapper.map";
-        QTest::newRow("wording 1") << qint64(1) << "~/mapper.map";
-        QTest::newRow("wording 2") << qint64(2) << "~/mapper.map";
-        QTest::newRow("ticked") << qint64(3) << "";
+        QTest::newRow("not ticked") << false << "~/mapper.map";
+        QTest::newRow("ticked") << true << "";
     }
     void mapperFileClearedOnlyAfterTickedReset()
     {
-        QFETCH(qint64, answer);
+        QFETCH(bool, ticked);
         slotAt(kUserSlot).PathToMapper = QStringLiteral("~/mapper.map");
-        App.aSheetResetNmbr = answer;
-        data::SetInputDevStandard(kUserSlot);
+        data::SetInputDevStandard(kUserSlot,
+                                  ticked ? data::KeyMapperFile::Clear : data::KeyMapperFile::Keep);
         QTEST(slotAt(kUserSlot).PathToMapper, "expected");
     }
 

@@ -23,6 +23,7 @@ using SaveStatus = data::GamesListSaveResult::Status;
 
 Q_DECLARE_METATYPE(ReadStatus)
 Q_DECLARE_METATYPE(Problem)
+Q_DECLARE_METATYPE(data::GamesListFile)
 
 using mvtest::fileBytes;
 using mvtest::putFile;
@@ -897,8 +898,7 @@ void TestGamesList::damagedListKeepsGamesBeforeTheDamage()
     QVERIFY(sink.messages.first().contains(QStringLiteral("1 game")));
 
     // A copy may still be saved; the list itself is kept.
-    App.aSheetWndwTitle = QStringLiteral("SaveGmsCopyWndw");
-    QCOMPARE(data::SaveGamesCurrent().status, SaveStatus::SavedCopy);
+    QCOMPARE(data::SaveGamesCurrent(data::GamesListFile::ChosenCopy).status, SaveStatus::SavedCopy);
     QCOMPARE(fileBytes(listPath()), damaged);
     QVERIFY(QFileInfo::exists(listPath(QStringLiteral("User's Games8 Copy.MvGamesX64"))));
 }
@@ -1206,46 +1206,40 @@ void TestGamesList::copiesSheetWritesAndReadsTheCopy()
     App.NumberOfGames = 14;
     data::growForNumberOfGames();
     slotAt(14).GameTitle = QStringLiteral("Saved as a copy");
-    App.aSheetWndwTitle = QStringLiteral("SaveGmsCopyWndw");
-    const data::GamesListSaveResult saved = data::SaveGamesCurrent();
+    const data::GamesListSaveResult saved = data::SaveGamesCurrent(data::GamesListFile::ChosenCopy);
     QCOMPARE(saved.status, SaveStatus::SavedCopy);
     QCOMPARE(App.Gamesfilename, QStringLiteral("User's Games8 Copy.MvGamesX64"));
     QVERIFY(!App.GamesHasBeenSaved);
     QVERIFY(!QFileInfo::exists(listPath()));
 
     freshState();
-    App.aSheetWndwTitle = QStringLiteral("SaveGmsCopyWndw");
     App.Gamesfilename = QStringLiteral("User's Games8 Copy.MvGamesX64");
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::ReadGames80(data::GamesListFile::ChosenCopy).status, ReadStatus::Read);
     QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Saved as a copy"));
 
     // No copy chosen: the list itself.
     putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
     App.Gamesfilename.clear();
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::ReadGames80(data::GamesListFile::ChosenCopy).status, ReadStatus::Read);
     QCOMPARE(App.Gamesfilename, kListName);
     QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Commander Keen 4"));
 }
 
 void TestGamesList::restoreAtStartReadsTheBackupCopy_data()
 {
-    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<data::GamesListFile>("which");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("restore") << QStringLiteral("RestoreFromAppOpenRead")
-                             << QStringLiteral("User's Games8 Copy.MvGamesX64");
-    QTest::newRow("restore, letter case ignored")
-        << QStringLiteral("restorefromappopenread")
-        << QStringLiteral("User's Games8 Copy.MvGamesX64");
-    QTest::newRow("no sheet") << QString() << kListName;
+    QTest::newRow("backup copy") << data::GamesListFile::BackupCopy
+                                 << QStringLiteral("User's Games8 Copy.MvGamesX64");
+    QTest::newRow("the list itself") << data::GamesListFile::List << kListName;
 }
 
 void TestGamesList::restoreAtStartReadsTheBackupCopy()
 {
-    QFETCH(QString, sheet);
+    QFETCH(data::GamesListFile, which);
     QFETCH(QString, fileName);
     putFile(listPath(fileName), fixture("gameslist-two-games.MvGamesX64"));
-    App.aSheetWndwTitle = sheet;
-    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(data::ReadGames80(which).status, ReadStatus::Read);
     QCOMPARE(App.Gamesfilename, fileName);
     QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Prince of Persia"));
 }
@@ -1254,9 +1248,8 @@ void TestGamesList::unsafeCopyNameIsNotRead()
 {
     putFile(data::gamesListFolder() + QStringLiteral("/../outside.MvGamesX64"),
             fixture("gameslist-two-games.MvGamesX64"));
-    App.aSheetWndwTitle = QStringLiteral("SaveGmsCopyWndw");
     App.Gamesfilename = QStringLiteral("../outside.MvGamesX64");
-    QCOMPARE(data::ReadGames80().status, ReadStatus::NotFound);
+    QCOMPARE(data::ReadGames80(data::GamesListFile::ChosenCopy).status, ReadStatus::NotFound);
     QCOMPARE(App.NumberOfGames, 0);
 }
 
