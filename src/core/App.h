@@ -106,7 +106,6 @@ struct AppState
 
     // Start-up and persistence state
     bool DasProgrammStartet = false;
-    QString LastMethod;
     bool ReadingPrefs = false;
     // A save of the preferences asked for while the program starts; it runs once start-up is over,
     // after the stored standard profile has been read.

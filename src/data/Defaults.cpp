@@ -25,12 +25,6 @@ bool checkSlot(qint64 slot, const char *subprogram)
     return false;
 }
 
-void reportStep(const char *stepName)
-{
-    App.LastMethod = QString::fromLatin1(stepName);
-    core::MvStartVorgangMethod();
-}
-
 } // namespace
 
 void SetTabStandard(qint64 slot)
@@ -58,9 +52,7 @@ void SetTabStandard(qint64 slot, const EmulatorFacts &facts)
 
 void SetDisplayStandard(qint64 slot, const EmulatorFacts &facts)
 {
-    // The progress is reported before the step names itself, so it repeats the step before.
-    core::MvStartVorgangMethod();
-    App.LastMethod = QStringLiteral("app.SetDisplayStandard");
+    core::advanceStartupProgress(core::StartupStep::DisplayDefaults);
     if (!checkSlot(slot, "app.SetDisplayStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -79,7 +71,7 @@ void SetDisplayStandard(qint64 slot, const EmulatorFacts &facts)
 void SetDrivesStandard(qint64 slot, const EmulatorFacts &facts)
 {
     SetFreesizeOptions(slot, facts);
-    reportStep("app.SetDrivesStandard");
+    core::advanceStartupProgress(core::StartupStep::DriveDefaults);
     if (!checkSlot(slot, "app.SetDrivesStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -94,7 +86,7 @@ void SetDrivesStandard(qint64 slot, const EmulatorFacts &facts)
 
 void SetFreesizeOptions(qint64 slot, const EmulatorFacts &facts)
 {
-    reportStep("app.SetFreesizeOptions");
+    core::advanceStartupProgress(core::StartupStep::DriveDefaults);
     if (!checkSlot(slot, "app.SetFreesizeOptions"))
         return;
     GameSlot &g = slotAt(slot);
@@ -115,7 +107,7 @@ QString SetFreeSizeDefault(const EmulatorFacts &facts)
 
 void SetDriveCylindersStandard(qint64 slot)
 {
-    reportStep("SetDriveCylindersStandard");
+    core::advanceStartupProgress(core::StartupStep::DriveGeometryDefaults);
     if (!checkSlot(slot, "SetDriveCylindersStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -136,7 +128,7 @@ void SetDriveCylindersStandard(qint64 slot)
 
 void SetCpuStandard(qint64 slot, const EmulatorFacts &facts)
 {
-    reportStep("app.SetCpuStandard");
+    core::advanceStartupProgress(core::StartupStep::CpuDefaults);
     if (!checkSlot(slot, "app.SetCpuStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -159,7 +151,7 @@ void SetCpuStandard(qint64 slot, const EmulatorFacts &facts)
 
 void SetMemStandard(qint64 slot, const EmulatorFacts &facts)
 {
-    reportStep("app.SetMemStandard");
+    core::advanceStartupProgress(core::StartupStep::MemoryDefaults);
     if (!checkSlot(slot, "app.SetMemStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -174,7 +166,7 @@ void SetMemStandard(qint64 slot, const EmulatorFacts &facts)
 void SetSoundStandard(qint64 slot, const EmulatorFacts &facts)
 {
     App.csg = slot;
-    reportStep("app.SetSoundStandard");
+    core::advanceStartupProgress(core::StartupStep::SoundDefaults);
     if (!checkSlot(slot, "app.SetSoundStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -227,7 +219,7 @@ void SetMixerStandard(qint64 slot, const EmulatorFacts &facts)
 
 void SetMidiStandard(qint64 slot, const EmulatorFacts &facts)
 {
-    reportStep("app.SetMidiStandard");
+    core::advanceStartupProgress(core::StartupStep::MidiDefaults);
     if (!checkSlot(slot, "app.SetMidiStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -238,7 +230,7 @@ void SetMidiStandard(qint64 slot, const EmulatorFacts &facts)
 
 void SetInputDevStandard(qint64 slot, KeyMapperFile mapper)
 {
-    reportStep("app.SetinputDevStandard");
+    core::advanceStartupProgress(core::StartupStep::InputDefaults);
     if (!checkSlot(slot, "app.SetInputDevStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -258,7 +250,7 @@ void SetInputDevStandard(qint64 slot, KeyMapperFile mapper)
 
 void SetNetworkStandard(qint64 slot)
 {
-    reportStep("app.SetNetworkstandard");
+    core::advanceStartupProgress(core::StartupStep::NetworkDefaults);
     if (!checkSlot(slot, "app.SetNetworkStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -297,7 +289,6 @@ void SetNetworkStandard(qint64 slot)
 
 void SetOtherStandard(qint64 slot)
 {
-    App.LastMethod = QStringLiteral("app.SetOtherStandard");
     if (!checkSlot(slot, "app.SetOtherStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -309,7 +300,7 @@ void SetOtherStandard(qint64 slot)
 
 void CountDirectSerial()
 {
-    reportStep("app.CountDirectSerial");
+    core::advanceStartupProgress(core::StartupStep::SerialDevices);
     CountDirectSerial(SerialDevices::hostSerialDevices());
 }
 

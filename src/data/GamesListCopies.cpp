@@ -51,8 +51,7 @@ QList<GamesListCopy> findCopies(ProgramMessages::GamesListFormat format)
 {
     QList<GamesListCopy> copies;
     // The start-up progress looks for this name, the same for both formats.
-    App.LastMethod = QStringLiteral("CheckForGmsListCopy");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress(core::StartupStep::GamesListCopies);
     const QString ours = SpecialFolders::applicationSupport() + u'/'
         + QLatin1String(SpecialFolders::BundleIdentifier);
     const QFileInfo oursInfo(ours);

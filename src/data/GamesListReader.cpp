@@ -358,7 +358,6 @@ GamesListReadResult readGamesListFile(const QString &filePath)
 
 GamesListReadResult ReadGames80(GamesListFile which)
 {
-    App.LastMethod = QStringLiteral("app.ReadGames80");
     GamesListReadResult result;
     const QString folder = gamesListFolder();
     const QFileInfo folderInfo(folder);

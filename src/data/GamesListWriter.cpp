@@ -226,7 +226,6 @@ QByteArray composeGamesList(qint64 *recordsWritten)
 
 GamesListSaveResult SaveGames80(GamesListFile which)
 {
-    App.LastMethod = subprogram();
     GamesListSaveResult result;
     const bool copySheetOpen = which == GamesListFile::ChosenCopy;
     const QString mainName = QString::fromUtf16(kGamesListFileName);

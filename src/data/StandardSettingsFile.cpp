@@ -4,8 +4,8 @@
 #include <initializer_list>
 
 #include "core/App.h"
-#include "core/StartupProgress.h"
 #include "core/AppEvents.h"
+#include "core/StartupProgress.h"
 
 namespace data {
 
@@ -233,9 +233,7 @@ const RecordLayout &previousLines()
 SettingsFileResult readProfile(Format format)
 {
     const bool previous = format == Format::Previous;
-    App.LastMethod
-        = previous ? QStringLiteral("app.ReadDOSbPrefs70") : QStringLiteral("app.ReadDOSbPrefs80");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress(core::StartupStep::ReadStandardProfile);
     App.ReadingPrefs = true;
     const SettingsFileResult result = readSettingsFile(
         previous ? dosbPrefs70Path() : dosbPrefs80Path(),
@@ -282,7 +280,6 @@ bool FixRamdiskDrvLttrMethod()
 
 SettingsFileResult SaveDOSbPrefs()
 {
-    App.LastMethod = QStringLiteral("app.SaveDOSbPrefs");
     if (!App.Games.empty()) {
         // A standard profile whose RAM-disk letter names no drive has the numbers left by older
         // versions repaired in every slot, and gets the standard letter itself whatever it held.

@@ -4,11 +4,11 @@
 
 #include "core/App.h"
 #include "core/Messages.h"
+#include "core/VersionNumbers.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
-#include "core/VersionNumbers.h"
 #include "platform/StoredPaths.h"
-#include "emulator/EmulatorCheckTexts.h"
 
 using platform::sameText;
 
@@ -53,7 +53,6 @@ bool asksForHelp(const CommandLine &commandLine)
 
 void AddRunHelpCmdMethod(CommandLine &commandLine)
 {
-    App.LastMethod = QStringLiteral("app.AddRunHelpCmdMethod");
     if (isVadi()) {
         vadiRoute(QStringLiteral("RunHelpCmd"));
         return;
@@ -66,7 +65,6 @@ void AddRunHelpCmdMethod(CommandLine &commandLine)
 
 void CountCDDrivesAddCmd(CommandLine &commandLine)
 {
-    App.LastMethod = QStringLiteral("app.CountCdDrivesAddCmd");
     if (isVadi()) {
         vadiRoute(QStringLiteral("CountCD"));
         return;
@@ -76,7 +74,6 @@ void CountCDDrivesAddCmd(CommandLine &commandLine)
 
 void ListMidiAddCmd(CommandLine &commandLine)
 {
-    App.LastMethod = QStringLiteral("app.ListMidiAddCmd");
     if (isVadi()) {
         vadiRoute(QStringLiteral("ListMIDI"));
         return;
@@ -137,8 +134,8 @@ void AuxiliaryRun::setEnvironment(const QProcessEnvironment &environment)
 bool AuxiliaryRun::start(const CommandLine &commandLine)
 {
     if (!commandLine.canStart()) {
-        const QString message = commandLine.error.isEmpty() ? emulator::CantFindDosbText()
-                                                            : commandLine.error;
+        const QString message
+            = commandLine.error.isEmpty() ? emulator::CantFindDosbText() : commandLine.error;
         Messages::showMessage(message, commandLine.program);
         Q_EMIT failed(message);
         return false;

@@ -5,17 +5,17 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/NumericVersion.h"
 #include "core/StartupProgress.h"
+#include "core/VersionNumbers.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorSearch.h"
 #include "emulator/InfoPlist.h"
-#include "core/NumericVersion.h"
-#include "core/VersionNumbers.h"
 #include "platform/ModifierKeys.h"
-#include "emulator/EmulatorCheckTexts.h"
 
-using core::SetVV_Boxer;
 using core::leadingInteger;
+using core::SetVV_Boxer;
 using platform::sameText;
 
 namespace emulator {
@@ -63,8 +63,7 @@ QString boxerVersionNumberText(const QString &value)
 
 void CheckBoxerVersion()
 {
-    App.LastMethod = QStringLiteral("app.CheckBoxerversion");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress(core::StartupStep::EmulatorVersion);
     if (ModifierKeys::optionKeyHeld())
         return;
     App.DosbMbStr.clear();
@@ -137,8 +136,6 @@ void CheckBoxerVersion()
 void CheckForBoxer()
 {
     FinderPlan plan;
-    plan.breadcrumb = QStringLiteral("app.CheckForBoxer");
-    plan.advancesProgress = false;
     plan.names = {QStringLiteral("Boxer.app")};
     plan.systemSubfolderTest = prefixTest(QStringLiteral("Boxer"));
     plan.searchUserFolder = false;

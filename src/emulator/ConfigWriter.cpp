@@ -8,13 +8,13 @@
 #include <QSaveFile>
 #include <QScreen>
 
+#include "core/Adaptation.h"
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
-#include "core/Adaptation.h"
+#include "core/TextCleanup.h"
 #include "emulator/ConfigSections.h"
-#include "core/Dialect.h"
-#include "core/Adaptation.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/VadiConfigFile.h"
 #include "mounting/MountInputs.h"
@@ -24,13 +24,10 @@
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
-#include "core/Adaptation.h"
-#include "core/Adaptation.h"
-#include "core/TextCleanup.h"
 
+using core::currentEmulatorFacts;
 using core::SetTabCurrent;
 using core::WriteConfPre;
-using core::currentEmulatorFacts;
 
 namespace emulator {
 
@@ -278,7 +275,6 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
         return result;
     }
     App.csg = App.CurrentSelGame;
-    App.LastMethod = QStringLiteral("app.WriteconfChr");
 
     const EmulatorFacts facts = currentEmulatorFacts();
     if (App.MapperfileNameStr.isEmpty())

@@ -2,10 +2,10 @@
 
 #include "core/App.h"
 #include "core/StartupProgress.h"
+#include "core/VersionNumbers.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorSearch.h"
 #include "emulator/InfoPlist.h"
-#include "core/VersionNumbers.h"
 #include "platform/ModifierKeys.h"
 
 using core::leadingInteger;
@@ -16,7 +16,7 @@ namespace emulator {
 void CheckForDbgl()
 {
     FinderPlan plan;
-    plan.breadcrumb = QStringLiteral("app.CheckForDBGL");
+    plan.progressStep = core::StartupStep::DbglSearch;
     plan.names = {QStringLiteral("DBGL.app")};
     plan.systemSubfolderTest = prefixTest(QStringLiteral("DBGL"));
     plan.searchUserFolder = false;
@@ -26,8 +26,7 @@ void CheckForDbgl()
 
 void CheckDbglVersion()
 {
-    App.LastMethod = QStringLiteral("app.CheckDbglVersion");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress(core::StartupStep::DbglVersion);
     if (ModifierKeys::optionKeyHeld())
         return;
     App.DosbMbStr.clear();

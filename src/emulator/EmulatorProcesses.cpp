@@ -100,7 +100,6 @@ void CheckWhDbisRunningMethod()
 
 bool ActivateDOSBox()
 {
-    App.LastMethod = QStringLiteral("app.activateDOSBox");
     // Linux gives no program the right to raise another one's window; the window manager brings a
     // newly started emulator to the front by itself. There is nothing more to ask for.
     return false;

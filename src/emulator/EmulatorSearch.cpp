@@ -5,6 +5,7 @@
 
 #include "core/App.h"
 #include "core/StartupProgress.h"
+#include "core/VersionNumbers.h"
 #include "emulator/BoxerCheck.h"
 #include "emulator/CommandLine.h"
 #include "emulator/DbglCheck.h"
@@ -13,7 +14,6 @@
 #include "emulator/MenuState.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VadiVersion.h"
-#include "core/VersionNumbers.h"
 #include "emulator/VersionReaders.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/FileDates.h"
@@ -127,10 +127,10 @@ bool storedKindFits(const FinderPlan &plan, const QFileInfo &stored)
     return true;
 }
 
-FinderPlan bundlePlan(const char *breadcrumb, const char *name)
+FinderPlan bundlePlan(core::StartupStep step, const char *name)
 {
     FinderPlan plan;
-    plan.breadcrumb = QLatin1String(breadcrumb);
+    plan.progressStep = step;
     plan.names = {QLatin1String(name)};
     plan.systemSubfolderTest = prefixTest(QStringLiteral("DOSBox"));
     return plan;
@@ -152,9 +152,9 @@ void findPlainDosbox(const FinderPlan &plan)
     checkPlainDosbox();
 }
 
-void findWrapper(const char *breadcrumb, const char *name)
+void findWrapper(const char *name)
 {
-    if (runFinder(bundlePlan(breadcrumb, name), App.PathToDosbox))
+    if (runFinder(bundlePlan(core::StartupStep::DosboxBuildSearch, name), App.PathToDosbox))
         App.Dosboxisanappstring = wrapperDosboxInside();
     CheckVersionDbWrapper();
 }
@@ -175,9 +175,8 @@ std::function<bool(const QString &)> containsTest(const QString &part)
 
 bool runFinder(const FinderPlan &plan, QString &pathProperty)
 {
-    App.LastMethod = plan.breadcrumb;
-    if (plan.advancesProgress)
-        core::MvStartVorgangMethod();
+    if (plan.progressStep)
+        core::advanceStartupProgress(*plan.progressStep);
 
     if (!pathProperty.isEmpty()) {
         const QFileInfo stored(pathProperty);
@@ -202,7 +201,7 @@ bool runFinder(const FinderPlan &plan, QString &pathProperty)
 
 void CheckForDOSBox()
 {
-    FinderPlan plan = bundlePlan("app.CheckForDOSBox", "DOSBox.app");
+    FinderPlan plan = bundlePlan(core::StartupStep::EmulatorSearch, "DOSBox.app");
     plan.searchPathNames = {QStringLiteral("dosbox")};
     plan.family = VersionAnswer::Family::Plain;
     findPlainDosbox(plan);
@@ -210,42 +209,42 @@ void CheckForDOSBox()
 
 void CheckforDosbMB5()
 {
-    findPlainDosbox(bundlePlan("app.CheckforDosbMB5", "DOSBox MB5.app"));
+    findPlainDosbox(bundlePlan(core::StartupStep::DosboxBuildSearch, "DOSBox MB5.app"));
 }
 
 void CheckForDosbMB6()
 {
-    findPlainDosbox(bundlePlan("app.CheckforDosbMB6", "DOSBox MB6.app"));
+    findPlainDosbox(bundlePlan(core::StartupStep::DosboxBuildSearch, "DOSBox MB6.app"));
 }
 
 void CheckforDOSbSVN()
 {
-    findPlainDosbox(bundlePlan("app.CheckforDosbSVN", "DOSBoxSVN.app"));
+    findPlainDosbox(bundlePlan(core::StartupStep::DosboxBuildSearch, "DOSBoxSVN.app"));
 }
 
 void CheckforDOSbSVN_()
 {
-    findPlainDosbox(bundlePlan("app.CheckforDosbSVN", "DOSBox SVN.app"));
+    findPlainDosbox(bundlePlan(core::StartupStep::DosboxBuildSearch, "DOSBox SVN.app"));
 }
 
 void CheckForDOSBoxSDL2()
 {
-    findPlainDosbox(bundlePlan("app.CheckForDOSBoxSDL2", "dosboxsdl2.app"));
+    findPlainDosbox(bundlePlan(core::StartupStep::DosboxXSearch, "dosboxsdl2.app"));
 }
 
 void CheckforDOSBoxWrapper()
 {
-    findWrapper("app.CheckForDOSBoxWrapper", "DOSBoxWrapper.app");
+    findWrapper("DOSBoxWrapper.app");
 }
 
 void CheckForDOSBWrapAS()
 {
-    findWrapper("app.CheckForDOSBWrapAS", "DOSBoxApp.app");
+    findWrapper("DOSBoxApp.app");
 }
 
 void CheckforDbLv()
 {
-    FinderPlan plan = bundlePlan("app.CheckforDbLv", "DOSBoxLOVE.app");
+    FinderPlan plan = bundlePlan(core::StartupStep::DosboxBuildSearch, "DOSBoxLOVE.app");
     plan.systemSubfolderTest = prefixTest(QStringLiteral("dosboxlove"));
     if (!runFinder(plan, App.PathToDbLv))
         return;
@@ -255,7 +254,7 @@ void CheckforDbLv()
 
 void CheckForDbxApp()
 {
-    FinderPlan plan = bundlePlan("app.CheckForDbxApp", "dosbox-x.app");
+    FinderPlan plan = bundlePlan(core::StartupStep::DosboxXSearch, "dosbox-x.app");
     plan.systemSubfolderTest = prefixTest(QStringLiteral("DOSBox-X"));
     plan.userSubfolderTest = prefixTest(QStringLiteral("DOSBox"));
     // A stored DOSBox-X executable is the executable finder's.
@@ -272,7 +271,7 @@ void CheckForDbxApp()
 void CheckForDbxExec()
 {
     FinderPlan plan;
-    plan.breadcrumb = QStringLiteral("app.CheckForDbxExec");
+    plan.progressStep = core::StartupStep::DosboxXSearch;
     plan.names = {QStringLiteral("dosbox-x-sdl1"), QStringLiteral("dosbox-x-sdl2")};
     plan.systemSubfolderTest = prefixTest(QStringLiteral("DOSBox"));
     plan.nameByName = true;
@@ -289,7 +288,7 @@ void CheckForDbxExec()
 void CheckforStaging()
 {
     FinderPlan plan;
-    plan.breadcrumb = QStringLiteral("app.CheckforStaging");
+    plan.progressStep = core::StartupStep::StagingSearch;
     plan.names = {QStringLiteral("dosbox-staging.app"), QStringLiteral("DOSBox Staging.app")};
     plan.systemSubfolderTest = containsTest(QStringLiteral("Staging"));
     plan.searchPathNames = {QStringLiteral("dosbox-staging"), QStringLiteral("dosbox")};
@@ -303,7 +302,6 @@ void CheckforStaging()
 void CheckforVadi()
 {
     FinderPlan plan;
-    plan.breadcrumb = QStringLiteral("app.CheckforVadi");
     plan.names = {QStringLiteral("dosbox")};
     plan.systemSubfolderTest = containsTest(QStringLiteral("_i386"));
     if (!runFinder(plan, App.PathToVadi))

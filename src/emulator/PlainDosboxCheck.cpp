@@ -5,18 +5,18 @@
 
 #include "core/App.h"
 #include "core/Messages.h"
+#include "core/NumericVersion.h"
 #include "core/StartupProgress.h"
+#include "core/VersionNumbers.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/InfoPlist.h"
-#include "core/NumericVersion.h"
-#include "core/VersionNumbers.h"
 #include "emulator/VersionReaders.h"
 #include "platform/FileDates.h"
 #include "platform/ModifierKeys.h"
-#include "emulator/EmulatorCheckTexts.h"
 
-using core::SetVV;
 using core::leadingInteger;
+using core::SetVV;
 using platform::sameText;
 
 namespace emulator {
@@ -59,8 +59,7 @@ void decide()
 
 void CheckDosbforApp()
 {
-    App.LastMethod = QStringLiteral("app.CheckDosbforApp");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress(core::StartupStep::PlainDosboxBundle);
     if (!App.PathToDosbox.endsWith(QLatin1String(".app"), Qt::CaseInsensitive)) {
         App.Dosboxisanapp = false;
         App.Dosboxisanappstring.clear();
@@ -145,8 +144,7 @@ void Checkversion()
 {
     SetVV();
     CheckDosbforApp();
-    App.LastMethod = QStringLiteral("app.Checkversion");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress(core::StartupStep::EmulatorVersion);
     // Holding Option skips the check; the stored choice stays as it is.
     if (ModifierKeys::optionKeyHeld())
         return;
@@ -214,9 +212,8 @@ void Checkversion()
             const QDateTime made = FileDates::creationDate(infoPlist);
             emulator::CvsVersion = made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         }
-        version
-            = plainDosboxVersionText(*value, item.fileName(), leadingInteger(App.dbCreationdate),
-                                     emulator::CvsVersion, tag);
+        version = plainDosboxVersionText(
+            *value, item.fileName(), leadingInteger(App.dbCreationdate), emulator::CvsVersion, tag);
         App.DosbMbStr = tag;
         App.dosboxversion[1] = version;
     }

@@ -83,7 +83,6 @@ private:
 CommandLine SetDosbox(QStringList *problems, DosboxHelp help)
 {
     SetVV();
-    App.LastMethod = QStringLiteral("app.SetDosbox");
     const bool vadi = isVadi();
     if (isWrapperVariant(App.CurrentDOSbName))
         App.Dosboxisanappstring = wrapperDosboxInside();
@@ -152,7 +151,6 @@ CommandLine SetDosbox(QStringList *problems, DosboxHelp help)
 EmulatorRun *RunDosbox(const std::function<bool()> &runDialog, DosboxHelp help)
 {
     MountModul::SetBaseDrivecNameMethod();
-    App.LastMethod = QStringLiteral("app.RunDOSbox");
     // The dialog's own answer decides, never an answer left from an earlier time.
     if (runDialog && !runDialog())
         return nullptr;

@@ -6,15 +6,16 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/NumericVersion.h"
 #include "core/ProgramMessages.h"
+#include "core/VersionNumbers.h"
 #include "emulator/CommandLine.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/Launcher.h"
-#include "core/NumericVersion.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
-#include "core/VersionNumbers.h"
 #include "mounting/DriveCommands.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPoint.h"
@@ -22,7 +23,6 @@
 #include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
-#include "emulator/EmulatorCheckTexts.h"
 
 using core::SetVV;
 using platform::sameText;
@@ -146,7 +146,6 @@ template<typename Prepare> EmulatorRun *asTestMount(Prepare prepare)
 
 void RunGamePre()
 {
-    App.LastMethod = QStringLiteral("app.RungamePre");
     // A run of the game: whatever an earlier test, Toolbox run or opened program left in the
     // flags is not this run's.
     App.JustTestMount = false;
@@ -160,7 +159,6 @@ EmulatorRun *RunGame()
 {
     SetVV();
     callHook(hooks().removeUsername);
-    App.LastMethod = kSubprogram;
     const qint64 g = App.CurrentSelGame;
     if (!hasSlot(g))
         return refuse(
@@ -255,7 +253,6 @@ void rememberGame(std::array<qint64, 6> &remember, qint64 slot, const QString &c
 
 void Rememberlastgame()
 {
-    App.LastMethod = QStringLiteral("app.Rememberlastgame");
     rememberGame(App.Remember, App.CurrentSelGame, App.CurrentSelList);
 }
 

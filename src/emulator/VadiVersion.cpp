@@ -37,8 +37,7 @@ VadiBuild examineVadiBuild(const QString &path)
 
 void CheckDaumversion_app(const QString &path)
 {
-    App.LastMethod = QStringLiteral("CheckDaumversion_app");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress(core::StartupStep::ForkVersion);
     const VadiBuild build = examineVadiBuild(path);
     if (build.older)
         Messages::showMessage(emulator::VadiWarnMsgTitle(), emulator::VadiWarnMsgText());

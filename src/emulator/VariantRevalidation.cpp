@@ -4,6 +4,7 @@
 
 #include "core/App.h"
 #include "core/StartupProgress.h"
+#include "core/VersionNumbers.h"
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
 #include "emulator/DbxExecVersion.h"
@@ -12,7 +13,6 @@
 #include "emulator/MenuState.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VadiVersion.h"
-#include "core/VersionNumbers.h"
 #include "emulator/VersionReaders.h"
 #include "platform/FileDates.h"
 #include "platform/StoredPaths.h"
@@ -59,8 +59,7 @@ void fixCurrentDOSbName()
 
 void CheckforDOSBoxOpen()
 {
-    App.LastMethod = QStringLiteral("app.CheckforDOSBoxOpen");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress(core::StartupStep::RecheckEmulator);
 
     const QString variant = App.CurrentDOSbName;
     if (sameText(variant, QStringLiteral("DOSBox"))) {

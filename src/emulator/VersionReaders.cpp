@@ -5,18 +5,18 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/NumericVersion.h"
 #include "core/StartupProgress.h"
+#include "core/VersionNumbers.h"
 #include "emulator/CommandLine.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/InfoPlist.h"
-#include "core/NumericVersion.h"
-#include "core/VersionNumbers.h"
 #include "platform/ModifierKeys.h"
-#include "emulator/EmulatorCheckTexts.h"
 
-using core::SetVV;
 using core::leadingInteger;
 using core::leadingReal;
+using core::SetVV;
 using platform::sameText;
 
 namespace emulator {
@@ -61,8 +61,7 @@ void SetRunitemToDOSBoxicon()
 
 void CheckVersionDbWrapper()
 {
-    App.LastMethod = QStringLiteral("CheckVersionDbWrapper");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress(core::StartupStep::EmulatorVersion);
     if (ModifierKeys::optionKeyHeld())
         return;
 
@@ -128,8 +127,7 @@ void CheckVersionDbWrapper()
 
 void CheckStagingVersion()
 {
-    App.LastMethod = QStringLiteral("app.CheckStagingVersion");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress(core::StartupStep::StagingVersion);
     if (ModifierKeys::optionKeyHeld())
         return;
 
@@ -184,8 +182,7 @@ void CheckStagingVersion()
 
 void CheckDbLvVersion()
 {
-    App.LastMethod = QStringLiteral("CheckDbLvVersion");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress(core::StartupStep::ForkVersion);
     if (ModifierKeys::optionKeyHeld())
         return;
 
@@ -223,8 +220,7 @@ void CheckDbLvVersion()
 void CheckDbxAppVersion()
 {
     SetVV();
-    App.LastMethod = QStringLiteral("app.CheckDbxVersion");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress(core::StartupStep::ForkVersion);
     if (ModifierKeys::optionKeyHeld())
         return;
     App.DosbMbStr.clear();

@@ -11,8 +11,8 @@
 #include "core/GameSlot.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
-#include "mounting/MountPaths.h"
 #include "core/TextCleanup.h"
+#include "mounting/MountPaths.h"
 
 namespace mounting {
 
@@ -61,7 +61,6 @@ QString autoexecBatPath(const QString &folder)
 
 AutoexecBatResult ReadAutoexecfromc(GameSlot &game, const QString &home)
 {
-    App.LastMethod = QStringLiteral("app.ReadAutoexecfromc");
     QString folder;
     const AutoexecBatResult found = driveCFolder(game, home, folder);
     if (found != AutoexecBatResult::Done)
@@ -115,7 +114,6 @@ AutoexecBatResult ReadAutoexecfromc(GameSlot &game, const QString &home)
 
 AutoexecBatResult SaveAutoexectoc(const GameSlot &game, const QString &home)
 {
-    App.LastMethod = QStringLiteral("app.SaveAutoexectoc");
     QString folder;
     const AutoexecBatResult found = driveCFolder(game, home, folder);
     if (found != AutoexecBatResult::Done)

@@ -297,7 +297,6 @@ void TestImagesinDosbMethod(MountModul::MountState &state, WorkingValues &values
     state.PrefsSectors = entry.ImgSectors[d];
     state.PrefsHeads = entry.ImgHeads[d];
     state.PrefsCylinders = entry.ImgCylinders[d];
-    App.LastMethod = QStringLiteral("Drivestexts.PrefsAddVolimagesMacName");
     PrefsAddVolimagesMacName(state, values, mounting::MountInputs::fromApp(), drive);
     // Only a drive that gave a line is tested; otherwise the flag would stay for the next run.
     if (!state.allLines().isEmpty())

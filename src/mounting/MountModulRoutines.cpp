@@ -16,7 +16,6 @@ namespace MountModul {
 
 void Checkimages(MountState &state, const GameSlot &game, const QString &home)
 {
-    App.LastMethod = QStringLiteral("MountModul.Checkimages");
     const std::array<QStringList, 6> found = Checkimages(game, home);
     state.MntImagesFloppyName = found[0];
     for (std::size_t c = 0; c < 3; ++c)
@@ -53,7 +52,6 @@ void CheckimagesFldr(std::vector<GameSlot> &games, qint64 numberOfGames, const Q
 
 void CheckimagesFldr()
 {
-    App.LastMethod = QStringLiteral("MountModul.CheckimagesFldr");
     CheckimagesFldr(App.Games, App.NumberOfGames);
 }
 
@@ -87,7 +85,6 @@ void AddMntRunappMethod(MountState &state, QStringList &arguments, const QString
 
 void Check_favailableMethod(GameSlot &game)
 {
-    App.LastMethod = QStringLiteral("MountModul.Check_favailableMethod");
     QString &path = game.Drivepathes[1];
     while (path.contains(QLatin1String("//")))
         path.replace(QLatin1String("//"), QLatin1String("/"));
@@ -105,8 +102,7 @@ void FixPathtogameFldrMethod(std::vector<GameSlot> &games, qint64 numberOfGames)
 
 void SetBaseDrivecNameMethod()
 {
-    App.LastMethod = QStringLiteral("MountModul.SetBaseDrivecNameMethod");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress(core::StartupStep::BaseDriveCName);
     if (App.Games.empty() || App.Games[0].Drivepathes[1].isEmpty())
         return;
     const QString path = mounting::fullHostPath(App.Games[0].Drivepathes[1]);

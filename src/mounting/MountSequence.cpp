@@ -94,7 +94,6 @@ void CheckToolbDrvLetter()
 
 bool PrepareMountDummy()
 {
-    App.LastMethod = QStringLiteral("app.PrepareMountDummy");
     MountModul::MountState &state = MountModul::state();
     state.AddVolumesvar = true;
     state.GoingToRunGame = true;

@@ -55,9 +55,7 @@ bool isMountedRamDisk(const QString &path, const QList<RamDiskVolumes::Volume> &
 
 void CheckForRamDiskMethod()
 {
-    App.LastMethod = QStringLiteral("app.CheckForRamDiskMethod");
-    if (App.DasProgrammStartet)
-        core::MvStartVorgangMethod();
+    core::advanceStartupProgress(core::StartupStep::RamDisk);
     App.RamDiskAvailable = false;
     const QString found = findRamDisk(RamDiskVolumes::mountedVolumes());
     if (!found.isEmpty()) {

@@ -6,18 +6,17 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/Dialect.h"
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
-#include "platform/TextCompare.h"
-#include "core/Dialect.h"
-#include "core/Adaptation.h"
+#include "core/TextCleanup.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
-#include "core/Adaptation.h"
+#include "platform/TextCompare.h"
 #include "startup/FixesTexts.h"
-#include "core/TextCleanup.h"
 
 using core::mapperfileName;
 
@@ -64,12 +63,6 @@ template<typename Repair> bool repairSlots(qint64 first, qint64 last, Repair rep
         }
     }
     return changedAny;
-}
-
-void reportStep(const char *name)
-{
-    App.LastMethod = QString::fromLatin1(name);
-    core::MvStartVorgangMethod();
 }
 
 QStringList components(const QString &path)
@@ -145,7 +138,7 @@ bool inOlderDataFolder(const QString &folder)
 
 bool Fourteen(const ToolboxEntryTexts &texts)
 {
-    reportStep("FixesModul.Fourteen");
+    core::advanceStartupProgress(core::StartupStep::RepairToolboxEntries);
 
     bool changed = repairSlots(0, App.MaxNumberOfGames, [&texts](GameSlot &g) {
         if (g.GameTitle.isEmpty())
@@ -210,7 +203,8 @@ bool Fourteen(const ToolboxEntryTexts &texts)
 bool fullScreenOfferDue(const EmulatorFacts &facts)
 {
     const QString version = facts.version.trimmed();
-    return data::repairState().fix_lion_ask && sameTextAny(version, {u"65", u"70", u"71", u"72", u"73", u"74"});
+    return data::repairState().fix_lion_ask
+        && sameTextAny(version, {u"65", u"70", u"71", u"72", u"73", u"74"});
 }
 
 int fullScreenOfferRow()
@@ -296,7 +290,7 @@ void ResetCdDriveletterMethod(qint64 s)
 
 bool FixMaxValMethod()
 {
-    reportStep("FixesModul.FixMaxValMethod");
+    core::advanceStartupProgress(core::StartupStep::RepairMaxValues);
     return repairSlots(0, App.MaxNumberOfGames, [](GameSlot &g) {
         constexpr qint64 loudest = 200;
         bool c = false;
@@ -330,7 +324,7 @@ bool FixPathToConfigurations(const std::function<void()> &setShortname,
 
 bool FixCapturesFldr()
 {
-    reportStep("FixesModul.FixCapturesFldr");
+    core::advanceStartupProgress(core::StartupStep::RepairCapturesFolder);
     return repairSlots(0, App.MaxNumberOfGames, [](GameSlot &g) {
         if (g.capturesfldr.isEmpty())
             return false;
@@ -366,7 +360,7 @@ bool RemoveSlashTildeFromGeF(qint64 s)
 
 bool CheckPathtoGameMethod(QString &pathtoGame)
 {
-    reportStep("FixesModul.CheckPathtoGameMethod");
+    core::advanceStartupProgress(core::StartupStep::CheckGamePaths);
     bool changed = sameText(pathtoGame, u"false") && clear(pathtoGame);
     changed |= repairSlots(Slots::StandardProfile, Slots::StandardProfile, [](GameSlot &g) {
         bool c = sameText(g.PathToGameFldr, u"false") && clear(g.PathToGameFldr);
@@ -378,7 +372,7 @@ bool CheckPathtoGameMethod(QString &pathtoGame)
 
 QString SetPathToMorvalinthMethod()
 {
-    reportStep("FixesModul.SetPathToMorvalinthMethod");
+    core::advanceStartupProgress(core::StartupStep::ProgramLocation);
     App.PathToMorvalinth = QDir::toNativeSeparators(SpecialFolders::applicationFolder());
     return App.PathToMorvalinth;
 }
@@ -448,7 +442,7 @@ bool FixMntNumberMethod()
 
 void FixMachineMethod()
 {
-    reportStep("FixesModul.FixMachineMethod");
+    core::advanceStartupProgress(core::StartupStep::RepairMachines);
 }
 
 bool FixGLShaderMethod()
@@ -472,7 +466,7 @@ bool FixCoreMethod()
 
 bool FixMidiMethod()
 {
-    reportStep("FixesModul.FixMidiMethod");
+    core::advanceStartupProgress(core::StartupStep::RepairMidi);
     return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
         bool c = false;
         if (sameTextAny(g.MidiConfig,
@@ -502,7 +496,7 @@ bool FixKbdMethod(const EmulatorFacts &facts)
 
 void SetMouseSensMethod()
 {
-    reportStep("FixesModul.SetMouseSensMethod");
+    core::advanceStartupProgress(core::StartupStep::RepairMouseSensitivity);
 }
 
 } // namespace FixesModul

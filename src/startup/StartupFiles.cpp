@@ -76,9 +76,7 @@ QString newerSettingsText()
 PreferencesChoice ReadPreferencesPre()
 {
     PreferencesChoice choice;
-    // The step name is spelt as the start-up progress knows it.
-    App.LastMethod = QStringLiteral("app.ReadPrefencesPre");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress(core::StartupStep::ChooseSettingsFiles);
     if (App.Games.empty())
         SetArraySizeMethod();
 
@@ -104,8 +102,7 @@ PreferencesChoice ReadPreferencesPre()
         choice.preferences.status = SettingsFileStatus::FileMissing;
     App.Configfilename = QStringLiteral("Morvalinth.conf");
 
-    App.LastMethod = QStringLiteral("app.ReadPrefencesPre");
-    core::MvStartVorgangMethod();
+    core::advanceStartupProgress(core::StartupStep::ChooseSettingsFiles);
     App.ReadOldPrefs = 0;
     if (found(folder, dosbPrefs70Path()))
         App.ReadOldPrefs = 3;
@@ -154,7 +151,6 @@ GamesListChoice ReadGamesPre()
     GamesListChoice choice;
     App.CurrentSelList = QStringLiteral("Games included");
     App.GameIcoisAvailable[1] = false;
-    App.LastMethod = QStringLiteral("app.ReadGamesPre");
     App.ReadingPrefs = true;
     App.ReadOldPrefs = 0;
 
@@ -175,7 +171,6 @@ GamesListChoice ReadGamesPre()
     } else if (App.ReadOldPrefs == 2) {
         App.CurrentSelList = QStringLiteral("User's Games");
         choice.list = ReadGames80();
-        App.LastMethod = QStringLiteral("app.ReadGamesPre");
         // A list read whole is on disk as it is now; the repairs below mark it unsaved when they
         // change it, so it is written once at quit instead of being repaired at every start.
         App.GamesHasBeenSaved = choice.list.ok();

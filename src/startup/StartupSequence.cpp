@@ -5,6 +5,7 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
+#include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/StartupProgress.h"
@@ -13,7 +14,6 @@
 #include "data/GamesListCopies.h"
 #include "data/PreferencesFile.h"
 #include "emulator/ConfigWriter.h"
-#include "core/EmulatorFacts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VariantRevalidation.h"
@@ -61,7 +61,6 @@ void serialDevicesOrOptionKey()
         return;
     }
     data::CountDirectSerial();
-    App.LastMethod = QStringLiteral("app.open");
 }
 
 } // namespace
@@ -93,7 +92,6 @@ StartupResult RunStartupSequence()
     }
     result.foldersReady = true;
 
-    App.LastMethod = QStringLiteral("app.open");
     App.TbExistedBefore = false;
     App.MaxPathLength = 114;
     App.ListFavsOnly = false;
@@ -116,7 +114,6 @@ StartupResult RunStartupSequence()
     mounting::CheckToolbDrvLetter();
     MountModul::SetBaseDrivecNameMethod();
 
-    App.LastMethod = QStringLiteral("app.open");
     App.dosboxversion[0] = QStringLiteral("65");
     App.BoxerVersion[0] = QStringLiteral("85");
     App.DbglVersion[0] = QStringLiteral("1.0");
@@ -131,11 +128,9 @@ StartupResult RunStartupSequence()
     FixesModul::FixMachineMethod();
 
     emulator::CheckforDOSBoxOpen();
-    App.LastMethod = QStringLiteral("app.open");
     serialDevicesOrOptionKey();
 
     core::SetMapperfileNameMethod(EmulatorFacts::fromApp());
-    App.LastMethod = QStringLiteral("app.open");
     App.CurrentSelGame = App.NumberOfGames >= 1 ? 1 : 0;
 
     if (App.Wndw2Width < 860)

@@ -482,20 +482,17 @@ private Q_SLOTS:
         QCOMPARE(App.csg, kUserSlot);
     }
 
-    // The start-up window moves on with each area; the display step reports before it names
-    // itself and the mixer and other settings report nothing.
+    // The start-up window moves on with each area; the mixer and other settings report nothing.
     void startupProgress()
     {
         App.DasProgrammStartet = true;
-        App.LastMethod = QStringLiteral("app.ReadDOSbPrefs80");
         core::startProgress().MvStartVorgangCounter = 50;
         QList<qint64> seen;
         core::setStartProgressRefresh([&seen](qint64 counter) { seen << counter; });
 
         data::SetTabStandard(Slots::StandardProfile, emulatorFacts(QStringLiteral("DOSBox"), 74));
 
-        QCOMPARE(seen, (QList<qint64> {50, 61, 61, 62, 63, 64, 65, 66, 67, 68}));
-        QCOMPARE(App.LastMethod, QStringLiteral("app.SetOtherStandard"));
+        QCOMPARE(seen, (QList<qint64> {60, 61, 61, 62, 63, 64, 65, 66, 67, 68}));
     }
 
     void slotOutsideTheGames()

@@ -922,7 +922,6 @@ void TestGamesList::noListNoChange()
     QDir(data::gamesListFolder()).removeRecursively();
     QCOMPARE(data::ReadGames80().status, ReadStatus::NotFound);
     QVERIFY(sink.messages.isEmpty());
-    QCOMPARE(App.LastMethod, QStringLiteral("app.ReadGames80"));
 }
 
 void TestGamesList::roundTripEveryValue()
@@ -1286,7 +1285,6 @@ void TestGamesList::copiesAreFoundInFormOrder()
     const QList<data::GamesListCopy> found = data::CheckForGmsListCopyV8();
     QCOMPARE(found, (QList<data::GamesListCopy> {{v8[0], 5}, {v8[3], 37}}));
     QVERIFY(App.GameslistCopyExists);
-    QCOMPARE(App.LastMethod, QStringLiteral("CheckForGmsListCopy"));
     App.GameslistCopyExists = false;
     QCOMPARE(data::CheckForGmsListCopyV7(), (QList<data::GamesListCopy> {{v7[4], 21}}));
     QVERIFY(App.GameslistCopyExists);

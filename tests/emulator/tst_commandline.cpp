@@ -13,9 +13,9 @@
 #include "core/App.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
 #include "platform/FileManager.h"
-#include "emulator/EmulatorCheckTexts.h"
 
 using namespace emulator;
 
@@ -205,7 +205,6 @@ private Q_SLOTS:
         line.arguments = before;
         AddRunHelpCmdMethod(line);
         QCOMPARE(line.arguments, after);
-        QCOMPARE(App.LastMethod, QString("app.AddRunHelpCmdMethod"));
     }
 
     void countAndMidiCommands()
@@ -221,7 +220,6 @@ private Q_SLOTS:
         QCOMPARE(
             midi.arguments,
             (QStringList {"-c", "cls", "-c", "mixer /listmidi", "-c", "@pause", "-c", "exit"}));
-        QCOMPARE(App.LastMethod, QString("app.ListMidiAddCmd"));
         QVERIFY(!midi.displayText().contains("-conf"));
     }
 

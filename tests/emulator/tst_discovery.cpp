@@ -7,10 +7,10 @@
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/NumericVersion.h"
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
 #include "emulator/EmulatorSearch.h"
-#include "core/NumericVersion.h"
 
 using core::SetVV;
 
@@ -55,7 +55,6 @@ private Q_SLOTS:
         QCOMPARE(App.dbCreationdate, QString("2013"));
         QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
         QCOMPARE(App.Dosboxisanappstring, QString("/Contents/MacOS/DOSBox"));
-        QCOMPARE(App.LastMethod, QString("app.Checkversion"));
     }
 
     void topLevelComesBeforeSubfolders()

@@ -105,11 +105,7 @@ private Q_SLOTS:
         QVERIFY(!EmulatorProcesses::isAnyRunning());
     }
 
-    void activationIsNeverAnError()
-    {
-        QVERIFY(!ActivateDOSBox());
-        QCOMPARE(App.LastMethod, QString("app.activateDOSBox"));
-    }
+    void activationIsNeverAnError() { QVERIFY(!ActivateDOSBox()); }
 };
 
 MV_TEST_MAIN(TestProcesses)

@@ -55,7 +55,6 @@ private Q_SLOTS:
         App.KbdShortname = QStringLiteral("sg");
         keyboard::SetKbdShortname();
         QCOMPARE(App.KbdShortname, QStringLiteral("tr"));
-        QCOMPARE(App.LastMethod, QStringLiteral("app.SetKbdShortname"));
 
         App.CurrentSelGame = 40;
         keyboard::SetKbdShortname();

@@ -7,12 +7,12 @@
 
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
-#include "core/App.h"
-#include "data/StandardSettingsFile.h"
-#include "core/AppEvents.h"
-#include "core/StartupProgress.h"
-#include "core/EmulatorFacts.h"
 #include "core/Adaptation.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/EmulatorFacts.h"
+#include "core/StartupProgress.h"
+#include "data/StandardSettingsFile.h"
 #include "startup/Fixes.h"
 #include "startup/FixesTexts.h"
 #include "startup/StartupTexts.h"
@@ -1608,7 +1608,6 @@ void TestFixes::startupSteps()
     };
     App.DasProgrammStartet = true;
     routines.value(routine)();
-    QCOMPARE(App.LastMethod, "FixesModul." + routine);
     QCOMPARE(core::startProgress().MvStartVorgangCounter, step);
 
     // After start-up the same routines leave the progress alone.

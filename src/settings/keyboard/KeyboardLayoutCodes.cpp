@@ -146,7 +146,6 @@ QString kbdShortnameFor(const QString &layout, qint64 vv)
 void SetKbdShortname()
 {
     core::SetVV();
-    App.LastMethod = QStringLiteral("app.SetKbdShortname");
     if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size()))
         return;
     App.KbdShortname
