@@ -1,11 +1,18 @@
 #include "core/AppEvents.h"
 
+#include <QMetaMethod>
+
 #include "core/App.h"
 
 AppEvents &AppEvents::instance()
 {
     static AppEvents *events = new AppEvents;
     return *events;
+}
+
+bool AppEvents::hasSmallMessageSheet() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&AppEvents::smallMessageSheetRequested));
 }
 
 void markSlotUnsaved(qint64 slot)

@@ -1,8 +1,8 @@
 #pragma once
 
-// The application's one notifier. The core says here what changed; the games list, the pages and the
-// menus listen. The core never calls into a window: where it needs a window to follow (a menu title,
-// the window sizes), it emits a signal here.
+// The application's one notifier. The core says here what changed; the games list, the pages and
+// the menus listen. The core never calls into a window: where it needs a window to follow (a menu
+// title, the window sizes, a sheet to show), it emits a signal here.
 
 #include <functional>
 
@@ -26,6 +26,28 @@ signals:
     void gamesListReset();
     // The chosen emulator or what is known of it changed.
     void emulatorChanged();
+
+    // What the windows show of the chosen emulator: the title of the DOSBox menu ("Boxer",
+    // "DBGL", "Vadi"), the text of the menu item that runs plain DOSBox and of the Window menu's
+    // first item.
+    void dosboxMenuTitleChanged(const QString &title);
+    void runDosboxItemTextChanged(const QString &text);
+    void windowMenuFirstItemTextChanged(const QString &text);
+    // The menu titles are to be fitted to the screen width again.
+    void menuTitlesRefitRequested();
+    // The keyboard page and the keyboard and network toolbar items follow App.vv.
+    void keyboardControlsRefreshRequested();
+    // The display page shows the machines of the emulator now found.
+    void displayPaneRefreshRequested();
+    // The small message sheet is to show the token in App.ErrMsgVar, modal over the main window.
+    void smallMessageSheetRequested();
+    // The emulator was quit: the console window closes when it is open.
+    void consoleCloseRequested();
+
+public:
+    // Whether a window shows the small message sheet; without one the core shows its message
+    // through core/Messages.h.
+    bool hasSmallMessageSheet() const;
 
 private:
     AppEvents() = default;

@@ -5,9 +5,11 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/VersionNumbers.h"
+#include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
+#include "mounting/MountState.h"
 #include "platform/StoredPaths.h"
 
 using platform::sameText;
@@ -28,7 +30,7 @@ void vadiRoute(const QString &job)
     App.CurrentSelPrevgame = App.CurrentSelGame;
     App.CurrentSelGame = 0;
     App.csg = 0;
-    callHook(hooks().writeConfchr);
+    WriteConfchr();
 }
 
 void addCommands(CommandLine &commandLine, std::initializer_list<const char *> commands)
@@ -88,8 +90,8 @@ void RunAnotherGameVadi()
     App.CurrentSelGame = 0;
     App.csg = 0;
     SetAusfuehrenVadi();
-    callHook(hooks().writeConfchr);
-    callHook(hooks().setGoingToRunGame, false);
+    WriteConfchr();
+    MountModul::state().GoingToRunGame = false;
     RunVadiMethod();
     App.CurrentSelGame = App.CurrentSelPrevgame;
     App.csg = App.CurrentSelPrevgame;

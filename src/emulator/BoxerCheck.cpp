@@ -3,13 +3,13 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
 #include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
 #include "emulator/EmulatorCheckTexts.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorSearch.h"
 #include "emulator/InfoPlist.h"
 #include "platform/ModifierKeys.h"
@@ -126,7 +126,7 @@ void CheckBoxerVersion()
         }
         SetVV_Boxer();
         App.CurrentDOSbName = QStringLiteral("Boxer");
-        callHook(hooks().setDosboxMenuTitle, QStringLiteral("Boxer"));
+        emit AppEvents::instance().dosboxMenuTitleChanged(QStringLiteral("Boxer"));
     } else {
         App.CurrentDOSbName.clear();
         App.PathToBoxer.clear();
@@ -149,8 +149,8 @@ void CheckForDosbMsgMethod()
         || leadingInteger(App.BoxerVersion[1]) <= 199)
         return;
     App.ErrMsgVar = MorvalinthTexts::DbCantExecuteTitleText();
-    if (hooks().showSmallMessageSheet) {
-        hooks().showSmallMessageSheet();
+    if (AppEvents::instance().hasSmallMessageSheet()) {
+        emit AppEvents::instance().smallMessageSheetRequested();
         return;
     }
     Messages::showMessage(MorvalinthTexts::DbCantExecuteTitleText(),

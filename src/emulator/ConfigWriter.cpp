@@ -15,7 +15,6 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "emulator/ConfigSections.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/VadiConfigFile.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPoint.h"
@@ -24,6 +23,7 @@
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
+#include "settings/keyboard/KeyboardLayoutCodes.h"
 
 using core::currentEmulatorFacts;
 using core::SetTabCurrent;
@@ -320,7 +320,7 @@ ConfWriteResult WriteConfchr(const ConfRunFlags &flags)
 
     GameSlot &slot = App.Games[std::size_t(App.csg)];
     // The keyboard code follows the game's layout; it is not stored, so it is worked out anew.
-    callHook(hooks().setKbdShortname);
+    keyboard::SetKbdShortname();
     ConfEnvironment env = ConfEnvironment::fromApp();
     env.batchFolder = QFileInfo(path).absolutePath();
     const ConfText conf = buildConfText(slot, facts, env, flags);

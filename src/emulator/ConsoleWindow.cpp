@@ -14,11 +14,11 @@
 #include <QTimer>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
-#include "emulator/EmulatorHooks.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
-#include "emulator/EmulatorCheckTexts.h"
 
 namespace {
 
@@ -139,7 +139,8 @@ void ConsoleWndw::followRuns()
     if (following)
         return;
     following = true;
-    emulator::hooks().closeConsoleWindow = &ConsoleWndw::CloseConsoleWndwMethod;
+    QObject::connect(&AppEvents::instance(), &AppEvents::consoleCloseRequested,
+                     &ConsoleWndw::CloseConsoleWndwMethod);
     QObject::connect(&emulator::Runs::instance(), &emulator::Runs::runStarted,
                      &emulator::Runs::instance(), [](emulator::EmulatorRun *run) {
                          if (App.AddTerminalLayer[1])

@@ -1,9 +1,9 @@
 #include "emulator/DbglCheck.h"
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorSearch.h"
 #include "emulator/InfoPlist.h"
 #include "platform/ModifierKeys.h"
@@ -74,7 +74,7 @@ void CheckDbglVersion()
 
     if (isDbgl && leadingInteger(App.DbglVersion[1]) != 0) {
         App.CurrentDOSbName = QStringLiteral("DBGL");
-        callHook(hooks().setDosboxMenuTitle, QStringLiteral("DBGL"));
+        emit AppEvents::instance().dosboxMenuTitleChanged(QStringLiteral("DBGL"));
     } else {
         App.CurrentDOSbName.clear();
         App.PathToDbgl.clear();

@@ -5,8 +5,8 @@
 #include <QProcess>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
-#include "emulator/EmulatorHooks.h"
 
 namespace emulator {
 
@@ -108,8 +108,8 @@ bool ActivateDOSBox()
 void KillDOSBoxMethod()
 {
     EmulatorProcesses::quitAll();
-    callHook(hooks().closeConsoleWindow);
-    callHook(hooks().setWindowMenuFirstItemText, Languages::NoDOSbMenuText());
+    emit AppEvents::instance().consoleCloseRequested();
+    emit AppEvents::instance().windowMenuFirstItemTextChanged(Languages::NoDOSbMenuText());
 }
 
 } // namespace emulator

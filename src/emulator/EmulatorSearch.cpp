@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
 #include "emulator/BoxerCheck.h"
@@ -323,12 +324,12 @@ void CheckForDOSBoxPre()
     if (App.CurrentDOSbName.isEmpty())
         CheckforStaging();
 
-    callHook(hooks().setKbdMethod);
+    emit AppEvents::instance().keyboardControlsRefreshRequested();
     SetDosMenuVarMethod();
     CheckForDosbMsgMethod();
     callHook(hooks().setMouseSensMethod);
     if (!App.DasProgrammStartet)
-        callHook(hooks().refreshDisplayPane);
+        emit AppEvents::instance().displayPaneRefreshRequested();
 }
 
 } // namespace emulator

@@ -8,8 +8,8 @@
 #include "core/NumericVersion.h"
 #include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
+#include "data/Defaults.h"
 #include "emulator/EmulatorCheckTexts.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/InfoPlist.h"
 #include "emulator/VersionReaders.h"
 #include "platform/FileDates.h"
@@ -46,7 +46,7 @@ void decide()
         App.CurrentDOSbName = QStringLiteral("DOSBox");
         SetRunitemToDOSBoxicon();
         SetVV();
-        callHook(hooks().setFreeSizeDefault);
+        data::SetFreeSizeDefault();
         return;
     }
     if (leadingInteger(version) == 0 && isBuildTag(version))

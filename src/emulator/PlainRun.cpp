@@ -9,7 +9,6 @@
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
 #include "emulator/ConfigWriter.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/Launcher.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
@@ -19,6 +18,7 @@
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
 #include "mounting/ToolboxDrive.h"
+#include "settings/keyboard/KeyboardLayoutCodes.h"
 
 using core::SetVV;
 using platform::sameText;
@@ -116,7 +116,7 @@ CommandLine SetDosbox(QStringList *problems, DosboxHelp help)
     }
 
     if (App.vv > 65) {
-        callHook(hooks().setKbdShortname);
+        keyboard::SetKbdShortname();
         const qint64 mode = standard.KbdLayoutlistindex;
         const bool commandLineOnly = vadi && mode == 0 && App.vv >= 70 && App.vv <= 72;
         const QString keyboard = keyboardCommand(mode, App.vv, App.KbdShortname, vadi);

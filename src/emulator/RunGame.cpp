@@ -23,6 +23,7 @@
 #include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
+#include "settings/keyboard/KeyboardLayoutCodes.h"
 
 using core::SetVV;
 using platform::sameText;
@@ -194,7 +195,7 @@ EmulatorRun *RunGame()
     MountModul::state().problems.clear();
 
     if (g == 0 && App.vv > 65) {
-        callHook(hooks().setKbdShortname);
+        keyboard::SetKbdShortname();
         const qint64 mode = App.Games[0].KbdLayoutlistindex;
         const QString keyboard = keyboardCommand(mode, App.vv, App.KbdShortname, vadi);
         if (vadi && !(mode == 0 && App.vv >= 70 && App.vv <= 72))

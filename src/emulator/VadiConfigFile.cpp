@@ -5,11 +5,11 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/FileCopy.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
-#include "emulator/EmulatorHooks.h"
 #include "platform/FileManager.h"
 
 namespace emulator {
@@ -92,14 +92,14 @@ void VadiConfFldrMethod()
     if (QFileInfo(folder).isDir())
         FileManager::reveal(folder);
     const QString explanation = MorvalinthTexts::VadiConfFldrDescrText();
-    if (App.Waitformaximize || !hooks().showSmallMessageSheet) {
+    if (App.Waitformaximize || !AppEvents::instance().hasSmallMessageSheet()) {
         Messages::showMessage(App.Waitformaximize ? explanation
                                                   : MorvalinthTexts::VadiConfFldrTitleText(),
                               App.Waitformaximize ? QString() : explanation);
         return;
     }
     App.ErrMsgVar = explanation;
-    hooks().showSmallMessageSheet();
+    emit AppEvents::instance().smallMessageSheetRequested();
 }
 
 } // namespace emulator

@@ -3,11 +3,11 @@
 #include <QDateTime>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
 #include "emulator/EmulatorCheckTexts.h"
-#include "emulator/EmulatorHooks.h"
 #include "platform/FileDates.h"
 
 using core::leadingInteger;
@@ -59,7 +59,7 @@ void CheckDaumversion_app(const QString &path)
     if (build.exists && leadingInteger(App.VadiVersion) != 0) {
         App.CurrentDOSbName = QStringLiteral("Vadi");
         App.DosbMbStr = QStringLiteral("Vadi");
-        callHook(hooks().setDosboxMenuTitle, QStringLiteral("Vadi"));
+        emit AppEvents::instance().dosboxMenuTitleChanged(QStringLiteral("Vadi"));
     } else {
         App.CurrentDOSbName.clear();
         App.PathToVadi.clear();

@@ -3,8 +3,10 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
+#include "data/PreferencesFile.h"
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
 #include "emulator/DbxExecVersion.h"
@@ -52,7 +54,7 @@ void fixCurrentDOSbName()
     if (App.PathToDosbox.isEmpty() || !App.CurrentDOSbName.isEmpty())
         return;
     App.CurrentDOSbName = QStringLiteral("DOSBox");
-    callHook(hooks().savePreferences);
+    data::SavePrefsPreMethod();
 }
 
 } // namespace
@@ -120,7 +122,7 @@ void CheckforDOSBoxOpen()
     if (App.CurrentDOSbName.isEmpty())
         CheckForDOSBoxPre();
     CheckForDosbMsgMethod();
-    callHook(hooks().setKbdMethod);
+    emit AppEvents::instance().keyboardControlsRefreshRequested();
     SetDosMenuVarMethod();
     callHook(hooks().setMouseSensMethod);
 }

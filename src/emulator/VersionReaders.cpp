@@ -3,14 +3,15 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
 #include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
+#include "data/Defaults.h"
 #include "emulator/CommandLine.h"
 #include "emulator/EmulatorCheckTexts.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/InfoPlist.h"
 #include "platform/ModifierKeys.h"
 
@@ -55,8 +56,8 @@ void setDbxAppExecutable(const QString &version)
 
 void SetRunitemToDOSBoxicon()
 {
-    callHook(hooks().setWndwSize);
-    callHook(hooks().setRunDosboxItemText, MorvalinthTexts::RunDosboxText());
+    emit AppEvents::instance().menuTitlesRefitRequested();
+    emit AppEvents::instance().runDosboxItemTextChanged(MorvalinthTexts::RunDosboxText());
 }
 
 void CheckVersionDbWrapper()
@@ -209,7 +210,7 @@ void CheckDbLvVersion()
     }
 
     if (!rejected && leadingReal(App.DbLvVersion) != 0.0) {
-        callHook(hooks().setWndwSize);
+        emit AppEvents::instance().menuTitlesRefitRequested();
         App.CurrentDOSbName = QStringLiteral("DbLv");
     } else {
         App.CurrentDOSbName.clear();
@@ -261,10 +262,10 @@ void CheckDbxAppVersion()
         App.CurrentDOSbName = QStringLiteral("DbxApp");
         App.DosbMbStr = QStringLiteral("DBox-X");
         setDbxAppExecutable(version);
-        callHook(hooks().setWndwSize);
+        emit AppEvents::instance().menuTitlesRefitRequested();
         SetRunitemToDOSBoxicon();
         SetVV();
-        callHook(hooks().setFreeSizeDefault);
+        data::SetFreeSizeDefault();
     } else {
         App.CurrentDOSbName.clear();
         App.PathToDbx.clear();

@@ -13,16 +13,13 @@
 #include "data/Defaults.h"
 #include "data/GamesListCopies.h"
 #include "data/PreferencesFile.h"
-#include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VariantRevalidation.h"
 #include "mounting/MountModulRoutines.h"
 #include "mounting/MountSequence.h"
-#include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
 #include "platform/ModifierKeys.h"
-#include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "startup/Fixes.h"
 #include "startup/StartupTexts.h"
 
@@ -68,12 +65,7 @@ void serialDevicesOrOptionKey()
 void installProgramHooks()
 {
     emulator::Hooks &h = emulator::hooks();
-    h.savePreferences = [] { data::SavePrefsPreMethod(); };
-    h.writeConfchr = [] { emulator::WriteConfchr(); };
     h.setMouseSensMethod = [] { FixesModul::SetMouseSensMethod(); };
-    h.setFreeSizeDefault = [] { data::SetFreeSizeDefault(); };
-    h.setGoingToRunGame = [](bool going) { MountModul::state().GoingToRunGame = going; };
-    h.setKbdShortname = [] { keyboard::SetKbdShortname(); };
 }
 
 StartupResult RunStartupSequence()

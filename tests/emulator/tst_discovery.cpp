@@ -7,6 +7,7 @@
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/NumericVersion.h"
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
@@ -345,9 +346,12 @@ private Q_SLOTS:
             }
         }
         QStringList steps;
-        hooks().setKbdMethod = [&steps] { steps << "kbd"; };
+        QObject listener;
+        connect(&AppEvents::instance(), &AppEvents::keyboardControlsRefreshRequested, &listener,
+                [&steps] { steps << "kbd"; });
         hooks().setMouseSensMethod = [&steps] { steps << "mouse"; };
-        hooks().refreshDisplayPane = [&steps] { steps << "pane"; };
+        connect(&AppEvents::instance(), &AppEvents::displayPaneRefreshRequested, &listener,
+                [&steps] { steps << "pane"; });
         App.DasProgrammStartet = true;
         CheckForDOSBoxPre();
         QCOMPARE(App.CurrentDOSbName, variant);

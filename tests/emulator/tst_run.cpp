@@ -223,7 +223,7 @@ private Q_SLOTS:
         useEmulatorVersion(version);
         App.Games[0].machinetype = machine;
         App.Games[0].KbdLayoutlistindex = keyboardMode;
-        App.KbdShortname = QStringLiteral("gr");
+        App.Games[0].kbdlayout = QStringLiteral("Germany (Standard)");
         App.Games[0].frameskip = frameskip;
         App.Securemode = secure;
         App.Games[0].startmapper = mapper;
@@ -396,7 +396,7 @@ private Q_SLOTS:
         App.VadiVersion = QStringLiteral("2014-1-25");
         App.Games[0].MountToolboxDoit = true;
         App.Games[0].KbdLayoutlistindex = 2;
-        App.KbdShortname = QStringLiteral("sg");
+        App.Games[0].kbdlayout = QStringLiteral("Switzerland (German)");
 
         const Recorded r = runAndRecord([] { return RunDosbox(); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));

@@ -7,22 +7,23 @@
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/EmulatorFacts.h"
+#include "core/NumericVersion.h"
+#include "core/VersionNumbers.h"
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
 #include "emulator/DbxExecVersion.h"
-#include "core/EmulatorFacts.h"
+#include "emulator/EmulatorCheckTexts.h"
 #include "emulator/InfoPlist.h"
-#include "core/NumericVersion.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VadiVersion.h"
-#include "core/VersionNumbers.h"
 #include "emulator/VersionQuery.h"
 #include "emulator/VersionReaders.h"
-#include "emulator/EmulatorCheckTexts.h"
 
-using core::SetVV;
 using core::leadingInteger;
 using core::leadingReal;
+using core::SetVV;
 
 using namespace emulator;
 using mvtest::PlistEntries;
@@ -594,7 +595,9 @@ private Q_SLOTS:
         mvtest::EmulatorWorld world;
         mvtest::RecordingSink sink;
         QString title;
-        hooks().setDosboxMenuTitle = [&title](const QString &t) { title = t; };
+        QObject listener;
+        connect(&AppEvents::instance(), &AppEvents::dosboxMenuTitleChanged, &listener,
+                [&title](const QString &t) { title = t; });
         const QString bundle = mvtest::makeBundle(world.system(), "Boxer.app",
                                                   {{"CFBundleName", name},
                                                    {"CFBundleShortVersionString", version},
