@@ -23,6 +23,16 @@ void markSlotUnsaved(qint64 slot)
         App.GamesHasBeenSaved = false;
 }
 
+void markSlotsChanged(const QList<qint64> &changedSlots)
+{
+    for (const qint64 slot : changedSlots)
+        markSlotUnsaved(slot);
+    if (changedSlots.size() == 1)
+        emit AppEvents::instance().slotChanged(changedSlots.constFirst());
+    else if (changedSlots.size() > 1)
+        emit AppEvents::instance().gamesListReset();
+}
+
 bool editSlot(qint64 slot, const std::function<void(GameSlot &)> &change)
 {
     if (!hasSlot(slot))

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -62,3 +63,8 @@ void markSlotUnsaved(qint64 slot);
 // that holds it as unsaved and emits AppEvents::slotChanged once. Returns false, changing nothing,
 // when there is no such slot.
 bool editSlot(qint64 slot, const std::function<void(GameSlot &)> &change);
+
+// For a pass that changed stored values of many games at once (a repair, a reader): marks the
+// file of every slot in `changedSlots` as unsaved and tells the listeners once: slotChanged for a
+// single slot, gamesListReset for more, so that no window refills itself a thousand times.
+void markSlotsChanged(const QList<qint64> &changedSlots);

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
@@ -250,7 +251,9 @@ RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, Gam
     return readLines(in, layout, slot, state);
 }
 
-GamesListReadResult readGamesListFile(const QString &filePath)
+namespace {
+
+GamesListReadResult readIntoSlots(const QString &filePath)
 {
     GamesListReadResult result;
     result.filePath = filePath;
@@ -354,6 +357,17 @@ GamesListReadResult readGamesListFile(const QString &filePath)
     else if (!takeRecords(recordsRead, Slots::LastIncluded + recordsRead, cdIoctl))
         result.recordsRead = 0;
     return damaged(result, problem, problemLine, problemMember);
+}
+
+} // namespace
+
+GamesListReadResult readGamesListFile(const QString &filePath)
+{
+    GamesListReadResult result = readIntoSlots(filePath);
+    // The user's games were read anew, whole or up to the damage: every view of them starts over.
+    if (result.status == Status::Read || result.status == Status::Damaged)
+        emit AppEvents::instance().gamesListReset();
+    return result;
 }
 
 GamesListReadResult ReadGames80(GamesListFile which)

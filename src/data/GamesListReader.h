@@ -87,7 +87,8 @@ RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, Gam
                              RecordReadState &state);
 
 // Reads the list at `filePath` into App (slots 14 and up, App.NumberOfGames, App.CDioctl,
-// App.DontSaveGames) and tells the user when it is newer or damaged.
+// App.DontSaveGames) and tells the user when it is newer or damaged. A read that replaced games
+// emits AppEvents::gamesListReset once.
 GamesListReadResult readGamesListFile(const QString &filePath);
 
 // The reader of the current list: reads the file `which` names, after recording its name in

@@ -249,6 +249,9 @@ SettingsFileResult readProfile(Format format)
         // The routine names itself without the "app." of the others.
         previous ? QStringLiteral("ReadDOSbPrefs70") : QStringLiteral("ReadDOSbPrefs80"));
     App.ReadingPrefs = false;
+    if (result.status == SettingsFileStatus::Done || result.status == SettingsFileStatus::Truncated
+        || result.status == SettingsFileStatus::Damaged)
+        emit AppEvents::instance().slotChanged(Slots::StandardProfile);
     return result;
 }
 
@@ -266,16 +269,16 @@ QString dosbPrefs70Path()
 
 bool FixRamdiskDrvLttrMethod()
 {
-    bool changed = false;
+    QList<qint64> changed;
     for (qint64 s = 0; s <= App.MaxNumberOfGames && hasSlot(s); ++s) {
         QString &letter = slotAt(s).MountRamdiskAsDrive;
         if (readsAsNonZeroNumber(letter)) {
             letter = QStringLiteral("R");
-            markSlotUnsaved(s);
-            changed = true;
+            changed.append(s);
         }
     }
-    return changed;
+    markSlotsChanged(changed);
+    return !changed.isEmpty();
 }
 
 SettingsFileResult SaveDOSbPrefs()

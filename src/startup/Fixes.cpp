@@ -55,14 +55,13 @@ GameSlot &slot(qint64 s)
 // Runs `repair` over the slots `first` to `last` and marks every slot it changed.
 template<typename Repair> bool repairSlots(qint64 first, qint64 last, Repair repair)
 {
-    bool changedAny = false;
+    QList<qint64> changed;
     for (qint64 s = std::max<qint64>(first, 0); s <= lastSlot(last); ++s) {
-        if (repair(slot(s))) {
-            markSlotUnsaved(s);
-            changedAny = true;
-        }
+        if (repair(slot(s)))
+            changed.append(s);
     }
-    return changedAny;
+    markSlotsChanged(changed);
+    return !changed.isEmpty();
 }
 
 QStringList components(const QString &path)

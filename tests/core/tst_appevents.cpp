@@ -18,6 +18,8 @@ private slots:
     void editSlotMarksTheFileOfTheSlot();
     void editSlotWithoutSuchSlotChangesNothing_data();
     void editSlotWithoutSuchSlotChangesNothing();
+    void passOverManyGamesTellsOnce_data();
+    void passOverManyGamesTellsOnce();
 
 private:
     static constexpr qint64 kNumberOfGames = 16;
@@ -92,6 +94,38 @@ void TestAppEvents::editSlotWithoutSuchSlotChangesNothing()
     QVERIFY(App.GamesHasBeenSaved);
     QVERIFY(!App.NowSaveToolbox);
     QCOMPARE(changed.count(), 0);
+}
+
+void TestAppEvents::passOverManyGamesTellsOnce_data()
+{
+    QTest::addColumn<QList<qint64>>("changedSlots");
+    QTest::addColumn<int>("slotSignals");
+    QTest::addColumn<int>("resets");
+    QTest::addColumn<Marked>("marked");
+
+    QTest::newRow("nothing changed") << QList<qint64> {} << 0 << 0 << Marked::None;
+    QTest::newRow("one user game") << QList<qint64> {15} << 1 << 0 << Marked::GamesList;
+    QTest::newRow("one Toolbox program") << QList<qint64> {2} << 1 << 0 << Marked::ToolboxLists;
+    QTest::newRow("many user games") << QList<qint64> {14, 15, 16} << 0 << 1 << Marked::GamesList;
+}
+
+void TestAppEvents::passOverManyGamesTellsOnce()
+{
+    QFETCH(QList<qint64>, changedSlots);
+    QFETCH(int, slotSignals);
+    QFETCH(int, resets);
+    QFETCH(Marked, marked);
+    QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+    QSignalSpy reset(&AppEvents::instance(), &AppEvents::gamesListReset);
+
+    markSlotsChanged(changedSlots);
+
+    QCOMPARE(changed.count(), slotSignals);
+    if (slotSignals == 1)
+        QCOMPARE(changed.constFirst().constFirst().value<qint64>(), changedSlots.constFirst());
+    QCOMPARE(reset.count(), resets);
+    QCOMPARE(App.GamesHasBeenSaved, marked != Marked::GamesList);
+    QCOMPARE(App.NowSaveToolbox, marked == Marked::ToolboxLists);
 }
 
 MV_TEST_MAIN(TestAppEvents)

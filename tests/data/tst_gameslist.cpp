@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/ProgramMessages.h"
 #include "data/ArraySizing.h"
 #include "data/GameRecordLayout.h"
@@ -352,6 +354,7 @@ private Q_SLOTS:
     void badInput();
     void damagedListKeepsGamesBeforeTheDamage();
     void noListNoChange();
+    void readTellsTheListenersOnce();
 
     void roundTripEveryValue();
     void readingOverSlotsLeavesNothingOfTheOldGame();
@@ -922,6 +925,24 @@ void TestGamesList::noListNoChange()
     QDir(data::gamesListFolder()).removeRecursively();
     QCOMPARE(data::ReadGames80().status, ReadStatus::NotFound);
     QVERIFY(sink.messages.isEmpty());
+}
+
+void TestGamesList::readTellsTheListenersOnce()
+{
+    QSignalSpy reset(&AppEvents::instance(), &AppEvents::gamesListReset);
+    QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+
+    // No list: nothing was replaced.
+    QCOMPARE(data::ReadGames80().status, ReadStatus::NotFound);
+    QCOMPARE(reset.count(), 0);
+
+    // A list read whole replaces the games once, never game by game.
+    putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
+    QCOMPARE(data::ReadGames80().status, ReadStatus::Read);
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(changed.count(), 0);
+    // Reading marks no file for saving.
+    QVERIFY(!App.NowSaveToolbox);
 }
 
 void TestGamesList::roundTripEveryValue()
