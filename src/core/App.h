@@ -131,7 +131,6 @@ struct AppState
     QString LastGameTitle;
     QString KeybEnglName;
     QString KbdShortname;
-    qint64 Myindex = 0;
     std::array<bool, 3> GameIcoisAvailable {};
     std::array<bool, 3> FavoriteisAvailable {};
     std::array<qint64, 49> KbdStdCodepage {};
