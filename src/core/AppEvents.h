@@ -44,6 +44,8 @@ signals:
     void smallMessageSheetRequested();
     // The emulator was quit: the console window closes when it is open.
     void consoleCloseRequested();
+    // The start-up progress moved to `position` (0 to 141); reported during start-up only.
+    void startupProgressChanged(qint64 position);
 
 public:
     // Whether a window shows the small message sheet; without one the core shows its message

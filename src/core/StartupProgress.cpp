@@ -1,18 +1,9 @@
 #include "core/StartupProgress.h"
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 
 namespace core {
-
-namespace {
-
-StartProgressRefresh &refreshHook()
-{
-    static StartProgressRefresh hook;
-    return hook;
-}
-
-} // namespace
 
 StartProgress &startProgress()
 {
@@ -23,11 +14,6 @@ StartProgress &startProgress()
 void resetStartProgress()
 {
     startProgress() = StartProgress {};
-}
-
-void setStartProgressRefresh(StartProgressRefresh refresh)
-{
-    refreshHook() = std::move(refresh);
 }
 
 qint64 startupProgressValue(StartupStep step, qint64 previous, qint64 numberOfGames)
@@ -151,8 +137,7 @@ void advanceStartupProgress(StartupStep step)
         return;
     qint64 &counter = startProgress().MvStartVorgangCounter;
     counter = startupProgressValue(step, counter, App.NumberOfGames);
-    if (refreshHook())
-        refreshHook()(counter);
+    emit AppEvents::instance().startupProgressChanged(counter);
 }
 
 } // namespace core

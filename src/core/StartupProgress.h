@@ -5,8 +5,6 @@
 // routines run later too (adding a game, checking an emulator); once start-up is over a report
 // does nothing.
 
-#include <functional>
-
 #include <QtGlobal>
 
 namespace core {
@@ -78,17 +76,12 @@ struct StartProgress
 StartProgress &startProgress();
 void resetStartProgress();
 
-// The progress window installs itself here; it receives the position after every report made
-// during start-up.
-using StartProgressRefresh = std::function<void(qint64 counter)>;
-void setStartProgressRefresh(StartProgressRefresh refresh);
-
 // The position of `step`. A few steps run more than once and move on from where the bar stands
 // (previous); the array sizing depends on the number of games read.
 qint64 startupProgressValue(StartupStep step, qint64 previous, qint64 numberOfGames);
 
-// Moves the bar to `step` while App.DasProgrammStartet is set, and refreshes the window;
-// otherwise nothing changes.
+// Moves the bar to `step` while App.DasProgrammStartet is set and emits
+// AppEvents::startupProgressChanged, which the progress window follows; otherwise nothing changes.
 void advanceStartupProgress(StartupStep step);
 
 } // namespace core

@@ -1,5 +1,6 @@
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/StartupProgress.h"
 
 using core::startupProgressValue;
@@ -13,7 +14,6 @@ class TestStartupProgress : public QObject
 
 private slots:
     void init();
-    void cleanup();
     void fixedSteps_data();
     void fixedSteps();
     void stepsThatDependOnProgress_data();
@@ -27,11 +27,6 @@ void TestStartupProgress::init()
 {
     resetApp();
     core::resetStartProgress();
-}
-
-void TestStartupProgress::cleanup()
-{
-    core::setStartProgressRefresh({});
 }
 
 void TestStartupProgress::fixedSteps_data()
@@ -145,7 +140,9 @@ void TestStartupProgress::stepsThatDependOnProgress()
 void TestStartupProgress::advancesOnlyDuringStartup()
 {
     QList<qint64> refreshed;
-    core::setStartProgressRefresh([&](qint64 counter) { refreshed.append(counter); });
+    QObject window;
+    connect(&AppEvents::instance(), &AppEvents::startupProgressChanged, &window,
+            [&](qint64 counter) { refreshed.append(counter); });
     core::startProgress().MvStartVorgangCounter = 7;
 
     App.DasProgrammStartet = false;
@@ -164,7 +161,9 @@ void TestStartupProgress::openingOfAStart()
     // Every start opens like this: the arrays are sized before any game is read, and the
     // settings-files chooser reports before and after the preferences reader.
     QList<qint64> refreshed;
-    core::setStartProgressRefresh([&](qint64 counter) { refreshed.append(counter); });
+    QObject window;
+    connect(&AppEvents::instance(), &AppEvents::startupProgressChanged, &window,
+            [&](qint64 counter) { refreshed.append(counter); });
     App.DasProgrammStartet = true;
     for (const StartupStep step :
          {StartupStep::CheckAppSupportFolders, StartupStep::SizeGameArrays,

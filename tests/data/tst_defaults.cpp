@@ -7,6 +7,7 @@
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/StartupProgress.h"
 #include "data/Defaults.h"
 #include "platform/SerialDevices.h"
@@ -133,7 +134,6 @@ private Q_SLOTS:
         App.MaxNumberOfGames = kUserSlot + 5;
         App.MountToolboxasdrive = QStringLiteral("T:");
     }
-    void cleanup() { core::setStartProgressRefresh({}); }
 
     // The values that follow the emulator, for the standard profile and for a user's game.
     void byEmulator_data()
@@ -488,7 +488,9 @@ private Q_SLOTS:
         App.DasProgrammStartet = true;
         core::startProgress().MvStartVorgangCounter = 50;
         QList<qint64> seen;
-        core::setStartProgressRefresh([&seen](qint64 counter) { seen << counter; });
+        QObject window;
+        connect(&AppEvents::instance(), &AppEvents::startupProgressChanged, &window,
+                [&seen](qint64 counter) { seen << counter; });
 
         data::SetTabStandard(Slots::StandardProfile, emulatorFacts(QStringLiteral("DOSBox"), 74));
 
