@@ -20,6 +20,10 @@ public:
     // The one instance, created on first use and living as long as the program.
     static AppEvents &instance();
 
+    // Whether a window shows the small message sheet; without one the core shows its message
+    // through core/Messages.h.
+    bool hasSmallMessageSheet() const;
+
 signals:
     // A stored value of the game in `slot` changed.
     void slotChanged(qint64 slot);
@@ -46,11 +50,6 @@ signals:
     void consoleCloseRequested();
     // The start-up progress moved to `position` (0 to 141); reported during start-up only.
     void startupProgressChanged(qint64 position);
-
-public:
-    // Whether a window shows the small message sheet; without one the core shows its message
-    // through core/Messages.h.
-    bool hasSmallMessageSheet() const;
 
 private:
     AppEvents() = default;
