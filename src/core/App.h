@@ -68,8 +68,6 @@ struct AppState
     QString PathtoRamdisk;
     bool RamDiskAvailable = false;
     QString PathtoimgMakeimage;
-    QString ShowLngFilePath;
-    QString showlngFileName;
     QString TolbrekDate;
     bool DontAskTolbrekDate = false;
     std::array<QString, 3> PathToToolbox;
@@ -108,7 +106,6 @@ struct AppState
 
     // Start-up and persistence state
     bool DasProgrammStartet = false;
-    QString LastMethod;
     bool ReadingPrefs = false;
     // A save of the preferences asked for while the program starts; it runs once start-up is over,
     // after the stored standard profile has been read.
@@ -137,15 +134,6 @@ struct AppState
     QString LastGameTitle;
     QString KeybEnglName;
     QString KbdShortname;
-    qint64 Editserial = 0;
-    bool SetFileOrImgVar = false;
-    bool CatgHasbeenChanged = false;
-    bool rmt = false;
-    qint64 globala = 0;
-    qint64 globalbi = 0;
-    qint64 globaldi = 0;
-    qint64 Globali = 0;
-    qint64 Myindex = 0;
     std::array<bool, 3> GameIcoisAvailable {};
     std::array<bool, 3> FavoriteisAvailable {};
     std::array<qint64, 49> KbdStdCodepage {};
@@ -164,16 +152,11 @@ struct AppState
     bool Waitformaximize = false;
     qint64 CheckForRamDiskVar = 0;
     qint64 ReadmeFilesLaunchVar = 0;
-    QString ShowConfContentStr;
-    QString CountCDTask;
     bool DirectSerialExists = false;
     bool NoMsg = false;
 
-    // Sheets, menus and windows
-    bool aSheetWndwisOpen = false;
-    QString aSheetWndwTitle;
-    bool aSheetResetVar = false;
-    qint64 aSheetResetNmbr = 0;
+    // Menus and the page shown. Which dialog or sheet is open, and what it answered, is no state
+    // of the program: a dialog returns its answer to the one who opened it.
     QString CurrentToolbarStr;
     QString EditSetDefStrText;
     bool EditSetDefShowVar = false;
@@ -184,8 +167,6 @@ struct AppState
     QString ShowOpenDbInFndrText;
     bool ShowRunMenuVar = false;
     QString ShowRunMenuText;
-    bool EjectisPressedVar = false;
-    std::array<bool, 4> WndwIsOpen {};
     std::array<bool, 2> ShowFldrDiskSizeVar {};
     std::array<bool, 4> DisplayVgaMenuVar {};
     std::array<bool, 3> SbProVar {};

@@ -1,5 +1,7 @@
 #include "core/AppEvents.h"
 
+#include <QMetaMethod>
+
 #include "core/App.h"
 
 AppEvents &AppEvents::instance()
@@ -8,12 +10,27 @@ AppEvents &AppEvents::instance()
     return *events;
 }
 
+bool AppEvents::hasSmallMessageSheet() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&AppEvents::smallMessageSheetRequested));
+}
+
 void markSlotUnsaved(qint64 slot)
 {
     if (slot >= core::kFirstToolboxSlot && slot <= core::kLastIncludedSlot)
         App.NowSaveToolbox = true;
     else if (slot >= core::kFirstUserGameSlot && slot <= App.NumberOfGames)
         App.GamesHasBeenSaved = false;
+}
+
+void markSlotsChanged(const QList<qint64> &changedSlots)
+{
+    for (const qint64 slot : changedSlots)
+        markSlotUnsaved(slot);
+    if (changedSlots.size() == 1)
+        emit AppEvents::instance().slotChanged(changedSlots.constFirst());
+    else if (changedSlots.size() > 1)
+        emit AppEvents::instance().gamesListReset();
 }
 
 bool editSlot(qint64 slot, const std::function<void(GameSlot &)> &change)

@@ -2,10 +2,11 @@
 
 // The application's one notifier. The core says here what changed; the games list, the pages and
 // the menus listen. The core never calls into a window: where it needs a window to follow (a menu
-// title, the window sizes), it emits a signal here.
+// title, the window sizes, a sheet to show), it emits a signal here.
 
 #include <functional>
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -19,6 +20,10 @@ public:
     // The one instance, created on first use and living as long as the program.
     static AppEvents &instance();
 
+    // Whether a window shows the small message sheet; without one the core shows its message
+    // through core/Messages.h.
+    bool hasSmallMessageSheet() const;
+
 signals:
     // A stored value of the game in `slot` changed.
     void slotChanged(qint64 slot);
@@ -26,6 +31,25 @@ signals:
     void gamesListReset();
     // The chosen emulator or what is known of it changed.
     void emulatorChanged();
+
+    // What the windows show of the chosen emulator: the title of the DOSBox menu ("Boxer",
+    // "DBGL", "Vadi"), the text of the menu item that runs plain DOSBox and of the Window menu's
+    // first item.
+    void dosboxMenuTitleChanged(const QString &title);
+    void runDosboxItemTextChanged(const QString &text);
+    void windowMenuFirstItemTextChanged(const QString &text);
+    // The menu titles are to be fitted to the screen width again.
+    void menuTitlesRefitRequested();
+    // The keyboard page and the keyboard and network toolbar items follow App.vv.
+    void keyboardControlsRefreshRequested();
+    // The display page shows the machines of the emulator now found.
+    void displayPaneRefreshRequested();
+    // The small message sheet is to show the token in App.ErrMsgVar, modal over the main window.
+    void smallMessageSheetRequested();
+    // The emulator was quit: the console window closes when it is open.
+    void consoleCloseRequested();
+    // The start-up progress moved to `position` (0 to 141); reported during start-up only.
+    void startupProgressChanged(qint64 position);
 
 private:
     AppEvents() = default;
@@ -40,3 +64,8 @@ void markSlotUnsaved(qint64 slot);
 // that holds it as unsaved and emits AppEvents::slotChanged once. Returns false, changing nothing,
 // when there is no such slot.
 bool editSlot(qint64 slot, const std::function<void(GameSlot &)> &change);
+
+// For a pass that changed stored values of many games at once (a repair, a reader): marks the
+// file of every slot in `changedSlots` as unsaved and tells the listeners once: slotChanged for a
+// single slot, gamesListReset for more, so that no window refills itself a thousand times.
+void markSlotsChanged(const QList<qint64> &changedSlots);

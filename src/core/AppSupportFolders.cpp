@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/StartupProgress.h"
 #include "platform/SpecialFolders.h"
 
 namespace core {
@@ -20,7 +21,7 @@ bool isWritableFolder(const QString &path)
 
 bool prepareDataFolders()
 {
-    App.LastMethod = QStringLiteral("app.CheckSpecialfolders");
+    core::advanceStartupProgress(core::StartupStep::CheckAppSupportFolders);
     App.MainVolName = platform::startVolumeName();
     App.PathToConfigurations.clear();
 

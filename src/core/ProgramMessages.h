@@ -19,7 +19,7 @@ inline constexpr QChar lineBreak = u'\n';
 // text, including further occurrences, stays as written.
 QString replacePlaceholder(const QString &text, QStringView placeholder, const QString &value);
 
-// Whether a stored token (a text kept in App.ErrMsgVar, App.aSheetWndwTitle, ...) stands for the
+// Whether a stored token (a text kept in App.ErrMsgVar, ...) stands for the
 // constant whose current text is given. Letter case is ignored.
 bool isToken(const QString &stored, const QString &constantText);
 

@@ -1,139 +1,9 @@
 #include "core/StartupProgress.h"
 
-#include <QHash>
-
 #include "core/App.h"
+#include "core/AppEvents.h"
 
 namespace core {
-
-namespace {
-
-// Steps whose position depends on where the bar stands or on the games read; all others have one
-// fixed position.
-enum class Rule { Fixed, ArraySize, ReadPreferences, FixMaxVal, FixMidi, SetMouseSens };
-
-struct Step
-{
-    Rule rule = Rule::Fixed;
-    qint64 value = 0;
-};
-
-struct NamedStep
-{
-    QStringView name;
-    Step step;
-};
-
-struct FixedStep
-{
-    QStringView name;
-    qint64 value;
-};
-
-// The names are the ones the routines report, irregular spellings and missing prefixes included.
-// The Toolbox programs readers, the first emulator search and the SVN and DOSBoxLove searches
-// report names of their own besides those of their rows; both spellings count, so that these steps
-// move the bar as well.
-const QHash<QString, Step> &steps()
-{
-    static const QHash<QString, Step> table = [] {
-        // clang-format off
-        const FixedStep fixed[] = {
-            {u"app.CheckSpecialfolders", 0},
-            {u"app.ReadPrefs70", 30},
-            {u"app.ReadPrefs80", 30},
-            {u"app.ReadDOSbPrefs70", 50},
-            {u"app.ReadDOSbPrefs80", 50},
-            {u"FixesModul.CheckPathtoGameMethod", 51},
-            {u"app.SetDisplayStandard", 60},
-            {u"app.SetDrivesStandard", 61},
-            {u"app.SetFreesizeOptions", 61},
-            {u"SetDriveCylindersStandard", 62},
-            {u"app.SetCpuStandard", 63},
-            {u"app.SetMemStandard", 64},
-            {u"app.SetSoundStandard", 65},
-            {u"app.SetMidiStandard", 66},
-            {u"app.SetinputDevStandard", 67},
-            {u"app.SetNetworkstandard", 68},
-            {u"app.SetOtherStandard", 69},
-            {u"MountModul.SetBaseDrivecNameMethod", 70},
-            {u"FixesMdul.FixDblSlashMethod", 71},
-            {u"FixesModul.SetPathToMorvalinthMethod", 80},
-            {u"app.ReadToolbAppsPre", 90},
-            {u"app.ReadToolbApps70", 91},
-            {u"app.ReadToolbApps80", 91},
-            {u"app.ReadToolbGamesPre", 100},
-            {u"app.SetToolbGames", 101},
-            {u"app.ReadToolbGames70", 103},
-            {u"app.ReadToolbGames80", 103},
-            {u"app.SetToolbPathes", 105},
-            {u"FixesModul.Fourteen", 106},
-            {u"FixesModul.FixCapturesFldr", 109},
-            {u"FixesModul.FixMachineMethod", 110},
-            {u"app.SetKeybAfterLoadfile", 111},
-            {u"app.ReplaceDPwithSlash", 112},
-            {u"app.CheckforDOSBoxOpen", 113},
-            {u"app.FillCurrentCodepages", 121},
-            {u"app.CountDirectSerial", 124},
-            {u"app.CheckDosbforApp", 125},
-            {u"app.Checkversion", 126},
-            {u"CheckVersionDbWrapper", 126},
-            {u"app.CheckBoxerversion", 126},
-            {u"app.CheckForDOSBoxPre", 127},
-            {u"app.CheckforDosbMB5", 128},
-            {u"app.CheckforDosbMB6", 128},
-            {u"CheckForDosbSVN", 128},
-            {u"app.CheckForDOSBoxWrapper", 128},
-            {u"app.CheckForDOSBWrapAS", 128},
-            {u"CheckforDbLv", 128},
-            {u"app.CheckForDbxApp", 129},
-            {u"app.CheckForDbxExec", 129},
-            {u"app.CheckForDOSBoxSDL2", 129},
-            {u"app.CheckForDBGL", 130},
-            {u"app.CheckforStaging", 132},
-            {u"app.CheckDbglVersion", 133},
-            {u"CheckDaumversion_app", 134},
-            {u"CheckDbLvVersion", 134},
-            {u"app.CheckDbxVersion", 134},
-            {u"CheckDbxExecVersion", 134},
-            {u"app.CheckStagingVersion", 135},
-            {u"app.CheckforToolboxInPackageMethod", 136},
-            {u"app.CheckforToolboxInAppSpprtMethod", 137},
-            {u"Window2.FillGamesListbox", 138},
-            {u"app.CheckForRamDiskMethod", 139},
-            {u"CheckForGmsListCopy", 140},
-            {u"app.CheckforTolbrekCurrent", 141},
-        };
-        // clang-format on
-        const NamedStep ruled[] = {
-            {u"App.SetArraySizeMethod", {Rule::ArraySize, 0}},
-            {u"app.ReadPrefencesPre", {Rule::ReadPreferences, 0}},
-            {u"FixesModul.FixMaxValMethod", {Rule::FixMaxVal, 0}},
-            {u"FixesModul.FixMidiMethod", {Rule::FixMidi, 0}},
-            {u"FixesModul.SetMouseSensMethod", {Rule::SetMouseSens, 0}},
-            {u"app.ReadToolbGamesApps70", {Rule::Fixed, 91}},
-            {u"app.ReadToolbGamesApps80", {Rule::Fixed, 91}},
-            {u"app.CheckForDOSBox", {Rule::Fixed, 127}},
-            {u"app.CheckforDosbSVN", {Rule::Fixed, 128}},
-            {u"app.CheckforDbLv", {Rule::Fixed, 128}},
-        };
-        QHash<QString, Step> hash;
-        for (const FixedStep &entry : fixed)
-            hash.insert(entry.name.toString().toLower(), Step {Rule::Fixed, entry.value});
-        for (const NamedStep &entry : ruled)
-            hash.insert(entry.name.toString().toLower(), entry.step);
-        return hash;
-    }();
-    return table;
-}
-
-StartProgressRefresh &refreshHook()
-{
-    static StartProgressRefresh hook;
-    return hook;
-}
-
-} // namespace
 
 StartProgress &startProgress()
 {
@@ -146,49 +16,128 @@ void resetStartProgress()
     startProgress() = StartProgress {};
 }
 
-void setStartProgressRefresh(StartProgressRefresh refresh)
+qint64 startupProgressValue(StartupStep step, qint64 previous, qint64 numberOfGames)
 {
-    refreshHook() = std::move(refresh);
-}
-
-std::optional<qint64> startProgressValue(const QString &stepName, qint64 previous,
-                                         qint64 numberOfGames)
-{
-    const auto found = steps().constFind(stepName.toLower());
-    if (found == steps().constEnd())
-        return std::nullopt;
-
-    // The repairs and the mouse-sensitivity step run more than once during start-up; their later
-    // runs show a later position.
+    using S = StartupStep;
     const qint64 v = previous;
-    switch (found->rule) {
-    case Rule::Fixed:
-        return found->value;
-    case Rule::ArraySize:
+    switch (step) {
+    case S::CheckAppSupportFolders:
+        return 0;
+    case S::SizeGameArrays:
         return numberOfGames == 0 ? 1 : 104;
-    case Rule::ReadPreferences:
+    case S::ChooseSettingsFiles:
         return v >= 1 && v <= 19 ? 20 : 40;
-    case Rule::FixMaxVal:
+    case S::ReadPreferences:
+        return 30;
+    case S::ReadStandardProfile:
+        return 50;
+    case S::CheckGamePaths:
+        return 51;
+    case S::DisplayDefaults:
+        return 60;
+    case S::DriveDefaults:
+        return 61;
+    case S::DriveGeometryDefaults:
+        return 62;
+    case S::CpuDefaults:
+        return 63;
+    case S::MemoryDefaults:
+        return 64;
+    case S::SoundDefaults:
+        return 65;
+    case S::MidiDefaults:
+        return 66;
+    case S::InputDefaults:
+        return 67;
+    case S::NetworkDefaults:
+        return 68;
+    case S::OtherDefaults:
+        return 69;
+    case S::BaseDriveCName:
+        return 70;
+    case S::CleanPaths:
+        return 71;
+    case S::ProgramLocation:
+        return 80;
+    case S::ChooseToolboxPrograms:
+        return 90;
+    case S::ReadToolboxPrograms:
+        return 91;
+    case S::RepairMaxValues:
         if (v < 92)
             return 92;
         return v >= 93 && v <= 101 ? 102 : 108;
-    case Rule::FixMidi:
+    case S::RepairMidi:
         return v < 93 ? 93 : 107;
-    case Rule::SetMouseSens:
+    case S::ChooseIncludedGames:
+        return 100;
+    case S::BuiltInIncludedGames:
+        return 101;
+    case S::ReadIncludedGames:
+        return 103;
+    case S::ToolboxPaths:
+        return 105;
+    case S::RepairToolboxEntries:
+        return 106;
+    case S::RepairCapturesFolder:
+        return 109;
+    case S::RepairMachines:
+        return 110;
+    case S::KeyboardNamesAfterLoad:
+        return 111;
+    case S::ConvertLegacyPaths:
+        return 112;
+    case S::RecheckEmulator:
+        return 113;
+    case S::RepairMouseSensitivity:
         return v < 120 ? 120 : 131;
+    case S::CodePages:
+        return 121;
+    case S::SerialDevices:
+        return 124;
+    case S::PlainDosboxBundle:
+        return 125;
+    case S::EmulatorVersion:
+        return 126;
+    case S::EmulatorSearch:
+        return 127;
+    case S::DosboxBuildSearch:
+        return 128;
+    case S::DosboxXSearch:
+        return 129;
+    case S::DbglSearch:
+        return 130;
+    case S::StagingSearch:
+        return 132;
+    case S::DbglVersion:
+        return 133;
+    case S::ForkVersion:
+        return 134;
+    case S::StagingVersion:
+        return 135;
+    case S::ToolboxInPackage:
+        return 136;
+    case S::ToolboxInAppSupport:
+        return 137;
+    case S::FillGamesList:
+        return 138;
+    case S::RamDisk:
+        return 139;
+    case S::GamesListCopies:
+        return 140;
+    case S::TolbrekProgram:
+        return 141;
     }
-    return std::nullopt;
+    return previous;
 }
 
-void advanceStartupProgress()
+void advanceStartupProgress(StartupStep step)
 {
     if (!App.DasProgrammStartet)
         return;
     qint64 &counter = startProgress().MvStartVorgangCounter;
-    if (const auto value = startProgressValue(App.LastMethod, counter, App.NumberOfGames))
-        counter = *value;
-    if (refreshHook())
-        refreshHook()(counter);
+    counter = startupProgressValue(step, counter, App.NumberOfGames);
+    emit AppEvents::instance().startupProgressChanged(counter);
 }
 
 } // namespace core

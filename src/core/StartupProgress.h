@@ -1,16 +1,70 @@
 #pragma once
 
-// Progress of the start-up window. The steps do not count themselves: a routine that takes part
-// puts its step name into App.LastMethod and calls advanceStartupProgress(), which turns the name
-// into a position between 0 and 141 and refreshes the window. The same routines run later too
-// (adding a game, checking an emulator); once start-up is over the call does nothing.
+// Progress of the start-up window. The routines that take part report their step; the step gives
+// a position between 0 and 141, and the window shows the text of that position. The same
+// routines run later too (adding a game, checking an emulator); once start-up is over a report
+// does nothing.
 
-#include <functional>
-#include <optional>
-
-#include <QString>
+#include <QtGlobal>
 
 namespace core {
+
+// The steps of a start, in the order the window shows them. Several routines share a step where
+// the window has one text for them (the searches for DOSBox builds, the version checks of forks).
+enum class StartupStep {
+    CheckAppSupportFolders,
+    SizeGameArrays, // 1 before any game is read, 104 afterwards
+    ChooseSettingsFiles, // 20 on its first report, 40 on its second
+    ReadPreferences,
+    ReadStandardProfile,
+    CheckGamePaths,
+    DisplayDefaults,
+    DriveDefaults,
+    DriveGeometryDefaults,
+    CpuDefaults,
+    MemoryDefaults,
+    SoundDefaults,
+    MidiDefaults,
+    InputDefaults,
+    NetworkDefaults,
+    OtherDefaults,
+    BaseDriveCName,
+    CleanPaths,
+    ProgramLocation,
+    ChooseToolboxPrograms,
+    ReadToolboxPrograms,
+    RepairMaxValues, // 92, 102 or 108: it runs after each list
+    RepairMidi, // 93, then 107
+    ChooseIncludedGames,
+    BuiltInIncludedGames,
+    ReadIncludedGames,
+    ToolboxPaths,
+    RepairToolboxEntries,
+    RepairCapturesFolder,
+    RepairMachines,
+    KeyboardNamesAfterLoad,
+    ConvertLegacyPaths,
+    RecheckEmulator,
+    RepairMouseSensitivity, // 120, then 131
+    CodePages,
+    SerialDevices,
+    PlainDosboxBundle,
+    EmulatorVersion,
+    EmulatorSearch,
+    DosboxBuildSearch,
+    DosboxXSearch,
+    DbglSearch,
+    StagingSearch,
+    DbglVersion,
+    ForkVersion,
+    StagingVersion,
+    ToolboxInPackage,
+    ToolboxInAppSupport,
+    FillGamesList,
+    RamDisk,
+    GamesListCopies,
+    TolbrekProgram,
+};
 
 struct StartProgress
 {
@@ -22,19 +76,12 @@ struct StartProgress
 StartProgress &startProgress();
 void resetStartProgress();
 
-// The progress window installs itself here; it receives the position after every call made during
-// start-up, also when the step name was unknown.
-using StartProgressRefresh = std::function<void(qint64 counter)>;
-void setStartProgressRefresh(StartProgressRefresh refresh);
+// The position of `step`. A few steps run more than once and move on from where the bar stands
+// (previous); the array sizing depends on the number of games read.
+qint64 startupProgressValue(StartupStep step, qint64 previous, qint64 numberOfGames);
 
-// The position for a step name, compared without regard to letter case. A few steps move on from
-// where the bar stands (previous); the array sizing depends on the number of games read. Empty for
-// a name that is not a step: the bar stays where it is.
-std::optional<qint64> startProgressValue(const QString &stepName, qint64 previous,
-                                         qint64 numberOfGames);
-
-// Advances the progress for App.LastMethod while App.DasProgrammStartet is set, and refreshes the
-// window; otherwise nothing changes.
-void advanceStartupProgress();
+// Moves the bar to `step` while App.DasProgrammStartet is set and emits
+// AppEvents::startupProgressChanged, which the progress window follows; otherwise nothing changes.
+void advanceStartupProgress(StartupStep step);
 
 } // namespace core

@@ -37,8 +37,7 @@ qint64 maxNumberOfGamesFor(qint64 numberOfGames)
 bool sizeGameSlots()
 {
     // The start-up progress looks for this exact name.
-    App.LastMethod = QStringLiteral("App.SetArraySizeMethod");
-    core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::SizeGameArrays);
     App.MaxNumberOfGames = maxNumberOfGamesFor(App.NumberOfGames);
     App.Games.resize(static_cast<std::size_t>(App.MaxNumberOfGames) + 1);
     return App.NumberOfGames <= App.MaxNumberOfGames;

@@ -25,12 +25,6 @@ bool checkSlot(qint64 slot, const char *subprogram)
     return false;
 }
 
-void reportStep(const char *stepName)
-{
-    App.LastMethod = QString::fromLatin1(stepName);
-    core::advanceStartupProgress();
-}
-
 } // namespace
 
 void applyStandardSettings(qint64 slot)
@@ -58,9 +52,7 @@ void applyStandardSettings(qint64 slot, const EmulatorFacts &facts)
 
 void applyStandardDisplay(qint64 slot, const EmulatorFacts &facts)
 {
-    // The progress is reported before the step names itself, so it repeats the step before.
-    core::advanceStartupProgress();
-    App.LastMethod = QStringLiteral("app.SetDisplayStandard");
+    core::advanceStartupProgress(core::StartupStep::DisplayDefaults);
     if (!checkSlot(slot, "app.SetDisplayStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -78,7 +70,7 @@ void applyStandardDisplay(qint64 slot, const EmulatorFacts &facts)
 void applyStandardDrives(qint64 slot, const EmulatorFacts &facts)
 {
     fillMissingFreeSizes(slot, facts);
-    reportStep("app.SetDrivesStandard");
+    core::advanceStartupProgress(core::StartupStep::DriveDefaults);
     if (!checkSlot(slot, "app.SetDrivesStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -93,7 +85,7 @@ void applyStandardDrives(qint64 slot, const EmulatorFacts &facts)
 
 void fillMissingFreeSizes(qint64 slot, const EmulatorFacts &facts)
 {
-    reportStep("app.SetFreesizeOptions");
+    core::advanceStartupProgress(core::StartupStep::DriveDefaults);
     if (!checkSlot(slot, "app.SetFreesizeOptions"))
         return;
     GameSlot &g = slotAt(slot);
@@ -113,7 +105,7 @@ QString updateStandardFreeSize(const EmulatorFacts &facts)
 
 void applyStandardDriveGeometry(qint64 slot)
 {
-    reportStep("SetDriveCylindersStandard");
+    core::advanceStartupProgress(core::StartupStep::DriveGeometryDefaults);
     if (!checkSlot(slot, "SetDriveCylindersStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -134,7 +126,7 @@ void applyStandardDriveGeometry(qint64 slot)
 
 void applyStandardCpu(qint64 slot, const EmulatorFacts &facts)
 {
-    reportStep("app.SetCpuStandard");
+    core::advanceStartupProgress(core::StartupStep::CpuDefaults);
     if (!checkSlot(slot, "app.SetCpuStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -157,7 +149,7 @@ void applyStandardCpu(qint64 slot, const EmulatorFacts &facts)
 
 void applyStandardMemory(qint64 slot, const EmulatorFacts &facts)
 {
-    reportStep("app.SetMemStandard");
+    core::advanceStartupProgress(core::StartupStep::MemoryDefaults);
     if (!checkSlot(slot, "app.SetMemStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -171,7 +163,7 @@ void applyStandardMemory(qint64 slot, const EmulatorFacts &facts)
 void applyStandardSound(qint64 slot, const EmulatorFacts &facts)
 {
     App.csg = slot;
-    reportStep("app.SetSoundStandard");
+    core::advanceStartupProgress(core::StartupStep::SoundDefaults);
     if (!checkSlot(slot, "app.SetSoundStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -224,7 +216,7 @@ void applyStandardMixer(qint64 slot, const EmulatorFacts &facts)
 
 void applyStandardMidi(qint64 slot, const EmulatorFacts &facts)
 {
-    reportStep("app.SetMidiStandard");
+    core::advanceStartupProgress(core::StartupStep::MidiDefaults);
     if (!checkSlot(slot, "app.SetMidiStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -233,9 +225,9 @@ void applyStandardMidi(qint64 slot, const EmulatorFacts &facts)
     g.MidiConfig.clear();
 }
 
-void applyStandardInputDevices(qint64 slot)
+void applyStandardInputDevices(qint64 slot, KeyMapperFile mapper)
 {
-    reportStep("app.SetinputDevStandard");
+    core::advanceStartupProgress(core::StartupStep::InputDefaults);
     if (!checkSlot(slot, "app.SetInputDevStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -249,13 +241,13 @@ void applyStandardInputDevices(qint64 slot)
     g.Autolock = true;
     g.MouseSensH = 100;
     g.MouseSensV = 100;
-    if (App.aSheetResetNmbr == 3)
+    if (mapper == KeyMapperFile::Clear)
         g.PathToMapper.clear();
 }
 
 void applyStandardNetwork(qint64 slot)
 {
-    reportStep("app.SetNetworkstandard");
+    core::advanceStartupProgress(core::StartupStep::NetworkDefaults);
     if (!checkSlot(slot, "app.SetNetworkStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -294,7 +286,6 @@ void applyStandardNetwork(qint64 slot)
 
 void applyStandardOtherSettings(qint64 slot)
 {
-    App.LastMethod = QStringLiteral("app.SetOtherStandard");
     if (!checkSlot(slot, "app.SetOtherStandard"))
         return;
     GameSlot &g = slotAt(slot);
@@ -306,7 +297,7 @@ void applyStandardOtherSettings(qint64 slot)
 
 void listDirectSerialDevices()
 {
-    reportStep("app.CountDirectSerial");
+    core::advanceStartupProgress(core::StartupStep::SerialDevices);
     listDirectSerialDevices(platform::hostSerialDevices());
 }
 

@@ -40,9 +40,11 @@ void applyStandardMemory(qint64 slot, const EmulatorFacts &facts = EmulatorFacts
 void applyStandardSound(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
 void applyStandardMixer(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
 void applyStandardMidi(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
-// Joystick and mouse; the key-mapper file is cleared only after a reset confirmed with its check
-// box ticked (`App.aSheetResetNmbr` 3).
-void applyStandardInputDevices(qint64 slot);
+// What a reset of the input settings does with the game's key-mapper file: the reset sheet clears
+// it only when its check box was ticked.
+enum class KeyMapperFile { Keep, Clear };
+// Joystick and mouse; the key-mapper file as `mapper` says.
+void applyStandardInputDevices(qint64 slot, KeyMapperFile mapper = KeyMapperFile::Keep);
 // IPX and the serial port modes; the options of each serial port only while a standard-settings
 // reader runs (`App.ReadingPrefs`), so a new game keeps what its slot holds.
 void applyStandardNetwork(qint64 slot);

@@ -51,8 +51,7 @@ QList<GamesListCopy> findCopies(core::GamesListFormat format)
 {
     QList<GamesListCopy> copies;
     // The start-up progress looks for this name, the same for both formats.
-    App.LastMethod = QStringLiteral("CheckForGmsListCopy");
-    core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::GamesListCopies);
     const QString ours
         = platform::applicationSupportFolder() + u'/' + QLatin1String(platform::BundleIdentifier);
     const QFileInfo oursInfo(ours);

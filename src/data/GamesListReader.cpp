@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
@@ -384,7 +385,9 @@ RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, Gam
     return readLines(in, layout, slot, state, texts);
 }
 
-GamesListReadResult readGamesListFile(const QString &filePath)
+namespace {
+
+GamesListReadResult readIntoSlots(const QString &filePath)
 {
     GamesListReadResult result;
     result.filePath = filePath;
@@ -502,9 +505,19 @@ GamesListReadResult readGamesListFile(const QString &filePath)
     return damaged(result, problem, problemLine, problemMember);
 }
 
-GamesListReadResult readChosenGamesList()
+} // namespace
+
+GamesListReadResult readGamesListFile(const QString &filePath)
 {
-    App.LastMethod = QStringLiteral("app.ReadGames80");
+    GamesListReadResult result = readIntoSlots(filePath);
+    // The user's games were read anew, whole or up to the damage: every view of them starts over.
+    if (result.status == Status::Read || result.status == Status::Damaged)
+        emit AppEvents::instance().gamesListReset();
+    return result;
+}
+
+GamesListReadResult readChosenGamesList(GamesListFile which)
+{
     GamesListReadResult result;
     const QString folder = gamesListFolder();
     const QFileInfo folderInfo(folder);
@@ -513,12 +526,16 @@ GamesListReadResult readChosenGamesList()
 
     const QString mainName = QString::fromUtf16(kGamesListFileName);
     QString name;
-    if (platform::sameText(App.aSheetWndwTitle, QStringLiteral("SaveGmsCopyWndw"))) {
+    switch (which) {
+    case GamesListFile::ChosenCopy:
         name = App.Gamesfilename;
-    } else if (platform::sameText(App.aSheetWndwTitle, QStringLiteral("RestoreFromAppOpenRead"))) {
+        break;
+    case GamesListFile::BackupCopy:
         name = core::gamesListCopyName(core::GamesListFormat::Current, core::textLanguage());
-    } else {
+        break;
+    case GamesListFile::List:
         name = mainName;
+        break;
     }
     if (name.isEmpty())
         name = mainName;

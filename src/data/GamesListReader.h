@@ -22,6 +22,15 @@ namespace data {
 inline constexpr char16_t kGamesListFileName[] = u"User's Games8.MvGamesX64";
 inline constexpr char16_t kGamesListFolderName[] = u"Games List";
 
+// Which file of the "Games List" folder a read or a save means. The caller knows why it reads or
+// saves (the copies sheet, a restore at start-up); the reader and writer never ask which window is
+// open.
+enum class GamesListFile {
+    List, // the list itself
+    ChosenCopy, // the copy named in App.Gamesfilename (reading) or the copy name (saving)
+    BackupCopy, // the backup copy that a start-up restore reads
+};
+
 // The "Games List" folder inside the program's data folder, whether it exists or not.
 QString gamesListFolder();
 
@@ -87,13 +96,13 @@ RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, Gam
                              RecordReadState &state);
 
 // Reads the list at `filePath` into App (slots 14 and up, App.NumberOfGames, App.CDioctl,
-// App.DontSaveGames) and tells the user when it is newer or damaged.
+// App.DontSaveGames) and tells the user when it is newer or damaged. A read that replaced games
+// emits AppEvents::gamesListReset once.
 GamesListReadResult readGamesListFile(const QString &filePath);
 
-// The reader of the current list: chooses the file by the sheet that is open (App.aSheetWndwTitle):
-// the copy chosen in the copies sheet, the backup copy while a start-up restore runs, otherwise the
-// list itself, records the name in App.Gamesfilename, and reads it.
-GamesListReadResult readChosenGamesList();
+// The reader of the current list: reads the file `which` names, after recording its name in
+// App.Gamesfilename.
+GamesListReadResult readChosenGamesList(GamesListFile which = GamesListFile::List);
 // Reads the games list in the current format.
 GamesListReadResult readGamesList();
 

@@ -263,12 +263,10 @@ bool writeGamesListTo(QIODevice &device, qint64 *recordsWritten)
     return composeGamesList(out, kBlock, flush, recordsWritten) && flush(out);
 }
 
-GamesListSaveResult writeGamesList()
+GamesListSaveResult writeGamesList(GamesListFile which)
 {
-    App.LastMethod = subprogram();
     GamesListSaveResult result;
-    const bool copySheetOpen
-        = App.aSheetWndwTitle.compare(QStringLiteral("SaveGmsCopyWndw"), Qt::CaseInsensitive) == 0;
+    const bool copySheetOpen = which == GamesListFile::ChosenCopy;
     const QString mainName = QString::fromUtf16(kGamesListFileName);
     QString name = copySheetOpen ? data::gamesListCopyFileName() : mainName;
     if (name.isEmpty())
@@ -309,10 +307,10 @@ GamesListSaveResult writeGamesList()
     return result;
 }
 
-GamesListSaveResult saveGamesList()
+GamesListSaveResult saveGamesList(GamesListFile which)
 {
     if (App.NumberOfGames > 0)
-        return writeGamesList();
+        return writeGamesList(which);
     return {};
 }
 

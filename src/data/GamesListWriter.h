@@ -12,6 +12,7 @@
 class QIODevice;
 
 #include "data/GameRecordLayout.h"
+#include "data/GamesListReader.h"
 
 namespace data {
 
@@ -44,11 +45,11 @@ QByteArray composeGamesList(qint64 *recordsWritten = nullptr);
 // when the device did not take every byte.
 bool writeGamesListTo(QIODevice &device, qint64 *recordsWritten = nullptr);
 
-// Writes the list into the "Games List" folder: under its own name, or, while the copies sheet is
-// open (App.aSheetWndwTitle), under the copy name. Sets App.GamesHasBeenSaved after writing the
-// list itself.
-GamesListSaveResult writeGamesList();
+// Writes the list into the "Games List" folder: under its own name, or, for
+// GamesListFile::ChosenCopy (the copies sheet), under the copy name. Sets App.GamesHasBeenSaved
+// after writing the list itself.
+GamesListSaveResult writeGamesList(GamesListFile which = GamesListFile::List);
 // Saves the list when a game slot is in use (App.NumberOfGames above 0).
-GamesListSaveResult saveGamesList();
+GamesListSaveResult saveGamesList(GamesListFile which = GamesListFile::List);
 
 } // namespace data

@@ -188,10 +188,10 @@ void checkToolboxDriveLetter()
 
 // Both formats: revisions 1 and 2 are read (0 and below like 1, which lacks the last lines); a
 // newer one is not read at all.
-SettingsFileResult readPrefs(const char *stepName, const QString &path, const RecordLayout &layout)
+SettingsFileResult readPrefs(const char *subprogram, const QString &path,
+                             const RecordLayout &layout)
 {
-    App.LastMethod = QLatin1String(stepName);
-    core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::ReadPreferences);
     App.ReadingPrefs = true;
     SettingsFileResult result = readSettingsFile(
         path,
@@ -206,7 +206,7 @@ SettingsFileResult readPrefs(const char *stepName, const QString &path, const Re
             choice.lineRevision = std::max(revision, qint64(1));
             return choice;
         },
-        QLatin1String(stepName));
+        QLatin1String(subprogram));
     if (result.revision <= kPrefs80Revision
         && (result.status == SettingsFileStatus::Done
             || result.status == SettingsFileStatus::Truncated
@@ -230,7 +230,6 @@ QString prefs70Path()
 
 SettingsFileResult writePreferences()
 {
-    App.LastMethod = QStringLiteral("app.SavePrefs80");
     return writeSettingsFile(prefs80Path(), kPrefs80Revision, prefs80Lines(),
                              QStringLiteral("app.SavePrefs80"));
 }

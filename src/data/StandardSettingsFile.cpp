@@ -233,9 +233,7 @@ const RecordLayout &previousLines()
 SettingsFileResult readProfile(Format format)
 {
     const bool previous = format == Format::Previous;
-    App.LastMethod
-        = previous ? QStringLiteral("app.ReadDOSbPrefs70") : QStringLiteral("app.ReadDOSbPrefs80");
-    core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::ReadStandardProfile);
     App.ReadingPrefs = true;
     const SettingsFileResult result = readSettingsFile(
         previous ? dosbPrefs70Path() : dosbPrefs80Path(),
@@ -251,6 +249,9 @@ SettingsFileResult readProfile(Format format)
         // The routine names itself without the "app." of the others.
         previous ? QStringLiteral("ReadDOSbPrefs70") : QStringLiteral("ReadDOSbPrefs80"));
     App.ReadingPrefs = false;
+    if (result.status == SettingsFileStatus::Done || result.status == SettingsFileStatus::Truncated
+        || result.status == SettingsFileStatus::Damaged)
+        emit AppEvents::instance().slotChanged(core::kStandardProfileSlot);
     return result;
 }
 
@@ -268,21 +269,20 @@ QString dosbPrefs70Path()
 
 bool repairRamdiskLetters()
 {
-    bool changed = false;
+    QList<qint64> changed;
     for (qint64 s = 0; s <= App.MaxNumberOfGames && hasSlot(s); ++s) {
         QString &letter = slotAt(s).MountRamdiskAsDrive;
         if (readsAsNonZeroNumber(letter)) {
             letter = QStringLiteral("R");
-            markSlotUnsaved(s);
-            changed = true;
+            changed.append(s);
         }
     }
-    return changed;
+    markSlotsChanged(changed);
+    return !changed.isEmpty();
 }
 
 SettingsFileResult writeStandardSettings()
 {
-    App.LastMethod = QStringLiteral("app.SaveDOSbPrefs");
     if (!App.Games.empty()) {
         // A standard profile whose RAM-disk letter names no drive has the numbers left by older
         // versions repaired in every slot, and gets the standard letter itself whatever it held.

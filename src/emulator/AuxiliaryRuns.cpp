@@ -5,9 +5,11 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/VersionNumbers.h"
+#include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
+#include "mounting/MountState.h"
 #include "platform/StoredPaths.h"
 
 using platform::sameText;
@@ -28,7 +30,7 @@ void vadiRoute(const QString &job)
     App.CurrentSelPrevgame = App.CurrentSelGame;
     App.CurrentSelGame = 0;
     App.csg = 0;
-    callHook(hooks().writeConfchr);
+    writeConfiguration();
 }
 
 void addCommands(CommandLine &commandLine, std::initializer_list<const char *> commands)
@@ -53,7 +55,6 @@ bool asksForHelp(const CommandLine &commandLine)
 
 void addHelpCommands(CommandLine &commandLine)
 {
-    App.LastMethod = QStringLiteral("app.AddRunHelpCmdMethod");
     if (isVadi()) {
         vadiRoute(QStringLiteral("RunHelpCmd"));
         return;
@@ -66,7 +67,6 @@ void addHelpCommands(CommandLine &commandLine)
 
 void addCdDriveListCommands(CommandLine &commandLine)
 {
-    App.LastMethod = QStringLiteral("app.CountCdDrivesAddCmd");
     if (isVadi()) {
         vadiRoute(QStringLiteral("CountCD"));
         return;
@@ -76,7 +76,6 @@ void addCdDriveListCommands(CommandLine &commandLine)
 
 void addMidiListCommands(CommandLine &commandLine)
 {
-    App.LastMethod = QStringLiteral("app.ListMidiAddCmd");
     if (isVadi()) {
         vadiRoute(QStringLiteral("ListMIDI"));
         return;
@@ -91,8 +90,8 @@ void runUnlistedProgramInVadi()
     App.CurrentSelGame = 0;
     App.csg = 0;
     vadiCommandLine();
-    callHook(hooks().writeConfchr);
-    callHook(hooks().setGoingToRunGame, false);
+    writeConfiguration();
+    mounting::mountState().GoingToRunGame = false;
     startVadi();
     App.CurrentSelGame = App.CurrentSelPrevgame;
     App.csg = App.CurrentSelPrevgame;

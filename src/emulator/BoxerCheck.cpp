@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
@@ -10,7 +11,6 @@
 #include "core/VersionNumbers.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorFinder.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/InfoPlist.h"
 #include "platform/ModifierKeys.h"
 
@@ -63,8 +63,7 @@ QString boxerVersionNumberText(const QString &value)
 
 void checkBoxer()
 {
-    App.LastMethod = QStringLiteral("app.CheckBoxerversion");
-    core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::EmulatorVersion);
     if (platform::optionKeyHeld())
         return;
     App.DosbMbStr.clear();
@@ -126,7 +125,7 @@ void checkBoxer()
         }
         updateNumericVersionForBoxer();
         App.CurrentDOSbName = QStringLiteral("Boxer");
-        callHook(hooks().setDosboxMenuTitle, QStringLiteral("Boxer"));
+        emit AppEvents::instance().dosboxMenuTitleChanged(QStringLiteral("Boxer"));
     } else {
         App.CurrentDOSbName.clear();
         App.PathToBoxer.clear();
@@ -136,8 +135,6 @@ void checkBoxer()
 void findBoxer()
 {
     FinderPlan plan;
-    plan.breadcrumb = QStringLiteral("app.CheckForBoxer");
-    plan.advancesProgress = false;
     plan.names = {QStringLiteral("Boxer.app")};
     plan.systemSubfolderTest = prefixTest(QStringLiteral("Boxer"));
     plan.searchUserFolder = false;
@@ -151,8 +148,8 @@ void warnAboutBoxerToolbox()
         || leadingInteger(App.BoxerVersion[1]) <= 199)
         return;
     App.ErrMsgVar = core::DbCantExecuteTitleText();
-    if (hooks().showSmallMessageSheet) {
-        hooks().showSmallMessageSheet();
+    if (AppEvents::instance().hasSmallMessageSheet()) {
+        emit AppEvents::instance().smallMessageSheetRequested();
         return;
     }
     core::showMessage(core::DbCantExecuteTitleText(), core::DbCantExecuteDescrText());

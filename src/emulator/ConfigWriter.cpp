@@ -14,7 +14,6 @@
 #include "core/TextCleanup.h"
 #include "core/VersionNumbers.h"
 #include "emulator/ConfigSections.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/VadiConfigFile.h"
 #include "mounting/MountPoint.h"
 #include "platform/PathForms.h"
@@ -195,7 +194,6 @@ ConfWriteResult writeConfiguration(const ConfRunFlags &flags)
         return result;
     }
     App.csg = App.CurrentSelGame;
-    App.LastMethod = QStringLiteral("app.WriteconfChr");
 
     const EmulatorFacts facts = currentEmulatorFacts();
     if (App.MapperfileNameStr.isEmpty())
@@ -241,7 +239,7 @@ ConfWriteResult writeConfiguration(const ConfRunFlags &flags)
 
     GameSlot &slot = App.Games[std::size_t(App.csg)];
     // The keyboard code follows the game's layout; it is not stored, so it is worked out anew.
-    callHook(hooks().setKbdShortname);
+    settings::updateKeyboardLayoutCode();
     ConfEnvironment env = ConfEnvironment::fromApp();
     env.batchFolder = QFileInfo(path).absolutePath();
     const ConfText conf = buildConfText(slot, facts, env, flags);

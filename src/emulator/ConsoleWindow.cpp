@@ -16,9 +16,9 @@
 #include <QVBoxLayout>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
 #include "emulator/EmulatorCheckTexts.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 
@@ -131,7 +131,8 @@ void ProgressWheelWidget::hideEvent(QHideEvent *event)
 ConsoleWindowOwner::ConsoleWindowOwner(QObject *parent)
     : QObject(parent)
 {
-    hooks().closeConsoleWindow = [this] { closeWindow(); };
+    connect(&AppEvents::instance(), &AppEvents::consoleCloseRequested, this,
+            &ConsoleWindowOwner::closeWindow);
     connect(&Runs::instance(), &Runs::runStarted, this, [this](EmulatorRun *run) {
         if (App.AddTerminalLayer[1])
             openWindow()->showRun(run);
@@ -140,7 +141,6 @@ ConsoleWindowOwner::ConsoleWindowOwner(QObject *parent)
 
 ConsoleWindowOwner::~ConsoleWindowOwner()
 {
-    hooks().closeConsoleWindow = nullptr;
     delete m_window;
 }
 

@@ -1,10 +1,10 @@
 #include "emulator/DbglCheck.h"
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
 #include "emulator/EmulatorFinder.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/InfoPlist.h"
 #include "platform/ModifierKeys.h"
 
@@ -16,7 +16,7 @@ namespace emulator {
 void findDbgl()
 {
     FinderPlan plan;
-    plan.breadcrumb = QStringLiteral("app.CheckForDBGL");
+    plan.progressStep = core::StartupStep::DbglSearch;
     plan.names = {QStringLiteral("DBGL.app")};
     plan.systemSubfolderTest = prefixTest(QStringLiteral("DBGL"));
     plan.searchUserFolder = false;
@@ -26,8 +26,7 @@ void findDbgl()
 
 void checkDbgl()
 {
-    App.LastMethod = QStringLiteral("app.CheckDbglVersion");
-    core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::DbglVersion);
     if (platform::optionKeyHeld())
         return;
     App.DosbMbStr.clear();
@@ -75,7 +74,7 @@ void checkDbgl()
 
     if (isDbgl && leadingInteger(App.DbglVersion[1]) != 0) {
         App.CurrentDOSbName = QStringLiteral("DBGL");
-        callHook(hooks().setDosboxMenuTitle, QStringLiteral("DBGL"));
+        emit AppEvents::instance().dosboxMenuTitleChanged(QStringLiteral("DBGL"));
     } else {
         App.CurrentDOSbName.clear();
         App.PathToDbgl.clear();

@@ -102,8 +102,7 @@ QString dbxVersionFromDate(const QDateTime &made)
 
 void checkDosboxXExecutable()
 {
-    App.LastMethod = QStringLiteral("CheckDbxExecVersion");
-    core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::ForkVersion);
     const QFileInfo item(App.PathToDbx);
     if (App.PathToDbx.isEmpty() || !item.exists())
         return;

@@ -131,9 +131,8 @@ std::function<bool(const QString &)> containsTest(const QString &part)
 
 bool runFinder(const FinderPlan &plan, QString &pathProperty)
 {
-    App.LastMethod = plan.breadcrumb;
-    if (plan.advancesProgress)
-        core::advanceStartupProgress();
+    if (plan.progressStep)
+        core::advanceStartupProgress(*plan.progressStep);
 
     if (!pathProperty.isEmpty()) {
         const QFileInfo stored(pathProperty);

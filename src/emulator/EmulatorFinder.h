@@ -7,10 +7,12 @@
 // answer names the variant sought.
 
 #include <functional>
+#include <optional>
 
 #include <QString>
 #include <QStringList>
 
+#include "core/StartupProgress.h"
 #include "emulator/VersionQuery.h"
 
 namespace emulator {
@@ -18,8 +20,8 @@ namespace emulator {
 // How one finder searches.
 struct FinderPlan
 {
-    QString breadcrumb; // put into App.LastMethod first
-    bool advancesProgress = true; // calls the start-up progress step
+    // The start-up step the finder reports; none for the finders that have no step of their own.
+    std::optional<core::StartupStep> progressStep;
     QStringList names; // tried at every place, in this order
     // Which folders of the Applications folder (and of the user's) are searched for the names.
     std::function<bool(const QString &)> systemSubfolderTest;

@@ -5,8 +5,8 @@
 #include <QProcess>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
-#include "emulator/EmulatorHooks.h"
 
 namespace emulator {
 
@@ -96,7 +96,6 @@ void updateRunningEmulatorState()
 
 bool activateEmulator()
 {
-    App.LastMethod = QStringLiteral("app.activateDOSBox");
     // Linux gives no program the right to raise another one's window; the window manager brings a
     // newly started emulator to the front by itself. There is nothing more to ask for.
     return false;
@@ -105,8 +104,8 @@ bool activateEmulator()
 void quitEmulators()
 {
     emulator::quitAllEmulators();
-    callHook(hooks().closeConsoleWindow);
-    callHook(hooks().setWindowMenuFirstItemText, core::NoDOSbMenuText());
+    emit AppEvents::instance().consoleCloseRequested();
+    emit AppEvents::instance().windowMenuFirstItemTextChanged(core::NoDOSbMenuText());
 }
 
 } // namespace emulator

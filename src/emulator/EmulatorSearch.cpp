@@ -1,6 +1,7 @@
 #include "emulator/EmulatorSearch.h"
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
 #include "emulator/BoxerCheck.h"
@@ -19,10 +20,10 @@ namespace emulator {
 
 namespace {
 
-FinderPlan bundlePlan(const char *breadcrumb, const char *name)
+FinderPlan bundlePlan(core::StartupStep step, const char *name)
 {
     FinderPlan plan;
-    plan.breadcrumb = QLatin1String(breadcrumb);
+    plan.progressStep = step;
     plan.names = {QLatin1String(name)};
     plan.systemSubfolderTest = prefixTest(QStringLiteral("DOSBox"));
     return plan;
@@ -44,9 +45,9 @@ void findPlainDosbox(const FinderPlan &plan)
     checkPlainDosbox();
 }
 
-void findWrapper(const char *breadcrumb, const char *name)
+void findWrapper(const char *name)
 {
-    if (runFinder(bundlePlan(breadcrumb, name), App.PathToDosbox))
+    if (runFinder(bundlePlan(core::StartupStep::DosboxBuildSearch, name), App.PathToDosbox))
         App.Dosboxisanappstring = wrapperDosboxInside();
     checkDosboxWrapper();
 }
@@ -55,7 +56,7 @@ void findWrapper(const char *breadcrumb, const char *name)
 
 void findDosbox()
 {
-    FinderPlan plan = bundlePlan("app.CheckForDOSBox", "DOSBox.app");
+    FinderPlan plan = bundlePlan(core::StartupStep::EmulatorSearch, "DOSBox.app");
     plan.searchPathNames = {QStringLiteral("dosbox")};
     plan.family = VersionAnswer::Family::Plain;
     findPlainDosbox(plan);
@@ -63,42 +64,42 @@ void findDosbox()
 
 void findDosboxMB5()
 {
-    findPlainDosbox(bundlePlan("app.CheckforDosbMB5", "DOSBox MB5.app"));
+    findPlainDosbox(bundlePlan(core::StartupStep::DosboxBuildSearch, "DOSBox MB5.app"));
 }
 
 void findDosboxMB6()
 {
-    findPlainDosbox(bundlePlan("app.CheckforDosbMB6", "DOSBox MB6.app"));
+    findPlainDosbox(bundlePlan(core::StartupStep::DosboxBuildSearch, "DOSBox MB6.app"));
 }
 
 void findDosboxSvn()
 {
-    findPlainDosbox(bundlePlan("app.CheckforDosbSVN", "DOSBoxSVN.app"));
+    findPlainDosbox(bundlePlan(core::StartupStep::DosboxBuildSearch, "DOSBoxSVN.app"));
 }
 
 void findDosboxSvnWithBlank()
 {
-    findPlainDosbox(bundlePlan("app.CheckforDosbSVN", "DOSBox SVN.app"));
+    findPlainDosbox(bundlePlan(core::StartupStep::DosboxBuildSearch, "DOSBox SVN.app"));
 }
 
 void findDosboxSdl2()
 {
-    findPlainDosbox(bundlePlan("app.CheckForDOSBoxSDL2", "dosboxsdl2.app"));
+    findPlainDosbox(bundlePlan(core::StartupStep::DosboxXSearch, "dosboxsdl2.app"));
 }
 
 void findDosboxWrapper()
 {
-    findWrapper("app.CheckForDOSBoxWrapper", "DOSBoxWrapper.app");
+    findWrapper("DOSBoxWrapper.app");
 }
 
 void findAppleScriptWrapper()
 {
-    findWrapper("app.CheckForDOSBWrapAS", "DOSBoxApp.app");
+    findWrapper("DOSBoxApp.app");
 }
 
 void findDosboxLove()
 {
-    FinderPlan plan = bundlePlan("app.CheckforDbLv", "DOSBoxLOVE.app");
+    FinderPlan plan = bundlePlan(core::StartupStep::DosboxBuildSearch, "DOSBoxLOVE.app");
     plan.systemSubfolderTest = prefixTest(QStringLiteral("dosboxlove"));
     if (!runFinder(plan, App.PathToDbLv))
         return;
@@ -108,7 +109,7 @@ void findDosboxLove()
 
 void findDosboxXBundle()
 {
-    FinderPlan plan = bundlePlan("app.CheckForDbxApp", "dosbox-x.app");
+    FinderPlan plan = bundlePlan(core::StartupStep::DosboxXSearch, "dosbox-x.app");
     plan.systemSubfolderTest = prefixTest(QStringLiteral("DOSBox-X"));
     plan.userSubfolderTest = prefixTest(QStringLiteral("DOSBox"));
     // A stored DOSBox-X executable is the executable finder's.
@@ -125,7 +126,7 @@ void findDosboxXBundle()
 void findDosboxXExecutable()
 {
     FinderPlan plan;
-    plan.breadcrumb = QStringLiteral("app.CheckForDbxExec");
+    plan.progressStep = core::StartupStep::DosboxXSearch;
     plan.names = {QStringLiteral("dosbox-x-sdl1"), QStringLiteral("dosbox-x-sdl2")};
     plan.systemSubfolderTest = prefixTest(QStringLiteral("DOSBox"));
     plan.nameByName = true;
@@ -142,7 +143,7 @@ void findDosboxXExecutable()
 void findStaging()
 {
     FinderPlan plan;
-    plan.breadcrumb = QStringLiteral("app.CheckforStaging");
+    plan.progressStep = core::StartupStep::StagingSearch;
     plan.names = {QStringLiteral("dosbox-staging.app"), QStringLiteral("DOSBox Staging.app")};
     plan.systemSubfolderTest = containsTest(QStringLiteral("Staging"));
     plan.searchPathNames = {QStringLiteral("dosbox-staging"), QStringLiteral("dosbox")};
@@ -156,7 +157,6 @@ void findStaging()
 void findVadi()
 {
     FinderPlan plan;
-    plan.breadcrumb = QStringLiteral("app.CheckforVadi");
     plan.names = {QStringLiteral("dosbox")};
     plan.systemSubfolderTest = containsTest(QStringLiteral("_i386"));
     if (!runFinder(plan, App.PathToVadi))
@@ -178,12 +178,12 @@ void searchForEmulators()
     if (App.CurrentDOSbName.isEmpty())
         findStaging();
 
-    callHook(hooks().setKbdMethod);
+    emit AppEvents::instance().keyboardControlsRefreshRequested();
     updateEmulatorMenus();
     warnAboutBoxerToolbox();
     callHook(hooks().setMouseSensMethod);
     if (!App.DasProgrammStartet)
-        callHook(hooks().refreshDisplayPane);
+        emit AppEvents::instance().displayPaneRefreshRequested();
 }
 
 } // namespace emulator

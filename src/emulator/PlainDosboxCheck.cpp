@@ -8,8 +8,8 @@
 #include "core/NumericVersion.h"
 #include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
+#include "data/Defaults.h"
 #include "emulator/EmulatorCheckTexts.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/InfoPlist.h"
 #include "emulator/VersionReaders.h"
 #include "platform/FileDates.h"
@@ -46,7 +46,7 @@ void decide()
         App.CurrentDOSbName = QStringLiteral("DOSBox");
         updateRunPlainDosboxItem();
         updateNumericVersion();
-        callHook(hooks().setFreeSizeDefault);
+        data::updateStandardFreeSize();
         return;
     }
     if (leadingInteger(version) == 0 && isBuildTag(version))
@@ -59,8 +59,7 @@ void decide()
 
 void checkPlainDosboxBundle()
 {
-    App.LastMethod = QStringLiteral("app.CheckDosbforApp");
-    core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::PlainDosboxBundle);
     if (!App.PathToDosbox.endsWith(QLatin1String(".app"), Qt::CaseInsensitive)) {
         App.Dosboxisanapp = false;
         App.Dosboxisanappstring.clear();
@@ -147,8 +146,7 @@ void checkPlainDosboxVersion()
 {
     updateNumericVersion();
     checkPlainDosboxBundle();
-    App.LastMethod = QStringLiteral("app.Checkversion");
-    core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::EmulatorVersion);
     // Holding Option skips the check; the stored choice stays as it is.
     if (platform::optionKeyHeld())
         return;

@@ -9,7 +9,6 @@
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
 #include "emulator/ConfigWriter.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/Launcher.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
@@ -20,6 +19,7 @@
 #include "mounting/RamDisk.h"
 #include "mounting/SelectedGameInputs.h"
 #include "mounting/ToolboxDrive.h"
+#include "settings/keyboard/KeyboardLayoutCodes.h"
 
 using core::updateNumericVersion;
 using platform::sameText;
@@ -81,10 +81,9 @@ private:
 
 } // namespace
 
-CommandLine plainDosboxCommandLine(QStringList *problems)
+CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help)
 {
     updateNumericVersion();
-    App.LastMethod = QStringLiteral("app.SetDosbox");
     const bool vadi = isVadi();
     if (isWrapperVariant(App.CurrentDOSbName))
         App.Dosboxisanappstring = wrapperDosboxInside();
@@ -118,7 +117,7 @@ CommandLine plainDosboxCommandLine(QStringList *problems)
     }
 
     if (App.vv > 65) {
-        callHook(hooks().setKbdShortname);
+        settings::updateKeyboardLayoutCode();
         const qint64 mode = standard.KbdLayoutlistindex;
         const bool commandLineOnly = vadi && mode == 0 && App.vv >= 70 && App.vv <= 72;
         const QString keyboard = keyboardCommand(mode, App.vv, App.KbdShortname, vadi);
@@ -145,15 +144,14 @@ CommandLine plainDosboxCommandLine(QStringList *problems)
             line.arguments << QStringLiteral("-lang") << language.fullPath;
     }
 
-    if (App.aSheetWndwTitle == QLatin1String("RunDOSbHelpWndw"))
+    if (help == DosboxHelp::Added)
         addHelpCommands(line);
     return line;
 }
 
-EmulatorRun *runPlainDosbox(const std::function<bool()> &runDialog)
+EmulatorRun *runPlainDosbox(const std::function<bool()> &runDialog, DosboxHelp help)
 {
     mounting::takeBaseDriveCNameIfPresent();
-    App.LastMethod = QStringLiteral("app.RunDOSbox");
     // The dialog's own answer decides, never an answer left from an earlier time.
     if (runDialog && !runDialog())
         return nullptr;
@@ -167,7 +165,7 @@ EmulatorRun *runPlainDosbox(const std::function<bool()> &runDialog)
     // The Vadi build's drives go into a fresh list; plainDosboxCommandLine adds each of them once.
     if (isVadi())
         mounting::startMountLines(state);
-    const CommandLine line = plainDosboxCommandLine(&problems);
+    const CommandLine line = plainDosboxCommandLine(&problems, help);
     tellMountProblems(problems);
 
     // The standard profile's file; for the Vadi build it carries the run (written after the

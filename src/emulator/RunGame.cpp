@@ -24,6 +24,7 @@
 #include "mounting/SelectedGameInputs.h"
 #include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
+#include "settings/keyboard/KeyboardLayoutCodes.h"
 
 using core::updateNumericVersion;
 using platform::sameText;
@@ -158,7 +159,6 @@ template<typename Prepare> EmulatorRun *asTestMount(Prepare prepare)
 
 void prepareGameRun()
 {
-    App.LastMethod = QStringLiteral("app.RungamePre");
     // A run of the game: whatever an earlier test, Toolbox run or opened program left in the
     // flags is not this run's.
     App.JustTestMount = false;
@@ -172,7 +172,6 @@ EmulatorRun *runGame()
 {
     updateNumericVersion();
     callHook(hooks().removeUsername);
-    App.LastMethod = kSubprogram;
     const qint64 g = App.CurrentSelGame;
     if (!hasSlot(g))
         return refuse(core::errorMessage(core::FailureKind::OutOfBounds, kSubprogram));
@@ -215,7 +214,7 @@ EmulatorRun *runGame()
     mounting::mountState().problems.clear();
 
     if (g == 0 && App.vv > 65) {
-        callHook(hooks().setKbdShortname);
+        settings::updateKeyboardLayoutCode();
         const qint64 mode = App.Games[0].KbdLayoutlistindex;
         const QString keyboard = keyboardCommand(mode, App.vv, App.KbdShortname, vadi);
         if (vadi && !(mode == 0 && App.vv >= 70 && App.vv <= 72))
@@ -274,7 +273,6 @@ void rememberGame(std::array<qint64, 6> &remember, qint64 slot, const QString &c
 
 void rememberSelectedGame()
 {
-    App.LastMethod = QStringLiteral("app.Rememberlastgame");
     rememberGame(App.Remember, App.CurrentSelGame, App.CurrentSelList);
 }
 

@@ -5,11 +5,11 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/FileCopy.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
-#include "emulator/EmulatorHooks.h"
 #include "platform/FileManager.h"
 
 namespace emulator {
@@ -92,13 +92,13 @@ void showVadiConfigFolder()
     if (QFileInfo(folder).isDir())
         platform::revealInFileManager(folder);
     const QString explanation = core::VadiConfFldrDescrText();
-    if (App.Waitformaximize || !hooks().showSmallMessageSheet) {
+    if (App.Waitformaximize || !AppEvents::instance().hasSmallMessageSheet()) {
         core::showMessage(App.Waitformaximize ? explanation : core::VadiConfFldrTitleText(),
                           App.Waitformaximize ? QString() : explanation);
         return;
     }
     App.ErrMsgVar = explanation;
-    hooks().showSmallMessageSheet();
+    emit AppEvents::instance().smallMessageSheetRequested();
 }
 
 } // namespace emulator

@@ -3,11 +3,11 @@
 #include <QDateTime>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
 #include "emulator/EmulatorCheckTexts.h"
-#include "emulator/EmulatorHooks.h"
 #include "platform/FileDates.h"
 
 using core::leadingInteger;
@@ -37,14 +37,10 @@ VadiBuild examineVadiBuild(const QString &path)
 
 void checkVadi(const QString &path)
 {
-    App.LastMethod = QStringLiteral("CheckDaumversion_app");
-    core::advanceStartupProgress();
-    const bool dialogOpen = !App.aSheetWndwTitle.isEmpty();
+    core::advanceStartupProgress(core::StartupStep::ForkVersion);
     const VadiBuild build = examineVadiBuild(path);
     if (build.older)
         core::showMessage(emulator::VadiWarnMsgTitle(), emulator::VadiWarnMsgText());
-    if (dialogOpen)
-        return;
 
     if (!build.exists) {
         if (!App.dbCreationdate.isEmpty())
@@ -63,7 +59,7 @@ void checkVadi(const QString &path)
     if (build.exists && leadingInteger(App.VadiVersion) != 0) {
         App.CurrentDOSbName = QStringLiteral("Vadi");
         App.DosbMbStr = QStringLiteral("Vadi");
-        callHook(hooks().setDosboxMenuTitle, QStringLiteral("Vadi"));
+        emit AppEvents::instance().dosboxMenuTitleChanged(QStringLiteral("Vadi"));
     } else {
         App.CurrentDOSbName.clear();
         App.PathToVadi.clear();

@@ -21,9 +21,9 @@ VadiBuild examineVadiBuild(const QString &path);
 
 // The check of the build at `path` for the program's own choice: sets App.dbCreationdate,
 // App.VadiVersion (and App.dosboxversion[1] "74" for a known build), warns about an older build,
-// and chooses "Vadi" or forgets it and App.PathToVadi. A build that is gone is forgotten. While a
-// sheet or dialog is open (App.aSheetWndwTitle), the choice is left alone: the preferences window
-// examines a build with examineVadiBuild() into its own working copies.
+// and chooses "Vadi" or forgets it and App.PathToVadi. A build that is gone is forgotten. The
+// preferences window does not call it: it examines a build with examineVadiBuild() into its own
+// working copies, leaving the program's choice alone.
 void checkVadi(const QString &path);
 
 } // namespace emulator

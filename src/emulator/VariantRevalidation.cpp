@@ -3,8 +3,10 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
+#include "data/PreferencesFile.h"
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
 #include "emulator/DbxExecVersion.h"
@@ -52,15 +54,14 @@ void fixCurrentDOSbName()
     if (App.PathToDosbox.isEmpty() || !App.CurrentDOSbName.isEmpty())
         return;
     App.CurrentDOSbName = QStringLiteral("DOSBox");
-    callHook(hooks().savePreferences);
+    data::savePreferences();
 }
 
 } // namespace
 
 void recheckChosenEmulator()
 {
-    App.LastMethod = QStringLiteral("app.CheckforDOSBoxOpen");
-    core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::RecheckEmulator);
 
     const QString variant = App.CurrentDOSbName;
     if (sameText(variant, QStringLiteral("DOSBox"))) {
@@ -121,7 +122,7 @@ void recheckChosenEmulator()
     if (App.CurrentDOSbName.isEmpty())
         searchForEmulators();
     warnAboutBoxerToolbox();
-    callHook(hooks().setKbdMethod);
+    emit AppEvents::instance().keyboardControlsRefreshRequested();
     updateEmulatorMenus();
     callHook(hooks().setMouseSensMethod);
 }

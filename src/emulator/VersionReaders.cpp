@@ -3,14 +3,15 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
 #include "core/StartupProgress.h"
 #include "core/VersionNumbers.h"
+#include "data/Defaults.h"
 #include "emulator/CommandLine.h"
 #include "emulator/EmulatorCheckTexts.h"
-#include "emulator/EmulatorHooks.h"
 #include "emulator/InfoPlist.h"
 #include "platform/ModifierKeys.h"
 
@@ -55,14 +56,13 @@ void setDbxAppExecutable(const QString &version)
 
 void updateRunPlainDosboxItem()
 {
-    callHook(hooks().setWndwSize);
-    callHook(hooks().setRunDosboxItemText, core::RunDosboxText());
+    emit AppEvents::instance().menuTitlesRefitRequested();
+    emit AppEvents::instance().runDosboxItemTextChanged(core::RunDosboxText());
 }
 
 void checkDosboxWrapper()
 {
-    App.LastMethod = QStringLiteral("CheckVersionDbWrapper");
-    core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::EmulatorVersion);
     if (platform::optionKeyHeld())
         return;
 
@@ -128,8 +128,7 @@ void checkDosboxWrapper()
 
 void checkStaging()
 {
-    App.LastMethod = QStringLiteral("app.CheckStagingVersion");
-    core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::StagingVersion);
     if (platform::optionKeyHeld())
         return;
 
@@ -184,8 +183,7 @@ void checkStaging()
 
 void checkDosboxLove()
 {
-    App.LastMethod = QStringLiteral("CheckDbLvVersion");
-    core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::ForkVersion);
     if (platform::optionKeyHeld())
         return;
 
@@ -212,7 +210,7 @@ void checkDosboxLove()
     }
 
     if (!rejected && leadingReal(App.DbLvVersion) != 0.0) {
-        callHook(hooks().setWndwSize);
+        emit AppEvents::instance().menuTitlesRefitRequested();
         App.CurrentDOSbName = QStringLiteral("DbLv");
     } else {
         App.CurrentDOSbName.clear();
@@ -223,8 +221,7 @@ void checkDosboxLove()
 void checkDosboxXBundle()
 {
     updateNumericVersion();
-    App.LastMethod = QStringLiteral("app.CheckDbxVersion");
-    core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::ForkVersion);
     if (platform::optionKeyHeld())
         return;
     App.DosbMbStr.clear();
@@ -265,10 +262,10 @@ void checkDosboxXBundle()
         App.CurrentDOSbName = QStringLiteral("DbxApp");
         App.DosbMbStr = QStringLiteral("DBox-X");
         setDbxAppExecutable(version);
-        callHook(hooks().setWndwSize);
+        emit AppEvents::instance().menuTitlesRefitRequested();
         updateRunPlainDosboxItem();
         updateNumericVersion();
-        callHook(hooks().setFreeSizeDefault);
+        data::updateStandardFreeSize();
     } else {
         App.CurrentDOSbName.clear();
         App.PathToDbx.clear();

@@ -61,7 +61,6 @@ QString autoexecBatPath(const QString &folder)
 
 AutoexecBatResult importAutoexecBat(GameSlot &game, const QString &home)
 {
-    App.LastMethod = QStringLiteral("app.ReadAutoexecfromc");
     QString folder;
     const AutoexecBatResult found = driveCFolder(game, home, folder);
     if (found != AutoexecBatResult::Done)
@@ -114,7 +113,6 @@ AutoexecBatResult importAutoexecBat(GameSlot &game, const QString &home)
 
 AutoexecBatResult exportAutoexecBat(const GameSlot &game, const QString &home)
 {
-    App.LastMethod = QStringLiteral("app.SaveAutoexectoc");
     QString folder;
     const AutoexecBatResult found = driveCFolder(game, home, folder);
     if (found != AutoexecBatResult::Done)

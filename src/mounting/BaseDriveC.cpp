@@ -5,7 +5,6 @@
 
 #include "core/App.h"
 #include "core/GameSlot.h"
-#include "core/StartupProgress.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
@@ -14,7 +13,6 @@ namespace mounting {
 
 void updateBaseDriveCName()
 {
-    core::advanceStartupProgress();
     if (App.Games.empty())
         return;
     const QString stored = App.Games[0].Drivepathes[1];

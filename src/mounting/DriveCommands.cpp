@@ -297,7 +297,6 @@ void prepareDriveTestMount(mounting::MountState &state, DrivePageValues &values,
     state.PrefsSectors = entry.ImgSectors[d];
     state.PrefsHeads = entry.ImgHeads[d];
     state.PrefsCylinders = entry.ImgCylinders[d];
-    App.LastMethod = QStringLiteral("Drivestexts.PrefsAddVolimagesMacName");
     testImageMountLine(state, values, mounting::selectedGameInputs(), drive);
     // Only a drive that gave a line is tested; otherwise the flag would stay for the next run.
     if (!state.allLines().isEmpty())

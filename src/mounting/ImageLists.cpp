@@ -1,6 +1,5 @@
 #include "mounting/ImageLists.h"
 
-#include "core/App.h"
 #include "core/GameSlot.h"
 
 namespace mounting {
@@ -20,13 +19,6 @@ bool removeImages(GameSlot &game, qint64 drive)
     else
         game.ImgMntCD[d - 3] = {};
     return true;
-}
-
-bool removeImages()
-{
-    if (!hasSlot(App.CurrentSelGame))
-        return false;
-    return removeImages(slotAt(App.CurrentSelGame), App.Myindex);
 }
 
 } // namespace mounting

@@ -17,7 +17,6 @@ namespace mounting {
 
 void findFolderImages(MountState &state, const GameSlot &game, const QString &home)
 {
-    App.LastMethod = QStringLiteral("MountModul.Checkimages");
     const std::array<QStringList, 6> found = findFolderImages(game, home);
     state.MntImagesFloppyName = found[0];
     for (std::size_t c = 0; c < 3; ++c)
@@ -55,7 +54,6 @@ void turnImageFoldersIntoLists(std::vector<GameSlot> &games, qint64 numberOfGame
 
 void turnImageFoldersIntoLists()
 {
-    App.LastMethod = QStringLiteral("MountModul.CheckimagesFldr");
     turnImageFoldersIntoLists(App.Games, App.NumberOfGames);
 }
 
@@ -90,7 +88,6 @@ void addDroppedItemCommand(MountState &state, QStringList &arguments, const QStr
 
 void collapseDriveCSlashes(GameSlot &game)
 {
-    App.LastMethod = QStringLiteral("MountModul.Check_favailableMethod");
     QString &path = game.Drivepathes[1];
     while (path.contains(QLatin1String("//")))
         path.replace(QLatin1String("//"), QLatin1String("/"));
@@ -108,8 +105,7 @@ void repairRootGameFolders(std::vector<GameSlot> &games, qint64 numberOfGames)
 
 void takeBaseDriveCNameIfPresent()
 {
-    App.LastMethod = QStringLiteral("MountModul.SetBaseDrivecNameMethod");
-    core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::BaseDriveCName);
     if (App.Games.empty() || App.Games[0].Drivepathes[1].isEmpty())
         return;
     // Only a folder can be the base drive C; a plain file in its place names nothing.

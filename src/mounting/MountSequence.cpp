@@ -94,7 +94,6 @@ void checkToolboxDriveLetter()
 
 bool prepareMountPreview()
 {
-    App.LastMethod = QStringLiteral("app.PrepareMountDummy");
     MountState &state = mountState();
     state.AddVolumesvar = true;
     state.GoingToRunGame = true;

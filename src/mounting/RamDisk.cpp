@@ -55,9 +55,7 @@ bool isMountedRamDisk(const QString &path, const QList<platform::MountedVolume> 
 
 void findRamDiskNow()
 {
-    App.LastMethod = QStringLiteral("app.CheckForRamDiskMethod");
-    if (App.DasProgrammStartet)
-        core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::RamDisk);
     App.RamDiskAvailable = false;
     const QString found = findRamDisk(platform::mountedVolumes());
     if (!found.isEmpty()) {

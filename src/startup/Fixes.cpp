@@ -55,20 +55,13 @@ GameSlot &slot(qint64 s)
 // Runs `repair` over the slots `first` to `last` and marks every slot it changed.
 template<typename Repair> bool repairSlots(qint64 first, qint64 last, Repair repair)
 {
-    bool changedAny = false;
+    QList<qint64> changed;
     for (qint64 s = std::max<qint64>(first, 0); s <= lastSlot(last); ++s) {
-        if (repair(slot(s))) {
-            markSlotUnsaved(s);
-            changedAny = true;
-        }
+        if (repair(slot(s)))
+            changed.append(s);
     }
-    return changedAny;
-}
-
-void reportStep(const char *name)
-{
-    App.LastMethod = QString::fromLatin1(name);
-    core::advanceStartupProgress();
+    markSlotsChanged(changed);
+    return !changed.isEmpty();
 }
 
 QStringList components(const QString &path)
@@ -144,7 +137,7 @@ bool inOlderDataFolder(const QString &folder)
 
 bool repairToolboxEntries(const ToolboxEntryTexts &texts)
 {
-    reportStep("FixesModul.Fourteen");
+    core::advanceStartupProgress(core::StartupStep::RepairToolboxEntries);
 
     bool changed = repairSlots(0, App.MaxNumberOfGames, [&texts](GameSlot &g) {
         if (g.GameTitle.isEmpty())
@@ -297,7 +290,7 @@ void resetCdDriveLetters(qint64 s)
 
 bool repairOutOfRangeValues()
 {
-    reportStep("FixesModul.FixMaxValMethod");
+    core::advanceStartupProgress(core::StartupStep::RepairMaxValues);
     return repairSlots(0, App.MaxNumberOfGames, [](GameSlot &g) {
         constexpr qint64 loudest = 200;
         bool c = false;
@@ -331,7 +324,7 @@ bool moveCapturesFoldersToProfiles(const std::function<void()> &setShortname,
 
 bool repairCapturesFolders()
 {
-    reportStep("FixesModul.FixCapturesFldr");
+    core::advanceStartupProgress(core::StartupStep::RepairCapturesFolder);
     return repairSlots(0, App.MaxNumberOfGames, [](GameSlot &g) {
         if (g.capturesfldr.isEmpty())
             return false;
@@ -367,7 +360,7 @@ bool removeSlashBeforeHomeOfDriveC(qint64 s)
 
 bool clearFalsePaths(QString &pathtoGame)
 {
-    reportStep("FixesModul.CheckPathtoGameMethod");
+    core::advanceStartupProgress(core::StartupStep::CheckGamePaths);
     bool changed = sameText(pathtoGame, u"false") && clear(pathtoGame);
     changed |= repairSlots(core::kStandardProfileSlot, core::kStandardProfileSlot, [](GameSlot &g) {
         bool c = sameText(g.PathToGameFldr, u"false") && clear(g.PathToGameFldr);
@@ -379,7 +372,7 @@ bool clearFalsePaths(QString &pathtoGame)
 
 QString recordProgramFolder()
 {
-    reportStep("FixesModul.SetPathToMorvalinthMethod");
+    core::advanceStartupProgress(core::StartupStep::ProgramLocation);
     App.PathToMorvalinth = QDir::toNativeSeparators(platform::applicationFolder());
     return App.PathToMorvalinth;
 }
@@ -449,7 +442,7 @@ bool limitDriveCParentLevels()
 
 void keepStoredMachineTypes()
 {
-    reportStep("FixesModul.FixMachineMethod");
+    core::advanceStartupProgress(core::StartupStep::RepairMachines);
 }
 
 bool repairEmptyShaders()
@@ -473,7 +466,7 @@ bool repairCpuCore()
 
 bool repairMidiValues()
 {
-    reportStep("FixesModul.FixMidiMethod");
+    core::advanceStartupProgress(core::StartupStep::RepairMidi);
     return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
         bool c = false;
         if (sameTextAny(g.MidiConfig,
@@ -503,7 +496,7 @@ bool repairKeyboardMode(const EmulatorFacts &facts)
 
 void keepStoredMouseSensitivity()
 {
-    reportStep("FixesModul.SetMouseSensMethod");
+    core::advanceStartupProgress(core::StartupStep::RepairMouseSensitivity);
 }
 
 } // namespace startup

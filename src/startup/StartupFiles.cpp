@@ -164,9 +164,7 @@ QString newerSettingsText()
 PreferencesChoice readSettingsFiles()
 {
     PreferencesChoice choice;
-    // The step name is spelt as the start-up progress knows it.
-    App.LastMethod = QStringLiteral("app.ReadPrefencesPre");
-    core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::ChooseSettingsFiles);
     if (App.Games.empty())
         sizeGameSlots();
 
@@ -199,8 +197,7 @@ PreferencesChoice readSettingsFiles()
                           App.ReadOldPrefs == 2);
     App.Configfilename = QStringLiteral("Morvalinth.conf");
 
-    App.LastMethod = QStringLiteral("app.ReadPrefencesPre");
-    core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::ChooseSettingsFiles);
     App.ReadOldPrefs = 0;
     if (found(folder, dosbPrefs70Path()))
         App.ReadOldPrefs = 3;
@@ -258,7 +255,6 @@ GamesListChoice readUserGamesList()
     GamesListChoice choice;
     App.CurrentSelList = QStringLiteral("Games included");
     App.GameIcoisAvailable[1] = false;
-    App.LastMethod = QStringLiteral("app.ReadGamesPre");
     App.ReadingPrefs = true;
     App.ReadOldPrefs = 0;
 
@@ -292,7 +288,6 @@ GamesListChoice readUserGamesList()
     } else if (App.ReadOldPrefs == 2) {
         App.CurrentSelList = QStringLiteral("User's Games");
         choice.list = readChosenGamesList();
-        App.LastMethod = QStringLiteral("app.ReadGamesPre");
         // A list read whole is on disk as it is now; the repairs below mark it unsaved when they
         // change it, so it is written once at quit instead of being repaired at every start.
         App.GamesHasBeenSaved = choice.list.ok();
@@ -332,9 +327,7 @@ GamesListChoice readUserGamesList()
         App.GameslistCopyExists = false;
         if (!findGamesListCopies().isEmpty()) {
             const QString listPath = choice.list.filePath;
-            App.aSheetWndwTitle = QStringLiteral("RestoreFromAppOpenRead");
-            const GamesListReadResult copy = readChosenGamesList();
-            App.aSheetWndwTitle.clear();
+            const GamesListReadResult copy = readChosenGamesList(GamesListFile::BackupCopy);
             App.Gamesfilename = QString::fromUtf16(kGamesListFileName);
             if (copy.status == GamesListReadResult::Status::Read && App.NumberOfGames > 0) {
                 choice.damagedListKeptAs = keepDamagedList(listPath);

@@ -13,13 +13,11 @@
 #include "data/Defaults.h"
 #include "data/GamesListCopies.h"
 #include "data/PreferencesFile.h"
-#include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VariantRevalidation.h"
 #include "mounting/MountModulRoutines.h"
 #include "mounting/MountSequence.h"
-#include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
 #include "platform/ModifierKeys.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
@@ -61,7 +59,6 @@ void serialDevicesOrOptionKey()
         return;
     }
     data::listDirectSerialDevices();
-    App.LastMethod = QStringLiteral("app.open");
 }
 
 } // namespace
@@ -69,12 +66,7 @@ void serialDevicesOrOptionKey()
 void installProgramHooks()
 {
     emulator::Hooks &h = emulator::hooks();
-    h.savePreferences = [] { data::savePreferences(); };
-    h.writeConfchr = [] { emulator::writeConfiguration(); };
     h.setMouseSensMethod = [] { startup::keepStoredMouseSensitivity(); };
-    h.setFreeSizeDefault = [] { data::updateStandardFreeSize(); };
-    h.setGoingToRunGame = [](bool going) { mounting::mountState().GoingToRunGame = going; };
-    h.setKbdShortname = [] { settings::updateKeyboardLayoutCode(); };
     settings::installStoredLayoutNames();
 }
 
@@ -94,7 +86,6 @@ StartupResult runStartupSequence()
     }
     result.foldersReady = true;
 
-    App.LastMethod = QStringLiteral("app.open");
     App.TbExistedBefore = false;
     App.MaxPathLength = 114;
     App.ListFavsOnly = false;
@@ -117,7 +108,6 @@ StartupResult runStartupSequence()
     mounting::checkToolboxDriveLetter();
     mounting::takeBaseDriveCNameIfPresent();
 
-    App.LastMethod = QStringLiteral("app.open");
     App.dosboxversion[0] = QStringLiteral("65");
     App.BoxerVersion[0] = QStringLiteral("85");
     App.DbglVersion[0] = QStringLiteral("1.0");
@@ -134,11 +124,9 @@ StartupResult runStartupSequence()
     settings::convertStoredLayoutNames();
 
     emulator::recheckChosenEmulator();
-    App.LastMethod = QStringLiteral("app.open");
     serialDevicesOrOptionKey();
 
     core::storeMapperfileName(EmulatorFacts::fromApp());
-    App.LastMethod = QStringLiteral("app.open");
     App.CurrentSelGame = App.NumberOfGames >= 1 ? 1 : 0;
 
     if (App.Wndw2Width < 860)

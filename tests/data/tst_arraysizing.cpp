@@ -78,7 +78,6 @@ private Q_SLOTS:
         QCOMPARE(App.MaxNumberOfGames, expectedMax);
         QCOMPARE(App.Games.size(), std::size_t(expectedMax) + 1);
         QCOMPARE(App.NumberOfGames, numberOfGames);
-        QCOMPARE(App.LastMethod, QStringLiteral("App.SetArraySizeMethod"));
     }
 
     void newSlotsAreEmpty()

@@ -7,6 +7,7 @@
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/StartupProgress.h"
 #include "data/Defaults.h"
 #include "platform/SerialDevices.h"
@@ -133,7 +134,6 @@ private Q_SLOTS:
         App.MaxNumberOfGames = kUserSlot + 5;
         App.MountToolboxasdrive = QStringLiteral("T:");
     }
-    void cleanup() { core::setStartProgressRefresh({}); }
 
     // The values that follow the emulator, for the standard profile and for a user's game.
     void byEmulator_data()
@@ -427,19 +427,17 @@ private Q_SLOTS:
 
     void mapperFileClearedOnlyAfterTickedReset_data()
     {
-        QTest::addColumn<qint64>("answer");
+        QTest::addColumn<bool>("ticked");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no reset") << qint64(0) << "~/mapper.map";
-        QTest::newRow("wording 1") << qint64(1) << "~/mapper.map";
-        QTest::newRow("wording 2") << qint64(2) << "~/mapper.map";
-        QTest::newRow("ticked") << qint64(3) << "";
+        QTest::newRow("not ticked") << false << "~/mapper.map";
+        QTest::newRow("ticked") << true << "";
     }
     void mapperFileClearedOnlyAfterTickedReset()
     {
-        QFETCH(qint64, answer);
+        QFETCH(bool, ticked);
         slotAt(kUserSlot).PathToMapper = QStringLiteral("~/mapper.map");
-        App.aSheetResetNmbr = answer;
-        data::applyStandardInputDevices(kUserSlot);
+        data::applyStandardInputDevices(
+            kUserSlot, ticked ? data::KeyMapperFile::Clear : data::KeyMapperFile::Keep);
         QTEST(slotAt(kUserSlot).PathToMapper, "expected");
     }
 
@@ -484,21 +482,20 @@ private Q_SLOTS:
         QCOMPARE(App.csg, kUserSlot);
     }
 
-    // The start-up window moves on with each area; the display step reports before it names
-    // itself and the mixer and other settings report nothing.
+    // The start-up window moves on with each area; the mixer and other settings report nothing.
     void startupProgress()
     {
         App.DasProgrammStartet = true;
-        App.LastMethod = QStringLiteral("app.ReadDOSbPrefs80");
         core::startProgress().MvStartVorgangCounter = 50;
         QList<qint64> seen;
-        core::setStartProgressRefresh([&seen](qint64 counter) { seen << counter; });
+        QObject window;
+        connect(&AppEvents::instance(), &AppEvents::startupProgressChanged, &window,
+                [&seen](qint64 counter) { seen << counter; });
 
         data::applyStandardSettings(core::kStandardProfileSlot,
                                     emulatorFacts(QStringLiteral("DOSBox"), 74));
 
-        QCOMPARE(seen, (QList<qint64> {50, 61, 61, 62, 63, 64, 65, 66, 67, 68}));
-        QCOMPARE(App.LastMethod, QStringLiteral("app.SetOtherStandard"));
+        QCOMPARE(seen, (QList<qint64> {60, 61, 61, 62, 63, 64, 65, 66, 67, 68}));
     }
 
     void slotOutsideTheGames()

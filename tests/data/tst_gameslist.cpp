@@ -4,11 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QSignalSpy>
 
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/ProgramMessages.h"
 #include "data/ArraySizing.h"
 #include "data/GameRecordLayout.h"
@@ -23,6 +25,7 @@ using SaveStatus = data::GamesListSaveResult::Status;
 
 Q_DECLARE_METATYPE(ReadStatus)
 Q_DECLARE_METATYPE(Problem)
+Q_DECLARE_METATYPE(data::GamesListFile)
 
 using mvtest::fileBytes;
 using mvtest::putFile;
@@ -351,6 +354,7 @@ private Q_SLOTS:
     void badInput();
     void damagedListKeepsGamesBeforeTheDamage();
     void noListNoChange();
+    void readTellsTheListenersOnce();
 
     void roundTripEveryValue();
     void readingOverSlotsLeavesNothingOfTheOldGame();
@@ -898,8 +902,7 @@ void TestGamesList::damagedListKeepsGamesBeforeTheDamage()
     QVERIFY(sink.messages.first().contains(QStringLiteral("1 game")));
 
     // A copy may still be saved; the list itself is kept.
-    App.aSheetWndwTitle = QStringLiteral("SaveGmsCopyWndw");
-    QCOMPARE(data::saveGamesList().status, SaveStatus::SavedCopy);
+    QCOMPARE(data::saveGamesList(data::GamesListFile::ChosenCopy).status, SaveStatus::SavedCopy);
     QCOMPARE(fileBytes(listPath()), damaged);
     QVERIFY(QFileInfo::exists(listPath(QStringLiteral("User's Games8 Copy.MvGamesX64"))));
 }
@@ -923,7 +926,24 @@ void TestGamesList::noListNoChange()
     QDir(data::gamesListFolder()).removeRecursively();
     QCOMPARE(data::readChosenGamesList().status, ReadStatus::NotFound);
     QVERIFY(sink.messages.isEmpty());
-    QCOMPARE(App.LastMethod, QStringLiteral("app.ReadGames80"));
+}
+
+void TestGamesList::readTellsTheListenersOnce()
+{
+    QSignalSpy reset(&AppEvents::instance(), &AppEvents::gamesListReset);
+    QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+
+    // No list: nothing was replaced.
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::NotFound);
+    QCOMPARE(reset.count(), 0);
+
+    // A list read whole replaces the games once, never game by game.
+    putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(reset.count(), 1);
+    QCOMPARE(changed.count(), 0);
+    // Reading marks no file for saving.
+    QVERIFY(!App.NowSaveToolbox);
 }
 
 void TestGamesList::roundTripEveryValue()
@@ -1241,46 +1261,40 @@ void TestGamesList::copiesSheetWritesAndReadsTheCopy()
     App.NumberOfGames = 14;
     data::growForNumberOfGames();
     slotAt(14).GameTitle = QStringLiteral("Saved as a copy");
-    App.aSheetWndwTitle = QStringLiteral("SaveGmsCopyWndw");
-    const data::GamesListSaveResult saved = data::saveGamesList();
+    const data::GamesListSaveResult saved = data::saveGamesList(data::GamesListFile::ChosenCopy);
     QCOMPARE(saved.status, SaveStatus::SavedCopy);
     QCOMPARE(App.Gamesfilename, QStringLiteral("User's Games8 Copy.MvGamesX64"));
     QVERIFY(!App.GamesHasBeenSaved);
     QVERIFY(!QFileInfo::exists(listPath()));
 
     freshState();
-    App.aSheetWndwTitle = QStringLiteral("SaveGmsCopyWndw");
     App.Gamesfilename = QStringLiteral("User's Games8 Copy.MvGamesX64");
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList(data::GamesListFile::ChosenCopy).status, ReadStatus::Read);
     QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Saved as a copy"));
 
     // No copy chosen: the list itself.
     putFile(listPath(), fixture("gameslist-two-games.MvGamesX64"));
     App.Gamesfilename.clear();
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList(data::GamesListFile::ChosenCopy).status, ReadStatus::Read);
     QCOMPARE(App.Gamesfilename, kListName);
     QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Commander Keen 4"));
 }
 
 void TestGamesList::restoreAtStartReadsTheBackupCopy_data()
 {
-    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<data::GamesListFile>("which");
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("restore") << QStringLiteral("RestoreFromAppOpenRead")
-                             << QStringLiteral("User's Games8 Copy.MvGamesX64");
-    QTest::newRow("restore, letter case ignored")
-        << QStringLiteral("restorefromappopenread")
-        << QStringLiteral("User's Games8 Copy.MvGamesX64");
-    QTest::newRow("no sheet") << QString() << kListName;
+    QTest::newRow("backup copy") << data::GamesListFile::BackupCopy
+                                 << QStringLiteral("User's Games8 Copy.MvGamesX64");
+    QTest::newRow("the list itself") << data::GamesListFile::List << kListName;
 }
 
 void TestGamesList::restoreAtStartReadsTheBackupCopy()
 {
-    QFETCH(QString, sheet);
+    QFETCH(data::GamesListFile, which);
     QFETCH(QString, fileName);
     putFile(listPath(fileName), fixture("gameslist-two-games.MvGamesX64"));
-    App.aSheetWndwTitle = sheet;
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    QCOMPARE(data::readChosenGamesList(which).status, ReadStatus::Read);
     QCOMPARE(App.Gamesfilename, fileName);
     QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Prince of Persia"));
 }
@@ -1289,9 +1303,9 @@ void TestGamesList::unsafeCopyNameIsNotRead()
 {
     putFile(data::gamesListFolder() + QStringLiteral("/../outside.MvGamesX64"),
             fixture("gameslist-two-games.MvGamesX64"));
-    App.aSheetWndwTitle = QStringLiteral("SaveGmsCopyWndw");
     App.Gamesfilename = QStringLiteral("../outside.MvGamesX64");
-    QCOMPARE(data::readChosenGamesList().status, ReadStatus::NotFound);
+    QCOMPARE(data::readChosenGamesList(data::GamesListFile::ChosenCopy).status,
+             ReadStatus::NotFound);
     QCOMPARE(App.NumberOfGames, 0);
 }
 
@@ -1328,7 +1342,6 @@ void TestGamesList::copiesAreFoundInFormOrder()
     const QList<data::GamesListCopy> found = data::findGamesListCopies();
     QCOMPARE(found, (QList<data::GamesListCopy> {{v8[0], 5}, {v8[3], 37}}));
     QVERIFY(App.GameslistCopyExists);
-    QCOMPARE(App.LastMethod, QStringLiteral("CheckForGmsListCopy"));
     App.GameslistCopyExists = false;
     QCOMPARE(data::findPreviousFormatListCopies(), (QList<data::GamesListCopy> {{v7[4], 21}}));
     QVERIFY(App.GameslistCopyExists);

@@ -73,7 +73,8 @@ void setUpApp(const GameSlot &game, const QString &configurations)
     App.PathToConfigurations = configurations;
     App.MountToolboxasdrive = QStringLiteral("T:");
     App.QuitDbwhengquits = true;
-    App.KbdShortname = QStringLiteral("gr");
+    // The "keyb" code follows the running game's layout.
+    App.Games[14].kbdlayout = QStringLiteral("Germany (Standard)");
 }
 
 // A game of the user's list in `folder` ("~/..."), mounted one level up as drive C.

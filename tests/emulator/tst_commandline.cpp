@@ -15,6 +15,8 @@
 #include "emulator/CommandLine.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
+#include "emulator/VadiConfigFile.h"
+#include "mounting/MountState.h"
 #include "platform/FileManager.h"
 
 using namespace emulator;
@@ -205,7 +207,6 @@ private Q_SLOTS:
         line.arguments = before;
         addHelpCommands(line);
         QCOMPARE(line.arguments, after);
-        QCOMPARE(App.LastMethod, QString("app.AddRunHelpCmdMethod"));
     }
 
     void countAndMidiCommands()
@@ -221,32 +222,32 @@ private Q_SLOTS:
         QCOMPARE(
             midi.arguments,
             (QStringList {"-c", "cls", "-c", "mixer /listmidi", "-c", "@pause", "-c", "exit"}));
-        QCOMPARE(App.LastMethod, QString("app.ListMidiAddCmd"));
         QVERIFY(!midi.displayText().contains("-conf"));
     }
 
     void vadiJobsGoIntoItsConfiguration()
     {
-        int written = 0;
-        QString job;
-        hooks().writeConfchr = [&] {
-            ++written;
-            job = App.VadiCmd;
-            QCOMPARE(App.CurrentSelGame, qint64(0));
-            QCOMPARE(App.csg, qint64(0));
-        };
+        // The Vadi build reads its job from its own configuration file, written from the
+        // standard profile.
+        QVERIFY(QDir().mkpath(vadiConfigFolder()));
+        App.Games.resize(20);
         App.CurrentDOSbName = "vadi";
+        const auto jobWritten = [](const QString &command) {
+            const QString conf = QString::fromUtf8(mvtest::fileBytesOrMissing(vadiConfigFile()));
+            QFile::remove(vadiConfigFile());
+            return App.csg == 0 && App.VadiCmd.isEmpty()
+                && conf.split(QLatin1Char('\n')).contains(command);
+        };
         App.CurrentSelGame = 17;
         CommandLine line;
         line.program = "/x/dosbox";
         addHelpCommands(line);
-        QCOMPARE(job, QString("RunHelpCmd"));
+        QVERIFY(jobWritten("help"));
         addCdDriveListCommands(line);
-        QCOMPARE(job, QString("CountCD"));
+        QVERIFY(jobWritten("mount -cd"));
         App.CurrentSelGame = 17;
         addMidiListCommands(line);
-        QCOMPARE(job, QString("ListMIDI"));
-        QCOMPARE(written, 3);
+        QVERIFY(jobWritten("mixer /listmidi"));
         QVERIFY(line.arguments.isEmpty());
         QCOMPARE(App.CurrentSelPrevgame, qint64(17));
     }
@@ -263,13 +264,18 @@ private Q_SLOTS:
         App.PathToVadi = vadi;
         App.CurrentSelGame = 20;
         App.csg = 3;
+        QVERIFY(QDir().mkpath(vadiConfigFolder()));
+        App.Games.resize(21);
+        mounting::mountState().GoingToRunGame = true;
         QStringList steps;
-        hooks().removeUsername = [&steps] { steps << "names"; };
-        hooks().writeConfchr = [&steps] { steps << "conf"; };
-        hooks().setGoingToRunGame
-            = [&steps](bool going) { steps << (going ? "going" : "not going"); };
+        hooks().removeUsername = [&steps] {
+            steps << "names";
+            QVERIFY(!QFileInfo::exists(vadiConfigFile()));
+        };
         runUnlistedProgramInVadi();
-        QCOMPARE(steps, (QStringList {"names", "conf", "not going"}));
+        QCOMPARE(steps, QStringList {"names"});
+        QVERIFY(QFileInfo::exists(vadiConfigFile()));
+        QVERIFY(!mounting::mountState().GoingToRunGame);
         QCOMPARE(App.CurrentSelGame, qint64(20));
         QCOMPARE(App.csg, qint64(20));
         QTRY_VERIFY(QFileInfo::exists(record));

@@ -9,6 +9,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/EmulatorFacts.h"
+#include "core/AppEvents.h"
 #include "core/NumericVersion.h"
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
@@ -60,7 +61,6 @@ private Q_SLOTS:
         QCOMPARE(App.dbCreationdate, QString("2013"));
         QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
         QCOMPARE(App.Dosboxisanappstring, QString("/Contents/MacOS/DOSBox"));
-        QCOMPARE(App.LastMethod, QString("app.Checkversion"));
     }
 
     void topLevelComesBeforeSubfolders()
@@ -405,9 +405,12 @@ private Q_SLOTS:
             }
         }
         QStringList steps;
-        hooks().setKbdMethod = [&steps] { steps << "kbd"; };
+        QObject listener;
+        connect(&AppEvents::instance(), &AppEvents::keyboardControlsRefreshRequested, &listener,
+                [&steps] { steps << "kbd"; });
         hooks().setMouseSensMethod = [&steps] { steps << "mouse"; };
-        hooks().refreshDisplayPane = [&steps] { steps << "pane"; };
+        connect(&AppEvents::instance(), &AppEvents::displayPaneRefreshRequested, &listener,
+                [&steps] { steps << "pane"; });
         App.DasProgrammStartet = true;
         searchForEmulators();
         QCOMPARE(App.CurrentDOSbName, variant);

@@ -7,6 +7,7 @@
 
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
@@ -67,8 +68,11 @@ private Q_SLOTS:
         QCOMPARE(App.CheckWhDbVar, qint64(0));
 
         QStringList calls;
-        hooks().closeConsoleWindow = [&calls] { calls << "console"; };
-        hooks().setWindowMenuFirstItemText = [&calls](const QString &text) { calls << text; };
+        QObject listener;
+        connect(&AppEvents::instance(), &AppEvents::consoleCloseRequested, &listener,
+                [&calls] { calls << "console"; });
+        connect(&AppEvents::instance(), &AppEvents::windowMenuFirstItemTextChanged, &listener,
+                [&calls](const QString &text) { calls << text; });
         quitEmulators();
         QCOMPARE(ours->state(), QProcess::NotRunning);
         QCOMPARE(calls, (QStringList {"console", core::NoDOSbMenuText()}));
@@ -105,11 +109,7 @@ private Q_SLOTS:
         QVERIFY(!emulator::isAnyEmulatorRunning());
     }
 
-    void activationIsNeverAnError()
-    {
-        QVERIFY(!activateEmulator());
-        QCOMPARE(App.LastMethod, QString("app.activateDOSBox"));
-    }
+    void activationIsNeverAnError() { QVERIFY(!activateEmulator()); }
 };
 
 MV_TEST_MAIN(TestProcesses)

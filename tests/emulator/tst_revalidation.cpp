@@ -1,3 +1,4 @@
+#include <QFileInfo>
 // The start-up re-validation of the emulator chosen last: kept, searched again, or forgotten.
 
 #include <QTest>
@@ -6,7 +7,10 @@
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/AppSupportFolders.h"
 #include "core/MorvalinthTexts.h"
+#include "data/PreferencesFile.h"
 #include "emulator/VariantRevalidation.h"
 
 using namespace emulator;
@@ -107,10 +111,13 @@ private Q_SLOTS:
             App.PathToStaging = storedPath;
         else
             App.PathToDosbox = storedPath;
+        QObject listener;
         int searches = 0;
-        hooks().refreshDisplayPane = [&searches] { ++searches; };
+        connect(&AppEvents::instance(), &AppEvents::displayPaneRefreshRequested, &listener,
+                [&searches] { ++searches; });
         QStringList closing;
-        hooks().setKbdMethod = [&closing] { closing << "kbd"; };
+        connect(&AppEvents::instance(), &AppEvents::keyboardControlsRefreshRequested, &listener,
+                [&closing] { closing << "kbd"; });
         hooks().setMouseSensMethod = [&closing] { closing << "mouse"; };
         recheckChosenEmulator();
         QCOMPARE(App.CurrentDOSbName, variant);
@@ -125,8 +132,10 @@ private Q_SLOTS:
         mvtest::EmulatorWorld world;
         App.PathToDbx = "/kept/dosbox-x";
         App.PathToBoxer = "/x/Boxer.app";
+        QObject listener;
         int searches = 0;
-        hooks().refreshDisplayPane = [&searches] { ++searches; };
+        connect(&AppEvents::instance(), &AppEvents::displayPaneRefreshRequested, &listener,
+                [&searches] { ++searches; });
         recheckChosenEmulator();
         QCOMPARE(searches, 2);
         QVERIFY(App.PathToBoxer.isEmpty());
@@ -135,17 +144,21 @@ private Q_SLOTS:
     void dbxPathWithoutFamilyWordFallsBackToStoredDosbox()
     {
         mvtest::EmulatorWorld world;
-        int saved = 0;
+        // The repaired choice is saved at once.
+        QVERIFY(core::prepareDataFolders());
+        App.Games.resize(20);
+        QVERIFY(!QFileInfo::exists(data::prefs80Path()));
+        QObject listener;
         int searches = 0;
-        hooks().savePreferences = [&saved] { ++saved; };
-        hooks().refreshDisplayPane = [&searches] { ++searches; };
+        connect(&AppEvents::instance(), &AppEvents::displayPaneRefreshRequested, &listener,
+                [&searches] { ++searches; });
         App.CurrentDOSbName = "DbxApp";
         App.PathToDbx = world.system() + "/X.app";
         App.PathToDosbox = world.system() + "/DOSBox.app";
         recheckChosenEmulator();
         QVERIFY(App.PathToDbx.isEmpty());
         QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
-        QCOMPARE(saved, 1);
+        QVERIFY(QFileInfo::exists(data::prefs80Path()));
         QCOMPARE(searches, 0);
     }
 
@@ -199,7 +212,9 @@ private Q_SLOTS:
         mvtest::EmulatorWorld world;
         mvtest::RecordingSink sink;
         int sheets = 0;
-        hooks().showSmallMessageSheet = [&sheets] { ++sheets; };
+        QObject sheet;
+        connect(&AppEvents::instance(), &AppEvents::smallMessageSheetRequested, &sheet,
+                [&sheets] { ++sheets; });
         const QString bundle = mvtest::makeBundle(
             world.system(), "Boxer.app",
             {{"CFBundleName", "Boxer"}, {"CFBundleShortVersionString", "2.0"}});

@@ -159,54 +159,53 @@ private Q_SLOTS:
         QTest::addColumn<int>("frameskip");
         QTest::addColumn<bool>("secure");
         QTest::addColumn<bool>("mapper");
-        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<bool>("help");
         QTest::addColumn<QStringList>("expected");
 
-        const QString none;
         QTest::newRow("0.74 svga_s3")
             << "74"
-            << "svga_s3" << 0 << 0 << false << false << none
+            << "svga_s3" << 0 << 0 << false << false << false
             << QStringList {"-c", "keyboardlayout=auto", "-machine", "svga_s3"};
         QTest::newRow("0.74 calls plain VGA vgaonly")
             << "74"
-            << "vga" << 0 << 0 << false << false << none
+            << "vga" << 0 << 0 << false << false << false
             << QStringList {"-c", "keyboardlayout=auto", "-machine", "vgaonly"};
         QTest::newRow("0.74 has no cga_mono")
             << "74"
-            << "cga_mono" << 0 << 0 << false << false << none
+            << "cga_mono" << 0 << 0 << false << false << false
             << QStringList {"-c", "keyboardlayout=auto", "-machine", "svga_s3"};
         QTest::newRow("0.72: one VGA, no automatic layout, no secure mode")
             << "72"
-            << "svga_s3" << 0 << 0 << true << false << none
+            << "svga_s3" << 0 << 0 << true << false << false
             << QStringList {"-c", "Keyboardlayout=none", "-machine", "vga"};
         QTest::newRow("0.73 has secure mode")
             << "73"
-            << "vga" << 0 << 0 << true << false << none
+            << "vga" << 0 << 0 << true << false << false
             << QStringList {"-c", "keyboardlayout=auto", "-machine", "vgaonly", "-securemode"};
         QTest::newRow("0.65 has no keyboard layouts")
             << "65"
-            << "vgaonly" << 0 << 0 << false << false << none << QStringList {"-machine", "vga"};
+            << "vgaonly" << 0 << 0 << false << false << false << QStringList {"-machine", "vga"};
         QTest::newRow("no layout")
             << "74"
-            << "svga_s3" << 1 << 0 << false << false << none
+            << "svga_s3" << 1 << 0 << false << false << false
             << QStringList {"-c", "Keyboardlayout=none", "-machine", "svga_s3"};
         QTest::newRow("named layout") << "74"
-                                      << "svga_s3" << 2 << 0 << false << false << none
+                                      << "svga_s3" << 2 << 0 << false << false << false
                                       << QStringList {"-c", "keyb gr", "-machine", "svga_s3"};
-        QTest::newRow("other keyboard mode")
-            << "74"
-            << "svga_s3" << 3 << 0 << false << false << none << QStringList {"-machine", "svga_s3"};
+        QTest::newRow("other keyboard mode") << "74"
+                                             << "svga_s3" << 3 << 0 << false << false << false
+                                             << QStringList {"-machine", "svga_s3"};
         QTest::newRow("frame skip, key mapper and secure mode")
             << "74"
-            << "svga_s3" << 0 << 3 << true << true << none
+            << "svga_s3" << 0 << 3 << true << true << false
             << QStringList {"-c",           "keyboardlayout=auto", "-machine", "svga_s3",
                             "-startmapper", "-securemode",         "-c",       "Frameskip=3"};
         QTest::newRow("no machine set")
             << "74"
-            << "" << 0 << 0 << false << false << none << QStringList {"-c", "keyboardlayout=auto"};
+            << "" << 0 << 0 << false << false << false << QStringList {"-c", "keyboardlayout=auto"};
         QTest::newRow("help window open")
             << "74"
-            << "svga_s3" << 0 << 0 << false << false << "RunDOSbHelpWndw"
+            << "svga_s3" << 0 << 0 << false << false << true
             << QStringList {"-c", "keyboardlayout=auto", "-machine", "svga_s3", "-c", "help"};
     }
 
@@ -218,20 +217,20 @@ private Q_SLOTS:
         QFETCH(int, frameskip);
         QFETCH(bool, secure);
         QFETCH(bool, mapper);
-        QFETCH(QString, sheet);
+        QFETCH(bool, help);
         QFETCH(QStringList, expected);
 
         useEmulatorVersion(version);
         App.Games[0].machinetype = machine;
         App.Games[0].KbdLayoutlistindex = keyboardMode;
-        App.KbdShortname = QStringLiteral("gr");
+        App.Games[0].kbdlayout = QStringLiteral("Germany (Standard)");
         App.Games[0].frameskip = frameskip;
         App.Securemode = secure;
         App.Games[0].startmapper = mapper;
-        App.aSheetWndwTitle = sheet;
         App.CurrentSelGame = 20;
 
-        const Recorded r = runAndRecord([] { return runPlainDosbox(); });
+        const Recorded r = runAndRecord(
+            [help] { return runPlainDosbox({}, help ? DosboxHelp::Added : DosboxHelp::None); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args, expected);
         QCOMPARE(QDir(r.cwd).canonicalPath(), QDir(home()).canonicalPath());
@@ -397,7 +396,7 @@ private Q_SLOTS:
         App.VadiVersion = QStringLiteral("2014-1-25");
         App.Games[0].MountToolboxDoit = true;
         App.Games[0].KbdLayoutlistindex = 2;
-        App.KbdShortname = QStringLiteral("sg");
+        App.Games[0].kbdlayout = QStringLiteral("Switzerland (German)");
 
         const Recorded r = runAndRecord([] { return runPlainDosbox(); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));

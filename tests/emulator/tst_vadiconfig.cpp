@@ -8,6 +8,7 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/VadiConfigFile.h"
@@ -114,7 +115,9 @@ private Q_SLOTS:
         QCOMPARE(sink.messages.size(), 1);
         QDir().mkpath(vadiConfigFolder());
         int sheets = 0;
-        hooks().showSmallMessageSheet = [&sheets] { ++sheets; };
+        QObject sheet;
+        connect(&AppEvents::instance(), &AppEvents::smallMessageSheetRequested, &sheet,
+                [&sheets] { ++sheets; });
         showVadiConfigFolder();
         QCOMPARE(revealed, QStringList {vadiConfigFolder()});
         QCOMPARE(sheets, 1);

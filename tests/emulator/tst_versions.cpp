@@ -7,6 +7,7 @@
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/EmulatorFacts.h"
 #include "core/NumericVersion.h"
 #include "core/VersionNumbers.h"
@@ -599,7 +600,9 @@ private Q_SLOTS:
         mvtest::EmulatorWorld world;
         mvtest::RecordingSink sink;
         QString title;
-        hooks().setDosboxMenuTitle = [&title](const QString &t) { title = t; };
+        QObject listener;
+        connect(&AppEvents::instance(), &AppEvents::dosboxMenuTitleChanged, &listener,
+                [&title](const QString &t) { title = t; });
         const QString bundle = mvtest::makeBundle(world.system(), "Boxer.app",
                                                   {{"CFBundleName", name},
                                                    {"CFBundleShortVersionString", version},

@@ -76,7 +76,6 @@ private Q_SLOTS:
         for (const char *name : core::AppSupportSubfolders)
             QVERIFY2(QFileInfo(ours + "/" + name).isDir(), name);
         QVERIFY(!App.Ownername.isEmpty());
-        QCOMPARE(App.LastMethod, QStringLiteral("app.CheckSpecialfolders"));
     }
 
     void existingFoldersAreLeftAlone()

@@ -129,7 +129,6 @@ private Q_SLOTS:
         QCOMPARE(App.Games[7].kbdlayout, QStringLiteral("Austria (Standard)"));
         QCOMPARE(App.Games[16].kbdlayout, QStringLiteral("Russian Federation (Standard layout)"));
         QCOMPARE(App.Games[17].kbdlayout, QStringLiteral("Serbia & Montenegro"));
-        QCOMPARE(App.LastMethod, QStringLiteral("app.SetKeybAfterLoadfile"));
 
         settings::installStoredLayoutNames();
         QCOMPARE(data::keyboardNameForSaving(App.Games[16].kbdlayout),
@@ -148,7 +147,6 @@ private Q_SLOTS:
         App.KbdShortname = QStringLiteral("sg");
         settings::updateKeyboardLayoutCode();
         QCOMPARE(App.KbdShortname, QStringLiteral("tr"));
-        QCOMPARE(App.LastMethod, QStringLiteral("app.SetKbdShortname"));
 
         App.CurrentSelGame = 40;
         settings::updateKeyboardLayoutCode();

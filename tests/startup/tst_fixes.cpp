@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <unistd.h>
@@ -83,6 +84,7 @@ private slots:
 
     void markingFollowsTheFileOfTheSlot_data();
     void markingFollowsTheFileOfTheSlot();
+    void repairTellsTheListenersOnce();
 
     void toolboxEntriesRepair_data();
     void toolboxEntriesRepair();
@@ -203,6 +205,33 @@ void TestFixes::markingFollowsTheFileOfTheSlot()
     markSlotUnsaved(slot);
     QCOMPARE(!App.GamesHasBeenSaved, gamesList);
     QCOMPARE(App.NowSaveToolbox, toolboxLists);
+}
+
+void TestFixes::repairTellsTheListenersOnce()
+{
+    QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+    QSignalSpy reset(&AppEvents::instance(), &AppEvents::gamesListReset);
+    for (GameSlot &g : App.Games)
+        g.Scalertype = QStringLiteral("normal2x");
+
+    // Nothing to repair: nobody is told.
+    QVERIFY(!repairEmptyScalers());
+    QCOMPARE(changed.count() + reset.count(), 0);
+
+    // One game repaired: that game changed.
+    slotAt(kUser).Scalertype.clear();
+    QVERIFY(repairEmptyScalers());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.takeFirst().constFirst().value<qint64>(), kUser);
+    QCOMPARE(reset.count(), 0);
+
+    // Many games repaired: the list is told once, not game by game.
+    for (qint64 s = kUser; s <= kLastGame; ++s)
+        slotAt(s).Scalertype.clear();
+    QVERIFY(repairEmptyScalers());
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(reset.count(), 1);
+    QVERIFY(!App.GamesHasBeenSaved);
 }
 
 // ---- Toolbox programs and included games ----
@@ -1547,7 +1576,6 @@ void TestFixes::startupSteps()
     };
     App.DasProgrammStartet = true;
     routines.value(routine)();
-    QCOMPARE(App.LastMethod, "FixesModul." + routine);
     QCOMPARE(core::startProgress().MvStartVorgangCounter, step);
 
     // After start-up the same routines leave the progress alone.

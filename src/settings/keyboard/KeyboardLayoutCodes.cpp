@@ -198,8 +198,7 @@ QString layoutFromStoredName(const QString &stored)
 
 void convertStoredLayoutNames()
 {
-    App.LastMethod = QStringLiteral("app.SetKeybAfterLoadfile");
-    core::advanceStartupProgress();
+    core::advanceStartupProgress(core::StartupStep::KeyboardNamesAfterLoad);
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
     for (qint64 slot = 0; slot <= last; ++slot) {
         QString &layout = App.Games[std::size_t(slot)].kbdlayout;
@@ -215,7 +214,6 @@ void installStoredLayoutNames()
 void updateKeyboardLayoutCode()
 {
     core::updateNumericVersion();
-    App.LastMethod = QStringLiteral("app.SetKbdShortname");
     if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size()))
         return;
     App.KbdShortname
