@@ -245,19 +245,23 @@ SettingsFileResult ReadPrefs70()
     return readPrefs("app.ReadPrefs70", prefs70Path(), prefs70Lines());
 }
 
-void SavePrefsPreMethod()
+PreferencesSaveResult SavePrefsPreMethod()
 {
+    PreferencesSaveResult result;
     if (App.DasProgrammStartet) {
         App.PrefsSaveDeferred = true;
-        return;
+        result.preferences.status = SettingsFileStatus::Deferred;
+        result.standardProfile.status = SettingsFileStatus::Deferred;
+        return result;
     }
     // The standard-settings file keeps the keyboard layout of the standard profile by its fixed
     // English name.
     App.Currentnumber = Slots::StandardProfile;
     if (!App.Games.empty())
         App.KeybEnglName = keyboardNameForSaving(slotAt(Slots::StandardProfile).kbdlayout);
-    SavePrefs80();
-    SaveDOSbPrefs();
+    result.preferences = SavePrefs80();
+    result.standardProfile = SaveDOSbPrefs();
+    return result;
 }
 
 bool SavePrefsAfterStartup()

@@ -150,6 +150,7 @@ SettingsFileResult writeSettingsFile(const QString &path, qint64 revision,
 {
     SettingsFileResult result;
     result.revision = revision;
+    result.filePath = path;
     if (!preferencesFolderWritable()) {
         result.status = SettingsFileStatus::FolderMissing;
         return result;
@@ -171,6 +172,7 @@ SettingsFileResult writeSettingsFile(const QString &path, qint64 revision,
         file.cancelWriting();
         Messages::showMessage(ioExceptionMessage(subprogram), path + u'\n' + error);
         result.status = SettingsFileStatus::WriteFailed;
+        result.error = error;
     }
     return result;
 }

@@ -49,6 +49,9 @@ struct SettingsFileResult
     // Where reading stopped early (counted from 1) and the value that line was meant for.
     qint64 line = 0;
     QString member;
+    // The file a write was meant for, and why it failed.
+    QString filePath;
+    QString error;
 };
 
 // Reads a settings file into slot 0 and App. `layoutFor` looks at the revision of line 1 and

@@ -24,6 +24,7 @@
 #include "platform/ModifierKeys.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "startup/Fixes.h"
+#include "startup/StoredSizes.h"
 #include "startup/StartupTexts.h"
 
 using core::CheckSpecialfolders;
@@ -138,10 +139,10 @@ StartupResult RunStartupSequence()
     App.LastMethod = QStringLiteral("app.open");
     App.CurrentSelGame = App.NumberOfGames >= 1 ? 1 : 0;
 
-    if (App.Wndw2Width < 860)
-        App.Wndw2Width = 860;
-    if (App.Wndw2Heigth < 480)
-        App.Wndw2Heigth = 480;
+    // The screen is the main window's to fit to; here the stored size only gets its minimum.
+    const QSize stored = fitMainWindowSize(App.Wndw2Width, App.Wndw2Heigth);
+    App.Wndw2Width = stored.width();
+    App.Wndw2Heigth = stored.height();
 
     FixesModul::ResetCdDriveletterMethod(App.CurrentSelGame);
     App.CurrentSelListNmbr = App.NumberOfGames > 0 ? 1 : 0;
