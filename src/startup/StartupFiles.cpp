@@ -196,9 +196,10 @@ GamesListChoice ReadGamesPre()
     FixesModul::FixPathToConfigurations({}, [] { SaveGamesCurrent(); });
     FixesModul::FixPathToMapperGms();
 
-    // A list from which no game came out is replaced by its backup copy, unless it was refused as
-    // the list of a newer program, which stays untouched.
-    if (App.ReadOldPrefs == 2 && App.NumberOfGames == 0
+    // A list that could not be read whole and from which no game came out is replaced by its
+    // backup copy, unless it was refused as the list of a newer program, which stays untouched. A
+    // list read whole stays as it is even without games: the user removed them all.
+    if (App.ReadOldPrefs == 2 && !choice.list.ok() && App.NumberOfGames == 0
         && choice.list.status != GamesListReadResult::Status::Newer) {
         App.GameslistCopyExists = false;
         if (!CheckForGmsListCopyV7().isEmpty()) {
