@@ -192,7 +192,8 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
         }
         break;
     case ResetQuestion::IrqDma:
-        w.title = ResetDmaText() + u'.';
+        // The text is also a menu item's, where "&&" stands for one "&"; a title shows it as is.
+        w.title = ResetDmaText().replace(QStringLiteral("&&"), QStringLiteral("&")) + u'.';
         break;
     case ResetQuestion::MidiDevice:
         w.title = ProgramMessages::replacePlaceholder(ResetSettingsTitle112(), u"#aSheetWndwTitle",
