@@ -1,12 +1,44 @@
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMainWindow>
 
 #include "core/App.h"
 #include "core/MessageDialog.h"
 #include "core/Messages.h"
-#include "startup/StartupSequence.h"
 #include "emulator/ConsoleWindow.h"
 #include "platform/SpecialFolders.h"
+#include "platform/TerminationSignals.h"
+#include "startup/ShutdownSequence.h"
+#include "startup/SingleInstance.h"
+#include "startup/StartupSequence.h"
+
+namespace {
+
+// Closing the main window is the user's quit: it goes through the quit sequence, which may keep
+// the program running.
+class QuitOnClose : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && !m_quitting) {
+            if (!startup::runQuitSequence(startup::QuitRequest::ByUser).quit) {
+                event->ignore();
+                return true;
+            }
+            m_quitting = true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+public:
+    bool m_quitting = false;
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -18,6 +50,14 @@ int main(int argc, char *argv[])
 
     MessageDialog messages;
     Messages::installSink(&messages);
+
+    // A second copy would write the same files over the first one's at quit.
+    startup::SingleInstance instance;
+    if (instance.acquire() == startup::SingleInstance::Status::AlreadyRunning) {
+        Messages::showMessage(startup::SingleInstance::alreadyRunningText());
+        Messages::installSink(nullptr);
+        return 1;
+    }
 
     startup::installProgramHooks();
     // From here on every run asked to show the console opens it.
@@ -33,6 +73,17 @@ int main(int argc, char *argv[])
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Morvalinth"));
     window.resize(860, 480);
+    QuitOnClose quitOnClose;
+    window.installEventFilter(&quitOnClose);
+    // The system ends the program: nobody is asked, the emulators end and the files are written.
+    QObject::connect(&TerminationSignals::instance(), &TerminationSignals::terminationRequested,
+                     &app, [&quitOnClose] {
+                         if (quitOnClose.m_quitting)
+                             return;
+                         quitOnClose.m_quitting = true;
+                         startup::runQuitSequence(startup::QuitRequest::BySystem);
+                         QCoreApplication::quit();
+                     });
     window.show();
     const int result = app.exec();
     Messages::installSink(nullptr);
