@@ -10,6 +10,7 @@
 #include "platform/TerminationSignals.h"
 #include "startup/ShutdownSequence.h"
 #include "startup/SingleInstance.h"
+#include "startup/StartupRun.h"
 #include "startup/StartupSequence.h"
 
 namespace {
@@ -19,23 +20,21 @@ namespace {
 class QuitOnClose : public QObject
 {
 public:
-    using QObject::QObject;
+    // The quit ran already (the system's request): the window closes without a second one.
+    bool quitting = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Close && !m_quitting) {
+        if (event->type() == QEvent::Close && !quitting) {
             if (!startup::runQuitSequence(startup::QuitRequest::ByUser).quit) {
                 event->ignore();
                 return true;
             }
-            m_quitting = true;
+            quitting = true;
         }
         return QObject::eventFilter(watched, event);
     }
-
-public:
-    bool m_quitting = false;
 };
 
 } // namespace
@@ -62,7 +61,9 @@ int main(int argc, char *argv[])
     startup::installProgramHooks();
     // From here on every run asked to show the console opens it.
     ConsoleWndw::followRuns();
-    if (!startup::RunStartupSequence().foldersReady) {
+    // A step that failed has been reported; the program goes on with what it has.
+    const startup::StartupRun started = startup::runStartupClosingDown({});
+    if (started.completed && !started.result.foldersReady) {
         Messages::showMessage(
             QApplication::translate("Startup", "Morvalinth cannot create its data folder."),
             App.PathToAppSupport.isEmpty() ? SpecialFolders::applicationSupport()
@@ -78,9 +79,9 @@ int main(int argc, char *argv[])
     // The system ends the program: nobody is asked, the emulators end and the files are written.
     QObject::connect(&TerminationSignals::instance(), &TerminationSignals::terminationRequested,
                      &app, [&quitOnClose] {
-                         if (quitOnClose.m_quitting)
+                         if (quitOnClose.quitting)
                              return;
-                         quitOnClose.m_quitting = true;
+                         quitOnClose.quitting = true;
                          startup::runQuitSequence(startup::QuitRequest::BySystem);
                          QCoreApplication::quit();
                      });
