@@ -244,19 +244,23 @@ SettingsFileResult readPreviousPreferences()
     return readPrefs("app.ReadPrefs70", prefs70Path(), prefs70Lines());
 }
 
-void savePreferences()
+PreferencesSaveResult savePreferences()
 {
+    PreferencesSaveResult result;
     if (App.DasProgrammStartet) {
         App.PrefsSaveDeferred = true;
-        return;
+        result.preferences.status = SettingsFileStatus::Deferred;
+        result.standardProfile.status = SettingsFileStatus::Deferred;
+        return result;
     }
     // The standard-settings file keeps the keyboard layout of the standard profile by its fixed
     // English name.
     App.Currentnumber = core::kStandardProfileSlot;
     if (!App.Games.empty())
         App.KeybEnglName = keyboardNameForSaving(slotAt(core::kStandardProfileSlot).kbdlayout);
-    writePreferences();
-    writeStandardSettings();
+    result.preferences = writePreferences();
+    result.standardProfile = writeStandardSettings();
+    return result;
 }
 
 bool runDeferredPreferencesSave()

@@ -37,8 +37,14 @@ SettingsFileResult readPreviousPreferences();
 
 // The save sequence: the preferences file, then the standard-settings file. While the program
 // starts the save is put off until runDeferredPreferencesSave(), so that nothing is written before
-// the stored standard profile has been read.
-void savePreferences();
+// the stored standard profile has been read. Returns what became of both files (both Deferred when
+// the save was put off).
+struct PreferencesSaveResult
+{
+    SettingsFileResult preferences;
+    SettingsFileResult standardProfile;
+};
+PreferencesSaveResult savePreferences();
 // Runs a save put off during start-up; the end of the start-up sequence calls it. Returns whether a
 // save ran.
 bool runDeferredPreferencesSave();

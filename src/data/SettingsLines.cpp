@@ -162,6 +162,7 @@ SettingsFileResult writeSettingsFile(const QString &path, qint64 revision,
 {
     SettingsFileResult result;
     result.revision = revision;
+    result.filePath = path;
     if (!preferencesFolderWritable()) {
         result.status = SettingsFileStatus::FolderMissing;
         return result;
@@ -187,6 +188,7 @@ SettingsFileResult writeSettingsFile(const QString &path, qint64 revision,
         file.cancelWriting();
         core::showMessage(ioExceptionMessage(subprogram), path + u'\n' + error);
         result.status = SettingsFileStatus::WriteFailed;
+        result.error = error;
     }
     return result;
 }

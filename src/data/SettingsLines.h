@@ -57,6 +57,10 @@ struct SettingsFileResult
 
     // Not every value of the file could be taken from it.
     bool readOnlyInPart() const;
+
+    // The file a write was meant for, and why it failed.
+    QString filePath;
+    QString error;
 };
 
 // Reads a settings file into slot 0 and App. `layoutFor` looks at the revision of line 1 and

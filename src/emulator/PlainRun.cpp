@@ -13,7 +13,7 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
 #include "mounting/MountInputs.h"
-#include "mounting/MountModulRoutines.h"
+#include "mounting/MountFolders.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"

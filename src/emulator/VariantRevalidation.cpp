@@ -48,7 +48,7 @@ bool pathHolds(QString &path, const char *familyWord, ItemTest test)
     return true;
 }
 
-// FixesModul.FixCurrentDOSbName: a stored DOSBox path without a variant is plain DOSBox.
+// A stored DOSBox path without a variant is plain DOSBox.
 void fixCurrentDOSbName()
 {
     if (App.PathToDosbox.isEmpty() || !App.CurrentDOSbName.isEmpty())

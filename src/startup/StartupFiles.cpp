@@ -19,7 +19,7 @@
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
 #include "mounting/BaseDriveC.h"
-#include "mounting/MountModulRoutines.h"
+#include "mounting/MountFolders.h"
 #include "startup/Fixes.h"
 
 namespace startup {
@@ -315,9 +315,10 @@ GamesListChoice readUserGamesList()
     }
     mounting::repairRootGameFolders(App.Games, App.NumberOfGames);
 
-    // A list from which no game came out is replaced by its backup copy, unless it was refused as
-    // the list of a newer program, which stays untouched.
-    if (App.ReadOldPrefs == 2 && App.NumberOfGames == 0
+    // A list that could not be read whole and from which no game came out is replaced by its
+    // backup copy, unless it was refused as the list of a newer program, which stays untouched. A
+    // list read whole stays as it is even without games: the user removed them all.
+    if (App.ReadOldPrefs == 2 && !choice.list.ok() && App.NumberOfGames == 0
         && choice.list.status != GamesListReadResult::Status::Newer) {
         App.GameslistCopyExists = false;
         if (!findPreviousFormatListCopies().isEmpty()) {

@@ -16,13 +16,14 @@
 #include "emulator/EmulatorHooks.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VariantRevalidation.h"
-#include "mounting/MountModulRoutines.h"
+#include "mounting/MountFolders.h"
 #include "mounting/MountSequence.h"
 #include "mounting/RamDisk.h"
 #include "platform/ModifierKeys.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "startup/Fixes.h"
 #include "startup/StartupTexts.h"
+#include "startup/StoredSizes.h"
 
 using core::prepareDataFolders;
 using core::resetStartProgress;
@@ -129,10 +130,10 @@ StartupResult runStartupSequence()
     core::storeMapperfileName(EmulatorFacts::fromApp());
     App.CurrentSelGame = App.NumberOfGames >= 1 ? 1 : 0;
 
-    if (App.Wndw2Width < 860)
-        App.Wndw2Width = 860;
-    if (App.Wndw2Heigth < 480)
-        App.Wndw2Heigth = 480;
+    // The screen is the main window's to fit to; here the stored size only gets its minimum.
+    const QSize stored = fitMainWindowSize(App.Wndw2Width, App.Wndw2Heigth);
+    App.Wndw2Width = stored.width();
+    App.Wndw2Heigth = stored.height();
 
     startup::resetCdDriveLetters(App.CurrentSelGame);
     App.CurrentSelListNmbr = App.NumberOfGames > 0 ? 1 : 0;

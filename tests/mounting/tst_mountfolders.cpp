@@ -12,7 +12,7 @@
 #include "mounting/AutoexecBat.h"
 #include "mounting/BaseDriveC.h"
 #include "mounting/ImageLists.h"
-#include "mounting/MountModulRoutines.h"
+#include "mounting/MountFolders.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"

@@ -8,7 +8,7 @@
 #include "mounting/DrivePageValues.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/ImageScan.h"
-#include "mounting/MountModulRoutines.h"
+#include "mounting/MountFolders.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
 #include "mounting/MountTexts.h"

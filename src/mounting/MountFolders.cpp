@@ -1,4 +1,4 @@
-#include "mounting/MountModulRoutines.h"
+#include "mounting/MountFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

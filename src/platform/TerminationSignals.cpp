@@ -1,0 +1,71 @@
+#include "platform/TerminationSignals.h"
+
+#include <QSocketNotifier>
+
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_LINUX
+// [0] is written by the signal handler, [1] read on the main thread. A signal handler may do
+// almost nothing: writing one byte to a socket is one of the few safe things.
+int g_sockets[2] = {-1, -1};
+
+void onSignal(int signalNumber)
+{
+    const int savedErrno = errno;
+    const unsigned char byte = static_cast<unsigned char>(signalNumber);
+    // A full socket means a request is already waiting; losing this one changes nothing.
+    [[maybe_unused]] const ssize_t written = ::write(g_sockets[0], &byte, 1);
+    errno = savedErrno;
+}
+
+bool installHandlers()
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, g_sockets) != 0)
+        return false;
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return ::sigaction(SIGTERM, &action, nullptr) == 0
+        && ::sigaction(SIGHUP, &action, nullptr) == 0;
+}
+#endif
+
+} // namespace
+
+namespace platform {
+
+TerminationSignals &TerminationSignals::instance()
+{
+    static TerminationSignals *object = new TerminationSignals;
+    return *object;
+}
+
+TerminationSignals::TerminationSignals()
+{
+#ifdef Q_OS_LINUX
+    if (!installHandlers())
+        return;
+    m_notifier = new QSocketNotifier(g_sockets[1], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readSignals);
+#endif
+}
+
+void TerminationSignals::readSignals()
+{
+#ifdef Q_OS_LINUX
+    unsigned char byte = 0;
+    while (::read(g_sockets[1], &byte, 1) == 1)
+        emit terminationRequested(int(byte));
+#endif
+}
+
+} // namespace platform

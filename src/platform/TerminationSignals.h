@@ -1,0 +1,37 @@
+#pragma once
+
+// The system's requests to end the program: on Linux the termination signal (the session ends, a
+// service manager or `kill` stops the program) and the hang-up signal (its terminal went away).
+// Both arrive here as a Qt signal on the main thread, where the program can quit properly, with
+// its files written, instead of dying on the spot. Other systems end programs through their own
+// application events; there is nothing to catch there.
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace platform {
+
+class TerminationSignals : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The one instance; installs the handlers on first use (needs the application object).
+    static TerminationSignals &instance();
+
+    // Whether the system's requests reach this object on this platform.
+    bool isActive() const { return m_notifier != nullptr; }
+
+signals:
+    // `signalNumber` is the system's number of the signal that asked the program to end.
+    void terminationRequested(int signalNumber);
+
+private:
+    TerminationSignals();
+    void readSignals();
+
+    QSocketNotifier *m_notifier = nullptr;
+};
+
+} // namespace platform

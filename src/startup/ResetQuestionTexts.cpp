@@ -1,0 +1,298 @@
+#include "startup/ResetQuestionTexts.h"
+
+#include <QCoreApplication>
+
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
+#include "mounting/DriveTexts.h"
+#include "mounting/MountTexts.h"
+
+namespace {
+
+QString translate(const char *module, const char *englishDefault, const char *name)
+{
+    return QCoreApplication::translate(module, englishDefault, name);
+}
+
+// Texts of the windows that ask; they keep their owners' translation keys, so one translation
+// serves the owner and the sheet.
+// clang-format off
+QString SaveGmsConfirmToDelTitleText() { return translate("SaveGmsWndwModule", "Do you want to delete this copy file of the Games List?", "SaveGmsConfirmToDelTitleText"); }
+QString SaveGmsConfirmToDelDescrText() { return translate("SaveGmsWndwModule", "The file '#ListboxText' will be deleted now.", "SaveGmsConfirmToDelDescrText"); }
+QString FensterResetTitletext() { return translate("Displaytexts", "You're about to re-set the window resolution.", "FensterResetTitletext"); }
+QString FullResetTitletext() { return translate("Displaytexts", "You're about to re-set the fullscreen resolution.", "FullResetTitletext"); }
+QString FensterResetDescrText() { return translate("Displaytexts", "This will re-set the window resolution to 640 x 480 pixels.", "FensterResetDescrText"); }
+QString FullResetDescrText() { return translate("Displaytexts", "This will re-set the fullscreen resolution to 640 x 480 pixels.", "FullResetDescrText"); }
+QString ScalertypeText2() { return translate("Displaytexts", "scaler type", "ScalertypeText2"); }
+QString FrameskipResetTitleText() { return translate("GraphicsModul", "Do you want to reset the frameskip rate of game entry '#GameTitle'?", "FrameskipResetTitleText"); }
+QString FrameskipResetText() { return translate("GraphicsModul", "This will set the frameskip rate to a value of 10.", "FrameskipResetText"); }
+QString TandySndText() { return translate("Soundtexts", "Tandy Sound Card", "TandySndText"); }
+QString TandyResetAlsoRateText() { return translate("Soundtexts", "Re-set sample rate of Tandy as well", "TandyResetAlsoRateText"); }
+QString GusResetAlsoRateText() { return translate("Soundtexts", "Re-set sample rate of GUS as well", "GusResetAlsoRateText"); }
+QString SbBaseTbText() { return translate("Soundtexts", "Base address", "SbBaseTbText"); }
+QString ResetSamplerateText() { return translate("Soundtexts", "Reset sample rate", "ResetSamplerateText"); }
+QString MixerRateText() { return translate("Soundtexts", "Mixer sample rate", "MixerRateText"); }
+QString GusRateText() { return translate("Soundtexts", "GUS sample rate", "GusRateText"); }
+QString TandyrateText() { return translate("Soundtexts", "Tandy sample rate", "TandyrateText"); }
+QString ResetDmaText() { return translate("Soundtexts", "Reset IRQ && DMA settings", "ResetDmaText"); }
+QString MidiDeviceText() { return translate("Soundtexts", "MIDI Device", "MidiDeviceText"); }
+QString MixerMasterText() { return translate("Soundtexts", "Master Vol.", "MixerMasterText"); }
+QString PcSpeakerText() { return translate("Soundtexts", "PC speaker", "PcSpeakerText"); }
+QString SndCdAudioText() { return translate("Soundtexts", "CD Audio", "SndCdAudioText"); }
+QString ResetLdnessAmntTitleText1() { return translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText1"); }
+QString ResetLdnessAmntTitleText11() { return translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText11"); }
+QString ResetLdnessAllText() { return translate("Soundtexts", "Re-set volume amount of all devices at once", "ResetLdnessAllText"); }
+QString MouseDeviceText() { return translate("InputDevTexts", "Mouse", "MouseDeviceText"); }
+QString RemoveKeymapperText() { return translate("InputDevTexts", "Reset path to keymapper file", "RemoveKeymapperText"); }
+QString RemoveKeymapperSubtext() { return translate("InputDevTexts", "This will remove the custom keymapper file path and will save the file within the Application Support folder.", "RemoveKeymapperSubtext"); }
+QString ResetKeymapperSubtext() { return translate("InputDevTexts", "Switch off the 'Load Keymapper on start-up' setting.", "ResetKeymapperSubtext"); }
+QString RemoveKeymapperTextaswell() { return translate("InputDevTexts", "Reset path to keymapper file as well", "RemoveKeymapperTextaswell"); }
+QString GlideAbouttoResetText() { return translate("GlideModul", "Do you want to reset the glide settings?", "GlideAbouttoResetText"); }
+QString CopyTolbrekTitleText() { return translate("ToolboxModul", "Copy TOLBREK.EXE to Application Support?", "CopyTolbrekTitleText"); }
+QString CopyTolbrekDescrText() { return translate("ToolboxModul", "This will copy the current version of Morvalinth's own DOSBox information application to the Application Support folder of Morvalinth.", "CopyTolbrekDescrText"); }
+QString CopyTolbrekDontAskText() { return translate("ToolboxModul", "Don't ask again with this version", "CopyTolbrekDontAskText"); }
+// clang-format on
+
+QString withTitle(const QString &text, const QString &gameTitle)
+{
+    return core::replacePlaceholder(text, u"#GameTitle", gameTitle);
+}
+
+QString titleSuffix(const QString &gameTitle)
+{
+    return withTitle(startup::ResetSettingsTitleSuffix(), gameTitle);
+}
+
+QString settingsOf(const QString &name)
+{
+    return core::replacePlaceholder(startup::ResetSettingsTitle111(), u"#aSheetWndwTitle", name);
+}
+
+QString mixerTitle(const QString &channel)
+{
+    const auto is = [&channel](const QString &name) { return channel == name; };
+    QString text;
+    if (is(MixerMasterText()) || is(QStringLiteral("Soundblaster")) || is(QStringLiteral("FM"))
+        || is(QStringLiteral("Gravis Ultrasound")) || is(SndCdAudioText()))
+        text = ResetLdnessAmntTitleText1();
+    else if (is(PcSpeakerText()))
+        text = ResetLdnessAmntTitleText11();
+    else
+        return startup::ResetSettingsTitleCommonMoreText();
+    return core::replacePlaceholder(text, u"#PrefsMxrResetTextStr", channel);
+}
+
+} // namespace
+
+namespace startup {
+
+ResolutionKind resolutionKindFor(qint64 fullOrWindowSize)
+{
+    return fullOrWindowSize == 1 || fullOrWindowSize == 2 ? ResolutionKind::Window
+                                                          : ResolutionKind::FullScreen;
+}
+
+ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionInputs &in)
+{
+    using namespace startup;
+    ResetSheetWording w;
+    // What a question does not word stays at the sheet's general wording.
+    w.title = ResetSettingsTitle1();
+    w.text = ResetSettingsDescrText();
+    const auto box = [&w](const QString &caption) {
+        w.boxShown = true;
+        w.boxCaption = caption;
+    };
+    switch (question) {
+    case ResetQuestion::DeleteGamesListCopy:
+        w.title = SaveGmsConfirmToDelTitleText();
+        w.text = core::replacePlaceholder(SaveGmsConfirmToDelDescrText(), u"#ListboxText",
+                                          in.copyName);
+        break;
+    case ResetQuestion::SizeParameters:
+        w.title = ResetSizeParamsText();
+        w.text = ResetSizeParamsSubtext();
+        break;
+    case ResetQuestion::FreeSizeParameters:
+        w.title = ResetFreesizeParamsText();
+        w.text = ResetSizeParamsSubtext();
+        break;
+    case ResetQuestion::AutoexecLines:
+        w.title = withTitle(ResetSettingsAutoeTitle(), in.gameTitle);
+        w.text = ResetSettingsAutoDescrText();
+        break;
+    case ResetQuestion::CpuCycles:
+        w.title = ResetSettingsTitle1() + u'\'' + in.gameTitle + ResetSettingsTitle2();
+        break;
+    case ResetQuestion::ScreenResolution:
+        if (in.resolution == ResolutionKind::Window) {
+            w.title = FensterResetTitletext();
+            w.text = FensterResetDescrText();
+        } else {
+            w.title = FullResetTitletext();
+            w.text = FullResetDescrText();
+        }
+        break;
+    case ResetQuestion::Frameskip:
+        w.title = withTitle(FrameskipResetTitleText(), in.gameTitle);
+        w.text = FrameskipResetText();
+        break;
+    case ResetQuestion::Scaler:
+        w.title = ResetSettingsTitle11() + ScalertypeText2() + titleSuffix(in.gameTitle);
+        break;
+    case ResetQuestion::DirectSerial:
+        w.title
+            = ResetSettingsTitle1() + QStringLiteral("DirectSerial") + titleSuffix(in.gameTitle);
+        break;
+    case ResetQuestion::Listenport:
+        w.title = ResetSettingsTitle1() + QStringLiteral("Listenport") + titleSuffix(in.gameTitle);
+        break;
+    case ResetQuestion::Nullmodem:
+        w.title = ResetSettingsTitle1() + QStringLiteral("Nullmodem") + titleSuffix(in.gameTitle);
+        break;
+    case ResetQuestion::MountSize:
+        w.title
+            = ResetSettingsTitle1() + mounting::SizeText().chopped(1) + titleSuffix(in.gameTitle);
+        break;
+    case ResetQuestion::SoundBlaster:
+        // The card's name is the same in every language.
+        w.title
+            = ResetSettingsTitle113() + QStringLiteral("Sound Blaster") + ResetSettingsTitle22();
+        break;
+    case ResetQuestion::Opl:
+        w.title = ResetSettingsTitleOplText();
+        break;
+    case ResetQuestion::Tandy:
+        w.title = ResetSettingsTitle113() + TandySndText() + ResetSettingsTitle22();
+        box(TandyResetAlsoRateText());
+        break;
+    case ResetQuestion::Gus:
+        w.title = settingsOf(QStringLiteral("GUS"));
+        box(GusResetAlsoRateText());
+        break;
+    case ResetQuestion::SoundBlasterBaseAddress:
+        w.title = settingsOf(SbBaseTbText());
+        break;
+    case ResetQuestion::SampleRate:
+        w.title = ResetSamplerateText() + u'.';
+        switch (in.rate) {
+        case RateType::Mixer:
+            w.text = settingsOf(MixerRateText());
+            break;
+        case RateType::Gus:
+            w.text = settingsOf(GusRateText());
+            break;
+        case RateType::Tandy:
+            w.text = settingsOf(TandyrateText());
+            break;
+        case RateType::PcSpeaker:
+        case RateType::Opl:
+            break;
+        }
+        break;
+    case ResetQuestion::IrqDma:
+        // The text is also a menu item's, where "&&" stands for one "&"; a title shows it as is.
+        w.title = ResetDmaText().replace(QStringLiteral("&&"), QStringLiteral("&")) + u'.';
+        break;
+    case ResetQuestion::MidiDevice:
+        w.title = core::replacePlaceholder(ResetSettingsTitle112(), u"#aSheetWndwTitle",
+                                           MidiDeviceText());
+        break;
+    case ResetQuestion::MixerChannel:
+        w.title = mixerTitle(in.mixerChannel);
+        box(ResetLdnessAllText());
+        break;
+    case ResetQuestion::Memory:
+        w.title = ResetSettingsTitleMemOneText();
+        break;
+    case ResetQuestion::Scancodes:
+        w.title = ResetScancodesTitleText();
+        w.text = ResetScancodesText();
+        break;
+    case ResetQuestion::KeyMapper:
+        if (in.keyMapper == KeyMapperQuestion::ResetPath) {
+            w.title = RemoveKeymapperText();
+            w.text = RemoveKeymapperSubtext();
+        } else {
+            w.title
+                = ResetSettingsTitle114() + QStringLiteral("Keymapper") + ResetSettingsTitle23();
+            w.text = ResetKeymapperSubtext();
+            box(RemoveKeymapperTextaswell());
+        }
+        break;
+    case ResetQuestion::Mouse:
+        w.title = ResetSettingsTitle113() + MouseDeviceText() + ResetSettingsTitle22();
+        w.text = ResetMouseSettingsSubtext();
+        break;
+    case ResetQuestion::Glide:
+        w.title = ResetSettingsTitleCommonMoreText();
+        w.text = GlideAbouttoResetText();
+        break;
+    case ResetQuestion::EjectDrive:
+        w.title = ResetSettingsEjectTitle();
+        w.text = ResetSettingsEjectText();
+        break;
+    case ResetQuestion::RemoveFolder:
+        w.title = ResetSettingsTitleCommonMoreText();
+        w.text = ResetSettingsFldrRemoveText();
+        break;
+    case ResetQuestion::RemoveEmulator:
+        w.title = ResetSettingsDOSbTitle();
+        w.text = ResetSettingsDOSbText();
+        break;
+    case ResetQuestion::MountDisplay:
+        w.title = mounting::ShowMntDebugLineTitleText();
+        w.text = mounting::ShowMntDebugLineDescrText();
+        box(mounting::ShowMntDebugCbText());
+        w.cancelShown = false;
+        break;
+    case ResetQuestion::CopyTolbrek:
+        w.title = CopyTolbrekTitleText();
+        w.text = CopyTolbrekDescrText();
+        box(CopyTolbrekDontAskText());
+        break;
+    case ResetQuestion::OtherSettings:
+        w.title = ResetSettingsTitleCommonMoreText();
+        break;
+    }
+    return w;
+}
+
+ResetSheetAnswer resetSheetAnswer(bool okPressed, const ResetSheetWording &wording, bool boxTicked)
+{
+    return {okPressed, wording.boxShown && boxTicked};
+}
+
+} // namespace startup
+
+// clang-format off
+namespace startup {
+QString ResetSettingsTitle1() { return translate("FixesModul", "Do you want to reset the settings for ", "ResetSettingsTitle1"); }
+QString ResetSettingsTitle2() { return translate("FixesModul", "'?", "ResetSettingsTitle2"); }
+QString ResetSettingsDescrText() { return translate("FixesModul", "By clicking 'OK' or by pressing the Return key, the settings listed in the window will be resetted to its default settings.", "ResetSettingsDescrText"); }
+QString ResetSettingsAutoeTitle() { return translate("FixesModul", "Do you want to clear the AUTOEXEC lines of the entry '#GameTitle'?", "ResetSettingsAutoeTitle"); }
+QString ResetSettingsTitleSuffix() { return translate("FixesModul", " of the entry '#GameTitle'?", "ResetSettingsTitleSuffix"); }
+QString ResetSettingsTitle11() { return translate("FixesModul", "Do you want to reset the settings for the ", "ResetSettingsTitle11"); }
+QString ResetSettingsAutoDescrText() { return translate("FixesModul", "By clicking 'OK' or by pressing the Return key, the lines in AUTOEXEC section will be deleted.", "ResetSettingsAutoDescrText"); }
+QString ResetSettingsTitle111() { return translate("FixesModul", "Do you want to reset the settings of the #aSheetWndwTitle?", "ResetSettingsTitle111"); }
+QString ResetSettingsTitle112() { return translate("FixesModul", "Do you want to reset the settings of the #aSheetWndwTitle?", "ResetSettingsTitle112"); }
+QString ResetScancodesTitleText() { return translate("FixesModul", "Do you want to reset the Scancodes setting?", "ResetScancodesTitleText"); }
+QString ResetScancodesText() { return translate("FixesModul", "When doing so, its setting will be set to true.", "ResetScancodesText"); }
+QString ResetSettingsTitle113() { return translate("FixesModul", "Do you want to reset the ", "ResetSettingsTitle113"); }
+QString ResetMouseSettingsSubtext() { return translate("FixesModul", "Set 'autolock' to false and Mouse Sensitivity to the value of 100.", "ResetMouseSettingsSubtext"); }
+QString ResetSettingsTitle114() { return translate("FixesModul", "Do you want to reset the ", "ResetSettingsTitle114"); }
+QString ResetSettingsTitle22() { return translate("FixesModul", " settings?", "ResetSettingsTitle22"); }
+QString ResetSettingsTitle23() { return translate("FixesModul", " settings?", "ResetSettingsTitle23"); }
+QString ResetSettingsTitleOplText() { return translate("FixesModul", "Do you want to reset the OPL settings?", "ResetSettingsTitleOplText"); }
+QString ResetSettingsTitleMemOneText() { return translate("FixesModul", "Dou you want to reset this memory setting?", "ResetSettingsTitleMemOneText"); }
+QString ResetSettingsTitleCommonMoreText() { return translate("FixesModul", "Do you want to reset these settings?", "ResetSettingsTitleCommonMoreText"); }
+QString ResetSizeParamsText() { return translate("FixesModul", "Do you want to reset the size parameter values?", "ResetSizeParamsText"); }
+QString ResetSizeParamsSubtext() { return translate("FixesModul", "The parameter values will be re-set to their default values.", "ResetSizeParamsSubtext"); }
+QString ResetFreesizeParamsText() { return translate("FixesModul", "Do you want to reset the freesize parameter values?", "ResetFreesizeParamsText"); }
+QString ResetSettingsEjectTitle() { return translate("FixesModul", "Do you want to eject this drive?", "ResetSettingsEjectTitle"); }
+QString ResetSettingsEjectText() { return translate("FixesModul", "If you confirm this question, this drive will be removed from the setting.", "ResetSettingsEjectText"); }
+QString ResetSettingsFldrRemoveText() { return translate("FixesModul", "Do you want to this folder from the settings?", "ResetSettingsFldrRemoveText"); }
+QString ResetSettingsDOSbTitle() { return translate("FixesModul", "Remove DOSBox from this entry?", "ResetSettingsDOSbTitle"); }
+QString ResetSettingsDOSbText() { return translate("FixesModul", "Dou you want to remove DOSBox from this entry? Remember that the application DOSBox will be recognized automatically when Morvalinth starts again.", "ResetSettingsDOSbText"); }
+} // namespace startup
+// clang-format on

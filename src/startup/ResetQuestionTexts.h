@@ -1,0 +1,124 @@
+#pragma once
+
+// The wording of the one shared confirmation sheet that asks before settings are reset, a drive
+// ejected, a folder or the emulator removed from the settings, a games-list copy deleted, the
+// Tolbrek program replaced or the mount lines shown. Each asker names its question and passes what
+// the wording needs; the sheet shows what this table says and hands back one answer for that one
+// opening.
+
+#include <QString>
+
+namespace startup {
+
+enum class ResetQuestion {
+    DeleteGamesListCopy, // input: copyName
+    SizeParameters,
+    FreeSizeParameters,
+    AutoexecLines, // input: gameTitle
+    CpuCycles, // input: gameTitle
+    ScreenResolution, // input: resolution
+    Frameskip, // input: gameTitle
+    Scaler, // input: gameTitle
+    DirectSerial, // input: gameTitle
+    Listenport, // input: gameTitle
+    Nullmodem, // input: gameTitle
+    MountSize, // the size parameters of a mounted folder; input: gameTitle
+    SoundBlaster,
+    Opl,
+    Tandy, // with a box: the sample rate as well
+    Gus, // with a box: the sample rate as well
+    SoundBlasterBaseAddress,
+    SampleRate, // input: rate
+    IrqDma,
+    MidiDevice,
+    MixerChannel, // input: mixerChannel; with a box: all channels
+    Memory,
+    Scancodes,
+    KeyMapper, // input: keyMapper
+    Mouse,
+    Glide,
+    EjectDrive,
+    RemoveFolder,
+    RemoveEmulator,
+    MountDisplay, // with a box: show the line number; OK only
+    CopyTolbrek, // with a box: don't ask again
+    OtherSettings,
+};
+
+// The sample rates the sample-rate question can be about (the sound settings' rate types).
+enum class RateType : qint64 { Mixer = 0, Gus = 1, Tandy = 2, PcSpeaker = 3, Opl = 4 };
+
+enum class ResolutionKind { FullScreen, Window };
+// The screen-size dialog's value (0 full screen, 1 and 2 the window) as a kind.
+ResolutionKind resolutionKindFor(qint64 fullOrWindowSize);
+
+enum class KeyMapperQuestion {
+    ResetPath, // reset the path of the key-mapper file
+    SetDefaults, // switch off loading it at start, with a box: reset the path as well
+};
+
+struct ResetQuestionInputs
+{
+    QString gameTitle;
+    QString copyName;
+    RateType rate = RateType::Mixer;
+    ResolutionKind resolution = ResolutionKind::FullScreen;
+    // The mixer channel's name as the mixer shows it ("Soundblaster", "FM", the master or PC
+    // speaker text, ...).
+    QString mixerChannel;
+    KeyMapperQuestion keyMapper = KeyMapperQuestion::SetDefaults;
+};
+
+struct ResetSheetWording
+{
+    QString title;
+    QString text;
+    bool boxShown = false;
+    QString boxCaption;
+    bool cancelShown = true;
+};
+
+ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionInputs &inputs = {});
+
+// The answer of one opening of the sheet. OK confirms; Cancel, Esc and closing do not. The box
+// counts only where it was shown, and on both buttons (the Tolbrek question keeps "don't ask again"
+// also when the copy is declined).
+struct ResetSheetAnswer
+{
+    bool confirmed = false;
+    bool boxTicked = false;
+};
+ResetSheetAnswer resetSheetAnswer(bool okPressed, const ResetSheetWording &wording, bool boxTicked);
+
+} // namespace startup
+
+// The texts of the reset family. Only the confirmation sheet uses them.
+namespace startup {
+QString ResetSettingsTitle1();
+QString ResetSettingsTitle2();
+QString ResetSettingsDescrText();
+QString ResetSettingsAutoeTitle();
+QString ResetSettingsTitleSuffix();
+QString ResetSettingsTitle11();
+QString ResetSettingsAutoDescrText();
+QString ResetSettingsTitle111();
+QString ResetSettingsTitle112();
+QString ResetScancodesTitleText();
+QString ResetScancodesText();
+QString ResetSettingsTitle113();
+QString ResetMouseSettingsSubtext();
+QString ResetSettingsTitle114();
+QString ResetSettingsTitle22();
+QString ResetSettingsTitle23();
+QString ResetSettingsTitleOplText();
+QString ResetSettingsTitleMemOneText();
+QString ResetSettingsTitleCommonMoreText();
+QString ResetSizeParamsText();
+QString ResetSizeParamsSubtext();
+QString ResetFreesizeParamsText();
+QString ResetSettingsEjectTitle();
+QString ResetSettingsEjectText();
+QString ResetSettingsFldrRemoveText();
+QString ResetSettingsDOSbTitle();
+QString ResetSettingsDOSbText();
+} // namespace startup

@@ -1,0 +1,228 @@
+#include "startup/ShutdownSequence.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/AppSupportFolders.h"
+#include "core/Messages.h"
+#include "core/ProgramMessages.h"
+#include "data/GamesListReader.h"
+#include "data/PreferencesFile.h"
+#include "data/SettingsLines.h"
+#include "emulator/EmulatorHooks.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/VadiConfigFile.h"
+#include "platform/SpecialFolders.h"
+
+namespace startup {
+
+namespace {
+
+QString translate(const char *text)
+{
+    return QCoreApplication::translate("Quit", text);
+}
+
+// While the files are written, the writers' own failure reports are held back, so that the user
+// gets one question that names every file instead of a message for each followed by a question.
+// Questions still reach the user.
+class HeldMessages : public core::MessageSink
+{
+public:
+    HeldMessages() { m_previous = core::installMessageSink(this); }
+    ~HeldMessages() override { core::installMessageSink(m_previous); }
+
+    void show(const QString &text, const QString &detail) override
+    {
+        m_held << (detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
+    }
+    int ask(const QString &text, const QString &detail, const QStringList &buttons,
+            int defaultIndex, int cancelIndex) override
+    {
+        // The previous sink, or the fallback when there was none, answers.
+        core::installMessageSink(m_previous);
+        const int answer = core::askUser(text, detail, buttons, defaultIndex, cancelIndex);
+        core::installMessageSink(this);
+        return answer;
+    }
+
+    qsizetype count() const { return m_held.size(); }
+    // The reports held since `from`, taken out of the store.
+    QString takeFrom(qsizetype from)
+    {
+        const QStringList taken = m_held.mid(from);
+        m_held.resize(from);
+        return taken.join(QLatin1Char('\n'));
+    }
+    // Reports that belong to no failure are passed on once the writing is over.
+    void passOnRest()
+    {
+        const QStringList rest = std::exchange(m_held, {});
+        core::installMessageSink(m_previous);
+        for (const QString &message : rest)
+            core::showMessage(message);
+        core::installMessageSink(this);
+    }
+
+private:
+    core::MessageSink *m_previous = nullptr;
+    QStringList m_held;
+};
+
+QString folderFailureReason()
+{
+    return translate("The folder is missing or cannot be written.");
+}
+
+void addSettingsFailure(QList<SaveFailure> &failures, const data::SettingsFileResult &result)
+{
+    using data::SettingsFileStatus;
+    if (result.status == SettingsFileStatus::WriteFailed)
+        failures.append({QDir::toNativeSeparators(result.filePath), result.error});
+    else if (result.status == SettingsFileStatus::FolderMissing)
+        failures.append({QDir::toNativeSeparators(result.filePath), folderFailureReason()});
+}
+
+// Asks whether to quit while an emulator this program started runs. Returns false when the user
+// chose to stay.
+bool userLetsEmulatorsEnd()
+{
+    const auto sheet = core::smallSheetFor(core::DosbisCurrentlyRunningTitleText());
+    if (!sheet)
+        return true;
+    if (App.Waitformaximize)
+        emulator::callHook(quitHooks().activateMainWindow);
+    // Button 0 is Cancel, 1 quits; Esc and closing the question are Cancel.
+    return core::askUser(sheet->heading, sheet->text, {sheet->cancelCaption, sheet->confirmCaption},
+                         1, 0)
+        == 1;
+}
+
+QList<SaveFailure> writeEverything(bool &gamesListWritten)
+{
+    QList<SaveFailure> failures;
+    HeldMessages held;
+
+    if (!core::prepareDataFolders()) {
+        const QString folder = App.PathToAppSupport.isEmpty() ? platform::applicationSupportFolder()
+                                                              : App.PathToAppSupport;
+        failures.append({QDir::toNativeSeparators(folder), folderFailureReason()});
+    }
+    App.Currentnumber = 0;
+
+    qsizetype mark = held.count();
+    const qsizetype failuresBefore = failures.size();
+    const data::PreferencesSaveResult prefs = data::savePreferences();
+    addSettingsFailure(failures, prefs.preferences);
+    addSettingsFailure(failures, prefs.standardProfile);
+    if (failures.size() > failuresBefore)
+        held.takeFrom(mark);
+
+    if (const auto &saveToolbox = quitHooks().saveToolboxLists)
+        failures.append(saveToolbox());
+
+    mark = held.count();
+    if (!emulator::restoreVadiConfig())
+        failures.append(
+            {QDir::toNativeSeparators(emulator::vadiConfigFile()), held.takeFrom(mark)});
+
+    if (gamesListNeedsSaving()) {
+        // Whatever window is open, the list is saved at quit under its own name: a copy written
+        // instead would leave the list itself without the changes.
+        mark = held.count();
+        const data::GamesListSaveResult list = data::writeGamesList(data::GamesListFile::List);
+        if (list.status == data::GamesListSaveResult::Status::Failed) {
+            held.takeFrom(mark);
+            failures.append({QDir::toNativeSeparators(list.filePath), list.error});
+        }
+        gamesListWritten = list.saved();
+    }
+
+    held.passOnRest();
+    return failures;
+}
+
+QString failureList(const QList<SaveFailure> &failures)
+{
+    QStringList lines;
+    for (const SaveFailure &failure : failures)
+        lines << (failure.reason.isEmpty()
+                      ? failure.filePath
+                      : failure.filePath + QStringLiteral(": ") + failure.reason.simplified());
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QuitHooks &quitHooks()
+{
+    static QuitHooks hooks;
+    return hooks;
+}
+
+void resetQuitHooks()
+{
+    quitHooks() = QuitHooks {};
+}
+
+bool gamesListNeedsSaving()
+{
+    return !App.DontSaveGames && !App.GamesHasBeenSaved && App.NumberOfGames > 0;
+}
+
+QString notEverythingSavedText()
+{
+    return translate("Not everything could be saved.");
+}
+
+QString quitAnywayText()
+{
+    return translate("Quit anyway");
+}
+
+QString dontQuitText()
+{
+    return translate("Don't quit");
+}
+
+QuitOutcome runQuitSequence(QuitRequest request)
+{
+    QuitOutcome outcome;
+    emit AppEvents::instance().consoleCloseRequested();
+
+    emulator::updateRunningEmulatorState();
+    if (App.DbCurrentlyRunsVar) {
+        // The Vadi build was never asked about: it is ended like any other run, since no run of
+        // this program outlives it.
+        const bool isVadi
+            = App.CurrentDOSbName.compare(QLatin1String("Vadi"), Qt::CaseInsensitive) == 0;
+        if (request == QuitRequest::ByUser && !isVadi) {
+            outcome.askedAboutEmulator = true;
+            if (!userLetsEmulatorsEnd())
+                return outcome;
+        }
+        emulator::quitEmulators();
+        outcome.emulatorsEnded = !emulator::isAnyEmulatorRunning();
+    }
+
+    outcome.failures = writeEverything(outcome.gamesListWritten);
+    outcome.quit = true;
+    if (outcome.failures.isEmpty())
+        return outcome;
+
+    const QString detail = failureList(outcome.failures);
+    if (request == QuitRequest::BySystem) {
+        qWarning().noquote() << notEverythingSavedText() << detail;
+        return outcome;
+    }
+    // Don't quit is the safe answer, and what Esc gives.
+    outcome.quit
+        = core::askUser(notEverythingSavedText(), detail, {quitAnywayText(), dontQuitText()}, 1, 1)
+        == 0;
+    return outcome;
+}
+
+} // namespace startup

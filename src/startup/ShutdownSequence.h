@@ -1,0 +1,74 @@
+#pragma once
+
+// The end of the program: the console closes, a running emulator is ended (after asking the user,
+// unless the system asked the program to end), and everything the program keeps is written: the
+// data folders, the preferences and the standard profile, the Toolbox lists, the Vadi build's own
+// configuration, and the games list. Nothing here needs a window; the main window's close, the
+// Quit command and the session's end all come here and quit only when this says so.
+
+#include <functional>
+
+#include <QList>
+#include <QString>
+
+#include "data/GamesListWriter.h"
+
+namespace startup {
+
+// A file that could not be written at quit, and why.
+struct SaveFailure
+{
+    QString filePath;
+    QString reason;
+};
+
+// What the windows and the later parts of the program lend to the quit. Unset entries are skipped.
+struct QuitHooks
+{
+    // Writes the Toolbox programs list and the included-games list when they changed; returns
+    // the files it could not write.
+    std::function<QList<SaveFailure>()> saveToolboxLists;
+    // Brings the minimised main window back before a question is asked over it.
+    std::function<void()> activateMainWindow;
+};
+QuitHooks &quitHooks();
+void resetQuitHooks();
+
+enum class QuitRequest {
+    // The close button, the Quit command: the user is asked when an emulator runs or a file
+    // could not be saved.
+    ByUser,
+    // The system ends the program (a termination or hang-up signal, the session's end): nobody is
+    // there to answer, so emulators are ended and the files written without a question.
+    BySystem,
+};
+
+struct QuitOutcome
+{
+    // Whether the program may end now. False: the user chose to stay; the program goes on.
+    bool quit = false;
+    // An emulator was running and the user was asked about it.
+    bool askedAboutEmulator = false;
+    // The emulators this program started were told to end, and all of them did.
+    bool emulatorsEnded = true;
+    // The games list was written (under its own name) by this quit.
+    bool gamesListWritten = false;
+    QList<SaveFailure> failures;
+};
+
+// The whole quit. When the user cancels the emulator question nothing is written and nothing
+// ended; when a file could not be written the others still are, and the user chooses whether to
+// quit all the same.
+QuitOutcome runQuitSequence(QuitRequest request = QuitRequest::ByUser);
+
+// Whether the games list must be written at quit: it changed since it was read or written, a
+// game slot is in use (removing every game leaves an empty list to write), and it is not a list
+// that was kept from being written over (newer, or not read whole).
+bool gamesListNeedsSaving();
+
+// Texts of the question after a failed save.
+QString notEverythingSavedText();
+QString quitAnywayText();
+QString dontQuitText();
+
+} // namespace startup

@@ -1,0 +1,41 @@
+#pragma once
+
+// One copy of the program at a time: two would write the same preferences and games list over each
+// other at quit. The first start holds a lock file in the data folder for as long as it runs; a
+// second start finds it taken, says so and ends before it reads or writes anything.
+
+#include <QLockFile>
+#include <QString>
+
+#include <memory>
+
+namespace startup {
+
+class SingleInstance
+{
+public:
+    enum class Status {
+        // This is the only copy: the lock is held until this object goes.
+        Acquired,
+        // Another copy runs: nothing has been touched.
+        AlreadyRunning,
+        // The data folder cannot hold the lock (not writable); the start goes on without it, and
+        // the start-up reports the folder itself.
+        Unavailable,
+    };
+
+    // Takes the lock in `dataFolder` (by default the program's data folder), making that folder
+    // when it does not exist yet. A lock left behind by a copy that crashed is taken over.
+    Status acquire(const QString &dataFolder = defaultDataFolder());
+
+    static QString defaultDataFolder();
+    static QString lockFileName();
+
+    // What a second start tells the user before it ends.
+    static QString alreadyRunningText();
+
+private:
+    std::unique_ptr<QLockFile> m_lock;
+};
+
+} // namespace startup

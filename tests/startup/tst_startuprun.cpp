@@ -1,0 +1,228 @@
+// How the start ends and what it keeps: closed down also after a failing step, the stored window
+// size and frames as the user left them, and one copy of the program at a time.
+
+#include <QLockFile>
+#include <QProcess>
+#include <QtTest>
+
+#include <stdexcept>
+
+#include "common/RecordingSink.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppSupportFolders.h"
+#include "core/MorvalinthTexts.h"
+#include "data/ArraySizing.h"
+#include "data/Defaults.h"
+#include "data/PreferencesFile.h"
+#include "emulator/EmulatorFixtures.h"
+#include "mounting/MountState.h"
+#include "platform/SpecialFolders.h"
+#include "startup/Fixes.h"
+#include "startup/SingleInstance.h"
+#include "startup/StartupRun.h"
+#include "startup/StoredSizes.h"
+
+namespace {
+
+// The order in which things happened, for the checks that one comes before another.
+QStringList &events()
+{
+    static QStringList list;
+    return list;
+}
+
+class OrderSink : public mvtest::RecordingSink
+{
+public:
+    void show(const QString &text, const QString &detail) override
+    {
+        events() << QStringLiteral("message");
+        RecordingSink::show(text, detail);
+    }
+};
+
+void forgetEverything()
+{
+    resetApp();
+    data::resetRepairState();
+    mounting::mountState() = mounting::MountState {};
+    emulator::resetHooks();
+    emulator::clearVersionQueryCache();
+}
+
+} // namespace
+
+class TestStartupRun : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        events().clear();
+        forgetEverything();
+    }
+
+    void closesDownAfterEveryStep_data()
+    {
+        QTest::addColumn<int>("failure"); // 0 none, 1 out of range, 2 other, 3 not an exception
+        QTest::addColumn<QString>("report");
+        QTest::newRow("completed") << 0 << QString();
+        QTest::newRow("out of bounds") << 1 << core::BoundsFehlermeldungText();
+        QTest::newRow("other failure") << 2 << core::Fehlermeldungtext();
+        QTest::newRow("unknown failure") << 3 << core::Fehlermeldungtext();
+    }
+    void closesDownAfterEveryStep()
+    {
+        QFETCH(int, failure);
+        QFETCH(QString, report);
+        OrderSink sink;
+        const startup::StartupRun run = startup::runStartupClosingDown(
+            [] {
+                events() << (App.DasProgrammStartet ? QStringLiteral("closed while starting")
+                                                    : QStringLiteral("closed"));
+            },
+            [failure] {
+                App.DasProgrammStartet = true;
+                switch (failure) {
+                case 1:
+                    throw std::out_of_range("slot 99");
+                case 2:
+                    throw std::runtime_error("broken");
+                case 3:
+                    throw 42;
+                default:
+                    break;
+                }
+                startup::StartupResult result;
+                result.foldersReady = true;
+                return result;
+            });
+        QVERIFY(!App.DasProgrammStartet);
+        QCOMPARE(run.completed, failure == 0);
+        QCOMPARE(run.result.foldersReady, failure == 0);
+        if (failure == 0) {
+            QCOMPARE(events(), QStringList {"closed"});
+            QVERIFY(sink.messages.isEmpty());
+            return;
+        }
+        // Closed down first, so the wait cursor is gone before the message shows.
+        QCOMPARE(events(), (QStringList {"closed", "message"}));
+        QCOMPARE(sink.messages.size(), 1);
+        QVERIFY(sink.messages.first().startsWith(report));
+        QVERIFY(sink.messages.first().contains(QStringLiteral("Subprogram: 'App.Open'")));
+    }
+
+    void mainWindowSize_data()
+    {
+        QTest::addColumn<qint64>("width");
+        QTest::addColumn<qint64>("height");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("expected");
+        const QSize hd(1920, 1050);
+        QTest::newRow("stored") << qint64(1000) << qint64(700) << hd << QSize(1000, 700);
+        QTest::newRow("too small") << qint64(700) << qint64(400) << hd << QSize(860, 480);
+        QTest::newRow("zero") << qint64(0) << qint64(0) << hd << QSize(860, 480);
+        QTest::newRow("negative") << qint64(-5000) << qint64(-1) << hd << QSize(860, 480);
+        QTest::newRow("beyond the screen") << qint64(4000) << qint64(3000) << hd << hd;
+        QTest::newRow("beyond any number")
+            << std::numeric_limits<qint64>::max() << std::numeric_limits<qint64>::min() << hd
+            << QSize(1920, 480);
+        QTest::newRow("screen below the minimum")
+            << qint64(1000) << qint64(700) << QSize(800, 400) << QSize(860, 480);
+        QTest::newRow("no screen known")
+            << qint64(5000) << qint64(4000) << QSize() << QSize(5000, 4000);
+        QTest::newRow("empty screen") << qint64(1) << qint64(1) << QSize(0, 0) << QSize(860, 480);
+        QTest::newRow("no screen, huge")
+            << std::numeric_limits<qint64>::max() << qint64(500) << QSize() << QSize(16777215, 500);
+    }
+    void mainWindowSize()
+    {
+        QFETCH(qint64, width);
+        QFETCH(qint64, height);
+        QFETCH(QSize, screen);
+        QFETCH(QSize, expected);
+        QCOMPARE(startup::fitMainWindowSize(width, height, screen), expected);
+    }
+
+    // The start keeps the stored main window size (raised to the minimum only) and the frames of
+    // the three text windows as the user left them.
+    void storedSizesSurviveTheStart()
+    {
+        mvtest::EmulatorWorld world;
+        startup::installProgramHooks();
+        QDir(platform::applicationSupportFolder()).removeRecursively();
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        data::applyStandardSettings(0);
+        App.Wndw2Width = 1000;
+        App.Wndw2Heigth = 300;
+        App.WndwPosH = {11, 22, 33};
+        App.WndwPosV = {44, 55, 66};
+        App.WndwWidth = {700, 710, 720};
+        App.WndwHeight = {500, 510, 520};
+        data::savePreferences();
+        forgetEverything();
+
+        mvtest::RecordingSink sink;
+        const startup::StartupRun run = startup::runStartupClosingDown({});
+        QVERIFY(run.completed);
+        QCOMPARE(App.Wndw2Width, qint64(1000));
+        QCOMPARE(App.Wndw2Heigth, qint64(480));
+        QCOMPARE(App.WndwPosH, (std::array<qint64, 3> {11, 22, 33}));
+        QCOMPARE(App.WndwPosV, (std::array<qint64, 3> {44, 55, 66}));
+        QCOMPARE(App.WndwWidth, (std::array<qint64, 3> {700, 710, 720}));
+        QCOMPARE(App.WndwHeight, (std::array<qint64, 3> {500, 510, 520}));
+    }
+
+    void oneCopyAtATime()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/data");
+        startup::SingleInstance first;
+        QCOMPARE(first.acquire(folder), startup::SingleInstance::Status::Acquired);
+        QVERIFY(QFileInfo::exists(folder + u'/' + startup::SingleInstance::lockFileName()));
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden);
+
+        startup::SingleInstance second;
+        QCOMPARE(second.acquire(folder), startup::SingleInstance::Status::AlreadyRunning);
+        // The second copy touched nothing.
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden), before);
+        QVERIFY(!startup::SingleInstance::alreadyRunningText().isEmpty());
+
+        // Held as long as the program runs, however long that is.
+        QCOMPARE(first.acquire(folder), startup::SingleInstance::Status::Acquired);
+    }
+
+    void lockIsFreedWhenTheCopyEnds()
+    {
+        QTemporaryDir dir;
+        {
+            startup::SingleInstance first;
+            QCOMPARE(first.acquire(dir.path()), startup::SingleInstance::Status::Acquired);
+        }
+        startup::SingleInstance next;
+        QCOMPARE(next.acquire(dir.path()), startup::SingleInstance::Status::Acquired);
+    }
+
+    // A copy that crashed left its lock behind; its process is gone, so the next start runs.
+    void lockOfACrashedCopyIsTakenOver()
+    {
+        QTemporaryDir dir;
+        QProcess gone;
+        gone.start(QStringLiteral("true"), {});
+        QVERIFY(gone.waitForStarted(5000));
+        const qint64 pid = gone.processId();
+        QVERIFY(gone.waitForFinished(5000));
+        mvtest::putFile(dir.path() + u'/' + startup::SingleInstance::lockFileName(),
+                        QByteArray::number(pid) + "\nmorvalinth\n"
+                            + QSysInfo::machineHostName().toUtf8() + "\n");
+        startup::SingleInstance next;
+        QCOMPARE(next.acquire(dir.path()), startup::SingleInstance::Status::Acquired);
+    }
+};
+
+MV_TEST_MAIN(TestStartupRun)
+#include "tst_startuprun.moc"
