@@ -52,16 +52,29 @@ GameSlot &slot(qint64 s)
     return App.Games[static_cast<std::size_t>(s)];
 }
 
-// Runs `repair` over the slots `first` to `last` and marks every slot it changed.
+// Whether a file keeps the slot. A free slot of the user's games (the spare one above the last game
+// among them) is written nowhere, so repairing one must not ask for the list to be written again at
+// every start.
+bool keptInAFile(qint64 s)
+{
+    const GameSlot &g = slot(s);
+    return s < core::kFirstUserGameSlot || (!g.GameTitle.isEmpty() && !g.GameHasBeenDeleted);
+}
+
+// Runs `repair` over the slots `first` to `last` and marks every kept slot it changed.
 template<typename Repair> bool repairSlots(qint64 first, qint64 last, Repair repair)
 {
     QList<qint64> changed;
+    bool changedAny = false;
     for (qint64 s = std::max<qint64>(first, 0); s <= lastSlot(last); ++s) {
-        if (repair(slot(s)))
-            changed.append(s);
+        if (repair(slot(s))) {
+            changedAny = true;
+            if (keptInAFile(s))
+                changed.append(s);
+        }
     }
     markSlotsChanged(changed);
-    return !changed.isEmpty();
+    return changedAny;
 }
 
 QStringList components(const QString &path)
@@ -317,7 +330,9 @@ bool moveCapturesFoldersToProfiles(const std::function<void()> &setShortname,
                       App.PathToConfigurations + QLatin1Char('/') + g.ProfilShortname);
     });
     changed |= repairMapperFoldersOfGames(setShortname);
-    if (saveGamesCurrent && !App.DontSaveGames && App.NumberOfGames > 0)
+    // Only a list that a repair of this start changed is written: rewriting an unchanged one would
+    // cost a big library a full write at every start.
+    if (saveGamesCurrent && !App.DontSaveGames && App.NumberOfGames > 0 && !App.GamesHasBeenSaved)
         saveGamesCurrent();
     return changed;
 }

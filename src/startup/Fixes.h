@@ -83,7 +83,8 @@ inline constexpr const char *OlderDataFolders[] = {"Morvalinth"};
 
 // A captures folder in one of the OlderDataFolders moves to the slot's profile folder in
 // App.PathToConfigurations; then repairMapperFoldersOfGames runs, and `saveGamesCurrent` writes the
-// games list unless a list of a newer format was refused (App.DontSaveGames) or there are no games.
+// games list when a repair of this start changed it, unless a list of a newer format was refused
+// (App.DontSaveGames) or there are no games.
 bool moveCapturesFoldersToProfiles(const std::function<void()> &setShortname,
                                    const std::function<void()> &saveGamesCurrent);
 // A captures folder inside the program's data folder (or a macOS Application Support folder) is cut

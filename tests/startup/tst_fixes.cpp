@@ -754,21 +754,25 @@ void TestFixes::capturesRepairSavesTheGamesListOnce_data()
 {
     QTest::addColumn<qint64>("numberOfGames");
     QTest::addColumn<bool>("dontSaveGames");
+    QTest::addColumn<bool>("listChanged");
     QTest::addColumn<int>("saves");
 
-    QTest::newRow("games read") << kLastGame << false << 1;
-    QTest::newRow("newer list refused") << kLastGame << true << 0;
-    QTest::newRow("no games") << qint64(0) << false << 0;
+    QTest::newRow("games repaired") << kLastGame << false << true << 1;
+    QTest::newRow("nothing to repair") << kLastGame << false << false << 0;
+    QTest::newRow("newer list refused") << kLastGame << true << true << 0;
+    QTest::newRow("no games") << qint64(0) << false << true << 0;
 }
 
 void TestFixes::capturesRepairSavesTheGamesListOnce()
 {
     QFETCH(qint64, numberOfGames);
     QFETCH(bool, dontSaveGames);
+    QFETCH(bool, listChanged);
     QFETCH(int, saves);
 
     App.NumberOfGames = numberOfGames;
     App.DontSaveGames = dontSaveGames;
+    App.GamesHasBeenSaved = !listChanged;
     QStringList order;
     moveCapturesFoldersToProfiles([&order] { order << "short names"; },
                                   [&order] { order << "save"; });

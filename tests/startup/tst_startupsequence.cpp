@@ -190,6 +190,43 @@ private Q_SLOTS:
         QCOMPARE(App.CurrentSelListNmbr, 1);
     }
 
+    // A start whose repairs change nothing leaves the list as it is; one that repairs a game writes
+    // the list once, so the next start finds nothing to repair or write.
+    void listIsWrittenAtStartOnlyWhenRepaired()
+    {
+        forgetEverything();
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        for (qint64 slot : {core::kFirstUserGameSlot, core::kFirstUserGameSlot + 1}) {
+            data::applyStandardSettings(slot);
+            App.Games[std::size_t(slot)].GameTitle = QStringLiteral("Game %1").arg(slot);
+            App.Games[std::size_t(slot)].ProfilShortname = QStringLiteral("Game%1").arg(slot);
+        }
+        App.Games[std::size_t(core::kFirstUserGameSlot + 1)].Scalertype.clear();
+        App.NumberOfGames = core::kFirstUserGameSlot + 1;
+        QVERIFY(data::writeGamesList().saved());
+        const QString list = data::gamesListFolder() + QLatin1Char('/')
+            + QString::fromUtf16(data::kGamesListFileName);
+        const QDateTime longAgo = QDateTime::currentDateTime().addDays(-1);
+        const auto age = [&list, &longAgo] {
+            QFile file(list);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        };
+        age();
+
+        for (int start = 0; start < 2; ++start) {
+            forgetEverything();
+            startup::installProgramHooks();
+            QVERIFY(startup::runStartupSequence().games.list.ok());
+            const bool rewritten = QFileInfo(list).lastModified() != longAgo;
+            QCOMPARE(rewritten, start == 0);
+            QCOMPARE(App.Games[std::size_t(core::kFirstUserGameSlot + 1)].Scalertype,
+                     QStringLiteral("none"));
+            age();
+        }
+    }
+
     // The start repairs what older versions stored: a game folder that is "/" alone becomes the
     // game's drive-C folder, and the base drive C is named after its folder, a name that stays
     // when something other than a folder stands in the folder's place.
