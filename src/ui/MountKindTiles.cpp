@@ -26,7 +26,8 @@ MountKindTiles::MountKindTiles(const std::array<QString, 3> &names, QWidget *par
         tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         // The chosen tile takes the palette's highlight, so it follows a dark appearance too.
         tile->setStyleSheet(QStringLiteral(
-            "QToolButton:checked { background: palette(highlight); color: palette(highlighted-text);"
+            "QToolButton:checked { background: palette(highlight); color: "
+            "palette(highlighted-text);"
             " border: 1px solid palette(dark); border-radius: 4px; padding: 4px; }"
             "QToolButton { border: 1px solid palette(mid); border-radius: 4px; padding: 4px; }"));
         m_group->addButton(tile, kind);

@@ -40,7 +40,10 @@ FloppyCdPageState floppyCdPageState(int drive, qint64 mountType, const EmulatorF
 // 2 drive C as a plain folder (Toolbox and included games), 3 drive C as the game's own folder.
 int hardDiskInnerPage(int drive, qint64 mountType, GameList list);
 // The page's controls take input only while the drive is mounted.
-inline bool hardDiskPageEnabled(qint64 mountType) { return mountType == 1 || mountType == 2; }
+inline bool hardDiskPageEnabled(qint64 mountType)
+{
+    return mountType == 1 || mountType == 2;
+}
 
 // The drive numbers of the CD-ROM drive chooser that the game may use: D: (3) is taken while the
 // game mounts a hard disk as D:.
