@@ -59,6 +59,7 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
                                       QStringLiteral("DrvFloppyFldrCanvas"),
                                       QStringLiteral("DrvFloppyImgCanvas")},
                                      this);
+    m_tiles->setObjectName(QStringLiteral("DrvFloppyTiles"));
     column->addWidget(m_tiles);
     connect(m_tiles, &ui::MountKindTiles::kindChosen, this, &FloppyCdDrivePage::chooseKind);
 
