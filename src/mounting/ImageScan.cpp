@@ -53,7 +53,7 @@ bool isCdImageName(const QString &name)
         && core::DOSBoxCDROMImage().Extensions.contains(extension);
 }
 
-QStringList imageFilesInFolder(const QString &folder, int drive)
+QStringList allImageFilesInFolder(const QString &folder, int drive)
 {
     if (folder.isEmpty() || (drive != 0 && (drive < 3 || drive > 5)))
         return {};
@@ -83,7 +83,12 @@ QStringList imageFilesInFolder(const QString &folder, int drive)
                 && !name.endsWith(QLatin1String(".cue"), Qt::CaseInsensitive);
         });
     }
-    return found.mid(0, kImagesPerDrive);
+    return found;
+}
+
+QStringList imageFilesInFolder(const QString &folder, int drive)
+{
+    return allImageFilesInFolder(folder, drive).mid(0, kImagesPerDrive);
 }
 
 std::array<QStringList, 6> findFolderImages(const GameSlot &game, const QString &home)

@@ -28,6 +28,8 @@ bool isCdImageName(const QString &name);
 // "." are skipped. A CD image described by a cue sheet in the folder is mounted through the cue
 // sheet, so the files the sheet names are not listed again.
 QStringList imageFilesInFolder(const QString &folder, int drive);
+// The same without the limit of six: what a drive page lists for the user to tick.
+QStringList allImageFilesInFolder(const QString &folder, int drive);
 
 // The images of every drive of the game whose image kind is "fldr" (a folder of images), found
 // now; the other drives get empty lists. `home` is the folder "~/" stands for.

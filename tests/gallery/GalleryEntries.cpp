@@ -8,6 +8,7 @@
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorRun.h"
 #include "gallery/Gallery.h"
+#include "mainwindow/drives/FloppyCdDrivePage.h"
 
 namespace gallery {
 
@@ -46,12 +47,61 @@ std::unique_ptr<QWidget> consoleWindow()
     return window;
 }
 
+// A drive page showing a game whose drives are set up as `setUp` leaves them.
+std::unique_ptr<QWidget> drivePage(mainwindow::FloppyCdDrivePage::Kind kind,
+                                   const std::function<void(GameSlot &)> &setUp)
+{
+    constexpr qint64 kGame = 15;
+    if (App.Games.size() <= std::size_t(kGame))
+        App.Games.resize(std::size_t(kGame) + 1);
+    GameSlot &game = slotAt(kGame);
+    game = GameSlot {};
+    game.GameTitle = QStringLiteral("Commander Keen 4: Secret of the Oracle");
+    game.ImgBoot = QStringLiteral("n");
+    setUp(game);
+    auto page = std::make_unique<mainwindow::FloppyCdDrivePage>(kind);
+    page->resize(620, 520);
+    EmulatorFacts facts;
+    facts.variant = QStringLiteral("DOSBox");
+    facts.vv = 74;
+    facts.version = QStringLiteral("74");
+    page->showSlot(kGame, facts);
+    return page;
+}
+
 } // namespace
 
 const std::vector<Entry> &entries()
 {
     static const std::vector<Entry> all {
         {QStringLiteral("ConsoleWndw"), consoleWindow},
+        {QStringLiteral("DrvFloppyNone"),
+         [] { return drivePage(mainwindow::FloppyCdDrivePage::Kind::Floppy, [](GameSlot &) {}); }},
+        {QStringLiteral("DrvFloppyFolder"),
+         [] {
+             return drivePage(mainwindow::FloppyCdDrivePage::Kind::Floppy, [](GameSlot &g) {
+                 g.DrivesMntType[0] = 1;
+                 g.Drivepathes[0] = QStringLiteral("~/DOS/Keen4/Floppy");
+                 g.Drivelabels[0] = QStringLiteral("KEEN4");
+             });
+         }},
+        {QStringLiteral("DrvFloppyImages"),
+         [] {
+             return drivePage(mainwindow::FloppyCdDrivePage::Kind::Floppy, [](GameSlot &g) {
+                 g.DrivesMntType[0] = 2;
+                 g.ImgMntPathname[0] = QStringLiteral("~/DOS/Keen4/Disks");
+             });
+         }},
+        {QStringLiteral("DrvCDROM"),
+         [] {
+             return drivePage(mainwindow::FloppyCdDrivePage::Kind::CdRom, [](GameSlot &g) {
+                 g.DrivesMntType[3] = 1;
+                 g.Drivepathes[3] = QStringLiteral("~/DOS/Keen4/CD");
+                 g.Drivelabels[3] = QStringLiteral("KEENCD");
+                 g.UsecdNmbr[0] = 2;
+                 g.cdlowlevel[0] = true;
+             });
+         }},
     };
     return all;
 }

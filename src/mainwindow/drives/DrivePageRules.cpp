@@ -1,0 +1,131 @@
+#include "mainwindow/drives/DrivePageRules.h"
+
+#include "core/GameSlot.h"
+#include "core/TextCleanup.h"
+#include "mounting/ImageScan.h"
+#include "mounting/MountPaths.h"
+
+namespace mainwindow {
+
+namespace {
+
+constexpr qint64 kFirstIncludedSlot = 6;
+constexpr qint64 kFirstUsersSlot = 14;
+constexpr int kLabelLength = 11;
+
+} // namespace
+
+GameList listOfSlot(qint64 slot)
+{
+    if (slot >= 1 && slot < kFirstIncludedSlot)
+        return GameList::Toolbox;
+    if (slot >= kFirstIncludedSlot && slot < kFirstUsersSlot)
+        return GameList::IncludedGames;
+    return GameList::UsersGames;
+}
+
+bool imageTileOffered(GameList list)
+{
+    return list == GameList::UsersGames;
+}
+
+FloppyCdPageState floppyCdPageState(int drive, qint64 mountType, const EmulatorFacts &facts)
+{
+    FloppyCdPageState state;
+    const bool mounted = mountType == 1 || mountType == 2;
+    state.innerPage = mountType == 2 ? 1 : 0;
+    state.folderRow = mounted;
+    const bool cd = drive >= 3 && drive <= 5;
+    state.cdOptions = cd && mounted;
+    state.overlayRow = drive == 0 && mountType == 1 && mounting::overlayAllowed(facts);
+    state.emptyOption = !mounted && mounting::emptyDrivesAllowed(facts);
+    // The description of the empty drive stands where the first line would.
+    state.firstLine = !state.emptyOption;
+    return state;
+}
+
+int hardDiskInnerPage(int drive, qint64 mountType, GameList list)
+{
+    if (mountType == 2)
+        return 1;
+    if (drive == 2)
+        return 0;
+    return list == GameList::UsersGames ? 3 : 2;
+}
+
+std::array<bool, 3> cdDriveChoices(const GameSlot &game)
+{
+    return {!mounting::hardDiskDInUse(game), true, true};
+}
+
+int firstCdDrive(const GameSlot &game)
+{
+    return mounting::hardDiskDInUse(game) ? 4 : 3;
+}
+
+bool hardDiskDChoice(const GameSlot &game)
+{
+    return game.DrivesMntType[3] == 0;
+}
+
+int bootDrive(const QString &imgBoot)
+{
+    bool ok = false;
+    const int drive = imgBoot.trimmed().toInt(&ok);
+    return ok && drive >= 0 && drive <= 5 ? drive : -1;
+}
+
+bool bootBoxOffered(const GameSlot &game, int drive)
+{
+    if (drive < 0 || drive > 5)
+        return false;
+    const auto d = static_cast<std::size_t>(drive);
+    if (game.DrivesMntType[d] != 2)
+        return false;
+    if (drive == 1 || drive == 2)
+        return !game.ImgMntHdd[d - 1].isEmpty();
+    const auto &names = drive == 0 ? game.ImgMntFloppy : game.ImgMntCD[d - 3];
+    return std::any_of(names.begin(), names.end(), [](const QString &n) { return !n.isEmpty(); });
+}
+
+QString typedLabel(const QString &text)
+{
+    QString line = core::toSingleLine(text);
+    line.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    return line.left(kLabelLength);
+}
+
+QStringList pageImageNames(const QString &storedFolder, int drive, const QString &home)
+{
+    const QString folder = mounting::fullHostPath(storedFolder, home);
+    if (folder.isEmpty())
+        return {};
+    return mounting::allImageFilesInFolder(folder, drive);
+}
+
+QList<bool> tickedRows(const GameSlot &game, int drive, const QStringList &names)
+{
+    QList<bool> ticks(names.size(), false);
+    if (drive != 0 && (drive < 3 || drive > 5))
+        return ticks;
+    const auto &stored
+        = drive == 0 ? game.ImgMntFloppy : game.ImgMntCD[static_cast<std::size_t>(drive - 3)];
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        ticks[i] = std::any_of(stored.begin(), stored.end(),
+                               [&](const QString &s) { return !s.isEmpty() && s == names[i]; });
+    }
+    return ticks;
+}
+
+QStringList mountLevelNames(const GameSlot &game)
+{
+    QStringList names;
+    for (std::size_t level = 0; level < 3; ++level) {
+        if (game.Mntpath[level].isEmpty())
+            break;
+        names << game.Mntpath[level];
+    }
+    return names;
+}
+
+} // namespace mainwindow

@@ -1,0 +1,76 @@
+#pragma once
+
+// What the two drive pages of the main window show for a drive of a game: which inner page, which
+// rows, which drive letters and boot boxes. Pure functions of the stored values, so that the pages
+// only apply them and the rules are tested without a window.
+
+#include <array>
+
+#include <QString>
+#include <QStringList>
+
+#include "core/EmulatorFacts.h"
+
+struct GameSlot;
+
+namespace mainwindow {
+
+// The list a game slot belongs to: slot 0 (the standard profile) and the user's own games count
+// as the user's list.
+enum class GameList { UsersGames, IncludedGames, Toolbox };
+GameList listOfSlot(qint64 slot);
+
+// Disk images as a drive are offered for the user's own games only.
+bool imageTileOffered(GameList list);
+
+// The floppy and CD-ROM page for drive 0 or 3 to 5 of one mount type.
+struct FloppyCdPageState
+{
+    int innerPage = 0; // 0 the folder page, 1 the image page
+    bool folderRow = false; // folder, browse, eject, label and its caption
+    bool overlayRow = false; // drive A: only, where the emulator lays overlays
+    bool cdOptions = false; // low-level box, "-usecd" popup and the count button
+    bool emptyOption = false; // the empty-drive box and its description
+    bool firstLine = true;
+};
+// A mount type outside 0 to 2 shows the folder page with nothing mounted, as 0 does.
+FloppyCdPageState floppyCdPageState(int drive, qint64 mountType, const EmulatorFacts &facts);
+
+// The hard-disk page for drive 1 (C:) or 2 (D:): 0 the folder of D:, 1 the image of C: or D:,
+// 2 drive C as a plain folder (Toolbox and included games), 3 drive C as the game's own folder.
+int hardDiskInnerPage(int drive, qint64 mountType, GameList list);
+// The page's controls take input only while the drive is mounted.
+inline bool hardDiskPageEnabled(qint64 mountType)
+{
+    return mountType == 1 || mountType == 2;
+}
+
+// The drive numbers of the CD-ROM drive chooser that the game may use: D: (3) is taken while the
+// game mounts a hard disk as D:.
+std::array<bool, 3> cdDriveChoices(const GameSlot &game);
+// The CD-ROM drive the page opens with: 4 (E:) while hard disk D: is in use, else 3 (D:).
+int firstCdDrive(const GameSlot &game);
+// The hard disk D: segment is usable while the game mounts nothing as CD-ROM drive D:.
+bool hardDiskDChoice(const GameSlot &game);
+
+// The drive `ImgBoot` names as the boot drive: 0 to 5, or -1 for "n" and any other text.
+int bootDrive(const QString &imgBoot);
+// The boot box of drive `drive` is offered while the drive has images to boot from.
+bool bootBoxOffered(const GameSlot &game, int drive);
+
+// A drive label as typed or pasted: one line, control characters removed, at most 11 characters.
+QString typedLabel(const QString &text);
+
+// The image names of a drive's folder the page lists: every image of the folder (not only the
+// first six), by name.
+QStringList pageImageNames(const QString &storedFolder, int drive, const QString &home = {});
+
+// The rows of the image list that are ticked: a row is ticked when its name is one of the six
+// stored names of the drive.
+QList<bool> tickedRows(const GameSlot &game, int drive, const QStringList &names);
+
+// The mount levels the drive C popup offers: the game folder itself and up to two folders above,
+// as far as candidates are stored.
+QStringList mountLevelNames(const GameSlot &game);
+
+} // namespace mainwindow

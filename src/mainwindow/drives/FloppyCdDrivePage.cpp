@@ -1,0 +1,564 @@
+#include "mainwindow/drives/FloppyCdDrivePage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/Adaptation.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/Messages.h"
+#include "core/ProgramMessages.h"
+#include "mainwindow/drives/DrivePageRules.h"
+#include "mounting/DriveCommands.h"
+#include "mounting/DriveFolderChoice.h"
+#include "mounting/DriveTexts.h"
+#include "mounting/ImageLists.h"
+#include "mounting/ImageScan.h"
+#include "mounting/MountPaths.h"
+#include "platform/PathForms.h"
+#include "startup/ResetQuestionTexts.h"
+#include "ui/EjectButton.h"
+#include "ui/MountKindTiles.h"
+
+namespace mainwindow {
+
+namespace {
+
+std::size_t at(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+QString pageText(const char *text)
+{
+    return QCoreApplication::translate("FloppyCdDrivePage", text);
+}
+
+} // namespace
+
+FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
+    : GamePage(parent)
+    , m_kind(kind)
+    , m_drive(kind == Kind::Floppy ? 0 : 3)
+{
+    setObjectName(kind == Kind::Floppy ? QStringLiteral("DrvFloppy") : QStringLiteral("DrvCDROM"));
+    auto *column = new QVBoxLayout(this);
+
+    m_tiles = new ui::MountKindTiles({QStringLiteral("DrvFloppyNoneCanvas"),
+                                      QStringLiteral("DrvFloppyFldrCanvas"),
+                                      QStringLiteral("DrvFloppyImgCanvas")},
+                                     this);
+    m_tiles->setObjectName(QStringLiteral("DrvFloppyTiles"));
+    column->addWidget(m_tiles);
+    connect(m_tiles, &ui::MountKindTiles::kindChosen, this, &FloppyCdDrivePage::chooseKind);
+
+    m_cdSegment = new QWidget(this);
+    m_cdSegment->setObjectName(QStringLiteral("DrvLtrCDSegment"));
+    auto *letters = new QHBoxLayout(m_cdSegment);
+    letters->setContentsMargins(0, 0, 0, 0);
+    letters->setSpacing(0);
+    for (int c = 0; c < 3; ++c) {
+        auto *letter = new QToolButton(m_cdSegment);
+        letter->setObjectName(QStringLiteral("DrvLtrCDSegment%1").arg(c));
+        letter->setCheckable(true);
+        letter->setAutoExclusive(true);
+        letter->setText(QString(QChar(u'D' + c)) + QLatin1Char(':'));
+        connect(letter, &QToolButton::clicked, this, [this, c] { showDrive(c + 3); });
+        m_cdLetters[at(c)] = letter;
+        letters->addWidget(letter);
+    }
+    letters->addStretch();
+    column->addWidget(m_cdSegment);
+    m_cdSegment->setVisible(kind == Kind::CdRom);
+
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("FloppyPgPnl"));
+    column->addWidget(m_pages, 1);
+
+    // The folder page.
+    auto *folderPage = new QWidget(m_pages);
+    folderPage->setObjectName(QStringLiteral("FloppyPgPnlFolder"));
+    auto *grid = new QGridLayout(folderPage);
+    m_folderTitle = new QLabel(folderPage);
+    m_folderTitle->setObjectName(QStringLiteral("TitleLabelFloppyFldr"));
+    m_folderTitle->setWordWrap(true);
+    QFont bold = m_folderTitle->font();
+    bold.setBold(true);
+    m_folderTitle->setFont(bold);
+    grid->addWidget(m_folderTitle, 0, 0, 1, 3);
+    for (int i = 0; i < 5; ++i) {
+        auto *text = new QLabel(folderPage);
+        text->setObjectName(QStringLiteral("DriveLabelFloppyFldr%1").arg(i));
+        text->setWordWrap(i == 0 || i == 3);
+        m_folderTexts[at(i)] = text;
+    }
+    grid->addWidget(m_folderTexts[0], 1, 0, 1, 3);
+    for (int row = 0; row < 2; ++row) {
+        auto *field = new QLineEdit(folderPage);
+        field->setObjectName(QStringLiteral("DriveFieldFloppyFldr%1").arg(row));
+        field->setReadOnly(true);
+        auto *eject = new ui::EjectButton(folderPage);
+        eject->setObjectName(QStringLiteral("EjectCanvasFldr%1").arg(row));
+        auto *browse = new QPushButton(folderPage);
+        browse->setObjectName(QStringLiteral("DriveBrowseFldrBtn%1").arg(row));
+        connect(browse, &QPushButton::clicked, this, [this, row] { browseFolder(row); });
+        connect(eject, &QToolButton::clicked, this, [this, row] { ejectFolder(row); });
+        m_folderFields[at(row)] = field;
+        m_folderEjects[at(row)] = eject;
+        m_folderBrowses[at(row)] = browse;
+    }
+    grid->addWidget(m_folderFields[0], 2, 0);
+    grid->addWidget(m_folderEjects[0], 2, 1);
+    grid->addWidget(m_folderBrowses[0], 2, 2);
+    auto *labelRow = new QHBoxLayout;
+    labelRow->addWidget(m_folderTexts[1]);
+    m_label = new QLineEdit(folderPage);
+    m_label->setObjectName(QStringLiteral("DrvFloppyLabel"));
+    connect(m_label, &QLineEdit::textEdited, this, &FloppyCdDrivePage::editLabel);
+    labelRow->addWidget(m_label, 1);
+    grid->addLayout(labelRow, 3, 0, 1, 3);
+    grid->addWidget(m_folderTexts[2], 4, 0, 1, 3);
+    grid->addWidget(m_folderFields[1], 5, 0);
+    grid->addWidget(m_folderEjects[1], 5, 1);
+    grid->addWidget(m_folderBrowses[1], 5, 2);
+    grid->addWidget(m_folderTexts[3], 6, 0, 1, 3);
+
+    auto *cdRow = new QHBoxLayout;
+    m_lowLevel = new QCheckBox(folderPage);
+    m_lowLevel->setObjectName(QStringLiteral("LowLevelCheckbox"));
+    connect(m_lowLevel, &QCheckBox::clicked, this, [this](bool on) {
+        const qint64 slot = shownSlot();
+        const auto c = at(m_drive - 3);
+        editSlot(slot, [c, on](GameSlot &g) { g.cdlowlevel[c] = on; });
+    });
+    cdRow->addWidget(m_lowLevel);
+    cdRow->addStretch();
+    cdRow->addWidget(m_folderTexts[4]);
+    m_usecd = new QComboBox(folderPage);
+    m_usecd->setObjectName(QStringLiteral("DrvFldrCDPopup"));
+    connect(m_usecd, &QComboBox::activated, this, [this](int index) {
+        const qint64 number = m_usecd->itemData(index).toLongLong();
+        const auto c = at(m_drive - 3);
+        editSlot(shownSlot(), [c, number](GameSlot &g) { g.UsecdNmbr[c] = number; });
+    });
+    cdRow->addWidget(m_usecd);
+    m_countCd = new QPushButton(folderPage);
+    m_countCd->setObjectName(QStringLiteral("FldrCDBtn"));
+    connect(m_countCd, &QPushButton::clicked, this, [this] {
+        if (m_countCdSheet)
+            m_countCdSheet(shownSlot(), m_drive);
+    });
+    cdRow->addWidget(m_countCd);
+    grid->addLayout(cdRow, 7, 0, 1, 3);
+
+    m_emptyDescription = new QLabel(folderPage);
+    m_emptyDescription->setObjectName(QStringLiteral("DrvFloppyDescrLabel"));
+    m_emptyDescription->setWordWrap(true);
+    grid->addWidget(m_emptyDescription, 8, 0, 1, 3);
+    m_emptyDrive = new QCheckBox(folderPage);
+    m_emptyDrive->setObjectName(QStringLiteral("DrvFloppyCb"));
+    connect(m_emptyDrive, &QCheckBox::clicked, this, [this](bool on) {
+        const int d = m_drive;
+        editSlot(shownSlot(), [d, on](GameSlot &g) {
+            if (d == 0)
+                g.MntEmptyFloppyVar = on;
+            else
+                g.MntEmptyCDVar[at(d - 3)] = on;
+        });
+    });
+    grid->addWidget(m_emptyDrive, 9, 0, 1, 3);
+    grid->setRowStretch(10, 1);
+    grid->setColumnStretch(0, 1);
+    m_pages->addWidget(folderPage);
+
+    // The image page.
+    auto *imagePage = new QWidget(m_pages);
+    imagePage->setObjectName(QStringLiteral("FloppyPgPnlImages"));
+    auto *images = new QGridLayout(imagePage);
+    m_imageTitle = new QLabel(imagePage);
+    m_imageTitle->setObjectName(QStringLiteral("TitleLabelimgText"));
+    m_imageTitle->setWordWrap(true);
+    m_imageTitle->setFont(bold);
+    images->addWidget(m_imageTitle, 0, 0, 1, 3);
+    for (int i = 0; i < 2; ++i) {
+        auto *text = new QLabel(imagePage);
+        text->setObjectName(QStringLiteral("DriveLabelFloppyImgText%1").arg(i));
+        text->setWordWrap(true);
+        m_imageTexts[at(i)] = text;
+    }
+    images->addWidget(m_imageTexts[0], 1, 0, 1, 3);
+    m_imageFolder = new QLineEdit(imagePage);
+    m_imageFolder->setObjectName(QStringLiteral("DriveFieldFloppyImgText"));
+    m_imageFolder->setReadOnly(true);
+    images->addWidget(m_imageFolder, 2, 0);
+    m_imageEject = new ui::EjectButton(imagePage);
+    m_imageEject->setObjectName(QStringLiteral("EjectCanvasImgFloppy"));
+    connect(m_imageEject, &QToolButton::clicked, this, &FloppyCdDrivePage::ejectImages);
+    images->addWidget(m_imageEject, 2, 1);
+    m_imageBrowse = new QPushButton(imagePage);
+    m_imageBrowse->setObjectName(QStringLiteral("DriveBrowseImgBtn"));
+    connect(m_imageBrowse, &QPushButton::clicked, this, &FloppyCdDrivePage::browseImageFolder);
+    images->addWidget(m_imageBrowse, 2, 2);
+    m_images = new QListWidget(imagePage);
+    m_images->setObjectName(QStringLiteral("DrvImgLb"));
+    connect(m_images, &QListWidget::itemChanged, this, &FloppyCdDrivePage::tickImage);
+    images->addWidget(m_images, 3, 0, 1, 3);
+    images->addWidget(m_imageTexts[1], 4, 0, 1, 3);
+    auto *buttons = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto *button = new QPushButton(imagePage);
+        button->setObjectName(QStringLiteral("DrvImgBtn%1").arg(i));
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            const DriveSheet &sheet = i == 0 ? m_sizeSheet : m_fileSystemSheet;
+            if (sheet)
+                sheet(shownSlot(), m_drive);
+        });
+        m_imageButtons[at(i)] = button;
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    images->addLayout(buttons, 5, 0, 1, 3);
+    m_boot = new QCheckBox(imagePage);
+    m_boot->setObjectName(QStringLiteral("ImgMntCheckboxFloppy"));
+    connect(m_boot, &QCheckBox::clicked, this, &FloppyCdDrivePage::setBoot);
+    images->addWidget(m_boot, 6, 0, 1, 3);
+    images->setColumnStretch(0, 1);
+    m_pages->addWidget(imagePage);
+
+    retranslate();
+    fill();
+}
+
+void FloppyCdDrivePage::setSheets(DriveSheet sizeSheet, DriveSheet fileSystemSheet,
+                                  DriveSheet countCdSheet)
+{
+    m_sizeSheet = std::move(sizeSheet);
+    m_fileSystemSheet = std::move(fileSystemSheet);
+    m_countCdSheet = std::move(countCdSheet);
+    fill();
+}
+
+void FloppyCdDrivePage::showSlot(qint64 slot, const EmulatorFacts &facts)
+{
+    GamePage::showSlot(slot, facts);
+    m_facts = facts;
+    if (m_kind == Kind::CdRom && hasSlot(slot))
+        m_drive = firstCdDrive(slotAt(slot));
+    fill();
+}
+
+void FloppyCdDrivePage::showDrive(int drive)
+{
+    if (m_kind != Kind::CdRom || drive < 3 || drive > 5)
+        return;
+    m_drive = drive;
+    fill();
+}
+
+void FloppyCdDrivePage::retranslate()
+{
+    m_tiles->setTileTexts({pageText("None"), pageText("Folder"), mounting::TbDriveImgText()});
+    for (auto *browse : m_folderBrowses)
+        browse->setText(pageText("Browse…"));
+    m_imageBrowse->setText(pageText("Browse…"));
+    m_folderTexts[2]->setText(mounting::DrivePathtoOverlayText());
+    m_folderTexts[4]->setText(QStringLiteral("-usecd"));
+    m_lowLevel->setText(mounting::DriveLowLevelText());
+    m_countCd->setText(mounting::CountCDText());
+    m_countCd->setToolTip(mounting::CountCDTooltipText());
+    m_emptyDrive->setText(mounting::MntEmptyFloppyText());
+    m_emptyDescription->setText(mounting::MntEmptyFloppyDescrText());
+    m_imageTexts[1]->setText(mounting::DriveA_MultifloppyText());
+    m_imageButtons[0]->setText(mounting::SetSizeText());
+    m_imageButtons[1]->setText(mounting::FileSystemText());
+    m_boot->setText(mounting::ImgBootText());
+    fill();
+}
+
+void FloppyCdDrivePage::fill()
+{
+    const qint64 slot = shownSlot();
+    const bool shown = hasSlot(slot);
+    setEnabled(shown);
+    const GameSlot game = shown ? core::adaptedSettings(slotAt(slot), m_facts) : GameSlot {};
+    const int d = m_drive;
+    const auto di = at(d);
+    const bool cd = d >= 3;
+    const qint64 type = game.DrivesMntType[di];
+    const FloppyCdPageState state = floppyCdPageState(d, type, m_facts);
+    const GameList list = listOfSlot(slot);
+    const QString title = shown ? game.GameTitle : QString();
+
+    m_tiles->showKind(type);
+    m_tiles->tile(2)->setVisible(imageTileOffered(list));
+    QString noneTip
+        = mounting::DriveNoTitleText() + QStringLiteral("\n\n") + mounting::DriveNoSubtext1();
+    if (list == GameList::UsersGames)
+        noneTip += QLatin1Char('\n')
+            + core::replacePlaceholder(mounting::DriveNoSubtext2(), u"#TbDriveImgText",
+                                       mounting::TbDriveImgText());
+    m_tiles->tile(0)->setToolTip(noneTip);
+
+    const auto choices = shown ? cdDriveChoices(game) : std::array<bool, 3> {true, true, true};
+    for (int c = 0; c < 3; ++c) {
+        m_cdLetters[at(c)]->setEnabled(choices[at(c)]);
+        m_cdLetters[at(c)]->setChecked(d == c + 3);
+    }
+
+    m_pages->setCurrentIndex(state.innerPage);
+    m_folderTitle->setText(
+        cd ? core::replacePlaceholder(mounting::DriveFldrCdTitleText(), u"#GameTitle", title)
+           : core::replacePlaceholder(
+               core::replacePlaceholder(mounting::DriveFldrOtherTitleText(), u"#GameTitle", title),
+               u"#DrvLtr", QStringLiteral("A:")));
+    m_folderTexts[0]->setText(
+        type == 0 ? mounting::DriveNoFldrText()
+                  : (cd ? mounting::DriveFldrCdSubtext1() : mounting::DriveAsubtext()));
+    m_folderTexts[0]->setVisible(state.firstLine);
+    m_folderTexts[1]->setText(cd ? mounting::labelcddrivetext() : mounting::Labeldriveatext());
+    m_folderTexts[3]->setText(cd ? mounting::DriveFldrCdSubtext2()
+                                 : mounting::DrivePathtoOverlaySubtext());
+
+    m_folderFields[0]->setText(game.Drivepathes[di]);
+    m_folderFields[1]->setText(cd ? QString() : game.DrivesOverlay[0]);
+    {
+        const QSignalBlocker quiet(m_label);
+        m_label->setText(game.Drivelabels[di]);
+    }
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_folderTexts[1]), static_cast<QWidget *>(m_label),
+          static_cast<QWidget *>(m_folderFields[0]), static_cast<QWidget *>(m_folderEjects[0]),
+          static_cast<QWidget *>(m_folderBrowses[0])})
+        w->setVisible(state.folderRow);
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_folderTexts[2]), static_cast<QWidget *>(m_folderFields[1]),
+          static_cast<QWidget *>(m_folderEjects[1]), static_cast<QWidget *>(m_folderBrowses[1])})
+        w->setVisible(state.overlayRow);
+    // The overlay explanation on A:, the CD note on a CD-ROM drive.
+    m_folderTexts[3]->setVisible(state.overlayRow || state.cdOptions);
+    for (int row = 0; row < 2; ++row)
+        m_folderEjects[at(row)]->setEnabled(!m_folderFields[at(row)]->text().isEmpty());
+
+    for (QWidget *w : {static_cast<QWidget *>(m_lowLevel), static_cast<QWidget *>(m_folderTexts[4]),
+                       static_cast<QWidget *>(m_usecd), static_cast<QWidget *>(m_countCd)})
+        w->setVisible(state.cdOptions);
+    m_countCd->setEnabled(bool(m_countCdSheet));
+    if (cd) {
+        const auto c = at(d - 3);
+        const QSignalBlocker quietBox(m_lowLevel);
+        m_lowLevel->setChecked(game.cdlowlevel[c]);
+        const QSignalBlocker quietPopup(m_usecd);
+        m_usecd->clear();
+        for (qint64 n = 0; n < 3; ++n)
+            m_usecd->addItem(QString::number(n), n);
+        // A stored number outside 0 to 2 is shown as it is and kept until the user picks one.
+        const qint64 stored = game.UsecdNmbr[c];
+        if (stored < 0 || stored > 2)
+            m_usecd->addItem(QString::number(stored), stored);
+        m_usecd->setCurrentIndex(m_usecd->findData(stored));
+    }
+    m_emptyDrive->setVisible(state.emptyOption);
+    m_emptyDrive->setEnabled(state.emptyOption);
+    m_emptyDescription->setVisible(state.emptyOption);
+    {
+        const QSignalBlocker quiet(m_emptyDrive);
+        m_emptyDrive->setChecked(cd ? game.MntEmptyCDVar[at(d - 3)] : game.MntEmptyFloppyVar);
+    }
+
+    m_imageTitle->setText(core::replacePlaceholder(
+        cd ? mounting::ImgMntTitleCdText() : mounting::ImgMntTitleFddText(), u"#GameTitle", title));
+    m_imageTexts[0]->setText(
+        core::replacePlaceholder(mounting::DrivePathtoimgText(), u"#Drvtype",
+                                 cd ? mounting::TypeCdromText() : mounting::TypeFloppyText()));
+    m_imageTexts[1]->setVisible(!cd && !mounting::multipleFloppyImages(m_facts));
+    m_imageFolder->setText(game.ImgMntPathname[di]);
+    m_imageEject->setEnabled(!game.ImgMntPathname[di].isEmpty());
+    m_imageButtons[0]->setEnabled(bool(m_sizeSheet));
+    m_imageButtons[1]->setEnabled(bool(m_fileSystemSheet));
+    fillImageList(game);
+
+    m_boot->setVisible(!cd);
+    m_boot->setEnabled(bootBoxOffered(game, d));
+    {
+        const QSignalBlocker quiet(m_boot);
+        m_boot->setChecked(bootDrive(game.ImgBoot) == d);
+    }
+}
+
+void FloppyCdDrivePage::fillImageList(const GameSlot &shown)
+{
+    const QSignalBlocker quiet(m_images);
+    m_images->clear();
+    const QStringList names = pageImageNames(shown.ImgMntPathname[at(m_drive)], m_drive);
+    const QList<bool> ticks = tickedRows(shown, m_drive, names);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        auto *item = new QListWidgetItem(names[i], m_images);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(ticks[i] ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void FloppyCdDrivePage::chooseKind(int kind)
+{
+    const int d = m_drive;
+    editSlot(shownSlot(), [d, kind](GameSlot &g) { g.DrivesMntType[at(d)] = kind; });
+    fill();
+}
+
+void FloppyCdDrivePage::browseFolder(int row)
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot))
+        return;
+    const int d = m_drive;
+    const QString current
+        = row == 0 ? slotAt(slot).Drivepathes[at(d)] : slotAt(slot).DrivesOverlay[0];
+    mounting::FolderRequest request;
+    request.title = row == 1
+        ? mounting::DriveSelOverlayText()
+        : (d == 0 ? mounting::DriveAselFolderText() : mounting::DriveCDselFolderText());
+    request.startFolder = mounting::fullHostPath(current);
+    const mounting::FolderChoice choice = mounting::chooseDriveFolder(request);
+    if (!choice.taken)
+        return;
+    // The drive keeps its label: a folder of A: or a CD-ROM drive brings none of its own.
+    editSlot(slot, [d, row, &choice](GameSlot &g) {
+        if (row == 0)
+            g.Drivepathes[at(d)] = choice.storedPath;
+        else
+            g.DrivesOverlay[0] = choice.storedPath;
+    });
+    fill();
+}
+
+void FloppyCdDrivePage::browseImageFolder()
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot))
+        return;
+    const int d = m_drive;
+    mounting::FolderRequest request;
+    request.title = mounting::SelimgFileTitleText();
+    request.startFolder = App.PathToimages.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+        : mounting::fullHostPath(App.PathToimages);
+    const mounting::FolderChoice choice = mounting::chooseDriveFolder(request);
+    if (!choice.taken)
+        return;
+    editSlot(slot, [d, &choice](GameSlot &g) {
+        mounting::removeImages(g, d);
+        g.ImgMntPathname[at(d)] = choice.storedPath;
+        g.ImgMntType[at(d)] = QStringLiteral("file");
+        if (bootDrive(g.ImgBoot) == d)
+            g.ImgBoot = QStringLiteral("n");
+    });
+    fill();
+}
+
+bool FloppyCdDrivePage::confirmEject() const
+{
+    return core::askUser(startup::ResetSettingsEjectTitle(), startup::ResetSettingsEjectText(),
+                         {pageText("Eject"), pageText("Cancel")}, 0, 1)
+        == 0;
+}
+
+void FloppyCdDrivePage::ejectFolder(int row)
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot) || !confirmEject())
+        return;
+    const int d = m_drive;
+    editSlot(slot, [d, row](GameSlot &g) {
+        if (row == 0)
+            g.Drivepathes[at(d)].clear();
+        else
+            g.DrivesOverlay[0].clear();
+    });
+    fill();
+}
+
+void FloppyCdDrivePage::ejectImages()
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot) || !confirmEject())
+        return;
+    const int d = m_drive;
+    editSlot(slot, [d](GameSlot &g) {
+        mounting::removeImages(g, d);
+        g.DrivesMntType[at(d)] = 0;
+        if (bootDrive(g.ImgBoot) == d)
+            g.ImgBoot = QStringLiteral("n");
+    });
+    fill();
+}
+
+void FloppyCdDrivePage::editLabel(const QString &text)
+{
+    const QString label = typedLabel(text);
+    if (label != text) {
+        const QSignalBlocker quiet(m_label);
+        m_label->setText(label);
+    }
+    const qint64 slot = shownSlot();
+    const int d = m_drive;
+    if (!hasSlot(slot) || slotAt(slot).Drivelabels[at(d)] == label)
+        return;
+    editSlot(slot, [d, &label](GameSlot &g) { g.Drivelabels[at(d)] = label; });
+}
+
+void FloppyCdDrivePage::tickImage(QListWidgetItem *item)
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot))
+        return;
+    QList<mounting::ImageRow> rows;
+    int ticked = 0;
+    for (int i = 0; i < m_images->count(); ++i) {
+        const QListWidgetItem *row = m_images->item(i);
+        rows.append({row->checkState() == Qt::Checked, row->text()});
+        ticked += row->checkState() == Qt::Checked ? 1 : 0;
+    }
+    if (ticked > mounting::kImagesPerDrive) {
+        {
+            const QSignalBlocker quiet(m_images);
+            item->setCheckState(Qt::Unchecked);
+        }
+        core::showMessage(pageText("A drive takes at most six images."));
+        return;
+    }
+    const int d = m_drive;
+    mounting::DrivePageValues values;
+    values.PrefsMntPathname[at(d)] = slotAt(slot).ImgMntPathname[at(d)];
+    editSlot(slot, [&values, d, &rows](GameSlot &g) {
+        mounting::storeTickedImages(values, g, d, rows);
+        // Without a ticked image the drive cannot be booted from.
+        if (g.ImgMntCount[at(d)] == 0 && bootDrive(g.ImgBoot) == d)
+            g.ImgBoot = QStringLiteral("n");
+    });
+    const QSignalBlocker quiet(m_boot);
+    m_boot->setEnabled(bootBoxOffered(slotAt(slot), d));
+    m_boot->setChecked(bootDrive(slotAt(slot).ImgBoot) == d);
+}
+
+void FloppyCdDrivePage::setBoot(bool boot)
+{
+    const int d = m_drive;
+    editSlot(shownSlot(), [d, boot](GameSlot &g) {
+        g.ImgBoot = boot ? QString::number(d) : QStringLiteral("n");
+        if (boot)
+            g.UseSizeParamsFldr[at(d)] = false;
+    });
+}
+
+} // namespace mainwindow

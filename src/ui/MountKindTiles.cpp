@@ -1,0 +1,56 @@
+#include "ui/MountKindTiles.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QToolButton>
+
+namespace ui {
+
+MountKindTiles::MountKindTiles(const std::array<QString, 3> &names, QWidget *parent)
+    : QWidget(parent)
+    , m_group(new QButtonGroup(this))
+{
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    const QStyle::StandardPixmap icons[]
+        = {QStyle::SP_DialogCancelButton, QStyle::SP_DirIcon, QStyle::SP_DriveFDIcon};
+    for (int kind = 0; kind < 3; ++kind) {
+        auto *tile = new QToolButton(this);
+        tile->setObjectName(names.at(static_cast<std::size_t>(kind)));
+        tile->setCheckable(true);
+        tile->setAutoRaise(false);
+        tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        tile->setIcon(style()->standardIcon(icons[kind]));
+        tile->setIconSize(QSize(32, 32));
+        tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // The chosen tile takes the palette's highlight, so it follows a dark appearance too.
+        tile->setStyleSheet(QStringLiteral(
+            "QToolButton:checked { background: palette(highlight); color: "
+            "palette(highlighted-text);"
+            " border: 1px solid palette(dark); border-radius: 4px; padding: 4px; }"
+            "QToolButton { border: 1px solid palette(mid); border-radius: 4px; padding: 4px; }"));
+        m_group->addButton(tile, kind);
+        m_tiles[static_cast<std::size_t>(kind)] = tile;
+        row->addWidget(tile);
+    }
+    m_group->setExclusive(true);
+    connect(m_group, &QButtonGroup::idClicked, this, &MountKindTiles::kindChosen);
+}
+
+void MountKindTiles::showKind(qint64 kind)
+{
+    // An exclusive group cannot show no button checked; it is switched off for that moment.
+    m_group->setExclusive(false);
+    for (int k = 0; k < 3; ++k)
+        m_tiles[static_cast<std::size_t>(k)]->setChecked(k == kind);
+    m_group->setExclusive(true);
+}
+
+void MountKindTiles::setTileTexts(const std::array<QString, 3> &texts)
+{
+    for (std::size_t k = 0; k < 3; ++k)
+        m_tiles[k]->setText(texts[k]);
+}
+
+} // namespace ui
