@@ -23,7 +23,8 @@ void gate(RecordLayout &out, std::size_t from, qint8 minRevision, qint8 maxRevis
 void pickOne(RecordLayout &out, const RecordLayout &section, const char *member, int index)
 {
     for (const RecordLine &line : section) {
-        if (line.kind != LineKind::Title && line.index == index && qstrcmp(line.member, member) == 0)
+        if (line.kind != LineKind::Title && line.index == index
+            && qstrcmp(line.member, member) == 0)
             out.push_back(line);
     }
 }
@@ -149,6 +150,9 @@ QString colonPathToSlashes(const QString &path)
 void convertColonPaths(GameSlot &g)
 {
     convertColonPath(g.Drivepathes[1]);
+    // The saved drive-C path puts drive C back after a temporary mount; it must be in the same
+    // form as the path it stands for.
+    convertColonPath(g.OldDrivePath);
     convertColonPath(g.PathToGameFldr);
     convertColonPath(g.Mntpnt1);
     convertColonPath(g.MntMinPath);

@@ -25,8 +25,8 @@ inline constexpr qint64 kGamesList7Revision = 6;
 const RecordLayout &gamesList7RecordLayout();
 
 // Turns the ":" paths of lists from old Mac systems into "/" paths: the drive-C folder, the game
-// folder and the drive-C mount point and shortest mount path of `g`. A path that then begins with
-// neither "/" nor "~/" gets a "/" in front; doubled slashes go.
+// folder, the saved drive-C path and the drive-C mount point and shortest mount path of `g`. A path
+// that then begins with neither "/" nor "~/" gets a "/" in front; doubled slashes go.
 void convertColonPaths(GameSlot &g);
 QString colonPathToSlashes(const QString &path);
 

@@ -45,7 +45,10 @@ QList<QByteArray> record7(int revision, const Game &game)
 {
     QList<QByteArray> l;
     const bool full = game.full;
-    l << "PROF" << "~/Captures" << "True" << "ignored line 4";
+    l << "PROF"
+      << "~/Captures"
+      << "True"
+      << "ignored line 4";
     for (int j = 0; j < 6; ++j) {
         l << (full && (j == 1 || j == 3) ? "1" : "0");
         if (full && (j == 1 || j == 3)) {
@@ -58,9 +61,11 @@ QList<QByteArray> record7(int revision, const Game &game)
         }
         l << (full && j == 4 ? "No Label 3" : "No Label " + QByteArray::number(j));
     }
-    l << "No OldDrivePath" << "1";
+    l << "No OldDrivePath"
+      << "1";
     for (int j = 0; j < 3; ++j) {
-        l << "True" << "50" + QByteArray::number(j);
+        l << "True"
+          << "50" + QByteArray::number(j);
         if (revision >= 2 && revision <= 4)
             l << "dropped";
         if (revision >= 2)
@@ -68,78 +73,238 @@ QList<QByteArray> record7(int revision, const Game &game)
     }
     for (int c = 0; c < 3; ++c)
         l << "true" << QByteArray::number(c + 1);
-    l << "True" << "n";
+    l << "True"
+      << "n";
     for (int j = 0; j < 6; ++j)
-        l << "False" << "TRUE" << "512" << "63" << "16" << "142" << "9" << "0" << "512" << "127"
-          << "16" << "2000" << "file";
-    l << "0" << "" << "" << "" << "" << "" << "" << "";
+        l << "False"
+          << "TRUE"
+          << "512"
+          << "63"
+          << "16"
+          << "142"
+          << "9"
+          << "0"
+          << "512"
+          << "127"
+          << "16"
+          << "2000"
+          << "file";
+    l << "0"
+      << ""
+      << ""
+      << ""
+      << ""
+      << ""
+      << ""
+      << "";
     l << (full ? "1" : "0");
     if (full)
-        l << "~/Images" << "hd.img";
+        l << "~/Images"
+          << "hd.img";
     l << (full ? "1" : "2");
     if (full)
-        l << "~/Images" << "hd2.img";
+        l << "~/Images"
+          << "hd2.img";
     for (int j = 3; j < 6; ++j)
-        l << "0" << "" << "" << "" << "" << "" << "" << "";
+        l << "0"
+          << ""
+          << ""
+          << ""
+          << ""
+          << ""
+          << ""
+          << "";
     l << "False";
     // Display and CPU.
-    l << "True" << "False" << "True" << "False" << "normal2x" << "640x480" << "800x600"
-      << "svga_s3" << "8" << "0";
+    l << "True"
+      << "False"
+      << "True"
+      << "False"
+      << "normal2x"
+      << "640x480"
+      << "800x600"
+      << "svga_s3"
+      << "8"
+      << "0";
     if (revision >= 2)
-        l << "1" << "True" << "True" << "True";
-    l << "False" << "opengl" << "2" << "0" << "1" << "True" << "full" << "True" << "600";
+        l << "1"
+          << "True"
+          << "True"
+          << "True";
+    l << "False"
+      << "opengl"
+      << "2"
+      << "0"
+      << "1"
+      << "True"
+      << "full"
+      << "True"
+      << "600";
     if (revision >= 3)
-        l << "True" << "metal";
+        l << "True"
+          << "metal";
     if (revision >= 4)
         l << "opengles2";
-    l << "0" << "auto" << "value" << "30" << "10" << "20" << "higher" << "pause" << "2"
-      << "486_slow" << "False" << "3000" << "1" << "50" << "True" << "False" << "True";
+    l << "0"
+      << "auto"
+      << "value"
+      << "30"
+      << "10"
+      << "20"
+      << "higher"
+      << "pause"
+      << "2"
+      << "486_slow"
+      << "False"
+      << "3000"
+      << "1"
+      << "50"
+      << "True"
+      << "False"
+      << "True";
     // Memory and sound.
-    l << "16" << "" << "True" << "true" << "True" << "dropped" << "False" << "64"
-      << "intelligent" << "coremidi" << "" << "False" << "220" << "sb16" << "1" << "5" << "7"
-      << "False" << "240" << "3";
+    l << "16"
+      << ""
+      << "True"
+      << "true"
+      << "True"
+      << "dropped"
+      << "False"
+      << "64"
+      << "intelligent"
+      << "coremidi"
+      << ""
+      << "False"
+      << "220"
+      << "sb16"
+      << "1"
+      << "5"
+      << "7"
+      << "False"
+      << "240"
+      << "3";
     if (revision <= 3)
         l << "dropped";
     l << "5";
     if (revision <= 3)
         l << "dropped";
-    l << "44100" << "0" << "C:/ULTRASND" << "44100";
+    l << "44100"
+      << "0"
+      << "C:/ULTRASND"
+      << "44100";
     if (revision <= 3)
         l << "dropped";
     for (int ch = 0; ch < 6; ++ch)
-        l << "True" << "False" << QByteArray::number(100 + ch) << QByteArray::number(250 + ch);
-    l << "1024" << "25" << "44100" << "old" << "auto" << "False" << "False"
-      << (full ? "discrete" : "TRUE") << "44100" << "False" << "auto" << "44100" << "True";
+        l << "True"
+          << "False" << QByteArray::number(100 + ch) << QByteArray::number(250 + ch);
+    l << "1024"
+      << "25"
+      << "44100"
+      << "old"
+      << "auto"
+      << "False"
+      << "False" << (full ? "discrete" : "TRUE") << "44100"
+      << "False"
+      << "auto"
+      << "44100"
+      << "True";
     // Input and game.
-    l << "gr" << "True" << "850" << "cp850" << "3" << "dropped" << "False" << "129" << "False"
-      << "" << "True" << "False" << "False" << "False" << "False" << "4axis_2" << "False"
-      << "10" << "100";
+    l << "gr"
+      << "True"
+      << "850"
+      << "cp850"
+      << "3"
+      << "dropped"
+      << "False"
+      << "129"
+      << "False"
+      << ""
+      << "True"
+      << "False"
+      << "False"
+      << "False"
+      << "False"
+      << "4axis_2"
+      << "False"
+      << "10"
+      << "100";
     if (revision >= 2)
-        l << "True" << "80";
+        l << "True"
+          << "80";
     l << "True";
-    l << game.title << "2" << "icon.png" << "dropped" << "3" << "Dev" << "Pub" << "1992";
+    l << game.title << "2"
+      << "icon.png"
+      << "dropped"
+      << "3"
+      << "Dev"
+      << "Pub"
+      << "1992";
     if (full)
-        l << "2" << "line 0" << "line 1" << "line 2";
+        l << "2"
+          << "line 0"
+          << "line 1"
+          << "line 2";
     else
         l << "-1";
-    l << (full ? "HD:Games:Quest" : "/Games") << "QUEST" << "QUEST.EXE";
+    l << (full ? "HD:Games:Quest" : "/Games") << "QUEST"
+      << "QUEST.EXE";
     for (int p = 0; p < 6; ++p)
         l << (p == 0 ? "True" : "False") << (p == 0 ? "-s" : "no game EXE parameter");
     // Network, AUTOEXEC and the rest.
-    l << "False" << "" << "False" << "False" << "213";
+    l << "False"
+      << ""
+      << "False"
+      << "False"
+      << "213";
     for (int j = 0; j < 5; ++j)
-        l << "modem" << "dropped" << "True" << "False" << "False" << "False" << "False"
-          << "False" << QByteArray::number(j) << "0" << "server" << "False" << "False"
-          << "False" << "23" << "ttyS" + QByteArray::number(j) << "23" << "9600" << "8"
-          << "N" << "1" << "0" << "False" << "-1" << "dev";
-    l << "False" << "300" << "AC:DE:48:88:99:AA" << "list";
-    l << "False" << "True";
+        l << "modem"
+          << "dropped"
+          << "True"
+          << "False"
+          << "False"
+          << "False"
+          << "False"
+          << "False" << QByteArray::number(j) << "0"
+          << "server"
+          << "False"
+          << "False"
+          << "False"
+          << "23"
+          << "ttyS" + QByteArray::number(j) << "23"
+          << "9600"
+          << "8"
+          << "N"
+          << "1"
+          << "0"
+          << "False"
+          << "-1"
+          << "dev";
+    l << "False"
+      << "300"
+      << "AC:DE:48:88:99:AA"
+      << "list";
+    l << "False"
+      << "True";
     if (full)
-        l << "3" << "echo a" << "" << "echo c" << "echo d";
+        l << "3"
+          << "echo a"
+          << ""
+          << "echo c"
+          << "echo d";
     else
         l << "0";
-    l << "5" << "False" << "1" << "Z" << "1990" << "1" << "2" << "0" << "C:\\UTIL" << "6"
-      << "22" << "1";
+    l << "5"
+      << "False"
+      << "1"
+      << "Z"
+      << "1990"
+      << "1"
+      << "2"
+      << "0"
+      << "C:\\UTIL"
+      << "6"
+      << "22"
+      << "1";
     return l;
 }
 
@@ -180,8 +345,8 @@ private slots:
         QFETCH(int, revision);
         Game second;
         second.title = "Second";
-        putFile(listPath(), list7(revision, {record7(revision, {"First", true}),
-                                             record7(revision, second)}));
+        putFile(listPath(),
+                list7(revision, {record7(revision, {"First", true}), record7(revision, second)}));
         const auto result = data::readChosenGamesList7();
         QCOMPARE(result.status, ReadStatus::Read);
         QCOMPARE(App.NumberOfGames, 15);
@@ -268,11 +433,10 @@ private slots:
                                << qint64(0);
         QTest::newRow("count -1") << QByteArray("6\n-1\n") << ReadStatus::Damaged
                                   << Problem::BadCount << qint64(0);
-        QTest::newRow("count abc") << QByteArray("6\nabc\n") << ReadStatus::Damaged
-                                   << Problem::BadCount << qint64(0);
-        QTest::newRow("16 with one record")
-            << list7(6, {record7(6, {})}, 16) << ReadStatus::Damaged << Problem::MissingRecords
-            << qint64(1);
+        QTest::newRow("count abc")
+            << QByteArray("6\nabc\n") << ReadStatus::Damaged << Problem::BadCount << qint64(0);
+        QTest::newRow("16 with one record") << list7(6, {record7(6, {})}, 16) << ReadStatus::Damaged
+                                            << Problem::MissingRecords << qint64(1);
         QTest::newRow("99999999") << list7(6, {record7(6, {})}, 99999999) << ReadStatus::Damaged
                                   << Problem::MissingRecords << qint64(1);
         QTest::newRow("cut short") << one.left(one.size() / 2) << ReadStatus::Damaged
@@ -282,9 +446,10 @@ private slots:
         QTest::newRow("abc in a number line")
             << abc << ReadStatus::Damaged << Problem::BadNumber << qint64(0);
         QTest::newRow("lines after the last record")
-            << one + "more\n" << ReadStatus::Damaged << Problem::ExtraLines << qint64(1);
-        QTest::newRow("13 reads none") << QByteArray("6\n13\n") << ReadStatus::Read
-                                       << Problem::None << qint64(0);
+            << one + "more\n"
+            << ReadStatus::Damaged << Problem::ExtraLines << qint64(1);
+        QTest::newRow("13 reads none")
+            << QByteArray("6\n13\n") << ReadStatus::Read << Problem::None << qint64(0);
         QTest::newRow("byte order mark")
             << QByteArray("\xEF\xBB\xBF") + one << ReadStatus::Read << Problem::None << qint64(1);
     }
