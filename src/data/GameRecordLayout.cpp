@@ -484,6 +484,64 @@ RecordLayout joinLayouts(std::initializer_list<const RecordLayout *> parts)
     return joined;
 }
 
+namespace {
+
+bool isOneOf(const char *member, std::initializer_list<const char *> members)
+{
+    return std::any_of(members.begin(), members.end(),
+                       [member](const char *m) { return qstrcmp(member, m) == 0; });
+}
+
+} // namespace
+
+void pick(RecordLayout &out, const RecordLayout &section,
+          std::initializer_list<const char *> members)
+{
+    for (const RecordLine &line : section) {
+        if (line.kind != LineKind::Title && isOneOf(line.member, members))
+            out.push_back(line);
+    }
+}
+
+void pickAllBut(RecordLayout &out, const RecordLayout &section,
+                std::initializer_list<const char *> members)
+{
+    for (const RecordLine &line : section) {
+        if (line.kind != LineKind::Title && !isOneOf(line.member, members))
+            out.push_back(line);
+    }
+}
+
+void skip(RecordLayout &out, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        RecordLine line;
+        line.kind = LineKind::Title;
+        line.member = "(no counterpart)";
+        out.push_back(line);
+    }
+}
+
+void complete(RecordLayout &out, const char *member, CompleteAccess access)
+{
+    RecordLine line;
+    line.kind = LineKind::Completion;
+    line.member = member;
+    line.complete = access;
+    out.push_back(line);
+}
+
+void speakerSwitch(RecordLayout &out, RecordLine speaker)
+{
+    speaker.kind = LineKind::Text;
+    out.push_back(speaker);
+    complete(out, speaker.member, [](GameSlot &g) {
+        g.PCSpeakerStr = g.PCSpeakerStr.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
+            ? QStringLiteral("true")
+            : QStringLiteral("false");
+    });
+}
+
 QByteArrayView booleanLine(bool value)
 {
     return value ? QByteArrayView("True") : QByteArrayView("False");

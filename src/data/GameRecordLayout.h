@@ -46,8 +46,9 @@ using CompleteAccess = void (*)(GameSlot &);
 struct RecordLine
 {
     LineKind kind = LineKind::Title;
-    // Lists of an older revision lack the line.
+    // Lists of an older revision lack the line, and so do lists of a newer one than maxRevision.
     qint8 minRevision = 0;
+    qint8 maxRevision = 127;
     // The inner index the access is called with (drive, channel, port, ...).
     int index = 0;
     // The GameSlot member, for messages and tests.
@@ -106,6 +107,20 @@ const RecordLayout &mountPointLines();
 const RecordLayout &gamesListRecordLayout();
 
 RecordLayout joinLayouts(std::initializer_list<const RecordLayout *> parts);
+
+// Building blocks for the layouts of other files that keep a record's lines in their own order.
+// The lines of `section` for the given members, in the section's order, without its title.
+void pick(RecordLayout &out, const RecordLayout &section,
+          std::initializer_list<const char *> members);
+// The lines of `section` but its title and the given members.
+void pickAllBut(RecordLayout &out, const RecordLayout &section,
+                std::initializer_list<const char *> members = {});
+// A line with no counterpart in the slot: read and dropped.
+void skip(RecordLayout &out, int count = 1);
+void complete(RecordLayout &out, const char *member, CompleteAccess access);
+// The PC-speaker line of files that kept it as an on/off switch: read as a Boolean and kept as
+// "true" or "false".
+void speakerSwitch(RecordLayout &out, RecordLine speaker);
 
 // The revision of the games list this program writes; lists up to it are read.
 inline constexpr qint64 kGamesListRevision = 2;

@@ -175,7 +175,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
     };
 
     for (const RecordLine &entry : layout) {
-        if (entry.minRevision > state.revision)
+        if (entry.minRevision > state.revision || entry.maxRevision < state.revision)
             continue;
         if (entry.kind == LineKind::Completion) {
             entry.complete(g);
@@ -296,7 +296,8 @@ qint64 shortestRecordBytes(std::span<const RecordLine> layout, qint64 revision)
 {
     qint64 lines = 0;
     for (const RecordLine &entry : layout) {
-        if (entry.kind != LineKind::Completion && entry.minRevision <= revision)
+        if (entry.kind != LineKind::Completion && entry.minRevision <= revision
+            && entry.maxRevision >= revision)
             ++lines;
     }
     return std::max<qint64>(lines, 1);
@@ -387,7 +388,7 @@ RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, Gam
 
 namespace {
 
-GamesListReadResult readIntoSlots(const QString &filePath)
+GamesListReadResult readIntoSlots(const QString &filePath, const GamesListShape &shape)
 {
     GamesListReadResult result;
     result.filePath = filePath;
@@ -404,7 +405,7 @@ GamesListReadResult readIntoSlots(const QString &filePath)
     if (!revision)
         return damaged(result, Problem::BadRevision, 1);
     result.revision = *revision;
-    if (*revision > kGamesListRevision) {
+    if (*revision > shape.newestRevision) {
         result.status = Status::Newer;
         App.DontSaveGames = true;
         core::showMessage(core::newerGameslistMessage());
@@ -419,15 +420,29 @@ GamesListReadResult readIntoSlots(const QString &filePath)
         return damaged(result, Problem::BadCount, 2);
     result.count = *count;
 
-    // The count includes the Toolbox programs and included games in use, so a whole list holds
-    // between count - 13 and count records. The reader takes at most count + 1, as the lists have
-    // always been read, and never more than the slots the program can hold.
     const qint64 slotsForRecords = kHighestNumberOfGames - core::kFirstUserGameSlot + 1;
-    const qint64 maxRecords = std::min(*count, slotsForRecords) + 1;
+    qint64 maxRecords = 0;
+    qint64 expectedRecords = 0;
+    qint64 numberOfGames = 0;
+    if (shape.count == GamesListShape::Count::GamesAndBuiltIns) {
+        // The count includes the Toolbox programs and included games in use, so a whole list
+        // holds between count - 13 and count records. The reader takes at most count + 1, as the
+        // lists have always been read.
+        maxRecords = std::min(*count, slotsForRecords) + 1;
+        expectedRecords = *count - 13;
+        numberOfGames = std::min(*count + 14, kHighestNumberOfGames);
+    } else {
+        // The count is the last slot stored: a record for each slot from the first user game on.
+        expectedRecords = std::max<qint64>(*count - core::kLastIncludedSlot, 0);
+        maxRecords = expectedRecords;
+        numberOfGames = std::min(*count, kHighestNumberOfGames);
+    }
+    // Never more than the slots the program can hold.
     const qint64 recordsHeld = std::min(maxRecords, slotsForRecords);
-    const RecordLayout &layout = gamesListRecordLayout();
+    const RecordLayout &layout = *shape.layout;
     RecordReadState state;
-    state.revision = *revision;
+    // Revisions below 0 lack every line that 0 lacks, and no more.
+    state.revision = std::max<qint64>(*revision, 0);
     std::optional<bool> cdIoctl;
     Problem problem = Problem::None;
     qint64 problemLine = 0;
@@ -437,7 +452,7 @@ GamesListReadResult readIntoSlots(const QString &filePath)
     // promises but never for more than the file can hold, so that a count that lies costs nothing
     // and a big list is not moved from place to place while it grows.
     const std::size_t slotsBefore = App.Games.size();
-    const qint64 recordsInFile = info.size() / shortestRecordBytes(layout, *revision) + 1;
+    const qint64 recordsInFile = info.size() / shortestRecordBytes(layout, state.revision) + 1;
     const qint64 slotsWanted
         = maxNumberOfGamesFor(std::min(
               core::kLastIncludedSlot + std::min(maxRecords, recordsInFile), kHighestNumberOfGames))
@@ -470,6 +485,8 @@ GamesListReadResult readIntoSlots(const QString &filePath)
             break;
         }
         target.GameHasBeenDeleted = target.GameTitle.isEmpty();
+        if (shape.finishRecord)
+            shape.finishRecord(target);
         // The list has no line for the BIOS unit of an image drive without a file system; it is
         // derived again from the drive, so it is the same after every start.
         for (std::size_t d = 0; d < target.ImgDrvNmbr.size(); ++d)
@@ -484,14 +501,14 @@ GamesListReadResult readIntoSlots(const QString &filePath)
         else
             problem = recordsRead < maxRecords ? Problem::TooManyGames : Problem::ExtraLines;
     }
-    if (problem == Problem::None && *count - 13 > recordsRead) {
+    if (problem == Problem::None && expectedRecords > recordsRead) {
         problem = Problem::MissingRecords;
         problemLine = in.lineNumber() + 1;
     }
 
     result.recordsRead = recordsRead;
     if (problem == Problem::None) {
-        if (!takeRecords(recordsRead, std::min(*count + 14, kHighestNumberOfGames), cdIoctl))
+        if (!takeRecords(recordsRead, numberOfGames, cdIoctl))
             return damaged(result, Problem::TooManyGames, 2);
         result.status = Status::Read;
         App.DontSaveGames = false;
@@ -509,7 +526,14 @@ GamesListReadResult readIntoSlots(const QString &filePath)
 
 GamesListReadResult readGamesListFile(const QString &filePath)
 {
-    GamesListReadResult result = readIntoSlots(filePath);
+    static const GamesListShape current {&gamesListRecordLayout(), kGamesListRevision,
+                                         GamesListShape::Count::GamesAndBuiltIns, nullptr};
+    return readGamesListFile(filePath, current);
+}
+
+GamesListReadResult readGamesListFile(const QString &filePath, const GamesListShape &shape)
+{
+    GamesListReadResult result = readIntoSlots(filePath, shape);
     // The user's games were read anew, whole or up to the damage: every view of them starts over.
     if (result.status == Status::Read || result.status == Status::Damaged)
         emit AppEvents::instance().gamesListReset();

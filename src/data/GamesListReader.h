@@ -100,6 +100,24 @@ RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, Gam
 // emits AppEvents::gamesListReset once.
 GamesListReadResult readGamesListFile(const QString &filePath);
 
+// What tells the formats of the list apart around their records.
+struct GamesListShape
+{
+    const RecordLayout *layout = nullptr;
+    // Lists of a higher revision are refused as the lists of a newer program.
+    qint64 newestRevision = kGamesListRevision;
+    enum class Count {
+        GamesAndBuiltIns, // the games plus the Toolbox programs and included games in use
+        LastSlot, // the last slot stored; the records run from the first user game to it
+    };
+    Count count = Count::GamesAndBuiltIns;
+    // Runs on each record read whole, before the next one is read.
+    void (*finishRecord)(GameSlot &) = nullptr;
+};
+
+// The same for a list of the given format.
+GamesListReadResult readGamesListFile(const QString &filePath, const GamesListShape &shape);
+
 // The reader of the current list: reads the file `which` names, after recording its name in
 // App.Gamesfilename.
 GamesListReadResult readChosenGamesList(GamesListFile which = GamesListFile::List);

@@ -60,46 +60,6 @@ bool isOneOf(const char *member, std::initializer_list<const char *> members)
                        [member](const char *m) { return qstrcmp(member, m) == 0; });
 }
 
-// The lines of `section` for the given members, in the section's order, without its title.
-void pick(RecordLayout &out, const RecordLayout &section,
-          std::initializer_list<const char *> members)
-{
-    for (const RecordLine &line : section) {
-        if (line.kind != LineKind::Title && isOneOf(line.member, members))
-            out.push_back(line);
-    }
-}
-
-// The lines of `section` but its title and the given members.
-void pickAllBut(RecordLayout &out, const RecordLayout &section,
-                std::initializer_list<const char *> members = {})
-{
-    for (const RecordLine &line : section) {
-        if (line.kind != LineKind::Title && !isOneOf(line.member, members))
-            out.push_back(line);
-    }
-}
-
-// A line of the previous format with no counterpart: read and dropped.
-void skip(RecordLayout &out, int count = 1)
-{
-    for (int i = 0; i < count; ++i) {
-        RecordLine line;
-        line.kind = LineKind::Title;
-        line.member = "(no counterpart)";
-        out.push_back(line);
-    }
-}
-
-void complete(RecordLayout &out, const char *member, CompleteAccess access)
-{
-    RecordLine line;
-    line.kind = LineKind::Completion;
-    line.member = member;
-    line.complete = access;
-    out.push_back(line);
-}
-
 enum class Format { Current, Previous };
 
 RecordLayout standardProfileLines(Format format)
@@ -137,15 +97,7 @@ RecordLayout standardProfileLines(Format format)
         if (line.kind == LineKind::Title)
             continue;
         if (previous && line.kind == LineKind::Speaker) {
-            // The previous format kept the PC speaker as an on/off switch.
-            line.kind = LineKind::Text;
-            out.push_back(line);
-            complete(out, "PCSpeakerStr", [](GameSlot &g) {
-                g.PCSpeakerStr
-                    = g.PCSpeakerStr.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
-                    ? QStringLiteral("true")
-                    : QStringLiteral("false");
-            });
+            speakerSwitch(out, line);
             continue;
         }
         out.push_back(line);

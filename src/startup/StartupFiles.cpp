@@ -14,6 +14,7 @@
 #include "core/TextCleanup.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
+#include "data/GamesList7Reader.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
@@ -279,12 +280,17 @@ GamesListChoice readUserGamesList()
     }
 
     if (App.ReadOldPrefs == 1) {
-        // Reading nothing and saving later would hide the earlier list behind a new one.
-        choice.previousFormatNotRead = true;
-        App.DontSaveGames = true;
-        core::showMessage(
-            previousFormatGamesListText(),
-            QDir::toNativeSeparators(folder + QStringLiteral("/User's Games.mv_games_x64")));
+        App.CurrentSelList = QStringLiteral("User's Games");
+        choice.list = data::readChosenGamesList7();
+        if (choice.list.status == GamesListReadResult::Status::Read
+            || choice.list.status == GamesListReadResult::Status::Damaged) {
+            // Lists of revisions before 5 can hold mixer volumes above 200 and the OPL emulation
+            // "old"; the keyboard mode of revisions before 6 is repaired below with the other
+            // repairs of older lists.
+            if (choice.list.revision < 5)
+                startup::repairOutOfRangeValues();
+            mounting::turnImageFoldersIntoLists();
+        }
     } else if (App.ReadOldPrefs == 2) {
         App.CurrentSelList = QStringLiteral("User's Games");
         choice.list = readChosenGamesList();
@@ -318,21 +324,27 @@ GamesListChoice readUserGamesList()
     // A list that could not be read whole and from which no game came out is replaced by its
     // backup copy, unless it was refused as the list of a newer program, which stays untouched. A
     // list read whole stays as it is even without games: the user removed them all.
-    if (App.ReadOldPrefs == 2 && !choice.list.ok() && App.NumberOfGames == 0
+    if (App.ReadOldPrefs >= 1 && !choice.list.ok() && App.NumberOfGames == 0
         && choice.list.status != GamesListReadResult::Status::Newer) {
+        // The copy of the current format first, so that an older library never replaces a newer
+        // copy.
         App.GameslistCopyExists = false;
-        if (!findPreviousFormatListCopies().isEmpty()) {
-            choice.previousFormatNotRead = true;
-            core::showMessage(previousFormatGamesListText());
-        }
+        const bool currentCopy = !findGamesListCopies().isEmpty();
         App.GameslistCopyExists = false;
-        if (!findGamesListCopies().isEmpty()) {
+        const bool previousCopy = !currentCopy && !findPreviousFormatListCopies().isEmpty();
+        if (currentCopy || previousCopy) {
             const QString listPath = choice.list.filePath;
-            const GamesListReadResult copy = readChosenGamesList(GamesListFile::BackupCopy);
+            const GamesListReadResult copy = currentCopy
+                ? readChosenGamesList(GamesListFile::BackupCopy)
+                : readChosenGamesList7(GamesListFile::BackupCopy);
+            if (previousCopy && copy.revision < 5)
+                startup::repairOutOfRangeValues();
             App.Gamesfilename = QString::fromUtf16(kGamesListFileName);
             if (copy.status == GamesListReadResult::Status::Read && App.NumberOfGames > 0) {
-                choice.damagedListKeptAs = keepDamagedList(listPath);
-                if (!choice.damagedListKeptAs.isEmpty() || !QFileInfo::exists(listPath)) {
+                if (App.ReadOldPrefs == 2)
+                    choice.damagedListKeptAs = keepDamagedList(listPath);
+                if (App.ReadOldPrefs == 1 || !choice.damagedListKeptAs.isEmpty()
+                    || !QFileInfo::exists(listPath)) {
                     if (saveGamesList().saved()) {
                         choice.restoredFromCopy = true;
                         core::showMessage(gamesListRestoredText());
@@ -353,6 +365,13 @@ GamesListChoice readUserGamesList()
     for (qint64 s = 0; s <= last; ++s) {
         if (!slotAt(s).Gameicofile.isEmpty())
             App.GameIcoisAvailable[1] = true;
+    }
+    // A list of the previous format read whole is saved in the current format at once; the file it
+    // came from is never written.
+    if (App.ReadOldPrefs == 1 && choice.list.ok() && !App.DontSaveGames) {
+        App.Gamesfilename = QString::fromUtf16(kGamesListFileName);
+        App.GamesHasBeenSaved = saveGamesList().saved();
+        return choice;
     }
     // A list of an older format, or none, is written in the current format at quit.
     if (App.ReadOldPrefs != 2)

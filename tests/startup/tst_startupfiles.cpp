@@ -601,7 +601,8 @@ private Q_SLOTS:
         putFile(previous, content);
         const startup::GamesListChoice choice = startup::readUserGamesList();
         QCOMPARE(choice.found, qint64(1));
-        QVERIFY(choice.previousFormatNotRead);
+        // The list ends inside its first record: it is damaged, and the user is told.
+        QCOMPARE(choice.list.status, data::GamesListReadResult::Status::Damaged);
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY(App.DontSaveGames);
 

@@ -1,0 +1,200 @@
+#include "data/GamesList7Reader.h"
+
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
+#include "core/TextCleanup.h"
+
+namespace data {
+
+namespace {
+
+// Gives the lines appended to `out` since `from` the revisions that have them.
+void gate(RecordLayout &out, std::size_t from, qint8 minRevision, qint8 maxRevision = 127)
+{
+    for (std::size_t i = from; i < out.size(); ++i) {
+        out[i].minRevision = minRevision;
+        out[i].maxRevision = maxRevision;
+    }
+}
+
+void pickOne(RecordLayout &out, const RecordLayout &section, const char *member, int index)
+{
+    for (const RecordLine &line : section) {
+        if (line.kind != LineKind::Title && line.index == index
+            && qstrcmp(line.member, member) == 0)
+            out.push_back(line);
+    }
+}
+
+RecordLayout buildGamesList7RecordLayout()
+{
+    RecordLayout out;
+    pickAllBut(out, recordHeadLines());
+    skip(out);
+
+    const RecordLayout &drives = driveSettingsLines();
+    pick(out, drives,
+         {"DrivesMntType", "Drivepathes", "Drivelabels", "OldDrivePath", "MntFldrOrFileAsDriveC"});
+    for (int j = 0; j < int(GameSlot::kFreesizeDrives); ++j) {
+        pickOne(out, drives, "UseFreesize", j);
+        pickOne(out, drives, "Freesize", j);
+        skip(out);
+        gate(out, out.size() - 1, 2, 4);
+        pickOne(out, drives, "DrivesOverlay", j);
+        gate(out, out.size() - 1, 2);
+    }
+    for (int c = 0; c < int(GameSlot::kCdDrives); ++c) {
+        pickOne(out, drives, "cdlowlevel", c);
+        pickOne(out, drives, "UsecdNmbr", c);
+    }
+    pickAllBut(out, drives,
+               {"DrivesMntType", "Drivepathes", "Drivelabels", "OldDrivePath",
+                "MntFldrOrFileAsDriveC", "MntEmptyFloppyVar", "UseFreesize", "Freesize",
+                "DrivesOverlay", "cdlowlevel", "UsecdNmbr", "MntEmptyCDVar"});
+
+    // The Glide lines come before the vertical sync, and there is no Voodoo card line.
+    const RecordLayout &display = displaySettingsLines();
+    pick(out, display,
+         {"fullscreen", "Fulldouble", "aspect", "ForceScaler", "Scalertype", "Fullresolution",
+          "Fensterresolution", "machinetype", "VMemSize", "VMemDelay"});
+    std::size_t from = out.size();
+    pick(out, display,
+         {"VgaBiosSizeOvrRide", "VgaResizeDelay", "VgaResizeActiveDisplay", "VgaPaletteUpd"});
+    gate(out, from, 2);
+    pick(out, display, {"CgaSnow", "SdlOutput", "KindOfDisplay", "GraphicsZeroToZero"});
+    pick(out, display, {"GlideEnabled", "GlideLfbStr", "GlideSplash", "GlideGrPortStr"});
+    from = out.size();
+    pick(out, display, {"UseVsync", "SDL2Renderer"});
+    gate(out, from, 3);
+    from = out.size();
+    pick(out, display, {"StagingRenderer"});
+    gate(out, from, 4);
+
+    pickAllBut(out, cpuSettingsLines());
+
+    pick(out, memSettingsLines(), {"Memsize", "MemEmsStr", "MemVar"});
+    skip(out);
+    pickAllBut(out, memSettingsLines(), {"Memsize", "MemEmsStr", "MemVar"});
+
+    for (const RecordLine &line : sndBlasterSettingsLines()) {
+        if (line.kind == LineKind::Title)
+            continue;
+        if (line.kind == LineKind::Speaker) {
+            speakerSwitch(out, line);
+            continue;
+        }
+        out.push_back(line);
+        if (qstrcmp(line.member, "gusdma1") == 0 || qstrcmp(line.member, "gusirq1") == 0
+            || qstrcmp(line.member, "MixerRate") == 0) {
+            skip(out);
+            gate(out, out.size() - 1, 0, 3);
+        }
+    }
+
+    for (const RecordLine &line : inpDevSettingsLines()) {
+        if (line.kind == LineKind::Title)
+            continue;
+        out.push_back(line);
+        if (qstrcmp(line.member, "UseMouseSensV") == 0 || qstrcmp(line.member, "MouseSensV") == 0)
+            gate(out, out.size() - 1, 2);
+        if (qstrcmp(line.member, "KbdLayoutlistindex") == 0)
+            skip(out);
+    }
+    for (const RecordLine &line : gameSettingsLines()) {
+        if (line.kind == LineKind::Title)
+            continue;
+        out.push_back(line);
+        if (qstrcmp(line.member, "Gameicofile") == 0)
+            skip(out);
+    }
+    for (const RecordLine &line : networkSettingsLines()) {
+        if (line.kind == LineKind::Title)
+            continue;
+        out.push_back(line);
+        if (qstrcmp(line.member, "Netserial") == 0)
+            skip(out);
+    }
+    pickAllBut(out, autoexecSettingsLines());
+    pickAllBut(out, otherSettingsLines());
+    return out;
+}
+
+void convertColonPath(QString &path)
+{
+    if (!path.isEmpty())
+        path = colonPathToSlashes(path);
+}
+
+} // namespace
+
+const RecordLayout &gamesList7RecordLayout()
+{
+    static const RecordLayout layout = buildGamesList7RecordLayout();
+    return layout;
+}
+
+QString colonPathToSlashes(const QString &path)
+{
+    if (path.isEmpty())
+        return path;
+    QString converted = path;
+    converted.replace(u':', u'/');
+    if (!converted.startsWith(u'/') && !converted.startsWith(QLatin1String("~/")))
+        converted.prepend(u'/');
+    return core::collapseSlashes(converted);
+}
+
+void convertColonPaths(GameSlot &g)
+{
+    convertColonPath(g.Drivepathes[1]);
+    // The saved drive-C path puts drive C back after a temporary mount; it must be in the same
+    // form as the path it stands for.
+    convertColonPath(g.OldDrivePath);
+    convertColonPath(g.PathToGameFldr);
+    convertColonPath(g.Mntpnt1);
+    convertColonPath(g.MntMinPath);
+}
+
+GamesListReadResult readGamesList7File(const QString &filePath)
+{
+    static const GamesListShape previous {&gamesList7RecordLayout(), kGamesList7Revision,
+                                          GamesListShape::Count::LastSlot, &convertColonPaths};
+    return readGamesListFile(filePath, previous);
+}
+
+GamesListReadResult readChosenGamesList7(GamesListFile which)
+{
+    GamesListReadResult result;
+    const QString folder = gamesListFolder();
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir() || !folderInfo.isReadable())
+        return result;
+
+    const QString mainName = QString::fromUtf16(kGamesList7FileName);
+    QString name;
+    switch (which) {
+    case GamesListFile::ChosenCopy:
+        name = App.Gamesfilename;
+        break;
+    case GamesListFile::BackupCopy:
+        name = core::gamesListCopyName(core::GamesListFormat::Previous, core::textLanguage());
+        break;
+    case GamesListFile::List:
+        name = mainName;
+        break;
+    }
+    if (name.isEmpty())
+        name = mainName;
+    App.Gamesfilename = name;
+    const QString path = folder + u'/' + name;
+    if (!isBareFileName(name)) {
+        result.filePath = path;
+        return result;
+    }
+    return readGamesList7File(path);
+}
+
+} // namespace data
