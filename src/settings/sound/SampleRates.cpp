@@ -1,7 +1,6 @@
 #include "settings/sound/SampleRates.h"
 
 #include "core/Dialect.h"
-#include "settings/sound/SoundChoices.h"
 
 namespace settings {
 

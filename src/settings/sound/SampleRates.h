@@ -11,7 +11,8 @@
 
 namespace settings {
 
-enum class RateType;
+// The rate a dialog edits: the mixer's or one device's.
+enum class RateType { Mixer = 0, Gus = 1, Tandy = 2, PcSpeaker = 3, Opl = 4 };
 
 // The rates offered, in the dialog's order (the emulator's device rates).
 QList<qint64> sampleRates(const EmulatorFacts &facts);

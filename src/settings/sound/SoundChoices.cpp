@@ -6,7 +6,6 @@
 #include "core/Dialect.h"
 #include "core/MorvalinthTexts.h"
 #include "platform/TextCompare.h"
-#include "settings/sound/SampleRates.h"
 #include "settings/sound/SoundTexts.h"
 
 namespace settings {

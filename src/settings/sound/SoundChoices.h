@@ -13,6 +13,7 @@
 
 #include "core/EmulatorFacts.h"
 #include "core/GameSlot.h"
+#include "settings/sound/SampleRates.h"
 
 namespace settings {
 
@@ -60,8 +61,6 @@ struct SoundButtons
 SoundButtons soundButtons(SoundTab tab, const EmulatorFacts &facts, const GameSlot &game,
                           bool toolboxFilesPackaged);
 
-// The rate each dialog opened from the tab edits.
-enum class RateType { Mixer = 0, Gus = 1, Tandy = 2, PcSpeaker = 3, Opl = 4 };
 // The rate the sample-rate button of the tab opens; none on the Sound Blaster tab.
 std::optional<RateType> rateOfTab(SoundTab tab);
 // The card whose base address or IRQ and DMA the tab's buttons open.
