@@ -12,6 +12,7 @@ ValueDialogBase::ValueDialogBase(QWidget *parent)
     , m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     // The buttons carry names of their own; a dialog whose Parts name them renames them.
+    m_buttons->setObjectName(QStringLiteral("DialogButtons"));
     m_buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKButton"));
     m_buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelButton"));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

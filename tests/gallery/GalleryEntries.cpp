@@ -9,6 +9,9 @@
 #include "emulator/EmulatorRun.h"
 #include "gallery/Gallery.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
+#include "settings/sound/SampleRateDialog.h"
+#include "settings/sound/SoundDevicesPage.h"
+#include <QTabWidget>
 
 namespace gallery {
 
@@ -69,6 +72,46 @@ std::unique_ptr<QWidget> drivePage(mainwindow::FloppyCdDrivePage::Kind kind,
     return page;
 }
 
+// A game with sound set up, as the sound devices page shows it on `tab` under `facts`.
+std::unique_ptr<QWidget> soundDevicesPage(int tab, const EmulatorFacts &facts)
+{
+    App.Games.resize(20);
+    App.NumberOfGames = 15;
+    GameSlot &g = App.Games[15];
+    g.GameTitle = QStringLiteral("Commander Keen 4");
+    g.SndCard = QStringLiteral("sbpro2");
+    g.SbMixer = true;
+    g.gus = true;
+    g.GusInstalledTo = 1;
+    g.tandysound = QStringLiteral("auto");
+    g.PCSpeakerStr = QStringLiteral("impulse");
+    g.disney = true;
+    g.OplMode = QStringLiteral("opl3");
+    g.OplEmu = QStringLiteral("nuked");
+    App.MountToolboxasdrive = QStringLiteral("T:");
+    auto page = std::make_unique<settings::SoundDevicesPage>();
+    page->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(tab);
+    page->showSlot(15, facts);
+    return page;
+}
+
+EmulatorFacts galleryFacts(const char *variant, qint64 vv, const char *year)
+{
+    EmulatorFacts f;
+    f.variant = QLatin1String(variant);
+    f.vv = vv;
+    f.version = QString::number(vv);
+    f.creationDate = QLatin1String(year);
+    return f;
+}
+
+std::unique_ptr<QWidget> sampleRateDialog(settings::RateType type)
+{
+    return std::make_unique<settings::SampleRateDialog>(type, QStringLiteral("Commander Keen 4"),
+                                                        settings::SampleRateChoice {32000, true},
+                                                        galleryFacts("DOSBox", 74, "2019"));
+}
+
 } // namespace
 
 const std::vector<Entry> &entries()
@@ -102,6 +145,24 @@ const std::vector<Entry> &entries()
                  g.cdlowlevel[0] = true;
              });
          }},
+        {QStringLiteral("ContainerSound1-SB-074"),
+         [] { return soundDevicesPage(0, galleryFacts("DOSBox", 74, "2019")); }},
+        {QStringLiteral("ContainerSound1-SB-DbxApp"),
+         [] { return soundDevicesPage(0, galleryFacts("DbxApp", 74, "2020")); }},
+        {QStringLiteral("ContainerSound1-GUS-074"),
+         [] { return soundDevicesPage(1, galleryFacts("DOSBox", 74, "2019")); }},
+        {QStringLiteral("ContainerSound1-Tandy-074"),
+         [] { return soundDevicesPage(2, galleryFacts("DOSBox", 74, "2019")); }},
+        {QStringLiteral("ContainerSound1-Other-074"),
+         [] { return soundDevicesPage(3, galleryFacts("DOSBox", 74, "2019")); }},
+        {QStringLiteral("ContainerSound1-Other-Staging2024"),
+         [] { return soundDevicesPage(3, galleryFacts("Staging", 81, "2024")); }},
+        {QStringLiteral("ContainerSound1-OPL-Staging2024"),
+         [] { return soundDevicesPage(4, galleryFacts("Staging", 81, "2024")); }},
+        {QStringLiteral("SndSamplerateWndwModal-Mixer"),
+         [] { return sampleRateDialog(settings::RateType::Mixer); }},
+        {QStringLiteral("SndSamplerateWndwModal-GUS"),
+         [] { return sampleRateDialog(settings::RateType::Gus); }},
     };
     return all;
 }

@@ -1,0 +1,129 @@
+#include "settings/sound/SampleRateDialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "settings/sound/SoundTexts.h"
+
+namespace settings {
+
+namespace {
+
+QString rateName(RateType type)
+{
+    switch (type) {
+    case RateType::Mixer:
+        return MixerRateText();
+    case RateType::Tandy:
+        return TandyrateText();
+    case RateType::PcSpeaker:
+        return PcRateText();
+    case RateType::Opl:
+        return OplRateText();
+    case RateType::Gus:
+        break;
+    }
+    return QStringLiteral("GUS");
+}
+
+} // namespace
+
+SampleRateDialog::SampleRateDialog(RateType type, const QString &gameTitle,
+                                   const SampleRateChoice &stored, const EmulatorFacts &facts,
+                                   QWidget *parent)
+    : ui::ValueDialog<SampleRateChoice>(parent)
+    , m_type(type)
+    , m_gameTitle(gameTitle)
+    , m_facts(facts)
+    , m_rates(sampleRates(facts))
+    , m_description(new QLabel(this))
+    , m_segments(new QButtonGroup(this))
+    , m_reset(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("SndSamplerateWndwModal"));
+    m_description->setObjectName(QStringLiteral("SampleLabel0"));
+    m_description->setWordWrap(true);
+    contentLayout()->addWidget(m_description);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    for (int i = 0; i < m_rates.size(); ++i) {
+        auto *segment = new QPushButton(QString::number(m_rates.at(i)), this);
+        segment->setObjectName(QStringLiteral("SegCtrlSample%1").arg(i));
+        segment->setCheckable(true);
+        segment->setFocusPolicy(Qt::NoFocus);
+        segment->setEnabled(m_rates.at(i) != 49716 || rate49716Offered(facts));
+        m_segments->addButton(segment, i);
+        row->addWidget(segment);
+    }
+    contentLayout()->addLayout(row);
+
+    if (type == RateType::Mixer) {
+        m_globalNote = new QLabel(this);
+        m_globalNote->setObjectName(QStringLiteral("SampleLabel1"));
+        m_globalNote->setWordWrap(true);
+        m_global = new QCheckBox(this);
+        m_global->setObjectName(QStringLiteral("SampleCb"));
+        contentLayout()->addWidget(m_globalNote);
+        contentLayout()->addWidget(m_global);
+    }
+    m_reset->setObjectName(QStringLiteral("SbPushBtn2"));
+    buttons()->addButton(m_reset, QDialogButtonBox::ResetRole);
+    connect(m_reset, &QPushButton::clicked, this, &SampleRateDialog::resetRate);
+
+    retranslate();
+    SampleRateChoice shown = stored;
+    shown.rate = shownSampleRate(stored.rate, facts);
+    setValue(shown);
+}
+
+void SampleRateDialog::resetRate()
+{
+    SampleRateChoice working = value();
+    readValue(working);
+    working.rate = defaultSampleRate(m_facts);
+    setValue(working);
+}
+
+void SampleRateDialog::retranslate()
+{
+    QString title = SndSelectSamplerateTitel();
+    title.chop(1);
+    setWindowTitle(title);
+    QString description = m_type == RateType::Gus ? SndSampleDescrText1() : SndSampleDescrText11();
+    description.replace(description.indexOf(QLatin1String("#GameTitle")), 10, m_gameTitle);
+    if (m_type == RateType::Gus)
+        description.replace(description.indexOf(QLatin1String("#GusText")), 8, rateName(m_type));
+    else
+        description.replace(description.indexOf(QLatin1String("#RateText")), 9, rateName(m_type));
+    m_description->setText(description);
+    if (m_global) {
+        m_globalNote->setText(PcSndRateSubtext());
+        m_global->setText(SetGlobalSndSubtext());
+    }
+    m_reset->setText(ResetSamplerateText() + QStringLiteral("\u2026"));
+}
+
+void SampleRateDialog::showValue(const SampleRateChoice &value)
+{
+    const int index = m_rates.indexOf(value.rate);
+    if (QAbstractButton *segment = m_segments->button(index))
+        segment->setChecked(true);
+    if (m_global)
+        m_global->setChecked(value.globalRate);
+}
+
+void SampleRateDialog::readValue(SampleRateChoice &value) const
+{
+    const int index = m_segments->checkedId();
+    if (index >= 0 && index < m_rates.size())
+        value.rate = m_rates.at(index);
+    if (m_global)
+        value.globalRate = m_global->isChecked();
+}
+
+} // namespace settings

@@ -1,0 +1,70 @@
+#include "settings/sound/SampleRates.h"
+
+#include "core/Dialect.h"
+
+namespace settings {
+
+QList<qint64> sampleRates(const EmulatorFacts &facts)
+{
+    return core::deviceRates(facts);
+}
+
+qint64 defaultSampleRate(const EmulatorFacts &facts)
+{
+    return core::before074(facts.vv) ? 22050 : 44100;
+}
+
+bool rate49716Offered(const EmulatorFacts &facts)
+{
+    return !core::before073(facts.vv);
+}
+
+qint64 shownSampleRate(qint64 stored, const EmulatorFacts &facts)
+{
+    if (!sampleRates(facts).contains(stored) || (stored == 49716 && !rate49716Offered(facts)))
+        return defaultSampleRate(facts);
+    return stored;
+}
+
+qint64 storedSampleRate(const GameSlot &game, RateType type)
+{
+    switch (type) {
+    case RateType::Mixer:
+        return game.MixerRate;
+    case RateType::Gus:
+        return game.gusrate;
+    case RateType::Tandy:
+        return game.tandyrate;
+    case RateType::PcSpeaker:
+        return game.pcrate;
+    case RateType::Opl:
+        return game.OplRate;
+    }
+    return 0;
+}
+
+void storeSampleRate(GameSlot &game, RateType type, const SampleRateChoice &choice)
+{
+    switch (type) {
+    case RateType::Mixer:
+        game.MixerRate = choice.rate;
+        game.SetGlobalRate = choice.globalRate;
+        if (choice.globalRate)
+            game.pcrate = choice.rate;
+        break;
+    case RateType::Gus:
+        game.gusrate = choice.rate;
+        break;
+    case RateType::Tandy:
+        game.tandyrate = choice.rate;
+        break;
+    case RateType::PcSpeaker:
+        game.pcrate = choice.rate;
+        break;
+    case RateType::Opl:
+        game.OplRate = choice.rate;
+        break;
+    }
+}
+
+} // namespace settings

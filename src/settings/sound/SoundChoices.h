@@ -1,0 +1,82 @@
+#pragma once
+
+// What the sound devices page offers and does, decided from the tab shown, the chosen emulator
+// and the game: the card tiles and their Pro or Vibra variant, the forms of the PC-speaker choice,
+// the OPL segments, the captions and enabling of the buttons under the tabs, the tab's reset
+// question and the resets themselves. The page only shows what these functions decide.
+
+#include <array>
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+#include "core/EmulatorFacts.h"
+#include "core/GameSlot.h"
+#include "settings/sound/SampleRates.h"
+
+namespace settings {
+
+enum class SoundTab { SoundBlaster, Gus, Tandy, Other, Opl };
+
+// The five card tiles, in the order they stand.
+enum class CardTile { Sb16, Sb1, Sb2, GameBlaster, None };
+constexpr int kCardTiles = 5;
+
+// The tile that shows `card` as chosen; none for a word outside the tiles.
+std::optional<CardTile> tileOfCard(const QString &card);
+// The card a click on `tile` chooses: the tile's second variant (Vibra, Pro 1, Pro 2) when `pro`.
+QString cardOfTile(CardTile tile, bool pro);
+// Whether `card` is the second variant of its tile.
+bool isProVariant(const QString &card);
+// Whether the tile can be chosen under the emulator (the Game Blaster came with 0.74).
+bool tileOffered(CardTile tile, const EmulatorFacts &facts);
+// Whether the Pro or Vibra box is offered for `card`: the Pro models always, the Vibra only where
+// the emulator takes "sb16vibra".
+bool proBoxOffered(const QString &card, const EmulatorFacts &facts);
+// The model named in the Pro or Vibra box's caption; empty where there is none.
+QString proModelName(const QString &card);
+
+// The PC-speaker choice: a check box ("true"/"false"), or the segments of the newer Staging builds.
+bool speakerAsSegments(const EmulatorFacts &facts);
+QStringList speakerSegmentWords();
+// Segment words of the OPL tab in their order, and whether the emulator takes each.
+QStringList oplEmuSegmentWords();
+QStringList oplModeSegmentWords();
+std::array<bool, 5> oplEmuSegmentsOffered(const EmulatorFacts &facts);
+std::array<bool, 5> oplModeSegmentsOffered(const EmulatorFacts &facts);
+
+// The buttons under the tabs for the tab shown.
+struct SoundButtons
+{
+    // Captions of buttons 1 to 3; none keeps what the button shows.
+    std::array<std::optional<QString>, 3> captions;
+    std::array<bool, 3> enabled {};
+    // Button 4, the copy of the Toolbox files.
+    bool toolboxCopyShown = false;
+    // The reset question's token and the Edit menu's reset item for the tab.
+    QString resetToken;
+    QString resetMenuTitle;
+};
+SoundButtons soundButtons(SoundTab tab, const EmulatorFacts &facts, const GameSlot &game,
+                          bool toolboxFilesPackaged);
+
+// The rate the sample-rate button of the tab opens; none on the Sound Blaster tab.
+std::optional<RateType> rateOfTab(SoundTab tab);
+// The card whose base address or IRQ and DMA the tab's buttons open.
+enum class SoundCard { SoundBlaster = 0, Gus = 1 };
+SoundCard cardOfTab(SoundTab tab);
+
+// The tab's reset, into `game`: only the tab's own values, and the tab's rate when `rateAsWell`
+// (GUS and Tandy) set to the emulator's default rate.
+void resetSoundTab(SoundTab tab, GameSlot &game, const EmulatorFacts &facts, bool rateAsWell);
+// Whether the tab's reset question carries the "rate as well" box.
+bool resetAsksRate(SoundTab tab);
+
+// The ULTRADIR of a game for where its GUS files lie, with the Toolbox drive letter `toolboxDrive`.
+QString ultradirCurrent(const GameSlot &game, const QString &toolboxDrive);
+// Sets the stored ULTRADIR of every game whose GUS files lie on the Toolbox drive to the new
+// drive letter; returns the slots changed.
+QList<qint64> setUltradirAll(const QString &toolboxDrive);
+
+} // namespace settings

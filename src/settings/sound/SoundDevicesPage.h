@@ -1,0 +1,102 @@
+#pragma once
+
+// The sound cards of the current game: Sound Blaster, Gravis UltraSound, Tandy, Disney sound and
+// PC speaker, OPL. Shows the game as the chosen emulator takes it; a click stores one value.
+
+#include <array>
+#include <functional>
+
+#include "settings/sound/SoundChoices.h"
+#include "ui/GamePage.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace settings {
+
+class SoundDevicesPage : public ui::GamePage
+{
+    Q_OBJECT
+
+public:
+    explicit SoundDevicesPage(QWidget *parent = nullptr);
+
+    void showSlot(qint64 slot, const EmulatorFacts &facts) override;
+    void retranslate() override;
+
+    SoundTab shownTab() const;
+    // The reset question's token and the Edit menu's reset item for the tab shown.
+    QString resetToken() const { return m_buttons.resetToken; }
+    QString resetMenuTitle() const { return m_buttons.resetMenuTitle; }
+    // Whether the reset question of the tab shown carries the "rate as well" box.
+    bool resetAsksRate() const;
+    // Resets the tab shown of the game shown (after the user confirmed it).
+    void resetShownTab(bool rateAsWell);
+
+    // The reset question (the reset sheet): asked with the tab's token and whether it offers the
+    // "rate as well" box; calls `confirmed` with the box's answer only when the user confirms.
+    using ResetQuestion
+        = std::function<void(const QString &token, bool asksRate,
+                             const std::function<void(bool rateAsWell)> &confirmed)>;
+    void setResetQuestion(ResetQuestion question) { m_resetQuestion = std::move(question); }
+    // Whether the Toolbox files to copy are packaged with the program (never on Linux).
+    void setToolboxFilesPackaged(bool packaged);
+
+Q_SIGNALS:
+    // The Toolbox-copy sheet is asked for.
+    void toolboxCopyRequested();
+    // The base-address and the IRQ and DMA dialogs of the card, for the game shown.
+    void baseAddressRequested(settings::SoundCard card);
+    void irqDmaRequested(settings::SoundCard card);
+    // The buttons, the reset token or the Edit menu's title changed with the tab.
+    void resetTitleChanged();
+
+private:
+    void buildSoundBlasterTab(QWidget *tab);
+    void buildGusTab(QWidget *tab);
+    void buildTandyTab(QWidget *tab);
+    void buildOtherTab(QWidget *tab);
+    void buildOplTab(QWidget *tab);
+    QWidget *segments(const QString &name, const QStringList &captions, QButtonGroup *group);
+    void fill();
+    void updateButtons();
+    void store(const std::function<void(GameSlot &)> &change);
+    void chooseTile(CardTile tile);
+    void pressButton(int index);
+
+    QTabWidget *m_tabs;
+    std::array<QPushButton *, kCardTiles> m_tiles {};
+    std::array<QLabel *, 3> m_sbLabels {};
+    std::array<QCheckBox *, 2> m_sbBoxes {};
+    std::array<QLabel *, 2> m_gusLabels {};
+    QCheckBox *m_gus = nullptr;
+    QGroupBox *m_ultradirBox = nullptr;
+    std::array<QRadioButton *, 2> m_ultradir {};
+    std::array<QLabel *, 4> m_tandyLabels {};
+    QButtonGroup *m_tandy;
+    std::array<QLabel *, 3> m_otherLabels {};
+    std::array<QCheckBox *, 2> m_otherBoxes {};
+    QWidget *m_speakerSegments = nullptr;
+    QButtonGroup *m_speaker;
+    std::array<QLabel *, 2> m_oplLabels {};
+    QButtonGroup *m_oplEmu;
+    QButtonGroup *m_oplMode;
+    std::array<QCheckBox *, 2> m_oplBoxes {};
+    std::array<QPushButton *, 5> m_pushButtons {};
+
+    EmulatorFacts m_facts;
+    GameSlot m_shown;
+    // The last Pro or Vibra choice of each of the three models, carried from game to game.
+    std::array<bool, 3> m_proMemory {};
+    SoundButtons m_buttons;
+    bool m_toolboxFilesPackaged = false;
+    ResetQuestion m_resetQuestion;
+};
+
+} // namespace settings

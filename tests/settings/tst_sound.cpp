@@ -1,0 +1,436 @@
+// The sound devices page and the sample-rate dialog: what they offer for each emulator, what a
+// click stores, and that showing a game or cancelling a dialog stores nothing.
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QtTest>
+
+#include "common/FactsFixtures.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/Dialect.h"
+#include "data/GamesListWriter.h"
+#include "settings/sound/SampleRateDialog.h"
+#include "settings/sound/SampleRates.h"
+#include "settings/sound/SoundChoices.h"
+#include "settings/sound/SoundDevicesPage.h"
+
+using namespace settings;
+
+Q_DECLARE_METATYPE(EmulatorFacts)
+
+namespace {
+
+constexpr qint64 kGame = 15;
+
+EmulatorFacts dosbox074()
+{
+    return mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74, QStringLiteral("MB6"),
+                                 QStringLiteral("2023"));
+}
+EmulatorFacts dosbox073()
+{
+    return mvtest::emulatorFacts(QStringLiteral("DOSBox"), 73);
+}
+EmulatorFacts dosbox070()
+{
+    return mvtest::emulatorFacts(QStringLiteral("DOSBox"), 70);
+}
+EmulatorFacts dbxApp()
+{
+    return mvtest::emulatorFacts(QStringLiteral("DbxApp"), 74, {}, "2020");
+}
+EmulatorFacts staging(qint64 vv, const QString &year)
+{
+    return mvtest::emulatorFacts(QStringLiteral("Staging"), vv, {}, year);
+}
+
+void setUpGames()
+{
+    resetApp();
+    App.Games.resize(30);
+    App.NumberOfGames = 20;
+    GameSlot &g = slotAt(kGame);
+    g.GameTitle = QStringLiteral("Keen");
+    g.SndCard = QStringLiteral("sb16");
+    g.SbMixer = true;
+    g.OplMode = QStringLiteral("auto");
+    g.OplEmu = QStringLiteral("default");
+    g.tandysound = QStringLiteral("auto");
+    g.PCSpeakerStr = QStringLiteral("true");
+    g.pcrate = g.tandyrate = g.gusrate = g.OplRate = g.MixerRate = 44100;
+    g.GusInstalledTo = 0;
+    g.Ultradir = QStringLiteral("C:/ULTRASND");
+    App.MountToolboxasdrive = QStringLiteral("T:");
+    App.GamesHasBeenSaved = true;
+}
+
+template<class W> W *child(QWidget *parent, const QString &name)
+{
+    auto *found = parent->findChild<W *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+} // namespace
+
+class TestSound : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { setUpGames(); }
+
+    void tilesFollowTheDialect_data()
+    {
+        QTest::addColumn<EmulatorFacts>("facts");
+        QTest::addColumn<bool>("gameBlaster");
+        QTest::addColumn<bool>("vibra");
+        QTest::newRow("0.70") << dosbox070() << false << false;
+        QTest::newRow("0.73") << dosbox073() << false << false;
+        QTest::newRow("0.74") << dosbox074() << true << false;
+        QTest::newRow("DbxApp 2020") << dbxApp() << true << true;
+        QTest::newRow("Staging 2023") << staging(80, "2023") << true << false;
+        QTest::newRow("Staging 2024") << staging(81, "2024") << true << false;
+    }
+    void tilesFollowTheDialect()
+    {
+        QFETCH(EmulatorFacts, facts);
+        QFETCH(bool, gameBlaster);
+        QFETCH(bool, vibra);
+        QCOMPARE(tileOffered(CardTile::GameBlaster, facts), gameBlaster);
+        QCOMPARE(tileOffered(CardTile::GameBlaster, facts),
+                 core::acceptsValue(core::sbTypes(facts), "gb"));
+        QCOMPARE(proBoxOffered("sb16", facts), vibra);
+        QVERIFY(proBoxOffered("sbpro1", facts));
+        QVERIFY(!proBoxOffered("gb", facts));
+        QVERIFY(!proBoxOffered("sb16x", facts));
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(oplEmuSegmentsOffered(facts)[i],
+                     core::acceptsValue(core::oplEmus(facts), oplEmuSegmentWords().at(i)));
+            QCOMPARE(oplModeSegmentsOffered(facts)[i],
+                     core::acceptsValue(core::oplModes(facts), oplModeSegmentWords().at(i)));
+        }
+    }
+
+    void cardsOfTiles()
+    {
+        QCOMPARE(cardOfTile(CardTile::Sb16, true), QStringLiteral("sb16vibra"));
+        QCOMPARE(cardOfTile(CardTile::Sb2, false), QStringLiteral("sb2"));
+        QCOMPARE(cardOfTile(CardTile::None, true), QStringLiteral("none"));
+        QCOMPARE(tileOfCard("SBPRO2"), std::optional(CardTile::Sb2));
+        QCOMPARE(tileOfCard("sb16x"), std::nullopt);
+        QCOMPARE(proModelName("sb2"), QStringLiteral("Sound Blaster Pro 2"));
+    }
+
+    void buttonsFollowTheTab_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<EmulatorFacts>("facts");
+        QTest::addColumn<bool>("globalRate");
+        QTest::addColumn<QString>("enabled");
+        QTest::addColumn<QString>("rateCaption");
+        QTest::addColumn<QString>("token");
+        QTest::newRow("SB") << 0 << dosbox074() << false << "101"
+                            << "PC speaker sample rate…"
+                            << "Soundblaster";
+        QTest::newRow("GUS") << 1 << dosbox074() << false << "111"
+                             << "Set GUS sample rate…"
+                             << "GUS";
+        QTest::newRow("GUS global rate") << 1 << dosbox074() << true << "101"
+                                         << "Set GUS sample rate…"
+                                         << "GUS";
+        QTest::newRow("Tandy") << 2 << dosbox074() << false << "010"
+                               << "Set Tandy sample rate…"
+                               << "Tandy";
+        QTest::newRow("Tandy global rate") << 2 << dosbox074() << true << "000"
+                                           << "Set Tandy sample rate…"
+                                           << "Tandy";
+        QTest::newRow("Other") << 3 << staging(80, "2023") << false << "010"
+                               << "PC speaker sample rate…"
+                               << "Snd";
+        QTest::newRow("OPL") << 4 << dosbox070() << false << "010"
+                             << "Set OPL sample rate…"
+                             << "OPL";
+        QTest::newRow("OPL Staging 0.80") << 4 << staging(80, "2023") << false << "000"
+                                          << "Set OPL sample rate…"
+                                          << "OPL";
+        QTest::newRow("OPL Staging 0.79") << 4 << staging(79, "2023") << false << "010"
+                                          << "Set OPL sample rate…"
+                                          << "OPL";
+    }
+    void buttonsFollowTheTab()
+    {
+        QFETCH(int, tab);
+        QFETCH(EmulatorFacts, facts);
+        QFETCH(bool, globalRate);
+        QFETCH(QString, enabled);
+        QFETCH(QString, rateCaption);
+        QFETCH(QString, token);
+        GameSlot game;
+        game.SetGlobalRate = globalRate;
+        const SoundButtons b = soundButtons(SoundTab(tab), facts, game, true);
+        QString seen;
+        for (bool on : b.enabled)
+            seen += on ? QLatin1Char('1') : QLatin1Char('0');
+        QCOMPARE(seen, enabled);
+        QCOMPARE(b.captions[1].value_or(QString()), rateCaption);
+        QCOMPARE(b.resetToken, token);
+        QCOMPARE(b.toolboxCopyShown, tab == 1);
+        QCOMPARE(b.resetMenuTitle,
+                 tab == 0 ? QStringLiteral("Reset Sound Blaster settings")
+                          : QStringLiteral("Set values to default…"));
+        QCOMPARE(b.captions[0].has_value(), tab <= 1);
+    }
+
+    void resetsWriteTheTabsValues()
+    {
+        GameSlot g = slotAt(kGame);
+        g.SndCard = "sbpro2";
+        g.SbMixer = false;
+        resetSoundTab(SoundTab::SoundBlaster, g, dosbox074(), false);
+        QCOMPARE(g.SndCard, QStringLiteral("sb16"));
+        QVERIFY(g.SbMixer);
+
+        g.gus = false;
+        g.gusrate = 8000;
+        g.gusbase = "260";
+        resetSoundTab(SoundTab::Gus, g, dosbox070(), false);
+        QVERIFY(g.gus);
+        QCOMPARE(g.GusInstalledTo, 1);
+        QCOMPARE(g.gusrate, 8000);
+        QCOMPARE(g.gusbase, QStringLiteral("260"));
+        resetSoundTab(SoundTab::Gus, g, dosbox070(), true);
+        QCOMPARE(g.gusrate, 22050);
+
+        g.tandysound = "off";
+        resetSoundTab(SoundTab::Tandy, g, dosbox074(), true);
+        QCOMPARE(g.tandysound, QStringLiteral("auto"));
+        QCOMPARE(g.tandyrate, 44100);
+
+        g.disney = false;
+        g.PCSpeakerStr = "off";
+        resetSoundTab(SoundTab::Other, g, staging(81, "2024"), false);
+        QVERIFY(g.disney);
+        QCOMPARE(g.PCSpeakerStr, QStringLiteral("discrete"));
+        resetSoundTab(SoundTab::Other, g, staging(80, "2023"), false);
+        QCOMPARE(g.PCSpeakerStr, QStringLiteral("true"));
+
+        g.OplMode = "opl3gold";
+        g.OplEmu = "nuked";
+        resetSoundTab(SoundTab::Opl, g, dosbox074(), false);
+        QCOMPARE(g.OplMode, QStringLiteral("auto"));
+        QCOMPARE(g.OplEmu, QStringLiteral("default"));
+    }
+
+    void sampleRates_data()
+    {
+        QTest::addColumn<EmulatorFacts>("facts");
+        QTest::addColumn<qint64>("defaultRate");
+        QTest::addColumn<bool>("offers49716");
+        QTest::newRow("0.70") << dosbox070() << qint64(22050) << false;
+        QTest::newRow("0.73") << dosbox073() << qint64(22050) << true;
+        QTest::newRow("0.74") << dosbox074() << qint64(44100) << true;
+        QTest::newRow("Staging 2024") << staging(81, "2024") << qint64(44100) << true;
+    }
+    void sampleRates()
+    {
+        QFETCH(EmulatorFacts, facts);
+        QFETCH(qint64, defaultRate);
+        QFETCH(bool, offers49716);
+        QCOMPARE(settings::sampleRates(facts), core::deviceRates(facts));
+        QCOMPARE(defaultSampleRate(facts), defaultRate);
+        QCOMPARE(rate49716Offered(facts), offers49716);
+        QCOMPARE(shownSampleRate(49716, facts), offers49716 ? 49716 : defaultRate);
+        QCOMPARE(shownSampleRate(32000, facts), qint64(32000));
+        QCOMPARE(shownSampleRate(0, facts), defaultRate);
+        QCOMPARE(shownSampleRate(-1, facts), defaultRate);
+    }
+
+    void ultradir()
+    {
+        GameSlot g;
+        g.GusInstalledTo = 1;
+        QCOMPARE(ultradirCurrent(g, "Y:"), QStringLiteral("Y:/ULTRASND"));
+        QCOMPARE(ultradirCurrent(g, ""), QStringLiteral("T:/ULTRASND"));
+        g.GusInstalledTo = 0;
+        QCOMPARE(ultradirCurrent(g, "Y:"), QStringLiteral("C:/ULTRASND"));
+        g.GusInstalledTo = 7;
+        g.Ultradir = "D:/GUS";
+        QCOMPARE(ultradirCurrent(g, "Y:"), QStringLiteral("D:/GUS"));
+
+        App.MountToolboxasdrive.clear();
+        slotAt(3).GusInstalledTo = 1;
+        slotAt(kGame).GusInstalledTo = 0;
+        slotAt(kGame).Ultradir = "T:/ULTRASND";
+        const QList<qint64> changed = setUltradirAll(QString());
+        QCOMPARE(App.MountToolboxasdrive, QStringLiteral("T:"));
+        QCOMPARE(slotAt(3).Ultradir, QStringLiteral("T:/ULTRASND"));
+        QCOMPARE(slotAt(kGame).Ultradir, QStringLiteral("C:/ULTRASND"));
+        QVERIFY(changed.contains(3) && changed.contains(kGame));
+    }
+
+    // Values only other emulators take, and words outside every set: showing each tab under
+    // each emulator stores nothing.
+    void showingStoresNothing_data()
+    {
+        QTest::addColumn<EmulatorFacts>("facts");
+        QTest::newRow("0.70") << dosbox070();
+        QTest::newRow("0.74") << dosbox074();
+        QTest::newRow("DbxApp") << dbxApp();
+        QTest::newRow("Staging 2024") << staging(81, "2024");
+    }
+    void showingStoresNothing()
+    {
+        QFETCH(EmulatorFacts, facts);
+        const QList<QStringList> oddValues = {
+            {"sb16vibra", "opl3gold", "nuked", "impulse", "yes"},
+            {"sb16x", "OPL5", "mame", "discrete", "on"},
+        };
+        for (const QStringList &values : oddValues) {
+            GameSlot &g = slotAt(kGame);
+            g.SndCard = values[0];
+            g.OplMode = values[1];
+            g.OplEmu = values[2];
+            g.PCSpeakerStr = values[3];
+            g.tandysound = values[4];
+            g.GusInstalledTo = 1;
+            g.Ultradir = "C:/ULTRASND";
+            g.pcrate = 0;
+            const QByteArray before = data::composeGamesList();
+            SoundDevicesPage page;
+            for (int tab = 0; tab < 5; ++tab) {
+                child<QTabWidget>(&page, "TabPanelSnd")->setCurrentIndex(tab);
+                page.showSlot(kGame, facts);
+            }
+            QCOMPARE(data::composeGamesList(), before);
+            QVERIFY(App.GamesHasBeenSaved);
+        }
+    }
+
+    void clicksStoreOneValue()
+    {
+        SoundDevicesPage page;
+        page.showSlot(kGame, dbxApp());
+        QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+        QTest::mouseClick(child<QPushButton>(&page, "BlasterCanvas2"), Qt::LeftButton);
+        QCOMPARE(slotAt(kGame).SndCard, QStringLiteral("sb2"));
+        QVERIFY(!App.GamesHasBeenSaved);
+        QCOMPARE(changed.count(), 1);
+        auto *pro = child<QCheckBox>(&page, "SBlasterCb1");
+        QVERIFY(pro->isVisibleTo(&page));
+        QCOMPARE(pro->text(), QStringLiteral("Use Sound Blaster Pro 2"));
+        pro->click();
+        QCOMPARE(slotAt(kGame).SndCard, QStringLiteral("sbpro2"));
+
+        // The Pro choice of a model carries over to the next game.
+        slotAt(kGame + 1).SndCard = "sb16";
+        page.showSlot(kGame + 1, dbxApp());
+        QTest::mouseClick(child<QPushButton>(&page, "BlasterCanvas2"), Qt::LeftButton);
+        QCOMPARE(slotAt(kGame + 1).SndCard, QStringLiteral("sbpro2"));
+
+        // The Vibra box is not offered where the emulator lacks the Vibra.
+        page.showSlot(kGame + 1, dosbox074());
+        QTest::mouseClick(child<QPushButton>(&page, "BlasterCanvas0"), Qt::LeftButton);
+        QCOMPARE(slotAt(kGame + 1).SndCard, QStringLiteral("sb16"));
+        QVERIFY(!pro->isVisibleTo(&page));
+
+        QTest::mouseClick(child<QPushButton>(&page, "SegCtrlOplMode2"), Qt::LeftButton);
+        QCOMPARE(slotAt(kGame + 1).OplMode, QStringLiteral("opl2"));
+        QTest::mouseClick(child<QPushButton>(&page, "SegCtrlTandy2"), Qt::LeftButton);
+        QCOMPARE(slotAt(kGame + 1).tandysound, QStringLiteral("off"));
+    }
+
+    void speakerForms()
+    {
+        SoundDevicesPage page;
+        page.show();
+        child<QTabWidget>(&page, "TabPanelSnd")->setCurrentIndex(3);
+        page.showSlot(kGame, staging(81, "2024"));
+        QVERIFY(child<QWidget>(&page, "SegCtrlPCSpeaker")->isVisible());
+        QVERIFY(!child<QCheckBox>(&page, "SndOtherCb1")->isVisible());
+        QTest::mouseClick(child<QPushButton>(&page, "SegCtrlPCSpeaker1"), Qt::LeftButton);
+        QCOMPARE(slotAt(kGame).PCSpeakerStr, QStringLiteral("impulse"));
+        page.showSlot(kGame, dosbox074());
+        QVERIFY(!child<QWidget>(&page, "SegCtrlPCSpeaker")->isVisible());
+        QVERIFY(child<QCheckBox>(&page, "SndOtherCb1")->isChecked());
+        QCOMPARE(slotAt(kGame).PCSpeakerStr, QStringLiteral("impulse"));
+    }
+
+    void resetAsksFirst()
+    {
+        SoundDevicesPage page;
+        QString askedToken;
+        bool askedRate = false;
+        std::function<void(bool)> confirm;
+        page.setResetQuestion(
+            [&](const QString &token, bool asksRate, const std::function<void(bool)> &confirmed) {
+                askedToken = token;
+                askedRate = asksRate;
+                confirm = confirmed;
+            });
+        slotAt(kGame).tandysound = "off";
+        slotAt(kGame).tandyrate = 8000;
+        page.showSlot(kGame, dosbox074());
+        child<QTabWidget>(&page, "TabPanelSnd")->setCurrentIndex(2);
+        QTest::mouseClick(child<QPushButton>(&page, "SndPushBtn0"), Qt::LeftButton);
+        QCOMPARE(askedToken, QStringLiteral("Tandy"));
+        QVERIFY(askedRate);
+        QCOMPARE(slotAt(kGame).tandysound, QStringLiteral("off"));
+        confirm(true);
+        QCOMPARE(slotAt(kGame).tandysound, QStringLiteral("auto"));
+        QCOMPARE(slotAt(kGame).tandyrate, 44100);
+    }
+
+    void rateDialogStoresOnOkOnly()
+    {
+        slotAt(kGame).MixerRate = 32000;
+        const QByteArray before = data::composeGamesList();
+        SampleRateChoice stored {32000, false};
+        {
+            SampleRateDialog dialog(RateType::Mixer, "Keen", stored, dosbox074());
+            QVERIFY(child<QPushButton>(&dialog, "SegCtrlSample4")->isChecked());
+            QCOMPARE(child<QPushButton>(&dialog, "SegCtrlSample7")->text(),
+                     QStringLiteral("49716"));
+            QSignalSpy chosen(&dialog, &SampleRateDialog::chosen);
+            child<QPushButton>(&dialog, "SegCtrlSample1")->click();
+            dialog.resetRate();
+            QCOMPARE(dialog.value().rate, 44100);
+            dialog.reject();
+            QCOMPARE(chosen.count(), 0);
+        }
+        QCOMPARE(data::composeGamesList(), before);
+
+        SampleRateDialog dialog(RateType::Mixer, "Keen", stored, dosbox070());
+        QVERIFY(!child<QPushButton>(&dialog, "SegCtrlSample7")->isEnabled());
+        QSignalSpy chosen(&dialog, &SampleRateDialog::chosen);
+        child<QPushButton>(&dialog, "SegCtrlSample1")->click();
+        child<QCheckBox>(&dialog, "SampleCb")->setChecked(true);
+        dialog.accept();
+        QCOMPARE(chosen.count(), 1);
+        const auto choice = chosen.at(0).at(0).value<SampleRateChoice>();
+        QCOMPARE(choice.rate, 11025);
+        QVERIFY(choice.globalRate);
+        GameSlot g;
+        storeSampleRate(g, RateType::Mixer, choice);
+        QCOMPARE(g.MixerRate, 11025);
+        QCOMPARE(g.pcrate, 11025);
+        QVERIFY(g.SetGlobalRate);
+    }
+
+    void rateDialogTexts()
+    {
+        SampleRateDialog dialog(RateType::Tandy, "Test", {44100, false}, dosbox074());
+        QCOMPARE(child<QLabel>(&dialog, "SampleLabel0")->text(),
+                 QStringLiteral("Select a value for the Tandy sample rate of game entry 'Test'."));
+        QVERIFY(!dialog.findChild<QCheckBox *>("SampleCb"));
+    }
+};
+
+MV_TEST_MAIN(TestSound)
+#include "tst_sound.moc"
