@@ -52,10 +52,10 @@ QList<qint64> shownSlots(qint64 list, qint64 genre = -1)
     GamesFilter filter;
     filter.setSourceModel(&model);
     filter.setGenre(genre);
-    QList<qint64> slots;
+    QList<qint64> listed;
     for (int row = 0; row < filter.rowCount(); ++row)
-        slots.append(filter.index(row, 1).data(GamesListModel::SlotRole).toLongLong());
-    return slots;
+        listed.append(filter.index(row, 1).data(GamesListModel::SlotRole).toLongLong());
+    return listed;
 }
 
 } // namespace
@@ -73,7 +73,7 @@ private slots:
         QTest::addColumn<qint64>("genre");
         QTest::addColumn<bool>("favourites");
         QTest::addColumn<bool>("icons");
-        QTest::addColumn<QList<qint64>>("slots");
+        QTest::addColumn<QList<qint64>>("listed");
         using L = QList<qint64>;
         QTest::newRow("user's, duplicates both, removed left out")
             << qint64(UsersGamesList) << qint64(-1) << false << false << L {14, 15, 16, 18, 19};
@@ -102,8 +102,8 @@ private slots:
         QFETCH(bool, icons);
         App.ListFavsOnly = favourites;
         App.ListIcosOnly = icons;
-        QFETCH(QList<qint64>, slots);
-        QCOMPARE(shownSlots(list, genre), slots);
+        QFETCH(QList<qint64>, listed);
+        QCOMPARE(shownSlots(list, genre), listed);
         // Browsing leaves the preferences as they were.
         QCOMPARE(App.ListFavsOnly, favourites);
         QCOMPARE(App.ListIcosOnly, icons);
