@@ -64,7 +64,7 @@ QToolButton *tool(QWidget *parent, const char *name, const QString &caption = {}
         font.setBold(true);
         button->setFont(font);
     }
-    button->setMinimumSize(34, 28);
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     return button;
 }
 
@@ -133,7 +133,7 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_favourites->setIcon(filterFace(true, ink));
     m_icons->setIcon(filterFace(false, ink));
     for (QToolButton *button : {m_favourites, m_icons}) {
-        button->setIconSize(QSize(34, 28));
+        button->setIconSize(QSize(26, 22));
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
     }
