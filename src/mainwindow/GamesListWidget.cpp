@@ -138,6 +138,12 @@ GamesListWidget::GamesListWidget(QWidget *parent)
         button->setFocusPolicy(Qt::NoFocus);
     }
 
+    // The left bar and the genre list keep the width their longest row needs, 152 at the least.
+    for (QTreeWidget *list : {m_lists, m_genres}) {
+        list->setMinimumWidth(152);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->header()->setStretchLastSection(true);
+    }
     auto *leftColumn = new QVBoxLayout;
     leftColumn->addWidget(m_lists, 0);
     leftColumn->addWidget(m_genres, 1);
@@ -233,6 +239,7 @@ void GamesListWidget::fillGenreRows()
         row->setToolTip(0, row->text(0));
     }
     m_genres->setCurrentItem(all);
+    retranslate();
 }
 
 void GamesListWidget::refill()
@@ -401,6 +408,15 @@ void GamesListWidget::retranslate()
     m_dragDropText->setText(
         mounting::DragDropSubText().replace(QStringLiteral("&&"), QStringLiteral("&")));
     m_add->setToolTip(core::AddGameText());
+    int widest = 152;
+    for (QTreeWidget *list : {m_lists, m_genres}) {
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            widest = qMax(widest,
+                          list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(0))
+                              + 40);
+    }
+    for (QTreeWidget *list : {m_lists, m_genres})
+        list->setMinimumWidth(widest);
     updateTools();
 }
 
