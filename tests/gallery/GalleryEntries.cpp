@@ -12,6 +12,10 @@
 #include "settings/sound/SampleRateDialog.h"
 #include "settings/sound/SoundDevicesPage.h"
 #include <QTabWidget>
+#include "mainwindow/GamesListWidget.h"
+
+#include <QSplitter>
+#include <QStackedWidget>
 
 namespace gallery {
 
@@ -112,6 +116,51 @@ std::unique_ptr<QWidget> sampleRateDialog(settings::RateType type)
                                                         galleryFacts("DOSBox", 74, "2019"));
 }
 
+// The left column and the right pages of the main window over a small library, showing `list`.
+std::unique_ptr<QWidget> gamesColumn(qint64 list, bool longDescription)
+{
+    App.Games.resize(24);
+    App.MaxNumberOfGames = 23;
+    App.NumberOfGames = 17;
+    App.ShTSize[0] = 16;
+    const char *titles[] = {"Commander Keen 4: Secret of the Oracle", "Doom", "Prince of Persia",
+                            "The Secret of Monkey Island"};
+    for (int i = 0; i < 4; ++i) {
+        GameSlot &game = slotAt(14 + i);
+        game.GameTitle = QString::fromUtf8(titles[i]);
+        game.GameGenre = 3 + i;
+        game.GamePublisher = QStringLiteral("Apogee Software");
+        game.GameDeveloper = QStringLiteral("id Software");
+        game.GameYear = QStringLiteral("1991");
+        game.GameDescription[0] = QStringLiteral("A platform game in episodes.");
+    }
+    slotAt(15).isfavorite = true;
+    if (longDescription) {
+        for (int line = 0; line < 12; ++line)
+            slotAt(14).GameDescription[static_cast<std::size_t>(line)]
+                = QStringLiteral("Line %1 of a long description that runs wider than the list "
+                                 "it is shown in, so that it ends in an ellipsis.")
+                      .arg(line + 1);
+    }
+    const char *included[] = {"Alley Cat", "Digger", "Paratrooper"};
+    for (int i = 0; i < 3; ++i) {
+        slotAt(6 + i).GameTitle = QString::fromUtf8(included[i]);
+        slotAt(6 + i).GameGenre = 1;
+    }
+    auto splitter = std::make_unique<QSplitter>();
+    splitter->setObjectName(QStringLiteral("GamesColumnHost"));
+    splitter->addWidget(new QWidget);
+    auto *pages = new QStackedWidget;
+    pages->setObjectName(QStringLiteral("PageHost"));
+    splitter->addWidget(pages);
+    const mainwindow::MainWindowParts parts
+        = mainwindow::installMainWindowParts(splitter.get(), pages);
+    parts.games->setEntryActions([] {}, [](qint64) {});
+    splitter->resize(860, 480);
+    parts.games->showList(list);
+    return splitter;
+}
+
 } // namespace
 
 const std::vector<Entry> &entries()
@@ -163,6 +212,11 @@ const std::vector<Entry> &entries()
          [] { return sampleRateDialog(settings::RateType::Mixer); }},
         {QStringLiteral("SndSamplerateWndwModal-GUS"),
          [] { return sampleRateDialog(settings::RateType::Gus); }},
+        {QStringLiteral("GamesListUsers"), [] { return gamesColumn(1, false); }},
+        {QStringLiteral("GamesListIncluded"), [] { return gamesColumn(0, false); }},
+        {QStringLiteral("GamesListAppSupport"), [] { return gamesColumn(3, false); }},
+        {QStringLiteral("GamesListDragDrop"), [] { return gamesColumn(4, false); }},
+        {QStringLiteral("GameInfoLongDescription"), [] { return gamesColumn(1, true); }},
     };
     return all;
 }

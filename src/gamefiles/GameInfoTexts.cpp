@@ -1,0 +1,77 @@
+#include "gamefiles/GameInfoTexts.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString info(const char *englishDefault, const char *name)
+{
+    return QCoreApplication::translate("GameInfoModul", englishDefault, name);
+}
+
+QString files(const char *englishDefault, const char *name)
+{
+    return QCoreApplication::translate("GameFilesModul", englishDefault, name);
+}
+
+} // namespace
+
+// One line per text keeps the table readable.
+// clang-format off
+namespace gamefiles {
+QString GameGenre0Text() { return info("Application", "GameGenre0Text"); }
+QString GameGenre1Text() { return info("Arcade Game", "GameGenre1Text"); }
+QString GameGenre2Text() { return info("3D Action", "GameGenre2Text"); }
+QString GameGenre3Text() { return info("Board Game", "GameGenre3Text"); }
+QString GameGenre4Text() { return info("Text Adventure", "GameGenre4Text"); }
+QString GameGenre5Text() { return info("Graphic Adventure", "GameGenre5Text"); }
+QString GameGenre6Text() { return info("Action/Adventure", "GameGenre6Text"); }
+QString GameGenre7Text() { return info("First Person Shooter (FPS)", "GameGenre7Text"); }
+QString GameGenre8Text() { return info("Racing Game", "GameGenre8Text"); }
+QString GameGenre9Text() { return info("Simulation Game", "GameGenre9Text"); }
+QString GameGenre10Text() { return info("Emulation Application", "GameGenre10Text"); }
+QString GameGenre11Text() { return info("Strategy (turn-based) ", "GameGenre11Text"); }
+QString GameGenre12Text() { return info("Strategy (board)", "GameGenre12Text"); }
+QString GameGenre13Text() { return info("Strategy (real-time)", "GameGenre13Text"); }
+QString GameGenre14Text() { return info("Tool Application", "GameGenre14Text"); }
+QString GameGenreAllText() { return info("All genres", "GameGenreAllText"); }
+QString GameGenreToBeLstdText() { return info("Genre to be listed:", "GameGenreToBeLstdText"); }
+QString GameGenreShortText() { return info("Genre", "GameGenreShortText"); }
+QString GameIconText() { return info(" ", "GameIconText"); }
+QString GameTitleText() { return info("Game title", "GameTitleText"); }
+QString GamePublisherText() { return info("Publisher", "GamePublisherText"); }
+QString GameDeveloperText() { return info("Developer", "GameDeveloperText"); }
+QString GameYearText() { return info("Year", "GameYearText"); }
+QString GameFavText() { return info("This is a favorited game", "GameFavText"); }
+QString EditDescrText() { return info("Edit description…", "EditDescrText"); }
+QString GameinfoTitleText() { return info("Game info for '#GameTitle':", "GameinfoTitleText"); }
+QString GameTitleNullText() { return info("DOSGame1", "GameTitleNullText"); }
+QString ListMenuFavsOnlyText() { return info("List favorited games only", "ListMenuFavsOnlyText"); }
+QString ListMenuNotFavsOnlyText() { return info("List not only favorites", "ListMenuNotFavsOnlyText"); }
+QString ListmenuIcosOnlyText() { return info("Games supplied with *.Ico only", "ListmenuIcosOnlyText"); }
+QString ListMenuNotIcosOnlyText() { return info("Not only games supplied with *.Ico", "ListMenuNotIcosOnlyText"); }
+
+QString AppSprtTitleText() { return files("'Configurations' folder in Morvalinth's Application Support folder:", "AppSprtTitleText"); }
+QString AppSprtListDeactivatedText() { return files("List folders marked as '#ProfileDeactivatedText' only", "AppSprtListDeactivatedText"); }
+QString AppSprtDeleteMarkedFldrText() { return files("Delete marked folder…", "AppSprtDeleteMarkedFldrText"); }
+QString AppSprtDeleteMarkedFileText() { return files("Delete marked file…", "AppSprtDeleteMarkedFileText"); }
+QString OpenMarkedFldrinFinderText() { return files("Open marked folder in Finder", "OpenMarkedFldrinFinderText"); }
+QString ProfileDeactivatedText() { return files(" (deactivated)", "ProfileDeactivatedText"); }
+QString AppSprtDescrText1() { return files("When you start a DOS game, Morvalinth will export your settings in a configuration file inside its Application Support folder. DOSBox will read the settings from there. Usually, if you don't change the Captures path manually, your captures will be saved in this folder, too.", "AppSprtDescrText1"); }
+QString AppSprtDescrText2() { return files("If you delete a game from the games list, its 'Application Support' folder should also be deleted automatically, except there are some extra files (captures) stored in it. If the later is the case, the folder will get an extension mark called '#ProfileDeactivatedText' instead of being deleted.", "AppSprtDescrText2"); }
+QString AppSprtDescrText3() { return files("It is safe to delete the 'Configuration' folder subfolders, because Morvalinth simply re-creates them, if neccessary.", "AppSprtDescrText3"); }
+// clang-format on
+
+QString genreName(qint64 genre)
+{
+    using Text = QString (*)();
+    static constexpr Text names[kGenreCount] = {
+        GameGenre0Text,  GameGenre1Text,  GameGenre2Text,  GameGenre3Text,  GameGenre4Text,
+        GameGenre5Text,  GameGenre6Text,  GameGenre7Text,  GameGenre8Text,  GameGenre9Text,
+        GameGenre10Text, GameGenre11Text, GameGenre12Text, GameGenre13Text, GameGenre14Text};
+    if (genre < 0 || genre >= kGenreCount)
+        return {};
+    return names[genre]();
+}
+
+} // namespace gamefiles

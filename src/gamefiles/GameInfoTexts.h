@@ -1,0 +1,58 @@
+#pragma once
+
+// The texts of a game's descriptive data: the genre names, the captions of the game info page and
+// the games list, and the tooltips of the list filters. The game info dialog uses them too.
+
+#include <QString>
+
+namespace gamefiles {
+
+inline constexpr int kGenreCount = 15;
+
+QString GameGenre0Text();
+QString GameGenre1Text();
+QString GameGenre2Text();
+QString GameGenre3Text();
+QString GameGenre4Text();
+QString GameGenre5Text();
+QString GameGenre6Text();
+QString GameGenre7Text();
+QString GameGenre8Text();
+QString GameGenre9Text();
+QString GameGenre10Text();
+QString GameGenre11Text();
+QString GameGenre12Text();
+QString GameGenre13Text();
+QString GameGenre14Text();
+QString GameGenreAllText();
+QString GameGenreToBeLstdText();
+QString GameGenreShortText();
+QString GameIconText();
+QString GameTitleText();
+QString GamePublisherText();
+QString GameDeveloperText();
+QString GameYearText();
+QString GameFavText();
+QString EditDescrText();
+QString GameinfoTitleText();
+QString GameTitleNullText();
+QString ListMenuFavsOnlyText();
+QString ListMenuNotFavsOnlyText();
+QString ListmenuIcosOnlyText();
+QString ListMenuNotIcosOnlyText();
+
+// The name of genre `genre`; empty for a number outside 0 to 14.
+QString genreName(qint64 genre);
+
+// The texts of the Application Support view.
+QString AppSprtTitleText();
+QString AppSprtListDeactivatedText();
+QString AppSprtDeleteMarkedFldrText();
+QString AppSprtDeleteMarkedFileText();
+QString OpenMarkedFldrinFinderText();
+QString ProfileDeactivatedText();
+QString AppSprtDescrText1();
+QString AppSprtDescrText2();
+QString AppSprtDescrText3();
+
+} // namespace gamefiles

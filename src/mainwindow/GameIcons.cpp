@@ -1,0 +1,108 @@
+#include "mainwindow/GameIcons.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "platform/PathForms.h"
+
+namespace mainwindow {
+
+QString gameIconPath(const GameSlot &game)
+{
+    if (game.Gameicofile.isEmpty() || game.PathToGameFldr.isEmpty())
+        return {};
+    QString folder = platform::fullStoredPath(game.PathToGameFldr);
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder + game.Gameicofile;
+}
+
+qint64 addGameIcon(qint64 slot)
+{
+    if (!hasSlot(slot))
+        return 0;
+    const GameSlot &game = slotAt(slot);
+    if (!game.Gameicofile.isEmpty() || game.PathToGameFldr.isEmpty())
+        return 0;
+    const QDir folder(platform::fullStoredPath(game.PathToGameFldr));
+    if (!folder.exists() || !QFileInfo(folder.path()).isReadable())
+        return 0;
+    const QFileInfoList items
+        = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    qint64 count = 0;
+    QString chosen;
+    for (const QFileInfo &item : items) {
+        const QString name = item.fileName();
+        if (item.isDir() || name.startsWith(u"._") || !name.endsWith(u".ico", Qt::CaseInsensitive))
+            continue;
+        ++count;
+        chosen = name;
+    }
+    editSlot(slot, [count, &chosen](GameSlot &g) {
+        g.GameicoCount = count;
+        if (!chosen.isEmpty())
+            g.Gameicofile = chosen;
+    });
+    return count;
+}
+
+QImage builtInProgramPicture(qint64 textSize)
+{
+    int side = 0;
+    if (textSize == 12 || textSize == 16 || textSize == 18)
+        side = 16;
+    else if (textSize == 24 || textSize == 30 || textSize == 36)
+        side = 32;
+    if (side == 0)
+        return {};
+    static QImage pictures[2];
+    QImage &picture = pictures[side == 16 ? 0 : 1];
+    if (picture.isNull()) {
+        // A small DOS screen: a dark window with a title bar and a prompt.
+        picture = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        const qreal unit = side / 16.0;
+        painter.scale(unit, unit);
+        painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
+        painter.setBrush(QColor(0x10, 0x10, 0x30));
+        painter.drawRect(QRectF(0.5, 1.5, 15, 13));
+        painter.fillRect(QRectF(1, 2, 14, 2.5), QColor(0x90, 0x90, 0x90));
+        painter.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 1));
+        painter.drawLine(QPointF(3, 7), QPointF(5, 9));
+        painter.drawLine(QPointF(5, 9), QPointF(3, 11));
+        painter.drawLine(QPointF(7, 11.5), QPointF(11, 11.5));
+    }
+    return picture;
+}
+
+QImage IconCache::picture(const QString &path)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.isFile() || file.size() <= 0 || file.size() > kMaxIconFileBytes)
+        return {};
+    const QDateTime modified = file.lastModified();
+    auto found = m_entries.constFind(path);
+    if (found != m_entries.constEnd() && found->modified == modified && found->size == file.size())
+        return found->image;
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    QImage image;
+    const QSize size = reader.size();
+    // A header that claims a huge picture is not believed.
+    if (!size.isValid() || (size.width() <= 512 && size.height() <= 512))
+        image = reader.read();
+    m_entries.insert(path, {modified, file.size(), image});
+    return image;
+}
+
+void IconCache::forget(const QString &path)
+{
+    m_entries.remove(path);
+}
+
+} // namespace mainwindow

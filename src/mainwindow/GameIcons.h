@@ -1,0 +1,51 @@
+#pragma once
+
+// The pictures of the games list: a game's own icon file and the built-in program picture, and
+// the search for icon files in the folder of a game being added.
+
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+struct GameSlot;
+
+namespace mainwindow {
+
+// The full path of the game's icon file; empty when it has none.
+QString gameIconPath(const GameSlot &game);
+
+// Looks for icon files (".ico" in any letter case; no folders, no "._" resource files) in the
+// folder of the game in `slot` when it has no icon yet. Stores how many there are and, in name
+// order so that the choice does not depend on the file system, the last one; an unreadable folder
+// stores nothing. Returns the number found.
+qint64 addGameIcon(qint64 slot);
+
+// The built-in program picture for a list text size: 16 pixels for the sizes up to 18 points, 32
+// for 24 to 36; none for any other size.
+QImage builtInProgramPicture(qint64 textSize);
+
+// Icon files larger than this are not decoded: the built-in picture stands in.
+inline constexpr qint64 kMaxIconFileBytes = 1024 * 1024;
+
+// Decoded icon files, by path and modification time, so that a list is filled without reading a
+// file twice and a replaced file is read again.
+class IconCache
+{
+public:
+    // The picture of the file at `path`, or a null image when it is missing, unreadable, too large
+    // or no picture.
+    QImage picture(const QString &path);
+    void forget(const QString &path);
+
+private:
+    struct Entry
+    {
+        QDateTime modified;
+        qint64 size = -1;
+        QImage image;
+    };
+    QHash<QString, Entry> m_entries;
+};
+
+} // namespace mainwindow

@@ -1,0 +1,168 @@
+#include "mainwindow/GameInfoPage.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/MorvalinthTexts.h"
+#include "core/TextCleanup.h"
+#include "gamefiles/GameInfoTexts.h"
+
+namespace mainwindow {
+
+namespace {
+enum Field { Title = 0, Publisher = 1, Developer = 2, Year = 3, Genre = 4 };
+}
+
+GameInfoPage::GameInfoPage(QWidget *parent)
+    : ui::GamePage(parent)
+{
+    setObjectName(QStringLiteral("GameInfoPage"));
+    auto *grid = new QGridLayout(this);
+    for (int i = 0; i < 5; ++i) {
+        m_labels[i] = new QLabel(this);
+        m_labels[i]->setObjectName(QStringLiteral("GameInfoLabel%1").arg(i));
+        m_fields[i] = new QLineEdit(this);
+        m_fields[i]->setObjectName(QStringLiteral("GameInfoField%1").arg(i));
+        m_labels[i]->setBuddy(m_fields[i]);
+    }
+    m_fields[Title]->setReadOnly(true);
+    m_fields[Genre]->setReadOnly(true);
+    m_favourite = new QCheckBox(this);
+    m_favourite->setObjectName(QStringLiteral("GameInfoCb"));
+    m_description = new QListWidget(this);
+    m_description->setObjectName(QStringLiteral("GameDescrListbox"));
+    m_description->setTextElideMode(Qt::ElideRight);
+    for (int i = 1; i < 4; ++i) {
+        m_editButtons[i] = new QPushButton(this);
+        m_editButtons[i]->setObjectName(QStringLiteral("GmsinfoBtn%1").arg(i));
+        m_editButtons[i]->setEnabled(false);
+        // Pages: the genre button opens the genre list, the description button the lines, the
+        // title button the title.
+        const int page = i == 1 ? 0 : (i == 2 ? 1 : 2);
+        connect(m_editButtons[i], &QPushButton::clicked, this, [this, page] {
+            if (m_opener && shownSlot() >= 0)
+                m_opener(shownSlot(), page);
+        });
+    }
+
+    grid->addWidget(m_labels[Title], 0, 0);
+    grid->addWidget(m_fields[Title], 0, 1);
+    grid->addWidget(m_editButtons[3], 0, 2);
+    grid->addWidget(m_favourite, 1, 1, 1, 2);
+    grid->addWidget(m_labels[Genre], 2, 0);
+    grid->addWidget(m_fields[Genre], 2, 1);
+    grid->addWidget(m_editButtons[1], 2, 2);
+    for (int i = Publisher; i <= Year; ++i) {
+        grid->addWidget(m_labels[i], 2 + i, 0);
+        grid->addWidget(m_fields[i], 2 + i, 1, 1, 2);
+    }
+    grid->addWidget(m_description, 6, 0, 1, 3);
+    grid->addWidget(m_editButtons[2], 7, 0, 1, 3, Qt::AlignRight);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(6, 1);
+
+    binder().bind(m_favourite, &GameSlot::isfavorite);
+    // The fields store what the user types, cleaned to one line and shown cleaned; text that the
+    // program puts into them stores nothing (textEdited is the user's only).
+    for (int i = Publisher; i <= Year; ++i)
+        connect(m_fields[i], &QLineEdit::textEdited, this,
+                [this, i](const QString &text) { storeTyped(i, text); });
+    retranslate();
+}
+
+void GameInfoPage::storeTyped(int field, const QString &text)
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot) || App.DasProgrammStartet || !m_editable)
+        return;
+    const QString clean = core::toSingleLine(text);
+    if (clean != text) {
+        m_fields[field]->setText(clean);
+        m_fields[field]->setCursorPosition(static_cast<int>(clean.size()));
+    }
+    QString GameSlot::*member = field == Publisher ? &GameSlot::GamePublisher
+        : field == Developer                       ? &GameSlot::GameDeveloper
+                                                   : &GameSlot::GameYear;
+    if (slotAt(slot).*member == clean)
+        return;
+    editSlot(slot, [member, &clean](GameSlot &g) { g.*member = clean; });
+}
+
+void GameInfoPage::showSlot(qint64 slot, const EmulatorFacts &facts)
+{
+    GamePage::showSlot(slot, facts);
+    if (!hasSlot(slot)) {
+        showNoGame();
+        return;
+    }
+    const GameSlot &game = slotAt(slot);
+    m_fields[Title]->setText(core::toSingleLine(game.GameTitle));
+    m_fields[Publisher]->setText(core::toSingleLine(game.GamePublisher));
+    m_fields[Developer]->setText(core::toSingleLine(game.GameDeveloper));
+    m_fields[Year]->setText(core::toSingleLine(game.GameYear));
+    // A genre number outside the known ones names no genre.
+    m_fields[Genre]->setText(gamefiles::genreName(game.GameGenre));
+    for (QLineEdit *field : m_fields) {
+        field->setCursorPosition(0);
+        field->setToolTip(field->fontMetrics().horizontalAdvance(field->text()) > field->width()
+                              ? field->text()
+                              : QString());
+    }
+    m_description->clear();
+    for (const QString &line : game.GameDescription) {
+        if (line.isEmpty())
+            continue;
+        const QString shown = core::toSingleLine(line);
+        auto *row = new QListWidgetItem(shown, m_description);
+        row->setToolTip(shown);
+    }
+    m_favourite->setEnabled(true);
+}
+
+void GameInfoPage::showNoGame()
+{
+    for (QLineEdit *field : m_fields)
+        field->clear();
+    m_description->clear();
+    const QSignalBlocker quiet(m_favourite);
+    m_favourite->setChecked(false);
+    m_favourite->setEnabled(false);
+}
+
+void GameInfoPage::setEditable(bool editable)
+{
+    m_editable = editable;
+    for (int i = Publisher; i <= Year; ++i)
+        m_fields[i]->setReadOnly(!editable);
+    for (int i = 1; i < 4; ++i)
+        m_editButtons[i]->setEnabled(editable && m_opener);
+    m_editButtons[2]->setVisible(editable);
+}
+
+void GameInfoPage::setDialogOpener(DialogOpener opener)
+{
+    m_opener = std::move(opener);
+    setEditable(m_editable);
+}
+
+void GameInfoPage::retranslate()
+{
+    using namespace gamefiles;
+    m_labels[Title]->setText(GameTitleText());
+    m_labels[Publisher]->setText(GamePublisherText());
+    m_labels[Developer]->setText(GameDeveloperText());
+    m_labels[Year]->setText(GameYearText());
+    m_labels[Genre]->setText(GameGenreShortText());
+    m_favourite->setText(GameFavText());
+    m_editButtons[1]->setText(core::EditMenuShortText() + QStringLiteral("…"));
+    m_editButtons[2]->setText(EditDescrText());
+    m_editButtons[3]->setText(core::EditMenuShortText());
+}
+
+} // namespace mainwindow

@@ -1,0 +1,52 @@
+#pragma once
+
+// The page of the current game's descriptive data: title, favourite, genre, publisher, developer,
+// year and description, with the buttons that open the game info dialog. Publisher, developer,
+// year and the favourite are stored on the user's own typing or click; showing a game stores
+// nothing.
+
+#include <array>
+#include <functional>
+
+#include "ui/GamePage.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace mainwindow {
+
+class GameInfoPage : public ui::GamePage
+{
+    Q_OBJECT
+
+public:
+    explicit GameInfoPage(QWidget *parent = nullptr);
+
+    void showSlot(qint64 slot, const EmulatorFacts &facts) override;
+    // No game: every field empty, nothing to edit.
+    void showNoGame();
+    // The user's games may be edited here; the included games and the Toolbox programs not.
+    void setEditable(bool editable);
+    void retranslate() override;
+
+    // Opens the game info dialog on a page (0 genre, 1 description, 2 title) for `slot`; the
+    // dialog's issue installs it. Until then the edit buttons are disabled.
+    using DialogOpener = std::function<void(qint64 slot, int page)>;
+    void setDialogOpener(DialogOpener opener);
+
+private:
+    void storeTyped(int field, const QString &text);
+
+    std::array<QLabel *, 5> m_labels {};
+    std::array<QLineEdit *, 5> m_fields {};
+    QCheckBox *m_favourite = nullptr;
+    QListWidget *m_description = nullptr;
+    std::array<QPushButton *, 4> m_editButtons {};
+    DialogOpener m_opener;
+    bool m_editable = true;
+};
+
+} // namespace mainwindow

@@ -1,0 +1,55 @@
+#include "mainwindow/GamesFilter.h"
+
+#include "core/App.h"
+#include "mainwindow/GamesListModel.h"
+
+namespace mainwindow {
+
+GamesFilter::GamesFilter(QObject *parent)
+    : QSortFilterProxyModel(parent)
+{
+    setDynamicSortFilter(false);
+}
+
+void GamesFilter::setGenre(qint64 genre)
+{
+    m_genre = genre;
+    refilter();
+}
+
+void GamesFilter::refilter()
+{
+    const auto *games = qobject_cast<GamesListModel *>(sourceModel());
+    m_list = games ? games->list() : -1;
+    m_filters = filtersFor(m_list, m_genre);
+    invalidateFilter();
+}
+
+int GamesFilter::rowOfSlot(qint64 slot) const
+{
+    const auto *games = qobject_cast<GamesListModel *>(sourceModel());
+    if (!games)
+        return -1;
+    const int sourceRow = games->rowOfSlot(slot);
+    if (sourceRow < 0)
+        return -1;
+    return mapFromSource(games->index(sourceRow, 0)).row();
+}
+
+qint64 GamesFilter::slotOfRow(int row) const
+{
+    if (row < 0 || row >= rowCount())
+        return -1;
+    return index(row, 0).data(GamesListModel::SlotRole).toLongLong();
+}
+
+bool GamesFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    const auto *games = qobject_cast<GamesListModel *>(sourceModel());
+    if (!games || sourceParent.isValid())
+        return false;
+    const qint64 slot = games->slotOfRow(sourceRow);
+    return hasSlot(slot) && isListed(m_list, slotAt(slot), m_filters);
+}
+
+} // namespace mainwindow

@@ -1,0 +1,148 @@
+#include "mainwindow/GamesListModel.h"
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/TextCleanup.h"
+#include "mainwindow/GamesListRules.h"
+
+namespace mainwindow {
+
+GamesListModel::GamesListModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+    connect(&AppEvents::instance(), &AppEvents::slotChanged, this, [this](qint64 slot) {
+        if (rowOfSlot(slot) < 0)
+            followRange();
+        const int row = rowOfSlot(slot);
+        if (row >= 0)
+            emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    });
+    connect(&AppEvents::instance(), &AppEvents::gamesListReset, this, [this] { setList(m_list); });
+}
+
+void GamesListModel::setList(qint64 list)
+{
+    beginResetModel();
+    m_list = list;
+    const SlotRange range = listSlots(list);
+    m_first = range.first;
+    m_rows = range.isEmpty() ? 0 : static_cast<int>(range.last - range.first + 1);
+    endResetModel();
+}
+
+void GamesListModel::followRange()
+{
+    const SlotRange range = listSlots(m_list);
+    const int rows = range.isEmpty() ? 0 : static_cast<int>(range.last - range.first + 1);
+    if (rows == m_rows && (rows == 0 || range.first == m_first))
+        return;
+    if (rows > m_rows && (m_rows == 0 || range.first == m_first)) {
+        beginInsertRows({}, m_rows, rows - 1);
+        m_first = range.first;
+        m_rows = rows;
+        endInsertRows();
+        return;
+    }
+    setList(m_list);
+}
+
+int GamesListModel::rowOfSlot(qint64 slot) const
+{
+    if (slot < m_first || slot >= m_first + m_rows)
+        return -1;
+    return static_cast<int>(slot - m_first);
+}
+
+qint64 GamesListModel::slotOfRow(int row) const
+{
+    return row >= 0 && row < m_rows ? m_first + row : -1;
+}
+
+void GamesListModel::setTextSize(qint64 points)
+{
+    if (points == m_textSize)
+        return;
+    m_textSize = points;
+    if (m_rows > 0)
+        emit dataChanged(index(0, IconColumn), index(m_rows - 1, IconColumn), {Qt::DecorationRole});
+}
+
+void GamesListModel::setHeaderTexts(const QString &icon, const QString &title)
+{
+    m_iconHeader = icon;
+    m_titleHeader = title;
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+void GamesListModel::refreshSlot(qint64 slot)
+{
+    if (!hasSlot(slot))
+        return;
+    m_icons.forget(gameIconPath(slotAt(slot)));
+    const int row = rowOfSlot(slot);
+    if (row >= 0)
+        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+int GamesListModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows;
+}
+
+int GamesListModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QImage GamesListModel::pictureOf(qint64 slot) const
+{
+    const GameSlot &game = slotAt(slot);
+    if (!game.Gameicofile.isEmpty()) {
+        const QImage own = m_icons.picture(gameIconPath(game));
+        if (!own.isNull()) {
+            const int side = builtInProgramPicture(m_textSize).width();
+            return side > 0 ? own.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                            : own;
+        }
+    }
+    return builtInProgramPicture(m_textSize);
+}
+
+QVariant GamesListModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const qint64 slot = m_first + index.row();
+    if (!hasSlot(slot))
+        return {};
+    if (role == SlotRole)
+        return slot;
+    if (index.column() == IconColumn) {
+        if (role == Qt::DecorationRole) {
+            const QImage picture = pictureOf(slot);
+            return picture.isNull() ? QVariant() : QVariant(picture);
+        }
+        return {};
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+        return core::toSingleLine(slotAt(slot).GameTitle);
+    case Qt::ToolTipRole:
+        return core::toSingleLine(slotAt(slot).GameTitle);
+    default:
+        return {};
+    }
+}
+
+QVariant GamesListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    if (section == IconColumn)
+        return m_iconHeader;
+    if (section == TitleColumn)
+        return m_titleHeader;
+    return {};
+}
+
+} // namespace mainwindow

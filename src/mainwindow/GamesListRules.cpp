@@ -1,0 +1,202 @@
+#include "mainwindow/GamesListRules.h"
+
+#include <array>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+
+namespace mainwindow {
+
+namespace {
+
+const std::array<QString, kListCount> &listNames()
+{
+    static const std::array<QString, kListCount> names {
+        QStringLiteral("Games included"), QStringLiteral("User's Games"), QStringLiteral("Toolbox"),
+        QStringLiteral("Application Support"), QStringLiteral("Drag/Drop")};
+    return names;
+}
+
+bool isMounted(const GameSlot &game, int drive)
+{
+    return game.DrivesMntType.at(static_cast<std::size_t>(drive)) != 0;
+}
+
+} // namespace
+
+QString listName(qint64 list)
+{
+    if (list < 0 || list >= kListCount)
+        return {};
+    return listNames().at(static_cast<std::size_t>(list));
+}
+
+qint64 listNumberOf(const QString &name)
+{
+    for (int list = 0; list < kListCount; ++list) {
+        if (name.compare(listNames().at(static_cast<std::size_t>(list)), Qt::CaseInsensitive) == 0)
+            return list;
+    }
+    return -1;
+}
+
+bool isGamesList(qint64 list)
+{
+    return list == IncludedGamesList || list == UsersGamesList || list == ToolboxList;
+}
+
+SlotRange listSlots(qint64 list)
+{
+    const qint64 lastSlot = static_cast<qint64>(App.Games.size()) - 1;
+    SlotRange range;
+    switch (list) {
+    case IncludedGamesList:
+        range = {core::kFirstIncludedSlot, core::kLastIncludedSlot};
+        break;
+    case UsersGamesList:
+        range = {core::kFirstUserGameSlot, App.NumberOfGames};
+        break;
+    case ToolboxList:
+        range = {core::kFirstToolboxSlot, core::kLastToolboxSlot};
+        break;
+    default:
+        return {};
+    }
+    // The arrays may be smaller than a damaged count claims.
+    if (range.last > lastSlot)
+        range.last = lastSlot;
+    return range;
+}
+
+QList<qint64> genreRows(qint64 list)
+{
+    switch (list) {
+    case IncludedGamesList:
+        return {1, 3, 8, 9};
+    case UsersGamesList: {
+        QList<qint64> all;
+        for (qint64 genre = 0; genre < 15; ++genre)
+            all.append(genre);
+        return all;
+    }
+    case ToolboxList:
+        return {14};
+    default:
+        return {};
+    }
+}
+
+int genreRowOf(qint64 list, qint64 genre)
+{
+    const int index = static_cast<int>(genreRows(list).indexOf(genre));
+    return index < 0 ? 0 : index + 1;
+}
+
+ListTools listTools(qint64 list)
+{
+    switch (list) {
+    case IncludedGamesList:
+    case ToolboxList:
+        return {false, false, true};
+    case UsersGamesList:
+        return {App.NumberOfGames < App.MaxNumberOfGames, App.NumberOfGames != 0, true};
+    default:
+        return {};
+    }
+}
+
+void showList(qint64 list)
+{
+    App.CurrentSelListNmbr = list;
+    App.CurrentSelList = listName(list);
+    if (list == AppSupportList || list == DragDropList)
+        selectGame(core::kStandardProfileSlot);
+}
+
+bool listHasFavourite(qint64 list)
+{
+    const SlotRange range = listSlots(list);
+    for (qint64 slot = range.first; slot <= range.last; ++slot) {
+        if (slotAt(slot).isfavorite)
+            return true;
+    }
+    return false;
+}
+
+bool isListed(qint64 list, const GameSlot &game, const ListFilters &filters)
+{
+    if (game.GameHasBeenDeleted)
+        return false;
+    // The included games and the Toolbox programs have no title until their lists are read.
+    if (list != UsersGamesList && game.GameTitle.isEmpty())
+        return false;
+    if (filters.genre != -1 && game.GameGenre != filters.genre)
+        return false;
+    if (filters.favouritesOnly && !game.isfavorite)
+        return false;
+    if (filters.iconsOnly && list == UsersGamesList && game.Gameicofile.isEmpty())
+        return false;
+    return true;
+}
+
+ListFilters filtersFor(qint64 list, qint64 genre)
+{
+    ListFilters filters;
+    filters.genre = genre;
+    filters.favouritesOnly = App.ListFavsOnly && listHasFavourite(list);
+    filters.iconsOnly = App.ListIcosOnly && list == UsersGamesList;
+    return filters;
+}
+
+void selectGame(qint64 slot)
+{
+    App.CurrentSelGame = slot;
+    App.csg = slot;
+}
+
+qint64 correctedDriveNumber(qint64 before, const GameSlot &game, const QString &page,
+                            bool startingUp)
+{
+    const bool hasD = isMounted(game, 2);
+    const bool hasFirstCd = isMounted(game, 3);
+    qint64 drive = before;
+    if (drive == 4 || drive == 5)
+        drive = (!hasD && hasFirstCd) ? 3 : 4;
+    else if (drive == 2)
+        drive = hasFirstCd ? 1 : 2;
+    if (startingUp)
+        return drive;
+    if (page.compare(u"DrvCDROM", Qt::CaseInsensitive) == 0
+        || page.compare(u"DrvFloppy", Qt::CaseInsensitive) == 0) {
+        if (drive == 3 && hasD)
+            drive = 4;
+        else if (drive == 2 && !hasD)
+            drive = 1;
+    }
+    return drive;
+}
+
+void switchFavourites()
+{
+    App.ListFavsOnly = !App.ListFavsOnly;
+}
+
+void switchIcons()
+{
+    App.ListIcosOnly = !App.ListIcosOnly;
+}
+
+bool fillEmptyTitle(qint64 slot)
+{
+    if (!hasSlot(slot))
+        return false;
+    const GameSlot &game = slotAt(slot);
+    if (!game.GameTitle.isEmpty())
+        return false;
+    const QString title = !game.Gamefolder.isEmpty() ? game.Gamefolder : game.GameExefile;
+    if (title.isEmpty())
+        return false;
+    return editSlot(slot, [&title](GameSlot &g) { g.GameTitle = title; });
+}
+
+} // namespace mainwindow

@@ -1,0 +1,464 @@
+#include "mainwindow/GamesListWidget.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/Adaptation.h"
+#include "core/App.h"
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
+#include "emulator/RunGame.h"
+#include "gamefiles/GameInfoTexts.h"
+#include "mainwindow/AppSupportPage.h"
+#include "mainwindow/GameInfoPage.h"
+#include "mainwindow/GamesFilter.h"
+#include "mainwindow/GamesListModel.h"
+#include "mainwindow/GamesListRules.h"
+#include "mounting/MountTexts.h"
+
+namespace mainwindow {
+
+namespace {
+
+enum Place { GamesPlace = 0, AppSupportPlace = 1, DragDropPlace = 2 };
+
+// The faces of the two filter tools: a crown for favourites, a window with a picture for icons.
+QIcon filterFace(bool crown, const QColor &ink)
+{
+    QPixmap face(34, 28);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ink, 2));
+    if (crown) {
+        const QPointF points[] = {{5, 20}, {5, 8}, {10, 15}, {16, 8}, {22, 15}, {27, 8}, {27, 20}};
+        painter.drawPolyline(points, 7);
+        painter.drawLine(QPointF(5, 20), QPointF(27, 20));
+    } else {
+        painter.drawRect(QRectF(7, 4, 20, 20));
+        painter.drawLine(QPointF(7, 8), QPointF(24, 8));
+        painter.setBrush(ink);
+        painter.drawEllipse(QRectF(13, 12, 8, 8));
+    }
+    return QIcon(face);
+}
+
+QToolButton *tool(QWidget *parent, const char *name, const QString &caption = {})
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    if (!caption.isEmpty()) {
+        button->setText(caption);
+        QFont font = button->font();
+        font.setBold(true);
+        button->setFont(font);
+    }
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    return button;
+}
+
+} // namespace
+
+GamesListWidget::GamesListWidget(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("GamesListWidget"));
+    m_lists = new QTreeWidget(this);
+    m_lists->setObjectName(QStringLiteral("ListboxArea"));
+    m_lists->setRootIsDecorated(false);
+    m_lists->setColumnCount(1);
+    m_lists->setTextElideMode(Qt::ElideRight);
+    m_lists->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    for (int list = 0; list < kListCount; ++list) {
+        auto *row = new QTreeWidgetItem(m_lists);
+        row->setData(0, Qt::UserRole, list);
+    }
+    m_genres = new QTreeWidget(this);
+    m_genres->setObjectName(QStringLiteral("GenreListbox"));
+    m_genres->setRootIsDecorated(false);
+    m_genres->setColumnCount(1);
+    m_genres->setTextElideMode(Qt::ElideRight);
+
+    m_model = new GamesListModel(this);
+    m_filter = new GamesFilter(this);
+    m_filter->setSourceModel(m_model);
+    m_games = new QTableView(this);
+    m_games->setObjectName(QStringLiteral("GametitleLb"));
+    m_games->setModel(m_filter);
+    m_games->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_games->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_games->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_games->setShowGrid(false);
+    m_games->setWordWrap(false);
+    m_games->setTextElideMode(Qt::ElideRight);
+    m_games->verticalHeader()->hide();
+    m_games->horizontalHeader()->setSectionResizeMode(GamesListModel::IconColumn,
+                                                      QHeaderView::Fixed);
+    m_games->horizontalHeader()->resizeSection(GamesListModel::IconColumn, 30);
+    m_games->horizontalHeader()->setStretchLastSection(true);
+    m_games->setMinimumWidth(170);
+    m_games->installEventFilter(this);
+
+    m_appSupportText = new QTextEdit(this);
+    m_appSupportText->setObjectName(QStringLiteral("AppSprtTextArea"));
+    m_appSupportText->setReadOnly(true);
+    m_appSupportText->setTabChangesFocus(true);
+    m_dragDropText = new QLabel(this);
+    m_dragDropText->setObjectName(QStringLiteral("DragDropDescrLabel"));
+    m_dragDropText->setWordWrap(true);
+    m_dragDropText->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_place = new QStackedWidget(this);
+    m_place->setObjectName(QStringLiteral("GamesListPlace"));
+    m_place->insertWidget(GamesPlace, m_games);
+    m_place->insertWidget(AppSupportPlace, m_appSupportText);
+    m_place->insertWidget(DragDropPlace, m_dragDropText);
+
+    m_add = tool(this, "AddGmsBtn", QStringLiteral("+"));
+    m_remove = tool(this, "RemoveGmsBtn", QStringLiteral("-"));
+    m_info = tool(this, "GmsinfoBtn0", QStringLiteral("i"));
+    m_favourites = tool(this, "ListFavsCanvas");
+    m_icons = tool(this, "ListicoCanvas");
+    const QColor ink = palette().color(QPalette::ButtonText);
+    m_favourites->setIcon(filterFace(true, ink));
+    m_icons->setIcon(filterFace(false, ink));
+    for (QToolButton *button : {m_favourites, m_icons}) {
+        button->setIconSize(QSize(26, 22));
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::NoFocus);
+    }
+
+    // The left bar and the genre list keep the width their longest row needs, 152 at the least.
+    for (QTreeWidget *list : {m_lists, m_genres}) {
+        list->setMinimumWidth(152);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->header()->setStretchLastSection(true);
+    }
+    auto *leftColumn = new QVBoxLayout;
+    leftColumn->addWidget(m_lists, 0);
+    leftColumn->addWidget(m_genres, 1);
+    auto *toolsRow = new QHBoxLayout;
+    for (QToolButton *button : {m_add, m_remove, m_info, m_favourites, m_icons})
+        toolsRow->addWidget(button);
+    toolsRow->addStretch(1);
+    auto *gamesColumn = new QVBoxLayout;
+    gamesColumn->addWidget(m_place, 1);
+    gamesColumn->addLayout(toolsRow);
+    auto *columns = new QHBoxLayout(this);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->addLayout(leftColumn, 0);
+    columns->addLayout(gamesColumn, 1);
+
+    connect(m_lists, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *row) {
+        if (row)
+            showList(row->data(0, Qt::UserRole).toLongLong());
+    });
+    connect(m_genres, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *row) {
+        if (!row)
+            return;
+        m_filter->setGenre(row->data(0, Qt::UserRole).toLongLong());
+        refill();
+    });
+    connect(m_games->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { followSelection(); });
+    connect(m_games, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            runSlot(index.data(GamesListModel::SlotRole).toLongLong());
+    });
+    connect(m_favourites, &QToolButton::clicked, this, [this] {
+        switchFavourites();
+        refill();
+    });
+    connect(m_icons, &QToolButton::clicked, this, [this] {
+        switchIcons();
+        refill();
+    });
+    connect(m_info, &QToolButton::clicked, this, &GamesListWidget::gameInfoRequested);
+    connect(m_add, &QToolButton::clicked, this, [this] {
+        if (m_addGame)
+            m_addGame();
+    });
+    connect(m_remove, &QToolButton::clicked, this, [this] {
+        const qint64 slot = m_filter->slotOfRow(m_games->currentIndex().row());
+        if (m_removeGame && slot > 0)
+            m_removeGame(slot);
+    });
+    retranslate();
+}
+
+void GamesListWidget::showList(qint64 list)
+{
+    if (list < 0 || list >= kListCount)
+        return;
+    mainwindow::showList(list);
+    m_list = list;
+    {
+        // A switch that did not start in the left bar moves its row without switching again.
+        const QSignalBlocker quiet(m_lists);
+        m_lists->setCurrentItem(m_lists->topLevelItem(static_cast<int>(list)));
+    }
+    m_place->setCurrentIndex(list == AppSupportList     ? AppSupportPlace
+                                 : list == DragDropList ? DragDropPlace
+                                                        : GamesPlace);
+    m_genres->setVisible(isGamesList(list));
+    fillGenreRows();
+    {
+        const QSignalBlocker quiet(m_games->selectionModel());
+        m_model->setList(isGamesList(list) ? list : -1);
+        m_filter->setGenre(-1);
+    }
+    updateTools();
+    emit listShown(list);
+    if (isGamesList(list))
+        selectRow(0);
+    else
+        emit noGameSelected();
+}
+
+void GamesListWidget::fillGenreRows()
+{
+    const QSignalBlocker quiet(m_genres);
+    m_genres->clear();
+    if (!isGamesList(m_list))
+        return;
+    auto *all = new QTreeWidgetItem(m_genres, {gamefiles::GameGenreAllText()});
+    all->setData(0, Qt::UserRole, qint64(-1));
+    for (qint64 genre : genreRows(m_list)) {
+        auto *row = new QTreeWidgetItem(m_genres, {gamefiles::genreName(genre)});
+        row->setData(0, Qt::UserRole, genre);
+        row->setToolTip(0, row->text(0));
+    }
+    m_genres->setCurrentItem(all);
+    retranslate();
+}
+
+void GamesListWidget::refill()
+{
+    const int oldRow = m_games->currentIndex().row();
+    const qint64 oldSlot = m_filter->slotOfRow(oldRow);
+    {
+        const QSignalBlocker quiet(m_games->selectionModel());
+        m_model->followRange();
+        m_filter->refilter();
+    }
+    updateTools();
+    int row = oldSlot >= 0 ? m_filter->rowOfSlot(oldSlot) : -1;
+    if (row < 0)
+        row = qMin(qMax(oldRow, 0), m_filter->rowCount() - 1);
+    selectRow(row);
+}
+
+void GamesListWidget::showGenre(qint64 genre)
+{
+    if (!isGamesList(m_list))
+        return;
+    QTreeWidgetItem *row = m_genres->topLevelItem(genreRowOf(m_list, genre));
+    if (row && row != m_genres->currentItem())
+        m_genres->setCurrentItem(row);
+}
+
+void GamesListWidget::showNewGame(qint64 slot)
+{
+    fillEmptyTitle(slot);
+    m_model->followRange();
+    refill();
+    selectSlot(slot);
+}
+
+void GamesListWidget::refreshIcon(qint64 slot)
+{
+    m_model->refreshSlot(slot);
+}
+
+bool GamesListWidget::selectSlot(qint64 slot)
+{
+    const int row = m_filter->rowOfSlot(slot);
+    if (row < 0)
+        return false;
+    selectRow(row);
+    return true;
+}
+
+void GamesListWidget::runSlot(qint64 slot)
+{
+    if (!hasSlot(slot) || slot == core::kStandardProfileSlot)
+        return;
+    selectSlot(slot);
+    selectGame(slot);
+    emulator::prepareGameRun();
+    emulator::runGame();
+}
+
+void GamesListWidget::setTextSize(qint64 points)
+{
+    m_model->setTextSize(points);
+}
+
+void GamesListWidget::setEntryActions(std::function<void()> addGame,
+                                      std::function<void(qint64)> removeGame)
+{
+    m_addGame = std::move(addGame);
+    m_removeGame = std::move(removeGame);
+    updateTools();
+}
+
+void GamesListWidget::selectRow(int row)
+{
+    if (row < 0 || row >= m_filter->rowCount()) {
+        m_games->selectionModel()->clear();
+        emit noGameSelected();
+        return;
+    }
+    const QModelIndex index = m_filter->index(row, GamesListModel::TitleColumn);
+    if (m_games->currentIndex().row() == row) {
+        m_games->selectionModel()->select(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        followSelection();
+        return;
+    }
+    m_games->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void GamesListWidget::followSelection()
+{
+    const qint64 slot = m_filter->slotOfRow(m_games->currentIndex().row());
+    if (slot < 0) {
+        emit noGameSelected();
+        return;
+    }
+    selectGame(slot);
+    m_info->setToolTip(core::replacePlaceholder(gamefiles::GameinfoTitleText(), u"#GameTitle",
+                                                slotAt(slot).GameTitle));
+    emit gameSelected(slot);
+}
+
+void GamesListWidget::updateTools()
+{
+    const ListTools tools = listTools(m_list);
+    m_add->setEnabled(tools.add && m_addGame);
+    m_remove->setEnabled(tools.remove && m_removeGame);
+    m_info->setEnabled(tools.info);
+    m_favourites->setEnabled(isGamesList(m_list) && listHasFavourite(m_list));
+    m_icons->setEnabled(m_list == UsersGamesList);
+    m_favourites->setChecked(App.ListFavsOnly);
+    m_icons->setChecked(App.ListIcosOnly);
+    m_favourites->setToolTip(App.ListFavsOnly ? gamefiles::ListMenuNotFavsOnlyText()
+                                              : gamefiles::ListMenuFavsOnlyText());
+    m_icons->setToolTip(App.ListIcosOnly ? gamefiles::ListMenuNotIcosOnlyText()
+                                         : gamefiles::ListmenuIcosOnlyText());
+}
+
+bool GamesListWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_games && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const qint64 slot = m_filter->slotOfRow(m_games->currentIndex().row());
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && slot > 0) {
+            runSlot(slot);
+            return true;
+        }
+        if ((key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete)
+            && m_list == UsersGamesList && slot > 0) {
+            if (m_removeGame)
+                m_removeGame(slot);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void GamesListWidget::retranslate()
+{
+    m_lists->setHeaderLabels({core::LeftBarAreaTitleText()});
+    const QString rows[kListCount]
+        = {core::LeftBarGmsIncludedText(), core::LeftBarUsersGmsText(), core::TbToolbText(),
+           core::LeftBarAppSupportText(), core::LeftBarDragDropAreaText()};
+    for (int list = 0; list < kListCount; ++list) {
+        m_lists->topLevelItem(list)->setText(0, rows[list]);
+        m_lists->topLevelItem(list)->setToolTip(0, rows[list]);
+    }
+    m_genres->setHeaderLabels({gamefiles::GameGenreToBeLstdText()});
+    if (isGamesList(m_list)) {
+        for (int row = 1; row < m_genres->topLevelItemCount(); ++row) {
+            QTreeWidgetItem *item = m_genres->topLevelItem(row);
+            item->setText(0, gamefiles::genreName(item->data(0, Qt::UserRole).toLongLong()));
+        }
+        if (m_genres->topLevelItemCount() > 0)
+            m_genres->topLevelItem(0)->setText(0, gamefiles::GameGenreAllText());
+    }
+    m_model->setHeaderTexts(gamefiles::GameIconText(), gamefiles::GameTitleText());
+    const QString placeholder = QStringLiteral("#ProfileDeactivatedText");
+    const QString deactivated = gamefiles::ProfileDeactivatedText();
+    m_appSupportText->setPlainText(
+        gamefiles::AppSprtDescrText1() + u'\n'
+        + core::replacePlaceholder(gamefiles::AppSprtDescrText2(), placeholder, deactivated) + u'\n'
+        + gamefiles::AppSprtDescrText3());
+    // A label shows a doubled ampersand as one only where it takes mnemonics; this one does not.
+    m_dragDropText->setText(
+        mounting::DragDropSubText().replace(QStringLiteral("&&"), QStringLiteral("&")));
+    m_add->setToolTip(core::AddGameText());
+    int widest = 152;
+    for (QTreeWidget *list : {m_lists, m_genres}) {
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            widest = qMax(widest,
+                          list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(0))
+                              + 40);
+    }
+    for (QTreeWidget *list : {m_lists, m_genres})
+        list->setMinimumWidth(widest);
+    updateTools();
+}
+
+void GamesListWidget::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+MainWindowParts installMainWindowParts(QSplitter *splitter, QStackedWidget *pages)
+{
+    MainWindowParts parts;
+    parts.games = new GamesListWidget;
+    parts.info = new GameInfoPage;
+    parts.appSupport = new AppSupportPage;
+    if (splitter->count() > 0)
+        delete splitter->replaceWidget(0, parts.games);
+    else
+        splitter->addWidget(parts.games);
+    splitter->setCollapsible(0, false);
+    pages->addWidget(parts.info);
+    pages->addWidget(parts.appSupport);
+
+    GameInfoPage *info = parts.info;
+    AppSupportPage *appSupport = parts.appSupport;
+    GamesListWidget *games = parts.games;
+    QObject::connect(games, &GamesListWidget::gameSelected, info, [info, games](qint64 slot) {
+        info->setEditable(games->model()->list() == UsersGamesList);
+        info->showSlot(slot, core::currentEmulatorFacts());
+    });
+    QObject::connect(games, &GamesListWidget::noGameSelected, info, &GameInfoPage::showNoGame);
+    QObject::connect(games, &GamesListWidget::listShown, pages,
+                     [pages, info, appSupport](qint64 list) {
+                         if (list == AppSupportList)
+                             pages->setCurrentWidget(appSupport);
+                         else if (isGamesList(list))
+                             pages->setCurrentWidget(info);
+                     });
+    QObject::connect(games, &GamesListWidget::gameInfoRequested, pages,
+                     [pages, info] { pages->setCurrentWidget(info); });
+    return parts;
+}
+
+} // namespace mainwindow

@@ -1,0 +1,111 @@
+#pragma once
+
+// The left column of the main window: the left bar of lists, the genre list of the list shown,
+// the games list with its tools, and in the games list's place the Application Support
+// description or the drop area's explanation. Every row of the games list carries its slot; the
+// selection, a double click and every tool read the slot from there.
+
+#include <functional>
+
+#include <QWidget>
+
+class QLabel;
+class QSplitter;
+class QStackedWidget;
+class QTableView;
+class QTextEdit;
+class QToolButton;
+class QTreeWidget;
+
+namespace mainwindow {
+
+class GamesFilter;
+class GamesListModel;
+class GameInfoPage;
+class AppSupportPage;
+
+class GamesListWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit GamesListWidget(QWidget *parent = nullptr);
+
+    // Switches to `list` (a ListNumber): left-bar row, genre list, games list and tools; selects
+    // the first game. Runs once however the switch started.
+    void showList(qint64 list);
+    // Filters the games list again, keeping the selected game where it is still listed, else the
+    // row that took its place.
+    void refill();
+    // Shows genre `genre` (-1 all genres) in the genre list and filters by it.
+    void showGenre(qint64 genre);
+    // A game was just added in `slot`: an empty title is filled in, its row added and selected.
+    void showNewGame(qint64 slot);
+    // The icon file of `slot` was chosen anew.
+    void refreshIcon(qint64 slot);
+    // Makes the row of `slot` current; false when the list does not show it.
+    bool selectSlot(qint64 slot);
+    // Runs the game in `slot`.
+    void runSlot(qint64 slot);
+    void setTextSize(qint64 points);
+
+    // The adding and removal of games. Until they are installed the add and remove tools stay
+    // disabled.
+    void setEntryActions(std::function<void()> addGame, std::function<void(qint64)> removeGame);
+
+    void retranslate();
+
+    GamesListModel *model() const { return m_model; }
+    GamesFilter *filter() const { return m_filter; }
+
+signals:
+    // The game in `slot` became the current game.
+    void gameSelected(qint64 slot);
+    // The list shown has no game (empty, or a view that shows none).
+    void noGameSelected();
+    void listShown(qint64 list);
+    // The "i" tool: show the current game's information.
+    void gameInfoRequested();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fillGenreRows();
+    void updateTools();
+    void selectRow(int row);
+    void followSelection();
+
+    QTreeWidget *m_lists = nullptr;
+    QTreeWidget *m_genres = nullptr;
+    QStackedWidget *m_place = nullptr;
+    QTableView *m_games = nullptr;
+    QTextEdit *m_appSupportText = nullptr;
+    QLabel *m_dragDropText = nullptr;
+    QToolButton *m_add = nullptr;
+    QToolButton *m_remove = nullptr;
+    QToolButton *m_info = nullptr;
+    QToolButton *m_favourites = nullptr;
+    QToolButton *m_icons = nullptr;
+    GamesListModel *m_model = nullptr;
+    GamesFilter *m_filter = nullptr;
+    std::function<void()> m_addGame;
+    std::function<void(qint64)> m_removeGame;
+    qint64 m_list = -1;
+};
+
+// What installMainWindowParts() built.
+struct MainWindowParts
+{
+    GamesListWidget *games = nullptr;
+    GameInfoPage *info = nullptr;
+    AppSupportPage *appSupport = nullptr;
+};
+
+// Puts the left column in the place of the splitter's first widget (which is deleted) and the game
+// info and Application Support pages into `pages`, and ties them together: a selected game is
+// shown on the info page, a list shows its page.
+MainWindowParts installMainWindowParts(QSplitter *splitter, QStackedWidget *pages);
+
+} // namespace mainwindow

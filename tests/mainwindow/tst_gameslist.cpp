@@ -1,0 +1,332 @@
+// The games list without a window: which rows each list holds under its filters, the slot of every
+// row, the icons, and the rules of the left bar and the selection.
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "mainwindow/GameIcons.h"
+#include "mainwindow/GamesFilter.h"
+#include "mainwindow/GamesListModel.h"
+#include "mainwindow/GamesListRules.h"
+
+using namespace mainwindow;
+
+namespace {
+
+// Three Toolbox programs, two included games, and user's games 14-19: two of one title, one
+// removed, one favourite, one with an icon, genres 3 and 5.
+void fillLibrary()
+{
+    resetApp();
+    App.Games.resize(30);
+    App.MaxNumberOfGames = 29;
+    App.NumberOfGames = 19;
+    for (qint64 slot = 1; slot <= 3; ++slot)
+        slotAt(slot).GameTitle = QStringLiteral("Tool %1").arg(slot);
+    slotAt(1).GameGenre = 14;
+    slotAt(6).GameTitle = QStringLiteral("Included A");
+    slotAt(7).GameTitle = QStringLiteral("Included B");
+    slotAt(7).GameGenre = 3;
+    const char *titles[] = {"Keen", "Keen", "Doom", "Gone", "Zork", "Line\nBreak"};
+    for (qint64 i = 0; i < 6; ++i) {
+        slotAt(14 + i).GameTitle = QString::fromUtf8(titles[i]);
+        slotAt(14 + i).GameGenre = i % 2 ? 3 : 5;
+    }
+    slotAt(17).GameHasBeenDeleted = true;
+    slotAt(16).isfavorite = true;
+    slotAt(18).Gameicofile = QStringLiteral("ZORK.ICO");
+}
+
+QList<qint64> shownSlots(qint64 list, qint64 genre = -1)
+{
+    GamesListModel model;
+    QAbstractItemModelTester tester(&model);
+    model.setList(list);
+    GamesFilter filter;
+    filter.setSourceModel(&model);
+    filter.setGenre(genre);
+    QList<qint64> listed;
+    for (int row = 0; row < filter.rowCount(); ++row)
+        listed.append(filter.index(row, 1).data(GamesListModel::SlotRole).toLongLong());
+    return listed;
+}
+
+} // namespace
+
+class GamesListTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { fillLibrary(); }
+
+    void rowsOfEachList_data()
+    {
+        QTest::addColumn<qint64>("list");
+        QTest::addColumn<qint64>("genre");
+        QTest::addColumn<bool>("favourites");
+        QTest::addColumn<bool>("icons");
+        QTest::addColumn<QList<qint64>>("listed");
+        using L = QList<qint64>;
+        QTest::newRow("user's, duplicates both, removed left out")
+            << qint64(UsersGamesList) << qint64(-1) << false << false << L {14, 15, 16, 18, 19};
+        QTest::newRow("user's, genre 3")
+            << qint64(UsersGamesList) << qint64(3) << false << false << L {15, 19};
+        QTest::newRow("user's, favourites")
+            << qint64(UsersGamesList) << qint64(-1) << true << false << L {16};
+        QTest::newRow("user's, icons")
+            << qint64(UsersGamesList) << qint64(-1) << false << true << L {18};
+        QTest::newRow("included, untitled slots left out")
+            << qint64(IncludedGamesList) << qint64(-1) << false << false << L {6, 7};
+        QTest::newRow("included, no favourite: favourites-only does not empty it")
+            << qint64(IncludedGamesList) << qint64(-1) << true << false << L {6, 7};
+        QTest::newRow("included, icons-only is for the user's list")
+            << qint64(IncludedGamesList) << qint64(-1) << false << true << L {6, 7};
+        QTest::newRow("Toolbox, genre 14")
+            << qint64(ToolboxList) << qint64(14) << false << false << L {1};
+        QTest::newRow("Application Support: none")
+            << qint64(AppSupportList) << qint64(-1) << false << false << L {};
+    }
+    void rowsOfEachList()
+    {
+        QFETCH(qint64, list);
+        QFETCH(qint64, genre);
+        QFETCH(bool, favourites);
+        QFETCH(bool, icons);
+        App.ListFavsOnly = favourites;
+        App.ListIcosOnly = icons;
+        QFETCH(QList<qint64>, listed);
+        QCOMPARE(shownSlots(list, genre), listed);
+        // Browsing leaves the preferences as they were.
+        QCOMPARE(App.ListFavsOnly, favourites);
+        QCOMPARE(App.ListIcosOnly, icons);
+    }
+
+    void usersListWithoutGamesIsEmpty()
+    {
+        App.NumberOfGames = 0;
+        QVERIFY(shownSlots(UsersGamesList).isEmpty());
+    }
+
+    void titlesShowOnOneLine()
+    {
+        GamesListModel model;
+        model.setList(UsersGamesList);
+        const QModelIndex last = model.index(model.rowOfSlot(19), GamesListModel::TitleColumn);
+        QVERIFY(!last.data().toString().contains(u'\n'));
+        QVERIFY(last.data().toString().contains(u"Line"));
+        QCOMPARE(last.data(Qt::ToolTipRole).toString(), last.data().toString());
+    }
+
+    void newGameAppendsItsRow()
+    {
+        GamesListModel model;
+        QAbstractItemModelTester tester(&model);
+        model.setList(UsersGamesList);
+        QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+        App.NumberOfGames = 20;
+        slotAt(20).Gamefolder = QStringLiteral("GAMES");
+        QVERIFY(fillEmptyTitle(20));
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(model.rowOfSlot(20), 6);
+        QCOMPARE(slotAt(20).GameTitle, QStringLiteral("GAMES"));
+    }
+
+    void emptyTitleFilledFromFolderThenProgram_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("folder") << "GAMES"
+                                << "START.BAT"
+                                << "GAMES";
+        QTest::newRow("program") << ""
+                                 << "START.BAT"
+                                 << "START.BAT";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "";
+    }
+    void emptyTitleFilledFromFolderThenProgram()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, program);
+        QFETCH(QString, title);
+        slotAt(20).Gamefolder = folder;
+        slotAt(20).GameExefile = program;
+        QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+        QCOMPARE(fillEmptyTitle(20), !title.isEmpty());
+        QCOMPARE(slotAt(20).GameTitle, title);
+        QCOMPARE(changed.count(), title.isEmpty() ? 0 : 1);
+    }
+
+    void leftBarTools_data()
+    {
+        QTest::addColumn<qint64>("list");
+        QTest::addColumn<qint64>("games");
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<bool>("info");
+        QTest::newRow("included") << qint64(0) << qint64(19) << false << false << true;
+        QTest::newRow("user's") << qint64(1) << qint64(19) << true << true << true;
+        QTest::newRow("user's, full") << qint64(1) << qint64(29) << false << true << true;
+        QTest::newRow("user's, none") << qint64(1) << qint64(0) << true << false << true;
+        QTest::newRow("Toolbox") << qint64(2) << qint64(19) << false << false << true;
+        QTest::newRow("Application Support") << qint64(3) << qint64(19) << false << false << false;
+        QTest::newRow("drop area") << qint64(4) << qint64(19) << false << false << false;
+    }
+    void leftBarTools()
+    {
+        QFETCH(qint64, list);
+        QFETCH(qint64, games);
+        App.NumberOfGames = games;
+        const ListTools tools = listTools(list);
+        QTEST(tools.add, "add");
+        QTEST(tools.remove, "remove");
+        QTEST(tools.info, "info");
+    }
+
+    void listNamesAndGenres()
+    {
+        QCOMPARE(listName(1), QStringLiteral("User's Games"));
+        QCOMPARE(listNumberOf(QStringLiteral("games INCLUDED")), qint64(0));
+        QCOMPARE(genreRows(IncludedGamesList), (QList<qint64> {1, 3, 8, 9}));
+        QCOMPARE(genreRows(UsersGamesList).size(), 15);
+        QCOMPARE(genreRowOf(IncludedGamesList, 9), 4);
+        QCOMPARE(genreRowOf(IncludedGamesList, 2), 0);
+        QCOMPARE(genreRowOf(ToolboxList, 14), 1);
+        showList(AppSupportList);
+        QCOMPARE(App.CurrentSelList, QStringLiteral("Application Support"));
+        QCOMPARE(App.CurrentSelGame, qint64(0));
+    }
+
+    void driveNumberCorrection_data()
+    {
+        QTest::addColumn<qint64>("before");
+        QTest::addColumn<bool>("hasD");
+        QTest::addColumn<bool>("hasCd");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<qint64>("after");
+        QTest::newRow("E:, D: mounted") << qint64(4) << true << false << "" << qint64(4);
+        QTest::newRow("F:, first CD only") << qint64(5) << false << true << "" << qint64(3);
+        QTest::newRow("F:, nothing") << qint64(5) << false << false << "" << qint64(4);
+        QTest::newRow("D:, CD") << qint64(2) << false << true << "" << qint64(1);
+        QTest::newRow("D:, no CD") << qint64(2) << true << false << "" << qint64(2);
+        QTest::newRow("C: stays") << qint64(1) << true << true << "" << qint64(1);
+        QTest::newRow("CD page, 3 with D:") << qint64(3) << true << true << "DrvCDROM" << qint64(4);
+        QTest::newRow("floppy page, 2 without D:")
+            << qint64(2) << false << false << "DrvFloppy" << qint64(1);
+    }
+    void driveNumberCorrection()
+    {
+        QFETCH(qint64, before);
+        QFETCH(bool, hasD);
+        QFETCH(bool, hasCd);
+        QFETCH(QString, page);
+        GameSlot game;
+        game.DrivesMntType[2] = hasD ? 1 : 0;
+        game.DrivesMntType[3] = hasCd ? 2 : 0;
+        QTEST(correctedDriveNumber(before, game, page, false), "after");
+    }
+
+    void iconChoice_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("one, resource fork and folder ignored")
+            << QStringList {"KEEN.ICO", "._KEEN.ICO", "readme.txt", "old.ico/"} << qint64(1)
+            << "KEEN.ICO";
+        QTest::newRow("two, last by name")
+            << QStringList {"b.Ico", "a.ico"} << qint64(2) << "b.Ico";
+        QTest::newRow("none") << QStringList {"game.exe"} << qint64(0) << "";
+    }
+    void iconChoice()
+    {
+        QFETCH(QStringList, files);
+        QTemporaryDir folder;
+        for (const QString &name : files) {
+            if (name.endsWith(u'/')) {
+                QVERIFY(QDir(folder.path()).mkdir(name.chopped(1)));
+                continue;
+            }
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("x");
+        }
+        slotAt(20).PathToGameFldr = folder.path();
+        QTEST(addGameIcon(20), "count");
+        QTEST(slotAt(20).Gameicofile, "chosen");
+        // An icon already chosen is kept and not counted again.
+        slotAt(20).Gameicofile = QStringLiteral("mine.ico");
+        const qint64 count = slotAt(20).GameicoCount;
+        QCOMPARE(addGameIcon(20), qint64(0));
+        QCOMPARE(slotAt(20).GameicoCount, count);
+    }
+
+    void badIconFilesGiveTheBuiltInPicture_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("garbage") << QByteArray("not a picture at all") << false;
+        QTest::newRow("too large") << QByteArray(int(kMaxIconFileBytes) + 1, 'x') << false;
+        QTest::newRow("folder named x.ico") << QByteArray() << true;
+    }
+    void badIconFilesGiveTheBuiltInPicture()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, folder);
+        QTemporaryDir dir;
+        if (folder)
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("x.ico")));
+        else if (!content.isEmpty()) {
+            QFile file(dir.filePath(QStringLiteral("x.ico")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        slotAt(14).PathToGameFldr = dir.path();
+        slotAt(14).Gameicofile = QStringLiteral("x.ico");
+        GamesListModel model;
+        model.setTextSize(16);
+        model.setList(UsersGamesList);
+        const QImage picture
+            = model.index(0, GamesListModel::IconColumn).data(Qt::DecorationRole).value<QImage>();
+        QCOMPARE(picture, builtInProgramPicture(16));
+    }
+
+    void builtInPictureBySize()
+    {
+        QCOMPARE(builtInProgramPicture(12).width(), 16);
+        QCOMPARE(builtInProgramPicture(18).width(), 16);
+        QCOMPARE(builtInProgramPicture(30).width(), 32);
+        QVERIFY(builtInProgramPicture(14).isNull());
+    }
+
+    void ownIconIsShown()
+    {
+        QTemporaryDir dir;
+        QImage red(8, 8, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(dir.filePath(QStringLiteral("game.png")), "PNG"));
+        slotAt(14).PathToGameFldr = dir.path();
+        slotAt(14).Gameicofile = QStringLiteral("game.png");
+        GamesListModel model;
+        model.setTextSize(16);
+        model.setList(UsersGamesList);
+        const QImage picture
+            = model.index(0, GamesListModel::IconColumn).data(Qt::DecorationRole).value<QImage>();
+        QCOMPARE(picture.width(), 16);
+        QCOMPARE(picture.pixelColor(4, 4), QColor(Qt::red));
+    }
+};
+
+MV_TEST_MAIN(GamesListTest)
+#include "tst_gameslist.moc"

@@ -1,0 +1,170 @@
+// The left column and the game info page offscreen, tied as the main window ties them: the left
+// bar switches lists and tools, the genre and filter tools filter, and only the user's own edits
+// store.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "mainwindow/GameInfoPage.h"
+#include "mainwindow/GamesFilter.h"
+#include "mainwindow/GamesListWidget.h"
+
+using namespace mainwindow;
+
+class GamesListWidgetTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QSplitter> m_splitter;
+    QStackedWidget *m_pages = nullptr;
+    MainWindowParts m_parts;
+
+    QList<qint64> shownSlots() const
+    {
+        QList<qint64> listed;
+        for (int row = 0; row < m_parts.games->filter()->rowCount(); ++row)
+            listed.append(m_parts.games->filter()->slotOfRow(row));
+        return listed;
+    }
+    template<class T> T *find(const char *name) const
+    {
+        T *control = m_splitter->findChild<T *>(QLatin1String(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+
+private slots:
+    void init()
+    {
+        resetApp();
+        App.Games.resize(30);
+        App.MaxNumberOfGames = 29;
+        App.NumberOfGames = 17;
+        slotAt(6).GameTitle = QStringLiteral("Included");
+        slotAt(1).GameTitle = QStringLiteral("Tool");
+        const char *titles[] = {"Keen", "Keen", "Doom", "Zork"};
+        for (int i = 0; i < 4; ++i) {
+            slotAt(14 + i).GameTitle = QString::fromUtf8(titles[i]);
+            slotAt(14 + i).GameGenre = i < 2 ? 3 : 5;
+            slotAt(14 + i).GamePublisher = QStringLiteral("Publisher %1").arg(i);
+        }
+        slotAt(16).isfavorite = true;
+        m_splitter = std::make_unique<QSplitter>();
+        m_splitter->addWidget(new QWidget);
+        m_pages = new QStackedWidget;
+        m_splitter->addWidget(m_pages);
+        m_parts = installMainWindowParts(m_splitter.get(), m_pages);
+        m_parts.games->setEntryActions([] {}, [](qint64) {});
+        m_splitter->resize(900, 500);
+        m_splitter->show();
+    }
+    void cleanup() { m_splitter.reset(); }
+
+    void leftBarRowsSwitchListsAndTools_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("add");
+        QTest::addColumn<bool>("remove");
+        QTest::addColumn<bool>("info");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("included") << 0 << false << false << true << "GametitleLb";
+        QTest::newRow("user's") << 1 << true << true << true << "GametitleLb";
+        QTest::newRow("Toolbox") << 2 << false << false << true << "GametitleLb";
+        QTest::newRow("Application Support") << 3 << false << false << false << "AppSprtTextArea";
+        QTest::newRow("drop area") << 4 << false << false << false << "DragDropDescrLabel";
+    }
+    void leftBarRowsSwitchListsAndTools()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, place);
+        m_parts.games->showList(row == 0 ? 1 : 0);
+        auto *lists = find<QTreeWidget>("ListboxArea");
+        lists->setCurrentItem(lists->topLevelItem(row));
+        QCOMPARE(App.CurrentSelListNmbr, qint64(row));
+        QTEST(find<QToolButton>("AddGmsBtn")->isEnabled(), "add");
+        QTEST(find<QToolButton>("RemoveGmsBtn")->isEnabled(), "remove");
+        QTEST(find<QToolButton>("GmsinfoBtn0")->isEnabled(), "info");
+        QVERIFY(m_splitter->findChild<QWidget *>(place)->isVisible());
+    }
+
+    void usersListSelectsFirstGameAndShowsIt()
+    {
+        m_parts.games->showList(1);
+        QCOMPARE(shownSlots(), (QList<qint64> {14, 15, 16, 17}));
+        QCOMPARE(App.CurrentSelGame, qint64(14));
+        QCOMPARE(find<QLineEdit>("GameInfoField1")->text(), QStringLiteral("Publisher 0"));
+        // The second "Keen" is its own game.
+        QVERIFY(m_parts.games->selectSlot(15));
+        QCOMPARE(App.CurrentSelGame, qint64(15));
+        QCOMPARE(find<QLineEdit>("GameInfoField1")->text(), QStringLiteral("Publisher 1"));
+    }
+
+    void genreAndFavouritesFilter()
+    {
+        m_parts.games->showList(1);
+        QVERIFY(m_parts.games->selectSlot(16));
+        auto *genres = find<QTreeWidget>("GenreListbox");
+        QCOMPARE(genres->topLevelItemCount(), 16);
+        genres->setCurrentItem(genres->topLevelItem(6)); // genre 5
+        QCOMPARE(shownSlots(), (QList<qint64> {16, 17}));
+        QCOMPARE(App.CurrentSelGame, qint64(16)); // kept across the refill
+        genres->setCurrentItem(genres->topLevelItem(0));
+        QTest::mouseClick(find<QToolButton>("ListFavsCanvas"), Qt::LeftButton);
+        QVERIFY(App.ListFavsOnly);
+        QCOMPARE(shownSlots(), (QList<qint64> {16}));
+        // The included games have no favourite: their button is disabled, the preference kept.
+        m_parts.games->showList(0);
+        QVERIFY(!find<QToolButton>("ListFavsCanvas")->isEnabled());
+        QVERIFY(App.ListFavsOnly);
+        QCOMPARE(shownSlots(), (QList<qint64> {6}));
+    }
+
+    void typingStoresOneLine()
+    {
+        m_parts.games->showList(1);
+        QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+        auto *publisher = find<QLineEdit>("GameInfoField1");
+        publisher->clear();
+        QTest::keyClicks(publisher, QStringLiteral("Apogee"));
+        QCOMPARE(slotAt(14).GamePublisher, QStringLiteral("Apogee"));
+        QCOMPARE(changed.count(), 6); // the clearing by code stored nothing
+        publisher->selectAll();
+        publisher->insert(QStringLiteral("Id\nSoftware"));
+        emit publisher->textEdited(publisher->text());
+        QVERIFY(!slotAt(14).GamePublisher.contains(u'\n'));
+        QVERIFY(!publisher->text().contains(u'\n'));
+        QTest::mouseClick(find<QCheckBox>("GameInfoCb"), Qt::LeftButton);
+        QVERIFY(slotAt(14).isfavorite);
+    }
+
+    void showingStoresNothing()
+    {
+        const std::vector<GameSlot> before = App.Games;
+        QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+        for (int list = 0; list < 5; ++list) {
+            m_parts.games->showList(list);
+            for (int row = 0; row < m_parts.games->filter()->rowCount(); ++row)
+                m_parts.games->selectSlot(m_parts.games->filter()->slotOfRow(row));
+        }
+        m_parts.games->showList(1);
+        auto *genres = find<QTreeWidget>("GenreListbox");
+        genres->setCurrentItem(genres->topLevelItem(1)); // a genre with no games
+        QCOMPARE(find<QLineEdit>("GameInfoField1")->text(), QString());
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(App.Games == before);
+    }
+};
+
+MV_TEST_MAIN(GamesListWidgetTest)
+#include "tst_gameslistwidget.moc"
