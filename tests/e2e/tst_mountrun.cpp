@@ -100,6 +100,50 @@ private Q_SLOTS:
         QVERIFY2(drives.contains(QLatin1String("DISK1")), qPrintable(drives));
     }
 
+    // A stored label beginning with "-" would be read by DOSBox as an option and the drive would
+    // mount nothing: the label is left out and reported, and the drive is there.
+    void labelReadAsOptionIsLeftOut()
+    {
+        MV_REQUIRE_DOSBOX();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString c = dir.filePath(QStringLiteral("Game"));
+        const QString d = dir.filePath(QStringLiteral("Data"));
+        QVERIFY(QDir().mkpath(c));
+        QVERIFY(QDir().mkpath(d));
+        QVERIFY(writeFile(d + QStringLiteral("/D.TXT"), "harddisk-d\r\n"));
+        QVERIFY(writeFile(c + QStringLiteral("/REPORT.BAT"),
+                          "@echo off\r\ntype d:\\D.TXT > c:\\MARKER.TXT\r\n"));
+
+        GameSlot game;
+        GameSlot standard;
+        game.DrivesMntType[1] = 1;
+        game.Mntpnt1 = c;
+        game.DrivesMntType[2] = 1;
+        game.Drivepathes[2] = d;
+        game.Drivelabels[2] = QStringLiteral("-T");
+
+        MountInputs in;
+        mvtest::pointInputsAt(in, game, standard);
+        mounting::MountState state;
+        mvtest::prepareForRun(state);
+        buildMountLines(state, in);
+        guardSystemLocations(state, game);
+        QCOMPARE(state.problems.size(), 1);
+        QVERIFY2(state.problems.first().contains(QLatin1String("-T")),
+                 qPrintable(state.problems.first()));
+        QVERIFY2(!state.allLines().join('\n').contains(QLatin1String("-label")),
+                 qPrintable(state.allLines().join('\n')));
+
+        const mvtest::DosboxRun run
+            = mvtest::runDosboxConf(configFor(state.allLines()), dir.path());
+        QVERIFY2(run.started && run.finished, qPrintable(run.output));
+        QVERIFY2(mvtest::dosboxComplaints(run.output).isEmpty(), qPrintable(run.output));
+        QVERIFY2(
+            dosFileText(c + QStringLiteral("/MARKER.TXT")).contains(QLatin1String("harddisk-d")),
+            qPrintable(run.output));
+    }
+
     // The AUTOEXEC.BAT the program exports runs in DOS line by line: a stray Ctrl+Z (which ends a
     // batch file for DOS, though 0.74 itself passes over it) and a line break inside a stored
     // line (which would make "exit" a line of its own and end the file early) are cleaned away,
