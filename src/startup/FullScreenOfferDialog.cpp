@@ -45,7 +45,6 @@ FullScreenOfferDialog::FullScreenOfferDialog(QWidget *parent)
     layout->setSpacing(12);
     layout->addWidget(ui::createSheetIcon(this), 0, Qt::AlignTop);
     layout->addLayout(content, 1);
-    setMinimumWidth(722);
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

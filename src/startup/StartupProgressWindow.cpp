@@ -25,6 +25,7 @@ StartupProgressWindow::StartupProgressWindow(QWidget *parent)
     m_bar->setFocusPolicy(Qt::NoFocus);
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("Label1"));
+    m_label->setWordWrap(true);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);
@@ -32,8 +33,6 @@ StartupProgressWindow::StartupProgressWindow(QWidget *parent)
     layout->addWidget(m_bar);
     layout->addWidget(m_label);
     layout->addStretch();
-    setMinimumWidth(600);
-    setMaximumWidth(1024);
     retranslate();
 }
 

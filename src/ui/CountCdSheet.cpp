@@ -62,7 +62,6 @@ CountCdSheet::CountCdSheet(Task task, QWidget *parent, emulator::AuxiliaryRun *r
     layout->addWidget(m_explanation);
     layout->addStretch();
     layout->addLayout(buttons);
-    setMinimumWidth(546);
 
     connect(m_start, &QPushButton::clicked, this, &CountCdSheet::startRun);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);

@@ -42,7 +42,6 @@ ResetSettingsSheet::ResetSettingsSheet(startup::ResetQuestion question,
     m_cancel->setObjectName(QStringLiteral("ResetSettingsBtn1"));
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_box, 1);
     buttons->addStretch();
     buttons->addWidget(m_cancel);
     buttons->addWidget(m_ok);
@@ -51,6 +50,7 @@ ResetSettingsSheet::ResetSettingsSheet(startup::ResetQuestion question,
     content->addWidget(m_heading);
     content->addWidget(m_description);
     content->addStretch();
+    content->addWidget(m_box);
     content->addLayout(buttons);
 
     auto *layout = new QHBoxLayout(this);
@@ -58,7 +58,6 @@ ResetSettingsSheet::ResetSettingsSheet(startup::ResetQuestion question,
     layout->setSpacing(12);
     layout->addWidget(createSheetIcon(this), 0, Qt::AlignTop);
     layout->addWidget(container, 1);
-    setMinimumWidth(600);
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -47,7 +47,6 @@ SmallMessageSheet::SmallMessageSheet(const core::SmallSheetContent &content, QWi
     layout->setSpacing(12);
     layout->addWidget(createSheetIcon(this), 0, Qt::AlignTop);
     layout->addLayout(texts, 1);
-    setMinimumWidth(471);
 
     connect(m_confirm, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
