@@ -64,6 +64,17 @@ void serialDevicesOrOptionKey()
 
 } // namespace
 
+StartupHooks &startupHooks()
+{
+    static StartupHooks hooks;
+    return hooks;
+}
+
+void resetStartupHooks()
+{
+    startupHooks() = StartupHooks {};
+}
+
 void installProgramHooks()
 {
     emulator::Hooks &h = emulator::hooks();
@@ -115,6 +126,7 @@ StartupResult runStartupSequence()
     App.Autoexecmaxzeilen = 30;
 
     startup::recordProgramFolder();
+    emulator::callHook(startupHooks().readToolboxLists);
 
     result.games = startup::readUserGamesList();
 
@@ -123,17 +135,24 @@ StartupResult runStartupSequence()
     startup::keepStoredMachineTypes();
     // The lists hold layouts by their stored names; the program works with the shown ones.
     settings::convertStoredLayoutNames();
+    emulator::callHook(startupHooks().replaceLegacyPaths);
 
     emulator::recheckChosenEmulator();
+    emulator::callHook(startupHooks().fillCurrentCodepages);
     serialDevicesOrOptionKey();
 
     core::storeMapperfileName(EmulatorFacts::fromApp());
     App.CurrentSelGame = App.NumberOfGames >= 1 ? 1 : 0;
 
+    emulator::callHook(emulator::hooks().removeUsername);
+    emulator::callHook(startupHooks().setShortnameNull);
+    emulator::callHook(startupHooks().checkToolbox);
+
     // The screen is the main window's to fit to; here the stored size only gets its minimum.
     const QSize stored = fitMainWindowSize(App.Wndw2Width, App.Wndw2Heigth);
     App.Wndw2Width = stored.width();
     App.Wndw2Heigth = stored.height();
+    emulator::callHook(startupHooks().setUpMainWindow);
 
     startup::resetCdDriveLetters(App.CurrentSelGame);
     App.CurrentSelListNmbr = App.NumberOfGames > 0 ? 1 : 0;
@@ -149,8 +168,10 @@ StartupResult runStartupSequence()
     data::findPreviousFormatListCopies();
     data::findGamesListCopies();
     App.EditSetDefStrText = core::SetValuesToDefaultText();
+    emulator::callHook(startupHooks().checkTolbrek);
 
     App.DasProgrammStartet = false;
+    emulator::callHook(startupHooks().aboutOwnerName);
     result.deferredSaveRan = data::runDeferredPreferencesSave();
     return result;
 }

@@ -4,6 +4,8 @@
 // user's games list with its repairs, and the check of the chosen emulator, in the order the rest
 // of the program relies on. The windows come after it; nothing here needs one.
 
+#include <functional>
+
 #include "startup/StartupFiles.h"
 
 namespace startup {
@@ -21,6 +23,32 @@ struct StartupResult
     // A save of the preferences asked for while starting ran at the end.
     bool deferredSaveRan = false;
 };
+
+// Steps of the start that belong to the parts of the program around it: the Toolbox, the keyboard
+// code pages, the legacy path forms, the main window. Each runs at its place in the sequence; an
+// entry left empty is skipped, so the sequence runs alone in tests and before those parts exist.
+struct StartupHooks
+{
+    // Reads the Toolbox programs (slots 1-5) and the included games (slots 6-13).
+    std::function<void()> readToolboxLists;
+    // Stored paths of the old ":" form into the "/" form.
+    std::function<void()> replaceLegacyPaths;
+    // The code pages of the keyboard layouts in use.
+    std::function<void()> fillCurrentCodepages;
+    // The profile the runs without a listed game use (slot 0's short name).
+    std::function<void()> setShortnameNull;
+    // The Toolbox in the program's package and its copy in the data folder.
+    std::function<void()> checkToolbox;
+    // The main window takes its stored size and fits its menu titles to the screen. The stored
+    // size is not changed by this.
+    std::function<void()> setUpMainWindow;
+    // Compares the Tolbrek program of the Toolbox copy with the shipped one; may ask to copy it.
+    std::function<void()> checkTolbrek;
+    // The last pass over the stored paths, once the start is over.
+    std::function<void()> aboutOwnerName;
+};
+StartupHooks &startupHooks();
+void resetStartupHooks();
 
 // Connects the emulator checks and runs to the routines that own what they ask for (saving the
 // preferences, writing a game's configuration, the mouse values, the free size of drives, the

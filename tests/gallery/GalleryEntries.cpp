@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include "core/App.h"
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorRun.h"
 #include "gallery/Gallery.h"
@@ -16,6 +18,12 @@
 
 #include <QSplitter>
 #include <QStackedWidget>
+#include "startup/FullScreenOfferDialog.h"
+#include "startup/StartupProgressWindow.h"
+#include "startup/StartupTexts.h"
+#include "ui/CountCdSheet.h"
+#include "ui/ResetSettingsSheet.h"
+#include "ui/SmallMessageSheet.h"
 
 namespace gallery {
 
@@ -161,6 +169,27 @@ std::unique_ptr<QWidget> gamesColumn(qint64 list, bool longDescription)
     return splitter;
 }
 
+std::unique_ptr<QWidget> progressWindow()
+{
+    startup::loadStartupStepTexts();
+    auto window = std::make_unique<startup::StartupProgressWindow>();
+    window->fillCounter(71);
+    return window;
+}
+
+std::unique_ptr<QWidget> resetSheet(startup::ResetQuestion question)
+{
+    startup::ResetQuestionInputs inputs;
+    inputs.gameTitle = QStringLiteral("Commander Keen 4");
+    inputs.mixerChannel = QStringLiteral("Gravis Ultrasound");
+    return std::make_unique<ui::ResetSettingsSheet>(question, inputs);
+}
+
+std::unique_ptr<QWidget> smallSheet(QString (*token)())
+{
+    return std::unique_ptr<QWidget>(ui::SmallMessageSheet::forToken(token(), nullptr));
+}
+
 } // namespace
 
 const std::vector<Entry> &entries()
@@ -217,6 +246,27 @@ const std::vector<Entry> &entries()
         {QStringLiteral("GamesListAppSupport"), [] { return gamesColumn(3, false); }},
         {QStringLiteral("GamesListDragDrop"), [] { return gamesColumn(4, false); }},
         {QStringLiteral("GameInfoLongDescription"), [] { return gamesColumn(1, true); }},
+        {QStringLiteral("MvStartWndw"), progressWindow},
+        {QStringLiteral("ResetSettingsWndw"),
+         [] { return resetSheet(startup::ResetQuestion::Scaler); }},
+        {QStringLiteral("ResetSettingsWndw-box"),
+         [] { return resetSheet(startup::ResetQuestion::MixerChannel); }},
+        {QStringLiteral("ResetSettingsWndw-okonly"),
+         [] { return resetSheet(startup::ResetQuestion::MountDisplay); }},
+        {QStringLiteral("SmallMsgWndw-running"),
+         [] { return smallSheet(core::DosbisCurrentlyRunningTitleText); }},
+        {QStringLiteral("SmallMsgWndw-resetsize"),
+         [] { return smallSheet(core::FileResetWndwSizeText); }},
+        {QStringLiteral("SmallMsgWndw-vadi"),
+         [] { return smallSheet(core::VadiConfFldrDescrText); }},
+        {QStringLiteral("SmallMsgWndw-boxer"),
+         [] { return smallSheet(core::DbCantExecuteTitleText); }},
+        {QStringLiteral("CountCDWndw-cd"),
+         [] { return std::make_unique<ui::CountCdSheet>(ui::CountCdSheet::Task::CountCd); }},
+        {QStringLiteral("CountCDWndw-midi"),
+         [] { return std::make_unique<ui::CountCdSheet>(ui::CountCdSheet::Task::ListMidi); }},
+        {QStringLiteral("AskFullScreenWndw"),
+         [] { return std::make_unique<startup::FullScreenOfferDialog>(); }},
     };
     return all;
 }

@@ -1,0 +1,31 @@
+#include "mainwindow/ConfigFileView.h"
+
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "emulator/ConfInputs.h"
+#include "emulator/ConfigWriter.h"
+#include "emulator/RunSupport.h"
+#include "mounting/MountSequence.h"
+#include "mounting/MountState.h"
+
+namespace mainwindow {
+
+QString writeConfigurationForViewing(qint64 slot)
+{
+    if (!hasSlot(slot))
+        return {};
+    emulator::SelectionGuard selected(slot);
+    if (!mounting::prepareMountPreview())
+        return {};
+    emulator::ConfRunFlags flags = emulator::ConfRunFlags::fromApp();
+    if (!emulator::takeMountLines(flags, mounting::mountState().allLines(),
+                                  QStringLiteral("app.OpenDocConfigFile")))
+        return {};
+    const emulator::ConfWriteResult result = emulator::writeConfForRun(flags);
+    if (!result.ok())
+        return {};
+    return QFileInfo(result.path).absoluteFilePath();
+}
+
+} // namespace mainwindow

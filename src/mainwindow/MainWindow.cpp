@@ -1,0 +1,258 @@
+#include "mainwindow/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/EmulatorFacts.h"
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "emulator/ConsoleWindow.h"
+#include "platform/SpecialFolders.h"
+#include "platform/TerminationSignals.h"
+#include "startup/Fixes.h"
+#include "startup/FullScreenOfferDialog.h"
+#include "startup/StartupProgressWindow.h"
+#include "startup/StartupRun.h"
+#include "startup/StartupSequence.h"
+#include "startup/StoredSizes.h"
+#include "ui/SmallMessageSheet.h"
+
+namespace {
+
+// The initial frames of the file viewer, the DOSBox shortcuts window and the console.
+struct Frame
+{
+    qint64 left, top, width, height;
+};
+constexpr Frame kInitialFrames[3]
+    = {{50, 50, 860, 480}, {100, 100, 600, 400}, {100, 100, 300, 300}};
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Window2"));
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("MainSplitter"));
+    m_splitter->setChildrenCollapsible(false);
+    m_listArea = new QWidget(m_splitter);
+    m_listArea->setObjectName(QStringLiteral("ListArea"));
+    m_pages = new QStackedWidget(m_splitter);
+    m_pages->setObjectName(QStringLiteral("PagePanel"));
+    m_splitter->addWidget(m_listArea);
+    m_splitter->addWidget(m_pages);
+    m_splitter->setStretchFactor(1, 1);
+    setCentralWidget(m_splitter);
+    // The games list takes the left side; the pages of the selected game follow it.
+    m_parts = mainwindow::installMainWindowParts(m_splitter, m_pages);
+    m_listArea = m_parts.games;
+    m_splitter->setStretchFactor(0, 0);
+    setMinimumSize(startup::MainWindowMinimumWidth, startup::MainWindowMinimumHeight);
+
+    auto *quit = new QAction(this);
+    quit->setObjectName(QStringLiteral("FileQuit"));
+    quit->setShortcut(QKeySequence::Quit);
+    quit->setShortcutContext(Qt::ApplicationShortcut);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
+    addAction(quit);
+
+    retranslate();
+}
+
+MainWindow::~MainWindow()
+{
+    if (m_started) {
+        startup::resetStartupHooks();
+        startup::resetQuitHooks();
+    }
+    if (m_waitCursor)
+        QApplication::restoreOverrideCursor();
+}
+
+MainWindow::StartOutcome MainWindow::startProgram()
+{
+    // A second copy would write the same files over the first one's at quit.
+    if (m_instance.acquire() == startup::SingleInstance::Status::AlreadyRunning) {
+        // Said on the terminal too, for starts without a screen.
+        qWarning("%s", qUtf8Printable(startup::SingleInstance::alreadyRunningText()));
+        core::showMessage(startup::SingleInstance::alreadyRunningText());
+        return StartOutcome::AlreadyRunning;
+    }
+    m_started = true;
+
+    startup::installProgramHooks();
+    startup::startupHooks().setUpMainWindow = [this] {
+        applyStoredSize();
+        emit AppEvents::instance().menuTitlesRefitRequested();
+    };
+    startup::quitHooks().activateMainWindow = [this] { toggleMinimised(); };
+    // From here on every run asked to show the console opens it.
+    m_console = std::make_unique<emulator::ConsoleWindowOwner>();
+
+    const QMetaObject::Connection progress
+        = connect(&AppEvents::instance(), &AppEvents::startupProgressChanged, this,
+                  &MainWindow::showStartupProgress);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_waitCursor = true;
+    const startup::StartupRun started = startup::runStartupClosingDown([this, progress] {
+        disconnect(progress);
+        closeStartupProgress();
+    });
+    if (started.completed && !started.result.foldersReady) {
+        core::showMessage(
+            QApplication::translate("Startup", "Morvalinth cannot create its data folder."),
+            App.PathToAppSupport.isEmpty() ? platform::applicationSupportFolder()
+                                           : App.PathToAppSupport);
+        return StartOutcome::DataFolderMissing;
+    }
+
+    connect(&AppEvents::instance(), &AppEvents::smallMessageSheetRequested, this,
+            &MainWindow::showSmallMessageSheet);
+    // The system ends the program: nobody is asked, the emulators end and the files are written.
+    connect(&platform::TerminationSignals::instance(),
+            &platform::TerminationSignals::terminationRequested, this, &MainWindow::endBySystem);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::endBySystem);
+
+    // A start that stopped early did not size the window.
+    if (!m_appliedSize.isValid())
+        applyStoredSize();
+    m_parts.games->setTextSize(App.ShTSize[0]);
+    // The start chose the list to show first (the user's games when there are any).
+    m_parts.games->showList(App.CurrentSelListNmbr);
+    show();
+    offerFullScreenRemoval();
+    return StartOutcome::Started;
+}
+
+void MainWindow::applyStoredSize()
+{
+    const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableSize() : QSize();
+    m_appliedSize = startup::fitMainWindowSize(App.Wndw2Width, App.Wndw2Heigth, available);
+    resize(m_appliedSize);
+}
+
+void MainWindow::showStartupProgress(qint64 position)
+{
+    // A progress window the user closed comes back with the next step.
+    if (!m_progress) {
+        m_progress = new startup::StartupProgressWindow;
+        m_progress->setAttribute(Qt::WA_DeleteOnClose);
+        m_progress->show();
+    }
+    m_progress->fillCounter(position);
+}
+
+void MainWindow::closeStartupProgress()
+{
+    if (m_progress)
+        m_progress->close();
+    delete m_progress;
+    if (m_waitCursor) {
+        m_waitCursor = false;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void MainWindow::showSmallMessageSheet()
+{
+    const QString token = std::exchange(App.ErrMsgVar, QString());
+    auto *sheet = ui::SmallMessageSheet::forToken(token, this);
+    if (!sheet)
+        return;
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->open();
+}
+
+void MainWindow::offerFullScreenRemoval()
+{
+    if (!startup::fullScreenOfferDue(EmulatorFacts::fromApp()))
+        return;
+    if (App.Waitformaximize)
+        toggleMinimised();
+    m_offer = new startup::FullScreenOfferDialog(this);
+    m_offer->setAttribute(Qt::WA_DeleteOnClose);
+    m_offer->setWindowModality(Qt::WindowModal);
+    m_offer->open();
+}
+
+bool MainWindow::quitProgram(startup::QuitRequest request)
+{
+    if (m_quit)
+        return true;
+    // A size the user gave the window is stored; the one fitted to this screen is not, so that
+    // the stored size comes back on a larger screen.
+    if (windowState() == Qt::WindowNoState && isVisible() && size() != m_appliedSize) {
+        App.Wndw2Width = width();
+        App.Wndw2Heigth = height();
+    }
+    if (!startup::runQuitSequence(request).quit)
+        return false;
+    m_quit = true;
+    close();
+    QCoreApplication::quit();
+    return true;
+}
+
+void MainWindow::endBySystem()
+{
+    quitProgram(startup::QuitRequest::BySystem);
+}
+
+void MainWindow::toggleMinimised()
+{
+    if (App.Waitformaximize) {
+        showNormal();
+        raise();
+        activateWindow();
+        App.Waitformaximize = false;
+    } else {
+        showMinimized();
+        App.Waitformaximize = true;
+    }
+}
+
+void MainWindow::resetWindowSize()
+{
+    App.Wndw2Width = startup::MainWindowMinimumWidth;
+    App.Wndw2Heigth = startup::MainWindowMinimumHeight;
+    m_appliedSize = QSize(startup::MainWindowMinimumWidth, startup::MainWindowMinimumHeight);
+    resize(m_appliedSize);
+    for (std::size_t i = 0; i < std::size(kInitialFrames); ++i) {
+        App.WndwPosH[i] = kInitialFrames[i].left;
+        App.WndwPosV[i] = kInitialFrames[i].top;
+        App.WndwWidth[i] = kInitialFrames[i].width;
+        App.WndwHeight[i] = kInitialFrames[i].height;
+    }
+}
+
+void MainWindow::retranslate()
+{
+    setWindowTitle(QStringLiteral("Morvalinth"));
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_quit || !m_started || quitProgram(startup::QuitRequest::ByUser))
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        App.Waitformaximize = isMinimized();
+    else if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+// The main window and the program's life: the start with its progress window, the stored size,
+// the full-screen offer; the quit through the close button, Ctrl+Q, the session's end and the
+// system's termination request. The games list fills the left side of the splitter, the pages of
+// the current game the stack on the right.
+
+#include <memory>
+
+#include <QMainWindow>
+
+#include "mainwindow/GamesListWidget.h"
+#include <QPointer>
+
+#include "startup/FullScreenOfferDialog.h"
+#include "startup/ShutdownSequence.h"
+#include "startup/SingleInstance.h"
+#include "startup/StartupProgressWindow.h"
+
+class QSplitter;
+class QStackedWidget;
+
+namespace emulator {
+class ConsoleWindowOwner;
+}
+
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    enum class StartOutcome {
+        Started,
+        // Another copy of the program runs; this one said so and touched nothing.
+        AlreadyRunning,
+        // The data folder could not be made; the user was told and the program ends.
+        DataFolderMissing,
+    };
+
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The whole start: one copy only, the start-up sequence under the progress window and the
+    // wait cursor, the window at its stored size fitted to the screen, then the full-screen offer.
+    StartOutcome startProgram();
+
+    // The quit sequence; true when the program ends (the window then closes and the event loop
+    // stops), false when the user chose to stay.
+    bool quitProgram(startup::QuitRequest request);
+    bool hasQuit() const { return m_quit; }
+
+    // Minimises the window, or brings it back when it is minimised.
+    void toggleMinimised();
+    // Back to the initial size, and the stored frames of the text windows to theirs.
+    void resetWindowSize();
+
+    QSplitter *splitter() const { return m_splitter; }
+    // The left side of the splitter: the games list.
+    QWidget *listArea() const { return m_listArea; }
+    // The pages of the current game.
+    QStackedWidget *pageHost() const { return m_pages; }
+
+    // While the start runs: its progress window.
+    startup::StartupProgressWindow *progressWindow() const { return m_progress; }
+    // The full-screen offer while it is open.
+    startup::FullScreenOfferDialog *fullScreenOffer() const { return m_offer; }
+
+    void retranslate();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyStoredSize();
+    void showStartupProgress(qint64 position);
+    void closeStartupProgress();
+    void showSmallMessageSheet();
+    void offerFullScreenRemoval();
+    void endBySystem();
+
+    startup::SingleInstance m_instance;
+    std::unique_ptr<emulator::ConsoleWindowOwner> m_console;
+    QSplitter *m_splitter = nullptr;
+    QWidget *m_listArea = nullptr;
+    QStackedWidget *m_pages = nullptr;
+    mainwindow::MainWindowParts m_parts;
+    QPointer<startup::StartupProgressWindow> m_progress;
+    QPointer<startup::FullScreenOfferDialog> m_offer;
+    // The size the window was given from the stored one; a different size at quit is the
+    // user's and is stored.
+    QSize m_appliedSize;
+    bool m_waitCursor = false;
+    bool m_started = false;
+    bool m_quit = false;
+};

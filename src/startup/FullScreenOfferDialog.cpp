@@ -1,0 +1,80 @@
+#include "startup/FullScreenOfferDialog.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/MorvalinthTexts.h"
+#include "startup/Fixes.h"
+#include "startup/FixesTexts.h"
+#include "ui/SheetIcon.h"
+
+namespace startup {
+
+FullScreenOfferDialog::FullScreenOfferDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AskFullScreenWndw"));
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("StaticText1"));
+    m_text->setWordWrap(true);
+    m_remember = new QComboBox(this);
+    m_remember->setObjectName(QStringLiteral("PopupMenu1"));
+    m_remember->addItems({QString(), QString()});
+    m_remember->setCurrentIndex(fullScreenOfferRow());
+    m_cancel = new QPushButton(this);
+    m_cancel->setObjectName(QStringLiteral("ImgMntWayBtn0"));
+    m_ok = new QPushButton(this);
+    m_ok->setObjectName(QStringLiteral("ImgMntWayBtn1"));
+    m_ok->setDefault(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_remember, 1);
+    buttons->addStretch();
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_ok);
+    auto *content = new QVBoxLayout;
+    content->addWidget(m_text);
+    content->addStretch();
+    content->addLayout(buttons);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(20, 14, 20, 20);
+    layout->setSpacing(12);
+    layout->addWidget(ui::createSheetIcon(this), 0, Qt::AlignTop);
+    layout->addLayout(content, 1);
+
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    setTabOrder(m_ok, m_cancel);
+    setTabOrder(m_cancel, m_remember);
+    retranslate();
+}
+
+void FullScreenOfferDialog::accept()
+{
+    const bool changed = applyFullScreenOffer(true, m_remember->currentIndex());
+    QDialog::accept();
+    Q_EMIT applied(changed);
+}
+
+void FullScreenOfferDialog::retranslate()
+{
+    setWindowTitle(Fix_Lion_Titletext());
+    m_text->setText(Fix_Lion_Text());
+    m_remember->setItemText(0, Fix_Lion_Remembertext1());
+    m_remember->setItemText(1, Fix_Lion_Remembertext2());
+    m_ok->setText(QStringLiteral("OK"));
+    m_cancel->setText(core::CancelText());
+}
+
+void FullScreenOfferDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+} // namespace startup

@@ -1,0 +1,39 @@
+#pragma once
+
+// The start-up's offer to switch full screen off for every game while an old DOSBox version is in
+// use. OK switches it off (and decides by the menu whether the offer comes again); Cancel, Esc and
+// closing change nothing.
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace startup {
+
+class FullScreenOfferDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FullScreenOfferDialog(QWidget *parent = nullptr);
+
+    void accept() override;
+    void retranslate();
+
+Q_SIGNALS:
+    // OK was pressed and the offer applied; `changed`: some game's setting was switched off.
+    void applied(bool changed);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    QLabel *m_text = nullptr;
+    QComboBox *m_remember = nullptr;
+    QPushButton *m_ok = nullptr;
+    QPushButton *m_cancel = nullptr;
+};
+
+} // namespace startup

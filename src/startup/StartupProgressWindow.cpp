@@ -1,0 +1,63 @@
+#include "startup/StartupProgressWindow.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include "startup/StartupTexts.h"
+
+namespace startup {
+
+namespace {
+// The last step; the bar is full there.
+constexpr int kLastStep = 141;
+} // namespace
+
+StartupProgressWindow::StartupProgressWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("MvStartWndw"));
+    m_bar = new QProgressBar(this);
+    m_bar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_bar->setRange(0, kLastStep);
+    m_bar->setTextVisible(false);
+    m_bar->setFocusPolicy(Qt::NoFocus);
+    m_label = new QLabel(this);
+    m_label->setObjectName(QStringLiteral("Label1"));
+    m_label->setWordWrap(true);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(12);
+    layout->addWidget(m_bar);
+    layout->addWidget(m_label);
+    layout->addStretch();
+    retranslate();
+}
+
+void StartupProgressWindow::fillCounter(qint64 position)
+{
+    m_position = std::clamp<qint64>(position, 0, kLastStep);
+    m_bar->setValue(static_cast<int>(m_position));
+    m_label->setText(MvStartVorgangStr()[static_cast<std::size_t>(m_position)]);
+    // The start runs on this thread between the refreshes; without painting now the window
+    // would stay blank until the start is over.
+    if (isVisible())
+        repaint();
+}
+
+void StartupProgressWindow::retranslate()
+{
+    setWindowTitle(MvStartVorgangTitleText());
+    fillCounter(m_position);
+}
+
+void StartupProgressWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+} // namespace startup

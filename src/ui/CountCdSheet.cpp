@@ -1,0 +1,120 @@
+#include "ui/CountCdSheet.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/App.h"
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
+#include "emulator/AuxiliaryRuns.h"
+#include "emulator/CommandLine.h"
+#include "mounting/DriveTexts.h"
+#include "platform/TextCompare.h"
+#include "settings/sound/SoundTexts.h"
+
+namespace ui {
+
+namespace {
+
+// The runs of every sheet, kept by the application so that closing the sheet leaves them going.
+emulator::AuxiliaryRun *applicationRun()
+{
+    static QPointer<emulator::AuxiliaryRun> run;
+    if (!run)
+        run = new emulator::AuxiliaryRun(QCoreApplication::instance());
+    return run;
+}
+
+} // namespace
+
+CountCdSheet::CountCdSheet(Task task, QWidget *parent, emulator::AuxiliaryRun *run)
+    : QDialog(parent)
+    , m_task(task)
+    , m_run(run ? run : applicationRun())
+{
+    setObjectName(QStringLiteral("CountCDWndw"));
+    setWindowModality(Qt::WindowModal);
+
+    m_introduction = new QLabel(this);
+    m_introduction->setObjectName(QStringLiteral("CountCdDescrLabel0"));
+    m_introduction->setWordWrap(true);
+    m_explanation = new QLabel(this);
+    m_explanation->setObjectName(QStringLiteral("CountCdDescrLabel1"));
+    m_explanation->setWordWrap(true);
+    m_start = new QPushButton(this);
+    m_start->setObjectName(QStringLiteral("CountCdBvlBtn"));
+    m_close = new QPushButton(this);
+    m_close->setObjectName(QStringLiteral("CountCdOkBtn"));
+    m_close->setDefault(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_start);
+    buttons->addStretch();
+    buttons->addWidget(m_close);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->setSpacing(12);
+    layout->addWidget(m_introduction);
+    layout->addWidget(m_explanation);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    connect(m_start, &QPushButton::clicked, this, &CountCdSheet::startRun);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+    setTabOrder(m_close, m_start);
+    retranslate();
+}
+
+bool CountCdSheet::startRun()
+{
+    emulator::CommandLine commandLine = emulator::executableForCurrentVariant();
+    if (platform::sameText(App.CurrentDOSbName, QStringLiteral("Vadi"))) {
+        // The Vadi build reads its job from its own configuration file, written for the standard
+        // profile; the selection goes back once it is written.
+        const qint64 selected = App.CurrentSelGame;
+        const qint64 written = App.csg;
+        if (m_task == Task::CountCd)
+            emulator::addCdDriveListCommands(commandLine);
+        else
+            emulator::addMidiListCommands(commandLine);
+        App.CurrentSelGame = selected;
+        App.csg = written;
+        return emulator::startVadi();
+    }
+    if (m_task == Task::CountCd)
+        emulator::addCdDriveListCommands(commandLine);
+    else
+        emulator::addMidiListCommands(commandLine);
+    return m_run->start(commandLine);
+}
+
+void CountCdSheet::retranslate()
+{
+    if (m_task == Task::CountCd) {
+        setWindowTitle(mounting::CountCdWndwTitle());
+        m_introduction->setText(mounting::CountCdPreText());
+        m_explanation->setText(core::replacePlaceholder(mounting::CountCdExplanationText(),
+                                                        u"#DriveLowLevelText",
+                                                        mounting::DriveLowLevelText()));
+        m_start->setText(mounting::CountCdRunCmndText());
+    } else {
+        setWindowTitle(settings::ListMidiWndwTitle());
+        m_introduction->setText(settings::ListMidiPreText());
+        m_explanation->setText(settings::ListMidiExplanationText());
+        m_start->setText(settings::ListMidiRunCmndText());
+    }
+    m_close->setText(core::CloseWndwShortText());
+}
+
+void CountCdSheet::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+} // namespace ui

@@ -1,0 +1,102 @@
+#include "ui/ResetSettingsSheet.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/MorvalinthTexts.h"
+#include "ui/SheetIcon.h"
+
+namespace ui {
+
+ResetSettingsSheet::ResetSettingsSheet(startup::ResetQuestion question,
+                                       const startup::ResetQuestionInputs &inputs, QWidget *parent)
+    : QDialog(parent)
+    , m_question(question)
+    , m_inputs(inputs)
+{
+    setObjectName(QStringLiteral("ResetSettingsWndw"));
+    setWindowModality(Qt::WindowModal);
+
+    auto *container = new QWidget(this);
+    container->setObjectName(QStringLiteral("ResetContainer1"));
+    // A sheet shows no title bar on every system: the question stands in the sheet as well.
+    m_heading = new QLabel(container);
+    m_heading->setObjectName(QStringLiteral("ResetTitleLabel"));
+    m_heading->setWordWrap(true);
+    QFont bold = m_heading->font();
+    bold.setBold(true);
+    m_heading->setFont(bold);
+    m_description = new QLabel(container);
+    m_description->setObjectName(QStringLiteral("StaticText1"));
+    m_description->setWordWrap(true);
+    m_box = new QCheckBox(container);
+    m_box->setObjectName(QStringLiteral("ResetCheckbox"));
+    m_ok = new QPushButton(container);
+    m_ok->setObjectName(QStringLiteral("ResetSettingsBtn0"));
+    m_ok->setDefault(true);
+    m_cancel = new QPushButton(container);
+    m_cancel->setObjectName(QStringLiteral("ResetSettingsBtn1"));
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_ok);
+    auto *content = new QVBoxLayout(container);
+    content->setContentsMargins(0, 0, 0, 0);
+    content->addWidget(m_heading);
+    content->addWidget(m_description);
+    content->addStretch();
+    content->addWidget(m_box);
+    content->addLayout(buttons);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(20, 14, 20, 14);
+    layout->setSpacing(12);
+    layout->addWidget(createSheetIcon(this), 0, Qt::AlignTop);
+    layout->addWidget(container, 1);
+
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    retranslate();
+    setTabOrder(m_ok, m_cancel);
+    setTabOrder(m_cancel, m_box);
+}
+
+void ResetSettingsSheet::retranslate()
+{
+    m_wording = startup::resetSheetWording(m_question, m_inputs);
+    setWindowTitle(m_wording.title);
+    m_heading->setText(m_wording.title);
+    m_description->setText(m_wording.text);
+    m_box->setVisible(m_wording.boxShown);
+    m_box->setText(m_wording.boxCaption);
+    m_ok->setText(QStringLiteral("OK"));
+    m_cancel->setText(core::CancelText());
+    m_cancel->setVisible(m_wording.cancelShown);
+}
+
+void ResetSettingsSheet::done(int result)
+{
+    if (!m_answered) {
+        m_answered = true;
+        m_answer
+            = startup::resetSheetAnswer(result == QDialog::Accepted, m_wording, m_box->isChecked());
+        QDialog::done(result);
+        Q_EMIT answered(m_answer);
+        return;
+    }
+    QDialog::done(result);
+}
+
+void ResetSettingsSheet::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+} // namespace ui

@@ -1,0 +1,71 @@
+#include "ui/SmallMessageSheet.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/SheetIcon.h"
+
+namespace ui {
+
+SmallMessageSheet::SmallMessageSheet(const core::SmallSheetContent &content, QWidget *parent)
+    : QDialog(parent)
+    , m_content(content)
+{
+    setObjectName(QStringLiteral("SmallMsgWndw"));
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(content.heading);
+
+    m_heading = new QLabel(content.heading, this);
+    m_heading->setObjectName(QStringLiteral("Label1"));
+    m_heading->setWordWrap(true);
+    QFont bold = m_heading->font();
+    bold.setBold(true);
+    m_heading->setFont(bold);
+    m_text = new QLabel(content.text, this);
+    m_text->setObjectName(QStringLiteral("Label2"));
+    m_text->setWordWrap(true);
+    m_confirm = new QPushButton(content.confirmCaption, this);
+    m_confirm->setObjectName(QStringLiteral("SmallMsgBtn1"));
+    m_confirm->setDefault(true);
+    m_cancel = new QPushButton(content.cancelCaption, this);
+    m_cancel->setObjectName(QStringLiteral("SmallMsgBtn0"));
+    m_cancel->setVisible(content.showCancel);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cancel);
+    buttons->addWidget(m_confirm);
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(m_heading);
+    texts->addWidget(m_text);
+    texts->addStretch();
+    texts->addLayout(buttons);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(20, 14, 20, 20);
+    layout->setSpacing(12);
+    layout->addWidget(createSheetIcon(this), 0, Qt::AlignTop);
+    layout->addLayout(texts, 1);
+
+    connect(m_confirm, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+SmallMessageSheet *SmallMessageSheet::forToken(const QString &token, QWidget *parent)
+{
+    const auto content = core::smallSheetFor(token);
+    return content ? new SmallMessageSheet(*content, parent) : nullptr;
+}
+
+void SmallMessageSheet::done(int result)
+{
+    const bool first = m_pressed < 0;
+    if (first)
+        m_pressed = result == QDialog::Accepted ? 1 : 0;
+    QDialog::done(result);
+    if (first)
+        Q_EMIT answered(m_pressed);
+}
+
+} // namespace ui

@@ -1,0 +1,353 @@
+// The program as a whole: started and quit in-process through its real start and quit, and as a
+// child process for what only a process shows (the termination signal, a second copy).
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+#include "common/ProgramFixture.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/AppEvents.h"
+#include "data/GamesListReader.h"
+#include "data/PreferencesFile.h"
+#include "data/StandardSettingsFile.h"
+#include "emulator/EmulatorProcesses.h"
+#include "mainwindow/ConfigFileView.h"
+#include "platform/SpecialFolders.h"
+#include "startup/SingleInstance.h"
+#include "startup/StartupTexts.h"
+#include "startup/StoredSizes.h"
+
+using namespace mvtest;
+
+namespace {
+
+QString gamesList()
+{
+    return data::gamesListFolder() + QLatin1Char('/')
+        + QString::fromUtf16(data::kGamesListFileName);
+}
+
+QSize fitted(qint64 width, qint64 height, const MainWindow &window)
+{
+    return startup::fitMainWindowSize(width, height, window.screen()->availableSize());
+}
+
+QStringList allFiles(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+bool noOverrideCursor()
+{
+    return QApplication::overrideCursor() == nullptr;
+}
+
+} // namespace
+
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QDir(platform::applicationSupportFolder()).removeRecursively(); }
+    void cleanup() { emulator::forgetAllEmulatorProcesses(); }
+
+    void firstStartInEmptyHome()
+    {
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        MainWindow &window = *program.window;
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.objectName(), QStringLiteral("Window2"));
+        QCOMPARE(window.size(), fitted(860, 480, window));
+        QVERIFY(window.splitter()->indexOf(window.listArea()) == 0);
+        QVERIFY(window.splitter()->indexOf(window.pageHost()) == 1);
+        QVERIFY(!window.progressWindow());
+        QVERIFY(noOverrideCursor());
+        QVERIFY(!App.DasProgrammStartet);
+        QVERIFY(!window.fullScreenOffer());
+        QVERIFY(program.sink.messages.isEmpty());
+
+        QVERIFY(program.quitByCloseButton());
+        QVERIFY(QFileInfo::exists(data::prefs80Path()));
+        QVERIFY(QFileInfo::exists(data::dosbPrefs80Path()));
+        QVERIFY(!QFileInfo::exists(gamesList()));
+    }
+
+    // The stored size, the console's frame and the list survive a quit and a start; a list that
+    // did not change is not written again.
+    void storedValuesSurviveRestart()
+    {
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        QVERIFY(program.quitByCloseButton());
+        putFile(gamesList(),
+                fileBytes(QStringLiteral(MV_SOURCE_DIR "/tests/data/data/"
+                                                       "gameslist-two-games.MvGamesX64")));
+        QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+        QVERIFY(App.NumberOfGames >= core::kFirstUserGameSlot);
+        App.Wndw2Width = 1000;
+        App.Wndw2Heigth = 700;
+        App.WndwPosH[2] = 33;
+        App.WndwPosV[2] = 44;
+        App.WndwWidth[2] = 555;
+        App.WndwHeight[2] = 366;
+        QVERIFY(program.quitByCloseButton());
+
+        const QByteArray listBytes = fileBytes(gamesList());
+        const QDateTime listTime = QFileInfo(gamesList()).lastModified();
+        QTest::qWait(20);
+        QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+        QCOMPARE(App.Wndw2Width, 1000);
+        QCOMPARE(App.Wndw2Heigth, 700);
+        QCOMPARE(program.window->size(), fitted(1000, 700, *program.window));
+        QCOMPARE(App.WndwPosH[2], 33);
+        QCOMPARE(App.WndwPosV[2], 44);
+        QCOMPARE(App.WndwWidth[2], 555);
+        QCOMPARE(App.WndwHeight[2], 366);
+        QVERIFY(App.NumberOfGames >= core::kFirstUserGameSlot);
+        QVERIFY(program.quitByCloseButton());
+        QCOMPARE(fileBytes(gamesList()), listBytes);
+        // The unchanged list is not written again.
+        QCOMPARE(QFileInfo(gamesList()).lastModified(), listTime);
+    }
+
+    void badStoredSizes_data()
+    {
+        QTest::addColumn<QByteArray>("width");
+        QTest::addColumn<QByteArray>("height");
+        QTest::newRow("negative") << QByteArray("-5") << QByteArray("-1");
+        QTest::newRow("zero") << QByteArray("0") << QByteArray("0");
+        QTest::newRow("beyond the screen") << QByteArray("99999") << QByteArray("88888");
+    }
+    void badStoredSizes()
+    {
+        QFETCH(QByteArray, width);
+        QFETCH(QByteArray, height);
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        App.Wndw2Width = width.toLongLong();
+        App.Wndw2Heigth = height.toLongLong();
+        startup::startupHooks().setUpMainWindow();
+        const QSize size = program.window->size();
+        const QSize available = program.window->screen()->availableSize();
+        QVERIFY(size.width() >= 860 && size.height() >= 480);
+        QVERIFY(size.width() <= std::max(860, available.width()));
+        QVERIFY(size.height() <= std::max(480, available.height()));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // The start reports its steps in order; the window shows the step and its text.
+    void progressOfARealStart()
+    {
+        QList<qint64> positions;
+        QMetaObject::Connection seen
+            = connect(&AppEvents::instance(), &AppEvents::startupProgressChanged, this,
+                      [&positions](qint64 p) { positions << p; });
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        disconnect(seen);
+        QVERIFY(positions.size() > 10);
+        QCOMPARE(positions.first(), 0);
+        QVERIFY(positions.contains(1));
+        QVERIFY(!program.window->progressWindow());
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    void progressWindowSteps_data()
+    {
+        QTest::addColumn<qint64>("position");
+        QTest::addColumn<int>("bar");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("first") << qint64(0) << 0 << QStringLiteral("Special folders check");
+        QTest::newRow("slashes") << qint64(71) << 71
+                                 << QStringLiteral("Counting and removing too many slashes from "
+                                                   "pathes");
+        QTest::newRow("no text") << qint64(112) << 112 << QString();
+        QTest::newRow("last") << qint64(141) << 141
+                              << QStringLiteral("Looking for TOLBREK.EXE in Application Support");
+    }
+    void progressWindowSteps()
+    {
+        QFETCH(qint64, position);
+        QFETCH(int, bar);
+        QFETCH(QString, text);
+        startup::loadStartupStepTexts();
+        startup::StartupProgressWindow window;
+        window.show();
+        window.fillCounter(50);
+        window.fillCounter(position);
+        auto *progress = window.findChild<QProgressBar *>(QStringLiteral("ProgressBar1"));
+        QCOMPARE(progress->value(), bar);
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("Label1"))->text(), text);
+        if (position == 141)
+            QCOMPARE(progress->value(), progress->maximum());
+    }
+
+    // A step that fails ends the start closed down: no progress window, pointer, flag clear.
+    void failedStepClosesDown()
+    {
+        ProgramFixture program;
+        startup::startupHooks().checkToolbox = [] { throw std::out_of_range("test"); };
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        QVERIFY(!program.window->progressWindow());
+        QVERIFY(noOverrideCursor());
+        QVERIFY(!App.DasProgrammStartet);
+        QCOMPARE(program.sink.messages.size(), 1);
+        QVERIFY(program.window->size().width() >= 860);
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    void quitWhileEmulatorRuns_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("quits");
+        QTest::newRow("Cancel") << 0 << false;
+        QTest::newRow("Quit") << 1 << true;
+    }
+    void quitWhileEmulatorRuns()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, quits);
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        QProcess emulatorProcess;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("MV_FAKE_SLEEP_MS", "60000");
+        env.insert("MV_FAKE_IGNORE_TERM", "1");
+        emulatorProcess.setProcessEnvironment(env);
+        emulatorProcess.start(MV_FAKE_EMULATOR, {});
+        QVERIFY(emulatorProcess.waitForStarted(5000));
+        QTest::qWait(200);
+        emulator::trackEmulatorProcess(&emulatorProcess);
+
+        program.sink.answers = {answer};
+        QCOMPARE(program.quitByCloseButton(), quits);
+        QCOMPARE(program.sink.questions.size(), 1);
+        QCOMPARE(program.window->isVisible(), !quits);
+        if (quits) {
+            QVERIFY(emulatorProcess.state() == QProcess::NotRunning
+                    || emulatorProcess.waitForFinished(5000));
+            QVERIFY(QFileInfo::exists(data::prefs80Path()));
+        } else {
+            QCOMPARE(emulatorProcess.state(), QProcess::Running);
+            QVERIFY(!QFileInfo::exists(data::prefs80Path()));
+            emulatorProcess.kill();
+            emulatorProcess.waitForFinished(5000);
+            program.sink.answers = {1};
+            QVERIFY(program.quitByCloseButton());
+        }
+    }
+
+    void waitformaximizeFollowsWindow()
+    {
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        program.window->showMinimized();
+        QTRY_VERIFY(App.Waitformaximize);
+        program.window->toggleMinimised();
+        QTRY_VERIFY(!App.Waitformaximize);
+        QVERIFY(!program.window->isMinimized());
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    void resetWindowSize()
+    {
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        App.WndwPosH[2] = 1;
+        App.WndwWidth[0] = 2;
+        program.window->resetWindowSize();
+        QCOMPARE(App.Wndw2Width, 860);
+        QCOMPARE(App.Wndw2Heigth, 480);
+        QCOMPARE(App.WndwPosH[0], 50);
+        QCOMPARE(App.WndwWidth[0], 860);
+        QCOMPARE(App.WndwHeight[1], 400);
+        QCOMPARE(App.WndwPosH[2], 100);
+        QCOMPARE(App.WndwWidth[2], 300);
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    void configurationForViewing()
+    {
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        App.CurrentSelGame = 0;
+        const QString path = mainwindow::writeConfigurationForViewing(0);
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        QVERIFY(fileText(path).contains(QStringLiteral("[autoexec]")));
+        QCOMPARE(App.CurrentSelGame, 0);
+        QVERIFY(mainwindow::writeConfigurationForViewing(App.MaxNumberOfGames + 5).isEmpty());
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // The program as a child process: the system's termination request saves and ends with 0; a
+    // second copy says so and ends without touching anything.
+    void realProgram()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("XDG_DATA_HOME");
+        env.remove("XDG_CONFIG_HOME");
+        QProcess first;
+        first.setProcessEnvironment(env);
+        first.start(QStringLiteral(MV_PROGRAM), {});
+        QVERIFY(first.waitForStarted(5000));
+        const QString data = home.path() + QStringLiteral("/.local/share/")
+            + QLatin1String(platform::BundleIdentifier);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFileInfo::exists(data + QLatin1Char('/') + startup::SingleInstance::lockFileName()),
+            10000);
+        QTest::qWait(500);
+        const QStringList before = allFiles(data);
+
+        QProcess second;
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(MV_PROGRAM), {});
+        QVERIFY(second.waitForStarted(5000));
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (said += second.readAllStandardError()).contains("already running"), 10000);
+        // Its message waits for a user who is not there; the termination request ends it.
+        ::kill(second.processId(), SIGTERM);
+        QVERIFY(second.waitForFinished(5000));
+        QVERIFY(second.exitCode() != 0);
+
+        QCOMPARE(allFiles(data), before);
+        ::kill(first.processId(), SIGTERM);
+        QVERIFY(first.waitForFinished(10000));
+        QCOMPARE(first.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first.exitCode(), 0);
+        const QStringList after = allFiles(data);
+        QVERIFY2(after.size() > before.size(), qPrintable(after.join(u',')));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TestProgram test;
+    return mvtest::runTest(&test, argc, argv);
+}
+
+#include "tst_program.moc"
