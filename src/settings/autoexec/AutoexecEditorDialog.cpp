@@ -120,6 +120,7 @@ AutoexecEditorDialog::AutoexecEditorDialog(QWidget *parent)
     , m_cancelButton(buttons()->button(QDialogButtonBox::Cancel))
 {
     setObjectName(QStringLiteral("EditAutoexeGame"));
+    buttons()->setObjectName(QStringLiteral("AutoexecButtons"));
     m_okButton->setObjectName(QStringLiteral("AutoButton0"));
     m_cancelButton->setObjectName(QStringLiteral("AutoButton1"));
     m_okButton->setDefault(true);
@@ -155,7 +156,7 @@ AutoexecEditorDialog::AutoexecEditorDialog(QWidget *parent)
     m_pages->addWidget(buildVersionPage());
     m_pages->addWidget(buildDatePage());
 
-    contentLayout()->setMenuBar(m_toolbar);
+    contentLayout()->addWidget(m_toolbar);
     contentLayout()->addWidget(m_pages, 1);
 
     m_dateTest = new emulator::AuxiliaryRun(this);
