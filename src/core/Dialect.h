@@ -117,8 +117,9 @@ enum class ShellCommand {
     MountZ, // "mount -z <letter>": moves the emulator's own drive Z: to another letter
     Date, // "date <month>-<day>-<year>"
 };
-// Whether the emulator's shell knows the command. The plain DOSBox releases know neither
-// (0.74-3 answers "Illegal command" to "date" and refuses "mount -z").
+// Whether the emulator's shell knows the command: the configuration writer gives it and the
+// AUTOEXEC editor offers it by this one rule. DOSBox 0.74-3 moves its drive with "mount -z" but
+// answers "Illegal command" to "date"; releases before 0.74 know neither.
 bool knowsShellCommand(const EmulatorFacts &facts, ShellCommand command);
 
 // The size of the emulator's AUTOEXEC.BAT in bytes, each line counted with CR LF; it holds the

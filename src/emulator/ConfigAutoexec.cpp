@@ -372,7 +372,8 @@ void writeAutoexecBody(Context &c)
     // The emulator's own drive may move to another letter; its programs move with it.
     QString systemDrive = QStringLiteral("z");
     QString moveSystemDrive;
-    if (c.vv > 74) {
+    // Offered and written by the one rule of what the emulator's shell takes, as in the editor.
+    {
         const QString letter = g.DrivesLttrSysFiles.trimmed();
         static const QRegularExpression oneLetter(QStringLiteral("^[A-Ya-y]$"));
         if (oneLetter.match(letter).hasMatch()
@@ -435,8 +436,8 @@ void writeAutoexecBody(Context &c)
     }
     s.ownEnd = s.body.size();
 
-    if (c.vv > 74 && g.DbDateWhichToUse == 1 && g.DbDateMonth > 0 && g.DbDateDay > 0
-        && g.DbDateYear > 0 && core::knowsShellCommand(c.facts, core::ShellCommand::Date))
+    if (g.DbDateWhichToUse == 1 && g.DbDateMonth > 0 && g.DbDateDay > 0 && g.DbDateYear > 0
+        && core::knowsShellCommand(c.facts, core::ShellCommand::Date))
         s.body << QStringLiteral("date %1-%2-%3")
                       .arg(g.DbDateMonth)
                       .arg(g.DbDateDay)

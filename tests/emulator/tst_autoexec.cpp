@@ -586,9 +586,15 @@ void TestAutoexec::lines_data()
         s.DbDateDay = 24;
         s.DbDateYear = 2001;
     };
-    QTest::newRow("system drive and date on 0.74") << release << game(sysAndDate) << mounts + start;
+    // 0.74-3 moves its drive but has no DATE; the development builds have both.
+    QTest::newRow("system drive and date on 0.74")
+        << release << game(sysAndDate)
+        << mounts + QStringList {"cd QUEST", "mount -z Y", "call QUEST.EXE", "call exit"};
     QTest::newRow("system drive and date on 0.74 SVN")
-        << facts("DOSBox", 74, "74", "SVN", "2021") << game(sysAndDate) << mounts + start;
+        << facts("DOSBox", 74, "74", "SVN", "2021") << game(sysAndDate)
+        << mounts
+            + QStringList {"cd QUEST", "mount -z Y", "date 11-24-2001", "call QUEST.EXE",
+                           "call exit"};
     QTest::newRow("system drive and date on a newer emulator") << dbx75 << game(sysAndDate)
                                                                << mounts
             + QStringList {"cd QUEST", "mount -z Y", "date 11-24-2001", "call QUEST.EXE",

@@ -24,6 +24,7 @@
 #include "ui/CountCdSheet.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SmallMessageSheet.h"
+#include "settings/autoexec/AutoexecEditorDialog.h"
 
 namespace gallery {
 
@@ -190,6 +191,43 @@ std::unique_ptr<QWidget> smallSheet(QString (*token)())
     return std::unique_ptr<QWidget>(ui::SmallMessageSheet::forToken(token(), nullptr));
 }
 
+// The AUTOEXEC editor on one page, for a game with a few lines, under 0.74-3 or DOSBox-X.
+std::function<std::unique_ptr<QWidget>()> autoexecEditor(int page, bool dosboxX, qint64 textSize,
+                                                         qint64 slot = 14)
+{
+    return [=] {
+        if (App.Games.size() < 15)
+            App.Games.resize(15);
+        GameSlot &game = App.Games[slot];
+        game.GameTitle = slot == 0 ? QStringLiteral("Standard") : QStringLiteral("Quest for Glory");
+        game.Autoexec[0] = QStringLiteral("echo Starting the quest");
+        game.Autoexec[1] = QStringLiteral("ver > C:\\VER.TXT");
+        game.Autoexec[3] = QStringLiteral("call SETUP.BAT");
+        game.RunAutoexec = true;
+        game.Pathline = QStringLiteral("C:\\UTIL");
+        game.DrivesLttrSysFiles = QStringLiteral("Y");
+        game.DosVerCustom = true;
+        game.DosVerMajor = QStringLiteral("6");
+        game.DosVerMinor = QStringLiteral("2");
+        game.DosVerBug = QStringLiteral("2");
+        game.DbDateWhichToUse = 1;
+        game.DbDateYear = 1990;
+        game.DbDateMonth = 3;
+        game.DbDateDay = 7;
+        App.ShTSize[1] = textSize;
+        App.LastPrefsTbVar[1] = page;
+        EmulatorFacts facts;
+        facts.variant = dosboxX ? QStringLiteral("DbxApp") : QStringLiteral("DOSBox");
+        facts.vv = dosboxX ? 83 : 74;
+        facts.version = QString::number(facts.vv);
+        facts.buildTag = dosboxX ? QStringLiteral("DBox-X") : QStringLiteral("MB6");
+        facts.creationDate = dosboxX ? QStringLiteral("2023") : QStringLiteral("2019");
+        auto dialog = std::make_unique<settings::AutoexecEditorDialog>();
+        dialog->showFor(slot, facts);
+        return dialog;
+    };
+}
+
 } // namespace
 
 const std::vector<Entry> &entries()
@@ -267,6 +305,14 @@ const std::vector<Entry> &entries()
          [] { return std::make_unique<ui::CountCdSheet>(ui::CountCdSheet::Task::ListMidi); }},
         {QStringLiteral("AskFullScreenWndw"),
          [] { return std::make_unique<startup::FullScreenOfferDialog>(); }},
+        {QStringLiteral("EditAutoexeGame-lines-074"), autoexecEditor(0, false, 16)},
+        {QStringLiteral("EditAutoexeGame-lines-standard-36"), autoexecEditor(0, true, 36, 0)},
+        {QStringLiteral("EditAutoexeGame-path-074"), autoexecEditor(1, false, 16)},
+        {QStringLiteral("EditAutoexeGame-path-dbx"), autoexecEditor(1, true, 16)},
+        {QStringLiteral("EditAutoexeGame-version-074"), autoexecEditor(2, false, 16)},
+        {QStringLiteral("EditAutoexeGame-version-dbx"), autoexecEditor(2, true, 16)},
+        {QStringLiteral("EditAutoexeGame-date-dbx-12"), autoexecEditor(3, true, 12)},
+        {QStringLiteral("EditAutoexeGame-date-dbx-36"), autoexecEditor(3, true, 36)},
     };
     return all;
 }

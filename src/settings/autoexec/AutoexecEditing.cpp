@@ -1,0 +1,284 @@
+#include "settings/autoexec/AutoexecEditing.h"
+
+#include <algorithm>
+
+#include "core/Dialect.h"
+#include "core/ProgramMessages.h"
+#include "core/TextCleanup.h"
+#include "mounting/SystemLocationGuard.h"
+#include "platform/TextCompare.h"
+#include "settings/autoexec/AutoexecTexts.h"
+
+namespace settings {
+
+namespace {
+
+QStringList nonEmpty(const QStringList &lines)
+{
+    QStringList kept;
+    for (const QString &line : lines) {
+        if (!line.isEmpty())
+            kept << line;
+    }
+    return kept;
+}
+
+// The leading number of a text, as the stored version fields are read; false when it has none.
+bool leadingNumber(const QString &text, int &number)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype digits = 0;
+    while (digits < trimmed.size() && digits < 6 && trimmed.at(digits).isDigit())
+        ++digits;
+    if (digits == 0)
+        return false;
+    number = trimmed.left(digits).toInt();
+    return true;
+}
+
+bool isLongMonth(int month)
+{
+    return month == 1 || month == 3 || month == 5 || month == 7 || month == 8 || month == 10
+        || month == 12;
+}
+
+bool isShortMonth(int month)
+{
+    return month == 4 || month == 6 || month == 9 || month == 11;
+}
+
+} // namespace
+
+AutoexecEdit autoexecEditOf(const GameSlot &game)
+{
+    AutoexecEdit edit;
+    edit.storedLines = game.Autoexec;
+    for (const QString &line : game.Autoexec) {
+        if (!line.isEmpty())
+            edit.rows << line;
+    }
+    edit.run = game.RunAutoexec;
+    edit.path = game.Pathline;
+    edit.systemDrive = game.DrivesLttrSysFiles;
+    edit.versionCustom = game.DosVerCustom;
+    edit.major = game.DosVerMajor;
+    edit.minor = game.DosVerMinor;
+    edit.bug = game.DosVerBug;
+    edit.dateWhich = game.DbDateWhichToUse;
+    edit.year = game.DbDateYear;
+    edit.month = game.DbDateMonth;
+    edit.day = game.DbDateDay;
+    return edit;
+}
+
+QStringList storedRows(const QStringList &rows)
+{
+    return nonEmpty(rows).mid(0, kMaxAutoexecRows);
+}
+
+void applyAutoexecEdit(GameSlot &game, const AutoexecEdit &edit)
+{
+    const QStringList rows = storedRows(edit.rows);
+    const QStringList stored = nonEmpty(QStringList(game.Autoexec.begin(), game.Autoexec.end()));
+    if (rows != stored) {
+        game.Autoexec.fill(QString());
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            game.Autoexec[i] = rows.at(i);
+    }
+    game.RunAutoexec = edit.run;
+    game.Pathline = edit.path;
+    game.DrivesLttrSysFiles = edit.systemDrive;
+    game.DosVerCustom = edit.versionCustom;
+    game.DosVerMajor = edit.major;
+    game.DosVerMinor = edit.minor;
+    game.DosVerBug = edit.bug;
+    game.DbDateWhichToUse = edit.dateWhich;
+    game.DbDateYear = edit.year;
+    game.DbDateMonth = edit.month;
+    game.DbDateDay = edit.day;
+}
+
+QStringList linesLeftOut(const QStringList &rows, const QString &home)
+{
+    QStringList refused;
+    for (const QString &line : storedRows(rows)) {
+        if (!mounting::refusedMountLine(line, home).isEmpty())
+            refused << line;
+    }
+    return refused;
+}
+
+AutoexecOffers autoexecOffers(const EmulatorFacts &facts)
+{
+    AutoexecOffers offers;
+    // DOSBox 0.65 has no VER SET; the configuration writer gives it none.
+    offers.versionPage = facts.vv > 65;
+    offers.systemDrive = core::knowsShellCommand(facts, core::ShellCommand::MountZ);
+    offers.datePage = core::knowsShellCommand(facts, core::ShellCommand::Date);
+    // The Vadi build takes no commands on its command line.
+    offers.dateTest = offers.datePage && !platform::sameText(facts.variant, "Vadi");
+    return offers;
+}
+
+int pageToShow(qint64 storedPage, const AutoexecOffers &offers)
+{
+    switch (storedPage) {
+    case 1:
+        return 1;
+    case 2:
+        return offers.versionPage ? 2 : 0;
+    case 3:
+        return offers.datePage ? 3 : 0;
+    default:
+        return 0;
+    }
+}
+
+QString autoexecEditorTitle(qint64 slot, const QString &gameTitle)
+{
+    const QString name = slot == 0 ? QStringLiteral("DOSBox") : core::toSingleLine(gameTitle);
+    return QStringLiteral("AUTOEXEC.BAT (%1)").arg(name);
+}
+
+QString runLinesCaption(qint64 slot, const QString &gameTitle)
+{
+    if (slot == 0)
+        return AutoeWndw1CommonText();
+    return core::replacePlaceholder(AutoeWndw1GameText(), u"#GameTitle",
+                                    core::toSingleLine(gameTitle));
+}
+
+bool isDefaultSystemDrive(const QString &letter)
+{
+    const QString trimmed = letter.trimmed();
+    return trimmed.isEmpty() || platform::sameText(trimmed, "Z");
+}
+
+QString shownSystemDrive(const QString &letter)
+{
+    const QString trimmed = letter.trimmed().toUpper();
+    if (trimmed.size() == 1 && trimmed.at(0) >= u'A' && trimmed.at(0) <= u'Y')
+        return trimmed;
+    return {};
+}
+
+QString typedSystemDrive(const QString &typed)
+{
+    for (const QChar c : typed) {
+        const QChar upper = c.toUpper();
+        if (upper >= u'A' && upper <= u'Y')
+            return QString(upper);
+        if (!c.isSpace())
+            return {};
+    }
+    return {};
+}
+
+QString gameDriveLetters(const GameSlot &game, const QStringList &rows)
+{
+    QString letters = QStringLiteral("C");
+    if (!game.Drivepathes[0].trimmed().isEmpty() || !game.ImgMntFloppy[0].trimmed().isEmpty()
+        || game.MntEmptyFloppyVar)
+        letters += u'A';
+    const bool driveD
+        = !game.Drivepathes[2].trimmed().isEmpty() || !game.ImgMntHdd[1].trimmed().isEmpty();
+    if (driveD)
+        letters += u'D';
+    // CD-ROM drives follow the hard disks.
+    char next = driveD ? 'E' : 'D';
+    for (std::size_t c = 0; c < GameSlot::kCdDrives; ++c) {
+        if (!game.Drivepathes[3 + c].trimmed().isEmpty() || !game.ImgMntCD[c][0].trimmed().isEmpty()
+            || game.MntEmptyCDVar[c]) {
+            letters += QChar::fromLatin1(next);
+            ++next;
+        }
+    }
+    for (const QString &line : storedRows(rows)) {
+        const QString drive = mounting::mountedDrive(line).toUpper();
+        if (drive.size() == 1 && !letters.contains(drive))
+            letters += drive;
+    }
+    return letters;
+}
+
+QString systemDriveProblem(const QString &letter, const GameSlot &game, const QStringList &rows)
+{
+    const QString shown = shownSystemDrive(letter);
+    if (shown.isEmpty())
+        return AutoeSysDrvInvalidText();
+    if (gameDriveLetters(game, rows).contains(shown))
+        return core::replacePlaceholder(AutoeSysDrvInUseText(), u"#DrvLtr", shown + u':');
+    return {};
+}
+
+ShownVersion shownVersion(const QString &major, const QString &minor, const QString &bug)
+{
+    ShownVersion shown;
+    int number = 0;
+    if (leadingNumber(major, number))
+        shown.major = std::clamp(number, 1, 8);
+    if (leadingNumber(minor, number))
+        shown.minor = std::clamp(number, 0, 9);
+    if (shown.minor != 0 && leadingNumber(bug, number))
+        shown.bug = std::clamp(number, 0, 9);
+    return shown;
+}
+
+ShownDate shownDate(qint64 year, qint64 month, qint64 day)
+{
+    ShownDate shown;
+    shown.year = static_cast<int>(std::clamp<qint64>(year, kFirstYear, kLastYear));
+    shown.month = static_cast<int>(std::clamp<qint64>(month, 1, 12));
+    shown.day = static_cast<int>(std::clamp<qint64>(day, 1, 31));
+    return shown;
+}
+
+int dayAfterMonthChange(int month, int day, bool lastDaySelected)
+{
+    if (!lastDaySelected)
+        return day;
+    if (isLongMonth(month) && day == 30)
+        return 31;
+    if (isShortMonth(month) && day == 31)
+        return 30;
+    if (month == 2 && day >= 29)
+        return 28;
+    return day;
+}
+
+int dayAfterDayChoice(int month, int day, bool &lastDaySelected)
+{
+    if (day != 31)
+        return day;
+    if (isShortMonth(month))
+        return 30;
+    if (month == 2)
+        return 28;
+    lastDaySelected = true;
+    return day;
+}
+
+QString monthNote(int month, int day, int year)
+{
+    return core::replacePlaceholder(AeDbDateSubtext(), u"#ListboxDateSelectedRowIndex",
+                                    QString::number(month))
+        + QStringLiteral(" (MM-DD-YYYY, %1-%2-%3)").arg(month).arg(day).arg(year);
+}
+
+int textSizeStep(qint64 size)
+{
+    const auto found = std::find(kTextSizes.begin(), kTextSizes.end(), size);
+    return found == kTextSizes.end() ? 0 : static_cast<int>(found - kTextSizes.begin());
+}
+
+qint64 steppedTextSize(qint64 size, int direction)
+{
+    const auto found = std::find(kTextSizes.begin(), kTextSizes.end(), size);
+    if (found == kTextSizes.end())
+        return size;
+    const int step = std::clamp(static_cast<int>(found - kTextSizes.begin()) + direction, 0,
+                                static_cast<int>(kTextSizes.size()) - 1);
+    return kTextSizes[step];
+}
+
+} // namespace settings

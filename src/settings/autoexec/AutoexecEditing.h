@@ -1,0 +1,126 @@
+#pragma once
+
+// The working value of the AUTOEXEC editor and the rules of its four pages: what it loads from a
+// game, what OK stores, which pages the chosen emulator is offered, how a stored value outside the
+// lists is shown, and the date's end-of-month rule. Nothing here writes a game: OK hands the
+// value to applyAutoexecEdit() through editSlot().
+
+#include <array>
+
+#include <QString>
+#include <QStringList>
+
+#include "core/EmulatorFacts.h"
+#include "core/GameSlot.h"
+
+namespace settings {
+
+// One game's AUTOEXEC settings while the editor is open. Each group holds the game's stored values
+// until the user changes something in it; only then does it take what the controls show, so that
+// OK stores a value the editor could not show (a hand-edited version "x") unchanged.
+struct AutoexecEdit
+{
+    // The stored lines with their gaps; OK keeps them when the rows say the same.
+    std::array<QString, GameSlot::kAutoexecLines> storedLines {};
+    // The rows of the line list, in their order (an empty row is not stored).
+    QStringList rows;
+    bool run = false;
+
+    QString path;
+    // The drive letter of DOSBox's system files, as stored ("Z" or empty: the default).
+    QString systemDrive;
+
+    bool versionCustom = false;
+    QString major;
+    QString minor;
+    QString bug;
+
+    qint64 dateWhich = 0; // 0 the computer's date, 1 the custom date
+    qint64 year = 0;
+    qint64 month = 0;
+    qint64 day = 0;
+
+    bool operator==(const AutoexecEdit &) const = default;
+};
+
+inline constexpr int kMaxAutoexecRows = static_cast<int>(GameSlot::kAutoexecLines);
+
+AutoexecEdit autoexecEditOf(const GameSlot &game);
+// Stores the edit into the game. The lines are rewritten, compacted, only when the non-empty rows
+// differ from the non-empty stored lines (order included); otherwise the stored gaps stay.
+void applyAutoexecEdit(GameSlot &game, const AutoexecEdit &edit);
+// The non-empty rows as they would be stored (at most 31).
+QStringList storedRows(const QStringList &rows);
+
+// The lines that runs leave out because they would give DOS a location of the system.
+QStringList linesLeftOut(const QStringList &rows, const QString &home = {});
+
+// Pages and controls the emulator is offered: the same rules the configuration writer follows.
+struct AutoexecOffers
+{
+    bool versionPage = true;
+    bool systemDrive = true;
+    bool datePage = true;
+    bool dateTest = true;
+};
+AutoexecOffers autoexecOffers(const EmulatorFacts &facts);
+
+// The page shown at opening: the stored page where its item is offered, else the lines page.
+int pageToShow(qint64 storedPage, const AutoexecOffers &offers);
+
+// The window title and the run check box's caption.
+QString autoexecEditorTitle(qint64 slot, const QString &gameTitle);
+QString runLinesCaption(qint64 slot, const QString &gameTitle);
+
+// The system-files drive letter.
+// Whether the stored letter means DOSBox's own default, drive Z.
+bool isDefaultSystemDrive(const QString &letter);
+// The letter as the letter field shows it: one letter A-Y in upper case, else empty.
+QString shownSystemDrive(const QString &letter);
+// The letter field's text after an edit: the first letter A-Y of what was typed, upper case.
+QString typedSystemDrive(const QString &typed);
+// The drive letters the game's own drives use, upper case.
+QString gameDriveLetters(const GameSlot &game, const QStringList &rows);
+// Empty when `letter` may hold the system files for the game, else the message why not.
+QString systemDriveProblem(const QString &letter, const GameSlot &game, const QStringList &rows);
+
+// The reported version as the three popups show it: major 1-8 (row major - 1), minor digits 0-9.
+// Empty or unreadable texts show 5.0.0; numbers outside the rows show the nearest row; a first
+// minor digit of 0 forces the second to 0.
+struct ShownVersion
+{
+    int major = 5;
+    int minor = 0;
+    int bug = 0;
+    bool operator==(const ShownVersion &) const = default;
+};
+ShownVersion shownVersion(const QString &major, const QString &minor, const QString &bug);
+
+// The date lists: years 1980 to 2021, months 1 to 12, days 1 to 31.
+inline constexpr int kFirstYear = 1980;
+inline constexpr int kLastYear = 2021;
+struct ShownDate
+{
+    int year = kFirstYear;
+    int month = 1;
+    int day = 1;
+    bool operator==(const ShownDate &) const = default;
+};
+ShownDate shownDate(qint64 year, qint64 month, qint64 day);
+// The end-of-month rule. A change of month moves the day to the new month's end only when the
+// user last chose the 31st of a long month (`lastDaySelected`); February always ends on the 28th.
+int dayAfterMonthChange(int month, int day, bool lastDaySelected);
+// Choosing a day: the 31st becomes the month's end in a short month; in a long one it sets
+// `lastDaySelected`.
+int dayAfterDayChoice(int month, int day, bool &lastDaySelected);
+// The note under the date: the month's number and the whole date, month first.
+QString monthNote(int month, int day, int year);
+
+// The text size of the editor's lists.
+inline constexpr std::array<int, 6> kTextSizes = {12, 16, 18, 24, 30, 36};
+// The slider step of a size; a size that is no step shows as step 0.
+int textSizeStep(qint64 size);
+// One step smaller (-1) or larger (+1), held at the ends; a size that is no step stays.
+qint64 steppedTextSize(qint64 size, int direction);
+
+} // namespace settings

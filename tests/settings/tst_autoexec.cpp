@@ -1,0 +1,594 @@
+#include <QtTest>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QToolButton>
+
+#include "common/FactsFixtures.h"
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "data/GameRecordLayout.h"
+#include "data/GamesListWriter.h"
+#include "emulator/DateTest.h"
+#include "emulator/RunCommands.h"
+#include "settings/autoexec/AutoexecEditing.h"
+#include "settings/autoexec/AutoexecEditorDialog.h"
+#include "settings/autoexec/AutoexecTexts.h"
+
+using namespace settings;
+
+namespace {
+
+EmulatorFacts dosbox074()
+{
+    return mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74, QStringLiteral("MB6"));
+}
+
+EmulatorFacts dbxApp()
+{
+    return mvtest::emulatorFacts(QStringLiteral("DbxApp"), 83, QStringLiteral("DBox-X"),
+                                 QStringLiteral("2023"));
+}
+
+// Slot 14 is the first of the user's games.
+constexpr qint64 kSlot = 14;
+
+GameSlot &game()
+{
+    if (App.Games.size() <= static_cast<std::size_t>(kSlot))
+        App.Games.resize(kSlot + 1);
+    return App.Games[kSlot];
+}
+
+// The slot's record as the games list writes it.
+QByteArray recordText(GameSlot slot)
+{
+    QByteArray out;
+    data::writeRecord(out, data::gamesListRecordLayout(), slot);
+    return out;
+}
+
+} // namespace
+
+class TestAutoexec : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        resetApp();
+        game() = GameSlot();
+        game().GameTitle = QStringLiteral("Alpha");
+    }
+
+    // The working value and what OK stores.
+
+    void loadKeepsGapsAndAll31Lines()
+    {
+        GameSlot g;
+        g.Autoexec[0] = QStringLiteral("dir");
+        g.Autoexec[3] = QStringLiteral("cls");
+        g.Autoexec[30] = QStringLiteral("echo last");
+        const AutoexecEdit edit = autoexecEditOf(g);
+        QCOMPARE(edit.rows, QStringList({"dir", "cls", "echo last"}));
+        GameSlot stored = g;
+        applyAutoexecEdit(stored, edit);
+        QCOMPARE(stored.Autoexec, g.Autoexec); // unchanged rows keep the gaps
+    }
+
+    void applyLines_data()
+    {
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("expected"); // the stored lines 0.. after OK
+        QTest::newRow("empty rows are not stored")
+            << QStringList {"", "cls", "", "ver"} << QStringList {"cls", "ver"};
+        QTest::newRow("new order is stored")
+            << QStringList {"cls", "dir"} << QStringList {"cls", "dir"};
+        QTest::newRow("a row of blanks is a line")
+            << QStringList {"dir", "  "} << QStringList {"dir", "  "};
+        QStringList many;
+        for (int i = 0; i < 31; ++i)
+            many << QStringLiteral("echo %1").arg(i);
+        QTest::newRow("all 31 lines") << many << many;
+    }
+
+    void applyLines()
+    {
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, expected);
+        GameSlot g;
+        g.Autoexec[0] = QStringLiteral("dir");
+        g.Autoexec[5] = QStringLiteral("cls");
+        AutoexecEdit edit = autoexecEditOf(g);
+        edit.rows = rows;
+        applyAutoexecEdit(g, edit);
+        for (int i = 0; i < 31; ++i)
+            QCOMPARE(g.Autoexec[i], i < expected.size() ? expected.at(i) : QString());
+    }
+
+    void emptyVersionIsNotStored()
+    {
+        GameSlot g;
+        const AutoexecEdit edit = autoexecEditOf(g);
+        QCOMPARE(settings::shownVersion(edit.major, edit.minor, edit.bug), ShownVersion({5, 0, 0}));
+        GameSlot stored = g;
+        applyAutoexecEdit(stored, edit);
+        QVERIFY(stored == g);
+    }
+
+    void shownVersion_data()
+    {
+        QTest::addColumn<QString>("major");
+        QTest::addColumn<QString>("minor");
+        QTest::addColumn<QString>("bug");
+        QTest::addColumn<int>("shownMajor");
+        QTest::addColumn<int>("shownMinor");
+        QTest::addColumn<int>("shownBug");
+        QTest::newRow("6.22") << "6"
+                              << "2"
+                              << "2" << 6 << 2 << 2;
+        QTest::newRow("5.0 forces the last digit 0") << "5"
+                                                     << "0"
+                                                     << "7" << 5 << 0 << 0;
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "" << 5 << 0 << 0;
+        QTest::newRow("not a number") << "x"
+                                      << "x"
+                                      << "x" << 5 << 0 << 0;
+        QTest::newRow("beyond the rows") << "12"
+                                         << "12"
+                                         << "12" << 8 << 9 << 9;
+    }
+
+    void shownVersion()
+    {
+        QFETCH(QString, major);
+        QFETCH(QString, minor);
+        QFETCH(QString, bug);
+        QFETCH(int, shownMajor);
+        QFETCH(int, shownMinor);
+        QFETCH(int, shownBug);
+        QCOMPARE(settings::shownVersion(major, minor, bug),
+                 ShownVersion({shownMajor, shownMinor, shownBug}));
+    }
+
+    void endOfMonth_data()
+    {
+        QTest::addColumn<QList<int>>("steps"); // +m: choose month m; -d: choose day d
+        QTest::addColumn<int>("day");
+        QTest::newRow("31 in April gives 30") << QList<int> {4, -31} << 30;
+        QTest::newRow("31 in February gives 28") << QList<int> {2, -31} << 28;
+        QTest::newRow("31 January, April, May") << QList<int> {1, -31, 4, 5} << 31;
+        QTest::newRow("31 January, April") << QList<int> {1, -31, 4} << 30;
+        QTest::newRow("31 January, February, March") << QList<int> {1, -31, 2, 3} << 28;
+        QTest::newRow("15 then February stays") << QList<int> {1, -15, 2} << 15;
+        QTest::newRow("30 in February stays") << QList<int> {2, -30} << 30;
+    }
+
+    void endOfMonth()
+    {
+        QFETCH(QList<int>, steps);
+        QFETCH(int, day);
+        int month = 1;
+        int current = 1;
+        bool last = false;
+        for (int step : steps) {
+            if (step > 0) {
+                month = step;
+                current = dayAfterMonthChange(month, current, last);
+            } else {
+                current = dayAfterDayChoice(month, -step, last);
+            }
+        }
+        QCOMPARE(current, day);
+    }
+
+    void shownDateAndNote()
+    {
+        QCOMPARE(shownDate(0, 0, 0), ShownDate({1980, 1, 1}));
+        QCOMPARE(shownDate(2030, 13, 40), ShownDate({2021, 12, 31}));
+        QCOMPARE(monthNote(5, 15, 1995),
+                 QStringLiteral("This month will be sent to DOSBox as integer value '5'. "
+                                "(MM-DD-YYYY, 5-15-1995)"));
+    }
+
+    void offers_data()
+    {
+        QTest::addColumn<EmulatorFacts>("facts");
+        QTest::addColumn<bool>("versionPage");
+        QTest::addColumn<bool>("systemDrive");
+        QTest::addColumn<bool>("datePage");
+        QTest::addColumn<bool>("dateTest");
+        QTest::newRow("0.65") << mvtest::emulatorFacts("DOSBox", 65, "MB5") << false << false
+                              << false << false;
+        QTest::newRow("0.74-3") << dosbox074() << true << true << false << false;
+        QTest::newRow("0.74 SVN") << mvtest::emulatorFacts("DOSBox", 74, "svn") << true << true
+                                  << true << true;
+        QTest::newRow("DbxApp") << dbxApp() << true << true << true << true;
+        // The dialect gives the Vadi build no DATE.
+        QTest::newRow("Vadi") << mvtest::emulatorFacts("Vadi", 74, "Vadi") << true << true << false
+                              << false;
+        QTest::newRow("Staging") << mvtest::emulatorFacts("Staging", 80, "Staging") << true << true
+                                 << true << true;
+    }
+
+    void offers()
+    {
+        QFETCH(EmulatorFacts, facts);
+        QFETCH(bool, versionPage);
+        QFETCH(bool, systemDrive);
+        QFETCH(bool, datePage);
+        QFETCH(bool, dateTest);
+        const AutoexecOffers offers = autoexecOffers(facts);
+        QCOMPARE(offers.versionPage, versionPage);
+        QCOMPARE(offers.systemDrive, systemDrive);
+        QCOMPARE(offers.datePage, datePage);
+        QCOMPARE(offers.dateTest, dateTest);
+    }
+
+    void pageAndTextSize()
+    {
+        const AutoexecOffers none = autoexecOffers(mvtest::emulatorFacts("DOSBox", 65, "MB5"));
+        QCOMPARE(pageToShow(3, none), 0);
+        QCOMPARE(pageToShow(2, none), 0);
+        QCOMPARE(pageToShow(1, none), 1);
+        QCOMPARE(pageToShow(7, autoexecOffers(dbxApp())), 0);
+        QCOMPARE(textSizeStep(20), 0);
+        QCOMPARE(textSizeStep(36), 5);
+        QCOMPARE(steppedTextSize(36, 1), 36);
+        QCOMPARE(steppedTextSize(12, -1), 12);
+        QCOMPARE(steppedTextSize(18, 1), 24);
+        QCOMPARE(steppedTextSize(20, 1), 20);
+    }
+
+    void systemDriveLetters()
+    {
+        QCOMPARE(typedSystemDrive(QStringLiteral("A:")), QStringLiteral("A"));
+        QCOMPARE(typedSystemDrive(QStringLiteral("y")), QStringLiteral("Y"));
+        QCOMPARE(typedSystemDrive(QStringLiteral("Z")), QString());
+        QCOMPARE(typedSystemDrive(QStringLiteral("1")), QString());
+        GameSlot g;
+        g.Drivepathes[1] = QStringLiteral("/games/alpha");
+        g.Drivepathes[2] = QStringLiteral("/games/alpha/cd");
+        QVERIFY(!systemDriveProblem(QStringLiteral("C"), g, {}).isEmpty());
+        QVERIFY(!systemDriveProblem(QStringLiteral("D"), g, {}).isEmpty());
+        QVERIFY(!systemDriveProblem(QStringLiteral("G"), g, {"mount g /tmp"}).isEmpty());
+        QVERIFY(!systemDriveProblem(QStringLiteral("ab"), g, {}).isEmpty());
+        QVERIFY(systemDriveProblem(QStringLiteral("Y"), g, {}).isEmpty());
+    }
+
+    void dateTestCommands()
+    {
+        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+        const emulator::CommandLine line = emulator::dateTestCommandLine(3, 7, 1990);
+        QVERIFY2(line.canStart(), qPrintable(line.error));
+        const QStringList commands = emulator::dosCommands(line);
+        QCOMPARE(commands.size(), 8);
+        QCOMPARE(commands.at(0), "@echo " + AeDbDateMvRespond1());
+        QCOMPARE(commands.at(1), QStringLiteral("@date"));
+        QCOMPARE(commands.at(3), QStringLiteral("date 3-7-1990"));
+        QCOMPARE(commands.mid(5), QStringList({"date", "pause", "exit"}));
+
+        App.PathToDosbox = mvtest::homePath() + QStringLiteral("/missing/dosbox");
+        QVERIFY(!emulator::dateTestCommandLine(3, 7, 1990).canStart());
+    }
+
+    // The editor, offscreen.
+
+    void openingStoresNothing_data()
+    {
+        QTest::addColumn<bool>("pressOk");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("OK without a change") << true;
+    }
+
+    void openingStoresNothing()
+    {
+        QFETCH(bool, pressOk);
+        GameSlot &g = game();
+        g.Autoexec[2] = QStringLiteral("echo a\x01b");
+        g.DrivesLttrSysFiles = QString();
+        g.DbDateYear = 2030;
+        g.DbDateMonth = 13;
+        g.DbDateDay = 0;
+        g.DbDateWhichToUse = 2;
+        g.DosVerMajor = QStringLiteral("x");
+        App.ShTSize[1] = 20;
+        App.LastPrefsTbVar[1] = 7;
+        const GameSlot before = g;
+        const QByteArray record = recordText(before);
+        AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, dbxApp());
+        QPointer<AutoexecEditorDialog> guard(dialog);
+        QCOMPARE(App.Games[kSlot], before);
+        if (pressOk)
+            dialog->findChild<QPushButton *>("AutoButton0")->click();
+        else
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(recordText(App.Games[kSlot]), record);
+        QCOMPARE(App.ShTSize[1], qint64(20));
+        QCOMPARE(App.LastPrefsTbVar[1], qint64(7));
+    }
+
+    void storedValuesShownNearest()
+    {
+        GameSlot &g = game();
+        g.DrivesLttrSysFiles = QStringLiteral("ab");
+        g.DbDateYear = 2030;
+        g.DbDateMonth = 13;
+        g.DosVerMajor = QStringLiteral("12");
+        g.DosVerCustom = true;
+        App.ShTSize[1] = 20;
+        AutoexecEditorDialog dialog;
+        dialog.showFor(kSlot, dbxApp());
+        QCOMPARE(dialog.findChild<QComboBox *>("PathPopup")->currentIndex(), 1);
+        QCOMPARE(dialog.findChild<QLineEdit *>("AutoEditField1")->text(), QString());
+        QCOMPARE(dialog.findChild<QListWidget *>("ListboxDate0")->currentItem()->text(),
+                 QStringLiteral("2021"));
+        QCOMPARE(dialog.findChild<QListWidget *>("ListboxDate1")->currentRow(), 11);
+        QCOMPARE(dialog.findChild<QComboBox *>("VersionPopup0")->currentText(),
+                 QStringLiteral("8"));
+        QCOMPARE(dialog.findChild<QSlider *>("Slider1")->value(), 0);
+        QCOMPARE(dialog.findChild<QListWidget *>("AutoeListbox")->font().pointSize(), 12);
+    }
+
+    void titleAndCaption()
+    {
+        App.Games[0].GameTitle = QStringLiteral("whatever");
+        AutoexecEditorDialog dialog;
+        dialog.showFor(0, dosbox074());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("AUTOEXEC.BAT (DOSBox)"));
+        QCOMPARE(dialog.findChild<QCheckBox *>("AeCb")->text(), AutoeWndw1CommonText());
+        dialog.showFor(kSlot, dosbox074());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("AUTOEXEC.BAT (Alpha)"));
+        QCOMPARE(dialog.findChild<QCheckBox *>("AeCb")->text(),
+                 QStringLiteral("Before running Alpha execute these commands:"));
+    }
+
+    void linesEditedAddedRemovedAndDragged()
+    {
+        GameSlot &g = game();
+        g.Autoexec[0] = QStringLiteral("dir");
+        g.Autoexec[4] = QStringLiteral("cls");
+        mvtest::RecordingSink sink;
+        AutoexecEditorDialog dialog;
+        QSignalSpy chosen(&dialog, &AutoexecEditorDialog::chosen);
+        dialog.showFor(kSlot, dosbox074());
+        auto *list = dialog.findChild<QListWidget *>("AutoeListbox");
+        auto *add = dialog.findChild<QPushButton *>("AddLineBtn0");
+        auto *remove = dialog.findChild<QPushButton *>("AddLineBtn1");
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->currentRow(), 0);
+        add->click();
+        QCOMPARE(list->count(), 3);
+        list->item(2)->setText(QStringLiteral("echo one\r\ntwo"));
+        QCOMPARE(list->item(2)->text(), QStringLiteral("echo one two"));
+        // A drag is a move of the row; OK stores the new order.
+        list->insertItem(0, list->takeItem(1));
+        list->setCurrentRow(2);
+        remove->click();
+        QCOMPARE(list->count(), 2);
+        dialog.findChild<QPushButton *>("AutoButton0")->click();
+        QCOMPARE(chosen.count(), 1);
+        GameSlot stored = g;
+        applyAutoexecEdit(stored, chosen.at(0).at(0).value<AutoexecEdit>());
+        QCOMPARE(stored.Autoexec[0], QStringLiteral("cls"));
+        QCOMPARE(stored.Autoexec[1], QStringLiteral("dir"));
+        QCOMPARE(stored.Autoexec[4], QString());
+    }
+
+    void addStopsAt31()
+    {
+        AutoexecEditorDialog dialog;
+        dialog.showFor(kSlot, dosbox074());
+        auto *list = dialog.findChild<QListWidget *>("AutoeListbox");
+        auto *add = dialog.findChild<QPushButton *>("AddLineBtn0");
+        for (int i = 0; i < 40; ++i)
+            add->click();
+        QCOMPARE(list->count(), 31);
+        QVERIFY(!add->isEnabled());
+    }
+
+    void clearSwitchesLinesOff()
+    {
+        GameSlot &g = game();
+        g.Autoexec[0] = QStringLiteral("dir");
+        g.RunAutoexec = true;
+        AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, dosbox074());
+        dialog->findChild<QPushButton *>("EditAutoBtn0")->click();
+        dialog->findChild<QPushButton *>("AutoButton0")->click();
+        QCOMPARE(App.Games[kSlot].Autoexec[0], QString());
+        QVERIFY(!App.Games[kSlot].RunAutoexec);
+    }
+
+    void pathPastedWithLineBreaks()
+    {
+        AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, dosbox074());
+        auto *field = dialog->findChild<QLineEdit *>("AutoEditField0");
+        field->setFocus();
+        field->insert(QStringLiteral("C:\\UTIL\r\n;C:\\BIN"));
+        Q_EMIT field->textEdited(field->text());
+        QCOMPARE(field->text(), QStringLiteral("C:\\UTIL ;C:\\BIN"));
+        dialog->findChild<QPushButton *>("AutoButton0")->click();
+        QCOMPARE(App.Games[kSlot].Pathline, QStringLiteral("C:\\UTIL ;C:\\BIN"));
+    }
+
+    void letterField_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("stored"); // false: OK refuses with a message
+        QTest::newRow("A: keeps A") << "A:"
+                                    << "A" << true;
+        QTest::newRow("lower case y") << "y"
+                                      << "Y" << true;
+        QTest::newRow("a digit is refused") << "1"
+                                            << "" << false;
+        QTest::newRow("the game's drive C") << "c"
+                                            << "C" << false;
+    }
+
+    void letterField()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, stored);
+        game().Drivepathes[1] = QStringLiteral("/games/alpha");
+        game().DrivesLttrSysFiles = QStringLiteral("Z");
+        mvtest::RecordingSink sink;
+        AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, dosbox074());
+        QPointer<AutoexecEditorDialog> guard(dialog);
+        auto *popup = dialog->findChild<QComboBox *>("PathPopup");
+        QCOMPARE(popup->currentIndex(), 0);
+        popup->setCurrentIndex(1);
+        Q_EMIT popup->activated(1);
+        auto *field = dialog->findChild<QLineEdit *>("AutoEditField1");
+        QVERIFY(!field->isHidden());
+        field->setFocus();
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), shown);
+        dialog->findChild<QPushButton *>("AutoButton0")->click();
+        if (stored) {
+            QTRY_VERIFY(guard.isNull());
+            QCOMPARE(App.Games[kSlot].DrivesLttrSysFiles, shown);
+            QVERIFY(sink.messages.isEmpty());
+        } else {
+            QVERIFY(!guard.isNull());
+            QCOMPARE(sink.messages.size(), 1);
+            QCOMPARE(App.Games[kSlot].DrivesLttrSysFiles, QStringLiteral("Z"));
+            delete dialog;
+        }
+    }
+
+    void storedPageAndFallback_data()
+    {
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<EmulatorFacts>("facts");
+        QTest::addColumn<int>("page");
+        QTest::newRow("date page under DbxApp") << qint64(3) << dbxApp() << 3;
+        QTest::newRow("date page under 0.74") << qint64(3) << dosbox074() << 0;
+        QTest::newRow("version page under 0.65")
+            << qint64(2) << mvtest::emulatorFacts("DOSBox", 65, "MB5") << 0;
+        QTest::newRow("hand-edited 7") << qint64(7) << dbxApp() << 0;
+    }
+
+    void storedPageAndFallback()
+    {
+        QFETCH(qint64, stored);
+        QFETCH(EmulatorFacts, facts);
+        QFETCH(int, page);
+        App.LastPrefsTbVar[1] = stored;
+        AutoexecEditorDialog dialog;
+        dialog.showFor(kSlot, facts);
+        QCOMPARE(dialog.currentPage(), page);
+        QCOMPARE(App.LastPrefsTbVar[1], stored);
+        const char *names[] = {"AeTbAuto", "AeTbPath", "AeTbDosv", "AeTbDate"};
+        QVERIFY(dialog.findChild<QAction *>(names[page])->isChecked());
+        // A click remembers the page.
+        dialog.findChild<QAction *>("AeTbPath")->trigger();
+        QCOMPARE(dialog.currentPage(), 1);
+        QCOMPARE(App.LastPrefsTbVar[1], qint64(1));
+        QVERIFY(dialog.findChild<QPushButton *>("EditAutoBtn0")->isHidden());
+    }
+
+    void bothSliders()
+    {
+        App.ShTSize[1] = 16;
+        AutoexecEditorDialog dialog;
+        dialog.showFor(kSlot, dbxApp());
+        auto *slider1 = dialog.findChild<QSlider *>("Slider1");
+        auto *slider2 = dialog.findChild<QSlider *>("Slider2");
+        slider2->setValue(3);
+        QCOMPARE(App.ShTSize[1], qint64(24));
+        QCOMPARE(slider1->value(), 3);
+        QCOMPARE(dialog.findChild<QListWidget *>("AutoeListbox")->font().pointSize(), 24);
+        App.ShTSize[1] = 36;
+        dialog.findChild<QToolButton *>("SizeCanvas1")->click();
+        QCOMPARE(App.ShTSize[1], qint64(36));
+        dialog.findChild<QToolButton *>("SizeCanvas0")->click();
+        QCOMPARE(App.ShTSize[1], qint64(30));
+        QCOMPARE(slider2->value(), 4);
+    }
+
+    void versionPopups()
+    {
+        game().DosVerCustom = false;
+        AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, dosbox074());
+        QComboBox *popups[3];
+        for (int i = 0; i < 3; ++i)
+            popups[i] = dialog->findChild<QComboBox *>(QStringLiteral("VersionPopup%1").arg(i));
+        QVERIFY(!popups[0]->isEnabled());
+        dialog->findChild<QRadioButton *>("DosVerRadio1")->click();
+        QVERIFY(popups[0]->isEnabled());
+        QVERIFY(!popups[2]->isEnabled());
+        const auto choose = [](QComboBox *popup, const QString &text) {
+            popup->setCurrentIndex(popup->findText(text));
+            Q_EMIT popup->activated(popup->currentIndex());
+        };
+        choose(popups[0], "6");
+        choose(popups[1], "2");
+        QVERIFY(popups[2]->isEnabled());
+        choose(popups[2], "2");
+        dialog->findChild<QPushButton *>("AutoButton0")->click();
+        const GameSlot &g = App.Games[kSlot];
+        QVERIFY(g.DosVerCustom);
+        QCOMPARE(g.DosVerMajor + g.DosVerMinor + g.DosVerBug, QStringLiteral("622"));
+    }
+
+    void dateChosenUnderDbxApp()
+    {
+        AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, dbxApp());
+        dialog->findChild<QRadioButton *>("DosVerDateRadio1")->click();
+        QVERIFY(dialog->findChild<QPushButton *>("EditAutoBtn1")->isEnabled());
+        dialog->findChild<QListWidget *>("ListboxDate1")->setCurrentRow(2);
+        dialog->findChild<QListWidget *>("ListboxDate2")->setCurrentRow(6);
+        dialog->findChild<QListWidget *>("ListboxDate0")->setCurrentRow(10);
+        QVERIFY(dialog->findChild<QLabel *>("AutoeSubtext3")
+                    ->text()
+                    .endsWith(QStringLiteral("(MM-DD-YYYY, 3-7-1990)")));
+        dialog->findChild<QPushButton *>("AutoButton0")->click();
+        const GameSlot &g = App.Games[kSlot];
+        QCOMPARE(g.DbDateWhichToUse, qint64(1));
+        QCOMPARE(QList<qint64>({g.DbDateMonth, g.DbDateDay, g.DbDateYear}),
+                 QList<qint64>({3, 7, 1990}));
+    }
+
+    void dateTestRunsTheFakeEmulator()
+    {
+        App.CurrentDOSbName = QStringLiteral("DbxApp");
+        App.PathToDbx = QStringLiteral(MV_FAKE_EMULATOR);
+        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+        game().DbDateWhichToUse = 1;
+        game().DbDateYear = 1990;
+        game().DbDateMonth = 3;
+        game().DbDateDay = 7;
+        const QString record = mvtest::homePath() + QStringLiteral("/date-test.txt");
+        qputenv("MV_FAKE_RECORD", record.toLocal8Bit());
+        AutoexecEditorDialog dialog;
+        dialog.showFor(kSlot, dbxApp());
+        dialog.findChild<QPushButton *>("EditAutoBtn1")->click();
+        const auto recorded = [&record] {
+            QFile file(record);
+            return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(recorded().contains(QLatin1String("exit")), 10000);
+        qunsetenv("MV_FAKE_RECORD");
+        const QString text = recorded();
+        QVERIFY2(text.contains(QStringLiteral("date 3-7-1990")), qPrintable(text));
+        QCOMPARE(text.count(QStringLiteral("\"-c\"")), 8);
+    }
+};
+
+MV_TEST_MAIN(TestAutoexec)
+#include "tst_autoexec.moc"
