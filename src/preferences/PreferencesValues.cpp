@@ -167,8 +167,8 @@ QList<qint64> updateUltradirs()
         const GameSlot &game = App.Games[slot];
         if (App.MountToolboxasdrive.isEmpty() && game.GusInstalledTo == 1)
             App.MountToolboxasdrive = QString::fromLatin1(kToolboxLetters[0]);
-        const QString wanted =
-            core::ultradirFor(game.GusInstalledTo, App.MountToolboxasdrive, game.Ultradir);
+        const QString wanted
+            = core::ultradirFor(game.GusInstalledTo, App.MountToolboxasdrive, game.Ultradir);
         if (wanted == game.Ultradir)
             continue;
         editSlot(slot, [&wanted](GameSlot &g) { g.Ultradir = wanted; });
