@@ -1,5 +1,7 @@
 #include "preferences/PreferencesWindow.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QActionGroup>
 #include <QDialogButtonBox>
@@ -42,6 +44,8 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
     for (int i = 0; i < 5; ++i) {
         m_actions[i] = m_toolbar->addAction(QString());
         m_actions[i]->setObjectName(QString::fromLatin1(names[i]));
+        if (QWidget *button = m_toolbar->widgetForAction(m_actions[i]))
+            button->setObjectName(QString::fromLatin1(names[i]) + QStringLiteral("Button"));
         m_actions[i]->setCheckable(true);
         m_pageActions->addAction(m_actions[i]);
         connect(m_actions[i], &QAction::triggered, this, [this, i] {
@@ -72,6 +76,7 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
     m_pages->addWidget(m_editors[3]);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_buttons->setObjectName(QStringLiteral("PrefsButtons"));
     m_buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKButton0"));
     m_buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("OKButton1"));
     connect(m_buttons, &QDialogButtonBox::accepted, this, &PreferencesWindow::accept);
@@ -105,6 +110,12 @@ void PreferencesWindow::showPage(Page page)
             i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     }
     m_pages->setCurrentIndex(index);
+    // The stack asks every page for its height at a width, hidden ones too, so a narrow page
+    // would grow to the height a wide page's wrapped texts take there: it gets its own height.
+    QWidget *shown = m_pages->widget(index);
+    const QSize hint = shown->sizeHint();
+    const int height = shown->hasHeightForWidth() ? shown->heightForWidth(hint.width()) : -1;
+    m_pages->setFixedHeight(std::max(height, hint.height()));
     m_pages->updateGeometry();
     adjustSize();
 }
@@ -140,8 +151,10 @@ void PreferencesWindow::done(int result)
 
 void PreferencesWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        showPage(page());
+    }
     QDialog::changeEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorRun.h"
 #include "gallery/Gallery.h"
+#include "preferences/PreferencesWindow.h"
 
 namespace gallery {
 
@@ -46,12 +47,51 @@ std::unique_ptr<QWidget> consoleWindow()
     return window;
 }
 
+// The preferences window on `page`, with Debian's dosbox chosen or with no emulator set at all.
+std::unique_ptr<QWidget> preferencesWindow(preferences::Page page, bool withDosbox)
+{
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.PathToDosbox = withDosbox ? QStringLiteral("/usr/bin/dosbox") : QString();
+    App.UseLanguageFile = withDosbox;
+    App.PathToLang = withDosbox ? QStringLiteral("/home/player/dosbox/german.lng") : QString();
+    App.MountToolboxasdrive = QStringLiteral("T:");
+    App.PathToimages = withDosbox ? QStringLiteral("/home/player/disk images") : QString();
+    if (App.Games.empty())
+        App.Games.resize(1);
+    App.Games[0].Drivepathes[1] = withDosbox ? QStringLiteral("/home/player/dos") : QString();
+    App.Games[0].DrivesOverlay[1]
+        = withDosbox ? QStringLiteral("/home/player/dos overlay") : QString();
+    App.LastPrefsTbVar[0] = static_cast<qint64>(page);
+    return std::make_unique<preferences::PreferencesWindow>();
+}
+
+template<preferences::Page page, bool withDosbox> std::unique_ptr<QWidget> preferencesPage()
+{
+    return preferencesWindow(page, withDosbox);
+}
+
 } // namespace
 
 const std::vector<Entry> &entries()
 {
     static const std::vector<Entry> all {
         {QStringLiteral("ConsoleWndw"), consoleWindow},
+        {QStringLiteral("PrefsWindowPathsDosbox"),
+         preferencesPage<preferences::Page::EmulatorPaths, true>},
+        {QStringLiteral("PrefsWindowPathsNone"),
+         preferencesPage<preferences::Page::EmulatorPaths, false>},
+        {QStringLiteral("PrefsWindowOptionsDosbox"),
+         preferencesPage<preferences::Page::EmulatorOptions, true>},
+        {QStringLiteral("PrefsWindowOptionsNone"),
+         preferencesPage<preferences::Page::EmulatorOptions, false>},
+        {QStringLiteral("PrefsWindowSettingsDosbox"),
+         preferencesPage<preferences::Page::ProgramSettings, true>},
+        {QStringLiteral("PrefsWindowSettingsNone"),
+         preferencesPage<preferences::Page::ProgramSettings, false>},
+        {QStringLiteral("PrefsWindowBaseCDosbox"),
+         preferencesPage<preferences::Page::BaseDriveC, true>},
+        {QStringLiteral("PrefsWindowBaseCNone"),
+         preferencesPage<preferences::Page::BaseDriveC, false>},
     };
     return all;
 }
