@@ -25,6 +25,7 @@
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SmallMessageSheet.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
+#include "preferences/PreferencesWindow.h"
 
 namespace gallery {
 
@@ -228,6 +229,29 @@ std::function<std::unique_ptr<QWidget>()> autoexecEditor(int page, bool dosboxX,
     };
 }
 
+// The preferences window on `page`, with Debian's dosbox chosen or with no emulator set at all.
+std::unique_ptr<QWidget> preferencesWindow(preferences::Page page, bool withDosbox)
+{
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.PathToDosbox = withDosbox ? QStringLiteral("/usr/bin/dosbox") : QString();
+    App.UseLanguageFile = withDosbox;
+    App.PathToLang = withDosbox ? QStringLiteral("/home/player/dosbox/german.lng") : QString();
+    App.MountToolboxasdrive = QStringLiteral("T:");
+    App.PathToimages = withDosbox ? QStringLiteral("/home/player/disk images") : QString();
+    if (App.Games.empty())
+        App.Games.resize(1);
+    App.Games[0].Drivepathes[1] = withDosbox ? QStringLiteral("/home/player/dos") : QString();
+    App.Games[0].DrivesOverlay[1]
+        = withDosbox ? QStringLiteral("/home/player/dos overlay") : QString();
+    App.LastPrefsTbVar[0] = static_cast<qint64>(page);
+    return std::make_unique<preferences::PreferencesWindow>();
+}
+
+template<preferences::Page page, bool withDosbox> std::unique_ptr<QWidget> preferencesPage()
+{
+    return preferencesWindow(page, withDosbox);
+}
+
 } // namespace
 
 const std::vector<Entry> &entries()
@@ -313,6 +337,22 @@ const std::vector<Entry> &entries()
         {QStringLiteral("EditAutoexeGame-version-dbx"), autoexecEditor(2, true, 16)},
         {QStringLiteral("EditAutoexeGame-date-dbx-12"), autoexecEditor(3, true, 12)},
         {QStringLiteral("EditAutoexeGame-date-dbx-36"), autoexecEditor(3, true, 36)},
+        {QStringLiteral("PrefsWindowPathsDosbox"),
+         preferencesPage<preferences::Page::EmulatorPaths, true>},
+        {QStringLiteral("PrefsWindowPathsNone"),
+         preferencesPage<preferences::Page::EmulatorPaths, false>},
+        {QStringLiteral("PrefsWindowOptionsDosbox"),
+         preferencesPage<preferences::Page::EmulatorOptions, true>},
+        {QStringLiteral("PrefsWindowOptionsNone"),
+         preferencesPage<preferences::Page::EmulatorOptions, false>},
+        {QStringLiteral("PrefsWindowSettingsDosbox"),
+         preferencesPage<preferences::Page::ProgramSettings, true>},
+        {QStringLiteral("PrefsWindowSettingsNone"),
+         preferencesPage<preferences::Page::ProgramSettings, false>},
+        {QStringLiteral("PrefsWindowBaseCDosbox"),
+         preferencesPage<preferences::Page::BaseDriveC, true>},
+        {QStringLiteral("PrefsWindowBaseCNone"),
+         preferencesPage<preferences::Page::BaseDriveC, false>},
     };
     return all;
 }

@@ -1,0 +1,182 @@
+#include "preferences/EmulatorPathsPage.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "core/TextCleanup.h"
+#include "platform/PathForms.h"
+#include "preferences/EmulatorExamination.h"
+#include "preferences/PreferencesTexts.h"
+
+namespace preferences {
+
+EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
+    : PreferencesPage(parent)
+{
+    setObjectName(QStringLiteral("EmulatorPathsPage"));
+    m_emulatorLabel = new QLabel(this);
+    m_emulatorLabel->setObjectName(QStringLiteral("PrefsTextfield0"));
+    m_emulatorField = new QLineEdit(this);
+    m_emulatorField->setObjectName(QStringLiteral("PrefsEditfield0"));
+    m_emulatorField->setReadOnly(true);
+    m_emulatorField->setMinimumWidth(260);
+    m_emulatorEject = ejectButton(QStringLiteral("EjectCanvas0"), this);
+    m_emulatorBrowse = new QPushButton(this);
+    m_emulatorBrowse->setObjectName(QStringLiteral("PrefsButton0"));
+    m_installed = new QComboBox(this);
+    m_installed->setObjectName(QStringLiteral("PrefsEmulatorPopup"));
+    m_icon = new QLabel(this);
+    m_icon->setObjectName(QStringLiteral("PrefsDbCanvas"));
+    m_icon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
+    m_versionLine = subtext(QStringLiteral("PrefsSubtext3"), this);
+    m_imagesLabel = new QLabel(this);
+    m_imagesLabel->setObjectName(QStringLiteral("PrefsTextfield1"));
+    m_imagesField = new QLineEdit(this);
+    m_imagesField->setObjectName(QStringLiteral("PrefsEditfield1"));
+    m_imagesField->setReadOnly(true);
+    m_imagesEject = ejectButton(QStringLiteral("EjectCanvas1"), this);
+    m_imagesBrowse = new QPushButton(this);
+    m_imagesBrowse->setObjectName(QStringLiteral("PrefsButton1"));
+    m_imagesSubtext = subtext(QStringLiteral("PrefsSubtext0"), this);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(m_emulatorLabel, 0, 0, Qt::AlignRight);
+    grid->addWidget(m_emulatorField, 0, 1);
+    grid->addWidget(m_emulatorEject, 0, 2);
+    grid->addWidget(m_emulatorBrowse, 0, 3);
+    grid->addWidget(m_installed, 1, 1, 1, 3);
+    grid->addWidget(m_icon, 2, 0, Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(m_versionLine, 2, 1, 1, 3);
+    grid->addWidget(m_imagesLabel, 3, 0, Qt::AlignRight);
+    grid->addWidget(m_imagesField, 3, 1);
+    grid->addWidget(m_imagesEject, 3, 2);
+    grid->addWidget(m_imagesBrowse, 3, 3);
+    grid->addWidget(m_imagesSubtext, 4, 1, 1, 3);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(5, 1);
+
+    for (const EmulatorExamination &found : installedEmulators())
+        m_installed->addItem(found.path, found.path);
+    m_installed->setVisible(m_installed->count() > 0);
+
+    connect(m_installed, &QComboBox::activated, this,
+            [this](int row) { chooseEmulator(m_installed->itemData(row).toString()); });
+    connect(m_emulatorBrowse, &QPushButton::clicked, this, &EmulatorPathsPage::browseForEmulator);
+    connect(m_imagesBrowse, &QPushButton::clicked, this, &EmulatorPathsPage::browseForImagesFolder);
+    connect(m_emulatorEject, &QToolButton::clicked, this, [this] {
+        if (!confirmEject(false))
+            return;
+        setEmulatorPath(m_values, m_values.CurrentDOSbName, {});
+        showValues();
+    });
+    connect(m_imagesEject, &QToolButton::clicked, this, [this] {
+        if (!confirmEject(true))
+            return;
+        m_values.PathToimages.clear();
+        showValues();
+    });
+    retranslate();
+}
+
+void EmulatorPathsPage::load(const PreferencesValues &values)
+{
+    m_values = values;
+    showValues();
+}
+
+void EmulatorPathsPage::apply(PreferencesValues &values) const
+{
+    values.CurrentDOSbName = m_values.CurrentDOSbName;
+    values.PathToBoxer = m_values.PathToBoxer;
+    values.PathToDbgl = m_values.PathToDbgl;
+    values.PathToDosbox = m_values.PathToDosbox;
+    values.PathToVadi = m_values.PathToVadi;
+    values.PathToDbLv = m_values.PathToDbLv;
+    values.PathToDbx = m_values.PathToDbx;
+    values.PathToStaging = m_values.PathToStaging;
+    values.dbCreationdate = m_values.dbCreationdate;
+    values.Dosboxisanapp = m_values.Dosboxisanapp;
+    values.Dosboxisanappstring = m_values.Dosboxisanappstring;
+    values.PathToimages = m_values.PathToimages;
+}
+
+void EmulatorPathsPage::retranslate()
+{
+    m_emulatorLabel->setText(PathToExtDosboxText());
+    m_emulatorBrowse->setText(core::BrowseText());
+    m_imagesLabel->setText(BaseimgfldrText());
+    m_imagesBrowse->setText(core::BrowseText());
+    m_imagesSubtext->setText(ImgPathSubtext());
+    showValues();
+}
+
+bool EmulatorPathsPage::chooseEmulator(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    if (core::hasControlCharacter(path)) {
+        core::showMessage(NotCheckedText(), path);
+        return false;
+    }
+    const EmulatorExamination found = examineEmulator(path);
+    if (!found.known) {
+        core::showMessage(found.notice);
+        return false;
+    }
+    m_values.CurrentDOSbName = found.variant;
+    setEmulatorPath(m_values, found.variant, platform::shortenHome(found.path));
+    m_values.Dosboxisanapp = false;
+    m_values.Dosboxisanappstring = platform::expandHome(found.path);
+    showValues();
+    return true;
+}
+
+void EmulatorPathsPage::showValues()
+{
+    const QString path = emulatorPath(m_values, m_values.CurrentDOSbName);
+    m_emulatorField->setText(platform::shortenHome(path));
+    m_emulatorEject->setEnabled(!path.isEmpty());
+    m_versionLine->setText(versionLineFor(m_values.CurrentDOSbName, path));
+    m_imagesField->setText(platform::shortenHome(m_values.PathToimages));
+    m_imagesEject->setEnabled(!m_values.PathToimages.isEmpty());
+    const int row = m_installed->findData(platform::expandHome(path));
+    m_installed->setCurrentIndex(row);
+}
+
+void EmulatorPathsPage::browseForEmulator()
+{
+    const QString shown = platform::expandHome(emulatorPath(m_values, m_values.CurrentDOSbName));
+    const QString start = shown.isEmpty() ? QDir::homePath() : QFileInfo(shown).absolutePath();
+    const QString chosen = QFileDialog::getOpenFileName(this, SelDbText(), start);
+    if (!chosen.isEmpty())
+        chooseEmulator(chosen);
+}
+
+void EmulatorPathsPage::browseForImagesFolder()
+{
+    const QString start = m_values.PathToimages.isEmpty()
+        ? QDir::homePath()
+        : platform::expandHome(m_values.PathToimages);
+    const QString chosen
+        = QFileDialog::getExistingDirectory(this, PrefsSelectimagefldrText(), start);
+    if (chosen.isEmpty())
+        return;
+    if (core::hasControlCharacter(chosen)) {
+        core::showMessage(PathToLongTitle(), PathToLongText());
+        return;
+    }
+    m_values.PathToimages = platform::shortenHome(chosen);
+    showValues();
+}
+
+} // namespace preferences

@@ -1,0 +1,47 @@
+#pragma once
+
+// The page of the emulator and the base disk-images folder.
+
+#include "preferences/PreferencesPage.h"
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace preferences {
+
+class EmulatorPathsPage : public PreferencesPage
+{
+    Q_OBJECT
+
+public:
+    explicit EmulatorPathsPage(QWidget *parent = nullptr);
+
+    void load(const PreferencesValues &values) override;
+    void apply(PreferencesValues &values) const override;
+    void retranslate() override;
+
+    // Takes the emulator at `path` when it is one; otherwise says why and changes nothing.
+    bool chooseEmulator(const QString &path);
+
+private:
+    void showValues();
+    void browseForEmulator();
+    void browseForImagesFolder();
+
+    PreferencesValues m_values;
+    QLabel *m_emulatorLabel;
+    QLineEdit *m_emulatorField;
+    QToolButton *m_emulatorEject;
+    QPushButton *m_emulatorBrowse;
+    QComboBox *m_installed;
+    QLabel *m_icon;
+    QLabel *m_versionLine;
+    QLabel *m_imagesLabel;
+    QLineEdit *m_imagesField;
+    QToolButton *m_imagesEject;
+    QPushButton *m_imagesBrowse;
+    QLabel *m_imagesSubtext;
+};
+
+} // namespace preferences

@@ -1,0 +1,36 @@
+#pragma once
+
+// A page of the preferences window: it shows a working copy of the program settings and writes
+// the user's choices back into it. Nothing reaches App until the window applies the copy on OK.
+
+#include <QWidget>
+
+#include "preferences/PreferencesValues.h"
+
+class QLabel;
+class QToolButton;
+
+namespace preferences {
+
+class PreferencesPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+
+    virtual void load(const PreferencesValues &values) = 0;
+    virtual void apply(PreferencesValues &values) const = 0;
+    virtual void retranslate() = 0;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+    // Shared pieces of the pages: an italic explanation, and the eject button beside a path.
+    static QLabel *subtext(const QString &name, QWidget *parent);
+    static QToolButton *ejectButton(const QString &name, QWidget *parent);
+    // Asks whether to empty a path field; true when the user confirms.
+    bool confirmEject(bool folder) const;
+};
+
+} // namespace preferences

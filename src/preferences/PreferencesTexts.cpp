@@ -1,0 +1,54 @@
+#include "preferences/PreferencesTexts.h"
+
+#include <QCoreApplication>
+
+namespace preferences {
+
+namespace {
+QString translate(const char *englishDefault, const char *name)
+{
+    return QCoreApplication::translate("PreferencesModul", englishDefault, name);
+}
+} // namespace
+
+// clang-format off
+QString PathToExtDosboxText() { return translate("Path to external DOSBox:", "PathToExtDosboxText"); }
+QString ExternalSubText() { return translate("Where the DOSBox application is located.", "ExternalSubText"); }
+QString SelDbText() { return translate("Select DOSBox application", "SelDbText"); }
+QString DbVersionText() { return translate("Version of this DOSBox: ", "DbVersionText"); }
+QString NotCheckedText() { return translate("Version not absolutely certain recognized.", "NotCheckedText"); }
+QString PrefsQuitDbNowText() { return translate("Please quit current DOSBox session first in order to select a different DOSBox application.", "PrefsQuitDbNowText"); }
+QString PrefsTabPathText() { return translate("Paths", "PrefsTabPathText"); }
+QString PrefsTabBaseText() { return translate("Base drive 'C:'", "PrefsTabBaseText"); }
+QString BaseimgfldrText() { return translate("Base disk images folder:", "BaseimgfldrText"); }
+QString ImgPathSubtext() { return translate("Every time you add a disk image file, the file browser starts here.", "ImgPathSubtext"); }
+QString PrefsSelectimagefldrText() { return translate("Select a base images folder", "PrefsSelectimagefldrText"); }
+QString DrvcOverlayText() { return translate("Overlay drive:", "DrvcOverlayText"); }
+QString DrvcSubtext() { return translate("Where the drive 'C:' folder is located.", "DrvcSubtext"); }
+QString SelectDrivecPromptText() { return translate("Select the folder which will be used as drive C: inside the DOSBox…", "SelectDrivecPromptText"); }
+QString PathToLongTitle() { return translate("The path is too long.", "PathToLongTitle"); }
+QString PathToLongText() { return translate("The path given can't be mounted in DOSBox because it's too long.", "PathToLongText"); }
+QString UseLangSubTextPrefs() { return translate("Run DOSBox in localized languages (if DOSBox fails to run, remove it).", "UseLangSubTextPrefs"); }
+QString SelLangFileText() { return translate("Select Language File (*.lng):", "SelLangFileText"); }
+QString Thisnotalngfile1text() { return translate("This file seems not to be a language file", "Thisnotalngfile1text"); }
+QString Thisnotalngfile2text() { return translate("The file name must end with '*.lng' to work properly with DOSBox.", "Thisnotalngfile2text"); }
+QString Thisnotalngfile3text() { return translate("Get the right file from the DOSBox homepage, please.", "Thisnotalngfile3text"); }
+QString EjectLangFileTitleText() { return translate("Removing the Language file", "EjectLangFileTitleText"); }
+QString EjectLangFileDescrText() { return translate("Do you want to remove the Language file from this setting?", "EjectLangFileDescrText"); }
+QString QuitDbText() { return translate("When game exits, exit DOSBox as well", "QuitDbText"); }
+QString PrefsTerminalLayerText() { return translate("Open Console Window when DOSBox starts", "PrefsTerminalLayerText"); }
+QString PrefsTerminalSubtext() { return translate("Replies some DOSBox messages during current session.", "PrefsTerminalSubtext"); }
+QString PrefsSecureText() { return translate("Run DOSBox in secure mode", "PrefsSecureText"); }
+QString PrefsSecureSubtext1() { return translate("Switches DOSBox to a more secure mode. When activated, the DOSBox internal commands MOUNT, IMGMOUNT and BOOT will not work.", "PrefsSecureSubtext1"); }
+QString PrefsSecureSubtext2() { return translate("No administrator password is asked for on this system.", "PrefsSecureSubtext2"); }
+QString PrefsMinimizeText() { return translate("When starting DOSBox, minimize Morvalinth window", "PrefsMinimizeText"); }
+QString MountToolbToDrive1Text() { return translate("If Morvalinth Toolbox shall be mounted, mount as drive ", "MountToolbToDrive1Text"); }
+QString MountToolbToDrive2Text() { return translate("", "MountToolbToDrive2Text"); }
+QString PrefsDelay1Text() { return translate("Before activating DOSBox, wait", "PrefsDelay1Text"); }
+QString PrefsDelay2Text() { return translate("Seconds", "PrefsDelay2Text"); }
+QString PrefsDelaySubtext1() { return translate("If both Morvalinth and DOSBox get the Spinning wait cursor, please force quit DOSBox and increase this amount.", "PrefsDelaySubtext1"); }
+QString PrefsDelaySubtext2() { return translate("The spinning wait cursor happens due to compiler reasons, if no delay is given.", "PrefsDelaySubtext2"); }
+QString UseLangText() { return QCoreApplication::translate("Displaytexts", "Include language file", "UseLangText"); }
+// clang-format on
+
+} // namespace preferences

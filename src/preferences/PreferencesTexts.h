@@ -1,0 +1,49 @@
+#pragma once
+
+// The texts of the preferences window. The accessor names are the translation keys.
+
+#include <QString>
+
+namespace preferences {
+
+QString PathToExtDosboxText();
+QString ExternalSubText();
+QString SelDbText();
+QString DbVersionText();
+QString NotCheckedText();
+QString PrefsQuitDbNowText();
+QString PrefsTabPathText();
+QString PrefsTabBaseText();
+QString BaseimgfldrText();
+QString ImgPathSubtext();
+QString PrefsSelectimagefldrText();
+QString DrvcOverlayText();
+QString DrvcSubtext();
+QString SelectDrivecPromptText();
+QString PathToLongTitle();
+QString PathToLongText();
+QString UseLangSubTextPrefs();
+QString SelLangFileText();
+QString Thisnotalngfile1text();
+QString Thisnotalngfile2text();
+QString Thisnotalngfile3text();
+QString EjectLangFileTitleText();
+QString EjectLangFileDescrText();
+QString QuitDbText();
+QString PrefsTerminalLayerText();
+QString PrefsTerminalSubtext();
+QString PrefsSecureText();
+QString PrefsSecureSubtext1();
+QString PrefsSecureSubtext2();
+QString PrefsMinimizeText();
+QString MountToolbToDrive1Text();
+QString MountToolbToDrive2Text();
+QString PrefsDelay1Text();
+QString PrefsDelay2Text();
+QString PrefsDelaySubtext1();
+QString PrefsDelaySubtext2();
+
+// The check box of the language file, shared with the display settings' wording.
+QString UseLangText();
+
+} // namespace preferences

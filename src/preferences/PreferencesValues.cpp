@@ -1,0 +1,227 @@
+#include "preferences/PreferencesValues.h"
+
+#include <QList>
+
+#include "core/Adaptation.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/EmulatorFacts.h"
+#include "core/TextCleanup.h"
+#include "emulator/BoxerCheck.h"
+#include "emulator/DbglCheck.h"
+#include "emulator/DbxExecVersion.h"
+#include "emulator/MenuState.h"
+#include "emulator/PlainDosboxCheck.h"
+#include "emulator/VadiVersion.h"
+#include "emulator/VersionReaders.h"
+#include "mounting/BaseDriveC.h"
+
+namespace preferences {
+
+namespace {
+
+bool isVariant(const QString &variant, std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        if (variant.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Runs the program's own check of the chosen variant, which reads its version into App.
+void checkChosenEmulator(const QString &variant)
+{
+    if (isVariant(variant, {"DOSBox"})) {
+        emulator::checkPlainDosboxBundle();
+        emulator::checkPlainDosboxVersion();
+        App.Boxerappstring.clear();
+    } else if (isVariant(variant, {"Boxer"})) {
+        emulator::checkBoxer();
+    } else if (isVariant(variant, {"DOSBoxWrapper", "AppleScriptWrapper"})) {
+        emulator::checkDosboxWrapper();
+    } else if (isVariant(variant, {"DBGL"})) {
+        emulator::checkDbgl();
+    } else if (isVariant(variant, {"Vadi"})) {
+        emulator::checkVadi(App.PathToVadi);
+    } else if (isVariant(variant, {"DbLv"})) {
+        emulator::checkDosboxLove();
+    } else if (isVariant(variant, {"DbxApp"})) {
+        emulator::checkDosboxXBundle();
+    } else if (isVariant(variant, {"DbxExec"})) {
+        emulator::checkDosboxXExecutable();
+    } else if (isVariant(variant, {"Staging"})) {
+        emulator::checkStaging();
+    }
+}
+
+} // namespace
+
+Page pageFor(qint64 stored)
+{
+    if (stored < 0 || stored > 4)
+        return Page::EmulatorPaths;
+    return static_cast<Page>(stored);
+}
+
+QString toolboxLetterFor(const QString &stored)
+{
+    QString letter = stored.trimmed().toUpper();
+    if (!letter.endsWith(QLatin1Char(':')))
+        letter += QLatin1Char(':');
+    for (const char *offered : kToolboxLetters) {
+        if (letter == QLatin1String(offered))
+            return letter;
+    }
+    return QString::fromLatin1(kToolboxLetters[0]);
+}
+
+qint64 runDelayFor(qint64 stored)
+{
+    for (qint64 offered : kRunDelays) {
+        if (stored == offered)
+            return stored;
+    }
+    return 3;
+}
+
+PreferencesValues loadPreferencesValues()
+{
+    PreferencesValues v;
+    v.CurrentDOSbName = App.CurrentDOSbName;
+    v.PathToBoxer = App.PathToBoxer;
+    v.PathToDbgl = App.PathToDbgl;
+    v.PathToDosbox = App.PathToDosbox;
+    v.PathToVadi = App.PathToVadi;
+    v.PathToDbLv = App.PathToDbLv;
+    v.PathToDbx = App.PathToDbx;
+    v.PathToStaging = App.PathToStaging;
+    v.dbCreationdate = App.dbCreationdate;
+    v.Dosboxisanapp = App.Dosboxisanapp;
+    v.Dosboxisanappstring = App.Dosboxisanappstring;
+    v.UseLanguageFile = App.UseLanguageFile;
+    v.PathToLang = App.PathToLang;
+    v.QuitDbwhengquits = App.QuitDbwhengquits;
+    v.AddTerminalLayer = App.AddTerminalLayer[0];
+    v.CloseConsoleWndw = App.CloseConsoleWndw;
+    v.Securemode = App.Securemode;
+    v.mvminimize = App.mvminimize;
+    v.MountToolboxasdrive = toolboxLetterFor(App.MountToolboxasdrive);
+    v.RunDelay = runDelayFor(App.RunDelay);
+    v.PathToimages = App.PathToimages;
+    if (!App.Games.empty()) {
+        v.Drivepathes = App.Games[0].Drivepathes[1];
+        v.DrivesOverlay = App.Games[0].DrivesOverlay[1];
+    }
+    return v;
+}
+
+QString emulatorPath(const PreferencesValues &values, const QString &variant)
+{
+    if (isVariant(variant, {"Boxer"}))
+        return values.PathToBoxer;
+    if (isVariant(variant, {"DBGL"}))
+        return values.PathToDbgl;
+    if (isVariant(variant, {"Vadi"}))
+        return values.PathToVadi;
+    if (isVariant(variant, {"DbLv"}))
+        return values.PathToDbLv;
+    if (isVariant(variant, {"Dbx", "DbxApp", "DbxExec"}))
+        return values.PathToDbx;
+    if (isVariant(variant, {"Staging"}))
+        return values.PathToStaging;
+    return values.PathToDosbox;
+}
+
+void setEmulatorPath(PreferencesValues &values, const QString &variant, const QString &path)
+{
+    if (isVariant(variant, {"Boxer"}))
+        values.PathToBoxer = path;
+    else if (isVariant(variant, {"DBGL"}))
+        values.PathToDbgl = path;
+    else if (isVariant(variant, {"Vadi"}))
+        values.PathToVadi = path;
+    else if (isVariant(variant, {"DbLv"}))
+        values.PathToDbLv = path;
+    else if (isVariant(variant, {"Dbx", "DbxApp", "DbxExec"}))
+        values.PathToDbx = path;
+    else if (isVariant(variant, {"Staging"}))
+        values.PathToStaging = path;
+    else
+        values.PathToDosbox = path;
+}
+
+bool isMountableFolder(const QString &path)
+{
+    // Measured with Debian's DOSBox 0.74-3: a folder path of 239 bytes aborts the emulator, and a
+    // drive command cannot carry a double quote or a line break.
+    return !path.contains(QLatin1Char('"')) && !core::hasControlCharacter(path)
+        && path.toUtf8().size() < 239;
+}
+
+QList<qint64> updateUltradirs()
+{
+    QList<qint64> changed;
+    const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
+    for (qint64 slot = 0; slot <= last; ++slot) {
+        const GameSlot &game = App.Games[slot];
+        if (App.MountToolboxasdrive.isEmpty() && game.GusInstalledTo == 1)
+            App.MountToolboxasdrive = QString::fromLatin1(kToolboxLetters[0]);
+        const QString wanted
+            = core::ultradirFor(game.GusInstalledTo, App.MountToolboxasdrive, game.Ultradir);
+        if (wanted == game.Ultradir)
+            continue;
+        editSlot(slot, [&wanted](GameSlot &g) { g.Ultradir = wanted; });
+        changed << slot;
+    }
+    return changed;
+}
+
+void applyPreferencesValues(const PreferencesValues &v)
+{
+    App.PathToBoxer = v.PathToBoxer;
+    App.PathToDbgl = v.PathToDbgl;
+    App.PathToDosbox = v.PathToDosbox;
+    App.PathToVadi = v.PathToVadi;
+    App.PathToDbLv = v.PathToDbLv;
+    App.PathToDbx = v.PathToDbx;
+    App.PathToStaging = v.PathToStaging;
+    App.dbCreationdate = v.dbCreationdate;
+    App.mvminimize = v.mvminimize;
+    App.QuitDbwhengquits = v.QuitDbwhengquits;
+    App.AddTerminalLayer[0] = v.AddTerminalLayer;
+    App.CloseConsoleWndw = v.CloseConsoleWndw;
+    App.Securemode = v.Securemode;
+    App.CurrentDOSbName = v.CurrentDOSbName;
+    App.MountToolboxasdrive = toolboxLetterFor(v.MountToolboxasdrive);
+    App.RunDelay = runDelayFor(v.RunDelay);
+    App.UseLanguageFile = v.UseLanguageFile;
+
+    if (!App.Games.empty()) {
+        const GameSlot &standard = App.Games[0];
+        if (standard.Drivepathes[1] != v.Drivepathes
+            || standard.DrivesOverlay[1] != v.DrivesOverlay) {
+            editSlot(0, [&v](GameSlot &g) {
+                g.Drivepathes[1] = v.Drivepathes;
+                g.DrivesOverlay[1] = v.DrivesOverlay;
+            });
+        }
+    }
+    mounting::updateBaseDriveCName();
+
+    if (isVariant(v.CurrentDOSbName, {"DOSBox"}))
+        App.Dosboxisanapp = v.Dosboxisanapp;
+    else if (isVariant(v.CurrentDOSbName, {"DbLv", "DbxApp", "DbxExec", "Staging"}))
+        App.Dosboxisanappstring = v.Dosboxisanappstring;
+
+    App.PathToLang = v.PathToLang;
+    App.PathToimages = v.PathToimages;
+
+    checkChosenEmulator(v.CurrentDOSbName);
+    core::storeMapperfileName(EmulatorFacts::fromApp());
+    emulator::updateEmulatorMenus();
+    updateUltradirs();
+    Q_EMIT AppEvents::instance().emulatorChanged();
+}
+
+} // namespace preferences

@@ -1,0 +1,93 @@
+#pragma once
+
+// The program-wide settings the preferences window edits, as one value: loaded from App when the
+// window opens, edited by its pages, and applied to App only when the user presses OK. Nothing in
+// here touches a window.
+
+#include <QString>
+
+namespace preferences {
+
+struct PreferencesValues
+{
+    // The emulator variant and the stored path of each variant
+    QString CurrentDOSbName;
+    QString PathToBoxer;
+    QString PathToDbgl;
+    QString PathToDosbox;
+    QString PathToVadi;
+    QString PathToDbLv;
+    QString PathToDbx;
+    QString PathToStaging;
+    QString dbCreationdate;
+    bool Dosboxisanapp = false;
+    QString Dosboxisanappstring;
+
+    // Emulator options
+    bool UseLanguageFile = false;
+    QString PathToLang;
+    bool QuitDbwhengquits = false;
+    bool AddTerminalLayer = false; // App.AddTerminalLayer[0]
+    bool CloseConsoleWndw = false;
+    bool Securemode = false;
+
+    // Program settings
+    bool mvminimize = false;
+    QString MountToolboxasdrive;
+    qint64 RunDelay = 3;
+    QString PathToimages;
+
+    // Drive C of the standard profile and its overlay folder
+    QString Drivepathes; // App.Games[0].Drivepathes[1]
+    QString DrivesOverlay; // App.Games[0].DrivesOverlay[1]
+
+    bool operator==(const PreferencesValues &) const = default;
+};
+
+// The pages of the window, in the order of its toolbar.
+enum class Page : qint64 {
+    EmulatorPaths = 0,
+    EmulatorOptions = 1,
+    ProgramSettings = 2,
+    Keyboard = 3,
+    BaseDriveC = 4,
+};
+
+// The page to open for a stored page value; anything outside the five pages is the first.
+Page pageFor(qint64 stored);
+
+// The Toolbox drive letters offered, and the one a stored letter stands for: "T:" or "Y:" (letter
+// case ignored, the colon optional); anything else is "T:".
+inline constexpr const char *kToolboxLetters[] = {"T:", "Y:"};
+QString toolboxLetterFor(const QString &stored);
+
+// The run delays offered, in seconds, in the order the popup lists them; a stored delay outside
+// them is 3.
+inline constexpr qint64 kRunDelays[] = {5, 4, 3, 2, 1};
+qint64 runDelayFor(qint64 stored);
+
+// The working copy of App's settings, with the Toolbox letter and the delay made ones the window
+// offers.
+PreferencesValues loadPreferencesValues();
+
+// The stored path of `variant` in `values` (the plain DOSBox's for a variant without a path of its
+// own), and a way to set it.
+QString emulatorPath(const PreferencesValues &values, const QString &variant);
+void setEmulatorPath(PreferencesValues &values, const QString &variant, const QString &path);
+
+// Whether a folder can be the base drive C or its overlay: DOSBox cannot mount a path holding a
+// double quote or a line break, nor one too long for it (the same rules as every mount).
+bool isMountableFolder(const QString &path);
+
+// Writes `values` into App and brings what depends on them up to date: the base drive C's name,
+// the chosen emulator's check, the key-mapper file name, the emulator menus and every game's GUS
+// folder for the Toolbox letter; then tells the windows that the emulator may have changed.
+// Stored game values change through editSlot, so only games whose value changed are marked.
+void applyPreferencesValues(const PreferencesValues &values);
+
+// Sets every game's ULTRADIR to where its GUS files lie for the current Toolbox letter. An empty
+// letter becomes "T:" when some game has its GUS files on the Toolbox drive. Returns the slots
+// changed.
+QList<qint64> updateUltradirs();
+
+} // namespace preferences

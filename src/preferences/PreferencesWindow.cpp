@@ -1,0 +1,178 @@
+#include "preferences/PreferencesWindow.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "core/App.h"
+#include "core/MorvalinthTexts.h"
+#include "data/PreferencesFile.h"
+#include "preferences/BaseDriveCPage.h"
+#include "preferences/EmulatorOptionsPage.h"
+#include "preferences/EmulatorPathsPage.h"
+#include "preferences/PreferencesTexts.h"
+#include "preferences/ProgramSettingsPage.h"
+
+namespace preferences {
+
+namespace {
+QPointer<PreferencesWindow> openWindow;
+} // namespace
+
+PreferencesWindow::PreferencesWindow(QWidget *parent)
+    : QDialog(parent)
+    , m_values(loadPreferencesValues())
+{
+    setObjectName(QStringLiteral("PrefsWindow"));
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(QStringLiteral("ToolbarPrefs1"));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_pageActions = new QActionGroup(this);
+    m_pageActions->setExclusive(true);
+    static const char *const names[]
+        = {"PrefsToolitemDbPathes", "PrefsToolitemDbOptions", "PrefsToolitemMvSettings",
+           "PrefsToolitemKbd", "PrefsToolitemBaseC"};
+    for (int i = 0; i < 5; ++i) {
+        m_actions[i] = m_toolbar->addAction(QString());
+        m_actions[i]->setObjectName(QString::fromLatin1(names[i]));
+        if (QWidget *button = m_toolbar->widgetForAction(m_actions[i]))
+            button->setObjectName(QString::fromLatin1(names[i]) + QStringLiteral("Button"));
+        m_actions[i]->setCheckable(true);
+        m_pageActions->addAction(m_actions[i]);
+        connect(m_actions[i], &QAction::triggered, this, [this, i] {
+            App.LastPrefsTbVar[0] = i;
+            showPage(static_cast<Page>(i));
+        });
+    }
+    // The keyboard page comes with its own work; until then its item stays off.
+    m_actions[3]->setEnabled(false);
+
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("PagePanel1"));
+    m_editors[0] = new EmulatorPathsPage(m_pages);
+    m_editors[1] = new EmulatorOptionsPage(m_pages);
+    m_editors[2] = new ProgramSettingsPage(m_pages);
+    m_editors[3] = new BaseDriveCPage(m_pages);
+    auto *keyboard = new QWidget(m_pages);
+    keyboard->setObjectName(QStringLiteral("KeyboardPage"));
+    m_keyboardTitle = new QLabel(keyboard);
+    m_keyboardTitle->setObjectName(QStringLiteral("KeyboardPageTitle"));
+    auto *keyboardLayout = new QVBoxLayout(keyboard);
+    keyboardLayout->addWidget(m_keyboardTitle);
+    keyboardLayout->addStretch();
+    m_pages->addWidget(m_editors[0]);
+    m_pages->addWidget(m_editors[1]);
+    m_pages->addWidget(m_editors[2]);
+    m_pages->addWidget(keyboard);
+    m_pages->addWidget(m_editors[3]);
+
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_buttons->setObjectName(QStringLiteral("PrefsButtons"));
+    m_buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKButton0"));
+    m_buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("OKButton1"));
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &PreferencesWindow::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &PreferencesWindow::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_toolbar);
+    layout->addWidget(m_pages);
+    layout->addWidget(m_buttons);
+
+    for (PreferencesPage *editor : m_editors)
+        editor->load(m_values);
+    retranslate();
+    showPage(pageFor(App.LastPrefsTbVar[0]));
+}
+
+Page PreferencesWindow::page() const
+{
+    return static_cast<Page>(m_pages->currentIndex());
+}
+
+void PreferencesWindow::showPage(Page page)
+{
+    const int index = static_cast<int>(page);
+    m_actions[index]->setChecked(true);
+    // Only the page shown counts for the window's size, so the window fits the page.
+    for (int i = 0; i < m_pages->count(); ++i) {
+        m_pages->widget(i)->setSizePolicy(
+            i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+            i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    m_pages->setCurrentIndex(index);
+    // The stack asks every page for its height at a width, hidden ones too, so a narrow page
+    // would grow to the height a wide page's wrapped texts take there: it gets its own height.
+    QWidget *shown = m_pages->widget(index);
+    const QSize hint = shown->sizeHint();
+    const int height = shown->hasHeightForWidth() ? shown->heightForWidth(hint.width()) : -1;
+    m_pages->setFixedHeight(std::max(height, hint.height()));
+    m_pages->updateGeometry();
+    adjustSize();
+}
+
+void PreferencesWindow::retranslate()
+{
+    const QString menuText = core::EditPreferencesText();
+    setWindowTitle(menuText.left(menuText.size() - 1));
+    m_actions[0]->setText(PrefsTabPathText());
+    m_actions[1]->setText(QStringLiteral("DOSBox"));
+    m_actions[2]->setText(QStringLiteral("Morvalinth"));
+    m_actions[3]->setText(core::TbKeybText());
+    m_actions[4]->setText(PrefsTabBaseText());
+    m_keyboardTitle->setText(core::TbKeybText());
+    m_buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    m_buttons->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
+}
+
+void PreferencesWindow::accept()
+{
+    for (PreferencesPage *editor : m_editors)
+        editor->apply(m_values);
+    applyPreferencesValues(m_values);
+    QDialog::accept();
+}
+
+void PreferencesWindow::done(int result)
+{
+    QDialog::done(result);
+    // Every close saves: the page shown is remembered even after Cancel.
+    data::savePreferences();
+}
+
+void PreferencesWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        showPage(page());
+    }
+    QDialog::changeEvent(event);
+}
+
+PreferencesWindow *openPreferencesWindow(QWidget *parent, std::optional<Page> page)
+{
+    if (page)
+        App.LastPrefsTbVar[0] = static_cast<qint64>(*page);
+    if (openWindow) {
+        openWindow->raise();
+        openWindow->activateWindow();
+        return openWindow;
+    }
+    auto *window = new PreferencesWindow(parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowModality(Qt::WindowModal);
+    openWindow = window;
+    window->open();
+    return window;
+}
+
+} // namespace preferences

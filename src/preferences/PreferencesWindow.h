@@ -1,0 +1,57 @@
+#pragma once
+
+// The preferences window: one page per group of program settings, chosen by an exclusive toolbar.
+// The pages edit one working copy; OK applies it, Cancel, Esc and the close button drop it. Every
+// close saves the preferences files.
+
+#include <optional>
+
+#include <QDialog>
+
+#include "preferences/PreferencesValues.h"
+
+class QAction;
+class QActionGroup;
+class QDialogButtonBox;
+class QLabel;
+class QStackedWidget;
+class QToolBar;
+
+namespace preferences {
+
+class PreferencesPage;
+
+class PreferencesWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit PreferencesWindow(QWidget *parent = nullptr);
+
+    Page page() const;
+    void showPage(Page page);
+    void retranslate();
+
+    void accept() override;
+    void done(int result) override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    PreferencesValues m_values;
+    QToolBar *m_toolbar;
+    QActionGroup *m_pageActions;
+    QAction *m_actions[5];
+    QStackedWidget *m_pages;
+    PreferencesPage *m_editors[4];
+    QLabel *m_keyboardTitle;
+    QDialogButtonBox *m_buttons;
+};
+
+// Opens the preferences window window-modal over `parent`, on `page` when given (the remembered
+// page otherwise); an open window is brought to the front instead. The window deletes itself when
+// it closes.
+PreferencesWindow *openPreferencesWindow(QWidget *parent, std::optional<Page> page = {});
+
+} // namespace preferences

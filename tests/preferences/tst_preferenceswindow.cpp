@@ -1,0 +1,425 @@
+// The preferences window: each page loads from App, edits only the working copy, OK applies it,
+// Cancel, Esc and the close button apply nothing, and what OK applied survives a restart through
+// the real preferences files.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppSupportFolders.h"
+#include "data/ArraySizing.h"
+#include "data/PreferencesFile.h"
+#include "data/RepairState.h"
+#include "data/StandardSettingsFile.h"
+#include "emulator/EmulatorCheckTexts.h"
+#include "emulator/VersionQuery.h"
+#include "preferences/BaseDriveCPage.h"
+#include "preferences/EmulatorExamination.h"
+#include "preferences/EmulatorOptionsPage.h"
+#include "preferences/EmulatorPathsPage.h"
+#include "preferences/PreferencesWindow.h"
+
+using namespace preferences;
+
+namespace {
+
+void launch()
+{
+    resetApp();
+    data::resetRepairState();
+    QVERIFY(core::prepareDataFolders());
+    QVERIFY(data::sizeGameSlots());
+}
+
+// Settings that differ from the defaults wherever they can.
+void storeSettings()
+{
+    App.CurrentDOSbName = QStringLiteral("Staging");
+    App.PathToStaging = QStringLiteral("/nowhere/dosbox-staging");
+    App.PathToDosbox = QStringLiteral("/nowhere/dosbox");
+    App.UseLanguageFile = true;
+    App.PathToLang = QStringLiteral("/nowhere/de.lng");
+    App.QuitDbwhengquits = true;
+    App.AddTerminalLayer[0] = false;
+    App.CloseConsoleWndw = true;
+    App.Securemode = false;
+    App.mvminimize = true;
+    App.MountToolboxasdrive = QStringLiteral("Y:");
+    App.RunDelay = 2;
+    App.PathToimages = QStringLiteral("/nowhere/images");
+    App.Games[0].Drivepathes[1] = QStringLiteral("/nowhere/c");
+    App.Games[0].DrivesOverlay[1] = QStringLiteral("/nowhere/overlay");
+}
+
+template<class T> T *child(QWidget *window, const char *page, const char *name)
+{
+    auto *pageWidget = window->findChild<QWidget *>(QLatin1String(page));
+    return pageWidget ? pageWidget->findChild<T *>(QLatin1String(name)) : nullptr;
+}
+
+// A fake emulator script that answers `-version` as `answer`.
+QString fakeEmulator(const QString &folder, const QString &name, const QString &answer)
+{
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write("#!/bin/sh\necho '" + answer.toUtf8() + "'\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    return path;
+}
+
+} // namespace
+
+class TestPreferencesWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        launch();
+        storeSettings();
+        emulator::clearVersionQueryCache();
+    }
+
+    void normalisesStoredValues_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<qint64>("delay");
+        QTest::addColumn<qint64>("page");
+        QTest::addColumn<QString>("wantedLetter");
+        QTest::addColumn<qint64>("wantedDelay");
+        QTest::addColumn<qint64>("wantedPage");
+        QTest::newRow("empty, 0, 0")
+            << "" << qint64(0) << qint64(0) << "T:" << qint64(3) << qint64(0);
+        QTest::newRow("X:, 7, 9") << "X:" << qint64(7) << qint64(9) << "T:" << qint64(3)
+                                  << qint64(0);
+        QTest::newRow("y:, -1, 4")
+            << "y:" << qint64(-1) << qint64(4) << "Y:" << qint64(3) << qint64(4);
+        QTest::newRow("T:, 5, 2") << "T:" << qint64(5) << qint64(2) << "T:" << qint64(5)
+                                  << qint64(2);
+        QTest::newRow("Y:, 1, -1")
+            << "Y:" << qint64(1) << qint64(-1) << "Y:" << qint64(1) << qint64(0);
+    }
+    void normalisesStoredValues()
+    {
+        QFETCH(QString, letter);
+        QFETCH(qint64, delay);
+        QFETCH(qint64, page);
+        QFETCH(QString, wantedLetter);
+        QFETCH(qint64, wantedDelay);
+        QFETCH(qint64, wantedPage);
+        App.MountToolboxasdrive = letter;
+        App.RunDelay = delay;
+        App.LastPrefsTbVar[0] = page;
+        PreferencesWindow window;
+        QCOMPARE(static_cast<qint64>(window.page()), wantedPage);
+        auto *letterPopup = child<QComboBox>(&window, "ProgramSettingsPage", "PrefsPopupMenu1");
+        auto *delayPopup = child<QComboBox>(&window, "ProgramSettingsPage", "PrefsPopupMenu2");
+        QCOMPARE(letterPopup->currentText(), wantedLetter);
+        QCOMPARE(delayPopup->currentData().toLongLong(), wantedDelay);
+        // Opening stores nothing.
+        QCOMPARE(App.MountToolboxasdrive, letter);
+        QCOMPARE(App.RunDelay, delay);
+    }
+
+    void pagesLoadFromApp()
+    {
+        PreferencesWindow window;
+        QCOMPARE(child<QLineEdit>(&window, "EmulatorPathsPage", "PrefsEditfield0")->text(),
+                 QStringLiteral("/nowhere/dosbox-staging"));
+        QCOMPARE(child<QLineEdit>(&window, "EmulatorPathsPage", "PrefsEditfield1")->text(),
+                 QStringLiteral("/nowhere/images"));
+        QCOMPARE(child<QLineEdit>(&window, "EmulatorOptionsPage", "PrefsEditfield2")->text(),
+                 QStringLiteral("/nowhere/de.lng"));
+        QVERIFY(child<QCheckBox>(&window, "EmulatorOptionsPage", "PrefCheckbox0")->isChecked());
+        QVERIFY(child<QCheckBox>(&window, "EmulatorOptionsPage", "PrefCheckbox1")->isChecked());
+        QVERIFY(!child<QCheckBox>(&window, "EmulatorOptionsPage", "PrefCheckbox2")->isChecked());
+        auto *closeConsole = child<QCheckBox>(&window, "EmulatorOptionsPage", "PrefCheckbox4");
+        QVERIFY(closeConsole->isChecked());
+        QVERIFY(!closeConsole->isEnabled());
+        QVERIFY(child<QCheckBox>(&window, "ProgramSettingsPage", "PrefCheckbox3")->isChecked());
+        QCOMPARE(child<QLineEdit>(&window, "BaseDriveCPage", "PrefsEditfield0")->text(),
+                 QStringLiteral("/nowhere/c"));
+        QCOMPARE(child<QLineEdit>(&window, "BaseDriveCPage", "PrefsEditfield1")->text(),
+                 QStringLiteral("/nowhere/overlay"));
+        // A removed emulator is named as such, and its path is kept until the user changes it.
+        QCOMPARE(child<QLabel>(&window, "EmulatorPathsPage", "PrefsSubtext3")->text(),
+                 emulator::PrevSelDbnotfndText());
+        QVERIFY(!window.findChild<QAction *>(QStringLiteral("PrefsToolitemKbd"))->isEnabled());
+    }
+
+    // Each way of closing without OK leaves App as it was.
+    void closingWithoutOkAppliesNothing_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Cancel") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("close button") << 2;
+    }
+    void closingWithoutOkAppliesNothing()
+    {
+        QFETCH(int, how);
+        const PreferencesValues before = loadPreferencesValues();
+        const QString dosboxBefore = App.PathToDosbox;
+        PreferencesWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        child<QCheckBox>(&window, "EmulatorOptionsPage", "PrefCheckbox1")->click();
+        child<QCheckBox>(&window, "EmulatorOptionsPage", "PrefsSecureCheckbox")->click();
+        child<QCheckBox>(&window, "ProgramSettingsPage", "PrefCheckbox3")->click();
+        auto *letter = child<QComboBox>(&window, "ProgramSettingsPage", "PrefsPopupMenu1");
+        letter->setCurrentIndex(0);
+        mvtest::RecordingSink sink;
+        sink.answers << 0;
+        child<QToolButton>(&window, "BaseDriveCPage", "EjectCanvas0")->click();
+        QVERIFY(child<QLineEdit>(&window, "BaseDriveCPage", "PrefsEditfield0")->text().isEmpty());
+        if (how == 0)
+            window.findChild<QPushButton *>(QStringLiteral("OKButton1"))->click();
+        else if (how == 1)
+            QTest::keyClick(&window, Qt::Key_Escape);
+        else
+            window.close();
+        QVERIFY(!window.isVisible());
+        QCOMPARE(loadPreferencesValues(), before);
+        QCOMPARE(App.PathToDosbox, dosboxBefore);
+        QCOMPARE(App.Games[0].Drivepathes[1], QStringLiteral("/nowhere/c"));
+    }
+
+    void okAppliesEveryControl()
+    {
+        PreferencesWindow window;
+        child<QCheckBox>(&window, "EmulatorOptionsPage", "PrefCheckbox0")->click();
+        child<QCheckBox>(&window, "EmulatorOptionsPage", "PrefCheckbox1")->click();
+        child<QCheckBox>(&window, "EmulatorOptionsPage", "PrefCheckbox2")->click();
+        child<QCheckBox>(&window, "EmulatorOptionsPage", "PrefCheckbox4")->click();
+        child<QCheckBox>(&window, "EmulatorOptionsPage", "PrefsSecureCheckbox")->click();
+        child<QCheckBox>(&window, "ProgramSettingsPage", "PrefCheckbox3")->click();
+        child<QComboBox>(&window, "ProgramSettingsPage", "PrefsPopupMenu1")->setCurrentIndex(0);
+        child<QComboBox>(&window, "ProgramSettingsPage", "PrefsPopupMenu2")->setCurrentIndex(0);
+        mvtest::RecordingSink sink;
+        sink.answers << 0 << 0;
+        child<QToolButton>(&window, "EmulatorPathsPage", "EjectCanvas1")->click();
+        child<QToolButton>(&window, "BaseDriveCPage", "EjectCanvas1")->click();
+        const QString folder = mvtest::homePath() + QStringLiteral("/base c");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(window.findChild<BaseDriveCPage *>()->chooseFolder(0, folder));
+        window.findChild<QPushButton *>(QStringLiteral("OKButton0"))->click();
+
+        QVERIFY(!App.UseLanguageFile);
+        QVERIFY(!App.QuitDbwhengquits);
+        QVERIFY(App.AddTerminalLayer[0]);
+        QVERIFY(!App.CloseConsoleWndw);
+        QVERIFY(App.Securemode);
+        QVERIFY(!App.mvminimize);
+        QCOMPARE(App.MountToolboxasdrive, QStringLiteral("T:"));
+        QCOMPARE(App.RunDelay, qint64(5));
+        QVERIFY(App.PathToimages.isEmpty());
+        QCOMPARE(App.Games[0].Drivepathes[1], QStringLiteral("~/base c"));
+        QVERIFY(App.Games[0].DrivesOverlay[1].isEmpty());
+        QCOMPARE(App.BaseDrivecName, QStringLiteral("base c"));
+        QCOMPARE(App.PathToLang, QStringLiteral("/nowhere/de.lng"));
+    }
+
+    void refusedChoicesChangeNothing()
+    {
+        PreferencesWindow window;
+        mvtest::RecordingSink sink;
+        const QString text = mvtest::homePath() + QStringLiteral("/notes.txt");
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("hello\n");
+        file.close();
+        auto *paths = window.findChild<EmulatorPathsPage *>();
+        QVERIFY(!paths->chooseEmulator(text));
+        QVERIFY(!paths->chooseEmulator(fakeEmulator(mvtest::homePath(), QStringLiteral("garbage"),
+                                                    QStringLiteral("no emulator here"))));
+        auto *options = window.findChild<EmulatorOptionsPage *>();
+        QVERIFY(!options->chooseLanguageFile(text));
+        QVERIFY(QDir().mkpath(mvtest::homePath() + QStringLiteral("/x.lng")));
+        QVERIFY(!options->chooseLanguageFile(mvtest::homePath() + QStringLiteral("/x.lng")));
+        auto *driveC = window.findChild<BaseDriveCPage *>();
+        QVERIFY(!driveC->chooseFolder(0, QStringLiteral("/tmp/with\"quote")));
+        QVERIFY(!driveC->chooseFolder(0, QStringLiteral("/tmp/") + QString(120, QLatin1Char('a'))));
+        QVERIFY(!driveC->chooseFolder(1, QStringLiteral("/tmp/") + QString(240, QLatin1Char('a'))));
+        QCOMPARE(sink.messages.size(), 7);
+        QCOMPARE(child<QLineEdit>(&window, "EmulatorPathsPage", "PrefsEditfield0")->text(),
+                 QStringLiteral("/nowhere/dosbox-staging"));
+        QCOMPARE(child<QLineEdit>(&window, "EmulatorOptionsPage", "PrefsEditfield2")->text(),
+                 QStringLiteral("/nowhere/de.lng"));
+        window.findChild<QPushButton *>(QStringLiteral("OKButton0"))->click();
+        QCOMPARE(App.PathToLang, QStringLiteral("/nowhere/de.lng"));
+        QCOMPARE(App.Games[0].Drivepathes[1], QStringLiteral("/nowhere/c"));
+    }
+
+    void examinesEmulators_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("plain") << "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team."
+                               << "DOSBox"
+                               << "Version of this DOSBox: 0.74";
+        QTest::newRow("DOSBox-X") << "DOSBox-X version 2022.08.0 SDL2, copyright 2011-2022"
+                                  << "DbxExec"
+                                  << "Version of this DOSBox: 2022.08.0 (DOSBox-X)";
+        QTest::newRow("dosbox answering as Staging") << "dosbox-staging, version 0.80.1"
+                                                     << "Staging"
+                                                     << "Version of this DOSBox: 0.80.1 (Staging)";
+        QTest::newRow("garbage") << "hello"
+                                 << ""
+                                 << "";
+    }
+    void examinesEmulators()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, variant);
+        QFETCH(QString, line);
+        const QString path = fakeEmulator(mvtest::homePath(), QStringLiteral("dosbox"), answer);
+        emulator::clearVersionQueryCache();
+        const PreferencesValues before = loadPreferencesValues();
+        const EmulatorExamination found = examineEmulator(path);
+        QCOMPARE(found.known, !variant.isEmpty());
+        QCOMPARE(found.variant, variant);
+        QCOMPARE(found.versionLine, line);
+        QCOMPARE(loadPreferencesValues(), before);
+    }
+
+    // The chosen emulator reaches App only through OK.
+    void chosenEmulatorAppliesOnOk()
+    {
+        const QString path = fakeEmulator(mvtest::homePath(), QStringLiteral("dosbox-x"),
+                                          QStringLiteral("DOSBox-X version 2022.08.0 SDL2"));
+        {
+            PreferencesWindow window;
+            QVERIFY(window.findChild<EmulatorPathsPage *>()->chooseEmulator(path));
+            QCOMPARE(child<QLabel>(&window, "EmulatorPathsPage", "PrefsSubtext3")->text(),
+                     QStringLiteral("Version of this DOSBox: 2022.08.0 (DOSBox-X)"));
+            window.reject();
+            QCOMPARE(App.CurrentDOSbName, QStringLiteral("Staging"));
+            QVERIFY(App.PathToDbx.isEmpty());
+        }
+        PreferencesWindow window;
+        QVERIFY(window.findChild<EmulatorPathsPage *>()->chooseEmulator(path));
+        window.accept();
+        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DbxExec"));
+        QCOMPARE(App.PathToDbx, QStringLiteral("~/dosbox-x"));
+    }
+
+    void debiansDosboxWithoutTyping()
+    {
+        const QString dosbox = QStandardPaths::findExecutable(QStringLiteral("dosbox"));
+        if (dosbox.isEmpty())
+            QSKIP("dosbox is not installed");
+        App.CurrentDOSbName.clear();
+        App.PathToDosbox.clear();
+        PreferencesWindow window;
+        auto *popup = child<QComboBox>(&window, "EmulatorPathsPage", "PrefsEmulatorPopup");
+        const int row = popup->findData(dosbox);
+        QVERIFY(row >= 0);
+        popup->setCurrentIndex(row);
+        Q_EMIT popup->activated(row);
+        QCOMPARE(child<QLineEdit>(&window, "EmulatorPathsPage", "PrefsEditfield0")->text(), dosbox);
+        QCOMPARE(child<QLabel>(&window, "EmulatorPathsPage", "PrefsSubtext3")->text(),
+                 QStringLiteral("Version of this DOSBox: 0.74"));
+    }
+
+    void opensOnThePageAsked()
+    {
+        App.LastPrefsTbVar[0] = 2;
+        PreferencesWindow *window = openPreferencesWindow(nullptr, Page::BaseDriveC);
+        QCOMPARE(window->page(), Page::BaseDriveC);
+        QVERIFY(window->findChild<QAction *>(QStringLiteral("PrefsToolitemBaseC"))->isChecked());
+        QCOMPARE(openPreferencesWindow(nullptr), window);
+        window->findChild<QAction *>(QStringLiteral("PrefsToolitemMvSettings"))->trigger();
+        QCOMPARE(window->page(), Page::ProgramSettings);
+        QCOMPARE(App.LastPrefsTbVar[0], qint64(2));
+        window->reject();
+        QTest::qWait(0);
+    }
+
+    // What OK applied is read back after a restart from the files every close writes.
+    void survivesRestart()
+    {
+        const QString path = fakeEmulator(mvtest::homePath(), QStringLiteral("dosbox-x"),
+                                          QStringLiteral("DOSBox-X version 2022.08.0 SDL2"));
+        const QString folder = mvtest::homePath() + QStringLiteral("/drive c");
+        const QString overlay = mvtest::homePath() + QStringLiteral("/over lay");
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir().mkpath(overlay));
+        const QString language = mvtest::homePath() + QStringLiteral("/de $ü.lng");
+        QFile file(language);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        App.LastPrefsTbVar[0] = 1;
+        {
+            PreferencesWindow window;
+            QVERIFY(window.findChild<EmulatorPathsPage *>()->chooseEmulator(path));
+            QVERIFY(window.findChild<EmulatorOptionsPage *>()->chooseLanguageFile(language));
+            child<QCheckBox>(&window, "EmulatorOptionsPage", "PrefsSecureCheckbox")->click();
+            child<QComboBox>(&window, "ProgramSettingsPage", "PrefsPopupMenu2")->setCurrentIndex(4);
+            QVERIFY(window.findChild<BaseDriveCPage *>()->chooseFolder(0, folder));
+            QVERIFY(window.findChild<BaseDriveCPage *>()->chooseFolder(1, overlay));
+            window.findChild<QAction *>(QStringLiteral("PrefsToolitemBaseC"))->trigger();
+            window.accept();
+        }
+        const PreferencesValues applied = loadPreferencesValues();
+        launch();
+        QCOMPARE(data::readPreferences().status, data::SettingsFileStatus::Done);
+        QCOMPARE(data::readStandardSettings().status, data::SettingsFileStatus::Done);
+        const PreferencesValues read = loadPreferencesValues();
+        // The executable of the chosen emulator is not stored: the start-up check finds it again.
+        PreferencesValues expected = applied;
+        expected.Dosboxisanappstring = read.Dosboxisanappstring;
+        QCOMPARE(read.CurrentDOSbName, expected.CurrentDOSbName);
+        QCOMPARE(read.PathToBoxer, expected.PathToBoxer);
+        QCOMPARE(read.PathToDbgl, expected.PathToDbgl);
+        QCOMPARE(read.PathToDosbox, expected.PathToDosbox);
+        QCOMPARE(read.PathToVadi, expected.PathToVadi);
+        QCOMPARE(read.PathToDbLv, expected.PathToDbLv);
+        QCOMPARE(read.PathToDbx, expected.PathToDbx);
+        QCOMPARE(read.PathToStaging, expected.PathToStaging);
+        QCOMPARE(read.dbCreationdate, expected.dbCreationdate);
+        QCOMPARE(read.Dosboxisanapp, expected.Dosboxisanapp);
+        QCOMPARE(read.Dosboxisanappstring, expected.Dosboxisanappstring);
+        QCOMPARE(read.UseLanguageFile, expected.UseLanguageFile);
+        QCOMPARE(read.PathToLang, expected.PathToLang);
+        QCOMPARE(read.QuitDbwhengquits, expected.QuitDbwhengquits);
+        QCOMPARE(read.AddTerminalLayer, expected.AddTerminalLayer);
+        QCOMPARE(read.CloseConsoleWndw, expected.CloseConsoleWndw);
+        QCOMPARE(read.Securemode, expected.Securemode);
+        QCOMPARE(read.mvminimize, expected.mvminimize);
+        QCOMPARE(read.MountToolboxasdrive, expected.MountToolboxasdrive);
+        QCOMPARE(read.RunDelay, expected.RunDelay);
+        QCOMPARE(read.PathToimages, expected.PathToimages);
+        QCOMPARE(read.Drivepathes, expected.Drivepathes);
+        QEXPECT_FAIL("", "the settings files do not keep the standard profile's overlay yet",
+                     Continue);
+        QCOMPARE(read.DrivesOverlay, expected.DrivesOverlay);
+        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DbxExec"));
+        QCOMPARE(App.PathToLang, QStringLiteral("~/de $ü.lng"));
+        QVERIFY(App.Securemode);
+        QCOMPARE(App.RunDelay, qint64(1));
+        QCOMPARE(App.Games[0].Drivepathes[1], QStringLiteral("~/drive c"));
+        QEXPECT_FAIL("", "the settings files do not keep the standard profile's overlay yet",
+                     Continue);
+        QCOMPARE(App.Games[0].DrivesOverlay[1], QStringLiteral("~/over lay"));
+        QCOMPARE(App.LastPrefsTbVar[0], qint64(4));
+        PreferencesWindow window;
+        QCOMPARE(window.page(), Page::BaseDriveC);
+    }
+};
+
+MV_TEST_MAIN(TestPreferencesWindow)
+#include "tst_preferenceswindow.moc"
