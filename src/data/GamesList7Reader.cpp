@@ -167,34 +167,8 @@ GamesListReadResult readGamesList7File(const QString &filePath)
 
 GamesListReadResult readChosenGamesList7(GamesListFile which)
 {
-    GamesListReadResult result;
-    const QString folder = gamesListFolder();
-    const QFileInfo folderInfo(folder);
-    if (!folderInfo.isDir() || !folderInfo.isReadable())
-        return result;
-
-    const QString mainName = QString::fromUtf16(kGamesList7FileName);
-    QString name;
-    switch (which) {
-    case GamesListFile::ChosenCopy:
-        name = App.Gamesfilename;
-        break;
-    case GamesListFile::BackupCopy:
-        name = core::gamesListCopyName(core::GamesListFormat::Previous, core::textLanguage());
-        break;
-    case GamesListFile::List:
-        name = mainName;
-        break;
-    }
-    if (name.isEmpty())
-        name = mainName;
-    App.Gamesfilename = name;
-    const QString path = folder + u'/' + name;
-    if (!isBareFileName(name)) {
-        result.filePath = path;
-        return result;
-    }
-    return readGamesList7File(path);
+    return readChosenList(which, QString::fromUtf16(kGamesList7FileName),
+                          core::GamesListFormat::Previous, &readGamesList7File);
 }
 
 } // namespace data

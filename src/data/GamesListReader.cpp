@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -540,7 +541,9 @@ GamesListReadResult readGamesListFile(const QString &filePath, const GamesListSh
     return result;
 }
 
-GamesListReadResult readChosenGamesList(GamesListFile which)
+GamesListReadResult readChosenList(GamesListFile which, const QString &listName,
+                                   core::GamesListFormat format,
+                                   const std::function<GamesListReadResult(const QString &)> &read)
 {
     GamesListReadResult result;
     const QString folder = gamesListFolder();
@@ -548,28 +551,34 @@ GamesListReadResult readChosenGamesList(GamesListFile which)
     if (!folderInfo.isDir() || !folderInfo.isReadable())
         return result;
 
-    const QString mainName = QString::fromUtf16(kGamesListFileName);
     QString name;
     switch (which) {
     case GamesListFile::ChosenCopy:
         name = App.Gamesfilename;
         break;
     case GamesListFile::BackupCopy:
-        name = core::gamesListCopyName(core::GamesListFormat::Current, core::textLanguage());
+        name = core::gamesListCopyName(format, core::textLanguage());
         break;
     case GamesListFile::List:
-        name = mainName;
+        name = listName;
         break;
     }
     if (name.isEmpty())
-        name = mainName;
+        name = listName;
     App.Gamesfilename = name;
     const QString path = folder + u'/' + name;
     if (!isBareFileName(name)) {
         result.filePath = path;
         return result;
     }
-    return readGamesListFile(path);
+    return read(path);
+}
+
+GamesListReadResult readChosenGamesList(GamesListFile which)
+{
+    return readChosenList(which, QString::fromUtf16(kGamesListFileName),
+                          core::GamesListFormat::Current,
+                          [](const QString &path) { return readGamesListFile(path); });
 }
 
 GamesListReadResult readGamesList()

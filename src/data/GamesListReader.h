@@ -9,11 +9,13 @@
 // not a number stops the reading where it stands, and a list that was not read whole sets
 // App.DontSaveGames, so that the file is never written over with what little could be read.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include <QString>
 
+#include "core/ProgramMessages.h"
 #include "data/GameRecordLayout.h"
 #include "data/TextLineReader.h"
 
@@ -117,6 +119,13 @@ struct GamesListShape
 
 // The same for a list of the given format.
 GamesListReadResult readGamesListFile(const QString &filePath, const GamesListShape &shape);
+
+// Reads the list file `which` names in the games-list folder with `read`: the list itself
+// (`listName`), the chosen copy (App.Gamesfilename) or the backup copy of `format`, after recording
+// the name in App.Gamesfilename. A name that is not a bare file name is not read.
+GamesListReadResult readChosenList(GamesListFile which, const QString &listName,
+                                   core::GamesListFormat format,
+                                   const std::function<GamesListReadResult(const QString &)> &read);
 
 // The reader of the current list: reads the file `which` names, after recording its name in
 // App.Gamesfilename.
