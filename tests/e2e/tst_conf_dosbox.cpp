@@ -216,6 +216,7 @@ private slots:
     void everyValueOf074();
     void everyValueReachedDosbox();
     void everyKeyboardLayoutCode();
+    void layoutWithoutItsCode();
     void standardProfileThroughTheWriter();
 
 private:
@@ -429,6 +430,32 @@ void TestConfDosbox::everyKeyboardLayoutCode()
             QCOMPARE(reported.value(QStringLiteral("dos.keyboardlayout")), run.code);
         }
     }
+}
+
+// A game that asks for a keyboard layout whose code was not worked out yet gets the code of its
+// layout, never an empty "keyboardlayout=" that DOSBox fails to load.
+void TestConfDosbox::layoutWithoutItsCode()
+{
+    MV_REQUIRE_DOSBOX();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    GameSlot slot = conftest::standardSlot(conftest::dosbox074());
+    slot.KbdLayoutlistindex = 2;
+    slot.kbdlayout = QStringLiteral("Germany (Standard)");
+    ConfEnvironment env = conftest::environment();
+    env.home = dir.path();
+    env.KbdShortname.clear();
+    QString text = buildConfText(slot, conftest::dosbox074(), env).text;
+    const QString code = parseConf(text).value(QStringLiteral("dos.keyboardlayout"));
+    QCOMPARE(code, QStringLiteral("gr"));
+    const QString autoexec = QStringLiteral("\n[autoexec]\n");
+    text.truncate(text.indexOf(autoexec) + autoexec.size());
+    text += QStringLiteral("exit\n");
+    const mvtest::DosboxRun run = mvtest::runDosboxConf(text, dir.path());
+    QVERIFY2(run.started && run.finished, qPrintable(run.output));
+    QVERIFY2(mvtest::dosboxComplaints(run.output).isEmpty(), qPrintable(run.output));
+    QVERIFY2(!run.output.contains(QStringLiteral("Error loading keyboard layout")),
+             qPrintable(run.output));
 }
 
 // The standard profile of a fresh installation, written by the writer itself into its profile
