@@ -1,6 +1,8 @@
 // The start of the program: what it reads, in which order, and what it leaves as the user saved it.
 // The emulator is a stand-in on a temporary search path that answers as Debian's DOSBox does.
 
+#include <functional>
+
 #include <QtTest>
 
 #include "common/RecordingSink.h"
@@ -69,6 +71,24 @@ private:
         QVERIFY(QFileInfo::exists(data::prefs80Path()));
         QVERIFY(QFileInfo::exists(data::dosbPrefs80Path()));
         forgetEverything();
+    }
+
+    // A games list of two games with the standard settings, saved as the program saves it;
+    // `change` may alter the second game first.
+    void writeTwoGames(const std::function<void(GameSlot &)> &change = {})
+    {
+        forgetEverything();
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        for (qint64 slot : {core::kFirstUserGameSlot, core::kFirstUserGameSlot + 1}) {
+            data::applyStandardSettings(slot);
+            App.Games[std::size_t(slot)].GameTitle = QStringLiteral("Game %1").arg(slot);
+            App.Games[std::size_t(slot)].ProfilShortname = QStringLiteral("Game%1").arg(slot);
+        }
+        if (change)
+            change(App.Games[std::size_t(core::kFirstUserGameSlot + 1)]);
+        App.NumberOfGames = core::kFirstUserGameSlot + 1;
+        QVERIFY(data::writeGamesList().saved());
     }
 
 private Q_SLOTS:
@@ -167,16 +187,7 @@ private Q_SLOTS:
 
     void gamesListIsRead()
     {
-        forgetEverything();
-        QVERIFY(core::prepareDataFolders());
-        QVERIFY(data::sizeGameSlots());
-        for (qint64 slot : {core::kFirstUserGameSlot, core::kFirstUserGameSlot + 1}) {
-            data::applyStandardSettings(slot);
-            App.Games[std::size_t(slot)].GameTitle = QStringLiteral("Game %1").arg(slot);
-            App.Games[std::size_t(slot)].ProfilShortname = QStringLiteral("Game%1").arg(slot);
-        }
-        App.NumberOfGames = core::kFirstUserGameSlot + 1;
-        QVERIFY(data::writeGamesList().saved());
+        writeTwoGames();
         forgetEverything();
 
         startup::installProgramHooks();
@@ -194,17 +205,8 @@ private Q_SLOTS:
     // the list once, so the next start finds nothing to repair or write.
     void listIsWrittenAtStartOnlyWhenRepaired()
     {
-        forgetEverything();
-        QVERIFY(core::prepareDataFolders());
-        QVERIFY(data::sizeGameSlots());
-        for (qint64 slot : {core::kFirstUserGameSlot, core::kFirstUserGameSlot + 1}) {
-            data::applyStandardSettings(slot);
-            App.Games[std::size_t(slot)].GameTitle = QStringLiteral("Game %1").arg(slot);
-            App.Games[std::size_t(slot)].ProfilShortname = QStringLiteral("Game%1").arg(slot);
-        }
-        App.Games[std::size_t(core::kFirstUserGameSlot + 1)].Scalertype.clear();
-        App.NumberOfGames = core::kFirstUserGameSlot + 1;
-        QVERIFY(data::writeGamesList().saved());
+        // The second game's scaler is empty: the first start repairs it.
+        writeTwoGames([](GameSlot &second) { second.Scalertype.clear(); });
         const QString list = data::gamesListFolder() + QLatin1Char('/')
             + QString::fromUtf16(data::kGamesListFileName);
         const QDateTime longAgo = QDateTime::currentDateTime().addDays(-1);
