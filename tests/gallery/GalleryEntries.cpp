@@ -8,6 +8,7 @@
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorRun.h"
 #include "gallery/Gallery.h"
+#include "settings/cpu/CpuPage.h"
 
 namespace gallery {
 
@@ -46,12 +47,51 @@ std::unique_ptr<QWidget> consoleWindow()
     return window;
 }
 
+// The CPU page on a game set up for DOSBox-X, shown under `facts`.
+std::unique_ptr<QWidget> cpuPage(const EmulatorFacts &facts)
+{
+    resetApp();
+    App.Games.resize(20);
+    GameSlot &game = App.Games[15];
+    game.GameTitle = QStringLiteral("Prince of Persia");
+    game.CpuCore = QStringLiteral("dynamic");
+    game.CpuType = QStringLiteral("pentium_mmx");
+    game.Priority = {QStringLiteral("Higher"), QStringLiteral("Pause")};
+    game.CpuCyclType = QStringLiteral("auto");
+    auto page = std::make_unique<settings::CpuPage>();
+    page->showSlot(15, facts);
+    return page;
+}
+
+EmulatorFacts gallery074()
+{
+    EmulatorFacts facts;
+    facts.variant = QStringLiteral("DOSBox");
+    facts.vv = 74;
+    facts.version = QStringLiteral("74");
+    facts.creationDate = QStringLiteral("2019");
+    return facts;
+}
+
+EmulatorFacts galleryDbxExec()
+{
+    EmulatorFacts facts;
+    facts.variant = QStringLiteral("DbxExec");
+    facts.vv = 84;
+    facts.version = QStringLiteral("84.2");
+    facts.buildTag = QStringLiteral("DBox-X");
+    facts.creationDate = QStringLiteral("2022");
+    return facts;
+}
+
 } // namespace
 
 const std::vector<Entry> &entries()
 {
     static const std::vector<Entry> all {
         {QStringLiteral("ConsoleWndw"), consoleWindow},
+        {QStringLiteral("ContainerCtrlCpu-074"), [] { return cpuPage(gallery074()); }},
+        {QStringLiteral("ContainerCtrlCpu-DbxExec"), [] { return cpuPage(galleryDbxExec()); }},
     };
     return all;
 }
