@@ -112,12 +112,12 @@ GameSlot adaptedCpuSettings(const GameSlot &slot, const EmulatorFacts &facts)
 GameSlot adaptedMemorySettings(const GameSlot &slot, const EmulatorFacts &facts)
 {
     GameSlot g = slot;
-    if (g.Memsize <= 0)
+    // None (0) and an empty EMS word are the writer's to repair: it keeps the repair for the game.
+    if (g.Memsize < 0)
         g.Memsize = 16;
     g.Memsize = std::min(g.Memsize, core::largestMemsize(facts));
-    if (g.MemEmsStr.isEmpty())
-        g.MemEmsStr = QStringLiteral("emsboard");
-    else if (!sameTextAny(g.MemEmsStr, {"true", "emsboard", "emm386", "false"}))
+    if (!g.MemEmsStr.isEmpty()
+        && !sameTextAny(g.MemEmsStr, {"true", "emsboard", "emm386", "false"}))
         g.MemEmsStr = QStringLiteral("false");
     g.Loadfix = loadfixFor(g.Loadfix);
     return g;

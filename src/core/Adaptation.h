@@ -19,9 +19,8 @@ namespace core {
 // Cycle steps, cycle mode, core, CPU type and the two priorities.
 GameSlot adaptedCpuSettings(const GameSlot &slot, const EmulatorFacts &facts);
 
-// Memory size (at most core::largestMemsize; 16 MB for none), the EMS word (one of "true",
-// "emsboard", "emm386", "false"; "emsboard" for none, "false" for an unknown word) and the loadfix
-// amount (loadfixFor).
+// Memory size (at most core::largestMemsize), the EMS word ("false" for an unknown word) and the
+// loadfix amount (loadfixFor). A size of 0 and an empty word are left to the writer's repairs.
 GameSlot adaptedMemorySettings(const GameSlot &slot, const EmulatorFacts &facts);
 // The loadfix amount in kB: 1 to 64120, 64 for none.
 qint64 loadfixFor(qint64 stored);

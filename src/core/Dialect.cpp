@@ -169,10 +169,10 @@ bool emsTakesWord(const EmulatorFacts &facts, const QString &cvsVersion)
     case EmulatorFamily::PlainDOSBox:
         break;
     }
-    if (facts.variant.compare(QLatin1String("DOSBox"), Qt::CaseInsensitive) != 0)
-        return false;
-    if (facts.buildTag.compare(QLatin1String("SVN"), Qt::CaseInsensitive) == 0)
+    if (facts.variant.compare(QLatin1String("DOSBox"), Qt::CaseInsensitive) == 0
+        && facts.buildTag.compare(QLatin1String("SVN"), Qt::CaseInsensitive) == 0)
         return cvsVersion != QLatin1String("2018-08-28 23:33:05");
+    // The versions that had the switch; every later one takes the word.
     return !QList<qint64>({65, 70, 71, 72, 73, 74}).contains(facts.vv);
 }
 
