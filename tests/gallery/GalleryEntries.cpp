@@ -106,6 +106,8 @@ std::unique_ptr<QWidget> soundDevicesPage(int tab, const EmulatorFacts &facts)
     App.MountToolboxasdrive = QStringLiteral("T:");
     auto page = std::make_unique<settings::SoundDevicesPage>();
     page->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(tab);
+    page->showSlot(15, facts);
+    return page;
 }
 
 // The CPU page on a game set up for DOSBox-X, shown under `facts`.
