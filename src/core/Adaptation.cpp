@@ -89,10 +89,12 @@ GameSlot adaptedCpuSettings(const GameSlot &slot, const EmulatorFacts &facts)
 
     keepOr(g.CpuCore, core::cpuCores(facts), core::before073(facts.vv) ? "normal" : "auto");
 
-    QStringList cpuTypes = core::cpuTypes(facts);
-    if (cpuTypes.isEmpty())
-        cpuTypes = offeredCpuTypes();
-    keepOr(g.CpuType, cpuTypes, "auto");
+    // A type of another emulator becomes the nearest of its family this one offers, so that a
+    // game keeps the CPU generation it was set up for.
+    if (core::cpuTypes(facts).isEmpty())
+        keepOr(g.CpuType, offeredCpuTypes(), "auto");
+    else
+        g.CpuType = core::offeredCpuType(facts, g.CpuType);
 
     // Plain DOSBox refuses to start with a prefetch CPU on the simple or dynamic core.
     if (core::prefetchNeedsNormalCore(facts) && core::isPrefetchCpuType(g.CpuType)
@@ -101,7 +103,31 @@ GameSlot adaptedCpuSettings(const GameSlot &slot, const EmulatorFacts &facts)
 
     g.Priority[0] = adaptedPriority(g.Priority[0], true);
     g.Priority[1] = adaptedPriority(g.Priority[1], false);
+    // 0.65 cannot pause in the background.
+    if (facts.vv == 65 && sameText(g.Priority[1], QStringLiteral("pause")))
+        g.Priority[1] = QStringLiteral("lowest");
     return g;
+}
+
+GameSlot adaptedMemorySettings(const GameSlot &slot, const EmulatorFacts &facts)
+{
+    GameSlot g = slot;
+    // None (0) and an empty EMS word are the writer's to repair: it keeps the repair for the game.
+    if (g.Memsize < 0)
+        g.Memsize = 16;
+    g.Memsize = std::min(g.Memsize, core::largestMemsize(facts));
+    if (!g.MemEmsStr.isEmpty()
+        && !sameTextAny(g.MemEmsStr, {"true", "emsboard", "emm386", "false"}))
+        g.MemEmsStr = QStringLiteral("false");
+    g.Loadfix = loadfixFor(g.Loadfix);
+    return g;
+}
+
+qint64 loadfixFor(qint64 stored)
+{
+    if (stored <= 0)
+        return 64;
+    return std::min<qint64>(stored, 64120);
 }
 
 GameSlot adaptedSoundSettings(const GameSlot &slot, const EmulatorFacts &facts)
@@ -310,6 +336,7 @@ GameSlot adaptedSettings(const GameSlot &game, const EmulatorFacts &facts,
 {
     GameSlot adapted = adaptedDisplaySettings(game, facts);
     adapted = adaptedCpuSettings(adapted, facts);
+    adapted = adaptedMemorySettings(adapted, facts);
     adapted = adaptedInputDeviceSettings(adapted, facts);
     adapted = core::adaptedSoundSettings(adapted, facts, toolboxDrive);
     return adaptedMixerSettings(adapted, facts);

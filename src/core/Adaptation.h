@@ -19,6 +19,12 @@ namespace core {
 // Cycle steps, cycle mode, core, CPU type and the two priorities.
 GameSlot adaptedCpuSettings(const GameSlot &slot, const EmulatorFacts &facts);
 
+// Memory size (at most core::largestMemsize), the EMS word ("false" for an unknown word) and the
+// loadfix amount (loadfixFor). A size of 0 and an empty word are left to the writer's repairs.
+GameSlot adaptedMemorySettings(const GameSlot &slot, const EmulatorFacts &facts);
+// The loadfix amount in kB: 1 to 64120, 64 for none.
+qint64 loadfixFor(qint64 stored);
+
 // Sound Blaster, OPL, Gravis UltraSound, PC speaker and Tandy values, mixer block size and
 // prebuffer, and the GUS folder. The PC-speaker word is the one of the emulator's value set
 // (pcSpeakerFor). The GUS folder on the Toolbox drive uses `toolboxDrive`
@@ -66,8 +72,8 @@ GameSlot adaptedInputDeviceSettings(const GameSlot &game, const EmulatorFacts &f
 // version takes.
 GameSlot adaptedMixerSettings(const GameSlot &game, const EmulatorFacts &facts);
 
-// Every adaptation of a game, in this order: display, CPU, input devices, sound, mixer. The GUS
-// folder on the Toolbox drive uses `toolboxDrive`; the first form takes the drive chosen in the
+// Every adaptation of a game, in this order: display, CPU, memory, input devices, sound, mixer. The
+// GUS folder on the Toolbox drive uses `toolboxDrive`; the first form takes the drive chosen in the
 // preferences.
 GameSlot adaptedSettings(const GameSlot &game, const EmulatorFacts &facts);
 GameSlot adaptedSettings(const GameSlot &game, const EmulatorFacts &facts,

@@ -129,6 +129,53 @@ QStringList cpuCores(const EmulatorFacts &facts)
     return plainCores();
 }
 
+QString cpuTypeFamily(const QString &cpuType)
+{
+    const QString type = cpuType.toLower();
+    for (const char *family : {"386", "486", "pentium"}) {
+        const QString name = QString::fromLatin1(family);
+        if (type == name || type.startsWith(name + QLatin1Char('_')))
+            return name;
+    }
+    return {};
+}
+
+QString offeredCpuType(const EmulatorFacts &facts, const QString &cpuType)
+{
+    const QStringList offered = cpuTypes(facts);
+    if (offered.isEmpty() || acceptsValue(offered, cpuType))
+        return cpuType;
+    const QString family = cpuTypeFamily(cpuType);
+    if (!family.isEmpty()) {
+        for (const QString &type : offered) {
+            if (cpuTypeFamily(type) == family)
+                return type;
+        }
+    }
+    return QStringLiteral("auto");
+}
+
+qint64 largestMemsize(const EmulatorFacts &facts)
+{
+    return familyOf(facts) == EmulatorFamily::DOSBoxX ? 512 : 63;
+}
+
+bool emsTakesWord(const EmulatorFacts &facts, const QString &cvsVersion)
+{
+    switch (familyOf(facts)) {
+    case EmulatorFamily::DOSBoxX:
+    case EmulatorFamily::Staging:
+        return true;
+    case EmulatorFamily::PlainDOSBox:
+        break;
+    }
+    if (facts.variant.compare(QLatin1String("DOSBox"), Qt::CaseInsensitive) == 0
+        && facts.buildTag.compare(QLatin1String("SVN"), Qt::CaseInsensitive) == 0)
+        return cvsVersion != QLatin1String("2018-08-28 23:33:05");
+    // The versions that had the switch; every later one takes the word.
+    return !QList<qint64>({65, 70, 71, 72, 73, 74}).contains(facts.vv);
+}
+
 QStringList cpuTypes(const EmulatorFacts &facts)
 {
     switch (familyOf(facts)) {

@@ -48,6 +48,21 @@ QStringList cpuTypes(const EmulatorFacts &facts);
 // prefetch CPU type meets the simple or dynamic core.
 bool prefetchNeedsNormalCore(const EmulatorFacts &facts);
 bool isPrefetchCpuType(const QString &cpuType);
+// The family a CPU type belongs to: "386", "486" or "pentium"; empty for "auto" and unknown types.
+QString cpuTypeFamily(const QString &cpuType);
+// The type the emulator takes in place of `cpuType`: the type itself where it is offered, else the
+// first member of its family in the emulator's list, else "auto". An emulator without a CPU type
+// setting gets `cpuType` unchanged.
+QString offeredCpuType(const EmulatorFacts &facts, const QString &cpuType);
+
+// [dos] and [dosbox]: memory
+// The largest memory size in MB the emulator is given: 63 for plain DOSBox and Staging (0.74-3
+// echoes a larger size but caps the run), 512 for the DOSBox-X family.
+qint64 largestMemsize(const EmulatorFacts &facts);
+// Whether the "ems" key takes a word ("true", "emsboard", "emm386", "false") rather than a
+// true/false switch. `cvsVersion` is the build date of an SVN build, the one build that kept the
+// switch.
+bool emsTakesWord(const EmulatorFacts &facts, const QString &cvsVersion = {});
 
 // [sblaster], [gus], [speaker]
 QStringList sbTypes(const EmulatorFacts &facts);

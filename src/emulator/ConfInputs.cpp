@@ -1,4 +1,5 @@
 #include "emulator/ConfInputs.h"
+#include "emulator/EmulatorCheckTexts.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -41,6 +42,7 @@ ConfEnvironment ConfEnvironment::fromApp()
     env.langexists = core::findLanguageFile().langexists;
     env.UseLanguageFile = App.UseLanguageFile;
     env.PathToLang = App.PathToLang;
+    env.CvsVersion = emulator::CvsVersion;
     env.MapperfileNameStr = App.MapperfileNameStr;
     env.KbdShortname = App.KbdShortname;
     // Only T: and Y: are Toolbox drives.

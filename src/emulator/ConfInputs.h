@@ -46,6 +46,8 @@ struct ConfEnvironment
     // The folder of the configuration file: lines that do not fit into DOSBox's AUTOEXEC.BAT go
     // into a batch file there. Empty: nowhere to put them.
     QString batchFolder;
+    // The build date of a plain DOSBox SVN build (emulator::CvsVersion): decides its EMS form.
+    QString CvsVersion;
 
     // The values of the running program (preferences, home folder, screen, slot 0). Checks the
     // language file the way every run does (core::findLanguageFile).

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "core/Adaptation.h"
 #include "core/Dialect.h"
 #include "core/TextCleanup.h"
 #include "emulator/ConfigSections.h"
@@ -464,6 +465,10 @@ void writeAutoexecBody(Context &c)
                 ? startProgramName(c, g.GameExefile)
                 : QString();
             if (!program.isEmpty()) {
+                // Right before the game, so that the memory it holds back is below the game.
+                if (g.UseLoadfix)
+                    s.tail << QStringLiteral("loadfix -")
+                            + QString::number(core::loadfixFor(g.Loadfix));
                 // The line is a batch line: "%" is doubled, as on the command-line route.
                 QString start = QStringLiteral("call ") + program;
                 for (std::size_t j = 0; j < GameSlot::kStartParams; ++j) {

@@ -324,8 +324,7 @@ void writeDosbox(Context &c)
 
     c.repair(&GameSlot::Memsize, [](qint64 size) { return size == 0 ? qint64(16) : size; });
     // Only DOSBox-X takes more than 63 MB; the stored size stays for it.
-    if (!c.variantStartsWith("Dbx") && c.w.Memsize > 63)
-        c.w.Memsize = 63;
+    c.w.Memsize = std::min(c.w.Memsize, core::largestMemsize(c.facts));
     c.out.key(QStringLiteral("memsize"), c.w.Memsize);
 
     if (!c.w.capturesfldr.isEmpty()) {
@@ -730,7 +729,7 @@ void writeDos(Context &c)
     c.out.blank();
     c.out.header(QStringLiteral("dos"));
     c.out.boolKey(QStringLiteral("xms"), c.w.MemVar[0]);
-    if (c.vvIsAny({65, 70, 71, 72, 73, 74})) {
+    if (!core::emsTakesWord(c.facts, c.env.CvsVersion)) {
         c.out.boolKey(QStringLiteral("ems"), c.w.MemVar[1]);
     } else {
         c.repair(&GameSlot::MemEmsStr, [](const QString &ems) {

@@ -150,13 +150,13 @@ private Q_SLOTS:
             {"CpuType", "386_slow",     "DOSBox", 74, "", "2019", "386_slow"},
             {"CpuType", "pentium_slow", "DOSBox", 73, "", "2009", "pentium_slow"},
             {"CpuType", "",             "DOSBox", 74, "", "2019", "auto"},
-            {"CpuType", "486",          "DOSBox", 74, "", "2019", "auto"},
-            {"CpuType", "pentium_mmx",  "DOSBox", 74, "", "2019", "auto"},
-            {"CpuType", "pentium_mmx",  "Staging", 80, "Staging", "2023", "auto"},
+            {"CpuType", "486",          "DOSBox", 74, "", "2019", "486_slow"},
+            {"CpuType", "pentium_mmx",  "DOSBox", 74, "", "2019", "pentium_slow"},
+            {"CpuType", "pentium_mmx",  "Staging", 80, "Staging", "2023", "pentium_slow"},
             {"CpuType", "ppro_slow",    "DbxApp", 83, "DBox-X", "2019", "auto"},
             // 0.74 refuses these two; DOSBox-X takes them and its own types besides.
-            {"CpuType", "486_prefetch", "DOSBox", 74, "", "2019", "auto"},
-            {"CpuType", "PENTIUM_II",   "DOSBox", 74, "", "2019", "auto"},
+            {"CpuType", "486_prefetch", "DOSBox", 74, "", "2019", "486_slow"},
+            {"CpuType", "PENTIUM_II",   "DOSBox", 74, "", "2019", "pentium_slow"},
             {"CpuType", "PENTIUM_II",   "DbxApp", 83, "DBox-X", "2023", "PENTIUM_II"},
             {"CpuType", "486_prefetch", "DbxExec", 83, "DBox-X", "2023", "486_prefetch"},
             {"CpuType", "pentium_mmx",  "Dbx",    0, "", "2015", "pentium_mmx"},
@@ -221,7 +221,7 @@ private Q_SLOTS:
         QTest::newRow("refused type first") << "dynamic"
                                             << "486_prefetch"
                                             << "DOSBox" << qint64(74) << "dynamic"
-                                            << "auto";
+                                            << "486_slow";
         QTest::newRow("DOSBox-X") << "dynamic"
                                   << "486_prefetch"
                                   << "DbxApp" << qint64(83) << "dynamic"

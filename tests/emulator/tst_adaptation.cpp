@@ -81,13 +81,16 @@ QString valueOf(const GameSlot &g, const QString &name)
 using Step = std::function<GameSlot(const GameSlot &, const EmulatorFacts &)>;
 
 // The five adaptations of adaptedSettings, in its order.
-std::array<Step, 5> tabSteps()
+std::array<Step, 6> tabSteps()
 {
-    return {Step(&adaptedDisplaySettings), Step(&core::adaptedCpuSettings),
-            Step(&adaptedInputDeviceSettings), Step([](const GameSlot &g, const EmulatorFacts &f) {
+    return {Step(&adaptedDisplaySettings),
+            Step(&core::adaptedCpuSettings),
+            Step(&adaptedInputDeviceSettings),
+            Step([](const GameSlot &g, const EmulatorFacts &f) {
                 return core::adaptedSoundSettings(g, f, QStringLiteral("T:"));
             }),
-            Step(&adaptedMixerSettings)};
+            Step(&adaptedMixerSettings),
+            Step(&core::adaptedMemorySettings)};
 }
 
 } // namespace
@@ -442,11 +445,11 @@ private Q_SLOTS:
 
         QTest::newRow("DOSBox 0.74")
             << facts("DOSBox", 74, "MB6", "2019")
-            << QStringList {"machinetype=svga_s3", "SdlOutput=overlay", "GLShader=none",
-                            "CpuType=auto",        "CpuCore=dynamic",   "Joysticktype=auto",
-                            "MouseSensH=1000",     "SndCard=sb16",      "PCSpeakerStr=true",
-                            "OplMode=auto",        "OplEmu=default",    "MixerBuffersize=1024",
-                            "MixerPrebuffer=50",   "MixerRate=49716"};
+            << QStringList {"machinetype=svga_s3",  "SdlOutput=overlay", "GLShader=none",
+                            "CpuType=pentium_slow", "CpuCore=dynamic",   "Joysticktype=auto",
+                            "MouseSensH=1000",      "SndCard=sb16",      "PCSpeakerStr=true",
+                            "OplMode=auto",         "OplEmu=default",    "MixerBuffersize=1024",
+                            "MixerPrebuffer=50",    "MixerRate=49716"};
         QTest::newRow("DOSBox 0.72")
             << facts("DOSBox", 72, "", "2008")
             << QStringList {"machinetype=vga",      "CpuType=auto",      "CpuCore=dynamic",
@@ -460,7 +463,7 @@ private Q_SLOTS:
                             "MixerBuffersize=3072", "MixerRate=49716"};
         QTest::newRow("Staging 2024")
             << facts("Staging", 74, "Staging", "2024")
-            << QStringList {"machinetype=svga_s3", "GLShader=none",        "CpuType=auto",
+            << QStringList {"machinetype=svga_s3", "GLShader=none",        "CpuType=pentium_slow",
                             "SndCard=sb16",        "PCSpeakerStr=impulse", "OplMode=opl3gold",
                             "OplEmu=nuked",        "MixerBuffersize=3072", "MixerPrebuffer=50"};
         QTest::newRow("SVN build 2020, mouse range")
@@ -482,8 +485,8 @@ private Q_SLOTS:
 
         // The five adaptations share no value but the mixer buffers, which follow one rule in
         // both the sound and the mixer adaptation: in any order they give the same copy.
-        const std::array<Step, 5> steps = tabSteps();
-        std::array<int, 5> order = {0, 1, 2, 3, 4};
+        const std::array<Step, 6> steps = tabSteps();
+        std::array<int, 6> order = {0, 1, 2, 3, 4, 5};
         do {
             GameSlot g = stored;
             for (int i : order)
@@ -494,7 +497,8 @@ private Q_SLOTS:
                                     .arg(order[1])
                                     .arg(order[2])
                                     .arg(order[3])
-                                    .arg(order[4])));
+                                    .arg(order[4])
+                                + QString::number(order[5])));
         } while (std::next_permutation(order.begin(), order.end()));
     }
 
@@ -514,11 +518,11 @@ private Q_SLOTS:
                                               << "texture"
                                               << "opengl"
                                               << "overlay";
-        // A CPU type plain DOSBox lacks is auto; the writer's nearer type would only come first.
+        // A CPU type plain DOSBox lacks becomes the member of its family it has, in either order.
         QTest::newRow("pentium_iii, plain DOSBox")
             << facts("DOSBox", 74, "MB6", "2019") << "CpuType"
             << "pentium_iii"
-            << "auto"
+            << "pentium_slow"
             << "pentium_slow";
     }
     void writerRulesComeAfterTheTab()

@@ -26,6 +26,7 @@
 #include "ui/SmallMessageSheet.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
 #include "preferences/PreferencesWindow.h"
+#include "settings/cpu/CpuPage.h"
 
 namespace gallery {
 
@@ -105,6 +106,22 @@ std::unique_ptr<QWidget> soundDevicesPage(int tab, const EmulatorFacts &facts)
     App.MountToolboxasdrive = QStringLiteral("T:");
     auto page = std::make_unique<settings::SoundDevicesPage>();
     page->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(tab);
+    page->showSlot(15, facts);
+    return page;
+}
+
+// The CPU page on a game set up for DOSBox-X, shown under `facts`.
+std::unique_ptr<QWidget> cpuPage(const EmulatorFacts &facts)
+{
+    resetApp();
+    App.Games.resize(20);
+    GameSlot &game = App.Games[15];
+    game.GameTitle = QStringLiteral("Prince of Persia");
+    game.CpuCore = QStringLiteral("dynamic");
+    game.CpuType = QStringLiteral("pentium_mmx");
+    game.Priority = {QStringLiteral("Higher"), QStringLiteral("Pause")};
+    game.CpuCyclType = QStringLiteral("auto");
+    auto page = std::make_unique<settings::CpuPage>();
     page->showSlot(15, facts);
     return page;
 }
@@ -252,6 +269,27 @@ template<preferences::Page page, bool withDosbox> std::unique_ptr<QWidget> prefe
     return preferencesWindow(page, withDosbox);
 }
 
+EmulatorFacts gallery074()
+{
+    EmulatorFacts facts;
+    facts.variant = QStringLiteral("DOSBox");
+    facts.vv = 74;
+    facts.version = QStringLiteral("74");
+    facts.creationDate = QStringLiteral("2019");
+    return facts;
+}
+
+EmulatorFacts galleryDbxExec()
+{
+    EmulatorFacts facts;
+    facts.variant = QStringLiteral("DbxExec");
+    facts.vv = 84;
+    facts.version = QStringLiteral("84.2");
+    facts.buildTag = QStringLiteral("DBox-X");
+    facts.creationDate = QStringLiteral("2022");
+    return facts;
+}
+
 } // namespace
 
 const std::vector<Entry> &entries()
@@ -353,6 +391,8 @@ const std::vector<Entry> &entries()
          preferencesPage<preferences::Page::BaseDriveC, true>},
         {QStringLiteral("PrefsWindowBaseCNone"),
          preferencesPage<preferences::Page::BaseDriveC, false>},
+        {QStringLiteral("ContainerCtrlCpu-074"), [] { return cpuPage(gallery074()); }},
+        {QStringLiteral("ContainerCtrlCpu-DbxExec"), [] { return cpuPage(galleryDbxExec()); }},
     };
     return all;
 }

@@ -1,0 +1,228 @@
+#include "settings/cpu/CpuPage.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "core/Adaptation.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/MorvalinthTexts.h"
+#include "settings/cpu/CpuChoices.h"
+#include "settings/cpu/CpuTexts.h"
+#include "ui/SegmentedWidget.h"
+
+namespace settings {
+
+namespace {
+
+enum Row { CoreRow, TypeRow, ActiveRow, InactiveRow, CyclesRow };
+
+QFrame *separator(int index, QWidget *parent)
+{
+    auto *line = new QFrame(parent);
+    line->setObjectName(QStringLiteral("CpuSeparator") + QString::number(index));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+void setFontStyle(QLabel *label, bool bold, bool italic)
+{
+    QFont font = label->font();
+    font.setBold(bold);
+    font.setItalic(italic);
+    label->setFont(font);
+}
+
+} // namespace
+
+CpuPage::CpuPage(QWidget *parent)
+    : ui::GamePage(parent)
+    , m_core(new ui::SegmentedWidget(QStringLiteral("SegCtrlCpuCore"), 4, this))
+    , m_type(new ui::SegmentedWidget(QStringLiteral("SegCtrlCpuType"), 4, this))
+    , m_active(new ui::SegmentedWidget(QStringLiteral("SegCtrlActive"), 5, this))
+    , m_inactive(new ui::SegmentedWidget(QStringLiteral("SegCtrlinactive"), 6, this))
+    , m_cycles(new ui::SegmentedWidget(QStringLiteral("SegCtrlCpuCycles"), 3, this))
+{
+    setObjectName(QStringLiteral("ContainerCtrlCpu"));
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+        m_labels[i] = new QLabel(this);
+        m_labels[i]->setObjectName(QStringLiteral("CpuLabel") + QString::number(i));
+    }
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        m_buttons[i] = new QPushButton(this);
+        m_buttons[i]->setObjectName(QStringLiteral("CpuPushBtn") + QString::number(i));
+        m_buttons[i]->setAutoDefault(false);
+    }
+    for (const int bold : {0, 2, 4, 7})
+        setFontStyle(m_labels[std::size_t(bold)], true, false);
+    setFontStyle(m_labels[1], false, true);
+    setFontStyle(m_labels[8], false, true);
+    m_labels[5]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_labels[6]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_labels[8]->setAlignment(Qt::AlignCenter);
+    m_labels[0]->setWordWrap(true);
+    m_labels[1]->setWordWrap(true);
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(20, 20, 20, 20);
+    grid->setColumnStretch(1, 1);
+    int row = 0;
+    grid->addWidget(m_labels[0], row++, 0, 1, 2);
+    grid->addWidget(m_core, row++, 0, 1, 2);
+    grid->addWidget(m_labels[1], row++, 0, 1, 2);
+    grid->addWidget(separator(0, this), row++, 0, 1, 2);
+    grid->addWidget(m_labels[2], row++, 0, 1, 2);
+    grid->addWidget(m_type, row++, 0, 1, 2);
+    grid->addWidget(m_labels[3], row, 0);
+    grid->addWidget(m_buttons[0], row++, 1);
+    grid->addWidget(separator(1, this), row++, 0, 1, 2);
+    grid->addWidget(m_labels[4], row++, 0, 1, 2);
+    grid->addWidget(m_labels[5], row, 0);
+    grid->addWidget(m_active, row++, 1);
+    grid->addWidget(m_labels[6], row, 0);
+    grid->addWidget(m_inactive, row++, 1);
+    grid->addWidget(separator(2, this), row++, 0, 1, 2);
+    grid->addWidget(m_labels[7], row++, 0, 1, 2);
+    grid->addWidget(m_cycles, row++, 0, 1, 2);
+    grid->addWidget(m_buttons[3], row, 0);
+    // The advanced and the custom value buttons share one place: the cycles mode shows one.
+    grid->addWidget(m_buttons[1], row, 1);
+    grid->addWidget(m_buttons[2], row++, 1);
+    grid->addWidget(m_labels[8], row++, 1);
+    grid->setRowStretch(row, 1);
+
+    const std::array<ui::SegmentedWidget *, 5> rows
+        = {m_core, m_type, m_active, m_inactive, m_cycles};
+    for (int r = 0; r < int(rows.size()); ++r)
+        connect(rows[std::size_t(r)], &ui::SegmentedWidget::pressed, this,
+                [this, r](int segment) { store(r, segment); });
+    connect(m_buttons[0], &QPushButton::clicked, this,
+            [this] { Q_EMIT cpuTypeOptionsRequested(shownSlot()); });
+    connect(m_buttons[1], &QPushButton::clicked, this,
+            [this] { Q_EMIT advancedCyclesRequested(shownSlot()); });
+    connect(m_buttons[2], &QPushButton::clicked, this,
+            [this] { Q_EMIT customCyclesRequested(shownSlot()); });
+    connect(m_buttons[3], &QPushButton::clicked, this,
+            [this] { Q_EMIT cycleStepsRequested(shownSlot()); });
+    // A dialog or the reset changes the game elsewhere; the page follows.
+    connect(&AppEvents::instance(), &AppEvents::slotChanged, this, [this](qint64 slot) {
+        if (slot == shownSlot())
+            refresh();
+    });
+
+    retranslate();
+}
+
+void CpuPage::showSlot(qint64 slot, const EmulatorFacts &facts)
+{
+    m_facts = facts;
+    ui::GamePage::showSlot(slot, facts);
+    refresh();
+}
+
+void CpuPage::retranslate()
+{
+    m_labels[1]->setText(CpuCoreSubtext());
+    m_labels[2]->setText(CpuTypeSubtext());
+    m_labels[4]->setText(PriorityTitleText());
+    m_labels[5]->setText(CpuPriority0Subtext());
+    m_labels[6]->setText(CpuPriority1SubText());
+    m_labels[7]->setText(CpuCyclingTitleText());
+    m_labels[8]->setText(SetAdvancedCPUSubtext());
+    m_buttons[0]->setText(CpuPushBtnTypeText());
+    m_buttons[1]->setText(SetAdvancedCPUText());
+    m_buttons[2]->setText(CpuCyclValueSetText());
+    m_buttons[3]->setText(CpuCyclUpDownText());
+
+    m_core->setText(0, CpuCyclAutoText());
+    m_core->setText(1, CpuCoreDynamicText());
+    m_core->setText(2, CpuCoreNormalText());
+    m_core->setText(3, CpuCoreSimpleText());
+    m_type->setText(0, CpuCyclAutoText());
+    m_type->setText(1, QStringLiteral("386"));
+    m_type->setText(2, QStringLiteral("486"));
+    m_type->setText(3, QStringLiteral("Pentium"));
+    for (int i = 0; i < m_active->count(); ++i)
+        m_active->setText(i, activePriorityValues().at(i));
+    for (int i = 0; i < m_inactive->count(); ++i)
+        m_inactive->setText(i, inactivePriorityValues().at(i));
+    m_cycles->setText(0, CpuCyclAutoText());
+    m_cycles->setText(1, CpuCyclMaxText());
+    m_cycles->setText(2, CpuCyclValueText());
+    refresh();
+}
+
+void CpuPage::refresh()
+{
+    const qint64 slot = shownSlot();
+    QString heading = CpuCoreSubTitleText();
+    const QString placeholder = QStringLiteral("#GameTitle");
+    const qsizetype at = heading.indexOf(placeholder);
+    if (at >= 0 && hasSlot(slot))
+        heading.replace(at, placeholder.size(), slotAt(slot).GameTitle);
+    m_labels[0]->setText(heading);
+    if (!hasSlot(slot))
+        return;
+
+    // What the configuration file gets: the page shows no value the emulator would not take.
+    const GameSlot shown = core::settingsForConfigFile(core::adaptedSettings(slotAt(slot), m_facts),
+                                                       m_facts, slotAt(0));
+    const CpuPageState state = cpuPageState(shown, m_facts);
+    m_core->select(state.core);
+    for (int i = 0; i < m_core->count(); ++i)
+        m_core->setSegmentEnabled(i, state.coresEnabled.value(i));
+    m_type->select(state.type);
+    m_active->select(state.active);
+    m_inactive->select(state.inactive);
+    m_inactive->setSegmentEnabled(0, state.pauseEnabled);
+    m_cycles->select(state.cycles);
+
+    m_labels[3]->setText(state.typeNote);
+    const QList<QWidget *> typeRow = {m_labels[2], m_labels[3], m_type, m_buttons[0]};
+    for (QWidget *w : typeRow)
+        w->setEnabled(state.typeRowEnabled);
+    m_buttons[1]->setVisible(!state.customValueShown);
+    m_labels[8]->setVisible(!state.customValueShown);
+    m_buttons[2]->setVisible(state.customValueShown);
+}
+
+void CpuPage::store(int row, int segment)
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot) || segment < 0)
+        return;
+    editSlot(slot, [row, segment](GameSlot &g) {
+        switch (row) {
+        case CoreRow:
+            g.CpuCore = cpuCoreValues().value(segment, g.CpuCore);
+            break;
+        case TypeRow:
+            g.CpuType = cpuTypeForPress(g.CpuType, segment);
+            break;
+        case ActiveRow:
+            g.Priority[0] = activePriorityValues().value(segment, g.Priority[0]);
+            break;
+        case InactiveRow:
+            g.Priority[1] = inactivePriorityValues().value(segment, g.Priority[1]);
+            break;
+        case CyclesRow:
+            g.CpuCyclType = cyclesModeValues().value(segment, g.CpuCyclType);
+            break;
+        }
+    });
+    refresh();
+}
+
+void CpuPage::resetToDefaults()
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot))
+        return;
+    editSlot(slot, [](GameSlot &g) { resetCpuChoices(g); });
+    refresh();
+}
+
+} // namespace settings
