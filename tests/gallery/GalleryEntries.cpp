@@ -10,23 +10,23 @@
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorRun.h"
 #include "gallery/Gallery.h"
+#include "mainwindow/GamesListWidget.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "settings/sound/SampleRateDialog.h"
 #include "settings/sound/SoundDevicesPage.h"
 #include <QTabWidget>
-#include "mainwindow/GamesListWidget.h"
 
-#include <QSplitter>
-#include <QStackedWidget>
+#include "preferences/PreferencesWindow.h"
+#include "settings/autoexec/AutoexecEditorDialog.h"
+#include "settings/cpu/CpuPage.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/StartupProgressWindow.h"
 #include "startup/StartupTexts.h"
 #include "ui/CountCdSheet.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SmallMessageSheet.h"
-#include "settings/autoexec/AutoexecEditorDialog.h"
-#include "preferences/PreferencesWindow.h"
-#include "settings/cpu/CpuPage.h"
+#include <QSplitter>
+#include <QStackedWidget>
 
 namespace gallery {
 
