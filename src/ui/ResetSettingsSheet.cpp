@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "core/MorvalinthTexts.h"
@@ -90,6 +91,18 @@ void ResetSettingsSheet::done(int result)
         return;
     }
     QDialog::done(result);
+}
+
+void ResetSettingsSheet::showEvent(QShowEvent *event)
+{
+    // Every opening asks afresh: an answer or a ticked box of an earlier opening of this sheet
+    // must neither be handed back again nor keep the next one from being reported.
+    if (!event->spontaneous()) {
+        m_answered = false;
+        m_answer = {};
+        m_box->setChecked(false);
+    }
+    QDialog::showEvent(event);
 }
 
 void ResetSettingsSheet::changeEvent(QEvent *event)

@@ -1,12 +1,14 @@
 // The program as a whole: started and quit in-process through its real start and quit, and as a
 // child process for what only a process shows (the termination signal, a second copy).
 
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -26,6 +28,8 @@
 #include "emulator/EmulatorProcesses.h"
 #include "mainwindow/ConfigFileView.h"
 #include "platform/SpecialFolders.h"
+#include "startup/FullScreenOfferDialog.h"
+#include "startup/ShutdownSequence.h"
 #include "startup/SingleInstance.h"
 #include "startup/StartupTexts.h"
 #include "startup/StoredSizes.h"
@@ -53,6 +57,18 @@ QStringList allFiles(const QString &folder)
         files << it.next();
     files.sort();
     return files;
+}
+
+// A first start and quit, then the prepared two-game list in place and the program started on it.
+void startWithTwoGames(ProgramFixture &program)
+{
+    QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+    QVERIFY(program.quitByCloseButton());
+    putFile(gamesList(),
+            fileBytes(QStringLiteral(MV_SOURCE_DIR "/tests/data/data/"
+                                                   "gameslist-two-games.MvGamesX64")));
+    QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+    QVERIFY(App.NumberOfGames >= core::kFirstUserGameSlot);
 }
 
 bool noOverrideCursor()
@@ -255,6 +271,152 @@ private slots:
             program.sink.answers = {1};
             QVERIFY(program.quitByCloseButton());
         }
+    }
+
+    // The offer over a started window, for a DOSBox version it is made for: OK switches full
+    // screen off everywhere and the change is saved at quit; Cancel and Esc change nothing.
+    void fullScreenOffer_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("switchedOff");
+        QTest::addColumn<bool>("askAgain");
+        QTest::newRow("OK, don't ask again") << QStringLiteral("OK") << 0 << true << false;
+        QTest::newRow("OK, ask again") << QStringLiteral("OK") << 1 << true << true;
+        QTest::newRow("Cancel") << QStringLiteral("Cancel") << 0 << false << true;
+        QTest::newRow("Esc") << QStringLiteral("Esc") << 0 << false << true;
+    }
+    void fullScreenOffer()
+    {
+        QFETCH(QString, ending);
+        QFETCH(int, row);
+        QFETCH(bool, switchedOff);
+        QFETCH(bool, askAgain);
+        const qint64 game = core::kFirstUserGameSlot;
+        ProgramFixture program;
+        startWithTwoGames(program);
+        editSlot(0, [](GameSlot &g) { g.fullscreen = true; });
+        editSlot(game, [](GameSlot &g) { g.fullscreen = true; });
+        data::repairState().fix_lion_ask = true;
+        QVERIFY(program.quitByCloseButton());
+
+        // The start finds DOSBox 0.74 in use.
+        const auto pretendDosbox074 = [] { App.dosboxversion[1] = QStringLiteral("74"); };
+        program.window.reset();
+        resetApp();
+        data::repairState() = {};
+        emulator::resetHooks();
+        startup::resetQuitHooks();
+        startup::resetStartupHooks();
+        startup::startupHooks().checkTolbrek = pretendDosbox074;
+        program.window = std::make_unique<MainWindow>();
+        QCOMPARE(program.window->startProgram(), MainWindow::StartOutcome::Started);
+        QVERIFY(App.Games[0].fullscreen);
+        QVERIFY(App.Games[game].fullscreen);
+        startup::FullScreenOfferDialog *offer = program.window->fullScreenOffer();
+        QVERIFY(offer);
+        QVERIFY(QTest::qWaitForWindowExposed(offer));
+        auto *remember = offer->findChild<QComboBox *>(QStringLiteral("PopupMenu1"));
+        QCOMPARE(remember->currentIndex(), 1);
+        remember->setCurrentIndex(row);
+        const bool listSavedBefore = App.GamesHasBeenSaved;
+        if (ending == QLatin1String("OK"))
+            QTest::mouseClick(offer->findChild<QPushButton *>(QStringLiteral("ImgMntWayBtn1")),
+                              Qt::LeftButton);
+        else if (ending == QLatin1String("Cancel"))
+            QTest::mouseClick(offer->findChild<QPushButton *>(QStringLiteral("ImgMntWayBtn0")),
+                              Qt::LeftButton);
+        else
+            QTest::keyClick(offer, Qt::Key_Escape);
+        QTRY_VERIFY(!program.window->fullScreenOffer());
+        QCOMPARE(App.Games[0].fullscreen, !switchedOff);
+        QCOMPARE(App.Games[game].fullscreen, !switchedOff);
+        if (switchedOff)
+            QVERIFY(!App.GamesHasBeenSaved); // marked for saving
+        else
+            QCOMPARE(App.GamesHasBeenSaved, listSavedBefore);
+        QCOMPARE(data::repairState().fix_lion_ask, askAgain);
+        QVERIFY(program.quitByCloseButton());
+
+        QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+        QCOMPARE(App.Games[0].fullscreen, !switchedOff);
+        QCOMPARE(App.Games[game].fullscreen, !switchedOff);
+        QCOMPARE(data::repairState().fix_lion_ask, askAgain);
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // A file that cannot be written at quit is named in the question, everything else is
+    // written, and the user either quits all the same or stays (and may quit again later).
+    void saveFailures_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<int>("answer");
+        for (const char *blocked :
+             {"list folder a file", "list a folder", "preferences a folder"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, quit anyway").arg(blocked)))
+                << QString::fromLatin1(blocked) << 0;
+            QTest::newRow(qPrintable(QStringLiteral("%1, don't quit").arg(blocked)))
+                << QString::fromLatin1(blocked) << 1;
+        }
+    }
+    void saveFailures()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(int, answer);
+        ProgramFixture program;
+        startWithTwoGames(program);
+        editSlot(core::kFirstUserGameSlot,
+                 [](GameSlot &g) { g.GameTitle = QStringLiteral("Changed title"); });
+        QFile::remove(data::prefs80Path());
+        QFile::remove(data::dosbPrefs80Path());
+
+        QString named;
+        const auto unblock = [&] {
+            QFileInfo in(named);
+            if (in.isDir())
+                QDir(named).removeRecursively();
+            else
+                QFile::remove(named);
+            if (blocked == QLatin1String("list folder a file"))
+                QVERIFY(QDir().mkpath(named));
+        };
+        if (blocked == QLatin1String("list folder a file")) {
+            named = data::gamesListFolder();
+            QVERIFY(QDir(named).removeRecursively());
+            putFile(named, "in the way");
+        } else if (blocked == QLatin1String("list a folder")) {
+            named = gamesList();
+            QVERIFY(QFile::remove(named));
+            QVERIFY(QDir().mkpath(named));
+        } else {
+            named = data::prefs80Path();
+            QVERIFY(QDir().mkpath(named));
+        }
+
+        program.sink.answers = {answer};
+        const bool quits = program.quitByCloseButton();
+        QCOMPARE(quits, answer == 0);
+        QCOMPARE(program.sink.questions.size(), 1);
+        const QString question = program.sink.questions.first();
+        QVERIFY2(question.startsWith(startup::notEverythingSavedText()), qPrintable(question));
+        QVERIFY2(question.contains(QDir::toNativeSeparators(named)), qPrintable(question));
+        // The other files were written.
+        QVERIFY(QFileInfo(data::dosbPrefs80Path()).isFile());
+        if (blocked == QLatin1String("preferences a folder"))
+            QVERIFY(fileBytes(gamesList()).contains("Changed title"));
+        else
+            QVERIFY(QFileInfo(data::prefs80Path()).isFile());
+        QCOMPARE(program.window->isVisible(), !quits);
+        if (quits)
+            return;
+
+        // Stayed: with the way cleared the next quit saves everything, without a question.
+        unblock();
+        program.sink.questions.clear();
+        QVERIFY(program.quitByCloseButton());
+        QVERIFY2(program.sink.questions.isEmpty(), qPrintable(program.sink.questions.join('\n')));
+        QVERIFY(QFileInfo(data::prefs80Path()).isFile());
+        QVERIFY(fileBytes(gamesList()).contains("Changed title"));
     }
 
     void waitformaximizeFollowsWindow()
