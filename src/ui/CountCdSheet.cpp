@@ -20,6 +20,10 @@ namespace ui {
 
 namespace {
 
+constexpr int kWidth = 546;
+constexpr int kCountCdHeight = 218;
+constexpr int kListMidiHeight = 144;
+
 // The runs of every sheet, kept by the application so that closing the sheet leaves them going.
 emulator::AuxiliaryRun *applicationRun()
 {
@@ -67,6 +71,11 @@ CountCdSheet::CountCdSheet(Task task, QWidget *parent, emulator::AuxiliaryRun *r
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     setTabOrder(m_close, m_start);
     retranslate();
+
+    // Only the height may change; the MIDI list has little to explain and opens lower.
+    setMinimumSize(kWidth, kListMidiHeight);
+    setMaximumSize(kWidth, kCountCdHeight);
+    resize(kWidth, m_task == Task::CountCd ? kCountCdHeight : kListMidiHeight);
 }
 
 bool CountCdSheet::startRun()

@@ -248,6 +248,69 @@ private slots:
 
     // ---- Count-CD sheet ----
 
+    // Each task words the sheet its own way and opens at its own height; only the height can
+    // change.
+    void countCdTexts_data()
+    {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("introduction");
+        QTest::addColumn<QString>("explanation");
+        QTest::addColumn<QString>("startCaption");
+        QTest::addColumn<int>("height");
+        QTest::newRow("CD drives")
+            << int(ui::CountCdSheet::Task::CountCd)
+            << QStringLiteral("About to count the amount of CD drives available on your computer.")
+            << QStringLiteral("DOSBox will count your CD/DVD drives now. In case you've connected "
+                              "more than one CD/DVD drive to your computer and there are plans to "
+                              "run your game with real CD inserted, put the CD into your preferred "
+                              "drive and press the return key to let DOSBox count your CD/DVD "
+                              "drives now. After counting the CD/DVD drives, you'll know which "
+                              "'-usecd' parameter value belongs to your preferred CD/DVD drive.")
+            << QStringLiteral("When DOSBox runs the count command, the resulted number listed on "
+                              "the left is the number which should be selected at 'Low-Level SDL "
+                              "support'.")
+            << QStringLiteral("Start DOSBox to count CD/DVD drives now") << 218;
+        QTest::newRow("MIDI devices")
+            << int(ui::CountCdSheet::Task::ListMidi)
+            << QStringLiteral("List of MIDI deviced conntected to your computer")
+            << QStringLiteral(
+                   "DOSBox will count your connected MIDI devices now, ordered by number.")
+            << QStringLiteral("When DOSBox runs the ListMIDI command, the resulted number listed "
+                              "on the left is the number which should be entered at "
+                              "'Midiconfig'.")
+            << QStringLiteral("Start DOSBox to list MIDI devices now") << 144;
+    }
+    void countCdTexts()
+    {
+        QFETCH(int, task);
+        QFETCH(QString, title);
+        QFETCH(QString, introduction);
+        QFETCH(QString, explanation);
+        QFETCH(QString, startCaption);
+        QFETCH(int, height);
+        ui::CountCdSheet sheet(ui::CountCdSheet::Task(task));
+        sheet.open();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        QCOMPARE(sheet.windowTitle(), title);
+        QCOMPARE(sheet.findChild<QLabel *>(QStringLiteral("CountCdDescrLabel0"))->text(),
+                 introduction);
+        QCOMPARE(sheet.findChild<QLabel *>(QStringLiteral("CountCdDescrLabel1"))->text(),
+                 explanation);
+        QCOMPARE(sheet.findChild<QPushButton *>(QStringLiteral("CountCdBvlBtn"))->text(),
+                 startCaption);
+        auto *close = sheet.findChild<QPushButton *>(QStringLiteral("CountCdOkBtn"));
+        QCOMPARE(close->text(), QStringLiteral("Close"));
+        QVERIFY(close->isDefault());
+        QCOMPARE(sheet.size(), QSize(546, height));
+        QCOMPARE(sheet.minimumSize(), QSize(546, 144));
+        QCOMPARE(sheet.maximumSize(), QSize(546, 218));
+        // Nothing is cut off at the opening height.
+        for (const QWidget *part : sheet.findChildren<QWidget *>())
+            QVERIFY2(sheet.rect().contains(part->geometry()), qPrintable(part->objectName()));
+        sheet.close();
+    }
+
     void countCdRun_data()
     {
         QTest::addColumn<int>("task");
