@@ -1,5 +1,6 @@
 // Auxiliary runs of the real DOSBox, headless: the CD-drive count waits for a key until the
-// program's quit path ends it, and a game's settings adapted to DOSBox 0.74-3 are all taken.
+// program's quit path ends it, both lists are taken as built, and a game's settings adapted to
+// DOSBox 0.74-3 are all taken.
 
 #include <QSignalSpy>
 #include <QTest>
@@ -87,6 +88,65 @@ private Q_SLOTS:
         QVERIFY(failed.isEmpty());
         const QStringList complaints = mvtest::dosboxComplaints(finished.first().at(2).toString());
         QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join('\n')));
+    }
+
+    // Both lists exactly as the count sheet builds them, but for the key press: "@pause" waits
+    // for a key (see above), which a headless run never gets, so it becomes an empty command and
+    // the run ends by itself at "exit". The listing is also written to a drive to be read here.
+    void listRunsAreTaken_data()
+    {
+        QTest::addColumn<bool>("midi");
+        QTest::addColumn<QString>("listing");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("CD drives")
+            << false << QStringLiteral("mount -cd") << QByteArray("CDROMs found: 0");
+        QTest::newRow("MIDI devices") << true << QStringLiteral("mixer /listmidi") << QByteArray();
+    }
+    void listRunsAreTaken()
+    {
+        QFETCH(bool, midi);
+        QFETCH(QString, listing);
+        QFETCH(QByteArray, expected);
+        MV_REQUIRE_DOSBOX();
+        chooseRealDosbox();
+        QTemporaryDir home;
+        QTemporaryDir drive;
+        CommandLine built = executableForCurrentVariant();
+        QVERIFY2(built.canStart(), qPrintable(built.error));
+        const int ownArguments = built.arguments.size();
+        if (midi)
+            addMidiListCommands(built);
+        else
+            addCdDriveListCommands(built);
+        const QStringList job = built.arguments.mid(ownArguments);
+        QCOMPARE(job, (QStringList {"-c", "cls", "-c", listing, "-c", "@pause", "-c", "exit"}));
+
+        CommandLine line = built;
+        line.arguments = built.arguments.mid(0, ownArguments);
+        line.arguments << "-c" << QString("mount m \"%1\"").arg(drive.path()) << "-c"
+                       << listing + " > m:\\LIST.TXT";
+        for (const QString &argument : job)
+            line.arguments << (argument == "@pause" ? QString() : argument);
+        line.workingDirectory = drive.path();
+
+        AuxiliaryRun run;
+        run.setEnvironment(mvtest::headlessEnvironment(home.path()));
+        QSignalSpy finished(&run, &AuxiliaryRun::finished);
+        QSignalSpy failed(&run, &AuxiliaryRun::failed);
+        QVERIFY(run.start(line));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+        QVERIFY(failed.isEmpty());
+        QCOMPARE(finished.first().at(1).value<QProcess::ExitStatus>(), QProcess::NormalExit);
+        QCOMPARE(finished.first().at(0).toInt(), 0);
+        const QString output = finished.first().at(2).toString();
+        const QStringList complaints = mvtest::dosboxComplaints(output);
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join('\n')));
+
+        QFile file(drive.path() + "/LIST.TXT");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray listed = file.readAll();
+        QVERIFY2(listed.contains(expected), listed.constData());
+        QVERIFY2(!mvtest::dosboxComplaints(QString::fromLatin1(listed)).size(), listed.constData());
     }
 
     void adaptedSettingsAreTaken()

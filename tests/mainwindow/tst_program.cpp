@@ -25,6 +25,7 @@
 #include "data/GamesListReader.h"
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
+#include "emulator/AuxiliaryRuns.h"
 #include "emulator/EmulatorProcesses.h"
 #include "mainwindow/ConfigFileView.h"
 #include "platform/SpecialFolders.h"
@@ -33,6 +34,7 @@
 #include "startup/SingleInstance.h"
 #include "startup/StartupTexts.h"
 #include "startup/StoredSizes.h"
+#include "ui/CountCdSheet.h"
 
 using namespace mvtest;
 
@@ -271,6 +273,43 @@ private slots:
             program.sink.answers = {1};
             QVERIFY(program.quitByCloseButton());
         }
+    }
+
+    // The sheet's run goes on after the sheet is closed, counts as a running emulator at quit and
+    // is ended by it, also when it ignores the polite request.
+    void countCdRunEndsAtQuit()
+    {
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+        qputenv("MV_FAKE_SLEEP_MS", "60000");
+        qputenv("MV_FAKE_IGNORE_TERM", "1");
+        const QPointer<ui::CountCdSheet> sheet
+            = new ui::CountCdSheet(ui::CountCdSheet::Task::ListMidi, program.window.get());
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        sheet->open();
+        QVERIFY(QTest::qWaitForWindowExposed(sheet));
+        const QPointer<emulator::AuxiliaryRun> run = sheet->run();
+        QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("CountCdBvlBtn")),
+                          Qt::LeftButton);
+        qunsetenv("MV_FAKE_SLEEP_MS");
+        qunsetenv("MV_FAKE_IGNORE_TERM");
+        QVERIFY(run && run->isRunning());
+        const QPointer<QProcess> process = run->process();
+        QTest::qWait(200);
+        QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("CountCdOkBtn")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!sheet);
+        QVERIFY(run && run->isRunning());
+
+        program.sink.answers = {1};
+        QVERIFY(program.quitByCloseButton());
+        QCOMPARE(program.sink.questions.size(), 1);
+        QVERIFY(!run || !run->isRunning());
+        QVERIFY(!process || process->state() == QProcess::NotRunning);
+        QVERIFY(!emulator::isAnyEmulatorRunning());
+        QVERIFY(QFileInfo::exists(data::prefs80Path()));
     }
 
     // The offer over a started window, for a DOSBox version it is made for: OK switches full

@@ -289,7 +289,7 @@ private slots:
         QFETCH(QString, explanation);
         QFETCH(QString, startCaption);
         QFETCH(int, height);
-        ui::CountCdSheet sheet(ui::CountCdSheet::Task(task));
+        ui::CountCdSheet sheet {ui::CountCdSheet::Task(task)};
         sheet.open();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
         QCOMPARE(sheet.windowTitle(), title);
