@@ -71,11 +71,21 @@ CountCdSheet::CountCdSheet(Task task, QWidget *parent, emulator::AuxiliaryRun *r
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     setTabOrder(m_close, m_start);
     retranslate();
+}
 
-    // Only the height may change; the MIDI list has little to explain and opens lower.
-    setMinimumSize(kWidth, kListMidiHeight);
-    setMaximumSize(kWidth, kCountCdHeight);
-    resize(kWidth, m_task == Task::CountCd ? kCountCdHeight : kListMidiHeight);
+void CountCdSheet::fitToTask()
+{
+    // Only the height may change, and the MIDI list, with little to explain, opens lower. Larger
+    // fonts or longer translations widen and heighten the sheet rather than cut its texts.
+    QLayout *content = layout();
+    content->activate();
+    const int width = qMax(kWidth, content->totalMinimumSize().width());
+    const int needed = content->hasHeightForWidth() ? content->totalHeightForWidth(width)
+                                                    : content->totalMinimumSize().height();
+    const int opening = qMax(m_task == Task::CountCd ? kCountCdHeight : kListMidiHeight, needed);
+    setMinimumSize(width, qMax(kListMidiHeight, needed));
+    setMaximumSize(width, qMax(kCountCdHeight, opening));
+    resize(width, opening);
 }
 
 bool CountCdSheet::startRun()
@@ -117,6 +127,7 @@ void CountCdSheet::retranslate()
         m_start->setText(settings::ListMidiRunCmndText());
     }
     m_close->setText(core::CloseWndwShortText());
+    fitToTask();
 }
 
 void CountCdSheet::changeEvent(QEvent *event)

@@ -40,6 +40,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void fitToTask();
+
     Task m_task;
     emulator::AuxiliaryRun *m_run = nullptr;
     QLabel *m_introduction = nullptr;

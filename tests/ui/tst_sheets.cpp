@@ -303,7 +303,9 @@ private slots:
         QCOMPARE(close->text(), QStringLiteral("Close"));
         QVERIFY(close->isDefault());
         QCOMPARE(sheet.size(), QSize(546, height));
-        QCOMPARE(sheet.minimumSize(), QSize(546, 144));
+        // It may be made lower, down to what its texts need, never below the MIDI list's height.
+        QCOMPARE(sheet.minimumWidth(), 546);
+        QVERIFY(sheet.minimumHeight() >= 144 && sheet.minimumHeight() <= height);
         QCOMPARE(sheet.maximumSize(), QSize(546, 218));
         // Nothing is cut off at the opening height.
         for (const QWidget *part : sheet.findChildren<QWidget *>())
