@@ -13,13 +13,12 @@ struct Game
 {
     QByteArray title = "Game";
     bool full = false;
-    // When set, CD-ROM drive D: (drive 3) takes its images from this folder ("fldr").
-    QByteArray imageFolder;
 };
 
 // One record, written line by line from the format's tables (not from the program's layout, so
 // that a wrong table in the program shows).
-inline QList<QByteArray> record7(int revision, const Game &game)
+// With `imageFolder`, CD-ROM drive 3 takes its images from that folder ("fldr").
+inline QList<QByteArray> record7(int revision, const Game &game, const QByteArray &imageFolder = {})
 {
     QList<QByteArray> l;
     const bool full = game.full;
@@ -65,7 +64,7 @@ inline QList<QByteArray> record7(int revision, const Game &game)
           << "512"
           << "127"
           << "16"
-          << "2000" << (j == 3 && !game.imageFolder.isEmpty() ? "fldr" : "file");
+          << "2000" << (j == 3 && !imageFolder.isEmpty() ? "fldr" : "file");
     l << "0"
       << ""
       << ""
@@ -83,7 +82,7 @@ inline QList<QByteArray> record7(int revision, const Game &game)
         l << "~/Images"
           << "hd2.img";
     for (int j = 3; j < 6; ++j)
-        l << "0" << (j == 3 ? game.imageFolder : QByteArray()) << ""
+        l << "0" << (j == 3 ? imageFolder : QByteArray()) << ""
           << ""
           << ""
           << ""
