@@ -105,7 +105,7 @@ QString SetToolbDriveMenuitemText() { return translate("Toolbox drive settings�
 QString CountCDText() { return translate("Count CD/DVD drives…", "CountCDText"); }
 QString CountCdWndwTitle() { return translate("About to count the amount of CD drives available on your computer.", "CountCdWndwTitle"); }
 QString CountCdPreText() { return translate("DOSBox will count your CD/DVD drives now. In case you've connected more than one CD/DVD drive to your computer and there are plans to run your game with real CD inserted, put the CD into your preferred drive and press the return key to let DOSBox count your CD/DVD drives now. After counting the CD/DVD drives, you'll know which '-usecd' parameter value belongs to your preferred CD/DVD drive.", "CountCdPreText"); }
-QString CountCdExplanationText() { return translate("When DOSBox runs the count command, the resulted number listed on the left is the number which should be selected at '#DriveLowLevelText'.", "CountCdExplanationText"); }
+QString CountCdExplanationText() { return translate("When DOSBox runs the count command, the resulting number listed on the left is the number which should be selected at '#DriveLowLevelText'.", "CountCdExplanationText"); }
 QString CountCdRunCmndText() { return translate("Start DOSBox to count CD/DVD drives now", "CountCdRunCmndText"); }
 QString CountCDTooltipText() { return translate("Run DOSBox and count CD/DVD drives…", "CountCDTooltipText"); }
 QString DriveLowLevelText() { return translate("Low-Level SDL support", "DriveLowLevelText"); }

@@ -267,16 +267,16 @@ private slots:
                               "drive and press the return key to let DOSBox count your CD/DVD "
                               "drives now. After counting the CD/DVD drives, you'll know which "
                               "'-usecd' parameter value belongs to your preferred CD/DVD drive.")
-            << QStringLiteral("When DOSBox runs the count command, the resulted number listed on "
+            << QStringLiteral("When DOSBox runs the count command, the resulting number listed on "
                               "the left is the number which should be selected at 'Low-Level SDL "
                               "support'.")
             << QStringLiteral("Start DOSBox to count CD/DVD drives now") << 218;
         QTest::newRow("MIDI devices")
             << int(ui::CountCdSheet::Task::ListMidi)
-            << QStringLiteral("List of MIDI deviced conntected to your computer")
+            << QStringLiteral("List of MIDI devices connected to your computer")
             << QStringLiteral(
                    "DOSBox will count your connected MIDI devices now, ordered by number.")
-            << QStringLiteral("When DOSBox runs the ListMIDI command, the resulted number listed "
+            << QStringLiteral("When DOSBox runs the ListMIDI command, the resulting number listed "
                               "on the left is the number which should be entered at "
                               "'Midiconfig'.")
             << QStringLiteral("Start DOSBox to list MIDI devices now") << 144;

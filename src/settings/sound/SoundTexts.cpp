@@ -70,9 +70,9 @@ QString SndMidiUartText() { return text("The MPU-401 uses the UART mode to send 
 QString SndMidiIntelText() { return text("In Intelligent mode, DOSBox acts as such as 8-Track-Sequenzer and metronome, and offers other things required to fulfill MIDI stuff.", "SndMidiIntelText"); }
 QString ListMidiDbText() { return text("List MIDI devices within DOSBox", "ListMidiDbText"); }
 QString MidiDeviceText() { return text("MIDI Device", "MidiDeviceText"); }
-QString ListMidiWndwTitle() { return text("List of MIDI deviced conntected to your computer", "ListMidiWndwTitle"); }
+QString ListMidiWndwTitle() { return text("List of MIDI devices connected to your computer", "ListMidiWndwTitle"); }
 QString ListMidiPreText() { return text("DOSBox will count your connected MIDI devices now, ordered by number.", "ListMidiPreText"); }
-QString ListMidiExplanationText() { return text("When DOSBox runs the ListMIDI command, the resulted number listed on the left is the number which should be entered at 'Midiconfig'.", "ListMidiExplanationText"); }
+QString ListMidiExplanationText() { return text("When DOSBox runs the ListMIDI command, the resulting number listed on the left is the number which should be entered at 'Midiconfig'.", "ListMidiExplanationText"); }
 QString ListMidiRunCmndText() { return text("Start DOSBox to list MIDI devices now", "ListMidiRunCmndText"); }
 QString SndSelectSamplerateTitel() { return text("Select a sample rate.", "SndSelectSamplerateTitel"); }
 QString SndSampleDescrText1() { return text("Select a sample rate for the #GusText of game entry '#GameTitle'.", "SndSampleDescrText1"); }
