@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 #include <QWidget>
 
+#include "common/FactsFixtures.h"
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
@@ -79,11 +80,7 @@ std::unique_ptr<QWidget> drivePage(mainwindow::FloppyCdDrivePage::Kind kind,
     setUp(game);
     auto page = std::make_unique<mainwindow::FloppyCdDrivePage>(kind);
     page->resize(620, 520);
-    EmulatorFacts facts;
-    facts.variant = QStringLiteral("DOSBox");
-    facts.vv = 74;
-    facts.version = QStringLiteral("74");
-    page->showSlot(kGame, facts);
+    page->showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
     return page;
 }
 
@@ -128,12 +125,7 @@ std::unique_ptr<QWidget> cpuPage(const EmulatorFacts &facts)
 
 EmulatorFacts galleryFacts(const char *variant, qint64 vv, const char *year)
 {
-    EmulatorFacts f;
-    f.variant = QLatin1String(variant);
-    f.vv = vv;
-    f.version = QString::number(vv);
-    f.creationDate = QLatin1String(year);
-    return f;
+    return mvtest::emulatorFacts(QLatin1String(variant), vv, {}, QLatin1String(year));
 }
 
 std::unique_ptr<QWidget> sampleRateDialog(settings::RateType type)
@@ -234,12 +226,10 @@ std::function<std::unique_ptr<QWidget>()> autoexecEditor(int page, bool dosboxX,
         game.DbDateDay = 7;
         App.ShTSize[1] = textSize;
         App.LastPrefsTbVar[1] = page;
-        EmulatorFacts facts;
-        facts.variant = dosboxX ? QStringLiteral("DbxApp") : QStringLiteral("DOSBox");
-        facts.vv = dosboxX ? 83 : 74;
-        facts.version = QString::number(facts.vv);
-        facts.buildTag = dosboxX ? QStringLiteral("DBox-X") : QStringLiteral("MB6");
-        facts.creationDate = dosboxX ? QStringLiteral("2023") : QStringLiteral("2019");
+        const EmulatorFacts facts = dosboxX
+            ? mvtest::emulatorFacts(QStringLiteral("DbxApp"), 83, QStringLiteral("DBox-X"),
+                                    QStringLiteral("2023"))
+            : mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74, QStringLiteral("MB6"));
         auto dialog = std::make_unique<settings::AutoexecEditorDialog>();
         dialog->showFor(slot, facts);
         return dialog;
@@ -269,24 +259,11 @@ template<preferences::Page page, bool withDosbox> std::unique_ptr<QWidget> prefe
     return preferencesWindow(page, withDosbox);
 }
 
-EmulatorFacts gallery074()
-{
-    EmulatorFacts facts;
-    facts.variant = QStringLiteral("DOSBox");
-    facts.vv = 74;
-    facts.version = QStringLiteral("74");
-    facts.creationDate = QStringLiteral("2019");
-    return facts;
-}
-
 EmulatorFacts galleryDbxExec()
 {
-    EmulatorFacts facts;
-    facts.variant = QStringLiteral("DbxExec");
-    facts.vv = 84;
+    EmulatorFacts facts = mvtest::emulatorFacts(QStringLiteral("DbxExec"), 84,
+                                                QStringLiteral("DBox-X"), QStringLiteral("2022"));
     facts.version = QStringLiteral("84.2");
-    facts.buildTag = QStringLiteral("DBox-X");
-    facts.creationDate = QStringLiteral("2022");
     return facts;
 }
 
@@ -391,7 +368,8 @@ const std::vector<Entry> &entries()
          preferencesPage<preferences::Page::BaseDriveC, true>},
         {QStringLiteral("PrefsWindowBaseCNone"),
          preferencesPage<preferences::Page::BaseDriveC, false>},
-        {QStringLiteral("ContainerCtrlCpu-074"), [] { return cpuPage(gallery074()); }},
+        {QStringLiteral("ContainerCtrlCpu-074"),
+         [] { return cpuPage(galleryFacts("DOSBox", 74, "2019")); }},
         {QStringLiteral("ContainerCtrlCpu-DbxExec"), [] { return cpuPage(galleryDbxExec()); }},
     };
     return all;

@@ -27,7 +27,7 @@
 #include "data/StandardSettingsFile.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/EmulatorProcesses.h"
-#include "mainwindow/ConfigFileView.h"
+#include "mainwindow/ConfigFileForViewing.h"
 #include "platform/SpecialFolders.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/ShutdownSequence.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/ConfigFileView.h"
+#include "mainwindow/ConfigFileForViewing.h"
 
 #include <QFileInfo>
 
