@@ -1,4 +1,5 @@
 #include "mainwindow/GamesListWidget.h"
+#include "mainwindow/PageHostWidget.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -427,7 +428,7 @@ void GamesListWidget::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-MainWindowParts installMainWindowParts(QSplitter *splitter, QStackedWidget *pages)
+MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *pages)
 {
     MainWindowParts parts;
     parts.games = new GamesListWidget;
@@ -438,26 +439,33 @@ MainWindowParts installMainWindowParts(QSplitter *splitter, QStackedWidget *page
     else
         splitter->addWidget(parts.games);
     splitter->setCollapsible(0, false);
-    pages->addWidget(parts.info);
-    pages->addWidget(parts.appSupport);
+    pages->setPage(ShellPage::GameInfo, parts.info);
+    pages->addOtherPage(parts.appSupport);
 
     GameInfoPage *info = parts.info;
     AppSupportPage *appSupport = parts.appSupport;
     GamesListWidget *games = parts.games;
-    QObject::connect(games, &GamesListWidget::gameSelected, info, [info, games](qint64 slot) {
+    // Every page shows the current game: the one on screen is filled again at once.
+    QObject::connect(games, &GamesListWidget::gameSelected, pages, [pages, info, games](qint64 slot) {
         info->setEditable(games->model()->list() == UsersGamesList);
-        info->showSlot(slot, core::currentEmulatorFacts());
+        pages->showSlot(slot);
     });
-    QObject::connect(games, &GamesListWidget::noGameSelected, info, &GameInfoPage::showNoGame);
-    QObject::connect(games, &GamesListWidget::listShown, pages,
-                     [pages, info, appSupport](qint64 list) {
-                         if (list == AppSupportList)
-                             pages->setCurrentWidget(appSupport);
-                         else if (isGamesList(list))
-                             pages->setCurrentWidget(info);
-                     });
-    QObject::connect(games, &GamesListWidget::gameInfoRequested, pages,
-                     [pages, info] { pages->setCurrentWidget(info); });
+    QObject::connect(games, &GamesListWidget::noGameSelected, pages, [pages, info] {
+        pages->showSlot(-1);
+        info->showNoGame();
+    });
+    QObject::connect(games, &GamesListWidget::listShown, pages, [pages, appSupport](qint64 list) {
+        if (list == AppSupportList) {
+            pages->showOtherPage(appSupport);
+        } else if (isGamesList(list)) {
+            recordShownPage(ShellPage::GameInfo);
+            pages->showPage(ShellPage::GameInfo, App.CurrentSelGame);
+        }
+    });
+    QObject::connect(games, &GamesListWidget::gameInfoRequested, pages, [pages] {
+        recordShownPage(ShellPage::GameInfo);
+        pages->showPage(ShellPage::GameInfo, App.CurrentSelGame);
+    });
     return parts;
 }
 

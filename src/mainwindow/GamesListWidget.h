@@ -23,6 +23,7 @@ class GamesFilter;
 class GamesListModel;
 class GameInfoPage;
 class AppSupportPage;
+class PageHostWidget;
 
 class GamesListWidget : public QWidget
 {
@@ -105,7 +106,7 @@ struct MainWindowParts
 
 // Puts the left column in the place of the splitter's first widget (which is deleted) and the game
 // info and Application Support pages into `pages`, and ties them together: a selected game is
-// shown on the info page, a list shows its page.
-MainWindowParts installMainWindowParts(QSplitter *splitter, QStackedWidget *pages);
+// shown on the page on screen, a list of games shows the game info page.
+MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *pages);
 
 } // namespace mainwindow

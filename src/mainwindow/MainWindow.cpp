@@ -7,7 +7,8 @@
 #include <QKeySequence>
 #include <QScreen>
 #include <QSplitter>
-#include <QStackedWidget>
+#include <QActionGroup>
+#include <QToolBar>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -15,6 +16,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "emulator/ConsoleWindow.h"
+#include "mainwindow/PageHostWidget.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TerminationSignals.h"
 #include "startup/Fixes.h"
@@ -46,8 +48,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_splitter->setChildrenCollapsible(false);
     m_listArea = new QWidget(m_splitter);
     m_listArea->setObjectName(QStringLiteral("ListArea"));
-    m_pages = new QStackedWidget(m_splitter);
-    m_pages->setObjectName(QStringLiteral("PagePanel"));
+    m_pages = new mainwindow::PageHostWidget(m_splitter);
     m_splitter->addWidget(m_listArea);
     m_splitter->addWidget(m_pages);
     m_splitter->setStretchFactor(1, 1);
@@ -56,6 +57,15 @@ MainWindow::MainWindow(QWidget *parent)
     m_parts = mainwindow::installMainWindowParts(m_splitter, m_pages);
     m_listArea = m_parts.games;
     m_splitter->setStretchFactor(0, 0);
+    for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {
+        if (ui::GamePage *page = mainwindow::createShellPage(entry.page, this))
+            m_pages->setPage(entry.page, page);
+    }
+    // Whoever shows a page, the item pressed is the page on screen.
+    connect(m_pages, &mainwindow::PageHostWidget::pageShown, this,
+            &MainWindow::pressShownPageItem);
+    connect(m_pages, &QStackedWidget::currentChanged, this, &MainWindow::pressShownPageItem);
+    buildToolbar();
     setMinimumSize(startup::MainWindowMinimumWidth, startup::MainWindowMinimumHeight);
 
     auto *quit = new QAction(this);
@@ -235,9 +245,57 @@ void MainWindow::resetWindowSize()
     }
 }
 
+void MainWindow::buildToolbar()
+{
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setObjectName(QStringLiteral("Toolbar31"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_pageActions = new QActionGroup(this);
+    m_pageActions->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {
+        auto *action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(entry.item));
+        action->setCheckable(true);
+        m_pageActions->addAction(action);
+        m_toolbar->addAction(action);
+        m_pageAction[static_cast<std::size_t>(entry.page)] = action;
+        const mainwindow::ShellPage page = entry.page;
+        connect(action, &QAction::triggered, this, [this, page] { showToolbarPage(page); });
+        if (page == mainwindow::ShellPage::GameInfo) {
+            // The space between the game's information and its settings.
+            auto *space = new QWidget(m_toolbar);
+            space->setObjectName(QStringLiteral("ToolItem8"));
+            space->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+            m_toolbar->addWidget(space);
+        }
+    }
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+}
+
+void MainWindow::showToolbarPage(mainwindow::ShellPage page)
+{
+    mainwindow::recordShownPage(page);
+    m_pages->showPage(page, App.CurrentSelGame);
+}
+
+void MainWindow::pressShownPageItem()
+{
+    const std::optional<mainwindow::ShellPage> shown = m_pages->shownPage();
+    if (shown) {
+        m_pageAction[static_cast<std::size_t>(*shown)]->setChecked(true);
+    } else if (QAction *checked = m_pageActions->checkedAction()) {
+        checked->setChecked(false);
+    }
+}
+
 void MainWindow::retranslate()
 {
     setWindowTitle(QStringLiteral("Morvalinth"));
+    for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages())
+        m_pageAction[static_cast<std::size_t>(entry.page)]->setText(
+            mainwindow::shellPageCaption(entry.page));
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

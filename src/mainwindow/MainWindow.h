@@ -5,23 +5,32 @@
 // system's termination request. The games list fills the left side of the splitter, the pages of
 // the current game the stack on the right.
 
+#include <array>
 #include <memory>
 
 #include <QMainWindow>
 
-#include "mainwindow/GamesListWidget.h"
 #include <QPointer>
+
+#include "mainwindow/GamesListWidget.h"
+#include "mainwindow/ShellPageTable.h"
 
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/ShutdownSequence.h"
 #include "startup/SingleInstance.h"
 #include "startup/StartupProgressWindow.h"
 
+class QAction;
+class QActionGroup;
 class QSplitter;
-class QStackedWidget;
+class QToolBar;
 
 namespace emulator {
 class ConsoleWindowOwner;
+}
+
+namespace mainwindow {
+class PageHostWidget;
 }
 
 class MainWindow : public QMainWindow
@@ -58,7 +67,13 @@ public:
     // The left side of the splitter: the games list.
     QWidget *listArea() const { return m_listArea; }
     // The pages of the current game.
-    QStackedWidget *pageHost() const { return m_pages; }
+    mainwindow::PageHostWidget *pageHost() const { return m_pages; }
+    QToolBar *toolbar() const { return m_toolbar; }
+    const mainwindow::MainWindowParts &parts() const { return m_parts; }
+
+    // What a click on the page's toolbar item does: the page is filled from the current game and
+    // shown, its item pressed, and the state the menus read recorded.
+    void showToolbarPage(mainwindow::ShellPage page);
 
     // While the start runs: its progress window.
     startup::StartupProgressWindow *progressWindow() const { return m_progress; }
@@ -78,12 +93,17 @@ private:
     void showSmallMessageSheet();
     void offerFullScreenRemoval();
     void endBySystem();
+    void buildToolbar();
+    void pressShownPageItem();
 
     startup::SingleInstance m_instance;
     std::unique_ptr<emulator::ConsoleWindowOwner> m_console;
     QSplitter *m_splitter = nullptr;
     QWidget *m_listArea = nullptr;
-    QStackedWidget *m_pages = nullptr;
+    mainwindow::PageHostWidget *m_pages = nullptr;
+    QToolBar *m_toolbar = nullptr;
+    QActionGroup *m_pageActions = nullptr;
+    std::array<QAction *, mainwindow::ShellPageCount> m_pageAction {};
     mainwindow::MainWindowParts m_parts;
     QPointer<startup::StartupProgressWindow> m_progress;
     QPointer<startup::FullScreenOfferDialog> m_offer;

@@ -12,6 +12,7 @@
 #include "emulator/EmulatorRun.h"
 #include "gallery/Gallery.h"
 #include "mainwindow/GamesListWidget.h"
+#include "mainwindow/PageHostWidget.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "settings/sound/SampleRateDialog.h"
 #include "settings/sound/SoundDevicesPage.h"
@@ -169,8 +170,7 @@ std::unique_ptr<QWidget> gamesColumn(qint64 list, bool longDescription)
     auto splitter = std::make_unique<QSplitter>();
     splitter->setObjectName(QStringLiteral("GamesColumnHost"));
     splitter->addWidget(new QWidget);
-    auto *pages = new QStackedWidget;
-    pages->setObjectName(QStringLiteral("PageHost"));
+    auto *pages = new mainwindow::PageHostWidget;
     splitter->addWidget(pages);
     const mainwindow::MainWindowParts parts
         = mainwindow::installMainWindowParts(splitter.get(), pages);

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
+
+#include "mainwindow/PageHostWidget.h"
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -26,7 +28,7 @@ class GamesListWidgetTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<QSplitter> m_splitter;
-    QStackedWidget *m_pages = nullptr;
+    mainwindow::PageHostWidget *m_pages = nullptr;
     MainWindowParts m_parts;
 
     QList<qint64> shownSlots() const
@@ -62,7 +64,7 @@ private slots:
         slotAt(16).isfavorite = true;
         m_splitter = std::make_unique<QSplitter>();
         m_splitter->addWidget(new QWidget);
-        m_pages = new QStackedWidget;
+        m_pages = new mainwindow::PageHostWidget;
         m_splitter->addWidget(m_pages);
         m_parts = installMainWindowParts(m_splitter.get(), m_pages);
         m_parts.games->setEntryActions([] {}, [](qint64) {});

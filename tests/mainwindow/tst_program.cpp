@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
+
+#include "mainwindow/PageHostWidget.h"
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -1,0 +1,128 @@
+#include "mainwindow/PageHostWidget.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/Adaptation.h"
+#include "core/App.h"
+#include "mainwindow/drives/DrivePageRules.h"
+#include "mainwindow/drives/FloppyCdDrivePage.h"
+#include "ui/GamePage.h"
+
+namespace mainwindow {
+
+namespace {
+
+// Stands in for a page that is not built yet: the toolbar item's caption as its title.
+class PlaceholderPage : public ui::GamePage
+{
+public:
+    explicit PlaceholderPage(ShellPage page, QWidget *parent = nullptr)
+        : ui::GamePage(parent)
+        , m_page(page)
+        , m_title(new QLabel(this))
+    {
+        m_title->setObjectName(QStringLiteral("PlaceholderTitle"));
+        QFont font = m_title->font();
+        font.setBold(true);
+        m_title->setFont(font);
+        auto *layout = new QVBoxLayout(this);
+        layout->addWidget(m_title);
+        layout->addStretch(1);
+        retranslate();
+    }
+
+    void retranslate() override { m_title->setText(shellPageCaption(m_page)); }
+
+private:
+    ShellPage m_page;
+    QLabel *m_title;
+};
+
+} // namespace
+
+PageHostWidget::PageHostWidget(QWidget *parent)
+    : QStackedWidget(parent)
+{
+    setObjectName(QStringLiteral("RightPane"));
+    for (const ShellPageEntry &entry : shellPages())
+        setPage(entry.page, nullptr);
+}
+
+void PageHostWidget::setPage(ShellPage page, ui::GamePage *widget)
+{
+    const auto index = static_cast<std::size_t>(page);
+    if (!widget) {
+        widget = new PlaceholderPage(page);
+        widget->setObjectName(QStringLiteral("Placeholder%1").arg(shellPageEntry(page).item));
+    }
+    ui::GamePage *old = m_pages[index];
+    const bool wasShown = old && currentWidget() == old;
+    m_pages[index] = widget;
+    addWidget(widget);
+    if (old) {
+        removeWidget(old);
+        old->deleteLater();
+    }
+    if (wasShown)
+        showPage(page, m_slot);
+}
+
+ui::GamePage *PageHostWidget::page(ShellPage page) const
+{
+    return m_pages[static_cast<std::size_t>(page)];
+}
+
+void PageHostWidget::addOtherPage(QWidget *widget)
+{
+    addWidget(widget);
+}
+
+void PageHostWidget::showPage(ShellPage page, qint64 slot)
+{
+    m_slot = slot;
+    ui::GamePage *widget = this->page(page);
+    // Every page but the shown one is hidden and disabled, so that no hidden page takes a key.
+    for (ui::GamePage *other : m_pages)
+        other->setEnabled(other == widget);
+    fill(page);
+    setCurrentWidget(widget);
+    emit pageShown(page, slot);
+}
+
+void PageHostWidget::showOtherPage(QWidget *widget)
+{
+    for (ui::GamePage *other : m_pages)
+        other->setEnabled(false);
+    setCurrentWidget(widget);
+}
+
+std::optional<ShellPage> PageHostWidget::shownPage() const
+{
+    for (const ShellPageEntry &entry : shellPages()) {
+        if (currentWidget() == page(entry.page))
+            return entry.page;
+    }
+    return std::nullopt;
+}
+
+void PageHostWidget::showSlot(qint64 slot)
+{
+    m_slot = slot;
+    if (const std::optional<ShellPage> shown = shownPage())
+        fill(*shown);
+}
+
+void PageHostWidget::fill(ShellPage page)
+{
+    ui::GamePage *widget = this->page(page);
+    if (m_slot < 0 || !hasSlot(m_slot))
+        return;
+    widget->showSlot(m_slot, core::currentEmulatorFacts());
+    if (page == ShellPage::CdRom) {
+        if (auto *drives = qobject_cast<FloppyCdDrivePage *>(widget))
+            drives->showDrive(firstCdDrive(slotAt(m_slot)));
+    }
+}
+
+} // namespace mainwindow

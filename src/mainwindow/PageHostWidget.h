@@ -1,0 +1,60 @@
+#pragma once
+
+// The right side of the main window: one page at a time out of the toolbar's pages, the
+// Application Support description and the drop area's explanation. The page shown always shows
+// the current game: a game change refills it at once; a hidden page is filled when it is shown.
+
+#include <array>
+
+#include <QStackedWidget>
+
+#include "mainwindow/ShellPageTable.h"
+
+namespace ui {
+class GamePage;
+}
+
+namespace mainwindow {
+
+class PageHostWidget : public QStackedWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PageHostWidget(QWidget *parent = nullptr);
+
+    // Puts `widget` in the place of `page` (the host owns it). Until a page is set, an empty page
+    // titled with the toolbar item's caption stands there.
+    void setPage(ShellPage page, ui::GamePage *widget);
+    ui::GamePage *page(ShellPage page) const;
+    // A page that shows no game (the Application Support description, the drop area).
+    void addOtherPage(QWidget *widget);
+
+    // Shows `page` filled with `slot` (-1: no game). The caller records the state the menus read.
+    void showPage(ShellPage page, qint64 slot);
+    // Shows a page that is not one of the toolbar's.
+    void showOtherPage(QWidget *widget);
+    // The toolbar page on screen, if one is.
+    std::optional<ShellPage> shownPage() const;
+
+    // The current game changed (or its values, or the emulator): the page shown is filled again,
+    // every other one when it is next shown.
+    void showSlot(qint64 slot);
+    qint64 slot() const { return m_slot; }
+
+signals:
+    // `page` was just filled with the game in `slot` and is on screen.
+    void pageShown(mainwindow::ShellPage page, qint64 slot);
+
+private:
+    void fill(ShellPage page);
+
+    std::array<ui::GamePage *, ShellPageCount> m_pages {};
+    qint64 m_slot = -1;
+};
+
+// The page the main window shows for `page`, built by the issue that owns it; nullptr where none
+// is built yet. Dialogs a page asks for are opened over `window`.
+ui::GamePage *createShellPage(ShellPage page, QWidget *window);
+
+} // namespace mainwindow

@@ -1,0 +1,39 @@
+// The pages of the main window's toolbar and the dialogs each of them asks for. Each page's own
+// issue adds its case here.
+
+#include "mainwindow/PageHostWidget.h"
+
+#include "mainwindow/drives/FloppyCdDrivePage.h"
+#include "settings/cpu/CpuPage.h"
+#include "settings/sound/SoundDevicesPage.h"
+
+namespace mainwindow {
+
+ui::GamePage *createShellPage(ShellPage page, QWidget *window)
+{
+    Q_UNUSED(window);
+    switch (page) {
+    case ShellPage::Floppy:
+        return new FloppyCdDrivePage(FloppyCdDrivePage::Kind::Floppy);
+    case ShellPage::CdRom:
+        return new FloppyCdDrivePage(FloppyCdDrivePage::Kind::CdRom);
+    case ShellPage::Cpu:
+        return new settings::CpuPage;
+    case ShellPage::Sound:
+        return new settings::SoundDevicesPage;
+    // The game info page is the games list's partner and is put in place with it.
+    case ShellPage::GameInfo:
+    case ShellPage::HardDisk:
+    case ShellPage::Display:
+    case ShellPage::Keyboard:
+    case ShellPage::InputDevices:
+    case ShellPage::Mixer:
+    case ShellPage::Midi:
+    case ShellPage::Memory:
+    case ShellPage::Network:
+        break;
+    }
+    return nullptr;
+}
+
+} // namespace mainwindow
