@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -21,59 +20,9 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
+#include "ui/TextSizeControl.h"
 
 namespace emulator {
-
-namespace {
-
-// One of the two text-size pictures: a small or a large letter, which act as buttons.
-class SizePictureWidget : public QWidget
-{
-public:
-    SizePictureWidget(int index, std::function<void(int)> onPress, QWidget *parent)
-        : QWidget(parent)
-        , m_index(index)
-        , m_onPress(std::move(onPress))
-    {
-        setObjectName(QStringLiteral("SizeCanvas%1").arg(index));
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_TranslucentBackground);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    }
-
-    // The letters grow with the window's font, so that they stay beside the slider as the
-    // small and the large end of the text size.
-    QSize sizeHint() const override
-    {
-        const int side = qMax(15, fontMetrics().height());
-        return {side + (m_index == 0 ? 2 : 3), side};
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        QFont font = painter.font();
-        font.setPixelSize(qMax(m_index == 0 ? 9 : 14, height() * (m_index == 0 ? 3 : 5) / 6 - 2));
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("A"));
-    }
-    void mousePressEvent(QMouseEvent *) override
-    {
-        if (m_onPress)
-            m_onPress(m_index);
-    }
-
-private:
-    int m_index;
-    std::function<void(int)> m_onPress;
-};
-
-} // namespace
 
 // ---------------------------------------------------------------------------------------------
 
@@ -188,29 +137,11 @@ void ConsoleWindow::buildControls()
     m_toFrontButton->setObjectName(QStringLiteral("DbToFrontBtn"));
     connect(m_toFrontButton, &QPushButton::clicked, this, [] { activateEmulator(); });
 
-    for (int i = 0; i < 2; ++i) {
-        m_sizePictures[std::size_t(i)] = new SizePictureWidget(
-            i, [this](int index) { stepTextSize(index == 0 ? -1 : 1); }, this);
-    }
-
-    m_sizeSlider = new QSlider(Qt::Horizontal, this);
-    m_sizeSlider->setObjectName(QStringLiteral("Slider1"));
-    m_sizeSlider->setRange(0, int(kTextSizes.size()) - 1);
-    m_sizeSlider->setSingleStep(1);
-    m_sizeSlider->setPageStep(1);
-    m_sizeSlider->setTickPosition(QSlider::NoTicks);
-    m_sizeSlider->setMinimumWidth(76);
-    // A new size only when the thumb is let go, not at every step of a drag.
-    m_sizeSlider->setTracking(false);
-    m_sizeSlider->setValue(1);
-    connect(m_sizeSlider, &QSlider::valueChanged, this, &ConsoleWindow::takeSliderSize);
-
-    m_sizeLabel = new QLabel(this);
-    m_sizeLabel->setObjectName(QStringLiteral("SizeLabel"));
-    m_sizeLabel->setAlignment(Qt::AlignCenter);
-    QFont small = m_sizeLabel->font();
-    small.setPointSizeF(qMax(6.0, small.pointSizeF() - 2));
-    m_sizeLabel->setFont(small);
+    m_sizeControl = new ui::TextSizeControl(this);
+    connect(m_sizeControl, &ui::TextSizeControl::sizeChosen, this, [this](qint64 points) {
+        App.ShTSize[2] = points;
+        applyTextSize();
+    });
 
     m_closeWhenQuits = new QCheckBox(this);
     m_closeWhenQuits->setObjectName(QStringLiteral("CheckBox1"));
@@ -230,10 +161,7 @@ void ConsoleWindow::buildControls()
     auto *bottom = new QGridLayout;
     bottom->setHorizontalSpacing(2);
     bottom->setVerticalSpacing(2);
-    bottom->addWidget(m_sizePictures[0], 0, 0, Qt::AlignVCenter);
-    bottom->addWidget(m_sizeSlider, 0, 1);
-    bottom->addWidget(m_sizePictures[1], 0, 2, Qt::AlignVCenter);
-    bottom->addWidget(m_sizeLabel, 1, 0, 1, 3);
+    bottom->addWidget(m_sizeControl, 0, 0, 2, 3);
     bottom->setColumnMinimumWidth(3, 12);
     bottom->addWidget(m_closeWhenQuits, 0, 4);
     bottom->addWidget(m_waitWheel, 1, 4, Qt::AlignRight | Qt::AlignBottom);
@@ -246,15 +174,14 @@ void ConsoleWindow::buildControls()
     layout->addLayout(bottom);
 
     setTabOrder(m_output, m_closeWhenQuits);
-    setTabOrder(m_closeWhenQuits, m_sizeSlider);
-    setTabOrder(m_sizeSlider, m_toFrontButton);
+    setTabOrder(m_closeWhenQuits, m_sizeControl->slider());
+    setTabOrder(m_sizeControl->slider(), m_toFrontButton);
 }
 
 void ConsoleWindow::retranslate()
 {
     setWindowTitle(ConsoleTitle() + QStringLiteral(" (Morvalinth)"));
     m_toFrontButton->setText(BringDbToFrontText());
-    m_sizeLabel->setText(core::MnWndwFontSizeText());
     m_closeWhenQuits->setText(PrefsCloseConsoleWndwText());
     updateLeastSize();
 }
@@ -288,13 +215,8 @@ void ConsoleWindow::restoreStoredState()
                 bounded(App.WndwWidth[2], kLeastSize.width(), 32000),
                 bounded(App.WndwHeight[2], 0, 32000));
 
-    const int position = positionOfSize(App.ShTSize[2]);
-    if (position >= 0) {
-        m_sizeSlider->setValue(position);
-    } else {
-        App.ShTSize[2] = kTextSizes[0];
-        m_sizeSlider->setValue(0);
-    }
+    App.ShTSize[2] = core::storedTextSize(App.ShTSize[2]);
+    m_sizeControl->setSize(App.ShTSize[2]);
     QFont font = m_output->font();
     font.setPointSize(int(App.ShTSize[2]));
     m_output->setFont(font);
@@ -306,15 +228,6 @@ void ConsoleWindow::restoreStoredState()
     update();
 }
 
-int ConsoleWindow::positionOfSize(qint64 points)
-{
-    for (std::size_t i = 0; i < kTextSizes.size(); ++i) {
-        if (kTextSizes[i] == points)
-            return int(i);
-    }
-    return -1;
-}
-
 void ConsoleWindow::applyTextSize()
 {
     m_output->update();
@@ -322,26 +235,7 @@ void ConsoleWindow::applyTextSize()
     if (App.ShTSize[2] > 0 && App.ShTSize[2] <= 400)
         font.setPointSize(int(App.ShTSize[2]));
     m_output->setFont(font);
-    const int position = positionOfSize(App.ShTSize[2]);
-    if (position >= 0)
-        m_sizeSlider->setValue(position);
-}
-
-void ConsoleWindow::takeSliderSize(int position)
-{
-    if (position < 0 || position >= int(kTextSizes.size()))
-        return;
-    App.ShTSize[2] = kTextSizes[std::size_t(position)];
-    applyTextSize();
-}
-
-void ConsoleWindow::stepTextSize(int direction)
-{
-    const int position = positionOfSize(App.ShTSize[2]);
-    const int next = position + direction;
-    if (position >= 0 && next >= 0 && next < int(kTextSizes.size()))
-        App.ShTSize[2] = kTextSizes[std::size_t(next)];
-    applyTextSize();
+    m_sizeControl->setSize(App.ShTSize[2]);
 }
 
 void ConsoleWindow::storeCloseSetting()

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "core/TextSizes.h"
 #include "emulator/EmulatorRun.h"
 
 class QCheckBox;
@@ -25,6 +26,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QSlider;
 class QTimer;
+
+namespace ui {
+class TextSizeControl;
+}
 
 namespace emulator {
 
@@ -54,7 +59,7 @@ class ConsoleWindow : public QWidget
 
 public:
     // The text sizes in points, by slider position.
-    static constexpr std::array<int, 6> kTextSizes {12, 16, 18, 24, 30, 36};
+    static constexpr std::array<int, 6> kTextSizes = core::kTextSizes;
     // The smallest the window gets; it grows beyond it when its texts need more room.
     static constexpr QSize kLeastSize {560, 300};
 
@@ -73,8 +78,6 @@ public:
     // waiting to be brought to the front (the button is then disabled and the wheel turns).
     void checkEmulator();
 
-    // The slider position of a text size, -1 for a size that is not one of the six.
-    static int positionOfSize(qint64 points);
 
     void retranslate();
 
@@ -88,16 +91,12 @@ private:
     void restoreStoredState();
     void updateLeastSize();
     void storeCloseSetting();
-    void takeSliderSize(int position);
-    void stepTextSize(int direction);
     void refreshOutput();
     void runEnded();
 
     QPlainTextEdit *m_output = nullptr;
     QPushButton *m_toFrontButton = nullptr;
-    std::array<QWidget *, 2> m_sizePictures {};
-    QSlider *m_sizeSlider = nullptr;
-    QLabel *m_sizeLabel = nullptr;
+    ui::TextSizeControl *m_sizeControl = nullptr;
     QCheckBox *m_closeWhenQuits = nullptr;
     ProgressWheelWidget *m_waitWheel = nullptr;
     QTimer *m_checkTimer = nullptr;

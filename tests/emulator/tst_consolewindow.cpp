@@ -257,7 +257,11 @@ private Q_SLOTS:
         const QRect text = output(w)->geometry();
         const QRect button = toFrontButton(w)->geometry();
         const QRect check = checkBox(w)->geometry();
-        const QRect picture = control<QWidget>(w, "SizeCanvas0")->geometry();
+        const auto pictureInWindow = [w] {
+            QWidget *picture = control<QWidget>(w, "SizeCanvas0");
+            return QRect(picture->mapTo(w, QPoint(0, 0)), picture->size());
+        };
+        const QRect picture = pictureInWindow();
         w->resize(800, 500);
         QCoreApplication::processEvents();
         QCOMPARE(App.WndwWidth[2], qint64(800));
@@ -267,7 +271,7 @@ private Q_SLOTS:
         QCOMPARE(output(w)->geometry(), text.adjusted(0, 0, 200, 180));
         QCOMPARE(toFrontButton(w)->geometry(), button.adjusted(0, 180, 200, 180));
         QCOMPARE(checkBox(w)->geometry(), check.adjusted(0, 180, 200, 180));
-        QCOMPARE(control<QWidget>(w, "SizeCanvas0")->geometry(), picture.translated(0, 180));
+        QCOMPARE(pictureInWindow(), picture.translated(0, 180));
     }
 
     void followsARunAndKeepsItsEnd_data()

@@ -265,20 +265,4 @@ QString monthNote(int month, int day, int year)
         + QStringLiteral(" (MM-DD-YYYY, %1-%2-%3)").arg(month).arg(day).arg(year);
 }
 
-int textSizeStep(qint64 size)
-{
-    const auto found = std::find(kTextSizes.begin(), kTextSizes.end(), size);
-    return found == kTextSizes.end() ? 0 : static_cast<int>(found - kTextSizes.begin());
-}
-
-qint64 steppedTextSize(qint64 size, int direction)
-{
-    const auto found = std::find(kTextSizes.begin(), kTextSizes.end(), size);
-    if (found == kTextSizes.end())
-        return size;
-    const int step = std::clamp(static_cast<int>(found - kTextSizes.begin()) + direction, 0,
-                                static_cast<int>(kTextSizes.size()) - 1);
-    return kTextSizes[step];
-}
-
 } // namespace settings

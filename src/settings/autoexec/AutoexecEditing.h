@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "core/EmulatorFacts.h"
+#include "core/TextSizes.h"
 #include "core/GameSlot.h"
 
 namespace settings {
@@ -116,11 +117,9 @@ int dayAfterDayChoice(int month, int day, bool &lastDaySelected);
 // The note under the date: the month's number and the whole date, month first.
 QString monthNote(int month, int day, int year);
 
-// The text size of the editor's lists.
-inline constexpr std::array<int, 6> kTextSizes = {12, 16, 18, 24, 30, 36};
-// The slider step of a size; a size that is no step shows as step 0.
-int textSizeStep(qint64 size);
-// One step smaller (-1) or larger (+1), held at the ends; a size that is no step stays.
-qint64 steppedTextSize(qint64 size, int direction);
+// The text size of the editor's lists: the program's six sizes.
+using core::kTextSizes;
+using core::steppedTextSize;
+using core::textSizeStep;
 
 } // namespace settings
