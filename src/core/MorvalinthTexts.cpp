@@ -135,6 +135,7 @@ QString LeftBarUsersGmsText() { return translate("MorvalinthTexts", "User's game
 QString TbToolbText() { return translate("MorvalinthTexts", "Morvalinth Toolbox", "TbToolbText"); }
 QString LeftBarAppSupportText() { return translate("MorvalinthTexts", "Application Support", "LeftBarAppSupportText"); }
 QString LeftBarDragDropAreaText() { return translate("MorvalinthTexts", "Drag & Drop Area", "LeftBarDragDropAreaText"); }
+QString CopyFilesMainWndwText() { return translate("ToolboxModul", "Copy Morvalinth-internal Toolbox to Application Support folder…", "CopyFilesMainWndwText"); }
 #ifdef Q_OS_MACOS
 QString AboutSubtext() { return translate("MorvalinthTexts", "A Macintosh DOSBox frontend", "AboutSubtext"); }
 #else

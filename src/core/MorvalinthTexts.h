@@ -124,6 +124,7 @@ QString LeftBarUsersGmsText();
 QString TbToolbText();
 QString LeftBarAppSupportText();
 QString LeftBarDragDropAreaText();
+QString CopyFilesMainWndwText();
 QString AboutSubtext();
 QString IndicationWndwTitle();
 QString SelectGameExeFileText();

@@ -27,6 +27,8 @@
 #include "mainwindow/GamesListModel.h"
 #include "mainwindow/GamesListRules.h"
 #include "mounting/MountTexts.h"
+#include "ui/TextSizeControl.h"
+#include "ui/WrappingButton.h"
 
 namespace mainwindow {
 
@@ -145,9 +147,13 @@ GamesListWidget::GamesListWidget(QWidget *parent)
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->header()->setStretchLastSection(true);
     }
+    m_textSize = new ui::TextSizeControl(this);
+    m_copyToolbox = new ui::WrappingButton(this);
+    m_copyToolbox->setObjectName(QStringLiteral("CopyFilesBtn"));
     auto *leftColumn = new QVBoxLayout;
     leftColumn->addWidget(m_lists, 0);
     leftColumn->addWidget(m_genres, 1);
+    leftColumn->addWidget(m_textSize, 0, Qt::AlignHCenter);
     auto *toolsRow = new QHBoxLayout;
     for (QToolButton *button : {m_add, m_remove, m_info, m_favourites, m_icons})
         toolsRow->addWidget(button);
@@ -155,6 +161,7 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     auto *gamesColumn = new QVBoxLayout;
     gamesColumn->addWidget(m_place, 1);
     gamesColumn->addLayout(toolsRow);
+    gamesColumn->addWidget(m_copyToolbox);
     auto *columns = new QHBoxLayout(this);
     columns->setContentsMargins(0, 0, 0, 0);
     columns->addLayout(leftColumn, 0);
@@ -185,6 +192,8 @@ GamesListWidget::GamesListWidget(QWidget *parent)
         refill();
     });
     connect(m_info, &QToolButton::clicked, this, &GamesListWidget::gameInfoRequested);
+    connect(m_textSize, &ui::TextSizeControl::sizeChosen, this, &GamesListWidget::textSizeChosen);
+    connect(m_copyToolbox, &QPushButton::clicked, this, &GamesListWidget::toolboxCopyRequested);
     connect(m_add, &QToolButton::clicked, this, [this] {
         if (m_addGame)
             m_addGame();
@@ -300,8 +309,15 @@ void GamesListWidget::runSlot(qint64 slot)
     emulator::runGame();
 }
 
+void GamesListWidget::setToolboxCopyAvailable(bool available)
+{
+    m_toolboxCopyAvailable = available;
+    updateTools();
+}
+
 void GamesListWidget::setTextSize(qint64 points)
 {
+    m_textSize->setSize(points);
     m_model->setTextSize(points);
 }
 
@@ -354,6 +370,10 @@ void GamesListWidget::updateTools()
     m_icons->setEnabled(m_list == UsersGamesList);
     m_favourites->setChecked(App.ListFavsOnly);
     m_icons->setChecked(App.ListIcosOnly);
+    // Offered in the lists of built-in entries while no Toolbox copy is in use.
+    m_copyToolbox->setVisible((m_list == IncludedGamesList || m_list == ToolboxList)
+                              && App.PathToToolbox[1].isEmpty());
+    m_copyToolbox->setEnabled(m_toolboxCopyAvailable);
     m_favourites->setToolTip(App.ListFavsOnly ? gamefiles::ListMenuNotFavsOnlyText()
                                               : gamefiles::ListMenuFavsOnlyText());
     m_icons->setToolTip(App.ListIcosOnly ? gamefiles::ListMenuNotIcosOnlyText()
@@ -382,6 +402,7 @@ bool GamesListWidget::eventFilter(QObject *watched, QEvent *event)
 void GamesListWidget::retranslate()
 {
     m_lists->setHeaderLabels({core::LeftBarAreaTitleText()});
+    m_copyToolbox->setCaption(core::CopyFilesMainWndwText());
     const QString rows[kListCount]
         = {core::LeftBarGmsIncludedText(), core::LeftBarUsersGmsText(), core::TbToolbText(),
            core::LeftBarAppSupportText(), core::LeftBarDragDropAreaText()};

@@ -17,6 +17,11 @@ class QTextEdit;
 class QToolButton;
 class QTreeWidget;
 
+namespace ui {
+class TextSizeControl;
+class WrappingButton;
+}
+
 namespace mainwindow {
 
 class GamesFilter;
@@ -48,7 +53,11 @@ public:
     bool selectSlot(qint64 slot);
     // Runs the game in `slot`.
     void runSlot(qint64 slot);
+    // Shows the lists at `points` and puts the text-size control there.
     void setTextSize(qint64 points);
+    ui::TextSizeControl *textSizeControl() const { return m_textSize; }
+    // Whether the Toolbox copy sheet can be opened; until then its button is disabled.
+    void setToolboxCopyAvailable(bool available);
 
     // The adding and removal of games. Until they are installed the add and remove tools stay
     // disabled.
@@ -67,6 +76,10 @@ signals:
     void listShown(qint64 list);
     // The "i" tool: show the current game's information.
     void gameInfoRequested();
+    // The user chose a text size for the window's lists.
+    void textSizeChosen(qint64 points);
+    // The button offering to copy the Toolbox to Application Support was pressed.
+    void toolboxCopyRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -89,6 +102,9 @@ private:
     QToolButton *m_info = nullptr;
     QToolButton *m_favourites = nullptr;
     QToolButton *m_icons = nullptr;
+    ui::WrappingButton *m_copyToolbox = nullptr;
+    ui::TextSizeControl *m_textSize = nullptr;
+    bool m_toolboxCopyAvailable = false;
     GamesListModel *m_model = nullptr;
     GamesFilter *m_filter = nullptr;
     std::function<void()> m_addGame;

@@ -2,7 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTextEdit>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
@@ -16,7 +21,10 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "emulator/ConsoleWindow.h"
+#include "core/TextSizes.h"
+#include "mainwindow/DroppedItems.h"
 #include "mainwindow/PageHostWidget.h"
+#include "mainwindow/RunDuties.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TerminationSignals.h"
 #include "startup/Fixes.h"
@@ -51,12 +59,13 @@ MainWindow::MainWindow(QWidget *parent)
     m_pages = new mainwindow::PageHostWidget(m_splitter);
     m_splitter->addWidget(m_listArea);
     m_splitter->addWidget(m_pages);
-    m_splitter->setStretchFactor(1, 1);
     setCentralWidget(m_splitter);
     // The games list takes the left side; the pages of the selected game follow it.
     m_parts = mainwindow::installMainWindowParts(m_splitter, m_pages);
     m_listArea = m_parts.games;
-    m_splitter->setStretchFactor(0, 0);
+    // The pages keep their width when the window grows or shrinks; the games list takes the rest.
+    m_splitter->setStretchFactor(0, 1);
+    m_splitter->setStretchFactor(1, 0);
     for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {
         if (ui::GamePage *page = mainwindow::createShellPage(entry.page, this))
             m_pages->setPage(entry.page, page);
@@ -66,6 +75,11 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::pressShownPageItem);
     connect(m_pages, &QStackedWidget::currentChanged, this, &MainWindow::pressShownPageItem);
     buildToolbar();
+    connect(m_parts.games, &mainwindow::GamesListWidget::textSizeChosen, this,
+            &MainWindow::applyListTextSize);
+    // Programs, folders, volumes and disk images dropped anywhere on the window, the drop wells
+    // included, go to the document opener.
+    setAcceptDrops(true);
     setMinimumSize(startup::MainWindowMinimumWidth, startup::MainWindowMinimumHeight);
 
     auto *quit = new QAction(this);
@@ -135,7 +149,13 @@ MainWindow::StartOutcome MainWindow::startProgram()
     // A start that stopped early did not size the window.
     if (!m_appliedSize.isValid())
         applyStoredSize();
-    m_parts.games->setTextSize(App.ShTSize[0]);
+    // A size the lists cannot take is the smallest; 30 and 36 survive a restart.
+    applyListTextSize(core::storedTextSize(App.ShTSize[0]));
+    m_runDuties = new mainwindow::RunDuties(this);
+    connect(m_runDuties, &mainwindow::RunDuties::minimiseRequested, this, [this] {
+        if (!isMinimized())
+            toggleMinimised();
+    });
     // The start chose the list to show first (the user's games when there are any).
     m_parts.games->showList(App.CurrentSelListNmbr);
     show();
@@ -288,6 +308,46 @@ void MainWindow::pressShownPageItem()
     } else if (QAction *checked = m_pageActions->checkedAction()) {
         checked->setChecked(false);
     }
+}
+
+void MainWindow::applyListTextSize(qint64 points)
+{
+    App.ShTSize[0] = points;
+    m_parts.games->setTextSize(points);
+    // Every list of the window takes the size, hidden ones too, so that a page shows it when it
+    // is next shown; rows follow the text.
+    const auto apply = [points](QWidget *list) {
+        QFont font = list->font();
+        font.setPointSize(int(points));
+        list->setFont(font);
+    };
+    for (QAbstractItemView *list : findChildren<QAbstractItemView *>())
+        apply(list);
+    if (auto *appSupport = findChild<QTextEdit *>(QStringLiteral("AppSprtTextArea")))
+        apply(appSupport);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls() && mainwindow::acceptsDrop(event->mimeData()->urls()))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    if (!event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    // The drag's source waits for the drop to end; the opener may ask questions first.
+    const QList<QUrl> urls = event->mimeData()->urls();
+    QMetaObject::invokeMethod(
+        this, [urls] { mainwindow::openDroppedItems(urls); }, Qt::QueuedConnection);
 }
 
 void MainWindow::retranslate()

@@ -31,6 +31,7 @@ class ConsoleWindowOwner;
 
 namespace mainwindow {
 class PageHostWidget;
+class RunDuties;
 }
 
 class MainWindow : public QMainWindow
@@ -80,11 +81,18 @@ public:
     // The full-screen offer while it is open.
     startup::FullScreenOfferDialog *fullScreenOffer() const { return m_offer; }
 
+    // Shows every list of the window at `points` (one of the six sizes) and keeps it in
+    // App.ShTSize[0].
+    void applyListTextSize(qint64 points);
+
     void retranslate();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void applyStoredSize();
@@ -98,6 +106,7 @@ private:
 
     startup::SingleInstance m_instance;
     std::unique_ptr<emulator::ConsoleWindowOwner> m_console;
+    mainwindow::RunDuties *m_runDuties = nullptr;
     QSplitter *m_splitter = nullptr;
     QWidget *m_listArea = nullptr;
     mainwindow::PageHostWidget *m_pages = nullptr;

@@ -5,9 +5,13 @@
 //   MV_FAKE_SLEEP_MS    milliseconds to wait before ending
 //   MV_FAKE_IGNORE_TERM "1": ignore the polite request to quit (only a kill ends it then)
 //   MV_FAKE_EXIT        exit status (0 when unset)
+//   MV_FAKE_STDIN       file to write, before ending, whatever arrived on standard input
 
 #include <csignal>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,5 +54,19 @@ int main(int argc, char **argv)
     const int sleepMs = qEnvironmentVariableIntValue("MV_FAKE_SLEEP_MS");
     if (sleepMs > 0)
         QThread::msleep(static_cast<unsigned long>(sleepMs));
+    const QString input = qEnvironmentVariable("MV_FAKE_STDIN");
+    if (!input.isEmpty()) {
+        // Only what is there by now: a caller that writes nothing must not keep the run waiting.
+        QByteArray received;
+        ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(STDIN_FILENO, buffer, sizeof buffer)) > 0;)
+            received.append(buffer, qsizetype(n));
+        QSaveFile file(input);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(received);
+            file.commit();
+        }
+    }
     return qEnvironmentVariableIntValue("MV_FAKE_EXIT");
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+// The one way into the program's document opener: what happens to a program, folder, volume, disk
+// image or list file handed over by a drop, the file manager or the command line (run it, add it,
+// mount it, read it). The opener installs itself at start; until then nothing is opened.
+
+#include <functional>
+
+#include <QString>
+
+namespace core {
+
+// Opens the item at `path` (a native path); false when it was not opened.
+using DocumentOpener = std::function<bool(const QString &path)>;
+
+void setDocumentOpener(DocumentOpener opener);
+bool openDocument(const QString &path);
+
+} // namespace core

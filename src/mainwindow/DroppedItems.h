@@ -1,0 +1,26 @@
+#pragma once
+
+// Items dropped on the main window or its drop wells: DOS programs, folders, volumes and disk
+// images. Each goes to the document opener in the order of the drag, as if the game shown were
+// the standard profile; the game selected before comes back afterwards.
+
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+namespace mainwindow {
+
+// Whether the drag carries at least one item the window takes (so that the drop is offered).
+bool acceptsDrop(const QList<QUrl> &urls);
+
+// The native paths of the items to open: local files and folders that exist and are of the
+// accepted types, in the order of the drag. Remote addresses, vanished files, other types and
+// unreadable folders are left out.
+QStringList droppedPaths(const QList<QUrl> &urls);
+
+// Hands every item of droppedPaths() to the document opener in turn, with App.CurrentSelGame 0
+// while it opens; the selection and the mount state's game path are put back after each item,
+// whether the opener succeeded or not. Returns the number of items handed on.
+int openDroppedItems(const QList<QUrl> &urls);
+
+} // namespace mainwindow

@@ -1,0 +1,410 @@
+// The main window as the frame of every page: the toolbar chooses the page and shows it pressed,
+// the page on screen follows the current game, dropped items go to the document opener, the
+// window follows each run of the emulator, and one text size serves every list.
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QActionGroup>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "common/ProgramFixture.h"
+#include "common/RunWaits.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/DocumentOpener.h"
+#include "core/MorvalinthTexts.h"
+#include "core/TextSizes.h"
+#include "data/GamesListReader.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
+#include "mainwindow/DroppedItems.h"
+#include "mainwindow/GamesListWidget.h"
+#include "mainwindow/PageHostWidget.h"
+#include "mainwindow/RunDuties.h"
+#include "mainwindow/ShellPageTable.h"
+#include "mounting/MountState.h"
+#include "platform/SpecialFolders.h"
+#include "ui/GamePage.h"
+
+using namespace mvtest;
+using mainwindow::ShellPage;
+
+namespace {
+
+QString gamesList()
+{
+    return data::gamesListFolder() + QLatin1Char('/')
+        + QString::fromUtf16(data::kGamesListFileName);
+}
+
+void startWithTwoGames(ProgramFixture &program)
+{
+    QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+    QVERIFY(program.quitByCloseButton());
+    putFile(gamesList(),
+            fileBytes(QStringLiteral(MV_SOURCE_DIR "/tests/data/data/"
+                                                   "gameslist-two-games.MvGamesX64")));
+    QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+    QVERIFY(App.NumberOfGames >= core::kFirstUserGameSlot + 1);
+}
+
+// A page that records every fill.
+class RecordingPage : public ui::GamePage
+{
+public:
+    void showSlot(qint64 slot, const EmulatorFacts &facts) override
+    {
+        ui::GamePage::showSlot(slot, facts);
+        fills << slot;
+    }
+    void retranslate() override {}
+    QList<qint64> fills;
+};
+
+QAction *item(MainWindow &window, const char *name)
+{
+    return window.findChild<QAction *>(QLatin1String(name));
+}
+
+QStringList checkedItems(MainWindow &window)
+{
+    QStringList names;
+    for (QAction *action : window.toolbar()->actions()) {
+        if (action->isChecked())
+            names << action->objectName();
+    }
+    return names;
+}
+
+} // namespace
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QDir(platform::applicationSupportFolder()).removeRecursively(); }
+    void cleanup()
+    {
+        core::setDocumentOpener({});
+        emulator::Runs::instance().clear();
+        emulator::forgetAllEmulatorProcesses();
+    }
+
+    void toolbarHoldsThePagesInOrder()
+    {
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        QToolBar *toolbar = program.window->toolbar();
+        QCOMPARE(toolbar->objectName(), QStringLiteral("Toolbar31"));
+        QStringList names;
+        for (QAction *action : toolbar->actions()) {
+            if (QWidget *widget = toolbar->widgetForAction(action);
+                widget && widget->objectName() == QLatin1String("ToolItem8")) {
+                names << widget->objectName();
+                continue;
+            }
+            QVERIFY(action->isCheckable());
+            QVERIFY(action->actionGroup() && action->actionGroup()->isExclusive());
+            QVERIFY(!action->text().isEmpty());
+            names << action->objectName();
+        }
+        QCOMPARE(names,
+                 QStringList({"Tb_Gameinfo", "ToolItem8", "TbFloppyItem", "TbHdd", "TbCDROM",
+                              "Tb_Display", "TbCPU", "TbKbd", "TbInpDevs", "Tb_Sndmenu",
+                              "TbMixerMenu", "Tb_Midi_Menu", "TbMemMenu", "TbNetwork"}));
+        QCOMPARE(item(*program.window, "TbMemMenu")->text(), core::TabPnlMemText());
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    void eachItemShowsItsPage_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<bool>("setToDefault");
+        QTest::addColumn<QString>("editItem");
+        const QString set = core::SetValuesToDefaultText();
+        const auto row = [&](ShellPage page, const QString &id, bool offered, const QString &text) {
+            QTest::newRow(mainwindow::shellPageEntry(page).item)
+                << int(page) << id << offered << text;
+        };
+        row(ShellPage::GameInfo, "Gameinfo", false, set);
+        row(ShellPage::Floppy, "DrvFloppy", false, set);
+        row(ShellPage::HardDisk, "DrvHdd", false, set);
+        row(ShellPage::CdRom, "DrvCDROM", false, set);
+        row(ShellPage::Display, "Display", true, set);
+        row(ShellPage::Cpu, "CPU", true, set);
+        row(ShellPage::Keyboard, "TbKbd", false, set);
+        row(ShellPage::InputDevices, "TbInpDevs", true, set);
+        row(ShellPage::Sound, "Snd", true, set);
+        row(ShellPage::Mixer, "MixerMainWndw", true, QString::fromUtf8("Reset loudness amount…"));
+        row(ShellPage::Midi, "MIDI", true, set);
+        row(ShellPage::Memory, core::TabPnlMemText(), true, set);
+        row(ShellPage::Network, "Network", true, set);
+    }
+    void eachItemShowsItsPage()
+    {
+        QFETCH(int, page);
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        QVERIFY(window.parts().games->selectSlot(core::kFirstUserGameSlot + 1));
+        const auto shown = ShellPage(page);
+        const char *name = mainwindow::shellPageEntry(shown).item;
+        // Another page first, so that the item's own effect shows.
+        item(window, shown == ShellPage::Cpu ? "TbFloppyItem" : "TbCPU")->trigger();
+        App.csg = 0;
+        item(window, name)->trigger();
+        QTEST(App.CurrentToolbarStr, "identifier");
+        QTEST(App.EditSetDefShowVar, "setToDefault");
+        QTEST(App.EditSetDefStrText, "editItem");
+        QCOMPARE(App.csg, core::kFirstUserGameSlot + 1);
+        QCOMPARE(window.pageHost()->currentWidget(), window.pageHost()->page(shown));
+        QCOMPARE(window.pageHost()->page(shown)->shownSlot(), core::kFirstUserGameSlot + 1);
+        QCOMPARE(checkedItems(window), QStringList {QString::fromLatin1(name)});
+        // A second click keeps the page and its item pressed.
+        item(window, name)->trigger();
+        QCOMPARE(checkedItems(window), QStringList {QString::fromLatin1(name)});
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // The page on screen shows the current game: a click on its item refills it, a game change
+    // refills it at once, and a hidden page is filled when it is shown.
+    void pagesFollowTheCurrentGame()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        auto *cpu = new RecordingPage;
+        auto *display = new RecordingPage;
+        window.pageHost()->setPage(ShellPage::Cpu, cpu);
+        window.pageHost()->setPage(ShellPage::Display, display);
+        const qint64 first = core::kFirstUserGameSlot;
+        const qint64 second = first + 1;
+        QVERIFY(window.parts().games->selectSlot(first));
+
+        item(window, "TbCPU")->trigger();
+        QCOMPARE(cpu->fills, QList<qint64> {first});
+        item(window, "TbCPU")->trigger();
+        QCOMPARE(cpu->fills, QList<qint64>({first, first}));
+        QVERIFY(window.parts().games->selectSlot(second));
+        QCOMPARE(cpu->fills, QList<qint64>({first, first, second}));
+        QVERIFY(display->fills.isEmpty());
+        item(window, "Tb_Display")->trigger();
+        QCOMPARE(display->fills, QList<qint64> {second});
+        QCOMPARE(cpu->fills.size(), 3);
+        QVERIFY(!cpu->isEnabled());
+
+        // Another list shows the game info page with its item pressed; the Application Support
+        // view presses none.
+        auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
+        lists->setCurrentItem(lists->topLevelItem(2));
+        QCOMPARE(App.CurrentToolbarStr, QStringLiteral("Gameinfo"));
+        QCOMPARE(checkedItems(window), QStringList {"Tb_Gameinfo"});
+        lists->setCurrentItem(lists->topLevelItem(3));
+        QVERIFY(checkedItems(window).isEmpty());
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // Looking at every page of every game changes nothing stored: the list is not written.
+    void visitingEveryPageWritesNothing()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        const QByteArray before = fileBytes(gamesList());
+        const QDateTime written = QFileInfo(gamesList()).lastModified();
+        QTest::qWait(20);
+        MainWindow &window = *program.window;
+        int visited = 0;
+        for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot) {
+            if (!window.parts().games->selectSlot(slot))
+                continue;
+            ++visited;
+            for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages())
+                item(window, entry.item)->trigger();
+        }
+        QCOMPARE(visited, 2);
+        QVERIFY(program.quitByCloseButton());
+        QCOMPARE(fileBytes(gamesList()), before);
+        QCOMPARE(QFileInfo(gamesList()).lastModified(), written);
+    }
+
+    void droppedItemsGoToTheOpenerInTurn()
+    {
+        QTemporaryDir folder;
+        const QString dir = folder.path();
+        for (const char *name : {"one.exe", "two.COM", "three.bat", "notes.txt", "gone.exe"})
+            putFile(dir + QLatin1Char('/') + QLatin1String(name), "x");
+        const QList<QUrl> urls = {
+            QUrl::fromLocalFile(dir + "/one.exe"), QUrl::fromLocalFile(dir + "/gone.exe"),
+            QUrl(QStringLiteral("https://example.org/game.exe")),
+            QUrl::fromLocalFile(dir + "/two.COM"), QUrl::fromLocalFile(dir + "/notes.txt"),
+            QUrl::fromLocalFile(dir + "/three.bat")};
+        QFile::remove(dir + "/gone.exe");
+
+        App.CurrentSelGame = 20;
+        mounting::mountState().PathtoGame = QStringLiteral("/before");
+        QStringList opened;
+        QList<qint64> selectedWhileOpening;
+        QStringList pathsToGame;
+        core::setDocumentOpener([&](const QString &path) {
+            opened << QFileInfo(path).fileName();
+            selectedWhileOpening << App.CurrentSelGame;
+            pathsToGame << QFileInfo(mounting::mountState().PathtoGame).fileName();
+            return false; // the opener's refusal changes nothing of the drop
+        });
+        QVERIFY(mainwindow::acceptsDrop(urls));
+        QCOMPARE(mainwindow::openDroppedItems(urls), 3);
+        QCOMPARE(opened, QStringList({"one.exe", "two.COM", "three.bat"}));
+        QCOMPARE(selectedWhileOpening, QList<qint64>({0, 0, 0}));
+        QCOMPARE(pathsToGame, opened);
+        QCOMPARE(App.CurrentSelGame, 20);
+        QCOMPARE(mounting::mountState().PathtoGame, QStringLiteral("/before"));
+        QVERIFY(!mainwindow::acceptsDrop({QUrl::fromLocalFile(dir + "/notes.txt"),
+                                          QUrl(QStringLiteral("https://example.org/a.exe"))}));
+
+        // Dropped on the window, the same items reach the opener.
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        opened.clear();
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(program.window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(program.window.get(), &drop);
+        QTRY_COMPARE(opened, QStringList({"one.exe", "two.COM", "three.bat"}));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    void bringToFrontDelay_data()
+    {
+        QTest::addColumn<qint64>("runDelay");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("negative") << qint64(-5) << 1000;
+        QTest::newRow("none") << qint64(0) << 1000;
+        QTest::newRow("three seconds") << qint64(3) << 4000;
+        QTest::newRow("a minute") << qint64(60) << 61000;
+        QTest::newRow("far too long") << qint64(1000000) << 61000;
+    }
+    void bringToFrontDelay()
+    {
+        QFETCH(qint64, runDelay);
+        QTEST(mainwindow::bringToFrontDelayMs(runDelay), "ms");
+    }
+
+    // Each run is brought to the front once, a second after its start, unless it ended first;
+    // with the preference set the window minimises once per run. Nothing is written to the
+    // emulator's input.
+    void runsAreFollowed_data()
+    {
+        QTest::addColumn<int>("sleepMs");
+        QTest::addColumn<bool>("minimise");
+        QTest::addColumn<int>("asks");
+        QTest::newRow("still running") << 2500 << false << 1;
+        QTest::newRow("ended before") << 0 << false << 0;
+        QTest::newRow("minimising") << 2500 << true << 1;
+    }
+    void runsAreFollowed()
+    {
+        QFETCH(int, sleepMs);
+        QFETCH(bool, minimise);
+        resetApp();
+        App.RunDelay = 0;
+        App.mvminimize = minimise;
+        mainwindow::RunDuties duties;
+        int asks = 0;
+        duties.setBringToFront([&asks](emulator::EmulatorRun *) { ++asks; });
+        QSignalSpy minimised(&duties, &mainwindow::RunDuties::minimiseRequested);
+
+        QTemporaryDir folder;
+        const QString input = folder.filePath(QStringLiteral("stdin"));
+        auto *run = new emulator::EmulatorRun(
+            {QStringLiteral(MV_FAKE_EMULATOR), {}, folder.path(), {}});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("MV_FAKE_SLEEP_MS"), QString::number(sleepMs));
+        environment.insert(QStringLiteral("MV_FAKE_STDIN"), input);
+        run->setEnvironment(environment);
+        emulator::Runs::instance().setCurrent(run);
+        QVERIFY(run->start());
+        QVERIFY(waitForEnd(run));
+        QTest::qWait(1300);
+        QCOMPARE(asks, sleepMs > 0 ? 1 : 0);
+        QCOMPARE(minimised.count(), minimise ? 1 : 0);
+        QTRY_VERIFY(QFileInfo::exists(input));
+        QCOMPARE(fileBytes(input), QByteArray());
+    }
+
+    void minimisingForARunAndComingBack()
+    {
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        App.mvminimize = true;
+        auto *run = new emulator::EmulatorRun({QStringLiteral(MV_FAKE_EMULATOR), {}, {}, {}});
+        emulator::Runs::instance().setCurrent(run);
+        QVERIFY(run->start());
+        QVERIFY(App.Waitformaximize);
+        program.window->toggleMinimised();
+        QVERIFY(!App.Waitformaximize);
+        QVERIFY(waitForEnd(run));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // One size for every list, chosen with the letters or the slider, kept across a restart.
+    void textSizeServesEveryList()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        auto *slider = window.findChild<QSlider *>(QStringLiteral("Slider1"));
+        QWidget *larger = window.findChild<QWidget *>(QStringLiteral("SizeCanvas1"));
+        QWidget *smaller = window.findChild<QWidget *>(QStringLiteral("SizeCanvas0"));
+        QVERIFY(slider && larger && smaller);
+        const auto everyListAt = [&window](int points) {
+            for (QAbstractItemView *list : window.findChildren<QAbstractItemView *>()) {
+                if (list->font().pointSize() != points)
+                    return false;
+            }
+            return true;
+        };
+        slider->setValue(0);
+        QCOMPARE(App.ShTSize[0], 12);
+        const int steps[] = {16, 18, 24, 30, 36, 36};
+        for (int points : steps) {
+            QTest::mouseClick(larger, Qt::LeftButton);
+            QCOMPARE(App.ShTSize[0], points);
+            QCOMPARE(slider->value(), int(core::textSizePosition(points)));
+            QVERIFY(everyListAt(points));
+        }
+        QTest::mouseClick(smaller, Qt::LeftButton);
+        QCOMPARE(App.ShTSize[0], 30);
+        slider->setValue(2);
+        QCOMPARE(App.ShTSize[0], 18);
+        QVERIFY(everyListAt(18));
+        slider->setValue(5);
+        QVERIFY(everyListAt(36));
+
+        QVERIFY(program.quitByCloseButton());
+        QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+        QCOMPARE(App.ShTSize[0], 36);
+        QCOMPARE(program.window->findChild<QSlider *>(QStringLiteral("Slider1"))->value(), 5);
+        QVERIFY(program.quitByCloseButton());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TestShell test;
+    return mvtest::runTest(&test, argc, argv);
+}
+
+#include "tst_shell.moc"
