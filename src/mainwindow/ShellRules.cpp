@@ -80,8 +80,8 @@ WindowTitle longWindowTitle(int shownListRows)
         result.title = name.isEmpty() ? shortTitle
                                       : shortTitle + QStringLiteral(" (") + name + QLatin1Char(')');
     } else if (list == AppSupportList) {
-        result.title = shortTitle + QStringLiteral(" (") + core::LeftBarAppSupportText()
-                       + QLatin1Char(')');
+        result.title
+            = shortTitle + QStringLiteral(" (") + core::LeftBarAppSupportText() + QLatin1Char(')');
     } else if (list == DragDropList) {
         result.title = shortTitle;
     }
@@ -109,19 +109,18 @@ TickDecisions tickDecisions(const TickInputs &inputs)
 
     // The "i" button shows the game info page: of no use while that page is shown, and none
     // while the list offers no game to show (the toolbar's own game info item is off then too).
-    result.infoButtonEnabled =
-        !onGameInfo && toolbarEnabling(App.CurrentSelList, inputs.shown).infoButton;
+    result.infoButtonEnabled
+        = !onGameInfo && toolbarEnabling(App.CurrentSelList, inputs.shown).infoButton;
     result.gameInfoButtonShown = onGameInfo && list == UsersGamesList;
 
     result.removeButtonEnabled = inputs.removeButtonEnabled;
     if (platform::sameText(App.CurrentSelList, listName(UsersGamesList)))
         result.removeButtonEnabled = inputs.shown.rows > 0;
     if (result.removeButtonEnabled) {
-        result.removeButtonToolTip =
-            App.CurrentSelGame != core::kStandardProfileSlot
-                ? core::replacePlaceholder(core::DelEntryText(), u"#GameTitle",
-                                           titleOf(App.CurrentSelGame))
-                : core::EditDeleteText();
+        result.removeButtonToolTip = App.CurrentSelGame != core::kStandardProfileSlot
+            ? core::replacePlaceholder(core::DelEntryText(), u"#GameTitle",
+                                       titleOf(App.CurrentSelGame))
+            : core::EditDeleteText();
     }
 
     switch (list) {
@@ -138,11 +137,10 @@ TickDecisions tickDecisions(const TickInputs &inputs)
     }
 
     result.hideCopyFilesButton = !onGameInfo && !isPage(ShellPage::Floppy)
-                                 && !isPage(ShellPage::HardDisk) && !isPage(ShellPage::CdRom);
+        && !isPage(ShellPage::HardDisk) && !isPage(ShellPage::CdRom);
 
     result.showNoEmulatorNotice = !App.DasProgrammStartet && !inputs.modalOpen
-                                  && App.CurrentDOSbName.isEmpty()
-                                  && !data::repairState().dbCantbefoundMsg;
+        && App.CurrentDOSbName.isEmpty() && !data::repairState().dbCantbefoundMsg;
 
     // The running notice belongs to the message sheet that set it.
     if (!App.ErrMsgVar.isEmpty()
@@ -152,8 +150,8 @@ TickDecisions tickDecisions(const TickInputs &inputs)
     result.refreshLongTitle = !App.SetWndwTitelShortVar && !inputs.windowMinimised;
 
     result.ramDiskCounter = App.CheckForRamDiskVar > 10 || App.CheckForRamDiskVar < 0
-                                ? 0
-                                : App.CheckForRamDiskVar + 1;
+        ? 0
+        : App.CheckForRamDiskVar + 1;
     return result;
 }
 
@@ -223,8 +221,7 @@ bool textSizeControlsEnabled(const QString &list, int shownListRows)
 
 // ---- The Drives menu's size items and the File menu's run item ----
 
-std::array<bool, 2> driveSizeMenuItems(const QString &list, const QString &page,
-                                       qint64 editedDrive)
+std::array<bool, 2> driveSizeMenuItems(const QString &list, const QString &page, qint64 editedDrive)
 {
     if (!isGamesList(listNumberOf(list)))
         return {false, false};
@@ -232,7 +229,7 @@ std::array<bool, 2> driveSizeMenuItems(const QString &list, const QString &page,
     const GameSlot *game = gameAt(App.csg);
     const auto mounted = [game](qint64 drive) {
         return game && drive >= 0 && drive < static_cast<qint64>(game->DrivesMntType.size())
-               && game->DrivesMntType[static_cast<std::size_t>(drive)] != 0;
+            && game->DrivesMntType[static_cast<std::size_t>(drive)] != 0;
     };
     if (platform::sameText(page, shellPageIdentifier(ShellPage::Floppy)))
         return {mounted(0), true};
@@ -252,7 +249,8 @@ void setDriveSizeMenuVar()
 std::optional<RunMenuItem> runMenuItem(const QString &list)
 {
     const QString title = titleOf(App.CurrentSelGame);
-    const QString named = core::replacePlaceholder(core::RunTheGameNameText(), u"#GameTitle", title);
+    const QString named
+        = core::replacePlaceholder(core::RunTheGameNameText(), u"#GameTitle", title);
     switch (listNumberOf(list)) {
     case IncludedGamesList:
         return RunMenuItem {named, true};
