@@ -1,0 +1,279 @@
+#include "mainwindow/ShellRules.h"
+
+#include <algorithm>
+
+#include "core/App.h"
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
+#include "data/RepairState.h"
+#include "mainwindow/GamesListRules.h"
+#include "mounting/MountState.h"
+#include "platform/TextCompare.h"
+
+namespace mainwindow {
+
+namespace {
+
+const GameSlot *gameAt(qint64 slot)
+{
+    return hasSlot(slot) ? &slotAt(slot) : nullptr;
+}
+
+QString titleOf(qint64 slot)
+{
+    const GameSlot *game = gameAt(slot);
+    return game ? game->GameTitle : QString();
+}
+
+bool isPage(ShellPage page)
+{
+    return platform::sameText(App.CurrentToolbarStr, shellPageIdentifier(page));
+}
+
+} // namespace
+
+// ---- Toolbar items and the tools under the games list ----
+
+ToolbarEnabling toolbarEnabling(const QString &list, const ShownList &shown)
+{
+    ToolbarEnabling result;
+    switch (listNumberOf(list)) {
+    case UsersGamesList:
+        result.state = shown.rows > 0 ? ToolbarState::On : ToolbarState::Off;
+        break;
+    case ToolboxList:
+    case IncludedGamesList:
+        result.state = shown.enabled ? ToolbarState::OnWithoutNetwork : ToolbarState::Off;
+        break;
+    default:
+        result.state = ToolbarState::Off;
+        break;
+    }
+
+    const bool on = result.state != ToolbarState::Off;
+    result.items.fill(on);
+    result.items[static_cast<std::size_t>(ShellPage::Network)] = result.state == ToolbarState::On;
+    result.infoButton = on;
+    if (on)
+        result.favouritesButton = true;
+    return result;
+}
+
+// ---- The window's title ----
+
+WindowTitle longWindowTitle(int shownListRows)
+{
+    const QString shortTitle = QString::fromLatin1(kShortWindowTitle);
+    WindowTitle result;
+    const qint64 list = listNumberOf(App.CurrentSelList);
+    if (isGamesList(list)) {
+        result.toolbarEnabled = shownListRows > 0;
+        if (shownListRows <= 0) {
+            result.title = shortTitle;
+            return result;
+        }
+        QString name;
+        if (App.CurrentSelGame != core::kStandardProfileSlot)
+            name = titleOf(App.CurrentSelGame);
+        else if (const GameSlot *profile = gameAt(core::kStandardProfileSlot))
+            name = profile->GameExefile;
+        result.title = name.isEmpty() ? shortTitle
+                                      : shortTitle + QStringLiteral(" (") + name + QLatin1Char(')');
+    } else if (list == AppSupportList) {
+        result.title
+            = shortTitle + QStringLiteral(" (") + core::LeftBarAppSupportText() + QLatin1Char(')');
+    } else if (list == DragDropList) {
+        result.title = shortTitle;
+    }
+    return result;
+}
+
+void recordLongTitle()
+{
+    App.SetWndwTitelShortVar = false;
+    App.Waitformaximize = false;
+}
+
+void recordShortTitle()
+{
+    App.Waitformaximize = true;
+}
+
+// ---- The one-second tick ----
+
+TickDecisions tickDecisions(const TickInputs &inputs)
+{
+    TickDecisions result;
+    const qint64 list = App.CurrentSelListNmbr;
+    const bool onGameInfo = isPage(ShellPage::GameInfo);
+
+    // The "i" button shows the game info page: of no use while that page is shown, and none
+    // while the list offers no game to show (the toolbar's own game info item is off then too).
+    result.infoButtonEnabled
+        = !onGameInfo && toolbarEnabling(App.CurrentSelList, inputs.shown).infoButton;
+    result.gameInfoButtonShown = onGameInfo && list == UsersGamesList;
+
+    result.removeButtonEnabled = inputs.removeButtonEnabled;
+    if (platform::sameText(App.CurrentSelList, listName(UsersGamesList)))
+        result.removeButtonEnabled = inputs.shown.rows > 0;
+    if (result.removeButtonEnabled) {
+        result.removeButtonToolTip = App.CurrentSelGame != core::kStandardProfileSlot
+            ? core::replacePlaceholder(core::DelEntryText(), u"#GameTitle",
+                                       titleOf(App.CurrentSelGame))
+            : core::EditDeleteText();
+    }
+
+    switch (list) {
+    case IncludedGamesList:
+    case ToolboxList:
+        result.iconsButtonEnabled = App.GameIcoisAvailable[static_cast<std::size_t>(list)];
+        break;
+    case UsersGamesList:
+        result.iconsButtonEnabled = true;
+        break;
+    default:
+        result.iconsButtonEnabled = false;
+        break;
+    }
+
+    result.hideCopyFilesButton = !onGameInfo && !isPage(ShellPage::Floppy)
+        && !isPage(ShellPage::HardDisk) && !isPage(ShellPage::CdRom);
+
+    result.showNoEmulatorNotice = !App.DasProgrammStartet && !inputs.modalOpen
+        && App.CurrentDOSbName.isEmpty() && !data::repairState().dbCantbefoundMsg;
+
+    // The running notice belongs to the message sheet that set it.
+    if (!App.ErrMsgVar.isEmpty()
+        && !core::isToken(App.ErrMsgVar, core::DosbisCurrentlyRunningTitleText()))
+        result.pendingMessage = App.ErrMsgVar;
+
+    result.refreshLongTitle = !App.SetWndwTitelShortVar && !inputs.windowMinimised;
+
+    result.ramDiskCounter = App.CheckForRamDiskVar > 10 || App.CheckForRamDiskVar < 0
+        ? 0
+        : App.CheckForRamDiskVar + 1;
+    return result;
+}
+
+TickDecisions takeTick(const TickInputs &inputs)
+{
+    App.csg = App.CurrentSelGame;
+    const TickDecisions result = tickDecisions(inputs);
+    App.CheckForRamDiskVar = result.ramDiskCounter;
+    if (result.showNoEmulatorNotice)
+        data::repairState().dbCantbefoundMsg = true;
+    if (!result.pendingMessage.isEmpty())
+        App.ErrMsgVar.clear();
+    return result;
+}
+
+Notice noEmulatorNoticeText()
+{
+    return {core::PleaseInstallDOSboxTitle(),
+            core::PleaseInstallDOSboxText1() + QString(2, core::lineBreak)
+                + core::PleaseInstallDOSBoxText2()};
+}
+
+// ---- Runs ----
+
+int bringToFrontDelayMs(qint64 runDelay)
+{
+    return static_cast<int>((std::clamp<qint64>(runDelay, 0, kLongestRunDelay) + 1) * 1000);
+}
+
+bool minimiseAtRunStart()
+{
+    return App.mvminimize;
+}
+
+// ---- The text size of the lists ----
+
+int listTextSizePosition(qint64 size)
+{
+    const auto found = std::find(kListTextSizes.begin(), kListTextSizes.end(), size);
+    return found == kListTextSizes.end() ? -1 : static_cast<int>(found - kListTextSizes.begin());
+}
+
+qint64 listTextSizeAt(int position)
+{
+    return kListTextSizes[static_cast<std::size_t>(
+        std::clamp(position, 0, static_cast<int>(kListTextSizes.size()) - 1))];
+}
+
+qint64 steppedListTextSize(qint64 size, int direction)
+{
+    const int position = listTextSizePosition(size);
+    if (position < 0)
+        return size;
+    return listTextSizeAt(position + (direction > 0) - (direction < 0));
+}
+
+qint64 usableListTextSize(qint64 stored)
+{
+    return listTextSizePosition(stored) < 0 ? kListTextSizes[0] : stored;
+}
+
+bool textSizeControlsEnabled(const QString &list, int shownListRows)
+{
+    const qint64 number = listNumberOf(list);
+    return (isGamesList(number) || number == AppSupportList) && shownListRows > 0;
+}
+
+// ---- The Drives menu's size items and the File menu's run item ----
+
+std::array<bool, 2> driveSizeMenuItems(const QString &list, const QString &page, qint64 editedDrive)
+{
+    if (!isGamesList(listNumberOf(list)))
+        return {false, false};
+
+    const GameSlot *game = gameAt(App.csg);
+    const auto mounted = [game](qint64 drive) {
+        return game && drive >= 0 && drive < static_cast<qint64>(game->DrivesMntType.size())
+            && game->DrivesMntType[static_cast<std::size_t>(drive)] != 0;
+    };
+    if (platform::sameText(page, shellPageIdentifier(ShellPage::Floppy)))
+        return {mounted(0), true};
+    if (platform::sameText(page, shellPageIdentifier(ShellPage::HardDisk)))
+        return {mounted(editedDrive), true};
+    if (platform::sameText(page, shellPageIdentifier(ShellPage::CdRom)))
+        return {mounted(editedDrive), false};
+    return {mounted(1), true};
+}
+
+void setDriveSizeMenuVar()
+{
+    App.ShowFldrDiskSizeVar = driveSizeMenuItems(App.CurrentSelList, App.CurrentToolbarStr,
+                                                 mounting::mountState().MntDriveNmbr);
+}
+
+std::optional<RunMenuItem> runMenuItem(const QString &list)
+{
+    const QString title = titleOf(App.CurrentSelGame);
+    const QString named
+        = core::replacePlaceholder(core::RunTheGameNameText(), u"#GameTitle", title);
+    switch (listNumberOf(list)) {
+    case IncludedGamesList:
+        return RunMenuItem {named, true};
+    case UsersGamesList:
+        if (title.isEmpty())
+            return RunMenuItem {core::RunTheGameDefaultText(), false};
+        return RunMenuItem {named, true};
+    case ToolboxList:
+        return RunMenuItem {named, App.CurrentSelGame != kUnrunnableToolboxSlot};
+    case AppSupportList:
+    case DragDropList:
+        return RunMenuItem {core::RunTheGameDefaultText(), false};
+    default:
+        return std::nullopt;
+    }
+}
+
+void setRunMenuText()
+{
+    if (const std::optional<RunMenuItem> item = runMenuItem(App.CurrentSelList)) {
+        App.ShowRunMenuText = item->text;
+        App.ShowRunMenuVar = item->enabled;
+    }
+}
+
+} // namespace mainwindow
