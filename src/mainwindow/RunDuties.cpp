@@ -1,21 +1,14 @@
 #include "mainwindow/RunDuties.h"
 
-#include <algorithm>
-
 #include <QPointer>
 #include <QTimer>
 
 #include "core/App.h"
 #include "emulator/EmulatorRun.h"
+#include "mainwindow/ShellRules.h"
 #include "platform/ProcessWindows.h"
 
 namespace mainwindow {
-
-int bringToFrontDelayMs(qint64 runDelaySeconds)
-{
-    constexpr qint64 kLongestDelay = 60;
-    return int(std::clamp<qint64>(runDelaySeconds, 0, kLongestDelay) + 1) * 1000;
-}
 
 RunDuties::RunDuties(QObject *parent)
     : QObject(parent)
@@ -31,7 +24,7 @@ void RunDuties::follow(emulator::EmulatorRun *run)
 {
     if (!run)
         return;
-    if (App.mvminimize)
+    if (minimiseAtRunStart())
         emit minimiseRequested();
     auto *timer = new QTimer(run);
     timer->setSingleShot(true);

@@ -14,10 +14,6 @@ class EmulatorRun;
 
 namespace mainwindow {
 
-// The wait before the emulator is brought to the front: App.RunDelay seconds plus one, a negative
-// delay counting as 0 and a delay above a minute as a minute.
-int bringToFrontDelayMs(qint64 runDelaySeconds);
-
 class RunDuties : public QObject
 {
     Q_OBJECT

@@ -188,31 +188,6 @@ bool minimiseAtRunStart()
 
 // ---- The text size of the lists ----
 
-int listTextSizePosition(qint64 size)
-{
-    const auto found = std::find(kListTextSizes.begin(), kListTextSizes.end(), size);
-    return found == kListTextSizes.end() ? -1 : static_cast<int>(found - kListTextSizes.begin());
-}
-
-qint64 listTextSizeAt(int position)
-{
-    return kListTextSizes[static_cast<std::size_t>(
-        std::clamp(position, 0, static_cast<int>(kListTextSizes.size()) - 1))];
-}
-
-qint64 steppedListTextSize(qint64 size, int direction)
-{
-    const int position = listTextSizePosition(size);
-    if (position < 0)
-        return size;
-    return listTextSizeAt(position + (direction > 0) - (direction < 0));
-}
-
-qint64 usableListTextSize(qint64 stored)
-{
-    return listTextSizePosition(stored) < 0 ? kListTextSizes[0] : stored;
-}
-
 bool textSizeControlsEnabled(const QString &list, int shownListRows)
 {
     const qint64 number = listNumberOf(list);

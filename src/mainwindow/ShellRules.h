@@ -149,18 +149,7 @@ bool minimiseAtRunStart();
 
 // ---- The text size of the lists ----
 
-// The six sizes in points, in the order of the slider's positions.
-inline constexpr std::array<qint64, 6> kListTextSizes = {12, 16, 18, 24, 30, 36};
-
-// The slider position of `size`; -1 when it is none of the six.
-int listTextSizePosition(qint64 size);
-// The size at a slider position; positions beyond either end give the end's size.
-qint64 listTextSizeAt(int position);
-// One step smaller (direction < 0) or larger (direction > 0); the ends stay, and a size that is
-// none of the six is not changed.
-qint64 steppedListTextSize(qint64 size, int direction);
-// A stored size as the window uses it: any of the six stays, any other value gives 12.
-qint64 usableListTextSize(qint64 stored);
+// The six sizes and their steps are core/TextSizes.h.
 // Whether the size controls (SizeCanvas0/1, Slider1, SizeLabel) are usable: while a games list or
 // the Application Support view is shown and the games list in use has rows.
 bool textSizeControlsEnabled(const QString &list, int shownListRows);

@@ -286,22 +286,6 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
-    void bringToFrontDelay_data()
-    {
-        QTest::addColumn<qint64>("runDelay");
-        QTest::addColumn<int>("ms");
-        QTest::newRow("negative") << qint64(-5) << 1000;
-        QTest::newRow("none") << qint64(0) << 1000;
-        QTest::newRow("three seconds") << qint64(3) << 4000;
-        QTest::newRow("a minute") << qint64(60) << 61000;
-        QTest::newRow("far too long") << qint64(1000000) << 61000;
-    }
-    void bringToFrontDelay()
-    {
-        QFETCH(qint64, runDelay);
-        QTEST(mainwindow::bringToFrontDelayMs(runDelay), "ms");
-    }
-
     // Each run is brought to the front once, a second after its start, unless it ended first;
     // with the preference set the window minimises once per run. Nothing is written to the
     // emulator's input.

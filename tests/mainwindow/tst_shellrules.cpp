@@ -8,6 +8,7 @@
 
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/TextSizes.h"
 #include "data/RepairState.h"
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/ShellRules.h"
@@ -527,12 +528,12 @@ void TestShellRules::textSizeSteps()
     QFETCH(qint64, smaller);
     QFETCH(qint64, larger);
 
-    QCOMPARE(listTextSizePosition(size), position);
+    QCOMPARE(core::textSizePosition(size), position);
     if (position >= 0)
-        QCOMPARE(listTextSizeAt(position), size);
-    QCOMPARE(steppedListTextSize(size, -1), smaller);
-    QCOMPARE(steppedListTextSize(size, 1), larger);
-    QCOMPARE(steppedListTextSize(size, 0), size);
+        QCOMPARE(core::kTextSizes[std::size_t(position)], size);
+    QCOMPARE(core::steppedTextSize(size, -1), smaller);
+    QCOMPARE(core::steppedTextSize(size, 1), larger);
+    QCOMPARE(core::steppedTextSize(size, 0), size);
 }
 
 void TestShellRules::textSizeClicksWalkTheSixSteps()
@@ -540,12 +541,10 @@ void TestShellRules::textSizeClicksWalkTheSixSteps()
     qint64 size = 12;
     QList<qint64> seen;
     for (int click = 0; click < 6; ++click) {
-        size = steppedListTextSize(size, 1);
+        size = core::steppedTextSize(size, 1);
         seen << size;
     }
     QCOMPARE(seen, (QList<qint64> {16, 18, 24, 30, 36, 36}));
-    QCOMPARE(listTextSizeAt(-1), qint64(12));
-    QCOMPARE(listTextSizeAt(6), qint64(36));
 }
 
 void TestShellRules::storedTextSize_data()
@@ -553,7 +552,7 @@ void TestShellRules::storedTextSize_data()
     QTest::addColumn<qint64>("stored");
     QTest::addColumn<qint64>("used");
 
-    for (qint64 size : kListTextSizes)
+    for (qint64 size : core::kTextSizes)
         QTest::addRow("%lld", static_cast<long long>(size)) << size << size;
     QTest::newRow("unset") << qint64(0) << qint64(12);
     QTest::newRow("between steps") << qint64(20) << qint64(12);
@@ -565,7 +564,7 @@ void TestShellRules::storedTextSize()
 {
     QFETCH(qint64, stored);
     QFETCH(qint64, used);
-    QCOMPARE(usableListTextSize(stored), used);
+    QCOMPARE(core::storedTextSize(stored), used);
 }
 
 void TestShellRules::textSizeControlsEnabling_data()
