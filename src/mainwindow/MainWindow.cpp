@@ -8,6 +8,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
@@ -25,6 +27,8 @@
 #include "mainwindow/DroppedItems.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/RunDuties.h"
+#include "mainwindow/ShellRules.h"
+#include "mainwindow/GamesFilter.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TerminationSignals.h"
 #include "startup/Fixes.h"
@@ -34,6 +38,7 @@
 #include "startup/StartupSequence.h"
 #include "startup/StoredSizes.h"
 #include "ui/SmallMessageSheet.h"
+#include "ui/TextSizeControl.h"
 
 namespace {
 
@@ -77,6 +82,16 @@ MainWindow::MainWindow(QWidget *parent)
     buildToolbar();
     connect(m_parts.games, &mainwindow::GamesListWidget::textSizeChosen, this,
             &MainWindow::applyListTextSize);
+    connect(m_parts.games, &mainwindow::GamesListWidget::listShown, this,
+            &MainWindow::refreshShellState);
+    connect(m_parts.games, &mainwindow::GamesListWidget::gameSelected, this,
+            &MainWindow::refreshShellState);
+    connect(m_parts.games, &mainwindow::GamesListWidget::noGameSelected, this,
+            &MainWindow::refreshShellState);
+    m_tick = new QTimer(this);
+    m_tick->setObjectName(QStringLiteral("Timer1"));
+    m_tick->setInterval(1000);
+    connect(m_tick, &QTimer::timeout, this, &MainWindow::tick);
     // Programs, folders, volumes and disk images dropped anywhere on the window, the drop wells
     // included, go to the document opener.
     setAcceptDrops(true);
@@ -158,7 +173,9 @@ MainWindow::StartOutcome MainWindow::startProgram()
     });
     // The start chose the list to show first (the user's games when there are any).
     m_parts.games->showList(App.CurrentSelListNmbr);
+    refreshShellState();
     show();
+    m_tick->start();
     offerFullScreenRemoval();
     return StartOutcome::Started;
 }
@@ -168,7 +185,12 @@ void MainWindow::applyStoredSize()
     const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     const QSize available = screen ? screen->availableSize() : QSize();
     m_appliedSize = startup::fitMainWindowSize(App.Wndw2Width, App.Wndw2Heigth, available);
-    resize(m_appliedSize);
+    // Wide enough for the pages at the font and language in use, as far as the screen allows;
+    // beyond that the pages scroll.
+    QSize wanted = m_appliedSize.expandedTo(sizeHint());
+    if (available.isValid())
+        wanted = wanted.boundedTo(available);
+    resize(wanted);
 }
 
 void MainWindow::showStartupProgress(qint64 position)
@@ -280,6 +302,8 @@ void MainWindow::buildToolbar()
         action->setCheckable(true);
         m_pageActions->addAction(action);
         m_toolbar->addAction(action);
+        if (QWidget *button = m_toolbar->widgetForAction(action))
+            button->setObjectName(QString::fromLatin1(entry.item));
         m_pageAction[static_cast<std::size_t>(entry.page)] = action;
         const mainwindow::ShellPage page = entry.page;
         connect(action, &QAction::triggered, this, [this, page] { showToolbarPage(page); });
@@ -307,6 +331,88 @@ void MainWindow::pressShownPageItem()
         m_pageAction[static_cast<std::size_t>(*shown)]->setChecked(true);
     } else if (QAction *checked = m_pageActions->checkedAction()) {
         checked->setChecked(false);
+    }
+}
+
+QSize MainWindow::sizeHint() const
+{
+    // The splitter leaves its handle out of the hint; without it the pages would lose its width.
+    return QMainWindow::sizeHint() + QSize(m_splitter->handleWidth(), 0);
+}
+
+QAbstractButton *MainWindow::tool(const char *name) const
+{
+    return findChild<QAbstractButton *>(QLatin1String(name));
+}
+
+void MainWindow::refreshShellState()
+{
+    const mainwindow::ShownList shown {m_parts.games->filter()->rowCount(),
+                                       m_parts.games->isEnabled()};
+    const mainwindow::ToolbarEnabling enabling
+        = mainwindow::toolbarEnabling(App.CurrentSelList, shown);
+    for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages())
+        m_pageAction[std::size_t(entry.page)]->setEnabled(enabling.isEnabled(entry.page));
+    if (QAbstractButton *info = tool("GmsinfoBtn0"))
+        info->setEnabled(enabling.infoButton);
+    if (QAbstractButton *favourites = tool("ListFavsCanvas"); favourites && enabling.favouritesButton)
+        favourites->setEnabled(*enabling.favouritesButton);
+
+    const bool sizeUsable = mainwindow::textSizeControlsEnabled(App.CurrentSelList, shown.rows);
+    m_parts.games->textSizeControl()->setEnabled(sizeUsable);
+
+    if (!isMinimized()) {
+        const mainwindow::WindowTitle title = mainwindow::longWindowTitle(shown.rows);
+        if (title.title)
+            setWindowTitle(*title.title);
+        if (title.toolbarEnabled)
+            m_toolbar->setEnabled(*title.toolbarEnabled);
+        mainwindow::recordLongTitle();
+    }
+    mainwindow::setDriveSizeMenuVar();
+    mainwindow::setRunMenuText();
+}
+
+void MainWindow::tick()
+{
+    mainwindow::TickInputs inputs;
+    inputs.shown = {m_parts.games->filter()->rowCount(), m_parts.games->isEnabled()};
+    QAbstractButton *remove = tool("RemoveGmsBtn");
+    inputs.removeButtonEnabled = remove && remove->isEnabled();
+    inputs.modalOpen = QApplication::activeModalWidget() != nullptr;
+    inputs.windowMinimised = isMinimized();
+    const mainwindow::TickDecisions decisions = mainwindow::takeTick(inputs);
+
+    if (QAbstractButton *info = tool("GmsinfoBtn0"))
+        info->setEnabled(decisions.infoButtonEnabled);
+    if (QAbstractButton *gameInfo = tool("GmsinfoBtn2")) {
+        gameInfo->setEnabled(decisions.gameInfoButtonShown);
+        gameInfo->setVisible(decisions.gameInfoButtonShown);
+    }
+    if (remove) {
+        remove->setEnabled(decisions.removeButtonEnabled);
+        remove->setToolTip(decisions.removeButtonToolTip);
+    }
+    if (QAbstractButton *icons = tool("ListicoCanvas"))
+        icons->setEnabled(decisions.iconsButtonEnabled);
+    if (decisions.hideCopyFilesButton) {
+        if (QAbstractButton *copy = tool("CopyFilesBtn"))
+            copy->hide();
+    }
+    if (!decisions.pendingMessage.isEmpty())
+        core::showMessage(decisions.pendingMessage);
+    if (decisions.showNoEmulatorNotice) {
+        const mainwindow::Notice notice = mainwindow::noEmulatorNoticeText();
+        core::showMessage(notice.text, notice.detail);
+    }
+    if (decisions.refreshLongTitle) {
+        const mainwindow::WindowTitle title
+            = mainwindow::longWindowTitle(m_parts.games->filter()->rowCount());
+        if (title.title)
+            setWindowTitle(*title.title);
+        if (title.toolbarEnabled)
+            m_toolbar->setEnabled(*title.toolbarEnabled);
+        mainwindow::recordLongTitle();
     }
 }
 
@@ -352,7 +458,8 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::retranslate()
 {
-    setWindowTitle(QStringLiteral("Morvalinth"));
+    if (windowTitle().isEmpty())
+        setWindowTitle(QString::fromLatin1(mainwindow::kShortWindowTitle));
     for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages())
         m_pageAction[static_cast<std::size_t>(entry.page)]->setText(
             mainwindow::shellPageCaption(entry.page));
@@ -368,9 +475,18 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::WindowStateChange)
-        App.Waitformaximize = isMinimized();
-    else if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        if (isMinimized()) {
+            setWindowTitle(QString::fromLatin1(mainwindow::kShortWindowTitle));
+            mainwindow::recordShortTitle();
+        } else {
+            refreshShellState();
+        }
+    }
+    else if (event->type() == QEvent::LanguageChange) {
         retranslate();
+        if (m_started)
+            refreshShellState();
+    }
     QMainWindow::changeEvent(event);
 }

@@ -20,7 +20,9 @@
 #include "startup/SingleInstance.h"
 #include "startup/StartupProgressWindow.h"
 
+class QAbstractButton;
 class QAction;
+class QTimer;
 class QActionGroup;
 class QSplitter;
 class QToolBar;
@@ -87,6 +89,8 @@ public:
 
     void retranslate();
 
+    QSize sizeHint() const override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -103,6 +107,12 @@ private:
     void endBySystem();
     void buildToolbar();
     void pressShownPageItem();
+    // After a list switch or a game change: which items and tools are usable, the title, the
+    // size control and the menus' state.
+    void refreshShellState();
+    // The once-a-second duties (Timer1).
+    void tick();
+    QAbstractButton *tool(const char *name) const;
 
     startup::SingleInstance m_instance;
     std::unique_ptr<emulator::ConsoleWindowOwner> m_console;
@@ -112,6 +122,7 @@ private:
     mainwindow::PageHostWidget *m_pages = nullptr;
     QToolBar *m_toolbar = nullptr;
     QActionGroup *m_pageActions = nullptr;
+    QTimer *m_tick = nullptr;
     std::array<QAction *, mainwindow::ShellPageCount> m_pageAction {};
     mainwindow::MainWindowParts m_parts;
     QPointer<startup::StartupProgressWindow> m_progress;

@@ -1,6 +1,7 @@
 #include "mainwindow/PageHostWidget.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "core/Adaptation.h"
@@ -39,6 +40,23 @@ private:
     QLabel *m_title;
 };
 
+// Asks for the whole page as its size, so that the window opens wide enough for it where the
+// screen allows; below that the page scrolls.
+class PageScrollArea : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+    QSize sizeHint() const override
+    {
+        const QWidget *page = widget();
+        if (!page)
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return page->sizeHint().expandedTo(page->minimumSizeHint()) + QSize(frame, frame);
+    }
+};
+
 } // namespace
 
 PageHostWidget::PageHostWidget(QWidget *parent)
@@ -57,13 +75,21 @@ void PageHostWidget::setPage(ShellPage page, ui::GamePage *widget)
         widget->setObjectName(QStringLiteral("Placeholder%1").arg(shellPageEntry(page).item));
     }
     ui::GamePage *old = m_pages[index];
-    const bool wasShown = old && currentWidget() == old;
+    QWidget *oldHolder = m_holders[index];
+    const bool wasShown = oldHolder && currentWidget() == oldHolder;
+    auto *holder = new PageScrollArea;
+    holder->setObjectName(QStringLiteral("%1Area").arg(shellPageEntry(page).item));
+    holder->setFrameShape(QFrame::NoFrame);
+    holder->setWidgetResizable(true);
+    holder->setWidget(widget);
     m_pages[index] = widget;
-    addWidget(widget);
-    if (old) {
-        removeWidget(old);
-        old->deleteLater();
+    m_holders[index] = holder;
+    addWidget(holder);
+    if (oldHolder) {
+        removeWidget(oldHolder);
+        oldHolder->deleteLater();
     }
+    Q_UNUSED(old);
     if (wasShown)
         showPage(page, m_slot);
 }
@@ -86,7 +112,7 @@ void PageHostWidget::showPage(ShellPage page, qint64 slot)
     for (ui::GamePage *other : m_pages)
         other->setEnabled(other == widget);
     fill(page);
-    setCurrentWidget(widget);
+    setCurrentWidget(m_holders[static_cast<std::size_t>(page)]);
     emit pageShown(page, slot);
 }
 
@@ -100,10 +126,16 @@ void PageHostWidget::showOtherPage(QWidget *widget)
 std::optional<ShellPage> PageHostWidget::shownPage() const
 {
     for (const ShellPageEntry &entry : shellPages()) {
-        if (currentWidget() == page(entry.page))
+        if (currentWidget() == m_holders[static_cast<std::size_t>(entry.page)])
             return entry.page;
     }
     return std::nullopt;
+}
+
+ui::GamePage *PageHostWidget::currentPage() const
+{
+    const std::optional<ShellPage> shown = shownPage();
+    return shown ? page(*shown) : nullptr;
 }
 
 void PageHostWidget::showSlot(qint64 slot)

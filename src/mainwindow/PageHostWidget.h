@@ -36,6 +36,8 @@ public:
     void showOtherPage(QWidget *widget);
     // The toolbar page on screen, if one is.
     std::optional<ShellPage> shownPage() const;
+    // The toolbar page on screen; nullptr while another page is.
+    ui::GamePage *currentPage() const;
 
     // The current game changed (or its values, or the emulator): the page shown is filled again,
     // every other one when it is next shown.
@@ -50,6 +52,9 @@ private:
     void fill(ShellPage page);
 
     std::array<ui::GamePage *, ShellPageCount> m_pages {};
+    // Each page sits in a scroll area, so that a page wider or taller than the window leaves
+    // room for the games list and can still be reached whole.
+    std::array<QWidget *, ShellPageCount> m_holders {};
     qint64 m_slot = -1;
 };
 

@@ -12,6 +12,7 @@
 #include "emulator/EmulatorRun.h"
 #include "gallery/Gallery.h"
 #include "mainwindow/GamesListWidget.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "settings/sound/SampleRateDialog.h"
@@ -136,8 +137,8 @@ std::unique_ptr<QWidget> sampleRateDialog(settings::RateType type)
                                                         galleryFacts("DOSBox", 74, "2019"));
 }
 
-// The left column and the right pages of the main window over a small library, showing `list`.
-std::unique_ptr<QWidget> gamesColumn(qint64 list, bool longDescription)
+// A small library: four games of the user's, three included games.
+void fillLibrary(bool longDescription)
 {
     App.Games.resize(24);
     App.MaxNumberOfGames = 23;
@@ -167,6 +168,12 @@ std::unique_ptr<QWidget> gamesColumn(qint64 list, bool longDescription)
         slotAt(6 + i).GameTitle = QString::fromUtf8(included[i]);
         slotAt(6 + i).GameGenre = 1;
     }
+}
+
+// The left column and the right pages of the main window over a small library, showing `list`.
+std::unique_ptr<QWidget> gamesColumn(qint64 list, bool longDescription)
+{
+    fillLibrary(longDescription);
     auto splitter = std::make_unique<QSplitter>();
     splitter->setObjectName(QStringLiteral("GamesColumnHost"));
     splitter->addWidget(new QWidget);
@@ -178,6 +185,29 @@ std::unique_ptr<QWidget> gamesColumn(qint64 list, bool longDescription)
     splitter->resize(860, 480);
     parts.games->showList(list);
     return splitter;
+}
+
+// The whole main window over the small library with `page` of the toolbar shown, in the dark
+// palette or the system's.
+std::unique_ptr<QWidget> mainWindow(mainwindow::ShellPage page, bool dark = false)
+{
+    fillLibrary(false);
+    auto window = std::make_unique<MainWindow>();
+    if (dark) {
+        QPalette palette;
+        palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+        palette.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+        palette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+        palette.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+        palette.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
+        palette.setColor(QPalette::ButtonText, QColor(0xe8, 0xe8, 0xe8));
+        window->setPalette(palette);
+    }
+    window->parts().games->setEntryActions([] {}, [](qint64) {});
+    window->parts().games->showList(1);
+    window->showToolbarPage(page);
+    window->resize(window->sizeHint().expandedTo(QSize(860, 480)));
+    return window;
 }
 
 std::unique_ptr<QWidget> progressWindow()
@@ -324,6 +354,20 @@ const std::vector<Entry> &entries()
         {QStringLiteral("GamesListDragDrop"), [] { return gamesColumn(4, false); }},
         {QStringLiteral("GameInfoLongDescription"), [] { return gamesColumn(1, true); }},
         {QStringLiteral("MvStartWndw"), progressWindow},
+        {QStringLiteral("Window2-dark"), [] { return mainWindow(mainwindow::ShellPage::GameInfo, true); }},
+        {QStringLiteral("Window2-Tb_Gameinfo"), [] { return mainWindow(mainwindow::ShellPage::GameInfo); }},
+        {QStringLiteral("Window2-TbFloppyItem"), [] { return mainWindow(mainwindow::ShellPage::Floppy); }},
+        {QStringLiteral("Window2-TbHdd"), [] { return mainWindow(mainwindow::ShellPage::HardDisk); }},
+        {QStringLiteral("Window2-TbCDROM"), [] { return mainWindow(mainwindow::ShellPage::CdRom); }},
+        {QStringLiteral("Window2-Tb_Display"), [] { return mainWindow(mainwindow::ShellPage::Display); }},
+        {QStringLiteral("Window2-TbCPU"), [] { return mainWindow(mainwindow::ShellPage::Cpu); }},
+        {QStringLiteral("Window2-TbKbd"), [] { return mainWindow(mainwindow::ShellPage::Keyboard); }},
+        {QStringLiteral("Window2-TbInpDevs"), [] { return mainWindow(mainwindow::ShellPage::InputDevices); }},
+        {QStringLiteral("Window2-Tb_Sndmenu"), [] { return mainWindow(mainwindow::ShellPage::Sound); }},
+        {QStringLiteral("Window2-TbMixerMenu"), [] { return mainWindow(mainwindow::ShellPage::Mixer); }},
+        {QStringLiteral("Window2-Tb_Midi_Menu"), [] { return mainWindow(mainwindow::ShellPage::Midi); }},
+        {QStringLiteral("Window2-TbMemMenu"), [] { return mainWindow(mainwindow::ShellPage::Memory); }},
+        {QStringLiteral("Window2-TbNetwork"), [] { return mainWindow(mainwindow::ShellPage::Network); }},
         {QStringLiteral("ResetSettingsWndw"),
          [] { return resetSheet(startup::ResetQuestion::Scaler); }},
         {QStringLiteral("ResetSettingsWndw-box"),

@@ -166,7 +166,7 @@ private slots:
         QTEST(App.EditSetDefShowVar, "setToDefault");
         QTEST(App.EditSetDefStrText, "editItem");
         QCOMPARE(App.csg, core::kFirstUserGameSlot + 1);
-        QCOMPARE(window.pageHost()->currentWidget(), window.pageHost()->page(shown));
+        QCOMPARE(window.pageHost()->currentPage(), window.pageHost()->page(shown));
         QCOMPARE(window.pageHost()->page(shown)->shownSlot(), core::kFirstUserGameSlot + 1);
         QCOMPARE(checkedItems(window), QStringList {QString::fromLatin1(name)});
         // A second click keeps the page and its item pressed.
@@ -331,14 +331,19 @@ private slots:
     void minimisingForARunAndComingBack()
     {
         ProgramFixture program;
-        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        const QString longTitle = QStringLiteral("Morvalinth (%1)").arg(slotAt(App.CurrentSelGame).GameTitle);
+        QCOMPARE(window.windowTitle(), longTitle);
         App.mvminimize = true;
         auto *run = new emulator::EmulatorRun({QStringLiteral(MV_FAKE_EMULATOR), {}, {}, {}});
         emulator::Runs::instance().setCurrent(run);
         QVERIFY(run->start());
         QVERIFY(App.Waitformaximize);
-        program.window->toggleMinimised();
+        QCOMPARE(window.windowTitle(), QStringLiteral("Morvalinth"));
+        window.toggleMinimised();
         QVERIFY(!App.Waitformaximize);
+        QCOMPARE(window.windowTitle(), longTitle);
         QVERIFY(waitForEnd(run));
         QVERIFY(program.quitByCloseButton());
     }
