@@ -51,10 +51,10 @@ ProfileCleanup failed(ProfileCleanup result, const QString &path, const QString 
 
 QStringList programFilesOfProfile(const QString &shortName)
 {
-    return {QStringLiteral(".DS_Store"),       QStringLiteral("Mount.conf"),
+    return {QStringLiteral(".DS_Store"),         QStringLiteral("Mount.conf"),
             shortName + QStringLiteral(".conf"), QLatin1String(emulator::AutoexecBatchName),
-            QStringLiteral("mapper.txt"),      QStringLiteral("mapper-0.74.map"),
-            QStringLiteral("mapper-0.75.map"), QStringLiteral("mapper-SVN.map")};
+            QStringLiteral("mapper.txt"),        QStringLiteral("mapper-0.74.map"),
+            QStringLiteral("mapper-0.75.map"),   QStringLiteral("mapper-SVN.map")};
 }
 
 ProfileCleanup cleanUpProfileFolder(qint64 slot, const QString &mark)
@@ -102,7 +102,7 @@ ProfileCleanup cleanUpProfileFolder(qint64 slot, const QString &mark)
 
     QString marked = shortName + mark;
     for (int number = 2; QFileInfo::exists(QDir(configurations).filePath(marked))
-                         || QFileInfo(QDir(configurations).filePath(marked)).isSymLink();
+         || QFileInfo(QDir(configurations).filePath(marked)).isSymLink();
          ++number)
         marked = shortName + mark + u' ' + QString::number(number);
     const QString target = QDir(configurations).filePath(marked);

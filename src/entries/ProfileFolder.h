@@ -17,14 +17,14 @@ struct ProfileCleanup
 {
     enum class Outcome {
         Untouched, // no folder of its own, a link, or a folder another game still uses
-        Deleted,   // only the program's files were there: the folder is gone
-        Marked,    // other items stay in the folder, which now has the marked name
-        Kept,      // the folder is read-only: nothing in it deleted, its name kept
-        Failed,    // a delete or rename failed; what follows it was not done
+        Deleted, // only the program's files were there: the folder is gone
+        Marked, // other items stay in the folder, which now has the marked name
+        Kept, // the folder is read-only: nothing in it deleted, its name kept
+        Failed, // a delete or rename failed; what follows it was not done
     };
     Outcome outcome = Outcome::Untouched;
-    QString folder;      // the folder after the clean-up (empty once deleted)
-    QString failedPath;  // what could not be deleted or renamed
+    QString folder; // the folder after the clean-up (empty once deleted)
+    QString failedPath; // what could not be deleted or renamed
     QString errorText;
 };
 

@@ -43,7 +43,8 @@ QString cutToBytes(QString name)
 
 QString shortNameCandidate(const GameSlot &game, qint64 slot, const QString &baseDriveCName)
 {
-    const QString programName = game.GameExefile.chopped(qMin<qsizetype>(4, game.GameExefile.size()));
+    const QString programName
+        = game.GameExefile.chopped(qMin<qsizetype>(4, game.GameExefile.size()));
     QString candidate;
     if (!game.Gamefolder.isEmpty() && game.Gamefolder.size() <= 8)
         candidate = game.Gamefolder;
@@ -51,7 +52,8 @@ QString shortNameCandidate(const GameSlot &game, qint64 slot, const QString &bas
         candidate = game.GameTitle.size() >= 3 ? game.GameTitle : programName;
     // Folders that hold many games name none of them.
     if (!game.Gamefolder.isEmpty()
-        && (platform::sameText(candidate, u"OldGames") || platform::sameText(candidate, u"DOSGames")))
+        && (platform::sameText(candidate, u"OldGames")
+            || platform::sameText(candidate, u"DOSGames")))
         candidate = programName;
     candidate = withoutEnding(candidate);
     if (!baseDriveCName.isEmpty() && platform::sameText(candidate, baseDriveCName))
@@ -125,7 +127,8 @@ QList<qint64> nameUnnamedProfiles()
             = uniqueShortName(shortNameCandidate(game, slot, App.BaseDrivecName), slot);
         const QString folder = profileFolderPath(game.ProfilShortname);
         QDir().mkpath(folder);
-        game.capturesfldr = platform::shortenOwnerHome(folder, App.Ownername, platform::homeFolder());
+        game.capturesfldr
+            = platform::shortenOwnerHome(folder, App.Ownername, platform::homeFolder());
         if (!game.PathToMapper.isEmpty() && !game.PathToMapper.startsWith(QLatin1String("~/"))) {
             while (game.PathToMapper.startsWith(QLatin1String("//")))
                 game.PathToMapper.remove(0, 1);

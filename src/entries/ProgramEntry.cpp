@@ -64,9 +64,8 @@ ProgramOutcome fillSlotFromProgram(qint64 slot, bool dropped)
     if (dropped) {
         chosen = startPath;
     } else if (installedDialog()) {
-        chosen = installedDialog()(
-            {core::SelectGameExeFileText(),
-             startPath.isEmpty() ? platform::documentsFolder() : startPath});
+        chosen = installedDialog()({core::SelectGameExeFileText(),
+                                    startPath.isEmpty() ? platform::documentsFolder() : startPath});
     }
     if (chosen.isEmpty()) {
         if (!game.Gameicofile.isEmpty())

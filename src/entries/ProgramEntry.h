@@ -20,11 +20,11 @@ using ProgramFileDialog = std::function<QString(const ProgramRequest &)>;
 void setProgramFileDialog(ProgramFileDialog dialog);
 
 enum class ProgramOutcome {
-    Taken,         // the program and everything derived from it are stored
-    Cancelled,     // nothing chosen: the slot is as it was, without its icon file
-    NotFound,      // missing or unreadable: the slot's game folder, if any, is refreshed
+    Taken, // the program and everything derived from it are stored
+    Cancelled, // nothing chosen: the slot is as it was, without its icon file
+    NotFound, // missing or unreadable: the slot's game folder, if any, is refreshed
     NotDosProgram, // refused with a message: the slot is as it was
-    PathTooLong,   // refused with a message: the slot is as it was
+    PathTooLong, // refused with a message: the slot is as it was
 };
 
 // The longest program path DOSBox is given, in characters, when App.MaxPathLength is not set.

@@ -1,6 +1,6 @@
-// A game added to the list runs from its own profile folder in Debian's DOSBox 0.74-3, also when its
-// title gives the folder letters and marks a shell or DOSBox might trip over: the configuration is
-// written there, "captures=" names the folder, and DOSBox takes that path as it was written.
+// A game added to the list runs from its own profile folder in Debian's DOSBox 0.74-3, also when
+// its title gives the folder letters and marks a shell or DOSBox might trip over: the configuration
+// is written there, "captures=" names the folder, and DOSBox takes that path as it was written.
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -143,11 +143,11 @@ private slots:
         QVERIFY(writeConfFile(keysPath, keys).ok());
         // The report goes to a plain path: DOS commands take no "%" or "&" of their own.
         const QString reportPath = QDir::home().filePath(QStringLiteral("reported.conf"));
-        const mvtest::DosboxRun check = mvtest::runDosbox(
-            {QStringLiteral("-conf"), keysPath, QStringLiteral("-c"),
-             QStringLiteral("config -writeconf ") + reportPath, QStringLiteral("-c"),
-             QStringLiteral("exit")},
-            profile);
+        const mvtest::DosboxRun check
+            = mvtest::runDosbox({QStringLiteral("-conf"), keysPath, QStringLiteral("-c"),
+                                 QStringLiteral("config -writeconf ") + reportPath,
+                                 QStringLiteral("-c"), QStringLiteral("exit")},
+                                profile);
         QVERIFY2(check.started && check.finished, qPrintable(check.output));
         QVERIFY2(mvtest::dosboxComplaints(check.output).isEmpty(), qPrintable(check.output));
         QCOMPARE(confValue(readText(reportPath), QStringLiteral("dosbox.captures")), profile);

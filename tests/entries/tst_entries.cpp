@@ -60,14 +60,16 @@ QStringList listing(const QString &root)
 
 void makeReadOnly(const QString &path)
 {
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup
-                                    | QFile::ReadOther | QFile::ExeOwner | QFile::ExeUser);
+    QFile::setPermissions(path,
+                          QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther
+                              | QFile::ExeOwner | QFile::ExeUser);
 }
 
 void makeWritable(const QString &path)
 {
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                    | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+    QFile::setPermissions(path,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
+                              | QFile::WriteUser | QFile::ExeUser);
 }
 
 } // namespace
@@ -98,23 +100,66 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("short folder") << "DOOM" << "Doom" << "DOOM.EXE" << "DOOM";
-        QTest::newRow("OldGames folder") << "OldGames" << "Keen" << "KEEN4.EXE" << "KEEN4";
-        QTest::newRow("dosgames folder") << "dosgames" << "Keen" << "KEEN4.EXE" << "KEEN4";
-        QTest::newRow("long folder") << "Commander Keen" << "Commander Keen 4" << "K.EXE"
+        QTest::newRow("short folder") << "DOOM"
+                                      << "Doom"
+                                      << "DOOM.EXE"
+                                      << "DOOM";
+        QTest::newRow("OldGames folder") << "OldGames"
+                                         << "Keen"
+                                         << "KEEN4.EXE"
+                                         << "KEEN4";
+        QTest::newRow("dosgames folder") << "dosgames"
+                                         << "Keen"
+                                         << "KEEN4.EXE"
+                                         << "KEEN4";
+        QTest::newRow("long folder") << "Commander Keen"
+                                     << "Commander Keen 4"
+                                     << "K.EXE"
                                      << "CommanderKeen4";
-        QTest::newRow("no folder") << "" << "Wing Commander: Privateer" << "" << "WingCommanderPrivateer";
-        QTest::newRow("short title") << "" << "XY" << "XY.COM" << "XY";
-        QTest::newRow("title with ending") << "" << "setup.exe" << "" << "setup";
-        QTest::newRow("base drive C") << "DOSC" << "Tool" << "TOOL.BAT" << "TOOL";
-        QTest::newRow("nothing") << "" << "XY" << "" << "Game27";
-        QTest::newRow("only removed characters") << "" << "- + . / ;" << "" << "Game27";
-        QTest::newRow("dots only") << "" << "..." << "" << "Game27";
-        QTest::newRow("control characters") << "" << "Zo\nrk\t\x7f!" << "" << "Zork!";
-        QTest::newRow("blanks only") << "" << "      " << "" << "Game27";
-        QTest::newRow("umlauts and marks") << "" << "Über 100% & (Rätsel)" << ""
+        QTest::newRow("no folder") << ""
+                                   << "Wing Commander: Privateer"
+                                   << ""
+                                   << "WingCommanderPrivateer";
+        QTest::newRow("short title") << ""
+                                     << "XY"
+                                     << "XY.COM"
+                                     << "XY";
+        QTest::newRow("title with ending") << ""
+                                           << "setup.exe"
+                                           << ""
+                                           << "setup";
+        QTest::newRow("base drive C") << "DOSC"
+                                      << "Tool"
+                                      << "TOOL.BAT"
+                                      << "TOOL";
+        QTest::newRow("nothing") << ""
+                                 << "XY"
+                                 << ""
+                                 << "Game27";
+        QTest::newRow("only removed characters") << ""
+                                                 << "- + . / ;"
+                                                 << ""
+                                                 << "Game27";
+        QTest::newRow("dots only") << ""
+                                   << "..."
+                                   << ""
+                                   << "Game27";
+        QTest::newRow("control characters") << ""
+                                            << "Zo\nrk\t\x7f!"
+                                            << ""
+                                            << "Zork!";
+        QTest::newRow("blanks only") << ""
+                                     << "      "
+                                     << ""
+                                     << "Game27";
+        QTest::newRow("umlauts and marks") << ""
+                                           << "Über 100% & (Rätsel)"
+                                           << ""
                                            << "Über100%&(Rätsel)";
-        QTest::newRow("other scripts") << "" << "ドラゴン 2" << "" << "ドラゴン2";
+        QTest::newRow("other scripts") << ""
+                                       << "ドラゴン 2"
+                                       << ""
+                                       << "ドラゴン2";
     }
     void shortNameCandidates()
     {
@@ -144,13 +189,20 @@ private slots:
         QTest::addColumn<QStringList>("earlier");
         QTest::addColumn<QString>("candidate");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("free") << QStringList {"Keen"} << "Doom" << "Doom";
-        QTest::newRow("Doom, Doom1") << QStringList {"Doom", "Doom1"} << "Doom" << "Doom2";
-        QTest::newRow("Doom1 before Doom") << QStringList {"Doom1", "Doom"} << "Doom" << "Doom2";
-        QTest::newRow("letter case") << QStringList {"DOOM"} << "doom" << "doom1";
-        QTest::newRow("nine") << QStringList {"Doom9"} << "Doom9" << "Doom10";
-        QTest::newRow("zero") << QStringList {"Doom0"} << "Doom0" << "Doom01";
-        QTest::newRow("standard profile") << QStringList {} << "dosgame1" << "dosgame2";
+        QTest::newRow("free") << QStringList {"Keen"} << "Doom"
+                              << "Doom";
+        QTest::newRow("Doom, Doom1") << QStringList {"Doom", "Doom1"} << "Doom"
+                                     << "Doom2";
+        QTest::newRow("Doom1 before Doom") << QStringList {"Doom1", "Doom"} << "Doom"
+                                           << "Doom2";
+        QTest::newRow("letter case") << QStringList {"DOOM"} << "doom"
+                                     << "doom1";
+        QTest::newRow("nine") << QStringList {"Doom9"} << "Doom9"
+                              << "Doom10";
+        QTest::newRow("zero") << QStringList {"Doom0"} << "Doom0"
+                              << "Doom01";
+        QTest::newRow("standard profile") << QStringList {} << "dosgame1"
+                                          << "dosgame2";
     }
     void uniqueNames()
     {
@@ -210,20 +262,33 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("expected");
         const QString h = QStringLiteral("/home/ann");
-        QTest::newRow("home") << h + "/Games/X" << "~/Games/X";
+        QTest::newRow("home") << h + "/Games/X"
+                              << "~/Games/X";
         QTest::newRow("home itself") << h << "~/";
-        QTest::newRow("another home") << "/home/anna/Games" << "/home/anna/Games";
-        QTest::newRow("macOS home") << "/Users/ANN/Games/X" << "~/Games/X";
-        QTest::newRow("macOS home of another") << "/Users/annx/Games" << "/Users/annx/Games";
-        QTest::newRow("volume home") << "/Volumes/Data/Users/ann/DOS" << "~/DOS";
-        QTest::newRow("owner folder at the top") << "/ann/Games" << "/ann/Games";
-        QTest::newRow("owner name beginning a folder") << "/annx/caps" << "/annx/caps";
-        QTest::newRow("stray slash") << "/~/Games" << "~/Games";
-        QTest::newRow("tilde inside") << "a/~/b" << "a/~/b";
-        QTest::newRow("doubled slash") << "~//Games" << "~/Games";
-        QTest::newRow("tripled slash") << "~///Games" << "~/Games";
-        QTest::newRow("already stored") << "~/Games" << "~/Games";
-        QTest::newRow("elsewhere") << "/media/usb/DOS" << "/media/usb/DOS";
+        QTest::newRow("another home") << "/home/anna/Games"
+                                      << "/home/anna/Games";
+        QTest::newRow("macOS home") << "/Users/ANN/Games/X"
+                                    << "~/Games/X";
+        QTest::newRow("macOS home of another") << "/Users/annx/Games"
+                                               << "/Users/annx/Games";
+        QTest::newRow("volume home") << "/Volumes/Data/Users/ann/DOS"
+                                     << "~/DOS";
+        QTest::newRow("owner folder at the top") << "/ann/Games"
+                                                 << "/ann/Games";
+        QTest::newRow("owner name beginning a folder") << "/annx/caps"
+                                                       << "/annx/caps";
+        QTest::newRow("stray slash") << "/~/Games"
+                                     << "~/Games";
+        QTest::newRow("tilde inside") << "a/~/b"
+                                      << "a/~/b";
+        QTest::newRow("doubled slash") << "~//Games"
+                                       << "~/Games";
+        QTest::newRow("tripled slash") << "~///Games"
+                                       << "~/Games";
+        QTest::newRow("already stored") << "~/Games"
+                                        << "~/Games";
+        QTest::newRow("elsewhere") << "/media/usb/DOS"
+                                   << "/media/usb/DOS";
     }
     void homeRules()
     {
@@ -268,13 +333,20 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("volume") << "HD:Games:Quest" << "/HD/Games/Quest";
-        QTest::newRow("home") << "~/Games:Quest" << "~/Games/Quest";
-        QTest::newRow("home colon") << "~:Games" << "~/Games";
-        QTest::newRow("doubled") << "/Volumes/HD/Games//Quest" << "/Volumes/HD/Games/Quest";
-        QTest::newRow("relative") << "Games" << "/Games";
-        QTest::newRow("slash form") << "/a/b" << "/a/b";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("volume") << "HD:Games:Quest"
+                                << "/HD/Games/Quest";
+        QTest::newRow("home") << "~/Games:Quest"
+                              << "~/Games/Quest";
+        QTest::newRow("home colon") << "~:Games"
+                                    << "~/Games";
+        QTest::newRow("doubled") << "/Volumes/HD/Games//Quest"
+                                 << "/Volumes/HD/Games/Quest";
+        QTest::newRow("relative") << "Games"
+                                  << "/Games";
+        QTest::newRow("slash form") << "/a/b"
+                                    << "/a/b";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void colonPaths()
     {
@@ -330,8 +402,9 @@ private slots:
         game.GameExefile = QStringLiteral("OLD.EXE");
         const GameSlot before = game;
         QCOMPARE(int(fillSlotFromProgram(20)), outcome);
-        QCOMPARE(asked, QDir::cleanPath(
-                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+        QCOMPARE(
+            asked,
+            QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
         if (outcome == int(ProgramOutcome::Taken)) {
             QVERIFY(sink.messages.isEmpty());
             QCOMPARE(game.GameExefile, name);
@@ -474,8 +547,8 @@ private slots:
     void capturesStart()
     {
         slotAt(20).ProfilShortname = QStringLiteral("Keen");
-        const QString documents = QDir::cleanPath(
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        const QString documents
+            = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
         QCOMPARE(capturesStartFolder(20, QString()), documents);
         QDir().mkpath(profileFolderPath(QStringLiteral("Keen")));
         QCOMPARE(capturesStartFolder(20, QString()), profileFolderPath(QStringLiteral("Keen")));
@@ -502,33 +575,36 @@ private slots:
         QTest::newRow("program files only")
             << "files" << QStringList {} << int(ProfileCleanup::Outcome::Deleted);
         QTest::newRow("with a screenshot")
-            << "screenshot" << QStringList {"Keen (deactivated) -1", "Keen (deactivated)/keen_000.png 3"}
+            << "screenshot"
+            << QStringList {"Keen (deactivated) -1", "Keen (deactivated)/keen_000.png 3"}
             << int(ProfileCleanup::Outcome::Marked);
-        QTest::newRow("subfolder") << "subfolder"
-                                   << QStringList {"Keen (deactivated) -1",
-                                                   "Keen (deactivated)/capture -1",
-                                                   "Keen (deactivated)/capture/a.wav 1"}
-                                   << int(ProfileCleanup::Outcome::Marked);
+        QTest::newRow("subfolder")
+            << "subfolder"
+            << QStringList {"Keen (deactivated) -1", "Keen (deactivated)/capture -1",
+                            "Keen (deactivated)/capture/a.wav 1"}
+            << int(ProfileCleanup::Outcome::Marked);
         QTest::newRow("read-only file")
             << "readonly" << QStringList {"Keen (deactivated) -1", "Keen (deactivated)/Keen.conf 4"}
             << int(ProfileCleanup::Outcome::Marked);
-        QTest::newRow("no folder") << "none" << QStringList {} << int(ProfileCleanup::Outcome::Untouched);
+        QTest::newRow("no folder")
+            << "none" << QStringList {} << int(ProfileCleanup::Outcome::Untouched);
         QTest::newRow("marked name taken")
             << "taken"
             << QStringList {"Keen (deactivated) -1", "Keen (deactivated) 2 -1",
                             "Keen (deactivated) 2/shot.png 1", "Keen (deactivated)/old.png 1"}
             << int(ProfileCleanup::Outcome::Marked);
-        QTest::newRow("link to a folder outside") << "link" << unchanged
-                                                  << int(ProfileCleanup::Outcome::Untouched);
-        QTest::newRow("shared with a live game") << "shared" << unchanged
-                                                 << int(ProfileCleanup::Outcome::Untouched);
-        QTest::newRow("empty short name") << "empty" << unchanged
-                                          << int(ProfileCleanup::Outcome::Untouched);
-        QTest::newRow("a file, not a folder") << "file" << unchanged
-                                              << int(ProfileCleanup::Outcome::Untouched);
-        QTest::newRow("read-only folder") << "readonlyfolder" << unchanged
-                                          << int(ProfileCleanup::Outcome::Kept);
-        QTest::newRow("dot dot") << "dotdot" << unchanged << int(ProfileCleanup::Outcome::Untouched);
+        QTest::newRow("link to a folder outside")
+            << "link" << unchanged << int(ProfileCleanup::Outcome::Untouched);
+        QTest::newRow("shared with a live game")
+            << "shared" << unchanged << int(ProfileCleanup::Outcome::Untouched);
+        QTest::newRow("empty short name")
+            << "empty" << unchanged << int(ProfileCleanup::Outcome::Untouched);
+        QTest::newRow("a file, not a folder")
+            << "file" << unchanged << int(ProfileCleanup::Outcome::Untouched);
+        QTest::newRow("read-only folder")
+            << "readonlyfolder" << unchanged << int(ProfileCleanup::Outcome::Kept);
+        QTest::newRow("dot dot") << "dotdot" << unchanged
+                                 << int(ProfileCleanup::Outcome::Untouched);
     }
     void profileFolders()
     {
@@ -690,7 +766,8 @@ private slots:
         const qint64 slot = reserveNewGameSlot();
         QCOMPARE(slot, 21);
         slotAt(slot).GameTitle = QStringLiteral("Zork");
-        slotAt(slot).ProfilShortname = QStringLiteral("DOSGame1"); // copied from the standard profile
+        slotAt(slot).ProfilShortname
+            = QStringLiteral("DOSGame1"); // copied from the standard profile
         acceptNewGame(slot);
         QVERIFY(!slotAt(slot).GameHasBeenDeleted);
         QCOMPARE(slotAt(slot).ProfilShortname, QStringLiteral("Zork1"));

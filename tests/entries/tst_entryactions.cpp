@@ -39,7 +39,10 @@ class EntryActionsTest : public QObject
     QList<qint64> m_wizardSlots;
 
     GamesListWidget *games() const { return m_parts.games; }
-    QTableView *view() const { return m_window->findChild<QTableView *>(QStringLiteral("GametitleLb")); }
+    QTableView *view() const
+    {
+        return m_window->findChild<QTableView *>(QStringLiteral("GametitleLb"));
+    }
     QList<qint64> shownSlots() const
     {
         QList<qint64> listed;
@@ -79,10 +82,9 @@ class EntryActionsTest : public QObject
         m_parts = installMainWindowParts(m_window.get(), pages);
         QWidget *window = m_window.get();
         GamesListWidget *list = m_parts.games;
-        list->setEntryActions([window, list] { entries::addGameWithWizard(window, list); },
-                              [window, list](qint64 slot) {
-                                  entries::removeGameWithQuestion(window, list, slot);
-                              });
+        list->setEntryActions(
+            [window, list] { entries::addGameWithWizard(window, list); },
+            [window, list](qint64 slot) { entries::removeGameWithQuestion(window, list, slot); });
         m_window->resize(900, 500);
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
@@ -97,15 +99,15 @@ private slots:
         m_wizardOk = true;
         m_typedTitle = QStringLiteral("Zork");
         m_wizardSlots.clear();
-        entries::setNewGameWizard([this](QWidget *, qint64 slot,
-                                         std::function<void(bool)> finished) {
-            m_wizardSlots << slot;
-            // The stand-in fills the slot as the wizard would before its OK or Cancel.
-            slotAt(slot).GameTitle = m_typedTitle;
-            slotAt(slot).Gamefolder = QStringLiteral("ZORK");
-            finished(m_wizardOk);
-            finished(!m_wizardOk); // a second answer counts for nothing
-        });
+        entries::setNewGameWizard(
+            [this](QWidget *, qint64 slot, std::function<void(bool)> finished) {
+                m_wizardSlots << slot;
+                // The stand-in fills the slot as the wizard would before its OK or Cancel.
+                slotAt(slot).GameTitle = m_typedTitle;
+                slotAt(slot).Gamefolder = QStringLiteral("ZORK");
+                finished(m_wizardOk);
+                finished(!m_wizardOk); // a second answer counts for nothing
+            });
     }
     void cleanup()
     {
@@ -171,6 +173,51 @@ private slots:
         QVERIFY(slotAt(1).GameTitle.isEmpty());
     }
 
+    void removalSheetWording_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("windowTitle");
+        QTest::addColumn<int>("width");
+        QTest::newRow("eight characters") << "Doom 2 X"
+                                          << "Please confirm to remove 'Doom 2 X'"
+                                          << "Do you want to remove the entry 'Doom 2 X?"
+                                          << "Remove Doom 2 X…" << 360;
+        QTest::newRow("nine characters") << "Doom 2 XY"
+                                         << "Please confirm to remove 'Doom 2 XY'"
+                                         << "Do you want to remove the entry 'Doom 2 XY?"
+                                         << "Remove Doom 2 XY…" << 450;
+        QTest::newRow("empty") << ""
+                               << "Please confirm to remove ''"
+                               << "Do you want to remove the entry '?"
+                               << "Remove …" << 360;
+        QTest::newRow("markup shown as typed") << "<b>Zork</b>"
+                                               << "Please confirm to remove '<b>Zork</b>'"
+                                               << "Do you want to remove the entry '<b>Zork</b>?"
+                                               << "Remove <b>Zork</b>…" << 450;
+    }
+    void removalSheetWording()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, heading);
+        QFETCH(QString, question);
+        QFETCH(QString, windowTitle);
+        QFETCH(int, width);
+        userGames(1);
+        slotAt(14).GameTitle = title;
+        entries::RemoveRequestSheet sheet(14);
+        QCOMPARE(sheet.findChild<QLabel *>(QStringLiteral("StaticTitleText"))->text(), heading);
+        QCOMPARE(sheet.findChild<QLabel *>(QStringLiteral("StaticText1"))->text(), question);
+        QCOMPARE(sheet.findChild<QLabel *>(QStringLiteral("StaticText1"))->textFormat(),
+                 Qt::PlainText);
+        QCOMPARE(sheet.windowTitle(), windowTitle);
+        QCOMPARE(sheet.minimumWidth(), width);
+        QVERIFY(sheet.findChild<QPushButton *>(QStringLiteral("RemoveButton1"))->isDefault());
+        QCOMPARE(sheet.findChild<QPushButton *>(QStringLiteral("RemoveButton0"))->text(),
+                 QStringLiteral("Cancel"));
+    }
+
     void removalSheetAnswers()
     {
         userGames(3);
@@ -188,14 +235,16 @@ private slots:
             QVERIFY(sheet());
             QVERIFY(sheet()->isVisible());
             QCOMPARE(sheet()->slot(), 15);
-            QVERIFY(sheet()->findChild<QLabel *>(QStringLiteral("StaticText1"))
+            QVERIFY(sheet()
+                        ->findChild<QLabel *>(QStringLiteral("StaticText1"))
                         ->text()
                         .contains(QLatin1String("Game 1")));
             if (way == 0)
                 QTest::keyClick(sheet(), Qt::Key_Escape);
             else if (way == 1)
-                QTest::mouseClick(sheet()->findChild<QPushButton *>(QStringLiteral("RemoveButton0")),
-                                  Qt::LeftButton);
+                QTest::mouseClick(
+                    sheet()->findChild<QPushButton *>(QStringLiteral("RemoveButton0")),
+                    Qt::LeftButton);
             else
                 sheet()->close();
             QTRY_VERIFY(!sheet());
@@ -234,8 +283,8 @@ private slots:
         showWindow();
         view()->setCurrentIndex(games()->filter()->index(removed, 1));
         const qint64 slot = games()->filter()->slotOfRow(removed);
-        const qint64 next = games()->filter()->slotOfRow(removed == rows - 1 ? removed - 1
-                                                                              : removed + 1);
+        const qint64 next
+            = games()->filter()->slotOfRow(removed == rows - 1 ? removed - 1 : removed + 1);
         click("RemoveGmsBtn");
         QVERIFY(sheet());
         QTest::mouseClick(sheet()->findChild<QPushButton *>(QStringLiteral("RemoveButton1")),
