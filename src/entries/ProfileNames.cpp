@@ -1,6 +1,7 @@
 #include "entries/ProfileNames.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QList>
 
 #include "core/App.h"
@@ -89,7 +90,10 @@ QString uniqueShortName(const QString &candidate, qint64 slot)
 {
     QString name = candidate;
     for (;;) {
-        bool taken = false;
+        // A file (or a link to nothing) of that name in Configurations would keep the folder from
+        // being made; a folder left there is used with its contents.
+        const QFileInfo onDisk(profileFolderPath(name));
+        bool taken = (onDisk.exists() || onDisk.isSymLink()) && !onDisk.isDir();
         for (qint64 other = 0; other < qint64(App.Games.size()); ++other) {
             if (other != slot && platform::sameText(slotAt(other).ProfilShortname, name)) {
                 taken = true;

@@ -210,6 +210,10 @@ private slots:
         QFETCH(QString, candidate);
         QFETCH(QString, expected);
         slotAt(0).ProfilShortname = QStringLiteral("DOSGame1");
+        mvtest::putFile(profileFolderPath(QStringLiteral("Plain")), "a file");
+        QFile::link(home() + QStringLiteral("/nowhere"),
+                    profileFolderPath(QStringLiteral("Dangling")));
+        QDir().mkpath(profileFolderPath(QStringLiteral("Left")));
         for (int i = 0; i < earlier.size(); ++i)
             slotAt(14 + i).ProfilShortname = earlier[i];
         QCOMPARE(uniqueShortName(candidate, 19), expected);
