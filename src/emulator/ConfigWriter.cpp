@@ -161,9 +161,13 @@ bool usableShortname(const QString &name)
         && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
-// Slot 0 runs as the profile "DOSGame1" whenever no listed game is run.
-void prepareStandardProfile(const EmulatorFacts &facts)
+} // namespace
+
+void prepareStandardProfile()
 {
+    if (!hasSlot(0))
+        return;
+    const EmulatorFacts facts = currentEmulatorFacts();
     GameSlot &slot = slotAt(0);
     slot.GameTitle = QStringLiteral("DOSGame1");
     slot.ProfilShortname = QStringLiteral("DOSGame1");
@@ -172,6 +176,8 @@ void prepareStandardProfile(const EmulatorFacts &facts)
     // The emulator's own name, also for the Vadi and SVN builds, whose files differ.
     core::storeMapperfileName(facts);
 }
+
+namespace {
 
 ConfWriteResult failure(const QString &path, const QString &why)
 {
@@ -207,7 +213,7 @@ ConfWriteResult writeConfiguration(const ConfRunFlags &flags)
         path = QDir(configurations).filePath(App.Configfilename);
     } else {
         if (App.CurrentSelGame == 0)
-            prepareStandardProfile(facts);
+            prepareStandardProfile();
         if (conf::same(App.CurrentDOSbName, "Vadi")) {
             App.Configfilename = QStringLiteral("dosbox-SVN-Vadi.conf");
             const QFileInfo folder(vadiConfigFolder());

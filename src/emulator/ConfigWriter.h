@@ -57,6 +57,11 @@ struct ConfWriteResult
 // file stays whole when anything fails.
 ConfWriteResult writeConfFile(const QString &path, const QString &text);
 
+// Makes slot 0 the profile "DOSGame1" that runs without a listed game use: its title, short name
+// and captures folder (the profile folder in "~/" form), and App.MapperfileNameStr for the chosen
+// emulator. Creates no folder. Runs at start-up and before every configuration of slot 0.
+void prepareStandardProfile();
+
 // Writes the configuration file of the slot App.CurrentSelGame for the chosen emulator: into
 // Configurations/<short name>/<short name>.conf, the Vadi build's own file, or, after a failed
 // write (App.WriteConfErr), the fallback Configurations/Morvalinth.conf; the batch file of lines

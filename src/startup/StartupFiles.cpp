@@ -19,6 +19,7 @@
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
+#include "entries/ProfileNames.h"
 #include "mounting/BaseDriveC.h"
 #include "mounting/MountFolders.h"
 #include "startup/Fixes.h"
@@ -311,7 +312,8 @@ GamesListChoice readUserGamesList()
     startup::fillMissingDriveGeometry();
     // The mouse sensitivities stay as stored; they are bounded for the emulator where they are
     // shown and written (core::mouseSensitivityFor).
-    startup::moveCapturesFoldersToProfiles({}, [] { saveGamesList(); });
+    startup::moveCapturesFoldersToProfiles([] { entries::nameUnnamedProfiles(); },
+                                           [] { saveGamesList(); });
     startup::repairMapperFoldersOfGames();
     // A game folder stored as "/" alone is the drive-C folder of the game.
     for (qint64 s = core::kFirstUserGameSlot;

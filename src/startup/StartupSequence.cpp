@@ -13,9 +13,11 @@
 #include "data/Defaults.h"
 #include "data/GamesListCopies.h"
 #include "data/PreferencesFile.h"
+#include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VariantRevalidation.h"
+#include "entries/HomePaths.h"
 #include "mounting/MountFolders.h"
 #include "mounting/MountSequence.h"
 #include "mounting/RamDisk.h"
@@ -79,6 +81,11 @@ void installProgramHooks()
 {
     emulator::Hooks &h = emulator::hooks();
     h.setMouseSensMethod = [] { startup::keepStoredMouseSensitivity(); };
+    h.removeUsername = [] { entries::shortenHomePaths(); };
+    StartupHooks &s = startupHooks();
+    s.setShortnameNull = [] { emulator::prepareStandardProfile(); };
+    // The last look at the stored paths, once the start is over, is the same pass.
+    s.aboutOwnerName = [] { entries::shortenHomePaths(); };
     settings::installStoredLayoutNames();
 }
 

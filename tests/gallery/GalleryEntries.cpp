@@ -10,6 +10,7 @@
 #include "core/ProgramMessages.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorRun.h"
+#include "entries/RemoveRequestSheet.h"
 #include "gallery/Gallery.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
@@ -226,6 +227,16 @@ std::unique_ptr<QWidget> resetSheet(startup::ResetQuestion question)
     return std::make_unique<ui::ResetSettingsSheet>(question, inputs);
 }
 
+// The removal question about a game with the given title.
+std::unique_ptr<QWidget> removeRequestSheet(const QString &title)
+{
+    constexpr qint64 kGame = 15;
+    if (App.Games.size() <= std::size_t(kGame))
+        App.Games.resize(std::size_t(kGame) + 1);
+    slotAt(kGame).GameTitle = title;
+    return std::make_unique<entries::RemoveRequestSheet>(kGame);
+}
+
 std::unique_ptr<QWidget> smallSheet(QString (*token)())
 {
     return std::unique_ptr<QWidget>(ui::SmallMessageSheet::forToken(token(), nullptr));
@@ -374,6 +385,10 @@ const std::vector<Entry> &entries()
          [] { return resetSheet(startup::ResetQuestion::MixerChannel); }},
         {QStringLiteral("ResetSettingsWndw-okonly"),
          [] { return resetSheet(startup::ResetQuestion::MountDisplay); }},
+        {QStringLiteral("RemoveRequestWindow"),
+         [] { return removeRequestSheet(QStringLiteral("Doom")); }},
+        {QStringLiteral("RemoveRequestWindow-long"),
+         [] { return removeRequestSheet(QStringLiteral("Commander Keen 4: Secret of the Oracle")); }},
         {QStringLiteral("SmallMsgWndw-running"),
          [] { return smallSheet(core::DosbisCurrentlyRunningTitleText); }},
         {QStringLiteral("SmallMsgWndw-resetsize"),

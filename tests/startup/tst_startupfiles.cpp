@@ -104,6 +104,9 @@ void saveTwoGames()
         App.Games[s].GameTitle = QStringLiteral("Built-in %1").arg(s);
     App.Games[14].GameTitle = QStringLiteral("Keen");
     App.Games[15].GameTitle = QStringLiteral("Doom");
+    // Games a list holds have their profile names; the start gives names only to those without.
+    App.Games[14].ProfilShortname = QStringLiteral("Keen");
+    App.Games[15].ProfilShortname = QStringLiteral("Doom");
     QVERIFY(data::saveGamesList().saved());
 }
 
@@ -590,6 +593,29 @@ private Q_SLOTS:
         QVERIFY(startup::readUserGamesList().list.ok());
         QCOMPARE(App.Games[14].GameTitle, QStringLiteral("Keen"));
         QCOMPARE(App.Games[15].GameTitle, QStringLiteral("Doom"));
+    }
+
+    void gamesWithoutProfileNamesGetThemAtStart()
+    {
+        saveTwoGames();
+        App.Games[14].ProfilShortname.clear();
+        App.Games[15].ProfilShortname.clear();
+        QVERIFY(data::saveGamesList().saved());
+        resetApp();
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        startup::readUserGamesList();
+        QCOMPARE(App.Games[14].ProfilShortname, QStringLiteral("Keen"));
+        QCOMPARE(App.Games[15].ProfilShortname, QStringLiteral("Doom"));
+        QVERIFY(QFileInfo(App.PathToConfigurations + QStringLiteral("/Doom")).isDir());
+        // The names are kept: the list read again has them.
+        resetApp();
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        QVERIFY(data::readGamesListFile(data::gamesListFolder() + u'/'
+                                        + QString::fromUtf16(data::kGamesListFileName))
+                    .ok());
+        QCOMPARE(App.Games[15].ProfilShortname, QStringLiteral("Doom"));
     }
 
     void previousFormatGamesListIsKept()

@@ -1,0 +1,65 @@
+#include "entries/CapturesFolder.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "core/GameSlot.h"
+#include "entries/ProfileNames.h"
+#include "platform/SpecialFolders.h"
+
+namespace entries {
+
+namespace {
+
+CapturesFolderDialog &installedDialog()
+{
+    static CapturesFolderDialog dialog;
+    return dialog;
+}
+
+// The preferences' own texts, under their translation key.
+QString CapturesTitleText()
+{
+    return QCoreApplication::translate("PreferencesModul", "Select the 'Captures' folder",
+                                       "CapturesTitleText");
+}
+
+QString CapturesPromptText()
+{
+    return QCoreApplication::translate("PreferencesModul",
+                                       "Select the folder where you want to save the DOSBox "
+                                       "captures…",
+                                       "CapturesPromptText");
+}
+
+} // namespace
+
+void setCapturesFolderDialog(CapturesFolderDialog dialog)
+{
+    installedDialog() = std::move(dialog);
+}
+
+QString capturesStartFolder(qint64 slot, const QString &workingCopy)
+{
+    if (workingCopy.isEmpty() && hasSlot(slot)) {
+        const QString shortName = slotAt(slot).ProfilShortname;
+        if (isUsableShortName(shortName)) {
+            const QString profile = profileFolderPath(shortName);
+            if (QFileInfo(profile).isDir())
+                return profile;
+        }
+    }
+    return platform::documentsFolder();
+}
+
+QString chooseCapturesFolder(qint64 slot, const QString &workingCopy)
+{
+    if (!installedDialog())
+        return workingCopy;
+    const QString chosen = installedDialog()(
+        {CapturesTitleText(), CapturesPromptText(), capturesStartFolder(slot, workingCopy)});
+    return chosen.isEmpty() ? workingCopy : chosen;
+}
+
+} // namespace entries

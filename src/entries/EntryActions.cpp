@@ -1,0 +1,131 @@
+#include "entries/EntryActions.h"
+
+#include <memory>
+
+#include <QFileDialog>
+#include <QPointer>
+#include <QWidget>
+
+#include "core/App.h"
+#include "entries/CapturesFolder.h"
+#include "entries/GameEntries.h"
+#include "entries/ProgramEntry.h"
+#include "entries/RemoveRequestSheet.h"
+#include "gamefiles/GameInfoTexts.h"
+#include "mainwindow/GamesFilter.h"
+#include "mainwindow/GamesListRules.h"
+#include "mainwindow/GamesListWidget.h"
+
+namespace entries {
+
+namespace {
+
+NewGameWizard &installedWizard()
+{
+    static NewGameWizard wizard;
+    return wizard;
+}
+
+// The program may have minimised its window for a run; a question is asked in a window in sight.
+void bringBack(QWidget *window)
+{
+    if (!App.Waitformaximize || !window)
+        return;
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+    App.Waitformaximize = false;
+}
+
+bool isShown(mainwindow::GamesListWidget *games, qint64 slot)
+{
+    return games->filter()->rowOfSlot(slot) >= 0;
+}
+
+// The new game's row is selected in the user's games list; a filter that hides it goes.
+void showAddedGame(mainwindow::GamesListWidget *games, qint64 slot)
+{
+    if (App.CurrentSelListNmbr != mainwindow::UsersGamesList)
+        games->showList(mainwindow::UsersGamesList);
+    games->showNewGame(slot);
+    if (isShown(games, slot))
+        return;
+    games->showGenre(-1);
+    if (!isShown(games, slot) && App.ListFavsOnly) {
+        mainwindow::switchFavourites();
+        games->refill();
+    }
+    if (!isShown(games, slot) && App.ListIcosOnly) {
+        mainwindow::switchIcons();
+        games->refill();
+    }
+    games->selectSlot(slot);
+}
+
+} // namespace
+
+void setNewGameWizard(NewGameWizard wizard)
+{
+    installedWizard() = std::move(wizard);
+}
+
+bool hasNewGameWizard()
+{
+    return bool(installedWizard());
+}
+
+void addGameWithWizard(QWidget *window, mainwindow::GamesListWidget *games)
+{
+    if (!installedWizard())
+        return;
+    bringBack(window);
+    const qint64 slot = reserveNewGameSlot();
+    if (slot < 0)
+        return;
+    QPointer<mainwindow::GamesListWidget> list(games);
+    auto answered = std::make_shared<bool>(false);
+    installedWizard()(window, slot, [slot, list, answered](bool ok) {
+        if (*answered)
+            return;
+        *answered = true;
+        if (ok) {
+            acceptNewGame(slot);
+            if (list)
+                showAddedGame(list, slot);
+            return;
+        }
+        giveBackNewGameSlot(slot);
+        if (list)
+            list->refill();
+    });
+}
+
+void removeGameWithQuestion(QWidget *window, mainwindow::GamesListWidget *games, qint64 slot)
+{
+    if (!isRemovableGame(slot) || !entriesMayChange())
+        return;
+    bringBack(window);
+    auto *sheet = new RemoveRequestSheet(slot, window);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<mainwindow::GamesListWidget> list(games);
+    QObject::connect(sheet, &RemoveRequestSheet::removalConfirmed, sheet, [list](qint64 removed) {
+        // The list is refilled with the removed row still current, so that the row taking its
+        // place is selected.
+        if (removeGame(removed, gamefiles::ProfileDeactivatedText()) && list)
+            list->refill();
+    });
+    sheet->open();
+}
+
+void installEntryDialogs(QWidget *window)
+{
+    QPointer<QWidget> parent(window);
+    setProgramFileDialog([parent](const ProgramRequest &request) {
+        return QFileDialog::getOpenFileName(parent, request.title, request.startFolder);
+    });
+    setCapturesFolderDialog([parent](const CapturesRequest &request) {
+        return QFileDialog::getExistingDirectory(parent, request.title, request.startFolder);
+    });
+}
+
+} // namespace entries

@@ -1,0 +1,116 @@
+#include "entries/GameEntries.h"
+
+#include <QHash>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/GameSlot.h"
+#include "core/Messages.h"
+#include "data/ArraySizing.h"
+#include "data/RepairState.h"
+#include "entries/EntryTexts.h"
+#include "entries/ProfileFolder.h"
+#include "entries/ProfileNames.h"
+
+namespace entries {
+
+namespace {
+
+// App.NumberOfGames before each reservation still open, so that giving a slot back restores it.
+QHash<qint64, qint64> &openReservations()
+{
+    static QHash<qint64, qint64> reservations;
+    return reservations;
+}
+
+} // namespace
+
+bool entriesMayChange()
+{
+    if (!App.DontSaveGames)
+        return true;
+    core::showMessage(ListProtectedText(), ListProtectedDetailText());
+    return false;
+}
+
+qint64 reserveNewGameSlot()
+{
+    if (!entriesMayChange())
+        return -1;
+    const qint64 before = App.NumberOfGames;
+    const qint64 maxBefore = App.MaxNumberOfGames;
+    const std::size_t sizeBefore = App.Games.size();
+    const qint64 slot = qMax(App.NumberOfGames, core::kFirstUserGameSlot - 1) + 1;
+    if (slot > data::kHighestNumberOfGames) {
+        core::showMessage(NoRoomForGameText());
+        return -1;
+    }
+    App.NumberOfGames = slot;
+    if (!data::makeRoomForAddedGame() || !hasSlot(slot)) {
+        App.NumberOfGames = before;
+        App.MaxNumberOfGames = maxBefore;
+        App.Games.resize(sizeBefore);
+        core::showMessage(NoRoomForGameText());
+        return -1;
+    }
+    GameSlot &game = slotAt(slot);
+    game = GameSlot {};
+    game.GameHasBeenDeleted = true;
+    openReservations().insert(slot, before);
+    data::repairState().FixNumberofGames = App.NumberOfGames + 1;
+    App.CurrentSelGame = slot;
+    App.csg = slot;
+    return slot;
+}
+
+void giveBackNewGameSlot(qint64 slot)
+{
+    const auto reservation = openReservations().constFind(slot);
+    if (reservation == openReservations().constEnd())
+        return;
+    const qint64 before = reservation.value();
+    openReservations().remove(slot);
+    if (hasSlot(slot))
+        slotAt(slot) = GameSlot {};
+    if (App.NumberOfGames == slot)
+        App.NumberOfGames = before;
+    data::repairState().FixNumberofGames = App.NumberOfGames + 1;
+    if (App.CurrentSelGame == slot)
+        App.CurrentSelGame = core::kStandardProfileSlot;
+    if (App.csg == slot)
+        App.csg = core::kStandardProfileSlot;
+}
+
+void acceptNewGame(qint64 slot)
+{
+    openReservations().remove(slot);
+    if (!hasSlot(slot))
+        return;
+    // A new game always gets a name and folder of its own, whatever the filling copied into it.
+    editSlot(slot, [](GameSlot &g) {
+        g.GameHasBeenDeleted = false;
+        g.ProfilShortname.clear();
+    });
+    nameUnnamedProfiles();
+}
+
+bool isRemovableGame(qint64 slot)
+{
+    return slot >= core::kFirstUserGameSlot && slot <= App.NumberOfGames && hasSlot(slot)
+        && !slotAt(slot).GameHasBeenDeleted;
+}
+
+bool removeGame(qint64 slot, const QString &mark)
+{
+    if (!isRemovableGame(slot) || !entriesMayChange())
+        return false;
+    cleanUpProfileFolder(slot, mark);
+    editSlot(slot, [](GameSlot &g) { g.GameHasBeenDeleted = true; });
+    if (App.CurrentSelGame == slot)
+        App.CurrentSelGame = core::kStandardProfileSlot;
+    if (App.csg == slot)
+        App.csg = core::kStandardProfileSlot;
+    return true;
+}
+
+} // namespace entries

@@ -1,0 +1,40 @@
+#pragma once
+
+// The life of a user's game entry: a slot is reserved for a game being added, given back whole
+// when the adding is cancelled or accepted when it ends with OK; a removed game keeps its slot and
+// values, flagged removed, and leaves the games list at the next save.
+
+#include <QString>
+
+namespace entries {
+
+// Reserves the slot after the last one in use, 14 at the least (the slots below belong to the
+// standard profile, the Toolbox and the included games), as an empty game flagged removed so that
+// no list shows it before it is accepted, and makes it the current game. Refuses with a message,
+// changing nothing, while the games list is protected (App.DontSaveGames) or when no further slot
+// can be had. Returns the slot, or -1.
+qint64 reserveNewGameSlot();
+
+// Gives the reserved `slot` back: it is empty again and App.NumberOfGames what it was before the
+// reservation. Stores nothing.
+void giveBackNewGameSlot(qint64 slot);
+
+// The game in the reserved `slot` is complete: it is listed, named (its own profile short name,
+// folder and captures folder) and the games list is marked unsaved.
+void acceptNewGame(qint64 slot);
+
+// Whether the game in `slot` may be removed: a user's game (slot 14 or above, up to
+// App.NumberOfGames) that is not removed already.
+bool isRemovableGame(qint64 slot);
+
+// Refuses with a message while the games list is protected (App.DontSaveGames); returns whether
+// adding or removing may go on.
+bool entriesMayChange();
+
+// Removes the game in `slot`: cleans up its profile folder (see cleanUpProfileFolder, `mark` the
+// deactivation mark), flags it removed through editSlot and, when it was the current game, makes
+// the standard profile current until the list selects another. Returns false, changing nothing,
+// for a slot isRemovableGame refuses or while the list is protected (with a message).
+bool removeGame(qint64 slot, const QString &mark);
+
+} // namespace entries

@@ -1,0 +1,52 @@
+#include "entries/HomePaths.h"
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/GameSlot.h"
+#include "platform/PathForms.h"
+#include "platform/SpecialFolders.h"
+
+namespace entries {
+
+QString homeRelativePath(const QString &path, const QString &ownerName, const QString &home)
+{
+    QString stored = path;
+    if (stored.startsWith(QLatin1String("/~/")))
+        stored.remove(0, 1);
+    stored = platform::shortenOwnerHome(stored, ownerName,
+                                        home.isEmpty() ? platform::homeFolder() : home);
+    while (stored.startsWith(QLatin1String("~//")))
+        stored.remove(1, 1);
+    return stored;
+}
+
+QList<qint64> shortenHomePaths(const QString &home)
+{
+    const QString homeFolder = home.isEmpty() ? platform::homeFolder() : home;
+    QList<qint64> changed;
+    const qint64 last = qMin(App.NumberOfGames, qint64(App.Games.size()) - 1);
+    for (qint64 slot = 0; slot <= last; ++slot) {
+        GameSlot &game = slotAt(slot);
+        bool slotChanged = false;
+        const auto shorten = [&](QString &value) {
+            if (value.isEmpty())
+                return;
+            const QString stored = homeRelativePath(value, App.Ownername, homeFolder);
+            if (stored != value) {
+                value = stored;
+                slotChanged = true;
+            }
+        };
+        for (QString &drive : game.Drivepathes)
+            shorten(drive);
+        shorten(game.PathToMapper);
+        shorten(game.capturesfldr);
+        shorten(game.PathToGameFldr);
+        if (slotChanged)
+            changed.append(slot);
+    }
+    markSlotsChanged(changed);
+    return changed;
+}
+
+} // namespace entries

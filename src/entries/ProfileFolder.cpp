@@ -1,0 +1,116 @@
+#include "entries/ProfileFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "core/GameSlot.h"
+#include "core/Messages.h"
+#include "emulator/ConfInputs.h"
+#include "emulator/RunCommands.h"
+#include "entries/EntryTexts.h"
+#include "entries/ProfileNames.h"
+#include "platform/PathForms.h"
+#include "platform/TextCompare.h"
+
+namespace entries {
+
+namespace {
+
+// Marked read-only by its owner, or not ours to change; the write bits count even for an
+// administrator, who may write anything.
+bool isReadOnly(const QFileInfo &item)
+{
+    constexpr QFile::Permissions writeBits
+        = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !item.isWritable() || !(item.permissions() & writeBits);
+}
+
+bool usedByAnotherGame(qint64 slot, const QString &shortName)
+{
+    for (qint64 other = 0; other < qint64(App.Games.size()); ++other) {
+        const GameSlot &game = slotAt(other);
+        if (other != slot && !game.GameHasBeenDeleted
+            && platform::sameText(game.ProfilShortname, shortName))
+            return true;
+    }
+    return false;
+}
+
+ProfileCleanup failed(ProfileCleanup result, const QString &path, const QString &why)
+{
+    result.outcome = ProfileCleanup::Outcome::Failed;
+    result.failedPath = path;
+    result.errorText = why;
+    core::showMessage(ProfileCleanupFailedText(), QDir::toNativeSeparators(path) + u'\n' + why);
+    return result;
+}
+
+} // namespace
+
+QStringList programFilesOfProfile(const QString &shortName)
+{
+    return {QStringLiteral(".DS_Store"),         QStringLiteral("Mount.conf"),
+            shortName + QStringLiteral(".conf"), QLatin1String(emulator::AutoexecBatchName),
+            QStringLiteral("mapper.txt"),        QStringLiteral("mapper-0.74.map"),
+            QStringLiteral("mapper-0.75.map"),   QStringLiteral("mapper-SVN.map")};
+}
+
+ProfileCleanup cleanUpProfileFolder(qint64 slot, const QString &mark)
+{
+    ProfileCleanup result;
+    if (!hasSlot(slot))
+        return result;
+    const QString shortName = slotAt(slot).ProfilShortname;
+    if (!isUsableShortName(shortName) || usedByAnotherGame(slot, shortName))
+        return result;
+
+    const QString configurations = QDir::cleanPath(emulator::configurationsFolder());
+    const QString folder = QDir(configurations).filePath(shortName);
+    const QFileInfo folderInfo(folder);
+    // Only a real folder directly inside Configurations is ours to clean; a link may lead anywhere.
+    if (folderInfo.isSymLink() || !folderInfo.isDir()
+        || QDir::cleanPath(folderInfo.absolutePath()) != configurations
+        || !platform::isInsideFolder(folderInfo.canonicalFilePath(),
+                                     QFileInfo(configurations).canonicalFilePath()))
+        return result;
+    result.folder = folder;
+
+    // A folder its owner made read-only is left as it is, files and name.
+    if (isReadOnly(folderInfo)) {
+        result.outcome = ProfileCleanup::Outcome::Kept;
+        return result;
+    }
+    QDir dir(folder);
+    for (const QString &name : programFilesOfProfile(shortName)) {
+        const QFileInfo file(dir.filePath(name));
+        if (file.isSymLink() || !file.isFile() || isReadOnly(file))
+            continue;
+        QFile item(file.filePath());
+        if (!item.remove())
+            return failed(result, file.filePath(), item.errorString());
+    }
+
+    if (dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!QDir(configurations).rmdir(shortName))
+            return failed(result, folder, QString());
+        result.outcome = ProfileCleanup::Outcome::Deleted;
+        result.folder.clear();
+        return result;
+    }
+
+    QString marked = shortName + mark;
+    for (int number = 2; QFileInfo::exists(QDir(configurations).filePath(marked))
+         || QFileInfo(QDir(configurations).filePath(marked)).isSymLink();
+         ++number)
+        marked = shortName + mark + u' ' + QString::number(number);
+    const QString target = QDir(configurations).filePath(marked);
+    if (!QDir(configurations).rename(shortName, marked))
+        return failed(result, folder, QString());
+    result.outcome = ProfileCleanup::Outcome::Marked;
+    result.folder = target;
+    return result;
+}
+
+} // namespace entries

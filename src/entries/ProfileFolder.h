@@ -1,0 +1,39 @@
+#pragma once
+
+// When a game is removed, its profile folder loses the files the program put there. What the user
+// or DOSBox left in it (captures, own files) stays, in a folder renamed with a mark so that it no
+// longer carries a game's short name.
+
+#include <QString>
+#include <QStringList>
+
+namespace entries {
+
+// The program's own files of a profile folder with this short name: the configuration file, its
+// batch file, the key-mapper files and the two files older versions left there.
+QStringList programFilesOfProfile(const QString &shortName);
+
+struct ProfileCleanup
+{
+    enum class Outcome {
+        Untouched, // no folder of its own, a link, or a folder another game still uses
+        Deleted, // only the program's files were there: the folder is gone
+        Marked, // other items stay in the folder, which now has the marked name
+        Kept, // the folder is read-only: nothing in it deleted, its name kept
+        Failed, // a delete or rename failed; what follows it was not done
+    };
+    Outcome outcome = Outcome::Untouched;
+    QString folder; // the folder after the clean-up (empty once deleted)
+    QString failedPath; // what could not be deleted or renamed
+    QString errorText;
+};
+
+// Cleans up the profile folder of `slot` as its removal asks: deletes the regular files among
+// programFilesOfProfile (read-only ones stay), then deletes the folder when it is empty, else
+// renames it to the short name followed by `mark` (" (deactivated)"), with a number when that
+// name is taken. Touches nothing for an empty or unusable short name, a folder outside
+// Configurations or reached through a link, and a folder that another game not removed uses
+// (short names compared without letter case). A failure is reported through core/Messages.h.
+ProfileCleanup cleanUpProfileFolder(qint64 slot, const QString &mark);
+
+} // namespace entries

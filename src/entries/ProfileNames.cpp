@@ -1,0 +1,146 @@
+#include "entries/ProfileNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QList>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/GameSlot.h"
+#include "emulator/RunCommands.h"
+#include "platform/PathForms.h"
+#include "platform/SpecialFolders.h"
+#include "platform/TextCompare.h"
+
+namespace entries {
+
+namespace {
+
+// The folder name, its configuration file "<name>.conf" and a mark " (deactivated) 99" must fit
+// the 255 bytes most file systems allow for one name.
+constexpr qsizetype kMaxShortNameBytes = 200;
+
+QString withoutEnding(const QString &name)
+{
+    for (const char *ending : {".bat", ".exe", ".com"}) {
+        if (name.endsWith(QLatin1String(ending), Qt::CaseInsensitive))
+            return name.chopped(4);
+    }
+    return name;
+}
+
+QString cutToBytes(QString name)
+{
+    while (name.toUtf8().size() > kMaxShortNameBytes) {
+        name.chop(1);
+        // A cut never leaves half of a surrogate pair.
+        if (!name.isEmpty() && name.back().isHighSurrogate())
+            name.chop(1);
+    }
+    return name;
+}
+
+} // namespace
+
+QString shortNameCandidate(const GameSlot &game, qint64 slot, const QString &baseDriveCName)
+{
+    const QString programName
+        = game.GameExefile.chopped(qMin<qsizetype>(4, game.GameExefile.size()));
+    QString candidate;
+    if (!game.Gamefolder.isEmpty() && game.Gamefolder.size() <= 8)
+        candidate = game.Gamefolder;
+    else
+        candidate = game.GameTitle.size() >= 3 ? game.GameTitle : programName;
+    // Folders that hold many games name none of them.
+    if (!game.Gamefolder.isEmpty()
+        && (platform::sameText(candidate, u"OldGames")
+            || platform::sameText(candidate, u"DOSGames")))
+        candidate = programName;
+    candidate = withoutEnding(candidate);
+    if (!baseDriveCName.isEmpty() && platform::sameText(candidate, baseDriveCName))
+        candidate = programName;
+
+    QString cleaned;
+    cleaned.reserve(candidate.size());
+    static const QString removed = QStringLiteral("-+ /\\.:;,'");
+    for (const QChar c : candidate) {
+        if (removed.contains(c) || c.category() == QChar::Other_Control
+            || c.category() == QChar::Other_Format || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            continue;
+        cleaned.append(c);
+    }
+    cleaned = cutToBytes(cleaned);
+    if (cleaned.isEmpty())
+        cleaned = QStringLiteral("Game") + QString::number(slot);
+    return cleaned;
+}
+
+QString bumpedShortName(const QString &name)
+{
+    if (name.isEmpty())
+        return QStringLiteral("1");
+    const QChar last = name.back();
+    if (last >= u'1' && last <= u'9')
+        return name.chopped(1) + QString::number(last.digitValue() + 1);
+    return name + u'1';
+}
+
+QString uniqueShortName(const QString &candidate, qint64 slot)
+{
+    QString name = candidate;
+    for (;;) {
+        // A file (or a link to nothing) of that name in Configurations would keep the folder from
+        // being made; a folder left there is used with its contents.
+        const QFileInfo onDisk(profileFolderPath(name));
+        bool taken = (onDisk.exists() || onDisk.isSymLink()) && !onDisk.isDir();
+        for (qint64 other = 0; other < qint64(App.Games.size()); ++other) {
+            if (other != slot && platform::sameText(slotAt(other).ProfilShortname, name)) {
+                taken = true;
+                break;
+            }
+        }
+        if (!taken)
+            return name;
+        name = bumpedShortName(name);
+    }
+}
+
+bool isUsableShortName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
+        && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+QString profileFolderPath(const QString &shortName)
+{
+    return QDir(emulator::configurationsFolder()).filePath(shortName);
+}
+
+QList<qint64> nameUnnamedProfiles()
+{
+    QList<qint64> named;
+    const qint64 last = qMin(App.NumberOfGames, qint64(App.Games.size()) - 1);
+    for (qint64 slot = 1; slot <= last; ++slot) {
+        GameSlot &game = slotAt(slot);
+        if (game.GameTitle.isEmpty() || !game.ProfilShortname.isEmpty())
+            continue;
+        // Named and stored before the next slot is named, so that two slots of one pass never
+        // share a name.
+        game.ProfilShortname
+            = uniqueShortName(shortNameCandidate(game, slot, App.BaseDrivecName), slot);
+        const QString folder = profileFolderPath(game.ProfilShortname);
+        QDir().mkpath(folder);
+        game.capturesfldr
+            = platform::shortenOwnerHome(folder, App.Ownername, platform::homeFolder());
+        if (!game.PathToMapper.isEmpty() && !game.PathToMapper.startsWith(QLatin1String("~/"))) {
+            while (game.PathToMapper.startsWith(QLatin1String("//")))
+                game.PathToMapper.remove(0, 1);
+        }
+        named.append(slot);
+    }
+    markSlotsChanged(named);
+    return named;
+}
+
+} // namespace entries

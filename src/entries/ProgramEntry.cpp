@@ -1,0 +1,106 @@
+#include "entries/ProgramEntry.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/GameSlot.h"
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "entries/EntryTexts.h"
+#include "mainwindow/GameIcons.h"
+#include "mounting/MountPoint.h"
+#include "platform/PathForms.h"
+#include "platform/SpecialFolders.h"
+
+namespace entries {
+
+namespace {
+
+ProgramFileDialog &installedDialog()
+{
+    static ProgramFileDialog dialog;
+    return dialog;
+}
+
+bool isDosProgramName(const QString &path)
+{
+    for (const char *ending : {".exe", ".com", ".bat"}) {
+        if (path.endsWith(QLatin1String(ending), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// The game folder becomes drive C, the mount point follows it and an icon is looked for.
+void finish(qint64 slot, GameSlot game)
+{
+    while (game.PathToGameFldr.startsWith(QLatin1String("//")))
+        game.PathToGameFldr.remove(0, 1);
+    game.Drivepathes[1] = game.PathToGameFldr;
+    game.OldDrivePath = game.PathToGameFldr;
+    mounting::updateMountPoint(game);
+    editSlot(slot, [&game](GameSlot &g) { g = game; });
+    mainwindow::addGameIcon(slot);
+}
+
+} // namespace
+
+void setProgramFileDialog(ProgramFileDialog dialog)
+{
+    installedDialog() = std::move(dialog);
+}
+
+ProgramOutcome fillSlotFromProgram(qint64 slot, bool dropped)
+{
+    if (!hasSlot(slot))
+        return ProgramOutcome::Cancelled;
+    GameSlot game = slotAt(slot);
+    const QString driveC = game.Drivepathes[1];
+    const QString startPath = driveC.isEmpty() ? QString() : platform::fullStoredPath(driveC);
+
+    QString chosen;
+    if (dropped) {
+        chosen = startPath;
+    } else if (installedDialog()) {
+        chosen = installedDialog()({core::SelectGameExeFileText(),
+                                    startPath.isEmpty() ? platform::documentsFolder() : startPath});
+    }
+    if (chosen.isEmpty()) {
+        if (!game.Gameicofile.isEmpty())
+            editSlot(slot, [](GameSlot &g) { g.Gameicofile.clear(); });
+        return ProgramOutcome::Cancelled;
+    }
+
+    const QFileInfo program(chosen);
+    if (!program.isFile() || !program.isReadable()) {
+        if (!game.PathToGameFldr.isEmpty())
+            finish(slot, game);
+        return ProgramOutcome::NotFound;
+    }
+    if (!isDosProgramName(program.fileName())) {
+        core::showMessage(NotDosProgramText());
+        return ProgramOutcome::NotDosProgram;
+    }
+    const QString programPath = QDir::cleanPath(program.absoluteFilePath());
+    const qint64 longest = App.MaxPathLength > 0 ? App.MaxPathLength : kMaxProgramPathLength;
+    if (programPath.size() > longest) {
+        core::showMessage(PathToLongTitle(), PathToLongText());
+        return ProgramOutcome::PathTooLong;
+    }
+
+    const QFileInfo folder(program.absolutePath());
+    game.PathToGameFldr = QDir::cleanPath(folder.absoluteFilePath());
+    game.GameExefile = program.fileName();
+    game.Gamefolder = folder.fileName();
+    game.MntMinPath = game.PathToGameFldr;
+    game.Mntpnt1 = game.PathToGameFldr;
+    game.Mntpnt2.clear();
+    game.Mntnumber = 0;
+    game.Mntpath[0] = game.Gamefolder;
+    finish(slot, game);
+    return ProgramOutcome::Taken;
+}
+
+} // namespace entries

@@ -1,0 +1,843 @@
+// The game entries without a window: profile short names and folders, the "~/" form of stored
+// paths, the old ":" form, a game from a DOS program, the clean-up of a removed game's profile
+// folder and the reserving, giving back, accepting and removing of slots.
+
+#include <unistd.h>
+
+#include <QDirIterator>
+#include <QTest>
+
+#include "common/RecordingSink.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/GameSlot.h"
+#include "data/ArraySizing.h"
+#include "data/GamesList7Reader.h"
+#include "emulator/RunCommands.h"
+#include "entries/CapturesFolder.h"
+#include "entries/GameEntries.h"
+#include "entries/HomePaths.h"
+#include "entries/ProfileFolder.h"
+#include "entries/ProfileNames.h"
+#include "entries/ProgramEntry.h"
+
+using namespace entries;
+
+namespace {
+
+const QString kMark = QStringLiteral(" (deactivated)");
+
+QString home()
+{
+    return mvtest::homePath();
+}
+
+QString configurations()
+{
+    return emulator::configurationsFolder();
+}
+
+// Every file and folder under `root` with its size (folders -1, links "->" their target), so that a
+// comparison before and after names any change.
+QStringList listing(const QString &root)
+{
+    QStringList lines;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo item(it.next());
+        const QString name = QDir(root).relativeFilePath(item.filePath());
+        if (item.isSymLink())
+            lines << name + QStringLiteral(" -> ") + item.symLinkTarget();
+        else
+            lines << name + u' ' + QString::number(item.isDir() ? -1 : item.size());
+    }
+    lines.sort();
+    return lines;
+}
+
+void makeReadOnly(const QString &path)
+{
+    QFile::setPermissions(path,
+                          QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther
+                              | QFile::ExeOwner | QFile::ExeUser);
+}
+
+void makeWritable(const QString &path)
+{
+    QFile::setPermissions(path,
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser
+                              | QFile::WriteUser | QFile::ExeUser);
+}
+
+} // namespace
+
+class EntriesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        resetApp();
+        App.NumberOfGames = 20;
+        data::sizeGameSlots();
+        App.GamesHasBeenSaved = true;
+        App.PathToConfigurations.clear();
+        QDir(configurations()).removeRecursively();
+        QDir().mkpath(configurations());
+        setProgramFileDialog({});
+        setCapturesFolderDialog({});
+    }
+
+    // ---- Short names ----
+
+    void shortNameCandidates_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("short folder") << "DOOM"
+                                      << "Doom"
+                                      << "DOOM.EXE"
+                                      << "DOOM";
+        QTest::newRow("OldGames folder") << "OldGames"
+                                         << "Keen"
+                                         << "KEEN4.EXE"
+                                         << "KEEN4";
+        QTest::newRow("dosgames folder") << "dosgames"
+                                         << "Keen"
+                                         << "KEEN4.EXE"
+                                         << "KEEN4";
+        QTest::newRow("long folder") << "Commander Keen"
+                                     << "Commander Keen 4"
+                                     << "K.EXE"
+                                     << "CommanderKeen4";
+        QTest::newRow("no folder") << ""
+                                   << "Wing Commander: Privateer"
+                                   << ""
+                                   << "WingCommanderPrivateer";
+        QTest::newRow("short title") << ""
+                                     << "XY"
+                                     << "XY.COM"
+                                     << "XY";
+        QTest::newRow("title with ending") << ""
+                                           << "setup.exe"
+                                           << ""
+                                           << "setup";
+        QTest::newRow("base drive C") << "DOSC"
+                                      << "Tool"
+                                      << "TOOL.BAT"
+                                      << "TOOL";
+        QTest::newRow("nothing") << ""
+                                 << "XY"
+                                 << ""
+                                 << "Game27";
+        QTest::newRow("only removed characters") << ""
+                                                 << "- + . / ;"
+                                                 << ""
+                                                 << "Game27";
+        QTest::newRow("dots only") << ""
+                                   << "..."
+                                   << ""
+                                   << "Game27";
+        QTest::newRow("control characters") << ""
+                                            << "Zo\nrk\t\x7f!"
+                                            << ""
+                                            << "Zork!";
+        QTest::newRow("blanks only") << ""
+                                     << "      "
+                                     << ""
+                                     << "Game27";
+        QTest::newRow("umlauts and marks") << ""
+                                           << "Über 100% & (Rätsel)"
+                                           << ""
+                                           << "Über100%&(Rätsel)";
+        QTest::newRow("other scripts") << ""
+                                       << "ドラゴン 2"
+                                       << ""
+                                       << "ドラゴン2";
+    }
+    void shortNameCandidates()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, title);
+        QFETCH(QString, program);
+        QFETCH(QString, expected);
+        GameSlot game;
+        game.Gamefolder = folder;
+        game.GameTitle = title;
+        game.GameExefile = program;
+        QCOMPARE(shortNameCandidate(game, 27, QStringLiteral("DOSC")), expected);
+    }
+
+    void longTitlesFitAFileName()
+    {
+        GameSlot game;
+        game.GameTitle = QString(300, u'ä');
+        const QString name = shortNameCandidate(game, 14, {});
+        QVERIFY(!name.isEmpty());
+        QVERIFY((name + kMark + QStringLiteral(" 99.conf")).toUtf8().size() <= 255);
+        QVERIFY(QDir().mkpath(profileFolderPath(name)));
+    }
+
+    void uniqueNames_data()
+    {
+        QTest::addColumn<QStringList>("earlier");
+        QTest::addColumn<QString>("candidate");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("free") << QStringList {"Keen"} << "Doom"
+                              << "Doom";
+        QTest::newRow("Doom, Doom1") << QStringList {"Doom", "Doom1"} << "Doom"
+                                     << "Doom2";
+        QTest::newRow("Doom1 before Doom") << QStringList {"Doom1", "Doom"} << "Doom"
+                                           << "Doom2";
+        QTest::newRow("letter case") << QStringList {"DOOM"} << "doom"
+                                     << "doom1";
+        QTest::newRow("nine") << QStringList {"Doom9"} << "Doom9"
+                              << "Doom10";
+        QTest::newRow("zero") << QStringList {"Doom0"} << "Doom0"
+                              << "Doom01";
+        QTest::newRow("standard profile") << QStringList {} << "dosgame1"
+                                          << "dosgame2";
+    }
+    void uniqueNames()
+    {
+        QFETCH(QStringList, earlier);
+        QFETCH(QString, candidate);
+        QFETCH(QString, expected);
+        slotAt(0).ProfilShortname = QStringLiteral("DOSGame1");
+        mvtest::putFile(profileFolderPath(QStringLiteral("Plain")), "a file");
+        QFile::link(home() + QStringLiteral("/nowhere"),
+                    profileFolderPath(QStringLiteral("Dangling")));
+        QDir().mkpath(profileFolderPath(QStringLiteral("Left")));
+        for (int i = 0; i < earlier.size(); ++i)
+            slotAt(14 + i).ProfilShortname = earlier[i];
+        QCOMPARE(uniqueShortName(candidate, 19), expected);
+    }
+
+    void namingGivesFoldersAndCaptures()
+    {
+        slotAt(14).GameTitle = QStringLiteral("Doom");
+        slotAt(14).ProfilShortname = QStringLiteral("Doom");
+        slotAt(14).GameHasBeenDeleted = true; // removed, its folder may still be there
+        slotAt(15).GameTitle = QStringLiteral("Doom");
+        slotAt(16).GameTitle = QStringLiteral("DOOM");
+        slotAt(16).PathToMapper = QStringLiteral("///x/mapper.txt");
+        slotAt(17).GameTitle = QStringLiteral("Named");
+        slotAt(17).ProfilShortname = QStringLiteral("Keep");
+        slotAt(17).capturesfldr = QStringLiteral("/elsewhere");
+        slotAt(20).ProfilShortname = QStringLiteral("doom2"); // a later slot counts too
+        // The key-mapper path of an untitled slot is not tidied.
+        slotAt(18).PathToMapper = QStringLiteral("//y");
+        const QList<qint64> named = nameUnnamedProfiles();
+        QCOMPARE(named, (QList<qint64> {15, 16}));
+        QCOMPARE(slotAt(15).ProfilShortname, QStringLiteral("Doom1"));
+        QCOMPARE(slotAt(16).ProfilShortname, QStringLiteral("DOOM3"));
+        QCOMPARE(slotAt(17).ProfilShortname, QStringLiteral("Keep"));
+        QCOMPARE(slotAt(17).capturesfldr, QStringLiteral("/elsewhere"));
+        QCOMPARE(slotAt(16).PathToMapper, QStringLiteral("/x/mapper.txt"));
+        QCOMPARE(slotAt(18).PathToMapper, QStringLiteral("//y"));
+        QVERIFY(QFileInfo(configurations() + QStringLiteral("/Doom1")).isDir());
+        QVERIFY(QFileInfo(configurations() + QStringLiteral("/DOOM3")).isDir());
+        QVERIFY(slotAt(15).capturesfldr.startsWith(QLatin1String("~/")));
+        QCOMPARE(QDir::cleanPath(QDir::home().filePath(slotAt(15).capturesfldr.mid(2))),
+                 QDir::cleanPath(configurations() + QStringLiteral("/Doom1")));
+        QVERIFY(!App.GamesHasBeenSaved);
+    }
+
+    void reusedFolderKeepsItsFiles()
+    {
+        mvtest::putFile(configurations() + QStringLiteral("/Zork/shot.png"), "png");
+        slotAt(14).GameTitle = QStringLiteral("Zork");
+        nameUnnamedProfiles();
+        QCOMPARE(slotAt(14).ProfilShortname, QStringLiteral("Zork"));
+        QCOMPARE(mvtest::fileBytes(configurations() + QStringLiteral("/Zork/shot.png")),
+                 QByteArray("png"));
+    }
+
+    // ---- Home-relative paths ----
+
+    void homeRules_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expected");
+        const QString h = QStringLiteral("/home/ann");
+        QTest::newRow("home") << h + "/Games/X"
+                              << "~/Games/X";
+        QTest::newRow("home itself") << h << "~/";
+        QTest::newRow("another home") << "/home/anna/Games"
+                                      << "/home/anna/Games";
+        QTest::newRow("macOS home") << "/Users/ANN/Games/X"
+                                    << "~/Games/X";
+        QTest::newRow("macOS home of another") << "/Users/annx/Games"
+                                               << "/Users/annx/Games";
+        QTest::newRow("volume home") << "/Volumes/Data/Users/ann/DOS"
+                                     << "~/DOS";
+        QTest::newRow("owner folder at the top") << "/ann/Games"
+                                                 << "/ann/Games";
+        QTest::newRow("owner name beginning a folder") << "/annx/caps"
+                                                       << "/annx/caps";
+        QTest::newRow("stray slash") << "/~/Games"
+                                     << "~/Games";
+        QTest::newRow("tilde inside") << "a/~/b"
+                                      << "a/~/b";
+        QTest::newRow("doubled slash") << "~//Games"
+                                       << "~/Games";
+        QTest::newRow("tripled slash") << "~///Games"
+                                       << "~/Games";
+        QTest::newRow("already stored") << "~/Games"
+                                        << "~/Games";
+        QTest::newRow("elsewhere") << "/media/usb/DOS"
+                                   << "/media/usb/DOS";
+    }
+    void homeRules()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expected);
+        QCOMPARE(homeRelativePath(path, QStringLiteral("ann"), QStringLiteral("/home/ann")),
+                 expected);
+    }
+
+    void everyStoredPathOfEveryGame()
+    {
+        App.Ownername = QStringLiteral("ann");
+        const QString h = home();
+        GameSlot &game = slotAt(15);
+        game.GameHasBeenDeleted = true;
+        for (std::size_t d = 0; d < game.Drivepathes.size(); ++d)
+            game.Drivepathes[d] = h + QStringLiteral("/drive") + QString::number(d);
+        game.PathToMapper = h + QStringLiteral("/m/mapper.txt");
+        game.capturesfldr = QStringLiteral("/Users/ann/caps");
+        game.PathToGameFldr = h + QStringLiteral("/g");
+        slotAt(0).Drivepathes[1] = h + QStringLiteral("/C");
+        slotAt(16).Drivepathes[1] = QStringLiteral("/media/x");
+        App.GamesHasBeenSaved = true;
+        QCOMPARE(shortenHomePaths(), (QList<qint64> {0, 15}));
+        for (std::size_t d = 0; d < game.Drivepathes.size(); ++d)
+            QCOMPARE(game.Drivepathes[d], QStringLiteral("~/drive") + QString::number(d));
+        QCOMPARE(game.PathToMapper, QStringLiteral("~/m/mapper.txt"));
+        QCOMPARE(game.capturesfldr, QStringLiteral("~/caps"));
+        QCOMPARE(game.PathToGameFldr, QStringLiteral("~/g"));
+        QCOMPARE(slotAt(0).Drivepathes[1], QStringLiteral("~/C"));
+        QCOMPARE(slotAt(16).Drivepathes[1], QStringLiteral("/media/x"));
+        QVERIFY(!App.GamesHasBeenSaved);
+        // A second pass changes nothing and marks nothing.
+        App.GamesHasBeenSaved = true;
+        QVERIFY(shortenHomePaths().isEmpty());
+        QVERIFY(App.GamesHasBeenSaved);
+    }
+
+    // ---- The ":" form of format 7 lists ----
+
+    void colonPaths_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("volume") << "HD:Games:Quest"
+                                << "/HD/Games/Quest";
+        QTest::newRow("home") << "~/Games:Quest"
+                              << "~/Games/Quest";
+        QTest::newRow("home colon") << "~:Games"
+                                    << "~/Games";
+        QTest::newRow("doubled") << "/Volumes/HD/Games//Quest"
+                                 << "/Volumes/HD/Games/Quest";
+        QTest::newRow("relative") << "Games"
+                                  << "/Games";
+        QTest::newRow("slash form") << "/a/b"
+                                    << "/a/b";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void colonPaths()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        QCOMPARE(data::colonPathToSlashes(stored), expected);
+        GameSlot game;
+        game.Drivepathes[1] = stored;
+        game.PathToGameFldr = stored;
+        game.Mntpnt1 = stored;
+        game.MntMinPath = stored;
+        game.Drivepathes[0] = stored;
+        game.Drivepathes[2] = stored;
+        data::convertColonPaths(game);
+        QCOMPARE(game.Drivepathes[1], expected);
+        QCOMPARE(game.PathToGameFldr, expected);
+        QCOMPARE(game.Mntpnt1, expected);
+        QCOMPARE(game.MntMinPath, expected);
+        // The other drives are not converted.
+        QCOMPARE(game.Drivepathes[0], stored);
+        QCOMPARE(game.Drivepathes[2], stored);
+    }
+
+    // ---- A game from a DOS program ----
+
+    void programs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("GAME.EXE") << "GAME.EXE" << int(ProgramOutcome::Taken);
+        QTest::newRow("game.exe") << "game.exe" << int(ProgramOutcome::Taken);
+        QTest::newRow("Setup.Bat") << "Setup.Bat" << int(ProgramOutcome::Taken);
+        QTest::newRow("RUN.Com") << "RUN.Com" << int(ProgramOutcome::Taken);
+        QTest::newRow("GAME.EX") << "GAME.EX" << int(ProgramOutcome::NotDosProgram);
+        QTest::newRow("README.TXT") << "README.TXT" << int(ProgramOutcome::NotDosProgram);
+        QTest::newRow("no ending") << "GAME" << int(ProgramOutcome::NotDosProgram);
+        QTest::newRow("ending only") << ".exe.txt" << int(ProgramOutcome::NotDosProgram);
+    }
+    void programs()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, outcome);
+        mvtest::RecordingSink sink;
+        const QString folder = home() + QStringLiteral("/DOS/GAME");
+        mvtest::putFile(folder + u'/' + name, "MZ");
+        mvtest::putFile(folder + QStringLiteral("/game.ico"), "ico");
+        QString asked;
+        setProgramFileDialog([&](const ProgramRequest &request) {
+            asked = request.startFolder;
+            return folder + u'/' + name;
+        });
+        GameSlot &game = slotAt(20);
+        game.GameExefile = QStringLiteral("OLD.EXE");
+        const GameSlot before = game;
+        QCOMPARE(int(fillSlotFromProgram(20)), outcome);
+        QCOMPARE(
+            asked,
+            QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+        if (outcome == int(ProgramOutcome::Taken)) {
+            QVERIFY(sink.messages.isEmpty());
+            QCOMPARE(game.GameExefile, name);
+            QCOMPARE(game.Gamefolder, QStringLiteral("GAME"));
+            QCOMPARE(game.PathToGameFldr, folder);
+            QCOMPARE(game.Drivepathes[1], folder);
+            QCOMPARE(game.OldDrivePath, folder);
+            QCOMPARE(game.Mntnumber, 0);
+            QCOMPARE(game.Mntpath[0], QStringLiteral("GAME"));
+            QCOMPARE(game.Mntpnt1, QStringLiteral("~/DOS/GAME"));
+            QCOMPARE(game.Gameicofile, QStringLiteral("game.ico"));
+        } else {
+            QCOMPARE(sink.messages, QStringList {QStringLiteral("Not a DOS executable File.")});
+            QCOMPARE(game.GameExefile, before.GameExefile);
+            QCOMPARE(game.PathToGameFldr, before.PathToGameFldr);
+            QVERIFY(game.Gameicofile.isEmpty());
+        }
+    }
+
+    void programPathLength_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("114") << 114 << true;
+        QTest::newRow("115") << 115 << false;
+    }
+    void programPathLength()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, taken);
+        mvtest::RecordingSink sink;
+        App.MaxPathLength = 114;
+        const QString start = home() + QStringLiteral("/L/");
+        const QString file = QStringLiteral("/G.EXE");
+        const qsizetype pad = length - start.size() - file.size();
+        QVERIFY(pad > 0);
+        const QString path = start + QString(pad, u'f') + file;
+        QCOMPARE(path.size(), length);
+        mvtest::putFile(path, "MZ");
+        setProgramFileDialog([&](const ProgramRequest &) { return path; });
+        GameSlot &game = slotAt(20);
+        game.Drivepathes[1] = QStringLiteral("~/earlier");
+        game.GameExefile = QStringLiteral("EARLIER.EXE");
+        game.Gameicofile = QStringLiteral("kept.ico");
+        QCOMPARE(fillSlotFromProgram(20) == ProgramOutcome::Taken, taken);
+        if (taken) {
+            QCOMPARE(game.GameExefile, QStringLiteral("G.EXE"));
+        } else {
+            QCOMPARE(sink.messages.size(), 1);
+            QVERIFY(sink.messages[0].startsWith(QLatin1String("The path is too long.")));
+            QCOMPARE(game.Drivepathes[1], QStringLiteral("~/earlier"));
+            QCOMPARE(game.GameExefile, QStringLiteral("EARLIER.EXE"));
+        }
+        QCOMPARE(game.Gameicofile, QStringLiteral("kept.ico"));
+    }
+
+    void programChoices()
+    {
+        mvtest::RecordingSink sink;
+        const QString first = home() + QStringLiteral("/A/FIRST");
+        const QString second = home() + QStringLiteral("/B/SECOND");
+        mvtest::putFile(first + QStringLiteral("/ONE.EXE"), "MZ");
+        mvtest::putFile(first + QStringLiteral("/one.ico"), "ico");
+        mvtest::putFile(second + QStringLiteral("/TWO.EXE"), "MZ");
+        mvtest::putFile(second + QStringLiteral("/two.ico"), "ico");
+        QString answer = first + QStringLiteral("/ONE.EXE");
+        QString asked;
+        setProgramFileDialog([&](const ProgramRequest &request) {
+            asked = request.startFolder;
+            return answer;
+        });
+        GameSlot &game = slotAt(20);
+        QCOMPARE(fillSlotFromProgram(20), ProgramOutcome::Taken);
+        QCOMPARE(game.Gameicofile, QStringLiteral("one.ico"));
+
+        // A second program keeps the icon; the dialog starts in drive C's folder.
+        answer = second + QStringLiteral("/TWO.EXE");
+        QCOMPARE(fillSlotFromProgram(20), ProgramOutcome::Taken);
+        QCOMPARE(asked, first);
+        QCOMPARE(game.GameExefile, QStringLiteral("TWO.EXE"));
+        QCOMPARE(game.Gameicofile, QStringLiteral("one.ico"));
+
+        // A cancel puts back what the slot held when it began and clears the icon file.
+        answer.clear();
+        QCOMPARE(fillSlotFromProgram(20), ProgramOutcome::Cancelled);
+        QCOMPARE(game.GameExefile, QStringLiteral("TWO.EXE"));
+        QCOMPARE(game.PathToGameFldr, second);
+        QVERIFY(game.Gameicofile.isEmpty());
+
+        // A program gone since it was chosen: no message, the game folder is refreshed.
+        answer = second + QStringLiteral("/GONE.EXE");
+        QCOMPARE(fillSlotFromProgram(20), ProgramOutcome::NotFound);
+        QCOMPARE(game.GameExefile, QStringLiteral("TWO.EXE"));
+        QCOMPARE(game.Gameicofile, QStringLiteral("two.ico"));
+
+        // Unreadable program: passed over the same way.
+        answer = second + QStringLiteral("/TWO.EXE");
+        QFile::setPermissions(answer, QFileDevice::Permissions());
+        if (!QFileInfo(answer).isReadable())
+            QCOMPARE(fillSlotFromProgram(20), ProgramOutcome::NotFound);
+        QFile::setPermissions(answer, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(sink.messages.isEmpty());
+
+        // No dialog installed: a cancel.
+        setProgramFileDialog({});
+        QCOMPARE(fillSlotFromProgram(20), ProgramOutcome::Cancelled);
+    }
+
+    void droppedProgram()
+    {
+        mvtest::RecordingSink sink;
+        const QString folder = home() + QStringLiteral("/Drop/KEEN");
+        mvtest::putFile(folder + QStringLiteral("/KEEN4.EXE"), "MZ");
+        mvtest::putFile(folder + QStringLiteral("/NOTES.TXT"), "x");
+        bool asked = false;
+        setProgramFileDialog([&](const ProgramRequest &) {
+            asked = true;
+            return QString();
+        });
+        GameSlot &game = slotAt(20);
+        game.Drivepathes[1] = folder + QStringLiteral("/KEEN4.EXE");
+        QCOMPARE(fillSlotFromProgram(20, true), ProgramOutcome::Taken);
+        QVERIFY(!asked);
+        QCOMPARE(game.GameExefile, QStringLiteral("KEEN4.EXE"));
+        QCOMPARE(game.Drivepathes[1], folder);
+
+        // A dropped file of another type leaves what the caller stored.
+        game = GameSlot {};
+        game.Drivepathes[1] = folder + QStringLiteral("/NOTES.TXT");
+        game.GameExefile = QStringLiteral("NOTES.TXT");
+        game.PathToGameFldr = folder;
+        QCOMPARE(fillSlotFromProgram(20, true), ProgramOutcome::NotDosProgram);
+        QCOMPARE(game.Drivepathes[1], folder + QStringLiteral("/NOTES.TXT"));
+        QCOMPARE(game.GameExefile, QStringLiteral("NOTES.TXT"));
+        QVERIFY(!asked);
+    }
+
+    // ---- Captures folder choice ----
+
+    void capturesStart()
+    {
+        slotAt(20).ProfilShortname = QStringLiteral("Keen");
+        const QString documents
+            = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QCOMPARE(capturesStartFolder(20, QString()), documents);
+        QDir().mkpath(profileFolderPath(QStringLiteral("Keen")));
+        QCOMPARE(capturesStartFolder(20, QString()), profileFolderPath(QStringLiteral("Keen")));
+        QCOMPARE(capturesStartFolder(20, QStringLiteral("/media/usb/caps")), documents);
+        slotAt(20).ProfilShortname = QStringLiteral("..");
+        QCOMPARE(capturesStartFolder(20, QString()), documents);
+
+        QString chosen = QStringLiteral("/picked");
+        setCapturesFolderDialog([&](const CapturesRequest &) { return chosen; });
+        QCOMPARE(chooseCapturesFolder(20, QStringLiteral("/old")), QStringLiteral("/picked"));
+        chosen.clear();
+        QCOMPARE(chooseCapturesFolder(20, QStringLiteral("/old")), QStringLiteral("/old"));
+        QCOMPARE(slotAt(20).capturesfldr, QString());
+    }
+
+    // ---- Profile folder of a removed game ----
+
+    void profileFolders_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<int>("outcome");
+        const QStringList unchanged {QStringLiteral("<unchanged>")};
+        QTest::newRow("program files only")
+            << "files" << QStringList {} << int(ProfileCleanup::Outcome::Deleted);
+        QTest::newRow("with a screenshot")
+            << "screenshot"
+            << QStringList {"Keen (deactivated) -1", "Keen (deactivated)/keen_000.png 3"}
+            << int(ProfileCleanup::Outcome::Marked);
+        QTest::newRow("subfolder")
+            << "subfolder"
+            << QStringList {"Keen (deactivated) -1", "Keen (deactivated)/capture -1",
+                            "Keen (deactivated)/capture/a.wav 1"}
+            << int(ProfileCleanup::Outcome::Marked);
+        QTest::newRow("read-only file")
+            << "readonly" << QStringList {"Keen (deactivated) -1", "Keen (deactivated)/Keen.conf 4"}
+            << int(ProfileCleanup::Outcome::Marked);
+        QTest::newRow("no folder")
+            << "none" << QStringList {} << int(ProfileCleanup::Outcome::Untouched);
+        QTest::newRow("marked name taken")
+            << "taken"
+            << QStringList {"Keen (deactivated) -1", "Keen (deactivated) 2 -1",
+                            "Keen (deactivated) 2/shot.png 1", "Keen (deactivated)/old.png 1"}
+            << int(ProfileCleanup::Outcome::Marked);
+        QTest::newRow("link to a folder outside")
+            << "link" << unchanged << int(ProfileCleanup::Outcome::Untouched);
+        QTest::newRow("shared with a live game")
+            << "shared" << unchanged << int(ProfileCleanup::Outcome::Untouched);
+        QTest::newRow("empty short name")
+            << "empty" << unchanged << int(ProfileCleanup::Outcome::Untouched);
+        QTest::newRow("a file, not a folder")
+            << "file" << unchanged << int(ProfileCleanup::Outcome::Untouched);
+        QTest::newRow("read-only folder")
+            << "readonlyfolder" << unchanged << int(ProfileCleanup::Outcome::Kept);
+        QTest::newRow("dot dot") << "dotdot" << unchanged
+                                 << int(ProfileCleanup::Outcome::Untouched);
+    }
+    void profileFolders()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QStringList, expected);
+        QFETCH(int, outcome);
+        mvtest::RecordingSink sink;
+        const QString c = configurations();
+        const QString keen = c + QStringLiteral("/Keen");
+        GameSlot &game = slotAt(15);
+        game.GameTitle = QStringLiteral("Keen");
+        game.ProfilShortname = QStringLiteral("Keen");
+        // Files outside the folder, which must never change.
+        const QString outside = home() + QStringLiteral("/Outside");
+        mvtest::putFile(outside + QStringLiteral("/Keen.conf"), "mine");
+        mvtest::putFile(outside + QStringLiteral("/mapper-0.74.map"), "mine");
+        mvtest::putFile(c + QStringLiteral("/Other/Other.conf"), "other");
+        mvtest::putFile(c + QStringLiteral("/mapper.txt"), "top");
+
+        const auto programFiles = [&] {
+            for (const QString &name : programFilesOfProfile(QStringLiteral("Keen")))
+                mvtest::putFile(keen + u'/' + name, "prog");
+        };
+        if (fixture == QLatin1String("files")) {
+            programFiles();
+        } else if (fixture == QLatin1String("screenshot")) {
+            programFiles();
+            mvtest::putFile(keen + QStringLiteral("/keen_000.png"), "png");
+        } else if (fixture == QLatin1String("subfolder")) {
+            programFiles();
+            mvtest::putFile(keen + QStringLiteral("/capture/a.wav"), "w");
+        } else if (fixture == QLatin1String("readonly")) {
+            programFiles();
+            mvtest::putFile(keen + QStringLiteral("/Keen.conf"), "conf");
+            makeReadOnly(keen + QStringLiteral("/Keen.conf"));
+        } else if (fixture == QLatin1String("taken")) {
+            programFiles();
+            mvtest::putFile(keen + QStringLiteral("/shot.png"), "s");
+            mvtest::putFile(c + QStringLiteral("/Keen (deactivated)/old.png"), "o");
+        } else if (fixture == QLatin1String("link")) {
+            QVERIFY(QFile::link(outside, keen));
+        } else if (fixture == QLatin1String("shared")) {
+            programFiles();
+            slotAt(16).GameTitle = QStringLiteral("Keen too");
+            slotAt(16).ProfilShortname = QStringLiteral("KEEN");
+        } else if (fixture == QLatin1String("empty")) {
+            programFiles();
+            game.ProfilShortname.clear();
+            mvtest::putFile(c + QStringLiteral("/.conf"), "x");
+        } else if (fixture == QLatin1String("file")) {
+            mvtest::putFile(keen, "a file");
+        } else if (fixture == QLatin1String("readonlyfolder")) {
+            programFiles();
+            mvtest::putFile(keen + QStringLiteral("/keen_000.png"), "png");
+            makeReadOnly(keen);
+        } else if (fixture == QLatin1String("dotdot")) {
+            game.ProfilShortname = QStringLiteral("..");
+        }
+        const QStringList homeBefore = listing(home());
+        const QStringList outsideBefore = listing(outside);
+
+        const ProfileCleanup result = cleanUpProfileFolder(15, kMark);
+        makeWritable(keen);
+        for (const QString &name : QDir(c).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            makeWritable(c + u'/' + name);
+
+        QCOMPARE(int(result.outcome), outcome);
+        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join(u'\n')));
+        QCOMPARE(listing(outside), outsideBefore);
+        const QStringList homeAfter = listing(home());
+        if (expected == QStringList {QStringLiteral("<unchanged>")}) {
+            QCOMPARE(homeAfter, homeBefore);
+            return;
+        }
+        // Nothing outside the profile folder changed; inside it only what is expected is left.
+        const QString prefix = QDir(home()).relativeFilePath(c) + u'/';
+        const auto outsideProfile = [&](const QStringList &lines) {
+            QStringList kept;
+            for (const QString &line : lines) {
+                const QString inC = line.startsWith(prefix) ? line.mid(prefix.size()) : QString();
+                if (!inC.startsWith(QLatin1String("Keen")))
+                    kept << line;
+            }
+            return kept;
+        };
+        QCOMPARE(outsideProfile(homeAfter), outsideProfile(homeBefore));
+        QStringList profile;
+        for (const QString &line : homeAfter) {
+            if (line.startsWith(prefix + QStringLiteral("Keen")))
+                profile << line.mid(prefix.size());
+        }
+        QCOMPARE(profile, expected);
+    }
+
+    void failedRenameIsReported()
+    {
+        if (::geteuid() == 0)
+            QSKIP("an administrator may rename in a read-only folder");
+        mvtest::RecordingSink sink;
+        const QString c = configurations();
+        const QString keen = c + QStringLiteral("/Keen");
+        slotAt(15).ProfilShortname = QStringLiteral("Keen");
+        mvtest::putFile(keen + QStringLiteral("/Keen.conf"), "c");
+        mvtest::putFile(keen + QStringLiteral("/shot.png"), "s");
+        makeReadOnly(c);
+        const ProfileCleanup result = cleanUpProfileFolder(15, kMark);
+        makeWritable(c);
+        QCOMPARE(result.outcome, ProfileCleanup::Outcome::Failed);
+        QCOMPARE(sink.messages.size(), 1);
+        QVERIFY(QFileInfo::exists(keen + QStringLiteral("/shot.png")));
+    }
+
+    // ---- Reserving, accepting, giving back and removing ----
+
+    void reservedSlots_data()
+    {
+        QTest::addColumn<qint64>("numberOfGames");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("no list read") << qint64(0) << qint64(14);
+        QTest::newRow("Toolbox only") << qint64(5) << qint64(14);
+        QTest::newRow("included games") << qint64(13) << qint64(14);
+        QTest::newRow("one game") << qint64(14) << qint64(15);
+        QTest::newRow("many") << qint64(20) << qint64(21);
+    }
+    void reservedSlots()
+    {
+        QFETCH(qint64, numberOfGames);
+        QFETCH(qint64, expected);
+        App.NumberOfGames = numberOfGames;
+        data::sizeGameSlots();
+        if (hasSlot(expected))
+            slotAt(expected).GameTitle = QStringLiteral("left over");
+        App.GamesHasBeenSaved = true;
+        const qint64 slot = reserveNewGameSlot();
+        QCOMPARE(slot, expected);
+        QCOMPARE(App.NumberOfGames, expected);
+        QCOMPARE(App.CurrentSelGame, expected);
+        QVERIFY(App.MaxNumberOfGames - App.NumberOfGames >= data::kMinFreeSlotsForAdding);
+        QVERIFY(slotAt(slot).GameTitle.isEmpty());
+        QVERIFY(slotAt(slot).GameHasBeenDeleted);
+
+        // Given back whole: the count as before, the slot empty, nothing to save.
+        slotAt(slot).GameTitle = QStringLiteral("Half typed");
+        slotAt(slot).capturesfldr = QStringLiteral("/x");
+        giveBackNewGameSlot(slot);
+        QCOMPARE(App.NumberOfGames, numberOfGames);
+        QVERIFY(slotAt(slot).GameTitle.isEmpty());
+        QVERIFY(slotAt(slot).capturesfldr.isEmpty());
+        QVERIFY(App.GamesHasBeenSaved);
+        QCOMPARE(reserveNewGameSlot(), expected);
+    }
+
+    void acceptedGameIsNamedAndListed()
+    {
+        mvtest::RecordingSink sink;
+        slotAt(0).ProfilShortname = QStringLiteral("DOSGame1");
+        slotAt(20).ProfilShortname = QStringLiteral("Zork");
+        slotAt(20).GameHasBeenDeleted = true;
+        const qint64 slot = reserveNewGameSlot();
+        QCOMPARE(slot, 21);
+        slotAt(slot).GameTitle = QStringLiteral("Zork");
+        slotAt(slot).ProfilShortname
+            = QStringLiteral("DOSGame1"); // copied from the standard profile
+        acceptNewGame(slot);
+        QVERIFY(!slotAt(slot).GameHasBeenDeleted);
+        QCOMPARE(slotAt(slot).ProfilShortname, QStringLiteral("Zork1"));
+        QVERIFY(QFileInfo(configurations() + QStringLiteral("/Zork1")).isDir());
+        QVERIFY(!App.GamesHasBeenSaved);
+        // A slot accepted is no longer given back.
+        giveBackNewGameSlot(slot);
+        QCOMPARE(slotAt(slot).GameTitle, QStringLiteral("Zork"));
+        QCOMPARE(App.NumberOfGames, 21);
+    }
+
+    void removing()
+    {
+        mvtest::RecordingSink sink;
+        const QString keen = configurations() + QStringLiteral("/Keen");
+        slotAt(15).GameTitle = QStringLiteral("Keen");
+        slotAt(15).ProfilShortname = QStringLiteral("Keen");
+        mvtest::putFile(keen + QStringLiteral("/Keen.conf"), "c");
+        App.CurrentSelGame = 15;
+        for (qint64 slot : {qint64(0), qint64(1), qint64(13), qint64(21), qint64(-1)})
+            QVERIFY(!removeGame(slot, kMark));
+        QVERIFY(App.GamesHasBeenSaved);
+        QVERIFY(removeGame(15, kMark));
+        QVERIFY(slotAt(15).GameHasBeenDeleted);
+        QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Keen"));
+        QCOMPARE(slotAt(15).ProfilShortname, QStringLiteral("Keen"));
+        QVERIFY(!QFileInfo::exists(keen));
+        QCOMPARE(App.CurrentSelGame, 0);
+        QCOMPARE(App.NumberOfGames, 20);
+        QVERIFY(!App.GamesHasBeenSaved);
+        QVERIFY(!removeGame(15, kMark)); // removed already
+        QVERIFY(sink.messages.isEmpty());
+        // The next game takes the slot after the last, never the removed one.
+        QCOMPARE(reserveNewGameSlot(), 21);
+    }
+
+    void protectedListRefusesChanges()
+    {
+        mvtest::RecordingSink sink;
+        App.DontSaveGames = true;
+        slotAt(15).GameTitle = QStringLiteral("Keen");
+        slotAt(15).ProfilShortname = QStringLiteral("Keen");
+        mvtest::putFile(configurations() + QStringLiteral("/Keen/Keen.conf"), "c");
+        const QStringList before = listing(home());
+        const std::size_t size = App.Games.size();
+        QCOMPARE(reserveNewGameSlot(), -1);
+        QVERIFY(!removeGame(15, kMark));
+        QCOMPARE(sink.messages.size(), 2);
+        QVERIFY(sink.messages[0].contains(QLatin1String("protects")));
+        QVERIFY(sink.messages[0].contains(QLatin1String("Restore a copy")));
+        QCOMPARE(App.NumberOfGames, 20);
+        QCOMPARE(App.Games.size(), size);
+        QVERIFY(!slotAt(15).GameHasBeenDeleted);
+        QVERIFY(App.GamesHasBeenSaved);
+        QCOMPARE(listing(home()), before);
+    }
+
+    void noRoomRefusesAdding()
+    {
+        mvtest::RecordingSink sink;
+        App.NumberOfGames = data::kHighestNumberOfGames;
+        QCOMPARE(reserveNewGameSlot(), -1);
+        QCOMPARE(sink.messages.size(), 1);
+        QCOMPARE(App.NumberOfGames, data::kHighestNumberOfGames);
+    }
+};
+
+MV_TEST_MAIN(EntriesTest)
+#include "tst_entries.moc"

@@ -1,0 +1,348 @@
+// Adding and removing games in the main window's left column offscreen, as the main window wires
+// them: "+" with a stand-in wizard, "-" and Backspace with the removal sheet, the row selected
+// afterwards, and the games list saved and read back.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppSupportFolders.h"
+#include "core/GameSlot.h"
+#include "data/ArraySizing.h"
+#include "data/GamesListReader.h"
+#include "data/GamesListWriter.h"
+#include "emulator/RunCommands.h"
+#include "entries/EntryActions.h"
+#include "entries/RemoveRequestSheet.h"
+#include "mainwindow/GamesFilter.h"
+#include "mainwindow/GamesListRules.h"
+#include "mainwindow/GamesListWidget.h"
+#include "mainwindow/PageHostWidget.h"
+
+using namespace mainwindow;
+
+class EntryActionsTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QSplitter> m_window;
+    MainWindowParts m_parts;
+    // What the stand-in wizard answers and the title it types; the slots it was run on.
+    bool m_wizardOk = true;
+    QString m_typedTitle = QStringLiteral("Zork");
+    QList<qint64> m_wizardSlots;
+
+    GamesListWidget *games() const { return m_parts.games; }
+    QTableView *view() const
+    {
+        return m_window->findChild<QTableView *>(QStringLiteral("GametitleLb"));
+    }
+    QList<qint64> shownSlots() const
+    {
+        QList<qint64> listed;
+        for (int row = 0; row < games()->filter()->rowCount(); ++row)
+            listed.append(games()->filter()->slotOfRow(row));
+        return listed;
+    }
+    int currentRow() const { return view()->currentIndex().row(); }
+    entries::RemoveRequestSheet *sheet() const
+    {
+        return m_window->findChild<entries::RemoveRequestSheet *>(
+            QStringLiteral("RemoveRequestWindow"));
+    }
+    void click(const char *name)
+    {
+        auto *button = m_window->findChild<QAbstractButton *>(QLatin1String(name));
+        QVERIFY2(button, name);
+        QVERIFY2(button->isEnabled(), name);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void userGames(int count)
+    {
+        App.NumberOfGames = 13 + count;
+        data::sizeGameSlots();
+        for (int i = 0; i < count; ++i) {
+            GameSlot &game = slotAt(14 + i);
+            game.GameTitle = QStringLiteral("Game %1").arg(i);
+            game.ProfilShortname = QStringLiteral("Game%1").arg(i);
+        }
+    }
+    void showWindow()
+    {
+        m_window = std::make_unique<QSplitter>();
+        m_window->addWidget(new QWidget);
+        auto *pages = new PageHostWidget;
+        m_window->addWidget(pages);
+        m_parts = installMainWindowParts(m_window.get(), pages);
+        QWidget *window = m_window.get();
+        GamesListWidget *list = m_parts.games;
+        list->setEntryActions(
+            [window, list] { entries::addGameWithWizard(window, list); },
+            [window, list](qint64 slot) { entries::removeGameWithQuestion(window, list, slot); });
+        m_window->resize(900, 500);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        games()->showList(UsersGamesList);
+    }
+
+private slots:
+    void init()
+    {
+        resetApp();
+        QVERIFY(core::prepareDataFolders());
+        m_wizardOk = true;
+        m_typedTitle = QStringLiteral("Zork");
+        m_wizardSlots.clear();
+        entries::setNewGameWizard(
+            [this](QWidget *, qint64 slot, std::function<void(bool)> finished) {
+                m_wizardSlots << slot;
+                // The stand-in fills the slot as the wizard would before its OK or Cancel.
+                slotAt(slot).GameTitle = m_typedTitle;
+                slotAt(slot).Gamefolder = QStringLiteral("ZORK");
+                finished(m_wizardOk);
+                finished(!m_wizardOk); // a second answer counts for nothing
+            });
+    }
+    void cleanup()
+    {
+        m_window.reset();
+        entries::setNewGameWizard({});
+    }
+
+    void addingWithTheWizard()
+    {
+        userGames(3);
+        showWindow();
+        App.GamesHasBeenSaved = true;
+        view()->setCurrentIndex(games()->filter()->index(1, 1));
+
+        m_wizardOk = false;
+        click("AddGmsBtn");
+        QCOMPARE(m_wizardSlots, QList<qint64> {17});
+        QCOMPARE(App.NumberOfGames, 16);
+        QCOMPARE(shownSlots(), (QList<qint64> {14, 15, 16}));
+        QCOMPARE(currentRow(), 1);
+        QCOMPARE(App.CurrentSelGame, 15);
+        QVERIFY(slotAt(17).GameTitle.isEmpty());
+        QVERIFY(App.GamesHasBeenSaved);
+
+        m_wizardOk = true;
+        click("AddGmsBtn");
+        QCOMPARE(m_wizardSlots, (QList<qint64> {17, 17}));
+        QCOMPARE(App.NumberOfGames, 17);
+        QCOMPARE(shownSlots(), (QList<qint64> {14, 15, 16, 17}));
+        QCOMPARE(currentRow(), 3);
+        QCOMPARE(App.CurrentSelGame, 17);
+        QCOMPARE(slotAt(17).ProfilShortname, QStringLiteral("ZORK"));
+        QVERIFY(!slotAt(17).GameHasBeenDeleted);
+        QVERIFY(!App.GamesHasBeenSaved);
+    }
+
+    void addingFromAnotherListOrFiltered()
+    {
+        userGames(3);
+        for (qint64 s = 14; s <= 16; ++s)
+            slotAt(s).GameGenre = 3;
+        slotAt(14).isfavorite = true;
+        App.ListFavsOnly = true;
+        showWindow();
+        games()->showGenre(3);
+        QCOMPARE(shownSlots(), QList<qint64> {14});
+        click("AddGmsBtn");
+        QVERIFY(shownSlots().contains(17));
+        QCOMPARE(games()->filter()->slotOfRow(currentRow()), 17);
+        QCOMPARE(App.CurrentSelGame, 17);
+        QVERIFY(!App.ListFavsOnly);
+    }
+
+    void firstGameWithoutAList()
+    {
+        App.NumberOfGames = 0;
+        data::sizeGameSlots();
+        showWindow();
+        click("AddGmsBtn");
+        QCOMPARE(m_wizardSlots, QList<qint64> {14});
+        QCOMPARE(shownSlots(), QList<qint64> {14});
+        QCOMPARE(currentRow(), 0);
+        QVERIFY(slotAt(1).GameTitle.isEmpty());
+    }
+
+    void removalSheetWording_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("windowTitle");
+        QTest::addColumn<int>("width");
+        QTest::newRow("eight characters") << "Doom 2 X"
+                                          << "Please confirm to remove 'Doom 2 X'"
+                                          << "Do you want to remove the entry 'Doom 2 X?"
+                                          << "Remove Doom 2 X…" << 360;
+        QTest::newRow("nine characters") << "Doom 2 XY"
+                                         << "Please confirm to remove 'Doom 2 XY'"
+                                         << "Do you want to remove the entry 'Doom 2 XY?"
+                                         << "Remove Doom 2 XY…" << 450;
+        QTest::newRow("empty") << ""
+                               << "Please confirm to remove ''"
+                               << "Do you want to remove the entry '?"
+                               << "Remove …" << 360;
+        QTest::newRow("markup shown as typed") << "<b>Zork</b>"
+                                               << "Please confirm to remove '<b>Zork</b>'"
+                                               << "Do you want to remove the entry '<b>Zork</b>?"
+                                               << "Remove <b>Zork</b>…" << 450;
+    }
+    void removalSheetWording()
+    {
+        QFETCH(QString, title);
+        QFETCH(QString, heading);
+        QFETCH(QString, question);
+        QFETCH(QString, windowTitle);
+        QFETCH(int, width);
+        userGames(1);
+        slotAt(14).GameTitle = title;
+        entries::RemoveRequestSheet sheet(14);
+        QCOMPARE(sheet.findChild<QLabel *>(QStringLiteral("StaticTitleText"))->text(), heading);
+        QCOMPARE(sheet.findChild<QLabel *>(QStringLiteral("StaticText1"))->text(), question);
+        QCOMPARE(sheet.findChild<QLabel *>(QStringLiteral("StaticText1"))->textFormat(),
+                 Qt::PlainText);
+        QCOMPARE(sheet.windowTitle(), windowTitle);
+        QCOMPARE(sheet.minimumWidth(), width);
+        QVERIFY(sheet.findChild<QPushButton *>(QStringLiteral("RemoveButton1"))->isDefault());
+        QCOMPARE(sheet.findChild<QPushButton *>(QStringLiteral("RemoveButton0"))->text(),
+                 QStringLiteral("Cancel"));
+    }
+
+    void removalSheetAnswers()
+    {
+        userGames(3);
+        showWindow();
+        view()->setCurrentIndex(games()->filter()->index(1, 1));
+        App.GamesHasBeenSaved = true;
+
+        // Esc, Cancel and the close button change nothing.
+        for (int way = 0; way < 3; ++way) {
+            if (way == 1) {
+                QTest::keyClick(view(), Qt::Key_Backspace);
+            } else {
+                click("RemoveGmsBtn");
+            }
+            QVERIFY(sheet());
+            QVERIFY(sheet()->isVisible());
+            QCOMPARE(sheet()->slot(), 15);
+            QVERIFY(sheet()
+                        ->findChild<QLabel *>(QStringLiteral("StaticText1"))
+                        ->text()
+                        .contains(QLatin1String("Game 1")));
+            if (way == 0)
+                QTest::keyClick(sheet(), Qt::Key_Escape);
+            else if (way == 1)
+                QTest::mouseClick(
+                    sheet()->findChild<QPushButton *>(QStringLiteral("RemoveButton0")),
+                    Qt::LeftButton);
+            else
+                sheet()->close();
+            QTRY_VERIFY(!sheet());
+            QCOMPARE(shownSlots(), (QList<qint64> {14, 15, 16}));
+            QCOMPARE(currentRow(), 1);
+            QVERIFY(!slotAt(15).GameHasBeenDeleted);
+            QVERIFY(App.GamesHasBeenSaved);
+        }
+
+        // Return presses OK.
+        click("RemoveGmsBtn");
+        QVERIFY(sheet());
+        QTest::keyClick(sheet(), Qt::Key_Return);
+        QTRY_VERIFY(!sheet());
+        QVERIFY(slotAt(15).GameHasBeenDeleted);
+        QCOMPARE(shownSlots(), (QList<qint64> {14, 16}));
+        QVERIFY(!App.GamesHasBeenSaved);
+    }
+
+    void selectionAfterRemoving_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<int>("selected");
+        QTest::newRow("row 2 of five") << 5 << 2 << 2;
+        QTest::newRow("row 4 of five") << 5 << 4 << 3;
+        QTest::newRow("row 0 of five") << 5 << 0 << 0;
+        QTest::newRow("the only row") << 1 << 0 << -1;
+    }
+    void selectionAfterRemoving()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, removed);
+        QFETCH(int, selected);
+        userGames(rows);
+        showWindow();
+        view()->setCurrentIndex(games()->filter()->index(removed, 1));
+        const qint64 slot = games()->filter()->slotOfRow(removed);
+        const qint64 next
+            = games()->filter()->slotOfRow(removed == rows - 1 ? removed - 1 : removed + 1);
+        click("RemoveGmsBtn");
+        QVERIFY(sheet());
+        QTest::mouseClick(sheet()->findChild<QPushButton *>(QStringLiteral("RemoveButton1")),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!sheet());
+        QVERIFY(slotAt(slot).GameHasBeenDeleted);
+        QCOMPARE(shownSlots().size(), rows - 1);
+        QCOMPARE(currentRow(), selected);
+        if (selected >= 0)
+            QCOMPARE(App.CurrentSelGame, next);
+        else
+            QVERIFY(App.CurrentSelGame != slot);
+    }
+
+    void protectedListAsksNothing()
+    {
+        mvtest::RecordingSink sink;
+        userGames(2);
+        showWindow();
+        App.DontSaveGames = true;
+        click("RemoveGmsBtn");
+        QVERIFY(!sheet());
+        click("AddGmsBtn");
+        QVERIFY(m_wizardSlots.isEmpty());
+        QCOMPARE(sink.messages.size(), 2);
+        QCOMPARE(shownSlots(), (QList<qint64> {14, 15}));
+        QCOMPARE(App.NumberOfGames, 15);
+    }
+
+    void savedAndReadBack()
+    {
+        userGames(3);
+        showWindow();
+        view()->setCurrentIndex(games()->filter()->index(1, 1));
+        click("RemoveGmsBtn");
+        QVERIFY(sheet());
+        QTest::keyClick(sheet(), Qt::Key_Return);
+        QTRY_VERIFY(!sheet());
+        click("AddGmsBtn");
+        QVERIFY(data::saveGamesList().saved());
+
+        m_window.reset();
+        resetApp();
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        QVERIFY(data::readGamesListFile(data::gamesListFolder() + u'/'
+                                        + QString::fromUtf16(data::kGamesListFileName))
+                    .ok());
+        QStringList titles;
+        for (qint64 s = 14; s <= App.NumberOfGames; ++s) {
+            if (!slotAt(s).GameTitle.isEmpty() && !slotAt(s).GameHasBeenDeleted)
+                titles << slotAt(s).GameTitle;
+        }
+        QCOMPARE(titles, (QStringList {"Game 0", "Game 2", "Zork"}));
+
+        QCOMPARE(slotAt(16).ProfilShortname, QStringLiteral("ZORK"));
+    }
+};
+
+MV_TEST_MAIN(EntryActionsTest)
+#include "tst_entryactions.moc"
