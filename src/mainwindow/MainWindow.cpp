@@ -23,6 +23,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "emulator/ConsoleWindow.h"
+#include "entries/EntryActions.h"
 #include "core/TextSizes.h"
 #include "mainwindow/DroppedItems.h"
 #include "mainwindow/PageHostWidget.h"
@@ -80,6 +81,15 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::pressShownPageItem);
     connect(m_pages, &QStackedWidget::currentChanged, this, &MainWindow::pressShownPageItem);
     buildToolbar();
+    entries::installEntryDialogs(this);
+    mainwindow::GamesListWidget *games = m_parts.games;
+    std::function<void()> addGame;
+    // "+" stays disabled until the add-game wizard is there to fill the new entry.
+    if (entries::hasNewGameWizard())
+        addGame = [this, games] { entries::addGameWithWizard(this, games); };
+    games->setEntryActions(std::move(addGame), [this, games](qint64 slot) {
+        entries::removeGameWithQuestion(this, games, slot);
+    });
     connect(m_parts.games, &mainwindow::GamesListWidget::textSizeChosen, this,
             &MainWindow::applyListTextSize);
     connect(m_parts.games, &mainwindow::GamesListWidget::listShown, this,
