@@ -101,8 +101,9 @@ SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
     connect(m_irq, &QSlider::sliderReleased, this, &SoundIrqDmaDialog::warnAboutIrq);
 
     m_reset->setObjectName(QStringLiteral("ResetBtn"));
-    m_reset->setVisible(hdma);
     buttons()->addButton(m_reset, QDialogButtonBox::ResetRole);
+    // The GUS has no reset button of its own (the Edit menu's reset still reaches it).
+    m_reset->setVisible(hdma);
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("SndDmaBtn0"));
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("SndDmaBtn1"));
     connect(m_reset, &QPushButton::clicked, this, [this] {
