@@ -14,7 +14,6 @@ QToolButton *arrow(QWidget *parent, const QString &name, Qt::ArrowType type)
     button->setArrowType(type);
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoRepeat(true);
-    button->setFixedSize(16, 12);
     return button;
 }
 

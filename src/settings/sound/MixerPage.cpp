@@ -44,9 +44,9 @@ MixerPage::MixerPage(QWidget *parent)
     QFont bold = m_labels[2]->font();
     bold.setBold(true);
     m_labels[2]->setFont(bold);
-    m_labels[2]->setWordWrap(true);
+    // The title is one line and the description two: unwrapped, they take the height they need
+    // whatever the width, and the volumes below keep their room.
     m_labels[3] = named(new QLabel(this), QStringLiteral("MxrLabel3"));
-    m_labels[3]->setWordWrap(true);
 
     auto *cells = new QHBoxLayout;
     cells->setSpacing(0);
