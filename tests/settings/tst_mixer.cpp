@@ -363,6 +363,16 @@ private Q_SLOTS:
         left->setValue(41);
         QCOMPARE(slotAt(kGame + 1).MixerLeftCrnt[0], qint64(41));
         QCOMPARE(slotAt(kGame).MixerLeftCrnt[0], qint64(100));
+
+        // Shown again after another page, it starts on the master, the strip where it was.
+        window.show();
+        page.showChannel(3);
+        page.hide();
+        page.show();
+        page.showSlot(kGame + 1, dosbox074());
+        QCOMPARE(page.shownChannel(), 0);
+        QCOMPARE(child<QScrollBar>(&page, "MixerScrollBar")->value(), 1);
+        QVERIFY(!child<QPushButton>(&page, "CanvasMixer0")->isChecked());
     }
 
     void resetAsksFirst_data()
@@ -418,6 +428,7 @@ private Q_SLOTS:
                  QStringLiteral("Further Mixer settings…"));
         QCOMPARE(child<QPushButton>(&page, "MixerBtn2")->text(),
                  QStringLiteral("Reset loudness amount…"));
+        QCOMPARE(MixerSettingsDialog::resetMenuTitle(), QStringLiteral("Reset Mixer settings…"));
     }
 
     void settingsDialogStoresOnOkOnly()

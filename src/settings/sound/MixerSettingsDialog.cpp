@@ -111,6 +111,11 @@ void MixerSettingsDialog::resetValues()
     setValue(defaultMixerOtherSettings(m_facts));
 }
 
+QString MixerSettingsDialog::resetMenuTitle()
+{
+    return ResetMxrOtherSettingsText() + QStringLiteral("\u2026");
+}
+
 void MixerSettingsDialog::retranslate()
 {
     setWindowTitle(MixerSettingsTitleText() + QLatin1Char(':'));

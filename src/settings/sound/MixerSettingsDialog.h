@@ -33,6 +33,8 @@ public:
     // The dialog's reset (its button after the question, and the Edit menu): the working value
     // becomes the emulator's defaults; nothing is stored.
     void resetValues();
+    // The Edit menu's reset item while the dialog is open.
+    static QString resetMenuTitle();
     void retranslate();
 
 Q_SIGNALS:

@@ -143,6 +143,12 @@ void SoundIrqDmaDialog::resetValues()
     warnAboutIrq();
 }
 
+QString SoundIrqDmaDialog::resetMenuTitle()
+{
+    // A menu item's text, where "&&" stands for one "&".
+    return ResetDmaText() + QStringLiteral("\u2026");
+}
+
 void SoundIrqDmaDialog::retranslate()
 {
     if (m_card == SoundCard::Gus) {

@@ -37,6 +37,8 @@ public:
     // The dialog's reset (its button after the question, and the Edit menu): IRQ 5, DMA 3, high
     // DMA 5; nothing is stored.
     void resetValues();
+    // The Edit menu's reset item while the dialog is open.
+    static QString resetMenuTitle();
     // The warning last given; empty when none was.
     const QString &lastWarning() const { return m_lastWarning; }
     void retranslate();
