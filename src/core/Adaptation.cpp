@@ -166,6 +166,8 @@ GameSlot adaptedSoundSettings(const GameSlot &slot, const EmulatorFacts &facts,
         oplEmus = offeredOplEmus();
     keepOr(g.OplEmu, oplEmus, "default");
     g.PCSpeakerStr = pcSpeakerFor(g.PCSpeakerStr, facts);
+    // The MIDI configuration is one key's value: a line break would end it.
+    g.MidiConfig = core::toSingleLine(g.MidiConfig);
 
     g.Ultradir = ultradirFor(g.GusInstalledTo, toolboxDrive, g.Ultradir);
     return g;
@@ -314,6 +316,12 @@ GameSlot adaptedInputDeviceSettings(const GameSlot &game, const EmulatorFacts &f
 GameSlot adaptedMixerSettings(const GameSlot &game, const EmulatorFacts &facts)
 {
     GameSlot adapted = game;
+    // The mixer command takes 0 to 200 per cent; a list edited by hand may hold more or less.
+    for (std::size_t channel = 0; channel < GameSlot::kMixerChannels; ++channel) {
+        adapted.MixerLeftCrnt[channel] = std::clamp<qint64>(adapted.MixerLeftCrnt[channel], 0, 200);
+        adapted.MixerRightCrnt[channel]
+            = std::clamp<qint64>(adapted.MixerRightCrnt[channel], 0, 200);
+    }
     adapted.MixerBuffersize = core::mixerBlockSizeFor(adapted.MixerBuffersize, facts);
     adapted.MixerPrebuffer = core::mixerPrebufferFor(adapted.MixerPrebuffer, facts);
     if (adapted.MixerRate == 49716) {

@@ -293,6 +293,21 @@ ValueRange mixerPrebuffer(const EmulatorFacts &)
     return {0, 100};
 }
 
+QStringList mpu401Modes(const EmulatorFacts &)
+{
+    return {"none", "uart", "intelligent"};
+}
+
+QStringList midiDevices(const EmulatorFacts &)
+{
+    return platform::hostMidiDevices();
+}
+
+bool readsDelaysysex(const EmulatorFacts &facts)
+{
+    return !before075(facts.vv);
+}
+
 bool acceptsValue(const QStringList &values, const QString &value)
 {
     return values.contains(value, Qt::CaseInsensitive);
@@ -411,9 +426,9 @@ ConfKey releaseKey(const EmulatorFacts &facts, const QString &section, const QSt
     if (key == QLatin1String("blocksize"))
         return number(mixerBlockSizes(facts), 1024);
     if (key == QLatin1String("mpu401"))
-        return word({"intelligent", "uart", "none"}, "intelligent");
+        return word(mpu401Modes(facts), "intelligent");
     if (key == QLatin1String("mididevice"))
-        return word(platform::hostMidiDevices(), "default");
+        return word(midiDevices(facts), "default");
     if (key == QLatin1String("sbtype"))
         return word(sbTypes(facts), "sb16");
     if (key == QLatin1String("sbbase"))

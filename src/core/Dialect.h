@@ -88,6 +88,15 @@ struct ValueRange
 // Milliseconds of prebuffer the program lets through.
 ValueRange mixerPrebuffer(const EmulatorFacts &facts);
 
+// [midi]
+// The MPU-401 interfaces ("mpu401=").
+QStringList mpu401Modes(const EmulatorFacts &facts);
+// The MIDI outputs ("mididevice="): the ones a DOSBox built for this platform can open.
+QStringList midiDevices(const EmulatorFacts &facts);
+// Whether the MIDI output takes " delaysysex" after the device: only releases after 0.74 read it
+// (0.74-3 refuses "default delaysysex").
+bool readsDelaysysex(const EmulatorFacts &facts);
+
 // Membership as the emulators test it: text without regard to letter case.
 bool acceptsValue(const QStringList &values, const QString &value);
 

@@ -467,12 +467,11 @@ void writeMidi(Context &c)
     });
     if (c.oldVersion()) {
         c.out.key(QStringLiteral("device"), c.w.MidiDevice);
-    } else if (c.vvIsAny({73, 74})) {
-        c.out.key(QStringLiteral("mididevice"), c.w.MidiDevice);
     } else {
+        // The MIDI page offers the box by the same rule.
+        const bool delay = c.w.MidiDelaysysex && core::readsDelaysysex(c.facts);
         c.out.key(QStringLiteral("mididevice"),
-                  c.w.MidiDelaysysex ? c.w.MidiDevice + QStringLiteral(" delaysysex")
-                                     : c.w.MidiDevice);
+                  delay ? c.w.MidiDevice + QStringLiteral(" delaysysex") : c.w.MidiDevice);
     }
 
     if (!c.w.MidiConfig.isEmpty()) {

@@ -16,8 +16,13 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
+#include "settings/sound/MidiPage.h"
+#include "settings/sound/MixerPage.h"
+#include "settings/sound/MixerSettingsDialog.h"
 #include "settings/sound/SampleRateDialog.h"
+#include "settings/sound/SoundBaseAddressDialog.h"
 #include "settings/sound/SoundDevicesPage.h"
+#include "settings/sound/SoundIrqDmaDialog.h"
 #include <QTabWidget>
 
 #include "preferences/PreferencesWindow.h"
@@ -106,6 +111,41 @@ std::unique_ptr<QWidget> soundDevicesPage(int tab, const EmulatorFacts &facts)
     App.MountToolboxasdrive = QStringLiteral("T:");
     auto page = std::make_unique<settings::SoundDevicesPage>();
     page->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(tab);
+    page->showSlot(15, facts);
+    return page;
+}
+
+EmulatorFacts galleryFacts(const char *variant, qint64 vv, const char *year);
+
+// The mixer page on a game whose Gravis UltraSound channel is muted, showing that channel.
+std::unique_ptr<QWidget> mixerPage()
+{
+    App.Games.resize(20);
+    App.NumberOfGames = 15;
+    GameSlot &g = App.Games[15];
+    g.GameTitle = QStringLiteral("Commander Keen 4");
+    g.MixerLeftCrnt = {100, 80, 120, 60, 100, 100};
+    g.MixerRightCrnt = {100, 80, 90, 60, 100, 100};
+    g.MixerSimultan = {true, true, false, true, true, true};
+    g.MixerMute = {false, false, false, true, false, false};
+    auto page = std::make_unique<settings::MixerPage>();
+    page->showSlot(15, galleryFacts("DOSBox", 74, "2019"));
+    page->showChannel(3);
+    return page;
+}
+
+// The MIDI page on a game with an MPU-401 in UART mode and a configuration, under `facts`.
+std::unique_ptr<QWidget> midiPage(const EmulatorFacts &facts)
+{
+    App.Games.resize(20);
+    App.NumberOfGames = 15;
+    GameSlot &g = App.Games[15];
+    g.GameTitle = QStringLiteral("Monkey Island");
+    g.MidiDevice = QStringLiteral("alsa");
+    g.MidiMpu401 = QStringLiteral("uart");
+    g.MidiConfig = QStringLiteral("128:0");
+    g.MidiDelaysysex = true;
+    auto page = std::make_unique<settings::MidiPage>();
     page->showSlot(15, facts);
     return page;
 }
@@ -359,6 +399,51 @@ const std::vector<Entry> &entries()
          [] { return sampleRateDialog(settings::RateType::Mixer); }},
         {QStringLiteral("SndSamplerateWndwModal-GUS"),
          [] { return sampleRateDialog(settings::RateType::Gus); }},
+        {QStringLiteral("ContainerSound1-GUS-DbxApp"),
+         [] { return soundDevicesPage(1, galleryFacts("DbxApp", 74, "2020")); }},
+        {QStringLiteral("ContainerSound1-SB-Staging2024"),
+         [] { return soundDevicesPage(0, galleryFacts("Staging", 81, "2024")); }},
+        {QStringLiteral("ContainerSound1-OPL-074"),
+         [] { return soundDevicesPage(4, galleryFacts("DOSBox", 74, "2019")); }},
+        {QStringLiteral("ContainerMixer1-muted"), mixerPage},
+        {QStringLiteral("MixerOtherWndw-074"),
+         [] {
+             return std::make_unique<settings::MixerSettingsDialog>(
+                 settings::MixerOtherSettings {2048, 20, true}, galleryFacts("DOSBox", 74, "2019"));
+         }},
+        {QStringLiteral("MixerOtherWndw-DbxApp"),
+         [] {
+             return std::make_unique<settings::MixerSettingsDialog>(
+                 settings::MixerOtherSettings {3072, 0, false}, galleryFacts("DbxApp", 74, "2020"));
+         }},
+        {QStringLiteral("SndBaseAdressWndw-SB"),
+         [] {
+             return std::make_unique<settings::SoundBaseAddressDialog>(
+                 settings::SoundCard::SoundBlaster, QStringLiteral("Commander Keen 4"),
+                 QStringLiteral("2a0"), galleryFacts("DOSBox", 74, "2019"));
+         }},
+        {QStringLiteral("SndBaseAdressWndw-GUS"),
+         [] {
+             return std::make_unique<settings::SoundBaseAddressDialog>(
+                 settings::SoundCard::Gus, QStringLiteral("Commander Keen 4"),
+                 QStringLiteral("240"), galleryFacts("DOSBox", 74, "2019"));
+         }},
+        {QStringLiteral("SndDmaWndw73-SB"),
+         [] {
+             return std::make_unique<settings::SoundIrqDmaDialog>(
+                 settings::SoundCard::SoundBlaster, settings::SoundIrqDma {7, 1, 5},
+                 galleryFacts("DOSBox", 74, "2019"));
+         }},
+        {QStringLiteral("SndDmaWndw73-GUS"),
+         [] {
+             return std::make_unique<settings::SoundIrqDmaDialog>(
+                 settings::SoundCard::Gus, settings::SoundIrqDma {5, 3, 5},
+                 galleryFacts("DOSBox", 74, "2019"));
+         }},
+        {QStringLiteral("ContainerMIDI1-074"),
+         [] { return midiPage(galleryFacts("DOSBox", 74, "2019")); }},
+        {QStringLiteral("ContainerMIDI1-delaysysex"),
+         [] { return midiPage(galleryFacts("DbxApp", 75, "2020")); }},
         {QStringLiteral("GamesListUsers"), [] { return gamesColumn(1, false); }},
         {QStringLiteral("GamesListIncluded"), [] { return gamesColumn(0, false); }},
         {QStringLiteral("GamesListAppSupport"), [] { return gamesColumn(3, false); }},

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/App.h"
+#include "core/AppEvents.h"
 #include "settings/sound/SoundTexts.h"
 
 namespace settings {
@@ -79,6 +81,22 @@ SampleRateDialog::SampleRateDialog(RateType type, const QString &gameTitle,
     SampleRateChoice shown = stored;
     shown.rate = shownSampleRate(stored.rate, facts);
     setValue(shown);
+}
+
+SampleRateDialog *SampleRateDialog::openFor(QWidget *over, qint64 slot, RateType type,
+                                            const EmulatorFacts &facts)
+{
+    if (!hasSlot(slot))
+        return nullptr;
+    const GameSlot &game = slotAt(slot);
+    const SampleRateChoice stored {storedSampleRate(game, type), game.SetGlobalRate};
+    auto *dialog = new SampleRateDialog(type, game.GameTitle, stored, facts, over);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &SampleRateDialog::chosen, dialog, [slot, type](const SampleRateChoice &c) {
+        editSlot(slot, [type, c](GameSlot &g) { storeSampleRate(g, type, c); });
+    });
+    dialog->open();
+    return dialog;
 }
 
 void SampleRateDialog::resetRate()

@@ -27,6 +27,10 @@ public:
     SampleRateDialog(RateType type, const QString &gameTitle, const SampleRateChoice &stored,
                      const EmulatorFacts &facts, QWidget *parent = nullptr);
 
+    // Opens the dialog over `over` for the rate of the game in `slot`; OK stores into that game.
+    static SampleRateDialog *openFor(QWidget *over, qint64 slot, RateType type,
+                                     const EmulatorFacts &facts);
+
     RateType rateType() const { return m_type; }
     // The reset of the dialog (its button and the Edit menu): the working value's rate becomes
     // the emulator's default; nothing is stored.

@@ -30,6 +30,7 @@ public:
     void showSlot(qint64 slot, const EmulatorFacts &facts) override;
     void retranslate() override;
 
+    const EmulatorFacts &facts() const { return m_facts; }
     SoundTab shownTab() const;
     // The reset question's token and the Edit menu's reset item for the tab shown.
     QString resetToken() const { return m_buttons.resetToken; }

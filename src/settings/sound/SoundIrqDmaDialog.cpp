@@ -1,0 +1,213 @@
+#include "settings/sound/SoundIrqDmaDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/Dialect.h"
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "settings/sound/SoundTexts.h"
+#include "ui/ResetSettingsSheet.h"
+
+namespace settings {
+
+namespace {
+
+QLabel *smallLabel(QWidget *parent, const QString &name, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setAlignment(alignment);
+    QFont small = label->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    label->setFont(small);
+    return label;
+}
+
+} // namespace
+
+SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
+                                     const EmulatorFacts &facts, QWidget *parent)
+    : ui::ValueDialog<SoundIrqDma>(parent)
+    , m_card(card)
+    , m_irqs(core::soundIrqs(facts))
+    , m_dmas(core::soundDmas(facts))
+    , m_irq(new QSlider(Qt::Horizontal, this))
+    , m_reset(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("SndDmaWndw73"));
+    m_labels[0] = new QLabel(this);
+    m_labels[0]->setObjectName(QStringLiteral("SndDmaLabel0"));
+    contentLayout()->addWidget(m_labels[0]);
+
+    auto *grid = new QGridLayout;
+    const QStringList captions = {QString(), QStringLiteral("IRQ:"), QStringLiteral("DMA:"),
+                                  QStringLiteral("HDMA:")};
+    m_irq->setObjectName(QStringLiteral("IrqSlider"));
+    m_irq->setRange(0, int(m_irqs.size()) - 1);
+    for (int i = 0; i < 2; ++i) {
+        m_dma[i] = new QSlider(Qt::Horizontal, this);
+        m_dma[i]->setObjectName(QStringLiteral("DmaSlider%1").arg(i));
+        m_dma[i]->setRange(0, int(m_dmas.size()) - 1);
+    }
+    const std::array<QSlider *, 3> sliders = {m_irq, m_dma[0], m_dma[1]};
+    for (int row = 0; row < 3; ++row) {
+        m_labels[row + 1] = new QLabel(captions.at(row + 1), this);
+        m_labels[row + 1]->setObjectName(QStringLiteral("SndDmaLabel%1").arg(row + 1));
+        m_labels[row + 1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        const QList<qint64> &values = row == 0 ? m_irqs : m_dmas;
+        QLabel *first = smallLabel(this, QStringLiteral("SndDmaSubLabel%1").arg(row * 3),
+                                   Qt::AlignLeft);
+        QLabel *last = smallLabel(this, QStringLiteral("SndDmaSubLabel%1").arg(row * 3 + 1),
+                                  Qt::AlignRight);
+        QLabel *current = smallLabel(this, QStringLiteral("SndDmaSubLabel%1").arg(row * 3 + 2),
+                                     Qt::AlignCenter);
+        first->setText(QString::number(values.value(0)));
+        last->setText(QString::number(values.value(values.size() - 1)));
+        m_subLabels[std::size_t(row * 3)] = first;
+        m_subLabels[std::size_t(row * 3 + 1)] = last;
+        m_subLabels[std::size_t(row * 3 + 2)] = current;
+        auto *values_row = new QHBoxLayout;
+        values_row->addWidget(first);
+        values_row->addWidget(current, 1);
+        values_row->addWidget(last);
+        grid->addWidget(m_labels[row + 1], row * 2, 0);
+        grid->addWidget(sliders[row], row * 2, 1);
+        grid->addLayout(values_row, row * 2 + 1, 1);
+        connect(sliders[row], &QSlider::valueChanged, this, &SoundIrqDmaDialog::showLabels);
+    }
+    grid->setColumnStretch(1, 1);
+    contentLayout()->addLayout(grid);
+    // The high DMA channel is the Sound Blaster 16's own.
+    const bool hdma = card == SoundCard::SoundBlaster;
+    for (QWidget *w : {static_cast<QWidget *>(m_labels[3]), static_cast<QWidget *>(m_dma[1]),
+                       static_cast<QWidget *>(m_subLabels[6]),
+                       static_cast<QWidget *>(m_subLabels[7]),
+                       static_cast<QWidget *>(m_subLabels[8])})
+        w->setVisible(hdma);
+
+    // An IRQ is chosen when the slider stops on it, not at each value it passes while dragged.
+    connect(m_irq, &QSlider::valueChanged, this, [this] {
+        if (!m_irq->isSliderDown())
+            warnAboutIrq();
+    });
+    connect(m_irq, &QSlider::sliderReleased, this, &SoundIrqDmaDialog::warnAboutIrq);
+
+    m_reset->setObjectName(QStringLiteral("ResetBtn"));
+    buttons()->addButton(m_reset, QDialogButtonBox::ResetRole);
+    // The GUS has no reset button of its own (the Edit menu's reset still reaches it).
+    m_reset->setVisible(hdma);
+    buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("SndDmaBtn0"));
+    buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("SndDmaBtn1"));
+    connect(m_reset, &QPushButton::clicked, this, [this] {
+        auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::IrqDma, {}, this);
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        connect(sheet, &ui::ResetSettingsSheet::answered, this,
+                [this](const startup::ResetSheetAnswer &answer) {
+                    if (answer.confirmed)
+                        resetValues();
+                });
+        sheet->open();
+    });
+
+    retranslate();
+    setValue(shownIrqDma(stored, facts));
+}
+
+SoundIrqDmaDialog *SoundIrqDmaDialog::openFor(QWidget *over, qint64 slot, SoundCard card,
+                                              const EmulatorFacts &facts)
+{
+    if (!hasSlot(slot))
+        return nullptr;
+    auto *dialog = new SoundIrqDmaDialog(card, storedIrqDma(slotAt(slot), card), facts, over);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &SoundIrqDmaDialog::chosen, dialog, [slot, card](const SoundIrqDma &value) {
+        editSlot(slot, [card, value](GameSlot &g) { storeIrqDma(g, card, value); });
+    });
+    dialog->open();
+    return dialog;
+}
+
+void SoundIrqDmaDialog::resetValues()
+{
+    SoundIrqDma working = value();
+    readValue(working);
+    setValue(defaultIrqDma(m_card, working));
+    warnAboutIrq();
+}
+
+QString SoundIrqDmaDialog::resetMenuTitle()
+{
+    // A menu item's text, where "&&" stands for one "&".
+    return ResetDmaText() + QStringLiteral("\u2026");
+}
+
+void SoundIrqDmaDialog::retranslate()
+{
+    if (m_card == SoundCard::Gus) {
+        setWindowTitle(SndDmaTitleShortText() + QLatin1Char('.'));
+        m_labels[0]->setText(SndDmaSubtitleGUS() + QLatin1Char(':'));
+    } else {
+        setWindowTitle(SndDmaTitle() + QLatin1Char('.'));
+        m_labels[0]->setText(SndDmaSubtitleSblaster() + QLatin1Char(':'));
+    }
+    m_reset->setText(core::SetValuesToDefaultText() + QStringLiteral("\u2026"));
+}
+
+void SoundIrqDmaDialog::showValue(const SoundIrqDma &value)
+{
+    m_irq->setValue(std::max<int>(0, int(m_irqs.indexOf(value.irq))));
+    m_dma[0]->setValue(std::max<int>(0, int(m_dmas.indexOf(value.dma))));
+    m_dma[1]->setValue(std::max<int>(0, int(m_dmas.indexOf(value.hdma))));
+    showLabels();
+}
+
+void SoundIrqDmaDialog::readValue(SoundIrqDma &value) const
+{
+    value.irq = shownIrq();
+    value.dma = m_dmas.value(m_dma[0]->value(), value.dma);
+    if (m_card == SoundCard::SoundBlaster)
+        value.hdma = m_dmas.value(m_dma[1]->value(), value.hdma);
+}
+
+void SoundIrqDmaDialog::showEvent(QShowEvent *event)
+{
+    ui::ValueDialog<SoundIrqDma>::showEvent(event);
+    warnAboutIrq();
+}
+
+qint64 SoundIrqDmaDialog::shownIrq() const
+{
+    return m_irqs.value(m_irq->value());
+}
+
+void SoundIrqDmaDialog::showLabels()
+{
+    m_subLabels[2]->setText(QString::number(shownIrq()));
+    m_subLabels[5]->setText(QString::number(m_dmas.value(m_dma[0]->value())));
+    m_subLabels[8]->setText(QString::number(m_dmas.value(m_dma[1]->value())));
+}
+
+void SoundIrqDmaDialog::warnAboutIrq()
+{
+    if (!isVisible())
+        return;
+    const qint64 irq = shownIrq();
+    if (irq == m_warnedIrq)
+        return;
+    m_warnedIrq = irq;
+    const QString warning = irqWarning(irq);
+    if (warning.isEmpty())
+        return;
+    m_lastWarning = warning;
+    core::showMessage(warning);
+}
+
+} // namespace settings
