@@ -4,6 +4,7 @@
 #include "mainwindow/PageHostWidget.h"
 
 #include "mainwindow/drives/FloppyCdDrivePage.h"
+#include "mainwindow/drives/HardDiskDrivePage.h"
 #include "settings/cpu/CpuPage.h"
 #include "settings/sound/SoundDevicesPage.h"
 
@@ -17,13 +18,14 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
         return new FloppyCdDrivePage(FloppyCdDrivePage::Kind::Floppy);
     case ShellPage::CdRom:
         return new FloppyCdDrivePage(FloppyCdDrivePage::Kind::CdRom);
+    case ShellPage::HardDisk:
+        return new HardDiskDrivePage;
     case ShellPage::Cpu:
         return new settings::CpuPage;
     case ShellPage::Sound:
         return new settings::SoundDevicesPage;
     // The game info page is the games list's partner and is put in place with it.
     case ShellPage::GameInfo:
-    case ShellPage::HardDisk:
     case ShellPage::Display:
     case ShellPage::Keyboard:
     case ShellPage::InputDevices:
