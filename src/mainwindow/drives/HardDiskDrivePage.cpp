@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
@@ -148,8 +149,14 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     connect(m_tiles, &ui::MountKindTiles::kindChosen, this, &HardDiskDrivePage::chooseKind);
     column->addWidget(m_tiles);
 
-    m_pages = named(new QStackedWidget(this), QStringLiteral("HddPgPnl"));
-    column->addWidget(m_pages, 1);
+    // Drive C of a user's game holds the most rows: with large fonts the pages scroll rather
+    // than cut their rows short.
+    auto *scroll = named(new QScrollArea(this), QStringLiteral("HddPgPnlScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    m_pages = named(new QStackedWidget, QStringLiteral("HddPgPnl"));
+    scroll->setWidget(m_pages);
+    column->addWidget(scroll, 1);
 
     // Inner page 0: the folder of hard disk D:.
     auto *folderPage = named(new QWidget(m_pages), QStringLiteral("HddPgPnlFolder"));
