@@ -865,6 +865,58 @@ private Q_SLOTS:
         QCOMPARE(game.Freesize[1], freeSize);
     }
 
+    void drivesMenuSizeItems_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("drive");
+        QTest::addColumn<bool>("size");
+        QTest::addColumn<bool>("freeSize");
+        using P = mainwindow::SizeMenuPage;
+        QTest::newRow("floppy page, A: mounted") << "User's Games" << int(P::Floppy) << 0 << true
+                                                 << true;
+        QTest::newRow("hard-disk page, D: not mounted") << "Toolbox" << int(P::HardDisk) << 2
+                                                        << false << true;
+        QTest::newRow("CD-ROM page, E: mounted") << "games included" << int(P::CdRom) << 4 << true
+                                                 << false;
+        QTest::newRow("other page looks at C:") << "User's Games" << int(P::Other) << 4 << true
+                                                << true;
+        QTest::newRow("another list") << "Favourites" << int(P::HardDisk) << 1 << false << false;
+    }
+    void drivesMenuSizeItems()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, page);
+        QFETCH(int, drive);
+        QFETCH(bool, size);
+        QFETCH(bool, freeSize);
+        GameSlot game;
+        game.DrivesMntType = {1, 1, 0, 0, 2, 0};
+        const auto items = mainwindow::drivesMenuSizeItems(
+            list, mainwindow::SizeMenuPage(page), drive, game);
+        QCOMPARE(items[0], size);
+        QCOMPARE(items[1], freeSize);
+    }
+
+    void storedLevelWithoutRowShownAndKept()
+    {
+        GameSlot &game = slotAt(kGame);
+        game.DrivesMntType[1] = 1;
+        game.PathToGameFldr = QStringLiteral("~/Games/My Game Folder");
+        game.Mntnumber = 5;
+        HddPage page;
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        auto *levels = control<QComboBox>(&page, QStringLiteral("DriveC_Popup"));
+        QCOMPARE(levels->currentText(), QStringLiteral("5"));
+        QCOMPARE(game.Mntnumber, 5);
+        levels->setFocus();
+        QTest::keyClick(levels, Qt::Key_Home);
+        QCOMPARE(game.Mntnumber, 0);
+        QCOMPARE(game.Mntpnt1, QStringLiteral("~/Games/My Game Folder"));
+        QVERIFY(!App.GamesHasBeenSaved);
+    }
+
     void rules_data()
     {
         QTest::addColumn<int>("drive");

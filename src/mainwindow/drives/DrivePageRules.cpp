@@ -135,6 +135,22 @@ QStringList driveCLevelRows(const GameSlot &game, const QString &baseDriveCName,
     return rows;
 }
 
+std::array<bool, 2> drivesMenuSizeItems(const QString &list, SizeMenuPage page, int drive,
+                                        const GameSlot &game)
+{
+    if (!mounting::sameText(list, "User's Games") && !mounting::sameText(list, "Games included")
+        && !mounting::sameText(list, "Toolbox"))
+        return {false, false};
+    int concerned = 1;
+    if (page == SizeMenuPage::Floppy)
+        concerned = 0;
+    else if (page != SizeMenuPage::Other)
+        concerned = drive;
+    const bool mounted = concerned >= 0 && concerned < int(game.DrivesMntType.size())
+        && game.DrivesMntType[static_cast<std::size_t>(concerned)] != 0;
+    return {mounted, page != SizeMenuPage::CdRom};
+}
+
 std::array<bool, 3> cdDriveChoices(const GameSlot &game)
 {
     return {!mounting::hardDiskDInUse(game), true, true};

@@ -97,6 +97,14 @@ HardDiskImageState hardDiskImageState(const GameSlot &game, int drive);
 QStringList driveCLevelRows(const GameSlot &game, const QString &baseDriveCName,
                             const QString &home = {});
 
+// The Drives menu's two size items for the page shown: the -size item (element 0) while the
+// drive concerned is mounted (A: on the floppy page, the drive shown on the hard-disk and CD-ROM
+// pages, C: on any other page), the -freesize item (element 1) on every page but the CD-ROM page.
+// Outside the three game lists neither.
+enum class SizeMenuPage { Floppy, HardDisk, CdRom, Other };
+std::array<bool, 2> drivesMenuSizeItems(const QString &list, SizeMenuPage page, int drive,
+                                        const GameSlot &game);
+
 // The drive numbers of the CD-ROM drive chooser that the game may use: D: (3) is taken while the
 // game mounts a hard disk as D:.
 std::array<bool, 3> cdDriveChoices(const GameSlot &game);

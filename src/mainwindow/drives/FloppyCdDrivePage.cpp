@@ -300,6 +300,10 @@ void FloppyCdDrivePage::fill()
     const GameList list = listOfSlot(slot);
     const QString title = shown ? game.GameTitle : QString();
 
+    if (shown)
+        App.ShowFldrDiskSizeVar = drivesMenuSizeItems(
+            App.CurrentSelList, cd ? SizeMenuPage::CdRom : SizeMenuPage::Floppy, d, slotAt(slot));
+
     m_tiles->showKind(type);
     m_tiles->tile(2)->setVisible(imageTileOffered(list));
     QString noneTip

@@ -481,6 +481,10 @@ void HardDiskDrivePage::fill()
     m_pages->setCurrentIndex(hardDiskInnerPage(d, type, list));
     m_pages->setEnabled(hardDiskPageEnabled(type));
 
+    if (shown)
+        App.ShowFldrDiskSizeVar
+            = drivesMenuSizeItems(App.CurrentSelList, SizeMenuPage::HardDisk, d, slotAt(slot));
+
     fillFolderPage(game, title);
     fillImagePage(game, title);
     fillListsDriveC(game);
