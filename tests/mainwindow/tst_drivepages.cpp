@@ -804,6 +804,9 @@ private Q_SLOTS:
         QCOMPARE(game.PathToGameFldr, chosen);
         QCOMPARE(game.Mntnumber, 0);
         QCOMPARE(game.GameTitle, QFileInfo(answers.value(answer)).fileName());
+        // A drive given a folder gets the free-size defaults where it has none.
+        QCOMPARE(game.Freesize[1], QStringLiteral("250"));
+        QCOMPARE(game.Freesize[0], QStringLiteral("1440"));
         if (answer == QLatin1String("folder")) {
             QCOMPARE(game.Drivelabels[1], QStringLiteral("MYGAMEFOL"));
             QCOMPARE(game.Gamefolder, QStringLiteral("My Game Folder"));
