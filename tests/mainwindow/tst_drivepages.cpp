@@ -816,6 +816,53 @@ private Q_SLOTS:
         QVERIFY(!App.GamesHasBeenSaved);
     }
 
+    // Where the emulator lays overlays the overlay row of drive C takes a folder and ejects it;
+    // a folder of its own for a game without a program leaves the mount level as it was.
+    void usersDriveCOverlayAndOwnFolder()
+    {
+        const EmulatorFacts staging = mvtest::emulatorFacts(
+            QStringLiteral("Staging"), 82, QStringLiteral("Staging"), QStringLiteral("2022"));
+        const QString overlay = mvtest::homePath() + QStringLiteral("/Overlay");
+        QDir().mkpath(overlay);
+        QString answer;
+        mounting::setFolderDialog([&](const mounting::FolderRequest &) { return answer; });
+        GameSlot &game = slotAt(kGame);
+        game.DrivesMntType[1] = 1;
+        game.Mntnumber = 1;
+        mvtest::RecordingSink sink;
+        HddPage page;
+        page.show();
+        page.showSlot(kGame, staging);
+        auto *browse = control<QPushButton>(&page, QStringLiteral("BrowseFldrDriveC2"));
+        auto *eject = control<QToolButton>(&page, QStringLiteral("EjectCanvasExe1"));
+        QVERIFY(browse->isEnabled());
+        QVERIFY(!eject->isEnabled());
+        answer = overlay;
+        QTest::mouseClick(browse, Qt::LeftButton);
+        QCOMPARE(game.DrivesOverlay[1], QStringLiteral("~/Overlay"));
+        QVERIFY(eject->isEnabled());
+        sink.answers = {0};
+        QTest::mouseClick(eject, Qt::LeftButton);
+        QVERIFY(game.DrivesOverlay[1].isEmpty());
+
+        auto *own = control<QRadioButton>(&page, QStringLiteral("DrivesRadio_C1"));
+        QTest::mouseClick(own, Qt::LeftButton, {}, QPoint(4, own->height() / 2));
+        QCOMPARE(game.MntFldrOrFileAsDriveC, 1);
+        QVERIFY(!control<QComboBox>(&page, QStringLiteral("DriveC_Popup"))->isEnabled());
+        answer = m_folder;
+        QTest::mouseClick(control<QPushButton>(&page, QStringLiteral("BrowseFldrDriveC1")),
+                          Qt::LeftButton);
+        QCOMPARE(game.Drivepathes[1], QStringLiteral("~/Games/My Game Folder"));
+        QCOMPARE(game.Mntnumber, 1);
+        QCOMPARE(control<QLineEdit>(&page, QStringLiteral("DriveFieldExeFldr0"))->text(),
+                 QStringLiteral("~/Games/My Game Folder"));
+
+        // On 0.74-3 the overlay row takes no input.
+        page.showSlot(kGame, dosbox074());
+        QVERIFY(!browse->isEnabled());
+        QVERIFY(!eject->isEnabled());
+    }
+
     void listsDriveCChoicesAndEjects_data()
     {
         QTest::addColumn<QString>("baseName");
