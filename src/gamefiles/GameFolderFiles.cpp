@@ -37,19 +37,19 @@ QStringList programFiles(const QString &folder)
 QStringList readmeFiles(const QString &folder)
 {
     static const QStringList wholeNames {
-        QStringLiteral("Readme"),    QStringLiteral("Liesmich"),  QStringLiteral("Lisez-moi"),
-        QStringLiteral("Lisezmoi"),  QStringLiteral("Leesmij"),   QStringLiteral("Lido-me"),
-        QStringLiteral("Lidome"),    QStringLiteral("Leido-me"),  QStringLiteral("Leidome"),
-        QStringLiteral("LEA-ME"),    QStringLiteral("Leame"),     QStringLiteral("LÉA-ME"),
-        QStringLiteral("Léame"),     QStringLiteral("Colto-me"),  QStringLiteral("Coltome"),
-        QStringLiteral("Leggi-mi"),  QStringLiteral("Leggimi"),   QStringLiteral("cti-me"),
-        QStringLiteral("ctime"),     QStringLiteral("lue-minut"), QStringLiteral("lueminut"),
-        QStringLiteral("olvassel"),  QStringLiteral("leia-me"),   QStringLiteral("leiame"),
-        QStringLiteral("vigtigt"),   QStringLiteral("viktig")};
+        QStringLiteral("Readme"),   QStringLiteral("Liesmich"),  QStringLiteral("Lisez-moi"),
+        QStringLiteral("Lisezmoi"), QStringLiteral("Leesmij"),   QStringLiteral("Lido-me"),
+        QStringLiteral("Lidome"),   QStringLiteral("Leido-me"),  QStringLiteral("Leidome"),
+        QStringLiteral("LEA-ME"),   QStringLiteral("Leame"),     QStringLiteral("LÉA-ME"),
+        QStringLiteral("Léame"),    QStringLiteral("Colto-me"),  QStringLiteral("Coltome"),
+        QStringLiteral("Leggi-mi"), QStringLiteral("Leggimi"),   QStringLiteral("cti-me"),
+        QStringLiteral("ctime"),    QStringLiteral("lue-minut"), QStringLiteral("lueminut"),
+        QStringLiteral("olvassel"), QStringLiteral("leia-me"),   QStringLiteral("leiame"),
+        QStringLiteral("vigtigt"),  QStringLiteral("viktig")};
     QStringList names = filesOf(folder);
     names.removeIf([](const QString &n) {
-        if (endsWithAny(n, {".doc", ".asc", ".dok", ".rst", ".dme", ".diz", ".1st", ".txt",
-                            ".hlp", ".new", ".pdf", ".bas", ".frm", ".nfo", ".wri", ".win",
+        if (endsWithAny(n, {".doc", ".asc",  ".dok", ".rst", ".dme", ".diz", ".1st", ".txt",
+                            ".hlp", ".new",  ".pdf", ".bas", ".frm", ".nfo", ".wri", ".win",
                             ".htm", ".html", ".out", ".rus", ".eng", ".me"}))
             return false;
         if (n.startsWith(QLatin1String("WHATSNEW"), Qt::CaseInsensitive))

@@ -1,7 +1,8 @@
 #pragma once
 
 // Small disk images made by the tests themselves: a 1.44 MB FAT12 floppy, a partitioned FAT16 hard
-// disk and an ISO 9660 CD image, each holding a few files in its root folder. Only what DOSBox needs to read them is written.
+// disk and an ISO 9660 CD image, each holding a few files in its root folder. Only what DOSBox
+// needs to read them is written.
 
 #include <QByteArray>
 #include <QFile>

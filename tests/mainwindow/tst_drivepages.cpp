@@ -3,13 +3,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -339,13 +339,14 @@ private Q_SLOTS:
         QTest::newRow("user's game, image") << kGame << qint64(2) << qint64(0) << qint64(2) << "2";
         QTest::newRow("user's game, bad values")
             << kGame << qint64(7) << qint64(2) << qint64(-1) << "x9";
-        QTest::newRow("user's game, level 5") << kGame << qint64(1) << qint64(0) << qint64(5) << "0";
+        QTest::newRow("user's game, level 5")
+            << kGame << qint64(1) << qint64(0) << qint64(5) << "0";
         QTest::newRow("included game, folder")
             << kIncluded << qint64(1) << qint64(1) << qint64(0) << "n";
         QTest::newRow("included game, image")
             << kIncluded << qint64(2) << qint64(0) << qint64(0) << "1";
-        QTest::newRow("Toolbox, bad values") << qint64(2) << qint64(9) << qint64(-3) << qint64(0)
-                                             << "7";
+        QTest::newRow("Toolbox, bad values")
+            << qint64(2) << qint64(9) << qint64(-3) << qint64(0) << "7";
     }
     void showingEveryHardDiskStoresNothing()
     {
@@ -380,8 +381,9 @@ private Q_SLOTS:
         QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
         mvtest::RecordingSink sink;
         for (const EmulatorFacts &facts :
-             {dosbox074(), mvtest::emulatorFacts(QStringLiteral("Staging"), 82,
-                                                 QStringLiteral("Staging"), QStringLiteral("2022"))}) {
+             {dosbox074(),
+              mvtest::emulatorFacts(QStringLiteral("Staging"), 82, QStringLiteral("Staging"),
+                                    QStringLiteral("2022"))}) {
             HddPage page;
             page.show();
             page.showSlot(slot, facts);
@@ -481,9 +483,9 @@ private Q_SLOTS:
                                           << "ABCDEFGHIJK";
         QTest::newRow("lists C: pasted") << "DrvCLabel" << kIncluded << 1 << "GAME\r\n\t"
                                          << "GAME";
-        QTest::newRow("game C: 14 characters") << "DriveFieldExeFldr2" << kGame << 1
-                                               << "ABCDEFGHIJKLMN"
-                                               << "ABCDEFGHIJK";
+        QTest::newRow("game C: 14 characters")
+            << "DriveFieldExeFldr2" << kGame << 1 << "ABCDEFGHIJKLMN"
+            << "ABCDEFGHIJK";
     }
     void hardDiskLabelsTypedAndPasted()
     {
@@ -608,19 +610,34 @@ private Q_SLOTS:
         QTest::addColumn<bool>("bootEnabled");
         QTest::addColumn<bool>("bootChecked");
         QTest::addColumn<bool>("fileSystem");
-        QTest::newRow("no image") << "" << "" << "n" << "" << false << false << false;
-        QTest::newRow("image without boot") << "~/hdd/" << "d.img" << "n" << "~/hdd/d.img" << true
-                                            << false << true;
-        QTest::newRow("folder without slash") << "~/hdd" << "d.img" << "n" << "~/hdd/d.img"
-                                              << true << false << true;
-        QTest::newRow("boot from this drive") << "~/hdd/" << "d.img" << "2" << "~/hdd/d.img"
-                                              << true << true << false;
-        QTest::newRow("boot from A:") << "~/hdd/" << "d.img" << "0" << "~/hdd/d.img" << false
-                                      << false << true;
-        QTest::newRow("boot value no drive") << "~/hdd/" << "d.img" << "x" << "~/hdd/d.img"
-                                             << true << false << true;
-        QTest::newRow("folder without name") << "~/hdd/" << "" << "2" << "~/hdd/" << false
-                                             << false << false;
+        QTest::newRow("no image") << ""
+                                  << ""
+                                  << "n"
+                                  << "" << false << false << false;
+        QTest::newRow("image without boot") << "~/hdd/"
+                                            << "d.img"
+                                            << "n"
+                                            << "~/hdd/d.img" << true << false << true;
+        QTest::newRow("folder without slash") << "~/hdd"
+                                              << "d.img"
+                                              << "n"
+                                              << "~/hdd/d.img" << true << false << true;
+        QTest::newRow("boot from this drive") << "~/hdd/"
+                                              << "d.img"
+                                              << "2"
+                                              << "~/hdd/d.img" << true << true << false;
+        QTest::newRow("boot from A:") << "~/hdd/"
+                                      << "d.img"
+                                      << "0"
+                                      << "~/hdd/d.img" << false << false << true;
+        QTest::newRow("boot value no drive") << "~/hdd/"
+                                             << "d.img"
+                                             << "x"
+                                             << "~/hdd/d.img" << true << false << true;
+        QTest::newRow("folder without name") << "~/hdd/"
+                                             << ""
+                                             << "2"
+                                             << "~/hdd/" << false << false << false;
     }
     void hardDiskImageRowStates()
     {
@@ -654,7 +671,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ownOffered");
         QTest::addColumn<bool>("ownField");
         QTest::newRow("mount point, program") << qint64(0) << true << 0 << true << false << false;
-        QTest::newRow("mount point, no program") << qint64(0) << false << 0 << true << true << false;
+        QTest::newRow("mount point, no program")
+            << qint64(0) << false << 0 << true << true << false;
         QTest::newRow("own folder, program") << qint64(1) << true << 1 << false << false << false;
         QTest::newRow("own folder, no program") << qint64(1) << false << 1 << false << true << true;
         QTest::newRow("other choice") << qint64(2) << false << -1 << true << true << false;
@@ -682,8 +700,9 @@ private Q_SLOTS:
         QVERIFY(!state.overlayRow);
         QVERIFY(!state.overlayEject);
         const auto staging = mainwindow::usersDriveCState(
-            game, mvtest::emulatorFacts(QStringLiteral("Staging"), 82, QStringLiteral("Staging"),
-                                        QStringLiteral("2022")));
+            game,
+            mvtest::emulatorFacts(QStringLiteral("Staging"), 82, QStringLiteral("Staging"),
+                                  QStringLiteral("2022")));
         QVERIFY(staging.overlayRow);
         QVERIFY(staging.overlayEject);
     }
@@ -731,8 +750,7 @@ private Q_SLOTS:
 
         QCOMPARE(control<QComboBox>(&page, QStringLiteral("ReadmePopup"))->currentText(),
                  QStringLiteral("README.TXT"));
-        QTest::mouseClick(control<QPushButton>(&page, QStringLiteral("ReadmeBtn")),
-                          Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&page, QStringLiteral("ReadmeBtn")), Qt::LeftButton);
         QCOMPARE(opened, QStringList {folder + QStringLiteral("/README.TXT")});
 
         // A stored program the folder no longer holds stays stored and shown.
@@ -923,14 +941,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("size");
         QTest::addColumn<bool>("freeSize");
         using P = mainwindow::SizeMenuPage;
-        QTest::newRow("floppy page, A: mounted") << "User's Games" << int(P::Floppy) << 0 << true
-                                                 << true;
-        QTest::newRow("hard-disk page, D: not mounted") << "Toolbox" << int(P::HardDisk) << 2
-                                                        << false << true;
-        QTest::newRow("CD-ROM page, E: mounted") << "games included" << int(P::CdRom) << 4 << true
-                                                 << false;
-        QTest::newRow("other page looks at C:") << "User's Games" << int(P::Other) << 4 << true
-                                                << true;
+        QTest::newRow("floppy page, A: mounted")
+            << "User's Games" << int(P::Floppy) << 0 << true << true;
+        QTest::newRow("hard-disk page, D: not mounted")
+            << "Toolbox" << int(P::HardDisk) << 2 << false << true;
+        QTest::newRow("CD-ROM page, E: mounted")
+            << "games included" << int(P::CdRom) << 4 << true << false;
+        QTest::newRow("other page looks at C:")
+            << "User's Games" << int(P::Other) << 4 << true << true;
         QTest::newRow("another list") << "Favourites" << int(P::HardDisk) << 1 << false << false;
     }
     void drivesMenuSizeItems()
@@ -942,8 +960,8 @@ private Q_SLOTS:
         QFETCH(bool, freeSize);
         GameSlot game;
         game.DrivesMntType = {1, 1, 0, 0, 2, 0};
-        const auto items = mainwindow::drivesMenuSizeItems(
-            list, mainwindow::SizeMenuPage(page), drive, game);
+        const auto items
+            = mainwindow::drivesMenuSizeItems(list, mainwindow::SizeMenuPage(page), drive, game);
         QCOMPARE(items[0], size);
         QCOMPARE(items[1], freeSize);
     }

@@ -82,12 +82,13 @@ private Q_SLOTS:
         QTest::newRow("no hard disk D") << qint64(0) << Types {1, 1, 1} << false << "def";
         QTest::newRow("hard disk D, CD D alone") << qint64(1) << Types {1, 0, 0} << false << "eef";
         QTest::newRow("hard disk D, E used") << qint64(1) << Types {1, 2, 0} << false << "fef";
-        QTest::newRow("hard disk D, E and F used") << qint64(1) << Types {1, 1, 1} << false << "gef";
+        QTest::newRow("hard disk D, E and F used")
+            << qint64(1) << Types {1, 1, 1} << false << "gef";
         QTest::newRow("hard disk D, F used") << qint64(1) << Types {1, 0, 1} << false << "eef";
         QTest::newRow("hard disk D, empty E") << qint64(1) << Types {1, 0, 0} << true << "fef";
         QTest::newRow("hard disk D image") << qint64(2) << Types {0, 1, 0} << false << "fef";
-        QTest::newRow("D folder drive without folder") << qint64(3) << Types {1, 1, 0} << false
-                                                       << "def";
+        QTest::newRow("D folder drive without folder")
+            << qint64(3) << Types {1, 1, 0} << false << "def";
     }
     void cdLetters()
     {

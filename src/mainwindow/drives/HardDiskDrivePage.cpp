@@ -167,9 +167,9 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     m_folderTitle->setFont(bold);
     grid->addWidget(m_folderTitle, 0, 0, 1, 3);
     for (int i = 0; i < 4; ++i)
-        m_folderTexts[at(i)] = i == 3 ? noteLabel(folderPage, QStringLiteral("DriveLabelHddFldr3"))
-                                      : wrappedLabel(folderPage,
-                                                     QStringLiteral("DriveLabelHddFldr%1").arg(i));
+        m_folderTexts[at(i)] = i == 3
+            ? noteLabel(folderPage, QStringLiteral("DriveLabelHddFldr3"))
+            : wrappedLabel(folderPage, QStringLiteral("DriveLabelHddFldr%1").arg(i));
     for (int row = 0; row < 2; ++row) {
         m_folderFields[at(row)]
             = readOnlyField(folderPage, QStringLiteral("DriveFieldHddFldr%1").arg(row));
@@ -178,8 +178,7 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
         m_folderBrowses[at(row)] = named(new QPushButton(folderPage),
                                          QStringLiteral("DriveBrowseFldrBtn%1").arg(row + 2));
     }
-    connect(m_folderBrowses[0], &QPushButton::clicked, this,
-            &HardDiskDrivePage::browseDriveFolder);
+    connect(m_folderBrowses[0], &QPushButton::clicked, this, &HardDiskDrivePage::browseDriveFolder);
     connect(m_folderBrowses[1], &QPushButton::clicked, this, &HardDiskDrivePage::browseOverlay);
     connect(m_folderEjects[0], &QToolButton::clicked, this, &HardDiskDrivePage::ejectDriveFolder);
     connect(m_folderEjects[1], &QToolButton::clicked, this, &HardDiskDrivePage::ejectOverlay);
@@ -270,7 +269,8 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     group->addWidget(m_listsChoices[1], 3, 0);
     m_listsFolder = readOnlyField(m_listsGroup, QStringLiteral("DriveFieldCFldr0"));
     group->addWidget(m_listsFolder, 3, 1);
-    m_listsFolderEject = named(new ui::EjectButton(m_listsGroup), QStringLiteral("EjectCanvasDrvC0"));
+    m_listsFolderEject
+        = named(new ui::EjectButton(m_listsGroup), QStringLiteral("EjectCanvasDrvC0"));
     connect(m_listsFolderEject, &QToolButton::clicked, this, &HardDiskDrivePage::ejectDriveFolder);
     group->addWidget(m_listsFolderEject, 3, 2);
     m_listsFolderBrowse
@@ -333,7 +333,8 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     m_levels = named(new QComboBox(m_usersGroup), QStringLiteral("DriveC_Popup"));
     connect(m_levels, &QComboBox::activated, this, &HardDiskDrivePage::chooseLevel);
     for (int i = 0; i < 2; ++i) {
-        auto *refresh = named(new QToolButton(m_usersGroup), QStringLiteral("DrvCExeCanvas%1").arg(i));
+        auto *refresh
+            = named(new QToolButton(m_usersGroup), QStringLiteral("DrvCExeCanvas%1").arg(i));
         refresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
         connect(refresh, &QToolButton::clicked, this, &HardDiskDrivePage::fill);
         m_refresh[at(i)] = refresh;
@@ -495,9 +496,9 @@ void HardDiskDrivePage::fillFolderPage(const GameSlot &game, const QString &titl
 {
     const int d = m_drive;
     const auto di = at(d);
-    m_folderTitle->setText(core::replacePlaceholder(
-        withTitle(mounting::DriveFldrOtherTitleText(), title), u"#DrvLtr",
-        d == 1 ? QStringLiteral("C:") : QStringLiteral("D:")));
+    m_folderTitle->setText(
+        core::replacePlaceholder(withTitle(mounting::DriveFldrOtherTitleText(), title), u"#DrvLtr",
+                                 d == 1 ? QStringLiteral("C:") : QStringLiteral("D:")));
     m_folderTexts[0]->setText(d == 1 ? mounting::DriveCsubtext() : mounting::Drivedsubtext());
     m_folderTexts[1]->setText(d == 1 ? mounting::Labeldrivectext() : mounting::Labeldrivedtext());
     m_folderFields[0]->setText(game.Drivepathes[di]);
@@ -508,10 +509,9 @@ void HardDiskDrivePage::fillFolderPage(const GameSlot &game, const QString &titl
     }
     m_folderEjects[0]->setEnabled(!game.Drivepathes[di].isEmpty());
     const bool overlay = mounting::overlayAllowed(m_facts);
-    for (QWidget *w : {static_cast<QWidget *>(m_folderTexts[2]),
-                       static_cast<QWidget *>(m_folderTexts[3]),
-                       static_cast<QWidget *>(m_folderFields[1]),
-                       static_cast<QWidget *>(m_folderBrowses[1])})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_folderTexts[2]), static_cast<QWidget *>(m_folderTexts[3]),
+          static_cast<QWidget *>(m_folderFields[1]), static_cast<QWidget *>(m_folderBrowses[1])})
         w->setEnabled(overlay);
     m_folderEjects[1]->setEnabled(overlay && !game.DrivesOverlay[di].isEmpty());
 }
@@ -609,9 +609,9 @@ void HardDiskDrivePage::fillUsersDriveC(const GameSlot &game)
                 mounting::PathToGameFldrNotMounted1Text(), u"#GameExeFile", game.GameExefile));
         else
             m_usersTexts[3]->setText(gamefiles::GameExeFileNotFoundText());
-        m_usersTexts[3]->setVisible(hasSlot(shownSlot())
-                                    && (folderThere ? programs.isEmpty()
-                                                    : !game.GameExefile.isEmpty()));
+        m_usersTexts[3]->setVisible(
+            hasSlot(shownSlot())
+            && (folderThere ? programs.isEmpty() : !game.GameExefile.isEmpty()));
     }
     m_readmes->clear();
     m_readmes->addItems(gamefiles::readmeFiles(folder));
@@ -663,9 +663,9 @@ void HardDiskDrivePage::browseDriveFolder()
         return;
     const int d = m_drive;
     mounting::FolderRequest request;
-    request.title = d == 1 ? mounting::DriveCtext() + QLatin1Char(' ')
-            + mounting::DriveCselFolderText()
-                           : mounting::DriveDselFolderText();
+    request.title = d == 1
+        ? mounting::DriveCtext() + QLatin1Char(' ') + mounting::DriveCselFolderText()
+        : mounting::DriveDselFolderText();
     request.startFolder = mounting::fullHostPath(slotAt(slot).Drivepathes[at(d)]);
     if (request.startFolder.isEmpty())
         request.startFolder = platform::documentsFolder();
