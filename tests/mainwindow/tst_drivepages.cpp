@@ -770,6 +770,7 @@ private Q_SLOTS:
         QTest::newRow("accepted") << "folder" << true << 0;
         QTest::newRow("cancelled") << "" << false << 0;
         QTest::newRow("missing") << "missing" << false << 0;
+        QTest::newRow("unreadable") << "unreadable" << false << 0;
         QTest::newRow("document package") << "pages" << false << 1;
         QTest::newRow("application bundle") << "bundle" << false << 1;
         QTest::newRow("113 characters") << "113" << true << 0;
@@ -787,11 +788,17 @@ private Q_SLOTS:
             QDir().mkpath(path);
             return path;
         };
+        const QString unreadable = home + QStringLiteral("/Locked");
+        QDir().mkpath(unreadable);
+        QFile::setPermissions(unreadable, QFileDevice::Permissions());
+        if (answer == QLatin1String("unreadable") && QFileInfo(unreadable).isReadable())
+            QSKIP("the tests run as a user who reads every folder");
         QDir().mkpath(home + QStringLiteral("/Letter.pages"));
         QDir().mkpath(home + QStringLiteral("/Tools.app"));
         const QHash<QString, QString> answers {
             {QStringLiteral("folder"), m_folder},
             {QStringLiteral("missing"), home + QStringLiteral("/nowhere")},
+            {QStringLiteral("unreadable"), unreadable},
             {QStringLiteral("pages"), home + QStringLiteral("/Letter.pages")},
             {QStringLiteral("bundle"), home + QStringLiteral("/Tools.app")},
             {QStringLiteral("113"), ofLength(113)},
