@@ -19,6 +19,11 @@ QString files(const char *englishDefault, const char *name)
 // One line per text keeps the table readable.
 // clang-format off
 namespace gamefiles {
+QString GameExeFileNotFoundText() { return files("No EXE files has been found in this folder.", "GameExeFileNotFoundText"); }
+QString GameExeFileText() { return files("Run DOS game with:", "GameExeFileText"); }
+QString ReadmefilesText() { return files("Readme files found:", "ReadmefilesText"); }
+QString ReadmeBtnText() { return files("View file", "ReadmeBtnText"); }
+QString OpenFldrinFinderText() { return files("Open this folder in Finder", "OpenFldrinFinderText"); }
 QString GameGenre0Text() { return info("Application", "GameGenre0Text"); }
 QString GameGenre1Text() { return info("Arcade Game", "GameGenre1Text"); }
 QString GameGenre2Text() { return info("3D Action", "GameGenre2Text"); }

@@ -41,6 +41,13 @@ QString ListMenuNotFavsOnlyText();
 QString ListmenuIcosOnlyText();
 QString ListMenuNotIcosOnlyText();
 
+// The note of the program popup on the drive C page for a folder without programs.
+QString GameExeFileNotFoundText();
+QString GameExeFileText();
+QString ReadmefilesText();
+QString ReadmeBtnText();
+QString OpenFldrinFinderText();
+
 // The name of genre `genre`; empty for a number outside 0 to 14.
 QString genreName(qint64 genre);
 

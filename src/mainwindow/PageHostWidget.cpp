@@ -53,7 +53,11 @@ public:
         if (!page)
             return QScrollArea::sizeHint();
         const int frame = 2 * frameWidth();
-        return page->sizeHint().expandedTo(page->minimumSizeHint()) + QSize(frame, frame);
+        QSize hint = page->sizeHint().expandedTo(page->minimumSizeHint());
+        // Wrapped texts may need more height at that width than the hint says.
+        if (page->hasHeightForWidth())
+            hint.setHeight(qMax(hint.height(), page->heightForWidth(hint.width())));
+        return hint + QSize(frame, frame);
     }
 };
 
@@ -130,6 +134,16 @@ std::optional<ShellPage> PageHostWidget::shownPage() const
             return entry.page;
     }
     return std::nullopt;
+}
+
+QSize PageHostWidget::sizeHint() const
+{
+    QSize hint = QStackedWidget::sizeHint();
+    for (const ui::GamePage *page : m_pages) {
+        if (page && page->hasHeightForWidth())
+            hint.setHeight(qMax(hint.height(), page->heightForWidth(hint.width())));
+    }
+    return hint;
 }
 
 ui::GamePage *PageHostWidget::currentPage() const

@@ -44,6 +44,9 @@ public:
     void showSlot(qint64 slot);
     qint64 slot() const { return m_slot; }
 
+    // As wide as the widest page, and as high as the highest one needs at that width.
+    QSize sizeHint() const override;
+
 signals:
     // `page` was just filled with the game in `slot` and is on screen.
     void pageShown(mainwindow::ShellPage page, qint64 slot);

@@ -4,6 +4,7 @@
 #include "mainwindow/PageHostWidget.h"
 
 #include "mainwindow/drives/FloppyCdDrivePage.h"
+#include "mainwindow/drives/HardDiskDrivePage.h"
 #include "settings/cpu/CpuPage.h"
 #include "settings/sound/MidiPage.h"
 #include "settings/sound/MixerPage.h"
@@ -23,6 +24,8 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
         return new FloppyCdDrivePage(FloppyCdDrivePage::Kind::Floppy);
     case ShellPage::CdRom:
         return new FloppyCdDrivePage(FloppyCdDrivePage::Kind::CdRom);
+    case ShellPage::HardDisk:
+        return new HardDiskDrivePage;
     case ShellPage::Cpu:
         return new settings::CpuPage;
     case ShellPage::Sound: {
@@ -63,7 +66,6 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
     }
     // The game info page is the games list's partner and is put in place with it.
     case ShellPage::GameInfo:
-    case ShellPage::HardDisk:
     case ShellPage::Display:
     case ShellPage::Keyboard:
     case ShellPage::InputDevices:

@@ -9,6 +9,7 @@
 #include "core/GameSlot.h"
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
+#include "mounting/DriveFolderChoice.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/ImageMounts.h"
 #include "mounting/ImageScan.h"
@@ -143,6 +144,9 @@ bool chooseDiskImage(DrivePageValues &values, mounting::MountState &state, int d
             core::showMessage(
                 QCoreApplication::translate("Drivestexts", "\"%1\" is a folder, not a disk image.")
                     .arg(name));
+        } else if (const QString reason = unmountablePathReason(file.absoluteFilePath());
+                   !reason.isEmpty()) {
+            core::showMessage(reason);
         } else {
             values.LastSelectedPath = file.absoluteFilePath();
             const QString folder = file.absolutePath();

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include "core/GameSlot.h"
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
+#include "mounting/MountPoint.h"
 #include "platform/PathForms.h"
 
 namespace mounting {
@@ -91,6 +93,26 @@ FolderChoice chooseDriveFolder(const FolderRequest &request, const QString &home
     choice.storedPath = platform::shortenHome(chosen, home);
     choice.label = labelFromFolderName(info.fileName());
     return choice;
+}
+
+void storeDriveCFolder(GameSlot &game, const FolderChoice &choice, bool levelToGameFolder,
+                       const QString &baseDriveCName, const QString &home)
+{
+    if (!choice.taken)
+        return;
+    const QString name = QFileInfo(choice.fullPath).fileName();
+    game.Drivepathes[1] = choice.storedPath;
+    game.PathToGameFldr = choice.storedPath;
+    game.Gamefolder = name;
+    game.MntMinPath = choice.storedPath;
+    game.Mntpnt1 = choice.storedPath;
+    game.Drivelabels[1] = choice.label;
+    if (levelToGameFolder)
+        game.Mntnumber = 0;
+    recordDriveCCandidates(game, baseDriveCName, home);
+    updateMountPoint(game, home);
+    if (game.GameTitle.isEmpty())
+        game.GameTitle = name;
 }
 
 } // namespace mounting

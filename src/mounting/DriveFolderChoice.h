@@ -7,6 +7,8 @@
 
 #include <QString>
 
+struct GameSlot;
+
 namespace mounting {
 
 // What the folder dialog is asked. It returns the chosen folder's full path, or the empty text.
@@ -35,6 +37,13 @@ inline constexpr qint64 kMaxFolderPathLength = 113;
 // break) and a path too long to mount are refused with a message. Nothing is stored here: the
 // caller stores what was taken.
 FolderChoice chooseDriveFolder(const FolderRequest &request, const QString &home = {});
+
+// Stores a folder taken for drive C of a user's game: drive C's path, the game folder, its DOS
+// folder name, the shortest mount path, the volume label from the folder's name and the drive C
+// candidates and mount point worked out for it. `levelToGameFolder` makes the game folder itself
+// drive C again (mount level 0). A game without a title takes the folder's name.
+void storeDriveCFolder(GameSlot &game, const FolderChoice &choice, bool levelToGameFolder,
+                       const QString &baseDriveCName, const QString &home = {});
 
 // The volume label drive C takes from its folder's name: the first eleven characters, blanks
 // removed, in upper case.

@@ -125,6 +125,7 @@ QString WarnBootDriveMsg1() { return translate("Please do not mount a Boot Drive
 QString WarnBootDriveMsg2() { return translate("Action will be cancelled now…", "WarnBootDriveMsg2"); }
 QString DrivesHddDErrTitleText() { return translate("A CD drive D: already has been set.", "DrivesHddDErrTitleText"); }
 QString DrivesHddDErrDescrText() { return translate("To set a Hard Disk drive D: instead of, please remove the CD drive first.", "DrivesHddDErrDescrText"); }
+QString RunDosbCheckbCNameText() { return QCoreApplication::translate("RunDOSbWndwModule", "Include '#BaseDrivecName' as hard disk drive C:", "RunDosbCheckbCNameText"); }
 // clang-format on
 
 } // namespace mounting

@@ -117,5 +117,8 @@ QString WarnBootDriveMsg1();
 QString WarnBootDriveMsg2();
 QString DrivesHddDErrTitleText();
 QString DrivesHddDErrDescrText();
+// The offer of the base drive C ("#BaseDrivecName" for its folder name), shared with the plain
+// DOSBox run window.
+QString RunDosbCheckbCNameText();
 
 } // namespace mounting

@@ -259,7 +259,18 @@ bool hardDiskDInUse(const GameSlot &game)
 
 QChar cdLetter(const GameSlot &game, int c)
 {
-    return QChar(u'd' + c + (hardDiskDInUse(game) ? 1 : 0));
+    if (c != 0 || !hardDiskDInUse(game))
+        return QChar(u'd' + c);
+    // D: is the hard disk's: the first CD-ROM drive takes the first letter after it that the
+    // other two do not hold. They keep theirs, so that E: on the page is E: in DOS.
+    const auto holdsLetter = [&game](std::size_t d) {
+        const qint64 type = game.DrivesMntType[d];
+        return type == 1 || type == 2 || game.MntEmptyCDVar[d - 3];
+    };
+    char16_t letter = u'e';
+    for (std::size_t d = 4; d <= 5 && holdsLetter(d) && letter == u'd' + (d - 3); ++d)
+        ++letter;
+    return QChar(letter);
 }
 
 } // namespace mounting

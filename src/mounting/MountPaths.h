@@ -104,8 +104,9 @@ QString folderSizeOption(const GameSlot &game, int drive, FolderKind kind);
 QString imageSizeOption(const GameSlot &game, int drive, const QString &driveName,
                         MountState &state);
 
-// The DOS letter of CD-ROM drive c (0 to 2, drive number c + 3): D:, E:, F:, moved one on when
-// the game mounts a hard disk as D:, so that two drives never share a letter.
+// The DOS letter of CD-ROM drive c (0 to 2, drive number c + 3): D:, E:, F:. While the game mounts
+// a hard disk as D:, only the first CD-ROM drive moves, to the first of E:, F:, G: that the other
+// two CD-ROM drives leave free; E: and F: keep their letters, as the drive page shows them.
 QChar cdLetter(const GameSlot &game, int c);
 
 // The game mounts a hard disk (folder or image with a file system) as D:.

@@ -1,7 +1,8 @@
 #pragma once
 
-// Small disk images made by the tests themselves: a 1.44 MB FAT12 floppy and an ISO 9660 CD image,
-// each holding a few files in its root folder. Only what DOSBox needs to read them is written.
+// Small disk images made by the tests themselves: a 1.44 MB FAT12 floppy, a partitioned FAT16 hard
+// disk and an ISO 9660 CD image, each holding a few files in its root folder. Only what DOSBox
+// needs to read them is written.
 
 #include <QByteArray>
 #include <QFile>
@@ -120,6 +121,74 @@ inline bool makeFat12Floppy(const QString &path, const QList<ImageFile> &files)
     b.replace(512, fat.size(), fat);
     b.replace(512 + fat.size(), fat.size(), fat);
     b.replace(19 * 512, root.size(), root);
+    return writeAll(path, b);
+}
+
+// A hard disk of 10 cylinders, 16 heads and 63 sectors (a size DOSBox takes without -size) with
+// one FAT16 partition from sector 63 holding the files (each at most 512 bytes) in its root folder.
+inline bool makeFat16HardDisk(const QString &path, const QList<ImageFile> &files)
+{
+    using namespace detail;
+    constexpr int kSectors = 10 * 16 * 63;
+    constexpr int kStart = 63;
+    constexpr int kFatSectors = 40;
+    constexpr int kRootSectors = 32;
+    QByteArray b(kSectors * 512, '\0');
+    const int entry = 0x1BE;
+    b[entry] = char(0x80);
+    b[entry + 1] = 1;
+    b[entry + 2] = 1;
+    b[entry + 4] = 0x06; // FAT16
+    b[entry + 5] = 15;
+    b[entry + 6] = char(63 | ((9 >> 8) << 6));
+    b[entry + 7] = 9;
+    put32(b, entry + 8, kStart);
+    put32(b, entry + 12, kSectors - kStart);
+    b[510] = char(0x55);
+    b[511] = char(0xAA);
+
+    const int boot = kStart * 512;
+    b.replace(boot, 11, QByteArray("\xEB\x3C\x90MSDOS5.0", 11));
+    put16(b, boot + 11, 512);
+    b[boot + 13] = 1; // sectors per cluster
+    put16(b, boot + 14, 1); // reserved sectors
+    b[boot + 16] = 2; // FATs
+    put16(b, boot + 17, kRootSectors * 16);
+    put16(b, boot + 19, kSectors - kStart);
+    b[boot + 21] = char(0xF8);
+    put16(b, boot + 22, kFatSectors);
+    put16(b, boot + 24, 63);
+    put16(b, boot + 26, 16);
+    put32(b, boot + 28, kStart);
+    b[boot + 36] = char(0x80);
+    b[boot + 38] = 0x29;
+    put32(b, boot + 39, 0x2468ACE0);
+    b.replace(boot + 43, 19, QByteArray("NO NAME    FAT16   "));
+    b[boot + 510] = char(0x55);
+    b[boot + 511] = char(0xAA);
+
+    QByteArray fat(kFatSectors * 512, '\0');
+    put16(fat, 0, 0xFFF8);
+    put16(fat, 2, 0xFFFF);
+    QByteArray root(kRootSectors * 512, '\0');
+    const int data = kStart + 1 + 2 * kFatSectors + kRootSectors;
+    for (int i = 0; i < files.size(); ++i) {
+        const QByteArray name = files[i].first;
+        const qsizetype dot = name.indexOf('.');
+        const QByteArray base = (dot < 0 ? name : name.left(dot)).leftJustified(8, ' ', true);
+        const QByteArray ext
+            = (dot < 0 ? QByteArray() : name.mid(dot + 1)).leftJustified(3, ' ', true);
+        const int cluster = 2 + i;
+        root.replace(i * 32, 11, base + ext);
+        root[i * 32 + 11] = 0x20;
+        put16(root, i * 32 + 26, quint16(cluster));
+        put32(root, i * 32 + 28, quint32(files[i].second.size()));
+        put16(fat, cluster * 2, 0xFFFF);
+        b.replace((data + cluster - 2) * 512, files[i].second.size(), files[i].second);
+    }
+    b.replace((kStart + 1) * 512, fat.size(), fat);
+    b.replace((kStart + 1 + kFatSectors) * 512, fat.size(), fat);
+    b.replace((kStart + 1 + 2 * kFatSectors) * 512, root.size(), root);
     return writeAll(path, b);
 }
 

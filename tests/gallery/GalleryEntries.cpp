@@ -16,6 +16,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
+#include "mainwindow/drives/HardDiskDrivePage.h"
 #include "settings/sound/MidiPage.h"
 #include "settings/sound/MixerPage.h"
 #include "settings/sound/MixerSettingsDialog.h"
@@ -89,6 +90,26 @@ std::unique_ptr<QWidget> drivePage(mainwindow::FloppyCdDrivePage::Kind kind,
     auto page = std::make_unique<mainwindow::FloppyCdDrivePage>(kind);
     page->resize(620, 520);
     page->showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
+    return page;
+}
+
+// The hard-disk page showing drive `drive` of the game in `slot` (a user's game at 15, an
+// included game at 7), set up as `setUp` leaves it.
+std::unique_ptr<QWidget> hardDiskPage(qint64 slot, int drive,
+                                      const std::function<void(GameSlot &)> &setUp)
+{
+    if (App.Games.size() <= std::size_t(slot))
+        App.Games.resize(std::size_t(slot) + 1);
+    GameSlot &game = slotAt(slot);
+    game = GameSlot {};
+    game.GameTitle = QStringLiteral("Commander Keen 4: Secret of the Oracle");
+    game.ImgBoot = QStringLiteral("n");
+    App.BaseDrivecName = QStringLiteral("dosbase");
+    setUp(game);
+    auto page = std::make_unique<mainwindow::HardDiskDrivePage>();
+    page->resize(720, 760);
+    page->showSlot(slot, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
+    page->showDrive(drive);
     return page;
 }
 
@@ -381,6 +402,44 @@ const std::vector<Entry> &entries()
                  g.cdlowlevel[0] = true;
              });
          }},
+        {QStringLiteral("DrvHddFolderD"),
+         [] {
+             return hardDiskPage(15, 2, [](GameSlot &g) {
+                 g.DrivesMntType[2] = 1;
+                 g.Drivepathes[2] = QStringLiteral("~/DOS/Keen4/Data");
+                 g.Drivelabels[2] = QStringLiteral("DATA");
+             });
+         }},
+        {QStringLiteral("DrvHddImageD"),
+         [] {
+             return hardDiskPage(15, 2, [](GameSlot &g) {
+                 g.DrivesMntType[2] = 2;
+                 g.ImgMntPathname[2] = QStringLiteral("~/DOS/Keen4/Disks/");
+                 g.ImgMntHdd[1] = QStringLiteral("hdd-d.img");
+                 g.ImgMntType[2] = QStringLiteral("file");
+                 g.ImgMntCount[2] = 1;
+             });
+         }},
+        {QStringLiteral("DrvHddListsC"),
+         [] {
+             return hardDiskPage(7, 1, [](GameSlot &g) {
+                 g.DrivesMntType[1] = 1;
+                 g.MntFldrOrFileAsDriveC = 1;
+                 g.Drivepathes[1] = QStringLiteral("~/DOS/Tools");
+                 g.Drivelabels[1] = QStringLiteral("TOOLS");
+             });
+         }},
+        {QStringLiteral("DrvHddGameC"),
+         [] {
+             return hardDiskPage(15, 1, [](GameSlot &g) {
+                 g.DrivesMntType[1] = 1;
+                 g.PathToGameFldr = QStringLiteral("~/DOS/Keen4");
+                 g.Drivepathes[1] = QStringLiteral("~/DOS/Keen4");
+                 g.Drivelabels[1] = QStringLiteral("KEEN4");
+                 g.Mntpath[0] = QStringLiteral("Keen4");
+                 g.GameExefile = QStringLiteral("KEEN4E.EXE");
+             });
+         }},
         {QStringLiteral("ContainerSound1-SB-074"),
          [] { return soundDevicesPage(0, galleryFacts("DOSBox", 74, "2019")); }},
         {QStringLiteral("ContainerSound1-SB-DbxApp"),
@@ -468,6 +527,8 @@ const std::vector<Entry> &entries()
          [] { return resetSheet(startup::ResetQuestion::Scaler); }},
         {QStringLiteral("ResetSettingsWndw-box"),
          [] { return resetSheet(startup::ResetQuestion::MixerChannel); }},
+        {QStringLiteral("ResetSettingsWndw-eject"),
+         [] { return resetSheet(startup::ResetQuestion::EjectDrive); }},
         {QStringLiteral("ResetSettingsWndw-okonly"),
          [] { return resetSheet(startup::ResetQuestion::MountDisplay); }},
         {QStringLiteral("RemoveRequestWindow"),

@@ -5,9 +5,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -20,12 +22,18 @@
 #include "core/AppEvents.h"
 #include "mainwindow/drives/DrivePageRules.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
+#include "mainwindow/drives/HardDiskDrivePage.h"
+#include "mounting/DriveCommands.h"
 #include "mounting/DriveFolderChoice.h"
+#include "platform/FileManager.h"
+#include "platform/PathForms.h"
 
 namespace {
 
 constexpr qint64 kGame = 15;
+constexpr qint64 kIncluded = 7;
 using Page = mainwindow::FloppyCdDrivePage;
+using HddPage = mainwindow::HardDiskDrivePage;
 
 EmulatorFacts dosbox074()
 {
@@ -38,6 +46,12 @@ template<class Control> Control *control(QWidget *page, const QString &name)
     if (!found)
         qFatal("no control %s", qPrintable(name));
     return found;
+}
+
+// Whether the file that keeps `slot` is marked as needing a save.
+bool unsaved(qint64 slot)
+{
+    return slot < kGame ? App.NowSaveToolbox : !App.GamesHasBeenSaved;
 }
 
 void writeFile(const QString &path, qint64 size = 1474560)
@@ -79,7 +93,13 @@ private:
 
 private Q_SLOTS:
     void init() { setUpGames(); }
-    void cleanup() { mounting::setFolderDialog({}); }
+    void cleanup()
+    {
+        mounting::setFolderDialog({});
+        mounting::setOpenFileDialog({});
+        platform::setOpenHandlerForTesting({});
+        App.BaseDrivecName.clear();
+    }
 
     void showingEveryDriveStoresNothing_data()
     {
@@ -303,6 +323,673 @@ private Q_SLOTS:
                           Qt::LeftButton);
         QVERIFY(game.cdlowlevel[1]);
         QVERIFY(!control<QPushButton>(&page, QStringLiteral("FldrCDBtn"))->isEnabled());
+    }
+
+    // --- The hard-disk page ---
+
+    void showingEveryHardDiskStoresNothing_data()
+    {
+        QTest::addColumn<qint64>("slot");
+        QTest::addColumn<qint64>("mountType");
+        QTest::addColumn<qint64>("source");
+        QTest::addColumn<qint64>("level");
+        QTest::addColumn<QString>("imgBoot");
+        QTest::newRow("user's game, none") << kGame << qint64(0) << qint64(0) << qint64(0) << "n";
+        QTest::newRow("user's game, folder") << kGame << qint64(1) << qint64(1) << qint64(1) << "1";
+        QTest::newRow("user's game, image") << kGame << qint64(2) << qint64(0) << qint64(2) << "2";
+        QTest::newRow("user's game, bad values")
+            << kGame << qint64(7) << qint64(2) << qint64(-1) << "x9";
+        QTest::newRow("user's game, level 5")
+            << kGame << qint64(1) << qint64(0) << qint64(5) << "0";
+        QTest::newRow("included game, folder")
+            << kIncluded << qint64(1) << qint64(1) << qint64(0) << "n";
+        QTest::newRow("included game, image")
+            << kIncluded << qint64(2) << qint64(0) << qint64(0) << "1";
+        QTest::newRow("Toolbox, bad values")
+            << qint64(2) << qint64(9) << qint64(-3) << qint64(0) << "7";
+    }
+    void showingEveryHardDiskStoresNothing()
+    {
+        QFETCH(qint64, slot);
+        QFETCH(qint64, mountType);
+        QFETCH(qint64, source);
+        QFETCH(qint64, level);
+        QFETCH(QString, imgBoot);
+        const QString home = mvtest::homePath();
+        QDir().mkpath(home + QStringLiteral("/DOS/GAMES/PINBALL"));
+        writeFile(home + QStringLiteral("/DOS/GAMES/PINBALL/PINBALL.EXE"), 10);
+        App.BaseDrivecName = QStringLiteral("dosbase");
+        GameSlot &game = slotAt(slot);
+        game.DrivesMntType[1] = mountType;
+        game.DrivesMntType[2] = mountType;
+        game.MntFldrOrFileAsDriveC = source;
+        game.Mntnumber = level;
+        game.ImgBoot = imgBoot;
+        // What showing used to write back: a path that differs from the base drive's name, level
+        // names with slashes, a program the popup's refill would replace, a long label.
+        game.PathToGameFldr = QStringLiteral("~/DOS/GAMES/PINBALL");
+        game.Drivepathes[1] = QStringLiteral("~/DOS/GAMES/PINBALL");
+        game.Mntpath[0] = QStringLiteral("/PINBALL/");
+        game.GameExefile = QStringLiteral("GONE.EXE");
+        game.Drivelabels[1] = QStringLiteral("AVERYLONGLABEL");
+        game.Drivepathes[2] = QStringLiteral("/nowhere/d");
+        game.ImgMntPathname[1] = QStringLiteral("~//hdd:images");
+        game.ImgMntHdd[0] = QStringLiteral("c.img");
+        game.ImgMntPathname[2] = home + QStringLiteral("/hdd");
+        game.ImgMntHdd[1] = QStringLiteral("d.img");
+        const GameSlot before = game;
+        QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+        mvtest::RecordingSink sink;
+        for (const EmulatorFacts &facts :
+             {dosbox074(),
+              mvtest::emulatorFacts(QStringLiteral("Staging"), 82, QStringLiteral("Staging"),
+                                    QStringLiteral("2022"))}) {
+            HddPage page;
+            page.show();
+            page.showSlot(slot, facts);
+            page.showDrive(2);
+            page.showDrive(1);
+            page.showSlot(kGame, facts);
+        }
+        QVERIFY(slotAt(slot) == before);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(App.GamesHasBeenSaved);
+        QVERIFY(!App.NowSaveToolbox);
+        QVERIFY(sink.messages.isEmpty());
+    }
+
+    // The inner page, its enabling and the image tile for each list, drive and mount type.
+    void hardDiskInnerPages_data()
+    {
+        QTest::addColumn<qint64>("slot");
+        QTest::addColumn<int>("drive");
+        QTest::addColumn<qint64>("type");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("imageTile");
+        QTest::newRow("user C none") << kGame << 1 << qint64(0) << 3 << false << false;
+        QTest::newRow("user C folder") << kGame << 1 << qint64(1) << 3 << true << false;
+        QTest::newRow("user C image") << kGame << 1 << qint64(2) << 1 << true << false;
+        QTest::newRow("user D none") << kGame << 2 << qint64(0) << 0 << false << true;
+        QTest::newRow("user D folder") << kGame << 2 << qint64(1) << 0 << true << true;
+        QTest::newRow("user D image") << kGame << 2 << qint64(2) << 1 << true << true;
+        QTest::newRow("included C none") << kIncluded << 1 << qint64(0) << 2 << false << false;
+        QTest::newRow("included C folder") << kIncluded << 1 << qint64(1) << 2 << true << false;
+        QTest::newRow("included C image") << kIncluded << 1 << qint64(2) << 1 << true << false;
+        QTest::newRow("Toolbox D none") << qint64(3) << 2 << qint64(0) << 0 << false << false;
+        QTest::newRow("Toolbox D folder") << qint64(3) << 2 << qint64(1) << 0 << true << false;
+        QTest::newRow("Toolbox D image") << qint64(3) << 2 << qint64(2) << 1 << true << false;
+        QTest::newRow("user C type 5") << kGame << 1 << qint64(5) << 3 << false << false;
+    }
+    void hardDiskInnerPages()
+    {
+        QFETCH(qint64, slot);
+        QFETCH(int, drive);
+        QFETCH(qint64, type);
+        QFETCH(int, page);
+        QFETCH(bool, enabled);
+        QFETCH(bool, imageTile);
+        slotAt(slot).DrivesMntType[std::size_t(drive)] = type;
+        HddPage shown;
+        shown.show();
+        shown.showSlot(slot, dosbox074());
+        shown.showDrive(drive);
+        auto *pages = control<QStackedWidget>(&shown, QStringLiteral("HddPgPnl"));
+        QCOMPARE(pages->currentIndex(), page);
+        QCOMPARE(pages->isEnabled(), enabled);
+        QCOMPARE(control<QToolButton>(&shown, QStringLiteral("DrvHddImgCanvas"))->isVisible(),
+                 imageTile);
+        QCOMPARE(mainwindow::hardDiskInnerPage(drive, type, mainwindow::listOfSlot(slot)), page);
+    }
+
+    void hardDiskTilesAndDriveChoice()
+    {
+        GameSlot &game = slotAt(kGame);
+        HddPage page;
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        QCOMPARE(page.drive(), 1);
+        QTest::mouseClick(control<QToolButton>(&page, QStringLiteral("DrvLtrHDDSegment1")),
+                          Qt::LeftButton);
+        QCOMPARE(page.drive(), 2);
+        QVERIFY(App.GamesHasBeenSaved); // choosing the drive shown stores nothing
+        QTest::mouseClick(control<QToolButton>(&page, QStringLiteral("DrvHddImgCanvas")),
+                          Qt::LeftButton);
+        QCOMPARE(game.DrivesMntType[2], 2);
+        QCOMPARE(control<QStackedWidget>(&page, QStringLiteral("HddPgPnl"))->currentIndex(), 1);
+        QVERIFY(!App.GamesHasBeenSaved);
+
+        // A CD-ROM drive D: takes the letter: the page shows C: and D: cannot be chosen.
+        game.DrivesMntType[2] = 0;
+        game.DrivesMntType[3] = 1;
+        page.showSlot(kGame, dosbox074());
+        QCOMPARE(page.drive(), 1);
+        auto *d = control<QToolButton>(&page, QStringLiteral("DrvLtrHDDSegment1"));
+        QVERIFY(!d->isEnabled());
+        page.showDrive(2);
+        QCOMPARE(page.drive(), 1);
+    }
+
+    void hardDiskLabelsTypedAndPasted_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<qint64>("slot");
+        QTest::addColumn<int>("drive");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("D: pasted with breaks") << "DrvHddLabel" << kGame << 2 << "GAME\r\n\t"
+                                               << "GAME";
+        QTest::newRow("D: 14 characters") << "DrvHddLabel" << kGame << 2 << "ABCDEFGHIJKLMN"
+                                          << "ABCDEFGHIJK";
+        QTest::newRow("lists C: pasted") << "DrvCLabel" << kIncluded << 1 << "GAME\r\n\t"
+                                         << "GAME";
+        QTest::newRow("game C: 14 characters")
+            << "DriveFieldExeFldr2" << kGame << 1 << "ABCDEFGHIJKLMN"
+            << "ABCDEFGHIJK";
+    }
+    void hardDiskLabelsTypedAndPasted()
+    {
+        QFETCH(QString, field);
+        QFETCH(qint64, slot);
+        QFETCH(int, drive);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        slotAt(slot).DrivesMntType[std::size_t(drive)] = 1;
+        HddPage page;
+        page.show();
+        page.showSlot(slot, dosbox074());
+        page.showDrive(drive);
+        auto *label = control<QLineEdit>(&page, field);
+        label->setFocus();
+        label->insert(typed);
+        QCOMPARE(slotAt(slot).Drivelabels[std::size_t(drive)], stored);
+        QCOMPARE(label->text(), stored);
+        QCOMPARE(label->cursorPosition(), int(stored.size()));
+        QVERIFY(unsaved(slot));
+    }
+
+    void hardDiskImageBrowse_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("accepted") << "big" << true << 0;
+        QTest::newRow("cancelled") << "" << false << 0;
+        QTest::newRow("floppy-sized image") << "small" << false << 1;
+        QTest::newRow("double quote in the path") << "quote" << false << 1;
+    }
+    void hardDiskImageBrowse()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, taken);
+        QFETCH(int, messages);
+        const QString home = mvtest::homePath();
+        QDir().mkpath(home + QStringLiteral("/hdd/say \"hi\""));
+        writeFile(home + QStringLiteral("/hdd/d.img"), 10 * 1024 * 1024);
+        writeFile(home + QStringLiteral("/hdd/small.img"), 1474560);
+        writeFile(home + QStringLiteral("/hdd/say \"hi\"/d.img"), 10 * 1024 * 1024);
+        const QHash<QString, QString> answers {
+            {QStringLiteral("big"), home + QStringLiteral("/hdd/d.img")},
+            {QStringLiteral("small"), home + QStringLiteral("/hdd/small.img")},
+            {QStringLiteral("quote"), home + QStringLiteral("/hdd/say \"hi\"/d.img")}};
+        mounting::setOpenFileDialog(
+            [&](const mounting::OpenFileRequest &) { return answers.value(answer); });
+        GameSlot &game = slotAt(kGame);
+        game.DrivesMntType[2] = 2;
+        game.ImgBoot = QStringLiteral("0"); // A: boots; a cancelled choice keeps it
+        mvtest::RecordingSink sink;
+        HddPage page;
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        page.showDrive(2);
+        QTest::mouseClick(control<QPushButton>(&page, QStringLiteral("BrowseHddImgBtn")),
+                          Qt::LeftButton);
+        QCOMPARE(sink.messages.size(), messages);
+        QCOMPARE(game.ImgBoot, QStringLiteral("0"));
+        QCOMPARE(App.GamesHasBeenSaved, !taken);
+        QCOMPARE(game.ImgMntPathname[2], taken ? QStringLiteral("~/hdd/") : QString());
+        QCOMPARE(game.ImgMntHdd[1], taken ? QStringLiteral("d.img") : QString());
+        QCOMPARE(game.ImgMntType[2], taken ? QStringLiteral("file") : QString());
+        QCOMPARE(game.ImgMntCount[2], taken ? 1 : 0);
+        QCOMPARE(control<QLineEdit>(&page, QStringLiteral("DriveFieldHddimg"))->text(),
+                 taken ? QStringLiteral("~/hdd/d.img") : QString());
+        // Another drive boots: the box is not offered.
+        QVERIFY(!control<QCheckBox>(&page, QStringLiteral("ImgMntCheckboxHdd"))->isEnabled());
+    }
+
+    void hardDiskBootAndEject()
+    {
+        GameSlot &game = slotAt(kGame);
+        game.DrivesMntType[2] = 2;
+        game.ImgMntPathname[2] = QStringLiteral("~/hdd");
+        game.ImgMntHdd[1] = QStringLiteral("d.img");
+        game.ImgMntType[2] = QStringLiteral("file");
+        game.ImgMntCount[2] = 1;
+        game.UseSizeParamsFldr[2] = true;
+        mvtest::RecordingSink sink;
+        HddPage page;
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        page.showDrive(2);
+        QCOMPARE(control<QLineEdit>(&page, QStringLiteral("DriveFieldHddimg"))->text(),
+                 QStringLiteral("~/hdd/d.img"));
+        auto *boot = control<QCheckBox>(&page, QStringLiteral("ImgMntCheckboxHdd"));
+        QVERIFY(boot->isEnabled());
+        QVERIFY(!boot->isChecked());
+        QTest::mouseClick(boot, Qt::LeftButton);
+        QCOMPARE(game.ImgBoot, QStringLiteral("2"));
+        QVERIFY(!game.UseSizeParamsFldr[2]);
+        QTest::mouseClick(boot, Qt::LeftButton);
+        QCOMPARE(game.ImgBoot, QStringLiteral("n"));
+        QTest::mouseClick(boot, Qt::LeftButton);
+
+        auto *eject = control<QToolButton>(&page, QStringLiteral("EjectCanvasImgHdd"));
+        App.GamesHasBeenSaved = true;
+        sink.answers = {1};
+        QTest::mouseClick(eject, Qt::LeftButton);
+        QCOMPARE(sink.questions.size(), 1);
+        QCOMPARE(game.ImgMntHdd[1], QStringLiteral("d.img"));
+        QVERIFY(App.GamesHasBeenSaved);
+        sink.answers = {0};
+        QTest::mouseClick(eject, Qt::LeftButton);
+        QVERIFY(game.ImgMntPathname[2].isEmpty());
+        QVERIFY(game.ImgMntHdd[1].isEmpty());
+        QVERIFY(game.ImgMntType[2].isEmpty());
+        QCOMPARE(game.ImgMntCount[2], 0);
+        QCOMPARE(game.DrivesMntType[2], 0);
+        QCOMPARE(game.ImgBoot, QStringLiteral("n"));
+        QCOMPARE(control<QStackedWidget>(&page, QStringLiteral("HddPgPnl"))->currentIndex(), 0);
+    }
+
+    void hardDiskImageRowStates_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("imgBoot");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("bootEnabled");
+        QTest::addColumn<bool>("bootChecked");
+        QTest::addColumn<bool>("fileSystem");
+        QTest::newRow("no image") << ""
+                                  << ""
+                                  << "n"
+                                  << "" << false << false << false;
+        QTest::newRow("image without boot") << "~/hdd/"
+                                            << "d.img"
+                                            << "n"
+                                            << "~/hdd/d.img" << true << false << true;
+        QTest::newRow("folder without slash") << "~/hdd"
+                                              << "d.img"
+                                              << "n"
+                                              << "~/hdd/d.img" << true << false << true;
+        QTest::newRow("boot from this drive") << "~/hdd/"
+                                              << "d.img"
+                                              << "2"
+                                              << "~/hdd/d.img" << true << true << false;
+        QTest::newRow("boot from A:") << "~/hdd/"
+                                      << "d.img"
+                                      << "0"
+                                      << "~/hdd/d.img" << false << false << true;
+        QTest::newRow("boot value no drive") << "~/hdd/"
+                                             << "d.img"
+                                             << "x"
+                                             << "~/hdd/d.img" << true << false << true;
+        QTest::newRow("folder without name") << "~/hdd/"
+                                             << ""
+                                             << "2"
+                                             << "~/hdd/" << false << false << false;
+    }
+    void hardDiskImageRowStates()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, name);
+        QFETCH(QString, imgBoot);
+        QFETCH(QString, field);
+        QFETCH(bool, bootEnabled);
+        QFETCH(bool, bootChecked);
+        QFETCH(bool, fileSystem);
+        GameSlot game;
+        game.DrivesMntType[2] = 2;
+        game.ImgMntPathname[2] = folder;
+        game.ImgMntHdd[1] = name;
+        game.ImgBoot = imgBoot;
+        const auto state = mainwindow::hardDiskImageState(game, 2);
+        QCOMPARE(state.field, field);
+        QCOMPARE(state.eject, !folder.isEmpty());
+        QCOMPARE(state.bootEnabled, bootEnabled);
+        QCOMPARE(state.bootChecked, bootChecked);
+        QCOMPARE(state.fileSystemButton, fileSystem);
+    }
+
+    // Drive C of a user's game after a fill: which controls take input.
+    void usersDriveCStates_data()
+    {
+        QTest::addColumn<qint64>("choice");
+        QTest::addColumn<bool>("program");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<bool>("levelRow");
+        QTest::addColumn<bool>("ownOffered");
+        QTest::addColumn<bool>("ownField");
+        QTest::newRow("mount point, program") << qint64(0) << true << 0 << true << false << false;
+        QTest::newRow("mount point, no program")
+            << qint64(0) << false << 0 << true << true << false;
+        QTest::newRow("own folder, program") << qint64(1) << true << 1 << false << false << false;
+        QTest::newRow("own folder, no program") << qint64(1) << false << 1 << false << true << true;
+        QTest::newRow("other choice") << qint64(2) << false << -1 << true << true << false;
+    }
+    void usersDriveCStates()
+    {
+        QFETCH(qint64, choice);
+        QFETCH(bool, program);
+        QFETCH(int, shown);
+        QFETCH(bool, levelRow);
+        QFETCH(bool, ownOffered);
+        QFETCH(bool, ownField);
+        GameSlot game;
+        game.MntFldrOrFileAsDriveC = choice;
+        game.DrivesMntType[1] = 1;
+        game.Drivepathes[1] = QStringLiteral("~/DOS/Own");
+        game.DrivesOverlay[1] = QStringLiteral("~/DOS/Overlay");
+        game.GameExefile = program ? QStringLiteral("GAME.EXE") : QString();
+        const auto state = mainwindow::usersDriveCState(game, dosbox074());
+        QCOMPARE(state.choice, shown);
+        QCOMPARE(state.levelRow, levelRow);
+        QCOMPARE(state.ownFolderOffered, ownOffered);
+        QCOMPARE(state.ownFolderField, ownField);
+        QCOMPARE(state.ownFolderEject, ownField);
+        QVERIFY(!state.overlayRow);
+        QVERIFY(!state.overlayEject);
+        const auto staging = mainwindow::usersDriveCState(
+            game,
+            mvtest::emulatorFacts(QStringLiteral("Staging"), 82, QStringLiteral("Staging"),
+                                  QStringLiteral("2022")));
+        QVERIFY(staging.overlayRow);
+        QVERIFY(staging.overlayEject);
+    }
+
+    void usersDriveCLevelsProgramsAndReadmes()
+    {
+        const QString home = mvtest::homePath();
+        const QString folder = home + QStringLiteral("/DOS/GAMES/PINBALL");
+        QDir().mkpath(folder);
+        for (const char *name : {"PINBALL.EXE", "SETUP.BAT", "README.TXT", "._PIN.EXE", "DATA.DAT"})
+            writeFile(folder + QLatin1Char('/') + QLatin1String(name), 10);
+        GameSlot &game = slotAt(kGame);
+        game.DrivesMntType[1] = 1;
+        game.PathToGameFldr = QStringLiteral("~/DOS/GAMES/PINBALL");
+        game.Drivepathes[1] = QStringLiteral("~/DOS/GAMES/PINBALL");
+        game.Mntpath[0] = QStringLiteral("PINBALL");
+        QStringList opened;
+        platform::setOpenHandlerForTesting([&](const QString &path) {
+            opened << path;
+            return true;
+        });
+        HddPage page;
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        auto *levels = control<QComboBox>(&page, QStringLiteral("DriveC_Popup"));
+        QCOMPARE(levels->count(), 3);
+        QCOMPARE(levels->itemText(1), QStringLiteral("GAMES"));
+        auto *programs = control<QComboBox>(&page, QStringLiteral("GameExePopup"));
+        QCOMPARE(programs->count(), 2);
+        QCOMPARE(programs->currentIndex(), -1);
+        QVERIFY(App.GamesHasBeenSaved);
+
+        levels->setFocus();
+        QTest::keyClick(levels, Qt::Key_Down);
+        QCOMPARE(game.Mntnumber, 1);
+        QCOMPARE(game.Mntpnt1, QStringLiteral("~/DOS/GAMES"));
+        QCOMPARE(game.Mntpnt2, QStringLiteral("PINBALL"));
+        QVERIFY(!App.GamesHasBeenSaved);
+
+        programs->setFocus();
+        QTest::keyClick(programs, Qt::Key_Down);
+        QCOMPARE(game.GameExefile, QStringLiteral("PINBALL.EXE"));
+        // A game with a program is run from its game folder: a folder of its own is not offered.
+        QVERIFY(!control<QRadioButton>(&page, QStringLiteral("DrivesRadio_C1"))->isEnabled());
+
+        QCOMPARE(control<QComboBox>(&page, QStringLiteral("ReadmePopup"))->currentText(),
+                 QStringLiteral("README.TXT"));
+        QTest::mouseClick(control<QPushButton>(&page, QStringLiteral("ReadmeBtn")), Qt::LeftButton);
+        QCOMPARE(opened, QStringList {folder + QStringLiteral("/README.TXT")});
+
+        // A stored program the folder no longer holds stays stored and shown.
+        QFile::remove(folder + QStringLiteral("/PINBALL.EXE"));
+        App.GamesHasBeenSaved = true;
+        page.showSlot(kGame, dosbox074());
+        QCOMPARE(programs->currentText(), QStringLiteral("PINBALL.EXE"));
+        QCOMPARE(game.GameExefile, QStringLiteral("PINBALL.EXE"));
+        QVERIFY(App.GamesHasBeenSaved);
+    }
+
+    void usersDriveCFolderBrowse_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("taken");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("accepted") << "folder" << true << 0;
+        QTest::newRow("cancelled") << "" << false << 0;
+        QTest::newRow("missing") << "missing" << false << 0;
+        QTest::newRow("unreadable") << "unreadable" << false << 0;
+        QTest::newRow("document package") << "pages" << false << 1;
+        QTest::newRow("application bundle") << "bundle" << false << 1;
+        QTest::newRow("113 characters") << "113" << true << 0;
+        QTest::newRow("114 characters") << "114" << false << 1;
+    }
+    void usersDriveCFolderBrowse()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, taken);
+        QFETCH(int, messages);
+        const QString home = mvtest::homePath();
+        const auto ofLength = [&home](int length) {
+            QString path = home + QStringLiteral("/L");
+            path += QString(length - path.size(), QLatin1Char('x'));
+            QDir().mkpath(path);
+            return path;
+        };
+        const QString unreadable = home + QStringLiteral("/Locked");
+        QDir().mkpath(unreadable);
+        QFile::setPermissions(unreadable, QFileDevice::Permissions());
+        if (answer == QLatin1String("unreadable") && QFileInfo(unreadable).isReadable())
+            QSKIP("the tests run as a user who reads every folder");
+        QDir().mkpath(home + QStringLiteral("/Letter.pages"));
+        QDir().mkpath(home + QStringLiteral("/Tools.app"));
+        const QHash<QString, QString> answers {
+            {QStringLiteral("folder"), m_folder},
+            {QStringLiteral("missing"), home + QStringLiteral("/nowhere")},
+            {QStringLiteral("unreadable"), unreadable},
+            {QStringLiteral("pages"), home + QStringLiteral("/Letter.pages")},
+            {QStringLiteral("bundle"), home + QStringLiteral("/Tools.app")},
+            {QStringLiteral("113"), ofLength(113)},
+            {QStringLiteral("114"), ofLength(114)}};
+        mounting::setFolderDialog(
+            [&](const mounting::FolderRequest &) { return answers.value(answer); });
+        GameSlot &game = slotAt(kGame);
+        game.GameTitle.clear();
+        game.DrivesMntType[1] = 1;
+        game.Mntnumber = 2;
+        game.Drivepathes[1] = QStringLiteral("~/Old");
+        game.PathToGameFldr = QStringLiteral("~/Old");
+        const GameSlot before = game;
+        mvtest::RecordingSink sink;
+        HddPage page;
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        QTest::mouseClick(control<QPushButton>(&page, QStringLiteral("BrowseFldrDriveC0")),
+                          Qt::LeftButton);
+        QCOMPARE(sink.messages.size(), messages);
+        if (!taken) {
+            QVERIFY(game == before);
+            QVERIFY(App.GamesHasBeenSaved);
+            return;
+        }
+        const QString chosen = platform::shortenHome(answers.value(answer));
+        QCOMPARE(game.Drivepathes[1], chosen);
+        QCOMPARE(game.PathToGameFldr, chosen);
+        QCOMPARE(game.Mntnumber, 0);
+        QCOMPARE(game.GameTitle, QFileInfo(answers.value(answer)).fileName());
+        // A drive given a folder gets the free-size defaults where it has none.
+        QCOMPARE(game.Freesize[1], QStringLiteral("250"));
+        QCOMPARE(game.Freesize[0], QStringLiteral("1440"));
+        if (answer == QLatin1String("folder")) {
+            QCOMPARE(game.Drivelabels[1], QStringLiteral("MYGAMEFOL"));
+            QCOMPARE(game.Gamefolder, QStringLiteral("My Game Folder"));
+            QCOMPARE(game.MntMinPath, QStringLiteral("~/Games/My Game Folder"));
+            QCOMPARE(game.Mntpnt1, QStringLiteral("~/Games/My Game Folder"));
+        }
+        QVERIFY(!App.GamesHasBeenSaved);
+    }
+
+    // Where the emulator lays overlays the overlay row of drive C takes a folder and ejects it;
+    // a folder of its own for a game without a program leaves the mount level as it was.
+    void usersDriveCOverlayAndOwnFolder()
+    {
+        const EmulatorFacts staging = mvtest::emulatorFacts(
+            QStringLiteral("Staging"), 82, QStringLiteral("Staging"), QStringLiteral("2022"));
+        const QString overlay = mvtest::homePath() + QStringLiteral("/Overlay");
+        QDir().mkpath(overlay);
+        QString answer;
+        mounting::setFolderDialog([&](const mounting::FolderRequest &) { return answer; });
+        GameSlot &game = slotAt(kGame);
+        game.DrivesMntType[1] = 1;
+        game.Mntnumber = 1;
+        mvtest::RecordingSink sink;
+        HddPage page;
+        page.show();
+        page.showSlot(kGame, staging);
+        auto *browse = control<QPushButton>(&page, QStringLiteral("BrowseFldrDriveC2"));
+        auto *eject = control<QToolButton>(&page, QStringLiteral("EjectCanvasExe1"));
+        QVERIFY(browse->isEnabled());
+        QVERIFY(!eject->isEnabled());
+        answer = overlay;
+        QTest::mouseClick(browse, Qt::LeftButton);
+        QCOMPARE(game.DrivesOverlay[1], QStringLiteral("~/Overlay"));
+        QVERIFY(eject->isEnabled());
+        sink.answers = {0};
+        QTest::mouseClick(eject, Qt::LeftButton);
+        QVERIFY(game.DrivesOverlay[1].isEmpty());
+
+        auto *own = control<QRadioButton>(&page, QStringLiteral("DrivesRadio_C1"));
+        QTest::mouseClick(own, Qt::LeftButton, {}, QPoint(4, own->height() / 2));
+        QCOMPARE(game.MntFldrOrFileAsDriveC, 1);
+        QVERIFY(!control<QComboBox>(&page, QStringLiteral("DriveC_Popup"))->isEnabled());
+        answer = m_folder;
+        QTest::mouseClick(control<QPushButton>(&page, QStringLiteral("BrowseFldrDriveC1")),
+                          Qt::LeftButton);
+        QCOMPARE(game.Drivepathes[1], QStringLiteral("~/Games/My Game Folder"));
+        QCOMPARE(game.Mntnumber, 1);
+        QCOMPARE(control<QLineEdit>(&page, QStringLiteral("DriveFieldExeFldr0"))->text(),
+                 QStringLiteral("~/Games/My Game Folder"));
+
+        // On 0.74-3 the overlay row takes no input.
+        page.showSlot(kGame, dosbox074());
+        QVERIFY(!browse->isEnabled());
+        QVERIFY(!eject->isEnabled());
+    }
+
+    void listsDriveCChoicesAndEjects_data()
+    {
+        QTest::addColumn<QString>("baseName");
+        QTest::addColumn<qint64>("vv");
+        QTest::addColumn<qint64>("choiceAfter");
+        QTest::addColumn<QString>("freeSize");
+        QTest::newRow("base drive C, 0.74") << "dosbase" << qint64(74) << qint64(0) << "250";
+        QTest::newRow("no base drive C, 0.70") << "" << qint64(70) << qint64(1) << "105";
+    }
+    void listsDriveCChoicesAndEjects()
+    {
+        QFETCH(QString, baseName);
+        QFETCH(qint64, vv);
+        QFETCH(qint64, choiceAfter);
+        QFETCH(QString, freeSize);
+        App.BaseDrivecName = baseName;
+        GameSlot &game = slotAt(kIncluded);
+        game.DrivesMntType[1] = 1;
+        game.Drivepathes[1] = QStringLiteral("~/DOS/Tools");
+        game.Drivelabels[1] = QStringLiteral("TOOLS");
+        game.UseFreesize[1] = true;
+        game.Freesize[1] = QStringLiteral("512");
+        mvtest::RecordingSink sink;
+        HddPage page;
+        page.show();
+        page.showSlot(kIncluded, mvtest::emulatorFacts(QStringLiteral("DOSBox"), vv));
+        auto *base = control<QRadioButton>(&page, QStringLiteral("ToolbCRadioBtn0"));
+        auto *own = control<QRadioButton>(&page, QStringLiteral("ToolbCRadioBtn1"));
+        QCOMPARE(base->isEnabled(), !baseName.isEmpty());
+        QCOMPARE(base->isChecked(), true);
+        auto *eject = control<QToolButton>(&page, QStringLiteral("EjectCanvasDrvC0"));
+        QVERIFY(!eject->isEnabled());
+        QTest::mouseClick(own, Qt::LeftButton);
+        QCOMPARE(game.MntFldrOrFileAsDriveC, 1);
+        QVERIFY(unsaved(kIncluded));
+        QVERIFY(eject->isEnabled());
+
+        App.NowSaveToolbox = false;
+        sink.answers = {1};
+        QTest::mouseClick(eject, Qt::LeftButton);
+        QCOMPARE(game.Drivepathes[1], QStringLiteral("~/DOS/Tools"));
+        QVERIFY(!unsaved(kIncluded));
+        sink.answers = {0};
+        QTest::mouseClick(eject, Qt::LeftButton);
+        QVERIFY(game.Drivepathes[1].isEmpty());
+        QVERIFY(game.Drivelabels[1].isEmpty());
+        QCOMPARE(game.MntFldrOrFileAsDriveC, choiceAfter);
+        QCOMPARE(game.DrivesMntType[1], 1);
+        QVERIFY(!game.UseFreesize[1]);
+        QCOMPARE(game.Freesize[1], freeSize);
+    }
+
+    void drivesMenuSizeItems_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("drive");
+        QTest::addColumn<bool>("size");
+        QTest::addColumn<bool>("freeSize");
+        using P = mainwindow::SizeMenuPage;
+        QTest::newRow("floppy page, A: mounted")
+            << "User's Games" << int(P::Floppy) << 0 << true << true;
+        QTest::newRow("hard-disk page, D: not mounted")
+            << "Toolbox" << int(P::HardDisk) << 2 << false << true;
+        QTest::newRow("CD-ROM page, E: mounted")
+            << "games included" << int(P::CdRom) << 4 << true << false;
+        QTest::newRow("other page looks at C:")
+            << "User's Games" << int(P::Other) << 4 << true << true;
+        QTest::newRow("another list") << "Favourites" << int(P::HardDisk) << 1 << false << false;
+    }
+    void drivesMenuSizeItems()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, page);
+        QFETCH(int, drive);
+        QFETCH(bool, size);
+        QFETCH(bool, freeSize);
+        GameSlot game;
+        game.DrivesMntType = {1, 1, 0, 0, 2, 0};
+        const auto items
+            = mainwindow::drivesMenuSizeItems(list, mainwindow::SizeMenuPage(page), drive, game);
+        QCOMPARE(items[0], size);
+        QCOMPARE(items[1], freeSize);
+    }
+
+    void storedLevelWithoutRowShownAndKept()
+    {
+        GameSlot &game = slotAt(kGame);
+        game.DrivesMntType[1] = 1;
+        game.PathToGameFldr = QStringLiteral("~/Games/My Game Folder");
+        game.Mntnumber = 5;
+        HddPage page;
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        auto *levels = control<QComboBox>(&page, QStringLiteral("DriveC_Popup"));
+        QCOMPARE(levels->currentText(), QStringLiteral("5"));
+        QCOMPARE(game.Mntnumber, 5);
+        levels->setFocus();
+        QTest::keyClick(levels, Qt::Key_Home);
+        QCOMPARE(game.Mntnumber, 0);
+        QCOMPARE(game.Mntpnt1, QStringLiteral("~/Games/My Game Folder"));
+        QVERIFY(!App.GamesHasBeenSaved);
     }
 
     void rules_data()

@@ -121,7 +121,7 @@ private Q_SLOTS:
                })
             << QStringList {"imgmount d \"/img/d.img\"  -t hdd -fs fat",
                             "imgmount e \"/img/cd1.iso\" \"/img/cd2.iso\"  -t iso -fs iso",
-                            "imgmount g \"/img/cd3.cue\"  -t iso -fs none"}
+                            "imgmount f \"/img/cd3.cue\"  -t iso -fs none"}
             << QStringList {} << 0;
         QTest::newRow("CD-ROM images without hard disk D")
             << Setup([](World &w) { w.images(4, {"game.iso"}); })

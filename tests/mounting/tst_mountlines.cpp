@@ -70,6 +70,50 @@ class TestMountLines : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // Hard disk D: moves only the CD-ROM drive whose letter it takes; E: and F: stay what the
+    // drive page shows.
+    void cdLetters_data()
+    {
+        QTest::addColumn<qint64>("hardDiskD");
+        QTest::addColumn<QList<qint64>>("cdTypes");
+        QTest::addColumn<bool>("emptyE");
+        QTest::addColumn<QString>("letters");
+        using Types = QList<qint64>;
+        QTest::newRow("no hard disk D") << qint64(0) << Types {1, 1, 1} << false << "def";
+        QTest::newRow("hard disk D, CD D alone") << qint64(1) << Types {1, 0, 0} << false << "eef";
+        QTest::newRow("hard disk D, E used") << qint64(1) << Types {1, 2, 0} << false << "fef";
+        QTest::newRow("hard disk D, E and F used")
+            << qint64(1) << Types {1, 1, 1} << false << "gef";
+        QTest::newRow("hard disk D, F used") << qint64(1) << Types {1, 0, 1} << false << "eef";
+        QTest::newRow("hard disk D, empty E") << qint64(1) << Types {1, 0, 0} << true << "fef";
+        QTest::newRow("hard disk D image") << qint64(2) << Types {0, 1, 0} << false << "fef";
+        QTest::newRow("D folder drive without folder")
+            << qint64(3) << Types {1, 1, 0} << false << "def";
+    }
+    void cdLetters()
+    {
+        QFETCH(qint64, hardDiskD);
+        QFETCH(QList<qint64>, cdTypes);
+        QFETCH(bool, emptyE);
+        QFETCH(QString, letters);
+        GameSlot game;
+        if (hardDiskD == 1 || hardDiskD == 3) {
+            game.DrivesMntType[2] = 1;
+            game.Drivepathes[2] = hardDiskD == 1 ? QStringLiteral("/srv/d") : QString();
+        } else if (hardDiskD == 2) {
+            game.DrivesMntType[2] = 2;
+            game.ImgMntPathname[2] = QStringLiteral("/srv/");
+            game.ImgMntType[2] = QStringLiteral("file");
+        }
+        for (std::size_t c = 0; c < 3; ++c)
+            game.DrivesMntType[c + 3] = cdTypes[qsizetype(c)];
+        game.MntEmptyCDVar[1] = emptyE;
+        QString shown;
+        for (int c = 0; c < 3; ++c)
+            shown += cdLetter(game, c);
+        QCOMPARE(shown, letters);
+    }
+
     void sequence_data()
     {
         QTest::addColumn<Setup>("setup");
@@ -173,7 +217,7 @@ private Q_SLOTS:
             << QStringList {
                    QStringLiteral("mount D \"/home/ann/Games/D\" -label \"DATA\""),
                    QStringLiteral("mount e \"/srv/cd1\" -t cdrom -label \"GAMECD\" -usecd 1"),
-                   QStringLiteral("mount g \"/srv/cd3\" -t cdrom"), QStringLiteral("C:")};
+                   QStringLiteral("mount f \"/srv/cd3\" -t cdrom"), QStringLiteral("C:")};
         QTest::newRow("CD-ROM drives without hard disk D")
             << Setup([](World &w) {
                    w.game.DrivesMntType[3] = 1;

@@ -4,6 +4,7 @@
 #include "core/TextCleanup.h"
 #include "mounting/ImageScan.h"
 #include "mounting/MountPaths.h"
+#include "mounting/MountPoint.h"
 
 namespace mainwindow {
 
@@ -51,6 +52,103 @@ int hardDiskInnerPage(int drive, qint64 mountType, GameList list)
     if (drive == 2)
         return 0;
     return list == GameList::UsersGames ? 3 : 2;
+}
+
+bool hardDiskImageTileOffered(int drive, GameList list)
+{
+    return drive == 2 && list == GameList::UsersGames;
+}
+
+UsersDriveCState usersDriveCState(const GameSlot &game, const EmulatorFacts &facts)
+{
+    UsersDriveCState state;
+    const qint64 choice = game.MntFldrOrFileAsDriveC;
+    state.choice = choice == 0 || choice == 1 ? int(choice) : -1;
+    // A game that starts a program is run from its game folder: a folder of its own is for a game
+    // without one.
+    const bool ownFolderOpen = game.GameExefile.isEmpty();
+    state.levelRow = choice != 1;
+    state.ownFolderOffered = ownFolderOpen;
+    state.ownFolderBrowse = ownFolderOpen && choice == 1;
+    state.ownFolderField = state.ownFolderBrowse && game.DrivesMntType[1] == 1;
+    state.ownFolderEject = state.ownFolderField && !game.Drivepathes[1].isEmpty();
+    state.overlayRow = mounting::overlayAllowed(facts);
+    state.overlayEject = state.overlayRow && !game.DrivesOverlay[1].isEmpty();
+    return state;
+}
+
+ListsDriveCState listsDriveCState(const GameSlot &game, const QString &baseDriveCName,
+                                  const EmulatorFacts &facts)
+{
+    ListsDriveCState state;
+    const qint64 choice = game.MntFldrOrFileAsDriveC;
+    state.choice = choice == 0 || choice == 1 ? int(choice) : -1;
+    state.baseOffered = !baseDriveCName.isEmpty();
+    state.ownFolderBrowse = choice == 1;
+    state.ownFolderField = choice == 1 && game.DrivesMntType[1] == 1;
+    state.ownFolderEject = state.ownFolderField && !game.Drivepathes[1].isEmpty();
+    state.overlayRow = mounting::overlayAllowed(facts);
+    state.overlayEject = state.overlayRow && !game.DrivesOverlay[1].isEmpty();
+    return state;
+}
+
+HardDiskImageState hardDiskImageState(const GameSlot &game, int drive)
+{
+    HardDiskImageState state;
+    if (drive != 1 && drive != 2)
+        return state;
+    const auto d = static_cast<std::size_t>(drive);
+    const QString &folder = game.ImgMntPathname[d];
+    const QString &name = game.ImgMntHdd[d - 1];
+    if (!folder.isEmpty()) {
+        state.field = folder;
+        if (!name.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+            state.field += QLatin1Char('/');
+        state.field += name;
+        state.eject = true;
+    }
+    const int boot = bootDrive(game.ImgBoot);
+    const bool image = bootBoxOffered(game, drive);
+    state.bootChecked = image && boot == drive;
+    state.bootEnabled = image && (boot == -1 || boot == drive);
+    state.fileSystemButton = image && boot != drive;
+    return state;
+}
+
+QStringList driveCLevelRows(const GameSlot &game, const QString &baseDriveCName,
+                            const QString &home)
+{
+    GameSlot walk;
+    walk.PathToGameFldr = game.PathToGameFldr;
+    walk.Mntpath = game.Mntpath;
+    mounting::recordDriveCCandidates(walk, baseDriveCName, home);
+    QStringList rows;
+    for (QString name : walk.Mntpath) {
+        if (name.isEmpty())
+            break;
+        if (name.startsWith(QLatin1Char('/')))
+            name.remove(0, 1);
+        if (name.endsWith(QLatin1Char('/')))
+            name.chop(1);
+        rows << name;
+    }
+    return rows;
+}
+
+std::array<bool, 2> drivesMenuSizeItems(const QString &list, SizeMenuPage page, int drive,
+                                        const GameSlot &game)
+{
+    if (!mounting::sameText(list, "User's Games") && !mounting::sameText(list, "Games included")
+        && !mounting::sameText(list, "Toolbox"))
+        return {false, false};
+    int concerned = 1;
+    if (page == SizeMenuPage::Floppy)
+        concerned = 0;
+    else if (page != SizeMenuPage::Other)
+        concerned = drive;
+    const bool mounted = concerned >= 0 && concerned < int(game.DrivesMntType.size())
+        && game.DrivesMntType[static_cast<std::size_t>(concerned)] != 0;
+    return {mounted, page != SizeMenuPage::CdRom};
 }
 
 std::array<bool, 3> cdDriveChoices(const GameSlot &game)

@@ -45,6 +45,66 @@ inline bool hardDiskPageEnabled(qint64 mountType)
     return mountType == 1 || mountType == 2;
 }
 
+// The image tile of the hard-disk page: hard disk D: of a user's game only (drive C and the drives
+// of the Toolbox and included games are not made images on the page).
+bool hardDiskImageTileOffered(int drive, GameList list);
+
+// Drive C of a user's game (inner page 3): the game folder's mount point with the program, or a
+// folder of its own for a game without a program.
+struct UsersDriveCState
+{
+    int choice = -1; // the radio button shown chosen: 0, 1 or none (-1)
+    bool levelRow = false; // mount-level popup, its refresh button and the game folder browse
+    bool ownFolderOffered = false; // the radio button of a folder of its own and its note
+    bool ownFolderBrowse = false;
+    bool ownFolderField = false; // the folder field (showing drive C's folder)
+    bool ownFolderEject = false;
+    bool overlayRow = false; // overlay caption, field, browse and note
+    bool overlayEject = false;
+};
+UsersDriveCState usersDriveCState(const GameSlot &game, const EmulatorFacts &facts);
+
+// Drive C of a Toolbox program or an included game (inner page 2): the base drive C or a folder
+// of its own.
+struct ListsDriveCState
+{
+    int choice = -1; // the radio button shown chosen: 0, 1 or none (-1)
+    bool baseOffered = false; // a base drive C is defined
+    bool ownFolderBrowse = false;
+    bool ownFolderField = false;
+    bool ownFolderEject = false;
+    bool overlayRow = false;
+    bool overlayEject = false;
+};
+ListsDriveCState listsDriveCState(const GameSlot &game, const QString &baseDriveCName,
+                                  const EmulatorFacts &facts);
+
+// The image row of hard disk 1 (C:) or 2 (D:).
+struct HardDiskImageState
+{
+    QString field; // image folder and file name as stored
+    bool eject = false;
+    bool bootEnabled = false; // there is an image and no other drive boots
+    bool bootChecked = false;
+    bool fileSystemButton = false; // the image's file system may be set (it is not booted)
+};
+HardDiskImageState hardDiskImageState(const GameSlot &game, int drive);
+
+// The rows of the drive C mount-level popup: the folders the game folder's mount point can be,
+// from the game folder upwards, worked out now from the folder (on a copy: nothing is stored), or
+// the stored names while the folder cannot be read. Names are shown without leading or trailing
+// "/".
+QStringList driveCLevelRows(const GameSlot &game, const QString &baseDriveCName,
+                            const QString &home = {});
+
+// The Drives menu's two size items for the page shown: the -size item (element 0) while the
+// drive concerned is mounted (A: on the floppy page, the drive shown on the hard-disk and CD-ROM
+// pages, C: on any other page), the -freesize item (element 1) on every page but the CD-ROM page.
+// Outside the three game lists neither.
+enum class SizeMenuPage { Floppy, HardDisk, CdRom, Other };
+std::array<bool, 2> drivesMenuSizeItems(const QString &list, SizeMenuPage page, int drive,
+                                        const GameSlot &game);
+
 // The drive numbers of the CD-ROM drive chooser that the game may use: D: (3) is taken while the
 // game mounts a hard disk as D:.
 std::array<bool, 3> cdDriveChoices(const GameSlot &game);

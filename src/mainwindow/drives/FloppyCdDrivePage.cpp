@@ -19,6 +19,7 @@
 #include "core/AppEvents.h"
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
+#include "data/Defaults.h"
 #include "mainwindow/drives/DrivePageRules.h"
 #include "mounting/DriveCommands.h"
 #include "mounting/DriveFolderChoice.h"
@@ -300,6 +301,10 @@ void FloppyCdDrivePage::fill()
     const GameList list = listOfSlot(slot);
     const QString title = shown ? game.GameTitle : QString();
 
+    if (shown)
+        App.ShowFldrDiskSizeVar = drivesMenuSizeItems(
+            App.CurrentSelList, cd ? SizeMenuPage::CdRom : SizeMenuPage::Floppy, d, slotAt(slot));
+
     m_tiles->showKind(type);
     m_tiles->tile(2)->setVisible(imageTileOffered(list));
     QString noneTip
@@ -432,12 +437,15 @@ void FloppyCdDrivePage::browseFolder(int row)
     const mounting::FolderChoice choice = mounting::chooseDriveFolder(request);
     if (!choice.taken)
         return;
-    // The drive keeps its label: a folder of A: or a CD-ROM drive brings none of its own.
-    editSlot(slot, [d, row, &choice](GameSlot &g) {
+    // The drive keeps its label: a folder of A: or a CD-ROM drive brings none of its own. A
+    // drive mounted from a folder gets the free-size defaults where it has none.
+    const EmulatorFacts facts = m_facts;
+    editSlot(slot, [slot, d, row, &choice, &facts](GameSlot &g) {
         if (row == 0)
             g.Drivepathes[at(d)] = choice.storedPath;
         else
             g.DrivesOverlay[0] = choice.storedPath;
+        data::fillMissingFreeSizes(slot, facts);
     });
     fill();
 }

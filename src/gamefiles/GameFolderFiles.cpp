@@ -1,0 +1,67 @@
+#include "gamefiles/GameFolderFiles.h"
+
+#include <QDir>
+
+namespace gamefiles {
+
+namespace {
+
+QStringList filesOf(const QString &folder)
+{
+    if (folder.isEmpty())
+        return {};
+    const QDir dir(folder);
+    if (!dir.exists())
+        return {};
+    QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    names.removeIf([](const QString &n) { return n.startsWith(QLatin1String("._")); });
+    return names;
+}
+
+bool endsWithAny(const QString &name, std::initializer_list<const char *> endings)
+{
+    return std::any_of(endings.begin(), endings.end(), [&name](const char *ending) {
+        return name.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
+    });
+}
+
+} // namespace
+
+QStringList programFiles(const QString &folder)
+{
+    QStringList names = filesOf(folder);
+    names.removeIf([](const QString &n) { return !endsWithAny(n, {".exe", ".com", ".bat"}); });
+    return names;
+}
+
+QStringList readmeFiles(const QString &folder)
+{
+    static const QStringList wholeNames {
+        QStringLiteral("Readme"),   QStringLiteral("Liesmich"),  QStringLiteral("Lisez-moi"),
+        QStringLiteral("Lisezmoi"), QStringLiteral("Leesmij"),   QStringLiteral("Lido-me"),
+        QStringLiteral("Lidome"),   QStringLiteral("Leido-me"),  QStringLiteral("Leidome"),
+        QStringLiteral("LEA-ME"),   QStringLiteral("Leame"),     QStringLiteral("LÉA-ME"),
+        QStringLiteral("Léame"),    QStringLiteral("Colto-me"),  QStringLiteral("Coltome"),
+        QStringLiteral("Leggi-mi"), QStringLiteral("Leggimi"),   QStringLiteral("cti-me"),
+        QStringLiteral("ctime"),    QStringLiteral("lue-minut"), QStringLiteral("lueminut"),
+        QStringLiteral("olvassel"), QStringLiteral("leia-me"),   QStringLiteral("leiame"),
+        QStringLiteral("vigtigt"),  QStringLiteral("viktig")};
+    QStringList names = filesOf(folder);
+    names.removeIf([](const QString &n) {
+        if (endsWithAny(n, {".doc", ".asc",  ".dok", ".rst", ".dme", ".diz", ".1st", ".txt",
+                            ".hlp", ".new",  ".pdf", ".bas", ".frm", ".nfo", ".wri", ".win",
+                            ".htm", ".html", ".out", ".rus", ".eng", ".me"}))
+            return false;
+        if (n.startsWith(QLatin1String("WHATSNEW"), Qt::CaseInsensitive))
+            return false;
+        return !wholeNames.contains(n, Qt::CaseInsensitive);
+    });
+    return names;
+}
+
+bool opensInOwnApplication(const QString &name)
+{
+    return endsWithAny(name, {".pdf", ".htm", ".html"});
+}
+
+} // namespace gamefiles

@@ -1,0 +1,24 @@
+#pragma once
+
+// The files of a game folder the drive C page offers: the DOS programs a game can start and the
+// readme files that come with it.
+
+#include <QString>
+#include <QStringList>
+
+namespace gamefiles {
+
+// The DOS programs of the folder (".exe", ".com", ".bat" in any letter case), by name; names
+// beginning "._" (left by other systems) are left out. A missing folder gives none.
+QStringList programFiles(const QString &folder);
+
+// The readme files of the folder, by name: names with a readme extension (".txt", ".doc", ".nfo",
+// ...), a whole name such as "Readme" or "Liesmich", or a name beginning "WHATSNEW"; letter case
+// is ignored and names beginning "._" are left out. A missing folder gives none.
+QStringList readmeFiles(const QString &folder);
+
+// The readme name `name` is a document the desktop opens with its own application (PDF, HTML)
+// rather than a plain text.
+bool opensInOwnApplication(const QString &name);
+
+} // namespace gamefiles

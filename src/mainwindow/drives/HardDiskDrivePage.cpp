@@ -1,0 +1,874 @@
+#include "mainwindow/drives/HardDiskDrivePage.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/Adaptation.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
+#include "data/Defaults.h"
+#include "gamefiles/GameFolderFiles.h"
+#include "gamefiles/GameInfoTexts.h"
+#include "mainwindow/drives/DrivePageRules.h"
+#include "mounting/DriveCommands.h"
+#include "mounting/DriveFolderChoice.h"
+#include "mounting/DriveTexts.h"
+#include "mounting/MountPaths.h"
+#include "mounting/MountState.h"
+#include "mounting/MountTexts.h"
+#include "platform/FileManager.h"
+#include "platform/SpecialFolders.h"
+#include "startup/ResetQuestionTexts.h"
+#include "ui/EjectButton.h"
+#include "ui/MountKindTiles.h"
+
+namespace mainwindow {
+
+namespace {
+
+std::size_t at(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+QString pageText(const char *text)
+{
+    return QCoreApplication::translate("HardDiskDrivePage", text);
+}
+
+template<class W> W *named(W *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QLabel *wrappedLabel(QWidget *parent, const QString &name)
+{
+    auto *label = named(new QLabel(parent), name);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel *noteLabel(QWidget *parent, const QString &name)
+{
+    QLabel *label = wrappedLabel(parent, name);
+    QFont font = label->font();
+    font.setItalic(true);
+    label->setFont(font);
+    return label;
+}
+
+QLineEdit *readOnlyField(QWidget *parent, const QString &name)
+{
+    auto *field = named(new QLineEdit(parent), name);
+    field->setReadOnly(true);
+    return field;
+}
+
+QFrame *separator(QWidget *parent, const QString &name)
+{
+    auto *line = named(new QFrame(parent), name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+// The folder the program and readme lists of a user's game are read from: its drive C folder,
+// or its game folder while drive C has none.
+QString driveCFolder(const GameSlot &game)
+{
+    const QString folder = mounting::fullHostPath(game.Drivepathes[1]);
+    return folder.isEmpty() ? mounting::fullHostPath(game.PathToGameFldr) : folder;
+}
+
+QString withTitle(const QString &text, const QString &title)
+{
+    return core::replacePlaceholder(text, u"#GameTitle", title);
+}
+
+// Shows `choice` (0 or 1) in a pair of radio buttons; any other value shows neither chosen.
+void showChoice(const std::array<QRadioButton *, 2> &buttons, int choice)
+{
+    for (int i = 0; i < 2; ++i) {
+        QRadioButton *button = buttons[at(i)];
+        const QSignalBlocker quiet(button);
+        button->setAutoExclusive(false);
+        button->setChecked(choice == i);
+        button->setAutoExclusive(true);
+    }
+}
+
+} // namespace
+
+HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
+    : GamePage(parent)
+{
+    setObjectName(QStringLiteral("DrvHdd"));
+    auto *column = new QVBoxLayout(this);
+
+    auto *segment = named(new QWidget(this), QStringLiteral("DrvLtrHDDSegment"));
+    auto *letters = new QHBoxLayout(segment);
+    letters->setContentsMargins(0, 0, 0, 0);
+    letters->setSpacing(0);
+    for (int i = 0; i < 2; ++i) {
+        auto *letter = named(new QToolButton(segment), QStringLiteral("DrvLtrHDDSegment%1").arg(i));
+        letter->setCheckable(true);
+        letter->setAutoExclusive(true);
+        letter->setText(i == 0 ? QStringLiteral("C:") : QStringLiteral("D:"));
+        connect(letter, &QToolButton::clicked, this, [this, i] { showDrive(i + 1); });
+        m_letters[at(i)] = letter;
+        letters->addWidget(letter);
+    }
+    letters->addStretch();
+    column->addWidget(segment);
+
+    m_tiles = new ui::MountKindTiles({QStringLiteral("DrvHddNoneCanvas"),
+                                      QStringLiteral("DrvHddFldrCanvas"),
+                                      QStringLiteral("DrvHddImgCanvas")},
+                                     this);
+    m_tiles->setObjectName(QStringLiteral("DrvHddTiles"));
+    connect(m_tiles, &ui::MountKindTiles::kindChosen, this, &HardDiskDrivePage::chooseKind);
+    column->addWidget(m_tiles);
+
+    // Drive C of a user's game holds the most rows; the main window scrolls the page where the
+    // screen is too small for them.
+    m_pages = named(new QStackedWidget(this), QStringLiteral("HddPgPnl"));
+    column->addWidget(m_pages, 1);
+
+    // Inner page 0: the folder of hard disk D:.
+    auto *folderPage = named(new QWidget(m_pages), QStringLiteral("HddPgPnlFolder"));
+    auto *grid = new QGridLayout(folderPage);
+    m_folderTitle = wrappedLabel(folderPage, QStringLiteral("TitleLabelHddFldr"));
+    QFont bold = m_folderTitle->font();
+    bold.setBold(true);
+    m_folderTitle->setFont(bold);
+    grid->addWidget(m_folderTitle, 0, 0, 1, 3);
+    for (int i = 0; i < 4; ++i)
+        m_folderTexts[at(i)] = i == 3
+            ? noteLabel(folderPage, QStringLiteral("DriveLabelHddFldr3"))
+            : wrappedLabel(folderPage, QStringLiteral("DriveLabelHddFldr%1").arg(i));
+    for (int row = 0; row < 2; ++row) {
+        m_folderFields[at(row)]
+            = readOnlyField(folderPage, QStringLiteral("DriveFieldHddFldr%1").arg(row));
+        m_folderEjects[at(row)] = named(new ui::EjectButton(folderPage),
+                                        QStringLiteral("EjectCanvasFldr%1").arg(row + 2));
+        m_folderBrowses[at(row)] = named(new QPushButton(folderPage),
+                                         QStringLiteral("DriveBrowseFldrBtn%1").arg(row + 2));
+    }
+    connect(m_folderBrowses[0], &QPushButton::clicked, this, &HardDiskDrivePage::browseDriveFolder);
+    connect(m_folderBrowses[1], &QPushButton::clicked, this, &HardDiskDrivePage::browseOverlay);
+    connect(m_folderEjects[0], &QToolButton::clicked, this, &HardDiskDrivePage::ejectDriveFolder);
+    connect(m_folderEjects[1], &QToolButton::clicked, this, &HardDiskDrivePage::ejectOverlay);
+    grid->addWidget(m_folderTexts[0], 1, 0, 1, 3);
+    grid->addWidget(m_folderFields[0], 2, 0);
+    grid->addWidget(m_folderEjects[0], 2, 1);
+    grid->addWidget(m_folderBrowses[0], 2, 2);
+    auto *labelRow = new QHBoxLayout;
+    labelRow->addWidget(m_folderTexts[1]);
+    m_folderLabel = named(new QLineEdit(folderPage), QStringLiteral("DrvHddLabel"));
+    connect(m_folderLabel, &QLineEdit::textEdited, this,
+            [this](const QString &text) { editLabel(m_folderLabel, text); });
+    labelRow->addWidget(m_folderLabel, 1);
+    grid->addLayout(labelRow, 3, 0, 1, 3);
+    grid->addWidget(m_folderTexts[2], 4, 0, 1, 3);
+    grid->addWidget(m_folderFields[1], 5, 0);
+    grid->addWidget(m_folderEjects[1], 5, 1);
+    grid->addWidget(m_folderBrowses[1], 5, 2);
+    grid->addWidget(m_folderTexts[3], 6, 0, 1, 3);
+    grid->setRowStretch(7, 1);
+    grid->setColumnStretch(0, 1);
+    m_pages->addWidget(folderPage);
+
+    // Inner page 1: the disk image of C: or D:.
+    auto *imagePage = named(new QWidget(m_pages), QStringLiteral("HddPgPnlImage"));
+    auto *images = new QGridLayout(imagePage);
+    m_imageTitle = wrappedLabel(imagePage, QStringLiteral("TitleLabelHddimg"));
+    m_imageTitle->setFont(bold);
+    images->addWidget(m_imageTitle, 0, 0, 1, 3);
+    m_imageCaption = wrappedLabel(imagePage, QStringLiteral("DriveLabelHddimg0"));
+    images->addWidget(m_imageCaption, 1, 0, 1, 3);
+    m_imageField = readOnlyField(imagePage, QStringLiteral("DriveFieldHddimg"));
+    images->addWidget(m_imageField, 2, 0);
+    m_imageEject = named(new ui::EjectButton(imagePage), QStringLiteral("EjectCanvasImgHdd"));
+    connect(m_imageEject, &QToolButton::clicked, this, &HardDiskDrivePage::ejectImage);
+    images->addWidget(m_imageEject, 2, 1);
+    m_imageBrowse = named(new QPushButton(imagePage), QStringLiteral("BrowseHddImgBtn"));
+    connect(m_imageBrowse, &QPushButton::clicked, this, &HardDiskDrivePage::browseImage);
+    images->addWidget(m_imageBrowse, 2, 2);
+    m_boot = named(new QCheckBox(imagePage), QStringLiteral("ImgMntCheckboxHdd"));
+    connect(m_boot, &QCheckBox::clicked, this, &HardDiskDrivePage::setBoot);
+    images->addWidget(m_boot, 3, 0, 1, 3);
+    auto *imageButtons = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto *button = named(new QPushButton(imagePage), QStringLiteral("DrvImgBtn%1").arg(i + 2));
+        connect(button, &QPushButton::clicked, this, [this, i] {
+            const DriveSheet &sheet = i == 0 ? m_sizeSheet : m_fileSystemSheet;
+            if (sheet)
+                sheet(shownSlot(), m_drive);
+        });
+        m_imageSheets[at(i)] = button;
+        imageButtons->addWidget(button);
+    }
+    imageButtons->addStretch();
+    images->addLayout(imageButtons, 4, 0, 1, 3);
+    m_reveal = named(new QPushButton(imagePage), QStringLiteral("DrvImgActionBtn3"));
+    connect(m_reveal, &QPushButton::clicked, this, [this] {
+        if (hasSlot(shownSlot()))
+            platform::revealInFileManager(
+                mounting::fullHostPath(slotAt(shownSlot()).ImgMntPathname[at(m_drive)]));
+    });
+    auto *revealRow = new QHBoxLayout;
+    revealRow->addWidget(m_reveal);
+    revealRow->addStretch();
+    images->addLayout(revealRow, 5, 0, 1, 3);
+    images->setRowStretch(6, 1);
+    images->setColumnStretch(0, 1);
+    m_pages->addWidget(imagePage);
+
+    // Inner page 2: drive C of the Toolbox programs and included games.
+    auto *listsPage = named(new QWidget(m_pages), QStringLiteral("HddPgPnlListsC"));
+    auto *lists = new QGridLayout(listsPage);
+    m_listsGroup = named(new QGroupBox(listsPage), QStringLiteral("GrpBoxFldrC"));
+    auto *group = new QGridLayout(m_listsGroup);
+    m_listsTitle = wrappedLabel(m_listsGroup, QStringLiteral("GrpBoxFldrCTitle"));
+    m_listsTitle->setFont(bold);
+    group->addWidget(m_listsTitle, 0, 0, 1, 4);
+    auto *listsChoices = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        auto *choice
+            = named(new QRadioButton(m_listsGroup), QStringLiteral("ToolbCRadioBtn%1").arg(i));
+        listsChoices->addButton(choice, i);
+        connect(choice, &QRadioButton::clicked, this, [this, i] { chooseDriveCSource(i); });
+        m_listsChoices[at(i)] = choice;
+    }
+    group->addWidget(m_listsChoices[0], 1, 0, 1, 4);
+    group->addWidget(separator(m_listsGroup, QStringLiteral("DrvSeparator")), 2, 0, 1, 4);
+    group->addWidget(m_listsChoices[1], 3, 0);
+    m_listsFolder = readOnlyField(m_listsGroup, QStringLiteral("DriveFieldCFldr0"));
+    group->addWidget(m_listsFolder, 3, 1);
+    m_listsFolderEject
+        = named(new ui::EjectButton(m_listsGroup), QStringLiteral("EjectCanvasDrvC0"));
+    connect(m_listsFolderEject, &QToolButton::clicked, this, &HardDiskDrivePage::ejectDriveFolder);
+    group->addWidget(m_listsFolderEject, 3, 2);
+    m_listsFolderBrowse
+        = named(new QPushButton(m_listsGroup), QStringLiteral("DriveBrowseFldrBtn4"));
+    connect(m_listsFolderBrowse, &QPushButton::clicked, this,
+            &HardDiskDrivePage::browseDriveFolder);
+    group->addWidget(m_listsFolderBrowse, 3, 3);
+    m_listsTexts[0] = noteLabel(m_listsGroup, QStringLiteral("DrvLabelHDDFldrC0"));
+    group->addWidget(m_listsTexts[0], 4, 1, 1, 3);
+    group->setColumnStretch(1, 1);
+    lists->addWidget(m_listsGroup, 0, 0, 1, 3);
+    m_listsTexts[2] = named(new QLabel(listsPage), QStringLiteral("DrvLabelHDDFldrC2"));
+    m_listsLabel = named(new QLineEdit(listsPage), QStringLiteral("DrvCLabel"));
+    connect(m_listsLabel, &QLineEdit::textEdited, this,
+            [this](const QString &text) { editLabel(m_listsLabel, text); });
+    auto *listsLabelRow = new QHBoxLayout;
+    listsLabelRow->addWidget(m_listsTexts[2]);
+    listsLabelRow->addWidget(m_listsLabel, 1);
+    lists->addLayout(listsLabelRow, 1, 0, 1, 3);
+    m_listsTexts[1] = wrappedLabel(listsPage, QStringLiteral("DrvLabelHDDFldrC1"));
+    lists->addWidget(m_listsTexts[1], 2, 0, 1, 3);
+    m_listsOverlay = readOnlyField(listsPage, QStringLiteral("DriveFieldCFldr1"));
+    lists->addWidget(m_listsOverlay, 3, 0);
+    m_listsOverlayEject = named(new ui::EjectButton(listsPage), QStringLiteral("EjectCanvasDrvC1"));
+    connect(m_listsOverlayEject, &QToolButton::clicked, this, &HardDiskDrivePage::ejectOverlay);
+    lists->addWidget(m_listsOverlayEject, 3, 1);
+    m_listsOverlayBrowse = named(new QPushButton(listsPage), QStringLiteral("DriveBrowseFldrBtn5"));
+    connect(m_listsOverlayBrowse, &QPushButton::clicked, this, &HardDiskDrivePage::browseOverlay);
+    lists->addWidget(m_listsOverlayBrowse, 3, 2);
+    m_listsTexts[3] = noteLabel(listsPage, QStringLiteral("DrvLabelHDDFldrC3"));
+    lists->addWidget(m_listsTexts[3], 4, 0, 1, 3);
+    lists->setRowStretch(5, 1);
+    lists->setColumnStretch(0, 1);
+    m_pages->addWidget(listsPage);
+
+    // Inner page 3: drive C of a user's game.
+    auto *usersPage = named(new QWidget(m_pages), QStringLiteral("HddPgPnlGameC"));
+    auto *users = new QGridLayout(usersPage);
+    m_usersGroup = named(new QGroupBox(usersPage), QStringLiteral("GrpBoxFldrExe"));
+    auto *box = new QGridLayout(m_usersGroup);
+    m_usersTitle = wrappedLabel(m_usersGroup, QStringLiteral("GrpBoxFldrExeTitle"));
+    m_usersTitle->setFont(bold);
+    box->addWidget(m_usersTitle, 0, 0, 1, 4);
+    auto *usersChoices = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        auto *choice
+            = named(new QRadioButton(m_usersGroup), QStringLiteral("DrivesRadio_C%1").arg(i));
+        usersChoices->addButton(choice, i);
+        connect(choice, &QRadioButton::clicked, this, [this, i] { chooseDriveCSource(i); });
+        m_usersChoices[at(i)] = choice;
+    }
+    for (int i = 0; i < 8; ++i)
+        m_usersTexts[at(i)] = (i == 3 || i == 4 || i == 6)
+            ? noteLabel(i == 6 ? usersPage : m_usersGroup,
+                        QStringLiteral("DrvLabelHddExe%1").arg(i))
+            : wrappedLabel(i <= 2 ? m_usersGroup : usersPage,
+                           QStringLiteral("DrvLabelHddExe%1").arg(i));
+    // The program's name stands in the popup itself; the spare caption beside it stays hidden.
+    m_usersTexts[2]->hide();
+    m_levels = named(new QComboBox(m_usersGroup), QStringLiteral("DriveC_Popup"));
+    connect(m_levels, &QComboBox::activated, this, &HardDiskDrivePage::chooseLevel);
+    for (int i = 0; i < 2; ++i) {
+        auto *refresh
+            = named(new QToolButton(m_usersGroup), QStringLiteral("DrvCExeCanvas%1").arg(i));
+        refresh->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+        connect(refresh, &QToolButton::clicked, this, &HardDiskDrivePage::fill);
+        m_refresh[at(i)] = refresh;
+    }
+    for (int i = 0; i < 3; ++i)
+        m_usersBrowses[at(i)] = named(new QPushButton(i == 2 ? usersPage : m_usersGroup),
+                                      QStringLiteral("BrowseFldrDriveC%1").arg(i));
+    connect(m_usersBrowses[0], &QPushButton::clicked, this, [this] { browseGameFolder(false); });
+    connect(m_usersBrowses[1], &QPushButton::clicked, this, [this] { browseGameFolder(true); });
+    connect(m_usersBrowses[2], &QPushButton::clicked, this, &HardDiskDrivePage::browseOverlay);
+    m_programs = named(new QComboBox(m_usersGroup), QStringLiteral("GameExePopup"));
+    connect(m_programs, &QComboBox::activated, this, &HardDiskDrivePage::chooseProgram);
+    m_readmes = named(new QComboBox(m_usersGroup), QStringLiteral("ReadmePopup"));
+    m_readmeOpen = named(new QPushButton(m_usersGroup), QStringLiteral("ReadmeBtn"));
+    connect(m_readmeOpen, &QPushButton::clicked, this, &HardDiskDrivePage::openReadme);
+    for (int i = 0; i < 3; ++i)
+        m_usersFields[at(i)] = i == 2
+            ? named(new QLineEdit(usersPage), QStringLiteral("DriveFieldExeFldr2"))
+            : readOnlyField(i == 0 ? static_cast<QWidget *>(m_usersGroup) : usersPage,
+                            QStringLiteral("DriveFieldExeFldr%1").arg(i));
+    connect(m_usersFields[2], &QLineEdit::textEdited, this,
+            [this](const QString &text) { editLabel(m_usersFields[2], text); });
+    for (int i = 0; i < 2; ++i) {
+        m_usersEjects[at(i)]
+            = named(new ui::EjectButton(i == 0 ? static_cast<QWidget *>(m_usersGroup) : usersPage),
+                    QStringLiteral("EjectCanvasExe%1").arg(i));
+    }
+    connect(m_usersEjects[0], &QToolButton::clicked, this, &HardDiskDrivePage::ejectDriveFolder);
+    connect(m_usersEjects[1], &QToolButton::clicked, this, &HardDiskDrivePage::ejectOverlay);
+    box->addWidget(m_usersChoices[0], 1, 0);
+    box->addWidget(m_levels, 1, 1);
+    box->addWidget(m_refresh[0], 1, 2);
+    box->addWidget(m_usersBrowses[0], 1, 3);
+    box->addWidget(m_usersTexts[0], 2, 0);
+    box->addWidget(m_programs, 2, 1);
+    box->addWidget(m_refresh[1], 2, 2);
+    box->addWidget(m_usersTexts[2], 2, 3);
+    box->addWidget(m_usersTexts[1], 3, 0);
+    box->addWidget(m_readmes, 3, 1);
+    box->addWidget(m_readmeOpen, 3, 2, 1, 2);
+    box->addWidget(m_usersTexts[3], 4, 0, 1, 4);
+    box->addWidget(separator(m_usersGroup, QStringLiteral("Separator1")), 5, 0, 1, 4);
+    box->addWidget(m_usersChoices[1], 6, 0);
+    box->addWidget(m_usersFields[0], 6, 1);
+    box->addWidget(m_usersEjects[0], 6, 2);
+    box->addWidget(m_usersBrowses[1], 6, 3);
+    box->setColumnStretch(1, 1);
+    users->addWidget(m_usersGroup, 0, 0, 1, 3);
+    users->addWidget(m_usersTexts[4], 1, 0, 1, 3);
+    auto *usersLabelRow = new QHBoxLayout;
+    usersLabelRow->addWidget(m_usersTexts[7]);
+    usersLabelRow->addWidget(m_usersFields[2], 1);
+    users->addLayout(usersLabelRow, 2, 0, 1, 3);
+    users->addWidget(m_usersTexts[5], 3, 0, 1, 3);
+    users->addWidget(m_usersFields[1], 4, 0);
+    users->addWidget(m_usersEjects[1], 4, 1);
+    users->addWidget(m_usersBrowses[2], 4, 2);
+    users->addWidget(m_usersTexts[6], 5, 0, 1, 3);
+    users->setRowStretch(6, 1);
+    users->setColumnStretch(0, 1);
+    m_pages->addWidget(usersPage);
+
+    retranslate();
+}
+
+void HardDiskDrivePage::setSheets(DriveSheet sizeSheet, DriveSheet fileSystemSheet)
+{
+    m_sizeSheet = std::move(sizeSheet);
+    m_fileSystemSheet = std::move(fileSystemSheet);
+    fill();
+}
+
+void HardDiskDrivePage::showSlot(qint64 slot, const EmulatorFacts &facts)
+{
+    GamePage::showSlot(slot, facts);
+    m_facts = facts;
+    // Hard disk D: cannot be shown while the game's CD-ROM drive D: takes the letter.
+    if (hasSlot(slot) && !hardDiskDChoice(slotAt(slot)))
+        m_drive = 1;
+    fill();
+}
+
+void HardDiskDrivePage::showDrive(int drive)
+{
+    if (drive != 1 && drive != 2)
+        return;
+    const qint64 slot = shownSlot();
+    if (drive == 2 && hasSlot(slot) && !hardDiskDChoice(slotAt(slot)))
+        drive = 1;
+    m_drive = drive;
+    fill();
+}
+
+void HardDiskDrivePage::retranslate()
+{
+    m_tiles->setTileTexts({pageText("None"), pageText("Folder"), mounting::TbDriveImgText()});
+    for (QPushButton *browse :
+         {m_folderBrowses[0], m_folderBrowses[1], m_imageBrowse, m_listsFolderBrowse,
+          m_listsOverlayBrowse, m_usersBrowses[0], m_usersBrowses[1], m_usersBrowses[2]})
+        browse->setText(core::BrowseText());
+    m_folderTexts[2]->setText(mounting::DrivePathtoOverlayText());
+    m_folderTexts[3]->setText(mounting::DrivePathtoOverlaySubtext());
+    m_boot->setText(mounting::ImgBootText());
+    m_imageSheets[0]->setText(mounting::SetSizeText());
+    m_imageSheets[1]->setText(mounting::FileSystemText() + QStringLiteral("…"));
+    m_reveal->setText(gamefiles::OpenFldrinFinderText());
+    m_listsChoices[1]->setText(mounting::DriveCsubtext2());
+    m_listsTexts[0]->setText(mounting::DriveCsubtext());
+    m_listsTexts[1]->setText(mounting::DrivePathtoOverlayText());
+    m_listsTexts[2]->setText(mounting::Labeldrivectext());
+    m_listsTexts[3]->setText(mounting::DrivePathtoOverlaySubtext());
+    m_usersChoices[0]->setText(mounting::DriveCsubtext());
+    m_usersChoices[1]->setText(mounting::DriveCsubtext2());
+    m_usersTexts[0]->setText(gamefiles::GameExeFileText());
+    m_usersTexts[1]->setText(gamefiles::ReadmefilesText());
+    m_usersTexts[4]->setText(mounting::DriveCNoGameSubtext());
+    m_usersTexts[5]->setText(mounting::DrivePathtoOverlayText());
+    m_usersTexts[6]->setText(mounting::DrivePathtoOverlaySubtext());
+    m_usersTexts[7]->setText(mounting::Labeldrivectext());
+    m_readmeOpen->setText(gamefiles::ReadmeBtnText());
+    const QString refresh = pageText("Look in the folder again");
+    for (QToolButton *button : m_refresh)
+        button->setToolTip(refresh);
+    fill();
+}
+
+void HardDiskDrivePage::fill()
+{
+    const qint64 slot = shownSlot();
+    const bool shown = hasSlot(slot);
+    setEnabled(shown);
+    const GameSlot game = shown ? core::adaptedSettings(slotAt(slot), m_facts) : GameSlot {};
+    const int d = m_drive;
+    const qint64 type = game.DrivesMntType[at(d)];
+    const GameList list = listOfSlot(slot);
+    const QString title = shown ? game.GameTitle : QString();
+
+    const bool dOffered = !shown || hardDiskDChoice(game);
+    m_letters[0]->setChecked(d == 1);
+    m_letters[1]->setEnabled(dOffered);
+    m_letters[1]->setChecked(d == 2);
+
+    m_tiles->showKind(type);
+    m_tiles->tile(2)->setVisible(hardDiskImageTileOffered(d, list));
+    m_pages->setCurrentIndex(hardDiskInnerPage(d, type, list));
+    m_pages->setEnabled(hardDiskPageEnabled(type));
+
+    if (shown)
+        App.ShowFldrDiskSizeVar
+            = drivesMenuSizeItems(App.CurrentSelList, SizeMenuPage::HardDisk, d, slotAt(slot));
+
+    fillFolderPage(game, title);
+    fillImagePage(game, title);
+    fillListsDriveC(game);
+    fillUsersDriveC(game);
+}
+
+void HardDiskDrivePage::fillFolderPage(const GameSlot &game, const QString &title)
+{
+    const int d = m_drive;
+    const auto di = at(d);
+    m_folderTitle->setText(
+        core::replacePlaceholder(withTitle(mounting::DriveFldrOtherTitleText(), title), u"#DrvLtr",
+                                 d == 1 ? QStringLiteral("C:") : QStringLiteral("D:")));
+    m_folderTexts[0]->setText(d == 1 ? mounting::DriveCsubtext() : mounting::Drivedsubtext());
+    m_folderTexts[1]->setText(d == 1 ? mounting::Labeldrivectext() : mounting::Labeldrivedtext());
+    m_folderFields[0]->setText(game.Drivepathes[di]);
+    m_folderFields[1]->setText(game.DrivesOverlay[di]);
+    {
+        const QSignalBlocker quiet(m_folderLabel);
+        m_folderLabel->setText(game.Drivelabels[di]);
+    }
+    m_folderEjects[0]->setEnabled(!game.Drivepathes[di].isEmpty());
+    const bool overlay = mounting::overlayAllowed(m_facts);
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_folderTexts[2]), static_cast<QWidget *>(m_folderTexts[3]),
+          static_cast<QWidget *>(m_folderFields[1]), static_cast<QWidget *>(m_folderBrowses[1])})
+        w->setEnabled(overlay);
+    m_folderEjects[1]->setEnabled(overlay && !game.DrivesOverlay[di].isEmpty());
+}
+
+void HardDiskDrivePage::fillImagePage(const GameSlot &game, const QString &title)
+{
+    const int d = m_drive;
+    m_imageTitle->setText(withTitle(mounting::ImgMntTitleHddText(), title));
+    m_imageCaption->setText(d == 1 ? mounting::DriveCtext() : mounting::DriveDtext());
+    const HardDiskImageState state = hardDiskImageState(game, d);
+    m_imageField->setText(state.field);
+    m_imageEject->setEnabled(state.eject);
+    {
+        const QSignalBlocker quiet(m_boot);
+        m_boot->setChecked(state.bootChecked);
+    }
+    m_boot->setEnabled(state.bootEnabled);
+    m_imageSheets[0]->setEnabled(bool(m_sizeSheet));
+    m_imageSheets[1]->setEnabled(bool(m_fileSystemSheet) && state.fileSystemButton);
+    m_reveal->setEnabled(!game.ImgMntPathname[at(d)].isEmpty());
+}
+
+void HardDiskDrivePage::fillListsDriveC(const GameSlot &game)
+{
+    const ListsDriveCState state = listsDriveCState(game, App.BaseDrivecName, m_facts);
+    m_listsTitle->setText(withTitle(mounting::DriveFldrCTitleText(), game.GameTitle));
+    m_listsChoices[0]->setText(
+        state.baseOffered ? core::replacePlaceholder(mounting::RunDosbCheckbCNameText(),
+                                                     u"#BaseDrivecName", App.BaseDrivecName)
+                          : mounting::NoDriveCselectedText());
+    m_listsChoices[0]->setEnabled(state.baseOffered);
+    showChoice(m_listsChoices, state.choice);
+    m_listsFolder->setText(game.Drivepathes[1]);
+    m_listsFolder->setEnabled(state.ownFolderField);
+    m_listsFolderEject->setEnabled(state.ownFolderEject);
+    m_listsFolderBrowse->setEnabled(state.ownFolderBrowse);
+    {
+        const QSignalBlocker quiet(m_listsLabel);
+        m_listsLabel->setText(game.Drivelabels[1]);
+    }
+    m_listsOverlay->setText(game.DrivesOverlay[1]);
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_listsTexts[1]), static_cast<QWidget *>(m_listsTexts[3]),
+          static_cast<QWidget *>(m_listsOverlay), static_cast<QWidget *>(m_listsOverlayBrowse)})
+        w->setEnabled(state.overlayRow);
+    m_listsOverlayEject->setEnabled(state.overlayEject);
+}
+
+void HardDiskDrivePage::fillUsersDriveC(const GameSlot &game)
+{
+    const UsersDriveCState state = usersDriveCState(game, m_facts);
+    m_usersTitle->setText(withTitle(mounting::DriveFldrCTitleText(), game.GameTitle));
+    showChoice(m_usersChoices, state.choice);
+    m_usersChoices[1]->setEnabled(state.ownFolderOffered);
+    m_usersTexts[4]->setEnabled(state.ownFolderOffered);
+
+    {
+        const QSignalBlocker quiet(m_levels);
+        m_levels->clear();
+        const QStringList rows
+            = hasSlot(shownSlot()) ? driveCLevelRows(game, App.BaseDrivecName) : QStringList {};
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            m_levels->addItem(rows[i], qint64(i));
+        // A stored level the folder no longer offers is shown as it is and kept until the user
+        // picks one.
+        const qint64 level = game.Mntnumber;
+        if (level < 0 || level >= rows.size())
+            m_levels->addItem(QString::number(level), level);
+        m_levels->setCurrentIndex(m_levels->findData(level));
+    }
+    m_levels->setEnabled(state.levelRow);
+    m_refresh[0]->setEnabled(state.levelRow);
+    m_usersBrowses[0]->setEnabled(state.levelRow);
+
+    const QString folder = driveCFolder(game);
+    const bool folderThere = !folder.isEmpty() && QDir(folder).exists();
+    {
+        const QSignalBlocker quiet(m_programs);
+        m_programs->clear();
+        const QStringList programs = gamefiles::programFiles(folder);
+        m_programs->addItems(programs);
+        // A stored program the folder does not hold (now) is shown and stays stored.
+        int index = -1;
+        if (!game.GameExefile.isEmpty()) {
+            index = int(programs.indexOf(game.GameExefile));
+            if (index < 0) {
+                m_programs->addItem(game.GameExefile);
+                index = m_programs->count() - 1;
+            }
+        }
+        m_programs->setCurrentIndex(index);
+        m_programs->setEnabled(m_programs->count() > 0);
+        if (!folderThere && !game.GameExefile.isEmpty())
+            m_usersTexts[3]->setText(core::replacePlaceholder(
+                mounting::PathToGameFldrNotMounted1Text(), u"#GameExeFile", game.GameExefile));
+        else
+            m_usersTexts[3]->setText(gamefiles::GameExeFileNotFoundText());
+        m_usersTexts[3]->setVisible(
+            hasSlot(shownSlot())
+            && (folderThere ? programs.isEmpty() : !game.GameExefile.isEmpty()));
+    }
+    m_readmes->clear();
+    m_readmes->addItems(gamefiles::readmeFiles(folder));
+    m_readmes->setEnabled(m_readmes->count() > 0);
+    m_readmeOpen->setEnabled(m_readmes->count() > 0);
+
+    m_usersBrowses[1]->setEnabled(state.ownFolderBrowse);
+    m_usersFields[0]->setEnabled(state.ownFolderField);
+    m_usersFields[0]->setText(state.ownFolderField ? game.Drivepathes[1] : QString());
+    m_usersEjects[0]->setEnabled(state.ownFolderEject);
+    {
+        const QSignalBlocker quiet(m_usersFields[2]);
+        m_usersFields[2]->setText(game.Drivelabels[1]);
+    }
+    m_usersFields[1]->setText(game.DrivesOverlay[1]);
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_usersTexts[5]), static_cast<QWidget *>(m_usersTexts[6]),
+          static_cast<QWidget *>(m_usersBrowses[2])})
+        w->setEnabled(state.overlayRow);
+    m_usersEjects[1]->setEnabled(state.overlayEject);
+}
+
+void HardDiskDrivePage::chooseKind(int kind)
+{
+    const int d = m_drive;
+    editSlot(shownSlot(), [d, kind](GameSlot &g) { g.DrivesMntType[at(d)] = kind; });
+    fill();
+}
+
+void HardDiskDrivePage::editLabel(QLineEdit *field, const QString &text)
+{
+    const QString label = typedLabel(text);
+    if (label != text) {
+        const QSignalBlocker quiet(field);
+        field->setText(label);
+        field->setCursorPosition(int(label.size()));
+    }
+    const qint64 slot = shownSlot();
+    const int d = m_drive;
+    if (!hasSlot(slot) || slotAt(slot).Drivelabels[at(d)] == label)
+        return;
+    editSlot(slot, [d, &label](GameSlot &g) { g.Drivelabels[at(d)] = label; });
+}
+
+void HardDiskDrivePage::browseDriveFolder()
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot))
+        return;
+    const int d = m_drive;
+    mounting::FolderRequest request;
+    request.title = d == 1
+        ? mounting::DriveCtext() + QLatin1Char(' ') + mounting::DriveCselFolderText()
+        : mounting::DriveDselFolderText();
+    request.startFolder = mounting::fullHostPath(slotAt(slot).Drivepathes[at(d)]);
+    if (request.startFolder.isEmpty())
+        request.startFolder = platform::documentsFolder();
+    const mounting::FolderChoice choice = mounting::chooseDriveFolder(request);
+    if (!choice.taken)
+        return;
+    const EmulatorFacts facts = m_facts;
+    editSlot(slot, [slot, d, &choice, &facts](GameSlot &g) {
+        g.Drivepathes[at(d)] = choice.storedPath;
+        // Drive C of a Toolbox program or included game takes its label from the folder's name;
+        // D: keeps the label the user gave it.
+        if (d == 1)
+            g.Drivelabels[1] = choice.label;
+        data::fillMissingFreeSizes(slot, facts);
+    });
+    fill();
+}
+
+void HardDiskDrivePage::browseOverlay()
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot))
+        return;
+    const int d = m_drive;
+    mounting::FolderRequest request;
+    request.title = mounting::DriveSelOverlayText();
+    request.startFolder = mounting::fullHostPath(slotAt(slot).DrivesOverlay[at(d)]);
+    if (request.startFolder.isEmpty())
+        request.startFolder = platform::documentsFolder();
+    const mounting::FolderChoice choice = mounting::chooseDriveFolder(request);
+    if (!choice.taken)
+        return;
+    editSlot(slot, [d, &choice](GameSlot &g) { g.DrivesOverlay[at(d)] = choice.storedPath; });
+    fill();
+}
+
+void HardDiskDrivePage::browseGameFolder(bool ownFolder)
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot))
+        return;
+    mounting::FolderRequest request;
+    request.title = mounting::DriveCtext() + QLatin1Char(' ') + mounting::DriveCselFolderText();
+    request.startFolder = mounting::fullHostPath(slotAt(slot).Drivepathes[1]);
+    if (request.startFolder.isEmpty())
+        request.startFolder = platform::documentsFolder();
+    const mounting::FolderChoice choice = mounting::chooseDriveFolder(request);
+    if (!choice.taken)
+        return;
+    const EmulatorFacts facts = m_facts;
+    editSlot(slot, [slot, ownFolder, &choice, &facts](GameSlot &g) {
+        mounting::storeDriveCFolder(g, choice, !ownFolder, App.BaseDrivecName);
+        data::fillMissingFreeSizes(slot, facts);
+    });
+    fill();
+}
+
+bool HardDiskDrivePage::confirmEject() const
+{
+    return core::askUser(startup::ResetSettingsEjectTitle(), startup::ResetSettingsEjectText(),
+                         {pageText("Eject"), pageText("Cancel")}, 0, 1)
+        == 0;
+}
+
+void HardDiskDrivePage::ejectDriveFolder()
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot) || !confirmEject())
+        return;
+    const int d = m_drive;
+    const QString freeSize = data::updateStandardFreeSize(m_facts);
+    editSlot(slot, [d, &freeSize](GameSlot &g) {
+        g.Drivepathes[at(d)].clear();
+        g.Freesize[at(d)] = freeSize;
+        if (d != 1)
+            return;
+        // Drive C falls back to the base drive C (or the game folder's mount point) where one
+        // is defined; otherwise it stays a folder drive, now without a folder.
+        g.Drivelabels[1].clear();
+        if (!App.BaseDrivecName.isEmpty())
+            g.MntFldrOrFileAsDriveC = 0;
+        else
+            g.DrivesMntType[1] = 1;
+        g.UseFreesize[1] = false;
+    });
+    fill();
+}
+
+void HardDiskDrivePage::ejectOverlay()
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot) || !confirmEject())
+        return;
+    const int d = m_drive;
+    editSlot(slot, [d](GameSlot &g) { g.DrivesOverlay[at(d)].clear(); });
+    fill();
+}
+
+void HardDiskDrivePage::browseImage()
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot))
+        return;
+    const int d = m_drive;
+    mounting::DrivePageValues values;
+    values.LastSelectedPath = mounting::working().LastSelectedPath;
+    mounting::MountState state;
+    const bool taken = mounting::chooseDiskImage(values, state, d, false, App.PathToimages,
+                                                 mounting::kMaxFolderPathLength);
+    mounting::working().LastSelectedPath = values.LastSelectedPath;
+    if (!taken)
+        return;
+    const QString folder = values.PrefsMntPathname[at(d)];
+    const QString name = state.PrefsMntFilename.value(0);
+    editSlot(slot, [d, &folder, &name](GameSlot &g) {
+        g.ImgMntPathname[at(d)] = folder;
+        g.ImgMntHdd[at(d - 1)] = name;
+        g.ImgMntType[at(d)] = QStringLiteral("file");
+        // The games list keeps a hard disk's image only with a count of 1.
+        g.ImgMntCount[at(d)] = 1;
+    });
+    fill();
+}
+
+void HardDiskDrivePage::ejectImage()
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot) || !confirmEject())
+        return;
+    const int d = m_drive;
+    editSlot(slot, [d](GameSlot &g) {
+        g.ImgMntPathname[at(d)].clear();
+        g.ImgMntType[at(d)].clear();
+        g.ImgMntHdd[at(d - 1)].clear();
+        g.ImgMntCount[at(d)] = 0;
+        if (bootDrive(g.ImgBoot) == d)
+            g.ImgBoot = QStringLiteral("n");
+        g.DrivesMntType[at(d)] = 0;
+    });
+    fill();
+}
+
+void HardDiskDrivePage::setBoot(bool boot)
+{
+    const int d = m_drive;
+    editSlot(shownSlot(), [d, boot](GameSlot &g) {
+        g.ImgBoot = boot ? QString::number(d) : QStringLiteral("n");
+        if (boot)
+            g.UseSizeParamsFldr[at(d)] = false;
+    });
+    fill();
+}
+
+void HardDiskDrivePage::chooseDriveCSource(int choice)
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot) || slotAt(slot).MntFldrOrFileAsDriveC == choice) {
+        fill();
+        return;
+    }
+    editSlot(slot, [choice](GameSlot &g) { g.MntFldrOrFileAsDriveC = choice; });
+    fill();
+}
+
+void HardDiskDrivePage::chooseLevel(int row)
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot) || row < 0)
+        return;
+    const qint64 level = m_levels->itemData(row).toLongLong();
+    if (slotAt(slot).Mntnumber == level)
+        return;
+    editSlot(slot, [level](GameSlot &g) {
+        g.Mntnumber = level;
+        mounting::DrivePageValues values;
+        mounting::pageMountPoint(values, g);
+        // A game folder that cannot be read now works out nothing: the mount point it had stays
+        // until the folder is back.
+        if (values.PrefsMntpnt1.isEmpty())
+            return;
+        g.Mntpath = values.PrefsMntpath;
+        g.Mntpnt1 = values.PrefsMntpnt1;
+        g.Mntpnt2 = values.PrefsMntpnt2;
+    });
+    fill();
+}
+
+void HardDiskDrivePage::chooseProgram(int row)
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot) || row < 0)
+        return;
+    const QString program = m_programs->itemText(row);
+    if (slotAt(slot).GameExefile == program)
+        return;
+    editSlot(slot, [&program](GameSlot &g) { g.GameExefile = program; });
+    fill();
+}
+
+void HardDiskDrivePage::openReadme()
+{
+    const qint64 slot = shownSlot();
+    const QString name = m_readmes->currentText();
+    if (!hasSlot(slot) || name.isEmpty())
+        return;
+    const QString path = QDir(driveCFolder(slotAt(slot))).filePath(name);
+    if (!platform::openWithDesktop(path))
+        core::showMessage(pageText("The file to open has not been set up correctly."));
+}
+
+} // namespace mainwindow

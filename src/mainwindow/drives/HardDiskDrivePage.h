@@ -1,0 +1,127 @@
+#pragma once
+
+// The main window's page of the hard disks C: and D: ("DrvHdd"): how the drive is mounted, its
+// folder or disk image with the boot choice, its label and overlay folder, and drive C as the
+// game folder's mount point with the program and readmes (a user's game), as the base drive C or
+// as a folder of its own. Every user's change is stored at once.
+
+#include <array>
+#include <functional>
+
+#include "ui/GamePage.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QToolButton;
+
+namespace ui {
+class EjectButton;
+class MountKindTiles;
+} // namespace ui
+
+namespace mainwindow {
+
+class HardDiskDrivePage : public ui::GamePage
+{
+    Q_OBJECT
+
+public:
+    explicit HardDiskDrivePage(QWidget *parent = nullptr);
+
+    void showSlot(qint64 slot, const EmulatorFacts &facts) override;
+    void retranslate() override;
+
+    // The drive shown: 1 (C:) or 2 (D:).
+    int drive() const { return m_drive; }
+    // Shows hard disk 1 or 2 of the game shown; D: only while the game's CD-ROM drive D: is free.
+    void showDrive(int drive);
+
+    // What the main window installs: the size and file-system sheets of the drive's image. Their
+    // buttons stay disabled while none is installed.
+    using DriveSheet = std::function<void(qint64 slot, int drive)>;
+    void setSheets(DriveSheet sizeSheet, DriveSheet fileSystemSheet);
+
+private:
+    void fill();
+    void fillFolderPage(const GameSlot &game, const QString &title);
+    void fillImagePage(const GameSlot &game, const QString &title);
+    void fillListsDriveC(const GameSlot &game);
+    void fillUsersDriveC(const GameSlot &game);
+    void chooseKind(int kind);
+    void editLabel(QLineEdit *field, const QString &text);
+    void browseDriveFolder();
+    void browseOverlay();
+    void browseGameFolder(bool ownFolder);
+    void ejectDriveFolder();
+    void ejectOverlay();
+    void browseImage();
+    void ejectImage();
+    void setBoot(bool boot);
+    void chooseDriveCSource(int choice);
+    void chooseLevel(int row);
+    void chooseProgram(int row);
+    void openReadme();
+    bool confirmEject() const;
+
+    int m_drive = 1;
+    EmulatorFacts m_facts;
+    DriveSheet m_sizeSheet;
+    DriveSheet m_fileSystemSheet;
+
+    std::array<QToolButton *, 2> m_letters {};
+    ui::MountKindTiles *m_tiles;
+    QStackedWidget *m_pages;
+
+    // Inner page 0: the folder of hard disk D:.
+    QLabel *m_folderTitle;
+    std::array<QLabel *, 4> m_folderTexts {};
+    std::array<QLineEdit *, 2> m_folderFields {};
+    std::array<ui::EjectButton *, 2> m_folderEjects {};
+    std::array<QPushButton *, 2> m_folderBrowses {};
+    QLineEdit *m_folderLabel;
+
+    // Inner page 1: the disk image of C: or D:.
+    QLabel *m_imageTitle;
+    QLabel *m_imageCaption;
+    QLineEdit *m_imageField;
+    ui::EjectButton *m_imageEject;
+    QPushButton *m_imageBrowse;
+    QCheckBox *m_boot;
+    std::array<QPushButton *, 2> m_imageSheets {};
+    QPushButton *m_reveal;
+
+    // Inner page 2: drive C of the Toolbox programs and included games.
+    QGroupBox *m_listsGroup;
+    QLabel *m_listsTitle;
+    std::array<QRadioButton *, 2> m_listsChoices {};
+    QLineEdit *m_listsFolder;
+    ui::EjectButton *m_listsFolderEject;
+    QPushButton *m_listsFolderBrowse;
+    std::array<QLabel *, 4> m_listsTexts {};
+    QLineEdit *m_listsLabel;
+    QLineEdit *m_listsOverlay;
+    ui::EjectButton *m_listsOverlayEject;
+    QPushButton *m_listsOverlayBrowse;
+
+    // Inner page 3: drive C of a user's game.
+    QGroupBox *m_usersGroup;
+    QLabel *m_usersTitle;
+    std::array<QRadioButton *, 2> m_usersChoices {};
+    QComboBox *m_levels;
+    std::array<QToolButton *, 2> m_refresh {};
+    std::array<QPushButton *, 3> m_usersBrowses {};
+    std::array<QLabel *, 8> m_usersTexts {};
+    QComboBox *m_programs;
+    QComboBox *m_readmes;
+    QPushButton *m_readmeOpen;
+    std::array<QLineEdit *, 3> m_usersFields {};
+    std::array<ui::EjectButton *, 2> m_usersEjects {};
+};
+
+} // namespace mainwindow
