@@ -21,6 +21,9 @@
 #include "preferences/PreferencesWindow.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
 #include "settings/cpu/CpuPage.h"
+#include "settings/memory/MemoryPage.h"
+#include "settings/memory/MemsizeSheet.h"
+#include "platform/ModifierKeys.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/StartupProgressWindow.h"
 #include "startup/StartupTexts.h"
@@ -121,6 +124,27 @@ std::unique_ptr<QWidget> cpuPage(const EmulatorFacts &facts)
     game.CpuCyclType = QStringLiteral("auto");
     auto page = std::make_unique<settings::CpuPage>();
     page->showSlot(15, facts);
+    return page;
+}
+
+// The memory page on a game with loadfix on, shown under `facts`; with Alt held the memory-size
+// button stands in the slider's place.
+std::unique_ptr<QWidget> memoryPage(const EmulatorFacts &facts, bool altHeld)
+{
+    resetApp();
+    App.Games.resize(20);
+    GameSlot &game = App.Games[15];
+    game.GameTitle = QStringLiteral("Ultima VII: The Black Gate");
+    game.Memsize = 32;
+    game.UseLoadfix = true;
+    game.Loadfix = 64;
+    game.MemVar = {true, true, false};
+    game.MemEmsStr = QStringLiteral("emm386");
+    auto page = std::make_unique<settings::MemoryPage>();
+    page->showSlot(15, facts);
+    platform::setOptionKeyForTesting(altHeld);
+    page->followOptionKey();
+    platform::setOptionKeyForTesting(std::nullopt);
     return page;
 }
 
@@ -371,6 +395,23 @@ const std::vector<Entry> &entries()
         {QStringLiteral("ContainerCtrlCpu-074"),
          [] { return cpuPage(galleryFacts("DOSBox", 74, "2019")); }},
         {QStringLiteral("ContainerCtrlCpu-DbxExec"), [] { return cpuPage(galleryDbxExec()); }},
+        {QStringLiteral("ContainerMem1-074"),
+         [] { return memoryPage(galleryFacts("DOSBox", 74, "2019"), false); }},
+        {QStringLiteral("ContainerMem1-DbxExec"),
+         [] { return memoryPage(galleryDbxExec(), false); }},
+        {QStringLiteral("ContainerMem1-074-alt"),
+         [] { return memoryPage(galleryFacts("DOSBox", 74, "2019"), true); }},
+        {QStringLiteral("MemsizeWndw-074"),
+         [] {
+             return std::make_unique<settings::MemsizeSheet>(
+                 QStringLiteral("Ultima VII: The Black Gate"), 32,
+                 galleryFacts("DOSBox", 74, "2019"));
+         }},
+        {QStringLiteral("MemsizeWndw-DbxExec"),
+         [] {
+             return std::make_unique<settings::MemsizeSheet>(
+                 QStringLiteral("Ultima VII: The Black Gate"), 256, galleryDbxExec());
+         }},
     };
     return all;
 }
