@@ -7,7 +7,11 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/Adaptation.h"
+#include "settings/cpu/AdvancedCyclesDialog.h"
 #include "settings/cpu/CpuPage.h"
+#include "settings/cpu/CpuTypeDialog.h"
+#include "settings/cpu/CycleStepsDialog.h"
+#include "settings/cpu/CyclesDialog.h"
 #include "settings/memory/MemoryPage.h"
 #include "settings/memory/MemsizeSheet.h"
 #include "settings/sound/SoundDevicesPage.h"
@@ -33,6 +37,75 @@ void openMemsizeSheet(qint64 slot, QWidget *window)
     sheet->open();
 }
 
+// Opens `dialog` over the window; its chosen value is stored by `store` at the game it opened on,
+// through the one write path.
+template<class Dialog, class Value>
+void openOver(Dialog *dialog, qint64 slot, void (*store)(GameSlot &, const Value &))
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &Dialog::chosen, dialog, [slot, store](const Value &value) {
+        editSlot(slot, [store, &value](GameSlot &g) { store(g, value); });
+    });
+    dialog->open();
+}
+
+void storeCpuType(GameSlot &g, const settings::CpuTypeChoice &choice)
+{
+    if (choice.typeEdited)
+        g.CpuType = choice.type;
+    if (choice.weitekEdited)
+        g.CpuWeitekVar = choice.weitek;
+}
+
+void storeCyclesChoice(GameSlot &g, const settings::CyclesChoice &choice)
+{
+    if (choice.edited)
+        settings::storeCycles(g, choice);
+}
+
+void storeAdvanced(GameSlot &g, const settings::AdvancedCycles &cycles)
+{
+    if (cycles.edited)
+        settings::storeAdvancedCycles(g, cycles);
+}
+
+void storeSteps(GameSlot &g, const settings::CycleSteps &steps)
+{
+    if (steps.edited) {
+        g.cycleup = steps.up;
+        g.cycledown = steps.down;
+    }
+}
+
+// The CPU page's dialogs, each over the window on the game the page showed.
+void connectCpuDialogs(settings::CpuPage *page, QWidget *window)
+{
+    QObject::connect(page, &settings::CpuPage::cpuTypeOptionsRequested, page, [window](qint64 slot) {
+        if (!hasSlot(slot))
+            return;
+        const GameSlot &g = slotAt(slot);
+        openOver(new settings::CpuTypeDialog(g.CpuType, g.CpuWeitekVar,
+                                             core::currentEmulatorFacts(), window),
+                 slot, &storeCpuType);
+    });
+    QObject::connect(page, &settings::CpuPage::customCyclesRequested, page, [window](qint64 slot) {
+        if (hasSlot(slot))
+            openOver(new settings::CyclesDialog(slotAt(slot), window), slot, &storeCyclesChoice);
+    });
+    QObject::connect(page, &settings::CpuPage::advancedCyclesRequested, page, [window](qint64 slot) {
+        if (hasSlot(slot))
+            openOver(new settings::AdvancedCyclesDialog(slotAt(slot), core::currentEmulatorFacts(),
+                                                        window),
+                     slot, &storeAdvanced);
+    });
+    QObject::connect(page, &settings::CpuPage::cycleStepsRequested, page, [window](qint64 slot) {
+        if (hasSlot(slot))
+            openOver(new settings::CycleStepsDialog(slotAt(slot), core::currentEmulatorFacts(),
+                                                    window),
+                     slot, &storeSteps);
+    });
+}
+
 } // namespace
 
 ui::GamePage *createShellPage(ShellPage page, QWidget *window)
@@ -42,8 +115,11 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
         return new FloppyCdDrivePage(FloppyCdDrivePage::Kind::Floppy);
     case ShellPage::CdRom:
         return new FloppyCdDrivePage(FloppyCdDrivePage::Kind::CdRom);
-    case ShellPage::Cpu:
-        return new settings::CpuPage;
+    case ShellPage::Cpu: {
+        auto *cpu = new settings::CpuPage;
+        connectCpuDialogs(cpu, window);
+        return cpu;
+    }
     case ShellPage::Memory: {
         auto *memory = new settings::MemoryPage;
         QObject::connect(memory, &settings::MemoryPage::memsizeRequested, memory,
