@@ -29,8 +29,8 @@ const QStringList &plainCpuTypes()
 // The types of the DOSBox build tagged as DOSBox-X and of the Vadi build.
 const QStringList &dosboxXBuildCpuTypes()
 {
-    static const QStringList values = {"auto", "386", "386_prefetch", "486", "pentium",
-                                       "pentium_mmx"};
+    static const QStringList values
+        = {"auto", "386", "386_prefetch", "486", "pentium", "pentium_mmx"};
     return values;
 }
 const QStringList &plainSbTypes()
@@ -198,8 +198,8 @@ QStringList cpuTypes(const EmulatorFacts &facts)
             return {"auto", "386", "386_prefetch", "486_slow", "pentium_slow"};
         if (sameText(facts.variant, "DbxApp") || sameText(facts.variant, "DbxExec")) {
             const int year = facts.buildYear();
-            QStringList types = {"auto",    "386",         "386_prefetch", "486", "486_prefetch",
-                                 "pentium", "pentium_mmx", "pentium_slow"};
+            QStringList types = {"auto",         "386",     "386_prefetch", "486",
+                                 "486_prefetch", "pentium", "pentium_mmx",  "pentium_slow"};
             if (year >= 2022)
                 types << QStringLiteral("pentium_ii") << QStringLiteral("pentium_iii");
             return types;

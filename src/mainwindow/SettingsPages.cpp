@@ -3,10 +3,10 @@
 
 #include "mainwindow/PageHostWidget.h"
 
-#include "mainwindow/drives/FloppyCdDrivePage.h"
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
-#include "core/Adaptation.h"
+#include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "settings/cpu/AdvancedCyclesDialog.h"
 #include "settings/cpu/CpuPage.h"
 #include "settings/cpu/CpuTypeDialog.h"
@@ -32,7 +32,8 @@ void openMemsizeSheet(qint64 slot, QWidget *window)
     QObject::connect(sheet, &settings::MemsizeSheet::chosen, sheet,
                      [slot](const settings::MemsizeChoice &choice) {
                          if (choice.edited)
-                             editSlot(slot, [size = choice.size](GameSlot &g) { g.Memsize = size; });
+                             editSlot(slot,
+                                      [size = choice.size](GameSlot &g) { g.Memsize = size; });
                      });
     sheet->open();
 }
@@ -80,29 +81,31 @@ void storeSteps(GameSlot &g, const settings::CycleSteps &steps)
 // The CPU page's dialogs, each over the window on the game the page showed.
 void connectCpuDialogs(settings::CpuPage *page, QWidget *window)
 {
-    QObject::connect(page, &settings::CpuPage::cpuTypeOptionsRequested, page, [window](qint64 slot) {
-        if (!hasSlot(slot))
-            return;
-        const GameSlot &g = slotAt(slot);
-        openOver(new settings::CpuTypeDialog(g.CpuType, g.CpuWeitekVar,
-                                             core::currentEmulatorFacts(), window),
-                 slot, &storeCpuType);
-    });
+    QObject::connect(page, &settings::CpuPage::cpuTypeOptionsRequested, page,
+                     [window](qint64 slot) {
+                         if (!hasSlot(slot))
+                             return;
+                         const GameSlot &g = slotAt(slot);
+                         openOver(new settings::CpuTypeDialog(g.CpuType, g.CpuWeitekVar,
+                                                              core::currentEmulatorFacts(), window),
+                                  slot, &storeCpuType);
+                     });
     QObject::connect(page, &settings::CpuPage::customCyclesRequested, page, [window](qint64 slot) {
         if (hasSlot(slot))
             openOver(new settings::CyclesDialog(slotAt(slot), window), slot, &storeCyclesChoice);
     });
-    QObject::connect(page, &settings::CpuPage::advancedCyclesRequested, page, [window](qint64 slot) {
-        if (hasSlot(slot))
-            openOver(new settings::AdvancedCyclesDialog(slotAt(slot), core::currentEmulatorFacts(),
-                                                        window),
-                     slot, &storeAdvanced);
-    });
+    QObject::connect(page, &settings::CpuPage::advancedCyclesRequested, page,
+                     [window](qint64 slot) {
+                         if (hasSlot(slot))
+                             openOver(new settings::AdvancedCyclesDialog(
+                                          slotAt(slot), core::currentEmulatorFacts(), window),
+                                      slot, &storeAdvanced);
+                     });
     QObject::connect(page, &settings::CpuPage::cycleStepsRequested, page, [window](qint64 slot) {
         if (hasSlot(slot))
-            openOver(new settings::CycleStepsDialog(slotAt(slot), core::currentEmulatorFacts(),
-                                                    window),
-                     slot, &storeSteps);
+            openOver(
+                new settings::CycleStepsDialog(slotAt(slot), core::currentEmulatorFacts(), window),
+                slot, &storeSteps);
     });
 }
 

@@ -205,7 +205,8 @@ void playRound(Pages &pages, const Round &r)
         auto *dialog = pages.open<settings::AdvancedCyclesDialog>("CpuPushBtn1");
         QVERIFY(dialog);
         const auto setBox = [dialog](int box, int want) {
-            auto *check = child<QCheckBox>(*dialog, QStringLiteral("AdvancedCpuCheckbox%1").arg(box));
+            auto *check
+                = child<QCheckBox>(*dialog, QStringLiteral("AdvancedCpuCheckbox%1").arg(box));
             if (want >= 0 && check->isEnabled() && check->isChecked() != bool(want))
                 click(*dialog, check->objectName());
         };
@@ -294,11 +295,11 @@ private:
         }
         const QString report = m_dir->filePath(QStringLiteral("reported.conf"));
         QFile::remove(report);
-        const mvtest::DosboxRun run = mvtest::runDosbox(
-            {QStringLiteral("-conf"), result.path, QStringLiteral("-c"),
-             QStringLiteral("config -writeconf ") + report, QStringLiteral("-c"),
-             QStringLiteral("exit")},
-            m_dir->path());
+        const mvtest::DosboxRun run
+            = mvtest::runDosbox({QStringLiteral("-conf"), result.path, QStringLiteral("-c"),
+                                 QStringLiteral("config -writeconf ") + report,
+                                 QStringLiteral("-c"), QStringLiteral("exit")},
+                                m_dir->path());
         if (!run.started || !run.finished || !mvtest::dosboxComplaints(run.output).isEmpty()) {
             qWarning("%s", qPrintable(run.output));
             return {};
@@ -376,10 +377,10 @@ private Q_SLOTS:
         }
         const QString cycles = written.value(QStringLiteral("cpu.cycles"));
         if (round.cycles == 2)
-            QCOMPARE(cycles, QStringLiteral("fixed ")
-                                 + QString::number((round.raises > 0 ? 3 + round.raises
-                                                                     : round.count)
-                                                   * 1000));
+            QCOMPARE(
+                cycles,
+                QStringLiteral("fixed ")
+                    + QString::number((round.raises > 0 ? 3 + round.raises : round.count) * 1000));
         if (round.cycles == 0 && round.realMode == 1 && round.limit == 1)
             QCOMPARE(cycles, QStringLiteral("auto 2500 90% limit 25000"));
     }

@@ -18,17 +18,17 @@
 #include "settings/sound/SoundDevicesPage.h"
 #include <QTabWidget>
 
+#include "platform/ModifierKeys.h"
 #include "preferences/PreferencesWindow.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
-#include "settings/cpu/CpuPage.h"
 #include "settings/cpu/AdvancedCyclesDialog.h"
+#include "settings/cpu/CpuPage.h"
 #include "settings/cpu/CpuTypeDialog.h"
 #include "settings/cpu/CycleStepsDialog.h"
 #include "settings/cpu/CyclesDialog.h"
 #include "settings/cpu/CyclesMaximumDialog.h"
 #include "settings/memory/MemoryPage.h"
 #include "settings/memory/MemsizeSheet.h"
-#include "platform/ModifierKeys.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/StartupProgressWindow.h"
 #include "startup/StartupTexts.h"
@@ -420,28 +420,28 @@ const std::vector<Entry> &entries()
         {QStringLiteral("ContainerCtrlCpu-DbxExec"), [] { return cpuPage(galleryDbxExec()); }},
         {QStringLiteral("CpuTypeWndw-074-auto"),
          [] {
-             return std::make_unique<settings::CpuTypeDialog>(
-                 QStringLiteral("auto"), false, galleryFacts("DOSBox", 74, "2019"));
+             return std::make_unique<settings::CpuTypeDialog>(QStringLiteral("auto"), false,
+                                                              galleryFacts("DOSBox", 74, "2019"));
          }},
         {QStringLiteral("CpuTypeWndw-072"),
          [] {
-             return std::make_unique<settings::CpuTypeDialog>(
-                 QStringLiteral("386"), false, galleryFacts("DOSBox", 72, "2008"));
+             return std::make_unique<settings::CpuTypeDialog>(QStringLiteral("386"), false,
+                                                              galleryFacts("DOSBox", 72, "2008"));
          }},
         {QStringLiteral("CpuTypeWndw-074-386"),
          [] {
-             return std::make_unique<settings::CpuTypeDialog>(
-                 QStringLiteral("386_prefetch"), false, galleryFacts("DOSBox", 74, "2019"));
+             return std::make_unique<settings::CpuTypeDialog>(QStringLiteral("386_prefetch"), false,
+                                                              galleryFacts("DOSBox", 74, "2019"));
          }},
         {QStringLiteral("CpuTypeWndw-074-486"),
          [] {
-             return std::make_unique<settings::CpuTypeDialog>(
-                 QStringLiteral("486"), false, galleryFacts("DOSBox", 74, "2019"));
+             return std::make_unique<settings::CpuTypeDialog>(QStringLiteral("486"), false,
+                                                              galleryFacts("DOSBox", 74, "2019"));
          }},
         {QStringLiteral("CpuTypeWndw-074-pentium"),
          [] {
-             return std::make_unique<settings::CpuTypeDialog>(
-                 QStringLiteral("pentium"), false, galleryFacts("DOSBox", 74, "2019"));
+             return std::make_unique<settings::CpuTypeDialog>(QStringLiteral("pentium"), false,
+                                                              galleryFacts("DOSBox", 74, "2019"));
          }},
         {QStringLiteral("CpuTypeWndw-DbxExec-386"),
          [] {
@@ -450,8 +450,8 @@ const std::vector<Entry> &entries()
          }},
         {QStringLiteral("CpuTypeWndw-DbxExec-486"),
          [] {
-             return std::make_unique<settings::CpuTypeDialog>(QStringLiteral("486_prefetch"),
-                                                              false, galleryDbxExec());
+             return std::make_unique<settings::CpuTypeDialog>(QStringLiteral("486_prefetch"), false,
+                                                              galleryDbxExec());
          }},
         {QStringLiteral("CpuTypeWndw-DbxExec-pentium"),
          [] {

@@ -1,6 +1,6 @@
-// The CPU page's dialogs: what each offers for an emulator, what it opens on (without storing), what
-// the user's choices make of its working copy, and that only OK stores, only what was changed, at
-// the game the page showed; the rules behind them as plain tables.
+// The CPU page's dialogs: what each offers for an emulator, what it opens on (without storing),
+// what the user's choices make of its working copy, and that only OK stores, only what was changed,
+// at the game the page showed; the rules behind them as plain tables.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -131,21 +131,21 @@ private Q_SLOTS:
         QTest::newRow("Vadi") << "Vadi"
                               << "110" << false << "100" << QStringList {"pentium", "pentium_mmx"}
                               << false;
-        QTest::newRow("DOSBox DBox-X") << "DOSBox DBox-X"
-                                       << "110" << false << "100"
-                                       << QStringList {"pentium", "pentium_mmx"} << false;
-        QTest::newRow("DbxApp 2016") << "DbxApp 2016"
-                                     << "110" << false << "110"
-                                     << QStringList {"pentium", "pentium_mmx", "pentium_slow"}
-                                     << true;
-        QTest::newRow("DbxExec 2021") << "DbxExec 2021"
-                                      << "110" << false << "110"
-                                      << QStringList {"pentium", "pentium_mmx", "pentium_slow"}
-                                      << true;
-        QTest::newRow("DbxApp 2015") << "DbxApp 2015"
-                                     << "110" << false << "110"
-                                     << QStringList {"pentium", "pentium_mmx", "pentium_slow"}
-                                     << true;
+        QTest::newRow("DOSBox DBox-X")
+            << "DOSBox DBox-X"
+            << "110" << false << "100" << QStringList {"pentium", "pentium_mmx"} << false;
+        QTest::newRow("DbxApp 2016")
+            << "DbxApp 2016"
+            << "110" << false << "110" << QStringList {"pentium", "pentium_mmx", "pentium_slow"}
+            << true;
+        QTest::newRow("DbxExec 2021")
+            << "DbxExec 2021"
+            << "110" << false << "110" << QStringList {"pentium", "pentium_mmx", "pentium_slow"}
+            << true;
+        QTest::newRow("DbxApp 2015")
+            << "DbxApp 2015"
+            << "110" << false << "110" << QStringList {"pentium", "pentium_mmx", "pentium_slow"}
+            << true;
         QTest::newRow("DbxExec 2022")
             << "DbxExec 2022"
             << "110" << false << "110"
@@ -194,8 +194,9 @@ private Q_SLOTS:
     {
         const settings::CpuTypeOffer offer = settings::cpuTypeOffer(factsNamed("0.72"));
         QVERIFY(!offer.supported);
-        QCOMPARE(offer.note,
-                 QStringLiteral("DOSBox versions prior to 0.73 doesn't support CPU type settings."));
+        QCOMPARE(
+            offer.note,
+            QStringLiteral("DOSBox versions prior to 0.73 doesn't support CPU type settings."));
         QCOMPARE(settings::cpuTypeOffer(factsNamed("0.73")).note,
                  QStringLiteral("This CPU type setting doesn't offer further options. "));
         settings::CpuTypeDialog dialog(QStringLiteral("386_slow"), false, factsNamed("0.72"));
@@ -296,7 +297,8 @@ private Q_SLOTS:
         const auto choice = chosen.at(0).at(0).value<settings::CpuTypeChoice>();
         QCOMPARE(choice, (settings::CpuTypeChoice {"486", true, true, true}));
 
-        settings::CpuTypeDialog pentium(QStringLiteral("pentium"), true, factsNamed("DbxExec 2022"));
+        settings::CpuTypeDialog pentium(QStringLiteral("pentium"), true,
+                                        factsNamed("DbxExec 2022"));
         pentium.show();
         auto *list = child<QComboBox>(pentium, "PentiumDbx2");
         list->setCurrentIndex(4);
@@ -504,8 +506,8 @@ private Q_SLOTS:
                 QCOMPARE(child<QLabel>(*question, "Label1")->text(),
                          QStringLiteral("Do you want to increase the maximum offered amount of "
                                         "cycles of this game?"));
-                click(*question, action.endsWith(QLatin1String("yes")) ? "MaxValueBtn0"
-                                                                         : "MaxValueBtn1");
+                click(*question,
+                      action.endsWith(QLatin1String("yes")) ? "MaxValueBtn0" : "MaxValueBtn1");
                 QTRY_VERIFY(!dialog->findChild<settings::CyclesMaximumDialog *>());
             } else if (action.startsWith(QLatin1String("slider"))) {
                 child<QSlider>(*dialog, "Slider1")->setValue(action.section(' ', 1).toInt());
@@ -569,25 +571,23 @@ private Q_SLOTS:
         QTest::newRow("new game untouched") << "auto"
                                             << ""
                                             << "" << qint64(0) << "" << false << QStringList();
-        QTest::newRow("new game, real mode on")
+        QTest::newRow("new game, real mode on") << "auto"
+                                                << ""
+                                                << "" << qint64(0) << "box0" << true
+                                                << QStringList {"3000", "0", "3000", "1", "0", "0"};
+        QTest::newRow("typed counts")
             << "auto"
-            << ""
-            << "" << qint64(0) << "box0" << true
-            << QStringList {"3000", "0", "3000", "1", "0", "0"};
-        QTest::newRow("typed counts") << "auto"
-                                      << "2000"
-                                      << "12ab" << qint64(12) << "box0, field0 4500, box2, field1 20000, box1, row 3"
-                                      << true << QStringList {"4500", "3", "20000", "1", "1", "1"};
+            << "2000"
+            << "12ab" << qint64(12) << "box0, field0 4500, box2, field1 20000, box1, row 3" << true
+            << QStringList {"4500", "3", "20000", "1", "1", "1"};
         // Typed key by key: "12" was the last count before the letters.
         QTest::newRow("typed word gives way") << "auto"
                                               << "2000"
-                                              << "" << qint64(0) << "box0, field0 12ab"
-                                              << true
+                                              << "" << qint64(0) << "box0, field0 12ab" << true
                                               << QStringList {"12", "0", "3000", "1", "0", "0"};
         QTest::newRow("typed blank gives way") << "auto"
                                                << "2000"
-                                               << "" << qint64(0) << "box0, field0 x"
-                                               << true
+                                               << "" << qint64(0) << "box0, field0 x" << true
                                                << QStringList {"2000", "0", "3000", "1", "0", "0"};
         QTest::newRow("reset to standard") << "max"
                                            << "2000"
@@ -626,9 +626,9 @@ private Q_SLOTS:
                  QStringLiteral("Advanced CPU settings for 'Wing Commander':"));
         QCOMPARE(child<QLabel>(*dialog, "AdvancedCpuStatictext1")->text(),
                  QStringLiteral("Cycles=") + mode);
-        const std::array<QLineEdit *, 2> fields = {
-            child<QLineEdit>(*dialog, "AdvancedCpuEditfield0"),
-            child<QLineEdit>(*dialog, "AdvancedCpuEditfield1")};
+        const std::array<QLineEdit *, 2> fields
+            = {child<QLineEdit>(*dialog, "AdvancedCpuEditfield0"),
+               child<QLineEdit>(*dialog, "AdvancedCpuEditfield1")};
         QCOMPARE(fields[0]->text(), storedRealMode.isEmpty() ? "3000" : storedRealMode);
         QCOMPARE(fields[1]->text(),
                  settings::typedCyclesCount(storedLimit) ? storedLimit : QStringLiteral("3000"));
@@ -668,11 +668,11 @@ private Q_SLOTS:
             QCOMPARE(now, before);
             return;
         }
-        QCOMPARE((QStringList {now.CpuCyclRmDef, QString::number(now.CpuCyclPmDef),
-                               now.CpuCyclLimit, QString::number(now.UseCyclRmDef),
-                               QString::number(now.UseCyclPmDef),
-                               QString::number(now.UseCyclLimit)}),
-                 after);
+        QCOMPARE(
+            (QStringList {now.CpuCyclRmDef, QString::number(now.CpuCyclPmDef), now.CpuCyclLimit,
+                          QString::number(now.UseCyclRmDef), QString::number(now.UseCyclPmDef),
+                          QString::number(now.UseCyclLimit)}),
+            after);
     }
 
     // A real-mode value or limit that is no count is shown unused and left out of the file,
@@ -695,6 +695,29 @@ private Q_SLOTS:
         QVERIFY(child<QCheckBox>(dialog, "AdvancedCpuCheckbox1")->isChecked());
         g.CpuCyclRmDef = QStringLiteral("2500");
         QVERIFY(core::adaptedCpuSettings(g, conftest::dosbox074()).UseCyclRmDef);
+    }
+
+    // The steps and counts the dialogs take reach 0.74 as they are.
+    void dialogValuesAreTakenBy074()
+    {
+        const EmulatorFacts facts = conftest::dosbox074();
+        for (const char *key : {"cycleup", "cycledown"}) {
+            for (const qint64 step : {qint64(1), settings::kLargestCycleStep}) {
+                QString value = QString::number(step);
+                QVERIFY(core::fitConfValue(facts, "cpu", QLatin1String(key), value));
+                QCOMPARE(value, QString::number(step));
+            }
+        }
+        for (const char *line : {"auto 1 100% limit 9999999", "max 10%", "fixed 1000"}) {
+            QString value = QLatin1String(line);
+            QVERIFY(core::fitConfValue(facts, "cpu", "cycles", value));
+            QCOMPARE(value, QLatin1String(line));
+        }
+        for (const QString &type : core::cpuTypes(facts)) {
+            QString value = type;
+            QVERIFY(core::fitConfValue(facts, "cpu", "cputype", value));
+            QCOMPARE(value, type);
+        }
     }
 
     void cycleStepsDialog_data()

@@ -188,32 +188,27 @@ private Q_SLOTS:
         QTest::addColumn<int>("emsRow");
         QTest::addColumn<QString>("field");
         const QString dbx = QStringLiteral(" MB (DOSBox-X supports up to 512 MB)");
-        QTest::newRow("0.74 96 MB cut")
-            << "0.74" << qint64(96) << "true" << qint64(64) << 6 << 6 << "63 MB" << false << 0
-            << "64";
+        QTest::newRow("0.74 96 MB cut") << "0.74" << qint64(96) << "true" << qint64(64) << 6 << 6
+                                        << "63 MB" << false << 0 << "64";
         QTest::newRow("DbxExec 96 MB") << "DbxExec" << qint64(96) << "emm386" << qint64(64) << 7
                                        << 11 << "96" + dbx << true << 2 << "64";
-        QTest::newRow("Dbx 128 MB kept") << "Dbx" << qint64(128) << "false" << qint64(64) << 8
-                                         << 11 << "128" + dbx << true << 4 << "64";
-        QTest::newRow("Staging 32 MB") << "Staging" << qint64(32) << "emsboard" << qint64(100)
-                                       << 5 << 6 << "32 MB" << true << 1 << "100";
-        QTest::newRow("0.72 size between steps")
-            << "0.72" << qint64(48) << "true" << qint64(64) << 6 << 6 << "48 MB" << false << 0
-            << "64";
-        QTest::newRow("0.74 no size, loadfix 0")
-            << "0.74" << qint64(0) << "true" << qint64(0) << 4 << 6 << "16 MB" << false << 0
-            << "64";
+        QTest::newRow("Dbx 128 MB kept") << "Dbx" << qint64(128) << "false" << qint64(64) << 8 << 11
+                                         << "128" + dbx << true << 4 << "64";
+        QTest::newRow("Staging 32 MB") << "Staging" << qint64(32) << "emsboard" << qint64(100) << 5
+                                       << 6 << "32 MB" << true << 1 << "100";
+        QTest::newRow("0.72 size between steps") << "0.72" << qint64(48) << "true" << qint64(64)
+                                                 << 6 << 6 << "48 MB" << false << 0 << "64";
+        QTest::newRow("0.74 no size, loadfix 0") << "0.74" << qint64(0) << "true" << qint64(0) << 4
+                                                 << 6 << "16 MB" << false << 0 << "64";
         QTest::newRow("0.74 size 5000, loadfix huge")
-            << "0.74" << qint64(5000) << "true" << qint64(99999) << 6 << 6 << "63 MB" << false
-            << 0 << "64120";
-        QTest::newRow("DbxExec size 5000") << "DbxExec" << qint64(5000) << "x" << qint64(64)
-                                           << 11 << 11 << "512" + dbx << true << 4 << "64";
+            << "0.74" << qint64(5000) << "true" << qint64(99999) << 6 << 6 << "63 MB" << false << 0
+            << "64120";
+        QTest::newRow("DbxExec size 5000") << "DbxExec" << qint64(5000) << "x" << qint64(64) << 11
+                                           << 11 << "512" + dbx << true << 4 << "64";
         QTest::newRow("0.63 unknown word")
-            << "0.63" << qint64(16) << "x" << qint64(64) << 4 << 6 << "16 MB" << true << 4
-            << "64";
-        QTest::newRow("Staging empty word")
-            << "Staging" << qint64(16) << "" << qint64(64) << 4 << 6 << "16 MB" << true << 1
-            << "64";
+            << "0.63" << qint64(16) << "x" << qint64(64) << 4 << 6 << "16 MB" << true << 4 << "64";
+        QTest::newRow("Staging empty word") << "Staging" << qint64(16) << "" << qint64(64) << 4 << 6
+                                            << "16 MB" << true << 1 << "64";
         QTest::newRow("Boxer check box") << "Boxer" << qint64(16) << "emm386" << qint64(64) << 4
                                          << 6 << "16 MB" << false << 2 << "64";
     }
@@ -276,9 +271,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("useLoadfix");
         QTest::addColumn<qint64>("loadfix");
         // Stored before: 96 MB, "emm386", all on, loadfix off with 500 kB.
-        QTest::newRow("slider to 0") << "0.74"
-                                     << "slider 0" << qint64(1) << "emm386" << true << true
-                                     << false << qint64(500);
+        QTest::newRow("slider to 0")
+            << "0.74"
+            << "slider 0" << qint64(1) << "emm386" << true << true << false << qint64(500);
         QTest::newRow("slider to 11 DbxExec")
             << "DbxExec"
             << "slider 11" << qint64(512) << "emm386" << true << true << false << qint64(500);
@@ -288,48 +283,48 @@ private Q_SLOTS:
         QTest::newRow("size down from the cut 63")
             << "0.74"
             << "MemUpDown0Down" << qint64(32) << "emm386" << true << true << false << qint64(500);
-        QTest::newRow("size up DbxExec") << "DbxExec"
-                                         << "MemUpDown0Up" << qint64(128) << "emm386" << true
-                                         << true << false << qint64(500);
-        QTest::newRow("loadfix on") << "0.74"
-                                    << "MemLfCb" << qint64(96) << "emm386" << true << true << true
-                                    << qint64(500);
-        QTest::newRow("loadfix up") << "0.74"
-                                    << "MemUpDown1Up" << qint64(96) << "emm386" << true << true
-                                    << true << qint64(501);
-        QTest::newRow("loadfix down") << "0.74"
-                                      << "MemUpDown1Down" << qint64(96) << "emm386" << true
-                                      << true << true << qint64(499);
-        QTest::newRow("loadfix typed") << "0.74"
-                                       << "type 1200" << qint64(96) << "emm386" << true << true
-                                       << true << qint64(1200);
+        QTest::newRow("size up DbxExec")
+            << "DbxExec"
+            << "MemUpDown0Up" << qint64(128) << "emm386" << true << true << false << qint64(500);
+        QTest::newRow("loadfix on")
+            << "0.74"
+            << "MemLfCb" << qint64(96) << "emm386" << true << true << true << qint64(500);
+        QTest::newRow("loadfix up")
+            << "0.74"
+            << "MemUpDown1Up" << qint64(96) << "emm386" << true << true << true << qint64(501);
+        QTest::newRow("loadfix down")
+            << "0.74"
+            << "MemUpDown1Down" << qint64(96) << "emm386" << true << true << true << qint64(499);
+        QTest::newRow("loadfix typed")
+            << "0.74"
+            << "type 1200" << qint64(96) << "emm386" << true << true << true << qint64(1200);
         QTest::newRow("loadfix typed too much")
             << "0.74"
             << "type 70000" << qint64(96) << "emm386" << true << true << true << qint64(64120);
-        QTest::newRow("loadfix letters") << "0.74"
-                                         << "type 12ab" << qint64(96) << "emm386" << true << true
-                                         << true << qint64(12);
-        QTest::newRow("loadfix 0") << "0.74"
-                                   << "type 0" << qint64(96) << "emm386" << true << true << true
-                                   << qint64(500);
+        QTest::newRow("loadfix letters")
+            << "0.74"
+            << "type 12ab" << qint64(96) << "emm386" << true << true << true << qint64(12);
+        QTest::newRow("loadfix 0")
+            << "0.74"
+            << "type 0" << qint64(96) << "emm386" << true << true << true << qint64(500);
         QTest::newRow("xms off") << "0.74"
                                  << "MemCb0" << qint64(96) << "emm386" << true << false << false
                                  << qint64(500);
         QTest::newRow("ems off") << "0.74"
                                  << "MemCb1" << qint64(96) << "false" << false << true << false
                                  << qint64(500);
-        QTest::newRow("ems off and on") << "0.74"
-                                        << "MemCb1 twice" << qint64(96) << "true" << true << true
-                                        << false << qint64(500);
-        QTest::newRow("popup emsboard") << "DbxExec"
-                                        << "popup 1" << qint64(96) << "emsboard" << true << true
-                                        << false << qint64(500);
-        QTest::newRow("popup false") << "DbxExec"
-                                     << "popup 4" << qint64(96) << "false" << false << true
-                                     << false << qint64(500);
-        QTest::newRow("popup separator") << "DbxExec"
-                                         << "popup 3" << qint64(96) << "emm386" << true << true
-                                         << false << qint64(500);
+        QTest::newRow("ems off and on")
+            << "0.74"
+            << "MemCb1 twice" << qint64(96) << "true" << true << true << false << qint64(500);
+        QTest::newRow("popup emsboard")
+            << "DbxExec"
+            << "popup 1" << qint64(96) << "emsboard" << true << true << false << qint64(500);
+        QTest::newRow("popup false")
+            << "DbxExec"
+            << "popup 4" << qint64(96) << "false" << false << true << false << qint64(500);
+        QTest::newRow("popup separator")
+            << "DbxExec"
+            << "popup 3" << qint64(96) << "emm386" << true << true << false << qint64(500);
     }
     void userActionStores()
     {
@@ -383,8 +378,8 @@ private Q_SLOTS:
         QCOMPARE(g.MemVar[2], true);
         QCOMPARE(g.UseLoadfix, useLoadfix);
         QCOMPARE(g.Loadfix, loadfix);
-        const bool storesNothing = size == 96 && ems == QLatin1String("emm386") && xmsOn
-            && !useLoadfix;
+        const bool storesNothing
+            = size == 96 && ems == QLatin1String("emm386") && xmsOn && !useLoadfix;
         QCOMPARE(changed.isEmpty(), storesNothing);
         QCOMPARE(App.GamesHasBeenSaved, storesNothing);
         for (const QList<QVariant> &signal : changed)
@@ -512,16 +507,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("presses");
         QTest::addColumn<qint64>("chosen");
         QTest::addColumn<bool>("edited");
-        QTest::newRow("down at 1 MB") << "0.74" << qint64(1) << QStringList {"Down"} << qint64(1)
-                                      << false;
-        QTest::newRow("up at 512 MB") << "DbxExec" << qint64(512) << QStringList {"Up"}
-                                      << qint64(512) << false;
+        QTest::newRow("down at 1 MB")
+            << "0.74" << qint64(1) << QStringList {"Down"} << qint64(1) << false;
+        QTest::newRow("up at 512 MB")
+            << "DbxExec" << qint64(512) << QStringList {"Up"} << qint64(512) << false;
         QTest::newRow("up at 63 MB on 0.74")
             << "0.74" << qint64(63) << QStringList {"Up"} << qint64(63) << false;
-        QTest::newRow("up from 32 MB") << "0.74" << qint64(32) << QStringList {"Up"}
-                                       << qint64(63) << true;
-        QTest::newRow("down from 96 MB") << "DbxExec" << qint64(96) << QStringList {"Down"}
-                                         << qint64(63) << true;
+        QTest::newRow("up from 32 MB")
+            << "0.74" << qint64(32) << QStringList {"Up"} << qint64(63) << true;
+        QTest::newRow("down from 96 MB")
+            << "DbxExec" << qint64(96) << QStringList {"Down"} << qint64(63) << true;
         QTest::newRow("reset") << "DbxExec" << qint64(256) << QStringList {"reset"} << qint64(63)
                                << true;
         QTest::newRow("reset not confirmed")
@@ -540,9 +535,9 @@ private Q_SLOTS:
         sheet.show();
         for (const QString &press : presses) {
             if (press == QLatin1String("Up") || press == QLatin1String("Down")) {
-                QTest::mouseClick(child<QToolButton>(
-                                      sheet, qPrintable(QStringLiteral("UpDownArrows1") + press)),
-                                  Qt::LeftButton);
+                QTest::mouseClick(
+                    child<QToolButton>(sheet, qPrintable(QStringLiteral("UpDownArrows1") + press)),
+                    Qt::LeftButton);
             } else if (press.startsWith(QLatin1String("slider"))) {
                 child<QSlider>(sheet, "Slider1")->setValue(press.section(' ', 1).toInt());
             } else {

@@ -36,9 +36,8 @@ AdvancedCyclesDialog::AdvancedCyclesDialog(const GameSlot &stored, const Emulato
         m_fields[i] = new QLineEdit(this);
         m_fields[i]->setObjectName(QStringLiteral("AdvancedCpuEditfield") + QString::number(i));
         m_fields[i]->setMaxLength(7);
-        m_fields[i]->setMinimumWidth(m_fields[i]->fontMetrics().horizontalAdvance(
-                                         QStringLiteral("00000000"))
-                                     + 12);
+        m_fields[i]->setMinimumWidth(
+            m_fields[i]->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 12);
     }
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         m_boxes[i] = new QCheckBox(this);

@@ -160,8 +160,8 @@ CpuTypeDialog::CpuTypeDialog(const QString &storedType, bool storedWeitek,
 
     retranslate();
     // The type the emulator is given: a type it does not offer shows as its family's member.
-    const QString shown = m_offer.supported ? core::offeredCpuType(facts, storedType)
-                                            : QStringLiteral("auto");
+    const QString shown
+        = m_offer.supported ? core::offeredCpuType(facts, storedType) : QStringLiteral("auto");
     m_pages->setCurrentIndex(m_offer.supported ? cpuTypePage(shown) : 0);
     setValue({shown, storedWeitek, false, false});
 }
@@ -221,8 +221,8 @@ void CpuTypeDialog::retranslate()
     m_subtexts[4]->setText(CpuWeitekDescrText());
     m_subtexts[5]->setText(CpuWeitekDescrText());
     m_subtexts[6]->setText(CpuTypeText());
-    const std::array<QString (*)(), 3> captions = {CpuTypeNmbrPlainText, CpuTypeNmbrPrefetchText,
-                                                   CpuTypeNmbrSlowText};
+    const std::array<QString (*)(), 3> captions
+        = {CpuTypeNmbrPlainText, CpuTypeNmbrPrefetchText, CpuTypeNmbrSlowText};
     for (std::size_t i = 0; i < 3; ++i) {
         m_radios386[i]->setText(familyCaption(captions[i](), QStringLiteral("386")));
         m_radios486[i]->setText(familyCaption(captions[i](), QStringLiteral("486")));

@@ -19,8 +19,8 @@ const QStringList &types486()
 
 const QStringList &pentiumTypes()
 {
-    static const QStringList types = {"pentium", "pentium_mmx", "pentium_slow", "pentium_ii",
-                                      "pentium_iii"};
+    static const QStringList types
+        = {"pentium", "pentium_mmx", "pentium_slow", "pentium_ii", "pentium_iii"};
     return types;
 }
 

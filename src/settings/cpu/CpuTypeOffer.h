@@ -16,7 +16,8 @@ namespace settings {
 // The types of each page, in the order of its controls.
 const QStringList &types386(); // "386", "386_prefetch", "386_slow"
 const QStringList &types486(); // "486", "486_prefetch", "486_slow"
-const QStringList &pentiumTypes(); // "pentium", "pentium_mmx", "pentium_slow", "pentium_ii", "pentium_iii"
+const QStringList &
+pentiumTypes(); // "pentium", "pentium_mmx", "pentium_slow", "pentium_ii", "pentium_iii"
 
 struct CpuTypeOffer
 {

@@ -22,8 +22,7 @@ class CycleStepsDialog : public ui::ValueDialog<CycleSteps>
 
 public:
     // Opens on the game's steps as the emulator `facts` describe takes them.
-    CycleStepsDialog(const GameSlot &stored, const EmulatorFacts &facts,
-                     QWidget *parent = nullptr);
+    CycleStepsDialog(const GameSlot &stored, const EmulatorFacts &facts, QWidget *parent = nullptr);
 
     // The reset (after its question, or the Edit menu's): the emulator's default steps in the
     // working copy; nothing is stored.

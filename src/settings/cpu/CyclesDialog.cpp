@@ -33,8 +33,8 @@ CyclesDialog::CyclesDialog(const GameSlot &stored, QWidget *parent)
         m_labels[i]->setObjectName(QStringLiteral("CpuLabel") + QString::number(i));
     }
     for (std::size_t i = 0; i < m_maximumButtons.size(); ++i) {
-        m_maximumButtons[i] = new QPushButton(i == 0 ? QStringLiteral("+") : QStringLiteral("-"),
-                                              this);
+        m_maximumButtons[i]
+            = new QPushButton(i == 0 ? QStringLiteral("+") : QStringLiteral("-"), this);
         m_maximumButtons[i]->setObjectName(QStringLiteral("AddCyclesBtn") + QString::number(i));
         m_maximumButtons[i]->setAutoDefault(false);
         QFont bold = m_maximumButtons[i]->font();
@@ -75,12 +75,10 @@ CyclesDialog::CyclesDialog(const GameSlot &stored, QWidget *parent)
     contentLayout()->addLayout(grid);
 
     connect(m_slider, &QSlider::valueChanged, this, [this](int value) { chooseCount(value); });
-    connect(m_arrows, &ui::UpDownArrows::up, this, [this] {
-        chooseCount(countAfterArrow(m_working.count, true, m_working.maximum));
-    });
-    connect(m_arrows, &ui::UpDownArrows::down, this, [this] {
-        chooseCount(countAfterArrow(m_working.count, false, m_working.maximum));
-    });
+    connect(m_arrows, &ui::UpDownArrows::up, this,
+            [this] { chooseCount(countAfterArrow(m_working.count, true, m_working.maximum)); });
+    connect(m_arrows, &ui::UpDownArrows::down, this,
+            [this] { chooseCount(countAfterArrow(m_working.count, false, m_working.maximum)); });
     connect(m_maximumButtons[0], &QPushButton::clicked, this, [this] { askMaximum(true); });
     connect(m_maximumButtons[1], &QPushButton::clicked, this, [this] { askMaximum(false); });
     connect(m_reset, &QPushButton::clicked, this, &CyclesDialog::askReset);

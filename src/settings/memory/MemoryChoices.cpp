@@ -111,8 +111,8 @@ MemoryPageState memoryPageState(const GameSlot &shown, const EmulatorFacts &fact
     state.sizePosition = sliderPositionFor(state.size, facts);
     state.sizeText = memsizeText(state.size, facts);
     state.loadfix = shown.UseLoadfix;
-    state.loadfixAmount = std::clamp<qint64>(shown.Loadfix > 0 ? shown.Loadfix : 64, 1,
-                                             kLargestLoadfix);
+    state.loadfixAmount
+        = std::clamp<qint64>(shown.Loadfix > 0 ? shown.Loadfix : 64, 1, kLargestLoadfix);
     state.emsWordForm = core::emsTakesWord(facts, cvsVersion);
     // An empty word is "emsboard" where the file takes the word, as the writer has it.
     const int row = emsRowOf(shown.MemEmsStr);

@@ -68,11 +68,11 @@ MemoryPage::MemoryPage(QWidget *parent)
     setObjectName(QStringLiteral("ContainerMem1"));
     m_sizeRow->setObjectName(QStringLiteral("MemSizeRow"));
     for (std::size_t i = 0; i < m_labels.size(); ++i)
-        m_labels[i] = label(QStringLiteral("MemLabel") + QString::number(i),
-                            i == 1 ? m_sizeRow : this);
+        m_labels[i]
+            = label(QStringLiteral("MemLabel") + QString::number(i), i == 1 ? m_sizeRow : this);
     for (std::size_t i = 0; i < m_subLabels.size(); ++i)
-        m_subLabels[i] = label(QStringLiteral("MemSubLabel") + QString::number(i),
-                               i == 0 ? m_sizeRow : this);
+        m_subLabels[i]
+            = label(QStringLiteral("MemSubLabel") + QString::number(i), i == 0 ? m_sizeRow : this);
     for (std::size_t i = 0; i < m_switches.size(); ++i) {
         m_switches[i] = new QCheckBox(this);
         m_switches[i]->setObjectName(QStringLiteral("MemCb") + QString::number(i));
@@ -104,9 +104,8 @@ MemoryPage::MemoryPage(QWidget *parent)
     m_slider->setTickPosition(QSlider::NoTicks);
     m_slider->setMinimumWidth(200);
     m_loadfixField->setMaxLength(12);
-    m_loadfixField->setFixedWidth(m_loadfixField->fontMetrics().horizontalAdvance(
-                                      QStringLiteral("0000000"))
-                                  + 16);
+    m_loadfixField->setFixedWidth(
+        m_loadfixField->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
     m_sizeButton->hide();
 
     auto *sizeGrid = new QGridLayout(m_sizeRow);
@@ -257,7 +256,7 @@ void MemoryPage::refresh()
                                                        m_facts, slotAt(0));
     m_state = memoryPageState(shown, m_facts, emulator::CvsVersion);
 
-    const QList<QWidget *> controls = {m_slider, m_loadfix, m_loadfixField, m_emsWords,
+    const QList<QWidget *> controls = {m_slider,      m_loadfix,     m_loadfixField, m_emsWords,
                                        m_switches[0], m_switches[1], m_switches[2]};
     std::vector<QSignalBlocker> blockers;
     blockers.reserve(std::size_t(controls.size()));

@@ -16,8 +16,8 @@
 
 namespace settings {
 
-MemsizeSheet::MemsizeSheet(const QString &gameTitle, qint64 storedSize,
-                           const EmulatorFacts &facts, QWidget *parent)
+MemsizeSheet::MemsizeSheet(const QString &gameTitle, qint64 storedSize, const EmulatorFacts &facts,
+                           QWidget *parent)
     : ui::ValueDialog<MemsizeChoice>(parent)
     , m_gameTitle(gameTitle)
     , m_facts(facts)
