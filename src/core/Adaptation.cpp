@@ -77,12 +77,20 @@ GameSlot adaptedCpuSettings(const GameSlot &slot, const EmulatorFacts &facts)
 {
     GameSlot g = slot;
 
-    // A step of 0 would leave the cycle keys without effect; other values, even negative ones,
-    // are the user's.
-    if (g.cycleup == 0)
+    // A step of 0 would leave the cycle keys without effect, and a negative one would turn them
+    // round.
+    if (g.cycleup <= 0)
         g.cycleup = core::before074(facts.vv) ? 500 : 10;
-    if (g.cycledown == 0)
+    if (g.cycledown <= 0)
         g.cycledown = 20;
+    if (g.CpuCyclPmDef < 0 || g.CpuCyclPmDef > 9)
+        g.CpuCyclPmDef = 0;
+    // The emulator reads a number where the real-mode value and the limit stand; a word there
+    // passes without a complaint and does nothing, so it is left out.
+    if (!g.CpuCyclRmDef.isEmpty() && !isCyclesCount(g.CpuCyclRmDef))
+        g.UseCyclRmDef = false;
+    if (!g.CpuCyclLimit.isEmpty() && !isCyclesCount(g.CpuCyclLimit))
+        g.UseCyclLimit = false;
 
     if (!sameTextAny(g.CpuCyclType, {"max", "value"}))
         g.CpuCyclType = QStringLiteral("auto");
@@ -121,6 +129,17 @@ GameSlot adaptedMemorySettings(const GameSlot &slot, const EmulatorFacts &facts)
         g.MemEmsStr = QStringLiteral("false");
     g.Loadfix = loadfixFor(g.Loadfix);
     return g;
+}
+
+bool isCyclesCount(const QString &text)
+{
+    if (text.isEmpty() || text.size() > 18)
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return text.toLongLong() > 0;
 }
 
 qint64 loadfixFor(qint64 stored)

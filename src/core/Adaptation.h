@@ -16,8 +16,11 @@ namespace core {
 // A stored value the emulator takes is kept exactly as written (letter case included); any other
 // is replaced by the default for the emulator.
 
-// Cycle steps, cycle mode, core, CPU type and the two priorities.
+// Cycle steps, cycle mode, core, CPU type, the two priorities, and the parameters of the automatic
+// cycles modes (a real-mode value or limit that is no count is not used).
 GameSlot adaptedCpuSettings(const GameSlot &slot, const EmulatorFacts &facts);
+// A count of cycles as the cycles line takes it: a whole number from 1 on, digits only.
+bool isCyclesCount(const QString &text);
 
 // Memory size (at most core::largestMemsize), the EMS word ("false" for an unknown word) and the
 // loadfix amount (loadfixFor). A size of 0 and an empty word are left to the writer's repairs.

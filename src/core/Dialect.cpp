@@ -26,6 +26,13 @@ const QStringList &plainCpuTypes()
         = {"auto", "386", "386_slow", "486_slow", "pentium_slow", "386_prefetch"};
     return values;
 }
+// The types of the DOSBox build tagged as DOSBox-X and of the Vadi build.
+const QStringList &dosboxXBuildCpuTypes()
+{
+    static const QStringList values
+        = {"auto", "386", "386_prefetch", "486", "pentium", "pentium_mmx"};
+    return values;
+}
 const QStringList &plainSbTypes()
 {
     static const QStringList values = {"sb1", "sb2", "sbpro1", "sbpro2", "sb16", "gb", "none"};
@@ -132,6 +139,9 @@ QStringList cpuCores(const EmulatorFacts &facts)
 QString cpuTypeFamily(const QString &cpuType)
 {
     const QString type = cpuType.toLower();
+    // The Pentium Pro of some DOSBox-X builds belongs with the Pentiums.
+    if (type == QLatin1String("ppro_slow"))
+        return QStringLiteral("pentium");
     for (const char *family : {"386", "486", "pentium"}) {
         const QString name = QString::fromLatin1(family);
         if (type == name || type.startsWith(name + QLatin1Char('_')))
@@ -180,8 +190,21 @@ QStringList cpuTypes(const EmulatorFacts &facts)
 {
     switch (familyOf(facts)) {
     case EmulatorFamily::DOSBoxX:
-        return {"auto",     "386",     "386_prefetch", "386_slow",    "486",        "486_prefetch",
-                "486_slow", "pentium", "pentium_slow", "pentium_mmx", "pentium_ii", "pentium_iii"};
+        // The DOSBox-X builds differ in what they took over: the front end's own build of the
+        // type names, the DOSBox build tagged as DOSBox-X, and the applications, which gained
+        // the later Pentium types in 2022 (the configuration file of an older or undated build
+        // gets them as Pentium slow).
+        if (sameText(facts.variant, "Dbx"))
+            return {"auto", "386", "386_prefetch", "486_slow", "pentium_slow"};
+        if (sameText(facts.variant, "DbxApp") || sameText(facts.variant, "DbxExec")) {
+            const int year = facts.buildYear();
+            QStringList types = {"auto",         "386",     "386_prefetch", "486",
+                                 "486_prefetch", "pentium", "pentium_mmx",  "pentium_slow"};
+            if (year >= 2022)
+                types << QStringLiteral("pentium_ii") << QStringLiteral("pentium_iii");
+            return types;
+        }
+        return dosboxXBuildCpuTypes();
     case EmulatorFamily::Staging:
         return plainCpuTypes();
     case EmulatorFamily::PlainDOSBox:
@@ -189,6 +212,8 @@ QStringList cpuTypes(const EmulatorFacts &facts)
     }
     if (generationOf(facts.vv) == VersionGeneration::Before073)
         return {};
+    if (sameText(facts.variant, "Vadi"))
+        return dosboxXBuildCpuTypes();
     return plainCpuTypes();
 }
 

@@ -42,7 +42,9 @@ bool before075(qint64 vv);
 
 // [cpu]
 QStringList cpuCores(const EmulatorFacts &facts);
-// Empty when the emulator has no CPU type setting (plain DOSBox before 0.73).
+// Empty when the emulator has no CPU type setting (plain DOSBox before 0.73). Plain DOSBox and
+// Staging: 386 in three forms, 486 and Pentium slow only; the DOSBox-X builds and the Vadi build
+// their own selections of the 386, 486 and Pentium types.
 QStringList cpuTypes(const EmulatorFacts &facts);
 // Plain DOSBox quits at start ("prefetch queue emulation requires the normal core setting") when a
 // prefetch CPU type meets the simple or dynamic core.

@@ -3,9 +3,18 @@
 
 #include "mainwindow/PageHostWidget.h"
 
+#include "core/Adaptation.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "mainwindow/drives/HardDiskDrivePage.h"
+#include "settings/cpu/AdvancedCyclesDialog.h"
 #include "settings/cpu/CpuPage.h"
+#include "settings/cpu/CpuTypeDialog.h"
+#include "settings/cpu/CycleStepsDialog.h"
+#include "settings/cpu/CyclesDialog.h"
+#include "settings/memory/MemoryPage.h"
+#include "settings/memory/MemsizeSheet.h"
 #include "settings/sound/MidiPage.h"
 #include "settings/sound/MixerPage.h"
 #include "settings/sound/MixerSettingsDialog.h"
@@ -17,6 +26,99 @@
 
 namespace mainwindow {
 
+namespace {
+
+// The sheet edits a copy of the size; OK stores it at the game it opened on, when the user chose
+// one.
+void openMemsizeSheet(qint64 slot, QWidget *window)
+{
+    if (!hasSlot(slot))
+        return;
+    auto *sheet = new settings::MemsizeSheet(slotAt(slot).GameTitle, slotAt(slot).Memsize,
+                                             core::currentEmulatorFacts(), window);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(sheet, &settings::MemsizeSheet::chosen, sheet,
+                     [slot](const settings::MemsizeChoice &choice) {
+                         if (choice.edited)
+                             editSlot(slot,
+                                      [size = choice.size](GameSlot &g) { g.Memsize = size; });
+                     });
+    sheet->open();
+}
+
+// Opens `dialog` over the window; its chosen value is stored by `store` at the game it opened on,
+// through the one write path.
+template<class Dialog, class Value>
+void openOver(Dialog *dialog, qint64 slot, void (*store)(GameSlot &, const Value &))
+{
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &Dialog::chosen, dialog, [slot, store](const Value &value) {
+        editSlot(slot, [store, &value](GameSlot &g) { store(g, value); });
+    });
+    dialog->open();
+}
+
+void storeCpuType(GameSlot &g, const settings::CpuTypeChoice &choice)
+{
+    if (choice.typeEdited)
+        g.CpuType = choice.type;
+    if (choice.weitekEdited)
+        g.CpuWeitekVar = choice.weitek;
+}
+
+void storeCyclesChoice(GameSlot &g, const settings::CyclesChoice &choice)
+{
+    if (choice.edited)
+        settings::storeCycles(g, choice);
+}
+
+void storeAdvanced(GameSlot &g, const settings::AdvancedCycles &cycles)
+{
+    if (cycles.edited)
+        settings::storeAdvancedCycles(g, cycles);
+}
+
+void storeSteps(GameSlot &g, const settings::CycleSteps &steps)
+{
+    if (steps.edited) {
+        g.cycleup = steps.up;
+        g.cycledown = steps.down;
+    }
+}
+
+// The CPU page's dialogs, each over the window on the game the page showed.
+void connectCpuDialogs(settings::CpuPage *page, QWidget *window)
+{
+    QObject::connect(page, &settings::CpuPage::cpuTypeOptionsRequested, page,
+                     [window](qint64 slot) {
+                         if (!hasSlot(slot))
+                             return;
+                         const GameSlot &g = slotAt(slot);
+                         openOver(new settings::CpuTypeDialog(g.CpuType, g.CpuWeitekVar,
+                                                              core::currentEmulatorFacts(), window),
+                                  slot, &storeCpuType);
+                     });
+    QObject::connect(page, &settings::CpuPage::customCyclesRequested, page, [window](qint64 slot) {
+        if (hasSlot(slot))
+            openOver(new settings::CyclesDialog(slotAt(slot), window), slot, &storeCyclesChoice);
+    });
+    QObject::connect(page, &settings::CpuPage::advancedCyclesRequested, page,
+                     [window](qint64 slot) {
+                         if (hasSlot(slot))
+                             openOver(new settings::AdvancedCyclesDialog(
+                                          slotAt(slot), core::currentEmulatorFacts(), window),
+                                      slot, &storeAdvanced);
+                     });
+    QObject::connect(page, &settings::CpuPage::cycleStepsRequested, page, [window](qint64 slot) {
+        if (hasSlot(slot))
+            openOver(
+                new settings::CycleStepsDialog(slotAt(slot), core::currentEmulatorFacts(), window),
+                slot, &storeSteps);
+    });
+}
+
+} // namespace
+
 ui::GamePage *createShellPage(ShellPage page, QWidget *window)
 {
     switch (page) {
@@ -26,8 +128,17 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
         return new FloppyCdDrivePage(FloppyCdDrivePage::Kind::CdRom);
     case ShellPage::HardDisk:
         return new HardDiskDrivePage;
-    case ShellPage::Cpu:
-        return new settings::CpuPage;
+    case ShellPage::Cpu: {
+        auto *cpu = new settings::CpuPage;
+        connectCpuDialogs(cpu, window);
+        return cpu;
+    }
+    case ShellPage::Memory: {
+        auto *memory = new settings::MemoryPage;
+        QObject::connect(memory, &settings::MemoryPage::memsizeRequested, memory,
+                         [window](qint64 slot) { openMemsizeSheet(slot, window); });
+        return memory;
+    }
     case ShellPage::Sound: {
         auto *sound = new settings::SoundDevicesPage;
         QObject::connect(sound, &settings::SoundDevicesPage::baseAddressRequested, window,
@@ -69,7 +180,6 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
     case ShellPage::Display:
     case ShellPage::Keyboard:
     case ShellPage::InputDevices:
-    case ShellPage::Memory:
     case ShellPage::Network:
         break;
     }

@@ -119,14 +119,21 @@ private Q_SLOTS:
         addColumns();
         // clang-format off
         addRows({
-            // A cycle step of 0 gets the version's step; any other value is the user's.
+            // A cycle step of 0 or below gets the version's step; any other value is the user's.
             {"cycleup",   "0",  "DOSBox", 65, "", "2006", "500"},
             {"cycleup",   "0",  "DOSBox", 73, "", "2009", "500"},
             {"cycleup",   "0",  "DOSBox", 74, "", "2019", "10"},
             {"cycleup",   "0",  "DOSBox",  0, "", "",     "10"},
             {"cycleup",   "0",  "DbxApp", 83, "DBox-X", "2023", "10"},
             {"cycleup",   "1",  "DOSBox", 74, "", "2019", "1"},
-            {"cycleup",   "-5", "DOSBox", 73, "", "2009", "-5"},
+            {"cycleup",   "-5", "DOSBox", 73, "", "2009", "500"},
+            {"cycledown", "-1", "DOSBox", 74, "", "2019", "20"},
+            {"cycleup",   "20000", "DOSBox", 74, "", "2019", "20000"},
+            // Automatic-mode parameters: a row outside the percentages is 100 %; a real-mode
+            // value or limit that is no count is not used.
+            {"CpuCyclPmDef", "12", "DOSBox", 74, "", "2019", "0"},
+            {"CpuCyclPmDef", "-1", "DOSBox", 74, "", "2019", "0"},
+            {"CpuCyclPmDef", "9",  "DOSBox", 74, "", "2019", "9"},
             {"cycledown", "0",  "DOSBox", 73, "", "2009", "20"},
             {"cycledown", "0",  "DOSBox", 74, "", "2019", "20"},
             {"cycledown", "7",  "DOSBox", 74, "", "2019", "7"},
@@ -153,14 +160,24 @@ private Q_SLOTS:
             {"CpuType", "486",          "DOSBox", 74, "", "2019", "486_slow"},
             {"CpuType", "pentium_mmx",  "DOSBox", 74, "", "2019", "pentium_slow"},
             {"CpuType", "pentium_mmx",  "Staging", 80, "Staging", "2023", "pentium_slow"},
-            {"CpuType", "ppro_slow",    "DbxApp", 83, "DBox-X", "2019", "auto"},
+            // The Pentium Pro is of the Pentium family.
+            {"CpuType", "ppro_slow",    "DbxApp", 83, "DBox-X", "2019", "pentium"},
+            // Each DOSBox-X build has its own selection of the types.
+            {"CpuType", "pentium_iii",  "DbxApp", 83, "DBox-X", "2021", "pentium"},
+            {"CpuType", "pentium_iii",  "DbxApp", 83, "DBox-X", "2022", "pentium_iii"},
+            {"CpuType", "486_slow",     "DbxApp", 83, "DBox-X", "2022", "486"},
+            {"CpuType", "386_slow",     "Dbx",     0, "", "2015", "386"},
+            {"CpuType", "486",          "Dbx",     0, "", "2015", "486_slow"},
+            {"CpuType", "486_prefetch", "Vadi",   74, "", "2015", "486"},
+            {"CpuType", "pentium_slow", "Vadi",   74, "", "2015", "pentium"},
             // 0.74 refuses these two; DOSBox-X takes them and its own types besides.
             {"CpuType", "486_prefetch", "DOSBox", 74, "", "2019", "486_slow"},
             {"CpuType", "PENTIUM_II",   "DOSBox", 74, "", "2019", "pentium_slow"},
             {"CpuType", "PENTIUM_II",   "DbxApp", 83, "DBox-X", "2023", "PENTIUM_II"},
             {"CpuType", "486_prefetch", "DbxExec", 83, "DBox-X", "2023", "486_prefetch"},
-            {"CpuType", "pentium_mmx",  "Dbx",    0, "", "2015", "pentium_mmx"},
-            {"CpuType", "pentium_iii",  "DOSBox", 83, "DBox-X", "2023", "pentium_iii"},
+            {"CpuType", "pentium_mmx",  "Dbx",    0, "", "2015", "pentium_slow"},
+            {"CpuType", "pentium_iii",  "DOSBox", 83, "DBox-X", "2023", "pentium"},
+            {"CpuType", "pentium_mmx",  "DOSBox", 83, "DBox-X", "2023", "pentium_mmx"},
             // Before 0.73 there is no CPU type setting; the program's own list holds.
             {"CpuType", "pentium_ii",   "DOSBox", 72, "", "2007", "pentium_ii"},
             {"CpuType", "486",          "DOSBox", 72, "", "2007", "auto"},

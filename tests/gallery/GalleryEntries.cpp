@@ -26,9 +26,17 @@
 #include "settings/sound/SoundIrqDmaDialog.h"
 #include <QTabWidget>
 
+#include "platform/ModifierKeys.h"
 #include "preferences/PreferencesWindow.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
+#include "settings/cpu/AdvancedCyclesDialog.h"
 #include "settings/cpu/CpuPage.h"
+#include "settings/cpu/CpuTypeDialog.h"
+#include "settings/cpu/CycleStepsDialog.h"
+#include "settings/cpu/CyclesDialog.h"
+#include "settings/cpu/CyclesMaximumDialog.h"
+#include "settings/memory/MemoryPage.h"
+#include "settings/memory/MemsizeSheet.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/StartupProgressWindow.h"
 #include "startup/StartupTexts.h"
@@ -184,6 +192,45 @@ std::unique_ptr<QWidget> cpuPage(const EmulatorFacts &facts)
     game.CpuCyclType = QStringLiteral("auto");
     auto page = std::make_unique<settings::CpuPage>();
     page->showSlot(15, facts);
+    return page;
+}
+
+// A game with its cycles set up, for the cycles dialogs.
+GameSlot cyclesGame()
+{
+    GameSlot game;
+    game.GameTitle = QStringLiteral("Wing Commander II: Vengeance of the Kilrathi");
+    game.CpuCyclType = QStringLiteral("auto");
+    game.cpucycling = 24;
+    game.MaxCpuCycles = 80;
+    game.cycleup = 10;
+    game.cycledown = 20;
+    game.CpuCyclRmDef = QStringLiteral("3000");
+    game.UseCyclRmDef = true;
+    game.CpuCyclPmDef = 1;
+    game.UseCyclPmDef = true;
+    game.CpuCyclLimit = QStringLiteral("20000");
+    return game;
+}
+
+// The memory page on a game with loadfix on, shown under `facts`; with Alt held the memory-size
+// button stands in the slider's place.
+std::unique_ptr<QWidget> memoryPage(const EmulatorFacts &facts, bool altHeld)
+{
+    resetApp();
+    App.Games.resize(20);
+    GameSlot &game = App.Games[15];
+    game.GameTitle = QStringLiteral("Ultima VII: The Black Gate");
+    game.Memsize = 32;
+    game.UseLoadfix = true;
+    game.Loadfix = 64;
+    game.MemVar = {true, true, false};
+    game.MemEmsStr = QStringLiteral("emm386");
+    auto page = std::make_unique<settings::MemoryPage>();
+    page->showSlot(15, facts);
+    platform::setOptionKeyForTesting(altHeld);
+    page->followOptionKey();
+    platform::setOptionKeyForTesting(std::nullopt);
     return page;
 }
 
@@ -576,6 +623,86 @@ const std::vector<Entry> &entries()
         {QStringLiteral("ContainerCtrlCpu-074"),
          [] { return cpuPage(galleryFacts("DOSBox", 74, "2019")); }},
         {QStringLiteral("ContainerCtrlCpu-DbxExec"), [] { return cpuPage(galleryDbxExec()); }},
+        {QStringLiteral("CpuTypeWndw-074-auto"),
+         [] {
+             return std::make_unique<settings::CpuTypeDialog>(QStringLiteral("auto"), false,
+                                                              galleryFacts("DOSBox", 74, "2019"));
+         }},
+        {QStringLiteral("CpuTypeWndw-072"),
+         [] {
+             return std::make_unique<settings::CpuTypeDialog>(QStringLiteral("386"), false,
+                                                              galleryFacts("DOSBox", 72, "2008"));
+         }},
+        {QStringLiteral("CpuTypeWndw-074-386"),
+         [] {
+             return std::make_unique<settings::CpuTypeDialog>(QStringLiteral("386_prefetch"), false,
+                                                              galleryFacts("DOSBox", 74, "2019"));
+         }},
+        {QStringLiteral("CpuTypeWndw-074-486"),
+         [] {
+             return std::make_unique<settings::CpuTypeDialog>(QStringLiteral("486"), false,
+                                                              galleryFacts("DOSBox", 74, "2019"));
+         }},
+        {QStringLiteral("CpuTypeWndw-074-pentium"),
+         [] {
+             return std::make_unique<settings::CpuTypeDialog>(QStringLiteral("pentium"), false,
+                                                              galleryFacts("DOSBox", 74, "2019"));
+         }},
+        {QStringLiteral("CpuTypeWndw-DbxExec-386"),
+         [] {
+             return std::make_unique<settings::CpuTypeDialog>(QStringLiteral("386"), true,
+                                                              galleryDbxExec());
+         }},
+        {QStringLiteral("CpuTypeWndw-DbxExec-486"),
+         [] {
+             return std::make_unique<settings::CpuTypeDialog>(QStringLiteral("486_prefetch"), false,
+                                                              galleryDbxExec());
+         }},
+        {QStringLiteral("CpuTypeWndw-DbxExec-pentium"),
+         [] {
+             return std::make_unique<settings::CpuTypeDialog>(QStringLiteral("pentium_ii"), true,
+                                                              galleryDbxExec());
+         }},
+        {QStringLiteral("CpuCyclesMainWndw"),
+         [] { return std::make_unique<settings::CyclesDialog>(cyclesGame()); }},
+        {QStringLiteral("CpuCyclesMaxvalueWndw-raise"),
+         [] { return std::make_unique<settings::CyclesMaximumDialog>(true); }},
+        {QStringLiteral("CpuCyclesMaxvalueWndw-lower"),
+         [] { return std::make_unique<settings::CyclesMaximumDialog>(false); }},
+        {QStringLiteral("AdvancedCpuWndw-auto"),
+         [] {
+             return std::make_unique<settings::AdvancedCyclesDialog>(
+                 cyclesGame(), galleryFacts("DOSBox", 74, "2019"));
+         }},
+        {QStringLiteral("AdvancedCpuWndw-max"),
+         [] {
+             GameSlot game = cyclesGame();
+             game.CpuCyclType = QStringLiteral("max");
+             return std::make_unique<settings::AdvancedCyclesDialog>(
+                 game, galleryFacts("DOSBox", 74, "2019"));
+         }},
+        {QStringLiteral("CpuCyclesUpDownWndw"),
+         [] {
+             return std::make_unique<settings::CycleStepsDialog>(
+                 cyclesGame(), galleryFacts("DOSBox", 74, "2019"));
+         }},
+        {QStringLiteral("ContainerMem1-074"),
+         [] { return memoryPage(galleryFacts("DOSBox", 74, "2019"), false); }},
+        {QStringLiteral("ContainerMem1-DbxExec"),
+         [] { return memoryPage(galleryDbxExec(), false); }},
+        {QStringLiteral("ContainerMem1-074-alt"),
+         [] { return memoryPage(galleryFacts("DOSBox", 74, "2019"), true); }},
+        {QStringLiteral("MemsizeWndw-074"),
+         [] {
+             return std::make_unique<settings::MemsizeSheet>(
+                 QStringLiteral("Ultima VII: The Black Gate"), 32,
+                 galleryFacts("DOSBox", 74, "2019"));
+         }},
+        {QStringLiteral("MemsizeWndw-DbxExec"),
+         [] {
+             return std::make_unique<settings::MemsizeSheet>(
+                 QStringLiteral("Ultima VII: The Black Gate"), 256, galleryDbxExec());
+         }},
     };
     return all;
 }

@@ -112,6 +112,10 @@ CpuPage::CpuPage(QWidget *parent)
         if (slot == shownSlot())
             refresh();
     });
+    connect(&AppEvents::instance(), &AppEvents::emulatorChanged, this, [this] {
+        if (hasSlot(shownSlot()))
+            showSlot(shownSlot(), core::currentEmulatorFacts());
+    });
 
     retranslate();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Texts of the CPU page. Translations are keyed by the module "CpuTexts" and the constant's name,
+// Texts of the CPU page and its dialogs. Translations are keyed by the module "CpuTexts" and the constant's name,
 // as for the program's shared texts (core/MorvalinthTexts.h).
 
 #include <QString>
@@ -24,4 +24,33 @@ QString CpuCoreNormalText();
 QString CpuCoreSimpleText();
 QString CpuCyclMaxText();
 QString CpuCyclValueText();
+QString CyclesUpText();
+QString CyclesDownText();
+QString CyclesUpDownText();
+QString AdvancedCPUTitleText();
+QString SetAdvancedDescrText();
+QString LimitText();
+QString SetAdvancedRealsubtext();
+QString SetAdvancedPModeSubtext();
+QString CyclesSwitchingText();
+QString CpuTypeText();
+QString CpuTypeNmbrPrefetchText();
+QString CpuTypeNmbrPlainText();
+QString CpuTypeNmbrSlowText();
+QString CPUSlowSubtext();
+QString CpuCyclValueShortText();
+QString CpuCyclAddText();
+QString PrefsCpuCycleValueDownDescrText();
+QString PrefsCpuCycleValueWndwTitle();
+QString PrefsCpuCycleValueDownTitleText();
+QString PrefsCpuCycleValuePlusTitleText();
+QString PrefsCpuCycleValuePlusDescrText();
+QString PrefsCpuValueWarnText();
+QString CpuCyclUpDownTitleText();
+QString CpuCyclUpDownDescrText();
+QString CpuDelimiterSignText();
+QString CpuTypeSubNoFurtherText();
+QString CpuTypeSubNotSupportedText();
+QString CpuWeitekCbText();
+QString CpuWeitekDescrText();
 } // namespace settings

@@ -1,0 +1,139 @@
+#include "settings/cpu/CycleStepsDialog.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/Adaptation.h"
+#include "core/MorvalinthTexts.h"
+#include "settings/cpu/CpuTexts.h"
+#include "ui/ResetSettingsSheet.h"
+
+namespace settings {
+
+CycleStepsDialog::CycleStepsDialog(const GameSlot &stored, const EmulatorFacts &facts,
+                                   QWidget *parent)
+    : ui::ValueDialog<CycleSteps>(parent)
+    , m_gameTitle(stored.GameTitle)
+    , m_facts(facts)
+    , m_group(new QGroupBox(this))
+    , m_reset(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("CpuCyclesUpDownWndw"));
+    m_group->setObjectName(QStringLiteral("GroupBox1"));
+    m_reset->setObjectName(QStringLiteral("ResetBtn"));
+    m_reset->setAutoDefault(false);
+    buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("CpuCylesBtn0"));
+    buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CpuCylesBtn1"));
+    buttons()->addButton(m_reset, QDialogButtonBox::ResetRole);
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+        m_labels[i] = new QLabel(i == 0 ? static_cast<QWidget *>(this) : m_group);
+        m_labels[i]->setObjectName(QStringLiteral("CpuCycleLabel") + QString::number(i + 1));
+    }
+    m_labels[0]->setWordWrap(true);
+    m_labels[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_labels[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont italic = m_labels[3]->font();
+    italic.setItalic(true);
+    m_labels[3]->setFont(italic);
+    m_labels[3]->setWordWrap(true);
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        m_fields[i] = new QLineEdit(m_group);
+        m_fields[i]->setObjectName(QStringLiteral("CpuCyclesField") + QString::number(i));
+        m_fields[i]->setMaxLength(4);
+        m_fields[i]->setFixedWidth(
+            m_fields[i]->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    }
+
+    auto *grid = new QGridLayout(m_group);
+    grid->setColumnStretch(2, 1);
+    grid->addWidget(m_labels[1], 0, 0);
+    grid->addWidget(m_fields[0], 0, 1);
+    grid->addWidget(m_labels[2], 1, 0);
+    grid->addWidget(m_fields[1], 1, 1);
+    grid->addWidget(m_labels[3], 2, 0, 1, 3);
+    contentLayout()->addWidget(m_labels[0]);
+    contentLayout()->addWidget(m_group);
+
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        // A step takes at once; anything else gives way to the last step when the field is left.
+        connect(m_fields[i], &QLineEdit::textEdited, this, [this, i](const QString &text) {
+            if (const std::optional<qint64> step = typedCycleStep(text)) {
+                (i == 0 ? m_working.up : m_working.down) = *step;
+                m_working.edited = true;
+            }
+        });
+        connect(m_fields[i], &QLineEdit::editingFinished, this, [this, i] {
+            const QString last = QString::number(i == 0 ? m_working.up : m_working.down);
+            if (m_fields[i]->text() != last)
+                m_fields[i]->setText(last);
+        });
+    }
+    connect(m_reset, &QPushButton::clicked, this, &CycleStepsDialog::askReset);
+
+    retranslate();
+    const GameSlot shown = core::adaptedCpuSettings(stored, facts);
+    setValue({shown.cycleup, shown.cycledown, false});
+}
+
+void CycleStepsDialog::resetSteps()
+{
+    CycleSteps steps = defaultCycleSteps(m_facts);
+    steps.edited = true;
+    setValue(steps);
+}
+
+void CycleStepsDialog::askReset()
+{
+    startup::ResetQuestionInputs inputs;
+    inputs.gameTitle = m_gameTitle;
+    auto *question = new ui::ResetSettingsSheet(startup::ResetQuestion::CpuCycles, inputs, this);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &ui::ResetSettingsSheet::answered, this,
+            [this](const startup::ResetSheetAnswer &answer) {
+                if (answer.confirmed)
+                    resetSteps();
+            });
+    question->open();
+}
+
+void CycleStepsDialog::showValue(const CycleSteps &value)
+{
+    m_working = value;
+    const std::array<qint64, 2> steps = {value.up, value.down};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const QString text = QString::number(steps[i]);
+        if (m_fields[i]->text() != text)
+            m_fields[i]->setText(text);
+    }
+}
+
+void CycleStepsDialog::readValue(CycleSteps &value) const
+{
+    value = m_working;
+}
+
+void CycleStepsDialog::retranslate()
+{
+    setWindowTitle(CpuCyclUpDownTitleText());
+    m_labels[0]->setText(CpuCyclUpDownDescrText());
+    m_group->setTitle(CyclesSwitchingText());
+    m_labels[1]->setText(CyclesUpText());
+    m_labels[2]->setText(CyclesDownText());
+    m_labels[3]->setText(CyclesUpDownText());
+    m_reset->setText(core::SetValuesToDefaultText());
+    buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
+}
+
+void CycleStepsDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    ui::ValueDialog<CycleSteps>::changeEvent(event);
+}
+
+} // namespace settings

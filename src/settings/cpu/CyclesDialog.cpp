@@ -1,0 +1,163 @@
+#include "settings/cpu/CyclesDialog.h"
+
+#include <climits>
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "settings/cpu/CpuTexts.h"
+#include "settings/cpu/CyclesMaximumDialog.h"
+#include "ui/ResetSettingsSheet.h"
+#include "ui/UpDownArrows.h"
+
+namespace settings {
+
+CyclesDialog::CyclesDialog(const GameSlot &stored, QWidget *parent)
+    : ui::ValueDialog<CyclesChoice>(parent)
+    , m_arrows(new ui::UpDownArrows(QStringLiteral("UpDownArrows1"), this))
+    , m_slider(new QSlider(Qt::Horizontal, this))
+    , m_sliderText(new QLabel(this))
+    , m_reset(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("CpuCyclesMainWndw"));
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+        m_labels[i] = new QLabel(this);
+        m_labels[i]->setObjectName(QStringLiteral("CpuLabel") + QString::number(i));
+    }
+    for (std::size_t i = 0; i < m_maximumButtons.size(); ++i) {
+        m_maximumButtons[i]
+            = new QPushButton(i == 0 ? QStringLiteral("+") : QStringLiteral("-"), this);
+        m_maximumButtons[i]->setObjectName(QStringLiteral("AddCyclesBtn") + QString::number(i));
+        m_maximumButtons[i]->setAutoDefault(false);
+        QFont bold = m_maximumButtons[i]->font();
+        bold.setBold(true);
+        m_maximumButtons[i]->setFont(bold);
+    }
+    m_slider->setObjectName(QStringLiteral("Slider1"));
+    m_sliderText->setObjectName(QStringLiteral("SliderLabel"));
+    m_reset->setObjectName(QStringLiteral("ResetBtn"));
+    m_reset->setAutoDefault(false);
+    buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OK_Btn0"));
+    buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("OK_Btn1"));
+    buttons()->addButton(m_reset, QDialogButtonBox::ResetRole);
+    QFont bold = m_labels[0]->font();
+    bold.setBold(true);
+    m_labels[0]->setFont(bold);
+    m_labels[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_labels[2]->hide();
+    m_sliderText->setAlignment(Qt::AlignCenter);
+    m_slider->setMinimum(1);
+    m_slider->setTracking(true);
+    m_slider->setMinimumWidth(360);
+
+    auto *grid = new QGridLayout;
+    grid->setColumnStretch(2, 1);
+    grid->addWidget(m_labels[0], 0, 0, 1, 3);
+    grid->addWidget(m_labels[1], 1, 0);
+    grid->addWidget(m_arrows, 1, 1);
+    grid->addWidget(m_slider, 1, 2);
+    grid->addWidget(m_sliderText, 2, 2);
+    auto *maximumRow = new QHBoxLayout;
+    maximumRow->setSpacing(0);
+    maximumRow->addWidget(m_maximumButtons[0]);
+    maximumRow->addWidget(m_maximumButtons[1]);
+    maximumRow->addStretch(1);
+    grid->addLayout(maximumRow, 3, 1, 1, 2);
+    grid->addWidget(m_labels[2], 4, 0, 1, 3);
+    contentLayout()->addLayout(grid);
+
+    connect(m_slider, &QSlider::valueChanged, this, [this](int value) { chooseCount(value); });
+    connect(m_arrows, &ui::UpDownArrows::up, this,
+            [this] { chooseCount(countAfterArrow(m_working.count, true, m_working.maximum)); });
+    connect(m_arrows, &ui::UpDownArrows::down, this,
+            [this] { chooseCount(countAfterArrow(m_working.count, false, m_working.maximum)); });
+    connect(m_maximumButtons[0], &QPushButton::clicked, this, [this] { askMaximum(true); });
+    connect(m_maximumButtons[1], &QPushButton::clicked, this, [this] { askMaximum(false); });
+    connect(m_reset, &QPushButton::clicked, this, &CyclesDialog::askReset);
+
+    retranslate();
+    setValue(openingCycles(stored));
+}
+
+void CyclesDialog::chooseCount(qint64 count)
+{
+    CyclesChoice choice = m_working;
+    choice.count = count;
+    choice.edited = true;
+    setValue(choice);
+}
+
+void CyclesDialog::askMaximum(bool raise)
+{
+    auto *question = new CyclesMaximumDialog(raise, this);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &QDialog::finished, this, [this, raise](int result) {
+        if (result != QDialog::Accepted)
+            return;
+        if (const std::optional<CyclesChoice> changed = maximumChanged(m_working, raise))
+            setValue(*changed);
+        else
+            core::showMessage(PrefsCpuValueWarnText());
+    });
+    question->open();
+}
+
+void CyclesDialog::askReset()
+{
+    auto *question = new ui::ResetSettingsSheet(startup::ResetQuestion::OtherSettings, {}, this);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &ui::ResetSettingsSheet::answered, this,
+            [this](const startup::ResetSheetAnswer &answer) {
+                if (answer.confirmed)
+                    setValue(resetCycles(m_working));
+            });
+    question->open();
+}
+
+void CyclesDialog::showValue(const CyclesChoice &value)
+{
+    m_working = value;
+    const QSignalBlocker blocker(m_slider);
+    const SliderSteps steps = cyclesSliderSteps(value.maximum);
+    m_slider->setMaximum(int(std::min<qint64>(value.maximum, INT_MAX)));
+    m_slider->setSingleStep(steps.line);
+    m_slider->setPageStep(steps.page);
+    m_slider->setValue(int(std::min<qint64>(value.count, INT_MAX)));
+    m_sliderText->setText(cyclesCountText(value.count));
+    // The maximum goes no lower than 5,000 cycles.
+    m_maximumButtons[1]->setEnabled(maximumCanBeLowered(value.maximum));
+}
+
+void CyclesDialog::readValue(CyclesChoice &value) const
+{
+    value = m_working;
+}
+
+void CyclesDialog::retranslate()
+{
+    setWindowTitle(QStringLiteral("CPU"));
+    m_labels[0]->setText(CpuCyclingTitleText());
+    m_labels[1]->setText(CpuCyclValueShortText());
+    m_labels[2]->setText(CpuCyclValueShortText() + QLatin1Char(':'));
+    m_sliderText->setText(cyclesCountText(m_working.count));
+    m_maximumButtons[0]->setToolTip(CpuCyclAddText());
+    m_reset->setText(core::SetValuesToDefaultText());
+    buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
+}
+
+void CyclesDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    ui::ValueDialog<CyclesChoice>::changeEvent(event);
+}
+
+} // namespace settings

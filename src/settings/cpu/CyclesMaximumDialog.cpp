@@ -1,0 +1,62 @@
+#include "settings/cpu/CyclesMaximumDialog.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/MorvalinthTexts.h"
+#include "settings/cpu/CpuTexts.h"
+
+namespace settings {
+
+CyclesMaximumDialog::CyclesMaximumDialog(bool raise, QWidget *parent)
+    : QDialog(parent)
+    , m_raise(raise)
+    , m_question(new QLabel(this))
+    , m_description(new QLabel(this))
+{
+    setObjectName(QStringLiteral("CpuCyclesMaxvalueWndw"));
+    m_question->setObjectName(QStringLiteral("Label1"));
+    m_description->setObjectName(QStringLiteral("Label2"));
+    QFont bold = m_question->font();
+    bold.setBold(true);
+    m_question->setFont(bold);
+    m_question->setWordWrap(true);
+    m_description->setWordWrap(true);
+    auto *box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    box->setObjectName(QStringLiteral("DialogButtons"));
+    m_ok = box->button(QDialogButtonBox::Ok);
+    m_cancel = box->button(QDialogButtonBox::Cancel);
+    m_ok->setObjectName(QStringLiteral("MaxValueBtn0"));
+    m_cancel->setObjectName(QStringLiteral("MaxValueBtn1"));
+    connect(box, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_question);
+    layout->addWidget(m_description);
+    layout->addStretch(1);
+    layout->addWidget(box);
+    setWindowModality(Qt::WindowModal);
+    retranslate();
+}
+
+void CyclesMaximumDialog::retranslate()
+{
+    setWindowTitle(PrefsCpuCycleValueWndwTitle());
+    m_question->setText(m_raise ? PrefsCpuCycleValuePlusTitleText()
+                                : PrefsCpuCycleValueDownTitleText());
+    m_description->setText(m_raise ? PrefsCpuCycleValuePlusDescrText()
+                                   : PrefsCpuCycleValueDownDescrText());
+    m_cancel->setText(core::CancelText());
+}
+
+void CyclesMaximumDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+} // namespace settings

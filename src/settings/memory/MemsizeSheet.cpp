@@ -1,0 +1,143 @@
+#include "settings/memory/MemsizeSheet.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "core/MorvalinthTexts.h"
+#include "settings/memory/MemTexts.h"
+#include "settings/memory/MemoryChoices.h"
+#include "ui/ResetSettingsSheet.h"
+#include "ui/UpDownArrows.h"
+
+namespace settings {
+
+MemsizeSheet::MemsizeSheet(const QString &gameTitle, qint64 storedSize, const EmulatorFacts &facts,
+                           QWidget *parent)
+    : ui::ValueDialog<MemsizeChoice>(parent)
+    , m_gameTitle(gameTitle)
+    , m_facts(facts)
+    , m_heading(new QLabel(this))
+    , m_caption(new QLabel(this))
+    , m_arrows(new ui::UpDownArrows(QStringLiteral("UpDownArrows1"), this))
+    , m_slider(new QSlider(Qt::Horizontal, this))
+    , m_sizeText(new QLabel(this))
+    , m_reset(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("MemsizeWndw"));
+    m_heading->setObjectName(QStringLiteral("MemsizeLabel0"));
+    m_caption->setObjectName(QStringLiteral("MemsizeLabel1"));
+    m_sizeText->setObjectName(QStringLiteral("MemsizeLabel2"));
+    m_slider->setObjectName(QStringLiteral("Slider1"));
+    m_reset->setObjectName(QStringLiteral("ResetBtn"));
+    buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("MemsizeBtn0"));
+    buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("MemsizeBtn1"));
+    buttons()->addButton(m_reset, QDialogButtonBox::ResetRole);
+    m_reset->setAutoDefault(false);
+
+    QFont bold = m_heading->font();
+    bold.setBold(true);
+    m_heading->setFont(bold);
+    m_heading->setWordWrap(true);
+    m_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_sizeText->setAlignment(Qt::AlignCenter);
+    m_slider->setRange(0, largestMemsizePosition(facts));
+    m_slider->setSingleStep(1);
+    m_slider->setPageStep(3);
+    m_slider->setTracking(true);
+    m_slider->setTickPosition(QSlider::NoTicks);
+    m_slider->setMinimumWidth(260);
+
+    auto *grid = new QGridLayout;
+    grid->setColumnStretch(2, 1);
+    grid->addWidget(m_heading, 0, 0, 1, 3);
+    grid->addWidget(m_caption, 1, 0);
+    grid->addWidget(m_arrows, 1, 1);
+    grid->addWidget(m_slider, 1, 2);
+    grid->addWidget(m_sizeText, 2, 2);
+    contentLayout()->addLayout(grid);
+
+    // Only the user's moves reach the working size: the sheet positions the slider with its
+    // signals blocked.
+    connect(m_slider, &QSlider::valueChanged, this,
+            [this](int position) { choose(memsizeSteps().value(position, m_working.size)); });
+    connect(m_arrows, &ui::UpDownArrows::up, this, [this] {
+        if (const auto size = memsizeAfterArrow(m_slider->value(), true, m_facts))
+            choose(*size);
+    });
+    connect(m_arrows, &ui::UpDownArrows::down, this, [this] {
+        if (const auto size = memsizeAfterArrow(m_slider->value(), false, m_facts))
+            choose(*size);
+    });
+    connect(m_reset, &QPushButton::clicked, this, &MemsizeSheet::askReset);
+
+    retranslate();
+    const MemoryPageState shown = [&] {
+        GameSlot game;
+        game.Memsize = storedSize;
+        return memoryPageState(game, facts);
+    }();
+    setValue({shown.size, false});
+}
+
+void MemsizeSheet::resetMemsize()
+{
+    choose(kDefaultMemsize);
+}
+
+void MemsizeSheet::askReset()
+{
+    auto *question = new ui::ResetSettingsSheet(startup::ResetQuestion::Memory, {}, this);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &ui::ResetSettingsSheet::answered, this,
+            [this](const startup::ResetSheetAnswer &answer) {
+                if (answer.confirmed)
+                    resetMemsize();
+            });
+    question->open();
+}
+
+void MemsizeSheet::choose(qint64 size)
+{
+    setValue({size, true});
+}
+
+void MemsizeSheet::showValue(const MemsizeChoice &value)
+{
+    m_working = value;
+    const QSignalBlocker blocker(m_slider);
+    m_slider->setValue(sliderPositionFor(value.size, m_facts));
+    m_sizeText->setText(memsizeText(value.size, m_facts));
+}
+
+void MemsizeSheet::readValue(MemsizeChoice &value) const
+{
+    value = m_working;
+}
+
+void MemsizeSheet::retranslate()
+{
+    setWindowTitle(MemAllocatedText());
+    QString heading = MemAllocatedTitleText();
+    const qsizetype at = heading.indexOf(QLatin1String("#GameTitle"));
+    if (at >= 0)
+        heading.replace(at, 10, m_gameTitle);
+    m_heading->setText(heading);
+    m_caption->setText(MemAllocatedText());
+    m_sizeText->setText(memsizeText(m_working.size, m_facts));
+    m_reset->setText(core::SetValuesToDefaultText());
+    buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
+}
+
+void MemsizeSheet::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    ui::ValueDialog<MemsizeChoice>::changeEvent(event);
+}
+
+} // namespace settings

@@ -1,0 +1,32 @@
+#pragma once
+
+// A pair of small arrows, one above the other, that step a value kept elsewhere: the owner
+// decides what up and down mean. The arrows take no keyboard focus.
+
+#include <QWidget>
+
+class QToolButton;
+
+namespace ui {
+
+class UpDownArrows : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The pair is named `name`; its arrows `name` followed by "Up" and "Down".
+    explicit UpDownArrows(const QString &name, QWidget *parent = nullptr);
+
+    QToolButton *upArrow() const { return m_up; }
+    QToolButton *downArrow() const { return m_down; }
+
+Q_SIGNALS:
+    void up();
+    void down();
+
+private:
+    QToolButton *m_up;
+    QToolButton *m_down;
+};
+
+} // namespace ui
