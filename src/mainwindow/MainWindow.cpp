@@ -363,6 +363,10 @@ void MainWindow::refreshShellState()
         = mainwindow::toolbarEnabling(App.CurrentSelList, shown);
     for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages())
         m_pageAction[std::size_t(entry.page)]->setEnabled(enabling.isEnabled(entry.page));
+    if (!mainwindow::keyboardAndNetworkOffered(App.vv)) {
+        m_pageAction[std::size_t(mainwindow::ShellPage::Keyboard)]->setEnabled(false);
+        m_pageAction[std::size_t(mainwindow::ShellPage::Network)]->setEnabled(false);
+    }
     if (QAbstractButton *info = tool("GmsinfoBtn0"))
         info->setEnabled(enabling.infoButton);
     if (QAbstractButton *favourites = tool("ListFavsCanvas"); favourites && enabling.favouritesButton)

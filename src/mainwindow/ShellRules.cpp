@@ -59,6 +59,11 @@ ToolbarEnabling toolbarEnabling(const QString &list, const ShownList &shown)
     return result;
 }
 
+bool keyboardAndNetworkOffered(qint64 vv)
+{
+    return vv != 65;
+}
+
 // ---- The window's title ----
 
 WindowTitle longWindowTitle(int shownListRows)

@@ -52,6 +52,10 @@ struct ToolbarEnabling
 // the drop area, no list yet), nothing. Whether a row is selected does not matter.
 ToolbarEnabling toolbarEnabling(const QString &list, const ShownList &shown);
 
+// Whether the keyboard and network pages are offered for the emulator version `vv`: every
+// version but 65, whose emulator has neither.
+bool keyboardAndNetworkOffered(qint64 vv);
+
 // ---- The window's title ----
 
 inline constexpr char kShortWindowTitle[] = "Morvalinth";

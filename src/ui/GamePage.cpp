@@ -4,6 +4,7 @@
 
 #include "core/Adaptation.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 
 namespace ui {
 
@@ -11,6 +12,19 @@ GamePage::GamePage(QWidget *parent)
     : QWidget(parent)
     , m_binder(new SlotBinder(this))
 {
+    connect(&AppEvents::instance(), &AppEvents::emulatorChanged, this, [this] {
+        if (hasSlot(shownSlot()))
+            showSlot(shownSlot(), core::currentEmulatorFacts());
+    });
+}
+
+void GamePage::followChangesOfShownGame(std::function<void()> refresh)
+{
+    connect(&AppEvents::instance(), &AppEvents::slotChanged, this,
+            [this, refresh = std::move(refresh)](qint64 slot) {
+                if (slot == shownSlot())
+                    refresh();
+            });
 }
 
 void GamePage::showSlot(qint64 slot, const EmulatorFacts &facts)

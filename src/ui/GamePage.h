@@ -3,7 +3,10 @@
 // A page of the current game (drives, display, sound, ...). The main window shows one game at a
 // time: it calls showSlot() when the selection or the emulator changes. A page shows the game as
 // the chosen emulator takes it and writes only on the user's own action, one member at a time,
-// through the SlotBinder it owns (or editSlot() for what a binder cannot tie).
+// through the SlotBinder it owns (or editSlot() for what a binder cannot tie). When the user
+// chooses another emulator the page shows its game again, as that emulator takes it.
+
+#include <functional>
 
 #include <QWidget>
 
@@ -31,6 +34,8 @@ public:
 
 protected:
     SlotBinder &binder() const { return *m_binder; }
+    // Has `refresh` run whenever the game shown is changed elsewhere (a dialog's OK, a reset).
+    void followChangesOfShownGame(std::function<void()> refresh);
     void changeEvent(QEvent *event) override;
 
 private:

@@ -68,6 +68,12 @@ private slots:
 
     void toolbarEnablingFollowsTheListShown_data();
     void toolbarEnablingFollowsTheListShown();
+    void keyboardAndNetworkByVersion()
+    {
+        QVERIFY(!keyboardAndNetworkOffered(65));
+        for (qint64 vv : {0, 64, 66, 74})
+            QVERIFY(keyboardAndNetworkOffered(vv));
+    }
 
     void longTitleNamesTheGameOrPane_data();
     void longTitleNamesTheGameOrPane();

@@ -108,14 +108,7 @@ CpuPage::CpuPage(QWidget *parent)
     connect(m_buttons[3], &QPushButton::clicked, this,
             [this] { Q_EMIT cycleStepsRequested(shownSlot()); });
     // A dialog or the reset changes the game elsewhere; the page follows.
-    connect(&AppEvents::instance(), &AppEvents::slotChanged, this, [this](qint64 slot) {
-        if (slot == shownSlot())
-            refresh();
-    });
-    connect(&AppEvents::instance(), &AppEvents::emulatorChanged, this, [this] {
-        if (hasSlot(shownSlot()))
-            showSlot(shownSlot(), core::currentEmulatorFacts());
-    });
+    followChangesOfShownGame([this] { refresh(); });
 
     retranslate();
 }

@@ -190,14 +190,7 @@ MemoryPage::MemoryPage(QWidget *parent)
     connect(m_sizeButton, &QPushButton::clicked, this,
             [this] { Q_EMIT memsizeRequested(shownSlot()); });
 
-    connect(&AppEvents::instance(), &AppEvents::slotChanged, this, [this](qint64 slot) {
-        if (slot == shownSlot())
-            refresh();
-    });
-    connect(&AppEvents::instance(), &AppEvents::emulatorChanged, this, [this] {
-        if (hasSlot(shownSlot()))
-            showSlot(shownSlot(), core::currentEmulatorFacts());
-    });
+    followChangesOfShownGame([this] { refresh(); });
     m_optionKeyTimer->setInterval(1000);
     connect(m_optionKeyTimer, &QTimer::timeout, this, &MemoryPage::followOptionKey);
 
