@@ -663,12 +663,10 @@ QString serialValue(Context &c, std::size_t n)
     if (same(mode, "nullmodem"))
         return nullmodemValue(c, n);
     if (same(mode, "serialmouse")) {
-        if (c.plainDosbox())
-            return plainDosboxOf(c, core::EmulatorFamily::DOSBoxX) ? QStringLiteral("serialmouse")
-                                                                   : QStringLiteral("dummy");
-        if (c.variantIsAny({"DbxApp", "DbxExec"}))
+        // The page and the serial-port dialog offer the serial mouse by the same rule.
+        if (core::offersSerialMouse(c.facts))
             return QStringLiteral("serialmouse");
-        return {};
+        return c.plainDosbox() ? QStringLiteral("dummy") : QString();
     }
     return QStringLiteral("disabled");
 }
