@@ -3,15 +3,49 @@
 
 #include "mainwindow/PageHostWidget.h"
 
+#include "core/Adaptation.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "settings/cpu/CpuPage.h"
+#include "settings/input/InputDevicesPage.h"
+#include "settings/input/MouseSensitivitySheet.h"
 #include "settings/sound/SoundDevicesPage.h"
 
 namespace mainwindow {
 
+namespace {
+
+// The input-devices page opens the mouse-sensitivity sheet over the window on the game it shows;
+// OK stores the three values of that game.
+settings::InputDevicesPage *inputDevicesPage(QWidget *window)
+{
+    auto *page = new settings::InputDevicesPage;
+    QObject::connect(page, &settings::InputDevicesPage::mouseSensitivityRequested, page,
+                     [page, window](qint64 slot) {
+                         if (!hasSlot(slot))
+                             return;
+                         auto *sheet = new settings::MouseSensitivitySheet(
+                             slotAt(slot), core::currentEmulatorFacts(), window);
+                         sheet->setAttribute(Qt::WA_DeleteOnClose);
+                         QObject::connect(sheet, &settings::MouseSensitivitySheet::chosen, page,
+                                          [slot](const settings::MouseSensitivityChoice &value) {
+                                              editSlot(slot, [&value](GameSlot &g) {
+                                                  settings::storeMouseSensitivity(g, value);
+                                              });
+                                          });
+                         QObject::connect(sheet, &QDialog::finished, page,
+                                          [page] { page->setSensitivitySheetOpen(false); });
+                         page->setSensitivitySheetOpen(true);
+                         sheet->open();
+                     });
+    return page;
+}
+
+} // namespace
+
 ui::GamePage *createShellPage(ShellPage page, QWidget *window)
 {
-    Q_UNUSED(window);
     switch (page) {
     case ShellPage::Floppy:
         return new FloppyCdDrivePage(FloppyCdDrivePage::Kind::Floppy);
@@ -21,12 +55,13 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
         return new settings::CpuPage;
     case ShellPage::Sound:
         return new settings::SoundDevicesPage;
+    case ShellPage::InputDevices:
+        return inputDevicesPage(window);
     // The game info page is the games list's partner and is put in place with it.
     case ShellPage::GameInfo:
     case ShellPage::HardDisk:
     case ShellPage::Display:
     case ShellPage::Keyboard:
-    case ShellPage::InputDevices:
     case ShellPage::Mixer:
     case ShellPage::Midi:
     case ShellPage::Memory:
