@@ -1,7 +1,7 @@
 #include "ui/UpDownArrows.h"
 
 #include <QToolButton>
-#include <QVBoxLayout>
+#include <QHBoxLayout>
 
 namespace ui {
 
@@ -15,13 +15,12 @@ UpDownArrows::UpDownArrows(const QString &name, QWidget *parent)
     m_down->setObjectName(name + QStringLiteral("Down"));
     m_up->setArrowType(Qt::UpArrow);
     m_down->setArrowType(Qt::DownArrow);
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     for (QToolButton *arrow : {m_up, m_down}) {
         arrow->setFocusPolicy(Qt::NoFocus);
         arrow->setAutoRepeat(true);
-        arrow->setFixedSize(16, 12);
         layout->addWidget(arrow);
     }
     connect(m_up, &QToolButton::clicked, this, &UpDownArrows::up);

@@ -21,6 +21,8 @@
 #include "preferences/PreferencesWindow.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
 #include "settings/cpu/CpuPage.h"
+#include "settings/input/InputDevicesPage.h"
+#include "settings/input/MouseSensitivitySheet.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/StartupProgressWindow.h"
 #include "startup/StartupTexts.h"
@@ -127,6 +129,43 @@ std::unique_ptr<QWidget> cpuPage(const EmulatorFacts &facts)
 EmulatorFacts galleryFacts(const char *variant, qint64 vv, const char *year)
 {
     return mvtest::emulatorFacts(QLatin1String(variant), vv, {}, QLatin1String(year));
+}
+
+EmulatorFacts gallerySvn2019()
+{
+    return mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74, QStringLiteral("SVN"),
+                                 QStringLiteral("2019"));
+}
+
+// A game whose joystick and mouse were set up under DOSBox SVN: second joystick, a dead zone, a
+// negative and a vertical sensitivity.
+GameSlot inputDevicesGame()
+{
+    GameSlot game;
+    game.GameTitle = QStringLiteral("Wing Commander");
+    game.Joysticktype = QStringLiteral("4axis_2");
+    game.Joysticktimed = game.Joystickbuttonwrap = true;
+    game.JoystickCircularVar = true;
+    game.JoystickDeadzoneVar = 30;
+    game.MouseSensH = -500;
+    game.MouseSensV = 50;
+    game.UseMouseSensV = true;
+    game.Autolock = true;
+    return game;
+}
+
+// The input-devices page on that game under `facts`, on tab `tab`; with the sheet button in place
+// of the sensitivity rows where `sheetButton`.
+std::unique_ptr<QWidget> inputDevicesPage(const EmulatorFacts &facts, int tab, bool sheetButton)
+{
+    resetApp();
+    App.Games.resize(20);
+    App.Games[15] = inputDevicesGame();
+    auto page = std::make_unique<settings::InputDevicesPage>();
+    page->findChild<QTabWidget *>(QStringLiteral("TabPanel1"))->setCurrentIndex(tab);
+    page->showSlot(15, facts);
+    page->setSensitivitySheetOpen(sheetButton);
+    return page;
 }
 
 std::unique_ptr<QWidget> sampleRateDialog(settings::RateType type)
@@ -371,6 +410,26 @@ const std::vector<Entry> &entries()
         {QStringLiteral("ContainerCtrlCpu-074"),
          [] { return cpuPage(galleryFacts("DOSBox", 74, "2019")); }},
         {QStringLiteral("ContainerCtrlCpu-DbxExec"), [] { return cpuPage(galleryDbxExec()); }},
+        {QStringLiteral("ContainerInpDev1-074"),
+         [] { return inputDevicesPage(galleryFacts("DOSBox", 74, "2019"), 0, false); }},
+        {QStringLiteral("ContainerInpDev1-Lever-074"),
+         [] { return inputDevicesPage(galleryFacts("DOSBox", 74, "2019"), 1, false); }},
+        {QStringLiteral("ContainerInpDev1-Deadzone-SVN2019"),
+         [] { return inputDevicesPage(gallerySvn2019(), 2, false); }},
+        {QStringLiteral("ContainerInpDev1-SVN2019-sheetbutton"),
+         [] { return inputDevicesPage(gallerySvn2019(), 0, true); }},
+        {QStringLiteral("ContainerInpDev1-DbxApp"),
+         [] { return inputDevicesPage(galleryFacts("DbxApp", 83, "2022"), 2, false); }},
+        {QStringLiteral("InpDevMouseWndw-vertical"),
+         [] {
+             return std::make_unique<settings::MouseSensitivitySheet>(inputDevicesGame(),
+                                                                      gallerySvn2019());
+         }},
+        {QStringLiteral("InpDevMouseWndw-074"),
+         [] {
+             return std::make_unique<settings::MouseSensitivitySheet>(
+                 inputDevicesGame(), galleryFacts("DOSBox", 74, "2019"));
+         }},
     };
     return all;
 }

@@ -80,6 +80,10 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumHeight(64);
         button->setToolTip(joystickTileType(tile));
+        // The chosen tile takes the palette's highlight, so it follows a dark appearance too.
+        button->setStyleSheet(QStringLiteral(
+            "QPushButton:checked { background: palette(highlight); color: "
+            "palette(highlighted-text); }"));
         m_tiles[std::size_t(tile)] = button;
         connect(button, &QPushButton::clicked, this, [this, tile] { pressTile(tile); });
     }
