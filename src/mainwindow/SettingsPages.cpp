@@ -7,9 +7,12 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
+#include "platform/SerialDevices.h"
 #include "settings/cpu/CpuPage.h"
 #include "settings/input/InputDevicesPage.h"
 #include "settings/input/MouseSensitivitySheet.h"
+#include "settings/network/NetworkPage.h"
+#include "settings/network/SerialPortDialog.h"
 #include "settings/sound/SoundDevicesPage.h"
 
 namespace mainwindow {
@@ -42,6 +45,30 @@ settings::InputDevicesPage *inputDevicesPage(QWidget *window)
     return page;
 }
 
+// The network page opens the serial-port dialog over the window on the game and port it shows; OK
+// stores that port of that game.
+settings::NetworkPage *networkPage(QWidget *window)
+{
+    auto *page = new settings::NetworkPage;
+    QObject::connect(page, &settings::NetworkPage::serialOptionsRequested, page,
+                     [page, window](qint64 slot, qint64 port) {
+                         if (!hasSlot(slot))
+                             return;
+                         auto *dialog = new settings::SerialPortDialog(
+                             slotAt(slot), port, core::currentEmulatorFacts(),
+                             &platform::hostSerialDevices, window);
+                         dialog->setAttribute(Qt::WA_DeleteOnClose);
+                         QObject::connect(dialog, &settings::SerialPortDialog::chosen, page,
+                                          [slot, port](const settings::SerialPortChoice &value) {
+                                              editSlot(slot, [&](GameSlot &g) {
+                                                  settings::storeSerialPort(g, port, value);
+                                              });
+                                          });
+                         dialog->open();
+                     });
+    return page;
+}
+
 } // namespace
 
 ui::GamePage *createShellPage(ShellPage page, QWidget *window)
@@ -57,6 +84,8 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
         return new settings::SoundDevicesPage;
     case ShellPage::InputDevices:
         return inputDevicesPage(window);
+    case ShellPage::Network:
+        return networkPage(window);
     // The game info page is the games list's partner and is put in place with it.
     case ShellPage::GameInfo:
     case ShellPage::HardDisk:
@@ -65,7 +94,6 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
     case ShellPage::Mixer:
     case ShellPage::Midi:
     case ShellPage::Memory:
-    case ShellPage::Network:
         break;
     }
     return nullptr;

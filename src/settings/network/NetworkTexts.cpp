@@ -51,6 +51,8 @@ QString OptionsText() { return network("Options", "OptionsText"); }
 QString NmActasServerText() { return network("Act as server", "NmActasServerText"); }
 QString NmActasClientText() { return network("Client. Connect to server:", "NmActasClientText"); }
 QString ConnectSubtext() { return network("IP or name of the computer you want to connect to.", "ConnectSubtext"); }
+QString DsAbsentDeviceText() { return network("#Device (not connected)", "DsAbsentDeviceText"); }
+QString DsNoDeviceText() { return network("Please select a serial device for this port: without one, DOSBox would not use the port.", "DsNoDeviceText"); }
 QString NoSerialUsedText() { return network("No DirectSerial connections will be used.", "NoSerialUsedText"); }
 
 QString CountSerTitle() { return count("Count Serial Ports", "CountSerTitle"); }

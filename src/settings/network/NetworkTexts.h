@@ -44,6 +44,10 @@ QString NmActasServerText();
 QString NmActasClientText();
 QString ConnectSubtext();
 QString NoSerialUsedText();
+// The direct-serial page's own notes: a stored device that is not connected now, and OK without
+// any device.
+QString DsAbsentDeviceText();
+QString DsNoDeviceText();
 
 // CountSerModule
 QString CountSerTitle();
