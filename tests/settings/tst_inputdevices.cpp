@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QToolButton>
@@ -85,7 +86,11 @@ template<class W> W *child(QWidget *parent, const QString &name)
 
 void click(QWidget *parent, const QString &name)
 {
-    QTest::mouseClick(child<QAbstractButton>(parent, name), Qt::LeftButton);
+    auto *button = child<QAbstractButton>(parent, name);
+    // A check box or radio button takes clicks on its mark and caption only, at its left.
+    const bool marked = qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button);
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      marked ? QPoint(8, button->height() / 2) : button->rect().center());
 }
 
 } // namespace

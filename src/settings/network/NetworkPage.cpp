@@ -224,7 +224,7 @@ void NetworkPage::refresh()
     m_listenport = std::min(shown.NetListenport[port], kHighestPort);
     // The field keeps what the user typed while it stands for the stored number (an empty field
     // is 0, "08" is 8).
-    if (typedNumber(m_listenField->text(), kHighestPort) != m_listenport)
+    if (!m_listenFieldEdited || typedNumber(m_listenField->text(), kHighestPort) != m_listenport)
         m_listenField->setText(QString::number(m_listenport));
     m_acceptedListenText = m_listenField->text();
     m_boxes[1]->setChecked(shown.NetipxEnabled);
@@ -266,15 +266,17 @@ void NetworkPage::listenportEdited(const QString &text)
     m_acceptedListenText = cleaned;
     const std::size_t port = std::size_t(m_port);
     const qint64 number = *value;
-    if (hasSlot(shownSlot()) && slotAt(shownSlot()).NetListenport[port] != number)
+    if (hasSlot(shownSlot()) && slotAt(shownSlot()).NetListenport[port] != number) {
+        m_listenFieldEdited = true;
         store([port, number](GameSlot &g) { g.NetListenport[port] = number; });
+        m_listenFieldEdited = false;
+    }
 }
 
 void NetworkPage::stepListenport(int step)
 {
     const qint64 value = std::clamp(m_listenport + step, qint64(0), kHighestPort);
     const std::size_t port = std::size_t(m_port);
-    m_listenField->clear();
     store([port, value](GameSlot &g) { g.NetListenport[port] = value; });
 }
 
@@ -300,7 +302,6 @@ void NetworkPage::askToClearListenport()
 void NetworkPage::clearListenport()
 {
     const std::size_t port = std::size_t(m_port);
-    m_listenField->clear();
     store([port](GameSlot &g) {
         g.NetListenport[port] = 0;
         g.NetUseListenport[port] = false;

@@ -65,6 +65,8 @@ private:
     SerialModeView m_view;
     qint64 m_listenport = 0;
     QString m_acceptedListenText;
+    // While the user's own edit of the field is stored, the field keeps the text typed.
+    bool m_listenFieldEdited = false;
 
     ui::SegmentedWidget *m_ports;
     std::array<QPushButton *, kStripTiles> m_tiles {};

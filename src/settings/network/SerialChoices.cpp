@@ -254,7 +254,7 @@ int serialDeviceRowOf(const QList<SerialDeviceRow> &rows, const QString &name)
 QStringList countedSerialDevices(const std::function<QStringList()> &lister)
 {
     if (!App.DirectSerialExists)
-        data::listDirectSerialDevices(lister());
+        data::listDirectSerialDevices(lister ? lister() : QStringList());
     QStringList devices;
     for (const QString &name : App.Directserialname) {
         if (!name.isEmpty())

@@ -122,7 +122,7 @@ QList<SerialDeviceRow> serialDeviceRows(const QStringList &devices, const QStrin
 int serialDeviceRowOf(const QList<SerialDeviceRow> &rows, const QString &name);
 
 // The host devices the program counted (App.Directserialname, at most eight), counting them first
-// when the start-up skipped it.
+// when the start-up skipped it (an empty `lister` finds none).
 QStringList countedSerialDevices(const std::function<QStringList()> &lister);
 
 } // namespace settings

@@ -369,7 +369,7 @@ void SerialPortDialog::recountDevices()
         chosen = m_rows.value(m_devices->currentRow()).name;
     else
         chosen = value().directSerial.device;
-    data::listDirectSerialDevices(m_lister());
+    data::listDirectSerialDevices(m_lister ? m_lister() : QStringList());
     fillDeviceList(chosen);
 }
 
