@@ -69,13 +69,10 @@ NetworkPage::NetworkPage(QWidget *parent)
     bold.setBold(true);
     m_title->setFont(bold);
     m_title->setTextFormat(Qt::PlainText);
-    m_title->setWordWrap(true);
 
     for (std::size_t i = 0; i < m_labels.size(); ++i)
         m_labels[i] = named(new QLabel(this), QStringLiteral("NetworkLabel%1").arg(i));
-    m_labels[0]->setWordWrap(true);
     m_labels[2]->setFont(bold);
-    m_labels[2]->setWordWrap(true);
     m_labels[3]->setWordWrap(true);
     for (std::size_t i = 0; i < m_boxes.size(); ++i)
         m_boxes[i] = named(new QCheckBox(this), QStringLiteral("NetworkCb%1").arg(i));
@@ -83,7 +80,6 @@ NetworkPage::NetworkPage(QWidget *parent)
     note.setItalic(true);
     note.setPointSizeF(note.pointSizeF() * 0.85);
     m_listenNote->setFont(note);
-    m_listenNote->setWordWrap(true);
     m_listenNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_listenField->setMaximumWidth(m_listenField->fontMetrics().horizontalAdvance(u'0') * 10);
     m_editSerial->setAutoDefault(false);
@@ -116,6 +112,8 @@ NetworkPage::NetworkPage(QWidget *parent)
     m_panes->addWidget(notePane);
     m_panes->addWidget(optionsPane);
     m_panes->addWidget(listenPane);
+    // The panes keep the height the tallest of them needs, whichever is shown.
+    m_panes->setMinimumHeight(m_panes->minimumSizeHint().height());
 
     auto *separator = named(new QFrame(this), QStringLiteral("Separator1"));
     separator->setFrameShape(QFrame::HLine);
