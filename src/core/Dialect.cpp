@@ -584,17 +584,14 @@ bool oldestVersion(qint64 vv)
     return vv == 65 || vv == 70 || vv == 71;
 }
 
-// The leading number of the detected version text ("83.15" gives 83); the numeric version when the
-// text has none.
+// The leading number of the detected version text ("83.15" gives 83, no number 0).
 qint64 detectedVersion(const EmulatorFacts &facts)
 {
     qsizetype digits = 0;
     const QString text = facts.version.trimmed();
     while (digits < text.size() && text.at(digits).isDigit())
         ++digits;
-    if (digits == 0)
-        return facts.vv;
-    return text.left(std::min<qsizetype>(digits, 9)).toLongLong();
+    return digits == 0 ? 0 : text.left(std::min<qsizetype>(digits, 9)).toLongLong();
 }
 } // namespace
 
@@ -605,18 +602,15 @@ bool offersSecondJoystick(const EmulatorFacts &facts)
 
 bool readsJoystickDeadzone(const EmulatorFacts &facts, const QString &cvsVersion)
 {
-    const qint64 version = detectedVersion(facts);
-    if (version == 65 || (version >= 70 && version <= 74))
+    if (detectedVersion(facts) <= 74)
         return false;
-    if (version != 75)
-        return true;
     const int year = facts.buildYear();
     if (year >= 2010 && year <= 2017)
         return false;
-    if (year != 2018)
-        return true;
-    return sameText(facts.variant, "DOSBox") && sameText(facts.buildTag, "SVN")
-        && cvsVersion != QLatin1String("2018-08-28 23:33:05");
+    // Of the plain DOSBox 0.75 builds of 2018, only the SVN builds made after 2018-08-28 know them.
+    if (detectedVersion(facts) == 75 && year == 2018 && sameText(facts.variant, "DOSBox"))
+        return sameText(facts.buildTag, "SVN") && cvsVersion != QLatin1String("2018-08-28 23:33:05");
+    return true;
 }
 
 bool readsVerticalSensitivity(const EmulatorFacts &facts)

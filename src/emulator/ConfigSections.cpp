@@ -572,8 +572,8 @@ void writeJoystick(Context &c)
         c.out.boolKey(QStringLiteral("autofire"), c.w.Joystickautofire);
         c.out.boolKey(QStringLiteral("swap34"), c.w.Joystickswap34);
         c.out.boolKey(QStringLiteral("buttonwrap"), c.w.Joystickbuttonwrap);
-        // Builds of 2010 to 2017 do not know the two newer keys.
-        if (c.detected > 74 && (c.year < 2010 || c.year > 2017)) {
+        // The page offers the two newer keys by the same rule.
+        if (core::readsJoystickDeadzone(c.facts, c.env.CvsVersion)) {
             c.out.boolKey(QStringLiteral("circularinput"), c.w.JoystickCircularVar);
             c.out.key(QStringLiteral("deadzone"), c.w.JoystickDeadzoneVar);
         }

@@ -151,6 +151,10 @@ void TestInputDevices::offersByEmulator_data()
                                     << false << 1LL << false;
     QTest::newRow("0.75 2019") << facts("DOSBox", 75, "MB6", "2019") << QString() << true << true
                                << 1LL << false;
+    QTest::newRow("0.80 2010") << facts("DOSBox", 80, "SVN", "2010") << QString() << true << false
+                               << 1LL << false;
+    QTest::newRow("wrapper 0.75 2018") << facts("DOSBoxWrapper", 75, "", "2018") << kStamp << true
+                                       << true << 1LL << false;
     QTest::newRow("SVN 2009") << facts("DOSBox", 74, "SVN", "2009") << QString() << true << false
                               << -1000LL << true;
     QTest::newRow("SVN 2016") << facts("DOSBox", 74, "SVN", "2016") << QString() << true << false

@@ -153,6 +153,8 @@ private slots:
     void nullModemResetShowsRole();
     void directSerialPage();
     void directSerialWithoutDevice();
+    void deviceListCounts_data();
+    void deviceListCounts();
     void countWindow_data();
     void countWindow();
     void dialogThroughTheShell();
@@ -340,6 +342,8 @@ void TestNetwork::deviceRows()
              (QList<SerialDeviceRow> {{"ttyS0", true}, {"USBSerial", true}, {"ttyACM3", false}}));
     QCOMPARE(serialDeviceRows({}, QString()), QList<SerialDeviceRow> {});
     QCOMPARE(serialDeviceRowOf(serialDeviceRows(devices, {}), QStringLiteral("usbserial")), 1);
+    QCOMPARE(serialDeviceRows(devices, QStringLiteral("/dev/ttyS0")).size(), 2);
+    QCOMPARE(serialDeviceRowOf(serialDeviceRows(devices, {}), QStringLiteral("/dev/ttyS0")), 0);
 
     // Devices the start-up did not count (Alt held) are counted when asked for.
     App.DirectSerialExists = false;
@@ -726,6 +730,42 @@ void TestNetwork::directSerialWithoutDevice()
     QCOMPARE(sink.messages, QStringList {DsNoDeviceText()});
     // The mode stays as stored: opening the dialog stores nothing.
     QCOMPARE(g.Netserial[1], QStringLiteral("directserial"));
+}
+
+void TestNetwork::deviceListCounts_data()
+{
+    QTest::addColumn<int>("devices");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("none") << 0 << "" << 0 << -1;
+    QTest::newRow("three, stored with its folder") << 3 << "/dev/ttyS2" << 3 << 2;
+    QTest::newRow("ten: the first eight") << 10 << "ttyS1" << 8 << 1;
+    QTest::newRow("ten, the ninth stored") << 10 << "ttyS9" << 9 << 8;
+}
+
+void TestNetwork::deviceListCounts()
+{
+    QFETCH(int, devices);
+    QFETCH(QString, stored);
+    resetApp();
+    DeviceFolder folder(ttyNames(devices));
+    App.DirectSerialExists = false;
+    GameSlot g;
+    g.Netserial[1] = QStringLiteral("directserial");
+    g.DsSelectedName[1] = stored;
+    SerialPortDialog dialog(g, 1, dosbox074(), folder.lister());
+    dialog.show();
+    auto *list = child<QListWidget>(&dialog, "ListBox1");
+    QTEST(list->count(), "rows");
+    QTEST(list->currentRow(), "chosen");
+    QSignalSpy chosen(&dialog, &SerialPortDialog::chosen);
+    mvtest::RecordingSink sink;
+    click(&dialog, "DsBtn1");
+    QCOMPARE(chosen.count(), devices == 0 ? 0 : 1);
+    if (!chosen.isEmpty())
+        QCOMPARE(chosen.at(0).at(0).value<SerialPortChoice>().directSerial.device,
+                 stored.isEmpty() ? QString() : list->currentItem()->toolTip());
 }
 
 void TestNetwork::countWindow_data()

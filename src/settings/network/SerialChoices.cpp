@@ -9,6 +9,7 @@
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
 #include "data/Defaults.h"
+#include "platform/SerialDevices.h"
 #include "platform/TextCompare.h"
 #include "settings/network/NetworkTexts.h"
 #include "settings/sound/SoundTexts.h"
@@ -244,8 +245,11 @@ QList<SerialDeviceRow> serialDeviceRows(const QStringList &devices, const QStrin
 
 int serialDeviceRowOf(const QList<SerialDeviceRow> &rows, const QString &name)
 {
+    // An older entry may name the device with its folder ("/dev/ttyS0").
+    const QString device = platform::realportName(name);
     for (int row = 0; row < rows.size(); ++row) {
-        if (rows.at(row).name.compare(name, Qt::CaseInsensitive) == 0)
+        if (rows.at(row).name.compare(name, Qt::CaseInsensitive) == 0
+            || rows.at(row).name.compare(device, Qt::CaseInsensitive) == 0)
             return row;
     }
     return -1;

@@ -118,7 +118,8 @@ struct SerialDeviceRow
     bool operator==(const SerialDeviceRow &) const = default;
 };
 QList<SerialDeviceRow> serialDeviceRows(const QStringList &devices, const QString &stored);
-// The row of `name` (letter case ignored), -1 for none.
+// The row of `name` (letter case ignored; a name stored with its device folder is found too), -1
+// for none.
 int serialDeviceRowOf(const QList<SerialDeviceRow> &rows, const QString &name);
 
 // The host devices the program counted (App.Directserialname, at most eight), counting them first
