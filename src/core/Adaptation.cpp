@@ -318,9 +318,9 @@ GameSlot adaptedNetworkSettings(const GameSlot &game, const EmulatorFacts &facts
     GameSlot adapted = game;
     // Ports and delays are counts; a negative one, typed into an older list, means none.
     for (std::size_t port = 1; port < adapted.Netserial.size(); ++port) {
-        for (qint64 *value : {&adapted.NetListenport[port], &adapted.NetPort[port],
-                              &adapted.NetNmRXDelay[port], &adapted.NetTXDelay[port],
-                              &adapted.NetDsRxDelay[port]})
+        for (qint64 *value :
+             {&adapted.NetListenport[port], &adapted.NetPort[port], &adapted.NetNmRXDelay[port],
+              &adapted.NetTXDelay[port], &adapted.NetDsRxDelay[port]})
             *value = std::max<qint64>(*value, 0);
     }
     return adapted;

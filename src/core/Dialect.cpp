@@ -573,7 +573,7 @@ bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const 
 QStringList joystickTypes(const EmulatorFacts &facts)
 {
     Q_UNUSED(facts);
-    return {QStringLiteral("none"), QStringLiteral("auto"), QStringLiteral("2axis"),
+    return {QStringLiteral("none"),  QStringLiteral("auto"),    QStringLiteral("2axis"),
             QStringLiteral("4axis"), QStringLiteral("4axis_2"), QStringLiteral("fcs"),
             QStringLiteral("ch")};
 }
@@ -609,7 +609,8 @@ bool readsJoystickDeadzone(const EmulatorFacts &facts, const QString &cvsVersion
         return false;
     // Of the plain DOSBox 0.75 builds of 2018, only the SVN builds made after 2018-08-28 know them.
     if (detectedVersion(facts) == 75 && year == 2018 && sameText(facts.variant, "DOSBox"))
-        return sameText(facts.buildTag, "SVN") && cvsVersion != QLatin1String("2018-08-28 23:33:05");
+        return sameText(facts.buildTag, "SVN")
+            && cvsVersion != QLatin1String("2018-08-28 23:33:05");
     return true;
 }
 

@@ -86,8 +86,8 @@ bool offersSecondJoystick(const EmulatorFacts &facts);
 // Whether the emulator reads the joystick's circular input and dead zone: versions after 0.74 (the
 // version text's leading number; 0.74-3 ignores both keys without a word), except the builds of
 // 2010 to 2017, and of the plain DOSBox 0.75 builds of 2018 only the SVN build whose creation
-// stamp (`cvsVersion`) is not the one of 2018-08-28. The page offers them and the configuration writer
-// writes them by this one rule.
+// stamp (`cvsVersion`) is not the one of 2018-08-28. The page offers them and the configuration
+// writer writes them by this one rule.
 bool readsJoystickDeadzone(const EmulatorFacts &facts, const QString &cvsVersion = {});
 // Whether the emulator reads a separate vertical mouse sensitivity: the emulators whose range of
 // sensitivities (core::mouseSensitivityFor) goes below 1. 0.74-3 reads the first value only.

@@ -1,7 +1,7 @@
 #include "ui/UpDownArrows.h"
 
-#include <QToolButton>
 #include <QHBoxLayout>
+#include <QToolButton>
 
 namespace ui {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// A pair of small arrows, side by side, beside a value: each press of the upper one asks for one step up, of the
-// lower one for one step down. They take no keyboard focus; the value beside them does. The arrows
-// are named after the pair, followed by "Up" and "Down".
+// A pair of small arrows, side by side, beside a value: each press of the upper one asks for one
+// step up, of the lower one for one step down. They take no keyboard focus; the value beside them
+// does. The arrows are named after the pair, followed by "Up" and "Down".
 
 #include <QWidget>
 

@@ -108,9 +108,8 @@ void editSerialPort(qint64 port, const QString &devices,
                     const std::function<void(SerialPortDialog &)> &drive)
 {
     App.DirectSerialExists = false;
-    SerialPortDialog dialog(slotAt(kGame), port, conftest::dosbox074(), [devices] {
-        return platform::listSerialDevices(devices, QString());
-    });
+    SerialPortDialog dialog(slotAt(kGame), port, conftest::dosbox074(),
+                            [devices] { return platform::listSerialDevices(devices, QString()); });
     QObject::connect(&dialog, &SerialPortDialog::chosen, &dialog,
                      [port](const SerialPortChoice &value) {
                          editSlot(kGame, [&](GameSlot &g) { storeSerialPort(g, port, value); });
@@ -243,26 +242,40 @@ void TestInputNetworkDosbox::everyOffered074Value_data()
     QTest::addColumn<QStringList>("expected"); // "section.key=value" lines of the written file
     QTest::newRow("none, options inverted, lock, sensitivity 1 by slider")
         << 0
-        << QStringList {"joystick.joysticktype=none", "joystick.autofire=true",
-                        "joystick.buttonwrap=false", "joystick.swap34=true", "joystick.timed=false",
-                        "sdl.autolock=true", "sdl.sensitivity=1", "serial.serial1=disabled",
-                        "serial.serial2=dummy", "serial.serial3=modem",
-                        "serial.serial4=modem listenport:23001", "ipx.ipx=true"};
+        << QStringList {"joystick.joysticktype=none",
+                        "joystick.autofire=true",
+                        "joystick.buttonwrap=false",
+                        "joystick.swap34=true",
+                        "joystick.timed=false",
+                        "sdl.autolock=true",
+                        "sdl.sensitivity=1",
+                        "serial.serial1=disabled",
+                        "serial.serial2=dummy",
+                        "serial.serial3=modem",
+                        "serial.serial4=modem listenport:23001",
+                        "ipx.ipx=true"};
     QTest::newRow("auto, defaults, sensitivity 100 by arrows")
         << 1
-        << QStringList {"joystick.joysticktype=auto", "joystick.autofire=false",
-                        "joystick.buttonwrap=true", "joystick.swap34=false", "joystick.timed=true",
-                        "sdl.autolock=false", "sdl.sensitivity=100",
+        << QStringList {"joystick.joysticktype=auto",
+                        "joystick.autofire=false",
+                        "joystick.buttonwrap=true",
+                        "joystick.swap34=false",
+                        "joystick.timed=true",
+                        "sdl.autolock=false",
+                        "sdl.sensitivity=100",
                         "serial.serial1=nullmodem server:127.0.0.1 rxdelay:10 txdelay:20 telnet:1 "
                         "usedtr:1 transparent:1 port:23102 inhsocket:1",
                         "serial.serial2=nullmodem port:23103",
                         "serial.serial3=directserial realport:ttyS0 rxdelay:5",
-                        "serial.serial4=dummy", "ipx.ipx=False"};
+                        "serial.serial4=dummy",
+                        "ipx.ipx=False"};
     QTest::newRow("2axis, sensitivity 1000 by arrows")
         << 2
-        << QStringList {"joystick.joysticktype=2axis", "sdl.sensitivity=1000",
+        << QStringList {"joystick.joysticktype=2axis",
+                        "sdl.sensitivity=1000",
                         "serial.serial1=directserial realport:ttyS0",
-                        "serial.serial2=modem listenport:23202", "serial.serial3=disabled",
+                        "serial.serial2=modem listenport:23202",
+                        "serial.serial3=disabled",
                         "serial.serial4=nullmodem port:23204"};
     QTest::newRow("4axis, sensitivity 1000 by slider")
         << 3
@@ -297,9 +310,9 @@ void TestInputNetworkDosbox::everyOffered074Value()
 
     // The round starts from the page's defaults.
     click(&input, "ResetValuesBtn");
-    const char *tiles[] = {"CanvasJoystick5", "CanvasJoystick0", "CanvasJoystick1",
-                           "CanvasJoystick2", "CanvasJoystick2", "CanvasJoystick3",
-                           "CanvasJoystick4"};
+    const char *tiles[]
+        = {"CanvasJoystick5", "CanvasJoystick0", "CanvasJoystick1", "CanvasJoystick2",
+           "CanvasJoystick2", "CanvasJoystick3", "CanvasJoystick4"};
     click(&input, QLatin1String(tiles[round]));
     if (round == 4)
         child<QComboBox>(&input, "JoystickPopupmenu")->activated(1);
@@ -418,17 +431,19 @@ void TestInputNetworkDosbox::otherEmulatorsValues()
     QVERIFY(!written.contains(QStringLiteral("joystick.circularinput")));
     QVERIFY(inputAndNetworkUnchanged(stored));
 
-    input.showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74,
-                                                QStringLiteral("SVN"), QStringLiteral("2019")));
+    input.showSlot(kGame,
+                   mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74, QStringLiteral("SVN"),
+                                         QStringLiteral("2019")));
     QCOMPARE(child<QSlider>(&input, "MouseSlider0")->value(), -500);
     QCOMPARE(child<QSlider>(&input, "MouseSlider1")->value(), 50);
     QVERIFY(child<QSlider>(&input, "MouseSlider1")->isVisible());
-    input.showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), 75, QStringLiteral("MB6"),
-                                                QStringLiteral("2019")));
+    input.showSlot(kGame,
+                   mvtest::emulatorFacts(QStringLiteral("DOSBox"), 75, QStringLiteral("MB6"),
+                                         QStringLiteral("2019")));
     QVERIFY(child<QCheckBox>(&input, "JoystCb4")->isEnabled());
     QCOMPARE(child<QSlider>(&input, "Slider1")->value(), 30);
-    network.showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DbxApp"), 83, {},
-                                                  QStringLiteral("2022")));
+    network.showSlot(
+        kGame, mvtest::emulatorFacts(QStringLiteral("DbxApp"), 83, {}, QStringLiteral("2022")));
     child<QScrollBar>(&network, "NetworkScrollBar")->setValue(1);
     QVERIFY(child<QPushButton>(&network, "CanvasNetwork4")->isChecked());
     QVERIFY(inputAndNetworkUnchanged(stored));

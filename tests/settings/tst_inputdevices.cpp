@@ -142,30 +142,30 @@ void TestInputDevices::offersByEmulator_data()
     QTest::newRow("0.74") << dosbox074() << QString() << true << false << 1LL << false;
     QTest::newRow("0.75 2015") << facts("DOSBox", 75, "SVN", "2015") << QString() << true << false
                                << 1LL << false;
-    QTest::newRow("0.75 2018 stamped") << facts("DOSBox", 75, "SVN", "2018") << kStamp << true
-                                       << false << 1LL << false;
+    QTest::newRow("0.75 2018 stamped")
+        << facts("DOSBox", 75, "SVN", "2018") << kStamp << true << false << 1LL << false;
     QTest::newRow("0.75 2018 other stamp")
         << facts("DOSBox", 75, "SVN", "2018") << QStringLiteral("2018-09-01 10:00:00") << true
         << true << 1LL << false;
-    QTest::newRow("0.75 2018 sdl2") << facts("DOSBox", 75, "sdl2", "2018") << QString() << true
-                                    << false << 1LL << false;
+    QTest::newRow("0.75 2018 sdl2")
+        << facts("DOSBox", 75, "sdl2", "2018") << QString() << true << false << 1LL << false;
     QTest::newRow("0.75 2019") << facts("DOSBox", 75, "MB6", "2019") << QString() << true << true
                                << 1LL << false;
     QTest::newRow("0.80 2010") << facts("DOSBox", 80, "SVN", "2010") << QString() << true << false
                                << 1LL << false;
-    QTest::newRow("wrapper 0.75 2018") << facts("DOSBoxWrapper", 75, "", "2018") << kStamp << true
-                                       << true << 1LL << false;
+    QTest::newRow("wrapper 0.75 2018")
+        << facts("DOSBoxWrapper", 75, "", "2018") << kStamp << true << true << 1LL << false;
     QTest::newRow("SVN 2009") << facts("DOSBox", 74, "SVN", "2009") << QString() << true << false
                               << -1000LL << true;
     QTest::newRow("SVN 2016") << facts("DOSBox", 74, "SVN", "2016") << QString() << true << false
                               << 1LL << false;
     QTest::newRow("SVN 2019") << svn2019() << QString() << true << false << -1000LL << true;
-    QTest::newRow("sdl2 2019") << facts("DOSBox", 74, "sdl2", "2021") << QString() << true
-                               << false << -1000LL << true;
+    QTest::newRow("sdl2 2019") << facts("DOSBox", 74, "sdl2", "2021") << QString() << true << false
+                               << -1000LL << true;
     QTest::newRow("DbxApp") << facts("DbxApp", 83, "", "2022") << QString() << true << true << 1LL
                             << false;
-    QTest::newRow("Staging") << facts("Staging", 80, "", "2023") << QString() << true << true
-                             << 1LL << false;
+    QTest::newRow("Staging") << facts("Staging", 80, "", "2023") << QString() << true << true << 1LL
+                             << false;
 }
 
 void TestInputDevices::offersByEmulator()
@@ -215,8 +215,8 @@ void TestInputDevices::joystickTiles()
     if (tile >= 0)
         QCOMPARE(joystickTileOf(joystickTileType(tile)), tile);
     // The 4-axes tile stores the joystick the popup shows for the game.
-    QCOMPARE(joystickTypeForPress(2, row), row == 1 ? QStringLiteral("4axis_2")
-                                                     : QStringLiteral("4axis"));
+    QCOMPARE(joystickTypeForPress(2, row),
+             row == 1 ? QStringLiteral("4axis_2") : QStringLiteral("4axis"));
     QCOMPARE(joystickTypeForPress(5, 1), QStringLiteral("none"));
     QCOMPARE(joystickTileType(6), QString());
 }
@@ -265,8 +265,8 @@ void TestInputDevices::stateOfAdaptedGame_data()
         << dosbox074() << "4axis_2" << -500LL << 50LL << 30LL << 2 << 1LL << 50LL << 30LL;
     QTest::newRow("SVN values under SVN 2019")
         << svn2019() << "4axis_2" << -500LL << 50LL << 30LL << 2 << -500LL << 50LL << 30LL;
-    QTest::newRow("gamepad, 5000, 150") << dosbox074() << "gamepad" << 5000LL << 100LL << 150LL
-                                        << 0 << 1000LL << 100LL << 100LL;
+    QTest::newRow("gamepad, 5000, 150")
+        << dosbox074() << "gamepad" << 5000LL << 100LL << 150LL << 0 << 1000LL << 100LL << 100LL;
     QTest::newRow("-5000, -5") << svn2019() << "Fcs" << -5000LL << -5000LL << -5LL << 3 << -1000LL
                                << -1000LL << 0LL;
 }
@@ -299,7 +299,8 @@ void TestInputDevices::titleAndTexts()
              QStringLiteral("Select a Joystick type to use for DOSBox:"));
     QCOMPARE(joystickTitle(kGame, QStringLiteral("Keen")),
              QStringLiteral("Select a Joystick type to use for 'Keen':"));
-    QCOMPARE(joystickTitle(kGame, QString()), QStringLiteral("Select a Joystick type to use for '':"));
+    QCOMPARE(joystickTitle(kGame, QString()),
+             QStringLiteral("Select a Joystick type to use for '':"));
     QCOMPARE(joystickTitle(kGame, QStringLiteral("#GameTitle's")),
              QStringLiteral("Select a Joystick type to use for '#GameTitle's':"));
     QCOMPARE(MouseSensTitleText(), QStringLiteral("Choose the sensitivity of the mouse"));
@@ -424,7 +425,8 @@ void TestInputDevices::tilesAndFourAxisChoice()
         click(&page, QStringLiteral("CanvasJoystick%1").arg(tile));
         QCOMPARE(slotAt(kGame + 1).Joysticktype, joystickTileType(tile));
         click(&page, QStringLiteral("CanvasJoystick%1").arg(tile));
-        QVERIFY(child<QPushButton>(&page, QStringLiteral("CanvasJoystick%1").arg(tile))->isChecked());
+        QVERIFY(
+            child<QPushButton>(&page, QStringLiteral("CanvasJoystick%1").arg(tile))->isChecked());
     }
     QCOMPARE(slotAt(kGame).Joysticktype, QStringLiteral("4axis_2"));
 
@@ -568,7 +570,7 @@ void TestInputDevices::optionKeySwapsRowsAndButton()
     page.showSlot(kGame, svn2019());
     auto *button = child<QPushButton>(&page, "MouseSensPushBtn");
     QCOMPARE(button->text(), QStringLiteral("Choose the sensitivity of the mouse…"));
-    const QStringList block = {"Label15",     "SubLabel0",    "SubLabel5",   "MouseSlider0",
+    const QStringList block = {"Label15",      "SubLabel0",    "SubLabel5",    "MouseSlider0",
                                "MouseSlider1", "UpDownMouse0", "UpDownMouse1", "MouesChb1"};
     const auto blockShown = [&] {
         bool all = true;

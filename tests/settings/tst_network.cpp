@@ -93,7 +93,8 @@ void answerResetSheet(QObject *asker, bool ok)
 {
     const auto sheets = asker->findChildren<ui::ResetSettingsSheet *>();
     QVERIFY(!sheets.isEmpty());
-    click(sheets.last(), ok ? QStringLiteral("ResetSettingsBtn0") : QStringLiteral("ResetSettingsBtn1"));
+    click(sheets.last(),
+          ok ? QStringLiteral("ResetSettingsBtn0") : QStringLiteral("ResetSettingsBtn1"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -199,13 +200,20 @@ void TestNetwork::shownModes_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("Modem") << "Modem" << "modem";
-    QTest::newRow("DirectSerial") << "DirectSerial" << "directserial";
-    QTest::newRow("NULLMODEM") << "NULLMODEM" << "nullmodem";
-    QTest::newRow("foo") << "foo" << "disabled";
-    QTest::newRow("none") << "none" << "disabled";
-    QTest::newRow("empty") << "" << "dummy";
-    QTest::newRow("disabled") << "disabled" << "disabled";
+    QTest::newRow("Modem") << "Modem"
+                           << "modem";
+    QTest::newRow("DirectSerial") << "DirectSerial"
+                                  << "directserial";
+    QTest::newRow("NULLMODEM") << "NULLMODEM"
+                               << "nullmodem";
+    QTest::newRow("foo") << "foo"
+                         << "disabled";
+    QTest::newRow("none") << "none"
+                          << "disabled";
+    QTest::newRow("empty") << ""
+                           << "dummy";
+    QTest::newRow("disabled") << "disabled"
+                              << "disabled";
 }
 
 void TestNetwork::shownModes()
@@ -226,24 +234,38 @@ void TestNetwork::modeViews_data()
     QTest::addColumn<QString>("caption");
     QTest::newRow("dummy 2") << "dummy" << 2LL << 0 << "Run Serial2 as Dummy."
                              << "No special settings are available for 'Dummy'."
-                             << "Networksettings" << "Set values to default" << "";
+                             << "Networksettings"
+                             << "Set values to default"
+                             << "";
     QTest::newRow("disabled 2") << "disabled" << 2LL << 0
                                 << "No network settings will be used for this Serial."
                                 << "No network settings will be used for Serial 2."
-                                << "Networksettings" << "Set values to default" << "";
+                                << "Networksettings"
+                                << "Set values to default"
+                                << "";
     QTest::newRow("modem") << "modem" << 1LL << 2
-                           << "Edit Modem Listenport settings for Sample Game:" << ""
-                           << "Listenport" << "Clear entry" << "";
+                           << "Edit Modem Listenport settings for Sample Game:"
+                           << ""
+                           << "Listenport"
+                           << "Clear entry"
+                           << "";
     QTest::newRow("directserial") << "directserial" << 3LL << 1
-                                  << "Edit Directserial settings for Sample Game:" << ""
-                                  << "Directserial" << "Re-check serial connections"
+                                  << "Edit Directserial settings for Sample Game:"
+                                  << ""
+                                  << "Directserial"
+                                  << "Re-check serial connections"
                                   << "Edit Directserial settings\u2026";
     QTest::newRow("nullmodem") << "nullmodem" << 4LL << 1
-                               << "Edit Nullmodem settings for Sample Game:" << "" << "Nullmodem"
-                               << "All notes off" << "Edit Nullmodem settings\u2026";
+                               << "Edit Nullmodem settings for Sample Game:"
+                               << ""
+                               << "Nullmodem"
+                               << "All notes off"
+                               << "Edit Nullmodem settings\u2026";
     QTest::newRow("serialmouse") << "serialmouse" << 1LL << 0 << "Run Serial1 as Serialmouse."
                                  << "No special settings are available for 'Serialmouse'."
-                                 << "NetworkMouse" << "Set values to default" << "";
+                                 << "NetworkMouse"
+                                 << "Set values to default"
+                                 << "";
 }
 
 void TestNetwork::modeViews()
@@ -402,7 +424,8 @@ void TestNetwork::pageShowsAdaptedAndStoresNothing()
     QVERIFY(strip->isEnabled());
     QCOMPARE(strip->maximum(), 1);
     for (int tile = 0; tile < kStripTiles; ++tile)
-        QVERIFY(!child<QPushButton>(&page, QStringLiteral("CanvasNetwork%1").arg(tile))->isChecked());
+        QVERIFY(
+            !child<QPushButton>(&page, QStringLiteral("CanvasNetwork%1").arg(tile))->isChecked());
     strip->setValue(1);
     QCOMPARE(child<QPushButton>(&page, "CanvasNetwork4")->text(), QStringLiteral("Serialmouse"));
     QVERIFY(child<QPushButton>(&page, "CanvasNetwork4")->isChecked());
@@ -462,13 +485,20 @@ void TestNetwork::listenport_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<qint64>("stored");
-    QTest::newRow("2000") << "2000" << "2000" << 2000LL;
-    QTest::newRow("08") << "08" << "08" << 8LL;
-    QTest::newRow("empty") << "" << "" << 0LL;
-    QTest::newRow("abc") << "abc" << "1234" << 1234LL;
-    QTest::newRow("-5") << "-5" << "1234" << 1234LL;
-    QTest::newRow("70000") << "70000" << "1234" << 1234LL;
-    QTest::newRow("pasted line break") << "2001\r\n" << "2001" << 2001LL;
+    QTest::newRow("2000") << "2000"
+                          << "2000" << 2000LL;
+    QTest::newRow("08") << "08"
+                        << "08" << 8LL;
+    QTest::newRow("empty") << ""
+                           << "" << 0LL;
+    QTest::newRow("abc") << "abc"
+                         << "1234" << 1234LL;
+    QTest::newRow("-5") << "-5"
+                        << "1234" << 1234LL;
+    QTest::newRow("70000") << "70000"
+                           << "1234" << 1234LL;
+    QTest::newRow("pasted line break") << "2001\r\n"
+                                       << "2001" << 2001LL;
 }
 
 void TestNetwork::listenport()

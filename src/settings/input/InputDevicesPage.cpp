@@ -81,9 +81,9 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
         button->setMinimumHeight(64);
         button->setToolTip(joystickTileType(tile));
         // The chosen tile takes the palette's highlight, so it follows a dark appearance too.
-        button->setStyleSheet(QStringLiteral(
-            "QPushButton:checked { background: palette(highlight); color: "
-            "palette(highlighted-text); }"));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton:checked { background: palette(highlight); color: "
+                           "palette(highlighted-text); }"));
         m_tiles[std::size_t(tile)] = button;
         connect(button, &QPushButton::clicked, this, [this, tile] { pressTile(tile); });
     }
@@ -146,9 +146,8 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
         m_sliders[i] = slider(this, QStringLiteral("MouseSlider%1").arg(i), 1, 1000);
         m_arrows[i] = new ui::UpDownArrows(QStringLiteral("UpDownMouse%1").arg(i), this);
     }
-    const Qt::Alignment subAlignments[] = {Qt::AlignCenter,  Qt::AlignCenter,
-                                           Qt::AlignLeft,    Qt::AlignRight,
-                                           Qt::AlignLeft,    Qt::AlignRight};
+    const Qt::Alignment subAlignments[] = {Qt::AlignCenter, Qt::AlignCenter, Qt::AlignLeft,
+                                           Qt::AlignRight,  Qt::AlignLeft,   Qt::AlignRight};
     for (std::size_t i = 0; i < m_subLabels.size(); ++i)
         m_subLabels[i] = smallLabel(this, QStringLiteral("SubLabel%1").arg(i), subAlignments[i]);
     m_subLabels[3]->setText(QStringLiteral("1000"));
@@ -250,8 +249,8 @@ void InputDevicesPage::showSlot(qint64 slot, const EmulatorFacts &facts)
 void InputDevicesPage::retranslate()
 {
     const std::array<QString, kJoystickTiles> tileTexts
-        = {JoystickLine1(), JoystickLine2(), Joystickline3(), Joystickline4(), Joystickline5(),
-           JoystickLine0()};
+        = {JoystickLine1(), JoystickLine2(), Joystickline3(),
+           Joystickline4(), Joystickline5(), JoystickLine0()};
     for (std::size_t i = 0; i < tileTexts.size(); ++i)
         m_tiles[i]->setText(tileTexts[i]);
     m_tabs->setTabText(0, JstTabPnlBtnText());
@@ -298,15 +297,16 @@ void InputDevicesPage::refresh()
     m_labels[4]->setEnabled(s.fourAxisEnabled);
     m_fourAxis->setEnabled(s.fourAxisEnabled);
     m_fourAxis->setCurrentIndex(s.fourAxisRow);
-    m_fourAxis->setToolTip(s.fourAxisRow == 1 ? Joystick4AxeDescr2Text() : Joystick4AxeDescr1Text());
+    m_fourAxis->setToolTip(s.fourAxisRow == 1 ? Joystick4AxeDescr2Text()
+                                              : Joystick4AxeDescr1Text());
 
     for (std::size_t i = 0; i < m_options.size(); ++i)
         m_options[i]->setChecked(s.options[i]);
     m_deadzone->setValue(int(s.deadzone));
     m_labels[3]->setText(QString::number(s.deadzone));
     // Circular input and the dead zone show their values also where the emulator reads neither.
-    for (QWidget *w : std::initializer_list<QWidget *> {m_options[4], m_deadzoneArrows, m_deadzone,
-                                                        m_labels[3]})
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_options[4], m_deadzoneArrows, m_deadzone, m_labels[3]})
         w->setEnabled(s.deadzoneOffered);
 
     m_mouseBoxes[0]->setChecked(s.autolock);

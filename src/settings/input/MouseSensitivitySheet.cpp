@@ -89,11 +89,12 @@ MouseSensitivitySheet::MouseSensitivitySheet(const GameSlot &stored, const Emula
     contentLayout()->addStretch(1);
 
     // The vertical row is there only for the emulators that read it.
-    for (QWidget *w : std::initializer_list<QWidget *> {m_useVertical, m_arrows[1], m_sliders[1],
-                                                        m_subLabels[1], m_subLabels[4],
-                                                        m_subLabels[5]})
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_useVertical, m_arrows[1], m_sliders[1], m_subLabels[1],
+                                           m_subLabels[4], m_subLabels[5]})
         w->setVisible(m_range.verticalOffered);
-    connect(m_useVertical, &QCheckBox::toggled, this, &MouseSensitivitySheet::updateVerticalEnabled);
+    connect(m_useVertical, &QCheckBox::toggled, this,
+            &MouseSensitivitySheet::updateVerticalEnabled);
     connect(m_reset, &QPushButton::clicked, this, &MouseSensitivitySheet::resetValues);
 
     retranslate();

@@ -14,8 +14,7 @@
 
 namespace settings {
 
-CountSerialPortsWindow::CountSerialPortsWindow(std::function<QStringList()> lister,
-                                               QWidget *parent)
+CountSerialPortsWindow::CountSerialPortsWindow(std::function<QStringList()> lister, QWidget *parent)
     : QDialog(parent)
     , m_lister(std::move(lister))
     , m_count(new QLineEdit(this))
@@ -39,7 +38,8 @@ CountSerialPortsWindow::CountSerialPortsWindow(std::function<QStringList()> list
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->header()->setSectionsMovable(false);
     m_list->header()->setStretchLastSection(true);
-    m_list->setColumnWidth(0, m_list->fontMetrics().horizontalAdvance(QStringLiteral("Port Number ")) + 20);
+    m_list->setColumnWidth(
+        0, m_list->fontMetrics().horizontalAdvance(QStringLiteral("Port Number ")) + 20);
     m_note->setWordWrap(true);
     QFont small = m_note->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);

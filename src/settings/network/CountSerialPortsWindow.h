@@ -22,8 +22,7 @@ class CountSerialPortsWindow : public QDialog
 
 public:
     // `lister` names the host's serial devices (platform::hostSerialDevices).
-    explicit CountSerialPortsWindow(std::function<QStringList()> lister,
-                                    QWidget *parent = nullptr);
+    explicit CountSerialPortsWindow(std::function<QStringList()> lister, QWidget *parent = nullptr);
 
     // Counts the devices and lists them again from scratch.
     void countNow();

@@ -53,9 +53,9 @@ NetworkPage::NetworkPage(QWidget *parent)
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumHeight(64);
-        button->setStyleSheet(QStringLiteral(
-            "QPushButton:checked { background: palette(highlight); color: "
-            "palette(highlighted-text); }"));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton:checked { background: palette(highlight); color: "
+                           "palette(highlighted-text); }"));
         m_tiles[std::size_t(tile)] = button;
         tileRow->addWidget(button, 1);
         connect(button, &QPushButton::clicked, this, [this, tile] { pressTile(tile); });
@@ -315,8 +315,7 @@ void NetworkPage::resetToDefaults()
     }
     // A serial-mouse port the emulator cannot run is shown as a dummy one; the reset makes it so.
     const std::size_t port = std::size_t(m_port);
-    if (hasSlot(shownSlot())
-        && serialModeOf(slotAt(shownSlot()).Netserial[port]) == 5
+    if (hasSlot(shownSlot()) && serialModeOf(slotAt(shownSlot()).Netserial[port]) == 5
         && !serialModeOffered(5, m_facts))
         store([port](GameSlot &g) { g.Netserial[port] = serialModeWord(1); });
 }

@@ -89,8 +89,9 @@ qint64 editedPort(qint64 port)
 SerialModeView serialModeView(const QString &shownMode, qint64 port, const QString &gameTitle)
 {
     const QString number = QString::number(editedPort(port));
-    const auto withTitle
-        = [&gameTitle](const QString &text) { return core::replacePlaceholder(text, u"#GameTitle", gameTitle); };
+    const auto withTitle = [&gameTitle](const QString &text) {
+        return core::replacePlaceholder(text, u"#GameTitle", gameTitle);
+    };
     SerialModeView view;
     view.menuText = core::SetValuesToDefaultText();
     view.resetToken = QStringLiteral("Networksettings");

@@ -53,7 +53,8 @@ struct SerialModeView
     QString title;
     QString note; // the note of the Note pane
     QString optionsCaption; // the caption of the options button of the Options pane
-    QString resetToken; // "Networksettings", "Directserial", "Listenport", "Nullmodem", "NetworkMouse"
+    QString
+        resetToken; // "Networksettings", "Directserial", "Listenport", "Nullmodem", "NetworkMouse"
     QString menuText; // the Edit menu's reset item
     bool resetOffered = false; // only a modem port has something to reset on the page
 };

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -74,9 +75,11 @@ SerialPortDialog::SerialPortDialog(const GameSlot &stored, qint64 port, const Em
     m_pages->setCurrentIndex(serialModeOf(m_mode) == 4 ? kNullModemPage : kDirectSerialPage);
     // Each page has its own pair of buttons in name.
     const bool nullModemShown = pageShown() == kNullModemPage;
-    buttons()->button(QDialogButtonBox::Ok)->setObjectName(nullModemShown ? QStringLiteral("NmBtn1")
-                                                                          : QStringLiteral("DsBtn1"));
-    buttons()->button(QDialogButtonBox::Cancel)
+    buttons()
+        ->button(QDialogButtonBox::Ok)
+        ->setObjectName(nullModemShown ? QStringLiteral("NmBtn1") : QStringLiteral("DsBtn1"));
+    buttons()
+        ->button(QDialogButtonBox::Cancel)
         ->setObjectName(nullModemShown ? QStringLiteral("NmBtn0") : QStringLiteral("DsBtn0"));
     QPushButton *wide = nullModemShown ? m_nmReset : m_recheck;
     buttons()->addButton(wide, QDialogButtonBox::ResetRole);
@@ -123,9 +126,8 @@ void SerialPortDialog::buildDirectSerialPage(QWidget *page)
     connect(m_dsArrows, &ui::UpDownArrows::up, this, [this] { step(m_dsDelay, kHighestDelay, 1); });
     connect(m_dsArrows, &ui::UpDownArrows::down, this,
             [this] { step(m_dsDelay, kHighestDelay, -1); });
-    connect(m_recheck, &QPushButton::clicked, this, [this] {
-        ask(startup::ResetQuestion::DirectSerial, [this] { recountDevices(); });
-    });
+    connect(m_recheck, &QPushButton::clicked, this,
+            [this] { ask(startup::ResetQuestion::DirectSerial, [this] { recountDevices(); }); });
 }
 
 void SerialPortDialog::buildNullModemPage(QWidget *page)
@@ -216,9 +218,8 @@ void SerialPortDialog::buildNullModemPage(QWidget *page)
             field->setText(m_accepted.value(field));
         }
     });
-    connect(m_nmReset, &QPushButton::clicked, this, [this] {
-        ask(startup::ResetQuestion::Nullmodem, [this] { resetNullModem(); });
-    });
+    connect(m_nmReset, &QPushButton::clicked, this,
+            [this] { ask(startup::ResetQuestion::Nullmodem, [this] { resetNullModem(); }); });
 }
 
 int SerialPortDialog::pageShown() const
@@ -270,6 +271,13 @@ void SerialPortDialog::retranslate()
     m_roles[1]->setText(NmActasServerText());
     m_nmReset->setText(AllNotesOffText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
+}
+
+void SerialPortDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    ui::ValueDialog<SerialPortChoice>::changeEvent(event);
 }
 
 void SerialPortDialog::showValue(const SerialPortChoice &value)

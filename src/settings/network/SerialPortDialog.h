@@ -61,6 +61,7 @@ protected:
     void showValue(const SerialPortChoice &value) override;
     void readValue(SerialPortChoice &value) const override;
     void emitChosen(const SerialPortChoice &value) override { Q_EMIT chosen(value); }
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildDirectSerialPage(QWidget *page);
