@@ -329,6 +329,21 @@ GameSlot adaptedInputDeviceSettings(const GameSlot &game, const EmulatorFacts &f
         = core::mouseSensitivityFor(adapted.MouseSensH, adapted.MouseSensV, facts);
     adapted.MouseSensH = mouse.horizontal;
     adapted.MouseSensV = mouse.vertical;
+    adapted.JoystickDeadzoneVar = std::clamp<qint64>(adapted.JoystickDeadzoneVar, 0, 100);
+    return adapted;
+}
+
+GameSlot adaptedNetworkSettings(const GameSlot &game, const EmulatorFacts &facts)
+{
+    Q_UNUSED(facts);
+    GameSlot adapted = game;
+    // Ports and delays are counts; a negative one, typed into an older list, means none.
+    for (std::size_t port = 1; port < adapted.Netserial.size(); ++port) {
+        for (qint64 *value :
+             {&adapted.NetListenport[port], &adapted.NetPort[port], &adapted.NetNmRXDelay[port],
+              &adapted.NetTXDelay[port], &adapted.NetDsRxDelay[port]})
+            *value = std::max<qint64>(*value, 0);
+    }
     return adapted;
 }
 
@@ -365,6 +380,7 @@ GameSlot adaptedSettings(const GameSlot &game, const EmulatorFacts &facts,
     adapted = adaptedCpuSettings(adapted, facts);
     adapted = adaptedMemorySettings(adapted, facts);
     adapted = adaptedInputDeviceSettings(adapted, facts);
+    adapted = adaptedNetworkSettings(adapted, facts);
     adapted = core::adaptedSoundSettings(adapted, facts, toolboxDrive);
     return adaptedMixerSettings(adapted, facts);
 }

@@ -67,17 +67,21 @@ EmulatorFacts currentEmulatorFacts();
 GameSlot adaptedDisplaySettings(const GameSlot &game, const EmulatorFacts &facts);
 
 // Joystick types other than none, auto, 2axis, 4axis, 4axis_2, fcs and ch become auto; the mouse
-// sensitivities are held to the emulator's range (core::mouseSensitivityFor).
+// sensitivities are held to the emulator's range (core::mouseSensitivityFor), the dead zone to 0
+// to 100 percent.
 GameSlot adaptedInputDeviceSettings(const GameSlot &game, const EmulatorFacts &facts);
+
+// The serial ports' listen ports, null-modem ports and delays below 0 become 0.
+GameSlot adaptedNetworkSettings(const GameSlot &game, const EmulatorFacts &facts);
 
 // Mixer block size and prebuffer by the rule the sound adaptation applies too
 // (core::mixerBlockSizeFor, core::mixerPrebufferFor), and the sample rate within the values the
 // version takes.
 GameSlot adaptedMixerSettings(const GameSlot &game, const EmulatorFacts &facts);
 
-// Every adaptation of a game, in this order: display, CPU, memory, input devices, sound, mixer. The
-// GUS folder on the Toolbox drive uses `toolboxDrive`; the first form takes the drive chosen in the
-// preferences.
+// Every adaptation of a game, in this order: display, CPU, memory, input devices, network, sound,
+// mixer. The GUS folder on the Toolbox drive uses `toolboxDrive`; the first form takes the drive
+// chosen in the preferences.
 GameSlot adaptedSettings(const GameSlot &game, const EmulatorFacts &facts);
 GameSlot adaptedSettings(const GameSlot &game, const EmulatorFacts &facts,
                          const QString &toolboxDrive);

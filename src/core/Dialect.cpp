@@ -610,6 +610,71 @@ bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const 
     return !(sameText(layout.trimmed(), "ml") && page == 858);
 }
 
+QStringList joystickTypes(const EmulatorFacts &facts)
+{
+    Q_UNUSED(facts);
+    return {QStringLiteral("none"),  QStringLiteral("auto"),    QStringLiteral("2axis"),
+            QStringLiteral("4axis"), QStringLiteral("4axis_2"), QStringLiteral("fcs"),
+            QStringLiteral("ch")};
+}
+
+namespace {
+bool oldestVersion(qint64 vv)
+{
+    return vv == 65 || vv == 70 || vv == 71;
+}
+
+// The leading number of the detected version text ("83.15" gives 83, no number 0).
+qint64 detectedVersion(const EmulatorFacts &facts)
+{
+    qsizetype digits = 0;
+    const QString text = facts.version.trimmed();
+    while (digits < text.size() && text.at(digits).isDigit())
+        ++digits;
+    return digits == 0 ? 0 : text.left(std::min<qsizetype>(digits, 9)).toLongLong();
+}
+} // namespace
+
+bool offersSecondJoystick(const EmulatorFacts &facts)
+{
+    return !oldestVersion(facts.vv);
+}
+
+bool readsJoystickDeadzone(const EmulatorFacts &facts, const QString &cvsVersion)
+{
+    if (detectedVersion(facts) <= 74)
+        return false;
+    const int year = facts.buildYear();
+    if (year >= 2010 && year <= 2017)
+        return false;
+    // Of the plain DOSBox 0.75 builds of 2018, only the SVN builds made after 2018-08-28 know them.
+    if (detectedVersion(facts) == 75 && year == 2018 && sameText(facts.variant, "DOSBox"))
+        return sameText(facts.buildTag, "SVN")
+            && cvsVersion != QLatin1String("2018-08-28 23:33:05");
+    return true;
+}
+
+bool readsVerticalSensitivity(const EmulatorFacts &facts)
+{
+    // The same condition as the range of core::mouseSensitivityFor.
+    const int year = facts.buildYear();
+    return sameText(facts.variant, "DOSBox")
+        && (sameText(facts.buildTag, "SVN") || sameText(facts.buildTag, "sdl2"))
+        && (year < 2010 || year > 2018);
+}
+
+bool offersSerialMouse(const EmulatorFacts &facts)
+{
+    if (sameText(facts.variant, "DbxApp") || sameText(facts.variant, "DbxExec"))
+        return true;
+    return sameText(facts.variant, "DOSBox") && familyOf(facts) == EmulatorFamily::DOSBoxX;
+}
+
+bool offersDirectSerial(const EmulatorFacts &facts)
+{
+    return !oldestVersion(facts.vv);
+}
+
 qsizetype commandLineCommandLimit(const EmulatorFacts &facts)
 {
     return familyOf(facts) == EmulatorFamily::PlainDOSBox ? 11 : 0;

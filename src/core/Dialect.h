@@ -79,6 +79,30 @@ QStringList oplEmus(const EmulatorFacts &facts);
 QList<qint64> deviceRates(const EmulatorFacts &facts);
 QStringList tandyModes(const EmulatorFacts &facts);
 
+// [joystick] and the mouse
+// The joystick types the emulator takes: none, auto, 2axis, 4axis, 4axis_2, fcs and ch, for every
+// emulator.
+QStringList joystickTypes(const EmulatorFacts &facts);
+// Whether the four-axis type lets the user choose the second joystick ("4axis_2"): not before 0.72.
+bool offersSecondJoystick(const EmulatorFacts &facts);
+// Whether the emulator reads the joystick's circular input and dead zone: versions after 0.74 (the
+// version text's leading number; 0.74-3 ignores both keys without a word), except the builds of
+// 2010 to 2017, and of the plain DOSBox 0.75 builds of 2018 only the SVN build whose creation
+// stamp (`cvsVersion`) is not the one of 2018-08-28. The page offers them and the configuration
+// writer writes them by this one rule.
+bool readsJoystickDeadzone(const EmulatorFacts &facts, const QString &cvsVersion = {});
+// Whether the emulator reads a separate vertical mouse sensitivity: the emulators whose range of
+// sensitivities (core::mouseSensitivityFor) goes below 1. 0.74-3 reads the first value only.
+bool readsVerticalSensitivity(const EmulatorFacts &facts);
+
+// [serial]
+// Whether a serial port may emulate a serial mouse: DOSBox-X as "DbxApp" or "DbxExec", or plain
+// DOSBox with the DOSBox-X build tag. The network page, the serial-port dialog and the
+// configuration writer decide by this one rule; elsewhere the port is a dummy one.
+bool offersSerialMouse(const EmulatorFacts &facts);
+// Whether a port may be bound to a host serial device: not by 0.65, 0.70 and 0.71.
+bool offersDirectSerial(const EmulatorFacts &facts);
+
 // [mixer]
 QList<qint64> mixerBlockSizes(const EmulatorFacts &facts);
 struct ValueRange

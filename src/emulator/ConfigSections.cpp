@@ -571,8 +571,8 @@ void writeJoystick(Context &c)
         c.out.boolKey(QStringLiteral("autofire"), c.w.Joystickautofire);
         c.out.boolKey(QStringLiteral("swap34"), c.w.Joystickswap34);
         c.out.boolKey(QStringLiteral("buttonwrap"), c.w.Joystickbuttonwrap);
-        // Builds of 2010 to 2017 do not know the two newer keys.
-        if (c.detected > 74 && (c.year < 2010 || c.year > 2017)) {
+        // The page offers the two newer keys by the same rule.
+        if (core::readsJoystickDeadzone(c.facts, c.env.CvsVersion)) {
             c.out.boolKey(QStringLiteral("circularinput"), c.w.JoystickCircularVar);
             c.out.key(QStringLiteral("deadzone"), c.w.JoystickDeadzoneVar);
         }
@@ -662,12 +662,10 @@ QString serialValue(Context &c, std::size_t n)
     if (same(mode, "nullmodem"))
         return nullmodemValue(c, n);
     if (same(mode, "serialmouse")) {
-        if (c.plainDosbox())
-            return plainDosboxOf(c, core::EmulatorFamily::DOSBoxX) ? QStringLiteral("serialmouse")
-                                                                   : QStringLiteral("dummy");
-        if (c.variantIsAny({"DbxApp", "DbxExec"}))
+        // The page and the serial-port dialog offer the serial mouse by the same rule.
+        if (core::offersSerialMouse(c.facts))
             return QStringLiteral("serialmouse");
-        return {};
+        return c.plainDosbox() ? QStringLiteral("dummy") : QString();
     }
     return QStringLiteral("disabled");
 }

@@ -20,6 +20,11 @@
 #include "settings/sound/MixerSettingsDialog.h"
 #include "settings/sound/SampleRateDialog.h"
 #include "settings/sound/SoundBaseAddressDialog.h"
+#include "platform/SerialDevices.h"
+#include "settings/input/InputDevicesPage.h"
+#include "settings/input/MouseSensitivitySheet.h"
+#include "settings/network/NetworkPage.h"
+#include "settings/network/SerialPortDialog.h"
 #include "settings/sound/SoundDevicesPage.h"
 #include "settings/sound/SoundIrqDmaDialog.h"
 #include "ui/CountCdSheet.h"
@@ -117,6 +122,56 @@ void connectCpuDialogs(settings::CpuPage *page, QWidget *window)
     });
 }
 
+// The input-devices page opens the mouse-sensitivity sheet over the window on the game it shows;
+// OK stores the three values of that game.
+settings::InputDevicesPage *inputDevicesPage(QWidget *window)
+{
+    auto *page = new settings::InputDevicesPage;
+    QObject::connect(page, &settings::InputDevicesPage::mouseSensitivityRequested, page,
+                     [page, window](qint64 slot) {
+                         if (!hasSlot(slot))
+                             return;
+                         auto *sheet = new settings::MouseSensitivitySheet(
+                             slotAt(slot), core::currentEmulatorFacts(), window);
+                         sheet->setAttribute(Qt::WA_DeleteOnClose);
+                         QObject::connect(sheet, &settings::MouseSensitivitySheet::chosen, page,
+                                          [slot](const settings::MouseSensitivityChoice &value) {
+                                              editSlot(slot, [&value](GameSlot &g) {
+                                                  settings::storeMouseSensitivity(g, value);
+                                              });
+                                          });
+                         QObject::connect(sheet, &QDialog::finished, page,
+                                          [page] { page->setSensitivitySheetOpen(false); });
+                         page->setSensitivitySheetOpen(true);
+                         sheet->open();
+                     });
+    return page;
+}
+
+// The network page opens the serial-port dialog over the window on the game and port it shows; OK
+// stores that port of that game.
+settings::NetworkPage *networkPage(QWidget *window)
+{
+    auto *page = new settings::NetworkPage;
+    QObject::connect(page, &settings::NetworkPage::serialOptionsRequested, page,
+                     [page, window](qint64 slot, qint64 port) {
+                         if (!hasSlot(slot))
+                             return;
+                         auto *dialog = new settings::SerialPortDialog(
+                             slotAt(slot), port, core::currentEmulatorFacts(),
+                             &platform::hostSerialDevices, window);
+                         dialog->setAttribute(Qt::WA_DeleteOnClose);
+                         QObject::connect(dialog, &settings::SerialPortDialog::chosen, page,
+                                          [slot, port](const settings::SerialPortChoice &value) {
+                                              editSlot(slot, [&](GameSlot &g) {
+                                                  settings::storeSerialPort(g, port, value);
+                                              });
+                                          });
+                         dialog->open();
+                     });
+    return page;
+}
+
 } // namespace
 
 ui::GamePage *createShellPage(ShellPage page, QWidget *window)
@@ -175,12 +230,14 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
         });
         return midi;
     }
+    case ShellPage::InputDevices:
+        return inputDevicesPage(window);
+    case ShellPage::Network:
+        return networkPage(window);
     // The game info page is the games list's partner and is put in place with it.
     case ShellPage::GameInfo:
     case ShellPage::Display:
     case ShellPage::Keyboard:
-    case ShellPage::InputDevices:
-    case ShellPage::Network:
         break;
     }
     return nullptr;

@@ -1,6 +1,7 @@
 // The entries of the gallery, and the factories of those that need a state to show.
 
 #include <QProcessEnvironment>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -37,6 +38,11 @@
 #include "settings/cpu/CyclesMaximumDialog.h"
 #include "settings/memory/MemoryPage.h"
 #include "settings/memory/MemsizeSheet.h"
+#include "settings/input/InputDevicesPage.h"
+#include "settings/input/MouseSensitivitySheet.h"
+#include "settings/network/CountSerialPortsWindow.h"
+#include "settings/network/NetworkPage.h"
+#include "settings/network/SerialPortDialog.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/StartupProgressWindow.h"
 #include "startup/StartupTexts.h"
@@ -237,6 +243,92 @@ std::unique_ptr<QWidget> memoryPage(const EmulatorFacts &facts, bool altHeld)
 EmulatorFacts galleryFacts(const char *variant, qint64 vv, const char *year)
 {
     return mvtest::emulatorFacts(QLatin1String(variant), vv, {}, QLatin1String(year));
+}
+
+EmulatorFacts gallerySvn2019()
+{
+    return mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74, QStringLiteral("SVN"),
+                                 QStringLiteral("2019"));
+}
+
+// A game whose joystick and mouse were set up under DOSBox SVN: second joystick, a dead zone, a
+// negative and a vertical sensitivity.
+GameSlot inputDevicesGame()
+{
+    GameSlot game;
+    game.GameTitle = QStringLiteral("Wing Commander");
+    game.Joysticktype = QStringLiteral("4axis_2");
+    game.Joysticktimed = game.Joystickbuttonwrap = true;
+    game.JoystickCircularVar = true;
+    game.JoystickDeadzoneVar = 30;
+    game.MouseSensH = -500;
+    game.MouseSensV = 50;
+    game.UseMouseSensV = true;
+    game.Autolock = true;
+    return game;
+}
+
+// A game with a port of every kind: 1 a modem that listens, 2 a null-modem client, 3 a direct
+// serial port on a device no longer connected, 4 a serial mouse.
+GameSlot networkGame()
+{
+    GameSlot game;
+    game.GameTitle = QStringLiteral("Doom");
+    game.Netserial = {QStringLiteral("dummy"), QStringLiteral("modem"), QStringLiteral("nullmodem"),
+                      QStringLiteral("directserial"), QStringLiteral("serialmouse")};
+    game.NetUseListenport[1] = true;
+    game.NetListenport[1] = 2300;
+    game.NetUseServer[2] = true;
+    game.NetServer[2] = QStringLiteral("doom.example.org");
+    game.NetUsePort[2] = true;
+    game.NetPort[2] = 23;
+    game.NetUseNmRX[2] = true;
+    game.NetNmRXDelay[2] = 100;
+    game.NetTelnet[2] = true;
+    game.DsSelectedName[3] = QStringLiteral("ttyUSB3");
+    game.NetUseDsRx[3] = true;
+    game.NetDsRxDelay[3] = 50;
+    game.NetipxEnabled = true;
+    return game;
+}
+
+QStringList galleryDevices()
+{
+    return {QStringLiteral("ttyS0"), QStringLiteral("ttyS1"), QStringLiteral("ttyUSB0")};
+}
+
+// The network page on that game under `facts`, showing `port`, the strip scrolled to `position`.
+std::unique_ptr<QWidget> networkPage(const EmulatorFacts &facts, qint64 port, int position)
+{
+    resetApp();
+    App.Games.resize(20);
+    App.Games[15] = networkGame();
+    auto page = std::make_unique<settings::NetworkPage>();
+    page->showSlot(15, facts);
+    page->choosePort(port);
+    page->findChild<QScrollBar *>(QStringLiteral("NetworkScrollBar"))->setValue(position);
+    return page;
+}
+
+std::unique_ptr<QWidget> serialPortDialog(qint64 port)
+{
+    resetApp();
+    return std::make_unique<settings::SerialPortDialog>(
+        networkGame(), port, galleryFacts("DOSBox", 74, "2019"), galleryDevices);
+}
+
+// The input-devices page on that game under `facts`, on tab `tab`; with the sheet button in place
+// of the sensitivity rows where `sheetButton`.
+std::unique_ptr<QWidget> inputDevicesPage(const EmulatorFacts &facts, int tab, bool sheetButton)
+{
+    resetApp();
+    App.Games.resize(20);
+    App.Games[15] = inputDevicesGame();
+    auto page = std::make_unique<settings::InputDevicesPage>();
+    page->findChild<QTabWidget *>(QStringLiteral("TabPanel1"))->setCurrentIndex(tab);
+    page->showSlot(15, facts);
+    page->setSensitivitySheetOpen(sheetButton);
+    return page;
 }
 
 std::unique_ptr<QWidget> sampleRateDialog(settings::RateType type)
@@ -702,6 +794,38 @@ const std::vector<Entry> &entries()
          [] {
              return std::make_unique<settings::MemsizeSheet>(
                  QStringLiteral("Ultima VII: The Black Gate"), 256, galleryDbxExec());
+         }},
+        {QStringLiteral("ContainerInpDev1-074"),
+         [] { return inputDevicesPage(galleryFacts("DOSBox", 74, "2019"), 0, false); }},
+        {QStringLiteral("ContainerInpDev1-Lever-074"),
+         [] { return inputDevicesPage(galleryFacts("DOSBox", 74, "2019"), 1, false); }},
+        {QStringLiteral("ContainerInpDev1-Deadzone-SVN2019"),
+         [] { return inputDevicesPage(gallerySvn2019(), 2, false); }},
+        {QStringLiteral("ContainerInpDev1-SVN2019-sheetbutton"),
+         [] { return inputDevicesPage(gallerySvn2019(), 0, true); }},
+        {QStringLiteral("ContainerInpDev1-DbxApp"),
+         [] { return inputDevicesPage(galleryFacts("DbxApp", 83, "2022"), 2, false); }},
+        {QStringLiteral("InpDevMouseWndw-vertical"),
+         [] {
+             return std::make_unique<settings::MouseSensitivitySheet>(inputDevicesGame(),
+                                                                      gallerySvn2019());
+         }},
+        {QStringLiteral("ContainerNetwork1-dummy-074"),
+         [] { return networkPage(galleryFacts("DOSBox", 74, "2019"), 4, 0); }},
+        {QStringLiteral("ContainerNetwork1-modem-074"),
+         [] { return networkPage(galleryFacts("DOSBox", 74, "2019"), 1, 0); }},
+        {QStringLiteral("ContainerNetwork1-nullmodem-SVN2019"),
+         [] { return networkPage(gallerySvn2019(), 2, 0); }},
+        {QStringLiteral("ContainerNetwork1-serialmouse-DbxApp"),
+         [] { return networkPage(galleryFacts("DbxApp", 83, "2022"), 4, 1); }},
+        {QStringLiteral("Networksettings3-nullmodem"), [] { return serialPortDialog(2); }},
+        {QStringLiteral("Networksettings3-directserial"), [] { return serialPortDialog(3); }},
+        {QStringLiteral("CountSerWindow"),
+         [] { return std::make_unique<settings::CountSerialPortsWindow>(galleryDevices); }},
+        {QStringLiteral("InpDevMouseWndw-074"),
+         [] {
+             return std::make_unique<settings::MouseSensitivitySheet>(
+                 inputDevicesGame(), galleryFacts("DOSBox", 74, "2019"));
          }},
     };
     return all;

@@ -1,0 +1,87 @@
+#pragma once
+
+// The input-devices page of the current game: the joystick type as a row of tiles with the
+// four-axis choice, the joystick options and the dead zone on three tabs, the mouse lock and the
+// mouse sensitivities. Shows the game as the chosen emulator takes it; a click stores one value.
+// While Alt is held (the Option key's stand-in) or the mouse-sensitivity sheet is open, the button
+// that opens the sheet stands in place of the sensitivity rows.
+
+#include <array>
+
+#include "core/EmulatorFacts.h"
+#include "settings/input/InputChoices.h"
+#include "ui/GamePage.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QTabWidget;
+class QTimer;
+
+namespace ui {
+class UpDownArrows;
+}
+
+namespace settings {
+
+class InputDevicesPage : public ui::GamePage
+{
+    Q_OBJECT
+
+public:
+    explicit InputDevicesPage(QWidget *parent = nullptr);
+
+    void showSlot(qint64 slot, const EmulatorFacts &facts) override;
+    void retranslate() override;
+
+    // The page's reset and the Edit menu's: the mouse and the joystick defaults of the game shown.
+    void resetToDefaults();
+    // While the sheet is open the sheet button stays in place of the sensitivity rows.
+    void setSensitivitySheetOpen(bool open);
+    // Looks at Alt now; the page's timer does so every second while the page shows.
+    void pollOptionKey();
+    // Whether the sensitivity rows are hidden behind the sheet button.
+    bool sensitivityRowsHidden() const { return m_rowsHidden; }
+
+Q_SIGNALS:
+    // The sheet button asks for the mouse-sensitivity sheet on the game shown.
+    void mouseSensitivityRequested(qint64 slot);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void refresh();
+    void store(const std::function<void(GameSlot &)> &change);
+    void pressTile(int tile);
+    void stepDeadzone(int step);
+    void stepSensitivity(int row, int step);
+    void applyRowsHidden(bool hidden);
+
+    EmulatorFacts m_facts;
+    InputDevicesState m_state;
+    bool m_filling = false;
+    bool m_sheetOpen = false;
+    bool m_rowsHidden = false;
+
+    QLabel *m_title;
+    std::array<QPushButton *, kJoystickTiles> m_tiles {};
+    QTabWidget *m_tabs;
+    std::array<QCheckBox *, 5> m_options {};
+    std::array<QLabel *, 6> m_labels {};
+    ui::UpDownArrows *m_deadzoneArrows;
+    QSlider *m_deadzone;
+    QComboBox *m_fourAxis;
+    QPushButton *m_reset;
+    std::array<QCheckBox *, 2> m_mouseBoxes {};
+    std::array<QSlider *, 2> m_sliders {};
+    std::array<ui::UpDownArrows *, 2> m_arrows {};
+    std::array<QLabel *, 6> m_subLabels {};
+    QPushButton *m_sheetButton;
+    QTimer *m_optionKeyTimer;
+};
+
+} // namespace settings

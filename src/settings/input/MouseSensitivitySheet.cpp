@@ -1,0 +1,159 @@
+#include "settings/input/MouseSensitivitySheet.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "core/MorvalinthTexts.h"
+#include "settings/input/InputDevTexts.h"
+#include "ui/UpDownArrows.h"
+
+namespace settings {
+
+MouseSensitivitySheet::MouseSensitivitySheet(const GameSlot &stored, const EmulatorFacts &facts,
+                                             QWidget *parent)
+    : ui::ValueDialog<MouseSensitivityChoice>(parent)
+    , m_range(mouseSensitivityRange(facts))
+    , m_title(new QLabel(this))
+    , m_caption(new QLabel(this))
+    , m_useVertical(new QCheckBox(this))
+    , m_reset(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("InpDevMouseWndw"));
+    m_title->setObjectName(QStringLiteral("MouseTitleLabel"));
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    m_title->setFont(bold);
+    m_caption->setObjectName(QStringLiteral("MouseLabel0"));
+    m_caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_useVertical->setObjectName(QStringLiteral("MouseChb"));
+    m_reset->setObjectName(QStringLiteral("ResetBtn"));
+    m_reset->setAutoDefault(false);
+    buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("MouseBtn0"));
+    buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("MouseBtn1"));
+    buttons()->addButton(m_reset, QDialogButtonBox::ResetRole);
+
+    for (std::size_t i = 0; i < 2; ++i) {
+        m_sliders[i] = new QSlider(Qt::Horizontal, this);
+        m_sliders[i]->setObjectName(QStringLiteral("MouseSlider%1").arg(i));
+        m_sliders[i]->setRange(int(m_range.lowest), int(m_range.highest));
+        m_sliders[i]->setPageStep(10);
+        m_arrows[i] = new ui::UpDownArrows(QStringLiteral("UpDownArrows1%1").arg(i), this);
+        const int row = int(i);
+        connect(m_arrows[i], &ui::UpDownArrows::up, this, [this, row] { step(row, 1); });
+        connect(m_arrows[i], &ui::UpDownArrows::down, this, [this, row] { step(row, -1); });
+        connect(m_sliders[i], &QSlider::valueChanged, this,
+                [this, i](int value) { m_subLabels[i]->setText(QString::number(value)); });
+    }
+    const Qt::Alignment alignments[] = {Qt::AlignCenter, Qt::AlignCenter, Qt::AlignLeft,
+                                        Qt::AlignRight,  Qt::AlignLeft,   Qt::AlignRight};
+    for (std::size_t i = 0; i < m_subLabels.size(); ++i) {
+        m_subLabels[i] = new QLabel(this);
+        m_subLabels[i]->setObjectName(QStringLiteral("SubLabel%1").arg(i));
+        m_subLabels[i]->setAlignment(alignments[i]);
+        QFont small = m_subLabels[i]->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        m_subLabels[i]->setFont(small);
+    }
+    m_subLabels[2]->setText(QString::number(m_range.lowest));
+    m_subLabels[4]->setText(QString::number(m_range.lowest));
+    m_subLabels[3]->setText(QString::number(m_range.highest));
+    m_subLabels[5]->setText(QString::number(m_range.highest));
+
+    auto *grid = new QGridLayout;
+    grid->setColumnStretch(2, 1);
+    grid->setColumnMinimumWidth(2, 300);
+    const auto scale = [this](std::size_t low, std::size_t value, std::size_t high) {
+        auto *row = new QHBoxLayout;
+        row->addWidget(m_subLabels[low], 1);
+        row->addWidget(m_subLabels[value], 1);
+        row->addWidget(m_subLabels[high], 1);
+        return row;
+    };
+    grid->addWidget(m_caption, 0, 0);
+    grid->addWidget(m_arrows[0], 0, 1);
+    grid->addWidget(m_sliders[0], 0, 2);
+    grid->addLayout(scale(2, 0, 3), 1, 2);
+    grid->addWidget(m_useVertical, 2, 0);
+    grid->addWidget(m_arrows[1], 2, 1);
+    grid->addWidget(m_sliders[1], 2, 2);
+    grid->addLayout(scale(4, 1, 5), 3, 2);
+    contentLayout()->addWidget(m_title);
+    contentLayout()->addLayout(grid);
+    contentLayout()->addStretch(1);
+
+    // The vertical row is there only for the emulators that read it.
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_useVertical, m_arrows[1], m_sliders[1], m_subLabels[1],
+                                           m_subLabels[4], m_subLabels[5]})
+        w->setVisible(m_range.verticalOffered);
+    connect(m_useVertical, &QCheckBox::toggled, this,
+            &MouseSensitivitySheet::updateVerticalEnabled);
+    connect(m_reset, &QPushButton::clicked, this, &MouseSensitivitySheet::resetValues);
+
+    retranslate();
+    setValue(shownMouseSensitivity(stored, facts));
+}
+
+void MouseSensitivitySheet::retranslate()
+{
+    m_title->setText(MouseSensTitleText() + QLatin1Char(':'));
+    m_caption->setText(m_range.verticalOffered ? MouseSensHText() : MouseSensitivityText());
+    m_useVertical->setText(MouseSensVText());
+    m_reset->setText(core::SetValuesToDefaultText());
+    buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
+}
+
+void MouseSensitivitySheet::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    ui::ValueDialog<MouseSensitivityChoice>::changeEvent(event);
+}
+
+void MouseSensitivitySheet::resetValues()
+{
+    setValue(MouseSensitivityChoice {});
+}
+
+void MouseSensitivitySheet::showValue(const MouseSensitivityChoice &value)
+{
+    m_sliders[0]->setValue(int(value.horizontal));
+    m_sliders[1]->setValue(int(value.vertical));
+    // A value the slider cannot show is shown by its label as it is.
+    m_subLabels[0]->setText(QString::number(value.horizontal));
+    m_subLabels[1]->setText(QString::number(value.vertical));
+    m_useVertical->setChecked(value.useVertical);
+    updateVerticalEnabled();
+}
+
+void MouseSensitivitySheet::readValue(MouseSensitivityChoice &value) const
+{
+    value.horizontal = m_sliders[0]->value();
+    // The vertical value the emulator does not read goes back as it came.
+    if (m_range.verticalOffered)
+        value.vertical = m_sliders[1]->value();
+    value.useVertical = m_useVertical->isChecked();
+}
+
+void MouseSensitivitySheet::step(int row, int step)
+{
+    QSlider *slider = m_sliders[std::size_t(row)];
+    slider->setValue(int(steppedSensitivity(slider->value(), step, m_range)));
+}
+
+void MouseSensitivitySheet::updateVerticalEnabled()
+{
+    const bool on = m_useVertical->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *> {m_arrows[1], m_sliders[1], m_subLabels[1],
+                                                        m_subLabels[4], m_subLabels[5]})
+        w->setEnabled(on);
+}
+
+} // namespace settings

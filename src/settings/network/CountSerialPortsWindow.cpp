@@ -1,0 +1,107 @@
+#include "settings/network/CountSerialPortsWindow.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/MorvalinthTexts.h"
+#include "settings/network/NetworkTexts.h"
+
+namespace settings {
+
+CountSerialPortsWindow::CountSerialPortsWindow(std::function<QStringList()> lister, QWidget *parent)
+    : QDialog(parent)
+    , m_lister(std::move(lister))
+    , m_count(new QLineEdit(this))
+    , m_description(new QLabel(this))
+    , m_list(new QTreeWidget(this))
+    , m_note(new QLabel(this))
+    , m_countButton(new QPushButton(this))
+    , m_cancel(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("CountSerWindow"));
+    m_count->setObjectName(QStringLiteral("EditField1"));
+    m_description->setObjectName(QStringLiteral("StaticText1"));
+    m_list->setObjectName(QStringLiteral("ListBox1"));
+    m_note->setObjectName(QStringLiteral("StaticText2"));
+    m_countButton->setObjectName(QStringLiteral("CountButton1"));
+    m_cancel->setObjectName(QStringLiteral("CountButton0"));
+    m_count->setReadOnly(true);
+    m_count->setMaximumWidth(m_count->fontMetrics().horizontalAdvance(u'0') * 8);
+    m_list->setColumnCount(2);
+    m_list->setRootIsDecorated(false);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->header()->setSectionsMovable(false);
+    m_list->header()->setStretchLastSection(true);
+    m_list->setColumnWidth(
+        0, m_list->fontMetrics().horizontalAdvance(QStringLiteral("Port Number ")) + 20);
+    m_note->setWordWrap(true);
+    QFont small = m_note->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    m_note->setFont(small);
+    // Cancel is both the default and the cancel button: Return and Esc close the window.
+    m_cancel->setDefault(true);
+    m_countButton->setAutoDefault(false);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_description, 1);
+    top->addWidget(m_count);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(m_countButton);
+    bottom->addWidget(m_cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(m_note);
+    layout->addLayout(bottom);
+    setTabOrder(m_count, m_list);
+    setTabOrder(m_list, m_countButton);
+    setTabOrder(m_countButton, m_cancel);
+
+    connect(m_countButton, &QPushButton::clicked, this, &CountSerialPortsWindow::countNow);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    retranslate();
+    countNow();
+}
+
+void CountSerialPortsWindow::retranslate()
+{
+    setWindowTitle(CountSerTitle());
+    m_description->setText(CountSerDescrText());
+    m_list->setHeaderLabels({CountPortNmbrText(), CountPortNameText()});
+    m_note->setText(CountSubText());
+    m_countButton->setText(CountText());
+    m_cancel->setText(core::CancelText());
+}
+
+void CountSerialPortsWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void CountSerialPortsWindow::countNow()
+{
+    const QStringList devices = m_lister ? m_lister() : QStringList();
+    m_count->setText(QString::number(devices.size()));
+    m_list->clear();
+    if (devices.isEmpty()) {
+        auto *row = new QTreeWidgetItem(m_list, {QStringLiteral(" "), CountNonfoundText()});
+        row->setToolTip(1, CountNonfoundText());
+        return;
+    }
+    for (qsizetype i = 0; i < devices.size(); ++i) {
+        auto *row = new QTreeWidgetItem(m_list, {QString::number(i), devices.at(i)});
+        // A long name is shown whole in its tip.
+        row->setToolTip(1, devices.at(i));
+    }
+}
+
+} // namespace settings

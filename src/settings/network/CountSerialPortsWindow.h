@@ -1,0 +1,44 @@
+#pragma once
+
+// How many serial devices this computer has, each listed with its position and its name as the
+// system reports them now, without the limit of eight the serial-port dialog keeps. It reads and
+// stores no setting. "Count" counts again; Cancel, Return and Esc close it.
+
+#include <functional>
+
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+
+namespace settings {
+
+class CountSerialPortsWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `lister` names the host's serial devices (platform::hostSerialDevices).
+    explicit CountSerialPortsWindow(std::function<QStringList()> lister, QWidget *parent = nullptr);
+
+    // Counts the devices and lists them again from scratch.
+    void countNow();
+    void retranslate();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    std::function<QStringList()> m_lister;
+    QLineEdit *m_count;
+    QLabel *m_description;
+    QTreeWidget *m_list;
+    QLabel *m_note;
+    QPushButton *m_countButton;
+    QPushButton *m_cancel;
+};
+
+} // namespace settings

@@ -1,0 +1,323 @@
+#include "settings/network/NetworkPage.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "core/Adaptation.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "settings/network/NetworkTexts.h"
+#include "ui/ResetSettingsSheet.h"
+#include "ui/SegmentedWidget.h"
+#include "ui/UpDownArrows.h"
+
+namespace settings {
+
+namespace {
+
+template<class W> W *named(W *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace
+
+NetworkPage::NetworkPage(QWidget *parent)
+    : ui::GamePage(parent)
+    , m_ports(new ui::SegmentedWidget(QStringLiteral("SegCtrlNetwork"), 4, this))
+    , m_strip(named(new QScrollBar(Qt::Horizontal, this), QStringLiteral("NetworkScrollBar")))
+    , m_title(named(new QLabel(this), QStringLiteral("Networktitle")))
+    , m_panes(named(new QStackedWidget(this), QStringLiteral("PagePanel1")))
+    , m_editSerial(named(new QPushButton(this), QStringLiteral("EditSerialBtn")))
+    , m_listenArrows(new ui::UpDownArrows(QStringLiteral("ListenpUpDownArrows"), this))
+    , m_listenField(named(new QLineEdit(this), QStringLiteral("NetworkField0")))
+    , m_listenNote(named(new QLabel(this), QStringLiteral("NetworkSubLabel")))
+    , m_clearEntry(named(new QPushButton(this), QStringLiteral("ListenportBtn")))
+{
+    setObjectName(QStringLiteral("ContainerNetwork1"));
+    for (int i = 0; i < 4; ++i)
+        m_ports->setText(i, QStringLiteral("Serial %1").arg(i + 1));
+
+    auto *tileRow = new QHBoxLayout;
+    tileRow->setSpacing(0);
+    for (int tile = 0; tile < kStripTiles; ++tile) {
+        auto *button = named(new QPushButton(this), QStringLiteral("CanvasNetwork%1").arg(tile));
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setMinimumHeight(64);
+        button->setStyleSheet(
+            QStringLiteral("QPushButton:checked { background: palette(highlight); color: "
+                           "palette(highlighted-text); }"));
+        m_tiles[std::size_t(tile)] = button;
+        tileRow->addWidget(button, 1);
+        connect(button, &QPushButton::clicked, this, [this, tile] { pressTile(tile); });
+    }
+    m_strip->setRange(0, 1);
+    m_strip->setSingleStep(1);
+    m_strip->setPageStep(1);
+    m_strip->setTracking(false);
+
+    QFont bold = m_title->font();
+    bold.setBold(true);
+    m_title->setFont(bold);
+    m_title->setTextFormat(Qt::PlainText);
+
+    for (std::size_t i = 0; i < m_labels.size(); ++i)
+        m_labels[i] = named(new QLabel(this), QStringLiteral("NetworkLabel%1").arg(i));
+    m_labels[2]->setFont(bold);
+    m_labels[3]->setWordWrap(true);
+    for (std::size_t i = 0; i < m_boxes.size(); ++i)
+        m_boxes[i] = named(new QCheckBox(this), QStringLiteral("NetworkCb%1").arg(i));
+    QFont note = m_listenNote->font();
+    note.setItalic(true);
+    note.setPointSizeF(note.pointSizeF() * 0.85);
+    m_listenNote->setFont(note);
+    m_listenNote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_listenField->setMaximumWidth(m_listenField->fontMetrics().horizontalAdvance(u'0') * 10);
+    m_editSerial->setAutoDefault(false);
+    m_clearEntry->setAutoDefault(false);
+
+    // The panes below the strip: a note, the options button, the modem's listen port.
+    auto *notePane = named(new QWidget, QStringLiteral("PagePanel1Note"));
+    auto *noteLayout = new QVBoxLayout(notePane);
+    noteLayout->setContentsMargins(0, 0, 0, 0);
+    noteLayout->addWidget(m_labels[0]);
+    noteLayout->addStretch(1);
+    auto *optionsPane = named(new QWidget, QStringLiteral("PagePanel1Options"));
+    auto *optionsLayout = new QVBoxLayout(optionsPane);
+    optionsLayout->setContentsMargins(0, 0, 0, 0);
+    optionsLayout->addWidget(m_editSerial);
+    optionsLayout->addStretch(1);
+    auto *listenPane = named(new QWidget, QStringLiteral("PagePanel1Listenport"));
+    auto *listenLayout = new QVBoxLayout(listenPane);
+    listenLayout->setContentsMargins(0, 0, 0, 0);
+    auto *listenRow = new QHBoxLayout;
+    listenRow->addWidget(m_labels[1]);
+    listenRow->addWidget(m_boxes[0]);
+    listenRow->addWidget(m_listenArrows);
+    listenRow->addWidget(m_listenField);
+    listenRow->addStretch(1);
+    listenRow->addWidget(m_clearEntry);
+    listenLayout->addLayout(listenRow);
+    listenLayout->addWidget(m_listenNote);
+    listenLayout->addStretch(1);
+    m_panes->addWidget(notePane);
+    m_panes->addWidget(optionsPane);
+    m_panes->addWidget(listenPane);
+    // The panes keep the height the tallest of them needs, whichever is shown.
+    m_panes->setMinimumHeight(m_panes->minimumSizeHint().height());
+
+    auto *separator = named(new QFrame(this), QStringLiteral("Separator1"));
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->addWidget(m_ports);
+    layout->addLayout(tileRow);
+    layout->addWidget(m_strip);
+    layout->addWidget(m_title);
+    layout->addWidget(m_panes);
+    layout->addWidget(separator);
+    layout->addWidget(m_labels[2]);
+    layout->addWidget(m_boxes[1]);
+    layout->addWidget(m_labels[3]);
+    layout->addStretch(1);
+
+    connect(m_ports, &ui::SegmentedWidget::pressed, this, [this](int segment) {
+        if (!App.DasProgrammStartet)
+            choosePort(segment + 1);
+    });
+    connect(m_strip, &QScrollBar::valueChanged, this, [this] { refresh(); });
+    connect(m_boxes[0], &QCheckBox::clicked, this, [this](bool on) {
+        const std::size_t port = std::size_t(m_port);
+        store([port, on](GameSlot &g) { g.NetUseListenport[port] = on; });
+    });
+    connect(m_boxes[1], &QCheckBox::clicked, this,
+            [this](bool on) { store([on](GameSlot &g) { g.NetipxEnabled = on; }); });
+    connect(m_listenField, &QLineEdit::textEdited, this, &NetworkPage::listenportEdited);
+    connect(m_listenArrows, &ui::UpDownArrows::up, this, [this] { stepListenport(1); });
+    connect(m_listenArrows, &ui::UpDownArrows::down, this, [this] { stepListenport(-1); });
+    connect(m_clearEntry, &QPushButton::clicked, this, &NetworkPage::askToClearListenport);
+    connect(m_editSerial, &QPushButton::clicked, this, [this] {
+        if (!App.DasProgrammStartet && hasSlot(shownSlot()))
+            Q_EMIT serialOptionsRequested(shownSlot(), m_port);
+    });
+    connect(&AppEvents::instance(), &AppEvents::slotChanged, this, [this](qint64 slot) {
+        if (slot == shownSlot())
+            refresh();
+    });
+
+    retranslate();
+}
+
+void NetworkPage::showSlot(qint64 slot, const EmulatorFacts &facts)
+{
+    m_facts = facts;
+    ui::GamePage::showSlot(slot, facts);
+    refresh();
+}
+
+void NetworkPage::retranslate()
+{
+    m_labels[2]->setText(EnableipxTitleText());
+    m_labels[3]->setText(EnableipxSubtext());
+    m_boxes[0]->setText(QStringLiteral("Listenport:"));
+    m_boxes[1]->setText(EnableipxText());
+    m_listenNote->setText(Listenportsubtext());
+    m_clearEntry->setText(ClearEntryText());
+    refresh();
+}
+
+void NetworkPage::choosePort(qint64 port)
+{
+    m_port = settings::editedPort(port);
+    refresh();
+}
+
+void NetworkPage::refresh()
+{
+    m_ports->select(int(m_port) - 1);
+    m_labels[1]->setText(QStringLiteral("Serial%1=Modem").arg(m_port));
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot))
+        return;
+    // What the configuration file gets: the page shows no value the emulator would not take.
+    const GameSlot shown = core::adaptedSettings(slotAt(slot), m_facts);
+    const std::size_t port = std::size_t(m_port);
+    m_shownMode = shownSerialMode(shown.Netserial[port], m_facts);
+    m_view = serialModeView(m_shownMode, m_port, shown.GameTitle);
+
+    const int maximum = stripMaximum(m_facts);
+    m_strip->setMaximum(maximum);
+    m_strip->setEnabled(maximum > 0);
+    const int position = m_strip->value();
+    for (int tile = 0; tile < kStripTiles; ++tile) {
+        const int mode = stripMode(position, tile, m_facts);
+        QPushButton *button = m_tiles[std::size_t(tile)];
+        button->setText(serialModeLabel(mode));
+        button->setToolTip(serialModeLabel(mode));
+        button->setChecked(serialModeWord(mode) == m_shownMode);
+        button->setEnabled(serialModeOffered(mode, m_facts));
+    }
+
+    m_title->setText(m_view.title);
+    m_panes->setCurrentIndex(int(m_view.pane));
+    m_labels[0]->setText(m_view.note);
+    if (!m_view.optionsCaption.isEmpty())
+        m_editSerial->setText(m_view.optionsCaption);
+
+    const bool listening = shown.NetUseListenport[port];
+    m_boxes[0]->setChecked(listening);
+    m_listenField->setEnabled(listening);
+    m_listenArrows->setEnabled(listening);
+    m_listenport = std::min(shown.NetListenport[port], kHighestPort);
+    // The field keeps what the user typed while it stands for the stored number (an empty field
+    // is 0, "08" is 8).
+    if (!m_listenFieldEdited || typedNumber(m_listenField->text(), kHighestPort) != m_listenport)
+        m_listenField->setText(QString::number(m_listenport));
+    m_acceptedListenText = m_listenField->text();
+    m_boxes[1]->setChecked(shown.NetipxEnabled);
+}
+
+void NetworkPage::store(const std::function<void(GameSlot &)> &change)
+{
+    const qint64 slot = shownSlot();
+    if (App.DasProgrammStartet || !hasSlot(slot))
+        return;
+    editSlot(slot, change);
+    refresh();
+}
+
+void NetworkPage::pressTile(int tile)
+{
+    const int mode = stripMode(m_strip->value(), tile, m_facts);
+    if (!serialModeOffered(mode, m_facts)) {
+        refresh();
+        return;
+    }
+    const std::size_t port = std::size_t(m_port);
+    const QString word = serialModeWord(mode);
+    store([port, word](GameSlot &g) { g.Netserial[port] = word; });
+    refresh();
+}
+
+void NetworkPage::listenportEdited(const QString &text)
+{
+    const std::optional<qint64> value = typedNumber(text, kHighestPort);
+    if (!value) {
+        // Not a port number: the last accepted text comes back.
+        m_listenField->setText(m_acceptedListenText);
+        return;
+    }
+    const QString cleaned = withoutControlCharacters(text);
+    if (cleaned != text)
+        m_listenField->setText(cleaned);
+    m_acceptedListenText = cleaned;
+    const std::size_t port = std::size_t(m_port);
+    const qint64 number = *value;
+    if (hasSlot(shownSlot()) && slotAt(shownSlot()).NetListenport[port] != number) {
+        m_listenFieldEdited = true;
+        store([port, number](GameSlot &g) { g.NetListenport[port] = number; });
+        m_listenFieldEdited = false;
+    }
+}
+
+void NetworkPage::stepListenport(int step)
+{
+    const qint64 value = std::clamp(m_listenport + step, qint64(0), kHighestPort);
+    const std::size_t port = std::size_t(m_port);
+    store([port, value](GameSlot &g) { g.NetListenport[port] = value; });
+}
+
+void NetworkPage::askToClearListenport()
+{
+    if (App.DasProgrammStartet || !hasSlot(shownSlot()))
+        return;
+    startup::ResetQuestionInputs inputs;
+    inputs.gameTitle = slotAt(shownSlot()).GameTitle;
+    auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::Listenport, inputs, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    const qint64 slot = shownSlot();
+    const qint64 port = m_port;
+    connect(sheet, &ui::ResetSettingsSheet::answered, this,
+            [this, slot, port](const startup::ResetSheetAnswer &answer) {
+                // The answer is about the game and port the question named.
+                if (answer.confirmed && slot == shownSlot() && port == m_port)
+                    clearListenport();
+            });
+    sheet->open();
+}
+
+void NetworkPage::clearListenport()
+{
+    const std::size_t port = std::size_t(m_port);
+    store([port](GameSlot &g) {
+        g.NetListenport[port] = 0;
+        g.NetUseListenport[port] = false;
+    });
+}
+
+void NetworkPage::resetToDefaults()
+{
+    const int mode = serialModeOf(m_shownMode);
+    if (mode == 3) {
+        clearListenport();
+        return;
+    }
+    // A serial-mouse port the emulator cannot run is shown as a dummy one; the reset makes it so.
+    const std::size_t port = std::size_t(m_port);
+    if (hasSlot(shownSlot()) && serialModeOf(slotAt(shownSlot()).Netserial[port]) == 5
+        && !serialModeOffered(5, m_facts))
+        store([port](GameSlot &g) { g.Netserial[port] = serialModeWord(1); });
+}
+
+} // namespace settings
