@@ -30,6 +30,7 @@ QString CpuCoreNormalText() { return translate("Normal", "CpuCoreNormalText"); }
 QString CpuCoreSimpleText() { return translate("Simple", "CpuCoreSimpleText"); }
 QString CpuCyclMaxText() { return translate("Max", "CpuCyclMaxText"); }
 QString CpuCyclValueText() { return translate("Custom value", "CpuCyclValueText"); }
+QString CpuCyclValueShortText() { return translate("Value", "CpuCyclValueShortText"); }
 // clang-format on
 
 } // namespace settings

@@ -24,4 +24,5 @@ QString CpuCoreNormalText();
 QString CpuCoreSimpleText();
 QString CpuCyclMaxText();
 QString CpuCyclValueText();
+QString CpuCyclValueShortText();
 } // namespace settings
