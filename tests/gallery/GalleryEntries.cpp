@@ -21,6 +21,8 @@
 #include "preferences/PreferencesWindow.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
 #include "settings/cpu/CpuPage.h"
+#include "settings/display/DisplayPage.h"
+#include "settings/display/FrameskipDialog.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/StartupProgressWindow.h"
 #include "startup/StartupTexts.h"
@@ -267,6 +269,39 @@ EmulatorFacts galleryDbxExec()
     return facts;
 }
 
+// A dark palette, for the pages that draw their own pictures in the dark appearance.
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x6f, 0xd6));
+    return dark;
+}
+
+// The display page on a game stored as `machine`, shown under `facts`.
+std::unique_ptr<QWidget> displayPage(const EmulatorFacts &facts, const char *machine,
+                                     bool dark = false)
+{
+    resetApp();
+    App.Games.resize(20);
+    GameSlot &game = App.Games[15];
+    game.GameTitle = QStringLiteral("Prince of Persia");
+    game.machinetype = QString::fromLatin1(machine);
+    game.aspect = true;
+    auto page = std::make_unique<settings::DisplayPage>();
+    if (dark) {
+        page->setPalette(darkPalette());
+        page->setAutoFillBackground(true);
+    }
+    page->showSlot(15, facts);
+    return page;
+}
+
 } // namespace
 
 const std::vector<Entry> &entries()
@@ -371,6 +406,33 @@ const std::vector<Entry> &entries()
         {QStringLiteral("ContainerCtrlCpu-074"),
          [] { return cpuPage(galleryFacts("DOSBox", 74, "2019")); }},
         {QStringLiteral("ContainerCtrlCpu-DbxExec"), [] { return cpuPage(galleryDbxExec()); }},
+        {QStringLiteral("ContainerGraphics1-074-Hercules"),
+         [] { return displayPage(galleryFacts("DOSBox", 74, "2019"), "hercules"); }},
+        {QStringLiteral("ContainerGraphics1-074-Tandy"),
+         [] { return displayPage(galleryFacts("DOSBox", 74, "2019"), "tandy"); }},
+        {QStringLiteral("ContainerGraphics1-074-VGA"),
+         [] { return displayPage(galleryFacts("DOSBox", 74, "2019"), "svga_s3"); }},
+        {QStringLiteral("ContainerGraphics1-074-VGA-Dark"),
+         [] { return displayPage(galleryFacts("DOSBox", 74, "2019"), "svga_s3", true); }},
+        {QStringLiteral("ContainerGraphics1-074-VESA"),
+         [] { return displayPage(galleryFacts("DOSBox", 74, "2019"), "vesa_oldvbe"); }},
+        {QStringLiteral("ContainerGraphics1-070-EGA"),
+         [] { return displayPage(galleryFacts("DOSBox", 70, "2007"), "hercules"); }},
+        {QStringLiteral("ContainerGraphics1-DbxExec-CGA"),
+         [] { return displayPage(galleryDbxExec(), "cga_composite"); }},
+        {QStringLiteral("ContainerGraphics1-DbxExec-CGA-Dark"),
+         [] { return displayPage(galleryDbxExec(), "cga_composite", true); }},
+        {QStringLiteral("ContainerGraphics1-DbxExec-PC98"),
+         [] { return displayPage(galleryDbxExec(), "pc9821"); }},
+        {QStringLiteral("ContainerGraphics1-DbxExec-PCjr"),
+         [] { return displayPage(galleryDbxExec(), "pcjr_composite"); }},
+        {QStringLiteral("ContainerGraphics1-DbxExec-Hercules-Dark"),
+         [] { return displayPage(galleryDbxExec(), "hercules", true); }},
+        {QStringLiteral("FrameskipWndw"),
+         [] {
+             return std::make_unique<settings::FrameskipDialog>(QStringLiteral("Prince of Persia"),
+                                                                7);
+         }},
     };
     return all;
 }

@@ -42,8 +42,8 @@ QSet<QString> producedMachines(const EmulatorFacts &facts)
 {
     QSet<QString> produced;
     const QList<MachineFamily> families
-        = {MachineFamily::Hercules, MachineFamily::Tandy, MachineFamily::PCjr,
-           MachineFamily::CGA,      MachineFamily::EGA,   MachineFamily::VGA,
+        = {MachineFamily::Hercules, MachineFamily::Tandy,   MachineFamily::PCjr,
+           MachineFamily::CGA,      MachineFamily::EGA,     MachineFamily::VGA,
            MachineFamily::VESA,     MachineFamily::Amstrad, MachineFamily::PC98};
     const auto add = [&](const QString &stored) {
         if (!stored.isEmpty())
@@ -85,13 +85,14 @@ private Q_SLOTS:
                               << QStringList {"ega", "vgaonly", "svga_s3", "vesa_nolfb"};
         QTest::newRow("0.73") << "0.73" << QStringList {"ega", "vgaonly", "svga_paradise"}
                               << QStringList {"vga", "cga_mono", "pc98"};
-        QTest::newRow("DBox-X build") << "DBox-X" << QStringList {"cga_composite2", "amstrad", "pc98"}
-                                      << QStringList {"pc9821", "pcjr_composite"};
+        QTest::newRow("DBox-X build")
+            << "DBox-X" << QStringList {"cga_composite2", "amstrad", "pc98"}
+            << QStringList {"pc9821", "pcjr_composite"};
         QTest::newRow("DbxExec 2021") << "DbxExec2021" << QStringList {"pc9821", "cga_rgb"}
                                       << QStringList {"pcjr_composite", "pcjr_composite2"};
-        QTest::newRow("DbxExec 2023") << "DbxExec2023"
-                                      << QStringList {"pcjr_composite2", "pc9801", "amstrad"}
-                                      << QStringList {"vga"};
+        QTest::newRow("DbxExec 2023")
+            << "DbxExec2023" << QStringList {"pcjr_composite2", "pc9801", "amstrad"}
+            << QStringList {"vga"};
         QTest::newRow("Vadi") << "Vadi" << QStringList {"cga_mono"}
                               << QStringList {"cga_rgb", "amstrad"};
         QTest::newRow("Staging") << "Staging" << QStringList {"cga_mono", "vesa_oldvbe"}
@@ -122,14 +123,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("under074");
         QTest::addColumn<QString>("underDbxExec");
-        QTest::newRow("pc9821") << "pc9821" << "svga_s3" << "pc9821";
-        QTest::newRow("amstrad") << "amstrad" << "svga_s3" << "amstrad";
-        QTest::newRow("cga_composite2") << "cga_composite2" << "cga" << "cga_composite2";
-        QTest::newRow("cga_mono") << "cga_mono" << "cga" << "cga_mono";
-        QTest::newRow("pcjr_composite") << "pcjr_composite" << "pcjr" << "pcjr_composite";
-        QTest::newRow("vga") << "vga" << "vgaonly" << "vgaonly";
-        QTest::newRow("unknown") << "z80" << "svga_s3" << "svga_s3";
-        QTest::newRow("empty") << "" << "svga_s3" << "svga_s3";
+        QTest::newRow("pc9821") << "pc9821"
+                                << "svga_s3"
+                                << "pc9821";
+        QTest::newRow("amstrad") << "amstrad"
+                                 << "svga_s3"
+                                 << "amstrad";
+        QTest::newRow("cga_composite2") << "cga_composite2"
+                                        << "cga"
+                                        << "cga_composite2";
+        QTest::newRow("cga_mono") << "cga_mono"
+                                  << "cga"
+                                  << "cga_mono";
+        QTest::newRow("pcjr_composite") << "pcjr_composite"
+                                        << "pcjr"
+                                        << "pcjr_composite";
+        QTest::newRow("vga") << "vga"
+                             << "vgaonly"
+                             << "vgaonly";
+        QTest::newRow("unknown") << "z80"
+                                 << "svga_s3"
+                                 << "svga_s3";
+        QTest::newRow("empty") << ""
+                               << "svga_s3"
+                               << "svga_s3";
     }
     void anotherEmulatorsValues()
     {
@@ -157,38 +174,59 @@ private Q_SLOTS:
         QTest::addColumn<int>("scrollMaximum");
         QTest::addColumn<QString>("description");
         const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
-        row("0.74 hercules") << "0.74" << "hercules" << 0 << 0 << -1 << 1
+        row("0.74 hercules") << "0.74"
+                             << "hercules" << 0 << 0 << -1 << 1
                              << "'Hercules' does not offer further settings.";
-        row("0.73 hercules plain page") << "0.73" << "hercules" << 1 << 0 << -1 << 1
-                                        << "'Hercules' does not offer further settings.";
-        row("0.70 hercules plain page") << "0.70" << "hercules" << 1 << 0 << -1 << 1
-                                        << "'Hercules' does not offer further settings.";
-        row("0.74 tandy") << "0.74" << "tandy" << 1 << 1 << -1 << 1
+        row("0.73 hercules plain page")
+            << "0.73"
+            << "hercules" << 1 << 0 << -1 << 1 << "'Hercules' does not offer further settings.";
+        row("0.70 hercules plain page")
+            << "0.70"
+            << "hercules" << 1 << 0 << -1 << 1 << "'Hercules' does not offer further settings.";
+        row("0.74 tandy") << "0.74"
+                          << "tandy" << 1 << 1 << -1 << 1
                           << "'Tandy' does not offer further settings.";
-        row("0.74 cga_mono as cga") << "0.74" << "cga_mono" << 1 << 3 << -1 << 1
-                                    << "'CGA' does not offer further settings.";
-        row("DBox-X cga_composite") << "DBox-X" << "cga_composite" << 2 << 7 << 3 << 2 << "";
-        row("Vadi cga_rgb as cga") << "Vadi" << "cga_rgb" << 2 << 7 << 0 << 1 << "";
-        row("Staging cga_mono") << "Staging" << "cga_mono" << 2 << 7 << 1 << 1 << "";
-        row("0.74 vga") << "0.74" << "vga" << 2 << 5 << 0 << 1 << "";
-        row("0.70 svga_s3 as vga") << "0.70" << "svga_s3" << 2 << 5 << 0 << 1 << "";
-        row("0.70 vesa as vga") << "0.70" << "vesa_oldvbe" << 2 << 5 << 0 << 1 << "";
-        row("0.74 svga_et4000") << "0.74" << "svga_et4000" << 2 << 5 << 3 << 1 << "";
-        row("0.74 unknown as S3") << "0.74" << "z80" << 2 << 5 << 1 << 1 << "";
-        row("0.74 vesa_oldvbe") << "0.74" << "vesa_oldvbe" << 3 << 6 << 1 << 1 << "";
-        row("0.74 pc9821 as S3") << "0.74" << "pc9821" << 2 << 5 << 1 << 1 << "";
-        row("0.74 ega") << "0.74" << "ega" << 1 << 4 << -1 << 1
-                        << "'EGA' does not offer further settings.";
-        row("0.70 ega as vga") << "0.70" << "ega" << 2 << 5 << 0 << 1 << "";
-        row("DbxExec2023 pc9821") << "DbxExec2023" << "pc9821" << 4 << 9 << 2 << 2 << "";
-        row("DBox-X pc9821 as pc98") << "DBox-X" << "pc9821" << 4 << 9 << 0 << 2 << "";
-        row("DbxExec2023 amstrad") << "DbxExec2023" << "amstrad" << 1 << 8 << -1 << 2
-                                   << "'Amstrad' does not offer further settings.";
-        row("DbxExec2023 pcjr_composite2") << "DbxExec2023" << "pcjr_composite2" << 5 << 2 << 2
-                                           << 2 << "";
-        row("DbxExec2021 pcjr_composite2") << "DbxExec2021" << "pcjr_composite2" << 1 << 2 << -1
-                                           << 2 << "'PCjr' does not offer further settings.";
-        row("Staging amstrad as S3") << "Staging" << "amstrad" << 2 << 5 << 1 << 1 << "";
+        row("0.74 cga_mono as cga")
+            << "0.74"
+            << "cga_mono" << 1 << 3 << -1 << 1 << "'CGA' does not offer further settings.";
+        row("DBox-X cga_composite") << "DBox-X"
+                                    << "cga_composite" << 2 << 7 << 3 << 2 << "";
+        row("Vadi cga_rgb as cga") << "Vadi"
+                                   << "cga_rgb" << 2 << 7 << 0 << 1 << "";
+        row("Staging cga_mono") << "Staging"
+                                << "cga_mono" << 2 << 7 << 1 << 1 << "";
+        row("0.74 vga") << "0.74"
+                        << "vga" << 2 << 5 << 0 << 1 << "";
+        row("0.70 svga_s3 as vga") << "0.70"
+                                   << "svga_s3" << 2 << 5 << 0 << 1 << "";
+        row("0.70 vesa as vga") << "0.70"
+                                << "vesa_oldvbe" << 2 << 5 << 0 << 1 << "";
+        row("0.74 svga_et4000") << "0.74"
+                                << "svga_et4000" << 2 << 5 << 3 << 1 << "";
+        row("0.74 unknown as S3") << "0.74"
+                                  << "z80" << 2 << 5 << 1 << 1 << "";
+        row("0.74 vesa_oldvbe") << "0.74"
+                                << "vesa_oldvbe" << 3 << 6 << 1 << 1 << "";
+        row("0.74 pc9821 as S3") << "0.74"
+                                 << "pc9821" << 2 << 5 << 1 << 1 << "";
+        row("0.74 ega") << "0.74"
+                        << "ega" << 1 << 4 << -1 << 1 << "'EGA' does not offer further settings.";
+        row("0.70 ega as vga") << "0.70"
+                               << "ega" << 2 << 5 << 0 << 1 << "";
+        row("DbxExec2023 pc9821") << "DbxExec2023"
+                                  << "pc9821" << 4 << 9 << 2 << 2 << "";
+        row("DBox-X pc9821 as pc98") << "DBox-X"
+                                     << "pc9821" << 4 << 9 << 0 << 2 << "";
+        row("DbxExec2023 amstrad")
+            << "DbxExec2023"
+            << "amstrad" << 1 << 8 << -1 << 2 << "'Amstrad' does not offer further settings.";
+        row("DbxExec2023 pcjr_composite2") << "DbxExec2023"
+                                           << "pcjr_composite2" << 5 << 2 << 2 << 2 << "";
+        row("DbxExec2021 pcjr_composite2")
+            << "DbxExec2021"
+            << "pcjr_composite2" << 1 << 2 << -1 << 2 << "'PCjr' does not offer further settings.";
+        row("Staging amstrad as S3") << "Staging"
+                                     << "amstrad" << 2 << 5 << 1 << 1 << "";
     }
     void pageState()
     {
@@ -239,25 +277,44 @@ private Q_SLOTS:
         QTest::addColumn<int>("working"); // the working sub-type of every family
         QTest::addColumn<QString>("stored");
         const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
-        row("hercules") << "0.74" << "Hercules" << 0 << "hercules";
-        row("tandy") << "0.74" << "Tandy" << 0 << "tandy";
-        row("ega") << "0.74" << "EGA" << 0 << "ega";
-        row("amstrad") << "DbxExec2023" << "Amstrad" << 0 << "amstrad";
-        row("pcjr plain") << "0.74" << "PCjr" << 2 << "pcjr";
-        row("pcjr DbxExec 2021") << "DbxExec2021" << "PCjr" << 2 << "pcjr";
-        row("pcjr DbxExec 2023") << "DbxExec2023" << "PCjr" << 2 << "pcjr_composite2";
-        row("cga plain") << "0.74" << "CGA" << 3 << "cga";
-        row("cga DBox-X") << "DBox-X" << "CGA" << 3 << "cga_composite";
-        row("cga Staging rgb") << "Staging" << "CGA" << 2 << "cga";
-        row("cga Staging mono") << "Staging" << "CGA" << 1 << "cga_mono";
-        row("vga 0.74") << "0.74" << "VGA" << 3 << "svga_et4000";
-        row("vga 0.74 plain") << "0.74" << "VGA" << 0 << "vgaonly";
-        row("vga 0.70") << "0.70" << "VGA" << 0 << "vga";
-        row("vesa row 1") << "0.74" << "VESA" << 1 << "vesa_oldvbe";
-        row("vesa no row") << "0.74" << "VESA" << -1 << "";
-        row("pc98 row 2") << "DbxExec2023" << "PC-98" << 2 << "pc9821";
-        row("pc98 no row") << "DbxExec2023" << "PC-98" << -1 << "pc98";
-        row("unknown tile") << "0.74" << "" << 0 << "";
+        row("hercules") << "0.74"
+                        << "Hercules" << 0 << "hercules";
+        row("tandy") << "0.74"
+                     << "Tandy" << 0 << "tandy";
+        row("ega") << "0.74"
+                   << "EGA" << 0 << "ega";
+        row("amstrad") << "DbxExec2023"
+                       << "Amstrad" << 0 << "amstrad";
+        row("pcjr plain") << "0.74"
+                          << "PCjr" << 2 << "pcjr";
+        row("pcjr DbxExec 2021") << "DbxExec2021"
+                                 << "PCjr" << 2 << "pcjr";
+        row("pcjr DbxExec 2023") << "DbxExec2023"
+                                 << "PCjr" << 2 << "pcjr_composite2";
+        row("cga plain") << "0.74"
+                         << "CGA" << 3 << "cga";
+        row("cga DBox-X") << "DBox-X"
+                          << "CGA" << 3 << "cga_composite";
+        row("cga Staging rgb") << "Staging"
+                               << "CGA" << 2 << "cga";
+        row("cga Staging mono") << "Staging"
+                                << "CGA" << 1 << "cga_mono";
+        row("vga 0.74") << "0.74"
+                        << "VGA" << 3 << "svga_et4000";
+        row("vga 0.74 plain") << "0.74"
+                              << "VGA" << 0 << "vgaonly";
+        row("vga 0.70") << "0.70"
+                        << "VGA" << 0 << "vga";
+        row("vesa row 1") << "0.74"
+                          << "VESA" << 1 << "vesa_oldvbe";
+        row("vesa no row") << "0.74"
+                           << "VESA" << -1 << "";
+        row("pc98 row 2") << "DbxExec2023"
+                          << "PC-98" << 2 << "pc9821";
+        row("pc98 no row") << "DbxExec2023"
+                           << "PC-98" << -1 << "pc98";
+        row("unknown tile") << "0.74"
+                            << "" << 0 << "";
     }
     void clicks()
     {
@@ -266,9 +323,9 @@ private Q_SLOTS:
         QFETCH(int, working);
         QFETCH(QString, stored);
         const settings::MachineWorking w {working, working, working, working, working};
-        QCOMPARE(settings::machineForFamily(settings::familyNamed(family), w,
-                                            emulatorNamed(emulator)),
-                 stored);
+        QCOMPARE(
+            settings::machineForFamily(settings::familyNamed(family), w, emulatorNamed(emulator)),
+            stored);
     }
 
     // Going through EGA and back to VGA stores the S3 card: every showing of another family puts
@@ -289,9 +346,9 @@ private Q_SLOTS:
         for (int p = 0; p < 3; ++p)
             for (const MachineFamily f : settings::familyLayout(p))
                 names << settings::familyName(f);
-        QCOMPARE(names, (QStringList {"Hercules", "Tandy", "PCjr", "CGA", "EGA", "PCjr", "CGA",
-                                      "EGA", "VGA", "VESA", "EGA", "VGA", "VESA", "Amstrad",
-                                      "PC-98"}));
+        QCOMPARE(names,
+                 (QStringList {"Hercules", "Tandy", "PCjr", "CGA", "EGA", "PCjr", "CGA", "EGA",
+                               "VGA", "VESA", "EGA", "VGA", "VESA", "Amstrad", "PC-98"}));
         QCOMPARE(settings::positionShowing(MachineFamily::VGA, 0, 1), 1);
         QCOMPARE(settings::positionShowing(MachineFamily::EGA, 2, 2), 2);
         QCOMPARE(settings::positionShowing(MachineFamily::Hercules, 2, 2), 0);

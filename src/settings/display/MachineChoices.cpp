@@ -15,8 +15,8 @@ namespace settings {
 namespace {
 
 constexpr std::array<MachineFamily, 9> kFamilies
-    = {MachineFamily::Hercules, MachineFamily::Tandy, MachineFamily::PCjr,
-       MachineFamily::CGA,      MachineFamily::EGA,   MachineFamily::VGA,
+    = {MachineFamily::Hercules, MachineFamily::Tandy,   MachineFamily::PCjr,
+       MachineFamily::CGA,      MachineFamily::EGA,     MachineFamily::VGA,
        MachineFamily::VESA,     MachineFamily::Amstrad, MachineFamily::PC98};
 
 bool old(const EmulatorFacts &facts)
@@ -105,8 +105,8 @@ MachineFamily familyOfMachine(const QString &machine)
         return MachineFamily::CGA;
     if (sameText(m, "ega"))
         return MachineFamily::EGA;
-    if (sameTextAny(m, {"vga", "vgaonly", "svga_s3", "svga_et3000", "svga_et4000",
-                        "svga_paradise"}))
+    if (sameTextAny(m,
+                    {"vga", "vgaonly", "svga_s3", "svga_et3000", "svga_et4000", "svga_paradise"}))
         return MachineFamily::VGA;
     if (indexIn(vesaMachines(), m) >= 0)
         return MachineFamily::VESA;
