@@ -250,7 +250,8 @@ private Q_SLOTS:
     {
         App.ausfuehren = QStringLiteral("earlier");
         App.CurrentSelGame = 20;
-        EmulatorRun *run = runPlainDosbox([] { return false; });
+        EmulatorRun *run
+            = runPlainDosbox([]() -> std::optional<emulator::PlainRunChoice> { return {}; });
         QVERIFY(!run);
         QVERIFY(!QFile::exists(m_record));
         QCOMPARE(App.ausfuehren, QStringLiteral("earlier"));

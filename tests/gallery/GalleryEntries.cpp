@@ -23,6 +23,9 @@
 #include "settings/cpu/CpuPage.h"
 #include "settings/display/DisplayPage.h"
 #include "settings/display/FrameskipDialog.h"
+#include "settings/display/MachineOptionDialog.h"
+#include "settings/display/RunDosboxWindow.h"
+#include "settings/display/VgaOptionsDialog.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/StartupProgressWindow.h"
 #include "startup/StartupTexts.h"
@@ -428,6 +431,37 @@ const std::vector<Entry> &entries()
          [] { return displayPage(galleryDbxExec(), "pcjr_composite"); }},
         {QStringLiteral("ContainerGraphics1-DbxExec-Hercules-Dark"),
          [] { return displayPage(galleryDbxExec(), "hercules", true); }},
+        {QStringLiteral("MachineOptionWndw-CGA"),
+         [] {
+             return std::make_unique<settings::MachineOptionDialog>(
+                 QStringLiteral("cga_mono"), galleryDbxExec(),
+                 settings::MachineOptions {true, 2, 7});
+         }},
+        {QStringLiteral("MachineOptionWndw-VGA"),
+         [] {
+             return std::make_unique<settings::MachineOptionDialog>(
+                 QStringLiteral("svga_s3"), galleryDbxExec(),
+                 settings::MachineOptions {false, 2, 7});
+         }},
+        {QStringLiteral("GraphicsVgaDbxWndw"),
+         [] {
+             return std::make_unique<settings::VgaOptionsDialog>(
+                 galleryFacts("DOSBox", 74, "2019"), settings::VgaOptions {12, true, false, true});
+         }},
+        {QStringLiteral("RunDOSbWndw-DriveC"),
+         [] {
+             return std::make_unique<settings::RunDosboxWindow>(
+                 galleryFacts("DOSBox", 74, "2019"),
+                 emulator::PlainRunChoice {QStringLiteral("svga_s3"), 3, true, true, false},
+                 QStringLiteral("DOS Games"), QStringLiteral("T:"));
+         }},
+        {QStringLiteral("RunDOSbWndw-NoDriveC"),
+         [] {
+             return std::make_unique<settings::RunDosboxWindow>(
+                 galleryFacts("DOSBox", 70, "2007"),
+                 emulator::PlainRunChoice {QStringLiteral("cga"), 0, false, false, false},
+                 QString(), QStringLiteral("Y:"));
+         }},
         {QStringLiteral("FrameskipWndw"),
          [] {
              return std::make_unique<settings::FrameskipDialog>(QStringLiteral("Prince of Persia"),
