@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include <QMetaType>
 #include <QStringList>
 
 #include "emulator/CommandLine.h"
@@ -56,3 +57,5 @@ EmulatorRun *runPlainDosbox(const std::function<std::optional<PlainRunChoice>()>
                             DosboxHelp help = DosboxHelp::None);
 
 } // namespace emulator
+
+Q_DECLARE_METATYPE(emulator::PlainRunChoice)
