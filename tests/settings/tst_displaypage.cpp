@@ -18,6 +18,7 @@
 #include "core/AppEvents.h"
 #include "data/GamesListWriter.h"
 #include "emulator/ConfFixtures.h"
+#include "emulator/MenuState.h"
 #include "mainwindow/PageHostWidget.h"
 #include "settings/display/DisplayPage.h"
 #include "settings/display/FrameskipDialog.h"
@@ -337,6 +338,9 @@ private Q_SLOTS:
         row("plain VGA on 0.70") << "0.70"
                                  << "svga_s3"
                                  << "SegCtrlMachineVGA" << 0 << "vga";
+        row("S3 under DbxExec") << "DbxExec2023"
+                                << "vgaonly"
+                                << "SegCtrlMachineVGA" << 1 << "svga_s3";
         row("CGA composite 2") << "DBox-X"
                                << "cga"
                                << "SegCtrlMachineCGA" << 4 << "cga_composite2";
@@ -373,6 +377,12 @@ private Q_SLOTS:
         }
         QCOMPARE(App.Games[kGame].machinetype, written);
         QVERIFY(!App.GamesHasBeenSaved);
+        // A VGA press tells the Graphics menu whether the S3 card's options are offered.
+        if (control == QLatin1String("SegCtrlMachineVGA")) {
+            QCOMPARE(App.DisplayVgaMenuVar,
+                     emulator::vgaMenuFlags(written, emulatorNamed(emulator), index));
+            QCOMPARE(App.DisplayVgaMenuVar[0], emulator == QLatin1String("DbxExec2023"));
+        }
     }
 
     void nothingStoresDuringStartUp()

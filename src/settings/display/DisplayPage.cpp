@@ -17,6 +17,7 @@
 #include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "emulator/MenuState.h"
 #include "platform/TextCompare.h"
 #include "settings/display/DisplayTexts.h"
 #include "ui/MachineTile.h"
@@ -403,6 +404,8 @@ void DisplayPage::chooseFamily(int tile)
         return;
     const MachineFamily family = familyNamed(m_tiles[std::size_t(tile)]->key());
     storeMachine(machineForFamily(family, m_working, m_facts));
+    if (family == MachineFamily::VGA)
+        updateVgaMenu();
 }
 
 void DisplayPage::chooseSubType(MachineFamily family, int index)
@@ -410,6 +413,15 @@ void DisplayPage::chooseSubType(MachineFamily family, int index)
     if (App.DasProgrammStartet || !hasSlot(shownSlot()))
         return;
     storeMachine(machineForSubType(family, index, m_facts));
+    if (family == MachineFamily::VGA)
+        updateVgaMenu();
+}
+
+void DisplayPage::updateVgaMenu()
+{
+    // The Graphics menu offers the video memory and VGA options for the S3 card only.
+    App.DisplayVgaMenuVar
+        = emulator::vgaMenuFlags(slotAt(shownSlot()).machinetype, m_facts, m_working.vga);
 }
 
 void DisplayPage::storeMachine(const QString &machine)

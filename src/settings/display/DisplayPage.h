@@ -61,6 +61,7 @@ private:
     void chooseFamily(int tile);
     void chooseSubType(MachineFamily family, int index);
     void storeMachine(const QString &machine);
+    void updateVgaMenu();
     void storeFullScreen(int segment);
 
     EmulatorFacts m_facts;
