@@ -238,11 +238,6 @@ template<typename T> bool isOneOfNumbers(T value, std::initializer_list<T> value
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-bool oldDisplayVersion(const EmulatorFacts &facts)
-{
-    return isOneOfNumbers<qint64>(facts.vv, {60, 61, 65, 72});
-}
-
 bool oldMixerVersion(const EmulatorFacts &facts)
 {
     return core::generationOf(facts.vv) != core::VersionGeneration::V074OrLater;
@@ -260,39 +255,6 @@ bool isPlainDosbox(const EmulatorFacts &facts)
 {
     return sameText(facts.variant, QStringLiteral("DOSBox"))
         && core::familyOf(facts) != core::EmulatorFamily::DOSBoxX;
-}
-
-// Plain DOSBox has no CGA or PCjr sub-types: the nearest machine it emulates.
-QString plainDosboxMachine(const QString &machine)
-{
-    if (sameTextAny(machine, {"cga_mono", "cga_rgb", "cga_composite", "cga_composite2"}))
-        return QStringLiteral("cga");
-    if (sameTextAny(machine, {"pcjr_composite", "pcjr_composite2"}))
-        return QStringLiteral("pcjr");
-    return machine;
-}
-
-QString adaptedMachine(const QString &stored, const EmulatorFacts &facts)
-{
-    // The PC-98 and Amstrad machines survive this only for DOSBox-X, which emulates them.
-    const QString machine = core::machineTypeFor(stored, facts);
-    if (sameTextAny(machine,
-                    {"hercules", "tandy", "pcjr", "cga", "ega", "svga_et3000", "svga_et4000",
-                     "svga_paradise", "vesa_nolfb", "vesa_oldvbe", "amstrad", "pc98", "pc9801",
-                     "pc9821"}))
-        return machine;
-    if (sameTextAny(machine, {"pcjr_composite", "pcjr_composite2"})) {
-        if (sameTextAny(facts.variant, {"DbxApp", "DbxExec"}))
-            return facts.buildYear() < 2022 ? QStringLiteral("pcjr") : machine;
-        return isPlainDosbox(facts) ? plainDosboxMachine(machine) : machine;
-    }
-    if (sameTextAny(machine, {"vga", "vgaonly"}))
-        return oldDisplayVersion(facts) ? QStringLiteral("vga") : QStringLiteral("vgaonly");
-    if (sameTextAny(machine, {"svga_s3"}))
-        return oldDisplayVersion(facts) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
-    if (sameTextAny(machine, {"cga_mono", "cga_rgb", "cga_composite", "cga_composite2"}))
-        return isPlainDosbox(facts) ? plainDosboxMachine(machine) : machine;
-    return oldDisplayVersion(facts) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
 }
 
 void replace(QString &value, std::initializer_list<const char *> replaced, const char *by)
@@ -314,7 +276,7 @@ GameSlot adaptedDisplaySettings(const GameSlot &game, const EmulatorFacts &facts
     GameSlot adapted = game;
     if (!sameTextAny(adapted.SdlOutput, {"overlay", "OpenGL", "OpenGLnb", "Surface"}))
         adapted.SdlOutput = QStringLiteral("overlay");
-    adapted.machinetype = adaptedMachine(adapted.machinetype, facts);
+    adapted.machinetype = core::offeredMachineType(facts, adapted.machinetype);
     adapted.GLShader = core::glShaderFor(adapted.GLShader, facts);
     return adapted;
 }
@@ -394,8 +356,6 @@ GameSlot settingsForConfigFile(const GameSlot &game, const EmulatorFacts &facts,
     // 1: older DOSBox-X builds
     if (isDosboxXVariant(facts) && year < 2022)
         replace(adapted.CpuType, {"pentium_ii", "pentium_iii"}, "pentium_slow");
-    if (dosboxX && year < 2022)
-        replace(adapted.machinetype, {"pcjr_composite", "pcjr_composite2"}, "pcjr");
     // 2: scalers and Sound Blaster types only DOSBox-X knows
     if (!dosboxX)
         replace(adapted.Scalertype,
@@ -405,16 +365,10 @@ GameSlot settingsForConfigFile(const GameSlot &game, const EmulatorFacts &facts,
     if (!core::acceptsValue(core::sbTypes(facts), QStringLiteral("sb16vibra")))
         replace(adapted.SndCard, {"sb16vibra"}, "sb16");
     // 3, 4: machine and CPU types of the other forks
-    adapted.machinetype = core::machineTypeFor(adapted.machinetype, facts);
-    if (isPlainDosbox(facts)) {
-        if (year < 2022)
-            replace(adapted.CpuType, {"pentium_ii", "pentium_iii"}, "pentium_slow");
-        adapted.machinetype = plainDosboxMachine(adapted.machinetype);
-    }
-    if (sameText(facts.variant, QStringLiteral("Vadi"))) {
-        replace(adapted.machinetype, {"cga_rgb", "cga_composite", "cga_composite2"}, "cga");
-        replace(adapted.machinetype, {"pcjr_composite", "pcjr_composite2"}, "pcjr");
-    }
+    // The machine the display page shows: the emulator's own list decides.
+    adapted.machinetype = core::offeredMachineType(facts, adapted.machinetype);
+    if (isPlainDosbox(facts) && year < 2022)
+        replace(adapted.CpuType, {"pentium_ii", "pentium_iii"}, "pentium_slow");
     // 5: outputs by build
     if (sameText(facts.variant, QStringLiteral("DOSBox"))) {
         if (sameTextAny(facts.buildTag, {"sdl2", "Staging"}))

@@ -61,9 +61,10 @@ QString ultradirFor(qint64 gusInstalledTo, const QString &toolboxDrive, const QS
 EmulatorFacts currentEmulatorFacts();
 
 // Output, machine type and OpenGL shader: outputs other than overlay, OpenGL, OpenGLnb and surface
-// become overlay; machine types the emulator does not know become its nearest one (plain VGA is
-// "vga" on old versions and "vgaonly" on newer ones, which refuse "vga"; the PC-98 and Amstrad
-// machines are DOSBox-X's alone); the shader by core::glShaderFor.
+// become overlay; a machine type the emulator is not offered becomes its nearest offered one
+// (core::offeredMachineType: plain VGA is "vga" before 0.73 and "vgaonly" from then on, which
+// refuse each other's; the PC-98 and Amstrad machines are DOSBox-X's alone); the shader by
+// core::glShaderFor.
 GameSlot adaptedDisplaySettings(const GameSlot &game, const EmulatorFacts &facts);
 
 // Joystick types other than none, auto, 2axis, 4axis, 4axis_2, fcs and ch become auto; the mouse

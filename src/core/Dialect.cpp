@@ -339,6 +339,52 @@ bool acceptsValue(const QStringList &values, const QString &value)
 }
 
 // ---------------------------------------------------------------------------------------------
+// [dosbox]: the emulated machine
+
+QStringList machineTypes(const EmulatorFacts &facts)
+{
+    if (before073(facts.vv))
+        return {"hercules", "cga", "tandy", "pcjr", "vga"};
+    QStringList types = {"hercules",    "cga",         "tandy",         "pcjr",
+                         "ega",         "vgaonly",     "svga_s3",       "svga_et3000",
+                         "svga_et4000", "svga_paradise", "vesa_nolfb", "vesa_oldvbe"};
+    const QStringList cgaSubTypes = {"cga_mono", "cga_rgb", "cga_composite", "cga_composite2"};
+    if (sameTextAny(facts.variant, {"DbxApp", "DbxExec"})) {
+        types << cgaSubTypes;
+        const int year = facts.buildYear();
+        if (year == 0 || year >= 2022)
+            types << QStringLiteral("pcjr_composite") << QStringLiteral("pcjr_composite2");
+        types << QStringLiteral("amstrad") << QStringLiteral("pc98") << QStringLiteral("pc9801")
+              << QStringLiteral("pc9821");
+    } else if (sameText(facts.variant, "DOSBox") && sameText(facts.buildTag, "DBox-X")) {
+        types << cgaSubTypes << QStringLiteral("amstrad") << QStringLiteral("pc98");
+    } else if (sameTextAny(facts.variant, {"Vadi", "Staging"})) {
+        types << QStringLiteral("cga_mono");
+    }
+    return types;
+}
+
+QString offeredMachineType(const EmulatorFacts &facts, const QString &stored)
+{
+    const QStringList types = machineTypes(facts);
+    const QString value = stored.trimmed();
+    for (const QString &type : types) {
+        if (sameText(type, value))
+            return value;
+    }
+    const bool old = before073(facts.vv);
+    if (sameTextAny(value, {"vga", "vgaonly"}))
+        return old ? QStringLiteral("vga") : QStringLiteral("vgaonly");
+    if (sameTextAny(value, {"cga_mono", "cga_rgb", "cga_composite", "cga_composite2"}))
+        return QStringLiteral("cga");
+    if (sameTextAny(value, {"pcjr_composite", "pcjr_composite2"}))
+        return QStringLiteral("pcjr");
+    if (sameTextAny(value, {"pc9801", "pc9821"}) && types.contains(QStringLiteral("pc98")))
+        return QStringLiteral("pc98");
+    return old ? QStringLiteral("vga") : QStringLiteral("svga_s3");
+}
+
+// ---------------------------------------------------------------------------------------------
 // The configuration file
 
 bool isCheckedRelease(const EmulatorFacts &facts)

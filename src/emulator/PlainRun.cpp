@@ -2,6 +2,7 @@
 
 #include "core/Adaptation.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/Messages.h"
 #include "core/NumericVersion.h"
 #include "core/ProgramMessages.h"
@@ -12,8 +13,8 @@
 #include "emulator/Launcher.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
-#include "mounting/MountInputs.h"
 #include "mounting/MountFolders.h"
+#include "mounting/MountInputs.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
@@ -81,7 +82,8 @@ private:
 
 } // namespace
 
-CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help)
+CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
+                                   std::optional<bool> startMapper)
 {
     updateNumericVersion();
     const bool vadi = isVadi();
@@ -131,7 +133,7 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help)
         const QString machine = machineArgument(standard.machinetype, facts);
         if (!machine.isEmpty())
             line.arguments << QStringLiteral("-machine") << machine;
-        if (App.Games[std::size_t(App.CurrentSelGame)].startmapper)
+        if (startMapper.value_or(App.Games[std::size_t(App.CurrentSelGame)].startmapper))
             line.arguments << QStringLiteral("-startmapper");
         if (App.vv > 72 && App.Securemode)
             line.arguments << QStringLiteral("-securemode");
@@ -149,12 +151,48 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help)
     return line;
 }
 
-EmulatorRun *runPlainDosbox(const std::function<bool()> &runDialog, DosboxHelp help)
+PlainRunChoice storedPlainRunChoice()
+{
+    PlainRunChoice choice;
+    choice.includeDriveC = App.IncludeCinPlainDOSbox;
+    if (!App.Games.empty()) {
+        const GameSlot &standard = App.Games[0];
+        choice.machine = standard.machinetype;
+        choice.frameskip = standard.frameskip;
+        choice.mountToolbox = standard.MountToolboxDoit;
+    }
+    return choice;
+}
+
+void storePlainRunChoice(const PlainRunChoice &choice)
+{
+    App.IncludeCinPlainDOSbox = choice.includeDriveC;
+    if (App.Games.empty())
+        return;
+    const GameSlot &standard = App.Games[0];
+    if (standard.machinetype == choice.machine && standard.frameskip == choice.frameskip
+        && standard.MountToolboxDoit == choice.mountToolbox)
+        return;
+    editSlot(0, [&choice](GameSlot &g) {
+        g.machinetype = choice.machine;
+        g.frameskip = choice.frameskip;
+        g.MountToolboxDoit = choice.mountToolbox;
+    });
+}
+
+EmulatorRun *runPlainDosbox(const std::function<std::optional<PlainRunChoice>()> &runDialog,
+                            DosboxHelp help)
 {
     mounting::takeBaseDriveCNameIfPresent();
     // The dialog's own answer decides, never an answer left from an earlier time.
-    if (runDialog && !runDialog())
-        return nullptr;
+    std::optional<bool> startMapper;
+    if (runDialog) {
+        const std::optional<PlainRunChoice> choice = runDialog();
+        if (!choice)
+            return nullptr;
+        storePlainRunChoice(*choice);
+        startMapper = choice->startMapper;
+    }
     if (App.Games.empty())
         return nullptr;
 
@@ -165,7 +203,7 @@ EmulatorRun *runPlainDosbox(const std::function<bool()> &runDialog, DosboxHelp h
     // The Vadi build's drives go into a fresh list; plainDosboxCommandLine adds each of them once.
     if (isVadi())
         mounting::startMountLines(state);
-    const CommandLine line = plainDosboxCommandLine(&problems, help);
+    const CommandLine line = plainDosboxCommandLine(&problems, help, startMapper);
     tellMountProblems(problems);
 
     // The standard profile's file; for the Vadi build it carries the run (written after the

@@ -106,9 +106,11 @@ QString keyboardCommand(qint64 mode, qint64 vv, const QString &code, bool vadiLi
 
 QString machineArgument(const QString &machine, const EmulatorFacts &facts)
 {
-    QString value = core::machineTypeFor(machine.trimmed(), facts);
-    if (value.isEmpty())
+    if (machine.trimmed().isEmpty())
         return {};
+    // The machine the display page shows and the configuration file gets; the dialect's fallback
+    // below would make any sub-type an S3 card.
+    QString value = core::offeredMachineType(facts, machine);
     if (core::generationOf(facts.vv) == core::VersionGeneration::Before073) {
         if (sameText(value, "vga") || sameText(value, "vgaonly") || sameText(value, "svga_s3"))
             return QStringLiteral("vga");

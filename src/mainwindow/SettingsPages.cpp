@@ -28,6 +28,9 @@
 #include "settings/sound/SoundDevicesPage.h"
 #include "settings/sound/SoundIrqDmaDialog.h"
 #include "ui/CountCdSheet.h"
+#include "settings/display/DisplayPage.h"
+#include "settings/display/FrameskipDialog.h"
+#include "ui/ResetSettingsSheet.h"
 
 namespace mainwindow {
 
@@ -172,6 +175,29 @@ settings::NetworkPage *networkPage(QWidget *window)
     return page;
 }
 
+// The display page asks once, in its own wording, before its reset; its frame-skip button opens
+// the frame-skip dialog on the game shown.
+ui::GamePage *createDisplayPage(QWidget *window)
+{
+    auto *page = new settings::DisplayPage;
+    QObject::connect(page, &settings::DisplayPage::resetRequested, page, [page, window](qint64) {
+        auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::OtherSettings, {},
+                                                 window ? window : page);
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(sheet, &ui::ResetSettingsSheet::answered, page,
+                         [page](const startup::ResetSheetAnswer &answer) {
+                             if (answer.confirmed)
+                                 page->resetToDefaults();
+                         });
+        sheet->open();
+    });
+    QObject::connect(page, &settings::DisplayPage::frameskipRequested, page,
+                     [page, window](qint64 slot) {
+                         settings::openFrameskipDialog(slot, window ? window : page);
+                     });
+    return page;
+}
+
 } // namespace
 
 ui::GamePage *createShellPage(ShellPage page, QWidget *window)
@@ -234,9 +260,10 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
         return inputDevicesPage(window);
     case ShellPage::Network:
         return networkPage(window);
+    case ShellPage::Display:
+        return createDisplayPage(window);
     // The game info page is the games list's partner and is put in place with it.
     case ShellPage::GameInfo:
-    case ShellPage::Display:
     case ShellPage::Keyboard:
         break;
     }

@@ -127,7 +127,7 @@ private Q_SLOTS:
         QTest::newRow("svga_s3 under 70") << "svga_s3"
                                           << "DOSBox" << qint64(70) << ""
                                           << ""
-                                          << "svga_s3";
+                                          << "vga";
         QTest::newRow("vga under 73") << "vga"
                                       << "DOSBox" << qint64(73) << ""
                                       << ""
@@ -137,13 +137,18 @@ private Q_SLOTS:
                                << ""
                                << "svga_s3";
         QTest::newRow("empty, old") << ""
-                                    << "DOSBox" << qint64(61) << ""
+                                    << "DOSBox" << qint64(71) << ""
                                     << ""
                                     << "vga";
         QTest::newRow("ega stays") << "EGA"
-                                   << "DOSBox" << qint64(65) << ""
+                                   << "DOSBox" << qint64(73) << ""
                                    << ""
                                    << "EGA";
+        // Before 0.73 DOSBox has no EGA machine.
+        QTest::newRow("ega old") << "ega"
+                                 << "DOSBox" << qint64(65) << ""
+                                 << ""
+                                 << "vga";
         QTest::newRow("pcjr_composite DbxApp 2021") << "pcjr_composite"
                                                     << "DbxApp" << qint64(83) << ""
                                                     << "2021"
@@ -155,7 +160,7 @@ private Q_SLOTS:
         QTest::newRow("pcjr_composite DBox-X build") << "pcjr_composite"
                                                      << "DOSBox" << qint64(74) << "DBox-X"
                                                      << "2019"
-                                                     << "pcjr_composite";
+                                                     << "pcjr";
         QTest::newRow("pcjr_composite plain") << "pcjr_composite2"
                                               << "DOSBox" << qint64(74) << ""
                                               << ""
@@ -184,11 +189,11 @@ private Q_SLOTS:
         QTest::newRow("pc98 Dbx") << "pc98"
                                   << "Dbx" << qint64(74) << ""
                                   << "2015"
-                                  << "pc98";
+                                  << "svga_s3";
         QTest::newRow("pc9821 DOSBox-X build") << "pc9821"
                                                << "DOSBox" << qint64(74) << "DBox-X"
                                                << "2020"
-                                               << "pc9821";
+                                               << "pc98";
         QTest::newRow("amstrad plain 0.72") << "amstrad"
                                             << "DOSBox" << qint64(72) << ""
                                             << ""
@@ -287,7 +292,7 @@ private Q_SLOTS:
                                              << "2020"
                                              << "hardware3x"
                                              << "pentium_iii"
-                                             << "pc9801"
+                                             << "pc98"
                                              << "sb16vibra";
         QTest::newRow("plain DOSBox") << "DOSBox"
                                       << ""

@@ -471,9 +471,9 @@ void TestConfWriter::sectionGates_data()
     QTest::newRow("dosbox 71 pcjr_composite2 is pcjr")
         << wrap(71) << machine("pcjr_composite2") << sameEnv << "dosbox"
         << QStringList {"machine=pcjr"} << QStringList {};
-    QTest::newRow("dosbox 74 pcjr_composite2 stays")
+    QTest::newRow("dosbox 74 pcjr_composite2 is pcjr")
         << wrap(74) << machine("pcjr_composite2") << sameEnv << "dosbox"
-        << QStringList {"machine=pcjr_composite2"} << QStringList {};
+        << QStringList {"machine=pcjr"} << QStringList {};
     QTest::newRow("dosbox 74 ega stays") << wrap(74) << machine("ega") << sameEnv << "dosbox"
                                          << QStringList {"machine=ega"} << QStringList {};
     const QStringList allVideo = {"vmemdelay=-1",

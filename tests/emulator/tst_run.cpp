@@ -170,10 +170,11 @@ private Q_SLOTS:
             << "74"
             << "vga" << 0 << 0 << false << false << false
             << QStringList {"-c", "keyboardlayout=auto", "-machine", "vgaonly"};
+        // DOSBox 0.74 has no CGA sub-types: the plain CGA, as the configuration file gets it.
         QTest::newRow("0.74 has no cga_mono")
             << "74"
             << "cga_mono" << 0 << 0 << false << false << false
-            << QStringList {"-c", "keyboardlayout=auto", "-machine", "svga_s3"};
+            << QStringList {"-c", "keyboardlayout=auto", "-machine", "cga"};
         QTest::newRow("0.72: one VGA, no automatic layout, no secure mode")
             << "72"
             << "svga_s3" << 0 << 0 << true << false << false
@@ -249,7 +250,8 @@ private Q_SLOTS:
     {
         App.ausfuehren = QStringLiteral("earlier");
         App.CurrentSelGame = 20;
-        EmulatorRun *run = runPlainDosbox([] { return false; });
+        EmulatorRun *run
+            = runPlainDosbox([]() -> std::optional<emulator::PlainRunChoice> { return {}; });
         QVERIFY(!run);
         QVERIFY(!QFile::exists(m_record));
         QCOMPARE(App.ausfuehren, QStringLiteral("earlier"));

@@ -43,6 +43,11 @@
 #include "settings/network/CountSerialPortsWindow.h"
 #include "settings/network/NetworkPage.h"
 #include "settings/network/SerialPortDialog.h"
+#include "settings/display/DisplayPage.h"
+#include "settings/display/FrameskipDialog.h"
+#include "settings/display/MachineOptionDialog.h"
+#include "settings/display/RunDosboxWindow.h"
+#include "settings/display/VgaOptionsDialog.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/StartupProgressWindow.h"
 #include "startup/StartupTexts.h"
@@ -508,6 +513,39 @@ EmulatorFacts galleryDbxExec()
     return facts;
 }
 
+// A dark palette, for the pages that draw their own pictures in the dark appearance.
+QPalette darkPalette()
+{
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x3c, 0x3c, 0x3c));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x6f, 0xd6));
+    return dark;
+}
+
+// The display page on a game stored as `machine`, shown under `facts`.
+std::unique_ptr<QWidget> displayPage(const EmulatorFacts &facts, const char *machine,
+                                     bool dark = false)
+{
+    resetApp();
+    App.Games.resize(20);
+    GameSlot &game = App.Games[15];
+    game.GameTitle = QStringLiteral("Prince of Persia");
+    game.machinetype = QString::fromLatin1(machine);
+    game.aspect = true;
+    auto page = std::make_unique<settings::DisplayPage>();
+    if (dark) {
+        page->setPalette(darkPalette());
+        page->setAutoFillBackground(true);
+    }
+    page->showSlot(15, facts);
+    return page;
+}
+
 } // namespace
 
 const std::vector<Entry> &entries()
@@ -826,6 +864,64 @@ const std::vector<Entry> &entries()
          [] {
              return std::make_unique<settings::MouseSensitivitySheet>(
                  inputDevicesGame(), galleryFacts("DOSBox", 74, "2019"));
+         }},
+        {QStringLiteral("ContainerGraphics1-074-Hercules"),
+         [] { return displayPage(galleryFacts("DOSBox", 74, "2019"), "hercules"); }},
+        {QStringLiteral("ContainerGraphics1-074-Tandy"),
+         [] { return displayPage(galleryFacts("DOSBox", 74, "2019"), "tandy"); }},
+        {QStringLiteral("ContainerGraphics1-074-VGA"),
+         [] { return displayPage(galleryFacts("DOSBox", 74, "2019"), "svga_s3"); }},
+        {QStringLiteral("ContainerGraphics1-074-VGA-Dark"),
+         [] { return displayPage(galleryFacts("DOSBox", 74, "2019"), "svga_s3", true); }},
+        {QStringLiteral("ContainerGraphics1-074-VESA"),
+         [] { return displayPage(galleryFacts("DOSBox", 74, "2019"), "vesa_oldvbe"); }},
+        {QStringLiteral("ContainerGraphics1-070-EGA"),
+         [] { return displayPage(galleryFacts("DOSBox", 70, "2007"), "hercules"); }},
+        {QStringLiteral("ContainerGraphics1-DbxExec-CGA"),
+         [] { return displayPage(galleryDbxExec(), "cga_composite"); }},
+        {QStringLiteral("ContainerGraphics1-DbxExec-CGA-Dark"),
+         [] { return displayPage(galleryDbxExec(), "cga_composite", true); }},
+        {QStringLiteral("ContainerGraphics1-DbxExec-PC98"),
+         [] { return displayPage(galleryDbxExec(), "pc9821"); }},
+        {QStringLiteral("ContainerGraphics1-DbxExec-PCjr"),
+         [] { return displayPage(galleryDbxExec(), "pcjr_composite"); }},
+        {QStringLiteral("ContainerGraphics1-DbxExec-Hercules-Dark"),
+         [] { return displayPage(galleryDbxExec(), "hercules", true); }},
+        {QStringLiteral("MachineOptionWndw-CGA"),
+         [] {
+             return std::make_unique<settings::MachineOptionDialog>(
+                 QStringLiteral("cga_mono"), galleryDbxExec(),
+                 settings::MachineOptions {true, 2, 7});
+         }},
+        {QStringLiteral("MachineOptionWndw-VGA"),
+         [] {
+             return std::make_unique<settings::MachineOptionDialog>(
+                 QStringLiteral("svga_s3"), galleryDbxExec(),
+                 settings::MachineOptions {false, 2, 7});
+         }},
+        {QStringLiteral("GraphicsVgaDbxWndw"),
+         [] {
+             return std::make_unique<settings::VgaOptionsDialog>(
+                 galleryFacts("DOSBox", 74, "2019"), settings::VgaOptions {12, true, false, true});
+         }},
+        {QStringLiteral("RunDOSbWndw-DriveC"),
+         [] {
+             return std::make_unique<settings::RunDosboxWindow>(
+                 galleryFacts("DOSBox", 74, "2019"),
+                 emulator::PlainRunChoice {QStringLiteral("svga_s3"), 3, true, true, false},
+                 QStringLiteral("DOS Games"), QStringLiteral("T:"));
+         }},
+        {QStringLiteral("RunDOSbWndw-NoDriveC"),
+         [] {
+             return std::make_unique<settings::RunDosboxWindow>(
+                 galleryFacts("DOSBox", 70, "2007"),
+                 emulator::PlainRunChoice {QStringLiteral("cga"), 0, false, false, false},
+                 QString(), QStringLiteral("Y:"));
+         }},
+        {QStringLiteral("FrameskipWndw"),
+         [] {
+             return std::make_unique<settings::FrameskipDialog>(QStringLiteral("Prince of Persia"),
+                                                                7);
          }},
     };
     return all;

@@ -1,0 +1,236 @@
+#include "settings/display/MachineOptionDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/Dialect.h"
+#include "core/ProgramMessages.h"
+#include "platform/TextCompare.h"
+#include "settings/cpu/CpuTexts.h"
+#include "settings/display/DisplayTexts.h"
+#include "settings/display/MachineChoices.h"
+#include "ui/UpDownArrows.h"
+
+namespace settings {
+
+namespace {
+
+bool withoutDelay(const EmulatorFacts &facts)
+{
+    return platform::sameTextAny(facts.variant, {"Vadi", "Staging"});
+}
+
+QString sizeText(int position)
+{
+    switch (position) {
+    case 1:
+        return MachVMemSub0Text();
+    case 2:
+        return MachVMemSub1Text();
+    case 3:
+        return MachVMemSub2Text();
+    case 4:
+        return MachVMemSub3Text();
+    case 5:
+        return MachVMemSub4Text();
+    default:
+        return MachVMemSubMinus1Text();
+    }
+}
+
+} // namespace
+
+MachineOptionDialog::MachineOptionDialog(const QString &machine, const EmulatorFacts &facts,
+                                         const MachineOptions &stored, QWidget *parent)
+    : ui::ValueDialog<MachineOptions>(parent)
+    , m_machine(machine)
+    , m_facts(facts)
+    , m_pages(new QStackedWidget(this))
+    , m_snow(new QCheckBox(QStringLiteral("CGA Snow"), this))
+    , m_delayRow(new QComboBox(this))
+{
+    setObjectName(QStringLiteral("MachineOptionWndw"));
+    m_pages->setObjectName(QStringLiteral("PagePanel1"));
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+        m_labels[i] = new QLabel(this);
+        m_labels[i]->setObjectName(QStringLiteral("MachineLabel") + QString::number(i));
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        m_subLabels[i] = new QLabel(this);
+        m_subLabels[i]->setObjectName(QStringLiteral("MachineSubLabel") + QString::number(i));
+        m_subLabels[i]->setAlignment(Qt::AlignCenter);
+        m_sliders[i] = new QSlider(Qt::Horizontal, this);
+        m_sliders[i]->setObjectName(QStringLiteral("VMemSlider") + QString::number(i));
+        m_sliders[i]->setPageStep(2);
+        m_arrows[i]
+            = new ui::UpDownArrows(QStringLiteral("UpDownArrows1") + QString::number(i), this);
+    }
+    m_sliders[0]->setRange(0, 5);
+    m_sliders[1]->setRange(1, 20);
+    m_snow->setObjectName(QStringLiteral("CgaDbxCheckbox"));
+    m_delayRow->setObjectName(QStringLiteral("PopupMenu1"));
+    m_delayRow->addItems({QString(), QString(), QString()});
+    m_labels[0]->setWordWrap(true);
+    m_labels[3]->setWordWrap(true);
+    m_labels[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_labels[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("MachOptBtn0"));
+    buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("MachOptBtn1"));
+
+    auto *cga = new QWidget(m_pages);
+    cga->setObjectName(QStringLiteral("PagePanel1Page0"));
+    auto *cgaLayout = new QVBoxLayout(cga);
+    cgaLayout->addWidget(m_snow);
+    cgaLayout->addWidget(m_labels[0]);
+    cgaLayout->addStretch(1);
+
+    auto *vga = new QWidget(m_pages);
+    vga->setObjectName(QStringLiteral("PagePanel1Page1"));
+    auto *grid = new QGridLayout(vga);
+    grid->addWidget(m_labels[1], 0, 0, 1, 2);
+    grid->addWidget(m_arrows[0], 0, 2);
+    grid->addWidget(m_sliders[0], 0, 3);
+    grid->addWidget(m_subLabels[0], 1, 3);
+    grid->addWidget(m_labels[2], 2, 0);
+    grid->addWidget(m_delayRow, 2, 1);
+    grid->addWidget(m_arrows[1], 2, 2);
+    grid->addWidget(m_sliders[1], 2, 3);
+    grid->addWidget(m_subLabels[1], 3, 3);
+    grid->addWidget(m_labels[3], 4, 0, 1, 4);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(5, 1);
+    m_pages->addWidget(cga);
+    m_pages->addWidget(vga);
+    contentLayout()->addWidget(m_pages);
+
+    m_pages->setCurrentIndex(machineOptionsPage(machine));
+    // Staging and the Vadi build have no delay setting.
+    for (QWidget *w : std::initializer_list<QWidget *> {m_labels[2], m_delayRow, m_arrows[1],
+                                                        m_sliders[1], m_subLabels[1]})
+        w->setVisible(!withoutDelay(facts));
+
+    connect(m_sliders[0], &QSlider::valueChanged, this, &MachineOptionDialog::showPosition);
+    connect(m_arrows[0], &ui::UpDownArrows::up, this, [this] { showPosition(m_position + 1); });
+    connect(m_arrows[0], &ui::UpDownArrows::down, this, [this] { showPosition(m_position - 1); });
+    connect(m_sliders[1], &QSlider::valueChanged, this, [this](int value) { showDelay(value); });
+    connect(m_arrows[1], &ui::UpDownArrows::up, this, [this] { showDelay(m_delay + 1); });
+    connect(m_arrows[1], &ui::UpDownArrows::down, this, [this] { showDelay(m_delay - 1); });
+    connect(m_delayRow, &QComboBox::currentIndexChanged, this,
+            &MachineOptionDialog::enableDelayControls);
+
+    retranslate();
+    setValue(stored);
+}
+
+int MachineOptionDialog::shownPage() const
+{
+    return m_pages->currentIndex();
+}
+
+void MachineOptionDialog::retranslate()
+{
+    setWindowTitle(
+        shownPage() == 0 && m_machine.contains(QLatin1String("cga"), Qt::CaseInsensitive)
+            ? core::replacePlaceholder(MachineOptionsText(), u"#Machine", QStringLiteral("CGA"))
+            : MachineVmemOptionsText());
+    m_labels[0]->setText(CGASnowDescrText());
+    m_labels[1]->setText(MachineVmemText());
+    m_labels[2]->setText(MachVmemDelayText());
+    m_labels[3]->setText(MachVMemDelayHelpText());
+    m_delayRow->setItemText(0, MachVMemDefaultText());
+    m_delayRow->setItemText(1, MachVMemDisabledText());
+    m_delayRow->setItemText(2, CpuCyclValueShortText());
+    m_subLabels[0]->setText(sizeText(m_position));
+}
+
+void MachineOptionDialog::changeEvent(QEvent *event)
+{
+    ui::ValueDialog<MachineOptions>::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void MachineOptionDialog::showValue(const MachineOptions &value)
+{
+    m_snow->setChecked(value.cgaSnow);
+    m_openedPosition = videoMemoryPosition(value.videoMemory);
+    m_openedRow = delayRow(value.delay);
+    m_openedDelay = delayShown(value.delay);
+    showPosition(m_openedPosition);
+    m_delayRow->setCurrentIndex(m_openedRow);
+    showDelay(m_openedDelay);
+    enableDelayControls();
+}
+
+void MachineOptionDialog::readValue(MachineOptions &value) const
+{
+    if (shownPage() == 0) {
+        value.cgaSnow = m_snow->isChecked();
+        return;
+    }
+    if (m_position != m_openedPosition)
+        value.videoMemory = videoMemorySizes().at(m_position);
+    const int row = m_delayRow->currentIndex();
+    if (row != m_openedRow || (row == 2 && m_delay != m_openedDelay))
+        value.delay = row == 0 ? -1 : (row == 1 ? 0 : m_delay);
+}
+
+void MachineOptionDialog::showPosition(int position)
+{
+    m_position = std::clamp(position, 0, 5);
+    m_sliders[0]->setValue(m_position);
+    m_subLabels[0]->setText(sizeText(m_position));
+}
+
+void MachineOptionDialog::showDelay(qint64 delay)
+{
+    m_delay = delayShown(delay);
+    m_sliders[1]->setValue(int(m_delay));
+    m_subLabels[1]->setText(QString::number(m_delay * 100));
+}
+
+void MachineOptionDialog::enableDelayControls()
+{
+    const bool value = m_delayRow->currentIndex() == 2 && !withoutDelay(m_facts);
+    m_arrows[1]->setEnabled(value);
+    m_sliders[1]->setEnabled(value);
+    m_subLabels[1]->setEnabled(value);
+}
+
+MachineOptionDialog *openMachineOptionDialog(qint64 slot, const EmulatorFacts &facts,
+                                             QWidget *parent)
+{
+    if (!hasSlot(slot))
+        return nullptr;
+    const GameSlot &g = slotAt(slot);
+    auto *dialog = new MachineOptionDialog(core::offeredMachineType(facts, g.machinetype), facts,
+                                           {g.CgaSnow, g.VMemSize, g.VMemDelay}, parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &MachineOptionDialog::chosen, dialog,
+                     [slot](const MachineOptions &value) {
+                         if (!hasSlot(slot))
+                             return;
+                         const GameSlot &now = slotAt(slot);
+                         if (MachineOptions {now.CgaSnow, now.VMemSize, now.VMemDelay} == value)
+                             return;
+                         editSlot(slot, [value](GameSlot &g) {
+                             g.CgaSnow = value.cgaSnow;
+                             g.VMemSize = value.videoMemory;
+                             g.VMemDelay = value.delay;
+                         });
+                     });
+    dialog->open();
+    return dialog;
+}
+
+} // namespace settings

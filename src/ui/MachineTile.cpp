@@ -1,0 +1,93 @@
+#include "ui/MachineTile.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/Pictures.h"
+
+namespace ui {
+
+namespace {
+constexpr int kWidth = 92;
+constexpr int kHeight = 64;
+} // namespace
+
+MachineTile::MachineTile(const QString &objectName, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(objectName);
+    setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void MachineTile::setKey(const QString &key, const QString &picture, const QString &disabledPicture)
+{
+    setToolTip(key);
+    m_picture = picture;
+    m_disabledPicture = disabledPicture.isEmpty() ? picture : disabledPicture;
+    update();
+}
+
+void MachineTile::setMarked(bool marked, bool byKey)
+{
+    m_marked = marked;
+    m_markedByKey = byKey;
+    update();
+}
+
+QSize MachineTile::sizeHint() const
+{
+    return {kWidth, kHeight};
+}
+
+QSize MachineTile::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void MachineTile::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const bool dark = darkAppearance(palette());
+    const int w = width();
+    const int h = height();
+    QColor fill = dark ? QColor(0x33, 0x33, 0x33) : QColor(0xCC, 0xCC, 0xCC);
+    if (m_marked)
+        fill = palette().color(QPalette::Active, QPalette::Highlight);
+    p.fillRect(1, 1, w - 2, h - 2, fill);
+    p.setPen(dark ? Qt::white : Qt::black);
+    p.drawRect(0, 0, w - 1, h - 1);
+
+    const QPointF at(w / 2.0 - 16, 6);
+    const bool disabled = !isEnabled();
+    if (!m_picture.isEmpty())
+        p.drawPixmap(at, ui::picture(disabled ? m_disabledPicture : m_picture));
+    QFont font = this->font();
+    if (disabled) {
+        font.setPixelSize(h - 8);
+        p.setFont(font);
+        p.setPen(dark ? QColor(0xFF, 0x99, 0x66) : QColor(0xCC, 0x00, 0x00));
+        p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, QStringLiteral("X"));
+    }
+    // The caption starts under the picture; a longer one is made smaller and centred.
+    const QString caption = toolTip();
+    font.setPointSize(12);
+    int advance = QFontMetrics(font).horizontalAdvance(caption);
+    while (advance > w - 4 && font.pointSize() > 6) {
+        font.setPointSize(font.pointSize() - 1);
+        advance = QFontMetrics(font).horizontalAdvance(caption);
+    }
+    p.setFont(font);
+    const bool blackCaption = !dark || (m_marked && m_markedByKey);
+    p.setPen(blackCaption ? Qt::black : Qt::white);
+    p.drawText(QPointF(std::min(w / 2.0 - 16, (w - advance) / 2.0), h - 12), caption);
+}
+
+void MachineTile::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && isEnabled())
+        Q_EMIT clicked();
+    QWidget::mousePressEvent(event);
+}
+
+} // namespace ui

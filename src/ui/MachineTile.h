@@ -1,0 +1,45 @@
+#pragma once
+
+// One picture tile of a row of choices (a machine family, a magnification): a frame filled in the
+// palette's highlight while the tile is marked, the picture, and the tile's key as its caption and
+// tooltip. A disabled tile draws its disabled picture crossed out and takes no clicks. Setting
+// the key or the mark from code only draws; a click emits clicked().
+
+#include <QWidget>
+
+namespace ui {
+
+class MachineTile : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MachineTile(const QString &objectName, QWidget *parent = nullptr);
+
+    // The key is the tooltip and the caption. `picture` and `disabledPicture` are picture names
+    // (ui::picture); an empty picture draws none.
+    void setKey(const QString &key, const QString &picture, const QString &disabledPicture = {});
+    QString key() const { return toolTip(); }
+    // A marked tile whose caption is drawn in black on the highlight also in a dark appearance
+    // (the mark made by the key itself); else the caption follows the appearance.
+    void setMarked(bool marked, bool byKey = true);
+    bool isMarked() const { return m_marked; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QString m_picture;
+    QString m_disabledPicture;
+    bool m_marked = false;
+    bool m_markedByKey = true;
+};
+
+} // namespace ui

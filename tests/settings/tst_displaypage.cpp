@@ -1,0 +1,584 @@
+// The display page: how each emulator shows a stored machine (page, segment, tiles, texts) without
+// storing anything, what each click and press stores into the game shown, the screen options, the
+// reset through the one question, and the frame-skip dialog.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "data/GamesListWriter.h"
+#include "emulator/ConfFixtures.h"
+#include "emulator/MenuState.h"
+#include "mainwindow/PageHostWidget.h"
+#include "settings/display/DisplayPage.h"
+#include "settings/display/FrameskipDialog.h"
+#include "ui/MachineTile.h"
+#include "ui/ResetSettingsSheet.h"
+#include "ui/SegmentedWidget.h"
+#include "ui/UpDownArrows.h"
+
+namespace {
+
+constexpr qint64 kGame = 15;
+constexpr qint64 kOther = 16;
+
+EmulatorFacts emulatorNamed(const QString &name)
+{
+    if (name == QLatin1String("0.70"))
+        return conftest::facts("DOSBox", 70, "70", "", "2007");
+    if (name == QLatin1String("0.73"))
+        return conftest::facts("DOSBox", 73, "73", "", "2009");
+    if (name == QLatin1String("DBox-X"))
+        return conftest::facts("DOSBox", 74, "74", "DBox-X", "2020");
+    if (name == QLatin1String("DbxExec2021"))
+        return conftest::facts("DbxExec", 83, "83.1", "DBox-X", "2021");
+    if (name == QLatin1String("DbxExec2023"))
+        return conftest::facts("DbxExec", 84, "84.3", "DBox-X", "2023");
+    if (name == QLatin1String("Vadi"))
+        return conftest::facts("Vadi", 74, "74", "Vadi", "2015");
+    if (name == QLatin1String("Staging"))
+        return conftest::staging080();
+    return conftest::dosbox074();
+}
+
+template<class T> T *child(QWidget &page, const QString &name)
+{
+    T *found = page.findChild<T *>(name);
+    if (!found)
+        qWarning() << "no control" << name;
+    return found;
+}
+
+ui::SegmentedWidget *segments(QWidget &page, const char *name)
+{
+    return child<ui::SegmentedWidget>(page, QLatin1String(name));
+}
+
+// The key of the marked tile; empty when none is.
+QString markedTile(QWidget &page)
+{
+    for (int i = 0; i < 5; ++i) {
+        auto *tile = child<ui::MachineTile>(page, QStringLiteral("CanvasMachine%1").arg(i));
+        if (tile->isMarked())
+            return tile->key();
+    }
+    return {};
+}
+
+void clickTile(QWidget &page, int index)
+{
+    QTest::mouseClick(child<ui::MachineTile>(page, QStringLiteral("CanvasMachine%1").arg(index)),
+                      Qt::LeftButton);
+}
+
+void press(QWidget &page, const char *control, int segment)
+{
+    QTest::mouseClick(segments(page, control)->segment(segment), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestDisplayPage : public QObject
+{
+    Q_OBJECT
+
+    void setUpGame(const QString &machine)
+    {
+        resetApp();
+        App.Games.resize(30);
+        App.NumberOfGames = 20;
+        for (qint64 slot = 1; slot <= 20; ++slot)
+            App.Games[std::size_t(slot)].GameTitle = QStringLiteral("Game %1").arg(slot);
+        GameSlot &g = App.Games[kGame];
+        g.GameTitle = QStringLiteral("Sky Roads");
+        g.machinetype = machine;
+        g.frameskip = 3;
+        App.Games[kOther].machinetype = QStringLiteral("tandy");
+        App.GamesHasBeenSaved = true;
+    }
+
+private Q_SLOTS:
+    void showsWithoutStoring_data()
+    {
+        QTest::addColumn<QString>("emulator");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("control"); // the sub-type control shown, or the label
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("enabled"); // enabled segments of that control
+        QTest::addColumn<int>("scrollMaximum");
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<QString>("text"); // of MachineLabel0 on the plain page
+        const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+        row("0.74 svga_s3") << "0.74"
+                            << "svga_s3" << 2 << "SegCtrlMachineVGA" << 1 << 5 << 1 << "VGA"
+                            << "";
+        row("0.74 vga as VGA only") << "0.74"
+                                    << "vga" << 2 << "SegCtrlMachineVGA" << 0 << 5 << 1 << "VGA"
+                                    << "";
+        row("0.70 vgaonly") << "0.70"
+                            << "vgaonly" << 2 << "SegCtrlMachineVGA" << 0 << 1 << 1 << "VGA"
+                            << "";
+        row("0.70 svga_et4000") << "0.70"
+                                << "svga_et4000" << 2 << "SegCtrlMachineVGA" << 0 << 1 << 1 << "VGA"
+                                << "";
+        row("0.70 hercules") << "0.70"
+                             << "hercules" << 1 << "" << -1 << 0 << 1 << "Hercules"
+                             << "'Hercules' does not offer further settings.";
+        row("0.73 hercules") << "0.73"
+                             << "hercules" << 1 << "" << -1 << 0 << 1 << "Hercules"
+                             << "'Hercules' does not offer further settings.";
+        row("0.74 hercules") << "0.74"
+                             << "hercules" << 0 << "" << -1 << 0 << 1 << "Hercules"
+                             << "";
+        row("0.74 cga_mono") << "0.74"
+                             << "cga_mono" << 1 << "" << -1 << 0 << 1 << "CGA"
+                             << "'CGA' does not offer further settings.";
+        row("0.74 pc9821") << "0.74"
+                           << "pc9821" << 2 << "SegCtrlMachineVGA" << 1 << 5 << 1 << "VGA"
+                           << "";
+        row("0.74 amstrad") << "0.74"
+                            << "amstrad" << 2 << "SegCtrlMachineVGA" << 1 << 5 << 1 << "VGA"
+                            << "";
+        row("0.74 unknown") << "0.74"
+                            << "" << 2 << "SegCtrlMachineVGA" << 1 << 5 << 1 << "VGA"
+                            << "";
+        row("0.74 vesa_oldvbe") << "0.74"
+                                << "vesa_oldvbe" << 3 << "VesaPopupMenu" << 1 << 0 << 1 << "VESA"
+                                << "";
+        row("0.74 tandy") << "0.74"
+                          << "tandy" << 1 << "" << -1 << 0 << 1 << "Tandy"
+                          << "'Tandy' does not offer further settings.";
+        row("DBox-X cga_rgb") << "DBox-X"
+                              << "cga_rgb" << 2 << "SegCtrlMachineCGA" << 2 << 5 << 2 << "CGA"
+                              << "";
+        row("DBox-X pc9821") << "DBox-X"
+                             << "pc9821" << 4 << "PC98SubLabel" << -1 << 0 << 2 << "PC-98"
+                             << "";
+        row("DbxExec2023 pc9821") << "DbxExec2023"
+                                  << "pc9821" << 4 << "PC98PopupMenu" << 2 << 0 << 2 << "PC-98"
+                                  << "";
+        row("DbxExec2023 pcjr_composite")
+            << "DbxExec2023"
+            << "pcjr_composite" << 5 << "SegCtrlMachinePCjr" << 1 << 3 << 2 << "PCjr"
+            << "";
+        row("DbxExec2021 pcjr_composite") << "DbxExec2021"
+                                          << "pcjr_composite" << 1 << "" << -1 << 0 << 2 << "PCjr"
+                                          << "'PCjr' does not offer further settings.";
+        row("DbxExec2023 amstrad") << "DbxExec2023"
+                                   << "amstrad" << 1 << "" << -1 << 0 << 2 << "Amstrad"
+                                   << "'Amstrad' does not offer further settings.";
+        row("Vadi cga_composite") << "Vadi"
+                                  << "cga_composite" << 2 << "SegCtrlMachineCGA" << 0 << 2 << 1
+                                  << "CGA"
+                                  << "";
+        row("Staging cga_mono") << "Staging"
+                                << "cga_mono" << 2 << "SegCtrlMachineCGA" << 1 << 2 << 1 << "CGA"
+                                << "";
+        row("Staging pc9801") << "Staging"
+                              << "pc9801" << 2 << "SegCtrlMachineVGA" << 1 << 5 << 1 << "VGA"
+                              << "";
+    }
+    void showsWithoutStoring()
+    {
+        QFETCH(QString, emulator);
+        QFETCH(QString, stored);
+        QFETCH(int, page);
+        QFETCH(QString, control);
+        QFETCH(int, selected);
+        QFETCH(int, enabled);
+        QFETCH(int, scrollMaximum);
+        QFETCH(QString, marked);
+        QFETCH(QString, text);
+        setUpGame(stored);
+        App.DasProgrammStartet = true;
+        const QByteArray before = data::composeGamesList();
+        QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+
+        settings::DisplayPage displayPage;
+        displayPage.showSlot(kGame, emulatorNamed(emulator));
+        displayPage.show();
+
+        QCOMPARE(child<QStackedWidget>(displayPage, "PagePanelMachine")->currentIndex(), page);
+        auto *scroll = child<QScrollBar>(displayPage, "GraphicsScrollBar");
+        QCOMPARE(scroll->maximum(), scrollMaximum);
+        // The layout holds the family shown.
+        QCOMPARE(markedTile(displayPage), marked);
+        if (control.startsWith(QLatin1String("SegCtrl"))) {
+            ui::SegmentedWidget *shown = segments(displayPage, qPrintable(control));
+            QVERIFY(shown->isVisibleTo(&displayPage));
+            QCOMPARE(shown->selected(), selected);
+            int count = 0;
+            for (int i = 0; i < shown->count(); ++i)
+                count += shown->isSegmentEnabled(i) ? 1 : 0;
+            QCOMPARE(count, enabled);
+        } else if (control.endsWith(QLatin1String("PopupMenu"))) {
+            auto *popup = child<QComboBox>(displayPage, control);
+            QVERIFY(popup->isVisibleTo(&displayPage));
+            QCOMPARE(popup->currentIndex(), selected);
+        } else if (!control.isEmpty()) {
+            QVERIFY(child<QLabel>(displayPage, control)->isVisibleTo(&displayPage));
+            QVERIFY(!child<QComboBox>(displayPage, "PC98PopupMenu")->isVisibleTo(&displayPage));
+        }
+        if (!text.isEmpty())
+            QCOMPARE(child<QLabel>(displayPage, "MachineLabel0")->text(), text);
+        QCOMPARE(child<QLabel>(displayPage, "MachineTitleLabel")->text(),
+                 QStringLiteral("Choose a graphic mode to be used for 'Sky Roads'."));
+        const bool old = emulator == QLatin1String("0.70");
+        QCOMPARE(segments(displayPage, "SegCtrlMachineVGA")->segment(0)->text(),
+                 old ? QStringLiteral("VGA") : QStringLiteral("VGA only"));
+
+        // Showing stored nothing, and the start-up flag is left as it was.
+        QCOMPARE(data::composeGamesList(), before);
+        QCOMPARE(App.Games[kGame].machinetype, stored);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(App.GamesHasBeenSaved);
+        QVERIFY(App.DasProgrammStartet);
+    }
+
+    void tilesLayOutAndStore_data()
+    {
+        QTest::addColumn<QString>("emulator");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<QString>("written");
+        const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+        row("hercules") << "0.74"
+                        << "svga_s3" << 0 << 0 << "hercules";
+        row("tandy") << "0.74"
+                     << "svga_s3" << 0 << 1 << "tandy";
+        row("pcjr") << "0.74"
+                    << "svga_s3" << 0 << 2 << "pcjr";
+        row("cga") << "0.74"
+                   << "svga_s3" << 0 << 3 << "cga";
+        row("ega") << "0.74"
+                   << "svga_s3" << 0 << 4 << "ega";
+        row("vga from ega is S3") << "0.74"
+                                  << "ega" << 1 << 3 << "svga_s3";
+        row("vga on 0.70") << "0.70"
+                           << "hercules" << 1 << 3 << "vga";
+        row("vesa") << "0.74"
+                    << "svga_s3" << 1 << 4 << "vesa_nolfb";
+        row("amstrad") << "DbxExec2023"
+                       << "svga_s3" << 2 << 3 << "amstrad";
+        row("pc98") << "DbxExec2023"
+                    << "svga_s3" << 2 << 4 << "pc98";
+        row("cga DBox-X keeps its sub-type") << "DBox-X"
+                                             << "cga_mono" << 0 << 3 << "cga_mono";
+        row("pcjr 2023 keeps its sub-type") << "DbxExec2023"
+                                            << "pcjr_composite2" << 0 << 2 << "pcjr_composite2";
+    }
+    void tilesLayOutAndStore()
+    {
+        QFETCH(QString, emulator);
+        QFETCH(QString, stored);
+        QFETCH(int, position);
+        QFETCH(int, tile);
+        QFETCH(QString, written);
+        setUpGame(stored);
+        settings::DisplayPage displayPage;
+        displayPage.showSlot(kGame, emulatorNamed(emulator));
+        displayPage.show();
+        auto *scroll = child<QScrollBar>(displayPage, "GraphicsScrollBar");
+        scroll->setValue(position);
+        const QStringList layouts[] = {{"Hercules", "Tandy", "PCjr", "CGA", "EGA"},
+                                       {"PCjr", "CGA", "EGA", "VGA", "VESA"},
+                                       {"EGA", "VGA", "VESA", "Amstrad", "PC-98"}};
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(child<ui::MachineTile>(displayPage, QStringLiteral("CanvasMachine%1").arg(i))
+                         ->toolTip(),
+                     layouts[position].at(i));
+        clickTile(displayPage, tile);
+        QCOMPARE(App.Games[kGame].machinetype, written);
+        QCOMPARE(App.Games[kOther].machinetype, QStringLiteral("tandy"));
+        QVERIFY(!markedTile(displayPage).isEmpty());
+    }
+
+    void egaTileOnOldVersions()
+    {
+        setUpGame(QStringLiteral("hercules"));
+        settings::DisplayPage displayPage;
+        displayPage.showSlot(kGame, emulatorNamed(QStringLiteral("0.70")));
+        displayPage.show();
+        auto *ega = child<ui::MachineTile>(displayPage, "CanvasMachine4");
+        QCOMPARE(ega->key(), QStringLiteral("EGA"));
+        QVERIFY(!ega->isEnabled());
+        QTest::mouseClick(ega, Qt::LeftButton);
+        QCOMPARE(App.Games[kGame].machinetype, QStringLiteral("hercules"));
+    }
+
+    void pressesStore_data()
+    {
+        QTest::addColumn<QString>("emulator");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("written");
+        const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
+        row("VGA only") << "0.74"
+                        << "svga_s3"
+                        << "SegCtrlMachineVGA" << 0 << "vgaonly";
+        row("ET4000") << "0.74"
+                      << "svga_s3"
+                      << "SegCtrlMachineVGA" << 3 << "svga_et4000";
+        row("Paradise") << "0.74"
+                        << "vga"
+                        << "SegCtrlMachineVGA" << 4 << "svga_paradise";
+        row("plain VGA on 0.70") << "0.70"
+                                 << "svga_s3"
+                                 << "SegCtrlMachineVGA" << 0 << "vga";
+        row("S3 under DbxExec") << "DbxExec2023"
+                                << "vgaonly"
+                                << "SegCtrlMachineVGA" << 1 << "svga_s3";
+        row("CGA composite 2") << "DBox-X"
+                               << "cga"
+                               << "SegCtrlMachineCGA" << 4 << "cga_composite2";
+        row("CGA mono Staging") << "Staging"
+                                << "cga"
+                                << "SegCtrlMachineCGA" << 1 << "cga_mono";
+        row("PCjr composite") << "DbxExec2023"
+                              << "pcjr"
+                              << "SegCtrlMachinePCjr" << 1 << "pcjr_composite";
+        row("VESA row") << "0.74"
+                        << "vesa_nolfb"
+                        << "VesaPopupMenu" << 1 << "vesa_oldvbe";
+        row("PC-98 row") << "DbxExec2023"
+                         << "pc98"
+                         << "PC98PopupMenu" << 1 << "pc9801";
+    }
+    void pressesStore()
+    {
+        QFETCH(QString, emulator);
+        QFETCH(QString, stored);
+        QFETCH(QString, control);
+        QFETCH(int, index);
+        QFETCH(QString, written);
+        setUpGame(stored);
+        settings::DisplayPage displayPage;
+        displayPage.showSlot(kGame, emulatorNamed(emulator));
+        displayPage.show();
+        if (control.endsWith(QLatin1String("PopupMenu"))) {
+            auto *popup = child<QComboBox>(displayPage, control);
+            popup->setCurrentIndex(index);
+            Q_EMIT popup->activated(index);
+        } else {
+            press(displayPage, qPrintable(control), index);
+        }
+        QCOMPARE(App.Games[kGame].machinetype, written);
+        QVERIFY(!App.GamesHasBeenSaved);
+        // A VGA press tells the Graphics menu whether the S3 card's options are offered.
+        if (control == QLatin1String("SegCtrlMachineVGA")) {
+            QCOMPARE(App.DisplayVgaMenuVar,
+                     emulator::vgaMenuFlags(written, emulatorNamed(emulator), index));
+            QCOMPARE(App.DisplayVgaMenuVar[0], emulator == QLatin1String("DbxExec2023"));
+        }
+    }
+
+    void nothingStoresDuringStartUp()
+    {
+        setUpGame(QStringLiteral("svga_s3"));
+        settings::DisplayPage displayPage;
+        displayPage.showSlot(kGame, conftest::dosbox074());
+        displayPage.show();
+        App.DasProgrammStartet = true;
+        press(displayPage, "SegCtrlMachineVGA", 3);
+        clickTile(displayPage, 0);
+        press(displayPage, "SegCtrlFullScr", 0);
+        QCOMPARE(App.Games[kGame].machinetype, QStringLiteral("svga_s3"));
+        QVERIFY(!App.Games[kGame].fullscreen);
+        QVERIFY(App.GamesHasBeenSaved);
+    }
+
+    void screenOptions()
+    {
+        setUpGame(QStringLiteral("svga_s3"));
+        App.Games[kGame].fullscreen = true;
+        App.Games[kGame].aspect = true;
+        // Another game is selected in the list: the page stores into the game it shows.
+        App.CurrentSelGame = kOther;
+        App.csg = kOther;
+        settings::DisplayPage displayPage;
+        displayPage.showSlot(kGame, conftest::dosbox074());
+        displayPage.show();
+        QCOMPARE(segments(displayPage, "SegCtrlFullScr")->selected(), 0);
+        auto *doubleBuffer = child<QCheckBox>(displayPage, "GraphicsCb0");
+        auto *aspect = child<QCheckBox>(displayPage, "GraphicsCb1");
+        QVERIFY(!doubleBuffer->isChecked());
+        QVERIFY(aspect->isChecked());
+
+        press(displayPage, "SegCtrlFullScr", 1);
+        doubleBuffer->click();
+        aspect->click();
+        const GameSlot &g = App.Games[kGame];
+        QVERIFY(!g.fullscreen);
+        QVERIFY(g.Fulldouble);
+        QVERIFY(!g.aspect);
+        const GameSlot &other = App.Games[kOther];
+        QVERIFY(!other.fullscreen && !other.Fulldouble && !other.aspect);
+    }
+
+    void buttonsAskForTheirDialogs()
+    {
+        setUpGame(QStringLiteral("svga_s3"));
+        settings::DisplayPage displayPage;
+        displayPage.showSlot(kGame, conftest::dosbox074());
+        QSignalSpy frameskip(&displayPage, &settings::DisplayPage::frameskipRequested);
+        QSignalSpy scaler(&displayPage, &settings::DisplayPage::scalerRequested);
+        QSignalSpy render(&displayPage, &settings::DisplayPage::renderRequested);
+        QSignalSpy resolution(&displayPage, &settings::DisplayPage::screenResolutionRequested);
+        displayPage.show();
+        QTest::mouseClick(child<QPushButton>(displayPage, "GraphicsBtn0"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(displayPage, "GraphicsBtn1"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(displayPage, "GraphicsBtn2"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(displayPage, "ScreenResOptionsBtn"), Qt::LeftButton);
+        QCOMPARE(frameskip.value(0).value(0).toLongLong(), kGame);
+        QCOMPARE(scaler.count(), 1);
+        QCOMPARE(render.count(), 1);
+        QCOMPARE(resolution.count(), 1);
+        QCOMPARE(child<QPushButton>(displayPage, "GraphicsBtn2")->text(),
+                 QStringLiteral("Render options\u2026"));
+        QCOMPARE(child<QPushButton>(displayPage, "ScreenResOptionsBtn")->text(),
+                 QStringLiteral("Set screen resolution\u2026"));
+        QCOMPARE(child<QLabel>(displayPage, "HerculesLabel0")->text(),
+                 QStringLiteral("While DOSBox is running, use Alt-("));
+        QCOMPARE(child<QLabel>(displayPage, "HerculesLabel1")->text(),
+                 QStringLiteral(")-F11 to cycle through white,"));
+        QCOMPARE(child<QLabel>(displayPage, "HerculesLabel2")->text(),
+                 QStringLiteral("amber, and green monochrome color."));
+        QCOMPARE(child<QLabel>(displayPage, "MachineLabel2")->text(),
+                 QStringLiteral("VESA machine mode:"));
+        QVERIFY(!displayPage.findChild<QWidget *>(QStringLiteral("MachineLabel1")));
+    }
+
+    // The reset asks once, in the page's wording; OK resets the four values, Cancel nothing.
+    void resetAsksOnce_data()
+    {
+        QTest::addColumn<QString>("emulator");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("machine");
+        QTest::newRow("0.74 confirmed") << "0.74" << true << "svga_s3";
+        QTest::newRow("0.70 confirmed") << "0.70" << true << "vga";
+        QTest::newRow("cancelled") << "0.74" << false << "hercules";
+    }
+    void resetAsksOnce()
+    {
+        QFETCH(QString, emulator);
+        QFETCH(bool, confirm);
+        QFETCH(QString, machine);
+        setUpGame(QStringLiteral("hercules"));
+        GameSlot &g = App.Games[kGame];
+        g.fullscreen = g.Fulldouble = g.aspect = true;
+        g.Scalertype = QStringLiteral("hq2x");
+        QWidget window;
+        std::unique_ptr<ui::GamePage> page(
+            mainwindow::createShellPage(mainwindow::ShellPage::Display, &window));
+        page->showSlot(kGame, emulatorNamed(emulator));
+        page->show();
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("ResetGraphicsBtn")),
+                          Qt::LeftButton);
+        const auto sheets = window.findChildren<ui::ResetSettingsSheet *>();
+        QCOMPARE(sheets.size(), 1);
+        QCOMPARE(sheets.first()->windowTitle(),
+                 QStringLiteral("Do you want to reset these settings?"));
+        QTest::mouseClick(
+            sheets.first()->findChild<QPushButton *>(confirm ? QStringLiteral("ResetSettingsBtn0")
+                                                             : QStringLiteral("ResetSettingsBtn1")),
+            Qt::LeftButton);
+        QCOMPARE(g.machinetype, machine);
+        QCOMPARE(g.fullscreen, !confirm);
+        QCOMPARE(g.Fulldouble, !confirm);
+        QCOMPARE(g.aspect, !confirm);
+        QCOMPARE(g.Scalertype, QStringLiteral("hq2x"));
+        QCOMPARE(g.frameskip, qint64(3));
+    }
+
+    void frameskipDialog_data()
+    {
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<QString>("actions"); // u up, d down, r confirmed reset, s slider to 4
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<qint64>("shown");
+        QTest::addColumn<qint64>("written");
+        QTest::newRow("up") << qint64(3) << "u" << true << qint64(4) << qint64(4);
+        QTest::newRow("up stops at 10") << qint64(10) << "u" << true << qint64(10) << qint64(10);
+        QTest::newRow("down stops at 0") << qint64(0) << "d" << true << qint64(0) << qint64(0);
+        QTest::newRow("slider") << qint64(7) << "s" << true << qint64(4) << qint64(4);
+        QTest::newRow("reset") << qint64(2) << "r" << true << qint64(10) << qint64(10);
+        QTest::newRow("too high is shown as 10")
+            << qint64(15) << "" << false << qint64(10) << qint64(15);
+        QTest::newRow("too high, OK") << qint64(15) << "" << true << qint64(10) << qint64(10);
+        QTest::newRow("negative is shown as 0")
+            << qint64(-4) << "u" << false << qint64(1) << qint64(-4);
+        QTest::newRow("cancel") << qint64(3) << "uur" << false << qint64(10) << qint64(3);
+    }
+    void frameskipDialog()
+    {
+        QFETCH(qint64, stored);
+        QFETCH(QString, actions);
+        QFETCH(bool, ok);
+        QFETCH(qint64, shown);
+        QFETCH(qint64, written);
+        setUpGame(QStringLiteral("svga_s3"));
+        App.Games[kGame].frameskip = stored;
+        App.Games[kOther].frameskip = 5;
+        QWidget window;
+        settings::FrameskipDialog *dialog = settings::openFrameskipDialog(kGame, &window);
+        QVERIFY(dialog);
+        auto *arrows = dialog->findChild<ui::UpDownArrows *>(QStringLiteral("UpDownArrows1"));
+        for (const QChar action : actions) {
+            if (action == u'u')
+                QTest::mouseClick(arrows->upArrow(), Qt::LeftButton);
+            else if (action == u'd')
+                QTest::mouseClick(arrows->downArrow(), Qt::LeftButton);
+            else if (action == u's')
+                dialog->findChild<QSlider *>(QStringLiteral("Slider1"))->setValue(4);
+            else if (action == u'r') {
+                QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("ResetBtn")),
+                                  Qt::LeftButton);
+                auto *sheet = dialog->findChild<ui::ResetSettingsSheet *>();
+                QCOMPARE(sheet->windowTitle(),
+                         QStringLiteral("Do you want to reset the frameskip rate of game entry "
+                                        "'Sky Roads'?"));
+                QTest::mouseClick(
+                    sheet->findChild<QPushButton *>(QStringLiteral("ResetSettingsBtn0")),
+                    Qt::LeftButton);
+            }
+        }
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("FrameskipLabel3"))->text(),
+                 QString::number(shown));
+        QCOMPARE(dialog->findChild<QSlider *>(QStringLiteral("Slider1"))->value(), int(shown));
+        // Nothing is stored before OK, not even the cut to 10.
+        QCOMPARE(App.Games[kGame].frameskip, stored);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(ok ? QStringLiteral("FrameskipBtn0")
+                                                              : QStringLiteral("FrameskipBtn1")),
+                          Qt::LeftButton);
+        QCOMPARE(App.Games[kGame].frameskip, written);
+        QCOMPARE(App.Games[kOther].frameskip, qint64(5));
+    }
+
+    void frameskipDialogResetDeclined()
+    {
+        settings::FrameskipDialog dialog(QStringLiteral("Sky Roads"), 4);
+        dialog.askReset();
+        auto *sheet = dialog.findChild<ui::ResetSettingsSheet *>();
+        QVERIFY(sheet);
+        QTest::mouseClick(sheet->findChild<QPushButton *>(QStringLiteral("ResetSettingsBtn1")),
+                          Qt::LeftButton);
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("FrameskipLabel3"))->text(),
+                 QStringLiteral("4"));
+    }
+};
+
+MV_TEST_MAIN(TestDisplayPage)
+#include "tst_displaypage.moc"
