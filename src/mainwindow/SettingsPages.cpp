@@ -5,6 +5,7 @@
 
 #include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "settings/cpu/CpuPage.h"
+#include "settings/keyboard/KeyboardPage.h"
 #include "settings/sound/SoundDevicesPage.h"
 
 namespace mainwindow {
@@ -21,11 +22,12 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
         return new settings::CpuPage;
     case ShellPage::Sound:
         return new settings::SoundDevicesPage;
+    case ShellPage::Keyboard:
+        return new settings::KeyboardPage;
     // The game info page is the games list's partner and is put in place with it.
     case ShellPage::GameInfo:
     case ShellPage::HardDisk:
     case ShellPage::Display:
-    case ShellPage::Keyboard:
     case ShellPage::InputDevices:
     case ShellPage::Mixer:
     case ShellPage::Midi:

@@ -21,6 +21,7 @@
 #include "mounting/RamDisk.h"
 #include "platform/ModifierKeys.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
+#include "settings/keyboard/KeyboardLayouts.h"
 #include "startup/Fixes.h"
 #include "startup/StartupTexts.h"
 #include "startup/StoredSizes.h"
@@ -138,7 +139,7 @@ StartupResult runStartupSequence()
     emulator::callHook(startupHooks().replaceLegacyPaths);
 
     emulator::recheckChosenEmulator();
-    emulator::callHook(startupHooks().fillCurrentCodepages);
+    settings::fillCurrentCodePages();
     serialDevicesOrOptionKey();
 
     core::storeMapperfileName(EmulatorFacts::fromApp());

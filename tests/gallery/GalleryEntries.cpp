@@ -21,6 +21,7 @@
 #include "preferences/PreferencesWindow.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
 #include "settings/cpu/CpuPage.h"
+#include "settings/keyboard/KeyboardPage.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/StartupProgressWindow.h"
 #include "startup/StartupTexts.h"
@@ -121,6 +122,22 @@ std::unique_ptr<QWidget> cpuPage(const EmulatorFacts &facts)
     game.CpuCyclType = QStringLiteral("auto");
     auto page = std::make_unique<settings::CpuPage>();
     page->showSlot(15, facts);
+    return page;
+}
+
+// The keyboard page on a game with the layout `layout` in mode `mode`, shown under `vv`.
+std::unique_ptr<QWidget> keyboardPage(qint64 vv, qint64 mode, const QString &layout)
+{
+    resetApp();
+    App.Games.resize(20);
+    App.Games[0].kbdlayout = QStringLiteral("USA (Standard)");
+    GameSlot &game = App.Games[15];
+    game.GameTitle = QStringLiteral("Prince of Persia");
+    game.KbdLayoutlistindex = mode;
+    game.kbdlayout = layout;
+    auto page = std::make_unique<settings::KeyboardPage>();
+    page->resize(503, 480);
+    page->showSlot(15, mvtest::emulatorFacts(QStringLiteral("DOSBox"), vv));
     return page;
 }
 
@@ -371,6 +388,12 @@ const std::vector<Entry> &entries()
         {QStringLiteral("ContainerCtrlCpu-074"),
          [] { return cpuPage(galleryFacts("DOSBox", 74, "2019")); }},
         {QStringLiteral("ContainerCtrlCpu-DbxExec"), [] { return cpuPage(galleryDbxExec()); }},
+        {QStringLiteral("KeyboardPage-074"),
+         [] { return keyboardPage(74, 2, QStringLiteral("Germany (Standard)")); }},
+        {QStringLiteral("KeyboardPage-070-unlisted"),
+         [] { return keyboardPage(70, 2, QStringLiteral("Switzerland (German)")); }},
+        {QStringLiteral("KeyboardPage-072-Auto"),
+         [] { return keyboardPage(72, 0, QStringLiteral("Belgium")); }},
     };
     return all;
 }
