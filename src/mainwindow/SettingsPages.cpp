@@ -5,6 +5,9 @@
 
 #include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "settings/cpu/CpuPage.h"
+#include "settings/keyboard/CodePageSheet.h"
+#include "settings/keyboard/KeyMapperSheet.h"
+#include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "settings/keyboard/KeyboardPage.h"
 #include "settings/sound/SoundDevicesPage.h"
 
@@ -12,7 +15,6 @@ namespace mainwindow {
 
 ui::GamePage *createShellPage(ShellPage page, QWidget *window)
 {
-    Q_UNUSED(window);
     switch (page) {
     case ShellPage::Floppy:
         return new FloppyCdDrivePage(FloppyCdDrivePage::Kind::Floppy);
@@ -22,8 +24,22 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
         return new settings::CpuPage;
     case ShellPage::Sound:
         return new settings::SoundDevicesPage;
-    case ShellPage::Keyboard:
-        return new settings::KeyboardPage;
+    case ShellPage::Keyboard: {
+        auto *keyboard = new settings::KeyboardPage;
+        QObject::connect(keyboard, &settings::KeyboardPage::codePageRequested, keyboard,
+                         [keyboard, window](qint64 slot) {
+                             settings::CodePageSheet::openFor(slot, keyboard->facts(), window);
+                         });
+        QObject::connect(keyboard, &settings::KeyboardPage::keyboardOptionsRequested, keyboard,
+                         [window](qint64 slot) {
+                             settings::KeyboardOptionsSheet::openFor(slot, window);
+                         });
+        QObject::connect(keyboard, &settings::KeyboardPage::keyMapperRequested, keyboard,
+                         [keyboard, window](qint64 slot) {
+                             settings::KeyMapperSheet::openFor(slot, keyboard->facts(), window);
+                         });
+        return keyboard;
+    }
     // The game info page is the games list's partner and is put in place with it.
     case ShellPage::GameInfo:
     case ShellPage::HardDisk:
