@@ -1,0 +1,211 @@
+// The keyboard page to the real DOSBox: games set on the page to "Auto", "No layout" and "DOSBox
+// internal" with "Germany (Standard)" and code page 850 (chosen in the code-page sheet) are run as
+// a double click runs them, side by side. DOSBox 0.74-3 takes each written layout: its own
+// "config -writeconf" gives it back, nothing is complained about, and for gr "keyb" reports the
+// code page loaded for the layout.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "common/RealDosbox.h"
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/Adaptation.h"
+#include "core/App.h"
+#include "core/AppSupportFolders.h"
+#include "core/NumericVersion.h"
+#include "data/ArraySizing.h"
+#include "data/Defaults.h"
+#include "e2e/LibraryFixture.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
+#include "emulator/RunGame.h"
+#include "mainwindow/PageHostWidget.h"
+#include "platform/ModifierKeys.h"
+#include "settings/keyboard/CodePageSheet.h"
+#include "ui/GamePage.h"
+#include "ui/SegmentedWidget.h"
+
+using namespace mvtest;
+
+namespace {
+
+struct Case
+{
+    QString title;
+    int segment;
+    QString layoutRow; // chosen in the list; empty for none
+    QString codePage; // chosen in the code-page sheet; empty for none
+    QString written; // keyboardlayout= in the configuration and as DOSBox reports it
+    QString keybReports; // part of what "keyb" says in the game; empty: not looked at
+};
+
+const QList<Case> &cases()
+{
+    static const QList<Case> all = {
+        {QStringLiteral("Auto Layout"), 0, {}, {}, QStringLiteral("auto"), {}},
+        {QStringLiteral("No Layout"), 1, {}, {}, QStringLiteral("none"), {}},
+        {QStringLiteral("German Layout"), 2, QStringLiteral("Germany (Standard)"),
+         QStringLiteral("850"), QStringLiteral("gr"),
+         QStringLiteral("Codepage 850 has been loaded for layout gr")},
+    };
+    return all;
+}
+
+QString gameFolder(int index)
+{
+    return homePath() + QStringLiteral("/Games/KBD") + QString::number(index);
+}
+
+} // namespace
+
+class TestKeyboardDosbox : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<RecordingSink> m_sink;
+
+    void makeGame(qint64 slot, int index, const Case &c)
+    {
+        data::applyStandardSettings(slot);
+        GameSlot &g = slotAt(slot);
+        g.GameTitle = c.title;
+        g.ProfilShortname = QStringLiteral("KbdGame") + QString::number(index);
+        // Set up otherwise before the page changes it.
+        g.KbdLayoutlistindex = c.segment == 2 ? 1 : 2;
+        g.kbdlayout = QStringLiteral("USA (Standard)");
+        g.DrivesMntType[1] = 1;
+        g.MntFldrOrFileAsDriveC = 0;
+        g.Mntnumber = 0;
+        g.ImgBoot = QStringLiteral("n");
+        g.GameExefile = QStringLiteral("GAME.BAT");
+        const QString folder = gameFolder(index);
+        const QString relative = QStringLiteral("Games/KBD") + QString::number(index);
+        QVERIFY(writeFile(folder + QStringLiteral("/GAME.BAT"),
+                          library::gameProgram("keyb>> MARKER.TXT\r\nconfig -writeconf "
+                                               + folder.toUtf8() + "/reported.conf\r\n")));
+        g.PathToGameFldr = QStringLiteral("~/") + relative + QLatin1Char('/');
+        g.Drivepathes[1] = QStringLiteral("~/") + relative;
+        g.MntMinPath = g.Drivepathes[1];
+    }
+
+    // What the user does on the keyboard page and its code-page sheet.
+    void setOnThePage(qint64 slot, const Case &c)
+    {
+        QWidget window;
+        std::unique_ptr<ui::GamePage> page(
+            mainwindow::createShellPage(mainwindow::ShellPage::Keyboard, &window));
+        page->setParent(&window);
+        window.resize(600, 700);
+        window.show();
+        page->showSlot(slot, core::currentEmulatorFacts());
+        auto *modes = page->findChild<ui::SegmentedWidget *>(QStringLiteral("KbdSegmCtrl"));
+        QTest::mouseClick(modes->segment(c.segment), Qt::LeftButton);
+        if (!c.layoutRow.isEmpty()) {
+            auto *list = page->findChild<QListWidget *>(QStringLiteral("KbdLb"));
+            const QList<QListWidgetItem *> rows = list->findItems(c.layoutRow, Qt::MatchExactly);
+            QVERIFY(!rows.isEmpty());
+            list->scrollToItem(rows.first());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(rows.first()).center());
+        }
+        if (!c.codePage.isEmpty()) {
+            QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("KbdPushBtn0")),
+                              Qt::LeftButton);
+            auto *sheet = window.findChild<settings::CodePageSheet *>();
+            QVERIFY(sheet);
+            auto *pages = sheet->findChild<QComboBox *>(QStringLiteral("KbdPopupMenu"));
+            pages->setCurrentIndex(pages->findText(c.codePage));
+            auto *use = sheet->findChild<QCheckBox *>(QStringLiteral("KbdCb"));
+            if (!use->isChecked())
+                QTest::mouseClick(use, Qt::LeftButton);
+            sheet->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        }
+        page.release(); // the window owns it
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        MV_REQUIRE_DOSBOX();
+        qputenv("SDL_VIDEODRIVER", "dummy");
+        qputenv("SDL_AUDIODRIVER", "dummy");
+        platform::setOptionKeyForTesting(false);
+        m_sink = std::make_unique<RecordingSink>();
+    }
+
+    void cleanupTestCase()
+    {
+        emulator::Runs::instance().clear();
+        m_sink.reset();
+        platform::setOptionKeyForTesting(std::nullopt);
+    }
+
+    void pageSettingsReachDosbox()
+    {
+        resetApp();
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.PathToDosbox = realDosbox();
+        App.dosboxversion[1] = QStringLiteral("74");
+        App.DosbVersionLatest = 74;
+        core::updateNumericVersion();
+        data::applyStandardSettings(0);
+        App.QuitDbwhengquits = true;
+        App.CurrentSelList = QStringLiteral("User's Games");
+        App.NumberOfGames = core::kFirstUserGameSlot + cases().size() - 1;
+        QVERIFY(data::growForNumberOfGames());
+
+        QList<QPointer<emulator::EmulatorRun>> runs;
+        for (int i = 0; i < cases().size(); ++i) {
+            const qint64 slot = core::kFirstUserGameSlot + i;
+            makeGame(slot, i, cases()[i]);
+            setOnThePage(slot, cases()[i]);
+            QVERIFY(!QTest::currentTestFailed());
+            App.CurrentSelGame = slot;
+            App.csg = slot;
+            emulator::prepareGameRun();
+            emulator::EmulatorRun *run = emulator::runGame();
+            QVERIFY2(run, qPrintable(cases()[i].title + m_sink->messages.join('\n')));
+            runs << run;
+        }
+        const GameSlot &german = slotAt(core::kFirstUserGameSlot + 2);
+        QCOMPARE(german.kbdlayout, QStringLiteral("Germany (Standard)"));
+        QCOMPARE(german.KbdLayoutNmbr, qint64(15));
+        QCOMPARE(german.KbdCodpageString, QStringLiteral("850"));
+        QVERIFY(german.KbdUseCodepage);
+        QCOMPARE(slotAt(core::kFirstUserGameSlot).kbdlayout, QStringLiteral("USA (Standard)"));
+
+        for (int i = 0; i < runs.size(); ++i) {
+            QPointer<emulator::EmulatorRun> run = runs[i];
+            if (run && !run->hasEnded()) {
+                QSignalSpy ended(run.data(), &emulator::EmulatorRun::ended);
+                if (!ended.wait(60000))
+                    run->quit(500);
+            }
+            QVERIFY2(run && run->hasEnded(), qPrintable(cases()[i].title));
+            const Case &c = cases()[i];
+            const QStringList complaints = dosboxComplaints(run->output());
+            QVERIFY2(complaints.isEmpty(), qPrintable(c.title + ": " + complaints.join(QLatin1Char(10))));
+            const QString reported
+                = QString::fromUtf8(fileBytes(gameFolder(i) + QStringLiteral("/reported.conf")));
+            QVERIFY2(reported.contains(QStringLiteral("\nkeyboardlayout=") + c.written + '\n'),
+                     qPrintable(c.title + ": " + reported));
+            const QString marker
+                = library::readDosFile(gameFolder(i) + QStringLiteral("/MARKER.TXT"));
+            QVERIFY2(marker.contains(QStringLiteral("RAN")), qPrintable(c.title));
+            if (!c.keybReports.isEmpty())
+                QVERIFY2(marker.contains(c.keybReports), qPrintable(c.title + ": " + marker));
+        }
+    }
+};
+
+MV_TEST_MAIN(TestKeyboardDosbox)
+#include "tst_keyboard_dosbox.moc"
