@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -142,6 +141,11 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
+        for (emulator::EmulatorRun *run : emulator::Runs::instance().running()) {
+            run->quit(500);
+            QSignalSpy spy(run, &emulator::EmulatorRun::ended);
+            spy.wait(5000);
+        }
         emulator::Runs::instance().clear();
         m_sink.reset();
         platform::setOptionKeyForTesting(std::nullopt);
@@ -163,7 +167,13 @@ private Q_SLOTS:
         App.NumberOfGames = core::kFirstUserGameSlot + cases().size() - 1;
         QVERIFY(data::growForNumberOfGames());
 
-        QList<QPointer<emulator::EmulatorRun>> runs;
+        // A run object goes once its run has ended: what it leaves is kept as it ends.
+        struct Result
+        {
+            bool ended = false;
+            QString output;
+        };
+        QList<Result> results(cases().size());
         for (int i = 0; i < cases().size(); ++i) {
             const qint64 slot = core::kFirstUserGameSlot + i;
             makeGame(slot, i, cases()[i]);
@@ -174,7 +184,12 @@ private Q_SLOTS:
             emulator::prepareGameRun();
             emulator::EmulatorRun *run = emulator::runGame();
             QVERIFY2(run, qPrintable(cases()[i].title + m_sink->messages.join('\n')));
-            runs << run;
+            connect(run, &emulator::EmulatorRun::ended, this, [&results, i, run] {
+                results[i].ended = true;
+                results[i].output = run->output();
+            });
+            if (run->hasEnded())
+                results[i] = {true, run->output()};
         }
         const GameSlot &german = slotAt(core::kFirstUserGameSlot + 2);
         QCOMPARE(german.kbdlayout, QStringLiteral("Germany (Standard)"));
@@ -183,16 +198,14 @@ private Q_SLOTS:
         QVERIFY(german.KbdUseCodepage);
         QCOMPARE(slotAt(core::kFirstUserGameSlot).kbdlayout, QStringLiteral("USA (Standard)"));
 
-        for (int i = 0; i < runs.size(); ++i) {
-            QPointer<emulator::EmulatorRun> run = runs[i];
-            if (run && !run->hasEnded()) {
-                QSignalSpy ended(run.data(), &emulator::EmulatorRun::ended);
-                if (!ended.wait(60000))
-                    run->quit(500);
-            }
-            QVERIFY2(run && run->hasEnded(), qPrintable(cases()[i].title));
+        const auto allEnded = [&results] {
+            return std::all_of(results.cbegin(), results.cend(),
+                               [](const Result &r) { return r.ended; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allEnded(), 60000);
+        for (int i = 0; i < results.size(); ++i) {
             const Case &c = cases()[i];
-            const QStringList complaints = dosboxComplaints(run->output());
+            const QStringList complaints = dosboxComplaints(results[i].output);
             QVERIFY2(complaints.isEmpty(), qPrintable(c.title + ": " + complaints.join(QLatin1Char(10))));
             const QString reported
                 = QString::fromUtf8(fileBytes(gameFolder(i) + QStringLiteral("/reported.conf")));
