@@ -1,11 +1,49 @@
+#include <QTranslator>
 #include <QtTest>
 
 #include "common/FactsFixtures.h"
 #include "common/TestMain.h"
+#include "core/AppSupportFolders.h"
+#include "data/ArraySizing.h"
+#include "data/Defaults.h"
+#include "data/GamesListReader.h"
+#include "data/GamesListWriter.h"
 #include "core/App.h"
 #include "data/GameRecordLayout.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
+
+namespace {
+
+// A translation whose texts are 40% longer than the English ones, the growth of a wordy language.
+class LongerTexts : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override
+    {
+        const QString text = QString::fromUtf8(sourceText);
+        return text + QString(int(text.size() * 0.4) + 1, QLatin1Char('~'));
+    }
+};
+
+// The list as it is saved now.
+void write()
+{
+    QVERIFY(data::writeGamesList().saved());
+}
+
+// The list read back, as a start reads it.
+void read()
+{
+    for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot)
+        App.Games[std::size_t(slot)].kbdlayout.clear();
+    const QString path = data::gamesListFolder() + QLatin1Char('/') + App.Gamesfilename;
+    QVERIFY(data::readGamesListFile(path).ok());
+    settings::convertStoredLayoutNames();
+}
+
+} // namespace
 
 class TestKeyboard : public QObject
 {
@@ -456,6 +494,51 @@ private Q_SLOTS:
         QCOMPARE(settings::groupForCodePages("Atlantis", 3), std::optional<qint64>(3));
         QCOMPARE(settings::groupForCodePages("Atlantis", 48), std::optional<qint64>());
         QCOMPARE(settings::groupForCodePages("", -1), std::optional<qint64>());
+    }
+
+    // A list written under the English texts and read under another language keeps every layout,
+    // and the same the other way round.
+    void storedNamesSurviveALanguageChange()
+    {
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        data::applyStandardSettings(0);
+        const QStringList english = settings::keyboardLayoutNames(74);
+        const qint64 first = core::kFirstUserGameSlot;
+        App.NumberOfGames = first + english.size() - 1;
+        QVERIFY(data::growForNumberOfGames());
+        for (qsizetype i = 0; i < english.size(); ++i) {
+            GameSlot &g = App.Games[std::size_t(first + i)];
+            data::applyStandardSettings(first + i);
+            g.GameTitle = QStringLiteral("Game %1").arg(i);
+            g.kbdlayout = english[i];
+        }
+        settings::installStoredLayoutNames();
+        QStringList codes;
+        for (const QString &name : english)
+            codes << settings::keyboardLayoutCodeFor(name, 74);
+
+        write();
+        LongerTexts longer;
+        QCoreApplication::installTranslator(&longer);
+        read();
+        const QStringList translated = settings::keyboardLayoutNames(74);
+        QVERIFY(translated.first().endsWith(QLatin1Char('~')));
+        for (qsizetype i = 0; i < english.size(); ++i) {
+            const QString &shown = App.Games[std::size_t(first + i)].kbdlayout;
+            // Both "Croatia" rows are stored as "Croatia", which reads back as the first.
+            QCOMPARE(shown, english[i] == QLatin1String("Croatia")
+                                ? settings::keyboardLayoutName("KeybCroaName")
+                                : translated[i]);
+            QCOMPARE(settings::keyboardLayoutCodeFor(shown, 74), codes[i]);
+        }
+
+        write();
+        QCoreApplication::removeTranslator(&longer);
+        read();
+        for (qsizetype i = 0; i < english.size(); ++i)
+            QCOMPARE(App.Games[std::size_t(first + i)].kbdlayout, english[i]);
+        data::setKeyboardNameForSaving(nullptr);
     }
 
     // The code is the selected game's, for the version chosen now.
