@@ -33,14 +33,13 @@ void write()
     QVERIFY(data::writeGamesList().saved());
 }
 
-// The list read back, as a start reads it.
+// The list read back, as a list is read after the start: the reader gives the display names.
 void read()
 {
     for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot)
         App.Games[std::size_t(slot)].kbdlayout.clear();
     const QString path = data::gamesListFolder() + QLatin1Char('/') + App.Gamesfilename;
     QVERIFY(data::readGamesListFile(path).ok());
-    settings::convertStoredLayoutNames();
 }
 
 } // namespace
@@ -173,7 +172,10 @@ private Q_SLOTS:
         settings::installStoredLayoutNames();
         QCOMPARE(data::keyboardNameForSaving(App.Games[16].kbdlayout),
                  QStringLiteral("Russian Federation (Standard)"));
+        QCOMPARE(data::keyboardNameAfterReading(QStringLiteral("Kanada (Dual-layer)")),
+                 QStringLiteral("Canada (Dual-layer)"));
         data::setKeyboardNameForSaving(nullptr);
+        data::setKeyboardNameAfterReading(nullptr);
     }
 
 
@@ -539,6 +541,7 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < english.size(); ++i)
             QCOMPARE(App.Games[std::size_t(first + i)].kbdlayout, english[i]);
         data::setKeyboardNameForSaving(nullptr);
+        data::setKeyboardNameAfterReading(nullptr);
     }
 
     // The code is the selected game's, for the version chosen now.

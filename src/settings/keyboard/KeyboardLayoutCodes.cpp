@@ -219,6 +219,7 @@ void convertStoredLayoutNames()
 void installStoredLayoutNames()
 {
     data::setKeyboardNameForSaving(&storedLayoutName);
+    data::setKeyboardNameAfterReading(&layoutFromStoredName);
 }
 
 } // namespace settings

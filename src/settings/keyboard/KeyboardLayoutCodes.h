@@ -32,7 +32,8 @@ QString layoutFromStoredName(const QString &stored);
 // After the lists have been read: the stored names of slots 0 to App.NumberOfGames become display
 // names.
 void convertStoredLayoutNames();
-// Has the list writers store every layout by its stored name.
+// Has the list writers store every layout by its stored name, and the list readers give every
+// stored name read its display name.
 void installStoredLayoutNames();
 
 } // namespace settings
