@@ -1,12 +1,15 @@
 // The keyboard page to the real DOSBox: games set on the page to "Auto", "No layout" and "DOSBox
-// internal" with "Germany (Standard)" and code page 850 (chosen in the code-page sheet) are run as
-// a double click runs them, side by side. DOSBox 0.74-3 takes each written layout: its own
+// internal" with "Germany (Standard)" and code page 850 (chosen in the code-page sheet), with the
+// symbol keys on or off and one with a key-mapper folder named with a blank and a "ü", are run as
+// a double click runs them, side by side. DOSBox 0.74-3 takes each written value: its own
 // "config -writeconf" gives it back, nothing is complained about, and for gr "keyb" reports the
 // code page loaded for the layout.
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -28,6 +31,8 @@
 #include "mainwindow/PageHostWidget.h"
 #include "platform/ModifierKeys.h"
 #include "settings/keyboard/CodePageSheet.h"
+#include "settings/keyboard/KeyMapperSheet.h"
+#include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "ui/GamePage.h"
 #include "ui/SegmentedWidget.h"
 
@@ -43,16 +48,19 @@ struct Case
     QString codePage; // chosen in the code-page sheet; empty for none
     QString written; // keyboardlayout= in the configuration and as DOSBox reports it
     QString keybReports; // part of what "keyb" says in the game; empty: not looked at
+    bool symbolKeys; // set in the other-keyboard-options sheet
+    QString mapperFolder; // chosen in the key-mapper sheet, below the home folder; empty: none
 };
 
 const QList<Case> &cases()
 {
     static const QList<Case> all = {
-        {QStringLiteral("Auto Layout"), 0, {}, {}, QStringLiteral("auto"), {}},
-        {QStringLiteral("No Layout"), 1, {}, {}, QStringLiteral("none"), {}},
+        {QStringLiteral("Auto Layout"), 0, {}, {}, QStringLiteral("auto"), {}, false,
+         QStringLiteral("Key maps ü")},
+        {QStringLiteral("No Layout"), 1, {}, {}, QStringLiteral("none"), {}, true, {}},
         {QStringLiteral("German Layout"), 2, QStringLiteral("Germany (Standard)"),
          QStringLiteral("850"), QStringLiteral("gr"),
-         QStringLiteral("Codepage 850 has been loaded for layout gr")},
+         QStringLiteral("Codepage 850 has been loaded for layout gr"), true, {}},
     };
     return all;
 }
@@ -126,6 +134,27 @@ class TestKeyboardDosbox : public QObject
                 QTest::mouseClick(use, Qt::LeftButton);
             sheet->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         }
+        auto *optionsButton = page->findChild<QPushButton *>(QStringLiteral("KbdPushBtn1"));
+        QTest::mouseClick(optionsButton, Qt::LeftButton);
+        auto *options = window.findChild<settings::KeyboardOptionsSheet *>();
+        QVERIFY(options);
+        options->findChild<QCheckBox *>(QStringLiteral("KeybOptionsCheckBox"))
+            ->setChecked(c.symbolKeys);
+        options->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        if (!c.mapperFolder.isEmpty()) {
+            QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("KbdPushBtn2")),
+                              Qt::LeftButton);
+            auto *mapper = window.findChild<settings::KeyMapperSheet *>();
+            QVERIFY(mapper);
+            const QString folder = homePath() + QLatin1Char('/') + c.mapperFolder;
+            QVERIFY(QDir().mkpath(folder));
+            mapper->setFolderChooser([folder](const QString &, const QString &) { return folder; });
+            mapper->findChild<QRadioButton *>(QStringLiteral("KbdMapperRadio1"))->click();
+            mapper->findChild<QPushButton *>(QStringLiteral("KeymapperPathBtn"))->click();
+            mapper->findChild<QLineEdit *>(QStringLiteral("Keymapperfield1"))
+                ->setText(QStringLiteral("keys.map"));
+            mapper->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        }
         page.release(); // the window owns it
     }
 
@@ -197,6 +226,9 @@ private Q_SLOTS:
         QCOMPARE(german.KbdCodpageString, QStringLiteral("850"));
         QVERIFY(german.KbdUseCodepage);
         QCOMPARE(slotAt(core::kFirstUserGameSlot).kbdlayout, QStringLiteral("USA (Standard)"));
+        QCOMPARE(slotAt(core::kFirstUserGameSlot).PathToMapper, QStringLiteral("~/Key maps ü"));
+        QVERIFY(!slotAt(core::kFirstUserGameSlot).UseScanCodes);
+        QCOMPARE(App.MapperfileNameStr, QStringLiteral("keys.map"));
 
         const auto allEnded = [&results] {
             return std::all_of(results.cbegin(), results.cend(),
@@ -214,6 +246,14 @@ private Q_SLOTS:
             const QString marker
                 = library::readDosFile(gameFolder(i) + QStringLiteral("/MARKER.TXT"));
             QVERIFY2(marker.contains(QStringLiteral("RAN")), qPrintable(c.title));
+            QVERIFY2(reported.contains(QStringLiteral("\nusescancodes=")
+                                       + (c.symbolKeys ? "true" : "false") + '\n'),
+                     qPrintable(c.title));
+            if (!c.mapperFolder.isEmpty())
+                QVERIFY2(reported.contains(QStringLiteral("\nmapperfile=") + homePath()
+                                           + QLatin1Char('/') + c.mapperFolder
+                                           + QStringLiteral("/keys.map\n")),
+                         qPrintable(c.title + ": " + reported));
             if (!c.keybReports.isEmpty())
                 QVERIFY2(marker.contains(c.keybReports), qPrintable(c.title + ": " + marker));
         }
