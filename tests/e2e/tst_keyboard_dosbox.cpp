@@ -9,12 +9,15 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QRadioButton>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "common/FactsFixtures.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
@@ -31,6 +34,7 @@
 #include "mainwindow/PageHostWidget.h"
 #include "platform/ModifierKeys.h"
 #include "settings/keyboard/CodePageSheet.h"
+#include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/keyboard/KeyMapperSheet.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "ui/GamePage.h"
@@ -256,6 +260,91 @@ private Q_SLOTS:
                          qPrintable(c.title + ": " + reported));
             if (!c.keybReports.isEmpty())
                 QVERIFY2(marker.contains(c.keybReports), qPrintable(c.title + ": " + marker));
+        }
+    }
+
+    // Every code page the code-page sheet offers under 0.74 for a layout of the full list loads
+    // with that layout on 0.74-3, as the written "keyb" line asks. One run per layout code with
+    // all its code pages, eight runs side by side.
+    void everyOfferedCodePageLoads()
+    {
+        QMap<QString, QList<qint64>> pagesOfCode;
+        const EmulatorFacts facts = mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74);
+        for (const QString &name : settings::keyboardLayoutNames(74)) {
+            const QString code = settings::keyboardLayoutCodeInList(name, 74);
+            const settings::CodePageOffer offer
+                = settings::codePageOffer(settings::keyboardLayoutGroup(name).value(), code, {},
+                                          facts);
+            QVERIFY2(!offer.offered.isEmpty(), qPrintable(name));
+            for (const qint64 page : offer.offered) {
+                if (!pagesOfCode[code].contains(page))
+                    pagesOfCode[code] << page;
+            }
+        }
+        // 61 codes: the two English "Croatia" rows both give hr.
+        QCOMPARE(pagesOfCode.size(), 61);
+        QCOMPARE(pagesOfCode.value(QStringLiteral("gr")), (QList<qint64> {858, 850, 437, 852, 853}));
+        QCOMPARE(pagesOfCode.value(QStringLiteral("sf")), (QList<qint64> {858, 850, 437}));
+
+        struct Run
+        {
+            QString code;
+            QString folder;
+            QTemporaryDir home;
+            QProcess process;
+        };
+        std::vector<std::unique_ptr<Run>> runs;
+        const QString root = homePath() + QStringLiteral("/CodePages");
+        for (auto it = pagesOfCode.cbegin(); it != pagesOfCode.cend(); ++it) {
+            auto run = std::make_unique<Run>();
+            run->code = it.key();
+            run->folder = root + QLatin1Char('/') + it.key();
+            QVERIFY(QDir().mkpath(run->folder));
+            QString conf = QStringLiteral("[dos]\nkeyboardlayout=") + it.key()
+                + QStringLiteral("\n[autoexec]\nmount c \"") + run->folder
+                + QStringLiteral("\"\nc:\n");
+            for (const qint64 page : it.value())
+                conf += QStringLiteral("keyb %1 %2>> KEYB.TXT\n").arg(it.key()).arg(page);
+            conf += QStringLiteral("exit\n");
+            const QString path = run->folder + QStringLiteral("/run.conf");
+            QVERIFY(writeFile(path, conf.toUtf8()));
+            run->process.setProcessEnvironment(headlessEnvironment(run->home.path()));
+            run->process.setProcessChannelMode(QProcess::MergedChannels);
+            run->process.setWorkingDirectory(run->folder);
+            run->process.setProgram(realDosbox());
+            run->process.setArguments({QStringLiteral("-conf"), path});
+            runs.push_back(std::move(run));
+        }
+        const std::size_t together = 8;
+        for (std::size_t first = 0; first < runs.size(); first += together) {
+            const std::size_t end = std::min(runs.size(), first + together);
+            for (std::size_t i = first; i < end; ++i)
+                runs[i]->process.start();
+            for (std::size_t i = first; i < end; ++i) {
+                Run &run = *runs[i];
+                QVERIFY2(run.process.waitForStarted(10000), qPrintable(run.code));
+                if (!run.process.waitForFinished(30000)) {
+                    run.process.kill();
+                    run.process.waitForFinished(5000);
+                    QFAIL(qPrintable(run.code + QStringLiteral(": DOSBox did not end")));
+                }
+            }
+        }
+        for (const auto &run : runs) {
+            const QString said = library::readDosFile(run->folder + QStringLiteral("/KEYB.TXT"));
+            for (const qint64 page : pagesOfCode.value(run->code)) {
+                // keyb says it one way when the code page changes, the other when it stays.
+                const QString changed = QStringLiteral("Codepage %1 has been loaded for layout %2")
+                                            .arg(page)
+                                            .arg(run->code);
+                const QString kept = QStringLiteral("Keyboard layout %2 loaded for codepage %1")
+                                         .arg(page)
+                                         .arg(run->code);
+                QVERIFY2(said.contains(changed, Qt::CaseInsensitive)
+                             || said.contains(kept, Qt::CaseInsensitive),
+                         qPrintable(run->code + QStringLiteral(" ") + QString::number(page)
+                                    + QStringLiteral(": ") + said));
+            }
         }
     }
 };

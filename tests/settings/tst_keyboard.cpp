@@ -467,6 +467,9 @@ private Q_SLOTS:
         QTest::newRow("Malta 858 fails on 0.74-3")
             << "DOSBox" << qint64(23) << "ml"
             << "" << L {853} << qint64(0) << false;
+        QTest::newRow("Malta 47-key lacks 858 too")
+            << "DOSBox" << qint64(23) << "ml47"
+            << "858" << L {853} << qint64(0) << true;
         QTest::newRow("no group") << "DOSBox" << qint64(48) << "us"
                                   << "437" << L {} << qint64(0) << true;
     }
