@@ -30,10 +30,9 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
                          [keyboard, window](qint64 slot) {
                              settings::CodePageSheet::openFor(slot, keyboard->facts(), window);
                          });
-        QObject::connect(keyboard, &settings::KeyboardPage::keyboardOptionsRequested, keyboard,
-                         [window](qint64 slot) {
-                             settings::KeyboardOptionsSheet::openFor(slot, window);
-                         });
+        QObject::connect(
+            keyboard, &settings::KeyboardPage::keyboardOptionsRequested, keyboard,
+            [window](qint64 slot) { settings::KeyboardOptionsSheet::openFor(slot, window); });
         QObject::connect(keyboard, &settings::KeyboardPage::keyMapperRequested, keyboard,
                          [keyboard, window](qint64 slot) {
                              settings::KeyMapperSheet::openFor(slot, keyboard->facts(), window);

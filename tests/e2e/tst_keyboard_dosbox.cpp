@@ -9,12 +9,12 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QRadioButton>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "common/FactsFixtures.h"
@@ -34,8 +34,8 @@
 #include "mainwindow/PageHostWidget.h"
 #include "platform/ModifierKeys.h"
 #include "settings/keyboard/CodePageSheet.h"
-#include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/keyboard/KeyMapperSheet.h"
+#include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "ui/GamePage.h"
 #include "ui/SegmentedWidget.h"
@@ -59,12 +59,23 @@ struct Case
 const QList<Case> &cases()
 {
     static const QList<Case> all = {
-        {QStringLiteral("Auto Layout"), 0, {}, {}, QStringLiteral("auto"), {}, false,
+        {QStringLiteral("Auto Layout"),
+         0,
+         {},
+         {},
+         QStringLiteral("auto"),
+         {},
+         false,
          QStringLiteral("Key maps ü")},
         {QStringLiteral("No Layout"), 1, {}, {}, QStringLiteral("none"), {}, true, {}},
-        {QStringLiteral("German Layout"), 2, QStringLiteral("Germany (Standard)"),
-         QStringLiteral("850"), QStringLiteral("gr"),
-         QStringLiteral("Codepage 850 has been loaded for layout gr"), true, {}},
+        {QStringLiteral("German Layout"),
+         2,
+         QStringLiteral("Germany (Standard)"),
+         QStringLiteral("850"),
+         QStringLiteral("gr"),
+         QStringLiteral("Codepage 850 has been loaded for layout gr"),
+         true,
+         {}},
     };
     return all;
 }
@@ -242,7 +253,8 @@ private Q_SLOTS:
         for (int i = 0; i < results.size(); ++i) {
             const Case &c = cases()[i];
             const QStringList complaints = dosboxComplaints(results[i].output);
-            QVERIFY2(complaints.isEmpty(), qPrintable(c.title + ": " + complaints.join(QLatin1Char(10))));
+            QVERIFY2(complaints.isEmpty(),
+                     qPrintable(c.title + ": " + complaints.join(QLatin1Char(10))));
             const QString reported
                 = QString::fromUtf8(fileBytes(gameFolder(i) + QStringLiteral("/reported.conf")));
             QVERIFY2(reported.contains(QStringLiteral("\nkeyboardlayout=") + c.written + '\n'),
@@ -272,9 +284,8 @@ private Q_SLOTS:
         const EmulatorFacts facts = mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74);
         for (const QString &name : settings::keyboardLayoutNames(74)) {
             const QString code = settings::keyboardLayoutCodeInList(name, 74);
-            const settings::CodePageOffer offer
-                = settings::codePageOffer(settings::keyboardLayoutGroup(name).value(), code, {},
-                                          facts);
+            const settings::CodePageOffer offer = settings::codePageOffer(
+                settings::keyboardLayoutGroup(name).value(), code, {}, facts);
             QVERIFY2(!offer.offered.isEmpty(), qPrintable(name));
             for (const qint64 page : offer.offered) {
                 if (!pagesOfCode[code].contains(page))
@@ -283,7 +294,8 @@ private Q_SLOTS:
         }
         // 61 codes: the two English "Croatia" rows both give hr.
         QCOMPARE(pagesOfCode.size(), 61);
-        QCOMPARE(pagesOfCode.value(QStringLiteral("gr")), (QList<qint64> {858, 850, 437, 852, 853}));
+        QCOMPARE(pagesOfCode.value(QStringLiteral("gr")),
+                 (QList<qint64> {858, 850, 437, 852, 853}));
         QCOMPARE(pagesOfCode.value(QStringLiteral("sf")), (QList<qint64> {858, 850, 437}));
 
         struct Run

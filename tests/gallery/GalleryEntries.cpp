@@ -429,9 +429,9 @@ const std::vector<Entry> &entries()
          }},
         {QStringLiteral("KeymapperWndw-default"),
          [] {
-             return std::make_unique<settings::KeyMapperSheet>(
-                 keyboardGame({}, {}), QStringLiteral("mapper-0.74.map"),
-                 QStringLiteral("mapper-0.74.map"));
+             return std::make_unique<settings::KeyMapperSheet>(keyboardGame({}, {}),
+                                                               QStringLiteral("mapper-0.74.map"),
+                                                               QStringLiteral("mapper-0.74.map"));
          }},
         {QStringLiteral("KeymapperWndw-own"),
          [] {

@@ -3,13 +3,13 @@
 
 #include "common/FactsFixtures.h"
 #include "common/TestMain.h"
+#include "core/App.h"
 #include "core/AppSupportFolders.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
+#include "data/GameRecordLayout.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
-#include "core/App.h"
-#include "data/GameRecordLayout.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 
@@ -178,7 +178,6 @@ private Q_SLOTS:
         data::setKeyboardNameAfterReading(nullptr);
     }
 
-
     // The lists each version offers, in their fixed order.
     void layoutLists_data()
     {
@@ -186,8 +185,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("rows");
         QTest::addColumn<QStringList>("first"); // the first three rows
         QTest::addColumn<QString>("last");
-        const QStringList short71 = {"USA (Standard)", "Bulgaria  (101-key)",
-                                     "Chech Republic (101-key)"};
+        const QStringList short71
+            = {"USA (Standard)", "Bulgaria  (101-key)", "Chech Republic (101-key)"};
         const QStringList longer = {"Albania (No deadkeys)", "Australia", "Austria (Standard)"};
         const QStringList all = {"Albania (No deadkeys)", "Albania (Deadkeys)", "Australia"};
         QTest::newRow("0.70") << qint64(70) << 17 << short71 << "Sweden";
@@ -215,8 +214,7 @@ private Q_SLOTS:
             // The first row of that name is the one it selects (only "Croatia" stands twice).
             QCOMPARE(settings::keyboardLayoutRowOf(name, vv), int(names.indexOf(name)));
         }
-        QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(),
-                 rows == 17 ? 17 : rows - 1);
+        QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), rows == 17 ? 17 : rows - 1);
     }
 
     void allSeventyNames()
@@ -233,7 +231,7 @@ private Q_SLOTS:
         }
         // Every old code selects its row in every list.
         const QStringList codes = {"us", "bg", "cz243", "su", "fr", "gk", "gr", "hr", "hu",
-                                   "it", "nl", "no", "pl", "ru", "sk", "sp", "sv"};
+                                   "it", "nl", "no",    "pl", "ru", "sk", "sp", "sv"};
         for (const qint64 vv : {70, 72, 74}) {
             for (const QString &code : codes)
                 QVERIFY2(settings::keyboardLayoutRowOf(code, vv) >= 0, qPrintable(code));
@@ -383,9 +381,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<qint64>>("pages");
         using L = QList<qint64>;
         QTest::newRow("44 under 72") << qint64(44) << qint64(72) << L {858, 850, 437};
-        QTest::newRow("44 under 73")
-            << qint64(44) << qint64(73)
-            << L {858, 850, 437, 858, 30021, 30023, 30024, 30025, 30026};
+        QTest::newRow("44 under 73") << qint64(44) << qint64(73)
+                                     << L {858, 850, 437, 858, 30021, 30023, 30024, 30025, 30026};
         QTest::newRow("19 under 72") << qint64(19) << qint64(72) << L {858};
         QTest::newRow("19 under 74") << qint64(19) << qint64(74) << L {858, 861, 850};
         QTest::newRow("23 under 72") << qint64(23) << qint64(72) << L {853};
@@ -459,17 +456,14 @@ private Q_SLOTS:
         QTest::newRow("code page of another group") << "DOSBox" << qint64(15) << "gr"
                                                     << "866" << germany << qint64(0) << true;
         QTest::newRow("Finland under 0.74-3") << "DOSBox" << qint64(12) << "su"
-                                              << "30000" << L {858, 850, 437} << qint64(0)
-                                              << true;
+                                              << "30000" << L {858, 850, 437} << qint64(0) << true;
         QTest::newRow("30000 once where it loads")
             << "DbxApp" << qint64(12) << "su"
             << "30000" << L {858, 859, 850, 437, 30000} << qint64(30000) << false;
-        QTest::newRow("Malta 858 fails on 0.74-3")
-            << "DOSBox" << qint64(23) << "ml"
-            << "" << L {853} << qint64(0) << false;
-        QTest::newRow("Malta 47-key lacks 858 too")
-            << "DOSBox" << qint64(23) << "ml47"
-            << "858" << L {853} << qint64(0) << true;
+        QTest::newRow("Malta 858 fails on 0.74-3") << "DOSBox" << qint64(23) << "ml"
+                                                   << "" << L {853} << qint64(0) << false;
+        QTest::newRow("Malta 47-key lacks 858 too") << "DOSBox" << qint64(23) << "ml47"
+                                                    << "858" << L {853} << qint64(0) << true;
         QTest::newRow("no group") << "DOSBox" << qint64(48) << "us"
                                   << "437" << L {} << qint64(0) << true;
     }
@@ -532,9 +526,10 @@ private Q_SLOTS:
         for (qsizetype i = 0; i < english.size(); ++i) {
             const QString &shown = App.Games[std::size_t(first + i)].kbdlayout;
             // Both "Croatia" rows are stored as "Croatia", which reads back as the first.
-            QCOMPARE(shown, english[i] == QLatin1String("Croatia")
-                                ? settings::keyboardLayoutName("KeybCroaName")
-                                : translated[i]);
+            QCOMPARE(shown,
+                     english[i] == QLatin1String("Croatia")
+                         ? settings::keyboardLayoutName("KeybCroaName")
+                         : translated[i]);
             QCOMPARE(settings::keyboardLayoutCodeFor(shown, 74), codes[i]);
         }
 

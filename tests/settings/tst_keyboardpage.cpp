@@ -79,14 +79,14 @@ private Q_SLOTS:
             << false;
         QTest::newRow("0.70 Belgium kept, unselected, noted")
             << qint64(70) << qint64(2) << "Belgium" << 17 << -1 << 2 << false << true << true;
-        QTest::newRow("0.70 by old code") << qint64(70) << qint64(2) << "gr" << 17 << 6 << 2
-                                          << false << true << false;
+        QTest::newRow("0.70 by old code")
+            << qint64(70) << qint64(2) << "gr" << 17 << 6 << 2 << false << true << false;
         QTest::newRow("0.72 Croatia: the first row")
             << qint64(72) << qint64(2) << "Croatia" << 48 << 9 << 2 << false << true << false;
         QTest::newRow("0.72 Auto shows No layout")
             << qint64(72) << qint64(0) << "Belgium" << 48 << 3 << 1 << false << false << false;
-        QTest::newRow("0.74 Auto") << qint64(74) << qint64(0) << "Belgium" << 70 << 5 << 0 << true
-                                   << false << false;
+        QTest::newRow("0.74 Auto")
+            << qint64(74) << qint64(0) << "Belgium" << 70 << 5 << 0 << true << false << false;
         QTest::newRow("0.74 anything else kept")
             << qint64(74) << qint64(2) << "Atlantis" << 70 << -1 << 2 << true << true << true;
         QTest::newRow("0.74 empty takes the profile's")
@@ -199,13 +199,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("name");
         QTest::addColumn<qint64>("group");
-        QTest::newRow("0.74 Swiss German") << qint64(74) << "Belgium" << 59
-                                           << "Switzerland (German)" << qint64(39);
+        QTest::newRow("0.74 Swiss German")
+            << qint64(74) << "Belgium" << 59 << "Switzerland (German)" << qint64(39);
         QTest::newRow("0.70 replaces an unlisted layout")
             << qint64(70) << "Belgium" << 3 << "Finland" << qint64(12);
         QTest::newRow("0.72 Croatia") << qint64(72) << "us" << 16 << "Croatia" << qint64(9);
-        QTest::newRow("code becomes the name") << qint64(74) << "gr" << 26 << "Germany (Dual-layer)"
-                                               << qint64(15);
+        QTest::newRow("code becomes the name")
+            << qint64(74) << "gr" << 26 << "Germany (Dual-layer)" << qint64(15);
     }
     void rowStoresNameAndGroup()
     {
@@ -249,7 +249,8 @@ private Q_SLOTS:
                 QCOMPARE(spies[j]->count(), j <= i ? 1 : 0);
             QCOMPARE(spies[i]->at(0).at(0).toLongLong(), kGame);
         }
-        QCOMPARE(button(page, 2)->text(), QString(QStringLiteral("Keymapper file path") + QChar(0x2026)));
+        QCOMPARE(button(page, 2)->text(),
+                 QString(QStringLiteral("Keymapper file path") + QChar(0x2026)));
         QCOMPARE(button(page, 0)->text(), QString::fromUtf8("Set optional Codepage value…"));
     }
 

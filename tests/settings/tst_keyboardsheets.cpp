@@ -61,9 +61,9 @@ struct Shell
     // Presses the page's button `index`; the sheet it opens.
     template<class Sheet> Sheet *press(int index, const char *name)
     {
-        QTest::mouseClick(child<QPushButton>(page.get(),
-                                             QStringLiteral("KbdPushBtn") + QString::number(index)),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            child<QPushButton>(page.get(), QStringLiteral("KbdPushBtn") + QString::number(index)),
+            Qt::LeftButton);
         auto *sheet = child<Sheet>(&window, QLatin1String(name));
         if (sheet && !sheet->isVisible())
             return nullptr;
@@ -164,25 +164,27 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("group");
         QTest::addColumn<bool>("use");
         QTest::newRow("shown by number, OK stores its first place and the group")
-            << "850" << qint64(7) << "" << false << "ok" << "850" << false << "850" << qint64(1)
-            << qint64(15) << true;
+            << "850" << qint64(7) << "" << false << "ok"
+            << "850" << false << "850" << qint64(1) << qint64(15) << true;
         QTest::newRow("another code page")
-            << "850" << qint64(7) << "852" << false << "ok" << "850" << false << "852" << qint64(4)
-            << qint64(15) << true;
+            << "850" << qint64(7) << "852" << false << "ok"
+            << "850" << false << "852" << qint64(4) << qint64(15) << true;
         QTest::newRow("untick keeps the code page")
-            << "850" << qint64(7) << "" << true << "ok" << "850" << false << "850" << qint64(1)
-            << qint64(15) << false;
-        QTest::newRow("Cancel") << "850" << qint64(7) << "852" << true << "cancel" << "850" << false
-                                << "850" << qint64(7) << qint64(3) << true;
-        QTest::newRow("Esc") << "850" << qint64(7) << "852" << true << "esc" << "850" << false
-                             << "850" << qint64(7) << qint64(3) << true;
-        QTest::newRow("unloadable kept") << "30009" << qint64(6) << "" << false << "ok" << "30009"
-                                         << true << "30009" << qint64(6) << qint64(15) << true;
+            << "850" << qint64(7) << "" << true << "ok"
+            << "850" << false << "850" << qint64(1) << qint64(15) << false;
+        QTest::newRow("Cancel") << "850" << qint64(7) << "852" << true << "cancel"
+                                << "850" << false << "850" << qint64(7) << qint64(3) << true;
+        QTest::newRow("Esc") << "850" << qint64(7) << "852" << true << "esc"
+                             << "850" << false << "850" << qint64(7) << qint64(3) << true;
+        QTest::newRow("unloadable kept")
+            << "30009" << qint64(6) << "" << false << "ok"
+            << "30009" << true << "30009" << qint64(6) << qint64(15) << true;
         QTest::newRow("unloadable replaced")
-            << "30009" << qint64(6) << "437" << false << "ok" << "30009" << true << "437"
-            << qint64(3) << qint64(15) << true;
-        QTest::newRow("not a number kept") << "850x" << qint64(99) << "" << false << "ok" << "850x"
-                                           << true << "850x" << qint64(99) << qint64(15) << true;
+            << "30009" << qint64(6) << "437" << false << "ok"
+            << "30009" << true << "437" << qint64(3) << qint64(15) << true;
+        QTest::newRow("not a number kept")
+            << "850x" << qint64(99) << "" << false << "ok"
+            << "850x" << true << "850x" << qint64(99) << qint64(15) << true;
     }
     void codePage()
     {
@@ -233,16 +235,21 @@ private Q_SLOTS:
         QTest::addColumn<bool>("okEnabled");
         QTest::addColumn<QString>("folder");
         const QString profile = "~/Configurations/SkyRoads";
-        QTest::newRow("none stored: default, kept empty")
-            << "" << "none" << true << true << "";
+        QTest::newRow("none stored: default, kept empty") << ""
+                                                          << "none" << true << true << "";
         QTest::newRow("inside Configurations: kept as stored")
-            << "~/Configurations/Other" << "none" << true << true << "~/Configurations/Other";
-        QTest::newRow("own folder kept") << "~/Keys ü x" << "none" << false << true
-                                         << "~/Keys ü x";
-        QTest::newRow("default chosen") << "~/Keys ü x" << "default" << true << true << profile;
-        QTest::newRow("folder chosen") << "" << "chosen" << false << true << "~/My Keys ü";
-        QTest::newRow("own without a folder") << "" << "own" << false << false << "";
-        QTest::newRow("path removed") << "~/Keys ü x" << "remove" << false << true << "";
+            << "~/Configurations/Other"
+            << "none" << true << true << "~/Configurations/Other";
+        QTest::newRow("own folder kept") << "~/Keys ü x"
+                                         << "none" << false << true << "~/Keys ü x";
+        QTest::newRow("default chosen") << "~/Keys ü x"
+                                        << "default" << true << true << profile;
+        QTest::newRow("folder chosen") << ""
+                                       << "chosen" << false << true << "~/My Keys ü";
+        QTest::newRow("own without a folder") << ""
+                                              << "own" << false << false << "";
+        QTest::newRow("path removed") << "~/Keys ü x"
+                                      << "remove" << false << true << "";
     }
     void keyMapperFolders()
     {
@@ -302,12 +309,10 @@ private Q_SLOTS:
                                   << true;
         QTest::newRow("empty is the default")
             << "" << false << "ok" << true << core::mapperfileName(dosbox(74)) << true;
-        QTest::newRow("parent folder") << "../x.map" << false << "ok" << false << "old.map"
-                                       << true;
+        QTest::newRow("parent folder") << "../x.map" << false << "ok" << false << "old.map" << true;
         QTest::newRow("folder in name") << "a/b" << false << "ok" << false << "old.map" << true;
         QTest::newRow("backslash") << "a\\b" << false << "ok" << false << "old.map" << true;
-        QTest::newRow("control character") << "a\tb" << false << "ok" << false << "old.map"
-                                           << true;
+        QTest::newRow("control character") << "a\tb" << false << "ok" << false << "old.map" << true;
         QTest::newRow("reset starts without mapper")
             << "old.map" << true << "ok" << true << "old.map" << false;
         QTest::newRow("Cancel") << "new.map" << true << "cancel" << true << "old.map" << true;
@@ -371,8 +376,10 @@ private Q_SLOTS:
         QVERIFY(!settings::isInConfigurationsFolder(QStringLiteral("~/ConfigurationsX/A")));
         QVERIFY(!settings::isInConfigurationsFolder(QStringLiteral("/tmp/Application Support")));
         QVERIFY(!settings::isInConfigurationsFolder(QString()));
-        QCOMPARE(settings::storedMapperFolder(mvtest::homePath() + "/a b/"), QStringLiteral("~/a b"));
-        QCOMPARE(settings::storedMapperFolder(QStringLiteral("/srv/keys")), QStringLiteral("/srv/keys"));
+        QCOMPARE(settings::storedMapperFolder(mvtest::homePath() + "/a b/"),
+                 QStringLiteral("~/a b"));
+        QCOMPARE(settings::storedMapperFolder(QStringLiteral("/srv/keys")),
+                 QStringLiteral("/srv/keys"));
         QVERIFY(settings::mapperFileNameProblem(QStringLiteral("..")).size() > 0);
         QVERIFY(settings::mapperFileNameProblem(QStringLiteral("x.map")).isEmpty());
         QVERIFY(settings::mapperFileNameProblem(QString()).isEmpty());

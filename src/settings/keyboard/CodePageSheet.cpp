@@ -23,8 +23,7 @@ CodePageChoice storedCodePageChoice(const GameSlot &game)
     return {game.KbdUseCodepage, game.KbdCodpageString, game.KbdCodpage};
 }
 
-void storeCodePageChoice(GameSlot &game, const CodePageChoice &choice,
-                         std::optional<qint64> group)
+void storeCodePageChoice(GameSlot &game, const CodePageChoice &choice, std::optional<qint64> group)
 {
     game.KbdUseCodepage = choice.use;
     game.KbdCodpageString = choice.codePage;
@@ -63,9 +62,8 @@ CodePageSheet::CodePageSheet(const GameSlot &game, const EmulatorFacts &facts, Q
     contentLayout()->addStretch(1);
     m_note->setMinimumWidth(520);
 
-    const CodePageOffer offer
-        = codePageOffer(m_group.value_or(-1), keyboardLayoutCodeInList(game.kbdlayout, facts.vv),
-                        m_stored, facts);
+    const CodePageOffer offer = codePageOffer(
+        m_group.value_or(-1), keyboardLayoutCodeInList(game.kbdlayout, facts.vv), m_stored, facts);
     m_storedUnavailable = offer.storedUnavailable;
     // The stored code page the emulator cannot load stays the choice until another is made; it
     // stands first, greyed.
@@ -101,7 +99,8 @@ void CodePageSheet::showValue(const CodePageChoice &value)
     }
     // By the number, not by the stored place: after a layout change the place may name another
     // code page.
-    m_pages->setCurrentIndex(value.codePage.isEmpty() ? -1 : m_pages->findData(value.codePage.trimmed()));
+    m_pages->setCurrentIndex(
+        value.codePage.isEmpty() ? -1 : m_pages->findData(value.codePage.trimmed()));
 }
 
 void CodePageSheet::readValue(CodePageChoice &value) const
@@ -122,12 +121,9 @@ CodePageSheet *CodePageSheet::openFor(qint64 slot, const EmulatorFacts &facts, Q
     auto *sheet = new CodePageSheet(slotAt(slot), facts, parent);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     const std::optional<qint64> group = sheet->group();
-    QObject::connect(sheet, &CodePageSheet::chosen, sheet,
-                     [slot, group](const CodePageChoice &c) {
-                         editSlot(slot, [&c, group](GameSlot &g) {
-                             storeCodePageChoice(g, c, group);
-                         });
-                     });
+    QObject::connect(sheet, &CodePageSheet::chosen, sheet, [slot, group](const CodePageChoice &c) {
+        editSlot(slot, [&c, group](GameSlot &g) { storeCodePageChoice(g, c, group); });
+    });
     sheet->open();
     return sheet;
 }

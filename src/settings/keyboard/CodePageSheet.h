@@ -32,8 +32,7 @@ struct CodePageChoice
 // The choice a game holds.
 CodePageChoice storedCodePageChoice(const GameSlot &game);
 // Stores `choice` in `game`, with the group the sheet offered its code pages for.
-void storeCodePageChoice(GameSlot &game, const CodePageChoice &choice,
-                         std::optional<qint64> group);
+void storeCodePageChoice(GameSlot &game, const CodePageChoice &choice, std::optional<qint64> group);
 
 class CodePageSheet : public ui::ValueDialog<CodePageChoice>
 {

@@ -11,8 +11,8 @@ namespace settings {
 
 QString defaultMapperFolder(const QString &profileShortName)
 {
-    const QString folder = QDir::cleanPath(App.PathToConfigurations + QLatin1Char('/')
-                                           + profileShortName);
+    const QString folder
+        = QDir::cleanPath(App.PathToConfigurations + QLatin1Char('/') + profileShortName);
     return storedMapperFolder(folder);
 }
 

@@ -131,8 +131,8 @@ void KeyboardPage::refresh()
     // A layout the list lacks stays the game's: the page says so instead of replacing it.
     const bool unlisted = row < 0 && !shown.kbdlayout.trimmed().isEmpty();
     if (unlisted)
-        m_note->setText(KbdLayoutNotListedText().replace(QStringLiteral("#Layout"),
-                                                         shown.kbdlayout));
+        m_note->setText(
+            KbdLayoutNotListedText().replace(QStringLiteral("#Layout"), shown.kbdlayout));
     m_note->setVisible(unlisted);
 
     m_mode->setSegmentEnabled(0, keyboardAutoOffered(m_facts.vv));
@@ -153,7 +153,7 @@ void KeyboardPage::updateToolTips()
     for (int i = 0; i < m_list->count(); ++i) {
         QListWidgetItem *item = m_list->item(i);
         item->setToolTip(metrics.horizontalAdvance(item->text()) > width ? item->text()
-                                                                          : QString());
+                                                                         : QString());
     }
 }
 
@@ -178,8 +178,7 @@ void KeyboardPage::storeMode(int mode)
 void KeyboardPage::storeLayout(int row)
 {
     const qint64 slot = shownSlot();
-    if (m_filling || App.DasProgrammStartet || !hasSlot(slot) || row < 0
-        || row >= m_list->count())
+    if (m_filling || App.DasProgrammStartet || !hasSlot(slot) || row < 0 || row >= m_list->count())
         return;
     const QString name = m_list->item(row)->text();
     const std::optional<qint64> group = keyboardLayoutGroup(name);
