@@ -132,9 +132,14 @@ private Q_SLOTS:
         QFETCH(QString, how);
         QFETCH(bool, stored);
         Shell shell(dosbox(74));
+        App.EditSetDefStrText = QStringLiteral("page's text");
+        App.EditSetDefShowVar = false;
         QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
         auto *sheet = shell.press<settings::KeyboardOptionsSheet>(1, "KeybOptionsWndw");
         QVERIFY(sheet);
+        // The Edit menu offers the sheet's reset while it is open, and the page's item after.
+        QCOMPARE(App.EditSetDefStrText, QStringLiteral("Set values to default"));
+        QVERIFY(App.EditSetDefShowVar);
         QCOMPARE(sheet->windowModality(), Qt::WindowModal);
         QCOMPARE(sheet->parentWidget(), &shell.window);
         auto *box = child<QCheckBox>(sheet, QStringLiteral("KeybOptionsCheckBox"));
@@ -147,6 +152,8 @@ private Q_SLOTS:
         finish(sheet, how);
         QCOMPARE(App.Games[kGame].UseScanCodes, stored);
         QCOMPARE(changed.count(), how == QLatin1String("ok") ? 1 : 0);
+        QCOMPARE(App.EditSetDefStrText, QStringLiteral("page's text"));
+        QVERIFY(!App.EditSetDefShowVar);
         QCOMPARE(App.GamesHasBeenSaved, how != QLatin1String("ok"));
     }
 
@@ -202,8 +209,10 @@ private Q_SLOTS:
         App.Games[kGame].KbdCodpageString = stored;
         App.Games[kGame].KbdCodpage = storedRow;
         Shell shell(dosbox(74));
+        App.EditSetDefShowVar = true;
         auto *sheet = shell.press<settings::CodePageSheet>(0, "KbdCdPgWndw");
         QVERIFY(sheet);
+        QVERIFY(!App.EditSetDefShowVar); // no reset of its own
         QCOMPARE(sheet->windowModality(), Qt::WindowModal);
         QCOMPARE(sheet->parentWidget(), &shell.window);
         auto *pages = child<QComboBox>(sheet, QStringLiteral("KbdPopupMenu"));
@@ -220,6 +229,7 @@ private Q_SLOTS:
         if (untick)
             QTest::mouseClick(child<QCheckBox>(sheet, QStringLiteral("KbdCb")), Qt::LeftButton);
         finish(sheet, how);
+        QVERIFY(App.EditSetDefShowVar);
         const GameSlot &g = App.Games[kGame];
         QCOMPARE(g.KbdCodpageString, codePage);
         QCOMPARE(g.KbdCodpage, row);

@@ -14,6 +14,7 @@
 #include "core/MorvalinthTexts.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
+#include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "settings/keyboard/KeyboardTexts.h"
 
 namespace settings {
@@ -76,6 +77,8 @@ CodePageSheet::CodePageSheet(const GameSlot &game, const EmulatorFacts &facts, Q
         m_pages->addItem(QString::number(page), QString::number(page));
     retranslate();
     setValue(storedCodePageChoice(game));
+    // The sheet has no reset of its own.
+    offerEditMenuReset(this, false);
 }
 
 void CodePageSheet::retranslate()

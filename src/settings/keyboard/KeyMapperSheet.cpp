@@ -20,6 +20,7 @@
 #include "core/MorvalinthTexts.h"
 #include "platform/FileManager.h"
 #include "settings/keyboard/KeyMapperRules.h"
+#include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "settings/keyboard/KeyboardTexts.h"
 
 namespace settings {
@@ -109,6 +110,7 @@ KeyMapperSheet::KeyMapperSheet(const GameSlot &game, const QString &fileName,
 
     retranslate();
     setValue({game.startmapper, game.PathToMapper, fileName});
+    offerEditMenuReset(this, true);
 }
 
 void KeyMapperSheet::retranslate()

@@ -13,6 +13,18 @@
 
 namespace settings {
 
+void offerEditMenuReset(QDialog *sheet, bool offered)
+{
+    const QString text = App.EditSetDefStrText;
+    const bool shown = App.EditSetDefShowVar;
+    App.EditSetDefStrText = core::SetValuesToDefaultText();
+    App.EditSetDefShowVar = offered;
+    QObject::connect(sheet, &QDialog::finished, sheet, [text, shown] {
+        App.EditSetDefStrText = text;
+        App.EditSetDefShowVar = shown;
+    });
+}
+
 KeyboardOptionsSheet::KeyboardOptionsSheet(bool useScanCodes, QWidget *parent)
     : ui::ValueDialog<bool>(parent)
     , m_box(new QCheckBox(this))
@@ -30,6 +42,7 @@ KeyboardOptionsSheet::KeyboardOptionsSheet(bool useScanCodes, QWidget *parent)
     m_note->setMinimumWidth(344);
     retranslate();
     setValue(useScanCodes);
+    offerEditMenuReset(this, true);
 }
 
 void KeyboardOptionsSheet::retranslate()

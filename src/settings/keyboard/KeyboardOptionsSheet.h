@@ -10,6 +10,10 @@ class QLabel;
 
 namespace settings {
 
+// While `sheet` is open the Edit menu's "Set values to default" item is offered (`offered`) or
+// not, with its plain title; when it closes, the item is as it was before.
+void offerEditMenuReset(QDialog *sheet, bool offered);
+
 class KeyboardOptionsSheet : public ui::ValueDialog<bool>
 {
     Q_OBJECT
