@@ -653,7 +653,9 @@ bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const 
         = {113, 667, 668, 790, 848, 849, 859, 860, 861, 863, 865, 867, 991, 57781, 58335, 59234};
     if (missing.contains(page) || (page >= 30000 && page <= 30099))
         return false;
-    return !(sameText(layout.trimmed(), "ml") && page == 858);
+    // Both Maltese layouts lack 858 ("No layout in ml47 for codepage 858" on 0.74-3).
+    const QString code = layout.trimmed();
+    return !((sameText(code, "ml") || sameText(code, "ml47")) && page == 858);
 }
 
 QStringList joystickTypes(const EmulatorFacts &facts)

@@ -98,6 +98,7 @@ const RecordLayout &hardDiskImageLines(int disk)
 }
 
 std::atomic<KeyboardNameForSaving> keyboardConversion {nullptr};
+std::atomic<KeyboardNameForSaving> keyboardReadConversion {nullptr};
 
 } // namespace
 
@@ -617,6 +618,18 @@ QString keyboardNameForSaving(const QString &layoutName)
     if (const KeyboardNameForSaving conversion = keyboardConversion.load())
         return conversion(layoutName);
     return layoutName;
+}
+
+void setKeyboardNameAfterReading(KeyboardNameForSaving conversion)
+{
+    keyboardReadConversion.store(conversion);
+}
+
+QString keyboardNameAfterReading(const QString &storedName)
+{
+    if (const KeyboardNameForSaving conversion = keyboardReadConversion.load())
+        return conversion(storedName);
+    return storedName;
 }
 
 } // namespace data

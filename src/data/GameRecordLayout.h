@@ -151,5 +151,9 @@ qint64 ramdiskLetterNumber(const QString &letter);
 using KeyboardNameForSaving = QString (*)(const QString &layoutName);
 void setKeyboardNameForSaving(KeyboardNameForSaving conversion);
 QString keyboardNameForSaving(const QString &layoutName);
+// The other way: the name a layout read from a list is held under while the program runs. Every
+// list read (at start-up or later: the Toolbox lists, a list the user opens) goes through it.
+void setKeyboardNameAfterReading(KeyboardNameForSaving conversion);
+QString keyboardNameAfterReading(const QString &storedName);
 
 } // namespace data

@@ -212,8 +212,10 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             break;
         }
         case LineKind::Text:
-        case LineKind::KeyboardLayout:
             entry.text(g, entry.index) = texts.take(line);
+            break;
+        case LineKind::KeyboardLayout:
+            entry.text(g, entry.index) = keyboardNameAfterReading(texts.take(line));
             break;
         case LineKind::Placeholder:
         case LineKind::DriveFolder: {

@@ -18,7 +18,7 @@
 #include "mounting/MountPoint.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
-#include "settings/keyboard/KeyboardLayoutCodes.h"
+#include "settings/keyboard/KeyboardLayouts.h"
 
 using core::adaptedSettings;
 using core::currentEmulatorFacts;
@@ -72,7 +72,7 @@ ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts,
     // which DOSBox cannot load: the code follows from the game's layout.
     ConfEnvironment env = given;
     if (env.KbdShortname.trimmed().isEmpty())
-        env.KbdShortname = settings::keyboardLayoutCodeFor(slot.kbdlayout, facts.vv);
+        env.KbdShortname = settings::keyboardLayoutCodeInList(slot.kbdlayout, facts.vv);
     ConfText result;
     result.stored = slot;
     repairHomeRelativePaths(result.stored);

@@ -20,7 +20,7 @@
 #include "mounting/RamDisk.h"
 #include "mounting/SelectedGameInputs.h"
 #include "mounting/ToolboxDrive.h"
-#include "settings/keyboard/KeyboardLayoutCodes.h"
+#include "settings/keyboard/KeyboardLayouts.h"
 
 using core::updateNumericVersion;
 using platform::sameText;

@@ -24,7 +24,7 @@
 #include "mounting/SelectedGameInputs.h"
 #include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
-#include "settings/keyboard/KeyboardLayoutCodes.h"
+#include "settings/keyboard/KeyboardLayouts.h"
 
 using core::updateNumericVersion;
 using platform::sameText;

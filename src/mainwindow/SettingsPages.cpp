@@ -25,6 +25,10 @@
 #include "settings/input/MouseSensitivitySheet.h"
 #include "settings/network/NetworkPage.h"
 #include "settings/network/SerialPortDialog.h"
+#include "settings/keyboard/CodePageSheet.h"
+#include "settings/keyboard/KeyMapperSheet.h"
+#include "settings/keyboard/KeyboardOptionsSheet.h"
+#include "settings/keyboard/KeyboardPage.h"
 #include "settings/sound/SoundDevicesPage.h"
 #include "settings/sound/SoundIrqDmaDialog.h"
 #include "ui/CountCdSheet.h"
@@ -262,9 +266,23 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
         return networkPage(window);
     case ShellPage::Display:
         return createDisplayPage(window);
+    case ShellPage::Keyboard: {
+        auto *keyboard = new settings::KeyboardPage;
+        QObject::connect(keyboard, &settings::KeyboardPage::codePageRequested, keyboard,
+                         [keyboard, window](qint64 slot) {
+                             settings::CodePageSheet::openFor(slot, keyboard->facts(), window);
+                         });
+        QObject::connect(
+            keyboard, &settings::KeyboardPage::keyboardOptionsRequested, keyboard,
+            [window](qint64 slot) { settings::KeyboardOptionsSheet::openFor(slot, window); });
+        QObject::connect(keyboard, &settings::KeyboardPage::keyMapperRequested, keyboard,
+                         [keyboard, window](qint64 slot) {
+                             settings::KeyMapperSheet::openFor(slot, keyboard->facts(), window);
+                         });
+        return keyboard;
+    }
     // The game info page is the games list's partner and is put in place with it.
     case ShellPage::GameInfo:
-    case ShellPage::Keyboard:
         break;
     }
     return nullptr;

@@ -23,6 +23,7 @@
 #include "mounting/RamDisk.h"
 #include "platform/ModifierKeys.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
+#include "settings/keyboard/KeyboardLayouts.h"
 #include "startup/Fixes.h"
 #include "startup/StartupTexts.h"
 #include "startup/StoredSizes.h"
@@ -145,7 +146,7 @@ StartupResult runStartupSequence()
     emulator::callHook(startupHooks().replaceLegacyPaths);
 
     emulator::recheckChosenEmulator();
-    emulator::callHook(startupHooks().fillCurrentCodepages);
+    settings::fillCurrentCodePages();
     serialDevicesOrOptionKey();
 
     core::storeMapperfileName(EmulatorFacts::fromApp());

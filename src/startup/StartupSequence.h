@@ -24,8 +24,8 @@ struct StartupResult
     bool deferredSaveRan = false;
 };
 
-// Steps of the start that belong to the parts of the program around it: the Toolbox, the keyboard
-// code pages, the legacy path forms, the main window. Each runs at its place in the sequence; an
+// Steps of the start that belong to the parts of the program around it: the Toolbox, the legacy
+// path forms, the main window. Each runs at its place in the sequence; an
 // entry left empty is skipped, so the sequence runs alone in tests and before those parts exist.
 struct StartupHooks
 {
@@ -33,8 +33,6 @@ struct StartupHooks
     std::function<void()> readToolboxLists;
     // Stored paths of the old ":" form into the "/" form.
     std::function<void()> replaceLegacyPaths;
-    // The code pages of the keyboard layouts in use.
-    std::function<void()> fillCurrentCodepages;
     // The profile the runs without a listed game use (slot 0's short name).
     std::function<void()> setShortnameNull;
     // The Toolbox in the program's package and its copy in the data folder.

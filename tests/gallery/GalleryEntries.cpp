@@ -1,5 +1,6 @@
 // The entries of the gallery, and the factories of those that need a state to show.
 
+#include <QDir>
 #include <QProcessEnvironment>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -48,6 +49,10 @@
 #include "settings/display/MachineOptionDialog.h"
 #include "settings/display/RunDosboxWindow.h"
 #include "settings/display/VgaOptionsDialog.h"
+#include "settings/keyboard/CodePageSheet.h"
+#include "settings/keyboard/KeyMapperSheet.h"
+#include "settings/keyboard/KeyboardOptionsSheet.h"
+#include "settings/keyboard/KeyboardPage.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/StartupProgressWindow.h"
 #include "startup/StartupTexts.h"
@@ -243,6 +248,39 @@ std::unique_ptr<QWidget> memoryPage(const EmulatorFacts &facts, bool altHeld)
     page->followOptionKey();
     platform::setOptionKeyForTesting(std::nullopt);
     return page;
+}
+
+// The keyboard page on a game with the layout `layout` in mode `mode`, shown under `vv`.
+std::unique_ptr<QWidget> keyboardPage(qint64 vv, qint64 mode, const QString &layout)
+{
+    resetApp();
+    App.Games.resize(20);
+    App.Games[0].kbdlayout = QStringLiteral("USA (Standard)");
+    GameSlot &game = App.Games[15];
+    game.GameTitle = QStringLiteral("Prince of Persia");
+    game.KbdLayoutlistindex = mode;
+    game.kbdlayout = layout;
+    auto page = std::make_unique<settings::KeyboardPage>();
+    page->resize(503, 480);
+    page->showSlot(15, mvtest::emulatorFacts(QStringLiteral("DOSBox"), vv));
+    return page;
+}
+
+// A game with a German layout and the code page `codePage`, for the keyboard sheets.
+GameSlot keyboardGame(const QString &codePage, const QString &mapperFolder)
+{
+    resetApp();
+    App.PathToConfigurations = QDir::homePath() + QStringLiteral("/Configurations");
+    GameSlot game;
+    game.GameTitle = QStringLiteral("Prince of Persia");
+    game.ProfilShortname = QStringLiteral("PrinceofPersia");
+    game.kbdlayout = QStringLiteral("Germany (Standard)");
+    game.KbdLayoutlistindex = 2;
+    game.KbdUseCodepage = true;
+    game.KbdCodpageString = codePage;
+    game.PathToMapper = mapperFolder;
+    game.startmapper = true;
+    return game;
 }
 
 EmulatorFacts galleryFacts(const char *variant, qint64 vv, const char *year)
@@ -923,6 +961,38 @@ const std::vector<Entry> &entries()
              return std::make_unique<settings::FrameskipDialog>(QStringLiteral("Prince of Persia"),
                                                                 7);
          }},
+        {QStringLiteral("KeyboardPage-074"),
+         [] { return keyboardPage(74, 2, QStringLiteral("Germany (Standard)")); }},
+        {QStringLiteral("KeyboardPage-070-unlisted"),
+         [] { return keyboardPage(70, 2, QStringLiteral("Switzerland (German)")); }},
+        {QStringLiteral("KeybOptionsWndw"),
+         [] { return std::make_unique<settings::KeyboardOptionsSheet>(true); }},
+        {QStringLiteral("KbdCdPgWndw"),
+         [] {
+             return std::make_unique<settings::CodePageSheet>(
+                 keyboardGame(QStringLiteral("850"), {}),
+                 mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
+         }},
+        {QStringLiteral("KbdCdPgWndw-unavailable"),
+         [] {
+             return std::make_unique<settings::CodePageSheet>(
+                 keyboardGame(QStringLiteral("30009"), {}),
+                 mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74));
+         }},
+        {QStringLiteral("KeymapperWndw-default"),
+         [] {
+             return std::make_unique<settings::KeyMapperSheet>(keyboardGame({}, {}),
+                                                               QStringLiteral("mapper-0.74.map"),
+                                                               QStringLiteral("mapper-0.74.map"));
+         }},
+        {QStringLiteral("KeymapperWndw-own"),
+         [] {
+             return std::make_unique<settings::KeyMapperSheet>(
+                 keyboardGame({}, QStringLiteral("~/Games/Key maps ü")), QStringLiteral("../x.map"),
+                 QStringLiteral("mapper-0.74.map"));
+         }},
+        {QStringLiteral("KeyboardPage-072-Auto"),
+         [] { return keyboardPage(72, 0, QStringLiteral("Belgium")); }},
     };
     return all;
 }

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 
 #include "core/App.h"
-#include "core/NumericVersion.h"
 #include "core/StartupProgress.h"
 #include "data/GameRecordLayout.h"
 
@@ -130,6 +129,17 @@ QString codeOf(const LayoutRow &row, qint64 vv)
 
 } // namespace
 
+QString keyboardLayoutName(const char *key)
+{
+    for (const LayoutRow &row : kLayouts) {
+        for (const DisplayName &name : row.names) {
+            if (name.constant && qstrcmp(name.constant, key) == 0)
+                return displayName(name);
+        }
+    }
+    return QString();
+}
+
 QStringList keyboardLayoutCodes(qint64 vv)
 {
     QStringList codes;
@@ -209,15 +219,7 @@ void convertStoredLayoutNames()
 void installStoredLayoutNames()
 {
     data::setKeyboardNameForSaving(&storedLayoutName);
-}
-
-void updateKeyboardLayoutCode()
-{
-    core::updateNumericVersion();
-    if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size()))
-        return;
-    App.KbdShortname
-        = keyboardLayoutCodeFor(App.Games[std::size_t(App.CurrentSelGame)].kbdlayout, App.vv);
+    data::setKeyboardNameAfterReading(&layoutFromStoredName);
 }
 
 } // namespace settings

@@ -9,6 +9,10 @@
 
 namespace settings {
 
+// The name, in the running language, of the layout whose text key is `key` ("KeybUSstdName");
+// empty for a key of no layout.
+QString keyboardLayoutName(const char *key);
+
 // The code for the layout `layout` (display name or old code, compared without regard to letter
 // case) under the emulator version `vv`; "us" for any text that names no layout.
 QString keyboardLayoutCodeFor(const QString &layout, qint64 vv);
@@ -28,12 +32,8 @@ QString layoutFromStoredName(const QString &stored);
 // After the lists have been read: the stored names of slots 0 to App.NumberOfGames become display
 // names.
 void convertStoredLayoutNames();
-// Has the list writers store every layout by its stored name.
+// Has the list writers store every layout by its stored name, and the list readers give every
+// stored name read its display name.
 void installStoredLayoutNames();
-
-// App.SetKbdShortname: App.KbdShortname from the layout of the selected game
-// (App.CurrentSelGame), for the emulator chosen now. The run builders and the configuration
-// writer call it before they read App.KbdShortname.
-void updateKeyboardLayoutCode();
 
 } // namespace settings

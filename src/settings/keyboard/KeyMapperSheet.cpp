@@ -1,0 +1,231 @@
+#include "settings/keyboard/KeyMapperSheet.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "core/Adaptation.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "platform/FileManager.h"
+#include "settings/keyboard/KeyMapperRules.h"
+#include "settings/keyboard/KeyboardOptionsSheet.h"
+#include "settings/keyboard/KeyboardTexts.h"
+
+namespace settings {
+
+KeyMapperSheet::KeyMapperSheet(const GameSlot &game, const QString &fileName,
+                               const QString &defaultName, QWidget *parent)
+    : ui::ValueDialog<KeyMapperChoice>(parent)
+    , m_gameTitle(game.GameTitle)
+    , m_defaultFolder(defaultMapperFolder(game.ProfilShortname))
+    , m_heading(new QLabel(this))
+    , m_group(new QGroupBox(this))
+    , m_defaultRadio(new QRadioButton(m_group))
+    , m_ownRadio(new QRadioButton(m_group))
+    , m_ownFolder(new QLineEdit(m_group))
+    , m_browse(new QPushButton(m_group))
+    , m_open(new QPushButton(this))
+    , m_explanation(new QLabel(this))
+    , m_start(new QCheckBox(this))
+    , m_nameCaption(new QLabel(this))
+    , m_name(new QLineEdit(this))
+    , m_nameProblem(new QLabel(this))
+{
+    setObjectName(QStringLiteral("KeymapperWndw"));
+    m_heading->setObjectName(QStringLiteral("Label1_0"));
+    QFont bold = m_heading->font();
+    bold.setBold(true);
+    m_heading->setFont(bold);
+    m_group->setObjectName(QStringLiteral("GroupBox1"));
+    m_defaultRadio->setObjectName(QStringLiteral("KbdMapperRadio0"));
+    m_ownRadio->setObjectName(QStringLiteral("KbdMapperRadio1"));
+    m_ownFolder->setObjectName(QStringLiteral("Keymapperfield0"));
+    m_ownFolder->setReadOnly(true);
+    m_browse->setObjectName(QStringLiteral("KeymapperPathBtn"));
+    m_browse->setAutoDefault(false);
+    m_open->setObjectName(QStringLiteral("OpenFldrinFndrBtn"));
+    m_open->setAutoDefault(false);
+    m_explanation->setObjectName(QStringLiteral("Label1_1"));
+    m_explanation->setWordWrap(true);
+    m_start->setObjectName(QStringLiteral("KeymapperCheckbox"));
+    m_nameCaption->setObjectName(QStringLiteral("Label1_2"));
+    m_name->setObjectName(QStringLiteral("Keymapperfield1"));
+    m_name->setPlaceholderText(defaultName);
+    m_nameProblem->setObjectName(QStringLiteral("KeymapperNameProblem"));
+    m_nameProblem->setWordWrap(true);
+    m_nameProblem->hide();
+    buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("KeymapperBtn0"));
+    buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("KeymapperBtn1"));
+
+    auto *grid = new QGridLayout(m_group);
+    grid->addWidget(m_defaultRadio, 0, 0, 1, 3);
+    grid->addWidget(m_ownRadio, 1, 0);
+    grid->addWidget(m_ownFolder, 1, 1);
+    grid->addWidget(m_browse, 1, 2);
+    grid->setColumnStretch(1, 1);
+
+    auto *openRow = new QHBoxLayout;
+    openRow->addStretch(1);
+    openRow->addWidget(m_open);
+    auto *nameRow = new QHBoxLayout;
+    nameRow->addWidget(m_nameCaption);
+    nameRow->addWidget(m_name, 1);
+
+    contentLayout()->addWidget(m_heading);
+    contentLayout()->addWidget(m_group);
+    contentLayout()->addLayout(openRow);
+    contentLayout()->addWidget(m_explanation);
+    contentLayout()->addWidget(m_start);
+    contentLayout()->addLayout(nameRow);
+    contentLayout()->addWidget(m_nameProblem);
+    contentLayout()->addStretch(1);
+    m_group->setMinimumWidth(648);
+
+    m_chooser = [this](const QString &title, const QString &start) {
+        return QFileDialog::getExistingDirectory(this, title, start);
+    };
+    connect(m_defaultRadio, &QRadioButton::clicked, this, [this] {
+        m_folder = m_defaultFolder;
+        updateButtons();
+    });
+    connect(m_ownRadio, &QRadioButton::clicked, this, [this] {
+        m_folder = m_ownFolder->text();
+        updateButtons();
+    });
+    connect(m_browse, &QPushButton::clicked, this, &KeyMapperSheet::chooseFolder);
+    connect(m_open, &QPushButton::clicked, this, &KeyMapperSheet::openFolder);
+    connect(m_name, &QLineEdit::textChanged, this, &KeyMapperSheet::updateButtons);
+
+    retranslate();
+    setValue({game.startmapper, game.PathToMapper, fileName});
+    offerEditMenuReset(this, true);
+}
+
+void KeyMapperSheet::retranslate()
+{
+    setWindowTitle(MapperfileTitleText());
+    m_heading->setText(MapperfileTitleText() + QLatin1Char(':'));
+    m_group->setTitle(MapperfileText());
+    m_defaultRadio->setText(m_defaultFolder);
+    m_browse->setText(core::BrowseText());
+    m_open->setText(OpenFldrinFinderText());
+    m_explanation->setText(LoadKeymapperSubtext());
+    m_start->setText(LoadkeymapperText());
+    m_nameCaption->setText(NameofKeymapperText());
+    buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
+    updateButtons();
+}
+
+void KeyMapperSheet::showValue(const KeyMapperChoice &value)
+{
+    m_start->setChecked(value.startMapper);
+    // A folder inside the Configurations folder is the default choice, and so is none (the
+    // emulator then uses the game's default folder); the folder itself is kept as stored until the
+    // user chooses.
+    const bool inDefault = value.folder.isEmpty() || isInConfigurationsFolder(value.folder);
+    m_defaultRadio->setChecked(inDefault);
+    m_ownRadio->setChecked(!inDefault);
+    m_ownFolder->setText(inDefault ? QString() : value.folder);
+    m_folder = value.folder;
+    m_name->setText(value.fileName);
+    updateButtons();
+}
+
+void KeyMapperSheet::readValue(KeyMapperChoice &value) const
+{
+    value.startMapper = m_start->isChecked();
+    value.folder = m_folder;
+    value.fileName = m_name->text().trimmed();
+}
+
+void KeyMapperSheet::resetToDefaults()
+{
+    m_start->setChecked(false);
+}
+
+void KeyMapperSheet::removePath()
+{
+    m_folder.clear();
+    updateButtons();
+}
+
+void KeyMapperSheet::chooseFolder()
+{
+    QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (m_folder.isEmpty() && QFileInfo(fullMapperFolder(m_defaultFolder)).isDir())
+        start = fullMapperFolder(m_defaultFolder);
+    const QString chosen
+        = m_chooser(DlgMapperTitleText().replace(QStringLiteral("#GameTitle"), m_gameTitle), start);
+    if (!chosen.isEmpty()) {
+        m_folder = storedMapperFolder(chosen);
+        m_ownFolder->setText(m_folder);
+        m_ownRadio->setChecked(true);
+    }
+    updateButtons();
+}
+
+void KeyMapperSheet::openFolder()
+{
+    // No folder of the game's own stands for its default folder.
+    const QString folder = m_folder.isEmpty() ? m_defaultFolder : m_folder;
+    const QString name = QDir(fullMapperFolder(folder)).dirName();
+    switch (mapperFolderState(folder)) {
+    case FolderState::Readable:
+        platform::revealInFileManager(fullMapperFolder(folder));
+        break;
+    case FolderState::Missing:
+        core::showMessage(core::FolderNotFoundText().replace(QStringLiteral("#FldrName"), name));
+        break;
+    case FolderState::Unreadable:
+        core::showMessage(
+            core::FolderCouldNtBeOpenedText().replace(QStringLiteral("#FldrName"), name));
+        break;
+    }
+}
+
+void KeyMapperSheet::updateButtons()
+{
+    m_ownFolder->setEnabled(m_ownRadio->isChecked());
+    m_browse->setEnabled(m_ownRadio->isChecked());
+    const bool folderGiven = !m_ownRadio->isChecked() || !m_ownFolder->text().isEmpty();
+    m_open->setEnabled(folderGiven);
+    const QString problem = mapperFileNameProblem(m_name->text());
+    m_nameProblem->setText(problem);
+    m_nameProblem->setVisible(!problem.isEmpty());
+    buttons()->button(QDialogButtonBox::Ok)->setEnabled(folderGiven && problem.isEmpty());
+}
+
+KeyMapperSheet *KeyMapperSheet::openFor(qint64 slot, const EmulatorFacts &facts, QWidget *parent)
+{
+    if (!hasSlot(slot))
+        return nullptr;
+    const QString defaultName = core::mapperfileName(facts);
+    auto *sheet = new KeyMapperSheet(slotAt(slot), App.MapperfileNameStr, defaultName, parent);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(sheet, &KeyMapperSheet::chosen, sheet,
+                     [slot, defaultName](const KeyMapperChoice &c) {
+                         editSlot(slot, [&c](GameSlot &g) {
+                             g.startmapper = c.startMapper;
+                             g.PathToMapper = c.folder;
+                         });
+                         // One name for every game; an empty one is the emulator's own.
+                         App.MapperfileNameStr = c.fileName.isEmpty() ? defaultName : c.fileName;
+                     });
+    sheet->open();
+    return sheet;
+}
+
+} // namespace settings

@@ -1,0 +1,306 @@
+#include "settings/keyboard/KeyboardLayouts.h"
+
+#include "core/App.h"
+#include "core/Dialect.h"
+#include "core/NumericVersion.h"
+#include "core/StartupProgress.h"
+#include "core/VersionNumbers.h"
+#include "settings/keyboard/KeyboardLayoutCodes.h"
+
+namespace settings {
+
+namespace {
+
+// The 17 layouts of 0.70 and 0.71, each also chosen by its old DOS code.
+const KeyboardLayoutRow kList71[] = {
+    {"KeybUSstdName", "us"}, {"KeybBGName", "bg"}, {"KeybCZName", "cz243"}, {"KeybSUName", "su"},
+    {"KeybFRName", "fr"},    {"KeybGKName", "gk"}, {"KeybGRName", "gr"},    {"KeybHRName", "hr"},
+    {"KeybHUName", "hu"},    {"KeybITName", "it"}, {"KeybNLName", "nl"},    {"KeybNOName", "no"},
+    {"KeybPLName", "pl"},    {"KeybRUName", "ru"}, {"KeybSKName", "sk"},    {"KeybSPName", "sp"},
+    {"KeybSVName", "sv"},
+};
+
+// The 48 layouts of 0.72.
+const KeyboardLayoutRow kList72[] = {
+    {"KeybAlbaniaNDName", nullptr}, {"KeybAustralName", nullptr},  {"KeybAustriaName", nullptr},
+    {"KeybBeName", nullptr},        {"KeybBOSName", nullptr},      {"KeybBrAbntName", nullptr},
+    {"KeybBGName", "bg"},           {"KeybCANstdName", nullptr},   {"KeybCZName", "cz243"},
+    {"KeybCroaName", nullptr},      {"KeybDKname", nullptr},       {"KeybFOName", nullptr},
+    {"KeybSUName", "su"},           {"KeybFRName", "fr"},          {"KeybGKName", "gk"},
+    {"KeybGRName", "gr"},           {"KeybHRName", "hr"},          {"KeybHUName", "hu"},
+    {"KeybirlandName", nullptr},    {"KeybISName", nullptr},       {"KeybITName", "it"},
+    {"KeybLatAmName", nullptr},     {"KeybMKName", nullptr},       {"KeybMLName", nullptr},
+    {"KeybNLName", "nl"},           {"KeybNZName", nullptr},       {"KeybNOName", "no"},
+    {"KeybPHName", nullptr},        {"KeybPOName", nullptr},       {"KeybPLName", "pl"},
+    {"KeybROName", nullptr},        {"KeybRUName", "ru"},          {"KeybSerbName", nullptr},
+    {"KeybSKName", "sk"},           {"KeybSloName", nullptr},      {"KeybSouthAfrName", nullptr},
+    {"KeybSPName", "sp"},           {"KeybSVName", "sv"},          {"KeybSFName", nullptr},
+    {"KeybSGName", nullptr},        {"KeybTRQuertyName", nullptr}, {"KeybTMName", nullptr},
+    {"KeybUKName", nullptr},        {"KeybUSstdName", "us"},       {"KeybUSintlName", nullptr},
+    {"KeybUSdvName", nullptr},      {"KeybUSdvlhName", nullptr},   {"KeybUSdvrhName", nullptr},
+};
+
+// All 70 layouts, for every other version.
+const KeyboardLayoutRow kListAll[] = {
+    {"KeybAlbaniaNDName", nullptr}, {"KeybAlbaniaName", nullptr},   {"KeybAustralName", nullptr},
+    {"KeybAustriaName", nullptr},   {"KeybAustriaDLName", nullptr}, {"KeybBeName", nullptr},
+    {"KeybBOSName", nullptr},       {"KeybBrAbntName", nullptr},    {"KeybBRUSName", nullptr},
+    {"KeybBGName", "bg"},           {"KeybBG102Name", nullptr},     {"KeybCANstdName", nullptr},
+    {"KeybCANDLName", nullptr},     {"KeybCANLegacyName", nullptr}, {"KeybCZName", "cz243"},
+    {"KeybCZStdName", nullptr},     {"KeybCroaName", nullptr},      {"KeybDKname", nullptr},
+    {"KeybFOName", nullptr},        {"KeybSUName", "su"},           {"KeybFRName", "fr"},
+    {"KeybFRCommaName", nullptr},   {"KeybGKName", "gk"},           {"KeybGK220Name", nullptr},
+    {"KeybGK101Name", nullptr},     {"KeybGRName", "gr"},           {"KeybGRDLName", nullptr},
+    {"KeybHRName", "hr"},           {"KeybHUName", "hu"},           {"KeybHU102Name", nullptr},
+    {"KeybirlandName", nullptr},    {"KeybIRAltName", nullptr},     {"KeybISName", nullptr},
+    {"KeybIS102Name", nullptr},     {"KeybITName", "it"},           {"KeybITCommaName", nullptr},
+    {"KeybLatAmName", nullptr},     {"KeybMKName", nullptr},        {"KeybML47Name", nullptr},
+    {"KeybMLName", nullptr},        {"KeybNLName", "nl"},           {"KeybNZName", nullptr},
+    {"KeybNOName", "no"},           {"KeybPHName", nullptr},        {"KeybPOName", nullptr},
+    {"KeybPLName", "pl"},           {"KeybPL102Name", nullptr},     {"KeybROName", nullptr},
+    {"KeybROQuertyName", nullptr},  {"KeybRUName", "ru"},           {"KeybRUTWName", nullptr},
+    {"KeybSerbName", nullptr},      {"KeybSerbNDName", nullptr},    {"KeybSKName", "sk"},
+    {"KeybSloName", nullptr},       {"KeybSouthAfrName", nullptr},  {"KeybSPName", "sp"},
+    {"KeybSVName", "sv"},           {"KeybSFName", nullptr},        {"KeybSGName", nullptr},
+    {"KeybTRQuertyName", nullptr},  {"KeybTRNonStdName", nullptr},  {"KeybTMName", nullptr},
+    {"KeybUKName", nullptr},        {"KeybUKaltName", nullptr},     {"KeybUSstdName", "us"},
+    {"KeybUSintlName", nullptr},    {"KeybUSdvName", nullptr},      {"KeybUSdvlhName", nullptr},
+    {"KeybUSdvrhName", nullptr},
+};
+
+struct GroupRow
+{
+    const char *key;
+    qint64 group;
+};
+
+// In the order they are tested: the first equal name decides.
+const GroupRow kGroups[] = {
+    {"KeybAlbaniaNDName", 0}, {"KeybAlbaniaName", 0},   {"KeybAustralName", 1},
+    {"KeybAustriaName", 2},   {"KeybAustriaDLName", 2}, {"KeybBeName", 3},
+    {"KeybBOSName", 4},       {"KeybBrAbntName", 5},    {"KeybBRUSName", 5},
+    {"KeybBGName", 6},        {"KeybBG102Name", 6},     {"KeybCANstdName", 7},
+    {"KeybCANDLName", 7},     {"KeybCANLegacyName", 7}, {"KeybCZName", 8},
+    {"KeybCZStdName", 8},     {"KeybCroaName", 9},      {"KeybDKname", 10},
+    {"KeybFOName", 11},       {"KeybSUName", 12},       {"KeybFRName", 13},
+    {"KeybFRCommaName", 13},  {"KeybGKName", 14},       {"KeybGK220Name", 14},
+    {"KeybGK101Name", 14},    {"KeybGRName", 15},       {"KeybGRDLName", 15},
+    {"KeybHRName", 16},       {"KeybHUName", 17},       {"KeybHU102Name", 17},
+    {"KeybirlandName", 18},   {"KeybIRAltName", 18},    {"KeybISName", 19},
+    {"KeybIS102Name", 19},    {"KeybITName", 20},       {"KeybITCommaName", 20},
+    {"KeybLatAmName", 21},    {"KeybMKName", 22},       {"KeybMLName", 23},
+    {"KeybML47Name", 23},     {"KeybNLName", 24},       {"KeybNZName", 25},
+    {"KeybNOName", 26},       {"KeybPHName", 27},       {"KeybPOName", 28},
+    {"KeybPLName", 29},       {"KeybPL102Name", 29},    {"KeybROName", 30},
+    {"KeybROQuertyName", 30}, {"KeybRUName", 31},       {"KeybRUTWName", 31},
+    {"KeybSerbName", 32},     {"KeybSerbNDName", 32},   {"KeybSKName", 33},
+    {"KeybSloName", 34},      {"KeybSouthAfrName", 35}, {"KeybSPName", 36},
+    {"KeybSVName", 37},       {"KeybSFName", 38},       {"KeybSGName", 39},
+    {"KeybTRQuertyName", 40}, {"KeybTRNonStdName", 40}, {"KeybTMName", 41},
+    {"KeybUKName", 42},       {"KeybUKaltName", 42},    {"KeybUSstdName", 43},
+    {"KeybUSintlName", 44},   {"KeybUSdvName", 45},     {"KeybUSdvlhName", 46},
+    {"KeybUSdvrhName", 47},
+};
+
+struct CodePageRow
+{
+    std::initializer_list<qint64> pages;
+    // Appended for versions above 72.
+    std::initializer_list<qint64> newer;
+};
+
+const CodePageRow kCodePages[48] = {
+    {{852, 858, 850, 437}, {}},
+    {{858, 859, 853, 850, 437, 30021, 30023}, {}},
+    {{858, 850, 859, 437, 852, 853, 30009, 30020}, {}},
+    {{858, 859, 850, 437, 30007}, {}},
+    {{852, 113, 858, 850}, {}},
+    {{858, 850, 437}, {}},
+    {{872, 855, 858, 850}, {}},
+    {{858, 850, 863, 859, 30022}, {}},
+    {{852, 858, 850, 867}, {}},
+    {{852, 113, 858, 850}, {}},
+    {{858, 850, 865, 30004}, {}},
+    {{850, 858}, {861}},
+    {{858, 859, 850, 437, 30000, 30000}, {}},
+    {{858, 859, 850, 437, 30021}, {}},
+    {{869, 737, 851, 858, 850}, {}},
+    {{858, 850, 859, 437, 852, 853, 30009, 30020}, {}},
+    {{852, 113, 858, 850}, {}},
+    {{852, 858, 850, 57781}, {}},
+    {{858, 850, 437, 30001, 859, 853, 852}, {}},
+    {{858}, {861, 850}},
+    {{858, 850, 437, 852, 869, 869, 30007}, {}},
+    {{858, 850, 437, 30003, 30029, 30030}, {}},
+    {{872, 855, 858, 850}, {30009}},
+    {{853}, {858}},
+    {{858, 850, 437, 30020}, {}},
+    {{858, 859, 853, 850, 437, 30021, 30023}, {}},
+    {{858, 850, 865, 30000, 30000}, {}},
+    {{858, 850, 437}, {}},
+    {{858, 850, 860}, {}},
+    {{852, 668, 991, 790, 667, 848, 848, 849, 849, 858, 850, 58335}, {}},
+    {{852, 858, 850}, {848, 30010, 30009}},
+    {{808, 866, 872, 855, 858, 850, 437}, {}},
+    {{872, 855}, {848, 858, 850}},
+    {{852, 858, 850, 867}, {}},
+    {{852, 113, 858, 850}, {}},
+    {{858, 859, 853, 850, 437, 30021, 30023}, {}},
+    {{858, 850, 437, 30007}, {}},
+    {{858, 859, 850, 437, 30000, 30000}, {}},
+    {{858, 850, 437, 859}, {}},
+    {{858, 850, 437}, {}},
+    {{857, 858, 850, 853}, {}},
+    {{852}, {59234}},
+    {{858, 850, 437, 30001, 859, 853, 852}, {}},
+    {{858, 859, 853, 850, 437, 30021, 30023}, {}},
+    {{858, 850, 437}, {858, 30021, 30023, 30024, 30025, 30026}},
+    {{858, 850, 437}, {}},
+    {{858, 850, 437}, {}},
+    {{858, 850, 437}, {}},
+};
+
+template<std::size_t N> QList<KeyboardLayoutRow> rowsOf(const KeyboardLayoutRow (&rows)[N])
+{
+    return QList<KeyboardLayoutRow>(std::begin(rows), std::end(rows));
+}
+
+bool isVersionWithoutAuto(qint64 vv)
+{
+    return vv == 65 || vv == 70 || vv == 71 || vv == 72;
+}
+
+} // namespace
+
+QList<KeyboardLayoutRow> keyboardLayoutRows(qint64 vv)
+{
+    if (vv == 70 || vv == 71)
+        return rowsOf(kList71);
+    if (vv == 72)
+        return rowsOf(kList72);
+    return rowsOf(kListAll);
+}
+
+QStringList keyboardLayoutNames(qint64 vv)
+{
+    QStringList names;
+    for (const KeyboardLayoutRow &row : keyboardLayoutRows(vv))
+        names << keyboardLayoutName(row.key);
+    return names;
+}
+
+int keyboardLayoutRowOf(const QString &stored, qint64 vv)
+{
+    if (stored.isEmpty())
+        return -1;
+    const QList<KeyboardLayoutRow> rows = keyboardLayoutRows(vv);
+    for (int r = 0; r < rows.size(); ++r) {
+        if (stored.compare(keyboardLayoutName(rows[r].key), Qt::CaseInsensitive) == 0)
+            return r;
+        if (rows[r].oldCode
+            && stored.compare(QLatin1String(rows[r].oldCode), Qt::CaseInsensitive) == 0)
+            return r;
+    }
+    return -1;
+}
+
+std::optional<qint64> keyboardLayoutGroup(const QString &name)
+{
+    if (name.isEmpty())
+        return std::nullopt;
+    for (const GroupRow &row : kGroups) {
+        if (name.compare(keyboardLayoutName(row.key), Qt::CaseInsensitive) == 0)
+            return row.group;
+    }
+    return std::nullopt;
+}
+
+bool keyboardAutoOffered(qint64 vv)
+{
+    return !isVersionWithoutAuto(vv);
+}
+
+qint64 shownKeyboardMode(qint64 mode, qint64 vv)
+{
+    return mode == 0 && isVersionWithoutAuto(vv) ? 1 : mode;
+}
+
+QList<qint64> codePagesOfGroup(qint64 group, qint64 version)
+{
+    QList<qint64> pages;
+    if (group < 0 || group >= qint64(std::size(kCodePages)))
+        return pages;
+    const CodePageRow &row = kCodePages[group];
+    pages << QList<qint64>(row.pages);
+    if (version > 72)
+        pages << QList<qint64>(row.newer);
+    return pages;
+}
+
+void fillCurrentCodePages()
+{
+    core::advanceStartupProgress(core::StartupStep::CodePages);
+    qint64 version = core::leadingInteger(App.dosboxversion[1]);
+    if (version == 1)
+        version = App.DosbVersionLatest;
+    for (qint64 group = 0; group < 48; ++group) {
+        auto &row = App.KbdCurrentCodepages[std::size_t(group)];
+        row.fill(0);
+        const QList<qint64> pages = codePagesOfGroup(group, version);
+        for (qsizetype i = 0; i < pages.size() && i < qsizetype(row.size()); ++i)
+            row[std::size_t(i)] = pages[i];
+    }
+}
+
+CodePageOffer codePageOffer(qint64 group, const QString &layoutCode, const QString &stored,
+                            const EmulatorFacts &facts)
+{
+    CodePageOffer offer;
+    for (const qint64 page : codePagesOfGroup(group, facts.vv)) {
+        if (!offer.offered.contains(page)
+            && core::keybCodePageLoads(facts, layoutCode, QString::number(page)))
+            offer.offered << page;
+    }
+    if (stored.trimmed().isEmpty())
+        return offer;
+    bool number = false;
+    const qint64 page = stored.trimmed().toLongLong(&number);
+    if (number && offer.offered.contains(page))
+        offer.selected = page;
+    else
+        offer.storedUnavailable = true;
+    return offer;
+}
+
+qint64 codePageRowIndex(qint64 group, qint64 version, qint64 codePage, qint64 fallback)
+{
+    const qsizetype at = codePagesOfGroup(group, version).indexOf(codePage);
+    return at < 0 ? fallback : qint64(at);
+}
+
+std::optional<qint64> groupForCodePages(const QString &layout, qint64 storedGroup)
+{
+    if (const std::optional<qint64> group = keyboardLayoutGroup(layout))
+        return group;
+    if (storedGroup >= 0 && storedGroup <= 47)
+        return storedGroup;
+    return std::nullopt;
+}
+
+QString keyboardLayoutCodeInList(const QString &layout, qint64 vv)
+{
+    if (keyboardLayoutRowOf(layout, vv) < 0)
+        return QStringLiteral("us");
+    return keyboardLayoutCodeFor(layout, vv);
+}
+
+void updateKeyboardLayoutCode()
+{
+    core::updateNumericVersion();
+    if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size()))
+        return;
+    App.KbdShortname
+        = keyboardLayoutCodeInList(App.Games[std::size_t(App.CurrentSelGame)].kbdlayout, App.vv);
+}
+
+} // namespace settings

@@ -1,0 +1,84 @@
+#pragma once
+
+// The keyboard layouts an emulator version offers, the row of a game's stored layout in them, the
+// layout groups and the DOS code pages offered for each group. The names are those of
+// KeyboardLayoutCodes, in the running language; lists are never sorted.
+
+#include <optional>
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "core/EmulatorFacts.h"
+
+namespace settings {
+
+// One row of a layout list: the text key of its name ("KeybUSstdName") and the old DOS code that
+// also selects it (nullptr for none).
+struct KeyboardLayoutRow
+{
+    const char *key;
+    const char *oldCode;
+};
+
+// The rows offered under the emulator version `vv`: 17 for 70 and 71, 48 for 72, all 70 else.
+QList<KeyboardLayoutRow> keyboardLayoutRows(qint64 vv);
+// Their names, in the same order.
+QStringList keyboardLayoutNames(qint64 vv);
+// The row of the stored layout `stored` in that list: the first row whose name or old code it is
+// (any letter case); -1 when no row is (an empty text, a layout of a longer list, anything else).
+// The stored text is never replaced: a game keeps it until the user chooses a row.
+int keyboardLayoutRowOf(const QString &stored, qint64 vv);
+
+// The layout group (0-47) of the layout named `name` (any letter case); none for a text that
+// names no layout. "Croatia" in English is group 9, the first of the two rows that read so.
+std::optional<qint64> keyboardLayoutGroup(const QString &name);
+
+// Whether the version offers the mode "Auto": not 65, 70, 71 and 72, which take no automatic
+// layout; their configuration files get "none" for it.
+bool keyboardAutoOffered(qint64 vv);
+// The mode shown for the stored `mode` under `vv`: Auto where the version has none shows as
+// "No layout" (what the configuration file gets); anything else as stored.
+qint64 shownKeyboardMode(qint64 mode, qint64 vv);
+
+// The DOS code pages of layout group `group` (none outside 0-47), in their order, a code page
+// standing twice offered twice. Versions above 72 append the code pages newer emulators carry.
+QList<qint64> codePagesOfGroup(qint64 group, qint64 version);
+// App.KbdCurrentCodepages rows 0-47 for the version App.dosboxversion[1] reads (a 1 stands for
+// App.DosbVersionLatest); row 48 stays as it is.
+void fillCurrentCodePages();
+
+// What the code-page sheet offers for a game: the code pages of its group that the emulator loads
+// with the game's layout, and what becomes of the stored choice.
+struct CodePageOffer
+{
+    // The choices, in the group's order, each once.
+    QList<qint64> offered;
+    // The stored code page, when it is one of them; else 0.
+    qint64 selected = 0;
+    // A stored code page the emulator cannot load here (or that the group lacks): shown as
+    // unavailable and kept until the user chooses another.
+    bool storedUnavailable = false;
+};
+// `group` is the game's group, `layoutCode` its layout's DOS code, `stored` its stored code page
+// text ("850"; empty for none).
+CodePageOffer codePageOffer(qint64 group, const QString &layoutCode, const QString &stored,
+                            const EmulatorFacts &facts);
+// The index the lists keep with a chosen code page: its first place in the group's code pages;
+// `fallback` for a code page the group lacks.
+qint64 codePageRowIndex(qint64 group, qint64 version, qint64 codePage, qint64 fallback);
+
+// The group the code-page sheet works with: the layout's own, else the stored one when it is
+// 0-47; none otherwise.
+std::optional<qint64> groupForCodePages(const QString &layout, qint64 storedGroup);
+
+// The code the configuration gets for the game's layout `layout` under `vv`: "us" for a layout
+// the version's list does not offer (it is kept in the game, only not written).
+QString keyboardLayoutCodeInList(const QString &layout, qint64 vv);
+// App.SetKbdShortname: App.KbdShortname from the layout of the selected game
+// (App.CurrentSelGame), for the emulator chosen now. The run builders and the configuration
+// writer call it before they read App.KbdShortname.
+void updateKeyboardLayoutCode();
+
+} // namespace settings

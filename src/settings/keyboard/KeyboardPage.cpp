@@ -1,0 +1,193 @@
+#include "settings/keyboard/KeyboardPage.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QVBoxLayout>
+
+#include "core/Adaptation.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "settings/cpu/CpuTexts.h"
+#include "settings/keyboard/KeyboardLayouts.h"
+#include "settings/keyboard/KeyboardTexts.h"
+#include "ui/SegmentedWidget.h"
+
+namespace settings {
+
+KeyboardPage::KeyboardPage(QWidget *parent)
+    : ui::GamePage(parent)
+    , m_mode(new ui::SegmentedWidget(QStringLiteral("KbdSegmCtrl"), 3, this))
+    , m_list(new QListWidget(this))
+    , m_note(new QLabel(this))
+{
+    setObjectName(QStringLiteral("KeyboardPage"));
+    m_list->setObjectName(QStringLiteral("KbdLb"));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_list->setTextElideMode(Qt::ElideRight);
+    m_list->installEventFilter(this);
+    m_note->setObjectName(QStringLiteral("KbdNoteLabel"));
+    m_note->setWordWrap(true);
+    m_note->hide();
+    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
+        m_buttons[i] = new QPushButton(this);
+        m_buttons[i]->setObjectName(QStringLiteral("KbdPushBtn") + QString::number(i));
+        m_buttons[i]->setAutoDefault(false);
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 20);
+    layout->addWidget(m_mode);
+    layout->addSpacing(6);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(m_note);
+    layout->addSpacing(12);
+    // From the top: key mapper, other options, code page.
+    for (int i = 2; i >= 0; --i)
+        layout->addWidget(m_buttons[std::size_t(i)]);
+
+    connect(m_mode, &ui::SegmentedWidget::pressed, this, &KeyboardPage::storeMode);
+    // The user's choice selects a row; taking the focus only moves the current row, and that
+    // must store nothing.
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> chosen = m_list->selectedItems();
+        if (chosen.size() == 1)
+            storeLayout(m_list->row(chosen.first()));
+    });
+    connect(m_buttons[0], &QPushButton::clicked, this,
+            [this] { Q_EMIT codePageRequested(shownSlot()); });
+    connect(m_buttons[1], &QPushButton::clicked, this,
+            [this] { Q_EMIT keyboardOptionsRequested(shownSlot()); });
+    connect(m_buttons[2], &QPushButton::clicked, this,
+            [this] { Q_EMIT keyMapperRequested(shownSlot()); });
+    // A sheet or another window changes the game elsewhere; the page follows.
+    connect(&AppEvents::instance(), &AppEvents::slotChanged, this, [this](qint64 slot) {
+        if (slot == shownSlot())
+            refresh();
+    });
+
+    retranslate();
+}
+
+void KeyboardPage::showSlot(qint64 slot, const EmulatorFacts &facts)
+{
+    m_facts = facts;
+    ui::GamePage::showSlot(slot, facts);
+    refresh();
+}
+
+void KeyboardPage::retranslate()
+{
+    m_mode->setText(0, CpuCyclAutoText());
+    m_mode->setText(1, NoKbdlayoutShortText());
+    m_mode->setText(2, KbdDbInternalShortText());
+    m_buttons[0]->setText(KeybSetCdPgText());
+    m_buttons[1]->setText(KeybOtherMenuText());
+    m_buttons[2]->setText(MapperfileTitleText() + QChar(0x2026));
+    refresh();
+}
+
+void KeyboardPage::fillList()
+{
+    const QStringList names = keyboardLayoutNames(m_facts.vv);
+    bool same = m_list->count() == names.size();
+    for (int i = 0; same && i < names.size(); ++i)
+        same = m_list->item(i)->text() == names[i];
+    if (same)
+        return;
+    m_list->clear();
+    m_list->addItems(names);
+}
+
+void KeyboardPage::refresh()
+{
+    const QScopedValueRollback<bool> filling(m_filling, true);
+    fillList();
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot)) {
+        updateToolTips();
+        return;
+    }
+
+    // What the configuration file gets: an empty layout is the standard profile's, Auto where
+    // the version has none is No layout. Nothing of it is stored.
+    const GameSlot shown = core::settingsForConfigFile(core::adaptedSettings(slotAt(slot), m_facts),
+                                                       m_facts, slotAt(0));
+    int row = keyboardLayoutRowOf(shown.kbdlayout, m_facts.vv);
+    // Two rows may read the same ("Croatia"): the one the user chose stays chosen.
+    const int current = m_list->currentRow();
+    if (row >= 0 && current >= 0
+        && m_list->item(current)->text().compare(shown.kbdlayout, Qt::CaseInsensitive) == 0)
+        row = current;
+    m_list->setCurrentRow(row);
+    if (row < 0)
+        m_list->clearSelection();
+    else
+        m_list->scrollToItem(m_list->item(row));
+    // A layout the list lacks stays the game's: the page says so instead of replacing it.
+    const bool unlisted = row < 0 && !shown.kbdlayout.trimmed().isEmpty();
+    if (unlisted)
+        m_note->setText(
+            KbdLayoutNotListedText().replace(QStringLiteral("#Layout"), shown.kbdlayout));
+    m_note->setVisible(unlisted);
+
+    m_mode->setSegmentEnabled(0, keyboardAutoOffered(m_facts.vv));
+    const qint64 mode = shownKeyboardMode(shown.KbdLayoutlistindex, m_facts.vv);
+    m_mode->select(mode >= 0 && mode <= 2 ? int(mode) : -1);
+    if (mode >= 0 && mode <= 2) {
+        m_list->setEnabled(mode == 2);
+        m_buttons[0]->setEnabled(mode == 2);
+    }
+    updateToolTips();
+}
+
+void KeyboardPage::updateToolTips()
+{
+    // A name too long for the list's width shows in full as its tool tip.
+    const int width = m_list->viewport()->width() - 2 * m_list->frameWidth() - 8;
+    const QFontMetrics metrics(m_list->font());
+    for (int i = 0; i < m_list->count(); ++i) {
+        QListWidgetItem *item = m_list->item(i);
+        item->setToolTip(metrics.horizontalAdvance(item->text()) > width ? item->text()
+                                                                         : QString());
+    }
+}
+
+bool KeyboardPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list
+        && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        updateToolTips();
+    return ui::GamePage::eventFilter(watched, event);
+}
+
+void KeyboardPage::storeMode(int mode)
+{
+    const qint64 slot = shownSlot();
+    if (m_filling || App.DasProgrammStartet || !hasSlot(slot) || mode < 0 || mode > 2)
+        return;
+    // Only the mode: a layout chosen earlier is there again when "DOSBox internal" comes back.
+    editSlot(slot, [mode](GameSlot &g) { g.KbdLayoutlistindex = mode; });
+    refresh();
+}
+
+void KeyboardPage::storeLayout(int row)
+{
+    const qint64 slot = shownSlot();
+    if (m_filling || App.DasProgrammStartet || !hasSlot(slot) || row < 0 || row >= m_list->count())
+        return;
+    const QString name = m_list->item(row)->text();
+    const std::optional<qint64> group = keyboardLayoutGroup(name);
+    editSlot(slot, [&name, group](GameSlot &g) {
+        g.kbdlayout = name;
+        if (group)
+            g.KbdLayoutNmbr = *group;
+    });
+    refresh();
+}
+
+} // namespace settings

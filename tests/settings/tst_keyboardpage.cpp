@@ -1,0 +1,281 @@
+// The keyboard page: what each emulator is shown of a game's keyboard, that showing stores
+// nothing, what a segment or a row stores, and the buttons of the three sheets.
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "common/FactsFixtures.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "settings/keyboard/KeyboardPage.h"
+#include "ui/SegmentedWidget.h"
+
+namespace {
+
+constexpr qint64 kGame = 15;
+
+EmulatorFacts dosbox(qint64 vv)
+{
+    return mvtest::emulatorFacts(QStringLiteral("DOSBox"), vv);
+}
+
+ui::SegmentedWidget *modes(QWidget &page)
+{
+    return page.findChild<ui::SegmentedWidget *>(QStringLiteral("KbdSegmCtrl"));
+}
+QListWidget *list(QWidget &page)
+{
+    return page.findChild<QListWidget *>(QStringLiteral("KbdLb"));
+}
+QPushButton *button(QWidget &page, int i)
+{
+    return page.findChild<QPushButton *>(QStringLiteral("KbdPushBtn") + QString::number(i));
+}
+
+void clickRow(QListWidget *l, int row)
+{
+    l->scrollToItem(l->item(row));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+}
+
+} // namespace
+
+class TestKeyboardPage : public QObject
+{
+    Q_OBJECT
+
+    void setUpGame(qint64 mode, const QString &layout, qint64 group = 43)
+    {
+        resetApp();
+        App.Games.resize(20);
+        App.NumberOfGames = 16;
+        App.Games[0].kbdlayout = QStringLiteral("France");
+        GameSlot &g = App.Games[kGame];
+        g.GameTitle = QStringLiteral("Sky Roads");
+        g.KbdLayoutlistindex = mode;
+        g.kbdlayout = layout;
+        g.KbdLayoutNmbr = group;
+        App.GamesHasBeenSaved = true;
+    }
+
+private Q_SLOTS:
+    void showsAndStoresNothing_data()
+    {
+        QTest::addColumn<qint64>("vv");
+        QTest::addColumn<qint64>("mode");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("segment");
+        QTest::addColumn<bool>("autoEnabled");
+        QTest::addColumn<bool>("listEnabled");
+        QTest::addColumn<bool>("note");
+        QTest::newRow("0.65 Auto shows No layout")
+            << qint64(65) << qint64(0) << "Germany (Standard)" << 70 << 25 << 1 << false << false
+            << false;
+        QTest::newRow("0.70 Belgium kept, unselected, noted")
+            << qint64(70) << qint64(2) << "Belgium" << 17 << -1 << 2 << false << true << true;
+        QTest::newRow("0.70 by old code")
+            << qint64(70) << qint64(2) << "gr" << 17 << 6 << 2 << false << true << false;
+        QTest::newRow("0.72 Croatia: the first row")
+            << qint64(72) << qint64(2) << "Croatia" << 48 << 9 << 2 << false << true << false;
+        QTest::newRow("0.72 Auto shows No layout")
+            << qint64(72) << qint64(0) << "Belgium" << 48 << 3 << 1 << false << false << false;
+        QTest::newRow("0.74 Auto")
+            << qint64(74) << qint64(0) << "Belgium" << 70 << 5 << 0 << true << false << false;
+        QTest::newRow("0.74 anything else kept")
+            << qint64(74) << qint64(2) << "Atlantis" << 70 << -1 << 2 << true << true << true;
+        QTest::newRow("0.74 empty takes the profile's")
+            << qint64(74) << qint64(2) << "" << 70 << 20 << 2 << true << true << false;
+        QTest::newRow("0.74 mode outside 0-2")
+            << qint64(74) << qint64(3) << "France" << 70 << 20 << -1 << true << true << false;
+        QTest::newRow("version 0 No layout")
+            << qint64(0) << qint64(1) << "us" << 70 << 65 << 1 << true << false << false;
+    }
+    void showsAndStoresNothing()
+    {
+        QFETCH(qint64, vv);
+        QFETCH(qint64, mode);
+        QFETCH(QString, layout);
+        QFETCH(int, rows);
+        QFETCH(int, row);
+        QFETCH(int, segment);
+        QFETCH(bool, autoEnabled);
+        QFETCH(bool, listEnabled);
+        QFETCH(bool, note);
+        setUpGame(mode, layout);
+        const GameSlot before = App.Games[kGame];
+        const GameSlot profile = App.Games[0];
+        QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+
+        settings::KeyboardPage page;
+        page.resize(400, 600);
+        page.show();
+        page.showSlot(kGame, dosbox(vv));
+        // Taking the focus moves the list's current row in Qt; that is no choice.
+        list(page)->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        page.showSlot(kGame, dosbox(vv));
+
+        QCOMPARE(list(page)->count(), rows);
+        QCOMPARE(list(page)->currentRow(), row);
+        QCOMPARE(list(page)->selectedItems().size(), row < 0 ? 0 : 1);
+        QCOMPARE(modes(page)->selected(), segment);
+        QCOMPARE(modes(page)->isSegmentEnabled(0), autoEnabled);
+        QVERIFY(modes(page)->isSegmentEnabled(1) && modes(page)->isSegmentEnabled(2));
+        QCOMPARE(list(page)->isEnabled(), listEnabled);
+        QCOMPARE(button(page, 0)->isEnabled(), listEnabled);
+        QVERIFY(button(page, 1)->isEnabled() && button(page, 2)->isEnabled());
+        auto *label = page.findChild<QLabel *>(QStringLiteral("KbdNoteLabel"));
+        QCOMPARE(label->isVisible(), note);
+        if (note)
+            QVERIFY(label->text().contains(layout));
+
+        QCOMPARE(App.Games[kGame], before);
+        QCOMPARE(App.Games[0], profile);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(App.GamesHasBeenSaved);
+    }
+
+    // Another game, another emulator: the page follows without storing anything.
+    void followsGamesAndEmulators()
+    {
+        setUpGame(2, QStringLiteral("Belgium"));
+        App.Games[3].KbdLayoutlistindex = 0;
+        App.Games[3].kbdlayout = QStringLiteral("cz243");
+        const std::vector<GameSlot> before = App.Games;
+        QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+        settings::KeyboardPage page;
+        page.show();
+        for (const qint64 vv : {0, 65, 70, 71, 72, 73, 74, 70}) {
+            page.showSlot(kGame, dosbox(vv));
+            page.showSlot(3, dosbox(vv));
+            QCOMPARE(list(page)->currentRow(), vv == 70 || vv == 71 ? 2 : vv == 72 ? 8 : 14);
+        }
+        QCOMPARE(App.Games, before);
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void segmentStoresTheMode()
+    {
+        setUpGame(2, QStringLiteral("Sweden"), 37);
+        settings::KeyboardPage page;
+        page.show();
+        page.showSlot(kGame, dosbox(74));
+        QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+
+        QTest::mouseClick(modes(page)->segment(1), Qt::LeftButton);
+        QCOMPARE(App.Games[kGame].KbdLayoutlistindex, qint64(1));
+        QCOMPARE(App.Games[kGame].kbdlayout, QStringLiteral("Sweden"));
+        QVERIFY(!list(page)->isEnabled());
+        QVERIFY(!button(page, 0)->isEnabled());
+        QCOMPARE(list(page)->currentRow(), 57);
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(!App.GamesHasBeenSaved);
+
+        QTest::mouseClick(modes(page)->segment(2), Qt::LeftButton);
+        QCOMPARE(App.Games[kGame].KbdLayoutlistindex, qint64(2));
+        QVERIFY(list(page)->isEnabled());
+        QVERIFY(button(page, 0)->isEnabled());
+        QCOMPARE(list(page)->currentRow(), 57);
+        QCOMPARE(App.Games[kGame].kbdlayout, QStringLiteral("Sweden"));
+        QCOMPARE(changed.count(), 2);
+
+        // While the program starts, nothing the controls do is stored.
+        App.DasProgrammStartet = true;
+        QTest::mouseClick(modes(page)->segment(0), Qt::LeftButton);
+        QCOMPARE(App.Games[kGame].KbdLayoutlistindex, qint64(2));
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void rowStoresNameAndGroup_data()
+    {
+        QTest::addColumn<qint64>("vv");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("group");
+        QTest::newRow("0.74 Swiss German")
+            << qint64(74) << "Belgium" << 59 << "Switzerland (German)" << qint64(39);
+        QTest::newRow("0.70 replaces an unlisted layout")
+            << qint64(70) << "Belgium" << 3 << "Finland" << qint64(12);
+        QTest::newRow("0.72 Croatia") << qint64(72) << "us" << 16 << "Croatia" << qint64(9);
+        QTest::newRow("code becomes the name")
+            << qint64(74) << "gr" << 26 << "Germany (Dual-layer)" << qint64(15);
+    }
+    void rowStoresNameAndGroup()
+    {
+        QFETCH(qint64, vv);
+        QFETCH(QString, stored);
+        QFETCH(int, row);
+        QFETCH(QString, name);
+        QFETCH(qint64, group);
+        setUpGame(2, stored, 0);
+        App.Games[kGame].KbdCodpageString = QStringLiteral("850");
+        settings::KeyboardPage page;
+        page.resize(400, 700);
+        page.show();
+        page.showSlot(kGame, dosbox(vv));
+        QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+        GameSlot expected = App.Games[kGame];
+        expected.kbdlayout = name;
+        expected.KbdLayoutNmbr = group;
+
+        clickRow(list(page), row);
+        QCOMPARE(App.Games[kGame], expected);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.at(0).at(0).toLongLong(), kGame);
+        QCOMPARE(list(page)->currentRow(), row);
+        QVERIFY(!page.findChild<QLabel *>(QStringLiteral("KbdNoteLabel"))->isVisible());
+    }
+
+    void buttonsAskForTheirSheetsOnTheShownGame()
+    {
+        setUpGame(2, QStringLiteral("France"));
+        settings::KeyboardPage page;
+        page.show();
+        page.showSlot(kGame, dosbox(74));
+        QSignalSpy codePage(&page, &settings::KeyboardPage::codePageRequested);
+        QSignalSpy options(&page, &settings::KeyboardPage::keyboardOptionsRequested);
+        QSignalSpy mapper(&page, &settings::KeyboardPage::keyMapperRequested);
+        const QList<QSignalSpy *> spies = {&codePage, &options, &mapper};
+        for (int i = 0; i < 3; ++i) {
+            QTest::mouseClick(button(page, i), Qt::LeftButton);
+            for (int j = 0; j < 3; ++j)
+                QCOMPARE(spies[j]->count(), j <= i ? 1 : 0);
+            QCOMPARE(spies[i]->at(0).at(0).toLongLong(), kGame);
+        }
+        QCOMPARE(button(page, 2)->text(),
+                 QString(QStringLiteral("Keymapper file path") + QChar(0x2026)));
+        QCOMPARE(button(page, 0)->text(), QString::fromUtf8("Set optional Codepage value…"));
+    }
+
+    // A name too long for the list shows in full as its tool tip; once it fits, the tip is gone.
+    void longNamesGetToolTips()
+    {
+        setUpGame(2, QStringLiteral("France"));
+        settings::KeyboardPage page;
+        page.resize(300, 500);
+        page.show();
+        page.showSlot(kGame, dosbox(74));
+        // Larger list texts make the long names too wide for the list.
+        QFont large = list(page)->font();
+        large.setPointSize(30);
+        list(page)->setFont(large);
+        QListWidgetItem *russian = list(page)->item(49);
+        QCOMPARE(russian->text(), QStringLiteral("Russian Federation (Standard layout)"));
+        QCOMPARE(russian->toolTip(), russian->text());
+        QVERIFY(list(page)->item(5)->toolTip().isEmpty()); // Belgium
+        list(page)->setFont(page.font());
+        page.resize(900, 500);
+        QCoreApplication::processEvents();
+        QVERIFY(russian->toolTip().isEmpty());
+    }
+};
+
+MV_TEST_MAIN(TestKeyboardPage)
+#include "tst_keyboardpage.moc"
