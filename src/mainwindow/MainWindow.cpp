@@ -38,6 +38,7 @@
 #include "startup/StartupRun.h"
 #include "startup/StartupSequence.h"
 #include "startup/StoredSizes.h"
+#include "ui/Pictures.h"
 #include "ui/SmallMessageSheet.h"
 #include "ui/TextSizeControl.h"
 
@@ -326,6 +327,16 @@ void MainWindow::buildToolbar()
         }
     }
     addToolBar(Qt::TopToolBarArea, m_toolbar);
+    setToolbarPictures();
+}
+
+void MainWindow::setToolbarPictures()
+{
+    const bool dark = ui::darkAppearance(palette());
+    for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {
+        m_pageAction[std::size_t(entry.page)]->setIcon(
+            QIcon(ui::picture(mainwindow::shellPagePicture(entry.page, dark))));
+    }
 }
 
 void MainWindow::showToolbarPage(mainwindow::ShellPage page)
@@ -497,6 +508,8 @@ void MainWindow::changeEvent(QEvent *event)
             refreshShellState();
         }
     }
+    else if (event->type() == QEvent::PaletteChange && m_toolbar)
+        setToolbarPictures();
     else if (event->type() == QEvent::LanguageChange) {
         retranslate();
         if (m_started)

@@ -106,6 +106,8 @@ private:
     void offerFullScreenRemoval();
     void endBySystem();
     void buildToolbar();
+    // The items' pictures, the mixer's and the network's by the window's appearance.
+    void setToolbarPictures();
     void pressShownPageItem();
     // After a list switch or a game change: which items and tools are usable, the title, the
     // size control and the menus' state.

@@ -57,6 +57,29 @@ QString shellPageCaption(ShellPage page)
     return {};
 }
 
+QString shellPagePicture(ShellPage page, bool darkAppearance)
+{
+    switch (page) {
+    case ShellPage::GameInfo: return QStringLiteral("tb_Main_Info7");
+    case ShellPage::Floppy: return QStringLiteral("TbFloppy32");
+    case ShellPage::HardDisk: return QStringLiteral("TbHdd864Dark");
+    case ShellPage::CdRom: return QStringLiteral("TbCDROM32");
+    case ShellPage::Display: return QStringLiteral("tbMainGraphics8");
+    case ShellPage::Cpu: return QStringLiteral("tbMainCpu8");
+    case ShellPage::Keyboard: return QStringLiteral("TbMainKbd");
+    case ShellPage::InputDevices: return QStringLiteral("TbMainInpDev8");
+    case ShellPage::Sound: return QStringLiteral("tb_main_Snd8");
+    case ShellPage::Mixer:
+        return darkAppearance ? QStringLiteral("TbMixerDark") : QStringLiteral("TbMixerBright");
+    case ShellPage::Midi: return QStringLiteral("tb_midi4");
+    case ShellPage::Memory: return QStringLiteral("tbMainMem8");
+    case ShellPage::Network:
+        return darkAppearance ? QStringLiteral("tbMainNetw8Bright")
+                              : QStringLiteral("tbMainNetw8Dark");
+    }
+    return {};
+}
+
 QString shellPageIdentifier(ShellPage page)
 {
     switch (page) {

@@ -45,6 +45,9 @@ const ShellPageEntry &shellPageEntry(ShellPage page);
 
 // The toolbar item's caption, in the running language.
 QString shellPageCaption(ShellPage page);
+// The name of the toolbar item's picture: the mixer and network items have one for a dark and one
+// for a light appearance.
+QString shellPagePicture(ShellPage page, bool darkAppearance);
 
 // The identifier App.CurrentToolbarStr holds while `page` is shown. The mixer page is "Mixer"
 // until its fill has run, then "MixerMainWndw"; the memory page's is its translated caption.

@@ -53,6 +53,17 @@ QSize fitted(qint64 width, qint64 height, const MainWindow &window)
     return startup::fitMainWindowSize(width, height, window.screen()->availableSize());
 }
 
+// The window opens at the stored size fitted to the screen, grown where its pages need more and
+// the screen has room.
+bool opensAt(const MainWindow &window, qint64 width, qint64 height)
+{
+    const QSize least = fitted(width, height, window);
+    const QSize available = window.screen()->availableSize().expandedTo(least);
+    const QSize size = window.size();
+    return size.width() >= least.width() && size.height() >= least.height()
+        && size.width() <= available.width() && size.height() <= available.height();
+}
+
 QStringList allFiles(const QString &folder)
 {
     QStringList files;
@@ -97,7 +108,7 @@ private slots:
         MainWindow &window = *program.window;
         QVERIFY(window.isVisible());
         QCOMPARE(window.objectName(), QStringLiteral("Window2"));
-        QCOMPARE(window.size(), fitted(860, 480, window));
+        QVERIFY(opensAt(window, 860, 480));
         QVERIFY(window.splitter()->indexOf(window.listArea()) == 0);
         QVERIFY(window.splitter()->indexOf(window.pageHost()) == 1);
         QVERIFY(!window.progressWindow());
@@ -138,7 +149,7 @@ private slots:
         QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
         QCOMPARE(App.Wndw2Width, 1000);
         QCOMPARE(App.Wndw2Heigth, 700);
-        QCOMPARE(program.window->size(), fitted(1000, 700, *program.window));
+        QVERIFY(opensAt(*program.window, 1000, 700));
         QCOMPARE(App.WndwPosH[2], 33);
         QCOMPARE(App.WndwPosV[2], 44);
         QCOMPARE(App.WndwWidth[2], 555);

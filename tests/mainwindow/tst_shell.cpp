@@ -121,6 +121,23 @@ private slots:
                               "Tb_Display", "TbCPU", "TbKbd", "TbInpDevs", "Tb_Sndmenu",
                               "TbMixerMenu", "Tb_Midi_Menu", "TbMemMenu", "TbNetwork"}));
         QCOMPARE(item(*program.window, "TbMemMenu")->text(), core::TabPnlMemText());
+        for (QAction *action : toolbar->actions())
+            QVERIFY(action->objectName().isEmpty() || !action->icon().isNull());
+
+        // The mixer and network pictures follow the appearance; the others read on both.
+        const auto pictureKey = [&](const char *name) {
+            return item(*program.window, name)->icon().pixmap(32).toImage();
+        };
+        const QImage lightMixer = pictureKey("TbMixerMenu");
+        const QImage lightNetwork = pictureKey("TbNetwork");
+        const QImage lightCpu = pictureKey("TbCPU");
+        QPalette dark;
+        dark.setColor(QPalette::Window, Qt::black);
+        dark.setColor(QPalette::WindowText, Qt::white);
+        program.window->setPalette(dark);
+        QVERIFY(pictureKey("TbMixerMenu") != lightMixer);
+        QVERIFY(pictureKey("TbNetwork") != lightNetwork);
+        QCOMPARE(pictureKey("TbCPU"), lightCpu);
         QVERIFY(program.quitByCloseButton());
     }
 
