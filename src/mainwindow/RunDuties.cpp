@@ -1,9 +1,12 @@
 #include "mainwindow/RunDuties.h"
 
+#include <memory>
+
 #include <QPointer>
 #include <QTimer>
 
 #include "core/App.h"
+#include "core/Messages.h"
 #include "emulator/EmulatorRun.h"
 #include "mainwindow/ShellRules.h"
 #include "platform/ProcessWindows.h"
@@ -35,6 +38,17 @@ void RunDuties::follow(emulator::EmulatorRun *run)
             m_bringToFront(run);
     });
     timer->start(bringToFrontDelayMs(App.RunDelay));
+
+    // Boxer warns about its scripting dictionary on its output; the user hears of it once a run.
+    if (App.CurrentDOSbName == QLatin1String("Boxer")) {
+        auto shown = std::make_shared<bool>(false);
+        connect(run, &emulator::EmulatorRun::outputChanged, this, [run, shown] {
+            if (*shown || !run->output().contains(QLatin1String(".sdef warning")))
+                return;
+            *shown = true;
+            core::showMessage(run->output());
+        });
+    }
 }
 
 } // namespace mainwindow

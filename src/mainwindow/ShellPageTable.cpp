@@ -94,7 +94,7 @@ QString shellPageIdentifier(ShellPage page)
     case ShellPage::Sound: return QStringLiteral("Snd");
     case ShellPage::Mixer: return QStringLiteral("Mixer");
     case ShellPage::Midi: return QStringLiteral("MIDI");
-    case ShellPage::Memory: return core::TabPnlMemText();
+    case ShellPage::Memory: return QStringLiteral("Memory");
     case ShellPage::Network: return QStringLiteral("Network");
     }
     return {};

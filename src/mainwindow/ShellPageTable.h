@@ -50,7 +50,7 @@ QString shellPageCaption(ShellPage page);
 QString shellPagePicture(ShellPage page, bool darkAppearance);
 
 // The identifier App.CurrentToolbarStr holds while `page` is shown. The mixer page is "Mixer"
-// until its fill has run, then "MixerMainWndw"; the memory page's is its translated caption.
+// until its fill has run, then "MixerMainWndw". Identifiers are fixed words in every language.
 QString shellPageIdentifier(ShellPage page);
 QString identifierAfterShowing(ShellPage page);
 

@@ -15,6 +15,7 @@
 #include <QTreeWidget>
 
 #include "common/ProgramFixture.h"
+#include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -163,7 +164,7 @@ private slots:
         row(ShellPage::Sound, "Snd", true, set);
         row(ShellPage::Mixer, "MixerMainWndw", true, QString::fromUtf8("Reset loudness amount…"));
         row(ShellPage::Midi, "MIDI", true, set);
-        row(ShellPage::Memory, core::TabPnlMemText(), true, set);
+        row(ShellPage::Memory, "Memory", true, set);
         row(ShellPage::Network, "Network", true, set);
     }
     void eachItemShowsItsPage()
@@ -343,6 +344,29 @@ private slots:
         QCOMPARE(minimised.count(), minimise ? 1 : 0);
         QTRY_VERIFY(QFileInfo::exists(input));
         QCOMPARE(fileBytes(input), QByteArray());
+    }
+
+    // Boxer's warning reaches the user once per run, however often the output changes.
+    void boxerWarningOncePerRun()
+    {
+        resetApp();
+        App.CurrentDOSbName = QStringLiteral("Boxer");
+        RecordingSink sink;
+        mainwindow::RunDuties duties;
+        duties.setBringToFront([](emulator::EmulatorRun *) {});
+        for (int round = 0; round < 2; ++round) {
+            auto *run = new emulator::EmulatorRun({QStringLiteral(MV_FAKE_EMULATOR), {}, {}, {}});
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("MV_FAKE_OUTPUT"),
+                               QStringLiteral("Boxer.sdef warning: no dictionary\nmore output"));
+            run->setEnvironment(environment);
+            emulator::Runs::instance().setCurrent(run);
+            QVERIFY(run->start());
+            QVERIFY(waitForEnd(run));
+            QCoreApplication::processEvents();
+            QCOMPARE(sink.messages.size(), round + 1);
+            QVERIFY(sink.messages.last().contains(QLatin1String(".sdef warning")));
+        }
     }
 
     void minimisingForARunAndComingBack()
