@@ -166,6 +166,7 @@ AddGamesWizard::AddGamesWizard(qint64 slot, QWidget *parent) : QWizard(parent), 
     }
 
     buildPages();
+    nameFrames();
     retranslate();
     if (hasSlot(slot))
         m_title->setText(core::toSingleLine(slotAt(slot).GameTitle));
@@ -175,6 +176,9 @@ AddGamesWizard::AddGamesWizard(qint64 slot, QWidget *parent) : QWizard(parent), 
     connect(this, &QWizard::currentIdChanged, this, [this](int page) {
         if (page == 6)
             checkFileIdDiz();
+        nameFrames();
+        if (isVisible())
+            fitPages();
         refreshButtons();
     });
 }
@@ -448,6 +452,47 @@ void AddGamesWizard::retranslate()
         browse->setText(core::BrowseText());
     m_browseApp->setText(core::BrowseText());
     showAnswers();
+}
+
+// QWizard's own frames around the pages, some made as it shows, are named too, so that every
+// visible part has a name.
+void AddGamesWizard::nameFrames()
+{
+    for (QWidget *part : findChildren<QWidget *>()) {
+        if (part->objectName().isEmpty())
+            part->setObjectName(QStringLiteral("AddGamesWndwFrame%1").arg(m_framesNamed++));
+    }
+}
+
+void AddGamesWizard::showEvent(QShowEvent *event)
+{
+    QWizard::showEvent(event);
+    nameFrames();
+    fitPages();
+}
+
+// QWizard sizes its page area a little short of what a page needs at large fonts and in wordy
+// languages; the window grows by what is missing, so that no page is squeezed.
+void AddGamesWizard::fitPages()
+{
+    QWidget *shown = currentPage();
+    if (!shown)
+        return;
+    if (layout())
+        layout()->activate();
+    // Wrapped labels take the height they need at the page's width.
+    QSize need;
+    for (const int id : pageIds()) {
+        QWizardPage *each = page(id);
+        QSize least = each->minimumSizeHint();
+        if (each->layout() && each->layout()->hasHeightForWidth())
+            least.setHeight(qMax(least.height(),
+                                 each->layout()->totalHeightForWidth(shown->width())));
+        need = need.expandedTo(least);
+    }
+    const QSize missing = (need - shown->size()).expandedTo(QSize(0, 0));
+    if (missing.width() > 0 || missing.height() > 0)
+        resize(size() + missing);
 }
 
 void AddGamesWizard::changeEvent(QEvent *event)

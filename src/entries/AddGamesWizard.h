@@ -46,9 +46,12 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildPages();
+    void nameFrames();
+    void fitPages();
     QWizardPage *makePage(int index);
     void chooseSource(int id);
     void chooseFloppyKind(int id);
@@ -67,6 +70,7 @@ private:
     qint64 m_slot;
     NewGameAnswers m_answers;
     QString m_dizFound; // the FILE_ID.DIZ the description box was last set for
+    int m_framesNamed = 0;
 
     QLabel *m_heading[kAddGamePages] {};
     QLabel *m_label0 = nullptr;
