@@ -150,6 +150,25 @@ void commitCdDrive(GameSlot &game, const NewGameAnswers &a)
     game.ImgMntCD[d - 3][0] = a.imageName[CdRomKind];
 }
 
+// DOSBox 0.74-3 boots a hard-disk image only with its geometry given (without it the boot asks for
+// a reboot and DOSBox quits). An image that is a whole number of cylinders of 16 heads and 63
+// sectors of 512 bytes, the geometry DOSBox assumes for hard disks, gets it; another image is left
+// for the user to describe on the drive page.
+void giveBootGeometry(GameSlot &game, const QString &home)
+{
+    constexpr qint64 kCylinderBytes = 512 * 63 * 16;
+    const QFileInfo image(
+        platform::fullStoredPath(game.ImgMntPathname[1] + game.ImgMntHdd[0], home));
+    const qint64 size = image.isFile() ? image.size() : 0;
+    if (size <= 0 || size % kCylinderBytes != 0 || size / kCylinderBytes > 65535)
+        return;
+    game.UseSizeParamsimg[1] = true;
+    game.ImgBps[1] = QStringLiteral("512");
+    game.ImgSectors[1] = QStringLiteral("63");
+    game.ImgHeads[1] = QStringLiteral("16");
+    game.ImgCylinders[1] = QString::number(size / kCylinderBytes);
+}
+
 } // namespace
 
 void setDriveAToNone(GameSlot &game)
@@ -231,6 +250,8 @@ void commitNewGame(GameSlot &game, const NewGameAnswers &answers, const CommitCo
     const bool bootsImage = answers.source == GameSource::HardDiskImage && answers.boot
         && game.DrivesMntType[1] == 2;
     game.ImgBoot = bootsImage ? QStringLiteral("1") : QStringLiteral("n");
+    if (bootsImage)
+        giveBootGeometry(game, context.home);
     game.ImgMntHdd[1].clear();
     game.kbdlayout = context.keyboardLayout;
     if (answers.importDescription)

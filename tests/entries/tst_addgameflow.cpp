@@ -349,6 +349,40 @@ private slots:
         }
     }
 
+    // A booted hard-disk image of whole 16-head, 63-sector cylinders gets its geometry; another
+    // size, or no boot, leaves the geometry alone.
+    void bootGeometry_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("boot");
+        QTest::addColumn<QString>("cylinders");
+        QTest::newRow("10 cylinders, booted") << qint64(10 * 516096) << true << "10";
+        QTest::newRow("10 cylinders, not booted") << qint64(10 * 516096) << false << "";
+        QTest::newRow("not whole cylinders") << qint64(10 * 516096 + 512) << true << "";
+    }
+    void bootGeometry()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, boot);
+        QVERIFY(QDir().mkpath(inHome("hd")));
+        QFile image(inHome("hd/hd.img"));
+        QVERIFY(image.open(QIODevice::WriteOnly) && image.resize(size));
+        image.close();
+        NewGameAnswers a = route(GameSource::HardDiskImage);
+        a.imageFolder[HardDiskKind] = "~/hd/";
+        a.imageName[HardDiskKind] = "hd.img";
+        a.boot = boot;
+        GameSlot game;
+        commitNewGame(game, a, context());
+        QTEST(game.ImgCylinders[1], "cylinders");
+        QCOMPARE(game.UseSizeParamsimg[1], !game.ImgCylinders[1].isEmpty());
+        if (game.UseSizeParamsimg[1]) {
+            QCOMPARE(game.ImgBps[1], QStringLiteral("512"));
+            QCOMPARE(game.ImgSectors[1], QStringLiteral("63"));
+            QCOMPARE(game.ImgHeads[1], QStringLiteral("16"));
+        }
+    }
+
     // The empty rows: a choice whose folder or image was never given.
     void commitEmptyChoices()
     {
