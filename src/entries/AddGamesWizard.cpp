@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
@@ -691,6 +692,11 @@ void AddGamesWizard::accept()
     NewGameAnswers answers = m_answers;
     answers.title = title();
     applyNewGame(m_slot, answers);
+    if (answers.importDescription && hasSlot(m_slot)) {
+        GameSlot game = slotAt(m_slot);
+        if (gamefiles::importFileIdDiz(game))
+            editSlot(m_slot, [&game](GameSlot &g) { g = game; });
+    }
     QWizard::accept();
 }
 

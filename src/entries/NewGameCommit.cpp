@@ -8,7 +8,6 @@
 #include "core/GameSlot.h"
 #include "core/TextCleanup.h"
 #include "data/Defaults.h"
-#include "gamefiles/FileIdDiz.h"
 #include "mounting/MountPoint.h"
 #include "platform/PathForms.h"
 
@@ -254,8 +253,6 @@ void commitNewGame(GameSlot &game, const NewGameAnswers &answers, const CommitCo
         giveBootGeometry(game, context.home);
     game.ImgMntHdd[1].clear();
     game.kbdlayout = context.keyboardLayout;
-    if (answers.importDescription)
-        gamefiles::importFileIdDiz(game, context.home);
     // The mount point at the game's level, from its game folder.
     if (!game.PathToGameFldr.isEmpty())
         mounting::updateMountPoint(game, context.home);

@@ -36,11 +36,12 @@ struct CommitContext
     QString home; // the folder "~/" stands for (empty: the user's home folder)
 };
 
-// The drives, boot choice, keyboard layout and description of the new game in `game` (whose
+// The drives, boot choice and keyboard layout of the new game in `game` (whose
 // default settings are in place): only the answers of the route chosen on page 0 count, and drive
 // A: is cleared on every route but the floppy one. The title is the one typed, made one line. A
 // booted hard-disk image of whole 16-head, 63-sector cylinders gets that geometry, without which
-// DOSBox 0.74-3 cannot boot it.
+// DOSBox 0.74-3 cannot boot it. The FILE_ID.DIZ import (answers.importDescription) is the
+// caller's, once the drives it is looked for in are set.
 void commitNewGame(GameSlot &game, const NewGameAnswers &answers, const CommitContext &context);
 
 // The context of the program now: base drive C, keyboard layout.
