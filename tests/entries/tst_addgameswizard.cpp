@@ -25,6 +25,7 @@
 #include "entries/AddGamesWizard.h"
 #include "entries/EntryActions.h"
 #include "entries/GameEntries.h"
+#include "entries/ProfileNames.h"
 #include "entries/ProgramEntry.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListRules.h"
@@ -419,6 +420,64 @@ private slots:
         QVERIFY(!slotAt(slot).GameTitle.contains(u'\r'));
         QVERIFY(slotAt(slot).GameTitle.startsWith(QStringLiteral("Rocket")));
         QCOMPARE(slotAt(slot).GameExefile, QStringLiteral("GO.EXE"));
+    }
+
+    // Typed titles: control characters go, blanks alone are no title, long and non-ASCII titles
+    // are kept and still give a usable profile name.
+    void typedTitles_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("control characters") << QString("Zo\x01rk\x7f II\t") << true << "Zork II";
+        QTest::newRow("only blanks") << "    " << false << "";
+        QTest::newRow("300 characters") << QString(300, u'W') << true << QString(300, u'W');
+        QTest::newRow("non-ASCII letters") << QString::fromUtf8("Ärger über Ölfässer ✈") << true
+                                           << QString::fromUtf8("Ärger über Ölfässer ✈");
+    }
+    void typedTitles()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QFETCH(QString, stored);
+        openWizard();
+        const qint64 slot = wizard()->slot();
+        next();
+        m_folders << inHome(QStringLiteral("Games/OTHER"));
+        press(QStringLiteral("BrowseFldrButton1"));
+        next();
+        typeTitle(typed);
+        QCOMPARE(enabled(QStringLiteral("AddGmsOkBtn0")), accepted);
+        if (!accepted) {
+            QTest::keyClick(wizard(), Qt::Key_Escape);
+            QTRY_VERIFY(!wizard());
+            QVERIFY(slotAt(slot) == GameSlot {});
+            return;
+        }
+        ok();
+        QCOMPARE(slotAt(slot).GameTitle.trimmed(), stored);
+        const QString shortName = slotAt(slot).ProfilShortname;
+        QVERIFY(!shortName.isEmpty() && shortName.size() < 200);
+        QVERIFY(QFileInfo(entries::profileFolderPath(shortName)).isDir());
+    }
+
+    // A choice made with the keyboard counts as a click.
+    void keyboardChoice()
+    {
+        openWizard();
+        auto *hardDisk = control<QRadioButton>(QStringLiteral("PgPnl0Radio1"));
+        hardDisk->setFocus();
+        QTest::keyClick(hardDisk, Qt::Key_Down);
+        QVERIFY(control<QRadioButton>(QStringLiteral("PgPnl0Radio2"))->isChecked());
+        next();
+        QCOMPARE(wizard()->currentId(), 3);
+        auto *folder = control<QRadioButton>(QStringLiteral("PgPnl3Radio0"));
+        folder->setFocus();
+        QTest::keyClick(folder, Qt::Key_Down);
+        QVERIFY(enabled(QStringLiteral("BrowseImgButton3")));
+        QVERIFY(!enabled(QStringLiteral("BrowseFldrButton3")));
+        QTest::keyClick(wizard(), Qt::Key_Escape);
+        QTRY_VERIFY(!wizard());
     }
 
     // Refused choices keep the page's earlier answer, and the message says why.
