@@ -41,7 +41,9 @@ namespace {
 class AddGamePage : public QWizardPage
 {
 public:
-    AddGamePage(int index, AddGamesWizard *wizard) : m_index(index), m_wizard(wizard)
+    AddGamePage(int index, AddGamesWizard *wizard)
+        : m_index(index)
+        , m_wizard(wizard)
     {
         setObjectName(QStringLiteral("PagePanel1Page%1").arg(index));
     }
@@ -142,7 +144,9 @@ void onChosen(QButtonGroup *group, AddGamesWizard *wizard, void (AddGamesWizard:
 
 } // namespace
 
-AddGamesWizard::AddGamesWizard(qint64 slot, QWidget *parent) : QWizard(parent), m_slot(slot)
+AddGamesWizard::AddGamesWizard(qint64 slot, QWidget *parent)
+    : QWizard(parent)
+    , m_slot(slot)
 {
     setObjectName(QStringLiteral("AddGamesWndw"));
     setWizardStyle(QWizard::ClassicStyle);
@@ -334,7 +338,8 @@ QWizardPage *AddGamesWizard::makePage(int index)
         m_driveC = new QButtonGroup(page);
         QGridLayout *grid = makeGrid(layout);
         for (int m = 0; m < 4; ++m)
-            m_driveCChoice[m] = makeRadio(QStringLiteral("PgPnl4Radio%1").arg(m), m_driveC, m, page);
+            m_driveCChoice[m]
+                = makeRadio(QStringLiteral("PgPnl4Radio%1").arg(m), m_driveC, m, page);
         m_canvas4[0] = makeCanvas(QStringLiteral("Canvas40"), QStyle::SP_DirIcon, page);
         m_canvas4[1] = makeCanvas(QStringLiteral("Canvas41"), QStyle::SP_DriveHDIcon, page);
         m_field4[0] = makePathField(QStringLiteral("TextField40"), page);
@@ -352,8 +357,8 @@ QWizardPage *AddGamesWizard::makePage(int index)
         grid->addWidget(m_driveCChoice[3], 6, 0, 1, 4);
         layout->addWidget(m_label4[2]);
         // The image as drive C: of a floppy or CD-ROM game was never offered; it stays hidden.
-        for (QWidget *hidden : std::initializer_list<QWidget *> {
-                 m_driveCChoice[2], m_canvas4[1], m_field4[1], m_browseImage[1]})
+        for (QWidget *hidden : std::initializer_list<QWidget *> {m_driveCChoice[2], m_canvas4[1],
+                                                                 m_field4[1], m_browseImage[1]})
             hidden->setVisible(false);
         m_driveCChoice[int(m_answers.driveC)]->setChecked(true);
         onChosen(m_driveC, this, &AddGamesWizard::chooseDriveC);
@@ -487,8 +492,8 @@ void AddGamesWizard::fitPages()
         QWizardPage *each = page(id);
         QSize least = each->minimumSizeHint();
         if (each->layout() && each->layout()->hasHeightForWidth())
-            least.setHeight(qMax(least.height(),
-                                 each->layout()->totalHeightForWidth(shown->width())));
+            least.setHeight(
+                qMax(least.height(), each->layout()->totalHeightForWidth(shown->width())));
         need = need.expandedTo(least);
     }
     const QSize missing = (need - shown->size()).expandedTo(QSize(0, 0));
@@ -645,24 +650,31 @@ void AddGamesWizard::showAnswers()
     m_field5->setText(m_field4[1]->text());
 
     const bool floppyImage = a.floppyFromImage;
-    for (QWidget *w : std::initializer_list<QWidget *> {m_canvas1[0], m_field1[0], m_browseFolder[0]})
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_canvas1[0], m_field1[0], m_browseFolder[0]})
         w->setEnabled(!floppyImage);
-    for (QWidget *w : std::initializer_list<QWidget *> {m_canvas1[1], m_field1[1], m_browseImage[0]})
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_canvas1[1], m_field1[1], m_browseImage[0]})
         w->setEnabled(floppyImage);
     const bool program = a.driveCFromProgram;
-    for (QWidget *w : std::initializer_list<QWidget *> {m_canvas2[0], m_field2[0], m_browseFolder[1]})
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_canvas2[0], m_field2[0], m_browseFolder[1]})
         w->setEnabled(!program);
     for (QWidget *w : std::initializer_list<QWidget *> {m_canvas2[1], m_field2[1], m_browseApp})
         w->setEnabled(program);
     const bool cdImage = a.cdFromImage;
-    for (QWidget *w : std::initializer_list<QWidget *> {m_canvas3[0], m_field3[0], m_browseFolder[3]})
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_canvas3[0], m_field3[0], m_browseFolder[3]})
         w->setEnabled(!cdImage);
-    for (QWidget *w : std::initializer_list<QWidget *> {m_canvas3[1], m_field3[1], m_browseImage[3]})
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_canvas3[1], m_field3[1], m_browseImage[3]})
         w->setEnabled(cdImage);
     const bool folderC = a.driveC == DriveCChoice::Folder;
-    for (QWidget *w : std::initializer_list<QWidget *> {m_canvas4[0], m_field4[0], m_browseFolder[2]})
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_canvas4[0], m_field4[0], m_browseFolder[2]})
         w->setEnabled(folderC);
-    for (QWidget *w : std::initializer_list<QWidget *> {m_canvas4[1], m_field4[1], m_browseImage[1]})
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_canvas4[1], m_field4[1], m_browseImage[1]})
         w->setEnabled(a.driveC == DriveCChoice::Image);
 
     // The base drive C choice is there only when a base drive C is set.
@@ -672,9 +684,8 @@ void AddGamesWizard::showAnswers()
     const bool hasBase = !baseFolder.isEmpty();
     m_driveCChoice[1]->setEnabled(hasBase || a.driveC == DriveCChoice::BaseDriveC);
     m_label4[1]->setEnabled(hasBase);
-    m_driveCChoice[1]->setText(hasBase ? RunDosbCheckbCNameText(App.BaseDrivecName.isEmpty()
-                                                                    ? baseFolder
-                                                                    : App.BaseDrivecName)
+    m_driveCChoice[1]->setText(hasBase ? RunDosbCheckbCNameText(
+                                   App.BaseDrivecName.isEmpty() ? baseFolder : App.BaseDrivecName)
                                        : mounting::NoDriveCselectedText());
     refreshButtons();
 }

@@ -246,8 +246,8 @@ void commitNewGame(GameSlot &game, const NewGameAnswers &answers, const CommitCo
     commitDriveC(game, answers, context);
     setCdDrivesToNone(game);
     commitCdDrive(game, answers);
-    const bool bootsImage = answers.source == GameSource::HardDiskImage && answers.boot
-        && game.DrivesMntType[1] == 2;
+    const bool bootsImage
+        = answers.source == GameSource::HardDiskImage && answers.boot && game.DrivesMntType[1] == 2;
     game.ImgBoot = bootsImage ? QStringLiteral("1") : QStringLiteral("n");
     if (bootsImage)
         giveBootGeometry(game, context.home);

@@ -58,7 +58,8 @@ QString inHome(const QString &relative)
 QStringList homeListing()
 {
     QStringList lines;
-    QDirIterator it(homePath(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+    QDirIterator it(homePath(),
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo item(it.next());
@@ -92,8 +93,7 @@ class AddGameRoadTest : public QObject
     {
         return window()->findChild<entries::AddGamesWizard *>(QStringLiteral("AddGamesWndw"));
     }
-    template<typename T = QWidget>
-    T *control(QWidget *in, const QString &name) const
+    template<typename T = QWidget> T *control(QWidget *in, const QString &name) const
     {
         return in ? in->findChild<T *>(name) : nullptr;
     }
@@ -103,7 +103,10 @@ class AddGameRoadTest : public QObject
         QVERIFY2(button && button->isVisible() && button->isEnabled(), qPrintable(name));
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
     }
-    QTableView *list() const { return control<QTableView>(window(), QStringLiteral("GametitleLb")); }
+    QTableView *list() const
+    {
+        return control<QTableView>(window(), QStringLiteral("GametitleLb"));
+    }
     int rowOf(qint64 slot) const { return window()->parts().games->filter()->rowOfSlot(slot); }
 
     // The program as it starts for the first time: the real DOSBox chosen, DOSBox to quit when
@@ -196,7 +199,8 @@ private slots:
         platform::setOptionKeyForTesting(false);
 
         const QString rocket = inHome(QStringLiteral("DOS/ROCKET"));
-        QVERIFY(writeFile(rocket + QStringLiteral("/INSTALL.BAT"), "@echo off\r\necho install\r\n"));
+        QVERIFY(
+            writeFile(rocket + QStringLiteral("/INSTALL.BAT"), "@echo off\r\necho install\r\n"));
         QVERIFY(writeFile(rocket + QStringLiteral("/PLAY.BAT"),
                           "@echo off\r\n"
                           "echo RAN> MARKER.TXT\r\n"
@@ -214,8 +218,8 @@ private slots:
         QVERIFY(makeFat12Floppy(inHome(QStringLiteral("DOS/Disks/DISK2.IMG")),
                                 {{"A2.TXT", "from-floppy-two\r\n"}}));
         QVERIFY(QDir().mkpath(inHome(QStringLiteral("DOS/CD"))));
-        QVERIFY(makeIso9660(inHome(QStringLiteral("DOS/CD/ROCKET.ISO")),
-                            {{"E.TXT", "from-cd-e\r\n"}}));
+        QVERIFY(
+            makeIso9660(inHome(QStringLiteral("DOS/CD/ROCKET.ISO")), {{"E.TXT", "from-cd-e\r\n"}}));
         QVERIFY(QDir().mkpath(inHome(QStringLiteral("DOS/HD"))));
         QVERIFY(makeBootHardDisk(inHome(QStringLiteral("DOS/HD/BOOT.IMG"))));
 
@@ -315,8 +319,8 @@ private slots:
         QVERIFY2(!output.startsWith(u'<'), qPrintable(output));
         const QString marker = readDosFile(inHome(QStringLiteral("DOS/ROCKET/MARKER.TXT")));
         const QString shortName = slotAt(m_slot).ProfilShortname;
-        const QString conf = QString::fromUtf8(readFile(entries::profileFolderPath(shortName)
-                                                        + u'/' + shortName + QStringLiteral(".conf")));
+        const QString conf = QString::fromUtf8(readFile(entries::profileFolderPath(shortName) + u'/'
+                                                        + shortName + QStringLiteral(".conf")));
         const QString context = QStringLiteral("marker:\n") + marker + QStringLiteral("\noutput:\n")
             + output + conf.mid(conf.indexOf(QLatin1String("[autoexec]")));
         QVERIFY2(marker.contains(QLatin1String("RAN")), qPrintable(context));
@@ -431,8 +435,8 @@ private slots:
         const QString output = runByDoubleClick(
             slot, [&image] { return readFile(image).mid(512, 64).contains(BootMarker); });
         const QString shortName = slotAt(slot).ProfilShortname;
-        const QString conf = QString::fromUtf8(readFile(entries::profileFolderPath(shortName)
-                                                        + u'/' + shortName + QStringLiteral(".conf")));
+        const QString conf = QString::fromUtf8(readFile(entries::profileFolderPath(shortName) + u'/'
+                                                        + shortName + QStringLiteral(".conf")));
         QVERIFY2(readFile(image).mid(512, 64).contains(BootMarker),
                  qPrintable(output + conf.mid(conf.indexOf(QLatin1String("[autoexec]")))));
         QVERIFY2(dosboxComplaints(output).isEmpty(), qPrintable(output));

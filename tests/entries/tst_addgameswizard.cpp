@@ -77,8 +77,7 @@ class AddGamesWizardTest : public QObject
     {
         return m_window->findChild<AddGamesWizard *>(QStringLiteral("AddGamesWndw"));
     }
-    template<typename T = QWidget>
-    T *control(const QString &name) const
+    template<typename T = QWidget> T *control(const QString &name) const
     {
         AddGamesWizard *w = wizard();
         return w ? w->findChild<T *>(name) : nullptr;
@@ -127,10 +126,7 @@ class AddGamesWizardTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        m_sink = std::make_unique<mvtest::RecordingSink>();
-    }
+    void initTestCase() { m_sink = std::make_unique<mvtest::RecordingSink>(); }
 
     void init()
     {
