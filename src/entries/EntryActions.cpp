@@ -13,6 +13,8 @@
 #include "entries/RemoveRequestSheet.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "mainwindow/GamesFilter.h"
+#include "mounting/DriveCommands.h"
+#include "mounting/DriveFolderChoice.h"
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/GamesListWidget.h"
 
@@ -125,6 +127,14 @@ void installEntryDialogs(QWidget *window)
     });
     setCapturesFolderDialog([parent](const CapturesRequest &request) {
         return QFileDialog::getExistingDirectory(parent, request.title, request.startFolder);
+    });
+    // The drive folders and disk images the add-game wizard and the drive pages ask for.
+    mounting::setFolderDialog([parent](const mounting::FolderRequest &request) {
+        return QFileDialog::getExistingDirectory(parent, request.title, request.startFolder);
+    });
+    mounting::setOpenFileDialog([parent](const mounting::OpenFileRequest &request) {
+        return QFileDialog::getOpenFileName(parent, request.title, request.startFolder,
+                                            request.nameFilters.join(QStringLiteral(";;")));
     });
 }
 

@@ -33,8 +33,8 @@ void addGameWithWizard(QWidget *window, mainwindow::GamesListWidget *games);
 // the last, none when it was the only one). Refused with a message while the list is protected.
 void removeGameWithQuestion(QWidget *window, mainwindow::GamesListWidget *games, qint64 slot);
 
-// Installs the open-file dialog of a game's program and the folder dialog of its captures folder,
-// both over `window`.
+// Installs the open-file dialogs of a game's program and of disk images, and the folder dialogs of
+// drive folders and of the captures folder, all over `window`.
 void installEntryDialogs(QWidget *window);
 
 } // namespace entries

@@ -23,6 +23,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "emulator/ConsoleWindow.h"
+#include "entries/AddGamesWizard.h"
 #include "entries/EntryActions.h"
 #include "core/TextSizes.h"
 #include "mainwindow/DroppedItems.h"
@@ -85,6 +86,7 @@ MainWindow::MainWindow(QWidget *parent)
     entries::installEntryDialogs(this);
     mainwindow::GamesListWidget *games = m_parts.games;
     std::function<void()> addGame;
+    entries::installAddGamesWizard();
     // "+" stays disabled until the add-game wizard is there to fill the new entry.
     if (entries::hasNewGameWizard())
         addGame = [this, games] { entries::addGameWithWizard(this, games); };

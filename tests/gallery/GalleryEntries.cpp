@@ -12,7 +12,9 @@
 #include "core/ProgramMessages.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorRun.h"
+#include "entries/AddGamesWizard.h"
 #include "entries/RemoveRequestSheet.h"
+#include <QRadioButton>
 #include "gallery/Gallery.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
@@ -480,6 +482,25 @@ std::unique_ptr<QWidget> removeRequestSheet(const QString &title)
     return std::make_unique<entries::RemoveRequestSheet>(kGame);
 }
 
+// The add-game wizard on `page`, reached along the route that passes it.
+std::unique_ptr<QWidget> addGamesWizard(int page)
+{
+    constexpr qint64 kGame = 16;
+    if (App.Games.size() <= std::size_t(kGame))
+        App.Games.resize(std::size_t(kGame) + 1);
+    slotAt(kGame) = GameSlot {};
+    slotAt(kGame).GameTitle = QStringLiteral("Commander Keen 4");
+    slotAt(0).Drivepathes[1] = QStringLiteral("~/DOSBox C");
+    App.BaseDrivecName = QStringLiteral("DOSBox C");
+    auto wizard = std::make_unique<entries::AddGamesWizard>(kGame);
+    const int source = page == 1 ? 0 : page == 3 || page == 4 ? 2 : page == 5 ? 3 : 1;
+    wizard->findChild<QRadioButton *>(QStringLiteral("PgPnl0Radio%1").arg(source))->setChecked(true);
+    wizard->restart();
+    while (wizard->currentId() != page && wizard->currentId() >= 0 && wizard->nextId() >= 0)
+        wizard->next();
+    return wizard;
+}
+
 std::unique_ptr<QWidget> smallSheet(QString (*token)())
 {
     return std::unique_ptr<QWidget>(ui::SmallMessageSheet::forToken(token(), nullptr));
@@ -746,6 +767,13 @@ const std::vector<Entry> &entries()
          [] { return resetSheet(startup::ResetQuestion::EjectDrive); }},
         {QStringLiteral("ResetSettingsWndw-okonly"),
          [] { return resetSheet(startup::ResetQuestion::MountDisplay); }},
+        {QStringLiteral("AddGamesWndw-page0"), [] { return addGamesWizard(0); }},
+        {QStringLiteral("AddGamesWndw-page1"), [] { return addGamesWizard(1); }},
+        {QStringLiteral("AddGamesWndw-page2"), [] { return addGamesWizard(2); }},
+        {QStringLiteral("AddGamesWndw-page3"), [] { return addGamesWizard(3); }},
+        {QStringLiteral("AddGamesWndw-page4"), [] { return addGamesWizard(4); }},
+        {QStringLiteral("AddGamesWndw-page5"), [] { return addGamesWizard(5); }},
+        {QStringLiteral("AddGamesWndw-page6"), [] { return addGamesWizard(6); }},
         {QStringLiteral("RemoveRequestWindow"),
          [] { return removeRequestSheet(QStringLiteral("Doom")); }},
         {QStringLiteral("RemoveRequestWindow-long"),

@@ -1,0 +1,733 @@
+#include "entries/AddGamesWizard.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/GameSlot.h"
+#include "core/MorvalinthTexts.h"
+#include "core/TextCleanup.h"
+#include "entries/AddGameTexts.h"
+#include "entries/EntryActions.h"
+#include "entries/NewGameCommit.h"
+#include "entries/ProgramEntry.h"
+#include "gamefiles/FileIdDiz.h"
+#include "mounting/DriveCommands.h"
+#include "mounting/DriveFolderChoice.h"
+#include "mounting/DrivePageValues.h"
+#include "mounting/DriveTexts.h"
+#include "mounting/MountPaths.h"
+#include "mounting/MountState.h"
+#include "platform/SpecialFolders.h"
+
+namespace entries {
+
+namespace {
+
+// Every page asks the wizard: it alone knows the answers and the flow.
+class AddGamePage : public QWizardPage
+{
+public:
+    AddGamePage(int index, AddGamesWizard *wizard)
+        : m_index(index)
+        , m_wizard(wizard)
+    {
+        setObjectName(QStringLiteral("PagePanel1Page%1").arg(index));
+    }
+    bool isComplete() const override { return m_wizard->pageComplete(m_index); }
+    int nextId() const override { return m_wizard->pageAfter(m_index); }
+    void changed() { emit completeChanged(); }
+
+private:
+    int m_index;
+    AddGamesWizard *m_wizard;
+};
+
+QLabel *makeLabel(const QString &name, QWidget *parent, bool small = false)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    if (small) {
+        QFont font = label->font();
+        font.setPointSizeF(font.pointSizeF() * 0.85);
+        label->setFont(font);
+    }
+    return label;
+}
+
+QLabel *makeCanvas(const QString &name, QStyle::StandardPixmap picture, QWidget *parent)
+{
+    auto *canvas = new QLabel(parent);
+    canvas->setObjectName(name);
+    canvas->setPixmap(parent->style()->standardIcon(picture).pixmap(32, 32));
+    canvas->setFixedSize(32, 32);
+    return canvas;
+}
+
+QLineEdit *makePathField(const QString &name, QWidget *parent)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setReadOnly(true);
+    field->setMinimumWidth(300);
+    return field;
+}
+
+QPushButton *makeButton(const QString &name, QWidget *parent)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QRadioButton *makeRadio(const QString &name, QButtonGroup *group, int id, QWidget *parent)
+{
+    auto *radio = new QRadioButton(parent);
+    radio->setObjectName(name);
+    group->addButton(radio, id);
+    return radio;
+}
+
+// One row of a page: a picture, a path field and its browse button, indented under its choice.
+void addPathRow(QGridLayout *grid, int row, QLabel *canvas, QLineEdit *field, QPushButton *button)
+{
+    grid->addWidget(canvas, row, 1);
+    grid->addWidget(field, row, 2);
+    if (button)
+        grid->addWidget(button, row, 3);
+}
+
+QGridLayout *makeGrid(QVBoxLayout *page)
+{
+    auto *grid = new QGridLayout;
+    grid->setColumnMinimumWidth(0, 12);
+    grid->setColumnStretch(2, 1);
+    page->addLayout(grid);
+    return grid;
+}
+
+// A path as the fields show it: the full path, so that the user sees which folder it is.
+QString shownPath(const QString &stored)
+{
+    return stored.isEmpty() ? QString() : mounting::fullHostPath(stored);
+}
+
+QString imagePath(const QString &folder, const QString &name)
+{
+    return folder.isEmpty() ? QString() : shownPath(folder + name);
+}
+
+// Choosing a radio button by the keyboard counts as a click: the choice follows the checked
+// button, however it was checked.
+void onChosen(QButtonGroup *group, AddGamesWizard *wizard, void (AddGamesWizard::*choose)(int))
+{
+    QObject::connect(group, &QButtonGroup::idToggled, wizard, [wizard, choose](int id, bool on) {
+        if (on)
+            (wizard->*choose)(id);
+    });
+}
+
+} // namespace
+
+AddGamesWizard::AddGamesWizard(qint64 slot, QWidget *parent)
+    : QWizard(parent)
+    , m_slot(slot)
+{
+    setObjectName(QStringLiteral("AddGamesWndw"));
+    setWizardStyle(QWizard::ClassicStyle);
+    setOption(QWizard::NoBackButtonOnStartPage, false);
+    setOption(QWizard::HaveHelpButton, false);
+    button(QWizard::BackButton)->setObjectName(QStringLiteral("AddGmsSwitchBtn0"));
+    button(QWizard::NextButton)->setObjectName(QStringLiteral("AddGmsSwitchBtn1"));
+    button(QWizard::FinishButton)->setObjectName(QStringLiteral("AddGmsOkBtn0"));
+    button(QWizard::CancelButton)->setObjectName(QStringLiteral("AddGmsOkBtn1"));
+    button(QWizard::CommitButton)->setObjectName(QStringLiteral("AddGmsCommitBtn"));
+
+    // The folder OK takes for drive C: starts as the base drive C, as the pages show it.
+    if (hasSlot(core::kStandardProfileSlot))
+        m_answers.folder[HardDiskKind] = slotAt(core::kStandardProfileSlot).Drivepathes[1];
+    // A dropped program opens on page 2's program choice with the title its opening gave.
+    if (hasSlot(slot) && !slotAt(slot).GameExefile.isEmpty()) {
+        const GameSlot &game = slotAt(slot);
+        m_answers.driveCFromProgram = true;
+        m_answers.programFolder
+            = game.PathToGameFldr.isEmpty() ? game.Drivepathes[1] : game.PathToGameFldr;
+        m_answers.programName = game.GameExefile;
+    }
+
+    buildPages();
+    nameFrames();
+    retranslate();
+    if (hasSlot(slot))
+        m_title->setText(core::toSingleLine(slotAt(slot).GameTitle));
+    showAnswers();
+    if (!m_answers.programName.isEmpty())
+        checkFileIdDiz();
+    connect(this, &QWizard::currentIdChanged, this, [this](int page) {
+        if (page == 6)
+            checkFileIdDiz();
+        nameFrames();
+        if (isVisible())
+            fitPages();
+        refreshButtons();
+    });
+}
+
+QString AddGamesWizard::title() const
+{
+    return m_title->text();
+}
+
+bool AddGamesWizard::pageComplete(int page) const
+{
+    FlowContext context;
+    if (hasSlot(core::kStandardProfileSlot))
+        context.baseDriveC = slotAt(core::kStandardProfileSlot).Drivepathes[1];
+    context.titled = isUsableTitle(title());
+    if (page == 6)
+        return okEnabled(page, context);
+    return nextEnabled(page, m_answers, context);
+}
+
+int AddGamesWizard::pageAfter(int page) const
+{
+    return nextPage(page, m_answers);
+}
+
+void AddGamesWizard::buildPages()
+{
+    for (int index = 0; index < kAddGamePages; ++index)
+        setPage(index, makePage(index));
+    setStartId(0);
+}
+
+QWizardPage *AddGamesWizard::makePage(int index)
+{
+    auto *page = new AddGamePage(index, this);
+    auto *layout = new QVBoxLayout(page);
+    m_heading[index] = makeLabel(QStringLiteral("AddGameStaticText0"), page);
+    QFont bold = m_heading[index]->font();
+    bold.setBold(true);
+    m_heading[index]->setFont(bold);
+    layout->addWidget(m_heading[index]);
+
+    switch (index) {
+    case 0: {
+        m_source = new QButtonGroup(page);
+        for (int m = 0; m < 4; ++m) {
+            m_sourceRadio[m] = makeRadio(QStringLiteral("PgPnl0Radio%1").arg(m), m_source, m, page);
+            layout->addWidget(m_sourceRadio[m]);
+        }
+        m_label0 = makeLabel(QStringLiteral("Label0"), page, true);
+        layout->addWidget(m_label0);
+        m_sourceRadio[int(m_answers.source)]->setChecked(true);
+        onChosen(m_source, this, &AddGamesWizard::chooseSource);
+        break;
+    }
+    case 1: {
+        m_label1[0] = makeLabel(QStringLiteral("Label10"), page);
+        layout->addWidget(m_label1[0]);
+        m_floppyKind = new QButtonGroup(page);
+        QGridLayout *grid = makeGrid(layout);
+        const QStyle::StandardPixmap pictures[2] = {QStyle::SP_DirIcon, QStyle::SP_DriveFDIcon};
+        for (int m = 0; m < 2; ++m) {
+            m_floppyRadio[m]
+                = makeRadio(QStringLiteral("PgPnl1Radio%1").arg(m), m_floppyKind, m, page);
+            grid->addWidget(m_floppyRadio[m], 2 * m, 0, 1, 4);
+            m_canvas1[m] = makeCanvas(QStringLiteral("Canvas1%1").arg(m), pictures[m], page);
+            m_field1[m] = makePathField(QStringLiteral("TextField1%1").arg(m), page);
+        }
+        m_browseFolder[0] = makeButton(QStringLiteral("BrowseFldrButton0"), page);
+        m_browseImage[0] = makeButton(QStringLiteral("BrowseImgButton0"), page);
+        addPathRow(grid, 1, m_canvas1[0], m_field1[0], m_browseFolder[0]);
+        addPathRow(grid, 3, m_canvas1[1], m_field1[1], m_browseImage[0]);
+        m_label1[1] = makeLabel(QStringLiteral("Label11"), page, true);
+        layout->addWidget(m_label1[1]);
+        m_floppyRadio[0]->setChecked(true);
+        onChosen(m_floppyKind, this, &AddGamesWizard::chooseFloppyKind);
+        connect(m_browseFolder[0], &QPushButton::clicked, this,
+                [this] { browseFolder(FloppyKind); });
+        connect(m_browseImage[0], &QPushButton::clicked, this, [this] { browseImage(FloppyKind); });
+        break;
+    }
+    case 2: {
+        m_label2[0] = makeLabel(QStringLiteral("Label20"), page);
+        layout->addWidget(m_label2[0]);
+        m_driveCKind = new QButtonGroup(page);
+        QGridLayout *grid = makeGrid(layout);
+        m_driveCRadio[0] = makeRadio(QStringLiteral("PgPnl2Radio0"), m_driveCKind, 0, page);
+        m_driveCRadio[1] = makeRadio(QStringLiteral("PgPnl2Radio1"), m_driveCKind, 1, page);
+        m_canvas2[0] = makeCanvas(QStringLiteral("Canvas20"), QStyle::SP_DirIcon, page);
+        m_canvas2[1] = makeCanvas(QStringLiteral("Canvas21"), QStyle::SP_FileIcon, page);
+        m_field2[0] = makePathField(QStringLiteral("TextField20"), page);
+        m_field2[1] = makePathField(QStringLiteral("TextField21"), page);
+        m_browseFolder[1] = makeButton(QStringLiteral("BrowseFldrButton1"), page);
+        m_browseApp = makeButton(QStringLiteral("BrowseAppBtn"), page);
+        m_label2[3] = makeLabel(QStringLiteral("Label23"), page, true);
+        m_label2[2] = makeLabel(QStringLiteral("Label22"), page, true);
+        grid->addWidget(m_driveCRadio[0], 0, 0, 1, 4);
+        addPathRow(grid, 1, m_canvas2[0], m_field2[0], m_browseFolder[1]);
+        grid->addWidget(m_label2[3], 2, 1, 1, 3);
+        grid->addWidget(m_driveCRadio[1], 3, 0, 1, 4);
+        addPathRow(grid, 4, m_canvas2[1], m_field2[1], m_browseApp);
+        grid->addWidget(m_label2[2], 5, 1, 1, 3);
+        m_driveCRadio[m_answers.driveCFromProgram ? 1 : 0]->setChecked(true);
+        onChosen(m_driveCKind, this, &AddGamesWizard::chooseDriveCKind);
+        connect(m_browseFolder[1], &QPushButton::clicked, this,
+                [this] { browseFolder(HardDiskKind); });
+        connect(m_browseApp, &QPushButton::clicked, this, &AddGamesWizard::browseProgram);
+        break;
+    }
+    case 3: {
+        m_label3[0] = makeLabel(QStringLiteral("Label30"), page);
+        layout->addWidget(m_label3[0]);
+        m_cdKind = new QButtonGroup(page);
+        QGridLayout *grid = makeGrid(layout);
+        const QStyle::StandardPixmap pictures[2] = {QStyle::SP_DirIcon, QStyle::SP_DriveCDIcon};
+        for (int m = 0; m < 2; ++m) {
+            m_cdRadio[m] = makeRadio(QStringLiteral("PgPnl3Radio%1").arg(m), m_cdKind, m, page);
+            grid->addWidget(m_cdRadio[m], 2 * m, 0, 1, 4);
+            m_canvas3[m] = makeCanvas(QStringLiteral("Canvas3%1").arg(m), pictures[m], page);
+            m_field3[m] = makePathField(QStringLiteral("TextField3%1").arg(m), page);
+        }
+        m_browseFolder[3] = makeButton(QStringLiteral("BrowseFldrButton3"), page);
+        m_browseImage[3] = makeButton(QStringLiteral("BrowseImgButton3"), page);
+        addPathRow(grid, 1, m_canvas3[0], m_field3[0], m_browseFolder[3]);
+        addPathRow(grid, 3, m_canvas3[1], m_field3[1], m_browseImage[3]);
+        m_label3[1] = makeLabel(QStringLiteral("Label31"), page, true);
+        layout->addWidget(m_label3[1]);
+        auto *letterRow = new QHBoxLayout;
+        m_label3[2] = makeLabel(QStringLiteral("Label32"), page);
+        m_label3[2]->setWordWrap(false);
+        m_cdLetter = new QComboBox(page);
+        m_cdLetter->setObjectName(QStringLiteral("PgPnl3Popup"));
+        m_cdLetter->addItems({QStringLiteral("D:"), QStringLiteral("E:"), QStringLiteral("F:")});
+        letterRow->addWidget(m_label3[2]);
+        letterRow->addWidget(m_cdLetter);
+        letterRow->addStretch(1);
+        layout->addLayout(letterRow);
+        m_cdRadio[0]->setChecked(true);
+        onChosen(m_cdKind, this, &AddGamesWizard::chooseCdKind);
+        connect(m_cdLetter, &QComboBox::currentIndexChanged, this, [this](int row) {
+            if (row >= 0)
+                m_answers.cdRow = row;
+        });
+        connect(m_browseFolder[3], &QPushButton::clicked, this,
+                [this] { browseFolder(CdRomKind); });
+        connect(m_browseImage[3], &QPushButton::clicked, this, [this] { browseImage(CdRomKind); });
+        break;
+    }
+    case 4: {
+        m_label4[0] = makeLabel(QStringLiteral("Label40"), page);
+        layout->addWidget(m_label4[0]);
+        m_driveC = new QButtonGroup(page);
+        QGridLayout *grid = makeGrid(layout);
+        for (int m = 0; m < 4; ++m)
+            m_driveCChoice[m]
+                = makeRadio(QStringLiteral("PgPnl4Radio%1").arg(m), m_driveC, m, page);
+        m_canvas4[0] = makeCanvas(QStringLiteral("Canvas40"), QStyle::SP_DirIcon, page);
+        m_canvas4[1] = makeCanvas(QStringLiteral("Canvas41"), QStyle::SP_DriveHDIcon, page);
+        m_field4[0] = makePathField(QStringLiteral("TextField40"), page);
+        m_field4[1] = makePathField(QStringLiteral("TextField41"), page);
+        m_browseFolder[2] = makeButton(QStringLiteral("BrowseFldrButton2"), page);
+        m_browseImage[1] = makeButton(QStringLiteral("BrowseImgButton1"), page);
+        m_label4[1] = makeLabel(QStringLiteral("Label41"), page, true);
+        m_label4[2] = makeLabel(QStringLiteral("Label42"), page);
+        grid->addWidget(m_driveCChoice[0], 0, 0, 1, 4);
+        addPathRow(grid, 1, m_canvas4[0], m_field4[0], m_browseFolder[2]);
+        grid->addWidget(m_driveCChoice[1], 2, 0, 1, 4);
+        grid->addWidget(m_label4[1], 3, 1, 1, 3);
+        grid->addWidget(m_driveCChoice[2], 4, 0, 1, 4);
+        addPathRow(grid, 5, m_canvas4[1], m_field4[1], m_browseImage[1]);
+        grid->addWidget(m_driveCChoice[3], 6, 0, 1, 4);
+        layout->addWidget(m_label4[2]);
+        // The image as drive C: of a floppy or CD-ROM game was never offered; it stays hidden.
+        for (QWidget *hidden : std::initializer_list<QWidget *> {m_driveCChoice[2], m_canvas4[1],
+                                                                 m_field4[1], m_browseImage[1]})
+            hidden->setVisible(false);
+        m_driveCChoice[int(m_answers.driveC)]->setChecked(true);
+        onChosen(m_driveC, this, &AddGamesWizard::chooseDriveC);
+        connect(m_browseFolder[2], &QPushButton::clicked, this,
+                [this] { browseFolder(HardDiskKind); });
+        connect(m_browseImage[1], &QPushButton::clicked, this,
+                [this] { browseImage(HardDiskKind); });
+        break;
+    }
+    case 5: {
+        m_label5[0] = makeLabel(QStringLiteral("Label50"), page);
+        layout->addWidget(m_label5[0]);
+        m_label5[1] = makeLabel(QStringLiteral("Label51"), page);
+        layout->addWidget(m_label5[1]);
+        QGridLayout *grid = makeGrid(layout);
+        m_canvas5 = makeCanvas(QStringLiteral("Canvas5"), QStyle::SP_DriveHDIcon, page);
+        m_field5 = makePathField(QStringLiteral("TextField5"), page);
+        m_browseImage[2] = makeButton(QStringLiteral("BrowseImgButton2"), page);
+        addPathRow(grid, 0, m_canvas5, m_field5, m_browseImage[2]);
+        m_boot = new QCheckBox(page);
+        m_boot->setObjectName(QStringLiteral("PgPnl5ChBox"));
+        layout->addWidget(m_boot);
+        connect(m_boot, &QCheckBox::toggled, this, [this](bool on) { m_answers.boot = on; });
+        connect(m_browseImage[2], &QPushButton::clicked, this,
+                [this] { browseImage(HardDiskKind); });
+        break;
+    }
+    case 6: {
+        auto *row = new QHBoxLayout;
+        m_label6 = makeLabel(QStringLiteral("Label60"), page);
+        m_title = new QLineEdit(page);
+        m_title->setObjectName(QStringLiteral("TextField6"));
+        m_title->setMinimumWidth(220);
+        row->addWidget(m_label6, 1);
+        row->addWidget(m_title, 1);
+        layout->addLayout(row);
+        m_description = new QCheckBox(page);
+        m_description->setObjectName(QStringLiteral("PgPnl6ChBox0"));
+        m_description->setEnabled(false);
+        layout->addWidget(m_description);
+        connect(m_title, &QLineEdit::textChanged, this, &AddGamesWizard::titleEdited);
+        connect(m_description, &QCheckBox::toggled, this,
+                [this](bool on) { m_answers.importDescription = on; });
+        break;
+    }
+    default:
+        break;
+    }
+    layout->addStretch(1);
+    return page;
+}
+
+void AddGamesWizard::retranslate()
+{
+    setWindowTitle(AddGameTitle());
+    setButtonText(QWizard::BackButton, QStringLiteral("<-"));
+    setButtonText(QWizard::NextButton, QStringLiteral("->"));
+    setButtonText(QWizard::FinishButton, QStringLiteral("OK"));
+    setButtonText(QWizard::CancelButton, core::CancelText());
+    for (QLabel *heading : m_heading)
+        heading->setText(AddGameTitle());
+    m_sourceRadio[0]->setText(AddGmsComesOnFloppyText());
+    m_sourceRadio[1]->setText(AddGmsComesOnHddText());
+    m_sourceRadio[2]->setText(AddGmsComesOnCdText());
+    m_sourceRadio[3]->setText(AddGmsComesOnHddimageText());
+    m_label0->setText(AddGmsComesOnDescrText());
+    m_label1[0]->setText(AddGmsFldrorimageDescrText0());
+    m_label1[1]->setText(AddGmsFldrorimageSubtext());
+    m_floppyRadio[0]->setText(mounting::DriveAselFolderText());
+    m_floppyRadio[1]->setText(DriveAselimgText());
+    m_label2[0]->setText(AddGmsPnl2TitleText());
+    m_label2[2]->setText(AddGmsPathtoC2subtext1() + QLatin1Char('\n') + AddGmsPathtoC2subtext2());
+    m_label2[3]->setText(AddGmsPathtoC1subtext());
+    m_driveCRadio[0]->setText(mounting::DriveCselFolderText());
+    m_driveCRadio[1]->setText(AddGmsPnl2Radio1Text());
+    QString cdQuestion = AddGmsFldrorimageDescrText();
+    cdQuestion.replace(QLatin1String("#TypeFloppyText"), mounting::TypeCdromText());
+    m_label3[0]->setText(cdQuestion);
+    m_label3[1]->setText(AddGmsFldrorimageSubtext());
+    m_label3[2]->setText(AddGmsPnl3CdDriveLtrText());
+    m_cdRadio[0]->setText(mounting::DriveCDselFolderText());
+    m_cdRadio[1]->setText(DriveCDselimgText());
+    m_label4[0]->setText(AddGmsFldrCTitleText());
+    m_label4[1]->setText(AddGmsPnl4BasedriveCsubtext());
+    m_label4[2]->setText(AddGmsFldrCsubtext());
+    m_driveCChoice[0]->setText(mounting::DriveCselFolderText());
+    m_driveCChoice[2]->setText(DriveCselimgText());
+    m_driveCChoice[3]->setText(mounting::DriveCNoText());
+    m_label5[0]->setText(AddGms5TitleText());
+    m_label5[1]->setText(DriveCselimgText());
+    m_boot->setText(mounting::ImgBootText());
+    m_label6->setText(AddGmsPnl6TitleText());
+    m_description->setText(AddFileidDizText());
+    for (QPushButton *browse : m_browseFolder)
+        browse->setText(core::BrowseText());
+    for (QPushButton *browse : m_browseImage)
+        browse->setText(core::BrowseText());
+    m_browseApp->setText(core::BrowseText());
+    showAnswers();
+}
+
+// QWizard's own frames around the pages, some made as it shows, are named too, so that every
+// visible part has a name.
+void AddGamesWizard::nameFrames()
+{
+    for (QWidget *part : findChildren<QWidget *>()) {
+        if (part->objectName().isEmpty())
+            part->setObjectName(QStringLiteral("AddGamesWndwFrame%1").arg(m_framesNamed++));
+    }
+}
+
+void AddGamesWizard::showEvent(QShowEvent *event)
+{
+    QWizard::showEvent(event);
+    nameFrames();
+    fitPages();
+}
+
+// QWizard sizes its page area a little short of what a page needs at large fonts and in wordy
+// languages; the window grows by what is missing, so that no page is squeezed.
+void AddGamesWizard::fitPages()
+{
+    QWidget *shown = currentPage();
+    if (!shown)
+        return;
+    if (layout())
+        layout()->activate();
+    // Wrapped labels take the height they need at the page's width.
+    QSize need;
+    for (const int id : pageIds()) {
+        QWizardPage *each = page(id);
+        QSize least = each->minimumSizeHint();
+        if (each->layout() && each->layout()->hasHeightForWidth())
+            least.setHeight(
+                qMax(least.height(), each->layout()->totalHeightForWidth(shown->width())));
+        need = need.expandedTo(least);
+    }
+    const QSize missing = (need - shown->size()).expandedTo(QSize(0, 0));
+    if (missing.width() > 0 || missing.height() > 0)
+        resize(size() + missing);
+}
+
+void AddGamesWizard::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWizard::changeEvent(event);
+}
+
+void AddGamesWizard::chooseSource(int id)
+{
+    m_answers.source = GameSource(qBound(0, id, 3));
+    refreshButtons();
+}
+
+void AddGamesWizard::chooseFloppyKind(int id)
+{
+    m_answers.floppyFromImage = id == 1;
+    showAnswers();
+}
+
+void AddGamesWizard::chooseDriveCKind(int id)
+{
+    m_answers.driveCFromProgram = id == 1;
+    showAnswers();
+}
+
+void AddGamesWizard::chooseCdKind(int id)
+{
+    m_answers.cdFromImage = id == 1;
+    showAnswers();
+}
+
+void AddGamesWizard::chooseDriveC(int id)
+{
+    m_answers.driveC = DriveCChoice(qBound(0, id, 3));
+    showAnswers();
+}
+
+void AddGamesWizard::browseFolder(WizardDrive kind)
+{
+    mounting::FolderRequest request;
+    request.title = kind == FloppyKind ? mounting::DriveAselFolderText()
+        : kind == HardDiskKind         ? mounting::DriveCselFolderText()
+                                       : mounting::DriveCDselFolderText();
+    const QString current = m_answers.folder[kind];
+    request.startFolder
+        = current.isEmpty() ? platform::documentsFolder() : mounting::fullHostPath(current);
+    const mounting::FolderChoice choice = mounting::chooseDriveFolder(request);
+    if (!choice.taken)
+        return;
+    m_answers.folder[kind] = choice.storedPath;
+    nameUntitledGame(QFileInfo(choice.fullPath).fileName());
+    showAnswers();
+    checkFileIdDiz();
+}
+
+void AddGamesWizard::browseImage(WizardDrive kind)
+{
+    const int drive = kind == FloppyKind ? 0 : kind == HardDiskKind ? 1 : m_answers.cdDrive();
+    mounting::DrivePageValues values;
+    mounting::MountState state;
+    const QString current = m_answers.imageFolder[kind];
+    if (!current.isEmpty())
+        values.LastSelectedPath = mounting::fullHostPath(current + m_answers.imageName[kind]);
+    const qint64 longest = App.MaxPathLength > 0 ? App.MaxPathLength : kMaxProgramPathLength;
+    if (!mounting::chooseDiskImage(values, state, drive, false, App.PathToimages, longest))
+        return;
+    m_answers.imageFolder[kind] = values.PrefsMntPathname[std::size_t(drive)];
+    m_answers.imageName[kind] = state.PrefsMntFilename.value(0);
+    nameUntitledGame(m_answers.imageName[kind]);
+    showAnswers();
+}
+
+void AddGamesWizard::browseProgram()
+{
+    if (fillSlotFromProgram(m_slot) != ProgramOutcome::Taken || !hasSlot(m_slot))
+        return;
+    const GameSlot &game = slotAt(m_slot);
+    m_answers.programFolder = game.PathToGameFldr;
+    m_answers.programName = game.GameExefile;
+    // A folder of many games names none of them: the program does.
+    const auto generic = [](const QString &name) {
+        return name.compare(QLatin1String("Oldgames"), Qt::CaseInsensitive) == 0
+            || name.compare(QLatin1String("DOSGames"), Qt::CaseInsensitive) == 0;
+    };
+    const QString typed = title();
+    if (!isUsableTitle(typed) || generic(typed.trimmed())) {
+        const QString named = generic(game.Gamefolder)
+            ? QFileInfo(game.GameExefile).completeBaseName()
+            : game.Gamefolder;
+        if (!named.isEmpty())
+            m_title->setText(named);
+    }
+    showAnswers();
+    checkFileIdDiz();
+}
+
+void AddGamesWizard::titleEdited()
+{
+    const QString typed = m_title->text();
+    const QString clean = core::toSingleLine(typed);
+    if (clean != typed) {
+        const QSignalBlocker block(m_title);
+        m_title->setText(clean);
+        m_title->setCursorPosition(int(clean.size()));
+    }
+    refreshButtons();
+}
+
+void AddGamesWizard::nameUntitledGame(const QString &name)
+{
+    if (!isUsableTitle(title()) && !name.isEmpty())
+        m_title->setText(name);
+}
+
+// The description box follows the FILE_ID.DIZ of the drives OK would give the game; a file found
+// again keeps the tick the user gave it.
+void AddGamesWizard::checkFileIdDiz()
+{
+    if (!hasSlot(m_slot))
+        return;
+    GameSlot preview = slotAt(m_slot);
+    NewGameAnswers answers = m_answers;
+    answers.importDescription = false;
+    commitNewGame(preview, answers, currentCommitContext());
+    const QString found = gamefiles::findFileIdDiz(preview);
+    if (found == m_dizFound && !found.isEmpty())
+        return;
+    m_dizFound = found;
+    m_description->setEnabled(!found.isEmpty());
+    m_description->setChecked(!found.isEmpty());
+    m_answers.importDescription = !found.isEmpty();
+}
+
+void AddGamesWizard::showAnswers()
+{
+    const NewGameAnswers &a = m_answers;
+    m_field1[0]->setText(shownPath(a.folder[FloppyKind]));
+    m_field1[1]->setText(imagePath(a.imageFolder[FloppyKind], a.imageName[FloppyKind]));
+    m_field2[0]->setText(shownPath(a.folder[HardDiskKind]));
+    m_field2[1]->setText(a.programName.isEmpty()
+                             ? QString()
+                             : shownPath(a.programFolder) + QLatin1Char('/') + a.programName);
+    m_field3[0]->setText(shownPath(a.folder[CdRomKind]));
+    m_field3[1]->setText(imagePath(a.imageFolder[CdRomKind], a.imageName[CdRomKind]));
+    m_field4[0]->setText(shownPath(a.folder[HardDiskKind]));
+    m_field4[1]->setText(imagePath(a.imageFolder[HardDiskKind], a.imageName[HardDiskKind]));
+    m_field5->setText(m_field4[1]->text());
+
+    const bool floppyImage = a.floppyFromImage;
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_canvas1[0], m_field1[0], m_browseFolder[0]})
+        w->setEnabled(!floppyImage);
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_canvas1[1], m_field1[1], m_browseImage[0]})
+        w->setEnabled(floppyImage);
+    const bool program = a.driveCFromProgram;
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_canvas2[0], m_field2[0], m_browseFolder[1]})
+        w->setEnabled(!program);
+    for (QWidget *w : std::initializer_list<QWidget *> {m_canvas2[1], m_field2[1], m_browseApp})
+        w->setEnabled(program);
+    const bool cdImage = a.cdFromImage;
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_canvas3[0], m_field3[0], m_browseFolder[3]})
+        w->setEnabled(!cdImage);
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_canvas3[1], m_field3[1], m_browseImage[3]})
+        w->setEnabled(cdImage);
+    const bool folderC = a.driveC == DriveCChoice::Folder;
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_canvas4[0], m_field4[0], m_browseFolder[2]})
+        w->setEnabled(folderC);
+    for (QWidget *w :
+         std::initializer_list<QWidget *> {m_canvas4[1], m_field4[1], m_browseImage[1]})
+        w->setEnabled(a.driveC == DriveCChoice::Image);
+
+    // The base drive C choice is there only when a base drive C is set.
+    const QString baseFolder = hasSlot(core::kStandardProfileSlot)
+        ? slotAt(core::kStandardProfileSlot).Drivepathes[1]
+        : QString();
+    const bool hasBase = !baseFolder.isEmpty();
+    m_driveCChoice[1]->setEnabled(hasBase || a.driveC == DriveCChoice::BaseDriveC);
+    m_label4[1]->setEnabled(hasBase);
+    m_driveCChoice[1]->setText(hasBase ? RunDosbCheckbCNameText(
+                                   App.BaseDrivecName.isEmpty() ? baseFolder : App.BaseDrivecName)
+                                       : mounting::NoDriveCselectedText());
+    refreshButtons();
+}
+
+void AddGamesWizard::refreshButtons()
+{
+    if (auto *page = dynamic_cast<AddGamePage *>(currentPage()))
+        page->changed();
+}
+
+void AddGamesWizard::accept()
+{
+    if (!isUsableTitle(title()))
+        return;
+    NewGameAnswers answers = m_answers;
+    answers.title = title();
+    applyNewGame(m_slot, answers);
+    if (answers.importDescription && hasSlot(m_slot)) {
+        GameSlot game = slotAt(m_slot);
+        if (gamefiles::importFileIdDiz(game))
+            editSlot(m_slot, [&game](GameSlot &g) { g = game; });
+    }
+    QWizard::accept();
+}
+
+void openAddGamesWizard(QWidget *window, qint64 slot, std::function<void(bool ok)> finished)
+{
+    auto *wizard = new AddGamesWizard(slot, window);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->setWindowModality(Qt::WindowModal);
+    QObject::connect(wizard, &QDialog::finished, wizard,
+                     [finished = std::move(finished)](int result) {
+                         if (finished)
+                             finished(result == QDialog::Accepted);
+                     });
+    wizard->open();
+}
+
+void installAddGamesWizard()
+{
+    if (!hasNewGameWizard())
+        setNewGameWizard(&openAddGamesWizard);
+}
+
+} // namespace entries

@@ -1,0 +1,120 @@
+#pragma once
+
+// The add-game wizard: seven pages that ask where a new game comes from, set up its drives, ask
+// for its title and offer its FILE_ID.DIZ description. It works on the slot the adding reserved
+// and on its own answers; only OK stores them into the slot (the defaults of the chosen emulator,
+// then the drives of the route chosen on page 0). Esc, Cancel and the close button store nothing.
+
+#include <array>
+#include <functional>
+
+#include <QWizard>
+
+#include "entries/AddGameFlow.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace entries {
+
+class AddGamesWizard : public QWizard
+{
+    Q_OBJECT
+
+public:
+    // The wizard over the reserved `slot`. A slot that already holds a program (a dropped one)
+    // opens with that program chosen on page 2 and its title.
+    explicit AddGamesWizard(qint64 slot, QWidget *parent = nullptr);
+
+    qint64 slot() const { return m_slot; }
+    const NewGameAnswers &answers() const { return m_answers; }
+    QString title() const;
+
+    // What the pages ask of the flow.
+    bool pageComplete(int page) const;
+    int pageAfter(int page) const;
+
+    void retranslate();
+
+    // OK: the slot gets its defaults and the answers, then the wizard closes as accepted.
+    void accept() override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildPages();
+    void nameFrames();
+    void fitPages();
+    QWizardPage *makePage(int index);
+    void chooseSource(int id);
+    void chooseFloppyKind(int id);
+    void chooseDriveCKind(int id);
+    void chooseCdKind(int id);
+    void chooseDriveC(int id);
+    void browseFolder(WizardDrive kind);
+    void browseImage(WizardDrive kind);
+    void browseProgram();
+    void titleEdited();
+    void nameUntitledGame(const QString &name);
+    void checkFileIdDiz();
+    void showAnswers();
+    void refreshButtons();
+
+    qint64 m_slot;
+    NewGameAnswers m_answers;
+    QString m_dizFound; // the FILE_ID.DIZ the description box was last set for
+    int m_framesNamed = 0;
+
+    QLabel *m_heading[kAddGamePages] {};
+    QLabel *m_label0 = nullptr;
+    QButtonGroup *m_source = nullptr;
+    std::array<QRadioButton *, 4> m_sourceRadio {};
+    std::array<QLabel *, 2> m_label1 {};
+    QButtonGroup *m_floppyKind = nullptr;
+    std::array<QRadioButton *, 2> m_floppyRadio {};
+    std::array<QLabel *, 2> m_canvas1 {};
+    std::array<QLineEdit *, 2> m_field1 {};
+    std::array<QLabel *, 4> m_label2 {};
+    QButtonGroup *m_driveCKind = nullptr;
+    std::array<QRadioButton *, 2> m_driveCRadio {};
+    std::array<QLabel *, 2> m_canvas2 {};
+    std::array<QLineEdit *, 2> m_field2 {};
+    QPushButton *m_browseApp = nullptr;
+    std::array<QLabel *, 3> m_label3 {};
+    QButtonGroup *m_cdKind = nullptr;
+    std::array<QRadioButton *, 2> m_cdRadio {};
+    std::array<QLabel *, 2> m_canvas3 {};
+    std::array<QLineEdit *, 2> m_field3 {};
+    QComboBox *m_cdLetter = nullptr;
+    std::array<QLabel *, 3> m_label4 {};
+    QButtonGroup *m_driveC = nullptr;
+    std::array<QRadioButton *, 4> m_driveCChoice {};
+    std::array<QLabel *, 2> m_canvas4 {};
+    std::array<QLineEdit *, 2> m_field4 {};
+    std::array<QLabel *, 2> m_label5 {};
+    QLabel *m_canvas5 = nullptr;
+    QLineEdit *m_field5 = nullptr;
+    QCheckBox *m_boot = nullptr;
+    QLabel *m_label6 = nullptr;
+    QLineEdit *m_title = nullptr;
+    QCheckBox *m_description = nullptr;
+    // BrowseFldrButton0..3 and BrowseImgButton0..3, by the Parts' member numbers.
+    std::array<QPushButton *, 4> m_browseFolder {};
+    std::array<QPushButton *, 4> m_browseImage {};
+};
+
+// Opens the wizard window-modal over `window` on the reserved `slot`; `finished` is called once,
+// true for OK, false for Cancel, Esc or the close button.
+void openAddGamesWizard(QWidget *window, qint64 slot, std::function<void(bool ok)> finished);
+
+// Installs the wizard as the adding's wizard, unless one is installed already.
+void installAddGamesWizard();
+
+} // namespace entries

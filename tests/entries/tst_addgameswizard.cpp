@@ -1,0 +1,573 @@
+// The add-game wizard offscreen, opened by "+" as the main window opens it: every route driven
+// through its pages with the folder, image and program dialogs answering, Back and Next, the
+// title, Esc on every page, refusals that keep a page's answer, and the opening for a dropped
+// program.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTest>
+
+#include "common/DiskImages.h"
+#include "common/RecordingSink.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppSupportFolders.h"
+#include "core/GameSlot.h"
+#include "data/ArraySizing.h"
+#include "data/Defaults.h"
+#include "data/RepairState.h"
+#include "entries/AddGamesWizard.h"
+#include "entries/EntryActions.h"
+#include "entries/GameEntries.h"
+#include "entries/ProfileNames.h"
+#include "entries/ProgramEntry.h"
+#include "mainwindow/GamesFilter.h"
+#include "mainwindow/GamesListRules.h"
+#include "mainwindow/GamesListWidget.h"
+#include "mainwindow/PageHostWidget.h"
+#include "mounting/DriveCommands.h"
+#include "mounting/DriveFolderChoice.h"
+#include "mounting/MountPaths.h"
+
+using namespace entries;
+using namespace mainwindow;
+
+namespace {
+
+QString inHome(const QString &path)
+{
+    return mvtest::homePath() + QLatin1Char('/') + path;
+}
+
+// Every file under the home folder with its size.
+QStringList homeListing()
+{
+    QStringList lines;
+    QDirIterator it(mvtest::homePath(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo item(it.next());
+        lines << item.filePath() + u' ' + QString::number(item.isDir() ? -1 : item.size());
+    }
+    lines.sort();
+    return lines;
+}
+
+} // namespace
+
+class AddGamesWizardTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QSplitter> m_window;
+    MainWindowParts m_parts;
+    std::unique_ptr<mvtest::RecordingSink> m_sink;
+    // What the dialogs answer next, one answer each time they are asked.
+    QStringList m_folders;
+    QStringList m_images;
+    QStringList m_programs;
+
+    AddGamesWizard *wizard() const
+    {
+        return m_window->findChild<AddGamesWizard *>(QStringLiteral("AddGamesWndw"));
+    }
+    template<typename T = QWidget> T *control(const QString &name) const
+    {
+        AddGamesWizard *w = wizard();
+        return w ? w->findChild<T *>(name) : nullptr;
+    }
+    QString field(const QString &name) const
+    {
+        auto *edit = control<QLineEdit>(name);
+        return edit ? edit->text() : QStringLiteral("<none>");
+    }
+    void press(const QString &name)
+    {
+        auto *button = control<QAbstractButton>(name);
+        QVERIFY2(button, qPrintable(name));
+        QVERIFY2(button->isVisible(), qPrintable(name));
+        QVERIFY2(button->isEnabled(), qPrintable(name));
+        // Near the left edge: a radio button or check box takes clicks on its mark and text only.
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+    void next() { press(QStringLiteral("AddGmsSwitchBtn1")); }
+    void back() { press(QStringLiteral("AddGmsSwitchBtn0")); }
+    bool enabled(const QString &name) const
+    {
+        auto *w = control(name);
+        return w && w->isVisible() && w->isEnabled();
+    }
+    void openWizard()
+    {
+        auto *add = m_window->findChild<QAbstractButton *>(QStringLiteral("AddGmsBtn"));
+        QVERIFY(add && add->isEnabled());
+        QTest::mouseClick(add, Qt::LeftButton);
+        QVERIFY(wizard());
+        QVERIFY(QTest::qWaitForWindowExposed(wizard()));
+    }
+    void ok()
+    {
+        press(QStringLiteral("AddGmsOkBtn0"));
+        QTRY_VERIFY(!wizard());
+    }
+    void typeTitle(const QString &text)
+    {
+        auto *title = control<QLineEdit>(QStringLiteral("TextField6"));
+        QVERIFY(title);
+        title->selectAll();
+        title->del();
+        title->insert(text);
+    }
+
+private slots:
+    void initTestCase() { m_sink = std::make_unique<mvtest::RecordingSink>(); }
+
+    void init()
+    {
+        resetApp();
+        QVERIFY(core::prepareDataFolders());
+        App.NumberOfGames = 13;
+        QVERIFY(data::sizeGameSlots());
+        data::applyStandardSettings(0);
+        App.kbdStandard = QStringLiteral("us");
+        m_sink->messages.clear();
+        m_folders.clear();
+        m_images.clear();
+        m_programs.clear();
+        mounting::setFolderDialog([this](const mounting::FolderRequest &) {
+            return m_folders.isEmpty() ? QString() : m_folders.takeFirst();
+        });
+        mounting::setOpenFileDialog([this](const mounting::OpenFileRequest &) {
+            return m_images.isEmpty() ? QString() : m_images.takeFirst();
+        });
+        setProgramFileDialog([this](const ProgramRequest &) {
+            return m_programs.isEmpty() ? QString() : m_programs.takeFirst();
+        });
+        setNewGameWizard({});
+        installAddGamesWizard();
+
+        QDir(inHome(QStringLiteral("Games"))).removeRecursively();
+        mvtest::writeFile(inHome(QStringLiteral("Games/ROCKET/PLAY.BAT")), "@echo off\r\n");
+        mvtest::writeFile(inHome(QStringLiteral("Games/ROCKET/FILE_ID.DIZ")),
+                          "Rocket Race\r\nA fast game\r\n");
+        mvtest::writeFile(inHome(QStringLiteral("Games/OTHER/GO.EXE")), "MZ");
+        mvtest::writeFile(inHome(QStringLiteral("Games/OTHER/README.TXT")), "text");
+        QVERIFY(QDir().mkpath(inHome(QStringLiteral("Games/disks"))));
+        QVERIFY(mvtest::makeFat12Floppy(inHome(QStringLiteral("Games/disks/disk1.img")),
+                                        {{"A.TXT", "a\r\n"}}));
+        QVERIFY(mvtest::makeIso9660(inHome(QStringLiteral("Games/disks/game.iso")),
+                                    {{"E.TXT", "e\r\n"}}));
+        QFile hd(inHome(QStringLiteral("Games/disks/hd.img")));
+        QVERIFY(hd.open(QIODevice::WriteOnly) && hd.resize(4 * 1024 * 1024));
+        hd.close();
+
+        m_window = std::make_unique<QSplitter>();
+        m_window->addWidget(new QWidget);
+        auto *pages = new PageHostWidget;
+        m_window->addWidget(pages);
+        m_parts = installMainWindowParts(m_window.get(), pages);
+        QWidget *window = m_window.get();
+        GamesListWidget *list = m_parts.games;
+        list->setEntryActions(
+            [window, list] { addGameWithWizard(window, list); },
+            [window, list](qint64 slot) { removeGameWithQuestion(window, list, slot); });
+        m_window->resize(900, 500);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        m_parts.games->showList(UsersGamesList);
+    }
+
+    void cleanup()
+    {
+        m_window.reset();
+        mounting::setFolderDialog({});
+        mounting::setOpenFileDialog({});
+        setProgramFileDialog({});
+        setNewGameWizard({});
+    }
+
+    // The wizard as it opens: the hard-disk choice, Next to the folder page, Back to page 0.
+    void opening()
+    {
+        slotAt(0).Drivepathes[1].clear();
+        openWizard();
+        QCOMPARE(wizard()->currentId(), 0);
+        QVERIFY(control<QRadioButton>(QStringLiteral("PgPnl0Radio1"))->isChecked());
+        QVERIFY(!enabled(QStringLiteral("AddGmsSwitchBtn0")));
+        QVERIFY(!enabled(QStringLiteral("AddGmsOkBtn0")));
+        QCOMPARE(App.NumberOfGames, 14);
+        next();
+        QCOMPARE(wizard()->currentId(), 2);
+        // Without a base drive C the folder page waits for a folder.
+        QVERIFY(!enabled(QStringLiteral("AddGmsSwitchBtn1")));
+        QVERIFY(control<QRadioButton>(QStringLiteral("PgPnl2Radio0"))->isChecked());
+        QVERIFY(enabled(QStringLiteral("BrowseFldrButton1")));
+        QVERIFY(!enabled(QStringLiteral("BrowseAppBtn")));
+        back();
+        QCOMPARE(wizard()->currentId(), 0);
+        // The hidden image choice of page 4 stays hidden.
+        for (const char *hidden : {"PgPnl4Radio2", "Canvas41", "TextField41", "BrowseImgButton1"})
+            QVERIFY(!control(QLatin1String(hidden))->isVisibleTo(wizard()));
+    }
+
+    // Each route through the dialog, the dialogs answering; OK lists the game, selected.
+    void routes_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::newRow("floppy image, drive C folder") << 0;
+        QTest::newRow("hard-disk folder") << 1;
+        QTest::newRow("DOS program") << 2;
+        QTest::newRow("CD image on E:, no drive C") << 3;
+        QTest::newRow("hard-disk image with boot") << 4;
+    }
+    void routes()
+    {
+        QFETCH(int, route);
+        const QString rocket = inHome(QStringLiteral("Games/ROCKET"));
+        const QString disks = inHome(QStringLiteral("Games/disks"));
+        openWizard();
+        const qint64 slot = wizard()->slot();
+        QCOMPARE(slot, 14);
+        switch (route) {
+        case 0:
+            press(QStringLiteral("PgPnl0Radio0"));
+            next();
+            QCOMPARE(wizard()->currentId(), 1);
+            press(QStringLiteral("PgPnl1Radio1"));
+            QVERIFY(!enabled(QStringLiteral("AddGmsSwitchBtn1")));
+            m_images << disks + QStringLiteral("/disk1.img");
+            press(QStringLiteral("BrowseImgButton0"));
+            QCOMPARE(field(QStringLiteral("TextField11")), disks + QStringLiteral("/disk1.img"));
+            next();
+            QCOMPARE(wizard()->currentId(), 4);
+            QVERIFY(control<QRadioButton>(QStringLiteral("PgPnl4Radio3"))->isChecked());
+            press(QStringLiteral("PgPnl4Radio0"));
+            m_folders << rocket;
+            press(QStringLiteral("BrowseFldrButton2"));
+            QCOMPARE(field(QStringLiteral("TextField40")), rocket);
+            next();
+            break;
+        case 1:
+            next();
+            m_folders << rocket;
+            press(QStringLiteral("BrowseFldrButton1"));
+            QCOMPARE(field(QStringLiteral("TextField20")), rocket);
+            next();
+            break;
+        case 2:
+            next();
+            press(QStringLiteral("PgPnl2Radio1"));
+            QVERIFY(!enabled(QStringLiteral("BrowseFldrButton1")));
+            m_programs << rocket + QStringLiteral("/PLAY.BAT");
+            press(QStringLiteral("BrowseAppBtn"));
+            QCOMPARE(field(QStringLiteral("TextField21")), rocket + QStringLiteral("/PLAY.BAT"));
+            next();
+            break;
+        case 3:
+            press(QStringLiteral("PgPnl0Radio2"));
+            next();
+            QCOMPARE(wizard()->currentId(), 3);
+            press(QStringLiteral("PgPnl3Radio1"));
+            control<QComboBox>(QStringLiteral("PgPnl3Popup"))->setCurrentIndex(1);
+            m_images << disks + QStringLiteral("/game.iso");
+            press(QStringLiteral("BrowseImgButton3"));
+            next();
+            QCOMPARE(wizard()->currentId(), 4);
+            next();
+            break;
+        case 4:
+            press(QStringLiteral("PgPnl0Radio3"));
+            next();
+            QCOMPARE(wizard()->currentId(), 5);
+            m_images << disks + QStringLiteral("/hd.img");
+            press(QStringLiteral("BrowseImgButton2"));
+            QCOMPARE(field(QStringLiteral("TextField5")), disks + QStringLiteral("/hd.img"));
+            press(QStringLiteral("PgPnl5ChBox"));
+            next();
+            break;
+        }
+        QCOMPARE(wizard()->currentId(), 6);
+        auto *description = control<QCheckBox>(QStringLiteral("PgPnl6ChBox0"));
+        // The game was named after what was chosen; the description box follows ROCKET's file.
+        const bool fromRocket = route <= 2;
+        QCOMPARE(description->isEnabled(), fromRocket);
+        QCOMPARE(description->isChecked(), fromRocket);
+        const char *named[] = {"disk1.img", "ROCKET", "ROCKET", "game.iso", "hd.img"};
+        QCOMPARE(field(QStringLiteral("TextField6")), QLatin1String(named[route]));
+        typeTitle(QStringLiteral("Rocket Räce '95"));
+        ok();
+
+        QCOMPARE(App.NumberOfGames, 14);
+        const GameSlot &g = slotAt(slot);
+        QVERIFY(!g.GameHasBeenDeleted);
+        QCOMPARE(g.GameTitle, QStringLiteral("Rocket Räce '95"));
+        QVERIFY(!g.ProfilShortname.isEmpty());
+        QCOMPARE(g.kbdlayout, QStringLiteral("us"));
+        QCOMPARE(m_parts.games->filter()->slotOfRow(0), slot);
+        QCOMPARE(App.CurrentSelGame, slot);
+        QCOMPARE(g.GameDescription[0], fromRocket ? QStringLiteral("Rocket Race") : QString());
+        switch (route) {
+        case 0:
+            QCOMPARE(g.DrivesMntType[0], 2);
+            QCOMPARE(g.ImgMntFloppy[0], QStringLiteral("disk1.img"));
+            QCOMPARE(g.Drivepathes[1], QStringLiteral("~/Games/ROCKET"));
+            QCOMPARE(g.GameExefile, QStringLiteral("PLAY.BAT"));
+            break;
+        case 1:
+        case 2:
+            QCOMPARE(g.DrivesMntType[0], 0);
+            QCOMPARE(g.DrivesMntType[1], 1);
+            QCOMPARE(mounting::fullHostPath(g.Drivepathes[1]), rocket);
+            QCOMPARE(g.GameExefile, QStringLiteral("PLAY.BAT"));
+            break;
+        case 3:
+            QCOMPARE(g.DrivesMntType[4], 2);
+            QCOMPARE(g.ImgMntCD[1][0], QStringLiteral("game.iso"));
+            QCOMPARE(g.DrivesMntType[1], 0);
+            QCOMPARE(g.DrivesMntType[3], 0);
+            break;
+        case 4:
+            QCOMPARE(g.DrivesMntType[1], 2);
+            QCOMPARE(g.ImgMntHdd[0], QStringLiteral("hd.img"));
+            QCOMPARE(g.ImgBoot, QStringLiteral("1"));
+            break;
+        }
+        QVERIFY(m_sink->messages.isEmpty());
+    }
+
+    // Esc on every page of every route: the slot is given back empty, the count is what it was and
+    // nothing is written.
+    void escapeOnEveryPage()
+    {
+        const QStringList before = homeListing();
+        for (int source = 0; source < 4; ++source) {
+            for (int steps = 0; steps < 4; ++steps) {
+                openWizard();
+                const qint64 slot = wizard()->slot();
+                press(QStringLiteral("PgPnl0Radio%1").arg(source));
+                m_folders = QStringList(8, inHome(QStringLiteral("Games/ROCKET")));
+                m_images = {inHome(QStringLiteral("Games/disks/disk1.img")),
+                            inHome(QStringLiteral("Games/disks/game.iso")),
+                            inHome(QStringLiteral("Games/disks/hd.img"))};
+                for (int step = 0; step < steps && wizard()->currentId() != 6; ++step) {
+                    const int page = wizard()->currentId();
+                    const QString browse = page == 1 ? QStringLiteral("BrowseFldrButton0")
+                        : page == 2                  ? QStringLiteral("BrowseFldrButton1")
+                        : page == 3                  ? QStringLiteral("BrowseFldrButton3")
+                        : page == 5                  ? QStringLiteral("BrowseImgButton2")
+                                                     : QString();
+                    if (page == 5)
+                        m_images = {inHome(QStringLiteral("Games/disks/hd.img"))};
+                    if (!browse.isEmpty())
+                        press(browse);
+                    next();
+                }
+                if (wizard()->currentId() == 6)
+                    typeTitle(QStringLiteral("Left"));
+                QTest::keyClick(wizard(), Qt::Key_Escape);
+                QTRY_VERIFY(!wizard());
+                QCOMPARE(App.NumberOfGames, 13);
+                QVERIFY(slotAt(slot) == GameSlot {});
+                QCOMPARE(data::repairState().FixNumberofGames, 14);
+                QCOMPARE(m_parts.games->filter()->rowCount(), 0);
+            }
+        }
+        QCOMPARE(homeListing(), before);
+        QVERIFY(m_sink->messages.isEmpty());
+    }
+
+    // The close button is Cancel too.
+    void closeButtonCancels()
+    {
+        openWizard();
+        const qint64 slot = wizard()->slot();
+        wizard()->close();
+        QTRY_VERIFY(!wizard());
+        QCOMPARE(App.NumberOfGames, 13);
+        QVERIFY(slotAt(slot) == GameSlot {});
+    }
+
+    // A title with a pasted line break is one line; OK waits for a visible character.
+    void title()
+    {
+        openWizard();
+        next();
+        m_folders << inHome(QStringLiteral("Games/OTHER"));
+        press(QStringLiteral("BrowseFldrButton1"));
+        next();
+        QCOMPARE(field(QStringLiteral("TextField6")), QStringLiteral("OTHER"));
+        QVERIFY(!control<QCheckBox>(QStringLiteral("PgPnl6ChBox0"))->isEnabled());
+        typeTitle(QStringLiteral(" \t "));
+        QVERIFY(!enabled(QStringLiteral("AddGmsOkBtn0")));
+        QTest::keyClick(control(QStringLiteral("TextField6")), Qt::Key_Return);
+        QVERIFY(wizard());
+        typeTitle(QStringLiteral("Rocket\nRace\r"));
+        QCOMPARE(field(QStringLiteral("TextField6")).contains(u'\n'), false);
+        QVERIFY(enabled(QStringLiteral("AddGmsOkBtn0")));
+        const qint64 slot = wizard()->slot();
+        ok();
+        QVERIFY(!slotAt(slot).GameTitle.contains(u'\n'));
+        QVERIFY(!slotAt(slot).GameTitle.contains(u'\r'));
+        QVERIFY(slotAt(slot).GameTitle.startsWith(QStringLiteral("Rocket")));
+        QCOMPARE(slotAt(slot).GameExefile, QStringLiteral("GO.EXE"));
+    }
+
+    // Typed titles: control characters go, blanks alone are no title, long and non-ASCII titles
+    // are kept and still give a usable profile name.
+    void typedTitles_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("control characters") << QString("Zo\x01rk\x7f II\t") << true << "Zork II";
+        QTest::newRow("only blanks") << "    " << false << "";
+        QTest::newRow("300 characters") << QString(300, u'W') << true << QString(300, u'W');
+        QTest::newRow("non-ASCII letters") << QString::fromUtf8("Ärger über Ölfässer ✈") << true
+                                           << QString::fromUtf8("Ärger über Ölfässer ✈");
+    }
+    void typedTitles()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QFETCH(QString, stored);
+        openWizard();
+        const qint64 slot = wizard()->slot();
+        next();
+        m_folders << inHome(QStringLiteral("Games/OTHER"));
+        press(QStringLiteral("BrowseFldrButton1"));
+        next();
+        typeTitle(typed);
+        QCOMPARE(enabled(QStringLiteral("AddGmsOkBtn0")), accepted);
+        if (!accepted) {
+            QTest::keyClick(wizard(), Qt::Key_Escape);
+            QTRY_VERIFY(!wizard());
+            QVERIFY(slotAt(slot) == GameSlot {});
+            return;
+        }
+        ok();
+        QCOMPARE(slotAt(slot).GameTitle.trimmed(), stored);
+        const QString shortName = slotAt(slot).ProfilShortname;
+        QVERIFY(!shortName.isEmpty() && shortName.size() < 200);
+        QVERIFY(QFileInfo(entries::profileFolderPath(shortName)).isDir());
+    }
+
+    // A choice made with the keyboard counts as a click.
+    void keyboardChoice()
+    {
+        openWizard();
+        auto *hardDisk = control<QRadioButton>(QStringLiteral("PgPnl0Radio1"));
+        hardDisk->setFocus();
+        QTest::keyClick(hardDisk, Qt::Key_Down);
+        QVERIFY(control<QRadioButton>(QStringLiteral("PgPnl0Radio2"))->isChecked());
+        next();
+        QCOMPARE(wizard()->currentId(), 3);
+        auto *folder = control<QRadioButton>(QStringLiteral("PgPnl3Radio0"));
+        folder->setFocus();
+        QTest::keyClick(folder, Qt::Key_Down);
+        QVERIFY(enabled(QStringLiteral("BrowseImgButton3")));
+        QVERIFY(!enabled(QStringLiteral("BrowseFldrButton3")));
+        QTest::keyClick(wizard(), Qt::Key_Escape);
+        QTRY_VERIFY(!wizard());
+    }
+
+    // Refused choices keep the page's earlier answer, and the message says why.
+    void refusalsKeepTheAnswer()
+    {
+        const QString rocket = inHome(QStringLiteral("Games/ROCKET"));
+        openWizard();
+        next();
+        m_folders << rocket;
+        press(QStringLiteral("BrowseFldrButton1"));
+        QDir().mkpath(inHome(QStringLiteral("Games/Bad\"Name")));
+        m_folders << inHome(QStringLiteral("Games/Bad\"Name"));
+        press(QStringLiteral("BrowseFldrButton1"));
+        QCOMPARE(m_sink->messages.size(), 1);
+        QCOMPARE(field(QStringLiteral("TextField20")), rocket);
+        m_folders << QString(); // cancelled
+        press(QStringLiteral("BrowseFldrButton1"));
+        QCOMPARE(field(QStringLiteral("TextField20")), rocket);
+
+        press(QStringLiteral("PgPnl2Radio1"));
+        m_programs << rocket + QStringLiteral("/PLAY.BAT");
+        press(QStringLiteral("BrowseAppBtn"));
+        m_programs << inHome(QStringLiteral("Games/OTHER/README.TXT"));
+        press(QStringLiteral("BrowseAppBtn"));
+        QCOMPARE(m_sink->messages.size(), 2);
+        QCOMPARE(field(QStringLiteral("TextField21")), rocket + QStringLiteral("/PLAY.BAT"));
+        back();
+
+        press(QStringLiteral("PgPnl0Radio3"));
+        next();
+        m_images << inHome(QStringLiteral("Games/disks/hd.img"));
+        press(QStringLiteral("BrowseImgButton2"));
+        // A floppy-sized ".img" is no hard disk.
+        m_images << inHome(QStringLiteral("Games/disks/disk1.img"));
+        press(QStringLiteral("BrowseImgButton2"));
+        QCOMPARE(m_sink->messages.size(), 3);
+        QCOMPARE(field(QStringLiteral("TextField5")), inHome(QStringLiteral("Games/disks/hd.img")));
+        QTest::keyClick(wizard(), Qt::Key_Escape);
+        QTRY_VERIFY(!wizard());
+    }
+
+    // A route left for another: OK takes only the answers of the route chosen last.
+    void abandonedRouteIsDropped()
+    {
+        openWizard();
+        press(QStringLiteral("PgPnl0Radio0"));
+        next();
+        m_folders << inHome(QStringLiteral("Games/OTHER"));
+        press(QStringLiteral("BrowseFldrButton0"));
+        back();
+        press(QStringLiteral("PgPnl0Radio1"));
+        next();
+        QCOMPARE(wizard()->currentId(), 2);
+        m_folders << inHome(QStringLiteral("Games/ROCKET"));
+        press(QStringLiteral("BrowseFldrButton1"));
+        next();
+        const qint64 slot = wizard()->slot();
+        ok();
+        QCOMPARE(slotAt(slot).DrivesMntType[0], 0);
+        QVERIFY(slotAt(slot).Drivepathes[0].isEmpty());
+        QCOMPARE(slotAt(slot).GameTitle, QStringLiteral("OTHER"));
+    }
+
+    // Opened for a dropped program: the program and its title shown, page 2 on the program
+    // choice.
+    void droppedProgram()
+    {
+        const QString program = inHome(QStringLiteral("Games/ROCKET/PLAY.BAT"));
+        const qint64 slot = reserveNewGameSlot();
+        QCOMPARE(slot, 14);
+        slotAt(slot).Drivepathes[1] = program;
+        QCOMPARE(fillSlotFromProgram(slot, true), ProgramOutcome::Taken);
+        slotAt(slot).GameTitle = QStringLiteral("ROCKET");
+        bool answered = false;
+        bool accepted = false;
+        openAddGamesWizard(m_window.get(), slot, [&](bool okPressed) {
+            answered = true;
+            accepted = okPressed;
+        });
+        QVERIFY(wizard());
+        QCOMPARE(field(QStringLiteral("TextField6")), QStringLiteral("ROCKET"));
+        next();
+        QCOMPARE(wizard()->currentId(), 2);
+        QVERIFY(control<QRadioButton>(QStringLiteral("PgPnl2Radio1"))->isChecked());
+        QCOMPARE(field(QStringLiteral("TextField21")), program);
+        QVERIFY(enabled(QStringLiteral("BrowseAppBtn")));
+        next();
+        QVERIFY(control<QCheckBox>(QStringLiteral("PgPnl6ChBox0"))->isChecked());
+        ok();
+        QVERIFY(answered && accepted);
+        QCOMPARE(slotAt(slot).GameExefile, QStringLiteral("PLAY.BAT"));
+        QCOMPARE(slotAt(slot).GameDescription[1], QStringLiteral("A fast game"));
+    }
+};
+
+MV_TEST_MAIN(AddGamesWizardTest)
+#include "tst_addgameswizard.moc"
