@@ -8,9 +8,11 @@
 #include <memory>
 
 #include <QApplication>
+#include <QFile>
 
 #include "common/RecordingSink.h"
 #include "core/App.h"
+#include "data/GamesListReader.h"
 #include "data/RepairState.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
@@ -47,6 +49,28 @@ public:
         window.reset();
         freshProcess();
         return start();
+    }
+
+    // A first start and quit, then the prepared two-game list in place and the program started
+    // on it; false when any step failed.
+    bool startWithTwoGames()
+    {
+        if (start() != MainWindow::StartOutcome::Started || !quitByCloseButton())
+            return false;
+        QFile list(gamesListPath());
+        QFile prepared(QStringLiteral(MV_SOURCE_DIR "/tests/data/data/gameslist-two-games.MvGamesX64"));
+        if (!prepared.open(QIODevice::ReadOnly) || !list.open(QIODevice::WriteOnly))
+            return false;
+        list.write(prepared.readAll());
+        list.close();
+        return restart() == MainWindow::StartOutcome::Started
+            && App.NumberOfGames >= core::kFirstUserGameSlot;
+    }
+
+    static QString gamesListPath()
+    {
+        return data::gamesListFolder() + QLatin1Char('/')
+            + QString::fromUtf16(data::kGamesListFileName);
     }
 
     RecordingSink sink;

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "common/RealDosbox.h"
+#include "common/ConfValues.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -29,31 +30,9 @@ using namespace emulator;
 
 using mvtest::fileText;
 
-namespace {
+using mvtest::parseConf;
 
-// "section.key" (lower case) to value, for every key line outside [autoexec].
-QHash<QString, QString> parseConf(const QString &text)
-{
-    QHash<QString, QString> values;
-    QString section;
-    for (const QString &raw : text.split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.startsWith(QLatin1Char('['))) {
-            section = line.mid(1, line.indexOf(QLatin1Char(']')) - 1).toLower();
-            continue;
-        }
-        if (section == QLatin1String("autoexec"))
-            continue;
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            continue;
-        values.insert(section + QLatin1Char('.') + line.left(eq).trimmed().toLower(),
-                      line.mid(eq + 1).trimmed());
-    }
-    return values;
-}
+namespace {
 
 bool sameValue(const QString &written, const QString &reported)
 {

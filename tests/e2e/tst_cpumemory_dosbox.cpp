@@ -22,6 +22,7 @@
 
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
+#include "common/ConfValues.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
@@ -47,30 +48,9 @@
 
 using mvtest::fileText;
 
-namespace {
+using mvtest::parseConf;
 
-// "section.key" (lower case) to value, for every key line outside [autoexec].
-QHash<QString, QString> parseConf(const QString &text)
-{
-    QHash<QString, QString> values;
-    QString section;
-    for (const QString &raw : text.split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.startsWith(QLatin1Char('['))) {
-            section = line.mid(1, line.indexOf(QLatin1Char(']')) - 1).toLower();
-            continue;
-        }
-        if (section == QLatin1String("autoexec"))
-            continue;
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0)
-            values.insert(section + QLatin1Char('.') + line.left(eq).trimmed().toLower(),
-                          line.mid(eq + 1).trimmed());
-    }
-    return values;
-}
+namespace {
 
 void useDosbox074()
 {

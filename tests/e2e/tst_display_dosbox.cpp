@@ -17,6 +17,7 @@
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
+#include "common/ConfValues.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -38,32 +39,12 @@
 
 using namespace emulator;
 
+using mvtest::parseConf;
+
 namespace {
 
 constexpr qint64 kGame = 20;
 constexpr int kDosboxRunMs = 30000;
-
-// "section.key" (lower case) to value, for every key line outside [autoexec].
-QHash<QString, QString> parseConf(const QString &text)
-{
-    QHash<QString, QString> values;
-    QString section;
-    for (const QString &raw : text.split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.startsWith(QLatin1Char('['))) {
-            section = line.mid(1, line.indexOf(QLatin1Char(']')) - 1).toLower();
-            continue;
-        }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (section == QLatin1String("autoexec") || eq <= 0)
-            continue;
-        values.insert(section + QLatin1Char('.') + line.left(eq).trimmed().toLower(),
-                      line.mid(eq + 1).trimmed().toLower());
-    }
-    return values;
-}
 
 QString readDosFile(const QString &folder, const QString &name)
 {

@@ -20,6 +20,7 @@
 #include "common/FactsFixtures.h"
 #include "common/RealDosbox.h"
 #include "common/SlotMembers.h"
+#include "common/ConfValues.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -34,31 +35,11 @@
 
 using namespace settings;
 
+using mvtest::parseConf;
+
 namespace {
 
 constexpr qint64 kGame = 15;
-
-// "section.key" (lower case) to value, for every key line outside [autoexec].
-QHash<QString, QString> parseConf(const QString &text)
-{
-    QHash<QString, QString> values;
-    QString section;
-    for (const QString &raw : text.split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.startsWith(QLatin1Char('['))) {
-            section = line.mid(1, line.indexOf(QLatin1Char(']')) - 1).toLower();
-            continue;
-        }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (section == QLatin1String("autoexec") || eq <= 0)
-            continue;
-        values.insert(section + QLatin1Char('.') + line.left(eq).trimmed().toLower(),
-                      line.mid(eq + 1).trimmed());
-    }
-    return values;
-}
 
 template<class W> W *child(QObject *parent, const QString &name)
 {

@@ -18,6 +18,7 @@
 #include "common/FactsFixtures.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
+#include "common/ConfValues.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -38,32 +39,11 @@
 using namespace settings;
 using mvtest::fileText;
 
+using mvtest::parseConf;
+
 namespace {
 
 constexpr int kRounds = 9; // three MIDI outputs by three MPU-401 interfaces
-
-// "section.key" (lower case) to value, for every key line outside [autoexec].
-QHash<QString, QString> parseConf(const QString &text)
-{
-    QHash<QString, QString> values;
-    QString section;
-    for (const QString &raw : text.split(QLatin1Char('\n'))) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.startsWith(QLatin1Char('['))) {
-            section = line.mid(1, line.indexOf(QLatin1Char(']')) - 1).toLower();
-            continue;
-        }
-        if (section == QLatin1String("autoexec"))
-            continue;
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0)
-            values.insert(section + QLatin1Char('.') + line.left(eq).trimmed().toLower(),
-                          line.mid(eq + 1).trimmed());
-    }
-    return values;
-}
 
 bool sameValue(const QString &written, const QString &reported)
 {

@@ -44,8 +44,7 @@ namespace {
 
 QString gamesList()
 {
-    return data::gamesListFolder() + QLatin1Char('/')
-        + QString::fromUtf16(data::kGamesListFileName);
+    return ProgramFixture::gamesListPath();
 }
 
 QSize fitted(qint64 width, qint64 height, const MainWindow &window)
@@ -72,18 +71,6 @@ QStringList allFiles(const QString &folder)
         files << it.next();
     files.sort();
     return files;
-}
-
-// A first start and quit, then the prepared two-game list in place and the program started on it.
-void startWithTwoGames(ProgramFixture &program)
-{
-    QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
-    QVERIFY(program.quitByCloseButton());
-    putFile(gamesList(),
-            fileBytes(QStringLiteral(MV_SOURCE_DIR "/tests/data/data/"
-                                                   "gameslist-two-games.MvGamesX64")));
-    QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
-    QVERIFY(App.NumberOfGames >= core::kFirstUserGameSlot);
 }
 
 bool noOverrideCursor()
@@ -346,7 +333,7 @@ private slots:
         QFETCH(bool, askAgain);
         const qint64 game = core::kFirstUserGameSlot;
         ProgramFixture program;
-        startWithTwoGames(program);
+        QVERIFY(program.startWithTwoGames());
         editSlot(0, [](GameSlot &g) { g.fullscreen = true; });
         editSlot(game, [](GameSlot &g) { g.fullscreen = true; });
         data::repairState().fix_lion_ask = true;
@@ -416,7 +403,7 @@ private slots:
         QFETCH(QString, blocked);
         QFETCH(int, answer);
         ProgramFixture program;
-        startWithTwoGames(program);
+        QVERIFY(program.startWithTwoGames());
         editSlot(core::kFirstUserGameSlot,
                  [](GameSlot &g) { g.GameTitle = QStringLiteral("Changed title"); });
         QFile::remove(data::prefs80Path());

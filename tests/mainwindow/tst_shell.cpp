@@ -41,19 +41,7 @@ namespace {
 
 QString gamesList()
 {
-    return data::gamesListFolder() + QLatin1Char('/')
-        + QString::fromUtf16(data::kGamesListFileName);
-}
-
-void startWithTwoGames(ProgramFixture &program)
-{
-    QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
-    QVERIFY(program.quitByCloseButton());
-    putFile(gamesList(),
-            fileBytes(QStringLiteral(MV_SOURCE_DIR "/tests/data/data/"
-                                                   "gameslist-two-games.MvGamesX64")));
-    QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
-    QVERIFY(App.NumberOfGames >= core::kFirstUserGameSlot + 1);
+    return ProgramFixture::gamesListPath();
 }
 
 // A page that records every fill.
@@ -171,7 +159,7 @@ private slots:
     {
         QFETCH(int, page);
         ProgramFixture program;
-        startWithTwoGames(program);
+        QVERIFY(program.startWithTwoGames());
         MainWindow &window = *program.window;
         QVERIFY(window.parts().games->selectSlot(core::kFirstUserGameSlot + 1));
         const auto shown = ShellPage(page);
@@ -198,7 +186,7 @@ private slots:
     void pagesFollowTheCurrentGame()
     {
         ProgramFixture program;
-        startWithTwoGames(program);
+        QVERIFY(program.startWithTwoGames());
         MainWindow &window = *program.window;
         auto *cpu = new RecordingPage;
         auto *display = new RecordingPage;
@@ -235,7 +223,7 @@ private slots:
     void visitingEveryPageWritesNothing()
     {
         ProgramFixture program;
-        startWithTwoGames(program);
+        QVERIFY(program.startWithTwoGames());
         const QByteArray before = fileBytes(gamesList());
         const QDateTime written = QFileInfo(gamesList()).lastModified();
         QTest::qWait(20);
@@ -372,7 +360,7 @@ private slots:
     void minimisingForARunAndComingBack()
     {
         ProgramFixture program;
-        startWithTwoGames(program);
+        QVERIFY(program.startWithTwoGames());
         MainWindow &window = *program.window;
         const QString longTitle = QStringLiteral("Morvalinth (%1)").arg(slotAt(App.CurrentSelGame).GameTitle);
         QCOMPARE(window.windowTitle(), longTitle);
@@ -393,7 +381,7 @@ private slots:
     void textSizeServesEveryList()
     {
         ProgramFixture program;
-        startWithTwoGames(program);
+        QVERIFY(program.startWithTwoGames());
         MainWindow &window = *program.window;
         auto *slider = window.findChild<QSlider *>(QStringLiteral("Slider1"));
         QWidget *larger = window.findChild<QWidget *>(QStringLiteral("SizeCanvas1"));

@@ -1,0 +1,33 @@
+#pragma once
+
+// The key lines of a DOSBox configuration as "section.key" (lower case) to value, for every line
+// outside [autoexec]: what a test compares with what DOSBox gives back (config -writeconf).
+
+#include <QHash>
+#include <QString>
+
+namespace mvtest {
+
+inline QHash<QString, QString> parseConf(const QString &text)
+{
+    QHash<QString, QString> values;
+    QString section;
+    for (const QString &raw : text.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('['))) {
+            section = line.mid(1, line.indexOf(QLatin1Char(']')) - 1).toLower();
+            continue;
+        }
+        if (section == QLatin1String("autoexec"))
+            continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0)
+            values.insert(section + QLatin1Char('.') + line.left(eq).trimmed().toLower(),
+                          line.mid(eq + 1).trimmed());
+    }
+    return values;
+}
+
+} // namespace mvtest
