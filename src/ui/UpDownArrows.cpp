@@ -35,8 +35,14 @@ UpDownArrows::UpDownArrows(const QString &name, QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_up);
     layout->addWidget(m_down);
-    connect(m_up, &QToolButton::clicked, this, &UpDownArrows::up);
-    connect(m_down, &QToolButton::clicked, this, &UpDownArrows::down);
+    connect(m_up, &QToolButton::clicked, this, [this] {
+        emit up();
+        emit stepped(1);
+    });
+    connect(m_down, &QToolButton::clicked, this, [this] {
+        emit down();
+        emit stepped(-1);
+    });
 }
 
 } // namespace ui

@@ -23,6 +23,8 @@ public:
 Q_SIGNALS:
     void up();
     void down();
+    // The same as one number: +1 for the upper arrow, -1 for the lower one.
+    void stepped(int step);
 
 private:
     QToolButton *m_up;

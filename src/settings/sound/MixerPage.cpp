@@ -18,7 +18,7 @@
 #include "settings/sound/SoundTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/ResetSettingsSheet.h"
-#include "ui/StepArrowsWidget.h"
+#include "ui/UpDownArrows.h"
 
 namespace settings {
 
@@ -73,7 +73,7 @@ MixerPage::MixerPage(QWidget *parent)
     for (int side = 0; side < 2; ++side) {
         m_labels[side] = named(new QLabel(m_group), QStringLiteral("MxrLabel%1").arg(side));
         m_labels[side]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_arrows[side] = new ui::StepArrowsWidget(QStringLiteral("UpDownArrowMxr%1").arg(side),
+        m_arrows[side] = new ui::UpDownArrows(QStringLiteral("UpDownArrowMxr%1").arg(side),
                                                   m_group);
         m_sliders[side] = named(new QSlider(Qt::Horizontal, m_group),
                                 QStringLiteral("MixerSlider%1").arg(side));
@@ -93,7 +93,7 @@ MixerPage::MixerPage(QWidget *parent)
                 setMixerVolume(g, m_channel, side, value);
             });
         });
-        connect(m_arrows[side], &ui::StepArrowsWidget::stepped, this, [this, side](int step) {
+        connect(m_arrows[side], &ui::UpDownArrows::stepped, this, [this, side](int step) {
             storeChannel(
                 [this, side, step](GameSlot &g) { stepMixerVolume(g, m_channel, side, step); });
         });

@@ -17,7 +17,7 @@ class QScrollBar;
 class QSlider;
 
 namespace ui {
-class StepArrowsWidget;
+class UpDownArrows;
 }
 
 namespace settings {
@@ -64,7 +64,7 @@ private:
     std::array<QSlider *, 2> m_sliders {};
     std::array<QLabel *, 2> m_values {};
     std::array<QLabel *, 4> m_labels {};
-    std::array<ui::StepArrowsWidget *, 2> m_arrows {};
+    std::array<ui::UpDownArrows *, 2> m_arrows {};
     std::array<QCheckBox *, 2> m_boxes {};
     std::array<QPushButton *, 3> m_buttons {};
 

@@ -15,7 +15,7 @@
 #include "core/MorvalinthTexts.h"
 #include "settings/sound/SoundTexts.h"
 #include "ui/ResetSettingsSheet.h"
-#include "ui/StepArrowsWidget.h"
+#include "ui/UpDownArrows.h"
 
 namespace settings {
 
@@ -35,7 +35,7 @@ MixerSettingsDialog::MixerSettingsDialog(const MixerOtherSettings &shown,
                                             : QStringLiteral("Prebuffer:"),
                                    this);
         m_labels[row]->setObjectName(QStringLiteral("MxrOtherLabel%1").arg(row));
-        auto *arrows = new ui::StepArrowsWidget(QStringLiteral("UpDownArrows1%1").arg(row), this);
+        auto *arrows = new ui::UpDownArrows(QStringLiteral("UpDownArrows1%1").arg(row), this);
         m_sliders[row] = new QSlider(Qt::Horizontal, this);
         m_sliders[row]->setObjectName(QStringLiteral("MxrOtherSlider%1").arg(row));
         m_sliders[row]->setPageStep(2);
@@ -46,7 +46,7 @@ MixerSettingsDialog::MixerSettingsDialog(const MixerOtherSettings &shown,
         grid->addWidget(arrows, row * 2, 1);
         grid->addWidget(m_sliders[row], row * 2, 2);
         grid->addWidget(m_values[row], row * 2 + 1, 2);
-        connect(arrows, &ui::StepArrowsWidget::stepped, this, [this, row](int step) {
+        connect(arrows, &ui::UpDownArrows::stepped, this, [this, row](int step) {
             if (row == 0)
                 stepBlockSize(step);
             else
