@@ -50,6 +50,7 @@
 #include "startup/StartupTexts.h"
 #include "ui/CountCdSheet.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/GamePage.h"
 #include "ui/SmallMessageSheet.h"
 
 namespace menus {
@@ -77,6 +78,13 @@ QHash<QString, std::function<void()>> &installedCommands()
 constexpr int kNo = -1;
 using K = ItemKind;
 using R = ItemRole;
+
+// The page on the main window's right side, or nullptr.
+QWidget *shownPage(MainWindow *window)
+{
+    const std::optional<mainwindow::ShellPage> shown = window->pageHost()->shownPage();
+    return shown ? window->pageHost()->page(*shown) : nullptr;
+}
 
 } // namespace
 
@@ -364,7 +372,7 @@ MenuSnapshot MenuActions::snapshot() const
         for (int row = 0; row < files->count(); ++row)
             view.appSupportFiles << files->item(row)->text();
     }
-    view.defaultsTargetShown = ui::defaultsTargetFor(m_window->pageHost()) != nullptr;
+    view.defaultsTargetShown = ui::defaultsTargetFor(shownPage(m_window)) != nullptr;
     return view;
 }
 
@@ -422,7 +430,7 @@ void MenuActions::trigger(const QString &name, int index)
             m_window->toggleMinimised();
     } else if (is("EditSetDefMenuitem")) {
         if (m_window)
-            ui::runDefaults(ui::defaultsTargetFor(m_window->pageHost()), platform::optionKeyHeld());
+            ui::runDefaults(ui::defaultsTargetFor(shownPage(m_window)), platform::optionKeyHeld());
     } else if (is("EditAutoeMenu")) {
         if (m_window && App.CurrentSelGame > 0)
             settings::editAutoexec(m_window, App.CurrentSelGame, EmulatorFacts::fromApp());

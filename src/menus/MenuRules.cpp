@@ -433,12 +433,7 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
         s.enable("EditSetDefMenuitem", view.defaultsTargetShown);
     }
 
-    MenuStates states = s.take();
-    for (auto it = states.begin(); it != states.end(); ++it) {
-        if (isWaiting(it.key()))
-            it->enabled = false;
-    }
-    return states;
+    return s.take();
 }
 
 } // namespace menus

@@ -73,7 +73,7 @@ struct ItemState
 using MenuStates = QHash<QString, ItemState>;
 
 // The state of every item that the rules decide, keyed by itemKey(). Items that wait for a
-// window not built yet are disabled whatever the state.
+// window not built yet are disabled by the bar on top of this, until their command is installed.
 MenuStates menuStates(const AppState &app, const MenuSnapshot &view);
 
 // The items whose window comes later, with the window each waits for.

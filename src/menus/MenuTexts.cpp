@@ -20,11 +20,31 @@ QString SetCapturesFldrMenuText() { return translate("PreferencesModul", "Set ca
 QString CopyFilesMainMenuText() { return translate("ToolboxModul", "Copy Toolbox files to Application Support…", "CopyFilesMainMenuText"); }
 QString GameParameterSetText() { return translate("GameFilesModul", "E/dit G/ame P/arameters…", "GameParameterSetText"); }
 QString ReadmeViewStr() { return translate("GameFilesModul", "Open #File", "ReadmeViewStr"); }
+#ifdef Q_OS_MACOS
 QString ReadmeWithTextEditStr() { return translate("GameFilesModul", "Open #File with TextEdit", "ReadmeWithTextEditStr"); }
+#else
+QString ReadmeWithTextEditStr() { return translate("GameFilesModul", "Open #File with the text editor", "ReadmeWithTextEditStr"); }
+#endif
+#ifdef Q_OS_MACOS
 QString ViewMenuShowGmsFldrinFndrText() { return translate("GameFilesModul", "Open '#GameTitle' in Finder", "ViewMenuShowGmsFldrinFndrText"); }
+#else
+QString ViewMenuShowGmsFldrinFndrText() { return translate("GameFilesModul", "Open '#GameTitle' in the file manager", "ViewMenuShowGmsFldrinFndrText"); }
+#endif
+#ifdef Q_OS_MACOS
 QString ViewMenuShowGmsDrvCinFinderExistsText() { return translate("GameFilesModul", "Open 'Drive C:' folder (#Name) in Finder", "ViewMenuShowGmsDrvCinFinderExistsText"); }
+#else
+QString ViewMenuShowGmsDrvCinFinderExistsText() { return translate("GameFilesModul", "Open 'Drive C:' folder (#Name) in the file manager", "ViewMenuShowGmsDrvCinFinderExistsText"); }
+#endif
+#ifdef Q_OS_MACOS
 QString ViewMenuShowGmsDrvCinFinderNoneText() { return translate("GameFilesModul", "Open 'Drive C:' in Finder", "ViewMenuShowGmsDrvCinFinderNoneText"); }
+#else
+QString ViewMenuShowGmsDrvCinFinderNoneText() { return translate("GameFilesModul", "Open 'Drive C:' in the file manager", "ViewMenuShowGmsDrvCinFinderNoneText"); }
+#endif
+#ifdef Q_OS_MACOS
 QString OpenFldrinFinderText() { return translate("GameFilesModul", "Open this folder in Finder", "OpenFldrinFinderText"); }
+#else
+QString OpenFldrinFinderText() { return translate("GameFilesModul", "Open this folder in the file manager", "OpenFldrinFinderText"); }
+#endif
 QString GraphicSettingsMenuText() { return translate("GraphicsModul", "Graphic settings", "GraphicSettingsMenuText"); }
 QString SetscalertypeText() { return translate("Displaytexts", "Set scaler type…", "SetscalertypeText"); }
 QString Frameskip_TbText() { return translate("GraphicsModul", "Amount of frames to skip…", "Frameskip_TbText"); }

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QStackedWidget>
 
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
@@ -10,31 +9,16 @@
 
 namespace ui {
 
-DefaultsTarget *defaultsTargetFor(QWidget *pageArea)
+DefaultsTarget *defaultsTargetFor(QWidget *shownPage)
 {
     const bool alt = platform::optionKeyHeld();
     if (auto *sheet = dynamic_cast<DefaultsTarget *>(QApplication::activeModalWidget())) {
         if (sheet->offersDefaults(alt))
             return sheet;
     }
-    if (!pageArea)
-        return nullptr;
-    // The page on screen: the current widget of the stacks on the way down.
-    QWidget *shown = pageArea;
-    while (auto *stack = qobject_cast<QStackedWidget *>(shown)) {
-        if (!stack->currentWidget())
-            break;
-        shown = stack->currentWidget();
-    }
-    if (auto *target = dynamic_cast<DefaultsTarget *>(shown); target && shown->isVisible()
-                                                              && target->offersDefaults(alt))
-        return target;
-    for (QStackedWidget *stack : pageArea->findChildren<QStackedWidget *>()) {
-        QWidget *page = stack->currentWidget();
-        if (auto *target = dynamic_cast<DefaultsTarget *>(page);
-            target && page->isVisible() && target->offersDefaults(alt))
-            return target;
-    }
+    auto *page = dynamic_cast<DefaultsTarget *>(shownPage);
+    if (page && shownPage->isVisible() && page->offersDefaults(alt))
+        return page;
     return nullptr;
 }
 

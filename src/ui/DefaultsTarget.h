@@ -25,9 +25,9 @@ public:
     virtual void resetToDefaults(bool alt) = 0;
 };
 
-// The target for the main window `window`: the open modal sheet when it offers the reset, else the
-// page shown there (a widget under `pageArea` that is current and visible). nullptr when neither.
-DefaultsTarget *defaultsTargetFor(QWidget *pageArea);
+// The target of the reset: the open modal sheet when it offers it, else `shownPage` (the page on
+// screen) when it does. nullptr when neither.
+DefaultsTarget *defaultsTargetFor(QWidget *shownPage);
 
 // Runs the reset of `target`: its question (OK or Cancel) and, on OK, the reset. Returns whether
 // the values were reset.
