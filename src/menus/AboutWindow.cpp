@@ -189,9 +189,11 @@ void AboutWindow::retranslate()
         m_emulatorIcon->setIcon(emulatorIconName(App.CopyrString, App.CurrentDOSbName));
     }
     // The heading's colours follow the palette, so they read in light and dark alike.
-    QPalette accent = m_maker->palette();
+    QPalette onBand = m_maker->palette();
+    onBand.setColor(QPalette::WindowText, palette().color(QPalette::HighlightedText));
+    m_maker->setPalette(onBand);
+    QPalette accent = m_aboutText[0]->palette();
     accent.setColor(QPalette::WindowText, palette().color(QPalette::Link));
-    m_maker->setPalette(accent);
     m_aboutText[0]->setPalette(accent);
     m_aboutText[1]->setPalette(accent);
 }
@@ -207,10 +209,12 @@ void AboutWindow::paintEvent(QPaintEvent *event)
 {
     if (m_page == Page::Program) {
         QPainter p(this);
-        const QColor fill = palette().color(QPalette::Highlight).lighter(130);
+        const QColor fill = palette().color(QPalette::Highlight);
         p.setPen(palette().color(QPalette::Highlight).darker(130));
         p.setBrush(fill);
-        p.drawRect(QRect(0, 0, width() - 1, kBandHeight));
+        // The band lies behind the maker's line however tall the font makes it.
+        const int bottom = std::max(kBandHeight, m_maker->mapTo(this, QPoint(0, m_maker->height())).y() + 8);
+        p.drawRect(QRect(0, 0, width() - 1, bottom));
     }
     QDialog::paintEvent(event);
 }

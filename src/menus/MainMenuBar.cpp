@@ -35,9 +35,18 @@ MainMenuBar::MainMenuBar(MenuActions *actions, QWidget *parent)
         // The rules run on every opening, so the items show the state of this moment.
         connect(menu, &QMenu::aboutToShow, m_actions, &MenuActions::refresh);
     }
+    for (int i = 0; i < m_menus.size(); ++i)
+        fillMenu(m_menus.at(i), i, m_actions);
+    retranslate();
+    m_actions->refresh();
+}
+
+void MainMenuBar::fillMenu(QMenu *menu, int index, MenuActions *actions)
+{
     QMenu *submenu = nullptr;
     for (const MenuItemEntry &entry : menuItems()) {
-        QMenu *menu = m_menus.at(entry.menu);
+        if (entry.menu != index)
+            continue;
         switch (entry.kind) {
         case ItemKind::Separator: {
             QAction *separator = menu->addSeparator();
@@ -48,20 +57,19 @@ MainMenuBar::MainMenuBar(MenuActions *actions, QWidget *parent)
             submenu = new QMenu(menu);
             submenu->setObjectName(QString::fromLatin1(entry.name));
             submenu->menuAction()->setObjectName(QString::fromLatin1(entry.name));
+            submenu->setTitle(captionWithAccessKey(entry.text()).text);
             menu->addMenu(submenu);
-            connect(submenu, &QMenu::aboutToShow, m_actions, &MenuActions::refresh);
+            connect(submenu, &QMenu::aboutToShow, actions, &MenuActions::refresh);
             break;
         case ItemKind::SubmenuItem:
             if (submenu)
-                submenu->addAction(m_actions->action(itemKey(entry.name, entry.index)));
+                submenu->addAction(actions->action(itemKey(entry.name, entry.index)));
             break;
         case ItemKind::Item:
-            menu->addAction(m_actions->action(itemKey(entry.name, entry.index)));
+            menu->addAction(actions->action(itemKey(entry.name, entry.index)));
             break;
         }
     }
-    retranslate();
-    m_actions->refresh();
 }
 
 QMenu *MainMenuBar::menu(const QString &name) const

@@ -34,6 +34,10 @@ public:
 
     void retranslate();
 
+    // Puts the items of top menu `index` (0 File to 9 Help) into `menu`, in their order, with
+    // their separators and the recent-games submenu; the menus refresh their items as they open.
+    static void fillMenu(QMenu *menu, int index, MenuActions *actions);
+
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -93,8 +93,9 @@ struct Caption
     QString toolTip;
 };
 Caption captionWithAccessKey(const QString &text, int maxLength = 80);
-// An inserted text (a game title, a file name): every "&" shows as itself.
-Caption plainCaption(const QString &text, int maxLength = 80);
+// A text with an inserted title or file name: every "&" shows as itself, and a long title is cut
+// sooner, so that the menu stays narrow enough to read.
+Caption plainCaption(const QString &text, int maxLength = 60);
 
 // The titles of the six menus that have short forms, by the primary screen's width.
 struct MenuTitles
