@@ -14,7 +14,6 @@
 #include "mainwindow/PageHostWidget.h"
 #include "menus/IndicationWindow.h"
 #include "menus/MenuActions.h"
-#include "menus/AboutWindow.h"
 #include "menus/MenuRules.h"
 
 namespace menus {

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "menus/AboutWindow.h"
 #include "menus/MenuRules.h"
 
 class MainWindow;
@@ -20,8 +21,6 @@ class QWidget;
 
 namespace menus {
 
-class AboutWindow;
-class IndicationWindow;
 
 enum class ItemKind { Item, Separator, Submenu, SubmenuItem };
 enum class ItemRole { None, Quit, Preferences, About };
