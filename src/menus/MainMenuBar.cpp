@@ -14,6 +14,7 @@
 #include "mainwindow/PageHostWidget.h"
 #include "menus/IndicationWindow.h"
 #include "menus/MenuActions.h"
+#include "menus/MenuDecisions.h"
 #include "menus/MenuRules.h"
 
 namespace menus {
@@ -37,7 +38,6 @@ MainMenuBar::MainMenuBar(MenuActions *actions, QWidget *parent)
     for (int i = 0; i < m_menus.size(); ++i)
         fillMenu(m_menus.at(i), i, m_actions);
     retranslate();
-    m_actions->refresh();
 }
 
 void MainMenuBar::fillMenu(QMenu *menu, int index, MenuActions *actions)
@@ -119,6 +119,7 @@ void MainMenuBar::retranslate()
     }
     m_actions->retranslate();
     fitTitles(m_screenWidth);
+    m_actions->refresh();
 }
 
 void MainMenuBar::changeEvent(QEvent *event)
@@ -136,8 +137,12 @@ MainMenuBar *installMenuBar(MainWindow *window)
     // Shortcuts work while the menus are closed: the states are refreshed with the window's own
     // changes as well.
     AppEvents &events = AppEvents::instance();
-    QObject::connect(&events, &AppEvents::menuTitlesRefitRequested, bar,
-                     [bar] { bar->fitTitles(); });
+    // What the start-up and the version checks ask for when they name the emulator afresh: the
+    // titles for this screen, and the text sizes never set.
+    QObject::connect(&events, &AppEvents::menuTitlesRefitRequested, bar, [bar] {
+        fillUnsetTextSizes(App.ShTSize);
+        bar->fitTitles();
+    });
     QObject::connect(&events, &AppEvents::dosboxMenuTitleChanged, bar, &MainMenuBar::setDosboxTitle);
     QObject::connect(&events, &AppEvents::runDosboxItemTextChanged, bar, [actions](const QString &text) {
         if (QAction *item = actions->action(QStringLiteral("FileRunDosboxMenu")))

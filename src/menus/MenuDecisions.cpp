@@ -185,6 +185,14 @@ QString emulatorAboutSentence(const EmulatorAboutFacts &f)
     return sentence;
 }
 
+void fillUnsetTextSizes(std::array<qint64, 4> &sizes)
+{
+    for (qint64 &size : sizes) {
+        if (size == 0)
+            size = 12;
+    }
+}
+
 QString emulatorIconName(const QString &copyright, const QString &variant)
 {
     QString icon;

@@ -3,6 +3,7 @@
 // What the menu commands decide before they act: the genre of a Genre item, the game of a recent
 // entry, the folder to show, and the sentences of the About window's emulator page.
 
+#include <array>
 #include <optional>
 
 #include <QString>
@@ -42,6 +43,9 @@ QString emulatorAboutSentence(const EmulatorAboutFacts &facts);
 
 // Boxer's version code written out: 85 -> 0.85, 140 -> 1.4.0, 132 -> 1.3.2, 100 -> 1.0.
 QString boxerVersionWritten(const QString &code);
+
+// The text sizes of the text windows (App.ShTSize) that were never set take 12 points.
+void fillUnsetTextSizes(std::array<qint64, 4> &sizes);
 
 // The picture of the emulator page: "dosbox", "boxer", "dosbox-x", "staging" or empty.
 QString emulatorIconName(const QString &copyright, const QString &variant);

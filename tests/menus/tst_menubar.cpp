@@ -21,6 +21,7 @@
 #include "common/RunWaits.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
 #include "data/GamesListReader.h"
 #include "emulator/EmulatorRun.h"
@@ -484,6 +485,11 @@ private Q_SLOTS:
             QVERIFY2(choose(window, key), qPrintable(key));
             QCOMPARE(window.pageHost()->shownPage(), std::optional<ShellPage>(page));
         }
+
+        // The start-up's request to fit the titles also gives unset text sizes their 12 points.
+        App.ShTSize[3] = 0;
+        emit AppEvents::instance().menuTitlesRefitRequested();
+        QCOMPARE(App.ShTSize[3], qint64(12));
 
         // Minimise and back through the File and Window menus.
         QVERIFY(choose(window, QStringLiteral("ActivateMainWndwMenu")));

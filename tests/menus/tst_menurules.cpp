@@ -574,6 +574,13 @@ private Q_SLOTS:
         QCOMPARE(menus::boxerVersionWritten(code), written);
     }
 
+    void unsetTextSizes()
+    {
+        std::array<qint64, 4> sizes {0, 14, 1000, 0};
+        menus::fillUnsetTextSizes(sizes);
+        QCOMPARE(sizes, (std::array<qint64, 4> {12, 14, 1000, 12}));
+    }
+
     void emulatorIcon_data()
     {
         QTest::addColumn<QString>("copyright");
