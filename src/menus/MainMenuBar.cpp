@@ -42,6 +42,8 @@ MainMenuBar::MainMenuBar(MenuActions *actions, QWidget *parent)
 
 void MainMenuBar::fillMenu(QMenu *menu, int index, MenuActions *actions)
 {
+    // A title cut short shows whole as the item's tooltip.
+    menu->setToolTipsVisible(true);
     QMenu *submenu = nullptr;
     for (const MenuItemEntry &entry : menuItems()) {
         if (entry.menu != index)
@@ -57,6 +59,7 @@ void MainMenuBar::fillMenu(QMenu *menu, int index, MenuActions *actions)
             submenu->setObjectName(QString::fromLatin1(entry.name));
             submenu->menuAction()->setObjectName(QString::fromLatin1(entry.name));
             submenu->setTitle(captionWithAccessKey(entry.text()).text);
+            submenu->setToolTipsVisible(true);
             menu->addMenu(submenu);
             connect(submenu, &QMenu::aboutToShow, actions, &MenuActions::refresh);
             break;

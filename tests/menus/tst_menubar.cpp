@@ -430,18 +430,26 @@ private Q_SLOTS:
             QVERIFY(!App.JustTestMount);
             QVERIFY(!App.dbinfo);
         }
-        qputenv("MV_FAKE_SLEEP_MS", "3000");
+        auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
+        // Plain DOSBox runs without a listed game.
         QVERIFY(choose(window, QStringLiteral("FileRunDosboxMenu")));
+        QVERIFY(waitForEnd(emulator::Runs::instance().current()));
+        QCOMPARE(bar->menuActions()->runSlot(), qint64(0));
+
+        // A run of the first game, the second selected since: the Window menu names the first.
+        slotAt(first).GameTitle = QStringLiteral("First & Game");
+        slotAt(first + 1).GameTitle = QStringLiteral("Second");
+        qputenv("MV_FAKE_SLEEP_MS", "3000");
+        QVERIFY(choose(window, QStringLiteral("RunMenu")));
         emulator::EmulatorRun *run = emulator::Runs::instance().current();
         QVERIFY(run);
-        // Selecting another game does not rename the run.
         QVERIFY(window.parts().games->selectSlot(first + 1));
-        auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
         QTRY_VERIFY(run->isRunning());
         bar->menuActions()->refresh();
         QAction *emulatorItem = item(window, QStringLiteral("WndwMenuitem0"));
         QVERIFY(emulatorItem->isVisible());
-        QCOMPARE(bar->menuActions()->runSlot(), qint64(0));
+        QCOMPARE(emulatorItem->text(), QStringLiteral("First && Game"));
+        QCOMPARE(bar->menuActions()->runSlot(), first);
         emulatorItem->trigger();
         QTRY_VERIFY(QApplication::topLevelWidgets().end()
                     != std::find_if(QApplication::topLevelWidgets().begin(),
