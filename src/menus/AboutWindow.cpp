@@ -139,11 +139,13 @@ AboutWindow::AboutWindow(Page page, QWidget *parent)
     m_emulatorIcon = new AboutIconWidget(QString(), emulatorPage);
     m_emulatorIcon->setObjectName(QStringLiteral("Canvas2"));
     emulatorGrid->addWidget(m_emulatorIcon, 0, 0, 2, 1, Qt::AlignTop);
-    m_staticField[0] = makeLabel("AboutStaticfield0", emulatorPage, Qt::AlignLeft | Qt::AlignTop, true);
+    m_staticField[0]
+        = makeLabel("AboutStaticfield0", emulatorPage, Qt::AlignLeft | Qt::AlignTop, true);
     QFont bold = m_staticField[0]->font();
     bold.setBold(true);
     m_staticField[0]->setFont(bold);
-    m_staticField[1] = makeLabel("AboutStaticfield1", emulatorPage, Qt::AlignLeft | Qt::AlignTop, true);
+    m_staticField[1]
+        = makeLabel("AboutStaticfield1", emulatorPage, Qt::AlignLeft | Qt::AlignTop, true);
     emulatorGrid->addWidget(m_staticField[0], 0, 1);
     emulatorGrid->addWidget(m_staticField[1], 1, 1);
     emulatorGrid->setColumnStretch(1, 1);
@@ -213,7 +215,8 @@ void AboutWindow::paintEvent(QPaintEvent *event)
         p.setPen(palette().color(QPalette::Highlight).darker(130));
         p.setBrush(fill);
         // The band lies behind the maker's line however tall the font makes it.
-        const int bottom = std::max(kBandHeight, m_maker->mapTo(this, QPoint(0, m_maker->height())).y() + 8);
+        const int bottom
+            = std::max(kBandHeight, m_maker->mapTo(this, QPoint(0, m_maker->height())).y() + 8);
         p.drawRect(QRect(0, 0, width() - 1, bottom));
     }
     QDialog::paintEvent(event);

@@ -146,11 +146,13 @@ MainMenuBar *installMenuBar(MainWindow *window)
         fillUnsetTextSizes(App.ShTSize);
         bar->fitTitles();
     });
-    QObject::connect(&events, &AppEvents::dosboxMenuTitleChanged, bar, &MainMenuBar::setDosboxTitle);
-    QObject::connect(&events, &AppEvents::runDosboxItemTextChanged, bar, [actions](const QString &text) {
-        if (QAction *item = actions->action(QStringLiteral("FileRunDosboxMenu")))
-            item->setText(captionWithAccessKey(text).text);
-    });
+    QObject::connect(&events, &AppEvents::dosboxMenuTitleChanged, bar,
+                     &MainMenuBar::setDosboxTitle);
+    QObject::connect(&events, &AppEvents::runDosboxItemTextChanged, bar,
+                     [actions](const QString &text) {
+                         if (QAction *item = actions->action(QStringLiteral("FileRunDosboxMenu")))
+                             item->setText(captionWithAccessKey(text).text);
+                     });
     QObject::connect(&events, &AppEvents::windowMenuFirstItemTextChanged, bar,
                      [actions](const QString &text) {
                          if (QAction *item = actions->action(QStringLiteral("WndwMenuitem0")))

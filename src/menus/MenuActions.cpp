@@ -42,8 +42,8 @@
 #include "mounting/DriveTexts.h"
 #include "mounting/MountState.h"
 #include "platform/FileManager.h"
-#include "platform/PathForms.h"
 #include "platform/ModifierKeys.h"
+#include "platform/PathForms.h"
 #include "preferences/PreferencesWindow.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
 #include "settings/autoexec/AutoexecTexts.h"
@@ -279,10 +279,18 @@ MenuActions::MenuActions(MainWindow *window, QObject *parent)
             }
         }
         switch (entry.role) {
-        case ItemRole::Quit: action->setMenuRole(QAction::QuitRole); break;
-        case ItemRole::Preferences: action->setMenuRole(QAction::PreferencesRole); break;
-        case ItemRole::About: action->setMenuRole(QAction::AboutRole); break;
-        case ItemRole::None: action->setMenuRole(QAction::NoRole); break;
+        case ItemRole::Quit:
+            action->setMenuRole(QAction::QuitRole);
+            break;
+        case ItemRole::Preferences:
+            action->setMenuRole(QAction::PreferencesRole);
+            break;
+        case ItemRole::About:
+            action->setMenuRole(QAction::AboutRole);
+            break;
+        case ItemRole::None:
+            action->setMenuRole(QAction::NoRole);
+            break;
         }
         QList<QKeySequence> keys;
         if (entry.shortcut && *entry.shortcut)
@@ -320,17 +328,18 @@ MenuSnapshot MenuActions::snapshot() const
     view.droppedFolderName = mounting::mountState().DroppedFldrName;
     QWidget *focus = QApplication::focusWidget();
     view.textFieldFocused = qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus)
-                            || qobject_cast<QPlainTextEdit *>(focus);
+        || qobject_cast<QPlainTextEdit *>(focus);
     view.consoleOpen = App.ConsoleWndwisOpen;
-    if (emulator::EmulatorRun *run = emulator::Runs::instance().current(); run && run->isRunning()) {
+    if (emulator::EmulatorRun *run = emulator::Runs::instance().current();
+        run && run->isRunning()) {
         view.emulatorRunning = true;
         view.runSlot = m_runSlot;
     }
     if (QWidget *modal = QApplication::activeModalWidget()) {
         view.sheetOpen = true;
         view.sheetName = modal->objectName() == QLatin1String("KeymapperWndw")
-                             ? QStringLiteral("Keymapper")
-                             : modal->objectName();
+            ? QStringLiteral("Keymapper")
+            : modal->objectName();
     }
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (!top->isVisible())
@@ -466,9 +475,9 @@ void MenuActions::trigger(const QString &name, int index)
         else if (index == 1 && App.CurrentSelGame > 0)
             entries::removeGameWithQuestion(m_window, games, App.CurrentSelGame);
     } else if (is("DrivesSubMenuitem")) {
-        static constexpr mainwindow::ShellPage pages[] = {mainwindow::ShellPage::Floppy,
-                                                          mainwindow::ShellPage::HardDisk,
-                                                          mainwindow::ShellPage::CdRom};
+        static constexpr mainwindow::ShellPage pages[]
+            = {mainwindow::ShellPage::Floppy, mainwindow::ShellPage::HardDisk,
+               mainwindow::ShellPage::CdRom};
         if (m_window && index >= 0 && index < 3)
             m_window->showToolbarPage(pages[index]);
     } else if (is("ViewGmsFldrinFndrMenuitem")) {
@@ -518,21 +527,33 @@ void MenuActions::runEditCommand(const QString &name)
     QWidget *focus = QApplication::focusWidget();
     const auto is = [&name](const char *n) { return name == QLatin1String(n); };
     if (auto *line = qobject_cast<QLineEdit *>(focus)) {
-        if (is("EditUndo")) line->undo();
-        else if (is("EditCut")) line->cut();
-        else if (is("EditCopy")) line->copy();
-        else if (is("EditPaste")) line->paste();
-        else if (is("EditClear")) line->del();
-        else if (is("EditSelectAll")) line->selectAll();
+        if (is("EditUndo"))
+            line->undo();
+        else if (is("EditCut"))
+            line->cut();
+        else if (is("EditCopy"))
+            line->copy();
+        else if (is("EditPaste"))
+            line->paste();
+        else if (is("EditClear"))
+            line->del();
+        else if (is("EditSelectAll"))
+            line->selectAll();
         return;
     }
     const auto onText = [&](auto *edit) {
-        if (is("EditUndo")) edit->undo();
-        else if (is("EditCut")) edit->cut();
-        else if (is("EditCopy")) edit->copy();
-        else if (is("EditPaste")) edit->paste();
-        else if (is("EditClear")) edit->textCursor().removeSelectedText();
-        else if (is("EditSelectAll")) edit->selectAll();
+        if (is("EditUndo"))
+            edit->undo();
+        else if (is("EditCut"))
+            edit->cut();
+        else if (is("EditCopy"))
+            edit->copy();
+        else if (is("EditPaste"))
+            edit->paste();
+        else if (is("EditClear"))
+            edit->textCursor().removeSelectedText();
+        else if (is("EditSelectAll"))
+            edit->selectAll();
     };
     if (auto *text = qobject_cast<QTextEdit *>(focus))
         onText(text);
@@ -564,8 +585,8 @@ QString writeHelpPage(const QString &folder)
     QString target = folder;
     if (target.isEmpty()) {
         const QString base = !App.PathToAppSupport.isEmpty()
-                                 ? App.PathToAppSupport
-                                 : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+            ? App.PathToAppSupport
+            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         target = QDir(base).filePath(QStringLiteral("Help"));
     }
     if (!QDir().mkpath(target))

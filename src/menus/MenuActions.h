@@ -21,7 +21,6 @@ class QWidget;
 
 namespace menus {
 
-
 enum class ItemKind { Item, Separator, Submenu, SubmenuItem };
 enum class ItemRole { None, Quit, Preferences, About };
 

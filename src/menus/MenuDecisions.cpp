@@ -34,7 +34,8 @@ QString closed(const QString &sentence)
 // The leading number of a version text ("74-2" reads 74); 0 without digits.
 qint64 leadingNumber(const QString &text)
 {
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^\\s*(\\d{1,9})")).match(text);
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("^\\s*(\\d{1,9})")).match(text);
     return m.hasMatch() ? m.captured(1).toLongLong() : 0;
 }
 
@@ -131,7 +132,8 @@ QString boxerVersionWritten(const QString &code)
     if (n <= 99)
         return QStringLiteral("0.") + b;
     if (b.endsWith(QLatin1Char('0')))
-        return QString::number(double(n) / 100.0, 'g', 15) + QLatin1Char('.') + b.right(b.size() - 2);
+        return QString::number(double(n) / 100.0, 'g', 15) + QLatin1Char('.')
+            + b.right(b.size() - 2);
     return QStringLiteral("%1.%2.%3").arg(b.at(0)).arg(b.at(1)).arg(b.at(b.size() - 1));
 }
 
@@ -143,13 +145,15 @@ QString emulatorAboutSentence(const EmulatorAboutFacts &f)
     if (contains(c, "DOSBox Glide Wrapper"))
         sentence = closed(QStringLiteral("DOSBox version 0.") + v + QStringLiteral(", ") + c);
     if (contains(c, "staging"))
-        sentence = closed(QStringLiteral("DOSBox Staging version 0.") + v + QStringLiteral(", ") + c);
+        sentence
+            = closed(QStringLiteral("DOSBox Staging version 0.") + v + QStringLiteral(", ") + c);
     // Debian's DOSBox writes "copyright 2002-2019 DOSBox Team.", without "The".
     if (contains(c, "DOSBox Team")) {
         const QString tag = f.buildTag;
         const auto is = [&tag](const char *t) { return platform::sameText(tag, t); };
         if (is("MB5") || is("MB6")) {
-            sentence = closed(QStringLiteral("DOSBox version ") + tag.toUpper() + QStringLiteral(", ") + c);
+            sentence = closed(QStringLiteral("DOSBox version ") + tag.toUpper()
+                              + QStringLiteral(", ") + c);
         } else if (is("DBox-X")) {
             sentence = closed(QStringLiteral("DOSBox-X 0.") + v + QStringLiteral(", ") + c);
         } else if (is("SVN")) {
@@ -169,7 +173,7 @@ QString emulatorAboutSentence(const EmulatorAboutFacts &f)
                               + QStringLiteral(", ") + continued(c));
         } else if (platform::sameText(f.variant, "DBGL")) {
             sentence = DBGLversionText() + QStringLiteral("0.") + f.dbglVersion
-                       + QStringLiteral(" (DOSBox 0.") + v + QLatin1Char(')');
+                + QStringLiteral(" (DOSBox 0.") + v + QLatin1Char(')');
         } else {
             sentence = closed(QStringLiteral("DOSBox version 0.") + v + QStringLiteral(", ")
                               + continued(c));

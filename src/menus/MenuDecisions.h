@@ -28,15 +28,15 @@ QString folderToReveal(const AppState &app, qint64 slot, const QString &appSuppo
 // The About window's emulator sentence, from the facts the version checks stored.
 struct EmulatorAboutFacts
 {
-    QString copyright;      // App.CopyrString
-    QString version;        // App.dosboxversion[1], without the leading "0."
-    QString buildTag;       // App.DosbMbStr
-    QString variant;        // App.CurrentDOSbName
+    QString copyright; // App.CopyrString
+    QString version; // App.dosboxversion[1], without the leading "0."
+    QString buildTag; // App.DosbMbStr
+    QString variant; // App.CurrentDOSbName
     qint64 latestVersion = 0; // App.DosbVersionLatest
-    QString dbLvVersion;    // App.DbLvVersion
-    QString dbglVersion;    // App.DbglVersion[1]
-    QString boxerVersion;   // App.BoxerVersion[1]
-    QString creationDate;   // the emulator's creation date, "yyyy-MM-dd HH:mm:ss"
+    QString dbLvVersion; // App.DbLvVersion
+    QString dbglVersion; // App.DbglVersion[1]
+    QString boxerVersion; // App.BoxerVersion[1]
+    QString creationDate; // the emulator's creation date, "yyyy-MM-dd HH:mm:ss"
 };
 EmulatorAboutFacts emulatorAboutFactsFromApp(const AppState &app);
 QString emulatorAboutSentence(const EmulatorAboutFacts &facts);

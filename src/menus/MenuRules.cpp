@@ -63,7 +63,8 @@ Caption makeCaption(const QString &raw, int maxLength, bool keepAccessKey)
 // Boxer releases above 99 run games with their own settings only.
 bool boxerAbove99(const AppState &app)
 {
-    return platform::sameText(app.CurrentDOSbName, "Boxer") && app.BoxerVersion[1].toLongLong() > 99;
+    return platform::sameText(app.CurrentDOSbName, "Boxer")
+        && app.BoxerVersion[1].toLongLong() > 99;
 }
 
 // A recent entry that names a game that is there: any other is hidden and never run.
@@ -136,12 +137,14 @@ bool isTolbrekEntry(const AppState &app, qint64 slot)
 MenuTitles menuTitlesForWidth(int screenWidth)
 {
     if (screenWidth >= 1440)
-        return {core::EditMenuText(), core::DOSbMenuitemText(), core::WndwMenuText(), ViewText(),
-                mounting::DrivesMenuText(), mounting::GraphicsMenuText()};
+        return {core::EditMenuText(), core::DOSbMenuitemText(),   core::WndwMenuText(),
+                ViewText(),           mounting::DrivesMenuText(), mounting::GraphicsMenuText()};
     // "Db" is a fixed title for the narrowest screens, not a translatable text.
     return {core::EditMenuShortText(),
             screenWidth < 1281 ? QStringLiteral("Db") : core::DOSbMenuitemShortText(),
-            core::WndwMenuShortText(), ViewTextShort(), mounting::DrivesMenuTextShort(),
+            core::WndwMenuShortText(),
+            ViewTextShort(),
+            mounting::DrivesMenuTextShort(),
             mounting::GraphicsMenuTextShort()};
 }
 
@@ -194,7 +197,8 @@ bool isWaiting(const QString &key)
 MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
 {
     States s;
-    const qint64 slot = view.selectedSlot > 0 && slotOf(app, view.selectedSlot) ? view.selectedSlot : 0;
+    const qint64 slot
+        = view.selectedSlot > 0 && slotOf(app, view.selectedSlot) ? view.selectedSlot : 0;
     const QString title = titleOf(app, slot);
     const bool minimised = app.Waitformaximize;
     const bool gamesList = isGamesList(app.CurrentSelList);
@@ -215,9 +219,9 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
         s.show("GraphicsVgaMenuitem", i, app.DisplayVgaMenuVar[std::size_t(i)]);
 
     // Game Info: switches the right pane, so it only waits while a sheet is open.
-    s.text("GameInfoMenu", plainCaption(slot != 0 && listHasRows && !title.isEmpty()
-                                            ? core::gameInfoMenuText(title)
-                                            : core::TabPnlGameinfoText()));
+    s.text("GameInfoMenu",
+           plainCaption(slot != 0 && listHasRows && !title.isEmpty() ? core::gameInfoMenuText(title)
+                                                                     : core::TabPnlGameinfoText()));
     s.enable("GameInfoMenu", !sheet);
 
     // Window menu.
@@ -227,15 +231,16 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     // The start-up progress window is gone before any menu can open.
     s.show("WndwMenuitem", 3, false);
     s.show("WndwMainMenuitem", 1, view.consoleOpen);
-    s.text("WndwMainMenuitem", 2,
-           plainCaption(view.shortcutsWindowShown ? ShortCutWndwHideText() : ShortCutWndwShowText()));
+    s.text(
+        "WndwMainMenuitem", 2,
+        plainCaption(view.shortcutsWindowShown ? ShortCutWndwHideText() : ShortCutWndwShowText()));
     if (view.emulatorRunning) {
         // The game the run was started for, not the one selected since.
         QString name = titleOf(app, view.runSlot);
         if (view.runSlot == 0)
-            name = !view.droppedFolderName.isEmpty() ? view.droppedFolderName
-                                                      : (slotOf(app, 0) ? app.Games[0].GameExefile
-                                                                        : QString());
+            name = !view.droppedFolderName.isEmpty()
+                ? view.droppedFolderName
+                : (slotOf(app, 0) ? app.Games[0].GameExefile : QString());
         s.text("WndwMenuitem", 0, plainCaption(name));
         s.show("WndwMenuitem", 0, true);
     } else {
@@ -250,15 +255,17 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     s.show("VadiConfFldrMenuitem", platform::sameText(app.CurrentDOSbName, "Vadi"));
 
     // The main window and the Toolbox copy.
-    s.text("ActivateMainWndwMenu", captionWithAccessKey(minimised ? core::FileActivateMainWndwText()
-                                                                  : core::FileMinimizeMainWndwText()));
+    s.text("ActivateMainWndwMenu",
+           captionWithAccessKey(minimised ? core::FileActivateMainWndwText()
+                                          : core::FileMinimizeMainWndwText()));
     s.enable("ActivateMainWndwMenu", true);
-    s.enable("FileCopyFilesMenuitem", !minimised && !app.PathToToolbox[0].isEmpty()
-                                          && app.PathToToolbox[1].isEmpty());
+    s.enable("FileCopyFilesMenuitem",
+             !minimised && !app.PathToToolbox[0].isEmpty() && app.PathToToolbox[1].isEmpty());
 
     // Runs, the emulator's tools and the recent games.
-    s.text("RunMenu", plainCaption(app.ShowRunMenuText.isEmpty() ? core::RunTheGameDefaultText()
-                                                                 : app.ShowRunMenuText));
+    s.text("RunMenu",
+           plainCaption(app.ShowRunMenuText.isEmpty() ? core::RunTheGameDefaultText()
+                                                      : app.ShowRunMenuText));
     bool anyRecent = false;
     for (std::size_t i = 0; i < app.Remember.size(); ++i)
         anyRecent = anyRecent || recentSlotUsable(app, app.Remember[i]);
@@ -278,10 +285,11 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     }
     s.enable("FileMenuRunrecentgame", tools);
     if (!tools) {
-        for (const char *name : {"FileRunDosboxMenu", "RunDosbHelpMenu", "AnotherGameMenu", "RunMenu"})
+        for (const char *name :
+             {"FileRunDosboxMenu", "RunDosbHelpMenu", "AnotherGameMenu", "RunMenu"})
             s.enable(name, false);
-        s.text("DosbImgMakeGuiMenuitem", plainCaption(app.ShowImgMakeText.isEmpty()
-                                                          ? ImgMakeGuiMenuText()
+        s.text("DosbImgMakeGuiMenuitem",
+               plainCaption(app.ShowImgMakeText.isEmpty() ? ImgMakeGuiMenuText()
                                                           : app.ShowImgMakeText));
         s.show("DosbImgMakeGuiMenuitem", false);
         s.text("OpenDbInFndrMenuitem", plainCaption(core::openDbInFinderText(QString())));
@@ -291,8 +299,8 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
         s.enable("RunDosbHelpMenu", !boxerOld);
         s.enable("AnotherGameMenu", true);
         s.enable("RunMenu", app.ShowRunMenuVar);
-        s.text("DosbImgMakeGuiMenuitem", plainCaption(app.ShowImgMakeText.isEmpty()
-                                                          ? ImgMakeGuiMenuText()
+        s.text("DosbImgMakeGuiMenuitem",
+               plainCaption(app.ShowImgMakeText.isEmpty() ? ImgMakeGuiMenuText()
                                                           : app.ShowImgMakeText));
         s.show("DosbImgMakeGuiMenuitem", app.ShowImgMakeMenuVar);
         s.text("OpenDbInFndrMenuitem",
@@ -367,8 +375,8 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     if (platform::sameText(app.CurrentSelList, "User's Games")) {
         if (game) {
             folderUsable = true;
-            folder = plainCaption(core::replacePlaceholder(ViewMenuShowGmsFldrinFndrText(),
-                                                           u"#GameTitle", title));
+            folder = plainCaption(
+                core::replacePlaceholder(ViewMenuShowGmsFldrinFndrText(), u"#GameTitle", title));
         }
     } else if (platform::sameTextAny(app.CurrentSelList, {"Games included", "Toolbox"})) {
         if (game && game->DrivesMntType[1] == 1) {
@@ -403,15 +411,15 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     s.show("DrivesSubMenuitem", 3, app.RamDiskAvailable);
 
     // The Edit menu's default item names the page or sheet shown.
-    s.text("EditSetDefMenuitem", plainCaption(app.EditSetDefStrText.isEmpty()
-                                                  ? core::SetValuesToDefaultText()
-                                                  : app.EditSetDefStrText));
+    s.text("EditSetDefMenuitem",
+           plainCaption(app.EditSetDefStrText.isEmpty() ? core::SetValuesToDefaultText()
+                                                        : app.EditSetDefStrText));
     s.enable("EditSetDefMenuitem", app.EditSetDefShowVar && view.defaultsTargetShown);
 
     // While a sheet is open the items that would open another sheet or change the list wait.
     const Caption readme = plainCaption(core::replacePlaceholder(
-        ReadmeViewStr(), u"#File", sheet || view.readmeRows <= 0 ? QStringLiteral("Readme")
-                                                                  : view.readmeSelected));
+        ReadmeViewStr(), u"#File",
+        sheet || view.readmeRows <= 0 ? QStringLiteral("Readme") : view.readmeSelected));
     const Caption readmeEdit = plainCaption(core::replacePlaceholder(
         ReadmeWithTextEditStr(), u"#File",
         sheet || view.readmeRows <= 0 ? QStringLiteral("Readme") : view.readmeSelected));
@@ -428,8 +436,7 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
         s.enable("GameslistMenu", i, !sheet);
     if (sheet && platform::sameText(view.sheetName, "Keymapper")) {
         s.text("EditSetDefMenuitem",
-               plainCaption(view.altHeld ? RemoveKeymapperText()
-                                : core::SetValuesToDefaultText()));
+               plainCaption(view.altHeld ? RemoveKeymapperText() : core::SetValuesToDefaultText()));
         s.enable("EditSetDefMenuitem", view.defaultsTargetShown);
     }
 

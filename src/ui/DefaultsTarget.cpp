@@ -28,10 +28,9 @@ bool runDefaults(DefaultsTarget *target, bool alt)
         return false;
     const QString question = target->defaultsQuestion(alt);
     if (!question.isEmpty()) {
-        const int answer = core::askUser(question, QString(),
-                                         {QApplication::translate("SmallMsgWndw", "OK"),
-                                          core::CancelText()},
-                                         0, 1);
+        const int answer = core::askUser(
+            question, QString(),
+            {QApplication::translate("SmallMsgWndw", "OK"), core::CancelText()}, 0, 1);
         if (answer != 0)
             return false;
     }

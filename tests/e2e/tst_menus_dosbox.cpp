@@ -137,8 +137,8 @@ private Q_SLOTS:
         QVERIFY2(run, qPrintable(program.sink.messages.join('\n')));
         // The test lists the drives and waits for a key, which nobody presses here: DOSBox has
         // read the configuration and is still there, then the test ends it.
-        QTRY_VERIFY_WITH_TIMEOUT(run->output().contains(QLatin1String("config file")) || run->hasEnded(),
-                                 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            run->output().contains(QLatin1String("config file")) || run->hasEnded(), 15000);
         QTest::qWait(2000);
         QVERIFY2(run->isRunning(), qPrintable(run->output()));
         run->quit(2000);

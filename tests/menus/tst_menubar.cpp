@@ -46,7 +46,8 @@ namespace {
 
 QString gamesList()
 {
-    return data::gamesListFolder() + QLatin1Char('/') + QString::fromUtf16(data::kGamesListFileName);
+    return data::gamesListFolder() + QLatin1Char('/')
+        + QString::fromUtf16(data::kGamesListFileName);
 }
 
 // The program with the two user's games of the fixture, both titled alike, and the fake emulator
@@ -55,8 +56,9 @@ void startWithTwoGames(ProgramFixture &program)
 {
     QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
     QVERIFY(program.quitByCloseButton());
-    putFile(gamesList(), fileBytes(QStringLiteral(MV_SOURCE_DIR "/tests/data/data/"
-                                                                "gameslist-two-games.MvGamesX64")));
+    putFile(gamesList(),
+            fileBytes(QStringLiteral(MV_SOURCE_DIR "/tests/data/data/"
+                                                   "gameslist-two-games.MvGamesX64")));
     QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
     QVERIFY(App.NumberOfGames >= core::kFirstUserGameSlot + 1);
     App.CurrentDOSbName = QStringLiteral("DOSBox");
@@ -112,7 +114,7 @@ public:
 class RecordingPage : public ui::GamePage, public RecordingTarget
 {
 public:
-    void retranslate() override {}
+    void retranslate() override { }
 };
 
 class RecordingSheet : public QDialog, public RecordingTarget
@@ -271,8 +273,8 @@ private Q_SLOTS:
         menus::MenuActions actions(nullptr);
         menus::MainMenuBar bar(&actions);
         bar.fitTitles(1600);
-        const QStringList titles = {"&File", "&Edit", "&View", "Genre", "Games", "Drives",
-                                    "Graphic", "DOSBox", "&Window", "&Help"};
+        const QStringList titles = {"&File",  "&Edit",   "&View",  "Genre",   "Games",
+                                    "Drives", "Graphic", "DOSBox", "&Window", "&Help"};
         QCOMPARE(bar.topMenus().size(), 10);
         for (int i = 0; i < 10; ++i)
             QCOMPARE(bar.topMenus().at(i)->title(), titles.at(i));
@@ -283,51 +285,64 @@ private Q_SLOTS:
                 list << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
             return list.join(QLatin1Char(' '));
         };
-        QCOMPARE(names("FileMenu"),
-                 QStringLiteral("AnotherGameMenu FileMenuRunrecentgame - RunMenu OpenDbInFndrMenuitem - "
-                                "FileRestoreGmsListMenuitem0 FileRestoreGmsListMenuitem1 - "
-                                "FileSpecDrvCMenuitem SetCapturesMenuitem - FileCopyFilesMenuitem - "
-                                "ActivateMainWndwMenu FileQuit"));
-        QCOMPARE(names("EditMenu"), QStringLiteral("EditUndo - EditCut EditCopy EditPaste EditClear - "
-                                                   "EditSelectAll - EditSetDefMenuitem EditAutoeMenu "
-                                                   "PreferencesMenu"));
-        QCOMPARE(names("ViewMenuitem"), QStringLiteral("GameslistMenu0 GameslistMenu1 GameslistMenu2 "
-                                                       "GameslistMenu3 GameslistMenu4 - "
-                                                       "FileResetWndwSizeMenuitem"));
-        QCOMPARE(names("GenreMenuitem").section(QLatin1Char(' '), 0, 3),
-                 QStringLiteral("GenreListedMenuitem0 - GenreListedMenuitem2 GenreListedMenuitem3"));
+        QCOMPARE(
+            names("FileMenu"),
+            QStringLiteral("AnotherGameMenu FileMenuRunrecentgame - RunMenu OpenDbInFndrMenuitem - "
+                           "FileRestoreGmsListMenuitem0 FileRestoreGmsListMenuitem1 - "
+                           "FileSpecDrvCMenuitem SetCapturesMenuitem - FileCopyFilesMenuitem - "
+                           "ActivateMainWndwMenu FileQuit"));
+        QCOMPARE(names("EditMenu"),
+                 QStringLiteral("EditUndo - EditCut EditCopy EditPaste EditClear - "
+                                "EditSelectAll - EditSetDefMenuitem EditAutoeMenu "
+                                "PreferencesMenu"));
+        QCOMPARE(names("ViewMenuitem"),
+                 QStringLiteral("GameslistMenu0 GameslistMenu1 GameslistMenu2 "
+                                "GameslistMenu3 GameslistMenu4 - "
+                                "FileResetWndwSizeMenuitem"));
+        QCOMPARE(
+            names("GenreMenuitem").section(QLatin1Char(' '), 0, 3),
+            QStringLiteral("GenreListedMenuitem0 - GenreListedMenuitem2 GenreListedMenuitem3"));
         QCOMPARE(bar.menu(QStringLiteral("GenreMenuitem"))->actions().size(), 17);
-        QCOMPARE(names("GamesMenuitem"), QStringLiteral("GameInfoMenu GameIcoMenuitem GamesParametersMenu - "
-                                                        "GmsReadmeMenu0 GmsReadmeMenu1 - AddGamesMenu0 "
-                                                        "AddGamesMenu1"));
-        QCOMPARE(names("DrivesMenu"), QStringLiteral("DrivesSubMenuitem0 DrivesSubMenuitem1 DrivesSubMenuitem2 "
-                                                     "- ViewGmsFldrinFndrMenuitem - DrivesSubMenuitem3 "
-                                                     "FldrDiskSizeMenu1 FldrDiskSizeMenu0 DrivesSubMenuitem4"));
-        QCOMPARE(names("GraphicsMenu"), QStringLiteral("GraphicsMenuitem0 GraphicsMenuitem1 GraphicsMenuitem2 "
-                                                       "GraphicsMenuitem3 GraphicsVgaMenuitem0 "
-                                                       "GraphicsVgaMenuitem1 GraphicsVgaMenuitem2 "
-                                                       "GraphicsVgaMenuitem3"));
-        QCOMPARE(names("DOSBoxMenu"), QStringLiteral("FileRunDosboxMenu RunDosbHelpMenu DosbMountMenu0 - "
-                                                     "DosbMountMenu2 DosbMountMenu1 DosbMountMenu3 "
-                                                     "DosbMountMenu4 DosbImgMakeGuiMenuitem - "
-                                                     "VadiConfFldrMenuitem"));
-        QCOMPARE(names("WndwMenu"), QStringLiteral("WndwMainMenuitem0 WndwMainMenuitem1 WndwMainMenuitem2 "
-                                                   "WndwMenuitem0 WndwMenuitem1 WndwMenuitem2 WndwMenuitem3"));
-        QCOMPARE(names("HelpMenuItem"), QStringLiteral("MvHelpMenuitem0 MvToolbMenuitem0 - HelpSB16Menu0 "
-                                                       "HelpSB16Menu1 HelpSVGAPtchMenu AboutMenuitem0 "
-                                                       "AboutMenuitem1 CountMenu"));
+        QCOMPARE(names("GamesMenuitem"),
+                 QStringLiteral("GameInfoMenu GameIcoMenuitem GamesParametersMenu - "
+                                "GmsReadmeMenu0 GmsReadmeMenu1 - AddGamesMenu0 "
+                                "AddGamesMenu1"));
+        QCOMPARE(names("DrivesMenu"),
+                 QStringLiteral("DrivesSubMenuitem0 DrivesSubMenuitem1 DrivesSubMenuitem2 "
+                                "- ViewGmsFldrinFndrMenuitem - DrivesSubMenuitem3 "
+                                "FldrDiskSizeMenu1 FldrDiskSizeMenu0 DrivesSubMenuitem4"));
+        QCOMPARE(names("GraphicsMenu"),
+                 QStringLiteral("GraphicsMenuitem0 GraphicsMenuitem1 GraphicsMenuitem2 "
+                                "GraphicsMenuitem3 GraphicsVgaMenuitem0 "
+                                "GraphicsVgaMenuitem1 GraphicsVgaMenuitem2 "
+                                "GraphicsVgaMenuitem3"));
+        QCOMPARE(names("DOSBoxMenu"),
+                 QStringLiteral("FileRunDosboxMenu RunDosbHelpMenu DosbMountMenu0 - "
+                                "DosbMountMenu2 DosbMountMenu1 DosbMountMenu3 "
+                                "DosbMountMenu4 DosbImgMakeGuiMenuitem - "
+                                "VadiConfFldrMenuitem"));
+        QCOMPARE(names("WndwMenu"),
+                 QStringLiteral("WndwMainMenuitem0 WndwMainMenuitem1 WndwMainMenuitem2 "
+                                "WndwMenuitem0 WndwMenuitem1 WndwMenuitem2 WndwMenuitem3"));
+        QCOMPARE(names("HelpMenuItem"),
+                 QStringLiteral("MvHelpMenuitem0 MvToolbMenuitem0 - HelpSB16Menu0 "
+                                "HelpSB16Menu1 HelpSVGAPtchMenu AboutMenuitem0 "
+                                "AboutMenuitem1 CountMenu"));
         auto *recent = bar.findChild<QMenu *>(QStringLiteral("FileMenuRunrecentgame"));
         QVERIFY(recent);
         QCOMPARE(recent->actions().size(), 6);
         QCOMPARE(recent->title(), QStringLiteral("Run recent used game"));
 
         // Roles: Qt moves these to the application menu where there is one.
-        QCOMPARE(actions.action(QStringLiteral("PreferencesMenu"))->menuRole(), QAction::PreferencesRole);
+        QCOMPARE(actions.action(QStringLiteral("PreferencesMenu"))->menuRole(),
+                 QAction::PreferencesRole);
         QCOMPARE(actions.action(QStringLiteral("AboutMenuitem0"))->menuRole(), QAction::AboutRole);
         QCOMPARE(actions.action(QStringLiteral("FileQuit"))->menuRole(), QAction::QuitRole);
         QCOMPARE(actions.action(QStringLiteral("RunMenu"))->menuRole(), QAction::NoRole);
         // Help also answers F1.
-        QVERIFY(actions.action(QStringLiteral("MvHelpMenuitem0"))->shortcuts().contains(QKeySequence(Qt::Key_F1)));
+        QVERIFY(actions.action(QStringLiteral("MvHelpMenuitem0"))
+                    ->shortcuts()
+                    .contains(QKeySequence(Qt::Key_F1)));
 
         // Narrow screens get the short titles.
         bar.fitTitles(1280);
@@ -343,19 +358,55 @@ private Q_SLOTS:
     // its window.
     void everyItemWorksOrWaits()
     {
-        const QSet<QString> driven = {
-            "RecentMenuitem0", "RecentMenuitem1", "RecentMenuitem2", "RecentMenuitem3",
-            "RecentMenuitem4", "RecentMenuitem5", "RunMenu", "OpenDbInFndrMenuitem",
-            "FileSpecDrvCMenuitem", "ActivateMainWndwMenu", "FileQuit", "EditUndo", "EditCut",
-            "EditCopy", "EditPaste", "EditClear", "EditSelectAll", "EditSetDefMenuitem",
-            "EditAutoeMenu", "PreferencesMenu", "GameslistMenu0", "GameslistMenu1",
-            "GameslistMenu2", "GameslistMenu3", "GameslistMenu4", "FileResetWndwSizeMenuitem",
-            "GenreListedMenuitem0", "GameInfoMenu", "AddGamesMenu0", "AddGamesMenu1",
-            "DrivesSubMenuitem0", "DrivesSubMenuitem1", "DrivesSubMenuitem2",
-            "ViewGmsFldrinFndrMenuitem", "GraphicsMenuitem0", "FileRunDosboxMenu",
-            "DosbMountMenu0", "DosbMountMenu3", "DosbMountMenu4", "VadiConfFldrMenuitem",
-            "WndwMainMenuitem0", "WndwMainMenuitem1", "WndwMenuitem0", "WndwMenuitem1",
-            "WndwMenuitem2", "WndwMenuitem3", "MvHelpMenuitem0", "AboutMenuitem0", "AboutMenuitem1"};
+        const QSet<QString> driven = {"RecentMenuitem0",
+                                      "RecentMenuitem1",
+                                      "RecentMenuitem2",
+                                      "RecentMenuitem3",
+                                      "RecentMenuitem4",
+                                      "RecentMenuitem5",
+                                      "RunMenu",
+                                      "OpenDbInFndrMenuitem",
+                                      "FileSpecDrvCMenuitem",
+                                      "ActivateMainWndwMenu",
+                                      "FileQuit",
+                                      "EditUndo",
+                                      "EditCut",
+                                      "EditCopy",
+                                      "EditPaste",
+                                      "EditClear",
+                                      "EditSelectAll",
+                                      "EditSetDefMenuitem",
+                                      "EditAutoeMenu",
+                                      "PreferencesMenu",
+                                      "GameslistMenu0",
+                                      "GameslistMenu1",
+                                      "GameslistMenu2",
+                                      "GameslistMenu3",
+                                      "GameslistMenu4",
+                                      "FileResetWndwSizeMenuitem",
+                                      "GenreListedMenuitem0",
+                                      "GameInfoMenu",
+                                      "AddGamesMenu0",
+                                      "AddGamesMenu1",
+                                      "DrivesSubMenuitem0",
+                                      "DrivesSubMenuitem1",
+                                      "DrivesSubMenuitem2",
+                                      "ViewGmsFldrinFndrMenuitem",
+                                      "GraphicsMenuitem0",
+                                      "FileRunDosboxMenu",
+                                      "DosbMountMenu0",
+                                      "DosbMountMenu3",
+                                      "DosbMountMenu4",
+                                      "VadiConfFldrMenuitem",
+                                      "WndwMainMenuitem0",
+                                      "WndwMainMenuitem1",
+                                      "WndwMenuitem0",
+                                      "WndwMenuitem1",
+                                      "WndwMenuitem2",
+                                      "WndwMenuitem3",
+                                      "MvHelpMenuitem0",
+                                      "AboutMenuitem0",
+                                      "AboutMenuitem1"};
         ProgramFixture program;
         startWithTwoGames(program);
         MainWindow &window = *program.window;
@@ -370,7 +421,8 @@ private Q_SLOTS:
             if (menus::isWaiting(key))
                 QVERIFY2(!it.value()->isEnabled(), qPrintable(key));
             else
-                QVERIFY2(driven.contains(key), qPrintable(key + QStringLiteral(" neither driven nor waiting")));
+                QVERIFY2(driven.contains(key),
+                         qPrintable(key + QStringLiteral(" neither driven nor waiting")));
         }
         QVERIFY(program.quitByCloseButton());
     }
@@ -389,7 +441,8 @@ private Q_SLOTS:
         QVERIFY(window.parts().games->selectSlot(second));
         QVERIFY(choose(window, QStringLiteral("RunMenu")));
         QVERIFY(waitForEnd(emulator::Runs::instance().current()));
-        const QString secondArgs = QJsonDocument(readRecord(record).value(QStringLiteral("args")).toArray()).toJson();
+        const QString secondArgs
+            = QJsonDocument(readRecord(record).value(QStringLiteral("args")).toArray()).toJson();
         QVERIFY2(secondArgs.contains(slotAt(second).ProfilShortname), qPrintable(secondArgs));
 
         // The recent list now holds the second game; choosing it from the first game's row runs
@@ -399,7 +452,8 @@ private Q_SLOTS:
         App.Remember = {second, 0, 0, 0, 0, 0};
         QVERIFY(choose(window, QStringLiteral("RecentMenuitem0")));
         QVERIFY(waitForEnd(emulator::Runs::instance().current()));
-        const QString recentArgs = QJsonDocument(readRecord(record).value(QStringLiteral("args")).toArray()).toJson();
+        const QString recentArgs
+            = QJsonDocument(readRecord(record).value(QStringLiteral("args")).toArray()).toJson();
         QVERIFY(recentArgs.contains(slotAt(second).ProfilShortname));
         QVERIFY(slotAt(first).ProfilShortname != slotAt(second).ProfilShortname);
 
@@ -425,7 +479,8 @@ private Q_SLOTS:
         }
         for (const char *key : {"DosbMountMenu3", "DosbMountMenu4"}) {
             QVERIFY2(choose(window, QLatin1String(key)), key);
-            QVERIFY2(emulator::Runs::instance().current(), qPrintable(program.sink.messages.join(u'|')));
+            QVERIFY2(emulator::Runs::instance().current(),
+                     qPrintable(program.sink.messages.join(u'|')));
             QVERIFY(waitForEnd(emulator::Runs::instance().current()));
             QVERIFY(!App.JustTestMount);
             QVERIFY(!App.dbinfo);
@@ -455,7 +510,7 @@ private Q_SLOTS:
                     != std::find_if(QApplication::topLevelWidgets().begin(),
                                     QApplication::topLevelWidgets().end(), [](QWidget *w) {
                                         return w->objectName() == QLatin1String("ConsoleWndw")
-                                               && w->isVisible();
+                                            && w->isVisible();
                                     }));
         qunsetenv("MV_FAKE_SLEEP_MS");
         run->quit(100);
@@ -485,10 +540,11 @@ private Q_SLOTS:
         QVERIFY(choose(window, QStringLiteral("GenreListedMenuitem0")));
         QCOMPARE(window.parts().games->filter()->genre(), qint64(-1));
 
-        const QList<QPair<QString, ShellPage>> pages = {
-            {"DrivesSubMenuitem0", ShellPage::Floppy},  {"DrivesSubMenuitem1", ShellPage::HardDisk},
-            {"DrivesSubMenuitem2", ShellPage::CdRom},   {"GraphicsMenuitem0", ShellPage::Display},
-            {"GameInfoMenu", ShellPage::GameInfo}};
+        const QList<QPair<QString, ShellPage>> pages = {{"DrivesSubMenuitem0", ShellPage::Floppy},
+                                                        {"DrivesSubMenuitem1", ShellPage::HardDisk},
+                                                        {"DrivesSubMenuitem2", ShellPage::CdRom},
+                                                        {"GraphicsMenuitem0", ShellPage::Display},
+                                                        {"GameInfoMenu", ShellPage::GameInfo}};
         for (const auto &[key, page] : pages) {
             QVERIFY2(choose(window, key), qPrintable(key));
             QCOMPARE(window.pageHost()->shownPage(), std::optional<ShellPage>(page));

@@ -52,8 +52,8 @@ void baseState(AppState &app, MenuSnapshot &view)
 struct Expect
 {
     QString key;
-    int enabled;  // -1: not checked
-    int visible;  // -1: not checked
+    int enabled; // -1: not checked
+    int visible; // -1: not checked
     QString text; // empty: not checked
 };
 
@@ -74,8 +74,7 @@ private Q_SLOTS:
             QTest::newRow(name) << setup << expected;
         };
 
-        row("a user's game selected",
-            [](AppState &, MenuSnapshot &) {},
+        row("a user's game selected", [](AppState &, MenuSnapshot &) {},
             {{"RunMenu", 1, 1, "Run this Game now"},
              {"GameInfoMenu", 1, 1, "Game Info (Tom && Jerry)…"},
              {"AddGamesMenu1", 1, 1, "Remove Tom && Jerry…"},
@@ -166,8 +165,7 @@ private Q_SLOTS:
                 a.Waitformaximize = true;
                 v.selectedSlot = 2;
             },
-            {{"DosbMountMenu4", 0, -1, {}},
-             {"ActivateMainWndwMenu", 1, 1, "Maximize Morvalinth"}});
+            {{"DosbMountMenu4", 0, -1, {}}, {"ActivateMainWndwMenu", 1, 1, "Maximize Morvalinth"}});
         row("a title 'Tolbrek' among the user's games is no Tolbrek entry",
             [](AppState &a, MenuSnapshot &) { a.Games[14].GameTitle = QStringLiteral("Tolbrek"); },
             {{"DosbMountMenu4", 1, -1, {}}});
@@ -216,7 +214,9 @@ private Q_SLOTS:
             [](AppState &, MenuSnapshot &v) { v.windowSize = QSize(860, 700); },
             {{"FileResetWndwSizeMenuitem", 1, -1, {}}});
         row("genres follow the rows shown, genre 14 included",
-            [](AppState &, MenuSnapshot &v) { v.shownGenres = {0, 14}; },
+            [](AppState &, MenuSnapshot &v) {
+                v.shownGenres = {0, 14};
+            },
             {{"GenreListedMenuitem2", 1, -1, {}},
              {"GenreListedMenuitem16", 1, -1, {}},
              {"GenreListedMenuitem5", 0, -1, {}},
@@ -247,7 +247,9 @@ private Q_SLOTS:
             },
             {{"DosbMountMenu2", 0, -1, {}}});
         row("Application Support without a profile selected",
-            [](AppState &a, MenuSnapshot &) { a.CurrentSelList = QStringLiteral("Application Support"); },
+            [](AppState &a, MenuSnapshot &) {
+                a.CurrentSelList = QStringLiteral("Application Support");
+            },
             {{"ViewGmsFldrinFndrMenuitem", 0, 1, "Open 'Drive C:' in the file manager"}});
         row("an included game whose drive C is the base folder",
             [](AppState &a, MenuSnapshot &v) {
@@ -256,7 +258,8 @@ private Q_SLOTS:
                 a.Games[8].DrivesMntType[1] = 1;
                 v.selectedSlot = 8;
             },
-            {{"ViewGmsFldrinFndrMenuitem", 1, 1, "Open 'Drive C:' folder (DOS) in the file manager"}});
+            {{"ViewGmsFldrinFndrMenuitem", 1, 1,
+              "Open 'Drive C:' folder (DOS) in the file manager"}});
         row("an included game whose drive C is an image",
             [](AppState &a, MenuSnapshot &v) {
                 a.CurrentSelList = QStringLiteral("Games included");
@@ -268,8 +271,7 @@ private Q_SLOTS:
             [](AppState &a, MenuSnapshot &) { a.MaxNumberOfGames = 15; },
             {{"AddGamesMenu0", 0, -1, {}}});
         row("Alt held shows the serial count",
-            [](AppState &, MenuSnapshot &v) { v.altHeld = true; },
-            {{"CountMenu", 1, 1, {}}});
+            [](AppState &, MenuSnapshot &v) { v.altHeld = true; }, {{"CountMenu", 1, 1, {}}});
         row("a sheet open",
             [](AppState &a, MenuSnapshot &v) {
                 v.sheetOpen = true;
@@ -302,11 +304,12 @@ private Q_SLOTS:
         row("default item without a page that resets",
             [](AppState &a, MenuSnapshot &) { a.EditSetDefShowVar = true; },
             {{"EditSetDefMenuitem", 0, 1, "Set values to default"}});
-        row("a focused text field",
-            [](AppState &, MenuSnapshot &v) { v.textFieldFocused = true; },
+        row("a focused text field", [](AppState &, MenuSnapshot &v) { v.textFieldFocused = true; },
             {{"EditUndo", 1, -1, {}}, {"EditPaste", 1, -1, {}}, {"EditSelectAll", 1, -1, {}}});
         row("VGA flags hide their items; the sheets' items end in an ellipsis",
-            [](AppState &a, MenuSnapshot &) { a.DisplayVgaMenuVar = {false, true, false, false}; },
+            [](AppState &a, MenuSnapshot &) {
+                a.DisplayVgaMenuVar = {false, true, false, false};
+            },
             {{"GraphicsVgaMenuitem0", 0, 0, "Video memory options…"},
              {"GraphicsVgaMenuitem1", 1, 1, {}},
              {"GraphicsMenuitem3", 1, 1, "Render options…"}});
@@ -331,9 +334,11 @@ private Q_SLOTS:
             // The rule's own answer: the bar disables waiting items on top of it.
             const ItemState s = states.value(e.key);
             if (e.enabled >= 0)
-                QVERIFY2(s.enabled == bool(e.enabled), qPrintable(e.key + QStringLiteral(" enabled")));
+                QVERIFY2(s.enabled == bool(e.enabled),
+                         qPrintable(e.key + QStringLiteral(" enabled")));
             if (e.visible >= 0)
-                QVERIFY2(s.visible == bool(e.visible), qPrintable(e.key + QStringLiteral(" visible")));
+                QVERIFY2(s.visible == bool(e.visible),
+                         qPrintable(e.key + QStringLiteral(" visible")));
             if (!e.text.isEmpty())
                 QCOMPARE(s.text, e.text);
         }
@@ -414,7 +419,8 @@ private Q_SLOTS:
         QFETCH(bool, accessKey);
         QFETCH(QString, text);
         QFETCH(bool, cut);
-        const menus::Caption c = accessKey ? menus::captionWithAccessKey(raw) : menus::plainCaption(raw);
+        const menus::Caption c
+            = accessKey ? menus::captionWithAccessKey(raw) : menus::plainCaption(raw);
         QCOMPARE(c.text, text);
         QCOMPARE(!c.toolTip.isEmpty(), cut);
         if (cut)
@@ -426,11 +432,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("dosbox");
         QTest::addColumn<QString>("window");
-        QTest::newRow("1440") << 1440 << "DOSBox" << "&Window";
-        QTest::newRow("1439") << 1439 << "DOSB." << "Wndw";
-        QTest::newRow("1281") << 1281 << "DOSB." << "Wndw";
-        QTest::newRow("1280") << 1280 << "Db" << "Wndw";
-        QTest::newRow("800") << 800 << "Db" << "Wndw";
+        QTest::newRow("1440") << 1440 << "DOSBox"
+                              << "&Window";
+        QTest::newRow("1439") << 1439 << "DOSB."
+                              << "Wndw";
+        QTest::newRow("1281") << 1281 << "DOSB."
+                              << "Wndw";
+        QTest::newRow("1280") << 1280 << "Db"
+                              << "Wndw";
+        QTest::newRow("800") << 800 << "Db"
+                             << "Wndw";
     }
 
     void titlesByWidth()
@@ -442,7 +453,8 @@ private Q_SLOTS:
         QCOMPARE(titles.dosbox, dosbox);
         QCOMPARE(titles.window, window);
         QCOMPARE(titles.drives, width >= 1440 ? QStringLiteral("Drives") : QStringLiteral("Driv."));
-        QCOMPARE(titles.graphics, width >= 1440 ? QStringLiteral("Graphic") : QStringLiteral("Gr."));
+        QCOMPARE(titles.graphics,
+                 width >= 1440 ? QStringLiteral("Graphic") : QStringLiteral("Gr."));
     }
 
     void genreOfItem()
@@ -462,18 +474,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("profile");
         QTest::addColumn<QString>("folder");
         QTest::newRow("user's game: its drive C") << "User's Games" << qint64(14) << qint64(5) << ""
-                                                 << "~/Games/Keen";
-        QTest::newRow("user's list, nothing selected") << "User's Games" << qint64(0) << qint64(0)
-                                                      << "" << "";
-        QTest::newRow("included game on the base folder") << "Games included" << qint64(8) << qint64(0)
-                                                          << "" << "~/DOS";
-        QTest::newRow("included game with its own folder") << "Games included" << qint64(8)
-                                                           << qint64(1) << "" << "~/Included/Eight";
-        QTest::newRow("included game of another kind") << "Games included" << qint64(8) << qint64(2)
-                                                       << "" << "";
-        QTest::newRow("profile: one separator") << "Application Support" << qint64(0) << qint64(0)
-                                                << "Keen" << "/data/Configurations/Keen";
-        QTest::newRow("drop area") << "Drag/Drop" << qint64(14) << qint64(0) << "" << "";
+                                                  << "~/Games/Keen";
+        QTest::newRow("user's list, nothing selected")
+            << "User's Games" << qint64(0) << qint64(0) << ""
+            << "";
+        QTest::newRow("included game on the base folder")
+            << "Games included" << qint64(8) << qint64(0) << ""
+            << "~/DOS";
+        QTest::newRow("included game with its own folder")
+            << "Games included" << qint64(8) << qint64(1) << ""
+            << "~/Included/Eight";
+        QTest::newRow("included game of another kind")
+            << "Games included" << qint64(8) << qint64(2) << ""
+            << "";
+        QTest::newRow("profile: one separator")
+            << "Application Support" << qint64(0) << qint64(0) << "Keen"
+            << "/data/Configurations/Keen";
+        QTest::newRow("drop area") << "Drag/Drop" << qint64(14) << qint64(0) << ""
+                                   << "";
     }
 
     void folderToReveal()
@@ -506,35 +524,72 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("sentence");
         const QString debian = QStringLiteral("copyright 2002-2019 DOSBox Team.");
-        QTest::newRow("Debian's DOSBox") << "DOSBox" << debian << "74-3" << ""
-                                         << "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.";
-        QTest::newRow("capital credit") << "DOSBox" << "Copyright 2002-2010 The DOSBox Team" << "74"
-                                        << "" << "DOSBox version 0.74, copyright 2002-2010 The DOSBox Team.";
-        QTest::newRow("A glide wrapper") << "DOSBox" << "DOSBox Glide Wrapper by someone" << "74"
-                                         << "" << "DOSBox version 0.74, DOSBox Glide Wrapper by someone.";
-        QTest::newRow("B staging") << "Staging2" << "DOSBox Staging team" << "80.1" << ""
+        QTest::newRow("Debian's DOSBox")
+            << "DOSBox" << debian << "74-3"
+            << ""
+            << "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.";
+        QTest::newRow("capital credit")
+            << "DOSBox"
+            << "Copyright 2002-2010 The DOSBox Team"
+            << "74"
+            << ""
+            << "DOSBox version 0.74, copyright 2002-2010 The DOSBox Team.";
+        QTest::newRow("A glide wrapper") << "DOSBox"
+                                         << "DOSBox Glide Wrapper by someone"
+                                         << "74"
+                                         << ""
+                                         << "DOSBox version 0.74, DOSBox Glide Wrapper by someone.";
+        QTest::newRow("B staging") << "Staging2"
+                                   << "DOSBox Staging team"
+                                   << "80.1"
+                                   << ""
                                    << "DOSBox Staging version 0.80.1, DOSBox Staging team.";
-        QTest::newRow("C MB6") << "DOSBox" << debian << "74" << "MB6"
+        QTest::newRow("C MB6") << "DOSBox" << debian << "74"
+                               << "MB6"
                                << "DOSBox version MB6, copyright 2002-2019 DOSBox Team.";
-        QTest::newRow("C SVN") << "DOSBox" << debian << "74" << "SVN"
+        QTest::newRow("C SVN") << "DOSBox" << debian << "74"
+                               << "SVN"
                                << "DOSBox version SVN, copyright 2002-2019 DOSBox Team.";
-        QTest::newRow("C sdl2") << "DOSBox" << debian << "74" << "sdl2"
+        QTest::newRow("C sdl2") << "DOSBox" << debian << "74"
+                                << "sdl2"
                                 << "DOSBox version SVN(sdl2), copyright 2002-2019 DOSBox Team.";
-        QTest::newRow("C wrapper newer") << "DOSBoxWrapper" << debian << "75" << ""
+        QTest::newRow("C wrapper newer") << "DOSBoxWrapper" << debian << "75"
+                                         << ""
                                          << "DOSBox version SVN, copyright 2002-2019 DOSBox Team.";
-        QTest::newRow("C DBGL") << "DBGL" << debian << "74" << ""
+        QTest::newRow("C DBGL") << "DBGL" << debian << "74"
+                                << ""
                                 << "Version of DBGL: 0.96 (DOSBox 0.74)";
-        QTest::newRow("D Boxer by variant") << "Boxer" << "Copyright someone" << "" << ""
+        QTest::newRow("D Boxer by variant") << "Boxer"
+                                            << "Copyright someone"
+                                            << ""
+                                            << ""
                                             << "Version of Boxer: 1.4.0";
-        QTest::newRow("E Vadi") << "Vadi" << "" << "74" << ""
+        QTest::newRow("E Vadi") << "Vadi"
+                                << ""
+                                << "74"
+                                << ""
                                 << "DOSBox SVN-Vadi, DOSBox is copyright of its authors and is "
                                    "licensed under the GNU GPL.";
-        QTest::newRow("E DOSBox-X by year") << "DbxExec" << "Copyright X" << "2022.08.0" << ""
+        QTest::newRow("E DOSBox-X by year") << "DbxExec"
+                                            << "Copyright X"
+                                            << "2022.08.0"
+                                            << ""
                                             << "DOSBox-X 2022.08.0, Copyright X.";
-        QTest::newRow("E DOSBox-X 0.83") << "DbxExec" << "Copyright X" << "83.25" << ""
+        QTest::newRow("E DOSBox-X 0.83") << "DbxExec"
+                                         << "Copyright X"
+                                         << "83.25"
+                                         << ""
                                          << "DOSBox-X 0.83.25, Copyright X.";
-        QTest::newRow("empty credit") << "DOSBox" << "" << "74" << "" << "";
-        QTest::newRow("odd credit") << "DOSBox" << "\n" << "" << "" << "";
+        QTest::newRow("empty credit") << "DOSBox"
+                                      << ""
+                                      << "74"
+                                      << ""
+                                      << "";
+        QTest::newRow("odd credit") << "DOSBox"
+                                    << "\n"
+                                    << ""
+                                    << ""
+                                    << "";
     }
 
     void aboutSentence()
@@ -559,12 +614,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("written");
-        QTest::newRow("85") << "85" << "0.85";
-        QTest::newRow("90") << "90" << "0.90";
-        QTest::newRow("100") << "100" << "1.0";
-        QTest::newRow("140") << "140" << "1.4.0";
-        QTest::newRow("132") << "132" << "1.3.2";
-        QTest::newRow("odd") << "x1" << "x1";
+        QTest::newRow("85") << "85"
+                            << "0.85";
+        QTest::newRow("90") << "90"
+                            << "0.90";
+        QTest::newRow("100") << "100"
+                             << "1.0";
+        QTest::newRow("140") << "140"
+                             << "1.4.0";
+        QTest::newRow("132") << "132"
+                             << "1.3.2";
+        QTest::newRow("odd") << "x1"
+                             << "x1";
     }
 
     void boxerVersions()
@@ -586,11 +647,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("copyright");
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QString>("icon");
-        QTest::newRow("Debian") << "copyright 2002-2019 DOSBox Team." << "DOSBox" << "dosbox";
-        QTest::newRow("no marker") << "" << "DOSBox" << "";
-        QTest::newRow("staging over the marker") << "The DOSBox Team" << "Staging" << "staging";
-        QTest::newRow("Boxer by variant") << "" << "Boxer" << "boxer";
-        QTest::newRow("DOSBox-X") << "" << "DbxApp" << "dosbox-x";
+        QTest::newRow("Debian") << "copyright 2002-2019 DOSBox Team."
+                                << "DOSBox"
+                                << "dosbox";
+        QTest::newRow("no marker") << ""
+                                   << "DOSBox"
+                                   << "";
+        QTest::newRow("staging over the marker") << "The DOSBox Team"
+                                                 << "Staging"
+                                                 << "staging";
+        QTest::newRow("Boxer by variant") << ""
+                                          << "Boxer"
+                                          << "boxer";
+        QTest::newRow("DOSBox-X") << ""
+                                  << "DbxApp"
+                                  << "dosbox-x";
     }
 
     void emulatorIcon()
