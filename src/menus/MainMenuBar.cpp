@@ -177,7 +177,13 @@ MainMenuBar *installMenuBar(MainWindow *window)
         App.ErrMsgVar = text;
         showPendingIndication(owner);
     });
-    QObject::connect(window, &QObject::destroyed, [] { core::installNoteHandler({}); });
+    // Only the window that installed the handler takes it away again.
+    static int installed = 0;
+    const int mine = ++installed;
+    QObject::connect(window, &QObject::destroyed, [mine] {
+        if (installed == mine)
+            core::installNoteHandler({});
+    });
     return bar;
 }
 
