@@ -34,3 +34,30 @@ int askUser(const QString &text, const QString &detail, const QStringList &butto
 }
 
 } // namespace core
+
+namespace core {
+
+namespace {
+
+std::function<void(const QString &)> &noteHandler()
+{
+    static std::function<void(const QString &)> handler;
+    return handler;
+}
+
+} // namespace
+
+void showNote(const QString &text)
+{
+    if (noteHandler())
+        noteHandler()(text);
+    else
+        showMessage(text);
+}
+
+void installNoteHandler(std::function<void(const QString &)> handler)
+{
+    noteHandler() = std::move(handler);
+}
+
+} // namespace core

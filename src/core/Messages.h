@@ -28,3 +28,15 @@ int askUser(const QString &text, const QString &detail, const QStringList &butto
             int defaultIndex = 0, int cancelIndex = -1);
 
 } // namespace core
+
+#include <functional>
+
+namespace core {
+
+// A note that needs no answer and should not interrupt: the indication window shows it when the
+// UI installed its handler, otherwise it goes out as a message.
+void showNote(const QString &text);
+// Installs `handler` for showNote (an empty one restores showMessage).
+void installNoteHandler(std::function<void(const QString &)> handler);
+
+} // namespace core

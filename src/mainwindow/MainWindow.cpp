@@ -30,6 +30,7 @@
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/RunDuties.h"
 #include "mainwindow/ShellRules.h"
+#include "menus/InstallMenuBar.h"
 #include "mainwindow/GamesFilter.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TerminationSignals.h"
@@ -118,6 +119,7 @@ MainWindow::MainWindow(QWidget *parent)
     addAction(quit);
 
     retranslate();
+    menus::installMenuBar(this);
 }
 
 MainWindow::~MainWindow()

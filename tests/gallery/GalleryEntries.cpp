@@ -58,9 +58,15 @@
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/StartupProgressWindow.h"
 #include "startup/StartupTexts.h"
+#include "menus/AboutWindow.h"
+#include "menus/IndicationWindow.h"
+#include "menus/MainMenuBar.h"
+#include "menus/MenuActions.h"
+#include "menus/MenuRules.h"
 #include "ui/CountCdSheet.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SmallMessageSheet.h"
+#include <QMenu>
 #include <QSplitter>
 #include <QStackedWidget>
 
@@ -456,6 +462,62 @@ std::unique_ptr<QWidget> mainWindow(mainwindow::ShellPage page, bool dark = fals
     return window;
 }
 
+// One menu of the bar, opened over a game whose title holds "&" and runs long, with a run going
+// for it and a recent list, so that every inserted title shows.
+std::unique_ptr<QWidget> menuOfBar(int index)
+{
+    fillLibrary(false);
+    const QString title = QStringLiteral("Tom & Jerry: The Long Chase Through Every Room of the "
+                                         "House, Garden and Cellar");
+    slotAt(14).GameTitle = title;
+    App.CurrentSelList = QStringLiteral("User's Games");
+    App.CurrentSelGame = 14;
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.EnableDOSMenus = true;
+    App.ShowRunMenuVar = true;
+    App.ShowRunMenuText = QStringLiteral("Run '%1'").arg(title);
+    App.Remember = {14, 15, 16, 0, 0, 0};
+    App.DisplayVgaMenuVar = {true, true, true, true};
+    App.RamDiskAvailable = true;
+    auto menu = std::make_unique<QMenu>();
+    menu->setObjectName(QString::fromLatin1(menus::topMenus().at(std::size_t(index)).name));
+    auto *actions = new menus::MenuActions(nullptr, menu.get());
+    menus::MainMenuBar::fillMenu(menu.get(), index, actions);
+    menus::MenuSnapshot view;
+    view.selectedSlot = 14;
+    view.listRows = 4;
+    view.shownGenres = {3, 4, 5, 6};
+    view.removeButtonEnabled = true;
+    view.windowSize = QSize(900, 600);
+    view.emulatorRunning = true;
+    view.runSlot = 14;
+    view.altHeld = true;
+    view.readmeRows = 1;
+    view.readmeSelected = QStringLiteral("README & HINTS.TXT");
+    actions->applyStates(menus::menuStates(App, view));
+    return menu;
+}
+
+std::unique_ptr<QWidget> aboutWindow(menus::AboutWindow::Page page)
+{
+    App.mvVersion = QStringLiteral("1.0.0");
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CopyrString = QStringLiteral("copyright 2002-2019 DOSBox Team.");
+    App.dosboxversion[1] = QStringLiteral("74-3");
+    return std::make_unique<menus::AboutWindow>(page);
+}
+
+std::unique_ptr<QWidget> indicationWindow()
+{
+    App.ShTSize[2] = 16;
+    App.ErrMsgVar = QStringLiteral("The Game Blaster card needs DOSBox 0.74 or later. The game "
+                                   "will run with the Sound Blaster's own CMS chips instead.");
+    auto window = std::make_unique<menus::IndicationWindow>();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->takePendingMessage();
+    return window;
+}
+
 std::unique_ptr<QWidget> progressWindow()
 {
     startup::loadStartupStepTexts();
@@ -745,6 +807,21 @@ const std::vector<Entry> &entries()
         {QStringLiteral("GamesListDragDrop"), [] { return gamesColumn(4, false); }},
         {QStringLiteral("GameInfoLongDescription"), [] { return gamesColumn(1, true); }},
         {QStringLiteral("MvStartWndw"), progressWindow},
+        {QStringLiteral("AboutWindow-program"),
+         [] { return aboutWindow(menus::AboutWindow::Page::Program); }},
+        {QStringLiteral("AboutWindow-emulator"),
+         [] { return aboutWindow(menus::AboutWindow::Page::Emulator); }},
+        {QStringLiteral("ErrMsgWindow"), indicationWindow},
+        {QStringLiteral("MenuBar1-FileMenu"), [] { return menuOfBar(0); }},
+        {QStringLiteral("MenuBar1-EditMenu"), [] { return menuOfBar(1); }},
+        {QStringLiteral("MenuBar1-ViewMenuitem"), [] { return menuOfBar(2); }},
+        {QStringLiteral("MenuBar1-GenreMenuitem"), [] { return menuOfBar(3); }},
+        {QStringLiteral("MenuBar1-GamesMenuitem"), [] { return menuOfBar(4); }},
+        {QStringLiteral("MenuBar1-DrivesMenu"), [] { return menuOfBar(5); }},
+        {QStringLiteral("MenuBar1-GraphicsMenu"), [] { return menuOfBar(6); }},
+        {QStringLiteral("MenuBar1-DOSBoxMenu"), [] { return menuOfBar(7); }},
+        {QStringLiteral("MenuBar1-WndwMenu"), [] { return menuOfBar(8); }},
+        {QStringLiteral("MenuBar1-HelpMenuItem"), [] { return menuOfBar(9); }},
         {QStringLiteral("Window2-dark"), [] { return mainWindow(mainwindow::ShellPage::GameInfo, true); }},
         {QStringLiteral("Window2-Tb_Gameinfo"), [] { return mainWindow(mainwindow::ShellPage::GameInfo); }},
         {QStringLiteral("Window2-TbFloppyItem"), [] { return mainWindow(mainwindow::ShellPage::Floppy); }},

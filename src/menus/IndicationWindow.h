@@ -1,0 +1,54 @@
+#pragma once
+
+// The floating window of notes that arise while the user works (ErrMsgWindow): one message at a
+// time, as plain text, at the text size of App.ShTSize[2]; it closes itself once its text is
+// empty. Code stores its message in App.ErrMsgVar and calls showPendingIndication().
+
+#include <QWidget>
+
+class QPlainTextEdit;
+class QTimer;
+
+namespace ui {
+class TextSizeControl;
+}
+
+namespace menus {
+
+class IndicationWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit IndicationWindow(QWidget *parent = nullptr);
+
+    // The open window, or nullptr.
+    static IndicationWindow *openWindow();
+
+    // Replaces the text with App.ErrMsgVar and empties it.
+    void takePendingMessage();
+    QString text() const;
+    QPlainTextEdit *textArea() const { return m_text; }
+    ui::TextSizeControl *sizeControl() const { return m_size; }
+
+    // The size held in App.ShTSize[2]; a size none of the six shows as it is.
+    void applyTextSize();
+    // Closes the window when its text is empty (the once-a-second check).
+    void closeWhenEmpty();
+
+    void retranslate();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    QPlainTextEdit *m_text = nullptr;
+    ui::TextSizeControl *m_size = nullptr;
+    QTimer *m_timer = nullptr;
+};
+
+// Moves a pending message (App.ErrMsgVar) into the indication window, opening it (without stealing
+// the focus) when it is closed; nothing happens while no message is pending. Returns the window.
+IndicationWindow *showPendingIndication(QWidget *parent = nullptr);
+
+} // namespace menus

@@ -1,0 +1,190 @@
+#include "menus/MainMenuBar.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/Messages.h"
+#include "mainwindow/GamesListWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/PageHostWidget.h"
+#include "menus/IndicationWindow.h"
+#include "menus/MenuActions.h"
+#include "menus/MenuDecisions.h"
+#include "menus/MenuRules.h"
+
+namespace menus {
+
+MainMenuBar::MainMenuBar(MenuActions *actions, QWidget *parent)
+    : QMenuBar(parent)
+    , m_actions(actions)
+{
+    setObjectName(QStringLiteral("MenuBar1"));
+    // Qt would move the Quit, Preferences and About items to the application menu on macOS only;
+    // elsewhere they stay where the table puts them.
+    for (const TopMenuEntry &top : menus::topMenus()) {
+        auto *menu = new QMenu(this);
+        menu->setObjectName(QString::fromLatin1(top.name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(top.name));
+        addMenu(menu);
+        m_menus << menu;
+        // The rules run on every opening, so the items show the state of this moment.
+        connect(menu, &QMenu::aboutToShow, m_actions, &MenuActions::refresh);
+    }
+    for (int i = 0; i < m_menus.size(); ++i)
+        fillMenu(m_menus.at(i), i, m_actions);
+    retranslate();
+}
+
+void MainMenuBar::fillMenu(QMenu *menu, int index, MenuActions *actions)
+{
+    // A title cut short shows whole as the item's tooltip.
+    menu->setToolTipsVisible(true);
+    QMenu *submenu = nullptr;
+    for (const MenuItemEntry &entry : menuItems()) {
+        if (entry.menu != index)
+            continue;
+        switch (entry.kind) {
+        case ItemKind::Separator: {
+            QAction *separator = menu->addSeparator();
+            separator->setObjectName(QString::fromLatin1(entry.name));
+            break;
+        }
+        case ItemKind::Submenu:
+            submenu = new QMenu(menu);
+            submenu->setObjectName(QString::fromLatin1(entry.name));
+            submenu->menuAction()->setObjectName(QString::fromLatin1(entry.name));
+            submenu->setTitle(captionWithAccessKey(entry.text()).text);
+            submenu->setToolTipsVisible(true);
+            menu->addMenu(submenu);
+            connect(submenu, &QMenu::aboutToShow, actions, &MenuActions::refresh);
+            break;
+        case ItemKind::SubmenuItem:
+            if (submenu)
+                submenu->addAction(actions->action(itemKey(entry.name, entry.index)));
+            break;
+        case ItemKind::Item:
+            menu->addAction(actions->action(itemKey(entry.name, entry.index)));
+            break;
+        }
+    }
+}
+
+QMenu *MainMenuBar::menu(const QString &name) const
+{
+    for (QMenu *menu : m_menus) {
+        if (menu->objectName() == name)
+            return menu;
+    }
+    return nullptr;
+}
+
+void MainMenuBar::fitTitles(int screenWidth)
+{
+    if (screenWidth <= 0) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        screenWidth = screen ? screen->geometry().width() : 1440;
+    }
+    m_screenWidth = screenWidth;
+    const MenuTitles titles = menuTitlesForWidth(screenWidth);
+    const auto set = [this](const char *name, const QString &title) {
+        if (QMenu *m = menu(QString::fromLatin1(name)))
+            m->setTitle(captionWithAccessKey(title).text);
+    };
+    set("EditMenu", titles.edit);
+    set("DOSBoxMenu", titles.dosbox);
+    set("WndwMenu", titles.window);
+    set("ViewMenuitem", titles.view);
+    set("DrivesMenu", titles.drives);
+    set("GraphicsMenu", titles.graphics);
+}
+
+void MainMenuBar::setDosboxTitle(const QString &title)
+{
+    if (QMenu *m = menu(QStringLiteral("DOSBoxMenu")))
+        m->setTitle(plainCaption(title).text);
+}
+
+void MainMenuBar::retranslate()
+{
+    const auto &tops = menus::topMenus();
+    for (std::size_t i = 0; i < tops.size() && int(i) < m_menus.size(); ++i)
+        m_menus.at(int(i))->setTitle(captionWithAccessKey(tops[i].text()).text);
+    for (const MenuItemEntry &entry : menuItems()) {
+        if (entry.kind != ItemKind::Submenu)
+            continue;
+        if (auto *submenu = findChild<QMenu *>(QString::fromLatin1(entry.name)))
+            submenu->setTitle(captionWithAccessKey(entry.text()).text);
+    }
+    m_actions->retranslate();
+    fitTitles(m_screenWidth);
+    m_actions->refresh();
+}
+
+void MainMenuBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMenuBar::changeEvent(event);
+}
+
+MainMenuBar *installMenuBar(MainWindow *window)
+{
+    auto *actions = new MenuActions(window, window);
+    auto *bar = new MainMenuBar(actions, window);
+    window->setMenuBar(bar);
+    // Shortcuts work while the menus are closed: the states are refreshed with the window's own
+    // changes as well.
+    AppEvents &events = AppEvents::instance();
+    // What the start-up and the version checks ask for when they name the emulator afresh: the
+    // titles for this screen, and the text sizes never set.
+    QObject::connect(&events, &AppEvents::menuTitlesRefitRequested, bar, [bar] {
+        fillUnsetTextSizes(App.ShTSize);
+        bar->fitTitles();
+    });
+    QObject::connect(&events, &AppEvents::dosboxMenuTitleChanged, bar,
+                     &MainMenuBar::setDosboxTitle);
+    QObject::connect(&events, &AppEvents::runDosboxItemTextChanged, bar,
+                     [actions](const QString &text) {
+                         if (QAction *item = actions->action(QStringLiteral("FileRunDosboxMenu")))
+                             item->setText(captionWithAccessKey(text).text);
+                     });
+    QObject::connect(&events, &AppEvents::windowMenuFirstItemTextChanged, bar,
+                     [actions](const QString &text) {
+                         if (QAction *item = actions->action(QStringLiteral("WndwMenuitem0")))
+                             item->setText(captionWithAccessKey(text).text);
+                     });
+    QObject::connect(&events, &AppEvents::slotChanged, actions, &MenuActions::refresh);
+    QObject::connect(&events, &AppEvents::gamesListReset, actions, &MenuActions::refresh);
+    QObject::connect(&events, &AppEvents::emulatorChanged, actions, &MenuActions::refresh);
+    if (mainwindow::GamesListWidget *games = window->parts().games) {
+        QObject::connect(games, &mainwindow::GamesListWidget::gameSelected, actions,
+                         &MenuActions::refresh);
+        QObject::connect(games, &mainwindow::GamesListWidget::noGameSelected, actions,
+                         &MenuActions::refresh);
+        QObject::connect(games, &mainwindow::GamesListWidget::listShown, actions,
+                         &MenuActions::refresh);
+    }
+    QObject::connect(window->pageHost(), &mainwindow::PageHostWidget::pageShown, actions,
+                     &MenuActions::refresh);
+    // Notes go to the indication window instead of a modal message.
+    QPointer<MainWindow> owner = window;
+    core::installNoteHandler([owner](const QString &text) {
+        App.ErrMsgVar = text;
+        showPendingIndication(owner);
+    });
+    // Only the window that installed the handler takes it away again.
+    static int installed = 0;
+    const int mine = ++installed;
+    QObject::connect(window, &QObject::destroyed, [mine] {
+        if (installed == mine)
+            core::installNoteHandler({});
+    });
+    return bar;
+}
+
+} // namespace menus

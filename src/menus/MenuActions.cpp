@@ -1,0 +1,658 @@
+#include "menus/MenuActions.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTextEdit>
+#include <QUrl>
+
+#include "core/App.h"
+#include "core/EmulatorFacts.h"
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
+#include "emulator/ConsoleWindow.h"
+#include "emulator/EmulatorCheckTexts.h"
+#include "emulator/EmulatorRun.h"
+#include "emulator/MenuState.h"
+#include "emulator/PlainRun.h"
+#include "emulator/RunGame.h"
+#include "emulator/VadiConfigFile.h"
+#include "entries/EntryActions.h"
+#include "gamefiles/GameInfoTexts.h"
+#include "mainwindow/GamesFilter.h"
+#include "mainwindow/GamesListModel.h"
+#include "mainwindow/GamesListWidget.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/PageHostWidget.h"
+#include "menus/AboutWindow.h"
+#include "menus/HelpPage.h"
+#include "menus/MenuDecisions.h"
+#include "menus/MenuTexts.h"
+#include "mounting/DriveTexts.h"
+#include "mounting/MountState.h"
+#include "platform/FileManager.h"
+#include "platform/ModifierKeys.h"
+#include "platform/PathForms.h"
+#include "preferences/PreferencesWindow.h"
+#include "settings/autoexec/AutoexecEditorDialog.h"
+#include "settings/autoexec/AutoexecTexts.h"
+#include "startup/StartupTexts.h"
+#include "ui/CountCdSheet.h"
+#include "ui/DefaultsTarget.h"
+#include "ui/GamePage.h"
+#include "ui/SmallMessageSheet.h"
+
+namespace menus {
+
+namespace {
+
+QString untitledText()
+{
+    // The placeholder of a recent entry before its first fill; never shown, as the rules fill or
+    // hide every entry before the menu opens.
+    return QStringLiteral("Ohne Titel");
+}
+
+QString mainWindowItemText()
+{
+    return QStringLiteral("mv main wndw");
+}
+
+QHash<QString, std::function<void()>> &installedCommands()
+{
+    static QHash<QString, std::function<void()>> commands;
+    return commands;
+}
+
+constexpr int kNo = -1;
+using K = ItemKind;
+using R = ItemRole;
+
+// The page on the main window's right side, or nullptr.
+QWidget *shownPage(MainWindow *window)
+{
+    const std::optional<mainwindow::ShellPage> shown = window->pageHost()->shownPage();
+    return shown ? window->pageHost()->page(*shown) : nullptr;
+}
+
+} // namespace
+
+const std::vector<TopMenuEntry> &topMenus()
+{
+    static const std::vector<TopMenuEntry> menus = {
+        {"FileMenu", core::FileMenuText},
+        {"EditMenu", core::EditMenuText},
+        {"ViewMenuitem", ViewText},
+        {"GenreMenuitem", gamefiles::GameGenreShortText},
+        {"GamesMenuitem", core::GameMenuTitle},
+        {"DrivesMenu", mounting::DrivesMenuText},
+        {"GraphicsMenu", mounting::GraphicsMenuText},
+        {"DOSBoxMenu", core::DOSbMenuitemText},
+        {"WndwMenu", core::WndwMenuText},
+        {"HelpMenuItem", core::HelpMenuText},
+    };
+    return menus;
+}
+
+// clang-format off
+const std::vector<MenuItemEntry> &menuItems()
+{
+    static const std::vector<MenuItemEntry> items = {
+        // File
+        {0, K::Item, "AnotherGameMenu", kNo, core::RunGameText, "Ctrl+O"},
+        {0, K::Submenu, "FileMenuRunrecentgame", kNo, core::FileRecentUsedGameText, ""},
+        {0, K::SubmenuItem, "RecentMenuitem", 0, core::EmptyText, ""},
+        {0, K::SubmenuItem, "RecentMenuitem", 1, untitledText, ""},
+        {0, K::SubmenuItem, "RecentMenuitem", 2, untitledText, ""},
+        {0, K::SubmenuItem, "RecentMenuitem", 3, untitledText, ""},
+        {0, K::SubmenuItem, "RecentMenuitem", 4, untitledText, ""},
+        {0, K::SubmenuItem, "RecentMenuitem", 5, untitledText, ""},
+        {0, K::Separator, "UntitledSeparator3", kNo, nullptr, ""},
+        {0, K::Item, "RunMenu", kNo, core::RunTheGameDefaultText, "Ctrl+R"},
+        {0, K::Item, "OpenDbInFndrMenuitem", kNo, core::OpenDbInFinderText, ""},
+        {0, K::Separator, "UntitledSeparator2", kNo, nullptr, ""},
+        {0, K::Item, "FileRestoreGmsListMenuitem", 0, core::FileGmsListCopySaveText, "Ctrl+S"},
+        {0, K::Item, "FileRestoreGmsListMenuitem", 1, core::FileGmsListCopyRestoreText, "Ctrl+Alt+O"},
+        {0, K::Separator, "UntitledSeparator4", kNo, nullptr, ""},
+        {0, K::Item, "FileSpecDrvCMenuitem", kNo, core::FileSpecifyDrvCText, ""},
+        {0, K::Item, "SetCapturesMenuitem", kNo, SetCapturesFldrMenuText, ""},
+        {0, K::Separator, "UntitledSeparator8", kNo, nullptr, ""},
+        {0, K::Item, "FileCopyFilesMenuitem", kNo, CopyFilesMainMenuText, ""},
+        {0, K::Separator, "UntitledSeparator9", kNo, nullptr, ""},
+        {0, K::Item, "ActivateMainWndwMenu", kNo, core::FileActivateMainWndwText, "Ctrl+M"},
+        {0, K::Item, "FileQuit", kNo, core::FileQuitText, "Ctrl+Q", R::Quit},
+        // Edit
+        {1, K::Item, "EditUndo", kNo, core::EditUndoText, "Ctrl+Z"},
+        {1, K::Separator, "UntitledMenu1", kNo, nullptr, ""},
+        {1, K::Item, "EditCut", kNo, core::EditCutText, "Ctrl+X"},
+        {1, K::Item, "EditCopy", kNo, core::EditCopyText, "Ctrl+C"},
+        {1, K::Item, "EditPaste", kNo, core::EditPasteText, "Ctrl+V"},
+        {1, K::Item, "EditClear", kNo, core::EditDeleteText, ""},
+        {1, K::Separator, "UntitledMenu0", kNo, nullptr, ""},
+        {1, K::Item, "EditSelectAll", kNo, core::EditChooseAllText, "Ctrl+A"},
+        {1, K::Separator, "UntitledSeparator", kNo, nullptr, ""},
+        {1, K::Item, "EditSetDefMenuitem", kNo, core::SetValuesToDefaultText, "Ctrl+Alt+B"},
+        {1, K::Item, "EditAutoeMenu", kNo, settings::EditAutoeText, "Ctrl+E"},
+        {1, K::Item, "PreferencesMenu", kNo, core::EditPreferencesText, "Ctrl+,", R::Preferences},
+        // View
+        {2, K::Item, "GameslistMenu", 0, core::LeftBarGmsIncludedText, "Ctrl+T"},
+        {2, K::Item, "GameslistMenu", 1, core::LeftBarUsersGmsText, "Ctrl+G"},
+        {2, K::Item, "GameslistMenu", 2, core::TbToolbText, ""},
+        {2, K::Item, "GameslistMenu", 3, core::LeftBarAppSupportText, ""},
+        {2, K::Item, "GameslistMenu", 4, core::LeftBarDragDropAreaText, ""},
+        {2, K::Separator, "UntitledSeparator9", kNo, nullptr, ""},
+        {2, K::Item, "FileResetWndwSizeMenuitem", kNo, core::FileResetWndwSizeText, ""},
+        // Genre
+        {3, K::Item, "GenreListedMenuitem", 0, gamefiles::GameGenreAllText, "Ctrl+Alt+A"},
+        {3, K::Separator, "UntitledSeparator7", kNo, nullptr, ""},
+        {3, K::Item, "GenreListedMenuitem", 2, gamefiles::GameGenre0Text, "Ctrl+1"},
+        {3, K::Item, "GenreListedMenuitem", 3, gamefiles::GameGenre1Text, "Ctrl+2"},
+        {3, K::Item, "GenreListedMenuitem", 4, gamefiles::GameGenre2Text, "Ctrl+3"},
+        {3, K::Item, "GenreListedMenuitem", 5, gamefiles::GameGenre3Text, "Ctrl+4"},
+        {3, K::Item, "GenreListedMenuitem", 6, gamefiles::GameGenre4Text, "Ctrl+5"},
+        {3, K::Item, "GenreListedMenuitem", 7, gamefiles::GameGenre5Text, "Ctrl+6"},
+        {3, K::Item, "GenreListedMenuitem", 8, gamefiles::GameGenre6Text, "Ctrl+7"},
+        {3, K::Item, "GenreListedMenuitem", 9, gamefiles::GameGenre7Text, ""},
+        {3, K::Item, "GenreListedMenuitem", 10, gamefiles::GameGenre8Text, "Ctrl+8"},
+        {3, K::Item, "GenreListedMenuitem", 11, gamefiles::GameGenre9Text, "Ctrl+9"},
+        {3, K::Item, "GenreListedMenuitem", 12, gamefiles::GameGenre10Text, ""},
+        {3, K::Item, "GenreListedMenuitem", 13, gamefiles::GameGenre11Text, "Ctrl+0"},
+        {3, K::Item, "GenreListedMenuitem", 14, gamefiles::GameGenre12Text, "Ctrl+Shift+Alt+0"},
+        {3, K::Item, "GenreListedMenuitem", 15, gamefiles::GameGenre13Text, "Ctrl+Alt+0"},
+        {3, K::Item, "GenreListedMenuitem", 16, gamefiles::GameGenre14Text, ""},
+        // Games
+        {4, K::Item, "GameInfoMenu", kNo, core::TabPnlGameinfoText, "Ctrl+I"},
+        {4, K::Item, "GameIcoMenuitem", kNo, core::GamesSetIcoFileText, ""},
+        {4, K::Item, "GamesParametersMenu", kNo, GameParameterSetText, "Ctrl+Alt+E"},
+        {4, K::Separator, "UntitledSeparator12", kNo, nullptr, ""},
+        {4, K::Item, "GmsReadmeMenu", 0, ReadmeViewStr, ""},
+        {4, K::Item, "GmsReadmeMenu", 1, ReadmeWithTextEditStr, ""},
+        {4, K::Separator, "UntitledSeparator5", kNo, nullptr, ""},
+        {4, K::Item, "AddGamesMenu", 0, core::AddGameText, "Ctrl++"},
+        {4, K::Item, "AddGamesMenu", 1, core::DelEntryText, "Ctrl+-"},
+        // Drives
+        {5, K::Item, "DrivesSubMenuitem", 0, mounting::DrivesMenuFloppyText, ""},
+        {5, K::Item, "DrivesSubMenuitem", 1, mounting::DrivesMenuHddText, ""},
+        {5, K::Item, "DrivesSubMenuitem", 2, mounting::DrivesMenuCdText, ""},
+        {5, K::Separator, "UntitledSeparator10", kNo, nullptr, ""},
+        {5, K::Item, "ViewGmsFldrinFndrMenuitem", kNo, ViewMenuShowGmsFldrinFndrText, ""},
+        {5, K::Separator, "UntitledSeparator11", kNo, nullptr, ""},
+        {5, K::Item, "DrivesSubMenuitem", 3, mounting::SetRamDriveMenuitemText, ""},
+        {5, K::Item, "FldrDiskSizeMenu", 1, mounting::FreesizeBvlText, ""},
+        {5, K::Item, "FldrDiskSizeMenu", 0, mounting::SetSizeText, ""},
+        {5, K::Item, "DrivesSubMenuitem", 4, mounting::SetToolbDriveMenuitemText, ""},
+        // Graphics
+        {6, K::Item, "GraphicsMenuitem", 0, GraphicSettingsMenuText, ""},
+        {6, K::Item, "GraphicsMenuitem", 1, SetscalertypeText, ""},
+        {6, K::Item, "GraphicsMenuitem", 2, Frameskip_TbText, ""},
+        {6, K::Item, "GraphicsMenuitem", 3, GraphicRenderTitleText, ""},
+        {6, K::Item, "GraphicsVgaMenuitem", 0, MachineVmemOptionsText, ""},
+        {6, K::Item, "GraphicsVgaMenuitem", 1, MachineVgaDbxOptionsText, ""},
+        {6, K::Item, "GraphicsVgaMenuitem", 2, MachineCgaDbxOptionsText, ""},
+        {6, K::Item, "GraphicsVgaMenuitem", 3, SetGlideOptionsText, ""},
+        // DOSBox
+        {7, K::Item, "FileRunDosboxMenu", kNo, core::RunDosboxText, "Ctrl+B"},
+        {7, K::Item, "RunDosbHelpMenu", kNo, RunDosbHelpMenuText, ""},
+        {7, K::Item, "DosbMountMenu", 0, mounting::CountCDText, "Ctrl+Alt+C"},
+        {7, K::Separator, "UntitledSeparator1", kNo, nullptr, ""},
+        {7, K::Item, "DosbMountMenu", 2, mounting::ListConfMenuText, "Ctrl+Alt+V"},
+        {7, K::Item, "DosbMountMenu", 1, mounting::ListMntMenuText, "Ctrl+L"},
+        {7, K::Item, "DosbMountMenu", 3, mounting::TestMntMenuText, "Ctrl+Alt+T"},
+        {7, K::Item, "DosbMountMenu", 4, core::DbinfMenuText, "Ctrl+D"},
+        {7, K::Item, "DosbImgMakeGuiMenuitem", kNo, ImgMakeGuiMenuText, ""},
+        {7, K::Separator, "UntitledSeparator6", kNo, nullptr, ""},
+        {7, K::Item, "VadiConfFldrMenuitem", kNo, core::VadiConfFldrMenuText, ""},
+        // Window
+        {8, K::Item, "WndwMainMenuitem", 0, mainWindowItemText, ""},
+        {8, K::Item, "WndwMainMenuitem", 1, emulator::ConsoleTitle, ""},
+        {8, K::Item, "WndwMainMenuitem", 2, ShortCutWndwShowText, ""},
+        {8, K::Item, "WndwMenuitem", 0, core::NoDOSbMenuText, ""},
+        {8, K::Item, "WndwMenuitem", 1, core::EditPreferencesText, ""},
+        {8, K::Item, "WndwMenuitem", 2, core::WndwResetText, ""},
+        {8, K::Item, "WndwMenuitem", 3, startup::MvStartVorgangTitleText, ""},
+        // Help
+        {9, K::Item, "MvHelpMenuitem", 0, core::MvHelpMenuText, "Ctrl+?"},
+        {9, K::Item, "MvToolbMenuitem", 0, ToolbAboutText, ""},
+        {9, K::Separator, "UntitledSeparator0", kNo, nullptr, ""},
+        {9, K::Item, "HelpSB16Menu", 0, core::HelpSbLicenseText, ""},
+        {9, K::Item, "HelpSB16Menu", 1, core::HelpSbReadmeText, ""},
+        {9, K::Item, "HelpSVGAPtchMenu", kNo, core::HelpSVGAPatchText, ""},
+        {9, K::Item, "AboutMenuitem", 0, core::AppleAboutText, "", R::About},
+        {9, K::Item, "AboutMenuitem", 1, core::AboutDosbText, ""},
+        {9, K::Item, "CountMenu", kNo, core::HelpCountMenu, ""},
+    };
+    return items;
+}
+// clang-format on
+
+void installCommand(const QString &key, std::function<void()> command)
+{
+    if (command)
+        installedCommands().insert(key, std::move(command));
+    else
+        installedCommands().remove(key);
+}
+
+bool hasInstalledCommand(const QString &key)
+{
+    return installedCommands().contains(key);
+}
+
+MenuActions::MenuActions(MainWindow *window, QObject *parent)
+    : QObject(parent)
+    , m_window(window)
+{
+    QAction *quit = window ? window->findChild<QAction *>(QStringLiteral("FileQuit")) : nullptr;
+    for (const MenuItemEntry &entry : menuItems()) {
+        if (entry.kind == ItemKind::Separator || entry.kind == ItemKind::Submenu)
+            continue;
+        const QString key = itemKey(entry.name, entry.index);
+        QAction *action = nullptr;
+        if (entry.role == ItemRole::Quit && quit) {
+            // The main window's own quit action, so that Ctrl+Q is not taken twice.
+            action = quit;
+        } else {
+            action = new QAction(this);
+            action->setObjectName(key);
+            const QString name = QString::fromLatin1(entry.name);
+            const int index = entry.index;
+            if (entry.role == ItemRole::Quit) {
+                action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+                connect(action, &QAction::triggered, this, [this] {
+                    if (m_window)
+                        m_window->close();
+                });
+            } else {
+                connect(action, &QAction::triggered, this,
+                        [this, name, index] { trigger(name, index); });
+            }
+        }
+        switch (entry.role) {
+        case ItemRole::Quit:
+            action->setMenuRole(QAction::QuitRole);
+            break;
+        case ItemRole::Preferences:
+            action->setMenuRole(QAction::PreferencesRole);
+            break;
+        case ItemRole::About:
+            action->setMenuRole(QAction::AboutRole);
+            break;
+        case ItemRole::None:
+            action->setMenuRole(QAction::NoRole);
+            break;
+        }
+        QList<QKeySequence> keys;
+        if (entry.shortcut && *entry.shortcut)
+            keys << QKeySequence(QString::fromLatin1(entry.shortcut), QKeySequence::PortableText);
+        // Help also answers F1, the key Linux users press for it.
+        if (key == QLatin1String("MvHelpMenuitem0"))
+            keys << QKeySequence(Qt::Key_F1);
+        if (action != quit)
+            action->setShortcuts(keys);
+        m_actions.insert(key, action);
+    }
+    // The Window menu names the game a run was started for: the launcher puts its slot into
+    // App.csg as the run starts.
+    connect(&emulator::Runs::instance(), &emulator::Runs::runStarted, this,
+            [this] { m_runSlot = App.csg; });
+    retranslate();
+}
+
+void MenuActions::retranslate()
+{
+    for (const MenuItemEntry &entry : menuItems()) {
+        if (!entry.text || entry.kind == ItemKind::Separator || entry.kind == ItemKind::Submenu)
+            continue;
+        if (QAction *action = m_actions.value(itemKey(entry.name, entry.index)))
+            action->setText(captionWithAccessKey(entry.text()).text);
+    }
+}
+
+MenuSnapshot MenuActions::snapshot() const
+{
+    MenuSnapshot view;
+    view.selectedSlot = App.CurrentSelGame;
+    view.altHeld = platform::optionKeyHeld();
+    view.addGameAvailable = entries::hasNewGameWizard();
+    view.droppedFolderName = mounting::mountState().DroppedFldrName;
+    QWidget *focus = QApplication::focusWidget();
+    view.textFieldFocused = qobject_cast<QLineEdit *>(focus) || qobject_cast<QTextEdit *>(focus)
+        || qobject_cast<QPlainTextEdit *>(focus);
+    view.consoleOpen = App.ConsoleWndwisOpen;
+    if (emulator::EmulatorRun *run = emulator::Runs::instance().current();
+        run && run->isRunning()) {
+        view.emulatorRunning = true;
+        view.runSlot = m_runSlot;
+    }
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        view.sheetOpen = true;
+        view.sheetName = modal->objectName() == QLatin1String("KeymapperWndw")
+            ? QStringLiteral("Keymapper")
+            : modal->objectName();
+    }
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        if (top->objectName() == QLatin1String("PrefsWindow"))
+            view.windowsOpen[1] = true;
+        else if (top->objectName() == QLatin1String("ResetSettingsWndw"))
+            view.windowsOpen[2] = true;
+        else if (top->objectName() == QLatin1String("ConsoleWndw"))
+            view.consoleOpen = true;
+        else if (top->objectName() == QLatin1String("ShortCutWndw"))
+            view.shortcutsWindowShown = true;
+    }
+    if (!m_window)
+        return view;
+    view.windowSize = m_window->size();
+    mainwindow::GamesListWidget *games = m_window->parts().games;
+    if (games) {
+        const QAbstractItemModel *rows = games->filter();
+        view.listRows = games->isEnabled() ? rows->rowCount() : 0;
+        for (int row = 0; row < rows->rowCount(); ++row) {
+            const qint64 slot
+                = rows->index(row, 0).data(mainwindow::GamesListModel::SlotRole).toLongLong();
+            if (hasSlot(slot))
+                view.shownGenres.insert(App.Games[std::size_t(slot)].GameGenre);
+        }
+        if (auto *remove = games->findChild<QAbstractButton *>(QStringLiteral("RemoveGmsBtn")))
+            view.removeButtonEnabled = remove->isEnabled();
+    }
+    if (auto *readme = m_window->findChild<QComboBox *>(QStringLiteral("ReadmePopup"))) {
+        view.readmeRows = readme->count();
+        view.readmeSelected = readme->currentText();
+    }
+    if (auto *profiles = m_window->findChild<QListWidget *>(QStringLiteral("AppSpprtListbox0"))) {
+        if (QListWidgetItem *item = profiles->currentItem())
+            view.appSupportProfile = item->text();
+    }
+    if (auto *files = m_window->findChild<QListWidget *>(QStringLiteral("AppSpprtListbox1"))) {
+        for (int row = 0; row < files->count(); ++row)
+            view.appSupportFiles << files->item(row)->text();
+    }
+    view.defaultsTargetShown = ui::defaultsTargetFor(shownPage(m_window)) != nullptr;
+    return view;
+}
+
+void MenuActions::applyStates(const MenuStates &states)
+{
+    for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it) {
+        QAction *action = it.value();
+        const bool waiting = isWaiting(it.key()) && !hasInstalledCommand(it.key());
+        const auto found = states.constFind(it.key());
+        if (found == states.constEnd()) {
+            action->setEnabled(!waiting);
+            continue;
+        }
+        action->setEnabled(found->enabled && !waiting);
+        action->setVisible(found->visible);
+        if (!found->text.isEmpty())
+            action->setText(found->text);
+        action->setToolTip(found->toolTip);
+    }
+}
+
+void MenuActions::refresh()
+{
+    applyStates(menuStates(App, snapshot()));
+}
+
+void MenuActions::trigger(const QString &name, int index)
+{
+    const QString key = itemKey(name.toLatin1().constData(), index);
+    if (auto command = installedCommands().value(key)) {
+        command();
+        return;
+    }
+    if (isWaiting(key))
+        return;
+    mainwindow::GamesListWidget *games = m_window ? m_window->parts().games : nullptr;
+    const auto is = [&name](const char *n) { return name == QLatin1String(n); };
+    if (is("EditUndo") || is("EditCut") || is("EditCopy") || is("EditPaste") || is("EditClear")
+        || is("EditSelectAll")) {
+        runEditCommand(name);
+    } else if (is("RecentMenuitem")) {
+        if (const std::optional<qint64> slot = recentSlotToRun(App, index); slot && games)
+            games->runSlot(*slot);
+    } else if (is("RunMenu")) {
+        if (games && App.CurrentSelGame > 0)
+            games->runSlot(App.CurrentSelGame);
+    } else if (is("OpenDbInFndrMenuitem")) {
+        const QString path = emulator::pathOfVariant(App.CurrentDOSbName);
+        if (!path.isEmpty())
+            platform::revealInFileManager(platform::fullStoredPath(path));
+    } else if (is("FileSpecDrvCMenuitem")) {
+        preferences::openPreferencesWindow(m_window, preferences::Page::BaseDriveC);
+    } else if (is("ActivateMainWndwMenu")) {
+        if (m_window)
+            m_window->toggleMinimised();
+    } else if (is("EditSetDefMenuitem")) {
+        if (m_window)
+            ui::runDefaults(ui::defaultsTargetFor(shownPage(m_window)), platform::optionKeyHeld());
+    } else if (is("EditAutoeMenu")) {
+        if (m_window && App.CurrentSelGame > 0)
+            settings::editAutoexec(m_window, App.CurrentSelGame, EmulatorFacts::fromApp());
+    } else if (is("PreferencesMenu")) {
+        preferences::openPreferencesWindow(m_window);
+    } else if (is("GameslistMenu")) {
+        if (games && index >= 0 && index <= 4)
+            games->showList(index);
+    } else if (is("FileResetWndwSizeMenuitem")) {
+        if (!m_window)
+            return;
+        auto *sheet = ui::SmallMessageSheet::forToken(core::FileResetWndwSizeText(), m_window);
+        if (!sheet)
+            return;
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        QPointer<MainWindow> window = m_window;
+        connect(sheet, &ui::SmallMessageSheet::answered, this, [window](int pressed) {
+            if (pressed == 1 && window)
+                window->resetWindowSize();
+        });
+        sheet->open();
+    } else if (is("GenreListedMenuitem")) {
+        if (const std::optional<qint64> genre = genreOfItem(index); genre && games)
+            games->showGenre(*genre);
+    } else if (is("GameInfoMenu")) {
+        if (m_window)
+            m_window->showToolbarPage(mainwindow::ShellPage::GameInfo);
+    } else if (is("AddGamesMenu")) {
+        if (!m_window || !games)
+            return;
+        if (index == 0 && entries::hasNewGameWizard())
+            entries::addGameWithWizard(m_window, games);
+        else if (index == 1 && App.CurrentSelGame > 0)
+            entries::removeGameWithQuestion(m_window, games, App.CurrentSelGame);
+    } else if (is("DrivesSubMenuitem")) {
+        static constexpr mainwindow::ShellPage pages[]
+            = {mainwindow::ShellPage::Floppy, mainwindow::ShellPage::HardDisk,
+               mainwindow::ShellPage::CdRom};
+        if (m_window && index >= 0 && index < 3)
+            m_window->showToolbarPage(pages[index]);
+    } else if (is("ViewGmsFldrinFndrMenuitem")) {
+        revealFolder();
+    } else if (is("GraphicsMenuitem")) {
+        if (m_window && index == 0)
+            m_window->showToolbarPage(mainwindow::ShellPage::Display);
+    } else if (is("FileRunDosboxMenu")) {
+        emulator::runPlainDosbox();
+    } else if (is("DosbMountMenu")) {
+        if (index == 0) {
+            auto *sheet = new ui::CountCdSheet(ui::CountCdSheet::Task::CountCd, m_window);
+            sheet->setAttribute(Qt::WA_DeleteOnClose);
+            sheet->open();
+        } else if (index == 3) {
+            emulator::testMountCommands();
+        } else if (index == 4) {
+            emulator::runToolboxInformation();
+        }
+    } else if (is("VadiConfFldrMenuitem")) {
+        emulator::showVadiConfigFolder();
+    } else if (is("WndwMainMenuitem")) {
+        if (index == 0 && m_window) {
+            if (App.Waitformaximize)
+                m_window->toggleMinimised();
+            m_window->raise();
+            m_window->activateWindow();
+        } else if (index == 1) {
+            raiseWindow("ConsoleWndw");
+        }
+    } else if (is("WndwMenuitem")) {
+        if (index == 0)
+            showRunConsole();
+        else if (index == 1)
+            preferences::openPreferencesWindow(m_window);
+        else if (index == 2)
+            raiseWindow("ResetSettingsWndw");
+    } else if (is("MvHelpMenuitem")) {
+        openHelp();
+    } else if (is("AboutMenuitem")) {
+        showAbout(index);
+    }
+}
+
+void MenuActions::runEditCommand(const QString &name)
+{
+    QWidget *focus = QApplication::focusWidget();
+    const auto is = [&name](const char *n) { return name == QLatin1String(n); };
+    if (auto *line = qobject_cast<QLineEdit *>(focus)) {
+        if (is("EditUndo"))
+            line->undo();
+        else if (is("EditCut"))
+            line->cut();
+        else if (is("EditCopy"))
+            line->copy();
+        else if (is("EditPaste"))
+            line->paste();
+        else if (is("EditClear"))
+            line->del();
+        else if (is("EditSelectAll"))
+            line->selectAll();
+        return;
+    }
+    const auto onText = [&](auto *edit) {
+        if (is("EditUndo"))
+            edit->undo();
+        else if (is("EditCut"))
+            edit->cut();
+        else if (is("EditCopy"))
+            edit->copy();
+        else if (is("EditPaste"))
+            edit->paste();
+        else if (is("EditClear"))
+            edit->textCursor().removeSelectedText();
+        else if (is("EditSelectAll"))
+            edit->selectAll();
+    };
+    if (auto *text = qobject_cast<QTextEdit *>(focus))
+        onText(text);
+    else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+        onText(plain);
+}
+
+void MenuActions::revealFolder()
+{
+    QString profile;
+    if (m_window) {
+        if (auto *profiles = m_window->findChild<QListWidget *>(QStringLiteral("AppSpprtListbox0"));
+            profiles && profiles->currentItem())
+            profile = profiles->currentItem()->text();
+    }
+    const QString folder = folderToReveal(App, App.CurrentSelGame, profile);
+    if (folder.isEmpty())
+        return;
+    if (!QFileInfo(folder).isDir()) {
+        core::showMessage(core::replacePlaceholder(core::FolderNotFoundText(), u"#FldrName",
+                                                   QFileInfo(folder).fileName()));
+        return;
+    }
+    platform::revealInFileManager(folder);
+}
+
+QString writeHelpPage(const QString &folder)
+{
+    QString target = folder;
+    if (target.isEmpty()) {
+        const QString base = !App.PathToAppSupport.isEmpty()
+            ? App.PathToAppSupport
+            : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        target = QDir(base).filePath(QStringLiteral("Help"));
+    }
+    if (!QDir().mkpath(target))
+        return {};
+    const QString path = QDir(target).filePath(QStringLiteral("index.html"));
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(helpPageHtml()) < 0 || !out.commit())
+        return {};
+    return path;
+}
+
+void MenuActions::openHelp()
+{
+    const QString page = writeHelpPage();
+    if (page.isEmpty()) {
+        core::showMessage(core::replacePlaceholder(core::FolderNotFoundText(), u"#FldrName",
+                                                   QStringLiteral("Help")));
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+void MenuActions::showRunConsole()
+{
+    // Linux has no way to bring another program's window to the front: the run's console stands
+    // in for the emulator.
+    emulator::EmulatorRun *run = emulator::Runs::instance().current();
+    if (!run)
+        return;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *console = qobject_cast<emulator::ConsoleWindow *>(top)) {
+            if (console->shownRun() != run)
+                console->showRun(run);
+            console->show();
+            console->raise();
+            console->activateWindow();
+            return;
+        }
+    }
+    auto *console = new emulator::ConsoleWindow;
+    console->setAttribute(Qt::WA_DeleteOnClose);
+    console->showRun(run);
+    console->show();
+}
+
+void MenuActions::raiseWindow(const char *objectName)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String(objectName) && top->isVisible()) {
+            top->raise();
+            top->activateWindow();
+            return;
+        }
+    }
+}
+
+void MenuActions::showAbout(int page)
+{
+    if (page == 1 && App.CurrentDOSbName.isEmpty())
+        return;
+    if (m_about)
+        m_about->close();
+    m_about = new AboutWindow(page == 1 ? AboutWindow::Page::Emulator : AboutWindow::Page::Program,
+                              m_window);
+    m_about->setAttribute(Qt::WA_DeleteOnClose);
+    m_about->open();
+}
+
+} // namespace menus

@@ -1,0 +1,100 @@
+#pragma once
+
+// One QAction per item of the menu bar, named as the item (a member of a set with its index:
+// "DosbMountMenu2"), and what each does. The table of items gives menu, order, separators,
+// English text, shortcut and role; MainMenuBar builds the menus from it. Items whose window comes
+// later stay disabled until their command is installed (installCommand).
+
+#include <functional>
+#include <vector>
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+#include "menus/AboutWindow.h"
+#include "menus/MenuRules.h"
+
+class MainWindow;
+class QAction;
+class QWidget;
+
+namespace menus {
+
+enum class ItemKind { Item, Separator, Submenu, SubmenuItem };
+enum class ItemRole { None, Quit, Preferences, About };
+
+struct MenuItemEntry
+{
+    // The top menu, 0 (File) to 9 (Help).
+    int menu;
+    ItemKind kind;
+    const char *name;
+    int index;
+    QString (*text)();
+    // In QKeySequence's portable form; empty for none.
+    const char *shortcut;
+    ItemRole role = ItemRole::None;
+};
+
+struct TopMenuEntry
+{
+    const char *name;
+    QString (*text)();
+};
+
+// The ten top menus, in the order of the bar, and every item in the order of its menu.
+const std::vector<TopMenuEntry> &topMenus();
+const std::vector<MenuItemEntry> &menuItems();
+
+// The command of a waiting item, installed by the issue that builds its window.
+void installCommand(const QString &key, std::function<void()> command);
+bool hasInstalledCommand(const QString &key);
+
+class MenuActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `window` may be nullptr (the gallery, tests of the table): the commands that need the main
+    // window then do nothing.
+    explicit MenuActions(MainWindow *window, QObject *parent = nullptr);
+
+    QAction *action(const QString &key) const { return m_actions.value(key); }
+    const QHash<QString, QAction *> &actions() const { return m_actions; }
+
+    // What only the windows know, gathered for the rules.
+    MenuSnapshot snapshot() const;
+    // The rules applied to every action: enabled, visible, text and tooltip.
+    void applyStates(const MenuStates &states);
+    void refresh();
+
+    // Sets every built caption from its text again.
+    void retranslate();
+
+    // The slot of the latest run (0: no listed game), for the Window menu.
+    qint64 runSlot() const { return m_runSlot; }
+
+    // Tests: the About window opened last.
+    AboutWindow *aboutWindow() const { return m_about; }
+
+private:
+    void trigger(const QString &name, int index);
+    void runEditCommand(const QString &name);
+    void revealFolder();
+    void openHelp();
+    void showRunConsole();
+    void raiseWindow(const char *objectName);
+    void showAbout(int page);
+
+    MainWindow *m_window = nullptr;
+    QHash<QString, QAction *> m_actions;
+    QPointer<AboutWindow> m_about;
+    qint64 m_runSlot = 0;
+};
+
+// The file of the help page, written out of the program's resources into `folder` (the data
+// folder's help folder by default); empty when it could not be written.
+QString writeHelpPage(const QString &folder = {});
+
+} // namespace menus

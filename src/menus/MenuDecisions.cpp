@@ -1,0 +1,216 @@
+#include "menus/MenuDecisions.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include "core/App.h"
+#include "emulator/EmulatorCheckTexts.h"
+#include "menus/MenuTexts.h"
+#include "platform/PathForms.h"
+#include "platform/TextCompare.h"
+
+namespace menus {
+
+namespace {
+
+const GameSlot *slotOf(const AppState &app, qint64 slot)
+{
+    if (slot < 0 || slot >= static_cast<qint64>(app.Games.size()))
+        return nullptr;
+    return &app.Games[static_cast<std::size_t>(slot)];
+}
+
+bool contains(const QString &text, const char *marker)
+{
+    return text.contains(QLatin1String(marker), Qt::CaseInsensitive);
+}
+
+// The credit text closes the sentence; one that ends in a full stop already gets no second one.
+QString closed(const QString &sentence)
+{
+    return sentence.endsWith(QLatin1Char('.')) ? sentence : sentence + QLatin1Char('.');
+}
+
+// The leading number of a version text ("74-2" reads 74); 0 without digits.
+qint64 leadingNumber(const QString &text)
+{
+    const QRegularExpressionMatch m
+        = QRegularExpression(QStringLiteral("^\\s*(\\d{1,9})")).match(text);
+    return m.hasMatch() ? m.captured(1).toLongLong() : 0;
+}
+
+// The credit text as the continuation of a sentence: "Copyright ..." reads ", copyright ...".
+QString continued(const QString &copyright)
+{
+    if (copyright.isEmpty())
+        return copyright;
+    return copyright.at(0).toLower() + copyright.mid(1);
+}
+
+QString dosboxXSentence(const EmulatorAboutFacts &f)
+{
+    bool ok = false;
+    const int n = f.version.left(2).toInt(&ok);
+    const bool zeroPrefix = ok && ((n >= 0 && n <= 19) || n == 21 || (n >= 80 && n <= 84));
+    return closed((zeroPrefix ? QStringLiteral("DOSBox-X 0.") : QStringLiteral("DOSBox-X "))
+                  + f.version + QStringLiteral(", ") + f.copyright);
+}
+
+} // namespace
+
+std::optional<qint64> genreOfItem(int index)
+{
+    if (index == 0)
+        return -1;
+    if (index >= 2 && index <= 16)
+        return index - 2;
+    return std::nullopt;
+}
+
+std::optional<qint64> recentSlotToRun(const AppState &app, int index)
+{
+    if (index < 0 || index >= static_cast<int>(app.Remember.size()))
+        return std::nullopt;
+    const qint64 slot = app.Remember[std::size_t(index)];
+    if (slot <= 0 || slot > app.NumberOfGames)
+        return std::nullopt;
+    const GameSlot *game = slotOf(app, slot);
+    if (!game || game->GameHasBeenDeleted || game->GameTitle.isEmpty())
+        return std::nullopt;
+    return slot;
+}
+
+QString folderToReveal(const AppState &app, qint64 slot, const QString &appSupportProfile)
+{
+    const QString &list = app.CurrentSelList;
+    const GameSlot *game = slot > 0 ? slotOf(app, slot) : nullptr;
+    QString stored;
+    if (platform::sameText(list, "User's Games")) {
+        if (game)
+            stored = game->Drivepathes[1];
+    } else if (platform::sameText(list, "Application Support")) {
+        if (!appSupportProfile.isEmpty() && !app.PathToConfigurations.isEmpty()) {
+            // One separator between the Configurations folder and the profile's folder.
+            QString base = app.PathToConfigurations;
+            while (base.endsWith(QLatin1Char('/')) && base.size() > 1)
+                base.chop(1);
+            stored = base + QLatin1Char('/') + appSupportProfile;
+        }
+    } else if (platform::sameTextAny(list, {"Toolbox", "Games included"})) {
+        if (game && game->MntFldrOrFileAsDriveC == 0 && slotOf(app, 0))
+            stored = app.Games[0].Drivepathes[1];
+        else if (game && game->MntFldrOrFileAsDriveC == 1)
+            stored = game->Drivepathes[1];
+    }
+    if (stored.isEmpty())
+        return {};
+    return platform::fullStoredPath(stored);
+}
+
+EmulatorAboutFacts emulatorAboutFactsFromApp(const AppState &app)
+{
+    EmulatorAboutFacts f;
+    f.copyright = app.CopyrString;
+    f.version = app.dosboxversion[1];
+    f.buildTag = app.DosbMbStr;
+    f.variant = app.CurrentDOSbName;
+    f.latestVersion = app.DosbVersionLatest;
+    f.dbLvVersion = app.DbLvVersion;
+    f.dbglVersion = app.DbglVersion[1];
+    f.boxerVersion = app.BoxerVersion[1];
+    f.creationDate = emulator::CvsVersion;
+    return f;
+}
+
+QString boxerVersionWritten(const QString &code)
+{
+    const QString b = code.trimmed();
+    bool ok = false;
+    const qint64 n = b.toLongLong(&ok);
+    if (!ok || n < 0)
+        return b;
+    if (n <= 99)
+        return QStringLiteral("0.") + b;
+    if (b.endsWith(QLatin1Char('0')))
+        return QString::number(double(n) / 100.0, 'g', 15) + QLatin1Char('.')
+            + b.right(b.size() - 2);
+    return QStringLiteral("%1.%2.%3").arg(b.at(0)).arg(b.at(1)).arg(b.at(b.size() - 1));
+}
+
+QString emulatorAboutSentence(const EmulatorAboutFacts &f)
+{
+    const QString &c = f.copyright;
+    const QString &v = f.version;
+    QString sentence;
+    if (contains(c, "DOSBox Glide Wrapper"))
+        sentence = closed(QStringLiteral("DOSBox version 0.") + v + QStringLiteral(", ") + c);
+    if (contains(c, "staging"))
+        sentence
+            = closed(QStringLiteral("DOSBox Staging version 0.") + v + QStringLiteral(", ") + c);
+    // Debian's DOSBox writes "copyright 2002-2019 DOSBox Team.", without "The".
+    if (contains(c, "DOSBox Team")) {
+        const QString tag = f.buildTag;
+        const auto is = [&tag](const char *t) { return platform::sameText(tag, t); };
+        if (is("MB5") || is("MB6")) {
+            sentence = closed(QStringLiteral("DOSBox version ") + tag.toUpper()
+                              + QStringLiteral(", ") + c);
+        } else if (is("DBox-X")) {
+            sentence = closed(QStringLiteral("DOSBox-X 0.") + v + QStringLiteral(", ") + c);
+        } else if (is("SVN")) {
+            sentence = closed((f.creationDate == QLatin1String("2018-08-28 23:33:05")
+                                   ? QStringLiteral("DOSBox version 0.74-2, ")
+                                   : QStringLiteral("DOSBox version SVN, "))
+                              + c);
+        } else if (is("sdl2")) {
+            sentence = closed(QStringLiteral("DOSBox version SVN(sdl2), ") + c);
+        } else if (platform::sameTextAny(f.variant, {"DOSBoxWrapper", "AppleScriptWrapper"})) {
+            sentence = closed((leadingNumber(v) > f.latestVersion
+                                   ? QStringLiteral("DOSBox version SVN, ")
+                                   : QStringLiteral("DOSBox version 0.") + v + QStringLiteral(", "))
+                              + c);
+        } else if (platform::sameText(f.variant, "DbLv")) {
+            sentence = closed(QStringLiteral("DOSBoxLove version 0.") + f.dbLvVersion
+                              + QStringLiteral(", ") + continued(c));
+        } else if (platform::sameText(f.variant, "DBGL")) {
+            sentence = DBGLversionText() + QStringLiteral("0.") + f.dbglVersion
+                + QStringLiteral(" (DOSBox 0.") + v + QLatin1Char(')');
+        } else {
+            sentence = closed(QStringLiteral("DOSBox version 0.") + v + QStringLiteral(", ")
+                              + continued(c));
+        }
+    }
+    // Boxer is known by the variant chosen, not by a name in its credit text.
+    if (platform::sameText(f.variant, "Boxer"))
+        sentence = BoxerVersionText() + boxerVersionWritten(f.boxerVersion);
+    if (platform::sameText(f.variant, "Vadi"))
+        sentence = QStringLiteral("DOSBox SVN-Vadi, ") + AboutVadiNoticeText();
+    else if (platform::sameTextAny(f.variant, {"DOSBox-X", "DbxApp", "DbxExec"}))
+        sentence = dosboxXSentence(f);
+    return sentence;
+}
+
+void fillUnsetTextSizes(std::array<qint64, 4> &sizes)
+{
+    for (qint64 &size : sizes) {
+        if (size == 0)
+            size = 12;
+    }
+}
+
+QString emulatorIconName(const QString &copyright, const QString &variant)
+{
+    QString icon;
+    if (contains(copyright, "DOSBox Glide Wrapper") || contains(copyright, "DOSBox Team"))
+        icon = QStringLiteral("dosbox");
+    if (platform::sameText(variant, "Boxer"))
+        icon = QStringLiteral("boxer");
+    if (platform::sameText(variant, "Vadi"))
+        icon = QStringLiteral("dosbox");
+    else if (platform::sameTextAny(variant, {"DbxApp", "DbxExec", "DOSBox-X"}))
+        icon = QStringLiteral("dosbox-x");
+    else if (platform::sameText(variant, "Staging"))
+        icon = QStringLiteral("staging");
+    return icon;
+}
+
+} // namespace menus

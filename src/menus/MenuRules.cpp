@@ -1,0 +1,446 @@
+#include "menus/MenuRules.h"
+
+#include "core/App.h"
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
+#include "menus/MenuTexts.h"
+#include "mounting/DriveTexts.h"
+#include "platform/TextCompare.h"
+
+namespace menus {
+
+namespace {
+
+constexpr int kNoIndex = -1;
+
+QString titleOf(const AppState &app, qint64 slot)
+{
+    if (slot < 0 || slot >= static_cast<qint64>(app.Games.size()))
+        return {};
+    return app.Games[static_cast<std::size_t>(slot)].GameTitle;
+}
+
+const GameSlot *slotOf(const AppState &app, qint64 slot)
+{
+    if (slot < 0 || slot >= static_cast<qint64>(app.Games.size()))
+        return nullptr;
+    return &app.Games[static_cast<std::size_t>(slot)];
+}
+
+QString escapeAmpersands(QString text)
+{
+    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+QString singleLine(QString text)
+{
+    for (QChar &c : text) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
+            || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+Caption makeCaption(const QString &raw, int maxLength, bool keepAccessKey)
+{
+    QString text = singleLine(raw);
+    QString prefix;
+    if (keepAccessKey && text.size() > 1 && text.at(0) == QLatin1Char('&')
+        && text.at(1).isLetterOrNumber()) {
+        prefix = QStringLiteral("&");
+        text = text.mid(1);
+    }
+    Caption caption;
+    if (maxLength > 1 && text.size() > maxLength) {
+        caption.toolTip = singleLine(raw);
+        text = text.left(maxLength - 1) + QChar(0x2026);
+    }
+    caption.text = prefix + escapeAmpersands(text);
+    return caption;
+}
+
+// Boxer releases above 99 run games with their own settings only.
+bool boxerAbove99(const AppState &app)
+{
+    return platform::sameText(app.CurrentDOSbName, "Boxer")
+        && app.BoxerVersion[1].toLongLong() > 99;
+}
+
+// A recent entry that names a game that is there: any other is hidden and never run.
+bool recentSlotUsable(const AppState &app, qint64 slot)
+{
+    if (slot <= 0 || slot > app.NumberOfGames)
+        return false;
+    const GameSlot *game = slotOf(app, slot);
+    return game && !game->GameHasBeenDeleted && !game->GameTitle.isEmpty();
+}
+
+class States
+{
+public:
+    ItemState &at(const char *name, int index = kNoIndex) { return m_states[itemKey(name, index)]; }
+    void enable(const char *name, int index, bool on) { at(name, index).enabled = on; }
+    void enable(const char *name, bool on) { at(name).enabled = on; }
+    void show(const char *name, int index, bool on)
+    {
+        ItemState &s = at(name, index);
+        s.enabled = on;
+        s.visible = on;
+    }
+    void show(const char *name, bool on) { show(name, kNoIndex, on); }
+    void text(const char *name, int index, const Caption &caption)
+    {
+        ItemState &s = at(name, index);
+        s.text = caption.text;
+        s.toolTip = caption.toolTip;
+    }
+    void text(const char *name, const Caption &caption) { text(name, kNoIndex, caption); }
+    MenuStates take() { return std::move(m_states); }
+
+private:
+    MenuStates m_states;
+};
+
+} // namespace
+
+QString itemKey(const char *name, int index)
+{
+    QString key = QString::fromLatin1(name);
+    if (index >= 0)
+        key += QString::number(index);
+    return key;
+}
+
+Caption captionWithAccessKey(const QString &text, int maxLength)
+{
+    return makeCaption(text, maxLength, true);
+}
+
+Caption plainCaption(const QString &text, int maxLength)
+{
+    return makeCaption(text, maxLength, false);
+}
+
+bool isGamesList(const QString &list)
+{
+    return platform::sameTextAny(list, {"Games included", "User's Games", "Toolbox"});
+}
+
+bool isTolbrekEntry(const AppState &app, qint64 slot)
+{
+    if (slot < core::kFirstToolboxSlot || slot > core::kLastToolboxSlot)
+        return false;
+    return platform::sameTextAny(titleOf(app, slot), {"db-info.bat", "Tolbrek"});
+}
+
+MenuTitles menuTitlesForWidth(int screenWidth)
+{
+    if (screenWidth >= 1440)
+        return {core::EditMenuText(), core::DOSbMenuitemText(),   core::WndwMenuText(),
+                ViewText(),           mounting::DrivesMenuText(), mounting::GraphicsMenuText()};
+    // "Db" is a fixed title for the narrowest screens, not a translatable text.
+    return {core::EditMenuShortText(),
+            screenWidth < 1281 ? QStringLiteral("Db") : core::DOSbMenuitemShortText(),
+            core::WndwMenuShortText(),
+            ViewTextShort(),
+            mounting::DrivesMenuTextShort(),
+            mounting::GraphicsMenuTextShort()};
+}
+
+const QList<WaitingItem> &waitingItems()
+{
+    static const QList<WaitingItem> items = {
+        {"AnotherGameMenu", "the run windows"},
+        {"RunDosbHelpMenu", "the run windows"},
+        {"WndwMainMenuitem2", "the DOSBox keyboard shortcuts window"},
+        {"FileRestoreGmsListMenuitem0", "the games list copy sheets"},
+        {"FileRestoreGmsListMenuitem1", "the games list copy sheets"},
+        {"SetCapturesMenuitem", "the captures folder sheet"},
+        {"GameIcoMenuitem", "the game icon sheet"},
+        {"FileCopyFilesMenuitem", "the Toolbox copy sheet"},
+        {"DrivesSubMenuitem4", "the Toolbox drive sheet"},
+        {"MvToolbMenuitem0", "the Toolbox windows"},
+        {"HelpSB16Menu0", "the Toolbox windows"},
+        {"HelpSB16Menu1", "the Toolbox windows"},
+        {"HelpSVGAPtchMenu", "the Toolbox windows"},
+        {"GamesParametersMenu", "the game parameters sheet"},
+        {"GmsReadmeMenu0", "the readme viewer"},
+        {"GmsReadmeMenu1", "the readme viewer"},
+        {"DrivesSubMenuitem3", "the RAM disk sheet"},
+        {"FldrDiskSizeMenu0", "the drive size sheets"},
+        {"FldrDiskSizeMenu1", "the drive size sheets"},
+        {"GraphicsMenuitem1", "the scaler sheet"},
+        {"GraphicsMenuitem2", "the frame skip sheet"},
+        {"GraphicsMenuitem3", "the render options sheet"},
+        {"GraphicsVgaMenuitem0", "the video memory sheet"},
+        {"GraphicsVgaMenuitem1", "the VGA options sheet"},
+        {"GraphicsVgaMenuitem2", "the CGA options sheet"},
+        {"GraphicsVgaMenuitem3", "the Glide sheet"},
+        {"DosbMountMenu1", "the content viewers"},
+        {"DosbMountMenu2", "the content viewers"},
+        {"DosbImgMakeGuiMenuitem", "the disk image maker"},
+        {"CountMenu", "the serial port count window"},
+    };
+    return items;
+}
+
+bool isWaiting(const QString &key)
+{
+    for (const WaitingItem &item : waitingItems()) {
+        if (key == QLatin1String(item.key))
+            return true;
+    }
+    return false;
+}
+
+MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
+{
+    States s;
+    const qint64 slot
+        = view.selectedSlot > 0 && slotOf(app, view.selectedSlot) ? view.selectedSlot : 0;
+    const QString title = titleOf(app, slot);
+    const bool minimised = app.Waitformaximize;
+    const bool gamesList = isGamesList(app.CurrentSelList);
+    const bool listHasRows = view.listRows > 0;
+    const bool tools = app.EnableDOSMenus;
+    const bool boxerOld = boxerAbove99(app);
+    const bool sheet = view.sheetOpen;
+
+    // The standard Edit items act on the focused text field.
+    for (const char *name :
+         {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
+        s.enable(name, view.textFieldFocused);
+
+    // Graphics: the video memory and render items open sheets, so they end in an ellipsis.
+    s.text("GraphicsVgaMenuitem", 0, plainCaption(MachineVmemOptionsText() + QChar(0x2026)));
+    s.text("GraphicsMenuitem", 3, plainCaption(GraphicRenderTitleText() + QChar(0x2026)));
+    for (int i = 0; i < 4; ++i)
+        s.show("GraphicsVgaMenuitem", i, app.DisplayVgaMenuVar[std::size_t(i)]);
+
+    // Game Info: switches the right pane, so it only waits while a sheet is open.
+    s.text("GameInfoMenu",
+           plainCaption(slot != 0 && listHasRows && !title.isEmpty() ? core::gameInfoMenuText(title)
+                                                                     : core::TabPnlGameinfoText()));
+    s.enable("GameInfoMenu", !sheet);
+
+    // Window menu.
+    s.show("WndwMainMenuitem", 0, view.windowsOpen[0]);
+    s.show("WndwMenuitem", 1, view.windowsOpen[1]);
+    s.show("WndwMenuitem", 2, view.windowsOpen[2]);
+    // The start-up progress window is gone before any menu can open.
+    s.show("WndwMenuitem", 3, false);
+    s.show("WndwMainMenuitem", 1, view.consoleOpen);
+    s.text(
+        "WndwMainMenuitem", 2,
+        plainCaption(view.shortcutsWindowShown ? ShortCutWndwHideText() : ShortCutWndwShowText()));
+    if (view.emulatorRunning) {
+        // The game the run was started for, not the one selected since.
+        QString name = titleOf(app, view.runSlot);
+        if (view.runSlot == 0)
+            name = !view.droppedFolderName.isEmpty()
+                ? view.droppedFolderName
+                : (slotOf(app, 0) ? app.Games[0].GameExefile : QString());
+        s.text("WndwMenuitem", 0, plainCaption(name));
+        s.show("WndwMenuitem", 0, true);
+    } else {
+        s.text("WndwMenuitem", 0, captionWithAccessKey(core::NoDOSbMenuText()));
+        s.show("WndwMenuitem", 0, false);
+    }
+
+    // Help, About and the Vadi folder.
+    s.enable("MvHelpMenuitem", 0, true);
+    s.enable("AboutMenuitem", 0, true);
+    s.enable("AboutMenuitem", 1, !app.CurrentDOSbName.isEmpty());
+    s.show("VadiConfFldrMenuitem", platform::sameText(app.CurrentDOSbName, "Vadi"));
+
+    // The main window and the Toolbox copy.
+    s.text("ActivateMainWndwMenu",
+           captionWithAccessKey(minimised ? core::FileActivateMainWndwText()
+                                          : core::FileMinimizeMainWndwText()));
+    s.enable("ActivateMainWndwMenu", true);
+    s.enable("FileCopyFilesMenuitem",
+             !minimised && !app.PathToToolbox[0].isEmpty() && app.PathToToolbox[1].isEmpty());
+
+    // Runs, the emulator's tools and the recent games.
+    s.text("RunMenu",
+           plainCaption(app.ShowRunMenuText.isEmpty() ? core::RunTheGameDefaultText()
+                                                      : app.ShowRunMenuText));
+    bool anyRecent = false;
+    for (std::size_t i = 0; i < app.Remember.size(); ++i)
+        anyRecent = anyRecent || recentSlotUsable(app, app.Remember[i]);
+    for (int i = 0; i < int(app.Remember.size()); ++i) {
+        const qint64 recent = app.Remember[std::size_t(i)];
+        if (recentSlotUsable(app, recent)) {
+            s.show("RecentMenuitem", i, tools);
+            s.at("RecentMenuitem", i).visible = true;
+            s.text("RecentMenuitem", i, plainCaption(titleOf(app, recent)));
+        } else if (i == 0 && !anyRecent) {
+            // The submenu says it is empty rather than opening on nothing.
+            s.text("RecentMenuitem", 0, captionWithAccessKey(core::EmptyText()));
+            s.enable("RecentMenuitem", 0, false);
+        } else {
+            s.show("RecentMenuitem", i, false);
+        }
+    }
+    s.enable("FileMenuRunrecentgame", tools);
+    if (!tools) {
+        for (const char *name :
+             {"FileRunDosboxMenu", "RunDosbHelpMenu", "AnotherGameMenu", "RunMenu"})
+            s.enable(name, false);
+        s.text("DosbImgMakeGuiMenuitem",
+               plainCaption(app.ShowImgMakeText.isEmpty() ? ImgMakeGuiMenuText()
+                                                          : app.ShowImgMakeText));
+        s.show("DosbImgMakeGuiMenuitem", false);
+        s.text("OpenDbInFndrMenuitem", plainCaption(core::openDbInFinderText(QString())));
+        s.enable("OpenDbInFndrMenuitem", false);
+    } else {
+        s.enable("FileRunDosboxMenu", !boxerOld);
+        s.enable("RunDosbHelpMenu", !boxerOld);
+        s.enable("AnotherGameMenu", true);
+        s.enable("RunMenu", app.ShowRunMenuVar);
+        s.text("DosbImgMakeGuiMenuitem",
+               plainCaption(app.ShowImgMakeText.isEmpty() ? ImgMakeGuiMenuText()
+                                                          : app.ShowImgMakeText));
+        s.show("DosbImgMakeGuiMenuitem", app.ShowImgMakeMenuVar);
+        s.text("OpenDbInFndrMenuitem",
+               plainCaption(app.ShowOpenDbInFndrText.isEmpty()
+                                ? core::openDbInFinderText(app.CurrentDOSbName)
+                                : app.ShowOpenDbInFndrText));
+        s.enable("OpenDbInFndrMenuitem", app.ShowOpenDbInFndrVar);
+    }
+
+    // Readmes and documents of the Toolbox.
+    s.enable("HelpSB16Menu", 0, true);
+    s.enable("HelpSB16Menu", 1, true);
+    s.enable("HelpSVGAPtchMenu", true);
+    s.enable("MvToolbMenuitem", 0, true);
+
+    // Removing the entry.
+    if (slot != 0 && view.removeButtonEnabled && !sheet) {
+        s.text("AddGamesMenu", 1, plainCaption(core::delEntryText(title)));
+        s.enable("AddGamesMenu", 1, true);
+    } else {
+        s.text("AddGamesMenu", 1, captionWithAccessKey(core::EditDeleteText()));
+        s.enable("AddGamesMenu", 1, false);
+    }
+
+    // The entry's own items and the emulator's tools. Count CD and Test Mount Commands need an
+    // emulator that takes our commands; List and View need a game of a games list.
+    const bool variantTakesCommands = tools && !boxerOld;
+    const bool tolbrekUsable = variantTakesCommands && !isTolbrekEntry(app, slot);
+    bool entryItems = false;
+    bool gameTools = false;
+    if (slot != 0 && gamesList && listHasRows) {
+        entryItems = !minimised;
+        gameTools = true;
+    }
+    s.enable("EditAutoeMenu", entryItems);
+    s.enable("SetCapturesMenuitem", entryItems);
+    s.enable("DosbMountMenu", 0, variantTakesCommands && !(minimised && !gamesList));
+    s.enable("DosbMountMenu", 1, gameTools && !minimised);
+    s.enable("DosbMountMenu", 2, gameTools && !minimised);
+    s.enable("DosbMountMenu", 3, gameTools && variantTakesCommands);
+    s.enable("DosbMountMenu", 4, gameTools && tolbrekUsable);
+
+    // Titles naming the game.
+    if (gamesList && listHasRows) {
+        s.text("WndwMainMenuitem", 0, plainCaption(QStringLiteral("Morvalinth (") + title + u')'));
+        s.text("DosbMountMenu", 4, plainCaption(core::dbinfMenuText(title, true)));
+    } else {
+        s.text("WndwMainMenuitem", 0, plainCaption(QStringLiteral("Morvalinth")));
+        s.text("DosbMountMenu", 4, plainCaption(core::DbinfMenuText()));
+    }
+    // A configuration file among the files of the profile selected in Application Support.
+    if (platform::sameText(app.CurrentSelList, "Application Support")) {
+        for (const QString &file : view.appSupportFiles) {
+            if (file.contains(QLatin1String(".conf"), Qt::CaseInsensitive))
+                s.enable("DosbMountMenu", 2, true);
+        }
+    }
+    s.enable("DrivesSubMenuitem", 4, gamesList && !app.PathToToolbox[1].isEmpty());
+    s.enable("AddGamesMenu", 0,
+             view.addGameAvailable && app.NumberOfGames < app.MaxNumberOfGames && !sheet);
+    s.show("CountMenu", view.altHeld);
+
+    // Genres: those of the rows of the list shown, 14 included.
+    for (int genre = 0; genre <= 14; ++genre)
+        s.enable("GenreListedMenuitem", genre + 2, gamesList && view.shownGenres.contains(genre));
+    s.enable("GenreListedMenuitem", 0, gamesList);
+
+    // The folder to reveal.
+    const GameSlot *game = slot != 0 ? slotOf(app, slot) : nullptr;
+    Caption folder = plainCaption(ViewMenuShowGmsDrvCinFinderNoneText());
+    bool folderUsable = false;
+    if (platform::sameText(app.CurrentSelList, "User's Games")) {
+        if (game) {
+            folderUsable = true;
+            folder = plainCaption(
+                core::replacePlaceholder(ViewMenuShowGmsFldrinFndrText(), u"#GameTitle", title));
+        }
+    } else if (platform::sameTextAny(app.CurrentSelList, {"Games included", "Toolbox"})) {
+        if (game && game->DrivesMntType[1] == 1) {
+            folderUsable = true;
+            if (game->MntFldrOrFileAsDriveC == 0)
+                folder = plainCaption(core::replacePlaceholder(
+                    ViewMenuShowGmsDrvCinFinderExistsText(), u"#Name", app.BaseDrivecName));
+            else if (game->MntFldrOrFileAsDriveC == 1)
+                folder = plainCaption(core::replacePlaceholder(
+                    ViewMenuShowGmsDrvCinFinderExistsText(), u"#Name", game->Gamefolder));
+            else
+                folder = plainCaption(core::replacePlaceholder(ViewMenuShowGmsFldrinFndrText(),
+                                                               u"#GameTitle", title));
+        }
+    } else if (platform::sameText(app.CurrentSelList, "Application Support")) {
+        if (!view.appSupportProfile.isEmpty()) {
+            folderUsable = true;
+            folder = plainCaption(core::replacePlaceholder(ViewMenuShowGmsFldrinFndrText(),
+                                                           u"#GameTitle", view.appSupportProfile));
+        }
+    } else {
+        folder = plainCaption(OpenFldrinFinderText());
+    }
+    s.text("ViewGmsFldrinFndrMenuitem", folder);
+    s.enable("ViewGmsFldrinFndrMenuitem", folderUsable);
+
+    // Reset window size: offered unless the window is at its initial size already.
+    s.enable("FileResetWndwSizeMenuitem", view.windowSize != QSize(860, 480));
+
+    for (int i = 0; i < 2; ++i)
+        s.enable("FldrDiskSizeMenu", i, app.ShowFldrDiskSizeVar[std::size_t(i)]);
+    s.show("DrivesSubMenuitem", 3, app.RamDiskAvailable);
+
+    // The Edit menu's default item names the page or sheet shown.
+    s.text("EditSetDefMenuitem",
+           plainCaption(app.EditSetDefStrText.isEmpty() ? core::SetValuesToDefaultText()
+                                                        : app.EditSetDefStrText));
+    s.enable("EditSetDefMenuitem", app.EditSetDefShowVar && view.defaultsTargetShown);
+
+    // While a sheet is open the items that would open another sheet or change the list wait.
+    const Caption readme = plainCaption(core::replacePlaceholder(
+        ReadmeViewStr(), u"#File",
+        sheet || view.readmeRows <= 0 ? QStringLiteral("Readme") : view.readmeSelected));
+    const Caption readmeEdit = plainCaption(core::replacePlaceholder(
+        ReadmeWithTextEditStr(), u"#File",
+        sheet || view.readmeRows <= 0 ? QStringLiteral("Readme") : view.readmeSelected));
+    s.text("GmsReadmeMenu", 0, readme);
+    s.text("GmsReadmeMenu", 1, readmeEdit);
+    s.enable("GmsReadmeMenu", 0, !sheet && view.readmeRows > 0);
+    s.enable("GmsReadmeMenu", 1, !sheet && view.readmeRows > 0);
+    s.enable("FileSpecDrvCMenuitem", !sheet);
+    s.enable("GameIcoMenuitem", !sheet && game && game->GameicoCount > 0);
+    s.enable("GamesParametersMenu", !sheet);
+    s.enable("FileRestoreGmsListMenuitem", 0, !sheet && app.NumberOfGames > 0);
+    s.enable("FileRestoreGmsListMenuitem", 1, !sheet && app.GameslistCopyExists);
+    for (int i = 0; i < 5; ++i)
+        s.enable("GameslistMenu", i, !sheet);
+    if (sheet && platform::sameText(view.sheetName, "Keymapper")) {
+        s.text("EditSetDefMenuitem",
+               plainCaption(view.altHeld ? RemoveKeymapperText() : core::SetValuesToDefaultText()));
+        s.enable("EditSetDefMenuitem", view.defaultsTargetShown);
+    }
+
+    return s.take();
+}
+
+} // namespace menus

@@ -1,0 +1,113 @@
+#pragma once
+
+// Which menu items are enabled and visible, and what they read, as one rule over the program's
+// state. The menu bar takes a snapshot of what only the windows know (the row selected, the list
+// shown, the open windows and sheet, the Alt key) and applies the result each time a menu is about
+// to show. Every item gets every property in every case: there is no "left as the last pass left
+// it", so a menu never shows the state of an earlier selection.
+
+#include <QHash>
+#include <QSet>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+struct AppState;
+
+namespace menus {
+
+// The key of an item: its name, with the index appended for members of a set
+// ("DosbMountMenu2", "RunMenu").
+QString itemKey(const char *name, int index = -1);
+
+struct MenuSnapshot
+{
+    // The slot of the row selected in the list shown (SlotRole); 0 when none.
+    qint64 selectedSlot = 0;
+    // Rows of the list shown, and the genre numbers they carry.
+    int listRows = 0;
+    QSet<qint64> shownGenres;
+    bool removeButtonEnabled = false;
+    // The readme popup of the game info page: its rows and the selected one.
+    int readmeRows = 0;
+    QString readmeSelected;
+    // The Application Support view: the profile folder selected and the files it holds.
+    QString appSupportProfile;
+    QStringList appSupportFiles;
+    QSize windowSize;
+    // The windows of the Window menu, as App.WndwIsOpen numbers them: 0 the main window,
+    // 1 preferences, 2 reset settings, 3 the start-up progress.
+    std::array<bool, 4> windowsOpen {true, false, false, false};
+    bool consoleOpen = false;
+    bool shortcutsWindowShown = false;
+    // A run of the emulator goes on, started for `runSlot` (0: no listed game).
+    bool emulatorRunning = false;
+    qint64 runSlot = 0;
+    QString droppedFolderName;
+    bool altHeld = false;
+    // A sheet is open over the main window; its name ("Keymapper" for the key-mapper sheet).
+    bool sheetOpen = false;
+    QString sheetName;
+    // The focused widget takes text: the standard Edit items act on it.
+    bool textFieldFocused = false;
+    // The Edit menu's default item has a page or sheet to reset.
+    bool defaultsTargetShown = false;
+    // Whether adding a game can open its wizard.
+    bool addGameAvailable = false;
+};
+
+struct ItemState
+{
+    bool enabled = true;
+    bool visible = true;
+    // The caption as the menu takes it ("&" marks the access key, "&&" a plain "&"); empty keeps
+    // the built caption.
+    QString text;
+    // The whole text when the caption was shortened.
+    QString toolTip;
+};
+
+using MenuStates = QHash<QString, ItemState>;
+
+// The state of every item that the rules decide, keyed by itemKey(). Items that wait for a
+// window not built yet are disabled by the bar on top of this, until their command is installed.
+MenuStates menuStates(const AppState &app, const MenuSnapshot &view);
+
+// The items whose window comes later, with the window each waits for.
+struct WaitingItem
+{
+    const char *key;
+    const char *waitsFor;
+};
+const QList<WaitingItem> &waitingItems();
+bool isWaiting(const QString &key);
+
+// A text as a menu caption: a leading access key ("&File") stays, every other "&" shows as
+// itself; line breaks and tabs become spaces; a text longer than `maxLength` is cut with "…".
+struct Caption
+{
+    QString text;
+    QString toolTip;
+};
+Caption captionWithAccessKey(const QString &text, int maxLength = 80);
+// A text with an inserted title or file name: every "&" shows as itself, and a long title is cut
+// sooner, so that the menu stays narrow enough to read.
+Caption plainCaption(const QString &text, int maxLength = 60);
+
+// The titles of the six menus that have short forms, by the primary screen's width.
+struct MenuTitles
+{
+    QString edit, dosbox, window, view, drives, graphics;
+};
+MenuTitles menuTitlesForWidth(int screenWidth);
+
+// Whether the Toolbox entry in `slot` is the Tolbrek information program.
+bool isTolbrekEntry(const AppState &app, qint64 slot);
+
+// Which of the three games lists App.CurrentSelList names.
+bool isGamesList(const QString &list);
+
+} // namespace menus

@@ -1,0 +1,71 @@
+#include "menus/MenuTexts.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString translate(const char *module, const char *englishDefault, const char *name)
+{
+    return QCoreApplication::translate(module, englishDefault, name);
+}
+
+} // namespace
+
+// One line per text keeps the table readable.
+// clang-format off
+namespace menus {
+QString ViewText() { return translate("GameInfoModul", "&View", "ViewText"); }
+QString ViewTextShort() { return translate("GameInfoModul", "&View", "ViewTextShort"); }
+QString SetCapturesFldrMenuText() { return translate("PreferencesModul", "Set captures folder…", "SetCapturesFldrMenuText"); }
+QString CopyFilesMainMenuText() { return translate("ToolboxModul", "Copy Toolbox files to Application Support…", "CopyFilesMainMenuText"); }
+QString GameParameterSetText() { return translate("GameFilesModul", "E/dit G/ame P/arameters…", "GameParameterSetText"); }
+QString ReadmeViewStr() { return translate("GameFilesModul", "Open #File", "ReadmeViewStr"); }
+#ifdef Q_OS_MACOS
+QString ReadmeWithTextEditStr() { return translate("GameFilesModul", "Open #File with TextEdit", "ReadmeWithTextEditStr"); }
+#else
+QString ReadmeWithTextEditStr() { return translate("GameFilesModul", "Open #File with the text editor", "ReadmeWithTextEditStr"); }
+#endif
+#ifdef Q_OS_MACOS
+QString ViewMenuShowGmsFldrinFndrText() { return translate("GameFilesModul", "Open '#GameTitle' in Finder", "ViewMenuShowGmsFldrinFndrText"); }
+#else
+QString ViewMenuShowGmsFldrinFndrText() { return translate("GameFilesModul", "Open '#GameTitle' in the file manager", "ViewMenuShowGmsFldrinFndrText"); }
+#endif
+#ifdef Q_OS_MACOS
+QString ViewMenuShowGmsDrvCinFinderExistsText() { return translate("GameFilesModul", "Open 'Drive C:' folder (#Name) in Finder", "ViewMenuShowGmsDrvCinFinderExistsText"); }
+#else
+QString ViewMenuShowGmsDrvCinFinderExistsText() { return translate("GameFilesModul", "Open 'Drive C:' folder (#Name) in the file manager", "ViewMenuShowGmsDrvCinFinderExistsText"); }
+#endif
+#ifdef Q_OS_MACOS
+QString ViewMenuShowGmsDrvCinFinderNoneText() { return translate("GameFilesModul", "Open 'Drive C:' in Finder", "ViewMenuShowGmsDrvCinFinderNoneText"); }
+#else
+QString ViewMenuShowGmsDrvCinFinderNoneText() { return translate("GameFilesModul", "Open 'Drive C:' in the file manager", "ViewMenuShowGmsDrvCinFinderNoneText"); }
+#endif
+#ifdef Q_OS_MACOS
+QString OpenFldrinFinderText() { return translate("GameFilesModul", "Open this folder in Finder", "OpenFldrinFinderText"); }
+#else
+QString OpenFldrinFinderText() { return translate("GameFilesModul", "Open this folder in the file manager", "OpenFldrinFinderText"); }
+#endif
+QString GraphicSettingsMenuText() { return translate("GraphicsModul", "Graphic settings", "GraphicSettingsMenuText"); }
+QString SetscalertypeText() { return translate("Displaytexts", "Set scaler type…", "SetscalertypeText"); }
+QString Frameskip_TbText() { return translate("GraphicsModul", "Amount of frames to skip…", "Frameskip_TbText"); }
+QString GraphicRenderTitleText() { return translate("Displaytexts", "Render options", "GraphicRenderTitleText"); }
+QString MachineVmemOptionsText() { return translate("GraphicsModul", "Video memory options", "MachineVmemOptionsText"); }
+QString MachineVgaDbxOptionsText() { return translate("GraphicsModul", "Further VGA options…", "MachineVgaDbxOptionsText"); }
+QString MachineCgaDbxOptionsText() { return translate("GraphicsModul", "Further CGA options…", "MachineCgaDbxOptionsText"); }
+QString SetGlideOptionsText() { return translate("GlideModul", "Set glide options…", "SetGlideOptionsText"); }
+QString RunDosbHelpMenuText() { return translate("RunDOSbWndwModule", "Run DOSBox Help…", "RunDosbHelpMenuText"); }
+QString ImgMakeGuiMenuText() { return translate("MountModul", "Run #CurrentDosbName IMGMAKE GUI…", "ImgMakeGuiMenuText"); }
+QString ShortCutWndwShowText() { return translate("KbdShortcutTexts", "Show DOSBox Keyboard Shortcuts", "ShortCutWndwShowText"); }
+QString ShortCutWndwHideText() { return translate("KbdShortcutTexts", "Hide DOSBox Keyboard Shortcuts", "ShortCutWndwHideText"); }
+QString ToolbAboutText() { return translate("ToolboxModul", "About Toolbox included", "ToolbAboutText"); }
+QString RemoveKeymapperText() { return translate("InputDevTexts", "Reset path to keymapper file", "RemoveKeymapperText"); }
+QString AboutVersionText() { return translate("AboutWindow", "Version ", "AboutVersionText"); }
+QString AboutMakerText() { return translate("AboutWindow", "A front end for running DOS games in DOSBox, made by its contributors.", "AboutMakerText"); }
+QString AboutDosboxNoticeText() { return translate("AboutWindow", "DOSBox is free software of its own authors, distributed under the GNU General Public License. Morvalinth starts it as a separate program.", "AboutDosboxNoticeText"); }
+QString AboutNoEmulatorText() { return translate("AboutWindow", "No emulator has been found yet.", "AboutNoEmulatorText"); }
+QString OutsideDocumentNoteText() { return translate("Languages", "This document is not part of Morvalinth. Documents of sound card drivers and patches come with those programs; put them into the Toolbox folder to open them here.", "OutsideDocumentNoteText"); }
+QString DBGLversionText() { return translate("PreferencesModul", "Version of DBGL: ", "DBGLversionText"); }
+QString BoxerVersionText() { return translate("PreferencesModul", "Version of Boxer: ", "BoxerVersionText"); }
+QString AboutVadiNoticeText() { return translate("AboutWindow", "DOSBox is copyright of its authors and is licensed under the GNU GPL.", "AboutVadiNoticeText"); }
+} // namespace menus
+// clang-format on

@@ -1,0 +1,45 @@
+#pragma once
+
+// Texts of the menu bar that no other folder holds yet: the View menu's title, the Graphics menu's
+// items, the tool and help items, and the texts of the folder and readme items.
+
+#include <QString>
+
+namespace menus {
+QString ViewText();
+QString ViewTextShort();
+QString SetCapturesFldrMenuText();
+QString CopyFilesMainMenuText();
+QString GameParameterSetText();
+QString ReadmeViewStr();
+QString ReadmeWithTextEditStr();
+QString ViewMenuShowGmsFldrinFndrText();
+QString ViewMenuShowGmsDrvCinFinderExistsText();
+QString ViewMenuShowGmsDrvCinFinderNoneText();
+QString OpenFldrinFinderText();
+QString GraphicSettingsMenuText();
+QString SetscalertypeText();
+QString Frameskip_TbText();
+QString GraphicRenderTitleText();
+QString MachineVmemOptionsText();
+QString MachineVgaDbxOptionsText();
+QString MachineCgaDbxOptionsText();
+QString SetGlideOptionsText();
+QString RunDosbHelpMenuText();
+QString ImgMakeGuiMenuText();
+QString ShortCutWndwShowText();
+QString ShortCutWndwHideText();
+QString ToolbAboutText();
+QString RemoveKeymapperText();
+// The About window.
+QString AboutVersionText();
+QString AboutMakerText();
+QString AboutDosboxNoticeText();
+QString AboutNoEmulatorText();
+QString DBGLversionText();
+QString BoxerVersionText();
+QString AboutVadiNoticeText();
+// The help items for documents that come from outside the program.
+QString OutsideDocumentNoteText();
+
+} // namespace menus

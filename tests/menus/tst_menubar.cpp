@@ -1,0 +1,829 @@
+// The menu bar on the offscreen platform: the ten menus with their items, texts, shortcuts, order,
+// separators and roles; every item either reaches its target or waits, disabled, for its window;
+// the About and indication windows.
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QUrl>
+
+#include "common/ProgramFixture.h"
+#include "common/RunWaits.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/AppEvents.h"
+#include "core/MorvalinthTexts.h"
+#include "data/GamesListReader.h"
+#include "emulator/EmulatorRun.h"
+#include "mainwindow/GamesFilter.h"
+#include "mainwindow/GamesListWidget.h"
+#include "mainwindow/PageHostWidget.h"
+#include "menus/AboutWindow.h"
+#include "menus/IndicationWindow.h"
+#include "menus/MainMenuBar.h"
+#include "menus/MenuActions.h"
+#include "platform/FileManager.h"
+#include "platform/ModifierKeys.h"
+#include "platform/PathForms.h"
+#include "ui/DefaultsTarget.h"
+#include "ui/GamePage.h"
+#include "ui/TextSizeControl.h"
+
+using namespace mvtest;
+using mainwindow::ShellPage;
+
+namespace {
+
+QString gamesList()
+{
+    return data::gamesListFolder() + QLatin1Char('/')
+        + QString::fromUtf16(data::kGamesListFileName);
+}
+
+// The program with the two user's games of the fixture, both titled alike, and the fake emulator
+// as plain DOSBox.
+void startWithTwoGames(ProgramFixture &program)
+{
+    QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+    QVERIFY(program.quitByCloseButton());
+    putFile(gamesList(),
+            fileBytes(QStringLiteral(MV_SOURCE_DIR "/tests/data/data/"
+                                                   "gameslist-two-games.MvGamesX64")));
+    QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+    QVERIFY(App.NumberOfGames >= core::kFirstUserGameSlot + 1);
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+    App.EnableDOSMenus = true;
+    App.ShowRunMenuVar = true;
+}
+
+QAction *item(MainWindow &window, const QString &key)
+{
+    auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
+    return bar ? bar->menuActions()->action(key) : nullptr;
+}
+
+// Opens the menu holding `key` (so the rules run as for the user) and chooses the item.
+bool choose(MainWindow &window, const QString &key)
+{
+    QAction *action = item(window, key);
+    if (!action)
+        return false;
+    auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
+    bar->menuActions()->refresh();
+    if (!action->isEnabled() || !action->isVisible())
+        return false;
+    action->trigger();
+    return true;
+}
+
+QJsonObject readRecord(const QString &path)
+{
+    return QJsonDocument::fromJson(fileBytes(path)).object();
+}
+
+// A page and a sheet that can put their values back, recording what was asked.
+class RecordingTarget : public ui::DefaultsTarget
+{
+public:
+    bool offersDefaults(bool) const override { return offers; }
+    QString defaultsItemTitle(bool alt) const override
+    {
+        return alt ? QStringLiteral("Alt title") : QStringLiteral("Title");
+    }
+    QString defaultsQuestion(bool alt) const override
+    {
+        return asks ? (alt ? QStringLiteral("Reset all?") : QStringLiteral("Reset?")) : QString();
+    }
+    void resetToDefaults(bool alt) override { resets << alt; }
+    bool offers = true;
+    bool asks = true;
+    QList<bool> resets;
+};
+
+class RecordingPage : public ui::GamePage, public RecordingTarget
+{
+public:
+    void retranslate() override { }
+};
+
+class RecordingSheet : public QDialog, public RecordingTarget
+{
+};
+
+struct ItemRow
+{
+    const char *key;
+    const char *text;
+    const char *shortcut;
+};
+
+// Every item as the bar builds it: English text and shortcut (Ctrl for the Command key, Alt for
+// Option).
+const ItemRow kItems[] = {
+    {"AnotherGameMenu", "Run non-listed Game…", "Ctrl+O"},
+    {"RecentMenuitem0", "empty", ""},
+    {"RecentMenuitem5", "Ohne Titel", ""},
+    {"RunMenu", "Run this Game now", "Ctrl+R"},
+    {"OpenDbInFndrMenuitem", "show #CurrentDosbName in the file manager", ""},
+    {"FileRestoreGmsListMenuitem0", "Save Games List copy…", "Ctrl+S"},
+    {"FileRestoreGmsListMenuitem1", "Restore Games List…", "Ctrl+Alt+O"},
+    {"FileSpecDrvCMenuitem", "Specify base 'drive C:' path…", ""},
+    {"SetCapturesMenuitem", "Set captures folder…", ""},
+    {"FileCopyFilesMenuitem", "Copy Toolbox files to Application Support…", ""},
+    {"ActivateMainWndwMenu", "Maximize Morvalinth", "Ctrl+M"},
+    {"EditUndo", "&Undo", "Ctrl+Z"},
+    {"EditCut", "&Cut", "Ctrl+X"},
+    {"EditCopy", "&Copy", "Ctrl+C"},
+    {"EditPaste", "&Paste", "Ctrl+V"},
+    {"EditClear", "&Delete", ""},
+    {"EditSelectAll", "&Choose All", "Ctrl+A"},
+    {"EditSetDefMenuitem", "Set values to default", "Ctrl+Alt+B"},
+    {"EditAutoeMenu", "Edit Autoexec.bat...", "Ctrl+E"},
+    {"PreferencesMenu", "Preferences…", "Ctrl+,"},
+    {"GameslistMenu0", "Games included", "Ctrl+T"},
+    {"GameslistMenu1", "User's games", "Ctrl+G"},
+    {"GameslistMenu2", "Morvalinth Toolbox", ""},
+    {"GameslistMenu3", "Application Support", ""},
+    {"GameslistMenu4", "Drag && Drop Area", ""},
+    {"FileResetWndwSizeMenuitem", "Reset window size…", ""},
+    {"GenreListedMenuitem0", "All genres", "Ctrl+Alt+A"},
+    {"GenreListedMenuitem2", "Application", "Ctrl+1"},
+    {"GenreListedMenuitem8", "Action/Adventure", "Ctrl+7"},
+    {"GenreListedMenuitem9", "First Person Shooter (FPS)", ""},
+    {"GenreListedMenuitem12", "Emulation Application", ""},
+    {"GenreListedMenuitem13", "Strategy (turn-based) ", "Ctrl+0"},
+    {"GenreListedMenuitem14", "Strategy (board)", "Ctrl+Shift+Alt+0"},
+    {"GenreListedMenuitem15", "Strategy (real-time)", "Ctrl+Alt+0"},
+    {"GenreListedMenuitem16", "Tool Application", ""},
+    {"GameInfoMenu", "Game Info…", "Ctrl+I"},
+    {"GameIcoMenuitem", "Icon file to be displayed…", ""},
+    {"GamesParametersMenu", "E/dit G/ame P/arameters…", "Ctrl+Alt+E"},
+    {"GmsReadmeMenu0", "Open #File", ""},
+    {"GmsReadmeMenu1", "Open #File with the text editor", ""},
+    {"AddGamesMenu0", "Add game entry…", "Ctrl++"},
+    {"AddGamesMenu1", "Remove #GameTitle…", "Ctrl+-"},
+    {"DrivesSubMenuitem0", "Floppy settings", ""},
+    {"DrivesSubMenuitem1", "HDD settings", ""},
+    {"DrivesSubMenuitem2", "CD ROM settings", ""},
+    {"DrivesSubMenuitem4", "Toolbox drive settings…", ""},
+    {"FldrDiskSizeMenu0", "Set -size parameters…", ""},
+    {"FldrDiskSizeMenu1", "Set -freesize parameter…", ""},
+    {"GraphicsMenuitem0", "Graphic settings", ""},
+    {"GraphicsMenuitem1", "Set scaler type…", ""},
+    {"GraphicsMenuitem2", "Amount of frames to skip…", ""},
+    {"GraphicsMenuitem3", "Render options", ""},
+    {"GraphicsVgaMenuitem0", "Video memory options", ""},
+    {"GraphicsVgaMenuitem3", "Set glide options…", ""},
+    {"FileRunDosboxMenu", "Run plain DOSBox", "Ctrl+B"},
+    {"RunDosbHelpMenu", "Run DOSBox Help…", ""},
+    {"DosbMountMenu0", "Count CD/DVD drives…", "Ctrl+Alt+C"},
+    {"DosbMountMenu1", "List Mount Commands", "Ctrl+L"},
+    {"DosbMountMenu2", "View Configuration file", "Ctrl+Alt+V"},
+    {"DosbMountMenu3", "Test Mount Commands", "Ctrl+Alt+T"},
+    {"DosbMountMenu4", "Run 'Tolbrek'", "Ctrl+D"},
+    {"DosbImgMakeGuiMenuitem", "Run #CurrentDosbName IMGMAKE GUI…", ""},
+    {"WndwMainMenuitem0", "mv main wndw", ""},
+    {"WndwMainMenuitem2", "Show DOSBox Keyboard Shortcuts", ""},
+    {"WndwMenuitem0", "No DOSB. window", ""},
+    {"WndwMenuitem1", "Preferences…", ""},
+    {"WndwMenuitem2", "Reset Settings", ""},
+    {"MvHelpMenuitem0", "Morvalinth Help", "Ctrl+?"},
+    {"MvToolbMenuitem0", "About Toolbox included", ""},
+    {"HelpSVGAPtchMenu", "SVGA Patch Readme", ""},
+    {"AboutMenuitem0", "About Morvalinth", ""},
+    {"AboutMenuitem1", "About DOSBox", ""},
+    {"CountMenu", "Count Serial Ports…", ""},
+    {"FileQuit", "Quit", "Ctrl+Q"},
+};
+
+} // namespace
+
+// Receives the URLs QDesktopServices would open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QUrl *target = nullptr;
+    Q_INVOKABLE void open(const QUrl &url) { *target = url; }
+};
+
+class TestMenuBar : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        qputenv("MV_FAKE_RECORD", m_dir->filePath(QStringLiteral("record.json")).toLocal8Bit());
+        platform::setOptionKeyForTesting(false);
+    }
+
+    void cleanup()
+    {
+        platform::setOptionKeyForTesting(std::nullopt);
+        platform::setRevealHandlerForTesting({});
+        for (emulator::EmulatorRun *run : emulator::Runs::instance().running()) {
+            run->quit(100);
+            waitForEnd(run, 5000);
+        }
+        emulator::Runs::instance().clear();
+    }
+
+    void itemsAsBuilt_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shortcut");
+        for (const ItemRow &row : kItems)
+            QTest::newRow(row.key) << QString::fromLatin1(row.key) << QString::fromUtf8(row.text)
+                                   << QString::fromLatin1(row.shortcut);
+    }
+
+    void itemsAsBuilt()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(QString, shortcut);
+        menus::MenuActions actions(nullptr);
+        QAction *action = actions.action(key);
+        QVERIFY(action);
+        QCOMPARE(action->objectName(), key);
+        QCOMPARE(action->text(), text);
+        QCOMPARE(action->shortcut(), QKeySequence(shortcut, QKeySequence::PortableText));
+    }
+
+    void menusInOrder()
+    {
+        menus::MenuActions actions(nullptr);
+        menus::MainMenuBar bar(&actions);
+        bar.fitTitles(1600);
+        const QStringList titles = {"&File",  "&Edit",   "&View",  "Genre",   "Games",
+                                    "Drives", "Graphic", "DOSBox", "&Window", "&Help"};
+        QCOMPARE(bar.topMenus().size(), 10);
+        for (int i = 0; i < 10; ++i)
+            QCOMPARE(bar.topMenus().at(i)->title(), titles.at(i));
+
+        const auto names = [&bar](const char *menu) {
+            QStringList list;
+            for (QAction *a : bar.menu(QLatin1String(menu))->actions())
+                list << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+            return list.join(QLatin1Char(' '));
+        };
+        QCOMPARE(
+            names("FileMenu"),
+            QStringLiteral("AnotherGameMenu FileMenuRunrecentgame - RunMenu OpenDbInFndrMenuitem - "
+                           "FileRestoreGmsListMenuitem0 FileRestoreGmsListMenuitem1 - "
+                           "FileSpecDrvCMenuitem SetCapturesMenuitem - FileCopyFilesMenuitem - "
+                           "ActivateMainWndwMenu FileQuit"));
+        QCOMPARE(names("EditMenu"),
+                 QStringLiteral("EditUndo - EditCut EditCopy EditPaste EditClear - "
+                                "EditSelectAll - EditSetDefMenuitem EditAutoeMenu "
+                                "PreferencesMenu"));
+        QCOMPARE(names("ViewMenuitem"),
+                 QStringLiteral("GameslistMenu0 GameslistMenu1 GameslistMenu2 "
+                                "GameslistMenu3 GameslistMenu4 - "
+                                "FileResetWndwSizeMenuitem"));
+        QCOMPARE(
+            names("GenreMenuitem").section(QLatin1Char(' '), 0, 3),
+            QStringLiteral("GenreListedMenuitem0 - GenreListedMenuitem2 GenreListedMenuitem3"));
+        QCOMPARE(bar.menu(QStringLiteral("GenreMenuitem"))->actions().size(), 17);
+        QCOMPARE(names("GamesMenuitem"),
+                 QStringLiteral("GameInfoMenu GameIcoMenuitem GamesParametersMenu - "
+                                "GmsReadmeMenu0 GmsReadmeMenu1 - AddGamesMenu0 "
+                                "AddGamesMenu1"));
+        QCOMPARE(names("DrivesMenu"),
+                 QStringLiteral("DrivesSubMenuitem0 DrivesSubMenuitem1 DrivesSubMenuitem2 "
+                                "- ViewGmsFldrinFndrMenuitem - DrivesSubMenuitem3 "
+                                "FldrDiskSizeMenu1 FldrDiskSizeMenu0 DrivesSubMenuitem4"));
+        QCOMPARE(names("GraphicsMenu"),
+                 QStringLiteral("GraphicsMenuitem0 GraphicsMenuitem1 GraphicsMenuitem2 "
+                                "GraphicsMenuitem3 GraphicsVgaMenuitem0 "
+                                "GraphicsVgaMenuitem1 GraphicsVgaMenuitem2 "
+                                "GraphicsVgaMenuitem3"));
+        QCOMPARE(names("DOSBoxMenu"),
+                 QStringLiteral("FileRunDosboxMenu RunDosbHelpMenu DosbMountMenu0 - "
+                                "DosbMountMenu2 DosbMountMenu1 DosbMountMenu3 "
+                                "DosbMountMenu4 DosbImgMakeGuiMenuitem - "
+                                "VadiConfFldrMenuitem"));
+        QCOMPARE(names("WndwMenu"),
+                 QStringLiteral("WndwMainMenuitem0 WndwMainMenuitem1 WndwMainMenuitem2 "
+                                "WndwMenuitem0 WndwMenuitem1 WndwMenuitem2 WndwMenuitem3"));
+        QCOMPARE(names("HelpMenuItem"),
+                 QStringLiteral("MvHelpMenuitem0 MvToolbMenuitem0 - HelpSB16Menu0 "
+                                "HelpSB16Menu1 HelpSVGAPtchMenu AboutMenuitem0 "
+                                "AboutMenuitem1 CountMenu"));
+        auto *recent = bar.findChild<QMenu *>(QStringLiteral("FileMenuRunrecentgame"));
+        QVERIFY(recent);
+        QCOMPARE(recent->actions().size(), 6);
+        QCOMPARE(recent->title(), QStringLiteral("Run recent used game"));
+
+        // Roles: Qt moves these to the application menu where there is one.
+        QCOMPARE(actions.action(QStringLiteral("PreferencesMenu"))->menuRole(),
+                 QAction::PreferencesRole);
+        QCOMPARE(actions.action(QStringLiteral("AboutMenuitem0"))->menuRole(), QAction::AboutRole);
+        QCOMPARE(actions.action(QStringLiteral("FileQuit"))->menuRole(), QAction::QuitRole);
+        QCOMPARE(actions.action(QStringLiteral("RunMenu"))->menuRole(), QAction::NoRole);
+        // Help also answers F1.
+        QVERIFY(actions.action(QStringLiteral("MvHelpMenuitem0"))
+                    ->shortcuts()
+                    .contains(QKeySequence(Qt::Key_F1)));
+
+        // Narrow screens get the short titles.
+        bar.fitTitles(1280);
+        QCOMPARE(bar.menu(QStringLiteral("DOSBoxMenu"))->title(), QStringLiteral("Db"));
+        QCOMPARE(bar.menu(QStringLiteral("DrivesMenu"))->title(), QStringLiteral("Driv."));
+        bar.setDosboxTitle(QStringLiteral("Boxer"));
+        QCOMPARE(bar.menu(QStringLiteral("DOSBoxMenu"))->title(), QStringLiteral("Boxer"));
+        bar.fitTitles(1440);
+        QCOMPARE(bar.menu(QStringLiteral("DOSBoxMenu"))->title(), QStringLiteral("DOSBox"));
+    }
+
+    // Every action either reaches its target (the commands tested below) or waits, disabled, for
+    // its window.
+    void everyItemWorksOrWaits()
+    {
+        const QSet<QString> driven = {"RecentMenuitem0",
+                                      "RecentMenuitem1",
+                                      "RecentMenuitem2",
+                                      "RecentMenuitem3",
+                                      "RecentMenuitem4",
+                                      "RecentMenuitem5",
+                                      "RunMenu",
+                                      "OpenDbInFndrMenuitem",
+                                      "FileSpecDrvCMenuitem",
+                                      "ActivateMainWndwMenu",
+                                      "FileQuit",
+                                      "EditUndo",
+                                      "EditCut",
+                                      "EditCopy",
+                                      "EditPaste",
+                                      "EditClear",
+                                      "EditSelectAll",
+                                      "EditSetDefMenuitem",
+                                      "EditAutoeMenu",
+                                      "PreferencesMenu",
+                                      "GameslistMenu0",
+                                      "GameslistMenu1",
+                                      "GameslistMenu2",
+                                      "GameslistMenu3",
+                                      "GameslistMenu4",
+                                      "FileResetWndwSizeMenuitem",
+                                      "GenreListedMenuitem0",
+                                      "GameInfoMenu",
+                                      "AddGamesMenu0",
+                                      "AddGamesMenu1",
+                                      "DrivesSubMenuitem0",
+                                      "DrivesSubMenuitem1",
+                                      "DrivesSubMenuitem2",
+                                      "ViewGmsFldrinFndrMenuitem",
+                                      "GraphicsMenuitem0",
+                                      "FileRunDosboxMenu",
+                                      "DosbMountMenu0",
+                                      "DosbMountMenu3",
+                                      "DosbMountMenu4",
+                                      "VadiConfFldrMenuitem",
+                                      "WndwMainMenuitem0",
+                                      "WndwMainMenuitem1",
+                                      "WndwMenuitem0",
+                                      "WndwMenuitem1",
+                                      "WndwMenuitem2",
+                                      "WndwMenuitem3",
+                                      "MvHelpMenuitem0",
+                                      "AboutMenuitem0",
+                                      "AboutMenuitem1"};
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
+        QVERIFY(bar);
+        bar->menuActions()->refresh();
+        for (auto it = bar->menuActions()->actions().constBegin();
+             it != bar->menuActions()->actions().constEnd(); ++it) {
+            const QString &key = it.key();
+            if (key.startsWith(QLatin1String("GenreListedMenuitem")))
+                continue; // the genre items share one command, driven below
+            if (menus::isWaiting(key))
+                QVERIFY2(!it.value()->isEnabled(), qPrintable(key));
+            else
+                QVERIFY2(driven.contains(key),
+                         qPrintable(key + QStringLiteral(" neither driven nor waiting")));
+        }
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // "Run this Game now" and a recent entry run their own slot, also when two games share a
+    // title.
+    void runsTheirSlot()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        const qint64 first = core::kFirstUserGameSlot;
+        const qint64 second = first + 1;
+        slotAt(second).GameTitle = slotAt(first).GameTitle;
+        const QString record = m_dir->filePath(QStringLiteral("record.json"));
+        QVERIFY(window.parts().games->selectSlot(second));
+        QVERIFY(choose(window, QStringLiteral("RunMenu")));
+        QVERIFY(waitForEnd(emulator::Runs::instance().current()));
+        const QString secondArgs
+            = QJsonDocument(readRecord(record).value(QStringLiteral("args")).toArray()).toJson();
+        QVERIFY2(secondArgs.contains(slotAt(second).ProfilShortname), qPrintable(secondArgs));
+
+        // The recent list now holds the second game; choosing it from the first game's row runs
+        // the second.
+        QVERIFY(window.parts().games->selectSlot(first));
+        QFile::remove(record);
+        App.Remember = {second, 0, 0, 0, 0, 0};
+        QVERIFY(choose(window, QStringLiteral("RecentMenuitem0")));
+        QVERIFY(waitForEnd(emulator::Runs::instance().current()));
+        const QString recentArgs
+            = QJsonDocument(readRecord(record).value(QStringLiteral("args")).toArray()).toJson();
+        QVERIFY(recentArgs.contains(slotAt(second).ProfilShortname));
+        QVERIFY(slotAt(first).ProfilShortname != slotAt(second).ProfilShortname);
+
+        // A removed game's entry is hidden and never runs.
+        slotAt(second).GameHasBeenDeleted = true;
+        QVERIFY(!choose(window, QStringLiteral("RecentMenuitem0")));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // The test runs leave the next run a normal one; plain DOSBox runs on slot 0; the Window menu
+    // names the game the run was started for and shows its console.
+    void emulatorCommands()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        const qint64 first = core::kFirstUserGameSlot;
+        QVERIFY(window.parts().games->selectSlot(first));
+        // The game's folders are there, so its drives can be mounted.
+        for (const QString &folder : slotAt(first).Drivepathes) {
+            if (!folder.isEmpty())
+                QVERIFY(QDir().mkpath(platform::fullStoredPath(folder)));
+        }
+        for (const char *key : {"DosbMountMenu3", "DosbMountMenu4"}) {
+            QVERIFY2(choose(window, QLatin1String(key)), key);
+            QVERIFY2(emulator::Runs::instance().current(),
+                     qPrintable(program.sink.messages.join(u'|')));
+            QVERIFY(waitForEnd(emulator::Runs::instance().current()));
+            QVERIFY(!App.JustTestMount);
+            QVERIFY(!App.dbinfo);
+        }
+        auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
+        // Plain DOSBox runs without a listed game.
+        QVERIFY(choose(window, QStringLiteral("FileRunDosboxMenu")));
+        QVERIFY(waitForEnd(emulator::Runs::instance().current()));
+        QCOMPARE(bar->menuActions()->runSlot(), qint64(0));
+
+        // A run of the first game, the second selected since: the Window menu names the first.
+        slotAt(first).GameTitle = QStringLiteral("First & Game");
+        slotAt(first + 1).GameTitle = QStringLiteral("Second");
+        qputenv("MV_FAKE_SLEEP_MS", "3000");
+        QVERIFY(choose(window, QStringLiteral("RunMenu")));
+        emulator::EmulatorRun *run = emulator::Runs::instance().current();
+        QVERIFY(run);
+        QVERIFY(window.parts().games->selectSlot(first + 1));
+        QTRY_VERIFY(run->isRunning());
+        bar->menuActions()->refresh();
+        QAction *emulatorItem = item(window, QStringLiteral("WndwMenuitem0"));
+        QVERIFY(emulatorItem->isVisible());
+        QCOMPARE(emulatorItem->text(), QStringLiteral("First && Game"));
+        QCOMPARE(bar->menuActions()->runSlot(), first);
+        emulatorItem->trigger();
+        QTRY_VERIFY(QApplication::topLevelWidgets().end()
+                    != std::find_if(QApplication::topLevelWidgets().begin(),
+                                    QApplication::topLevelWidgets().end(), [](QWidget *w) {
+                                        return w->objectName() == QLatin1String("ConsoleWndw")
+                                            && w->isVisible();
+                                    }));
+        qunsetenv("MV_FAKE_SLEEP_MS");
+        run->quit(100);
+        QVERIFY(waitForEnd(run));
+
+        // Count CD opens its sheet.
+        QVERIFY(choose(window, QStringLiteral("DosbMountMenu0")));
+        QTRY_VERIFY(window.findChild<QDialog *>(QStringLiteral("CountCDWndw"))
+                    || QApplication::activeModalWidget());
+        if (QWidget *sheet = QApplication::activeModalWidget())
+            sheet->close();
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    void viewGenreAndPages()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        for (int list : {0, 2, 1}) {
+            QVERIFY(choose(window, QStringLiteral("GameslistMenu%1").arg(list)));
+            QCOMPARE(App.CurrentSelListNmbr, qint64(list));
+        }
+        const qint64 genre = slotAt(core::kFirstUserGameSlot).GameGenre;
+        QVERIFY(choose(window, QStringLiteral("GenreListedMenuitem%1").arg(genre + 2)));
+        QCOMPARE(window.parts().games->filter()->genre(), genre);
+        QVERIFY(choose(window, QStringLiteral("GenreListedMenuitem0")));
+        QCOMPARE(window.parts().games->filter()->genre(), qint64(-1));
+
+        const QList<QPair<QString, ShellPage>> pages = {{"DrivesSubMenuitem0", ShellPage::Floppy},
+                                                        {"DrivesSubMenuitem1", ShellPage::HardDisk},
+                                                        {"DrivesSubMenuitem2", ShellPage::CdRom},
+                                                        {"GraphicsMenuitem0", ShellPage::Display},
+                                                        {"GameInfoMenu", ShellPage::GameInfo}};
+        for (const auto &[key, page] : pages) {
+            QVERIFY2(choose(window, key), qPrintable(key));
+            QCOMPARE(window.pageHost()->shownPage(), std::optional<ShellPage>(page));
+        }
+
+        // The start-up's request to fit the titles also gives unset text sizes their 12 points.
+        App.ShTSize[3] = 0;
+        emit AppEvents::instance().menuTitlesRefitRequested();
+        QCOMPARE(App.ShTSize[3], qint64(12));
+
+        // Minimise and back through the File and Window menus.
+        QVERIFY(choose(window, QStringLiteral("ActivateMainWndwMenu")));
+        QVERIFY(App.Waitformaximize);
+        qobject_cast<menus::MainMenuBar *>(window.menuBar())->menuActions()->refresh();
+        QCOMPARE(item(window, QStringLiteral("ActivateMainWndwMenu"))->text(),
+                 QStringLiteral("Maximize Morvalinth"));
+        QVERIFY(choose(window, QStringLiteral("WndwMainMenuitem0")));
+        QVERIFY(!App.Waitformaximize);
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    void resetWindowSize_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+
+    void resetWindowSize()
+    {
+        QFETCH(bool, ok);
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        window.resize(1000, 700);
+        QVERIFY(choose(window, QStringLiteral("FileResetWndwSizeMenuitem")));
+        QDialog *sheet = nullptr;
+        QTRY_VERIFY((sheet = qobject_cast<QDialog *>(QApplication::activeModalWidget())));
+        if (ok)
+            sheet->accept();
+        else
+            sheet->reject();
+        QApplication::processEvents();
+        QCOMPARE(window.size() == QSize(860, 480), ok);
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    void revealFolder()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        QStringList revealed;
+        platform::setRevealHandlerForTesting([&revealed](const QString &path) {
+            revealed << path;
+            return true;
+        });
+        const qint64 first = core::kFirstUserGameSlot;
+        QVERIFY(window.parts().games->selectSlot(first));
+        const QString folder = m_dir->filePath(QStringLiteral("Keen"));
+        QVERIFY(QDir().mkpath(folder));
+        slotAt(first).Drivepathes[1] = folder;
+        QVERIFY(choose(window, QStringLiteral("ViewGmsFldrinFndrMenuitem")));
+        QCOMPARE(revealed, QStringList {folder});
+
+        slotAt(first).Drivepathes[1] = m_dir->filePath(QStringLiteral("Gone"));
+        QVERIFY(choose(window, QStringLiteral("ViewGmsFldrinFndrMenuitem")));
+        QCOMPARE(revealed.size(), 1);
+        QVERIFY(program.sink.messages.last().contains(QLatin1String("Gone")));
+
+        QVERIFY(choose(window, QStringLiteral("OpenDbInFndrMenuitem")) || !App.ShowOpenDbInFndrVar);
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    void helpPage()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        QUrl opened;
+        UrlCatcher catcher;
+        catcher.target = &opened;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        QVERIFY(choose(window, QStringLiteral("MvHelpMenuitem0")));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QVERIFY(opened.isLocalFile());
+        QVERIFY(fileBytes(opened.toLocalFile()).contains("Morvalinth Help"));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    void setValuesToDefault_data()
+    {
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("alt");
+        QTest::addColumn<QList<bool>>("resets");
+        QTest::newRow("question, OK") << true << 0 << false << QList<bool> {false};
+        QTest::newRow("question, Cancel") << true << 1 << false << QList<bool> {};
+        QTest::newRow("no question") << false << 1 << false << QList<bool> {false};
+        QTest::newRow("Alt wording") << true << 0 << true << QList<bool> {true};
+    }
+
+    void setValuesToDefault()
+    {
+        QFETCH(bool, asks);
+        QFETCH(int, answer);
+        QFETCH(bool, alt);
+        QFETCH(QList<bool>, resets);
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        auto *page = new RecordingPage;
+        page->asks = asks;
+        window.pageHost()->setPage(ShellPage::Cpu, page);
+        QVERIFY(window.parts().games->selectSlot(core::kFirstUserGameSlot));
+        window.showToolbarPage(ShellPage::Cpu);
+        App.EditSetDefShowVar = true;
+        platform::setOptionKeyForTesting(alt);
+        program.sink.answers = {answer};
+        QVERIFY(choose(window, QStringLiteral("EditSetDefMenuitem")));
+        QCOMPARE(page->resets, resets);
+        if (asks)
+            QCOMPARE(program.sink.questions.last(),
+                     alt ? QStringLiteral("Reset all?") : QStringLiteral("Reset?"));
+
+        // A sheet offering the reset takes the shortcut itself.
+        RecordingSheet sheet;
+        sheet.asks = false;
+        QAction *shortcut = ui::addDefaultsShortcut(&sheet, &sheet);
+        QCOMPARE(shortcut->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+B")));
+        shortcut->trigger();
+        QCOMPARE(sheet.resets, QList<bool> {alt});
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    void editItemsActOnTheFocusedField()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        window.activateWindow();
+        auto *field = new QLineEdit(&window);
+        field->setText(QStringLiteral("Keen"));
+        field->show();
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QVERIFY(choose(window, QStringLiteral("EditSelectAll")));
+        QCOMPARE(field->selectedText(), QStringLiteral("Keen"));
+        QVERIFY(choose(window, QStringLiteral("EditClear")));
+        QVERIFY(field->text().isEmpty());
+        QVERIFY(choose(window, QStringLiteral("EditUndo")));
+        QCOMPARE(field->text(), QStringLiteral("Keen"));
+        field->clearFocus();
+        delete field;
+        QVERIFY(!choose(window, QStringLiteral("EditPaste")));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    void windowsOpenedByTheMenus()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        QVERIFY(window.parts().games->selectSlot(core::kFirstUserGameSlot));
+        QVERIFY(choose(window, QStringLiteral("EditAutoeMenu")));
+        QTRY_VERIFY(window.findChild<QDialog *>(QStringLiteral("EditAutoexeGame")));
+        window.findChild<QDialog *>(QStringLiteral("EditAutoexeGame"))->reject();
+        QApplication::processEvents();
+
+        QVERIFY(choose(window, QStringLiteral("PreferencesMenu")));
+        QDialog *prefs = nullptr;
+        QTRY_VERIFY((prefs = window.findChild<QDialog *>(QStringLiteral("PrefsWindow"))));
+        // While it is open, a sheet is open: the list items wait; the Window menu shows it.
+        qobject_cast<menus::MainMenuBar *>(window.menuBar())->menuActions()->refresh();
+        QVERIFY(item(window, QStringLiteral("WndwMenuitem1"))->isVisible());
+        QVERIFY(!item(window, QStringLiteral("GameslistMenu0"))->isEnabled());
+        prefs->reject();
+        QApplication::processEvents();
+
+        QVERIFY(choose(window, QStringLiteral("AddGamesMenu1")));
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        QApplication::activeModalWidget()->close();
+        QApplication::processEvents();
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    void aboutPages()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        App.mvVersion = QStringLiteral("1.2.3");
+        App.CopyrString = QStringLiteral("copyright 2002-2019 DOSBox Team.");
+        App.dosboxversion[1] = QStringLiteral("74-3");
+        QVERIFY(choose(window, QStringLiteral("AboutMenuitem0")));
+        auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
+        menus::AboutWindow *about = bar->menuActions()->aboutWindow();
+        QVERIFY(about);
+        QCOMPARE(about->page(), menus::AboutWindow::Page::Program);
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Morvalinth"));
+        QCOMPARE(about->findChild<QLabel *>(QStringLiteral("AboutText2"))->text(),
+                 QStringLiteral("Version 1.2.3"));
+        QVERIFY(choose(window, QStringLiteral("AboutMenuitem1")));
+        about = bar->menuActions()->aboutWindow();
+        QCOMPARE(about->page(), menus::AboutWindow::Page::Emulator);
+        QCOMPARE(about->windowTitle(), QStringLiteral("About DOSBox"));
+        QCOMPARE(about->findChild<QLabel *>(QStringLiteral("AboutStaticfield0"))->text(),
+                 QStringLiteral("DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team."));
+        QCOMPARE(about->findChild<menus::AboutIconWidget *>(QStringLiteral("Canvas2"))->icon(),
+                 QStringLiteral("dosbox"));
+        about->close();
+        // About stores nothing.
+        QCOMPARE(App.dosboxversion[1], QStringLiteral("74-3"));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    void indicationWindow_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<qint64>("storedSize");
+        QTest::addColumn<int>("points");
+        QTest::newRow("plain note") << "Game Blaster needs DOSBox 0.74." << qint64(24) << 24;
+        QTest::newRow("markup stays text") << "<b>bold</b> & <i>x</i>" << qint64(16) << 16;
+        QTest::newRow("100 KB") << QString(100 * 1024, QLatin1Char('x')) << qint64(12) << 12;
+        QTest::newRow("size 0") << "note" << qint64(0) << 12;
+        QTest::newRow("size 14 off the scale") << "note" << qint64(14) << 14;
+        QTest::newRow("size 1000") << "note" << qint64(1000) << 72;
+    }
+
+    void indicationWindow()
+    {
+        QFETCH(QString, message);
+        QFETCH(qint64, storedSize);
+        QFETCH(int, points);
+        resetApp();
+        App.ShTSize[2] = storedSize;
+        QVERIFY(!menus::showPendingIndication());
+        App.ErrMsgVar = message;
+        QPointer<menus::IndicationWindow> window = menus::showPendingIndication();
+        QVERIFY(window);
+        QVERIFY(App.ErrMsgVar.isEmpty());
+        QCOMPARE(window->text(), message);
+        QCOMPARE(window->textArea()->font().pointSize(), points);
+        // The stored size stays as it was until the user chooses one.
+        QCOMPARE(App.ShTSize[2], storedSize);
+
+        // A second message replaces the first in the same window.
+        App.ErrMsgVar = QStringLiteral("second");
+        QCOMPARE(menus::showPendingIndication(), window.data());
+        QCOMPARE(window->text(), QStringLiteral("second"));
+
+        // The user's size is kept.
+        emit window->sizeControl()->sizeChosen(30);
+        QCOMPARE(App.ShTSize[2], qint64(30));
+        QCOMPARE(window->textArea()->font().pointSize(), 30);
+
+        // Emptied, it closes at the next tick.
+        window->textArea()->clear();
+        QTRY_VERIFY_WITH_TIMEOUT(!window, 3000);
+    }
+
+    void notesGoToTheIndicationWindow()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        core::showNote(QStringLiteral("IRQ 4 is taken by a serial port."));
+        menus::IndicationWindow *window = menus::IndicationWindow::openWindow();
+        QVERIFY(window);
+        QCOMPARE(window->text(), QStringLiteral("IRQ 4 is taken by a serial port."));
+        QVERIFY(program.sink.messages.isEmpty()
+                || !program.sink.messages.last().contains(QLatin1String("IRQ 4")));
+        window->close();
+        QVERIFY(program.quitByCloseButton());
+        program.window.reset();
+        // Without the main window notes are messages again.
+        core::showNote(QStringLiteral("later"));
+        QCOMPARE(program.sink.messages.last(), QStringLiteral("later"));
+    }
+};
+
+MV_TEST_MAIN(TestMenuBar)
+#include "tst_menubar.moc"

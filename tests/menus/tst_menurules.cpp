@@ -1,0 +1,677 @@
+// The menu rules without a window: which items are enabled, shown and titled in each state, the
+// captions that keep "&" as it is, the titles by screen width, and the decisions the commands
+// take (genre, recent game, folder, the About sentence).
+
+#include <functional>
+
+#include <QTest>
+
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/MorvalinthTexts.h"
+#include "menus/MenuDecisions.h"
+#include "menus/MenuRules.h"
+
+using menus::ItemState;
+using menus::MenuSnapshot;
+using Setup = std::function<void(AppState &, MenuSnapshot &)>;
+Q_DECLARE_METATYPE(Setup)
+
+namespace {
+
+// A library of the three lists: Toolbox 1-5 (slot 2 the Tolbrek entry), included games 6-13 and
+// two user's games of the same title in 14 and 15; the user's games are shown with slot 14
+// selected, an emulator that takes our commands, a window of 900 x 600.
+void baseState(AppState &app, MenuSnapshot &view)
+{
+    resetApp();
+    app.Games.resize(20);
+    app.NumberOfGames = 15;
+    app.MaxNumberOfGames = 19;
+    for (qint64 slot = 1; slot <= 15; ++slot)
+        app.Games[std::size_t(slot)].GameTitle = QStringLiteral("Game %1").arg(slot);
+    app.Games[2].GameTitle = QStringLiteral("Tolbrek");
+    app.Games[2].GameGenre = 14;
+    app.Games[14].GameTitle = QStringLiteral("Tom & Jerry");
+    app.Games[15].GameTitle = QStringLiteral("Tom & Jerry");
+    app.Games[14].GameGenre = 3;
+    app.Games[15].GameGenre = 7;
+    app.CurrentSelList = QStringLiteral("User's Games");
+    app.CurrentDOSbName = QStringLiteral("DOSBox");
+    app.EnableDOSMenus = true;
+    app.ShowRunMenuVar = true;
+    view = MenuSnapshot {};
+    view.selectedSlot = 14;
+    view.listRows = 2;
+    view.shownGenres = {3, 7};
+    view.removeButtonEnabled = true;
+    view.windowSize = QSize(900, 600);
+    view.addGameAvailable = true;
+}
+
+struct Expect
+{
+    QString key;
+    int enabled; // -1: not checked
+    int visible; // -1: not checked
+    QString text; // empty: not checked
+};
+
+} // namespace
+Q_DECLARE_METATYPE(Expect)
+Q_DECLARE_METATYPE(QList<Expect>)
+
+class TestMenuRules : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rules_data()
+    {
+        QTest::addColumn<Setup>("setup");
+        QTest::addColumn<QList<Expect>>("expected");
+        const auto row = [](const char *name, Setup setup, QList<Expect> expected) {
+            QTest::newRow(name) << setup << expected;
+        };
+
+        row("a user's game selected", [](AppState &, MenuSnapshot &) {},
+            {{"RunMenu", 1, 1, "Run this Game now"},
+             {"GameInfoMenu", 1, 1, "Game Info (Tom && Jerry)…"},
+             {"AddGamesMenu1", 1, 1, "Remove Tom && Jerry…"},
+             {"EditAutoeMenu", 1, -1, {}},
+             {"DosbMountMenu0", 1, -1, {}},
+             {"DosbMountMenu3", 1, -1, {}},
+             {"DosbMountMenu4", 1, 1, "Run 'Tolbrek' (Tom && Jerry)"},
+             {"WndwMainMenuitem0", 1, 1, "Morvalinth (Tom && Jerry)"},
+             {"ActivateMainWndwMenu", 1, 1, "Minimize Morvalinth"},
+             {"ViewGmsFldrinFndrMenuitem", 1, 1, "Open 'Tom && Jerry' in the file manager"},
+             {"FileResetWndwSizeMenuitem", 1, -1, {}},
+             {"AddGamesMenu0", 1, -1, {}},
+             {"CountMenu", 0, 0, {}},
+             {"WndwMenuitem0", 0, 0, "No DOSB. window"},
+             {"WndwMenuitem3", 0, 0, {}},
+             {"EditUndo", 0, -1, {}}});
+        row("an empty games list: nothing to act on",
+            [](AppState &, MenuSnapshot &v) {
+                v.selectedSlot = 0;
+                v.listRows = 0;
+                v.shownGenres.clear();
+                v.removeButtonEnabled = false;
+            },
+            {{"GameInfoMenu", 1, 1, "Game Info…"},
+             {"AddGamesMenu1", 0, 1, "&Delete"},
+             {"EditAutoeMenu", 0, -1, {}},
+             {"DosbMountMenu1", 0, -1, {}},
+             {"DosbMountMenu3", 0, -1, {}},
+             {"DosbMountMenu4", 0, 1, "Run 'Tolbrek'"},
+             {"WndwMainMenuitem0", 1, 1, "Morvalinth"},
+             {"ViewGmsFldrinFndrMenuitem", 0, 1, "Open 'Drive C:' in the file manager"},
+             {"GenreListedMenuitem0", 1, -1, {}},
+             {"GenreListedMenuitem5", 0, -1, {}}});
+        row("remove button disabled: Delete",
+            [](AppState &, MenuSnapshot &v) { v.removeButtonEnabled = false; },
+            {{"AddGamesMenu1", 0, 1, "&Delete"}});
+        row("selected entry without a title",
+            [](AppState &a, MenuSnapshot &) { a.Games[14].GameTitle.clear(); },
+            {{"GameInfoMenu", 1, 1, "Game Info…"}});
+        row("no emulator path: the emulator items wait",
+            [](AppState &a, MenuSnapshot &) {
+                a.EnableDOSMenus = false;
+                a.ShowImgMakeText = QStringLiteral("Run DOSBox IMGMAKE GUI…");
+            },
+            {{"FileRunDosboxMenu", 0, 1, {}},
+             {"AnotherGameMenu", 0, 1, {}},
+             {"RunMenu", 0, 1, {}},
+             {"FileMenuRunrecentgame", 0, 1, {}},
+             {"DosbImgMakeGuiMenuitem", 0, 0, {}},
+             {"OpenDbInFndrMenuitem", 0, 1, "show DOSBox in the file manager"},
+             {"DosbMountMenu0", 0, -1, {}},
+             {"DosbMountMenu3", 0, -1, {}},
+             {"DosbMountMenu4", 0, -1, {}},
+             {"DosbMountMenu1", 1, -1, {}},
+             {"DosbMountMenu2", 1, -1, {}}});
+        row("Boxer 100 runs games with its own settings",
+            [](AppState &a, MenuSnapshot &) {
+                a.CurrentDOSbName = QStringLiteral("Boxer");
+                a.BoxerVersion[1] = QStringLiteral("100");
+            },
+            {{"FileRunDosboxMenu", 0, -1, {}},
+             {"RunDosbHelpMenu", 0, -1, {}},
+             {"DosbMountMenu0", 0, -1, {}},
+             {"DosbMountMenu3", 0, -1, {}},
+             {"DosbMountMenu4", 0, -1, {}}});
+        row("Boxer 99 takes our commands",
+            [](AppState &a, MenuSnapshot &) {
+                a.CurrentDOSbName = QStringLiteral("Boxer");
+                a.BoxerVersion[1] = QStringLiteral("99");
+            },
+            {{"FileRunDosboxMenu", 1, -1, {}},
+             {"DosbMountMenu0", 1, -1, {}},
+             {"DosbMountMenu3", 1, -1, {}},
+             {"DosbMountMenu4", 1, -1, {}}});
+        row("the Tolbrek entry itself: no Tolbrek run over it",
+            [](AppState &a, MenuSnapshot &v) {
+                a.CurrentSelList = QStringLiteral("Toolbox");
+                v.selectedSlot = 2;
+                v.shownGenres = {14};
+            },
+            {{"DosbMountMenu4", 0, 1, "Run 'Tolbrek' (Tolbrek)"},
+             {"GenreListedMenuitem16", 1, -1, {}},
+             {"GenreListedMenuitem2", 0, -1, {}},
+             {"GenreListedMenuitem0", 1, -1, {}}});
+        row("the Tolbrek entry while minimised: the same rule",
+            [](AppState &a, MenuSnapshot &v) {
+                a.CurrentSelList = QStringLiteral("Toolbox");
+                a.Waitformaximize = true;
+                v.selectedSlot = 2;
+            },
+            {{"DosbMountMenu4", 0, -1, {}}, {"ActivateMainWndwMenu", 1, 1, "Maximize Morvalinth"}});
+        row("a title 'Tolbrek' among the user's games is no Tolbrek entry",
+            [](AppState &a, MenuSnapshot &) { a.Games[14].GameTitle = QStringLiteral("Tolbrek"); },
+            {{"DosbMountMenu4", 1, -1, {}}});
+        row("minimised with a user's game",
+            [](AppState &a, MenuSnapshot &) { a.Waitformaximize = true; },
+            {{"EditAutoeMenu", 0, -1, {}},
+             {"DosbMountMenu0", 1, -1, {}},
+             {"DosbMountMenu3", 1, -1, {}},
+             {"DosbMountMenu1", 0, -1, {}},
+             {"DosbMountMenu2", 0, -1, {}},
+             {"DosbMountMenu4", 1, -1, {}},
+             {"FileCopyFilesMenuitem", 0, -1, {}}});
+        row("Vadi: count CD and the folder item",
+            [](AppState &a, MenuSnapshot &) { a.CurrentDOSbName = QStringLiteral("Vadi"); },
+            {{"DosbMountMenu0", 1, -1, {}}, {"VadiConfFldrMenuitem", 1, 1, {}}});
+        row("no emulator chosen: About DOSBox waits",
+            [](AppState &a, MenuSnapshot &) { a.CurrentDOSbName.clear(); },
+            {{"AboutMenuitem1", 0, -1, {}}, {"VadiConfFldrMenuitem", 0, 0, {}}});
+        row("a run for another game than the one selected",
+            [](AppState &, MenuSnapshot &v) {
+                v.emulatorRunning = true;
+                v.runSlot = 7;
+            },
+            {{"WndwMenuitem0", 1, 1, "Game 7"}});
+        row("a run of a dropped folder",
+            [](AppState &, MenuSnapshot &v) {
+                v.emulatorRunning = true;
+                v.runSlot = 0;
+                v.droppedFolderName = QStringLiteral("KEEN & CO");
+            },
+            {{"WndwMenuitem0", 1, 1, "KEEN && CO"}});
+        row("open windows of the Window menu",
+            [](AppState &, MenuSnapshot &v) {
+                v.windowsOpen[1] = true;
+                v.consoleOpen = true;
+                v.shortcutsWindowShown = true;
+            },
+            {{"WndwMenuitem1", 1, 1, {}},
+             {"WndwMenuitem2", 0, 0, {}},
+             {"WndwMainMenuitem1", 1, 1, {}},
+             {"WndwMainMenuitem2", 1, 1, "Hide DOSBox Keyboard Shortcuts"}});
+        row("window at the initial size: no reset",
+            [](AppState &, MenuSnapshot &v) { v.windowSize = QSize(860, 480); },
+            {{"FileResetWndwSizeMenuitem", 0, -1, {}}});
+        row("window 860 wide only: reset offered",
+            [](AppState &, MenuSnapshot &v) { v.windowSize = QSize(860, 700); },
+            {{"FileResetWndwSizeMenuitem", 1, -1, {}}});
+        row("genres follow the rows shown, genre 14 included",
+            [](AppState &, MenuSnapshot &v) {
+                v.shownGenres = {0, 14};
+            },
+            {{"GenreListedMenuitem2", 1, -1, {}},
+             {"GenreListedMenuitem16", 1, -1, {}},
+             {"GenreListedMenuitem5", 0, -1, {}},
+             {"GenreListedMenuitem9", 0, -1, {}}});
+        row("drag and drop area",
+            [](AppState &a, MenuSnapshot &v) {
+                a.CurrentSelList = QStringLiteral("Drag/Drop");
+                v.listRows = 0;
+            },
+            {{"GenreListedMenuitem0", 0, -1, {}},
+             {"GenreListedMenuitem5", 0, -1, {}},
+             {"ViewGmsFldrinFndrMenuitem", 0, 1, "Open this folder in the file manager"},
+             {"EditAutoeMenu", 0, -1, {}},
+             {"DosbMountMenu1", 0, -1, {}}});
+        row("Application Support with a configuration file in capitals",
+            [](AppState &a, MenuSnapshot &v) {
+                a.CurrentSelList = QStringLiteral("Application Support");
+                v.appSupportProfile = QStringLiteral("Keen & Co");
+                v.appSupportFiles = {QStringLiteral("KEEN.CONF")};
+            },
+            {{"DosbMountMenu2", 1, -1, {}},
+             {"ViewGmsFldrinFndrMenuitem", 1, 1, "Open 'Keen && Co' in the file manager"}});
+        row("Application Support listing only a key mapper file",
+            [](AppState &a, MenuSnapshot &v) {
+                a.CurrentSelList = QStringLiteral("Application Support");
+                v.appSupportProfile = QStringLiteral("Keen");
+                v.appSupportFiles = {QStringLiteral("mapper.map")};
+            },
+            {{"DosbMountMenu2", 0, -1, {}}});
+        row("Application Support without a profile selected",
+            [](AppState &a, MenuSnapshot &) {
+                a.CurrentSelList = QStringLiteral("Application Support");
+            },
+            {{"ViewGmsFldrinFndrMenuitem", 0, 1, "Open 'Drive C:' in the file manager"}});
+        row("an included game whose drive C is the base folder",
+            [](AppState &a, MenuSnapshot &v) {
+                a.CurrentSelList = QStringLiteral("Games included");
+                a.BaseDrivecName = QStringLiteral("DOS");
+                a.Games[8].DrivesMntType[1] = 1;
+                v.selectedSlot = 8;
+            },
+            {{"ViewGmsFldrinFndrMenuitem", 1, 1,
+              "Open 'Drive C:' folder (DOS) in the file manager"}});
+        row("an included game whose drive C is an image",
+            [](AppState &a, MenuSnapshot &v) {
+                a.CurrentSelList = QStringLiteral("Games included");
+                a.Games[8].DrivesMntType[1] = 2;
+                v.selectedSlot = 8;
+            },
+            {{"ViewGmsFldrinFndrMenuitem", 0, 1, "Open 'Drive C:' in the file manager"}});
+        row("no room for another game",
+            [](AppState &a, MenuSnapshot &) { a.MaxNumberOfGames = 15; },
+            {{"AddGamesMenu0", 0, -1, {}}});
+        row("Alt held shows the serial count",
+            [](AppState &, MenuSnapshot &v) { v.altHeld = true; }, {{"CountMenu", 1, 1, {}}});
+        row("a sheet open",
+            [](AppState &a, MenuSnapshot &v) {
+                v.sheetOpen = true;
+                a.EditSetDefShowVar = true;
+                v.defaultsTargetShown = true;
+            },
+            {{"AddGamesMenu0", 0, -1, {}},
+             {"AddGamesMenu1", 0, 1, "&Delete"},
+             {"GameslistMenu3", 0, -1, {}},
+             {"GameInfoMenu", 0, -1, {}},
+             {"FileSpecDrvCMenuitem", 0, -1, {}},
+             {"GmsReadmeMenu0", 0, 1, "Open Readme"},
+             {"EditSetDefMenuitem", 1, 1, "Set values to default"}});
+        row("key-mapper sheet with Alt held",
+            [](AppState &a, MenuSnapshot &v) {
+                v.sheetOpen = true;
+                v.sheetName = QStringLiteral("Keymapper");
+                v.altHeld = true;
+                v.defaultsTargetShown = true;
+                a.EditSetDefShowVar = false;
+            },
+            {{"EditSetDefMenuitem", 1, 1, "Reset path to keymapper file"}});
+        row("the page's own default item title",
+            [](AppState &a, MenuSnapshot &v) {
+                a.EditSetDefStrText = QStringLiteral("Set CPU values to default");
+                a.EditSetDefShowVar = true;
+                v.defaultsTargetShown = true;
+            },
+            {{"EditSetDefMenuitem", 1, 1, "Set CPU values to default"}});
+        row("default item without a page that resets",
+            [](AppState &a, MenuSnapshot &) { a.EditSetDefShowVar = true; },
+            {{"EditSetDefMenuitem", 0, 1, "Set values to default"}});
+        row("a focused text field", [](AppState &, MenuSnapshot &v) { v.textFieldFocused = true; },
+            {{"EditUndo", 1, -1, {}}, {"EditPaste", 1, -1, {}}, {"EditSelectAll", 1, -1, {}}});
+        row("VGA flags hide their items; the sheets' items end in an ellipsis",
+            [](AppState &a, MenuSnapshot &) {
+                a.DisplayVgaMenuVar = {false, true, false, false};
+            },
+            {{"GraphicsVgaMenuitem0", 0, 0, "Video memory options…"},
+             {"GraphicsVgaMenuitem1", 1, 1, {}},
+             {"GraphicsMenuitem3", 1, 1, "Render options…"}});
+        row("the prepared run text",
+            [](AppState &a, MenuSnapshot &) {
+                a.ShowRunMenuText = QStringLiteral("Run 'A & B'");
+                a.ShowRunMenuVar = false;
+            },
+            {{"RunMenu", 0, 1, "Run 'A && B'"}});
+    }
+
+    void rules()
+    {
+        QFETCH(Setup, setup);
+        QFETCH(QList<Expect>, expected);
+        MenuSnapshot view;
+        baseState(App, view);
+        setup(App, view);
+        const menus::MenuStates states = menus::menuStates(App, view);
+        for (const Expect &e : expected) {
+            QVERIFY2(states.contains(e.key), qPrintable(e.key));
+            // The rule's own answer: the bar disables waiting items on top of it.
+            const ItemState s = states.value(e.key);
+            if (e.enabled >= 0)
+                QVERIFY2(s.enabled == bool(e.enabled),
+                         qPrintable(e.key + QStringLiteral(" enabled")));
+            if (e.visible >= 0)
+                QVERIFY2(s.visible == bool(e.visible),
+                         qPrintable(e.key + QStringLiteral(" visible")));
+            if (!e.text.isEmpty())
+                QCOMPARE(s.text, e.text);
+        }
+    }
+
+    // Every item the bar has gets every property from the rules, in every case.
+    void everyPropertyDefined()
+    {
+        MenuSnapshot view;
+        baseState(App, view);
+        const menus::MenuStates a = menus::menuStates(App, view);
+        view.selectedSlot = 0;
+        view.listRows = 0;
+        view.sheetOpen = true;
+        App.EnableDOSMenus = false;
+        const menus::MenuStates b = menus::menuStates(App, view);
+        QCOMPARE(QSet<QString>(a.keyBegin(), a.keyEnd()), QSet<QString>(b.keyBegin(), b.keyEnd()));
+    }
+
+    void recentEntries_data()
+    {
+        QTest::addColumn<QList<qint64>>("remember");
+        QTest::addColumn<bool>("removed15");
+        QTest::addColumn<QStringList>("shown"); // text of each visible entry, "" hidden
+
+        QTest::newRow("none") << QList<qint64> {0, 0, 0, 0, 0, 0} << false
+                              << QStringList {"empty", "", "", "", "", ""};
+        QTest::newRow("three") << QList<qint64> {14, 6, 7, 0, 0, 0} << false
+                               << QStringList {"Tom && Jerry", "Game 6", "Game 7", "", "", ""};
+        QTest::newRow("removed, beyond, negative, standard profile")
+            << QList<qint64> {15, 99, -3, 0, 8, 0} << true
+            << QStringList {"", "", "", "", "Game 8", ""};
+        QTest::newRow("only unusable entries") << QList<qint64> {15, 40, 0, 0, 0, 0} << true
+                                               << QStringList {"empty", "", "", "", "", ""};
+    }
+
+    void recentEntries()
+    {
+        QFETCH(QList<qint64>, remember);
+        QFETCH(bool, removed15);
+        QFETCH(QStringList, shown);
+        MenuSnapshot view;
+        baseState(App, view);
+        for (int i = 0; i < 6; ++i)
+            App.Remember[std::size_t(i)] = remember.at(i);
+        App.Games[15].GameHasBeenDeleted = removed15;
+        const menus::MenuStates states = menus::menuStates(App, view);
+        for (int i = 0; i < 6; ++i) {
+            const ItemState s = states.value(menus::itemKey("RecentMenuitem", i));
+            QCOMPARE(s.visible, !shown.at(i).isEmpty());
+            if (!shown.at(i).isEmpty()) {
+                QCOMPARE(s.text, shown.at(i));
+                QCOMPARE(s.enabled, shown.at(i) != QLatin1String("empty"));
+            }
+            const std::optional<qint64> run = menus::recentSlotToRun(App, i);
+            QCOMPARE(run.has_value(), s.enabled);
+        }
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<bool>("accessKey");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("access key") << "&File" << true << "&File" << false;
+        QTest::newRow("access key, inner &") << "&Drag & Drop" << true << "&Drag && Drop" << false;
+        QTest::newRow("plain &") << "Drag & Drop Area" << true << "Drag && Drop Area" << false;
+        QTest::newRow("title starting with &") << "&Tom" << false << "&&Tom" << false;
+        QTest::newRow("tabs and breaks") << "A\tB\nC\r\nD" << false << "A B C  D" << false;
+        QTest::newRow("500 characters") << QString(500, QLatin1Char('x')) << false
+                                        << QString(59, QLatin1Char('x')) + QChar(0x2026) << true;
+    }
+
+    void captions()
+    {
+        QFETCH(QString, raw);
+        QFETCH(bool, accessKey);
+        QFETCH(QString, text);
+        QFETCH(bool, cut);
+        const menus::Caption c
+            = accessKey ? menus::captionWithAccessKey(raw) : menus::plainCaption(raw);
+        QCOMPARE(c.text, text);
+        QCOMPARE(!c.toolTip.isEmpty(), cut);
+        if (cut)
+            QCOMPARE(c.toolTip, raw);
+    }
+
+    void titlesByWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("dosbox");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("1440") << 1440 << "DOSBox"
+                              << "&Window";
+        QTest::newRow("1439") << 1439 << "DOSB."
+                              << "Wndw";
+        QTest::newRow("1281") << 1281 << "DOSB."
+                              << "Wndw";
+        QTest::newRow("1280") << 1280 << "Db"
+                              << "Wndw";
+        QTest::newRow("800") << 800 << "Db"
+                             << "Wndw";
+    }
+
+    void titlesByWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, dosbox);
+        QFETCH(QString, window);
+        const menus::MenuTitles titles = menus::menuTitlesForWidth(width);
+        QCOMPARE(titles.dosbox, dosbox);
+        QCOMPARE(titles.window, window);
+        QCOMPARE(titles.drives, width >= 1440 ? QStringLiteral("Drives") : QStringLiteral("Driv."));
+        QCOMPARE(titles.graphics,
+                 width >= 1440 ? QStringLiteral("Graphic") : QStringLiteral("Gr."));
+    }
+
+    void genreOfItem()
+    {
+        QCOMPARE(menus::genreOfItem(0), std::optional<qint64>(-1));
+        QCOMPARE(menus::genreOfItem(1), std::nullopt);
+        QCOMPARE(menus::genreOfItem(2), std::optional<qint64>(0));
+        QCOMPARE(menus::genreOfItem(16), std::optional<qint64>(14));
+        QCOMPARE(menus::genreOfItem(17), std::nullopt);
+    }
+
+    void folderToReveal_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<qint64>("slot");
+        QTest::addColumn<qint64>("driveCKind");
+        QTest::addColumn<QString>("profile");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("user's game: its drive C") << "User's Games" << qint64(14) << qint64(5) << ""
+                                                  << "~/Games/Keen";
+        QTest::newRow("user's list, nothing selected")
+            << "User's Games" << qint64(0) << qint64(0) << ""
+            << "";
+        QTest::newRow("included game on the base folder")
+            << "Games included" << qint64(8) << qint64(0) << ""
+            << "~/DOS";
+        QTest::newRow("included game with its own folder")
+            << "Games included" << qint64(8) << qint64(1) << ""
+            << "~/Included/Eight";
+        QTest::newRow("included game of another kind")
+            << "Games included" << qint64(8) << qint64(2) << ""
+            << "";
+        QTest::newRow("profile: one separator")
+            << "Application Support" << qint64(0) << qint64(0) << "Keen"
+            << "/data/Configurations/Keen";
+        QTest::newRow("drop area") << "Drag/Drop" << qint64(14) << qint64(0) << ""
+                                   << "";
+    }
+
+    void folderToReveal()
+    {
+        QFETCH(QString, list);
+        QFETCH(qint64, slot);
+        QFETCH(qint64, driveCKind);
+        QFETCH(QString, profile);
+        QFETCH(QString, folder);
+        MenuSnapshot view;
+        baseState(App, view);
+        App.CurrentSelList = list;
+        App.PathToConfigurations = QStringLiteral("/data/Configurations/");
+        App.Games[0].Drivepathes[1] = QStringLiteral("~/DOS");
+        App.Games[14].Drivepathes[1] = QStringLiteral("~/Games/Keen");
+        App.Games[8].Drivepathes[1] = QStringLiteral("~/Included/Eight");
+        App.Games[8].MntFldrOrFileAsDriveC = driveCKind;
+        App.Games[14].MntFldrOrFileAsDriveC = driveCKind;
+        QString expected = folder;
+        if (expected.startsWith(QLatin1String("~/")))
+            expected = QDir::homePath() + expected.mid(1);
+        QCOMPARE(menus::folderToReveal(App, slot, profile), expected);
+    }
+
+    void aboutSentence_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("copyright");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("sentence");
+        const QString debian = QStringLiteral("copyright 2002-2019 DOSBox Team.");
+        QTest::newRow("Debian's DOSBox")
+            << "DOSBox" << debian << "74-3"
+            << ""
+            << "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.";
+        QTest::newRow("capital credit")
+            << "DOSBox"
+            << "Copyright 2002-2010 The DOSBox Team"
+            << "74"
+            << ""
+            << "DOSBox version 0.74, copyright 2002-2010 The DOSBox Team.";
+        QTest::newRow("A glide wrapper") << "DOSBox"
+                                         << "DOSBox Glide Wrapper by someone"
+                                         << "74"
+                                         << ""
+                                         << "DOSBox version 0.74, DOSBox Glide Wrapper by someone.";
+        QTest::newRow("B staging") << "Staging2"
+                                   << "DOSBox Staging team"
+                                   << "80.1"
+                                   << ""
+                                   << "DOSBox Staging version 0.80.1, DOSBox Staging team.";
+        QTest::newRow("C MB6") << "DOSBox" << debian << "74"
+                               << "MB6"
+                               << "DOSBox version MB6, copyright 2002-2019 DOSBox Team.";
+        QTest::newRow("C SVN") << "DOSBox" << debian << "74"
+                               << "SVN"
+                               << "DOSBox version SVN, copyright 2002-2019 DOSBox Team.";
+        QTest::newRow("C sdl2") << "DOSBox" << debian << "74"
+                                << "sdl2"
+                                << "DOSBox version SVN(sdl2), copyright 2002-2019 DOSBox Team.";
+        QTest::newRow("C wrapper newer") << "DOSBoxWrapper" << debian << "75"
+                                         << ""
+                                         << "DOSBox version SVN, copyright 2002-2019 DOSBox Team.";
+        QTest::newRow("C DBGL") << "DBGL" << debian << "74"
+                                << ""
+                                << "Version of DBGL: 0.96 (DOSBox 0.74)";
+        QTest::newRow("D Boxer by variant") << "Boxer"
+                                            << "Copyright someone"
+                                            << ""
+                                            << ""
+                                            << "Version of Boxer: 1.4.0";
+        QTest::newRow("E Vadi") << "Vadi"
+                                << ""
+                                << "74"
+                                << ""
+                                << "DOSBox SVN-Vadi, DOSBox is copyright of its authors and is "
+                                   "licensed under the GNU GPL.";
+        QTest::newRow("E DOSBox-X by year") << "DbxExec"
+                                            << "Copyright X"
+                                            << "2022.08.0"
+                                            << ""
+                                            << "DOSBox-X 2022.08.0, Copyright X.";
+        QTest::newRow("E DOSBox-X 0.83") << "DbxExec"
+                                         << "Copyright X"
+                                         << "83.25"
+                                         << ""
+                                         << "DOSBox-X 0.83.25, Copyright X.";
+        QTest::newRow("empty credit") << "DOSBox"
+                                      << ""
+                                      << "74"
+                                      << ""
+                                      << "";
+        QTest::newRow("odd credit") << "DOSBox"
+                                    << "\n"
+                                    << ""
+                                    << ""
+                                    << "";
+    }
+
+    void aboutSentence()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, copyright);
+        QFETCH(QString, version);
+        QFETCH(QString, tag);
+        QFETCH(QString, sentence);
+        menus::EmulatorAboutFacts f;
+        f.variant = variant;
+        f.copyright = copyright;
+        f.version = version;
+        f.buildTag = tag;
+        f.latestVersion = 74;
+        f.dbglVersion = QStringLiteral("96");
+        f.boxerVersion = QStringLiteral("140");
+        QCOMPARE(menus::emulatorAboutSentence(f), sentence);
+    }
+
+    void boxerVersions_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("85") << "85"
+                            << "0.85";
+        QTest::newRow("90") << "90"
+                            << "0.90";
+        QTest::newRow("100") << "100"
+                             << "1.0";
+        QTest::newRow("140") << "140"
+                             << "1.4.0";
+        QTest::newRow("132") << "132"
+                             << "1.3.2";
+        QTest::newRow("odd") << "x1"
+                             << "x1";
+    }
+
+    void boxerVersions()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, written);
+        QCOMPARE(menus::boxerVersionWritten(code), written);
+    }
+
+    void unsetTextSizes()
+    {
+        std::array<qint64, 4> sizes {0, 14, 1000, 0};
+        menus::fillUnsetTextSizes(sizes);
+        QCOMPARE(sizes, (std::array<qint64, 4> {12, 14, 1000, 12}));
+    }
+
+    void emulatorIcon_data()
+    {
+        QTest::addColumn<QString>("copyright");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("Debian") << "copyright 2002-2019 DOSBox Team."
+                                << "DOSBox"
+                                << "dosbox";
+        QTest::newRow("no marker") << ""
+                                   << "DOSBox"
+                                   << "";
+        QTest::newRow("staging over the marker") << "The DOSBox Team"
+                                                 << "Staging"
+                                                 << "staging";
+        QTest::newRow("Boxer by variant") << ""
+                                          << "Boxer"
+                                          << "boxer";
+        QTest::newRow("DOSBox-X") << ""
+                                  << "DbxApp"
+                                  << "dosbox-x";
+    }
+
+    void emulatorIcon()
+    {
+        QFETCH(QString, copyright);
+        QFETCH(QString, variant);
+        QFETCH(QString, icon);
+        QCOMPARE(menus::emulatorIconName(copyright, variant), icon);
+    }
+};
+
+MV_TEST_MAIN(TestMenuRules)
+#include "tst_menurules.moc"
