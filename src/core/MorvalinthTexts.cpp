@@ -55,7 +55,7 @@ QString FileGmsListCopySaveText() { return translate("Languages", "Save Games Li
 QString FileGmsListCopyRestoreText() { return translate("Languages", "Restore Games List…", "FileGmsListCopyRestoreText"); }
 QString FileResetWndwSizeText() { return translate("Languages", "Reset window size…", "FileResetWndwSizeText"); }
 QString ResetWndwSizeTitleText() { return translate("Languages", "Do you want to reset the main window size?", "ResetWndwSizeTitleText"); }
-QString ResetWndwSizeDescrText() { return translate("Languages", "The window size will be re-set to 800 x 486 pixels, which is the initial window size of the application.", "ResetWndwSizeDescrText"); }
+QString ResetWndwSizeDescrText() { return translate("Languages", "The window size will be re-set to 860 x 480 pixels, which is the initial window size of the application.", "ResetWndwSizeDescrText"); }
 QString GamesSetIcoFileText() { return translate("Languages", "Icon file to be displayed…", "GamesSetIcoFileText"); }
 QString WndwResetText() { return translate("Languages", "Reset Settings", "WndwResetText"); }
 } // namespace core

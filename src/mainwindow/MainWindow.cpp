@@ -429,7 +429,7 @@ void MainWindow::tick()
             copy->hide();
     }
     if (!decisions.pendingMessage.isEmpty())
-        core::showMessage(decisions.pendingMessage);
+        core::showNote(decisions.pendingMessage);
     if (decisions.showNoEmulatorNotice) {
         const mainwindow::Notice notice = mainwindow::noEmulatorNoticeText();
         core::showMessage(notice.text, notice.detail);
