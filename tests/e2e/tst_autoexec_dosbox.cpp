@@ -2,6 +2,12 @@
 // (prepareGameRun and runGame), the test of a drive page's images, the menu's "Test Mount
 // Commands". The game's batch program and its own AUTOEXEC lines report what DOSBox did into marker
 // files on drive C.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -23,6 +29,7 @@
 #include "mounting/MountInputs.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
+#include "settings/autoexec/AutoexecEditorDialog.h"
 
 using namespace emulator;
 
@@ -155,6 +162,8 @@ private slots:
         mounting::mountState() = mounting::MountState();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
+        // The old sink goes first: it puts back the one it replaced when it is destroyed.
+        m_sink.reset();
         m_sink = std::make_unique<mvtest::RecordingSink>();
     }
     void cleanup()
@@ -176,6 +185,8 @@ private slots:
     void testMountOfImageDrive();
     void testMountCommandsOfTheMenu();
     void shellDialectOfTheRelease();
+    void editorRoad_data();
+    void editorRoad();
 };
 
 void TestAutoexecDosbox::listedGameRun()
@@ -463,3 +474,98 @@ void TestAutoexecDosbox::shellDialectOfTheRelease()
 
 MV_TEST_MAIN(TestAutoexecDosbox)
 #include "tst_autoexec_dosbox.moc"
+
+void TestAutoexecDosbox::editorRoad_data()
+{
+    QTest::addColumn<bool>("linesOn");
+    QTest::newRow("own lines on") << true;
+    QTest::newRow("own lines switched off") << false;
+}
+
+// The AUTOEXEC editor, driven as the user drives it, then a double click's run in the real DOSBox:
+// the own lines run in order (or not at all when switched off), the PATH addition finds a batch
+// program, DOS reports the version chosen, DOSBox's own drive sits on the letter chosen, and a line
+// mounting a system location is reported at OK, left out of the run and still stored.
+void TestAutoexecDosbox::editorRoad()
+{
+    QFETCH(bool, linesOn);
+    const QString games = QDir::home().filePath(QStringLiteral("Games"));
+    QVERIFY(QDir(games).removeRecursively());
+    QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST/TOOLS")));
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
+    QVERIFY(writeFile(games + QStringLiteral("/QUEST/TOOLS/PATHBAT.BAT"),
+                      "@echo off\r\necho found-through-path> c:\\PATHBAT.TXT\r\n"));
+    GameSlot game = questGame(QStringLiteral("~/Games/QUEST"));
+    game.Autoexec[0].clear();
+    game.RunAutoexec = !linesOn;
+    setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
+
+    settings::AutoexecEditorDialog *editor
+        = settings::editAutoexec(nullptr, 14, EmulatorFacts::fromApp());
+    auto *runBox = editor->findChild<QCheckBox *>(QStringLiteral("AeCb"));
+    auto *list = editor->findChild<QListWidget *>(QStringLiteral("AutoeListbox"));
+    auto *add = editor->findChild<QPushButton *>(QStringLiteral("AddLineBtn0"));
+    QVERIFY(runBox && list && add);
+    if (runBox->isChecked() != linesOn)
+        runBox->click();
+    const QStringList lines = {QStringLiteral("echo first> c:\\M1.TXT"),
+                               QStringLiteral("ver > C:\\VER.TXT"),
+                               QStringLiteral("call PATHBAT"),
+                               QStringLiteral("mount > C:\\MOUNTS.TXT"),
+                               QStringLiteral("mount d /etc"),
+                               QStringLiteral("echo second>> c:\\M1.TXT")};
+    for (const QString &line : lines) {
+        add->click();
+        list->item(list->count() - 1)->setText(line);
+    }
+    auto *path = editor->findChild<QLineEdit *>(QStringLiteral("AutoEditField0"));
+    path->setText(QStringLiteral("C:\\QUEST\\TOOLS"));
+    Q_EMIT path->textEdited(path->text());
+    auto *drivePopup = editor->findChild<QComboBox *>(QStringLiteral("PathPopup"));
+    drivePopup->setCurrentIndex(1);
+    Q_EMIT drivePopup->activated(1);
+    auto *letter = editor->findChild<QLineEdit *>(QStringLiteral("AutoEditField1"));
+    letter->setFocus();
+    QTest::keyClicks(letter, QStringLiteral("y"));
+    editor->findChild<QRadioButton *>(QStringLiteral("DosVerRadio1"))->click();
+    for (const auto &[index, digit] : {std::pair {0, "6"}, std::pair {1, "2"}, std::pair {2, "2"}}) {
+        auto *popup = editor->findChild<QComboBox *>(QStringLiteral("VersionPopup%1").arg(index));
+        popup->setCurrentIndex(popup->findText(QLatin1String(digit)));
+        Q_EMIT popup->activated(popup->currentIndex());
+    }
+    QPointer<settings::AutoexecEditorDialog> open(editor);
+    editor->findChild<QPushButton *>(QStringLiteral("AutoButton0"))->click();
+    QTRY_VERIFY(open.isNull());
+    // The system location is named to the user when the lines are stored, and kept.
+    QVERIFY2(m_sink->messages.join(QLatin1Char('\n')).contains(QStringLiteral("/etc")),
+             qPrintable(m_sink->messages.join('\n')));
+    const auto &stored = App.Games[14].Autoexec;
+    QVERIFY(std::find(stored.begin(), stored.end(), QStringLiteral("mount d /etc")) != stored.end());
+    QCOMPARE(App.Games[14].RunAutoexec, linesOn);
+    m_sink->messages.clear();
+
+    prepareGameRun();
+    QPointer<EmulatorRun> run = runGame();
+    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    VERIFY_GOOD_END(run);
+    const QString conf = readText(confPath());
+    QVERIFY2(!conf.contains(QStringLiteral("/etc")), qPrintable(conf));
+
+    const QString params = readText(games + QStringLiteral("/PARAMS.TXT"));
+    QVERIFY2(params.startsWith(QStringLiteral("one two three four five 100%")), qPrintable(params));
+    if (!linesOn) {
+        for (const char *marker : {"M1.TXT", "VER.TXT", "PATHBAT.TXT", "MOUNTS.TXT"})
+            QVERIFY2(!QFileInfo::exists(games + QLatin1Char('/') + QLatin1String(marker)),
+                     qPrintable(conf));
+        return;
+    }
+    QCOMPARE(readText(games + QStringLiteral("/M1.TXT")), QStringLiteral("first\r\nsecond\r\n"));
+    const QString version = readText(games + QStringLiteral("/VER.TXT"));
+    QVERIFY2(version.contains(QStringLiteral("6.22")), qPrintable(version));
+    QVERIFY2(readText(games + QStringLiteral("/PATHBAT.TXT")).contains(QStringLiteral("found-through-path")),
+             qPrintable(conf));
+    const QString mounts = readText(games + QStringLiteral("/MOUNTS.TXT"));
+    QVERIFY2(mounts.contains(QRegularExpression(QStringLiteral("^Y\\s+Internal Virtual Drive"),
+                                                QRegularExpression::MultilineOption)),
+             qPrintable(mounts));
+}

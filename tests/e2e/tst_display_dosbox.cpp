@@ -176,6 +176,8 @@ private Q_SLOTS:
         App.Games[kGame].GameTitle = QStringLiteral("Display");
         App.Games[kGame].ProfilShortname = QStringLiteral("Display");
         App.CloseConsoleWndw = false;
+        // The old sink goes first: it puts back the one it replaced when it is destroyed.
+        m_sink.reset();
         m_sink = std::make_unique<mvtest::RecordingSink>();
     }
 

@@ -519,6 +519,8 @@ private Q_SLOTS:
         qputenv("SDL_VIDEODRIVER", "dummy");
         qputenv("SDL_AUDIODRIVER", "dummy");
         platform::setOptionKeyForTesting(false);
+        // The old sink goes first: it puts back the one it replaced when it is destroyed.
+        m_sink.reset();
         m_sink = std::make_unique<RecordingSink>();
         writeLibrary();
         QVERIFY(!QTest::currentTestFailed());

@@ -114,6 +114,8 @@ private Q_SLOTS:
         App.Games[20].ProfilShortname = QStringLiteral("Keen");
         App.AddTerminalLayer[0] = true;
         App.CloseConsoleWndw = false;
+        // The old sink goes first: it puts back the one it replaced when it is destroyed.
+        m_sink.reset();
         m_sink = std::make_unique<mvtest::RecordingSink>();
     }
 

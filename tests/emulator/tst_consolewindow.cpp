@@ -91,6 +91,8 @@ private Q_SLOTS:
         App.WndwWidth[2] = 600;
         App.WndwHeight[2] = 320;
         App.ShTSize[2] = 12;
+        // The old sink goes first: it puts back the one it replaced when it is destroyed.
+        m_sink.reset();
         m_sink = std::make_unique<mvtest::RecordingSink>();
         qunsetenv("MV_FAKE_EXIT");
         qunsetenv("MV_FAKE_OUTPUT");

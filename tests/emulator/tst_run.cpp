@@ -132,6 +132,8 @@ private Q_SLOTS:
         App.Games[0].machinetype = QStringLiteral("svga_s3");
         App.Games[0].frameskip = 0;
         App.Games[0].startmapper = false;
+        // The old sink goes first: it puts back the one it replaced when it is destroyed.
+        m_sink.reset();
         m_sink = std::make_unique<mvtest::RecordingSink>();
     }
 

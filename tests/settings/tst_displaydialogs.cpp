@@ -345,6 +345,8 @@ private Q_SLOTS:
         standard.frameskip = storedFrameskip;
         standard.startmapper = true;
         App.CurrentSelGame = 12;
+        // The old sink goes first: it puts back the one it replaced when it is destroyed.
+        m_sink.reset();
         m_sink = std::make_unique<mvtest::RecordingSink>();
 
         QWidget window;
