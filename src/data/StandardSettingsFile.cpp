@@ -6,6 +6,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/StartupProgress.h"
+#include "data/StandardOverlayFile.h"
 
 namespace data {
 
@@ -244,18 +245,28 @@ SettingsFileResult writeStandardSettings()
             letter = QStringLiteral("R");
         }
     }
-    return writeSettingsFile(dosbPrefs80Path(), kDOSbPrefs80Revision, currentLines(),
-                             QStringLiteral("app.SaveDosbPrefs"));
+    SettingsFileResult result = writeSettingsFile(dosbPrefs80Path(), kDOSbPrefs80Revision,
+                                                  currentLines(), QStringLiteral("app.SaveDosbPrefs"));
+    // Beside the file, only when it was written (a newer or damaged one stays whole with it).
+    if (result.status == SettingsFileStatus::Done && !writeStandardOverlay()) {
+        result.status = SettingsFileStatus::WriteFailed;
+        result.filePath = standardOverlayPath();
+    }
+    return result;
 }
 
 SettingsFileResult readStandardSettings()
 {
-    return readProfile(Format::Current);
+    const SettingsFileResult result = readProfile(Format::Current);
+    readStandardOverlay();
+    return result;
 }
 
 SettingsFileResult readPreviousStandardSettings()
 {
-    return readProfile(Format::Previous);
+    const SettingsFileResult result = readProfile(Format::Previous);
+    readStandardOverlay();
+    return result;
 }
 
 } // namespace data

@@ -404,16 +404,12 @@ private slots:
         QCOMPARE(read.RunDelay, expected.RunDelay);
         QCOMPARE(read.PathToimages, expected.PathToimages);
         QCOMPARE(read.Drivepathes, expected.Drivepathes);
-        QEXPECT_FAIL("", "the settings files do not keep the standard profile's overlay yet",
-                     Continue);
         QCOMPARE(read.DrivesOverlay, expected.DrivesOverlay);
         QCOMPARE(App.CurrentDOSbName, QStringLiteral("DbxExec"));
         QCOMPARE(App.PathToLang, QStringLiteral("~/de $ü.lng"));
         QVERIFY(App.Securemode);
         QCOMPARE(App.RunDelay, qint64(1));
         QCOMPARE(App.Games[0].Drivepathes[1], QStringLiteral("~/drive c"));
-        QEXPECT_FAIL("", "the settings files do not keep the standard profile's overlay yet",
-                     Continue);
         QCOMPARE(App.Games[0].DrivesOverlay[1], QStringLiteral("~/over lay"));
         QCOMPARE(App.LastPrefsTbVar[0], qint64(4));
         PreferencesWindow window;

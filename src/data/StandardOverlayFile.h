@@ -1,0 +1,20 @@
+#pragma once
+
+// The overlay folder of the standard profile's drive C, which neither settings file has a line
+// for: it is kept in a small file of its own beside them, so that both files stay as the earlier
+// program versions read them.
+
+#include <QString>
+
+namespace data {
+
+inline constexpr char StandardOverlayFileName[] = "Mv 8 Drive C Overlay.txt";
+QString standardOverlayPath();
+
+// Writes the standard profile's overlay folder (slot 0, drive C); with no folder the file is
+// removed. False when the file could not be written.
+bool writeStandardOverlay();
+// Puts the stored folder into the standard profile; a missing file leaves it as it is.
+void readStandardOverlay();
+
+} // namespace data
