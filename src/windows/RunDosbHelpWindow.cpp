@@ -63,10 +63,11 @@ RunDosbHelpWindow::RunDosbHelpWindow(bool all, QWidget *parent)
     hint->addWidget(m_allHint);
     contentLayout()->addLayout(hint);
     contentLayout()->addStretch(1);
-    resize(544, 156);
 
     retranslate();
     setValue(all);
+    // A small window, grown where the font or the language needs more.
+    resize(sizeHint().expandedTo(QSize(544, 156)));
 }
 
 void RunDosbHelpWindow::retranslate()

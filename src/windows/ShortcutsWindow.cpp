@@ -53,7 +53,6 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
     , m_textSize(new ui::TextSizeControl(this))
 {
     setObjectName(QStringLiteral("ShortCutWndw"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(560, 356);
     m_list->setObjectName(QStringLiteral("ListBox1"));
     m_list->setColumnCount(2);
@@ -152,6 +151,8 @@ void ShortcutsWindow::fillList()
         auto *item = new QTreeWidgetItem(m_list);
         item->setText(0, shortcutKeys(row));
         item->setText(1, shortcutDescription(row));
+        // A long description in a narrow window is cut; the tip shows it whole.
+        item->setToolTip(1, shortcutDescription(row));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
 }
@@ -209,8 +210,11 @@ bool toggleShortcutsWindow()
         theWindow()->hide();
         return false;
     }
-    if (!theWindow())
+    if (!theWindow()) {
+        // Closing ends it; the next showing builds it afresh at the frame it left.
         theWindow() = new ShortcutsWindow;
+        theWindow()->setAttribute(Qt::WA_DeleteOnClose);
+    }
     theWindow()->show();
     theWindow()->raise();
     return true;
