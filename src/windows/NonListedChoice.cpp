@@ -75,8 +75,7 @@ bool hasDosProgramExtension(const QString &fileName)
     return false;
 }
 
-ProgramChoice chooseProgram(const NonListedValue &current, const QString &path,
-                            const QString &home)
+ProgramChoice chooseProgram(const NonListedValue &current, const QString &path, const QString &home)
 {
     ProgramChoice choice;
     choice.value = current;

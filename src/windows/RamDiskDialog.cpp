@@ -98,8 +98,8 @@ void RamDiskDialog::retranslate()
         const QSignalBlocker blockType(m_type);
         const QSignalBlocker blockLetter(m_letterChoice);
         m_type->clear();
-        m_type->addItems({mounting::TypeFloppyText(), mounting::TypeHardDiskText(),
-                          mounting::TypeCdromText()});
+        m_type->addItems(
+            {mounting::TypeFloppyText(), mounting::TypeHardDiskText(), mounting::TypeCdromText()});
         m_letterChoice->clear();
         m_letterChoice->addItems(
             {mounting::DriveMntRamDiskAsRText(), mounting::DriveMntRamDiskOtherText()});
@@ -192,8 +192,8 @@ RamDiskDialog *openRamDiskDialog(QWidget *parent, qint64 slot)
 {
     if (slot < 0 || slot >= qint64(App.Games.size()))
         return nullptr;
-    auto *dialog = new RamDiskDialog(slot, App.Games[std::size_t(slot)], App.RamDiskAvailable,
-                                     parent);
+    auto *dialog
+        = new RamDiskDialog(slot, App.Games[std::size_t(slot)], App.RamDiskAvailable, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &RamDiskDialog::chosen, dialog,
                      [slot](const RamDiskValue &value) { storeRamDiskValue(slot, value); });

@@ -39,7 +39,8 @@ RunDosbHelpWindow::RunDosbHelpWindow(bool all, QWidget *parent)
 {
     setObjectName(QStringLiteral("RunDosbHelpWndw"));
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("RunDosbHelpPushBtn0"));
-    buttons()->button(QDialogButtonBox::Cancel)
+    buttons()
+        ->button(QDialogButtonBox::Cancel)
         ->setObjectName(QStringLiteral("RunDosbHelpPushBtn1"));
     m_title->setObjectName(QStringLiteral("RunDosbHelpLabel"));
     QFont bold = m_title->font();

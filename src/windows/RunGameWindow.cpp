@@ -239,8 +239,10 @@ void RunGameWindow::showProgram()
     m_programField->setText(m_working.program);
     m_programField->setCursorPosition(0);
     // Nothing to run without a program and its folder.
-    buttons()->button(QDialogButtonBox::Ok)->setEnabled(!m_working.folder.trimmed().isEmpty()
-                                                        && !m_working.exeFile.trimmed().isEmpty());
+    buttons()
+        ->button(QDialogButtonBox::Ok)
+        ->setEnabled(!m_working.folder.trimmed().isEmpty()
+                     && !m_working.exeFile.trimmed().isEmpty());
 }
 
 RunGameWindow *openRunGameWindow(QWidget *parent)
@@ -249,8 +251,8 @@ RunGameWindow *openRunGameWindow(QWidget *parent)
     mounting::checkToolboxDriveLetter();
     const EmulatorFacts facts = core::currentEmulatorFacts();
     mounting::mountState().GoingToRunGame = true;
-    auto *window = new RunGameWindow(facts, storedNonListedValue(facts), App.RamDiskAvailable,
-                                     parent);
+    auto *window
+        = new RunGameWindow(facts, storedNonListedValue(facts), App.RamDiskAvailable, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &RunGameWindow::chosen, window,
                      [](const NonListedValue &value) { storeNonListedValue(value); });

@@ -70,22 +70,22 @@ QString ShortcutLine16Descr() { return kbd("Unlock speed (turbo button).", "Shor
 QString shortcutKeys(int row)
 {
     using Text = QString (*)();
-    static const Text keys[kShortcutRows] = {
-        ShortCutLine1Text,  ShortcutLine2Text,  ShortcutLine3Text,  ShortcutLine4Text,
-        ShortcutLine5Text,  ShortcutLine6Text,  ShortcutLine7Text,  ShortcutLine8Text,
-        ShortcutLine9Text,  ShortcutLine10Text, ShortcutLine11Text, ShortcutLine12Text,
-        ShortcutLine13Text, ShortcutLine14Text, ShortcutLine15Text, ShortcutLine16Text};
+    static const Text keys[kShortcutRows]
+        = {ShortCutLine1Text,  ShortcutLine2Text,  ShortcutLine3Text,  ShortcutLine4Text,
+           ShortcutLine5Text,  ShortcutLine6Text,  ShortcutLine7Text,  ShortcutLine8Text,
+           ShortcutLine9Text,  ShortcutLine10Text, ShortcutLine11Text, ShortcutLine12Text,
+           ShortcutLine13Text, ShortcutLine14Text, ShortcutLine15Text, ShortcutLine16Text};
     return row >= 0 && row < kShortcutRows ? keys[row]() : QString();
 }
 
 QString shortcutDescription(int row)
 {
     using Text = QString (*)();
-    static const Text descriptions[kShortcutRows] = {
-        ShortcutLine1Descr,  ShortcutLine2Descr,  ShortcutLine3Descr,  ShortcutLine4Descr,
-        ShortcutLine5Descr,  ShortcutLine6Descr,  ShortcutLine7Descr,  ShortcutLine8Descr,
-        ShortcutLine9Descr,  ShortcutLine10Descr, ShortcutLine11Descr, ShortcutLine12Descr,
-        ShortcutLine13Descr, ShortcutLine14Descr, ShortcutLine15Descr, ShortcutLine16Descr};
+    static const Text descriptions[kShortcutRows]
+        = {ShortcutLine1Descr,  ShortcutLine2Descr,  ShortcutLine3Descr,  ShortcutLine4Descr,
+           ShortcutLine5Descr,  ShortcutLine6Descr,  ShortcutLine7Descr,  ShortcutLine8Descr,
+           ShortcutLine9Descr,  ShortcutLine10Descr, ShortcutLine11Descr, ShortcutLine12Descr,
+           ShortcutLine13Descr, ShortcutLine14Descr, ShortcutLine15Descr, ShortcutLine16Descr};
     return row >= 0 && row < kShortcutRows ? descriptions[row]() : QString();
 }
 

@@ -84,9 +84,9 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
     // The stored position, the size of the text size; a size none of the six is the smallest.
     const qint64 points = core::storedTextSize(App.ShTSize[1]);
     const QSize size = sizeForTextSize(points);
-    setGeometry(onVisibleScreen(
-        QRect(int(std::clamp<qint64>(App.WndwPosH[1], -32000, 32000)),
-              int(std::clamp<qint64>(App.WndwPosV[1], -32000, 32000)), size.width(), size.height())));
+    setGeometry(onVisibleScreen(QRect(int(std::clamp<qint64>(App.WndwPosH[1], -32000, 32000)),
+                                      int(std::clamp<qint64>(App.WndwPosV[1], -32000, 32000)),
+                                      size.width(), size.height())));
     applyTextSize(points);
 }
 

@@ -160,16 +160,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("parameters"); // typed
         QTest::addColumn<QStringList>("machine"); // the machine and frame-skip arguments
         const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
-        row("batch, cga, skip 3")
-            << "74" << "RUN.BAT" << "RUN.BAT" << 3 << "uuu" << "/a /b"
-            << QStringList {"-machine", "cga", "-c", "Frameskip=3"};
-        row("long name called by its short name")
-            << "74" << "Play The Game.bat" << "PLAYTH~1.BAT" << 0 << "" << "x"
-            << QStringList {"-machine", "hercules"};
-        row("exe in mixed case, svga") << "74" << "Game.Exe" << "Game.Exe" << 5 << "ud" << ""
-                                       << QStringList {"-machine", "svga_s3"};
-        row("0.72: vga") << "72" << "GO.COM" << "GO.COM" << 5 << "u" << "-s"
-                         << QStringList {"-machine", "vga", "-c", "Frameskip=1"};
+        row("batch, cga, skip 3") << "74"
+                                  << "RUN.BAT"
+                                  << "RUN.BAT" << 3 << "uuu"
+                                  << "/a /b"
+                                  << QStringList {"-machine", "cga", "-c", "Frameskip=3"};
+        row("long name called by its short name") << "74"
+                                                  << "Play The Game.bat"
+                                                  << "PLAYTH~1.BAT" << 0 << ""
+                                                  << "x" << QStringList {"-machine", "hercules"};
+        row("exe in mixed case, svga") << "74"
+                                       << "Game.Exe"
+                                       << "Game.Exe" << 5 << "ud"
+                                       << "" << QStringList {"-machine", "svga_s3"};
+        row("0.72: vga") << "72"
+                         << "GO.COM"
+                         << "GO.COM" << 5 << "u"
+                         << "-s" << QStringList {"-machine", "vga", "-c", "Frameskip=1"};
     }
     void runWindowRunsTheChosenProgram()
     {
@@ -194,8 +201,9 @@ private Q_SLOTS:
         QVERIFY(ok->isEnabled());
         QCOMPARE(child<QLineEdit>(window, QStringLiteral("Rungamefield0"))->text(),
                  QStringLiteral("~/My Game ü/") + file);
-        QTest::mouseClick(child<ui::MachineTile>(window, QStringLiteral("CanvasMachine%1").arg(tile)),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            child<ui::MachineTile>(window, QStringLiteral("CanvasMachine%1").arg(tile)),
+            Qt::LeftButton);
         auto *updown = child<ui::UpDownArrows>(window, QStringLiteral("UpDownArrows1"));
         for (const QChar a : arrows)
             QTest::mouseClick(a == u'u' ? updown->upArrow() : updown->downArrow(), Qt::LeftButton);
@@ -212,10 +220,10 @@ private Q_SLOTS:
         const int at = int(args.indexOf(QStringLiteral("-machine")));
         QVERIFY2(at > 0, qPrintable(args.join(' ')));
         QCOMPARE(args.mid(at, machine.size()), machine);
-        QCOMPARE(args.mid(0, 4),
-                 (QStringList {"-c",
-                               "mount c \"" + QDir::homePath() + QStringLiteral("/My Game ü\""),
-                               "-c", "c:"}));
+        QCOMPARE(
+            args.mid(0, 4),
+            (QStringList {"-c", "mount c \"" + QDir::homePath() + QStringLiteral("/My Game ü\""),
+                          "-c", "c:"}));
         const QString call = QStringLiteral("call ") + called
             + (parameters.isEmpty() ? QString() : QLatin1Char(' ') + parameters);
         QCOMPARE(args.last(), call);
@@ -224,8 +232,8 @@ private Q_SLOTS:
         QCOMPARE(s.PathToGameFldr, QStringLiteral("~/My Game ü"));
         QCOMPARE(s.Gamefolder, QStringLiteral("My Game ü"));
         QCOMPARE(s.GameParamsText[0], parameters);
-        QCOMPARE(s.machinetype, machine.at(1) == QLatin1String("vga") ? QStringLiteral("vga")
-                                                                       : machine.at(1));
+        QCOMPARE(s.machinetype,
+                 machine.at(1) == QLatin1String("vga") ? QStringLiteral("vga") : machine.at(1));
         QCOMPARE(mounting::mountState().PathtoGame, QStringLiteral("~/My Game ü/") + file);
         QVERIFY(!mounting::mountState().GoingToRunGame);
         QCOMPARE(App.CurrentSelGame, qint64(15));
@@ -235,8 +243,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("message");
-        QTest::newRow("text file") << "notes.txt"
-                                   << core::NoExeFileTitle() + "\n\n" + core::NotaExeFileText();
+        QTest::newRow("text file")
+            << "notes.txt" << core::NoExeFileTitle() + "\n\n" + core::NotaExeFileText();
         QTest::newRow("name DOS cannot type") << "ü.bat" << core::NotaDosNameText();
     }
     void refusedFilesKeepTheEarlierChoice()
@@ -266,16 +274,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sixthKey");
         QTest::addColumn<int>("marked"); // -1 none
         QTest::addColumn<int>("shownFrameskip");
-        QTest::newRow("0.74 svga, skip 15") << "74" << "svga_s3" << qint64(15) << true << "SVGA_S3"
-                                            << 5 << 10;
-        QTest::newRow("0.74 vga marks none") << "74" << "vga" << qint64(2) << true << "SVGA_S3"
-                                             << -1 << 2;
-        QTest::newRow("0.73 ega") << "73" << "ega" << qint64(0) << true << "VGA" << 4 << 0;
-        QTest::newRow("0.72 ega shown as vga") << "72" << "ega" << qint64(99) << false << "VGA"
-                                               << 5 << 10;
-        QTest::newRow("0.70 cga") << "70" << "cga" << qint64(1) << false << "VGA" << 3 << 1;
-        QTest::newRow("pc98 has no tile, skip -3") << "74" << "pc98" << qint64(-3) << true
-                                                   << "SVGA_S3" << -1 << 0;
+        QTest::newRow("0.74 svga, skip 15")
+            << "74"
+            << "svga_s3" << qint64(15) << true << "SVGA_S3" << 5 << 10;
+        QTest::newRow("0.74 vga marks none") << "74"
+                                             << "vga" << qint64(2) << true << "SVGA_S3" << -1 << 2;
+        QTest::newRow("0.73 ega") << "73"
+                                  << "ega" << qint64(0) << true << "VGA" << 4 << 0;
+        QTest::newRow("0.72 ega shown as vga") << "72"
+                                               << "ega" << qint64(99) << false << "VGA" << 5 << 10;
+        QTest::newRow("0.70 cga") << "70"
+                                  << "cga" << qint64(1) << false << "VGA" << 3 << 1;
+        QTest::newRow("pc98 has no tile, skip -3")
+            << "74"
+            << "pc98" << qint64(-3) << true << "SVGA_S3" << -1 << 0;
     }
     void tilesAndFrameskipByVersion()
     {
@@ -387,6 +399,36 @@ private Q_SLOTS:
         QVERIFY(!App.Games[15].MountRamdiskDoIt);
     }
 
+    void ramDiskGoneBeforeTheRun()
+    {
+        setUpApp(QStringLiteral("74"));
+        const QString ram = m_dir->filePath(QStringLiteral("ram"));
+        QVERIFY(QDir().mkpath(ram));
+        platform::setMountedVolumesForTesting(
+            QList<platform::MountedVolume> {{ram, "", "tmpfs", false, true}});
+        App.CheckForRamDiskVar = 11;
+        QWidget parent;
+        RunGameWindow *window = openRunGameWindow(&parent);
+        click(window, QStringLiteral("RamDiskBtn"));
+        auto *dialog = window->findChild<RamDiskDialog *>();
+        QVERIFY(dialog);
+        child<QCheckBox>(dialog, QStringLiteral("DrvsRamdCb"))->setChecked(true);
+        dialog->accept();
+        browse(window, program(QStringLiteral("Gone"), QStringLiteral("RUN.BAT")));
+        // The RAM disk is ejected while the window is open.
+        platform::setMountedVolumesForTesting(QList<platform::MountedVolume> {});
+        click(window, QStringLiteral("SaveConfButton1"));
+        emulator::EmulatorRun *run = emulator::Runs::instance().current();
+        QVERIFY(run);
+        QVERIFY(mvtest::waitForEnd(run));
+        const QStringList args = recordedArguments(m_record);
+        QVERIFY2(!args.join(' ').contains(ram), qPrintable(args.join(' ')));
+        QCOMPARE(args.last(), QStringLiteral("call RUN.BAT"));
+        QCOMPARE(m_sink->messages.size(), 1);
+        QVERIFY2(m_sink->messages.first().contains(QStringLiteral("RAM disk was not mounted")),
+                 qPrintable(m_sink->messages.first()));
+    }
+
     // ---- DOSBox's help ----
 
     void helpWindow_data()
@@ -396,14 +438,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QStringList>("arguments"); // empty: no run
         QTest::addColumn<bool>("kept");
-        QTest::newRow("short help") << false << false << true << QStringList {"-c", "help"}
-                                    << false;
+        QTest::newRow("short help")
+            << false << false << true << QStringList {"-c", "help"} << false;
         QTest::newRow("detailed help chosen")
             << false << true << true << QStringList {"-c", "help /all"} << true;
-        QTest::newRow("short help chosen") << true << true << true << QStringList {"-c", "help"}
-                                           << false;
-        QTest::newRow("cancel keeps the preference") << false << true << false << QStringList {}
-                                                     << false;
+        QTest::newRow("short help chosen")
+            << true << true << true << QStringList {"-c", "help"} << false;
+        QTest::newRow("cancel keeps the preference")
+            << false << true << false << QStringList {} << false;
     }
     void helpWindow()
     {
@@ -422,8 +464,8 @@ private Q_SLOTS:
         QCOMPARE(box->isChecked(), stored);
         if (toggle)
             box->click();
-        click(window, ok ? QStringLiteral("RunDosbHelpPushBtn0")
-                         : QStringLiteral("RunDosbHelpPushBtn1"));
+        click(window,
+              ok ? QStringLiteral("RunDosbHelpPushBtn0") : QStringLiteral("RunDosbHelpPushBtn1"));
         QCOMPARE(App.DosbHelpAllVar, kept);
         if (arguments.isEmpty()) {
             QVERIFY(!run.isRunning());
@@ -552,18 +594,20 @@ private Q_SLOTS:
         row("slot 0: typed de") << qint64(0) << "" << qint64(0) << 0 << "de" << true << ""
                                 << "E" << qint64(0) << true;
         row("a game: typed 3 keeps the letter")
-            << qint64(15) << "G" << qint64(2) << -1 << "3" << true << "" << "G" << qint64(2)
-            << true;
-        row("typed r is R") << qint64(0) << "Q" << qint64(1) << 2 << "r" << true << "" << "R"
-                            << qint64(2) << true;
+            << qint64(15) << "G" << qint64(2) << -1 << "3" << true << ""
+            << "G" << qint64(2) << true;
+        row("typed r is R") << qint64(0) << "Q" << qint64(1) << 2 << "r" << true << ""
+                            << "R" << qint64(2) << true;
         row("c while C: is used") << qint64(15) << "R" << qint64(1) << -1 << "c" << true << "C:"
                                   << "R" << qint64(1) << false;
         row("cleared letter") << qint64(0) << "R" << qint64(1) << -1 << "<clear>" << true
-                              << "A to Z" << "R" << qint64(1) << false;
-        row("cancel") << qint64(15) << "R" << qint64(1) << 0 << "k" << false << "" << "R"
-                      << qint64(1) << false;
-        row("stored numeric letter, type 7") << qint64(15) << "3" << qint64(7) << -1 << "" << true
-                                             << "" << "R" << qint64(1) << true;
+                              << "A to Z"
+                              << "R" << qint64(1) << false;
+        row("cancel") << qint64(15) << "R" << qint64(1) << 0 << "k" << false << ""
+                      << "R" << qint64(1) << false;
+        row("stored numeric letter, type 7")
+            << qint64(15) << "3" << qint64(7) << -1 << "" << true << ""
+            << "R" << qint64(1) << true;
     }
     void ramDiskDialog()
     {
@@ -588,9 +632,9 @@ private Q_SLOTS:
         QWidget parent;
         RamDiskDialog *dialog = openRamDiskDialog(&parent, slot);
         QCOMPARE(dialog->windowTitle(),
-                 slot == 0 ? mounting::SetRamdriveTitle0()
-                           : QString(mounting::SetRamdriveTitle()).replace("#GameTitle",
-                                                                           "Sky Roads"));
+                 slot == 0
+                     ? mounting::SetRamdriveTitle0()
+                     : QString(mounting::SetRamdriveTitle()).replace("#GameTitle", "Sky Roads"));
         QCOMPARE(child<QStackedWidget>(dialog, QStringLiteral("PagePanel1"))->currentIndex(), 0);
         // Opening stores nothing, not even the repaired letter.
         QVERIFY(App.Games == before);
@@ -642,8 +686,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("hint"); // a part of it
         QTest::newRow("floppy") << true << false << 0 << 0 << true
                                 << mounting::DriveMntRamdiskDescrFloppyText2();
-        QTest::newRow("hard disk") << true << false << 1 << 0 << true
-                                   << mounting::DriveMntRamdiskDescrHddText();
+        QTest::newRow("hard disk")
+            << true << false << 1 << 0 << true << mounting::DriveMntRamdiskDescrHddText();
         QTest::newRow("cd-rom") << true << false << 2 << 0 << true << "D:, F:";
         QTest::newRow("no RAM disk") << false << false << 1 << 1 << false << "";
         QTest::newRow("no RAM disk, still asked for") << false << true << 1 << 1 << true << "";

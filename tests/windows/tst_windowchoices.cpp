@@ -114,11 +114,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("plain") << "/s -nosound" << "/s -nosound";
-        QTest::newRow("line breaks and tab") << "/a\r\n/b\t/c" << "/a  /b /c";
+        QTest::newRow("plain") << "/s -nosound"
+                               << "/s -nosound";
+        QTest::newRow("line breaks and tab") << "/a\r\n/b\t/c"
+                                             << "/a  /b /c";
         QTest::newRow("other control characters") << QString("/a\x01\x0b\x1b/b") << "/a/b";
         QTest::newRow("300 characters") << QString(300, u'x') << QString(kParameterLength, u'x');
-        QTest::newRow("percent stays for the run to double") << "100%" << "100%";
+        QTest::newRow("percent stays for the run to double") << "100%"
+                                                             << "100%";
     }
     void cleanParameter()
     {
@@ -132,12 +135,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("baseDrive");
         QTest::addColumn<QString>("oldPath");
         QTest::addColumn<QString>("expected"); // "docs", or relative to the home folder
-        QTest::newRow("no base drive") << "" << "~/Games" << "docs";
-        QTest::newRow("home form") << "DOS" << "~/Games" << "Games";
-        QTest::newRow("home itself") << "DOS" << "~" << "";
-        QTest::newRow("full path in the home folder") << "DOS" << "<home>/Games" << "Games";
-        QTest::newRow("elsewhere") << "DOS" << "/opt/games" << "docs";
-        QTest::newRow("empty") << "DOS" << "" << "docs";
+        QTest::newRow("no base drive") << ""
+                                       << "~/Games"
+                                       << "docs";
+        QTest::newRow("home form") << "DOS"
+                                   << "~/Games"
+                                   << "Games";
+        QTest::newRow("home itself") << "DOS"
+                                     << "~"
+                                     << "";
+        QTest::newRow("full path in the home folder") << "DOS"
+                                                      << "<home>/Games"
+                                                      << "Games";
+        QTest::newRow("elsewhere") << "DOS"
+                                   << "/opt/games"
+                                   << "docs";
+        QTest::newRow("empty") << "DOS"
+                               << ""
+                               << "docs";
     }
     void firstBrowseFolder()
     {
@@ -259,15 +274,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("previous");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("letter");
-        QTest::newRow("de into an empty field") << "" << "de" << "E";
-        QTest::newRow("d then e over it") << "D" << "De" << "E";
-        QTest::newRow("typed before the old one") << "R" << "dR" << "D";
-        QTest::newRow("lower case becomes capital") << "R" << "r" << "R";
-        QTest::newRow("a digit changes nothing") << "R" << "R3" << "R";
-        QTest::newRow("only a digit") << "R" << "3" << "R";
-        QTest::newRow("punctuation") << "F" << "@" << "F";
-        QTest::newRow("a letter of another alphabet") << "F" << "Fß" << "F";
-        QTest::newRow("cleared") << "R" << "" << "";
+        QTest::newRow("de into an empty field") << ""
+                                                << "de"
+                                                << "E";
+        QTest::newRow("d then e over it") << "D"
+                                          << "De"
+                                          << "E";
+        QTest::newRow("typed before the old one") << "R"
+                                                  << "dR"
+                                                  << "D";
+        QTest::newRow("lower case becomes capital") << "R"
+                                                    << "r"
+                                                    << "R";
+        QTest::newRow("a digit changes nothing") << "R"
+                                                 << "R3"
+                                                 << "R";
+        QTest::newRow("only a digit") << "R"
+                                      << "3"
+                                      << "R";
+        QTest::newRow("punctuation") << "F"
+                                     << "@"
+                                     << "F";
+        QTest::newRow("a letter of another alphabet") << "F"
+                                                      << "Fß"
+                                                      << "F";
+        QTest::newRow("cleared") << "R"
+                                 << ""
+                                 << "";
     }
     void typedLetter()
     {
@@ -325,19 +358,19 @@ private Q_SLOTS:
         const QString floppy = mounting::DriveMntRamdiskDescrFloppyText1();
         const QString cd = mounting::DriveMntRamdiskDescrCDText1() + gap;
         const QString inUse = mounting::DriveMntRamdiskDescrCDText3();
-        QTest::newRow("floppy, no drive A:") << qint64(0) << QList<qint64> {0, 1, 0, 0, 0, 0}
-                                             << QStringList {"", "", ""} << QStringList {"", "", ""}
-                                             << floppy;
+        QTest::newRow("floppy, no drive A:")
+            << qint64(0) << QList<qint64> {0, 1, 0, 0, 0, 0} << QStringList {"", "", ""}
+            << QStringList {"", "", ""} << floppy;
         QTest::newRow("floppy, drive A: an image without a path")
             << qint64(0) << QList<qint64> {2, 1, 0, 0, 0, 0} << QStringList {"", "", ""}
             << QStringList {"", "", ""}
             << floppy + gap + mounting::DriveMntRamdiskDescrFloppyText2();
-        QTest::newRow("hard disk") << qint64(1) << QList<qint64> {2, 1, 1, 1, 1, 1}
-                                   << QStringList {"a", "b", "c"} << QStringList {"", "", ""}
-                                   << mounting::DriveMntRamdiskDescrHddText();
-        QTest::newRow("cd-rom, none") << qint64(2) << QList<qint64> {0, 1, 0, 0, 0, 0}
-                                      << QStringList {"", "", ""} << QStringList {"", "", ""}
-                                      << cd + mounting::DriveMntRamdiskDescrCDText2();
+        QTest::newRow("hard disk")
+            << qint64(1) << QList<qint64> {2, 1, 1, 1, 1, 1} << QStringList {"a", "b", "c"}
+            << QStringList {"", "", ""} << mounting::DriveMntRamdiskDescrHddText();
+        QTest::newRow("cd-rom, none")
+            << qint64(2) << QList<qint64> {0, 1, 0, 0, 0, 0} << QStringList {"", "", ""}
+            << QStringList {"", "", ""} << cd + mounting::DriveMntRamdiskDescrCDText2();
         QTest::newRow("cd-rom, D: folder and F: image")
             << qint64(2) << QList<qint64> {0, 1, 0, 1, 0, 2} << QStringList {"~/cd", "", ""}
             << QStringList {"", "", "~/f.iso"} << cd + QString(inUse).replace("#CdStr", "D:, F:");
@@ -425,17 +458,18 @@ private Q_SLOTS:
                  QStringLiteral(
                      "If 'Fn' key is present on your keyboard, try to press simultaneously."));
         QVERIFY(ShortCutWndwShowText() != ShortCutWndwHideText());
-        const QStringList keys = {"Alt-Enter",   "Alt-Pause",   "Ctrl-F1",  "Ctrl-F4",
-                                  "Ctrl-Alt-F5", "Ctrl-F5",     "Ctrl-F6",  "Ctrl-Alt-F7",
-                                  "Ctrl-Alt-F8", "Ctrl-F7",     "Ctrl-F8",  "Ctrl-F9",
-                                  "Ctrl-F10",    "Ctrl-F11",    "Ctrl-F12", "Alt-F12"};
+        const QStringList keys
+            = {"Alt-Enter", "Alt-Pause",   "Ctrl-F1",     "Ctrl-F4", "Ctrl-Alt-F5", "Ctrl-F5",
+               "Ctrl-F6",   "Ctrl-Alt-F7", "Ctrl-Alt-F8", "Ctrl-F7", "Ctrl-F8",     "Ctrl-F9",
+               "Ctrl-F10",  "Ctrl-F11",    "Ctrl-F12",    "Alt-F12"};
         for (int row = 0; row < kShortcutRows; ++row) {
             QCOMPARE(shortcutKeys(row), keys.at(row));
             QVERIFY(!shortcutDescription(row).isEmpty());
         }
-        QCOMPARE(shortcutDescription(3),
-                 QStringLiteral(
-                     "Change between mounted disk-images. Updates directory cache for all drives!"));
+        QCOMPARE(
+            shortcutDescription(3),
+            QStringLiteral(
+                "Change between mounted disk-images. Updates directory cache for all drives!"));
         QCOMPARE(shortcutDescription(15), QStringLiteral("Unlock speed (turbo button)."));
         QVERIFY(shortcutKeys(kShortcutRows).isEmpty());
     }

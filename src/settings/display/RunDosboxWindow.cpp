@@ -139,7 +139,8 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
     // The key mapper is never offered here; the RAM-disk button shows while there is a RAM disk.
     m_boxes[1]->hide();
     m_ramDisk->hide();
-    connect(m_ramDisk, &QPushButton::clicked, this, [this] { windows::openRamDiskDialog(this, 0); });
+    connect(m_ramDisk, &QPushButton::clicked, this,
+            [this] { windows::openRamDiskDialog(this, 0); });
     m_boxes[0]->setEnabled(!baseDriveCName.isEmpty());
     m_labels[2]->setEnabled(!baseDriveCName.isEmpty());
 
