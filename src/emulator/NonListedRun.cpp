@@ -96,6 +96,8 @@ CommandLine anotherGameCommandLine()
 EmulatorRun *runUnlistedProgram()
 {
     if (sameText(App.CurrentDOSbName, QStringLiteral("Vadi"))) {
+        // The Vadi build's configuration carries the run; it is written for this job.
+        App.VadiCmd = QStringLiteral("RunAnotherGameVadi");
         runUnlistedProgramInVadi();
         return nullptr;
     }
