@@ -77,6 +77,7 @@ QString RemoveRequestText() { return translate("MorvalinthTexts", "Do you want t
 QString AttemtToDelText() { return translate("MorvalinthTexts", "An error occured while trying to remove this entry.", "AttemtToDelText"); }
 QString NoExeFileTitle() { return translate("MorvalinthTexts", "This file seems not to be a DOS executive file.", "NoExeFileTitle"); }
 QString NotaExeFileText() { return translate("MorvalinthTexts", "The file name must either end with '*.bat', '*.com' or '*.exe' to be executed within DOSBox.", "NotaExeFileText"); }
+QString NotaDosNameText() { return translate("MorvalinthTexts", "DOS cannot reach this file: its name holds letters DOS does not know. Please rename the file with plain letters and digits.", "NotaDosNameText"); }
 QString NoPCappFoundText() { return translate("MorvalinthTexts", "In this folder can't be found an PC executable file.", "NoPCappFoundText"); }
 QString CantHandleiWorkFilesText() { return translate("MorvalinthTexts", "Sorry, Morvalinth can't handle iWork files!", "CantHandleiWorkFilesText"); }
 QString CantHandleAppFilesText() { return translate("MorvalinthTexts", "Sorry, at this point you shouldn't select an macOS application file!", "CantHandleAppFilesText"); }

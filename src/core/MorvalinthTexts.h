@@ -78,6 +78,8 @@ QString RemoveRequestText();
 QString AttemtToDelText();
 QString NoExeFileTitle();
 QString NotaExeFileText();
+// A program whose name DOS cannot type (letters outside plain ASCII).
+QString NotaDosNameText();
 QString NoPCappFoundText();
 QString CantHandleiWorkFilesText();
 QString CantHandleAppFilesText();

@@ -12,10 +12,12 @@
 #include "emulator/Launcher.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
+#include "mounting/DosShortNames.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
 #include "mounting/SelectedGameInputs.h"
+#include "platform/PathForms.h"
 
 using core::updateNumericVersion;
 using platform::sameText;
@@ -74,7 +76,16 @@ CommandLine anotherGameCommandLine()
         line.arguments << QStringLiteral("-startmapper");
     line.arguments << QStringLiteral("-noautoexec");
 
-    QString program = QStringLiteral("call ") + dosText(slot.GameExefile.trimmed());
+    // DOS knows a long name, or one with blanks, only by the short name DOSBox gives it.
+    QString exeFile = slot.GameExefile.trimmed();
+    if (!mounting::isEnterableDosName(exeFile)) {
+        exeFile = mounting::enterableShortName(platform::fullStoredPath(folder), exeFile);
+        if (exeFile.isEmpty()) {
+            line.error = core::NotaDosNameText();
+            return line;
+        }
+    }
+    QString program = QStringLiteral("call ") + dosText(exeFile);
     const QString parameter = dosText(slot.GameParamsText[0]).trimmed();
     if (!parameter.isEmpty())
         program += QLatin1Char(' ') + parameter;
@@ -85,6 +96,8 @@ CommandLine anotherGameCommandLine()
 EmulatorRun *runUnlistedProgram()
 {
     if (sameText(App.CurrentDOSbName, QStringLiteral("Vadi"))) {
+        // The Vadi build's configuration carries the run; it is written for this job.
+        App.VadiCmd = QStringLiteral("RunAnotherGameVadi");
         runUnlistedProgramInVadi();
         return nullptr;
     }

@@ -67,6 +67,10 @@
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SmallMessageSheet.h"
 #include <QMenu>
+#include "windows/RamDiskDialog.h"
+#include "windows/RunDosbHelpWindow.h"
+#include "windows/RunGameWindow.h"
+#include "windows/ShortcutsWindow.h"
 #include <QSplitter>
 #include <QStackedWidget>
 
@@ -669,6 +673,45 @@ std::unique_ptr<QWidget> displayPage(const EmulatorFacts &facts, const char *mac
 
 } // namespace
 
+// The run window of a program outside the games list, a long-named program chosen.
+std::unique_ptr<QWidget> runGameWindow(const EmulatorFacts &facts, const char *machine,
+                                       bool ramDisk)
+{
+    windows::NonListedValue value;
+    value.program = QStringLiteral("~/DOS Games/My Game ü/Play The Game.bat");
+    value.folder = QStringLiteral("~/DOS Games/My Game ü");
+    value.exeFile = QStringLiteral("Play The Game.bat");
+    value.gameFolder = QStringLiteral("My Game ü");
+    value.parameter = QStringLiteral("/nosound -level 3");
+    value.machine = QLatin1String(machine);
+    value.frameskip = 3;
+    return std::make_unique<windows::RunGameWindow>(facts, value, ramDisk);
+}
+
+std::unique_ptr<QWidget> shortcutsWindow(qint64 points)
+{
+    App.ShTSize[1] = points;
+    App.WndwPosH[1] = 40;
+    App.WndwPosV[1] = 40;
+    return std::make_unique<windows::ShortcutsWindow>();
+}
+
+// The RAM-disk dialog for a game with a floppy drive A:, a CD-ROM folder as D: and an image as F:.
+std::unique_ptr<QWidget> ramDiskDialog(qint64 slot, qint64 type, bool available)
+{
+    GameSlot game;
+    game.GameTitle = QStringLiteral("Prince of Persia");
+    game.MountRamdiskDoIt = true;
+    game.MountRamdiskAsDrive = type == windows::RamDiskFloppy ? QStringLiteral("B")
+                                                              : QStringLiteral("R");
+    game.MountRamdiskAsType = type;
+    game.DrivesMntType = {1, 1, 0, 1, 0, 2};
+    game.Drivepathes[0] = QStringLiteral("~/DOS/Floppy");
+    game.Drivepathes[3] = QStringLiteral("~/DOS/CD");
+    game.ImgMntPathname[5] = QStringLiteral("~/DOS/disc.iso");
+    return std::make_unique<windows::RamDiskDialog>(slot, game, available);
+}
+
 const std::vector<Entry> &entries()
 {
     static const std::vector<Entry> all {
@@ -1098,6 +1141,31 @@ const std::vector<Entry> &entries()
          }},
         {QStringLiteral("KeyboardPage-072-Auto"),
          [] { return keyboardPage(72, 0, QStringLiteral("Belgium")); }},
+        {QStringLiteral("RunGameWindow-074-RamDisk"),
+         [] { return runGameWindow(galleryFacts("DOSBox", 74, "2019"), "svga_s3", true); }},
+        {QStringLiteral("RunGameWindow-072"),
+         [] { return runGameWindow(galleryFacts("DOSBox", 72, "2008"), "ega", false); }},
+        {QStringLiteral("RunDOSbWndw-RamDisk"),
+         [] {
+             auto window = std::make_unique<settings::RunDosboxWindow>(
+                 galleryFacts("DOSBox", 74, "2019"),
+                 emulator::PlainRunChoice {QStringLiteral("vga"), 0, false, false, false},
+                 QStringLiteral("DOS Games"), QStringLiteral("T:"));
+             window->showRamDiskButton(true);
+             return window;
+         }},
+        {QStringLiteral("RunDosbHelpWndw"),
+         [] { return std::make_unique<windows::RunDosbHelpWindow>(true); }},
+        {QStringLiteral("ShortCutWndw-12"), [] { return shortcutsWindow(12); }},
+        {QStringLiteral("ShortCutWndw-36"), [] { return shortcutsWindow(36); }},
+        {QStringLiteral("DrivesRamdiskWndwModal-floppy"),
+         [] { return ramDiskDialog(0, windows::RamDiskFloppy, true); }},
+        {QStringLiteral("DrivesRamdiskWndwSheet-harddisk"),
+         [] { return ramDiskDialog(15, windows::RamDiskHardDisk, true); }},
+        {QStringLiteral("DrivesRamdiskWndwSheet-cdrom"),
+         [] { return ramDiskDialog(15, windows::RamDiskCdrom, true); }},
+        {QStringLiteral("DrivesRamdiskWndwModal-gone"),
+         [] { return ramDiskDialog(0, windows::RamDiskHardDisk, false); }},
     };
     return all;
 }

@@ -16,6 +16,7 @@
 #include "core/ProgramMessages.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountFolders.h"
+#include "mounting/RamDisk.h"
 #include "mounting/ToolboxDrive.h"
 #include "platform/TextCompare.h"
 #include "settings/display/DisplayTexts.h"
@@ -23,6 +24,7 @@
 #include "ui/MachineTile.h"
 #include "ui/Pictures.h"
 #include "ui/UpDownArrows.h"
+#include "windows/RamDiskDialog.h"
 
 using platform::sameText;
 using platform::sameTextAny;
@@ -134,9 +136,11 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
     grid->setColumnStretch(3, 1);
     contentLayout()->addLayout(grid);
 
-    // The key mapper is never offered here; the RAM-disk button waits for its dialog.
+    // The key mapper is never offered here; the RAM-disk button shows while there is a RAM disk.
     m_boxes[1]->hide();
     m_ramDisk->hide();
+    connect(m_ramDisk, &QPushButton::clicked, this,
+            [this] { windows::openRamDiskDialog(this, 0); });
     m_boxes[0]->setEnabled(!baseDriveCName.isEmpty());
     m_labels[2]->setEnabled(!baseDriveCName.isEmpty());
 
@@ -170,6 +174,11 @@ void RunDosboxWindow::retranslate()
     m_labels[6]->setText(FrameskipText());
     m_slider->setToolTip(FrameskipSubtext());
     m_ramDisk->setText(mounting::DrvMntRamdiskBtnText());
+}
+
+void RunDosboxWindow::showRamDiskButton(bool shown)
+{
+    m_ramDisk->setVisible(shown);
 }
 
 void RunDosboxWindow::changeEvent(QEvent *event)
@@ -222,10 +231,12 @@ void RunDosboxWindow::showFrameskip(qint64 value)
 RunDosboxWindow *openRunDosboxWindow(QWidget *parent, emulator::DosboxHelp help)
 {
     mounting::takeBaseDriveCNameIfPresent();
+    mounting::findRamDiskWhenDue();
     auto *window
         = new RunDosboxWindow(core::currentEmulatorFacts(), emulator::storedPlainRunChoice(),
                               App.BaseDrivecName, App.MountToolboxasdrive, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->showRamDiskButton(App.RamDiskAvailable);
     QObject::connect(window, &RunDosboxWindow::chosen, window,
                      [help](const emulator::PlainRunChoice &choice) {
                          emulator::runPlainDosbox([choice] { return std::optional(choice); }, help);

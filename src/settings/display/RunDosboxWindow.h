@@ -34,6 +34,8 @@ public:
                     QWidget *parent = nullptr);
 
     void retranslate();
+    // The RAM-disk button, shown while a RAM disk is mounted, edits slot 0's RAM disk.
+    void showRamDiskButton(bool shown);
 
 Q_SIGNALS:
     void chosen(const emulator::PlainRunChoice &value);

@@ -1,0 +1,28 @@
+#include "windows/DosboxHelpRun.h"
+
+#include "core/App.h"
+#include "emulator/AuxiliaryRuns.h"
+#include "emulator/CommandLine.h"
+#include "platform/TextCompare.h"
+
+namespace windows {
+
+bool startDosboxHelp(bool all, emulator::AuxiliaryRun &run)
+{
+    App.DosbHelpAllVar = all;
+    emulator::CommandLine line = emulator::executableForCurrentVariant();
+    if (platform::sameText(App.CurrentDOSbName, QStringLiteral("Vadi"))) {
+        // The Vadi build reads its job from the standard profile's file; the selection goes back
+        // once that is written.
+        const qint64 selected = App.CurrentSelGame;
+        const qint64 written = App.csg;
+        emulator::addHelpCommands(line);
+        App.CurrentSelGame = selected;
+        App.csg = written;
+        return emulator::startVadi();
+    }
+    emulator::addHelpCommands(line);
+    return run.start(line);
+}
+
+} // namespace windows

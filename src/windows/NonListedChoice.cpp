@@ -1,0 +1,125 @@
+#include "windows/NonListedChoice.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/GameSlot.h"
+#include "core/MorvalinthTexts.h"
+#include "core/TextCleanup.h"
+#include "mounting/DosShortNames.h"
+#include "mounting/MountState.h"
+#include "platform/PathForms.h"
+#include "platform/SpecialFolders.h"
+#include "settings/display/MachineChoices.h"
+
+namespace windows {
+
+NonListedValue storedNonListedValue(const EmulatorFacts &facts)
+{
+    NonListedValue value;
+    value.program = mounting::mountState().PathtoGame;
+    if (App.Games.empty())
+        return value;
+    const GameSlot &standard = App.Games[0];
+    value.folder = standard.PathToGameFldr;
+    value.exeFile = standard.GameExefile;
+    value.gameFolder = standard.Gamefolder;
+    value.parameter = cleanParameter(standard.GameParamsText[0]);
+    value.machine = settings::runWindowMachine(standard.machinetype, facts);
+    value.frameskip = settings::frameskipShown(standard.frameskip);
+    return value;
+}
+
+void storeNonListedValue(const NonListedValue &value)
+{
+    mounting::mountState().PathtoGame = value.program;
+    if (App.Games.empty())
+        return;
+    const GameSlot &s = App.Games[0];
+    const QString parameter = cleanParameter(value.parameter);
+    if (s.PathToGameFldr == value.folder && s.GameExefile == value.exeFile
+        && s.Gamefolder == value.gameFolder && s.GameParamsText[0] == parameter
+        && s.machinetype == value.machine && s.frameskip == value.frameskip)
+        return;
+    editSlot(0, [&](GameSlot &g) {
+        g.PathToGameFldr = value.folder;
+        g.GameExefile = value.exeFile;
+        g.Gamefolder = value.gameFolder;
+        g.GameParamsText[0] = parameter;
+        g.machinetype = value.machine;
+        g.frameskip = value.frameskip;
+    });
+}
+
+QString cleanParameter(const QString &text)
+{
+    QString clean;
+    clean.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            clean += QLatin1Char(' ');
+        else if (!c.isNonCharacter() && c.category() != QChar::Other_Control)
+            clean += c;
+    }
+    return clean.left(kParameterLength);
+}
+
+bool hasDosProgramExtension(const QString &fileName)
+{
+    for (const char *extension : {".bat", ".com", ".exe"}) {
+        if (fileName.endsWith(QLatin1String(extension), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+ProgramChoice chooseProgram(const NonListedValue &current, const QString &path, const QString &home)
+{
+    ProgramChoice choice;
+    choice.value = current;
+    if (path.isEmpty())
+        return choice;
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return choice;
+    const QString name = file.fileName();
+    if (!hasDosProgramExtension(name)) {
+        choice.message = core::NoExeFileTitle() + QStringLiteral("\n\n") + core::NotaExeFileText();
+        return choice;
+    }
+    // A long name or one with blanks is called by the short name DOSBox gives it; a name whose
+    // short form DOS cannot type back cannot be started at all.
+    const QString folder = file.absolutePath();
+    if (!mounting::isEnterableDosName(name)
+        && mounting::enterableShortName(folder, name).isEmpty()) {
+        choice.message = core::NotaDosNameText();
+        return choice;
+    }
+    choice.taken = true;
+    choice.value.program = platform::shortenHome(QDir::cleanPath(file.absoluteFilePath()), home);
+    choice.value.folder = platform::shortenHome(QDir::cleanPath(folder), home);
+    choice.value.exeFile = name;
+    choice.value.gameFolder = QFileInfo(folder).fileName();
+    return choice;
+}
+
+QString firstBrowseFolder(const QString &home)
+{
+    const QString documents = platform::documentsFolder();
+    if (App.BaseDrivecName.isEmpty() || App.Games.empty())
+        return documents;
+    const QString old = App.Games[0].OldDrivePath.trimmed();
+    const QString homeFolder = home.isEmpty() ? QDir::homePath() : home;
+    if (old == QLatin1String("~") || old.startsWith(QLatin1String("~/")))
+        return platform::expandHome(old, homeFolder);
+    const QString full = QDir::cleanPath(old);
+    if (platform::isInsideFolder(full, homeFolder)
+        || old.startsWith(QLatin1String("/Volumes"), Qt::CaseInsensitive)
+        || old.startsWith(QLatin1String("/media/")) || old.startsWith(QLatin1String("/mnt/")))
+        return full;
+    return documents;
+}
+
+} // namespace windows

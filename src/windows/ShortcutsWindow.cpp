@@ -1,0 +1,228 @@
+#include "windows/ShortcutsWindow.h"
+
+#include <algorithm>
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/App.h"
+#include "core/TextSizes.h"
+#include "ui/TextSizeControl.h"
+#include "windows/RunWindowTexts.h"
+
+namespace windows {
+
+namespace {
+
+QPointer<ShortcutsWindow> &theWindow()
+{
+    static QPointer<ShortcutsWindow> window;
+    return window;
+}
+
+// A stored frame that no screen shows any more (a screen taken away, a list from another
+// computer) is moved onto the primary screen.
+QRect onVisibleScreen(QRect frame)
+{
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        if (screen->availableGeometry().intersects(frame))
+            return frame;
+    }
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!primary)
+        return frame;
+    const QRect available = primary->availableGeometry();
+    frame.moveTopLeft(available.topLeft() + QPoint(40, 40));
+    return frame;
+}
+
+} // namespace
+
+ShortcutsWindow::ShortcutsWindow(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+    , m_list(new QTreeWidget(this))
+    , m_fnHint(new QLabel(this))
+    , m_textSize(new ui::TextSizeControl(this))
+{
+    setObjectName(QStringLiteral("ShortCutWndw"));
+    setMinimumSize(560, 356);
+    m_list->setObjectName(QStringLiteral("ListBox1"));
+    m_list->setColumnCount(2);
+    m_list->setRootIsDecorated(false);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setDragEnabled(false);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setWordWrap(true);
+    m_list->header()->setSectionsMovable(false);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::Fixed);
+    m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_list->header()->setStretchLastSection(true);
+    m_fnHint->setObjectName(QStringLiteral("StaticText1"));
+    m_fnHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_fnHint->setWordWrap(true);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_textSize, 0, Qt::AlignLeft | Qt::AlignTop);
+    bottom->addWidget(m_fnHint, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 14, 20, 8);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(bottom);
+
+    connect(m_textSize, &ui::TextSizeControl::sizeChosen, this,
+            [this](qint64 points) { applyTextSize(points); });
+
+    retranslate();
+    // The stored position, the size of the text size; a size none of the six is the smallest.
+    const qint64 points = core::storedTextSize(App.ShTSize[1]);
+    const QSize size = sizeForTextSize(points);
+    setGeometry(onVisibleScreen(QRect(int(std::clamp<qint64>(App.WndwPosH[1], -32000, 32000)),
+                                      int(std::clamp<qint64>(App.WndwPosV[1], -32000, 32000)),
+                                      size.width(), size.height())));
+    applyTextSize(points);
+}
+
+QSize ShortcutsWindow::sizeForTextSize(qint64 points)
+{
+    switch (points) {
+    case 16:
+        return {650, 450};
+    case 18:
+        return {750, 500};
+    case 24:
+    case 30:
+    case 36:
+        return {950, 635};
+    default:
+        return {560, 356};
+    }
+}
+
+int ShortcutsWindow::keyColumnWidth(qint64 points)
+{
+    switch (points) {
+    case 18:
+        return 120;
+    case 24:
+        return 150;
+    case 30:
+        return 180;
+    case 36:
+        return 220;
+    default:
+        return 95;
+    }
+}
+
+void ShortcutsWindow::applyTextSize(qint64 points)
+{
+    points = core::storedTextSize(points);
+    App.ShTSize[1] = points;
+    m_textSize->setSize(points);
+    QFont font = m_list->font();
+    font.setPointSize(int(points));
+    m_list->setFont(font);
+    QFont hint = m_fnHint->font();
+    hint.setPointSize(int(points));
+    m_fnHint->setFont(hint);
+    // The keys column fits its widest entry at this size, at least the table's width.
+    int keys = keyColumnWidth(points);
+    const QFontMetrics metrics(font);
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row)
+        keys = qMax(keys, metrics.horizontalAdvance(m_list->topLevelItem(row)->text(0)) + 16);
+    keys = qMax(keys, metrics.horizontalAdvance(m_list->headerItem()->text(0)) + 16);
+    m_list->header()->resizeSection(0, keys);
+    resize(sizeForTextSize(points).expandedTo(minimumSizeHint()));
+}
+
+void ShortcutsWindow::fillList()
+{
+    m_list->clear();
+    m_list->setHeaderLabels({ShortCutWLeftText(), ShortCutWRightText()});
+    for (int row = 0; row < kShortcutRows; ++row) {
+        auto *item = new QTreeWidgetItem(m_list);
+        item->setText(0, shortcutKeys(row));
+        item->setText(1, shortcutDescription(row));
+        // A long description in a narrow window is cut; the tip shows it whole.
+        item->setToolTip(1, shortcutDescription(row));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    }
+}
+
+void ShortcutsWindow::retranslate()
+{
+    setWindowTitle(ShortCutWndwTitle());
+    fillList();
+    m_fnHint->setText(ShortCutRememberFnKeyText());
+}
+
+void ShortcutsWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void ShortcutsWindow::closeEvent(QCloseEvent *event)
+{
+    // The frame the user left it in, whatever the text size's table says.
+    const QRect frame = geometry();
+    App.WndwPosH[1] = frame.x();
+    App.WndwPosV[1] = frame.y();
+    App.WndwWidth[1] = frame.width();
+    App.WndwHeight[1] = frame.height();
+    QWidget::closeEvent(event);
+}
+
+void ShortcutsWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    Q_EMIT visibilityChanged(true);
+}
+
+void ShortcutsWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    Q_EMIT visibilityChanged(false);
+}
+
+ShortcutsWindow *shortcutsWindow()
+{
+    return theWindow();
+}
+
+bool shortcutsWindowShown()
+{
+    return theWindow() && theWindow()->isVisible();
+}
+
+bool toggleShortcutsWindow()
+{
+    if (shortcutsWindowShown()) {
+        theWindow()->hide();
+        return false;
+    }
+    if (!theWindow()) {
+        // Closing ends it; the next showing builds it afresh at the frame it left.
+        theWindow() = new ShortcutsWindow;
+        theWindow()->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    theWindow()->show();
+    theWindow()->raise();
+    return true;
+}
+
+QString shortcutsMenuText()
+{
+    return shortcutsWindowShown() ? ShortCutWndwHideText() : ShortCutWndwShowText();
+}
+
+} // namespace windows

@@ -1,0 +1,61 @@
+#pragma once
+
+// DOSBox's keyboard shortcuts in a small window that floats above the other windows (the
+// emulator's too, where the window system allows it), so that they can be looked up while a game
+// runs. The list's text size is the one the program's lists share; the frame is kept on closing.
+
+#include <QSize>
+#include <QWidget>
+
+class QLabel;
+class QTreeWidget;
+
+namespace ui {
+class TextSizeControl;
+}
+
+namespace windows {
+
+class ShortcutsWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ShortcutsWindow(QWidget *parent = nullptr);
+
+    void retranslate();
+
+    // The window's size and the shortcut column's width for a text size (12 to 36 points).
+    static QSize sizeForTextSize(qint64 points);
+    static int keyColumnWidth(qint64 points);
+
+Q_SIGNALS:
+    // Shown or hidden (closing included): the Window menu's item follows.
+    void visibilityChanged(bool shown);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void applyTextSize(qint64 points);
+    void fillList();
+
+    QTreeWidget *m_list;
+    QLabel *m_fnHint;
+    ui::TextSizeControl *m_textSize;
+};
+
+// The one shortcuts window, or nullptr while there is none.
+ShortcutsWindow *shortcutsWindow();
+// Whether the shortcuts window is on screen.
+bool shortcutsWindowShown();
+// Shows the shortcuts window (creating it at its stored frame when there is none) or hides it
+// when it is shown; returns whether it is shown now.
+bool toggleShortcutsWindow();
+// The Window menu item's text: by whether the window is shown, never by the item's own text.
+QString shortcutsMenuText();
+
+} // namespace windows
