@@ -15,6 +15,7 @@
 #include "emulator/VadiVersion.h"
 #include "emulator/VersionReaders.h"
 #include "mounting/BaseDriveC.h"
+#include "preferences/KeyboardDefaults.h"
 
 namespace preferences {
 
@@ -113,6 +114,7 @@ PreferencesValues loadPreferencesValues()
         v.Drivepathes = App.Games[0].Drivepathes[1];
         v.DrivesOverlay = App.Games[0].DrivesOverlay[1];
     }
+    loadKeyboardDefaults(v);
     return v;
 }
 
@@ -221,6 +223,7 @@ void applyPreferencesValues(const PreferencesValues &v)
     core::storeMapperfileName(EmulatorFacts::fromApp());
     emulator::updateEmulatorMenus();
     updateUltradirs();
+    applyKeyboardDefaults(v);
     Q_EMIT AppEvents::instance().emulatorChanged();
 }
 

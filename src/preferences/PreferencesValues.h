@@ -41,6 +41,15 @@ struct PreferencesValues
     QString Drivepathes; // App.Games[0].Drivepathes[1]
     QString DrivesOverlay; // App.Games[0].DrivesOverlay[1]
 
+    // The keyboard of games added later and of the standard profile (slot 0)
+    QString kbdStandard; // also App.Games[0].kbdlayout
+    qint64 KbdLayoutlistindex = 0; // the mode: 0 Auto, 1 No layout, 2 the layout of the list
+    qint64 KbdLayoutNmbr = 0; // the layout group, 0-47
+    bool KbdNoLayout = false;
+    bool KbdUseCodepage = false;
+    qint64 KbdCodpage = 0; // the code page's place among its group's
+    QString KbdCodpageString; // the code page number as text
+
     bool operator==(const PreferencesValues &) const = default;
 };
 

@@ -13,6 +13,7 @@
 #include "settings/cpu/CpuTexts.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/keyboard/KeyboardTexts.h"
+#include "ui/ListToolTips.h"
 #include "ui/SegmentedWidget.h"
 
 namespace settings {
@@ -147,14 +148,7 @@ void KeyboardPage::refresh()
 
 void KeyboardPage::updateToolTips()
 {
-    // A name too long for the list's width shows in full as its tool tip.
-    const int width = m_list->viewport()->width() - 2 * m_list->frameWidth() - 8;
-    const QFontMetrics metrics(m_list->font());
-    for (int i = 0; i < m_list->count(); ++i) {
-        QListWidgetItem *item = m_list->item(i);
-        item->setToolTip(metrics.horizontalAdvance(item->text()) > width ? item->text()
-                                                                         : QString());
-    }
+    ui::updateCutRowToolTips(m_list);
 }
 
 bool KeyboardPage::eventFilter(QObject *watched, QEvent *event)
