@@ -62,14 +62,11 @@ bool keyboardPageOffered(qint64 vv)
     return vv != 65;
 }
 
-std::optional<KeyboardControlsEnabled> keyboardControlsEnabled(int shownMode, qint64 vv,
-                                                               bool useCodePage)
+KeyboardControlsEnabled keyboardControlsEnabled(int shownMode, qint64 vv, bool useCodePage)
 {
     if (shownMode == 0 || shownMode == 1)
-        return KeyboardControlsEnabled {false, false};
-    if (shownMode == 2)
-        return KeyboardControlsEnabled {true, vv > 65 && useCodePage};
-    return std::nullopt;
+        return {false, false};
+    return {true, vv > 65 && useCodePage};
 }
 
 int defaultLayoutRow(const PreferencesValues &values, qint64 vv)
@@ -195,10 +192,17 @@ bool setAllGamesKeyboard(const PreferencesValues &values, qint64 vv)
         != 0)
         return false;
     const qint64 mode = modeForAllGames(values.KbdLayoutlistindex, vv);
+    // One pass over the slots, then one notice for all of them: a long list is not redrawn per
+    // game.
+    QList<qint64> changed;
     for (const qint64 slot : written) {
-        if (!hasKeyboard(slotAt(slot), values, mode))
-            editSlot(slot, [&values, mode](GameSlot &g) { giveKeyboard(g, values, mode); });
+        GameSlot &game = slotAt(slot);
+        if (hasKeyboard(game, values, mode))
+            continue;
+        giveKeyboard(game, values, mode);
+        changed << slot;
     }
+    markSlotsChanged(changed);
     const QString word = allGamesKeyboardWord(mode, values.kbdStandard);
     if (!word.isEmpty()) {
         QString text = settings::SetKbdToDefaultOKText();

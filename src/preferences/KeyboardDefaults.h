@@ -36,9 +36,9 @@ struct KeyboardControlsEnabled
 
     bool operator==(const KeyboardControlsEnabled &) const = default;
 };
-// None for a mode that shows no segment: the controls stay as they are.
-std::optional<KeyboardControlsEnabled> keyboardControlsEnabled(int shownMode, qint64 vv,
-                                                               bool useCodePage);
+// A mode that shows no segment (a stored 5, say) leaves them usable as "DOSBox internal" does:
+// the user sees the layout kept with it and may choose a mode.
+KeyboardControlsEnabled keyboardControlsEnabled(int shownMode, qint64 vv, bool useCodePage);
 
 // The row of the list for `values`' layout under `vv` (-1 when the list lacks it, which keeps it);
 // where two rows read the same, the one of the stored layout group.
@@ -83,8 +83,8 @@ QList<qint64> slotsForAllGames();
 QString allGamesKeyboardWord(qint64 mode, const QString &layout);
 
 // "Set all games to this keyboard layout": asks first, naming the number of games; on OK gives
-// every slot of slotsForAllGames() the seven keyboard values of `values` (through editSlot, only
-// where they differ), then says what all games now use. Returns whether it wrote.
+// every slot of slotsForAllGames() the seven keyboard values of `values` (the slots where they
+// differ marked changed at once), then says what all games now use. Returns whether it wrote.
 bool setAllGamesKeyboard(const PreferencesValues &values, qint64 vv);
 
 } // namespace preferences

@@ -45,7 +45,7 @@ KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list->setTextElideMode(Qt::ElideRight);
     m_list->setMinimumSize(240, 200);
-    m_list->installEventFilter(this);
+    ui::keepCutRowToolTips(m_list);
     m_notListed->setObjectName(QStringLiteral("KbdNoteLabel"));
     m_notListed->setWordWrap(true);
     m_notListed->hide();
@@ -198,19 +198,17 @@ void KeyboardDefaultsPage::fillCodePages()
 
 void KeyboardDefaultsPage::updateEnabling()
 {
-    const std::optional<KeyboardControlsEnabled> enabled = keyboardControlsEnabled(
+    const KeyboardControlsEnabled enabled = keyboardControlsEnabled(
         shownDefaultKeyboardMode(m_values.KbdLayoutlistindex, m_facts.vv), m_facts.vv,
         m_values.KbdUseCodepage);
-    if (!enabled)
-        return;
     for (QWidget *control : {static_cast<QWidget *>(m_list), static_cast<QWidget *>(m_notListed),
                              static_cast<QWidget *>(m_useCodePage),
                              static_cast<QWidget *>(m_codePageNote),
                              static_cast<QWidget *>(m_newGamesNote),
                              static_cast<QWidget *>(m_textSize)})
-        control->setEnabled(enabled->list);
-    m_codePages->setEnabled(enabled->popup);
-    m_unavailable->setEnabled(enabled->popup);
+        control->setEnabled(enabled.list);
+    m_codePages->setEnabled(enabled.popup);
+    m_unavailable->setEnabled(enabled.popup);
 }
 
 void KeyboardDefaultsPage::applyTextSize(qint64 points)
@@ -248,14 +246,6 @@ void KeyboardDefaultsPage::chooseCodePageAt(int index)
         return;
     chooseCodePage(m_values, page.toLongLong(), group(), m_facts);
     fillCodePages();
-}
-
-bool KeyboardDefaultsPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_list
-        && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
-        ui::updateCutRowToolTips(m_list);
-    return PreferencesPage::eventFilter(watched, event);
 }
 
 } // namespace preferences

@@ -40,9 +40,6 @@ public:
     // game. Returns whether it wrote.
     bool setAllGames();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void showValues();
     void fillCodePages();

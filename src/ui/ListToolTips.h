@@ -7,7 +7,11 @@ class QListWidget;
 namespace ui {
 
 // Gives each row of `list` too long for its width its text as tool tip, and takes it from the
-// others. Call it again when the list's width, font or rows change.
+// others.
 void updateCutRowToolTips(QListWidget *list);
+
+// Keeps the tool tips of `list` up to date from now on: when its width or font changes. Rows
+// filled or renamed later need a call of updateCutRowToolTips.
+void keepCutRowToolTips(QListWidget *list);
 
 } // namespace ui

@@ -30,7 +30,7 @@ KeyboardPage::KeyboardPage(QWidget *parent)
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list->setTextElideMode(Qt::ElideRight);
-    m_list->installEventFilter(this);
+    ui::keepCutRowToolTips(m_list);
     m_note->setObjectName(QStringLiteral("KbdNoteLabel"));
     m_note->setWordWrap(true);
     m_note->hide();
@@ -149,14 +149,6 @@ void KeyboardPage::refresh()
 void KeyboardPage::updateToolTips()
 {
     ui::updateCutRowToolTips(m_list);
-}
-
-bool KeyboardPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_list
-        && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
-        updateToolTips();
-    return ui::GamePage::eventFilter(watched, event);
 }
 
 void KeyboardPage::storeMode(int mode)
