@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QToolBar>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "core/App.h"
@@ -72,8 +73,8 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
     m_buttons->setObjectName(QStringLiteral("PrefsButtons"));
     m_buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKButton0"));
     m_buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("OKButton1"));
-    // It stands beside OK and Cancel, offered with the keyboard page only.
-    m_setAllKeyboards = m_buttons->addButton(QString(), QDialogButtonBox::ActionRole);
+    // It stands in the row of OK and Cancel, offered with the keyboard page only.
+    m_setAllKeyboards = new QPushButton(this);
     m_setAllKeyboards->setObjectName(QStringLiteral("RestKbdLayoutBtn"));
     m_setAllKeyboards->setAutoDefault(false);
     connect(m_setAllKeyboards, &QPushButton::clicked, this, [this] { m_keyboard->setAllGames(); });
@@ -84,7 +85,11 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_toolbar);
     layout->addWidget(m_pages);
-    layout->addWidget(m_buttons);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(m_setAllKeyboards);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(m_buttons);
+    layout->addLayout(buttonRow);
 
     for (PreferencesPage *editor : m_editors)
         editor->load(m_values);
