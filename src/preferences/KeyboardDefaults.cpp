@@ -35,20 +35,6 @@ bool hasKeyboard(const GameSlot &g, const PreferencesValues &v, qint64 mode)
 
 } // namespace
 
-void loadKeyboardDefaults(PreferencesValues &v)
-{
-    v.kbdStandard = App.kbdStandard;
-    if (App.Games.empty())
-        return;
-    const GameSlot &standard = App.Games[0];
-    v.KbdLayoutlistindex = standard.KbdLayoutlistindex;
-    v.KbdLayoutNmbr = standard.KbdLayoutNmbr;
-    v.KbdNoLayout = standard.KbdNoLayout;
-    v.KbdUseCodepage = standard.KbdUseCodepage;
-    v.KbdCodpage = standard.KbdCodpage;
-    v.KbdCodpageString = standard.KbdCodpageString;
-}
-
 int shownDefaultKeyboardMode(qint64 mode, qint64 vv)
 {
     if (mode == 3)

@@ -15,9 +15,6 @@
 
 namespace preferences {
 
-// Copies the keyboard values of App (App.kbdStandard, slot 0) into `values`, as stored.
-void loadKeyboardDefaults(PreferencesValues &values);
-
 // The mode segment shown for the stored `mode` under the emulator version `vv`: the retired mode 3
 // as "No layout" on the versions without an automatic layout and as "Auto" on the others; "Auto"
 // where the version has none as "No layout"; 0-2 else; -1 (no segment) for anything else. Showing

@@ -15,7 +15,6 @@
 #include "emulator/VadiVersion.h"
 #include "emulator/VersionReaders.h"
 #include "mounting/BaseDriveC.h"
-#include "preferences/KeyboardDefaults.h"
 
 namespace preferences {
 
@@ -114,7 +113,16 @@ PreferencesValues loadPreferencesValues()
         v.Drivepathes = App.Games[0].Drivepathes[1];
         v.DrivesOverlay = App.Games[0].DrivesOverlay[1];
     }
-    loadKeyboardDefaults(v);
+    v.kbdStandard = App.kbdStandard;
+    if (!App.Games.empty()) {
+        const GameSlot &standard = App.Games[0];
+        v.KbdLayoutlistindex = standard.KbdLayoutlistindex;
+        v.KbdLayoutNmbr = standard.KbdLayoutNmbr;
+        v.KbdNoLayout = standard.KbdNoLayout;
+        v.KbdUseCodepage = standard.KbdUseCodepage;
+        v.KbdCodpage = standard.KbdCodpage;
+        v.KbdCodpageString = standard.KbdCodpageString;
+    }
     return v;
 }
 
@@ -223,7 +231,6 @@ void applyPreferencesValues(const PreferencesValues &v)
     core::storeMapperfileName(EmulatorFacts::fromApp());
     emulator::updateEmulatorMenus();
     updateUltradirs();
-    applyKeyboardDefaults(v);
     Q_EMIT AppEvents::instance().emulatorChanged();
 }
 

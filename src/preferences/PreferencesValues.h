@@ -88,7 +88,8 @@ void setEmulatorPath(PreferencesValues &values, const QString &variant, const QS
 // double quote or a line break, nor one too long for it (the same rules as every mount).
 bool isMountableFolder(const QString &path);
 
-// Writes `values` into App and brings what depends on them up to date: the base drive C's name,
+// Writes `values` into App (the keyboard values apart: applyKeyboardDefaults writes them, after
+// this) and brings what depends on them up to date: the base drive C's name,
 // the chosen emulator's check, the key-mapper file name, the emulator menus and every game's GUS
 // folder for the Toolbox letter; then tells the windows that the emulator may have changed.
 // Stored game values change through editSlot, so only games whose value changed are marked.

@@ -147,6 +147,7 @@ void PreferencesWindow::accept()
     for (PreferencesPage *editor : m_editors)
         editor->apply(m_values);
     applyPreferencesValues(m_values);
+    applyKeyboardDefaults(m_values);
     QDialog::accept();
 }
 

@@ -237,8 +237,7 @@ private Q_SLOTS:
         standard.kbdlayout = QStringLiteral("France");
         standard.KbdLayoutlistindex = 0;
         standard.KbdLayoutNmbr = 13;
-        PreferencesValues v;
-        loadKeyboardDefaults(v);
+        PreferencesValues v = loadPreferencesValues();
         QCOMPARE(v.kbdStandard, QStringLiteral("Italy"));
         QCOMPARE(v.KbdLayoutNmbr, qint64(13));
         const GameSlot before = standard;
