@@ -170,9 +170,8 @@ QString allGamesKeyboardWord(qint64 mode, const QString &layout)
 bool setAllGamesKeyboard(const PreferencesValues &values, qint64 vv)
 {
     const QList<qint64> written = slotsForAllGames();
-    const QString question
-        = PrefsSetAllGmsQuestionText().replace(QStringLiteral("#Count"),
-                                               QString::number(written.size()));
+    const QString question = PrefsSetAllGmsQuestionText().replace(QStringLiteral("#Count"),
+                                                                  QString::number(written.size()));
     if (core::askUser(question, PrefsSetAllGmsDetailText(),
                       {PrefsSetAllGmsToKbdText(), core::CancelText()}, 1, 1)
         != 0)

@@ -190,7 +190,8 @@ void KeyboardDefaultsPage::fillCodePages()
     if (!popup.unavailable.isEmpty())
         m_codePages->setCurrentIndex(0);
     else
-        m_codePages->setCurrentIndex(popup.selected == 0 ? -1 : m_codePages->findData(popup.selected));
+        m_codePages->setCurrentIndex(popup.selected == 0 ? -1
+                                                         : m_codePages->findData(popup.selected));
     m_unavailable->setText(settings::KbdCodePageUnavailableText().replace(
         QStringLiteral("#CodePage"), popup.unavailable));
     m_unavailable->setVisible(!popup.unavailable.isEmpty());
@@ -198,14 +199,13 @@ void KeyboardDefaultsPage::fillCodePages()
 
 void KeyboardDefaultsPage::updateEnabling()
 {
-    const KeyboardControlsEnabled enabled = keyboardControlsEnabled(
-        shownDefaultKeyboardMode(m_values.KbdLayoutlistindex, m_facts.vv), m_facts.vv,
-        m_values.KbdUseCodepage);
-    for (QWidget *control : {static_cast<QWidget *>(m_list), static_cast<QWidget *>(m_notListed),
-                             static_cast<QWidget *>(m_useCodePage),
-                             static_cast<QWidget *>(m_codePageNote),
-                             static_cast<QWidget *>(m_newGamesNote),
-                             static_cast<QWidget *>(m_textSize)})
+    const KeyboardControlsEnabled enabled
+        = keyboardControlsEnabled(shownDefaultKeyboardMode(m_values.KbdLayoutlistindex, m_facts.vv),
+                                  m_facts.vv, m_values.KbdUseCodepage);
+    for (QWidget *control :
+         {static_cast<QWidget *>(m_list), static_cast<QWidget *>(m_notListed),
+          static_cast<QWidget *>(m_useCodePage), static_cast<QWidget *>(m_codePageNote),
+          static_cast<QWidget *>(m_newGamesNote), static_cast<QWidget *>(m_textSize)})
         control->setEnabled(enabled.list);
     m_codePages->setEnabled(enabled.popup);
     m_unavailable->setEnabled(enabled.popup);

@@ -131,9 +131,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("reported");
         QTest::newRow("DOSBox internal, Germany (Standard)")
-            << 2 << "Germany (Standard)" << "Codepage 858 has been loaded for layout gr";
-        QTest::newRow("No layout") << 1 << "" << "Codepage 437 has been loaded";
-        QTest::newRow("Auto") << 0 << "" << "Codepage 437 has been loaded";
+            << 2 << "Germany (Standard)"
+            << "Codepage 858 has been loaded for layout gr";
+        QTest::newRow("No layout") << 1 << ""
+                                   << "Codepage 437 has been loaded";
+        QTest::newRow("Auto") << 0 << ""
+                              << "Codepage 437 has been loaded";
     }
     void plainRunFollowsThePage()
     {

@@ -135,18 +135,17 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("selected");
         QTest::addColumn<QString>("unavailable");
         const QList<qint64> gr = {858, 850, 437, 852, 853};
-        QTest::newRow("Germany, 850") << "Germany (Standard)" << qint64(15) << "850" << gr
-                                      << qint64(850) << "";
-        QTest::newRow("Germany, none") << "Germany (Standard)" << qint64(15) << "" << gr
-                                       << qint64(0) << "";
-        QTest::newRow("Germany, 999") << "Germany (Standard)" << qint64(15) << "999" << gr
-                                      << qint64(0) << "999";
+        QTest::newRow("Germany, 850")
+            << "Germany (Standard)" << qint64(15) << "850" << gr << qint64(850) << "";
+        QTest::newRow("Germany, none")
+            << "Germany (Standard)" << qint64(15) << "" << gr << qint64(0) << "";
+        QTest::newRow("Germany, 999")
+            << "Germany (Standard)" << qint64(15) << "999" << gr << qint64(0) << "999";
         QTest::newRow("Germany, 859 (0.74-3 has no file)")
             << "Germany (Standard)" << qint64(15) << "859" << gr << qint64(0) << "859";
         QTest::newRow("group 60") << "Atlantis" << qint64(60) << "850" << QList<qint64> {}
                                   << qint64(0) << "850";
-        QTest::newRow("group -1") << "" << qint64(-1) << "" << QList<qint64> {} << qint64(0)
-                                  << "";
+        QTest::newRow("group -1") << "" << qint64(-1) << "" << QList<qint64> {} << qint64(0) << "";
     }
     void codePages()
     {
@@ -188,17 +187,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("after");
         QTest::addColumn<qint64>("place");
         QTest::newRow("850 stays for Switzerland (French)")
-            << "850" << "Switzerland (French)" << qint64(74) << qint64(38) << "850" << qint64(1);
+            << "850"
+            << "Switzerland (French)" << qint64(74) << qint64(38) << "850" << qint64(1);
         QTest::newRow("853 becomes Switzerland's first")
-            << "853" << "Switzerland (French)" << qint64(74) << qint64(38) << "858" << qint64(0);
+            << "853"
+            << "Switzerland (French)" << qint64(74) << qint64(38) << "858" << qint64(0);
         QTest::newRow("999 becomes Italy's first")
-            << "999" << "Italy" << qint64(74) << qint64(20) << "858" << qint64(0);
-        QTest::newRow("none stays none") << "" << "Italy" << qint64(74) << qint64(20) << ""
-                                         << qint64(-1);
+            << "999"
+            << "Italy" << qint64(74) << qint64(20) << "858" << qint64(0);
+        QTest::newRow("none stays none") << ""
+                                         << "Italy" << qint64(74) << qint64(20) << "" << qint64(-1);
         QTest::newRow("second Croatia row, 0.72")
-            << "852" << "Croatia#16" << qint64(72) << qint64(16) << "852" << qint64(0);
+            << "852"
+            << "Croatia#16" << qint64(72) << qint64(16) << "852" << qint64(0);
         QTest::newRow("first Croatia row, 0.72")
-            << "858" << "Croatia#9" << qint64(72) << qint64(9) << "858" << qint64(2);
+            << "858"
+            << "Croatia#9" << qint64(72) << qint64(9) << "858" << qint64(2);
     }
     void newLayoutKeepsOrReplacesTheCodePage()
     {
@@ -299,12 +303,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message"); // empty: none
         QTest::newRow("Auto") << qint64(0) << qint64(74) << qint64(0)
                               << "All games has been set to 'auto'.";
-        QTest::newRow("No layout") << qint64(1) << qint64(74) << qint64(1)
-                                   << "All games has been set to 'none'.";
+        QTest::newRow("No layout")
+            << qint64(1) << qint64(74) << qint64(1) << "All games has been set to 'none'.";
         QTest::newRow("internal") << qint64(2) << qint64(74) << qint64(2)
                                   << "All games has been set to 'Germany (Standard)'.";
-        QTest::newRow("mode 3, 0.72") << qint64(3) << qint64(72) << qint64(1)
-                                      << "All games has been set to 'none'.";
+        QTest::newRow("mode 3, 0.72")
+            << qint64(3) << qint64(72) << qint64(1) << "All games has been set to 'none'.";
         QTest::newRow("mode 5") << qint64(5) << qint64(74) << qint64(5) << "";
     }
     void setAllWritesEveryGame()

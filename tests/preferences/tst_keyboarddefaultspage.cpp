@@ -144,30 +144,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("row"); // the selected row's text; empty: none
         QTest::addColumn<bool>("noted"); // the layout is said to be missing from the list
         QTest::addColumn<bool>("listEnabled");
-        QTest::newRow("Auto, 0.74") << qint64(74) << qint64(0) << "Germany (Standard)" << 0
-                                    << true << "Germany (Standard)" << false << false;
-        QTest::newRow("Auto, 0.72") << qint64(72) << qint64(0) << "Germany (Standard)" << 1
-                                    << false << "Germany (Standard)" << false << false;
+        QTest::newRow("Auto, 0.74") << qint64(74) << qint64(0) << "Germany (Standard)" << 0 << true
+                                    << "Germany (Standard)" << false << false;
+        QTest::newRow("Auto, 0.72") << qint64(72) << qint64(0) << "Germany (Standard)" << 1 << false
+                                    << "Germany (Standard)" << false << false;
         QTest::newRow("No layout, 0.70") << qint64(70) << qint64(1) << "gr" << 1 << false
                                          << "Germany (Standard)" << false << false;
         QTest::newRow("internal, 0.74") << qint64(74) << qint64(2) << "GR" << 2 << true
                                         << "Germany (Standard)" << false << true;
-        QTest::newRow("mode 3, 0.72") << qint64(72) << qint64(3) << "Italy" << 1 << false
-                                      << "Italy" << false << false;
-        QTest::newRow("mode 3, 0.74") << qint64(74) << qint64(3) << "Italy" << 0 << true
-                                      << "Italy" << false << false;
-        QTest::newRow("mode 5, 0.74") << qint64(74) << qint64(5) << "Italy" << -1 << true
-                                      << "Italy" << false << true;
-        QTest::newRow("mode -1, 0.70") << qint64(70) << qint64(-1) << "Italy" << -1 << false
-                                       << "Italy" << false << true;
+        QTest::newRow("mode 3, 0.72")
+            << qint64(72) << qint64(3) << "Italy" << 1 << false << "Italy" << false << false;
+        QTest::newRow("mode 3, 0.74")
+            << qint64(74) << qint64(3) << "Italy" << 0 << true << "Italy" << false << false;
+        QTest::newRow("mode 5, 0.74")
+            << qint64(74) << qint64(5) << "Italy" << -1 << true << "Italy" << false << true;
+        QTest::newRow("mode -1, 0.70")
+            << qint64(70) << qint64(-1) << "Italy" << -1 << false << "Italy" << false << true;
         QTest::newRow("a longer list's layout, 0.70")
             << qint64(70) << qint64(2) << "Australia" << 2 << false << "" << true << true;
-        QTest::newRow("uk is no code") << qint64(74) << qint64(2) << "uk" << 2 << true << ""
-                                       << true << true;
+        QTest::newRow("uk is no code")
+            << qint64(74) << qint64(2) << "uk" << 2 << true << "" << true << true;
         QTest::newRow("another language's name")
             << qint64(74) << qint64(2) << "Deutschland" << 2 << true << "" << true << true;
-        QTest::newRow("empty") << qint64(74) << qint64(2) << "" << 2 << true << "" << false
-                               << true;
+        QTest::newRow("empty") << qint64(74) << qint64(2) << "" << 2 << true << "" << false << true;
     }
     void showsStoredValues()
     {
@@ -286,7 +285,8 @@ private Q_SLOTS:
         OpenPage p;
         p.open();
         QCOMPARE(p.codePages->currentText(), stored);
-        QVERIFY(!p.page->findChild<QLabel *>(QStringLiteral("KbdCdPgUnavailableLabel"))->isHidden());
+        QVERIFY(
+            !p.page->findChild<QLabel *>(QStringLiteral("KbdCdPgUnavailableLabel"))->isHidden());
         p.ok();
         QCOMPARE(keyboardOf(App.Games[0]), keyboardOf(before));
     }
@@ -428,8 +428,8 @@ private Q_SLOTS:
         const QString longName = QStringLiteral("Russian Federation (Standard layout)");
         QListWidgetItem *item = p.list->findItems(longName, Qt::MatchExactly).first();
         QCOMPARE(item->toolTip(), longName);
-        QListWidgetItem *shortItem = p.list->findItems(QStringLiteral("Italy"), Qt::MatchExactly)
-                                         .first();
+        QListWidgetItem *shortItem
+            = p.list->findItems(QStringLiteral("Italy"), Qt::MatchExactly).first();
         QVERIFY(shortItem->toolTip().isEmpty());
         for (int i = 0; i < 5; ++i)
             QTest::mouseClick(p.page->findChild<QWidget *>(QStringLiteral("SizeCanvas0")),

@@ -295,8 +295,8 @@ private Q_SLOTS:
         QTest::newRow("Croatia of group 16, 0.72") << "Croatia" << qint64(72) << qint64(16) << 16;
         QTest::newRow("Croatia of group 16, 0.74") << "Croatia" << qint64(74) << qint64(16) << 27;
         QTest::newRow("Croatia of another group") << "Croatia" << qint64(74) << qint64(43) << 16;
-        QTest::newRow("Croatia of group 9, 0.70: no such row") << "Croatia" << qint64(70)
-                                                                << qint64(9) << 7;
+        QTest::newRow("Croatia of group 9, 0.70: no such row")
+            << "Croatia" << qint64(70) << qint64(9) << 7;
         QTest::newRow("group outside the table") << "Italy" << qint64(74) << qint64(60) << 34;
         QTest::newRow("unknown name") << "Atlantis" << qint64(74) << qint64(9) << -1;
     }
