@@ -87,9 +87,12 @@ void acceptNewGame(qint64 slot)
     if (!hasSlot(slot))
         return;
     // A new game always gets a name and folder of its own, whatever the filling copied into it.
+    // It also gets the keyboard layout the preferences give games added from now on.
     editSlot(slot, [](GameSlot &g) {
         g.GameHasBeenDeleted = false;
         g.ProfilShortname.clear();
+        if (!App.kbdStandard.trimmed().isEmpty())
+            g.kbdlayout = App.kbdStandard;
     });
     nameUnnamedProfiles();
 }

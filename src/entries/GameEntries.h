@@ -20,7 +20,8 @@ qint64 reserveNewGameSlot();
 void giveBackNewGameSlot(qint64 slot);
 
 // The game in the reserved `slot` is complete: it is listed, named (its own profile short name,
-// folder and captures folder) and the games list is marked unsaved.
+// folder and captures folder), given the default keyboard layout for new games (App.kbdStandard,
+// when one is set) and the games list is marked unsaved.
 void acceptNewGame(qint64 slot);
 
 // Whether the game in `slot` may be removed: a user's game (slot 14 or above, up to

@@ -48,6 +48,11 @@ QString PrefsDelay1Text() { return translate("Before activating DOSBox, wait", "
 QString PrefsDelay2Text() { return translate("Seconds", "PrefsDelay2Text"); }
 QString PrefsDelaySubtext1() { return translate("If both Morvalinth and DOSBox get the Spinning wait cursor, please force quit DOSBox and increase this amount.", "PrefsDelaySubtext1"); }
 QString PrefsDelaySubtext2() { return translate("The spinning wait cursor happens due to compiler reasons, if no delay is given.", "PrefsDelaySubtext2"); }
+QString PrefsKeybSubtext() { return translate("Every time you add a new game, its keyboard layout will be set to the layout selected here.", "PrefsKeybSubtext"); }
+QString PrefsSetAllGmsToKbdText() { return translate("Set all games to this keyboard layout", "PrefsSetAllGmsToKbdText"); }
+QString PrefsSetAllGmsQuestionText() { return translate("Set all #Count games to this keyboard layout?", "PrefsSetAllGmsQuestionText"); }
+QString PrefsSetAllGmsDetailText() { return translate("The standard profile and the Toolbox programs are set too. Cancel in the preferences window does not undo it.", "PrefsSetAllGmsDetailText"); }
+QString PrefsKbdNotListedText() { return translate("The default layout '#Layout' is not offered by this DOSBox version. It is kept until you choose another.", "PrefsKbdNotListedText"); }
 QString UseLangText() { return QCoreApplication::translate("Displaytexts", "Include language file", "UseLangText"); }
 // clang-format on
 

@@ -42,6 +42,13 @@ QString PrefsDelay1Text();
 QString PrefsDelay2Text();
 QString PrefsDelaySubtext1();
 QString PrefsDelaySubtext2();
+QString PrefsKeybSubtext();
+QString PrefsSetAllGmsToKbdText();
+// Our own: the question before every game is given the page's keyboard setting.
+QString PrefsSetAllGmsQuestionText();
+QString PrefsSetAllGmsDetailText();
+// Our own: a stored default layout the emulator's list lacks.
+QString PrefsKbdNotListedText();
 
 // The check box of the language file, shared with the display settings' wording.
 QString UseLangText();

@@ -113,6 +113,16 @@ PreferencesValues loadPreferencesValues()
         v.Drivepathes = App.Games[0].Drivepathes[1];
         v.DrivesOverlay = App.Games[0].DrivesOverlay[1];
     }
+    v.kbdStandard = App.kbdStandard;
+    if (!App.Games.empty()) {
+        const GameSlot &standard = App.Games[0];
+        v.KbdLayoutlistindex = standard.KbdLayoutlistindex;
+        v.KbdLayoutNmbr = standard.KbdLayoutNmbr;
+        v.KbdNoLayout = standard.KbdNoLayout;
+        v.KbdUseCodepage = standard.KbdUseCodepage;
+        v.KbdCodpage = standard.KbdCodpage;
+        v.KbdCodpageString = standard.KbdCodpageString;
+    }
     return v;
 }
 

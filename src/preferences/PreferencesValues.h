@@ -41,6 +41,15 @@ struct PreferencesValues
     QString Drivepathes; // App.Games[0].Drivepathes[1]
     QString DrivesOverlay; // App.Games[0].DrivesOverlay[1]
 
+    // The keyboard of games added later and of the standard profile (slot 0)
+    QString kbdStandard; // also App.Games[0].kbdlayout
+    qint64 KbdLayoutlistindex = 0; // the mode: 0 Auto, 1 No layout, 2 the layout of the list
+    qint64 KbdLayoutNmbr = 0; // the layout group, 0-47
+    bool KbdNoLayout = false;
+    bool KbdUseCodepage = false;
+    qint64 KbdCodpage = 0; // the code page's place among its group's
+    QString KbdCodpageString; // the code page number as text
+
     bool operator==(const PreferencesValues &) const = default;
 };
 
@@ -79,7 +88,8 @@ void setEmulatorPath(PreferencesValues &values, const QString &variant, const QS
 // double quote or a line break, nor one too long for it (the same rules as every mount).
 bool isMountableFolder(const QString &path);
 
-// Writes `values` into App and brings what depends on them up to date: the base drive C's name,
+// Writes `values` into App (the keyboard values apart: applyKeyboardDefaults writes them, after
+// this) and brings what depends on them up to date: the base drive C's name,
 // the chosen emulator's check, the key-mapper file name, the emulator menus and every game's GUS
 // folder for the Toolbox letter; then tells the windows that the emulator may have changed.
 // Stored game values change through editSlot, so only games whose value changed are marked.

@@ -6,7 +6,7 @@
 #include <QActionGroup>
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QLabel>
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -19,6 +19,8 @@
 #include "preferences/BaseDriveCPage.h"
 #include "preferences/EmulatorOptionsPage.h"
 #include "preferences/EmulatorPathsPage.h"
+#include "preferences/KeyboardDefaults.h"
+#include "preferences/KeyboardDefaultsPage.h"
 #include "preferences/PreferencesTexts.h"
 #include "preferences/ProgramSettingsPage.h"
 
@@ -53,32 +55,29 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
             showPage(static_cast<Page>(i));
         });
     }
-    // The keyboard page comes with its own work; until then its item stays off.
-    m_actions[3]->setEnabled(false);
+    // 0.65 knows no keyboard layouts.
+    m_actions[3]->setEnabled(keyboardPageOffered(App.vv));
 
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("PagePanel1"));
+    m_keyboard = new KeyboardDefaultsPage(EmulatorFacts::fromApp(), m_pages);
     m_editors[0] = new EmulatorPathsPage(m_pages);
     m_editors[1] = new EmulatorOptionsPage(m_pages);
     m_editors[2] = new ProgramSettingsPage(m_pages);
-    m_editors[3] = new BaseDriveCPage(m_pages);
-    auto *keyboard = new QWidget(m_pages);
-    keyboard->setObjectName(QStringLiteral("KeyboardPage"));
-    m_keyboardTitle = new QLabel(keyboard);
-    m_keyboardTitle->setObjectName(QStringLiteral("KeyboardPageTitle"));
-    auto *keyboardLayout = new QVBoxLayout(keyboard);
-    keyboardLayout->addWidget(m_keyboardTitle);
-    keyboardLayout->addStretch();
-    m_pages->addWidget(m_editors[0]);
-    m_pages->addWidget(m_editors[1]);
-    m_pages->addWidget(m_editors[2]);
-    m_pages->addWidget(keyboard);
-    m_pages->addWidget(m_editors[3]);
+    m_editors[3] = m_keyboard;
+    m_editors[4] = new BaseDriveCPage(m_pages);
+    for (PreferencesPage *editor : m_editors)
+        m_pages->addWidget(editor);
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttons->setObjectName(QStringLiteral("PrefsButtons"));
     m_buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKButton0"));
     m_buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("OKButton1"));
+    // It stands in the row of OK and Cancel, offered with the keyboard page only.
+    m_setAllKeyboards = new QPushButton(this);
+    m_setAllKeyboards->setObjectName(QStringLiteral("RestKbdLayoutBtn"));
+    m_setAllKeyboards->setAutoDefault(false);
+    connect(m_setAllKeyboards, &QPushButton::clicked, this, [this] { m_keyboard->setAllGames(); });
     connect(m_buttons, &QDialogButtonBox::accepted, this, &PreferencesWindow::accept);
     connect(m_buttons, &QDialogButtonBox::rejected, this, &PreferencesWindow::reject);
 
@@ -86,12 +85,19 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_toolbar);
     layout->addWidget(m_pages);
-    layout->addWidget(m_buttons);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(m_setAllKeyboards);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(m_buttons);
+    layout->addLayout(buttonRow);
 
     for (PreferencesPage *editor : m_editors)
         editor->load(m_values);
     retranslate();
-    showPage(pageFor(App.LastPrefsTbVar[0]));
+    Page first = pageFor(App.LastPrefsTbVar[0]);
+    if (first == Page::Keyboard && !m_actions[3]->isEnabled())
+        first = Page::EmulatorPaths;
+    showPage(first);
 }
 
 Page PreferencesWindow::page() const
@@ -110,6 +116,8 @@ void PreferencesWindow::showPage(Page page)
             i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     }
     m_pages->setCurrentIndex(index);
+    m_setAllKeyboards->setVisible(page == Page::Keyboard);
+    m_setAllKeyboards->setEnabled(page == Page::Keyboard);
     // The stack asks every page for its height at a width, hidden ones too, so a narrow page
     // would grow to the height a wide page's wrapped texts take there: it gets its own height.
     QWidget *shown = m_pages->widget(index);
@@ -129,7 +137,7 @@ void PreferencesWindow::retranslate()
     m_actions[2]->setText(QStringLiteral("Morvalinth"));
     m_actions[3]->setText(core::TbKeybText());
     m_actions[4]->setText(PrefsTabBaseText());
-    m_keyboardTitle->setText(core::TbKeybText());
+    m_setAllKeyboards->setText(PrefsSetAllGmsToKbdText());
     m_buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     m_buttons->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }
@@ -139,6 +147,7 @@ void PreferencesWindow::accept()
     for (PreferencesPage *editor : m_editors)
         editor->apply(m_values);
     applyPreferencesValues(m_values);
+    applyKeyboardDefaults(m_values);
     QDialog::accept();
 }
 

@@ -13,12 +13,13 @@
 class QAction;
 class QActionGroup;
 class QDialogButtonBox;
-class QLabel;
+class QPushButton;
 class QStackedWidget;
 class QToolBar;
 
 namespace preferences {
 
+class KeyboardDefaultsPage;
 class PreferencesPage;
 
 class PreferencesWindow : public QDialog
@@ -44,8 +45,10 @@ private:
     QActionGroup *m_pageActions;
     QAction *m_actions[5];
     QStackedWidget *m_pages;
-    PreferencesPage *m_editors[4];
-    QLabel *m_keyboardTitle;
+    // In the order of the toolbar.
+    PreferencesPage *m_editors[5];
+    KeyboardDefaultsPage *m_keyboard;
+    QPushButton *m_setAllKeyboards;
     QDialogButtonBox *m_buttons;
 };
 

@@ -54,6 +54,7 @@
 #include "settings/keyboard/CodePageSheet.h"
 #include "settings/keyboard/KeyMapperSheet.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
+#include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/keyboard/KeyboardPage.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/StartupProgressWindow.h"
@@ -630,6 +631,29 @@ template<preferences::Page page, bool withDosbox> std::unique_ptr<QWidget> prefe
     return preferencesWindow(page, withDosbox);
 }
 
+// The preferences window's keyboard page under `vv`: the standard profile in `mode` with the
+// default layout `layout` and code page `codePage`, the list at `textSize` points.
+std::unique_ptr<QWidget> keyboardDefaultsWindow(qint64 vv, qint64 mode, const QString &layout,
+                                                const QString &codePage, qint64 textSize)
+{
+    resetApp();
+    App.Games.resize(20);
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.PathToDosbox = QStringLiteral("/usr/bin/dosbox");
+    App.vv = vv;
+    App.dosboxversion[1] = QString::number(vv);
+    App.kbdStandard = layout;
+    GameSlot &standard = App.Games[0];
+    standard.kbdlayout = layout;
+    standard.KbdLayoutlistindex = mode;
+    standard.KbdLayoutNmbr = settings::keyboardLayoutGroup(layout).value_or(43);
+    standard.KbdUseCodepage = !codePage.isEmpty();
+    standard.KbdCodpageString = codePage;
+    App.ShTSize[1] = textSize;
+    App.LastPrefsTbVar[0] = static_cast<qint64>(preferences::Page::Keyboard);
+    return std::make_unique<preferences::PreferencesWindow>();
+}
+
 EmulatorFacts galleryDbxExec()
 {
     EmulatorFacts facts = mvtest::emulatorFacts(QStringLiteral("DbxExec"), 84,
@@ -936,6 +960,35 @@ const std::vector<Entry> &entries()
          preferencesPage<preferences::Page::BaseDriveC, true>},
         {QStringLiteral("PrefsWindowBaseCNone"),
          preferencesPage<preferences::Page::BaseDriveC, false>},
+        {QStringLiteral("PrefsWindowKbd-070-NoLayout"),
+         [] { return keyboardDefaultsWindow(70, 1, QStringLiteral("gr"), {}, 12); }},
+        {QStringLiteral("PrefsWindowKbd-072-Auto"),
+         [] { return keyboardDefaultsWindow(72, 0, QStringLiteral("Croatia"), {}, 16); }},
+        {QStringLiteral("PrefsWindowKbd-072-Internal"),
+         [] {
+             return keyboardDefaultsWindow(72, 2, QStringLiteral("Germany (Standard)"),
+                                           QStringLiteral("850"), 16);
+         }},
+        {QStringLiteral("PrefsWindowKbd-074-Auto"),
+         [] { return keyboardDefaultsWindow(74, 0, QStringLiteral("Italy"), {}, 12); }},
+        {QStringLiteral("PrefsWindowKbd-074-NoLayout"),
+         [] { return keyboardDefaultsWindow(74, 1, QStringLiteral("Italy"), {}, 12); }},
+        {QStringLiteral("PrefsWindowKbd-074-Internal"),
+         [] {
+             return keyboardDefaultsWindow(74, 2, QStringLiteral("Germany (Standard)"),
+                                           QStringLiteral("850"), 12);
+         }},
+        {QStringLiteral("PrefsWindowKbd-074-TextSize36"),
+         [] {
+             return keyboardDefaultsWindow(
+                 74, 2, QStringLiteral("Russian Federation (Standard layout)"),
+                 QStringLiteral("866"), 36);
+         }},
+        {QStringLiteral("PrefsWindowKbd-074-Unlisted"),
+         [] {
+             return keyboardDefaultsWindow(74, 2, QStringLiteral("Deutschland"),
+                                           QStringLiteral("999"), 12);
+         }},
         {QStringLiteral("ContainerCtrlCpu-074"),
          [] { return cpuPage(galleryFacts("DOSBox", 74, "2019")); }},
         {QStringLiteral("ContainerCtrlCpu-DbxExec"), [] { return cpuPage(galleryDbxExec()); }},

@@ -157,7 +157,7 @@ private slots:
         // A removed emulator is named as such, and its path is kept until the user changes it.
         QCOMPARE(child<QLabel>(&window, "EmulatorPathsPage", "PrefsSubtext3")->text(),
                  emulator::PrevSelDbnotfndText());
-        QVERIFY(!window.findChild<QAction *>(QStringLiteral("PrefsToolitemKbd"))->isEnabled());
+        QVERIFY(window.findChild<QAction *>(QStringLiteral("PrefsToolitemKbd"))->isEnabled());
     }
 
     // Each way of closing without OK leaves App as it was.

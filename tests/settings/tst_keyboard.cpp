@@ -196,6 +196,8 @@ private Q_SLOTS:
         QTest::newRow("0.74") << qint64(74) << 70 << all << "USA (Right-Hand Dvorak)";
         QTest::newRow("0.65") << qint64(65) << 70 << all << "USA (Right-Hand Dvorak)";
         QTest::newRow("version 0") << qint64(0) << 70 << all << "USA (Right-Hand Dvorak)";
+        QTest::newRow("0.75") << qint64(75) << 70 << all << "USA (Right-Hand Dvorak)";
+        QTest::newRow("DOSBox-X 83") << qint64(83) << 70 << all << "USA (Right-Hand Dvorak)";
     }
     void layoutLists()
     {
@@ -274,6 +276,49 @@ private Q_SLOTS:
         QTest::newRow("one blank where two belong") << "Bulgaria (101-key)" << qint64(74) << -1;
         QTest::newRow("beginning of a name") << "France (Comma" << qint64(74) << -1;
         QTest::newRow("0.65 has the full list") << "Albania (Deadkeys)" << qint64(65) << 1;
+        QTest::newRow("GR under 0.70") << "GR" << qint64(70) << 6;
+        QTest::newRow("gr under 0.72") << "gr" << qint64(72) << 15;
+        QTest::newRow("us under 0.72") << "us" << qint64(72) << 43;
+        QTest::newRow("uk is no old code") << "uk" << qint64(74) << -1;
+        QTest::newRow("Australia under 0.70") << "Australia" << qint64(70) << -1;
+    }
+
+    // Each row keeps its own group, also where two rows read the same; a stored group picks
+    // between such rows.
+    void rowsCarryTheirGroup_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<qint64>("vv");
+        QTest::addColumn<qint64>("group");
+        QTest::addColumn<int>("row");
+        QTest::newRow("Croatia of group 9, 0.72") << "Croatia" << qint64(72) << qint64(9) << 9;
+        QTest::newRow("Croatia of group 16, 0.72") << "Croatia" << qint64(72) << qint64(16) << 16;
+        QTest::newRow("Croatia of group 16, 0.74") << "Croatia" << qint64(74) << qint64(16) << 27;
+        QTest::newRow("Croatia of another group") << "Croatia" << qint64(74) << qint64(43) << 16;
+        QTest::newRow("Croatia of group 9, 0.70: no such row")
+            << "Croatia" << qint64(70) << qint64(9) << 7;
+        QTest::newRow("group outside the table") << "Italy" << qint64(74) << qint64(60) << 34;
+        QTest::newRow("unknown name") << "Atlantis" << qint64(74) << qint64(9) << -1;
+    }
+    void rowsCarryTheirGroup()
+    {
+        QFETCH(QString, stored);
+        QFETCH(qint64, vv);
+        QFETCH(qint64, group);
+        QFETCH(int, row);
+        QCOMPARE(settings::keyboardLayoutRowOf(stored, vv, group), row);
+        const QList<settings::KeyboardLayoutRow> rows = settings::keyboardLayoutRows(vv);
+        // Every row's group is that of its own text key.
+        for (const settings::KeyboardLayoutRow &r : rows) {
+            const std::optional<qint64> own = settings::keyboardLayoutGroupOfKey(r.key);
+            QVERIFY(own.has_value());
+            if (qstrcmp(r.key, "KeybHRName") == 0)
+                QCOMPARE(*own, qint64(16));
+            else
+                QCOMPARE(own, settings::keyboardLayoutGroup(settings::keyboardLayoutName(r.key)));
+        }
+        QVERIFY(!settings::keyboardLayoutGroupOfKey("KeybNoSuchName"));
+        QVERIFY(!settings::keyboardLayoutGroupOfKey(nullptr));
     }
     void storedLayoutRow()
     {

@@ -204,6 +204,33 @@ int keyboardLayoutRowOf(const QString &stored, qint64 vv)
     return -1;
 }
 
+int keyboardLayoutRowOf(const QString &stored, qint64 vv, qint64 group)
+{
+    const int first = keyboardLayoutRowOf(stored, vv);
+    if (first < 0)
+        return first;
+    const QList<KeyboardLayoutRow> rows = keyboardLayoutRows(vv);
+    for (int r = first; r < rows.size(); ++r) {
+        const bool same = stored.compare(keyboardLayoutName(rows[r].key), Qt::CaseInsensitive) == 0
+            || (rows[r].oldCode
+                && stored.compare(QLatin1String(rows[r].oldCode), Qt::CaseInsensitive) == 0);
+        if (same && keyboardLayoutGroupOfKey(rows[r].key) == group)
+            return r;
+    }
+    return first;
+}
+
+std::optional<qint64> keyboardLayoutGroupOfKey(const char *key)
+{
+    if (!key)
+        return std::nullopt;
+    for (const GroupRow &row : kGroups) {
+        if (qstrcmp(row.key, key) == 0)
+            return row.group;
+    }
+    return std::nullopt;
+}
+
 std::optional<qint64> keyboardLayoutGroup(const QString &name)
 {
     if (name.isEmpty())

@@ -30,10 +30,16 @@ QStringList keyboardLayoutNames(qint64 vv);
 // (any letter case); -1 when no row is (an empty text, a layout of a longer list, anything else).
 // The stored text is never replaced: a game keeps it until the user chooses a row.
 int keyboardLayoutRowOf(const QString &stored, qint64 vv);
+// The same, but where several rows read as `stored` (the two English "Croatia" rows), the row of
+// layout group `group` wins; the first of them when none is of that group.
+int keyboardLayoutRowOf(const QString &stored, qint64 vv, qint64 group);
 
 // The layout group (0-47) of the layout named `name` (any letter case); none for a text that
 // names no layout. "Croatia" in English is group 9, the first of the two rows that read so.
 std::optional<qint64> keyboardLayoutGroup(const QString &name);
+// The layout group of the row whose text key is `key`: each row keeps its own, also where two
+// rows read the same ("Croatia" is 9 or 16). None for a key of no layout.
+std::optional<qint64> keyboardLayoutGroupOfKey(const char *key);
 
 // Whether the version offers the mode "Auto": not 65, 70, 71 and 72, which take no automatic
 // layout; their configuration files get "none" for it.

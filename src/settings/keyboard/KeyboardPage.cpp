@@ -13,6 +13,7 @@
 #include "settings/cpu/CpuTexts.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/keyboard/KeyboardTexts.h"
+#include "ui/ListToolTips.h"
 #include "ui/SegmentedWidget.h"
 
 namespace settings {
@@ -29,7 +30,7 @@ KeyboardPage::KeyboardPage(QWidget *parent)
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list->setTextElideMode(Qt::ElideRight);
-    m_list->installEventFilter(this);
+    ui::keepCutRowToolTips(m_list);
     m_note->setObjectName(QStringLiteral("KbdNoteLabel"));
     m_note->setWordWrap(true);
     m_note->hide();
@@ -147,22 +148,7 @@ void KeyboardPage::refresh()
 
 void KeyboardPage::updateToolTips()
 {
-    // A name too long for the list's width shows in full as its tool tip.
-    const int width = m_list->viewport()->width() - 2 * m_list->frameWidth() - 8;
-    const QFontMetrics metrics(m_list->font());
-    for (int i = 0; i < m_list->count(); ++i) {
-        QListWidgetItem *item = m_list->item(i);
-        item->setToolTip(metrics.horizontalAdvance(item->text()) > width ? item->text()
-                                                                         : QString());
-    }
-}
-
-bool KeyboardPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_list
-        && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
-        updateToolTips();
-    return ui::GamePage::eventFilter(watched, event);
+    ui::updateCutRowToolTips(m_list);
 }
 
 void KeyboardPage::storeMode(int mode)

@@ -38,9 +38,6 @@ Q_SIGNALS:
     void keyboardOptionsRequested(qint64 slot);
     void keyMapperRequested(qint64 slot);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void refresh();
     void fillList();

@@ -1,0 +1,251 @@
+#include "preferences/KeyboardDefaultsPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QScopedValueRollback>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include "core/App.h"
+#include "core/TextSizes.h"
+#include "preferences/KeyboardDefaults.h"
+#include "preferences/PreferencesTexts.h"
+#include "settings/cpu/CpuTexts.h"
+#include "settings/input/InputDevTexts.h"
+#include "settings/keyboard/KeyboardLayouts.h"
+#include "settings/keyboard/KeyboardTexts.h"
+#include "ui/ListToolTips.h"
+#include "ui/SegmentedWidget.h"
+#include "ui/TextSizeControl.h"
+
+namespace preferences {
+
+KeyboardDefaultsPage::KeyboardDefaultsPage(const EmulatorFacts &facts, QWidget *parent)
+    : PreferencesPage(parent)
+    , m_facts(facts)
+    , m_mode(new ui::SegmentedWidget(QStringLiteral("KbdSegmCtrl"), 3, this))
+    , m_list(new QListWidget(this))
+    , m_notListed(new QLabel(this))
+    , m_textSize(new ui::TextSizeControl(this))
+    , m_useCodePage(new QCheckBox(this))
+    , m_codePages(new QComboBox(this))
+    , m_unavailable(new QLabel(this))
+    , m_codePageNote(subtext(QStringLiteral("PrefsTextfield6"), this))
+    , m_newGamesNote(subtext(QStringLiteral("PrefsTextfield7"), this))
+{
+    setObjectName(QStringLiteral("KeyboardPage"));
+    m_list->setObjectName(QStringLiteral("KbdLb"));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_list->setTextElideMode(Qt::ElideRight);
+    m_list->setMinimumSize(240, 200);
+    ui::keepCutRowToolTips(m_list);
+    m_notListed->setObjectName(QStringLiteral("KbdNoteLabel"));
+    m_notListed->setWordWrap(true);
+    m_notListed->hide();
+    m_useCodePage->setObjectName(QStringLiteral("KbdCb"));
+    m_codePages->setObjectName(QStringLiteral("KbdPopupMenu"));
+    m_codePages->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_unavailable->setObjectName(QStringLiteral("KbdCdPgUnavailableLabel"));
+    m_unavailable->setWordWrap(true);
+    m_unavailable->hide();
+    m_list->addItems(settings::keyboardLayoutNames(m_facts.vv));
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(m_list, 1);
+    left->addWidget(m_notListed);
+    left->addWidget(m_textSize, 0, Qt::AlignLeft);
+
+    auto *codePageRow = new QHBoxLayout;
+    codePageRow->addWidget(m_useCodePage);
+    codePageRow->addWidget(m_codePages);
+    codePageRow->addStretch(1);
+    auto *right = new QVBoxLayout;
+    right->addLayout(codePageRow);
+    right->addWidget(m_unavailable);
+    right->addWidget(m_codePageNote);
+    right->addStretch(1);
+    right->addWidget(m_newGamesNote);
+
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left, 1);
+    columns->addSpacing(16);
+    columns->addLayout(right, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 12, 20, 12);
+    layout->addWidget(m_mode, 0, Qt::AlignHCenter);
+    layout->addSpacing(8);
+    layout->addLayout(columns, 1);
+
+    connect(m_mode, &ui::SegmentedWidget::pressed, this, &KeyboardDefaultsPage::chooseMode);
+    // The user's choice selects a row; taking the focus only moves the current row.
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> chosen = m_list->selectedItems();
+        if (!m_filling && chosen.size() == 1)
+            chooseRow(m_list->row(chosen.first()));
+    });
+    connect(m_useCodePage, &QCheckBox::clicked, this, [this](bool checked) {
+        m_values.KbdUseCodepage = checked;
+        updateEnabling();
+    });
+    connect(m_codePages, &QComboBox::activated, this, &KeyboardDefaultsPage::chooseCodePageAt);
+    // The list's text size is a view setting shared with other lists: it is kept at once.
+    connect(m_textSize, &ui::TextSizeControl::sizeChosen, this, [this](qint64 points) {
+        App.ShTSize[1] = points;
+        applyTextSize(points);
+    });
+
+    m_mode->setSegmentEnabled(0, settings::keyboardAutoOffered(m_facts.vv));
+    applyTextSize(core::storedTextSize(App.ShTSize[1]));
+    retranslate();
+}
+
+void KeyboardDefaultsPage::load(const PreferencesValues &values)
+{
+    m_values = values;
+    showValues();
+}
+
+void KeyboardDefaultsPage::apply(PreferencesValues &values) const
+{
+    values.kbdStandard = m_values.kbdStandard;
+    values.KbdLayoutlistindex = m_values.KbdLayoutlistindex;
+    values.KbdLayoutNmbr = m_values.KbdLayoutNmbr;
+    values.KbdNoLayout = m_values.KbdNoLayout;
+    values.KbdUseCodepage = m_values.KbdUseCodepage;
+    values.KbdCodpage = m_values.KbdCodpage;
+    values.KbdCodpageString = m_values.KbdCodpageString;
+}
+
+void KeyboardDefaultsPage::retranslate()
+{
+    m_mode->setText(0, settings::CpuCyclAutoText());
+    m_mode->setText(1, settings::NoKbdlayoutShortText());
+    m_mode->setText(2, settings::KbdDbInternalShortText());
+    m_useCodePage->setText(settings::UseCodepText());
+    m_codePageNote->setText(settings::PrefsCodepSubtext());
+    m_newGamesNote->setText(PrefsKeybSubtext());
+    const QStringList names = settings::keyboardLayoutNames(m_facts.vv);
+    for (int i = 0; i < m_list->count() && i < names.size(); ++i)
+        m_list->item(i)->setText(names[i]);
+    showValues();
+}
+
+bool KeyboardDefaultsPage::setAllGames()
+{
+    return setAllGamesKeyboard(m_values, m_facts.vv);
+}
+
+std::optional<qint64> KeyboardDefaultsPage::group() const
+{
+    const int row = defaultLayoutRow(m_values, m_facts.vv);
+    const QList<settings::KeyboardLayoutRow> rows = settings::keyboardLayoutRows(m_facts.vv);
+    return codePageGroup(row >= 0 && row < rows.size() ? rows[row].key : nullptr,
+                         m_values.KbdLayoutNmbr);
+}
+
+void KeyboardDefaultsPage::showValues()
+{
+    const QScopedValueRollback<bool> filling(m_filling, true);
+    const int row = defaultLayoutRow(m_values, m_facts.vv);
+    m_list->setCurrentRow(row);
+    if (row < 0)
+        m_list->clearSelection();
+    else
+        m_list->scrollToItem(m_list->item(row));
+    // A default the list lacks stays the default: the page says so instead of replacing it.
+    const bool notListed = row < 0 && !m_values.kbdStandard.trimmed().isEmpty();
+    if (notListed)
+        m_notListed->setText(
+            PrefsKbdNotListedText().replace(QStringLiteral("#Layout"), m_values.kbdStandard));
+    m_notListed->setVisible(notListed);
+    m_mode->select(shownDefaultKeyboardMode(m_values.KbdLayoutlistindex, m_facts.vv));
+    m_useCodePage->setChecked(m_values.KbdUseCodepage);
+    fillCodePages();
+    updateEnabling();
+    ui::updateCutRowToolTips(m_list);
+}
+
+void KeyboardDefaultsPage::fillCodePages()
+{
+    const QScopedValueRollback<bool> filling(m_filling, true);
+    const CodePagePopup popup = codePagePopup(m_values, group(), m_facts);
+    m_codePages->clear();
+    // A stored code page the emulator cannot load stays the choice until another is made; it
+    // stands first, greyed.
+    if (!popup.unavailable.isEmpty()) {
+        m_codePages->addItem(popup.unavailable, QVariant());
+        if (auto *model = qobject_cast<QStandardItemModel *>(m_codePages->model()))
+            model->item(0)->setEnabled(false);
+    }
+    for (const qint64 page : popup.offered)
+        m_codePages->addItem(QString::number(page), page);
+    if (!popup.unavailable.isEmpty())
+        m_codePages->setCurrentIndex(0);
+    else
+        m_codePages->setCurrentIndex(popup.selected == 0 ? -1
+                                                         : m_codePages->findData(popup.selected));
+    m_unavailable->setText(settings::KbdCodePageUnavailableText().replace(
+        QStringLiteral("#CodePage"), popup.unavailable));
+    m_unavailable->setVisible(!popup.unavailable.isEmpty());
+}
+
+void KeyboardDefaultsPage::updateEnabling()
+{
+    const KeyboardControlsEnabled enabled
+        = keyboardControlsEnabled(shownDefaultKeyboardMode(m_values.KbdLayoutlistindex, m_facts.vv),
+                                  m_facts.vv, m_values.KbdUseCodepage);
+    for (QWidget *control :
+         {static_cast<QWidget *>(m_list), static_cast<QWidget *>(m_notListed),
+          static_cast<QWidget *>(m_useCodePage), static_cast<QWidget *>(m_codePageNote),
+          static_cast<QWidget *>(m_newGamesNote), static_cast<QWidget *>(m_textSize)})
+        control->setEnabled(enabled.list);
+    m_codePages->setEnabled(enabled.popup);
+    m_unavailable->setEnabled(enabled.popup);
+}
+
+void KeyboardDefaultsPage::applyTextSize(qint64 points)
+{
+    m_textSize->setSize(points);
+    QFont font = m_list->font();
+    font.setPointSize(int(points));
+    m_list->setFont(font);
+    ui::updateCutRowToolTips(m_list);
+}
+
+void KeyboardDefaultsPage::chooseMode(int mode)
+{
+    if (mode < 0 || mode > 2)
+        return;
+    // Only the mode: the layout and code page stay for when "DOSBox internal" comes back.
+    m_values.KbdLayoutlistindex = mode;
+    m_mode->select(shownDefaultKeyboardMode(mode, m_facts.vv));
+    updateEnabling();
+}
+
+void KeyboardDefaultsPage::chooseRow(int row)
+{
+    chooseLayoutRow(m_values, row, m_facts);
+    showValues();
+}
+
+void KeyboardDefaultsPage::chooseCodePageAt(int index)
+{
+    if (m_filling)
+        return;
+    const QVariant page = m_codePages->itemData(index);
+    // The kept code page leaves the working copy as it is.
+    if (!page.isValid())
+        return;
+    chooseCodePage(m_values, page.toLongLong(), group(), m_facts);
+    fillCodePages();
+}
+
+} // namespace preferences
