@@ -6,6 +6,16 @@
 #include <QMenu>
 #include <QScreen>
 
+#include "core/Adaptation.h"
+#include "platform/SerialDevices.h"
+#include "settings/display/FrameskipDialog.h"
+#include "settings/display/MachineOptionDialog.h"
+#include "settings/display/VgaOptionsDialog.h"
+#include "settings/network/CountSerialPortsWindow.h"
+#include "windows/RamDiskDialog.h"
+#include "windows/RunDosbHelpWindow.h"
+#include "windows/RunGameWindow.h"
+#include "windows/ShortcutsWindow.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/Messages.h"
@@ -132,8 +142,41 @@ void MainMenuBar::changeEvent(QEvent *event)
     QMenuBar::changeEvent(event);
 }
 
+namespace {
+
+// The items whose windows are built: each opens its window over the main window, on the current
+// game where it edits one.
+void installWindowCommands(MainWindow *window)
+{
+    const auto facts = [] { return core::currentEmulatorFacts(); };
+    installCommand(QStringLiteral("AnotherGameMenu"), [window] { windows::openRunGameWindow(window); });
+    installCommand(QStringLiteral("RunDosbHelpMenu"),
+                   [window] { windows::openRunDosbHelpWindow(window); });
+    installCommand(QStringLiteral("WndwMainMenuitem2"), [] { windows::toggleShortcutsWindow(); });
+    installCommand(QStringLiteral("DrivesSubMenuitem3"),
+                   [window] { windows::openRamDiskDialog(window, App.CurrentSelGame); });
+    installCommand(QStringLiteral("GraphicsMenuitem2"),
+                   [window] { settings::openFrameskipDialog(App.CurrentSelGame, window); });
+    for (const char *key : {"GraphicsVgaMenuitem0", "GraphicsVgaMenuitem2"}) {
+        installCommand(QLatin1String(key), [window, facts] {
+            settings::openMachineOptionDialog(App.CurrentSelGame, facts(), window);
+        });
+    }
+    installCommand(QStringLiteral("GraphicsVgaMenuitem1"), [window, facts] {
+        settings::openVgaOptionsDialog(App.CurrentSelGame, facts(), window);
+    });
+    installCommand(QStringLiteral("CountMenu"), [window] {
+        auto *count = new settings::CountSerialPortsWindow(&platform::hostSerialDevices, window);
+        count->setAttribute(Qt::WA_DeleteOnClose);
+        count->show();
+    });
+}
+
+} // namespace
+
 MainMenuBar *installMenuBar(MainWindow *window)
 {
+    installWindowCommands(window);
     auto *actions = new MenuActions(window, window);
     auto *bar = new MainMenuBar(actions, window);
     window->setMenuBar(bar);

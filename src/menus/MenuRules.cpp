@@ -151,9 +151,6 @@ MenuTitles menuTitlesForWidth(int screenWidth)
 const QList<WaitingItem> &waitingItems()
 {
     static const QList<WaitingItem> items = {
-        {"AnotherGameMenu", "the run windows"},
-        {"RunDosbHelpMenu", "the run windows"},
-        {"WndwMainMenuitem2", "the DOSBox keyboard shortcuts window"},
         {"FileRestoreGmsListMenuitem0", "the games list copy sheets"},
         {"FileRestoreGmsListMenuitem1", "the games list copy sheets"},
         {"SetCapturesMenuitem", "the captures folder sheet"},
@@ -167,20 +164,14 @@ const QList<WaitingItem> &waitingItems()
         {"GamesParametersMenu", "the game parameters sheet"},
         {"GmsReadmeMenu0", "the readme viewer"},
         {"GmsReadmeMenu1", "the readme viewer"},
-        {"DrivesSubMenuitem3", "the RAM disk sheet"},
         {"FldrDiskSizeMenu0", "the drive size sheets"},
         {"FldrDiskSizeMenu1", "the drive size sheets"},
         {"GraphicsMenuitem1", "the scaler sheet"},
-        {"GraphicsMenuitem2", "the frame skip sheet"},
         {"GraphicsMenuitem3", "the render options sheet"},
-        {"GraphicsVgaMenuitem0", "the video memory sheet"},
-        {"GraphicsVgaMenuitem1", "the VGA options sheet"},
-        {"GraphicsVgaMenuitem2", "the CGA options sheet"},
         {"GraphicsVgaMenuitem3", "the Glide sheet"},
         {"DosbMountMenu1", "the content viewers"},
         {"DosbMountMenu2", "the content viewers"},
         {"DosbImgMakeGuiMenuitem", "the disk image maker"},
-        {"CountMenu", "the serial port count window"},
     };
     return items;
 }

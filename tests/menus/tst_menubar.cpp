@@ -354,11 +354,68 @@ private Q_SLOTS:
         QCOMPARE(bar.menu(QStringLiteral("DOSBoxMenu"))->title(), QStringLiteral("DOSBox"));
     }
 
+    // The items whose windows are built open them over the main window, on the current game.
+    void windowItemsOpenTheirWindows_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("run a program") << "AnotherGameMenu" << "RunGameWindow";
+        QTest::newRow("DOSBox help") << "RunDosbHelpMenu" << "RunDosbHelpWndw";
+        QTest::newRow("shortcuts") << "WndwMainMenuitem2" << "ShortCutWndw";
+        QTest::newRow("frame skip") << "GraphicsMenuitem2" << "FrameskipWndw";
+        QTest::newRow("video memory") << "GraphicsVgaMenuitem0" << "MachineOptionWndw";
+        QTest::newRow("VGA options") << "GraphicsVgaMenuitem1" << "GraphicsVgaDbxWndw";
+        QTest::newRow("CGA options") << "GraphicsVgaMenuitem2" << "MachineOptionWndw";
+        QTest::newRow("serial ports") << "CountMenu" << "CountSerWindow";
+    }
+    void windowItemsOpenTheirWindows()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, window);
+        ProgramFixture program;
+        startWithTwoGames(program);
+        QVERIFY(menus::hasInstalledCommand(key));
+        QVERIFY(!menus::isWaiting(key));
+        const auto opened = [&window] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == window && top->isVisible())
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(!opened());
+        auto *bar = qobject_cast<menus::MainMenuBar *>(program.window->menuBar());
+        QAction *item = bar->menuActions()->action(key);
+        QVERIFY(item);
+        // The machine's items and the Alt-held item are offered only then.
+        App.DisplayVgaMenuVar.fill(true);
+        platform::setOptionKeyForTesting(true);
+        bar->menuActions()->refresh();
+        platform::setOptionKeyForTesting(std::nullopt);
+        QVERIFY(item->isEnabled());
+        item->trigger();
+        QTRY_VERIFY(opened());
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == window)
+                top->close();
+        }
+        QVERIFY(program.quitByCloseButton());
+    }
+
     // Every action either reaches its target (the commands tested below) or waits, disabled, for
     // its window.
     void everyItemWorksOrWaits()
     {
-        const QSet<QString> driven = {"RecentMenuitem0",
+        const QSet<QString> driven = {"AnotherGameMenu",
+                                      "RunDosbHelpMenu",
+                                      "WndwMainMenuitem2",
+                                      "DrivesSubMenuitem3",
+                                      "GraphicsMenuitem2",
+                                      "GraphicsVgaMenuitem0",
+                                      "GraphicsVgaMenuitem1",
+                                      "GraphicsVgaMenuitem2",
+                                      "CountMenu",
+                                      "RecentMenuitem0",
                                       "RecentMenuitem1",
                                       "RecentMenuitem2",
                                       "RecentMenuitem3",
