@@ -17,6 +17,7 @@
 #include "mounting/DriveTexts.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
+#include "settings/keyboard/KeyboardLayouts.h"
 #include "windows/ViewerTexts.h"
 
 namespace windows {
@@ -211,8 +212,17 @@ MountCommands mountCommandsText(qint64 slot)
     // Building the lines as a run would may repair the game's stored values; showing the
     // commands must not, so the slot is put back as it was.
     const GameSlot before = slotAt(slot);
+    if (slot == core::kStandardProfileSlot)
+        emulator::prepareStandardProfile();
+    // The keyboard code follows the game's layout and is worked out anew, as for a run.
+    settings::updateKeyboardLayoutCode();
     const bool builtLines = mounting::prepareMountPreview();
     emulator::ConfRunFlags flags = emulator::ConfRunFlags::fromApp();
+    // The commands of a run that starts the game, whatever a test mount or a Toolbox run left in
+    // the flags.
+    flags.GoingToRunGame = true;
+    flags.JustTestMount = false;
+    flags.dbinfo = false;
     const bool tookLines = builtLines
         && emulator::takeMountLines(flags, mounting::mountState().allLines(),
                                     QStringLiteral("ShowMntWndw.FIllMntField"));
