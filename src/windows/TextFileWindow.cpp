@@ -52,9 +52,10 @@ TextFileWindow::TextFileWindow(QWidget *parent)
     setMinimumSize(548, 480);
     setMaximumSize(1024, 768);
     // The frame of the last window, as stored; the window system keeps it on a screen.
-    if (App.WndwWidth[0] > 0 && App.WndwHeight[0] > 0)
-        setGeometry(int(App.WndwPosH[0]), int(App.WndwPosV[0]), int(App.WndwWidth[0]),
-                    int(App.WndwHeight[0]));
+    if (App.WndwWidth[0] > 0 && App.WndwHeight[0] > 0) {
+        move(int(App.WndwPosH[0]), int(App.WndwPosV[0]));
+        resize(int(App.WndwWidth[0]), int(App.WndwHeight[0]));
+    }
     applyTextSize();
     retranslate();
 }
@@ -117,11 +118,10 @@ void TextFileWindow::applyTextSize()
 
 void TextFileWindow::closeEvent(QCloseEvent *event)
 {
-    const QRect frame = geometry();
-    App.WndwPosH[0] = frame.x();
-    App.WndwPosV[0] = frame.y();
-    App.WndwWidth[0] = frame.width();
-    App.WndwHeight[0] = frame.height();
+    App.WndwPosH[0] = pos().x();
+    App.WndwPosV[0] = pos().y();
+    App.WndwWidth[0] = width();
+    App.WndwHeight[0] = height();
     QWidget::closeEvent(event);
 }
 

@@ -4,6 +4,7 @@
 // program's data folder, where DOSBox can run them. Files already there are the user's: they are
 // never replaced.
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -31,3 +32,5 @@ QString toolboxCopyTarget();
 QString toolboxCopyReport(const ToolboxCopyResult &result);
 
 } // namespace windows
+
+Q_DECLARE_METATYPE(windows::ToolboxCopyResult)
