@@ -35,7 +35,6 @@ AppSupportConfirmDialog::AppSupportConfirmDialog(const AppSupportRequest &reques
     contentLayout()->addLayout(grid);
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("AppSprtBtn0"));
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("AppSprtBtn1"));
-    setMinimumWidth(600);
     setValue(request);
     retranslate();
 }

@@ -3,11 +3,11 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
 
 #include "core/App.h"
+#include "emulator/ConsoleWindow.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "mounting/ToolboxDrive.h"
@@ -35,11 +35,8 @@ CopyToolboxSheet::CopyToolboxSheet(QWidget *parent)
         m_descriptions[i]->setWordWrap(true);
         grid->addWidget(m_descriptions[i], 1 + i, 1, 1, 2);
     }
-    m_wheel = new QProgressBar(this);
+    m_wheel = new emulator::ProgressWheelWidget(this);
     m_wheel->setObjectName(QStringLiteral("ProgressWheel1"));
-    m_wheel->setRange(0, 0);
-    m_wheel->setTextVisible(false);
-    m_wheel->setMaximumWidth(40);
     m_wheel->setVisible(false);
     m_copy = new QPushButton(this);
     m_copy->setObjectName(QStringLiteral("CopyBtn"));
@@ -50,7 +47,6 @@ CopyToolboxSheet::CopyToolboxSheet(QWidget *parent)
     grid->addWidget(m_copy, 3, 1, Qt::AlignLeft);
     grid->addWidget(m_close, 3, 2, Qt::AlignRight);
     grid->setColumnStretch(1, 1);
-    setMinimumWidth(600);
 
     connect(m_copy, &QPushButton::clicked, this, &CopyToolboxSheet::startCopy);
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
@@ -70,9 +66,7 @@ void CopyToolboxSheet::startCopy()
 {
     if (m_worker)
         return;
-    m_wheel->setVisible(true);
-    m_copy->setEnabled(false);
-    m_close->setEnabled(false);
+    showBusy(true);
     App.NoMsg = false;
     const QString from = toolboxSource();
     const QString to = toolboxCopyTarget();
@@ -89,12 +83,17 @@ void CopyToolboxSheet::finishCopy()
     m_worker->wait();
     m_worker->deleteLater();
     m_worker = nullptr;
-    m_wheel->setVisible(false);
-    m_copy->setEnabled(true);
-    m_close->setEnabled(true);
+    showBusy(false);
     mounting::refreshToolboxCopy();
     core::showMessage(toolboxCopyReport(m_result));
     Q_EMIT copyFinished(m_result);
+}
+
+void CopyToolboxSheet::showBusy(bool busy)
+{
+    m_wheel->setVisible(busy);
+    m_copy->setEnabled(!busy);
+    m_close->setEnabled(!busy);
 }
 
 void CopyToolboxSheet::done(int result)

@@ -11,7 +11,6 @@
 #include "windows/ToolboxCopy.h"
 
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QThread;
 
@@ -28,6 +27,9 @@ public:
     bool isCopying() const { return m_worker != nullptr; }
     // Starts the copy (what the Copy button does).
     void startCopy();
+
+    // The sheet as it is while a copy runs (wheel turning, buttons waiting) or when it is ready.
+    void showBusy(bool busy);
 
     void retranslate();
     void done(int result) override;
@@ -48,7 +50,7 @@ private:
     std::array<QLabel *, 2> m_descriptions {};
     QPushButton *m_copy;
     QPushButton *m_close;
-    QProgressBar *m_wheel;
+    QWidget *m_wheel;
     QThread *m_worker = nullptr;
     ToolboxCopyResult m_result;
 };

@@ -5,13 +5,13 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "core/App.h"
+#include "emulator/ConsoleWindow.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
@@ -137,11 +137,8 @@ GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
     layout->addWidget(m_labels[1]);
 
     auto *bottom = new QHBoxLayout;
-    m_wheel = new QProgressBar(this);
+    m_wheel = new emulator::ProgressWheelWidget(this);
     m_wheel->setObjectName(QStringLiteral("ProgressWheel1"));
-    m_wheel->setRange(0, 0);
-    m_wheel->setTextVisible(false);
-    m_wheel->setMaximumWidth(40);
     m_wheel->setVisible(false);
     bottom->addWidget(m_wheel);
     bottom->addStretch(1);
@@ -352,6 +349,9 @@ void GamesListCopiesWindow::retranslate()
     m_showPrevious->setText(SaveGmsTmBtnPreviousText());
     m_buttons[0]->setText(core::FileCloseText());
     m_buttons[1]->setText(action);
+    // The pages' wrapped texts decide the height the page panel needs, whichever page is shown.
+    m_pages->setMinimumHeight(0);
+    m_pages->setMinimumHeight(m_pages->minimumSizeHint().height());
 }
 
 void GamesListCopiesWindow::changeEvent(QEvent *event)

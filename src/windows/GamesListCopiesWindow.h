@@ -13,7 +13,6 @@
 #include "windows/GamesListCopyActions.h"
 
 class QLabel;
-class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
@@ -72,7 +71,7 @@ private:
     std::array<ui::TextSizeControl *, 2> m_textSizes {};
     QPushButton *m_showCurrent;
     QPushButton *m_showPrevious;
-    QProgressBar *m_wheel;
+    QWidget *m_wheel;
     std::array<QPushButton *, 2> m_buttons {}; // SaveGmsBtn 0 (close) and 1 (save or restore)
     ListFileStamp m_stamp;
 };

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTreeWidget>
@@ -455,7 +454,7 @@ private slots:
         sheet.open();
         button(&sheet, "CopyBtn")->click();
         QVERIFY(sheet.isCopying());
-        QVERIFY(child<QProgressBar>(&sheet, "ProgressWheel1")->isVisibleTo(&sheet));
+        QVERIFY(child<QWidget>(&sheet, "ProgressWheel1")->isVisibleTo(&sheet));
         QVERIFY(!button(&sheet, "CopyBtn")->isEnabled());
         QTRY_COMPARE(finished.count(), 1);
         const auto result = finished.at(0).at(0).value<windows::ToolboxCopyResult>();
@@ -464,7 +463,7 @@ private slots:
         QVERIFY(result.complete());
         QCOMPARE(mvtest::fileBytes(target + QStringLiteral("/TOOLS/TOOL.COM")), QByteArray("tool"));
         QCOMPARE(mvtest::fileBytes(target + QStringLiteral("/README.TXT")), QByteArray("mine"));
-        QVERIFY(!child<QProgressBar>(&sheet, "ProgressWheel1")->isVisibleTo(&sheet));
+        QVERIFY(!child<QWidget>(&sheet, "ProgressWheel1")->isVisibleTo(&sheet));
         QCOMPARE(m_program->sink.messages.size(), 1);
         button(&sheet, "OkBtn")->click();
         QCOMPARE(checked.count(), 1);
