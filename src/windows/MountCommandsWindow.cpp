@@ -13,6 +13,7 @@
 #include "core/ProgramMessages.h"
 #include "core/TextSizes.h"
 #include "mounting/DriveTexts.h"
+#include "ui/ResetSettingsSheet.h"
 #include "ui/TextSizeControl.h"
 #include "windows/ViewerContent.h"
 #include "windows/ViewerTexts.h"
@@ -119,6 +120,27 @@ MountCommandsWindow *openMountCommandsWindow(QWidget *parent, qint64 slot)
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->open();
     return window;
+}
+
+void showMountCommands(QWidget *parent, qint64 slot, bool askForDebugLines)
+{
+    if (!askForDebugLines) {
+        openMountCommandsWindow(parent, slot);
+        return;
+    }
+    auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::MountDisplay, {}, parent);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(sheet, &ui::ResetSettingsSheet::answered, parent,
+                     [parent, slot](const startup::ResetSheetAnswer &answer) {
+                         if (!answer.confirmed)
+                             return;
+                         App.ShowMntDebugVar = answer.boxTicked;
+                         // The sheet is still closing; the window opens over the parent after it.
+                         QMetaObject::invokeMethod(
+                             parent, [parent, slot] { openMountCommandsWindow(parent, slot); },
+                             Qt::QueuedConnection);
+                     });
+    sheet->open();
 }
 
 } // namespace windows

@@ -46,4 +46,9 @@ private:
 // Opens the window over `parent` for the game in `slot` (window-modal, deleted when closed).
 MountCommandsWindow *openMountCommandsWindow(QWidget *parent, qint64 slot);
 
+// What the menu item does: with the Alt key held (`askForDebugLines`) the confirmation sheet asks
+// first whether the Toolbox drive's line is to carry its marker line, and the window opens once
+// it is answered with OK; otherwise the window opens at once.
+void showMountCommands(QWidget *parent, qint64 slot, bool askForDebugLines);
+
 } // namespace windows

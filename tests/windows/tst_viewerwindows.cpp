@@ -144,6 +144,29 @@ private slots:
         App.ShTSize[2] = 12;
     }
 
+    // With Alt held the debug question comes first; the window opens after its OK.
+    void mountCommandsFromTheMenu()
+    {
+        const qint64 slot = addGame(m_dir.filePath(QStringLiteral("Quest")));
+        QWidget parent;
+        windows::showMountCommands(&parent, slot, false);
+        auto *window = parent.findChild<windows::MountCommandsWindow *>();
+        QVERIFY(window);
+        window->close();
+        QTRY_VERIFY(!parent.findChild<windows::MountCommandsWindow *>());
+
+        App.ShowMntDebugVar = false;
+        windows::showMountCommands(&parent, slot, true);
+        QVERIFY(!parent.findChild<windows::MountCommandsWindow *>());
+        auto *sheet = parent.findChild<ui::ResetSettingsSheet *>();
+        QVERIFY(sheet);
+        child<QCheckBox>(sheet, "ResetCheckbox")->click();
+        button(sheet, "ResetSettingsBtn0")->click();
+        QVERIFY(App.ShowMntDebugVar);
+        QTRY_VERIFY(parent.findChild<windows::MountCommandsWindow *>());
+        App.ShowMntDebugVar = false;
+    }
+
     // The configuration shown is the file written for a run, byte for byte.
     void configurationViewer()
     {
