@@ -19,6 +19,7 @@
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
 #include "platform/FileManager.h"
+#include "startup/Fixes.h"
 #include "startup/StartupFiles.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
@@ -268,7 +269,13 @@ void GamesListCopiesWindow::restoreCopy()
     const QString name = selectedName(copiesList(shown));
     if (name.isEmpty())
         return;
-    const RestoreResult result = restoreGamesListFromCopy(formatOfPage(shown), name);
+    const GamesListFormat format = formatOfPage(shown);
+    // A copy of an older list gets the repairs the start-up gives such a list.
+    const auto repair = [format](qint64 revision) {
+        if (format == GamesListFormat::Previous && revision < 5)
+            startup::repairOutOfRangeValues();
+    };
+    const RestoreResult result = restoreGamesListFromCopy(format, name, repair);
     if (result.ok()) {
         m_stamp = stampOfGamesList();
         fillLists();

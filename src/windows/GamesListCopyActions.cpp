@@ -128,7 +128,8 @@ CopySaveStatus saveGamesListCopy()
         : CopySaveStatus::Failed;
 }
 
-RestoreResult restoreGamesListFromCopy(GamesListFormat format, const QString &fileName)
+RestoreResult restoreGamesListFromCopy(GamesListFormat format, const QString &fileName,
+                                       const std::function<void(qint64)> &repairOlderList)
 {
     RestoreResult result;
     const QString path = data::gamesListFolder() + u'/' + fileName;
@@ -158,6 +159,8 @@ RestoreResult restoreGamesListFromCopy(GamesListFormat format, const QString &fi
         result.status = RestoreResult::Status::NoGames;
         return result;
     }
+    if (repairOlderList)
+        repairOlderList(read.revision);
     // The slots of the Toolbox and the included games are not the copy's business.
     for (qint64 s = 0; s < core::kFirstUserGameSlot && s < qint64(before.Games.size())
          && s < qint64(App.Games.size());

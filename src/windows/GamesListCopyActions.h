@@ -8,6 +8,7 @@
 // whole and holds games; the list it replaces is kept aside before it is written over. Every
 // failure leaves the games in memory and every file as they were.
 
+#include <functional>
 #include <optional>
 
 #include <QDateTime>
@@ -62,8 +63,12 @@ struct RestoreResult
 };
 
 // Restores the games list from the copy `fileName` of `format` (a format 7 copy is stored in the
-// current format). Slots 0 to 13 are left as they are.
-RestoreResult restoreGamesListFromCopy(core::GamesListFormat format, const QString &fileName);
+// current format). Slots 0 to 13 are left as they are. `repairOlderList`, when given, runs on the
+// games read before they are saved, with the revision of the copy (the repairs of older lists
+// belong to the start-up code).
+RestoreResult restoreGamesListFromCopy(core::GamesListFormat format, const QString &fileName,
+                                       const std::function<void(qint64 revision)> &repairOlderList
+                                       = {});
 
 // The text that tells the user why a restore changed nothing; empty for a restore that worked and
 // for a failure the reader or writer told already.

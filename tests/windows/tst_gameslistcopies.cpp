@@ -165,8 +165,11 @@ private slots:
         const GameSlot toolbox = slotAt(1);
         const GameSlot included = slotAt(6);
 
-        const windows::RestoreResult result = windows::restoreGamesListFromCopy(format, copyName);
+        qint64 revisionSeen = -1;
+        const windows::RestoreResult result = windows::restoreGamesListFromCopy(
+            format, copyName, [&revisionSeen](qint64 revision) { revisionSeen = revision; });
         QCOMPARE(result.status, Status::Restored);
+        QCOMPARE(revisionSeen, format == GamesListFormat::Current ? data::kGamesListRevision : 6);
         QCOMPARE(result.games, 2);
         QCOMPARE(titlesInMemory(), QStringList({"Copied 1", "Copied 2"}));
         QCOMPARE(slotAt(1), toolbox);
