@@ -4,8 +4,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -155,8 +155,8 @@ void AppSupportPage::fillFolders()
 void AppSupportPage::fillFiles()
 {
     const QString folder = markedFolder();
-    fillList(m_lists[1], folder.isEmpty() ? QStringList()
-                                          : windows::listProfileFiles(configurations(), folder),
+    fillList(m_lists[1],
+             folder.isEmpty() ? QStringList() : windows::listProfileFiles(configurations(), folder),
              false);
     if (m_lists[1]->count() > 0)
         m_lists[1]->setCurrentRow(0);
@@ -235,9 +235,9 @@ void AppSupportPage::revealMarkedFolder()
     const QString folder = markedFolder();
     const QString path = windows::profileItemPath(configurations(), folder);
     if (path.isEmpty() || !QFileInfo(path).isDir()) {
-        core::showMessage(core::replacePlaceholder(core::FolderNotFoundText(), u"#FldrName",
-                                                   QDir::toNativeSeparators(
-                                                       QDir(configurations()).filePath(folder))));
+        core::showMessage(core::replacePlaceholder(
+            core::FolderNotFoundText(), u"#FldrName",
+            QDir::toNativeSeparators(QDir(configurations()).filePath(folder))));
         return;
     }
     platform::revealInFileManager(path);

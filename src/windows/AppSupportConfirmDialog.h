@@ -38,7 +38,7 @@ Q_SIGNALS:
 
 protected:
     void showValue(const AppSupportRequest &request) override;
-    void readValue(AppSupportRequest &) const override {}
+    void readValue(AppSupportRequest &) const override { }
     void emitChosen(const AppSupportRequest &request) override { Q_EMIT chosen(request); }
     void changeEvent(QEvent *event) override;
 

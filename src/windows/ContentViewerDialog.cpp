@@ -108,22 +108,22 @@ ContentViewerDialog *openConfigurationViewer(QWidget *parent, qint64 slot)
     const QString path = mainwindow::writeConfigurationForViewing(slot);
     if (path.isEmpty())
         return nullptr;
-    return openViewer(parent, {core::replacePlaceholder(ShowConfTitleText(), u"#GameTitle",
-                                                        gameTitleOf(slot)),
-                               ShowConfSubtext(), path, TextFallback::Latin1});
+    return openViewer(
+        parent,
+        {core::replacePlaceholder(ShowConfTitleText(), u"#GameTitle", gameTitleOf(slot)),
+         ShowConfSubtext(), path, TextFallback::Latin1});
 }
 
 ContentViewerDialog *openProfileFileViewer(QWidget *parent, const QString &path)
 {
-    return openViewer(parent, {textFileWindowTitle(path), ShowConfSubtext(), path,
-                               fallbackForFile(path)});
+    return openViewer(parent,
+                      {textFileWindowTitle(path), ShowConfSubtext(), path, fallbackForFile(path)});
 }
 
 ContentViewerDialog *openReadmeViewer(QWidget *parent, const QString &path, qint64 slot)
 {
-    const QString title
-        = core::replacePlaceholder(ShowReadmefileTitletext1(), u"#PopupText",
-                                   QFileInfo(path).fileName())
+    const QString title = core::replacePlaceholder(ShowReadmefileTitletext1(), u"#PopupText",
+                                                   QFileInfo(path).fileName())
         + core::replacePlaceholder(ShowReadmefileTitletext2(), u"#GameTitle", gameTitleOf(slot));
     return openViewer(parent, {title, ShowReadmeGamesubtext(), path, fallbackForFile(path)});
 }

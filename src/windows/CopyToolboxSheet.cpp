@@ -7,9 +7,9 @@
 #include <QThread>
 
 #include "core/App.h"
-#include "emulator/ConsoleWindow.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "emulator/ConsoleWindow.h"
 #include "mounting/ToolboxDrive.h"
 #include "ui/SheetIcon.h"
 #include "windows/ViewerTexts.h"

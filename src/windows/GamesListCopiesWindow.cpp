@@ -11,13 +11,13 @@
 #include <QVBoxLayout>
 
 #include "core/App.h"
-#include "emulator/ConsoleWindow.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "core/TextSizes.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
+#include "emulator/ConsoleWindow.h"
 #include "platform/FileManager.h"
 #include "startup/Fixes.h"
 #include "startup/StartupFiles.h"
@@ -223,7 +223,8 @@ void GamesListCopiesWindow::updateButtons()
     for (int page = 0; page < 2; ++page)
         m_delete[page]->setEnabled(restore && !selectedName(copiesList(page)).isEmpty());
     // A restore needs a copy chosen on the page shown.
-    m_buttons[1]->setEnabled(!restore || (page() < 2 && !selectedName(copiesList(page())).isEmpty()));
+    m_buttons[1]->setEnabled(!restore
+                             || (page() < 2 && !selectedName(copiesList(page())).isEmpty()));
 }
 
 void GamesListCopiesWindow::applyTextSize()
@@ -252,9 +253,9 @@ void GamesListCopiesWindow::act()
 void GamesListCopiesWindow::saveCopy()
 {
     if (gamesListCopyExists()
-        && core::askUser(copiesText("A copy of the games list exists already. Do you want to replace it?"),
-                         data::gamesListCopyFileName(), {core::FileSaveText(), core::CancelText()},
-                         0, 1)
+        && core::askUser(
+               copiesText("A copy of the games list exists already. Do you want to replace it?"),
+               data::gamesListCopyFileName(), {core::FileSaveText(), core::CancelText()}, 0, 1)
             != 0)
         return;
     saveGamesListCopy();
@@ -296,8 +297,8 @@ void GamesListCopiesWindow::deleteCopy(int page)
         return;
     startup::ResetQuestionInputs inputs;
     inputs.copyName = name;
-    auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::DeleteGamesListCopy, inputs,
-                                             this);
+    auto *sheet
+        = new ui::ResetSettingsSheet(startup::ResetQuestion::DeleteGamesListCopy, inputs, this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     const GamesListFormat format = formatOfPage(page);
     connect(sheet, &ui::ResetSettingsSheet::answered, this,
@@ -338,9 +339,9 @@ void GamesListCopiesWindow::retranslate()
     setWindowTitle(SaveGmsWndwTitleSaveText());
     m_labels[0]->setText(save ? SaveGmsWndwTitleSaveText() : SaveGmsWndwTitleRestoreText());
     const QString action = save ? core::FileSaveText() : core::FileRestoreShortText();
-    m_labels[1]->setText(core::replacePlaceholder(
-        save ? SaveGmsWndwDescrSaveText() : SaveGmsWndwDescrRestoreText(), u"#SaveOrRestore",
-        QString(action).remove(u'&')));
+    m_labels[1]->setText(
+        core::replacePlaceholder(save ? SaveGmsWndwDescrSaveText() : SaveGmsWndwDescrRestoreText(),
+                                 u"#SaveOrRestore", QString(action).remove(u'&')));
     m_labels[2]->setText(
         core::replacePlaceholder(SaveGmsTmDescrText(), u"#SaveGmsTmBtnText", SaveGmsTmBtnText()));
     m_segments->setText(0, SaveGms7Text());

@@ -218,15 +218,15 @@ CopyDeleteResult deleteGamesListCopy(GamesListFormat format, const QString &file
     CopyDeleteResult result;
     const QString path = data::gamesListFolder() + u'/' + fileName;
     if (!isCopyName(format, fileName) || !isRegularFile(path)) {
-        result.problem = tr("\"%1\" is not a copy file of the Games List; it was not deleted.")
-                             .arg(fileName);
+        result.problem
+            = tr("\"%1\" is not a copy file of the Games List; it was not deleted.").arg(fileName);
         return result;
     }
     QFile file(path);
     result.deleted = file.remove();
     if (!result.deleted)
-        result.problem = tr("The copy \"%1\" could not be deleted: %2")
-                             .arg(fileName, file.errorString());
+        result.problem
+            = tr("The copy \"%1\" could not be deleted: %2").arg(fileName, file.errorString());
     return result;
 }
 

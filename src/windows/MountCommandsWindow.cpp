@@ -82,9 +82,8 @@ MountCommandsWindow::MountCommandsWindow(qint64 slot, QWidget *parent)
 void MountCommandsWindow::retranslate()
 {
     setWindowTitle(QCoreApplication::translate("ShowMntWndw", "Mount Commands"));
-    m_title->setText(core::replacePlaceholder(ShowMntTitleText(), u"#GameTitle",
-                                              hasSlot(m_slot) ? slotAt(m_slot).GameTitle
-                                                              : QString()));
+    m_title->setText(core::replacePlaceholder(
+        ShowMntTitleText(), u"#GameTitle", hasSlot(m_slot) ? slotAt(m_slot).GameTitle : QString()));
     m_subtitle->setText(ShowMntSubText());
     m_pause->setText(mounting::AddPauseAfterMountText());
     m_close->setText(core::FileCloseText());

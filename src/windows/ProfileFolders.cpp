@@ -122,8 +122,8 @@ RemovalResult removeProfileFolder(const QString &configurations, const QString &
     const QString path = profileItemPath(configurations, folder);
     const QFileInfo info(path);
     if (path.isEmpty()) {
-        result.problem = tr("The folder \"%1\" is not in the Configurations folder any more.")
-                             .arg(folder);
+        result.problem
+            = tr("The folder \"%1\" is not in the Configurations folder any more.").arg(folder);
         return result;
     }
     if (info.isSymLink()) {
@@ -134,7 +134,8 @@ RemovalResult removeProfileFolder(const QString &configurations, const QString &
         return result;
     }
     if (!info.isDir() || !directlyInside(configurations, path)) {
-        result.problem = tr("\"%1\" is not a profile folder; it was not removed.").arg(native(path));
+        result.problem
+            = tr("\"%1\" is not a profile folder; it was not removed.").arg(native(path));
         return result;
     }
     const QDir dir(path);
@@ -142,8 +143,8 @@ RemovalResult removeProfileFolder(const QString &configurations, const QString &
         = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &name : all) {
         if (!name.startsWith(u'.')) {
-            result.problem = tr("The folder \"%1\" still holds files; it was not removed.")
-                                 .arg(native(path));
+            result.problem
+                = tr("The folder \"%1\" still holds files; it was not removed.").arg(native(path));
             return result;
         }
     }

@@ -88,8 +88,7 @@ QString toolboxCopyReport(const ToolboxCopyResult &result)
         return core::replacePlaceholder(CopyFilesCompleteText(), u"#TheFiles",
                                         QStringLiteral("Toolbox"));
     if (result.sourceMissing)
-        return CopyFilesErrText() + u'\n'
-            + tr("The Toolbox of the program was not found.");
+        return CopyFilesErrText() + u'\n' + tr("The Toolbox of the program was not found.");
     constexpr qsizetype shown = 20;
     QStringList lines = result.failed.mid(0, shown);
     if (result.failed.size() > shown)

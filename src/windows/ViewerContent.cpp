@@ -112,7 +112,8 @@ ViewedText readTextForViewing(const QString &path, TextFallback fallback, qint64
         // A character cut in two would turn the whole text into the fallback encoding.
         qsizetype end = bytes.size();
         qsizetype back = 0;
-        while (end > 0 && back < 4 && (static_cast<unsigned char>(bytes.at(end - 1)) & 0xC0) == 0x80) {
+        while (end > 0 && back < 4
+               && (static_cast<unsigned char>(bytes.at(end - 1)) & 0xC0) == 0x80) {
             --end;
             ++back;
         }
@@ -232,8 +233,8 @@ MountCommands mountCommandsText(qint64 slot)
         return result;
     emulator::ConfEnvironment env = emulator::ConfEnvironment::fromApp();
     // The batch file's place only names it in the section; nothing is written.
-    env.batchFolder = QDir(QDir::fromNativeSeparators(App.PathToConfigurations))
-                          .filePath(run.ProfilShortname);
+    env.batchFolder
+        = QDir(QDir::fromNativeSeparators(App.PathToConfigurations)).filePath(run.ProfilShortname);
     const emulator::ConfText conf
         = emulator::buildConfText(run, core::currentEmulatorFacts(), env, flags);
     QStringList lines;

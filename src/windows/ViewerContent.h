@@ -31,7 +31,8 @@ QString decodeForViewing(const QByteArray &bytes, TextFallback fallback);
 // Reads the file at `path` for a viewer. A missing, unreadable or non-file path gives readOk false
 // and a problem text; nothing is created on the way. Files above `limit` bytes are cut there
 // (at the start of a UTF-8 character) and marked truncated.
-ViewedText readTextForViewing(const QString &path, TextFallback fallback = TextFallback::CodePage437,
+ViewedText readTextForViewing(const QString &path,
+                              TextFallback fallback = TextFallback::CodePage437,
                               qint64 limit = kViewerByteLimit);
 
 // The note put below a truncated text.

@@ -115,7 +115,8 @@ private Q_SLOTS:
         QVERIFY2(run.started && run.finished, qPrintable(run.output));
         QVERIFY2(mvtest::dosboxComplaints(run.output).isEmpty(), qPrintable(run.output));
         const QString marker = markerText(m_game);
-        QVERIFY2(marker.contains(QStringLiteral("RAN -fast")), qPrintable(shown.text + '\n' + marker));
+        QVERIFY2(marker.contains(QStringLiteral("RAN -fast")),
+                 qPrintable(shown.text + '\n' + marker));
         QVERIFY2(marker.contains(QStringLiteral("QUEST")), qPrintable(marker));
     }
 
@@ -124,8 +125,9 @@ private Q_SLOTS:
     {
         windows::ContentViewerDialog *viewer = windows::openConfigurationViewer(nullptr, kSlot);
         QVERIFY(viewer);
-        const QByteArray shown
-            = viewer->findChild<QPlainTextEdit *>(QStringLiteral("MntField"))->toPlainText().toUtf8();
+        const QByteArray shown = viewer->findChild<QPlainTextEdit *>(QStringLiteral("MntField"))
+                                     ->toPlainText()
+                                     .toUtf8();
         delete viewer;
         const QString path = App.PathToConfigurations + QStringLiteral("/QUEST/QUEST.conf");
         QCOMPARE(mvtest::fileBytes(path), shown);

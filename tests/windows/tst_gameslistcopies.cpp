@@ -55,8 +55,8 @@ QStringList titlesInMemory()
 QMap<QString, QByteArray> folderHashes()
 {
     QMap<QString, QByteArray> hashes;
-    QDirIterator it(data::gamesListFolder(), QDir::AllEntries | QDir::Hidden | QDir::System
-                                                 | QDir::NoDotAndDotDot);
+    QDirIterator it(data::gamesListFolder(),
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo info(path);
@@ -99,9 +99,10 @@ private slots:
         QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
         QDir().mkpath(inFolder(QStringLiteral("Kopie von User's Games8.MvGamesX64")));
         mvtest::putFile(inFolder(QStringLiteral("User's Games8.MvGamesX64 Kopie")), "garbage");
-        mvtest::putFile(inFolder(QStringLiteral("User's Games.mv_games_x64")),
-                        mvtest::list7(6, {mvtest::record7(6, {"Old", true}),
-                                          mvtest::record7(6, {"Older", true})}));
+        mvtest::putFile(
+            inFolder(QStringLiteral("User's Games.mv_games_x64")),
+            mvtest::list7(
+                6, {mvtest::record7(6, {"Old", true}), mvtest::record7(6, {"Older", true})}));
         mvtest::putFile(inFolder(kCopy7), mvtest::list7(6, {mvtest::record7(6, {"Old", true})}));
 
         const auto current = windows::listFileRow(GamesListFormat::Current);
@@ -120,7 +121,8 @@ private slots:
     void savingReplacesTheCopy()
     {
         saveList({"A", "B"});
-        const QByteArray list = mvtest::fileBytes(windows::gamesListFilePath(GamesListFormat::Current));
+        const QByteArray list
+            = mvtest::fileBytes(windows::gamesListFilePath(GamesListFormat::Current));
         QVERIFY(!windows::gamesListCopyExists());
         QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
         QVERIFY(windows::gamesListCopyExists());
@@ -156,11 +158,13 @@ private slots:
         } else {
             copyName = kCopy7;
             mvtest::putFile(inFolder(copyName),
-                            mvtest::list7(6, {mvtest::record7(6, {"Copied 1", true}),
-                                              mvtest::record7(6, {"Copied 2", true})}));
+                            mvtest::list7(6,
+                                          {mvtest::record7(6, {"Copied 1", true}),
+                                           mvtest::record7(6, {"Copied 2", true})}));
         }
         saveList({"Current"});
-        const QByteArray replaced = mvtest::fileBytes(windows::gamesListFilePath(GamesListFormat::Current));
+        const QByteArray replaced
+            = mvtest::fileBytes(windows::gamesListFilePath(GamesListFormat::Current));
         const QByteArray copyBytes = mvtest::fileBytes(inFolder(copyName));
         const GameSlot toolbox = slotAt(1);
         const GameSlot included = slotAt(6);
@@ -196,16 +200,15 @@ private slots:
         QTest::addRow("missing") << kCopy8 << QByteArray() << "none" << Status::NotListed;
         QTest::addRow("a folder") << kCopy8 << QByteArray() << "folder" << Status::NotListed;
         QTest::addRow("a link") << kCopy8 << QByteArray() << "link" << Status::NotListed;
-        QTest::addRow("not a copy name") << QStringLiteral("other.txt") << empty << "file"
-                                         << Status::NotListed;
-        QTest::addRow("outside the folder")
-            << QStringLiteral("../User's Games8 Copy.MvGamesX64") << empty << "none"
-            << Status::NotListed;
+        QTest::addRow("not a copy name")
+            << QStringLiteral("other.txt") << empty << "file" << Status::NotListed;
+        QTest::addRow("outside the folder") << QStringLiteral("../User's Games8 Copy.MvGamesX64")
+                                            << empty << "none" << Status::NotListed;
         QTest::addRow("garbage") << kCopy8 << QByteArray("\x01\x02garbage\n") << "file"
                                  << Status::NotRead;
         QTest::addRow("newer") << kCopy8 << QByteArray("99\n20\n") << "file" << Status::NotRead;
-        QTest::addRow("truncated") << kCopy8 << QByteArray("2\n16\nGAME\n") << "file"
-                                   << Status::NotRead;
+        QTest::addRow("truncated")
+            << kCopy8 << QByteArray("2\n16\nGAME\n") << "file" << Status::NotRead;
         QTest::addRow("no games") << kCopy8 << empty << "file" << Status::NoGames;
     }
     void failedRestoresChangeNothing()
@@ -246,8 +249,8 @@ private slots:
         QTest::addRow("a copy") << kCopy8 << "file" << true;
         QTest::addRow("a folder") << kCopy8 << "folder" << false;
         QTest::addRow("a link") << kCopy8 << "link" << false;
-        QTest::addRow("the list itself") << QString::fromUtf16(data::kGamesListFileName) << "list"
-                                         << false;
+        QTest::addRow("the list itself")
+            << QString::fromUtf16(data::kGamesListFileName) << "list" << false;
         QTest::addRow("outside") << QStringLiteral("../outside.txt") << "none" << false;
     }
     void deletesOnlyListedRegularCopies()
@@ -256,7 +259,8 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, deleted);
         saveList({"A"});
-        const QString outside = QFileInfo(data::gamesListFolder()).absolutePath() + QStringLiteral("/outside.txt");
+        const QString outside
+            = QFileInfo(data::gamesListFolder()).absolutePath() + QStringLiteral("/outside.txt");
         mvtest::putFile(outside, "keep");
         if (kind == u"file")
             mvtest::putFile(inFolder(name), "2\n14\n");
@@ -279,7 +283,8 @@ private slots:
     void pendingChangesAreSavedOnlyWhenAllowed()
     {
         saveList({"A"});
-        const QByteArray list = mvtest::fileBytes(windows::gamesListFilePath(GamesListFormat::Current));
+        const QByteArray list
+            = mvtest::fileBytes(windows::gamesListFilePath(GamesListFormat::Current));
         slotAt(14).GameTitle = QStringLiteral("Changed");
         App.GamesHasBeenSaved = false;
         App.DontSaveGames = true;

@@ -28,8 +28,8 @@ private slots:
     {
         QTemporaryDir dir;
         const QString conf = dir.path();
-        for (const char *name : {"PLAIN", "OLD (deactivated)", "ALT (DEAKTIVIERT)", " (deactivated)",
-                                 ".hidden (deactivated)"})
+        for (const char *name : {"PLAIN", "OLD (deactivated)", "ALT (DEAKTIVIERT)",
+                                 " (deactivated)", ".hidden (deactivated)"})
             QVERIFY(QDir(conf).mkdir(QString::fromUtf8(name)));
         mvtest::putFile(conf + QStringLiteral("/MORVALINTH.CONF"), "x");
         mvtest::putFile(conf + QStringLiteral("/Morvalinth.conf.bak"), "x");
@@ -38,8 +38,9 @@ private slots:
         windows::ProfileFolderList all = windows::listProfileFolders(conf, false);
         QVERIFY(all.folderFound);
         QVERIFY(all.anyMarked);
-        QCOMPARE(sorted(all.names), sorted({" (deactivated)", "ALT (DEAKTIVIERT)",
-                                            "Morvalinth.conf.bak", "OLD (deactivated)", "PLAIN"}));
+        QCOMPARE(sorted(all.names),
+                 sorted({" (deactivated)", "ALT (DEAKTIVIERT)", "Morvalinth.conf.bak",
+                         "OLD (deactivated)", "PLAIN"}));
         const windows::ProfileFolderList marked = windows::listProfileFolders(conf, true);
         QCOMPARE(sorted(marked.names), sorted({"ALT (DEAKTIVIERT)", "OLD (deactivated)"}));
 
@@ -101,9 +102,11 @@ private slots:
         mvtest::putFile(conf + QStringLiteral("/Loose file"), "x");
         mvtest::putFile(outside + QStringLiteral("/keep.txt"), "keep");
         QVERIFY(QFile::link(outside, conf + QStringLiteral("/LINKED")));
-        QVERIFY(QFile::link(outside + QStringLiteral("/keep.txt"), conf + QStringLiteral("/FILELINK")));
+        QVERIFY(
+            QFile::link(outside + QStringLiteral("/keep.txt"), conf + QStringLiteral("/FILELINK")));
 
-        windows::RemovalResult r = windows::removeProfileFolder(conf, QStringLiteral("EMPTY (deactivated)"));
+        windows::RemovalResult r
+            = windows::removeProfileFolder(conf, QStringLiteral("EMPTY (deactivated)"));
         QVERIFY2(r.removed, qPrintable(r.problem));
         QVERIFY(!QFileInfo::exists(conf + QStringLiteral("/EMPTY (deactivated)")));
 
@@ -140,7 +143,8 @@ private slots:
         QVERIFY(QDir().mkpath(outside));
         mvtest::putFile(conf + QStringLiteral("/GAME/GAME.conf"), "x");
         mvtest::putFile(outside + QStringLiteral("/keep.txt"), "keep");
-        QVERIFY(QFile::link(outside + QStringLiteral("/keep.txt"), conf + QStringLiteral("/GAME/link.txt")));
+        QVERIFY(QFile::link(outside + QStringLiteral("/keep.txt"),
+                            conf + QStringLiteral("/GAME/link.txt")));
         QVERIFY(QFile::link(outside, conf + QStringLiteral("/LINKED")));
 
         windows::RemovalResult r
@@ -167,10 +171,11 @@ private slots:
         const QString conf = dir.filePath(QStringLiteral("Configurations"));
         QVERIFY(QDir().mkpath(conf + QStringLiteral("/GAME")));
         QFile::setPermissions(conf, QFileDevice::Permissions());
-        const bool rootReadsEverything = !QDir(conf).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty();
+        const bool rootReadsEverything
+            = !QDir(conf).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty();
         const windows::ProfileFolderList list = windows::listProfileFolders(conf, false);
-        QFile::setPermissions(conf, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                        | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            conf, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         if (rootReadsEverything)
             QSKIP("running as root: every folder is readable");
         QVERIFY(list.names.isEmpty());

@@ -26,14 +26,14 @@ private slots:
                                << QStringLiteral("a\r\n\r\nb");
         QTest::addRow("utf-8") << QByteArray("Gr\xC3\xBC\xC3\x9F") << TextFallback::CodePage437
                                << QStringLiteral("Grüß");
-        QTest::addRow("utf-8 with mark") << QByteArray("\xEF\xBB\xBFok") << TextFallback::Latin1
-                                         << QStringLiteral("ok");
+        QTest::addRow("utf-8 with mark")
+            << QByteArray("\xEF\xBB\xBFok") << TextFallback::Latin1 << QStringLiteral("ok");
         QTest::addRow("code page 437") << QByteArray("\x81\xE1\xC9\xCD\xBB")
                                        << TextFallback::CodePage437 << QStringLiteral("üß╔═╗");
-        QTest::addRow("latin-1 language file") << QByteArray("Gr\xFC\xDF")
-                                               << TextFallback::Latin1 << QStringLiteral("Grüß");
-        QTest::addRow("invalid utf-8 in 437") << QByteArray("\xC3(") << TextFallback::CodePage437
-                                              << QStringLiteral("├(");
+        QTest::addRow("latin-1 language file")
+            << QByteArray("Gr\xFC\xDF") << TextFallback::Latin1 << QStringLiteral("Grüß");
+        QTest::addRow("invalid utf-8 in 437")
+            << QByteArray("\xC3(") << TextFallback::CodePage437 << QStringLiteral("├(");
     }
     void decodes()
     {
@@ -233,8 +233,9 @@ private slots:
         if (QFileInfo::exists(batchPath))
             batch = mvtest::fileText(batchPath);
         QCOMPARE(lines, windows::autoexecCommands(mvtest::fileText(written), batch));
-        QVERIFY2(lines.join(u'\n').contains(toolbox ? QStringLiteral("TOOL") : QStringLiteral("QUEST")),
-                 qPrintable(lines.join(u'\n')));
+        QVERIFY2(
+            lines.join(u'\n').contains(toolbox ? QStringLiteral("TOOL") : QStringLiteral("QUEST")),
+            qPrintable(lines.join(u'\n')));
         QVERIFY(program.quitByCloseButton());
     }
 

@@ -174,7 +174,8 @@ private slots:
         windows::ContentViewerDialog *viewer
             = windows::openConfigurationViewer(m_program->window.get(), slot);
         QVERIFY(viewer);
-        QCOMPARE(viewer->windowTitle(), QStringLiteral("This is the Config file of 'Quest for Glory':"));
+        QCOMPARE(viewer->windowTitle(),
+                 QStringLiteral("This is the Config file of 'Quest for Glory':"));
         const QString path = App.PathToConfigurations + QStringLiteral("/QUEST/QUEST.conf");
         QCOMPARE(child<QPlainTextEdit>(viewer, "MntField")->toPlainText().toUtf8(),
                  mvtest::fileBytes(path));
@@ -204,8 +205,9 @@ private slots:
         std::unique_ptr<windows::ContentViewerDialog> viewer(
             windows::openReadmeViewer(nullptr, path, slot));
         viewer->setAttribute(Qt::WA_DeleteOnClose, false);
-        QCOMPARE(viewer->windowTitle(),
-                 QStringLiteral("This is the Readme file 'README.TXT' of the game 'Quest for Glory':"));
+        QCOMPARE(
+            viewer->windowTitle(),
+            QStringLiteral("This is the Readme file 'README.TXT' of the game 'Quest for Glory':"));
         QString text = child<QPlainTextEdit>(viewer.get(), "MntField")->toPlainText();
         text.remove(u'\r');
         QCOMPARE(text, shown);
@@ -215,8 +217,9 @@ private slots:
             windows::openReadmeViewer(nullptr, m_dir.filePath(QStringLiteral("GONE.TXT")), slot));
         missing->setAttribute(Qt::WA_DeleteOnClose, false);
         QVERIFY(!missing->fileRead());
-        QVERIFY(child<QPlainTextEdit>(missing.get(), "MntField")->toPlainText().contains(
-            QStringLiteral("GONE.TXT")));
+        QVERIFY(child<QPlainTextEdit>(missing.get(), "MntField")
+                    ->toPlainText()
+                    .contains(QStringLiteral("GONE.TXT")));
     }
 
     // One window at a time: a second document replaces text and title in place; an empty one
@@ -229,8 +232,9 @@ private slots:
         QCOMPARE(window->objectName(), QStringLiteral("ShowLngWindow"));
         QVERIFY(window->showFile(lng));
         QCOMPARE(window->windowTitle(), QStringLiteral("Showing Language File \"GERMAN.LNG\""));
-        QVERIFY(child<QPlainTextEdit>(window, "EditField1")->toPlainText().contains(
-            QStringLiteral("Grüß")));
+        QVERIFY(child<QPlainTextEdit>(window, "EditField1")
+                    ->toPlainText()
+                    .contains(QStringLiteral("Grüß")));
         const QString conf = m_dir.filePath(QStringLiteral("other.conf"));
         mvtest::putFile(conf, "[sdl]\n");
         QCOMPARE(windows::TextFileWindow::instance(), window);
@@ -251,8 +255,7 @@ private slots:
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("third");
-        QTest::addRow("folder") << Kind::DeleteFolder
-                                << "Do you want to delete the folder 'GAME1'?"
+        QTest::addRow("folder") << Kind::DeleteFolder << "Do you want to delete the folder 'GAME1'?"
                                 << "You can't delete folders which still contain some files.";
         QTest::addRow("file") << Kind::DeleteFile << "Do you want to delete the file 'GAME1.conf'?"
                               << "To do so, click the Button 'Open marked folder in Finder' first.";
@@ -323,7 +326,8 @@ private slots:
 
         // A double click on a configuration file shows it as it stands, empty lines kept.
         const QByteArray before = mvtest::fileBytes(conf + QStringLiteral("/FULL/FULL.conf"));
-        QListWidgetItem *confItem = files->findItems(QStringLiteral("FULL.conf"), Qt::MatchExactly)[0];
+        QListWidgetItem *confItem
+            = files->findItems(QStringLiteral("FULL.conf"), Qt::MatchExactly)[0];
         Q_EMIT files->itemDoubleClicked(confItem);
         auto *viewer = host.findChild<windows::ContentViewerDialog *>();
         QVERIFY(viewer);
@@ -508,8 +512,8 @@ private slots:
         sheet.startCopy();
         QTRY_COMPARE(finished.count(), 1);
         QVERIFY(!finished.at(0).at(0).value<windows::ToolboxCopyResult>().complete());
-        QVERIFY(m_program->sink.messages.value(0).startsWith(
-            QStringLiteral("Something went wrong")));
+        QVERIFY(
+            m_program->sink.messages.value(0).startsWith(QStringLiteral("Something went wrong")));
     }
 };
 
