@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/FileCopy.h"
 #include "core/StartupProgress.h"
 #include "data/GameRecordLayout.h"
 #include "data/GamesListReader.h"
@@ -93,6 +94,16 @@ QList<GamesListCopy> findPreviousFormatListCopies()
 QList<GamesListCopy> findGamesListCopies()
 {
     return findCopies(core::GamesListFormat::Current);
+}
+
+QString keepDamagedList(const QString &path)
+{
+    if (!QFileInfo::exists(path))
+        return {};
+    QString kept = path + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(kept) && n < 1000; ++n)
+        kept = path + QStringLiteral(".damaged-%1").arg(n);
+    return core::copyFileSafely(path, kept).ok() ? kept : QString();
 }
 
 } // namespace data

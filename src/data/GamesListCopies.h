@@ -33,4 +33,9 @@ struct GamesListCopy
 QList<GamesListCopy> findPreviousFormatListCopies();
 QList<GamesListCopy> findGamesListCopies();
 
+// Keeps the list file at `path` under a name of its own beside it (".damaged", then
+// ".damaged-2", ...) before a save or a restore takes its place, so that nothing of it is lost.
+// Returns the name kept under; empty when there was no file or it could not be copied.
+QString keepDamagedList(const QString &path);
+
 } // namespace data

@@ -1,17 +1,65 @@
 #include "mainwindow/AppSupportPage.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 
+#include "core/App.h"
+#include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/TextSizes.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "platform/FileManager.h"
+#include "windows/AppSupportConfirmDialog.h"
+#include "windows/ContentViewerDialog.h"
+#include "windows/ProfileFolders.h"
 
 namespace mainwindow {
+
+namespace {
+
+QIcon iconFor(const QString &name, bool folder)
+{
+    QStyle *style = QApplication::style();
+    if (folder)
+        return style->standardIcon(QStyle::SP_DirIcon);
+    switch (windows::profileFileKind(name)) {
+    case windows::ProfileFileKind::Configuration:
+        return style->standardIcon(QStyle::SP_FileDialogDetailedView);
+    case windows::ProfileFileKind::KeyMapper:
+        return style->standardIcon(QStyle::SP_FileDialogInfoView);
+    case windows::ProfileFileKind::Other:
+        break;
+    }
+    return style->standardIcon(QStyle::SP_FileIcon);
+}
+
+QString nameOf(const QListWidgetItem *item)
+{
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+void fillList(QListWidget *list, const QStringList &names, bool folders)
+{
+    list->clear();
+    for (const QString &name : names) {
+        auto *item = new QListWidgetItem(iconFor(name, folders), name, list);
+        item->setData(Qt::UserRole, name);
+        // A name wider than the list is read in full from its tooltip.
+        item->setToolTip(name);
+    }
+}
+
+} // namespace
 
 AppSupportPage::AppSupportPage(QWidget *parent)
     : QWidget(parent)
@@ -28,17 +76,32 @@ AppSupportPage::AppSupportPage(QWidget *parent)
     for (int i = 0; i < 2; ++i) {
         m_lists[i] = new QListWidget(this);
         m_lists[i]->setObjectName(QStringLiteral("AppSpprtListbox%1").arg(i));
+        m_lists[i]->setSelectionMode(QAbstractItemView::SingleSelection);
+        m_lists[i]->setTextElideMode(Qt::ElideRight);
         grid->addWidget(m_lists[i], 1, i);
     }
     m_deactivatedOnly = new QCheckBox(this);
     m_deactivatedOnly->setObjectName(QStringLiteral("ApSprtDeactivedChBox"));
+    m_deactivatedOnly->setEnabled(false);
     grid->addWidget(m_deactivatedOnly, 2, 0, 1, 2);
     for (int i = 0; i < 3; ++i) {
         m_buttons[i] = new QPushButton(this);
         m_buttons[i]->setObjectName(QStringLiteral("AppSprtBtn%1").arg(i));
+        m_buttons[i]->setEnabled(false);
         grid->addWidget(m_buttons[i], 3 + i, 0, 1, 2);
     }
     grid->setRowStretch(1, 1);
+
+    connect(m_lists[0], &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0)
+            fillFiles();
+    });
+    connect(m_lists[1], &QListWidget::itemDoubleClicked, this, &AppSupportPage::openFile);
+    connect(m_deactivatedOnly, &QCheckBox::clicked, this, &AppSupportPage::toggleFilter);
+    connect(m_buttons[0], &QPushButton::clicked, this, &AppSupportPage::deleteMarkedFolder);
+    connect(m_buttons[1], &QPushButton::clicked, this, &AppSupportPage::deleteMarkedFile);
+    connect(m_buttons[2], &QPushButton::clicked, this, &AppSupportPage::revealMarkedFolder);
+    applyTextSize(core::storedTextSize(App.ShTSize[0]));
     retranslate();
 }
 
@@ -51,6 +114,159 @@ void AppSupportPage::retranslate()
     m_buttons[0]->setText(AppSprtDeleteMarkedFldrText());
     m_buttons[1]->setText(AppSprtDeleteMarkedFileText());
     m_buttons[2]->setText(OpenMarkedFldrinFinderText());
+}
+
+QString AppSupportPage::configurations() const
+{
+    return QDir::fromNativeSeparators(App.PathToConfigurations);
+}
+
+QString AppSupportPage::markedFolder() const
+{
+    return nameOf(m_lists[0]->currentItem());
+}
+
+QString AppSupportPage::markedFile() const
+{
+    return nameOf(m_lists[1]->currentItem());
+}
+
+void AppSupportPage::enterPane()
+{
+    m_markedOnly = false;
+    m_deactivatedOnly->setChecked(false);
+    fillFolders();
+}
+
+void AppSupportPage::fillFolders()
+{
+    const windows::ProfileFolderList folders
+        = windows::listProfileFolders(configurations(), m_markedOnly);
+    {
+        const QSignalBlocker quiet(m_lists[0]);
+        fillList(m_lists[0], folders.names, true);
+    }
+    m_deactivatedOnly->setEnabled(folders.anyMarked);
+    if (m_lists[0]->count() > 0)
+        m_lists[0]->setCurrentRow(0);
+    fillFiles();
+}
+
+void AppSupportPage::fillFiles()
+{
+    const QString folder = markedFolder();
+    fillList(m_lists[1],
+             folder.isEmpty() ? QStringList() : windows::listProfileFiles(configurations(), folder),
+             false);
+    if (m_lists[1]->count() > 0)
+        m_lists[1]->setCurrentRow(0);
+    const bool folders = m_lists[0]->count() > 0;
+    const bool files = m_lists[1]->count() > 0;
+    // A folder is offered for deletion only while it shows nothing: it holds hidden files at
+    // most, and a file listed among the folders never is one.
+    const QString path = windows::profileItemPath(configurations(), folder);
+    m_buttons[0]->setEnabled(folders && !files && !path.isEmpty()
+                             && (QFileInfo(path).isDir() || QFileInfo(path).isSymLink()));
+    m_buttons[1]->setEnabled(folders && files);
+    m_buttons[2]->setEnabled(folders);
+}
+
+void AppSupportPage::applyTextSize(qint64 points)
+{
+    m_textSize = core::storedTextSize(points);
+    const int side = m_textSize <= 16 ? 16 : 32;
+    for (QListWidget *list : m_lists) {
+        QFont font = list->font();
+        font.setPointSize(int(m_textSize));
+        list->setFont(font);
+        list->setIconSize(QSize(side, side));
+    }
+}
+
+void AppSupportPage::toggleFilter()
+{
+    m_markedOnly = !m_markedOnly;
+    m_deactivatedOnly->setChecked(m_markedOnly);
+    fillFolders();
+}
+
+void AppSupportPage::deleteMarkedFolder()
+{
+    const QString folder = markedFolder();
+    if (folder.isEmpty())
+        return;
+    auto *dialog = new windows::AppSupportConfirmDialog(
+        {windows::AppSupportRequest::Kind::DeleteFolder, folder, {}}, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &windows::AppSupportConfirmDialog::chosen, this,
+            [this](const windows::AppSupportRequest &request) {
+                const windows::RemovalResult result
+                    = windows::removeProfileFolder(configurations(), request.folder);
+                if (!result.removed)
+                    core::showMessage(result.problem);
+                fillFolders();
+            });
+    dialog->open();
+}
+
+void AppSupportPage::deleteMarkedFile()
+{
+    const QString folder = markedFolder();
+    const QString file = markedFile();
+    if (folder.isEmpty() || file.isEmpty())
+        return;
+    auto *dialog = new windows::AppSupportConfirmDialog(
+        {windows::AppSupportRequest::Kind::DeleteFile, folder, file}, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &windows::AppSupportConfirmDialog::chosen, this,
+            [this](const windows::AppSupportRequest &request) {
+                const windows::RemovalResult result
+                    = windows::removeProfileFile(configurations(), request.folder, request.file);
+                if (!result.removed)
+                    core::showMessage(result.problem);
+            });
+    // Confirmed or not, the list shows the folder as it now is.
+    connect(dialog, &QDialog::finished, this, &AppSupportPage::fillFiles);
+    dialog->open();
+}
+
+void AppSupportPage::revealMarkedFolder()
+{
+    const QString folder = markedFolder();
+    const QString path = windows::profileItemPath(configurations(), folder);
+    if (path.isEmpty() || !QFileInfo(path).isDir()) {
+        core::showMessage(core::replacePlaceholder(
+            core::FolderNotFoundText(), u"#FldrName",
+            QDir::toNativeSeparators(QDir(configurations()).filePath(folder))));
+        return;
+    }
+    platform::revealInFileManager(path);
+}
+
+void AppSupportPage::openFile(QListWidgetItem *item)
+{
+    const QString folder = markedFolder();
+    const QString file = nameOf(item);
+    const QString path = windows::profileItemPath(configurations(), folder, file);
+    if (path.isEmpty())
+        return;
+    if (windows::profileFileKind(file) == windows::ProfileFileKind::Configuration) {
+        windows::openProfileFileViewer(window(), path);
+        return;
+    }
+    auto *dialog = new windows::AppSupportConfirmDialog(
+        {windows::AppSupportRequest::Kind::OpenFile, folder, file}, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &windows::AppSupportConfirmDialog::chosen, this,
+            [this](const windows::AppSupportRequest &request) {
+                const QString chosen
+                    = windows::profileItemPath(configurations(), request.folder, request.file);
+                if (chosen.isEmpty() || !platform::openWithDesktop(chosen))
+                    core::showMessage(QCoreApplication::translate(
+                                          "AppSupportPane", "The file \"%1\" could not be opened.")
+                                          .arg(request.file));
+            });
+    dialog->open();
 }
 
 void AppSupportPage::changeEvent(QEvent *event)

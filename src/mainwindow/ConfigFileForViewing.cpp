@@ -19,6 +19,11 @@ QString writeConfigurationForViewing(qint64 slot)
     if (!mounting::prepareMountPreview())
         return {};
     emulator::ConfRunFlags flags = emulator::ConfRunFlags::fromApp();
+    // The file a run of the game gets: its program started at the end, whatever a test mount or a
+    // Toolbox run left in the flags.
+    flags.GoingToRunGame = true;
+    flags.JustTestMount = false;
+    flags.dbinfo = false;
     if (!emulator::takeMountLines(flags, mounting::mountState().allLines(),
                                   QStringLiteral("app.OpenDocConfigFile")))
         return {};

@@ -477,12 +477,15 @@ MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *page
     });
     QObject::connect(games, &GamesListWidget::listShown, pages, [pages, appSupport](qint64 list) {
         if (list == AppSupportList) {
+            appSupport->enterPane();
             pages->showOtherPage(appSupport);
         } else if (isGamesList(list)) {
             recordShownPage(ShellPage::GameInfo);
             pages->showPage(ShellPage::GameInfo, App.CurrentSelGame);
         }
     });
+    QObject::connect(games, &GamesListWidget::textSizeChosen, appSupport,
+                     &AppSupportPage::applyTextSize);
     QObject::connect(games, &GamesListWidget::gameInfoRequested, pages, [pages] {
         recordShownPage(ShellPage::GameInfo);
         pages->showPage(ShellPage::GameInfo, App.CurrentSelGame);

@@ -31,6 +31,7 @@
 #include "mainwindow/RunDuties.h"
 #include "mainwindow/ShellRules.h"
 #include "menus/InstallMenuBar.h"
+#include "windows/CopyToolboxSheet.h"
 #include "mainwindow/GamesFilter.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TerminationSignals.h"
@@ -96,6 +97,12 @@ MainWindow::MainWindow(QWidget *parent)
     });
     connect(m_parts.games, &mainwindow::GamesListWidget::textSizeChosen, this,
             &MainWindow::applyListTextSize);
+    // The copy button opens the Toolbox copy sheet; its closing looks for the copy again.
+    games->setToolboxCopyAvailable(true);
+    connect(games, &mainwindow::GamesListWidget::toolboxCopyRequested, this, [this, games] {
+        connect(windows::openCopyToolboxSheet(this), &windows::CopyToolboxSheet::toolboxChecked,
+                games, [games] { games->setToolboxCopyAvailable(true); });
+    });
     connect(m_parts.games, &mainwindow::GamesListWidget::listShown, this,
             &MainWindow::refreshShellState);
     connect(m_parts.games, &mainwindow::GamesListWidget::gameSelected, this,

@@ -63,18 +63,6 @@ void protectUnreadable(const QStringList &paths, QStringList &unreadable)
     }
 }
 
-// A file that could not be read is kept under a name of its own before a save takes its place, so
-// that nothing of it is lost.
-QString keepDamagedList(const QString &path)
-{
-    if (!QFileInfo::exists(path))
-        return {};
-    QString kept = path + QStringLiteral(".damaged");
-    for (int n = 2; QFileInfo::exists(kept) && n < 1000; ++n)
-        kept = path + QStringLiteral(".damaged-%1").arg(n);
-    return core::copyFileSafely(path, kept).ok() ? kept : QString();
-}
-
 } // namespace
 
 QString gamesListRestoredText()
@@ -146,7 +134,7 @@ void reportDamagedSettings(const QString &path, const SettingsFileResult &result
         return;
     QString keptAs;
     if (written) {
-        keptAs = keepDamagedList(path);
+        keptAs = data::keepDamagedList(path);
         if (keptAs.isEmpty() && !App.SettingsFilesNotToWrite.contains(path))
             App.SettingsFilesNotToWrite << path;
     }
@@ -344,7 +332,7 @@ GamesListChoice readUserGamesList()
             App.Gamesfilename = QString::fromUtf16(kGamesListFileName);
             if (copy.status == GamesListReadResult::Status::Read && App.NumberOfGames > 0) {
                 if (App.ReadOldPrefs == 2)
-                    choice.damagedListKeptAs = keepDamagedList(listPath);
+                    choice.damagedListKeptAs = data::keepDamagedList(listPath);
                 if (App.ReadOldPrefs == 1 || !choice.damagedListKeptAs.isEmpty()
                     || !QFileInfo::exists(listPath)) {
                     if (saveGamesList().saved()) {

@@ -4,6 +4,7 @@
 #include <QProcessEnvironment>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include "common/FactsFixtures.h"
@@ -72,6 +73,20 @@
 #include "windows/RunDosbHelpWindow.h"
 #include "windows/RunGameWindow.h"
 #include "windows/ShortcutsWindow.h"
+#include "common/GamesList7Fixtures.h"
+#include "common/TestFiles.h"
+#include "data/ArraySizing.h"
+#include "data/GamesListCopies.h"
+#include "data/GamesListReader.h"
+#include "data/GamesListWriter.h"
+#include "mainwindow/AppSupportPage.h"
+#include "windows/AppSupportConfirmDialog.h"
+#include "windows/ContentViewerDialog.h"
+#include "windows/CopyToolboxSheet.h"
+#include "windows/GamesListCopiesWindow.h"
+#include "windows/MountCommandsWindow.h"
+#include "windows/TextFileWindow.h"
+#include "windows/ViewerTexts.h"
 #include <QSplitter>
 #include <QStackedWidget>
 
@@ -695,6 +710,133 @@ std::unique_ptr<QWidget> displayPage(const EmulatorFacts &facts, const char *mac
     return page;
 }
 
+
+// A folder of fixture files for the viewers and the Application Support pane, kept for the run.
+QString viewerFixtures()
+{
+    static QTemporaryDir dir;
+    static bool made = false;
+    if (!made) {
+        made = true;
+        mvtest::putFile(dir.filePath(QStringLiteral("QUEST.conf")),
+                        "[sdl]\nfullscreen=false\noutput=surface\n\n[dosbox]\nmachine=svga_s3\n"
+                        "memsize=16\n\n[autoexec]\n# Lines in this section will be run at "
+                        "startup.\nmount c \"/home/player/DOS/Quest\"\nC:\ncall QUEST.EXE\n"
+                        "call exit\n");
+        mvtest::putFile(dir.filePath(QStringLiteral("README.TXT")),
+                        "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB\r\n\xBA Quest for "
+                        "Glory \xBA\r\n\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC\r\n\r\n"
+                        "Type QUEST to start the game. Sound Blaster at 220, IRQ 7, DMA 1.\r\n");
+        mvtest::putFile(dir.filePath(QStringLiteral("GERMAN.LNG")),
+                        ":SHELL_CMD_HELP\nGibt eine Liste aller unterst\xFCtzten Befehle aus.\n.\n"
+                        ":SHELL_CMD_ECHO_ON\nECHO ist eingeschaltet.\n.\n");
+        const QString conf = dir.filePath(QStringLiteral("Configurations"));
+        for (const char *folder : {"QUEST", "KEEN4", "DOOM (deactivated)", "WOLF3D (deaktiviert)"})
+            QDir().mkpath(conf + u'/' + QString::fromUtf8(folder));
+        mvtest::putFile(conf + QStringLiteral("/QUEST/QUEST.conf"), "[sdl]\n");
+        mvtest::putFile(conf + QStringLiteral("/QUEST/mapper-0.74.map"), "x");
+        mvtest::putFile(conf + QStringLiteral("/QUEST/notes.txt"), "x");
+        mvtest::putFile(conf + QStringLiteral("/DOOM (deactivated)/DOOM_000.png"), "x");
+    }
+    return dir.path();
+}
+
+void viewerGame()
+{
+    resetApp();
+    App.Games.resize(20);
+    App.NumberOfGames = 14;
+    GameSlot &g = App.Games[14];
+    g.GameTitle = QStringLiteral("Quest for Glory");
+    g.ProfilShortname = QStringLiteral("QUEST");
+    g.DrivesMntType[1] = 1;
+    g.Drivepathes[1] = viewerFixtures();
+    g.PathToGameFldr = viewerFixtures();
+    g.GameExefile = QStringLiteral("QUEST.BAT");
+    App.CurrentSelList = QStringLiteral("User's Games");
+}
+
+std::unique_ptr<QWidget> mountCommandsWindow()
+{
+    viewerGame();
+    return std::make_unique<windows::MountCommandsWindow>(14);
+}
+
+std::unique_ptr<QWidget> contentViewer(bool readme)
+{
+    viewerGame();
+    const QString file = viewerFixtures() + (readme ? QStringLiteral("/README.TXT")
+                                                    : QStringLiteral("/QUEST.conf"));
+    windows::ViewerContent content;
+    content.path = file;
+    if (readme) {
+        content.title = QStringLiteral("This is the Readme file 'README.TXT' of the game 'Quest "
+                                       "for Glory':");
+        content.caption = windows::ShowReadmeGamesubtext();
+    } else {
+        content.title = QStringLiteral("This is the Config file of 'Quest for Glory':");
+        content.caption = windows::ShowConfSubtext();
+    }
+    return std::make_unique<windows::ContentViewerDialog>(content);
+}
+
+std::unique_ptr<QWidget> textFileWindow()
+{
+    resetApp();
+    auto window = std::make_unique<windows::TextFileWindow>();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->showFile(viewerFixtures() + QStringLiteral("/GERMAN.LNG"));
+    return window;
+}
+
+std::unique_ptr<QWidget> appSupportPage()
+{
+    resetApp();
+    App.PathToConfigurations = viewerFixtures() + QStringLiteral("/Configurations");
+    auto page = std::make_unique<mainwindow::AppSupportPage>();
+    page->enterPane();
+    return page;
+}
+
+std::unique_ptr<QWidget> appSupportQuestion(windows::AppSupportRequest::Kind kind)
+{
+    return std::make_unique<windows::AppSupportConfirmDialog>(windows::AppSupportRequest {
+        kind, QStringLiteral("DOOM (deactivated)"), QStringLiteral("mapper-0.74.map")});
+}
+
+// A games list of three games with a copy, and a copy of a format 7 list.
+void copiesFixtures()
+{
+    resetApp();
+    data::sizeGameSlots();
+    QDir(data::gamesListFolder()).removeRecursively();
+    QDir().mkpath(data::gamesListFolder());
+    App.NumberOfGames = 16;
+    for (qint64 s = 1; s <= 16; ++s)
+        App.Games[std::size_t(s)].GameTitle = QStringLiteral("Game %1").arg(s);
+    data::saveGamesList(data::GamesListFile::ChosenCopy);
+    data::saveGamesList();
+    mvtest::putFile(data::gamesListFolder() + QStringLiteral("/User's Games Copy.mv_games_x64"),
+                    mvtest::list7(6, {mvtest::record7(6, {"Old game", true})}));
+    App.GamesHasBeenSaved = true;
+}
+
+std::unique_ptr<QWidget> copiesWindow(windows::GamesListCopiesWindow::Mode mode, int page)
+{
+    copiesFixtures();
+    auto window = std::make_unique<windows::GamesListCopiesWindow>(mode);
+    window->showPage(page);
+    return window;
+}
+
+std::unique_ptr<QWidget> copyToolboxSheet()
+{
+    resetApp();
+    auto sheet = std::make_unique<windows::CopyToolboxSheet>();
+    sheet->showBusy(true);
+    return sheet;
+}
+
 } // namespace
 
 // The run window of a program outside the games list, a long-named program chosen.
@@ -739,6 +881,26 @@ std::unique_ptr<QWidget> ramDiskDialog(qint64 slot, qint64 type, bool available)
 const std::vector<Entry> &entries()
 {
     static const std::vector<Entry> all {
+        {QStringLiteral("ShowMntWndw"), mountCommandsWindow},
+        {QStringLiteral("ShowConfContentWndwModal-config"), [] { return contentViewer(false); }},
+        {QStringLiteral("ShowConfContentWndwModal-readme"), [] { return contentViewer(true); }},
+        {QStringLiteral("ShowLngWindow"), textFileWindow},
+        {QStringLiteral("AppSupportPage-marked"), appSupportPage},
+        {QStringLiteral("AppSprtAskWndw-folder"),
+         [] { return appSupportQuestion(windows::AppSupportRequest::Kind::DeleteFolder); }},
+        {QStringLiteral("AppSprtAskWndw-file"),
+         [] { return appSupportQuestion(windows::AppSupportRequest::Kind::DeleteFile); }},
+        {QStringLiteral("AppSprtAskWndw-open"),
+         [] { return appSupportQuestion(windows::AppSupportRequest::Kind::OpenFile); }},
+        {QStringLiteral("SaveGmsCopyWndw-save"),
+         [] { return copiesWindow(windows::GamesListCopiesWindow::Mode::Save, 1); }},
+        {QStringLiteral("SaveGmsCopyWndw-restore-7"),
+         [] { return copiesWindow(windows::GamesListCopiesWindow::Mode::Restore, 0); }},
+        {QStringLiteral("SaveGmsCopyWndw-restore-8"),
+         [] { return copiesWindow(windows::GamesListCopiesWindow::Mode::Restore, 1); }},
+        {QStringLiteral("SaveGmsCopyWndw-restore-backups"),
+         [] { return copiesWindow(windows::GamesListCopiesWindow::Mode::Restore, 2); }},
+        {QStringLiteral("ToolbCopyFilesWndw-copying"), copyToolboxSheet},
         {QStringLiteral("ConsoleWndw"), consoleWindow},
         {QStringLiteral("DrvFloppyNone"),
          [] { return drivePage(mainwindow::FloppyCdDrivePage::Kind::Floppy, [](GameSlot &) {}); }},

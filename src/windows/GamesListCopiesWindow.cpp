@@ -1,0 +1,380 @@
+#include "windows/GamesListCopiesWindow.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/App.h"
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
+#include "core/TextSizes.h"
+#include "data/GamesListCopies.h"
+#include "data/GamesListReader.h"
+#include "emulator/ConsoleWindow.h"
+#include "platform/FileManager.h"
+#include "startup/Fixes.h"
+#include "startup/StartupFiles.h"
+#include "ui/ResetSettingsSheet.h"
+#include "ui/SegmentedWidget.h"
+#include "ui/TextSizeControl.h"
+#include "windows/ViewerTexts.h"
+
+namespace windows {
+
+namespace {
+
+using core::GamesListFormat;
+
+QString copiesText(const char *text)
+{
+    return QCoreApplication::translate("GamesListCopies", text);
+}
+
+GamesListFormat formatOfPage(int page)
+{
+    return page == 0 ? GamesListFormat::Previous : GamesListFormat::Current;
+}
+
+QTreeWidget *makeList(const QString &name, QWidget *parent)
+{
+    auto *list = new QTreeWidget(parent);
+    list->setObjectName(name);
+    list->setColumnCount(2);
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    return list;
+}
+
+void addRow(QTreeWidget *list, const ListFileRow &row)
+{
+    auto *item = new QTreeWidgetItem(list, {row.fileName, QString::number(row.games)});
+    item->setData(0, Qt::UserRole, row.fileName);
+    item->setToolTip(0, row.fileName);
+    item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+QString selectedName(const QTreeWidget *list)
+{
+    const QTreeWidgetItem *item = list->currentItem();
+    return item && item->isSelected() ? item->data(0, Qt::UserRole).toString() : QString();
+}
+
+} // namespace
+
+GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
+    : QDialog(parent)
+    , m_mode(mode)
+{
+    setObjectName(QStringLiteral("SaveGmsCopyWndw"));
+    savePendingChanges();
+    m_stamp = stampOfGamesList();
+
+    auto *layout = new QVBoxLayout(this);
+    m_segments = new ui::SegmentedWidget(QStringLiteral("SaveGmsSC"), 3, this);
+    layout->addWidget(m_segments, 0, Qt::AlignHCenter);
+    for (int i = 0; i < 2; ++i) {
+        m_labels[i] = new QLabel(this);
+        m_labels[i]->setObjectName(QStringLiteral("SaveGmsLabel%1").arg(i));
+        m_labels[i]->setWordWrap(true);
+    }
+    QFont bold = m_labels[0]->font();
+    bold.setBold(true);
+    m_labels[0]->setFont(bold);
+    layout->addWidget(m_labels[0]);
+
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("PagePanel1"));
+    for (int page = 0; page < 2; ++page) {
+        auto *panel = new QWidget(m_pages);
+        panel->setObjectName(QStringLiteral("PagePanel1Page%1").arg(page));
+        auto *grid = new QGridLayout(panel);
+        grid->setContentsMargins(0, 0, 0, 0);
+        for (int member = 0; member < 2; ++member) {
+            QTreeWidget *list
+                = makeList(QStringLiteral("Listbox%1%2").arg(page + 1).arg(member), panel);
+            m_lists[std::size_t(page * 2 + member)] = list;
+            grid->addWidget(list, member, 0, 1, 2);
+        }
+        m_delete[page] = new QPushButton(QStringLiteral("-"), panel);
+        m_delete[page]->setObjectName(QStringLiteral("DelBtn%1").arg(page));
+        m_textSizes[page] = new ui::TextSizeControl(panel);
+        grid->addWidget(m_textSizes[page], 2, 0, Qt::AlignLeft);
+        grid->addWidget(m_delete[page], 2, 1, Qt::AlignRight | Qt::AlignTop);
+        grid->setRowStretch(1, 1);
+        m_pages->addWidget(panel);
+        connect(m_delete[page], &QPushButton::clicked, this, [this, page] { deleteCopy(page); });
+        connect(m_textSizes[page], &ui::TextSizeControl::sizeChosen, this, [this](qint64 points) {
+            App.ShTSize[1] = points;
+            applyTextSize();
+        });
+    }
+    auto *backups = new QWidget(m_pages);
+    backups->setObjectName(QStringLiteral("PagePanel1Page2"));
+    auto *backupsLayout = new QVBoxLayout(backups);
+    backupsLayout->setContentsMargins(0, 0, 0, 0);
+    m_labels[2] = new QLabel(backups);
+    m_labels[2]->setObjectName(QStringLiteral("SaveGmsLabel3"));
+    m_labels[2]->setWordWrap(true);
+    m_showCurrent = new QPushButton(backups);
+    m_showCurrent->setObjectName(QStringLiteral("TmV8Btn"));
+    m_showPrevious = new QPushButton(backups);
+    m_showPrevious->setObjectName(QStringLiteral("TmV7Btn"));
+    backupsLayout->addWidget(m_labels[2]);
+    backupsLayout->addWidget(m_showCurrent, 0, Qt::AlignLeft);
+    backupsLayout->addWidget(m_showPrevious, 0, Qt::AlignLeft);
+    backupsLayout->addStretch(1);
+    m_pages->addWidget(backups);
+    layout->addWidget(m_pages, 1);
+    layout->addWidget(m_labels[1]);
+
+    auto *bottom = new QHBoxLayout;
+    m_wheel = new emulator::ProgressWheelWidget(this);
+    m_wheel->setObjectName(QStringLiteral("ProgressWheel1"));
+    m_wheel->setVisible(false);
+    bottom->addWidget(m_wheel);
+    bottom->addStretch(1);
+    for (int i = 0; i < 2; ++i) {
+        m_buttons[i] = new QPushButton(this);
+        m_buttons[i]->setObjectName(QStringLiteral("SaveGmsBtn%1").arg(i));
+    }
+    m_buttons[0]->setDefault(true);
+    bottom->addWidget(m_buttons[1]);
+    bottom->addWidget(m_buttons[0]);
+    layout->addLayout(bottom);
+
+    connect(m_segments, &ui::SegmentedWidget::pressed, this, &GamesListCopiesWindow::showPage);
+    connect(m_buttons[0], &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_buttons[1], &QPushButton::clicked, this, &GamesListCopiesWindow::act);
+    connect(m_showCurrent, &QPushButton::clicked, this,
+            [this] { showListFile(GamesListFormat::Current); });
+    connect(m_showPrevious, &QPushButton::clicked, this,
+            [this] { showListFile(GamesListFormat::Previous); });
+    for (QTreeWidget *list : m_lists)
+        connect(list, &QTreeWidget::itemSelectionChanged, this,
+                &GamesListCopiesWindow::updateButtons);
+
+    // Only a restore chooses among copies; a save shows the current list and its copies.
+    const bool restore = m_mode == Mode::Restore;
+    m_segments->setVisible(restore);
+    m_lists[1]->setEnabled(restore);
+    m_lists[3]->setEnabled(restore);
+    fillLists();
+    applyTextSize();
+    showPage(1);
+    retranslate();
+}
+
+QTreeWidget *GamesListCopiesWindow::copiesList(int page) const
+{
+    return m_lists[std::size_t(page == 0 ? 1 : 3)];
+}
+
+int GamesListCopiesWindow::page() const
+{
+    return m_pages->currentIndex();
+}
+
+void GamesListCopiesWindow::showPage(int page)
+{
+    if (page < 0 || page > 2)
+        return;
+    m_pages->setCurrentIndex(page);
+    m_segments->select(page);
+    m_buttons[1]->setVisible(page != 2);
+    updateButtons();
+}
+
+void GamesListCopiesWindow::fillLists()
+{
+    for (int page = 0; page < 2; ++page) {
+        const GamesListFormat format = formatOfPage(page);
+        QTreeWidget *original = m_lists[std::size_t(page * 2)];
+        original->clear();
+        if (const std::optional<ListFileRow> row = listFileRow(format))
+            addRow(original, *row);
+        QTreeWidget *copies = copiesList(page);
+        copies->clear();
+        for (const ListFileRow &row : copyRows(format))
+            addRow(copies, row);
+        if (copies->topLevelItemCount() > 0)
+            copies->setCurrentItem(copies->topLevelItem(0));
+    }
+    const bool previousCopies = copiesList(0)->topLevelItemCount() > 0;
+    m_segments->setSegmentEnabled(0, previousCopies);
+    m_showPrevious->setVisible(previousCopies);
+    if (!previousCopies && page() == 0)
+        showPage(1);
+    updateButtons();
+}
+
+void GamesListCopiesWindow::updateButtons()
+{
+    const bool restore = m_mode == Mode::Restore;
+    for (int page = 0; page < 2; ++page)
+        m_delete[page]->setEnabled(restore && !selectedName(copiesList(page)).isEmpty());
+    // A restore needs a copy chosen on the page shown.
+    m_buttons[1]->setEnabled(!restore
+                             || (page() < 2 && !selectedName(copiesList(page())).isEmpty()));
+}
+
+void GamesListCopiesWindow::applyTextSize()
+{
+    const qint64 points = core::storedTextSize(App.ShTSize[1]);
+    App.ShTSize[1] = points;
+    for (ui::TextSizeControl *control : m_textSizes)
+        control->setSize(points);
+    for (QTreeWidget *list : m_lists) {
+        QFont font = list->font();
+        font.setPointSize(int(points));
+        list->setFont(font);
+    }
+}
+
+void GamesListCopiesWindow::act()
+{
+    m_wheel->setVisible(true);
+    if (m_mode == Mode::Save)
+        saveCopy();
+    else
+        restoreCopy();
+    m_wheel->setVisible(false);
+}
+
+void GamesListCopiesWindow::saveCopy()
+{
+    if (gamesListCopyExists()
+        && core::askUser(
+               copiesText("A copy of the games list exists already. Do you want to replace it?"),
+               data::gamesListCopyFileName(), {core::FileSaveText(), core::CancelText()}, 0, 1)
+            != 0)
+        return;
+    saveGamesListCopy();
+    fillLists();
+}
+
+void GamesListCopiesWindow::restoreCopy()
+{
+    const int shown = page();
+    if (shown > 1)
+        return;
+    const QString name = selectedName(copiesList(shown));
+    if (name.isEmpty())
+        return;
+    const GamesListFormat format = formatOfPage(shown);
+    // A copy of an older list gets the repairs the start-up gives such a list.
+    const auto repair = [format](qint64 revision) {
+        if (format == GamesListFormat::Previous && revision < 5)
+            startup::repairOutOfRangeValues();
+    };
+    const RestoreResult result = restoreGamesListFromCopy(format, name, repair);
+    if (result.ok()) {
+        m_stamp = stampOfGamesList();
+        fillLists();
+        Q_EMIT restored();
+        core::showMessage(startup::gamesListRestoredText());
+        return;
+    }
+    const QString why = restoreFailureText(result, name);
+    if (!why.isEmpty())
+        core::showMessage(why);
+    fillLists();
+}
+
+void GamesListCopiesWindow::deleteCopy(int page)
+{
+    const QString name = selectedName(copiesList(page));
+    if (name.isEmpty())
+        return;
+    startup::ResetQuestionInputs inputs;
+    inputs.copyName = name;
+    auto *sheet
+        = new ui::ResetSettingsSheet(startup::ResetQuestion::DeleteGamesListCopy, inputs, this);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    const GamesListFormat format = formatOfPage(page);
+    connect(sheet, &ui::ResetSettingsSheet::answered, this,
+            [this, format, name](const startup::ResetSheetAnswer &answer) {
+                if (!answer.confirmed)
+                    return;
+                const CopyDeleteResult result = deleteGamesListCopy(format, name);
+                if (!result.deleted)
+                    core::showMessage(result.problem);
+                fillLists();
+            });
+    sheet->open();
+}
+
+void GamesListCopiesWindow::showListFile(GamesListFormat format)
+{
+    const QString path = gamesListFilePath(format);
+    if (QFileInfo(path).isFile())
+        platform::revealInFileManager(path);
+    else
+        platform::revealInFileManager(data::gamesListFolder());
+}
+
+void GamesListCopiesWindow::done(int result)
+{
+    // The list is read again only when something else changed its file meanwhile, such as the
+    // user's backup tool putting an older version back.
+    if (!(stampOfGamesList() == m_stamp)) {
+        m_stamp = stampOfGamesList();
+        data::readGamesList();
+    }
+    QDialog::done(result);
+}
+
+void GamesListCopiesWindow::retranslate()
+{
+    const bool save = m_mode == Mode::Save;
+    setWindowTitle(SaveGmsWndwTitleSaveText());
+    m_labels[0]->setText(save ? SaveGmsWndwTitleSaveText() : SaveGmsWndwTitleRestoreText());
+    const QString action = save ? core::FileSaveText() : core::FileRestoreShortText();
+    m_labels[1]->setText(
+        core::replacePlaceholder(save ? SaveGmsWndwDescrSaveText() : SaveGmsWndwDescrRestoreText(),
+                                 u"#SaveOrRestore", QString(action).remove(u'&')));
+    m_labels[2]->setText(
+        core::replacePlaceholder(SaveGmsTmDescrText(), u"#SaveGmsTmBtnText", SaveGmsTmBtnText()));
+    m_segments->setText(0, SaveGms7Text());
+    m_segments->setText(1, SaveGms8Text());
+    m_segments->setText(2, SaveGmsTmText());
+    m_lists[0]->setHeaderLabels({SaveGmsWndwLb7Text(), SaveGmsWndwLbCountsText()});
+    m_lists[1]->setHeaderLabels({SaveGmsWndwLbCopyText(), SaveGmsWndwLbCountsText()});
+    m_lists[2]->setHeaderLabels({SaveGmsWndwLbOrigText(), SaveGmsWndwLbCountsText()});
+    m_lists[3]->setHeaderLabels({SaveGmsWndwLbCopyText(), SaveGmsWndwLbCountsText()});
+    for (QPushButton *button : m_delete)
+        button->setToolTip(SaveGmsWndwDelCopyText());
+    m_showCurrent->setText(SaveGmsTmBtnText());
+    m_showPrevious->setText(SaveGmsTmBtnPreviousText());
+    m_buttons[0]->setText(core::FileCloseText());
+    m_buttons[1]->setText(action);
+    // The pages' wrapped texts decide the height the page panel needs, whichever page is shown.
+    m_pages->setMinimumHeight(0);
+    m_pages->setMinimumHeight(m_pages->minimumSizeHint().height());
+}
+
+void GamesListCopiesWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+GamesListCopiesWindow *openGamesListCopiesWindow(QWidget *parent, GamesListCopiesWindow::Mode mode)
+{
+    auto *window = new GamesListCopiesWindow(mode, parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+    return window;
+}
+
+} // namespace windows

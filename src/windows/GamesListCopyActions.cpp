@@ -1,0 +1,245 @@
+#include "windows/GamesListCopyActions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/GameSlot.h"
+#include "data/GameRecordLayout.h"
+#include "data/GamesList7Reader.h"
+#include "data/GamesListCopies.h"
+#include "data/GamesListReader.h"
+#include "data/GamesListWriter.h"
+#include "data/TextLineReader.h"
+
+namespace windows {
+
+namespace {
+
+using core::GamesListFormat;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("GamesListCopies", text);
+}
+
+// The count line of a list file; the records are not looked at.
+std::optional<qint64> countOfListFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    data::TextLineReader in(&file, 4096);
+    QByteArrayView line;
+    if (!in.next(line) || !in.next(line))
+        return std::nullopt;
+    const std::optional<qint64> count = data::readIntegerLine(line);
+    if (!count || *count < 0)
+        return std::nullopt;
+    return count;
+}
+
+bool isCopyName(GamesListFormat format, const QString &fileName)
+{
+    return data::isBareFileName(fileName) && data::gamesListCopyNames(format).contains(fileName);
+}
+
+bool isRegularFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
+}
+
+qint64 gamesInMemory()
+{
+    qint64 games = 0;
+    const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
+    for (qint64 s = core::kFirstUserGameSlot; s <= last; ++s) {
+        if (!App.Games[std::size_t(s)].GameHasBeenDeleted)
+            ++games;
+    }
+    return games;
+}
+
+} // namespace
+
+qint64 gamesOfCount(GamesListFormat format, qint64 count)
+{
+    Q_UNUSED(format) // both count lines run to the last slot: the built-in 13 come off
+    return std::max<qint64>(0, count - (core::kFirstUserGameSlot - 1));
+}
+
+QString gamesListFilePath(GamesListFormat format)
+{
+    return data::gamesListFolder() + u'/'
+        + QString::fromUtf16(format == GamesListFormat::Current ? data::kGamesListFileName
+                                                                : data::kGamesList7FileName);
+}
+
+std::optional<ListFileRow> listFileRow(GamesListFormat format)
+{
+    const QString path = gamesListFilePath(format);
+    const std::optional<qint64> count = countOfListFile(path);
+    if (!count)
+        return std::nullopt;
+    return ListFileRow {QFileInfo(path).fileName(), gamesOfCount(format, *count)};
+}
+
+QList<ListFileRow> copyRows(GamesListFormat format)
+{
+    const QList<data::GamesListCopy> found = format == GamesListFormat::Current
+        ? data::findGamesListCopies()
+        : data::findPreviousFormatListCopies();
+    QList<ListFileRow> rows;
+    for (const data::GamesListCopy &copy : found)
+        rows.append({copy.fileName, gamesOfCount(format, copy.count)});
+    return rows;
+}
+
+bool savePendingChanges()
+{
+    if (App.GamesHasBeenSaved || App.NumberOfGames <= 0 || App.DontSaveGames)
+        return false;
+    return data::saveGamesList(data::GamesListFile::List).saved();
+}
+
+bool gamesListCopyExists()
+{
+    const QFileInfo info(data::gamesListFolder() + u'/' + data::gamesListCopyFileName());
+    return info.exists() || info.isSymLink();
+}
+
+CopySaveStatus saveGamesListCopy()
+{
+    const QString listName = App.Gamesfilename;
+    const data::GamesListSaveResult result = data::saveGamesList(data::GamesListFile::ChosenCopy);
+    // The list's own name stays what the next save of the list uses.
+    App.Gamesfilename = listName;
+    if (result.saved())
+        return CopySaveStatus::Saved;
+    return result.status == data::GamesListSaveResult::Status::NothingToSave
+        ? CopySaveStatus::NothingToSave
+        : CopySaveStatus::Failed;
+}
+
+RestoreResult restoreGamesListFromCopy(GamesListFormat format, const QString &fileName,
+                                       const std::function<void(qint64)> &repairOlderList)
+{
+    RestoreResult result;
+    const QString path = data::gamesListFolder() + u'/' + fileName;
+    if (!isCopyName(format, fileName) || !isRegularFile(path)) {
+        result.status = RestoreResult::Status::NotListed;
+        return result;
+    }
+    // Everything the read may change, to put back when the copy is not taken.
+    const AppState before = App;
+    const auto giveBack = [&before] {
+        App = before;
+        Q_EMIT AppEvents::instance().gamesListReset();
+    };
+
+    App.Gamesfilename = fileName;
+    const data::GamesListReadResult read = format == GamesListFormat::Current
+        ? data::readChosenGamesList(data::GamesListFile::ChosenCopy)
+        : data::readChosenGamesList7(data::GamesListFile::ChosenCopy);
+    if (!read.ok()) {
+        giveBack();
+        result.status = RestoreResult::Status::NotRead;
+        return result;
+    }
+    result.games = gamesInMemory();
+    if (result.games <= 0) {
+        giveBack();
+        result.status = RestoreResult::Status::NoGames;
+        return result;
+    }
+    if (repairOlderList)
+        repairOlderList(read.revision);
+    // The slots of the Toolbox and the included games are not the copy's business.
+    for (qint64 s = 0; s < core::kFirstUserGameSlot && s < qint64(before.Games.size())
+         && s < qint64(App.Games.size());
+         ++s)
+        App.Games[std::size_t(s)] = before.Games[std::size_t(s)];
+
+    const QString listPath = gamesListFilePath(GamesListFormat::Current);
+    if (QFileInfo::exists(listPath)) {
+        result.keptAs = data::keepDamagedList(listPath);
+        if (result.keptAs.isEmpty()) {
+            giveBack();
+            result.status = RestoreResult::Status::NotKeptAside;
+            return result;
+        }
+    }
+    App.Gamesfilename = QString::fromUtf16(data::kGamesListFileName);
+    const data::GamesListSaveResult saved = data::saveGamesList(data::GamesListFile::List);
+    if (!saved.saved()) {
+        const QString keptAs = result.keptAs;
+        giveBack();
+        // Nothing was replaced: the copy kept aside is not needed.
+        if (!keptAs.isEmpty())
+            QFile::remove(keptAs);
+        result.keptAs.clear();
+        result.status = RestoreResult::Status::NotSaved;
+        return result;
+    }
+    App.GamesHasBeenSaved = true;
+    result.status = RestoreResult::Status::Restored;
+    return result;
+}
+
+QString restoreFailureText(const RestoreResult &result, const QString &fileName)
+{
+    switch (result.status) {
+    case RestoreResult::Status::Restored:
+    case RestoreResult::Status::NotSaved:
+        return {};
+    case RestoreResult::Status::NotListed:
+        return tr("\"%1\" is not a copy of the games list; nothing was restored.").arg(fileName);
+    case RestoreResult::Status::NotRead:
+        return tr("The copy \"%1\" could not be read whole; your games list is unchanged.")
+            .arg(fileName);
+    case RestoreResult::Status::NoGames:
+        return tr("The copy \"%1\" holds no games; your games list is unchanged.").arg(fileName);
+    case RestoreResult::Status::NotKeptAside:
+        return tr("Your games list could not be kept aside before the restore, so it was not "
+                  "replaced.");
+    }
+    return {};
+}
+
+CopyDeleteResult deleteGamesListCopy(GamesListFormat format, const QString &fileName)
+{
+    CopyDeleteResult result;
+    const QString path = data::gamesListFolder() + u'/' + fileName;
+    if (!isCopyName(format, fileName) || !isRegularFile(path)) {
+        result.problem
+            = tr("\"%1\" is not a copy file of the Games List; it was not deleted.").arg(fileName);
+        return result;
+    }
+    QFile file(path);
+    result.deleted = file.remove();
+    if (!result.deleted)
+        result.problem
+            = tr("The copy \"%1\" could not be deleted: %2").arg(fileName, file.errorString());
+    return result;
+}
+
+ListFileStamp stampOfGamesList()
+{
+    const QFileInfo info(gamesListFilePath(GamesListFormat::Current));
+    ListFileStamp stamp;
+    stamp.exists = info.exists();
+    if (stamp.exists) {
+        stamp.size = info.size();
+        stamp.modified = info.lastModified();
+    }
+    return stamp;
+}
+
+} // namespace windows

@@ -1,0 +1,141 @@
+#include "windows/TextFileWindow.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/App.h"
+#include "core/Messages.h"
+#include "core/TextSizes.h"
+#include "ui/TextSizeControl.h"
+#include "windows/ViewerContent.h"
+#include "windows/ViewerTexts.h"
+
+namespace windows {
+
+namespace {
+
+QPointer<TextFileWindow> &current()
+{
+    static QPointer<TextFileWindow> window;
+    return window;
+}
+
+} // namespace
+
+TextFileWindow::TextFileWindow(QWidget *parent)
+    : QWidget(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("ShowLngWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto *grid = new QGridLayout(this);
+    m_text = new QPlainTextEdit(this);
+    m_text->setObjectName(QStringLiteral("EditField1"));
+    m_text->setReadOnly(true);
+    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_text->setTabChangesFocus(true);
+    m_textSize = new ui::TextSizeControl(this);
+    // The window closes through its title bar; the button stays out of sight.
+    m_ok = new QPushButton(QStringLiteral("OK"), this);
+    m_ok->setObjectName(QStringLiteral("ShowLngBtn"));
+    m_ok->setVisible(false);
+    grid->addWidget(m_text, 0, 0, 1, 2);
+    grid->addWidget(m_textSize, 1, 0, Qt::AlignLeft);
+    grid->addWidget(m_ok, 1, 1, Qt::AlignRight);
+    grid->setRowStretch(0, 1);
+    connect(m_ok, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_textSize, &ui::TextSizeControl::sizeChosen, this, [this](qint64 points) {
+        App.ShTSize[2] = points;
+        applyTextSize();
+    });
+    setMinimumSize(548, 480);
+    setMaximumSize(1024, 768);
+    // The frame of the last window, as stored; the window system keeps it on a screen.
+    if (App.WndwWidth[0] > 0 && App.WndwHeight[0] > 0) {
+        move(int(App.WndwPosH[0]), int(App.WndwPosV[0]));
+        resize(int(App.WndwWidth[0]), int(App.WndwHeight[0]));
+    }
+    applyTextSize();
+    retranslate();
+}
+
+TextFileWindow *TextFileWindow::instance(QWidget *parent)
+{
+    if (!current())
+        current() = new TextFileWindow(parent);
+    current()->show();
+    current()->raise();
+    return current();
+}
+
+TextFileWindow *TextFileWindow::openWindow()
+{
+    return current();
+}
+
+bool TextFileWindow::showFile(const QString &path)
+{
+    const ViewedText viewed = readTextForViewing(path, fallbackForFile(path));
+    if (!viewed.readOk) {
+        m_text->clear();
+        core::showMessage(viewed.problem);
+        return false;
+    }
+    showText(textFileWindowTitle(path), viewerText(viewed));
+    return !isEmpty();
+}
+
+void TextFileWindow::showText(const QString &title, const QString &text)
+{
+    setWindowTitle(title);
+    // A text of empty lines shows nothing worth a window.
+    m_text->setPlainText(text.trimmed().isEmpty() ? QString() : text);
+    applyTextSize();
+}
+
+bool TextFileWindow::isEmpty() const
+{
+    return m_text->toPlainText().isEmpty();
+}
+
+void TextFileWindow::retranslate()
+{
+    if (isEmpty())
+        setWindowTitle(ShowlngstdText());
+}
+
+void TextFileWindow::applyTextSize()
+{
+    const qint64 points = core::storedTextSize(App.ShTSize[2]);
+    App.ShTSize[2] = points;
+    m_textSize->setSize(points);
+    QFont font = m_text->font();
+    font.setPointSize(int(points));
+    m_text->setFont(font);
+    m_text->moveCursor(QTextCursor::Start);
+}
+
+void TextFileWindow::closeEvent(QCloseEvent *event)
+{
+    App.WndwPosH[0] = pos().x();
+    App.WndwPosV[0] = pos().y();
+    App.WndwWidth[0] = width();
+    App.WndwHeight[0] = height();
+    QWidget::closeEvent(event);
+}
+
+void TextFileWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void closeTextFileWindowWhenEmpty()
+{
+    if (TextFileWindow *window = TextFileWindow::openWindow(); window && window->isEmpty())
+        window->close();
+}
+
+} // namespace windows

@@ -1,0 +1,55 @@
+#pragma once
+
+// The floating window that shows an opened DOSBox language file, configuration file or batch file.
+// One at a time: a second document replaces the text and title of the open window, which keeps
+// its place. Its frame is remembered in element 0 of the stored window frames.
+
+#include <QPointer>
+#include <QWidget>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ui {
+class TextSizeControl;
+}
+
+namespace windows {
+
+class TextFileWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TextFileWindow(QWidget *parent = nullptr);
+
+    // The open window, or a new one over `parent`, shown.
+    static TextFileWindow *instance(QWidget *parent = nullptr);
+    // The open window, if there is one.
+    static TextFileWindow *openWindow();
+
+    // Reads the file at `path` into the window with its title. A file that cannot be read is
+    // reported to the user. Returns whether text is shown.
+    bool showFile(const QString &path);
+    // Shows `text` under `title`.
+    void showText(const QString &title, const QString &text);
+
+    bool isEmpty() const;
+    void retranslate();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyTextSize();
+
+    QPlainTextEdit *m_text;
+    QPushButton *m_ok;
+    ui::TextSizeControl *m_textSize;
+};
+
+// What the document opener does at the end of its work: an open window with no text closes.
+void closeTextFileWindowWhenEmpty();
+
+} // namespace windows

@@ -1,0 +1,102 @@
+#include "windows/ToolboxCopy.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "core/FileCopy.h"
+#include "core/ProgramMessages.h"
+#include "windows/ViewerTexts.h"
+
+namespace windows {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ToolboxCopy", text);
+}
+
+} // namespace
+
+ToolboxCopyResult copyToolboxFiles(const QString &from, const QString &to)
+{
+    ToolboxCopyResult result;
+    const QFileInfo source(from);
+    if (from.isEmpty() || !source.isDir()) {
+        result.sourceMissing = true;
+        return result;
+    }
+    const QDir sourceDir(from);
+    if (!QDir().mkpath(to)) {
+        result.failed << tr("%1: the folder could not be made.").arg(QDir::toNativeSeparators(to));
+        return result;
+    }
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString relative = sourceDir.relativeFilePath(path);
+        const QString target = QDir(to).filePath(relative);
+        if (info.isSymLink())
+            continue;
+        if (info.isDir()) {
+            if (!QDir().mkpath(target))
+                result.failed << tr("%1: the folder could not be made.")
+                                     .arg(QDir::toNativeSeparators(target));
+            continue;
+        }
+        const QFileInfo existing(target);
+        if (existing.exists() || existing.isSymLink()) {
+            ++result.keptExisting;
+            continue;
+        }
+        if (!QDir().mkpath(existing.absolutePath())) {
+            result.failed << tr("%1: the folder could not be made.")
+                                 .arg(QDir::toNativeSeparators(existing.absolutePath()));
+            continue;
+        }
+        const core::FileCopyResult copy = core::copyFileSafely(path, target);
+        if (copy.ok())
+            ++result.copied;
+        else
+            result.failed << QDir::toNativeSeparators(relative) + QStringLiteral(": ")
+                    + copy.errorText;
+    }
+    return result;
+}
+
+QString toolboxSource()
+{
+    return QDir::fromNativeSeparators(App.PathToToolbox[0]);
+}
+
+QString toolboxCopyTarget()
+{
+    if (App.PathToAppSupport.isEmpty())
+        return {};
+    return QDir::cleanPath(
+        QDir(QDir::fromNativeSeparators(App.PathToAppSupport)).filePath(QStringLiteral("Toolbox")));
+}
+
+QString toolboxCopyReport(const ToolboxCopyResult &result)
+{
+    if (result.complete())
+        return core::replacePlaceholder(CopyFilesCompleteText(), u"#TheFiles",
+                                        QStringLiteral("Toolbox"));
+    if (result.sourceMissing)
+        return CopyFilesErrText() + u'\n' + tr("The Toolbox of the program was not found.");
+    constexpr qsizetype shown = 20;
+    QStringList lines = result.failed.mid(0, shown);
+    if (result.failed.size() > shown)
+        lines << tr("… and %1 more.").arg(result.failed.size() - shown);
+    return tr("Only part of the Toolbox was copied: %1 files copied, %2 could not be copied.")
+               .arg(result.copied)
+               .arg(result.failed.size())
+        + u'\n' + lines.join(u'\n');
+}
+
+} // namespace windows

@@ -1,0 +1,302 @@
+#include <QtTest>
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+
+#include "common/GamesList7Fixtures.h"
+#include "common/RecordingSink.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "data/ArraySizing.h"
+#include "data/GamesListCopies.h"
+#include "data/GamesListReader.h"
+#include "data/GamesListWriter.h"
+#include "windows/GamesListCopyActions.h"
+
+using core::GamesListFormat;
+using Status = windows::RestoreResult::Status;
+Q_DECLARE_METATYPE(Status)
+Q_DECLARE_METATYPE(GamesListFormat)
+
+namespace {
+
+const QString kCopy8 = QStringLiteral("User's Games8 Copy.MvGamesX64");
+const QString kCopy7 = QStringLiteral("User's Games Copy.mv_games_x64");
+
+QString inFolder(const QString &name)
+{
+    return data::gamesListFolder() + u'/' + name;
+}
+
+void setGames(const QStringList &titles)
+{
+    resetApp();
+    data::sizeGameSlots();
+    App.NumberOfGames = core::kFirstUserGameSlot - 1 + titles.size();
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        slotAt(core::kFirstUserGameSlot + i).GameTitle = titles.at(i);
+    // The built-in entries carry something of their own, to see that a restore leaves them.
+    for (qint64 s = 1; s < core::kFirstUserGameSlot; ++s)
+        slotAt(s).GameTitle = QStringLiteral("Built-in %1").arg(s);
+}
+
+QStringList titlesInMemory()
+{
+    QStringList titles;
+    for (qint64 s = core::kFirstUserGameSlot; s <= App.NumberOfGames; ++s) {
+        if (!slotAt(s).GameHasBeenDeleted)
+            titles << slotAt(s).GameTitle;
+    }
+    return titles;
+}
+
+// Every file of the Games List folder by name, with the hash of its bytes.
+QMap<QString, QByteArray> folderHashes()
+{
+    QMap<QString, QByteArray> hashes;
+    QDirIterator it(data::gamesListFolder(),
+                    QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        hashes.insert(info.fileName(),
+                      info.isFile() ? QCryptographicHash::hash(mvtest::fileBytes(path),
+                                                               QCryptographicHash::Sha256)
+                                    : QByteArray("<folder or link>"));
+    }
+    return hashes;
+}
+
+void saveList(const QStringList &titles)
+{
+    setGames(titles);
+    QVERIFY(data::saveGamesList().saved());
+}
+
+} // namespace
+
+class TestGamesListCopies : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(data::gamesListFolder()).removeRecursively();
+        QDir().mkpath(data::gamesListFolder());
+        resetApp();
+        data::sizeGameSlots();
+    }
+
+    // "Counts" shows games: format 8's count and format 7's last slot less the 13 built-in
+    // entries; names that are folders or hold no count are passed over.
+    void listsTheListsAndTheirCopies()
+    {
+        mvtest::RecordingSink sink;
+        saveList({"A", "B", "C"});
+        setGames({"A"});
+        QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
+        QDir().mkpath(inFolder(QStringLiteral("Kopie von User's Games8.MvGamesX64")));
+        mvtest::putFile(inFolder(QStringLiteral("User's Games8.MvGamesX64 Kopie")), "garbage");
+        mvtest::putFile(
+            inFolder(QStringLiteral("User's Games.mv_games_x64")),
+            mvtest::list7(
+                6, {mvtest::record7(6, {"Old", true}), mvtest::record7(6, {"Older", true})}));
+        mvtest::putFile(inFolder(kCopy7), mvtest::list7(6, {mvtest::record7(6, {"Old", true})}));
+
+        const auto current = windows::listFileRow(GamesListFormat::Current);
+        QVERIFY(current);
+        QCOMPARE(current->games, 3);
+        const auto previous = windows::listFileRow(GamesListFormat::Previous);
+        QVERIFY(previous);
+        QCOMPARE(previous->games, 2);
+        QCOMPARE(windows::copyRows(GamesListFormat::Current),
+                 QList<windows::ListFileRow>({{kCopy8, 1}}));
+        QCOMPARE(windows::copyRows(GamesListFormat::Previous),
+                 QList<windows::ListFileRow>({{kCopy7, 1}}));
+    }
+
+    // A second save replaces the first copy whole; the list itself is not touched.
+    void savingReplacesTheCopy()
+    {
+        saveList({"A", "B"});
+        const QByteArray list
+            = mvtest::fileBytes(windows::gamesListFilePath(GamesListFormat::Current));
+        QVERIFY(!windows::gamesListCopyExists());
+        QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
+        QVERIFY(windows::gamesListCopyExists());
+        setGames({"A", "B", "C", "D"});
+        App.Gamesfilename = QString::fromUtf16(data::kGamesListFileName);
+        QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
+        QCOMPARE(App.Gamesfilename, QString::fromUtf16(data::kGamesListFileName));
+        QCOMPARE(windows::copyRows(GamesListFormat::Current),
+                 QList<windows::ListFileRow>({{kCopy8, 4}}));
+        QCOMPARE(mvtest::fileBytes(windows::gamesListFilePath(GamesListFormat::Current)), list);
+        resetApp();
+        data::sizeGameSlots();
+        QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::NothingToSave);
+    }
+
+    void restoresFromACopy_data()
+    {
+        QTest::addColumn<GamesListFormat>("format");
+        QTest::addRow("current format") << GamesListFormat::Current;
+        QTest::addRow("format 7") << GamesListFormat::Previous;
+    }
+    // The copy's games replace the user's; the built-in slots stay, the list replaced is kept
+    // aside, and the list written reads back as the copy.
+    void restoresFromACopy()
+    {
+        QFETCH(GamesListFormat, format);
+        mvtest::RecordingSink sink;
+        QString copyName;
+        if (format == GamesListFormat::Current) {
+            saveList({"Copied 1", "Copied 2"});
+            QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
+            copyName = kCopy8;
+        } else {
+            copyName = kCopy7;
+            mvtest::putFile(inFolder(copyName),
+                            mvtest::list7(6,
+                                          {mvtest::record7(6, {"Copied 1", true}),
+                                           mvtest::record7(6, {"Copied 2", true})}));
+        }
+        saveList({"Current"});
+        const QByteArray replaced
+            = mvtest::fileBytes(windows::gamesListFilePath(GamesListFormat::Current));
+        const QByteArray copyBytes = mvtest::fileBytes(inFolder(copyName));
+        const GameSlot toolbox = slotAt(1);
+        const GameSlot included = slotAt(6);
+
+        qint64 revisionSeen = -1;
+        const windows::RestoreResult result = windows::restoreGamesListFromCopy(
+            format, copyName, [&revisionSeen](qint64 revision) { revisionSeen = revision; });
+        QCOMPARE(result.status, Status::Restored);
+        QCOMPARE(revisionSeen, format == GamesListFormat::Current ? data::kGamesListRevision : 6);
+        QCOMPARE(result.games, 2);
+        QCOMPARE(titlesInMemory(), QStringList({"Copied 1", "Copied 2"}));
+        QCOMPARE(slotAt(1), toolbox);
+        QCOMPARE(slotAt(6), included);
+        QVERIFY(!slotAt(1).GameHasBeenDeleted);
+        QVERIFY(!slotAt(0).GameHasBeenDeleted);
+        QCOMPARE(mvtest::fileBytes(result.keptAs), replaced);
+        QCOMPARE(mvtest::fileBytes(inFolder(copyName)), copyBytes);
+        QVERIFY(App.GamesHasBeenSaved);
+
+        resetApp();
+        data::sizeGameSlots();
+        QVERIFY(data::readGamesList().ok());
+        QCOMPARE(titlesInMemory(), QStringList({"Copied 1", "Copied 2"}));
+    }
+
+    void failedRestoresChangeNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content"); // empty: see `kind`
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<Status>("status");
+        const QByteArray empty = "2\n13\n";
+        QTest::addRow("missing") << kCopy8 << QByteArray() << "none" << Status::NotListed;
+        QTest::addRow("a folder") << kCopy8 << QByteArray() << "folder" << Status::NotListed;
+        QTest::addRow("a link") << kCopy8 << QByteArray() << "link" << Status::NotListed;
+        QTest::addRow("not a copy name")
+            << QStringLiteral("other.txt") << empty << "file" << Status::NotListed;
+        QTest::addRow("outside the folder") << QStringLiteral("../User's Games8 Copy.MvGamesX64")
+                                            << empty << "none" << Status::NotListed;
+        QTest::addRow("garbage") << kCopy8 << QByteArray("\x01\x02garbage\n") << "file"
+                                 << Status::NotRead;
+        QTest::addRow("newer") << kCopy8 << QByteArray("99\n20\n") << "file" << Status::NotRead;
+        QTest::addRow("truncated")
+            << kCopy8 << QByteArray("2\n16\nGAME\n") << "file" << Status::NotRead;
+        QTest::addRow("no games") << kCopy8 << empty << "file" << Status::NoGames;
+    }
+    void failedRestoresChangeNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, kind);
+        QFETCH(Status, status);
+        mvtest::RecordingSink sink;
+        saveList({"Mine 1", "Mine 2"});
+        App.GamesHasBeenSaved = false; // changes not yet written stay pending
+        if (kind == u"file")
+            mvtest::putFile(inFolder(name), content);
+        else if (kind == u"folder")
+            QDir().mkpath(inFolder(name));
+        else if (kind == u"link")
+            QFile::link(windows::gamesListFilePath(GamesListFormat::Current), inFolder(name));
+        const auto hashes = folderHashes();
+        const AppState before = App;
+
+        const windows::RestoreResult result
+            = windows::restoreGamesListFromCopy(GamesListFormat::Current, name);
+        QCOMPARE(result.status, status);
+        QVERIFY(!windows::restoreFailureText(result, name).isEmpty());
+        QCOMPARE(folderHashes(), hashes);
+        QCOMPARE(App.NumberOfGames, before.NumberOfGames);
+        QCOMPARE(App.Games, before.Games);
+        QCOMPARE(App.GamesHasBeenSaved, false);
+        QCOMPARE(App.DontSaveGames, before.DontSaveGames);
+        QCOMPARE(App.Gamesfilename, before.Gamesfilename);
+    }
+
+    void deletesOnlyListedRegularCopies_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("deleted");
+        QTest::addRow("a copy") << kCopy8 << "file" << true;
+        QTest::addRow("a folder") << kCopy8 << "folder" << false;
+        QTest::addRow("a link") << kCopy8 << "link" << false;
+        QTest::addRow("the list itself")
+            << QString::fromUtf16(data::kGamesListFileName) << "list" << false;
+        QTest::addRow("outside") << QStringLiteral("../outside.txt") << "none" << false;
+    }
+    void deletesOnlyListedRegularCopies()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, deleted);
+        saveList({"A"});
+        const QString outside
+            = QFileInfo(data::gamesListFolder()).absolutePath() + QStringLiteral("/outside.txt");
+        mvtest::putFile(outside, "keep");
+        if (kind == u"file")
+            mvtest::putFile(inFolder(name), "2\n14\n");
+        else if (kind == u"folder")
+            QDir().mkpath(inFolder(name));
+        else if (kind == u"link")
+            QFile::link(outside, inFolder(name));
+        const windows::CopyDeleteResult result
+            = windows::deleteGamesListCopy(GamesListFormat::Current, name);
+        QCOMPARE(result.deleted, deleted);
+        QCOMPARE(result.problem.isEmpty(), deleted);
+        if (kind != u"none")
+            QCOMPARE(QFileInfo::exists(inFolder(name)) || QFileInfo(inFolder(name)).isSymLink(),
+                     !deleted);
+        QVERIFY(QFileInfo::exists(outside));
+        QVERIFY(QFileInfo::exists(windows::gamesListFilePath(GamesListFormat::Current)));
+    }
+
+    // Pending changes are saved first only while the list may be written.
+    void pendingChangesAreSavedOnlyWhenAllowed()
+    {
+        saveList({"A"});
+        const QByteArray list
+            = mvtest::fileBytes(windows::gamesListFilePath(GamesListFormat::Current));
+        slotAt(14).GameTitle = QStringLiteral("Changed");
+        App.GamesHasBeenSaved = false;
+        App.DontSaveGames = true;
+        QVERIFY(!windows::savePendingChanges());
+        QCOMPARE(mvtest::fileBytes(windows::gamesListFilePath(GamesListFormat::Current)), list);
+        App.DontSaveGames = false;
+        const windows::ListFileStamp stamp = windows::stampOfGamesList();
+        QVERIFY(windows::savePendingChanges());
+        QVERIFY(mvtest::fileBytes(windows::gamesListFilePath(GamesListFormat::Current)) != list);
+        QVERIFY(!(windows::stampOfGamesList() == stamp));
+    }
+};
+
+MV_TEST_MAIN(TestGamesListCopies)
+#include "tst_gameslistcopies.moc"

@@ -1,0 +1,75 @@
+#include <QtTest>
+
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "windows/ToolboxCopy.h"
+
+class TestToolboxCopy : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every file of the Toolbox arrives whole; the user's own files stay; links inside the
+    // Toolbox are not followed out of it.
+    void copiesWithoutReplacing()
+    {
+        QTemporaryDir dir;
+        const QString from = dir.filePath(QStringLiteral("Toolbox"));
+        const QString to = dir.filePath(QStringLiteral("Data/Toolbox"));
+        mvtest::putFile(from + QStringLiteral("/GAMES/KEEN/KEEN.EXE"), QByteArray(70000, 'k'));
+        mvtest::putFile(from + QStringLiteral("/TOOLS/TOOL.COM"), "tool");
+        mvtest::putFile(dir.filePath(QStringLiteral("secret.txt")), "outside");
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("secret.txt")),
+                            from + QStringLiteral("/TOOLS/link.txt")));
+        mvtest::putFile(to + QStringLiteral("/TOOLS/TOOL.COM"), "mine");
+
+        const windows::ToolboxCopyResult result = windows::copyToolboxFiles(from, to);
+        QVERIFY(result.complete());
+        QCOMPARE(result.copied, 1);
+        QCOMPARE(result.keptExisting, 1);
+        QCOMPARE(mvtest::fileBytes(to + QStringLiteral("/GAMES/KEEN/KEEN.EXE")),
+                 QByteArray(70000, 'k'));
+        QCOMPARE(mvtest::fileBytes(to + QStringLiteral("/TOOLS/TOOL.COM")), QByteArray("mine"));
+        QVERIFY(!QFileInfo::exists(to + QStringLiteral("/TOOLS/link.txt")));
+        QCOMPARE(windows::toolboxCopyReport(result),
+                 QStringLiteral("Toolbox has been copied into the Application Support folder of "
+                                "Morvalinth."));
+    }
+
+    // A copy that could not make a folder is reported with what failed, never as complete.
+    void partialCopyIsReported()
+    {
+        QTemporaryDir dir;
+        const QString from = dir.filePath(QStringLiteral("Toolbox"));
+        const QString to = dir.filePath(QStringLiteral("Data/Toolbox"));
+        mvtest::putFile(from + QStringLiteral("/GAMES/KEEN.EXE"), "keen");
+        mvtest::putFile(from + QStringLiteral("/TOOLS/TOOL.COM"), "tool");
+        mvtest::putFile(to + QStringLiteral("/GAMES"), "a file where a folder belongs");
+
+        const windows::ToolboxCopyResult result = windows::copyToolboxFiles(from, to);
+        QVERIFY(!result.complete());
+        QCOMPARE(result.copied, 1);
+        QVERIFY(!result.failed.isEmpty());
+        const QString report = windows::toolboxCopyReport(result);
+        QVERIFY2(report.contains(QStringLiteral("Only part of the Toolbox was copied")),
+                 qPrintable(report));
+        QVERIFY2(report.contains(QStringLiteral("GAMES")), qPrintable(report));
+        QCOMPARE(mvtest::fileBytes(to + QStringLiteral("/GAMES")),
+                 QByteArray("a file where a folder belongs"));
+    }
+
+    void missingToolbox()
+    {
+        QTemporaryDir dir;
+        const windows::ToolboxCopyResult result = windows::copyToolboxFiles(
+            dir.filePath(QStringLiteral("none")), dir.filePath(QStringLiteral("to")));
+        QVERIFY(result.sourceMissing);
+        QVERIFY(!result.complete());
+        QVERIFY(windows::toolboxCopyReport(result).startsWith(
+            QStringLiteral("Something went wrong, the files have not been copied.")));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("to"))));
+    }
+};
+
+MV_TEST_MAIN(TestToolboxCopy)
+#include "tst_toolboxcopy.moc"

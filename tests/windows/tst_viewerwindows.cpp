@@ -1,0 +1,521 @@
+#include <QtTest>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTreeWidget>
+
+#include "common/ProgramFixture.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "data/GamesListCopies.h"
+#include "data/GamesListReader.h"
+#include "data/GamesListWriter.h"
+#include "mainwindow/AppSupportPage.h"
+#include "mainwindow/GamesListWidget.h"
+#include "mounting/MountInputs.h"
+#include "platform/FileManager.h"
+#include "ui/ResetSettingsSheet.h"
+#include "ui/SegmentedWidget.h"
+#include "windows/AppSupportConfirmDialog.h"
+#include "windows/ContentViewerDialog.h"
+#include "windows/CopyToolboxSheet.h"
+#include "windows/GamesListCopiesWindow.h"
+#include "windows/MountCommandsWindow.h"
+#include "windows/TextFileWindow.h"
+#include "windows/ViewerContent.h"
+
+using Kind = windows::AppSupportRequest::Kind;
+Q_DECLARE_METATYPE(Kind)
+
+namespace {
+
+template<class T> T *child(QObject *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qWarning("no child %s", name);
+    return found;
+}
+
+QPushButton *button(QObject *parent, const char *name)
+{
+    return child<QPushButton>(parent, name);
+}
+
+// A user's game in slot 14 whose drive C is a folder with its program.
+qint64 addGame(const QString &folder)
+{
+    QDir().mkpath(folder);
+    mvtest::putFile(folder + QStringLiteral("/QUEST.BAT"), "@echo off\r\n");
+    if (App.NumberOfGames < 14)
+        App.NumberOfGames = 14;
+    GameSlot &g = slotAt(14);
+    g.GameTitle = QStringLiteral("Quest for Glory");
+    g.ProfilShortname = QStringLiteral("QUEST");
+    g.GameHasBeenDeleted = false;
+    g.DrivesMntType[1] = 1;
+    g.Drivepathes[1] = folder;
+    g.PathToGameFldr = folder;
+    g.GameExefile = QStringLiteral("QUEST.BAT");
+    App.CurrentSelList = QLatin1String(mounting::UsersList);
+    return 14;
+}
+
+} // namespace
+
+class TestViewerWindows : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<mvtest::ProgramFixture> m_program;
+    QTemporaryDir m_dir;
+    QStringList m_revealed;
+    QStringList m_opened;
+
+private slots:
+    void initTestCase()
+    {
+        m_program = std::make_unique<mvtest::ProgramFixture>();
+        QCOMPARE(m_program->start(), MainWindow::StartOutcome::Started);
+        platform::setRevealHandlerForTesting([this](const QString &path) {
+            m_revealed << path;
+            return true;
+        });
+        platform::setOpenHandlerForTesting([this](const QString &path) {
+            m_opened << path;
+            return true;
+        });
+    }
+    void cleanupTestCase()
+    {
+        platform::setRevealHandlerForTesting({});
+        platform::setOpenHandlerForTesting({});
+        m_program.reset();
+    }
+    void init()
+    {
+        m_program->sink.messages.clear();
+        m_program->sink.questions.clear();
+        m_program->sink.answers.clear();
+    }
+
+    // The commands a run gets, the pause box stored at once, the text size shared with the
+    // other viewers and the width following it.
+    void mountCommandsWindow()
+    {
+        const qint64 slot = addGame(m_dir.filePath(QStringLiteral("Quest")));
+        App.ShTSize[2] = 12;
+        App.AddPauseAfterMountVar = false;
+        const auto widths = App.WndwWidth;
+        windows::MountCommandsWindow window(slot);
+        QCOMPARE(window.objectName(), QStringLiteral("ShowMntWndw"));
+        QCOMPARE(child<QLabel>(&window, "StaticTitleText")->text(),
+                 QStringLiteral("Mount commands for 'Quest for Glory':"));
+        const QString text = child<QPlainTextEdit>(&window, "MntField")->toPlainText();
+        QCOMPARE(text, windows::mountCommandsText(slot).text);
+        QVERIFY(text.contains(QStringLiteral("QUEST.BAT")));
+        auto *pause = child<QCheckBox>(&window, "ShowMntCheckbox");
+        QVERIFY(!pause->isChecked());
+        pause->click();
+        QVERIFY(App.AddPauseAfterMountVar);
+        QCOMPARE(child<QPlainTextEdit>(&window, "MntField")->toPlainText(), text);
+        pause->click();
+        QVERIFY(!App.AddPauseAfterMountVar);
+
+        auto *slider = child<QSlider>(&window, "Slider1");
+        slider->setValue(3);
+        slider->triggerAction(QAbstractSlider::SliderMove);
+        Q_EMIT slider->sliderReleased();
+        QTRY_COMPARE(App.ShTSize[2], 24);
+        QVERIFY(window.width() >= 950);
+        QCOMPARE(child<QPlainTextEdit>(&window, "MntField")->font().pointSize(), 24);
+        QCOMPARE(App.WndwWidth, widths);
+
+        // The next viewer opens with the size chosen here.
+        windows::ViewerContent content {QStringLiteral("t"), QStringLiteral("c"), QString(), {}};
+        windows::ContentViewerDialog viewer(content);
+        QCOMPARE(child<QSlider>(&viewer, "Slider1")->value(), 3);
+        QCOMPARE(child<QPlainTextEdit>(&viewer, "MntField")->font().pointSize(), 24);
+        App.ShTSize[2] = 12;
+    }
+
+    // With Alt held the debug question comes first; the window opens after its OK.
+    void mountCommandsFromTheMenu()
+    {
+        const qint64 slot = addGame(m_dir.filePath(QStringLiteral("Quest")));
+        QWidget parent;
+        windows::showMountCommands(&parent, slot, false);
+        auto *window = parent.findChild<windows::MountCommandsWindow *>();
+        QVERIFY(window);
+        window->close();
+        QTRY_VERIFY(!parent.findChild<windows::MountCommandsWindow *>());
+
+        App.ShowMntDebugVar = false;
+        windows::showMountCommands(&parent, slot, true);
+        QVERIFY(!parent.findChild<windows::MountCommandsWindow *>());
+        auto *sheet = parent.findChild<ui::ResetSettingsSheet *>();
+        QVERIFY(sheet);
+        child<QCheckBox>(sheet, "ResetCheckbox")->click();
+        button(sheet, "ResetSettingsBtn0")->click();
+        QVERIFY(App.ShowMntDebugVar);
+        QTRY_VERIFY(parent.findChild<windows::MountCommandsWindow *>());
+        App.ShowMntDebugVar = false;
+    }
+
+    // The configuration shown is the file written for a run, byte for byte.
+    void configurationViewer()
+    {
+        const qint64 slot = addGame(m_dir.filePath(QStringLiteral("Quest")));
+        windows::ContentViewerDialog *viewer
+            = windows::openConfigurationViewer(m_program->window.get(), slot);
+        QVERIFY(viewer);
+        QCOMPARE(viewer->windowTitle(),
+                 QStringLiteral("This is the Config file of 'Quest for Glory':"));
+        const QString path = App.PathToConfigurations + QStringLiteral("/QUEST/QUEST.conf");
+        QCOMPARE(child<QPlainTextEdit>(viewer, "MntField")->toPlainText().toUtf8(),
+                 mvtest::fileBytes(path));
+        QVERIFY(mvtest::fileText(path).contains(QStringLiteral("QUEST.BAT")));
+        QCOMPARE(child<QLabel>(viewer, "ShowConfText")->text(),
+                 QStringLiteral("In DOSBox forums, if you've been asked for your config file "
+                                "content, just copy these lines to the forum:"));
+        button(viewer, "PushButton1")->click();
+        QTRY_VERIFY(!m_program->window->findChild<windows::ContentViewerDialog *>());
+    }
+
+    void readmeViewer_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::addRow("code page 437") << QByteArray("\xC9\xCD\xBB Gr\x81\xE1\r\n\r\nend")
+                                       << QStringLiteral("╔═╗ Grüß\n\nend");
+        QTest::addRow("utf-8") << QByteArray("caf\xC3\xA9\n") << QStringLiteral("café\n");
+    }
+    void readmeViewer()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const QString path = m_dir.filePath(QStringLiteral("README.TXT"));
+        mvtest::putFile(path, bytes);
+        const qint64 slot = addGame(m_dir.filePath(QStringLiteral("Quest")));
+        std::unique_ptr<windows::ContentViewerDialog> viewer(
+            windows::openReadmeViewer(nullptr, path, slot));
+        viewer->setAttribute(Qt::WA_DeleteOnClose, false);
+        QCOMPARE(
+            viewer->windowTitle(),
+            QStringLiteral("This is the Readme file 'README.TXT' of the game 'Quest for Glory':"));
+        QString text = child<QPlainTextEdit>(viewer.get(), "MntField")->toPlainText();
+        text.remove(u'\r');
+        QCOMPARE(text, shown);
+        QVERIFY(viewer->fileRead());
+
+        std::unique_ptr<windows::ContentViewerDialog> missing(
+            windows::openReadmeViewer(nullptr, m_dir.filePath(QStringLiteral("GONE.TXT")), slot));
+        missing->setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(!missing->fileRead());
+        QVERIFY(child<QPlainTextEdit>(missing.get(), "MntField")
+                    ->toPlainText()
+                    .contains(QStringLiteral("GONE.TXT")));
+    }
+
+    // One window at a time: a second document replaces text and title in place; an empty one
+    // leaves an empty window that the opener closes; the frame is kept at closing.
+    void textFileWindow()
+    {
+        const QString lng = m_dir.filePath(QStringLiteral("GERMAN.LNG"));
+        mvtest::putFile(lng, QByteArray(":MSG\nGr\xFC\xDF\n."));
+        windows::TextFileWindow *window = windows::TextFileWindow::instance();
+        QCOMPARE(window->objectName(), QStringLiteral("ShowLngWindow"));
+        QVERIFY(window->showFile(lng));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Showing Language File \"GERMAN.LNG\""));
+        QVERIFY(child<QPlainTextEdit>(window, "EditField1")
+                    ->toPlainText()
+                    .contains(QStringLiteral("Grüß")));
+        const QString conf = m_dir.filePath(QStringLiteral("other.conf"));
+        mvtest::putFile(conf, "[sdl]\n");
+        QCOMPARE(windows::TextFileWindow::instance(), window);
+        QVERIFY(window->showFile(conf));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Showing Config File \"other.conf\""));
+        window->move(70, 80);
+        const QString empty = m_dir.filePath(QStringLiteral("EMPTY.LNG"));
+        mvtest::putFile(empty, "\n\n");
+        QVERIFY(!window->showFile(empty));
+        windows::closeTextFileWindowWhenEmpty();
+        QTRY_VERIFY(!windows::TextFileWindow::openWindow());
+        QCOMPARE(App.WndwPosH[0], 70);
+        QCOMPARE(App.WndwPosV[0], 80);
+    }
+
+    void confirmationWording_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("third");
+        QTest::addRow("folder") << Kind::DeleteFolder << "Do you want to delete the folder 'GAME1'?"
+                                << "You can't delete folders which still contain some files.";
+        QTest::addRow("file") << Kind::DeleteFile << "Do you want to delete the file 'GAME1.conf'?"
+                              << "To do so, click the Button 'Open marked folder in Finder' first.";
+        QTest::addRow("open") << Kind::OpenFile
+                              << "Do you want to try to open the file 'GAME1.conf'?"
+                              << "If no default application is known, the system will ask you to "
+                                 "choose one.";
+    }
+    // Each mode words its question; only OK hands the request back.
+    void confirmationWording()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, first);
+        QFETCH(QString, third);
+        const windows::AppSupportRequest request {kind, QStringLiteral("GAME1"),
+                                                  QStringLiteral("GAME1.conf")};
+        for (const bool ok : {false, true}) {
+            windows::AppSupportConfirmDialog dialog(request);
+            QSignalSpy chosen(&dialog, &windows::AppSupportConfirmDialog::chosen);
+            QCOMPARE(dialog.windowTitle(), first);
+            QCOMPARE(child<QLabel>(&dialog, "AppSprtLabel0")->text(), first);
+            QCOMPARE(child<QLabel>(&dialog, "AppSprtLabel2")->text(), third);
+            dialog.open();
+            button(&dialog, ok ? "AppSprtBtn0" : "AppSprtBtn1")->click();
+            QCOMPARE(chosen.count(), ok ? 1 : 0);
+            if (ok)
+                QCOMPARE(chosen.at(0).at(0).value<windows::AppSupportRequest>(), request);
+        }
+    }
+
+    // Button states follow the lists; Cancel deletes nothing; OK deletes the marked item only.
+    void appSupportPane()
+    {
+        const QString conf = m_dir.filePath(QStringLiteral("Configurations"));
+        QDir(conf).removeRecursively();
+        QVERIFY(QDir().mkpath(conf + QStringLiteral("/EMPTY (deactivated)")));
+        QVERIFY(QDir().mkpath(conf + QStringLiteral("/FULL")));
+        mvtest::putFile(conf + QStringLiteral("/EMPTY (deactivated)/.DS_Store"), "x");
+        mvtest::putFile(conf + QStringLiteral("/FULL/FULL.conf"), "[sdl]\n\n[autoexec]\nmine\n");
+        mvtest::putFile(conf + QStringLiteral("/FULL/mapper.map"), "x");
+        App.PathToConfigurations = conf;
+
+        QWidget host;
+        auto *page = new mainwindow::AppSupportPage(&host);
+        page->enterPane();
+        auto *folders = child<QListWidget>(page, "AppSpprtListbox0");
+        auto *files = child<QListWidget>(page, "AppSpprtListbox1");
+        auto *filter = child<QCheckBox>(page, "ApSprtDeactivedChBox");
+        QCOMPARE(folders->count(), 2);
+        QVERIFY(filter->isEnabled());
+        const auto select = [folders](const QString &name) {
+            folders->setCurrentItem(folders->findItems(name, Qt::MatchExactly).value(0));
+        };
+        select(QStringLiteral("FULL"));
+        QCOMPARE(files->count(), 2);
+        QVERIFY(!button(page, "AppSprtBtn0")->isEnabled());
+        QVERIFY(button(page, "AppSprtBtn1")->isEnabled());
+        QVERIFY(button(page, "AppSprtBtn2")->isEnabled());
+
+        // Delete a file: Cancel keeps it.
+        files->setCurrentItem(files->findItems(QStringLiteral("mapper.map"), Qt::MatchExactly)[0]);
+        button(page, "AppSprtBtn1")->click();
+        auto *ask = page->findChild<windows::AppSupportConfirmDialog *>();
+        QVERIFY(ask);
+        button(ask, "AppSprtBtn1")->click();
+        QVERIFY(QFileInfo::exists(conf + QStringLiteral("/FULL/mapper.map")));
+        QTRY_VERIFY(!page->findChild<windows::AppSupportConfirmDialog *>());
+
+        // A double click on a configuration file shows it as it stands, empty lines kept.
+        const QByteArray before = mvtest::fileBytes(conf + QStringLiteral("/FULL/FULL.conf"));
+        QListWidgetItem *confItem
+            = files->findItems(QStringLiteral("FULL.conf"), Qt::MatchExactly)[0];
+        Q_EMIT files->itemDoubleClicked(confItem);
+        auto *viewer = host.findChild<windows::ContentViewerDialog *>();
+        QVERIFY(viewer);
+        QCOMPARE(child<QPlainTextEdit>(viewer, "MntField")->toPlainText().toUtf8(), before);
+        QCOMPARE(mvtest::fileBytes(conf + QStringLiteral("/FULL/FULL.conf")), before);
+        viewer->close();
+        // Another file asks before the desktop opens it.
+        m_opened.clear();
+        Q_EMIT files->itemDoubleClicked(
+            files->findItems(QStringLiteral("mapper.map"), Qt::MatchExactly)[0]);
+        ask = page->findChild<windows::AppSupportConfirmDialog *>();
+        QVERIFY(ask);
+        QVERIFY(m_opened.isEmpty());
+        button(ask, "AppSprtBtn0")->click();
+        QCOMPARE(m_opened, QStringList({conf + QStringLiteral("/FULL/mapper.map")}));
+        QTRY_VERIFY(!page->findChild<windows::AppSupportConfirmDialog *>());
+
+        // Reveal asks nothing and removes nothing.
+        m_revealed.clear();
+        button(page, "AppSprtBtn2")->click();
+        QCOMPARE(m_revealed, QStringList({conf + QStringLiteral("/FULL")}));
+
+        // The filter lists marked folders only.
+        filter->click();
+        QVERIFY(filter->isChecked());
+        QCOMPARE(folders->count(), 1);
+        QCOMPARE(page->markedFolder(), QStringLiteral("EMPTY (deactivated)"));
+        QCOMPARE(files->count(), 0);
+        QVERIFY(button(page, "AppSprtBtn0")->isEnabled());
+        QVERIFY(!button(page, "AppSprtBtn1")->isEnabled());
+
+        // Delete the folder: Cancel keeps it, OK removes it with its hidden file.
+        button(page, "AppSprtBtn0")->click();
+        button(page->findChild<windows::AppSupportConfirmDialog *>(), "AppSprtBtn1")->click();
+        QVERIFY(QFileInfo::exists(conf + QStringLiteral("/EMPTY (deactivated)")));
+        QTRY_VERIFY(!page->findChild<windows::AppSupportConfirmDialog *>());
+        button(page, "AppSprtBtn0")->click();
+        button(page->findChild<windows::AppSupportConfirmDialog *>(), "AppSprtBtn0")->click();
+        QVERIFY(!QFileInfo::exists(conf + QStringLiteral("/EMPTY (deactivated)")));
+        QCOMPARE(folders->count(), 0);
+        QVERIFY(QFileInfo::exists(conf + QStringLiteral("/FULL/FULL.conf")));
+
+        // Entering the pane again clears the filter.
+        page->enterPane();
+        QVERIFY(!filter->isChecked());
+        QCOMPARE(folders->count(), 1);
+        QVERIFY(!filter->isEnabled());
+    }
+
+    // The rows' pictures follow the lists' text size, which the pane never writes.
+    void appSupportTextSize()
+    {
+        App.ShTSize[0] = 20;
+        mainwindow::AppSupportPage page;
+        page.applyTextSize(30);
+        QCOMPARE(child<QListWidget>(&page, "AppSpprtListbox0")->iconSize(), QSize(32, 32));
+        page.applyTextSize(16);
+        QCOMPARE(child<QListWidget>(&page, "AppSpprtListbox1")->iconSize(), QSize(16, 16));
+        QCOMPARE(App.ShTSize[0], 20);
+        App.ShTSize[0] = 12;
+    }
+
+    void copiesWindowModes()
+    {
+        QDir(data::gamesListFolder()).removeRecursively();
+        QDir().mkpath(data::gamesListFolder());
+        addGame(m_dir.filePath(QStringLiteral("Quest")));
+        QVERIFY(data::saveGamesList().saved());
+
+        windows::GamesListCopiesWindow save(windows::GamesListCopiesWindow::Mode::Save);
+        QCOMPARE(save.objectName(), QStringLiteral("SaveGmsCopyWndw"));
+        QVERIFY(!child<ui::SegmentedWidget>(&save, "SaveGmsSC")->isVisibleTo(&save));
+        QCOMPARE(save.page(), 1);
+        QVERIFY(!child<QTreeWidget>(&save, "Listbox21")->isEnabled());
+        QVERIFY(!button(&save, "DelBtn1")->isEnabled());
+        QCOMPARE(button(&save, "SaveGmsBtn1")->text(), QStringLiteral("Save"));
+        QVERIFY(!child<QLabel>(&save, "SaveGmsLabel1")->text().contains(u'#'));
+        button(&save, "SaveGmsBtn1")->click();
+        const QString copy = data::gamesListFolder() + u'/' + data::gamesListCopyFileName();
+        QVERIFY(QFileInfo::exists(copy));
+        QCOMPARE(child<QTreeWidget>(&save, "Listbox21")->topLevelItemCount(), 1);
+        // Saving over the copy asks; declined, the copy stays as it was.
+        const QByteArray saved = mvtest::fileBytes(copy);
+        slotAt(14).GameTitle = QStringLiteral("Changed");
+        m_program->sink.answers = {1};
+        button(&save, "SaveGmsBtn1")->click();
+        QCOMPARE(m_program->sink.questions.size(), 1);
+        QCOMPARE(mvtest::fileBytes(copy), saved);
+        slotAt(14).GameTitle = QStringLiteral("Quest for Glory");
+
+        windows::GamesListCopiesWindow restore(windows::GamesListCopiesWindow::Mode::Restore);
+        auto *segments = child<ui::SegmentedWidget>(&restore, "SaveGmsSC");
+        QVERIFY(segments->isVisibleTo(&restore));
+        QCOMPARE(restore.page(), 1);
+        QCOMPARE(segments->selected(), 1);
+        QVERIFY(!segments->isSegmentEnabled(0)); // no copy of the previous format
+        QVERIFY(!button(&restore, "TmV7Btn")->isVisibleTo(&restore));
+        segments->segment(2)->click();
+        QCOMPARE(restore.page(), 2);
+        QVERIFY(!button(&restore, "SaveGmsBtn1")->isVisibleTo(&restore));
+        m_revealed.clear();
+        button(&restore, "TmV8Btn")->click();
+        QCOMPARE(m_revealed.size(), 1);
+        segments->segment(1)->click();
+        QCOMPARE(restore.page(), 1);
+        QVERIFY(button(&restore, "DelBtn1")->isEnabled());
+
+        // Delete: Cancel keeps the copy.
+        button(&restore, "DelBtn1")->click();
+        auto *sheet = restore.findChild<ui::ResetSettingsSheet *>();
+        QVERIFY(sheet);
+        QVERIFY(sheet->wording().text.contains(data::gamesListCopyFileName()));
+        button(sheet, "ResetSettingsBtn1")->click();
+        QVERIFY(QFileInfo::exists(copy));
+
+        // Restore: the copy's games come back and the window says so.
+        slotAt(14).GameTitle = QStringLiteral("Renamed");
+        App.GamesHasBeenSaved = false;
+        QSignalSpy restored(&restore, &windows::GamesListCopiesWindow::restored);
+        button(&restore, "SaveGmsBtn1")->click();
+        QCOMPARE(restored.count(), 1);
+        QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Quest for Glory"));
+        QCOMPARE(m_program->sink.messages.size(), 1);
+
+        // Delete, confirmed.
+        QTRY_VERIFY(!restore.findChild<ui::ResetSettingsSheet *>());
+        button(&restore, "DelBtn1")->click();
+        button(restore.findChild<ui::ResetSettingsSheet *>(), "ResetSettingsBtn0")->click();
+        QVERIFY(!QFileInfo::exists(copy));
+        QCOMPARE(child<QTreeWidget>(&restore, "Listbox21")->topLevelItemCount(), 0);
+        QVERIFY(!button(&restore, "DelBtn1")->isEnabled());
+    }
+
+    // The copy runs off the window's thread; the user's own files stay; closing looks for the
+    // copy again. The main window's copy button opens the sheet.
+    void copyToolbox()
+    {
+        const QString toolbox = m_dir.filePath(QStringLiteral("Package/Toolbox"));
+        QVERIFY(QDir().mkpath(toolbox + QStringLiteral("/TOOLS")));
+        mvtest::putFile(toolbox + QStringLiteral("/TOOLS/TOOL.COM"), "tool");
+        mvtest::putFile(toolbox + QStringLiteral("/README.TXT"), "toolbox");
+        App.PathToToolbox[0] = toolbox;
+        const QString target = windows::toolboxCopyTarget();
+        QDir(target).removeRecursively();
+        mvtest::putFile(target + QStringLiteral("/README.TXT"), "mine");
+
+        windows::CopyToolboxSheet sheet;
+        QCOMPARE(sheet.objectName(), QStringLiteral("ToolbCopyFilesWndw"));
+        QSignalSpy finished(&sheet, &windows::CopyToolboxSheet::copyFinished);
+        QSignalSpy checked(&sheet, &windows::CopyToolboxSheet::toolboxChecked);
+        sheet.open();
+        button(&sheet, "CopyBtn")->click();
+        QVERIFY(sheet.isCopying());
+        QVERIFY(child<QWidget>(&sheet, "ProgressWheel1")->isVisibleTo(&sheet));
+        QVERIFY(!button(&sheet, "CopyBtn")->isEnabled());
+        QTRY_COMPARE(finished.count(), 1);
+        const auto result = finished.at(0).at(0).value<windows::ToolboxCopyResult>();
+        QCOMPARE(result.copied, 1);
+        QCOMPARE(result.keptExisting, 1);
+        QVERIFY(result.complete());
+        QCOMPARE(mvtest::fileBytes(target + QStringLiteral("/TOOLS/TOOL.COM")), QByteArray("tool"));
+        QCOMPARE(mvtest::fileBytes(target + QStringLiteral("/README.TXT")), QByteArray("mine"));
+        QVERIFY(!child<QWidget>(&sheet, "ProgressWheel1")->isVisibleTo(&sheet));
+        QCOMPARE(m_program->sink.messages.size(), 1);
+        button(&sheet, "OkBtn")->click();
+        QCOMPARE(checked.count(), 1);
+        QCOMPARE(checked.at(0).at(0).toBool(), true);
+
+        auto *games = m_program->window->findChild<mainwindow::GamesListWidget *>();
+        Q_EMIT games->toolboxCopyRequested();
+        auto *opened = m_program->window->findChild<windows::CopyToolboxSheet *>();
+        QVERIFY(opened);
+        opened->reject();
+    }
+
+    // A Toolbox that is missing is reported, never as a complete copy.
+    void toolboxMissing()
+    {
+        App.PathToToolbox[0] = m_dir.filePath(QStringLiteral("None"));
+        windows::CopyToolboxSheet sheet;
+        QSignalSpy finished(&sheet, &windows::CopyToolboxSheet::copyFinished);
+        sheet.startCopy();
+        QTRY_COMPARE(finished.count(), 1);
+        QVERIFY(!finished.at(0).at(0).value<windows::ToolboxCopyResult>().complete());
+        QVERIFY(
+            m_program->sink.messages.value(0).startsWith(QStringLiteral("Something went wrong")));
+    }
+};
+
+MV_TEST_MAIN(TestViewerWindows)
+#include "tst_viewerwindows.moc"
