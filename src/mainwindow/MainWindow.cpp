@@ -39,6 +39,7 @@
 #include "startup/StartupSequence.h"
 #include "startup/StoredSizes.h"
 #include "ui/SmallMessageSheet.h"
+#include "toolbox/ToolboxActions.h"
 #include "ui/TextSizeControl.h"
 
 namespace {
@@ -139,6 +140,7 @@ MainWindow::StartOutcome MainWindow::startProgram()
     m_started = true;
 
     startup::installProgramHooks();
+    startup::startupHooks().checkTolbrek = [this] { toolbox::askInformationProgramUpdate(this); };
     startup::startupHooks().setUpMainWindow = [this] {
         applyStoredSize();
         emit AppEvents::instance().menuTitlesRefitRequested();

@@ -215,7 +215,7 @@ private Q_SLOTS:
             << "Let display the code line number" << false;
         QTest::newRow("Tolbrek")
             << ResetQuestion::CopyTolbrek << ResetQuestionInputs {}
-            << "Copy TOLBREK.EXE to Application Support?"
+            << "Copy the information program DB-INFO.BAT to Application Support?"
             << "This will copy the current version of Morvalinth's own DOSBox information "
                "application to the Application Support folder of Morvalinth."
             << "Don't ask again with this version" << true;
