@@ -2,6 +2,7 @@
 // folders in the Toolbox copy, and whether the user has put their programs there.
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include "common/TestFiles.h"
@@ -266,6 +267,28 @@ private Q_SLOTS:
         QCOMPARE(g.ProfilShortname, profile);
         QCOMPARE(g.MntFldrOrFileAsDriveC, qint64(0));
         QCOMPARE(App.Games[0].PathToGameFldr, QStringLiteral("~/standard"));
+    }
+
+    void shippedFilesAreDosTextAndNameEveryEntry()
+    {
+        for (const char *name : {"DB-INFO.BAT", "README.TXT"}) {
+            QFile file(QStringLiteral(MV_SOURCE_DIR "/resources/toolbox/") + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            QVERIFY(bytes.endsWith("\r\n"));
+            QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+            for (const char c : bytes)
+                QVERIFY2(static_cast<unsigned char>(c) < 128, name);
+        }
+        QFile readme(QStringLiteral(MV_SOURCE_DIR "/resources/toolbox/README.TXT"));
+        QVERIFY(readme.open(QIODevice::ReadOnly));
+        const QString text = QString::fromLatin1(readme.readAll());
+        setAll();
+        for (qint64 slot = 1; slot <= 13; ++slot) {
+            QVERIFY2(text.contains(expectedFile(slot)), qPrintable(expectedFile(slot)));
+            QVERIFY2(text.contains(App.Games[std::size_t(slot)].GameTitle),
+                     qPrintable(App.Games[std::size_t(slot)].GameTitle));
+        }
     }
 
     void entryStatesOverACopyWithMixedCaseNames()

@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,6 +64,29 @@ private Q_SLOTS:
         QCOMPARE(shippedToolboxFolder(m_dir->filePath(QStringLiteral("support"))), QString());
         // The one in the source tree holds what is installed and copied.
         QVERIFY(QFileInfo::exists(QStringLiteral(MV_SOURCE_DIR "/resources/toolbox/DB-INFO.BAT")));
+    }
+
+    void installedAndBuildTreeFoldersAreFound()
+    {
+        // The build tree holds the Toolbox beside the program; an installation under share/.
+        const QString build = QDir::cleanPath(QStringLiteral(QT_TESTCASE_BUILDDIR "/.."));
+        const QString buildToolbox = shippedToolboxFolder(build);
+        QCOMPARE(buildToolbox, build + QStringLiteral("/Toolbox"));
+        QVERIFY(QFileInfo::exists(buildToolbox + QStringLiteral("/DB-INFO.BAT")));
+        QVERIFY(QFileInfo::exists(buildToolbox + QStringLiteral("/README.TXT")));
+        const QString cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
+        if (cmake.isEmpty() || !QFileInfo::exists(build + QStringLiteral("/morvalinth")))
+            QSKIP("no cmake or no program built to install");
+        const QString prefix = m_dir->filePath(QStringLiteral("prefix"));
+        QProcess install;
+        install.setProcessChannelMode(QProcess::MergedChannels);
+        install.start(cmake, {QStringLiteral("--install"), build, QStringLiteral("--prefix"), prefix});
+        QVERIFY(install.waitForFinished(120000));
+        QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+        const QString installed = shippedToolboxFolder(prefix + QStringLiteral("/bin"));
+        QCOMPARE(installed, prefix + QStringLiteral("/share/morvalinth/Toolbox"));
+        QCOMPARE(content(installed + QStringLiteral("/DB-INFO.BAT")),
+                 content(QStringLiteral(MV_SOURCE_DIR "/resources/toolbox/DB-INFO.BAT")));
     }
 
     void checkingTellsTheWindows()
