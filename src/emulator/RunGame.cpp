@@ -109,11 +109,13 @@ QString addCommandLineRoute(CommandLine &line, const GameSlot &game, const Emula
                 return problem;
             commands << toolboxMount;
         }
+        // Our own DB-INFO.BAT stands in for an information program the copy does not hold.
         const bool ownProgram = mounting::findInFolder(platform::fullStoredPath(toolbox),
                                                        QStringLiteral("TOLBREK.EXE"))
                                     .isEmpty();
         commands << letter.toUpper()
-                + (ownProgram ? QStringLiteral(":\\DB-INFO.BAT") : QStringLiteral(":\\TOLBREK.EXE"));
+                + (ownProgram ? QStringLiteral(":\\DB-INFO.BAT")
+                              : QStringLiteral(":\\TOLBREK.EXE"));
     }
 
     if (vadi) {

@@ -90,18 +90,20 @@ void installProgramHooks()
     StartupHooks &s = startupHooks();
     s.setShortnameNull = [] { emulator::prepareStandardProfile(); };
     // The built-in entries until the Toolbox lists are read from their files; their folders in
-    // the Toolbox copy either way.
-    s.readToolboxLists = [] {
-        toolbox::setToolboxPrograms();
-        toolbox::setIncludedGames();
-        startup::repairToolboxEntries(
-            {{toolbox::ToolbDescr13Text1(), toolbox::ToolbDescr13Text2(),
-              toolbox::ToolbDescr13Text3(), toolbox::ToolbGame4ExeText()}});
-        toolbox::setToolboxEntryPaths([] {
-            startup::repairMapperFoldersOfToolbox([] { entries::nameUnnamedProfiles(); });
-        });
-    };
-    s.checkToolbox = [] { toolbox::checkToolboxFolders(); };
+    // the Toolbox copy either way. A step another part (or a test) has put in place stays.
+    if (!s.readToolboxLists)
+        s.readToolboxLists = [] {
+            toolbox::setToolboxPrograms();
+            toolbox::setIncludedGames();
+            startup::repairToolboxEntries(
+                {{toolbox::ToolbDescr13Text1(), toolbox::ToolbDescr13Text2(),
+                  toolbox::ToolbDescr13Text3(), toolbox::ToolbGame4ExeText()}});
+            toolbox::setToolboxEntryPaths([] {
+                startup::repairMapperFoldersOfToolbox([] { entries::nameUnnamedProfiles(); });
+            });
+        };
+    if (!s.checkToolbox)
+        s.checkToolbox = [] { toolbox::checkToolboxFolders(); };
     // The last look at the stored paths, once the start is over, is the same pass.
     s.aboutOwnerName = [] { entries::shortenHomePaths(); };
     settings::installStoredLayoutNames();

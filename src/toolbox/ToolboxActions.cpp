@@ -20,13 +20,13 @@ ToolboxDriveDialog *openToolboxDriveDialog(QWidget *window)
     if (slot < 0 || slot >= qint64(App.Games.size()))
         return nullptr;
     const bool stored = App.Games[std::size_t(slot)].MountToolboxDoit;
-    auto *dialog = new ToolboxDriveDialog(stored, App.MountToolboxasdrive.isEmpty()
-                                                      ? QStringLiteral("T:")
-                                                      : App.MountToolboxasdrive,
-                                          App.Toolboxispresent[1], window);
+    auto *dialog = new ToolboxDriveDialog(
+        stored, App.MountToolboxasdrive.isEmpty() ? QStringLiteral("T:") : App.MountToolboxasdrive,
+        App.Toolboxispresent[1], window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &ToolboxDriveDialog::chosen, dialog, [slot](bool mounted) {
-        if (slot < qint64(App.Games.size()) && App.Games[std::size_t(slot)].MountToolboxDoit != mounted)
+        if (slot < qint64(App.Games.size())
+            && App.Games[std::size_t(slot)].MountToolboxDoit != mounted)
             editSlot(slot, [mounted](GameSlot &g) { g.MountToolboxDoit = mounted; });
     });
     dialog->open();
@@ -57,12 +57,12 @@ void askInformationProgramUpdate(QWidget *window)
         return;
     auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::CopyTolbrek, {}, window);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(sheet, &ui::ResetSettingsSheet::answered, sheet,
-                     [shipped, copy](const startup::ResetSheetAnswer &answer) {
-                         if (!applyInformationProgramAnswer(answer.confirmed, answer.boxTicked,
-                                                            shipped, copy))
-                             core::showMessage(InformationProgramFailedText());
-                     });
+    QObject::connect(
+        sheet, &ui::ResetSettingsSheet::answered, sheet,
+        [shipped, copy](const startup::ResetSheetAnswer &answer) {
+            if (!applyInformationProgramAnswer(answer.confirmed, answer.boxTicked, shipped, copy))
+                core::showMessage(InformationProgramFailedText());
+        });
     sheet->open();
 }
 

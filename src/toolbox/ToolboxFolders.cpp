@@ -47,9 +47,9 @@ void copyInto(const QString &source, const QString &target, CopyReport &report)
         return;
     }
     if (!targetInfo.exists() && !QDir().mkpath(target)) {
-        report.failures << reason(target, QCoreApplication::translate(
-                                              "ToolboxModul", "cannot be created",
-                                              "CopyNotCreatedText"));
+        report.failures << reason(
+            target,
+            QCoreApplication::translate("ToolboxModul", "cannot be created", "CopyNotCreatedText"));
         return;
     }
     const QDir dir(source);
@@ -76,9 +76,9 @@ void copyInto(const QString &source, const QString &target, CopyReport &report)
         if (result.ok())
             ++report.copied;
         else
-            report.failures << reason(entry.filePath(), result.errorText.isEmpty()
-                                                            ? notReadableText()
-                                                            : result.errorText);
+            report.failures << reason(entry.filePath(),
+                                      result.errorText.isEmpty() ? notReadableText()
+                                                                 : result.errorText);
     }
 }
 
@@ -163,7 +163,8 @@ InformationProgramCheck checkInformationProgram(const QString &shippedFolder,
         return InformationProgramCheck::NoShipped;
     if (copyFolder.isEmpty() || !QFileInfo(copyFolder).isDir())
         return InformationProgramCheck::NoCopy;
-    const QString inCopy = mounting::findInFolder(copyFolder, QLatin1String(InformationProgramName));
+    const QString inCopy
+        = mounting::findInFolder(copyFolder, QLatin1String(InformationProgramName));
     if (inCopy.isEmpty())
         return InformationProgramCheck::Different;
     const QByteArray copied = contentOf(inCopy, &ok);
@@ -186,8 +187,7 @@ bool informationProgramQuestionDue(const QString &shippedFolder, const QString &
 {
     if (checkInformationProgram(shippedFolder, copyFolder) != InformationProgramCheck::Different)
         return false;
-    return !(App.DontAskTolbrekDate
-             && App.TolbrekDate == informationProgramVersion(shippedFolder));
+    return !(App.DontAskTolbrekDate && App.TolbrekDate == informationProgramVersion(shippedFolder));
 }
 
 bool applyInformationProgramAnswer(bool confirmed, bool boxTicked, const QString &shippedFolder,
@@ -203,8 +203,8 @@ bool applyInformationProgramAnswer(bool confirmed, bool boxTicked, const QString
     QString target = mounting::findInFolder(copyFolder, QLatin1String(InformationProgramName));
     if (target.isEmpty())
         target = QDir(copyFolder).filePath(QLatin1String(InformationProgramName));
-    return core::copyFileSafely(
-               QDir(shippedFolder).filePath(QLatin1String(InformationProgramName)), target)
+    return core::copyFileSafely(QDir(shippedFolder).filePath(QLatin1String(InformationProgramName)),
+                                target)
         .ok();
 }
 

@@ -167,11 +167,11 @@ private Q_SLOTS:
         const QString conf = m_dir->filePath(QStringLiteral("keys.conf"));
         const QString report = m_dir->filePath(QStringLiteral("reported.conf"));
         QVERIFY(writeFile(conf, text.toUtf8()));
-        const mvtest::DosboxRun run = mvtest::runDosbox(
-            {QStringLiteral("-conf"), conf, QStringLiteral("-c"),
-             QStringLiteral("config -writeconf ") + report, QStringLiteral("-c"),
-             QStringLiteral("exit")},
-            m_dir->path());
+        const mvtest::DosboxRun run
+            = mvtest::runDosbox({QStringLiteral("-conf"), conf, QStringLiteral("-c"),
+                                 QStringLiteral("config -writeconf ") + report,
+                                 QStringLiteral("-c"), QStringLiteral("exit")},
+                                m_dir->path());
         QVERIFY2(run.started && run.finished, qPrintable(run.output));
         QVERIFY2(mvtest::dosboxComplaints(run.output).isEmpty(), qPrintable(run.output));
         const QHash<QString, QString> written = settingsOf(text);
@@ -191,8 +191,8 @@ private Q_SLOTS:
         selectEntry(2);
         prepareGameRun();
         QPointer<EmulatorRun> run = runGame();
-        const QString conf = mvtest::fileText(
-            App.PathToConfigurations + QStringLiteral("/dbinfo/dbinfo.conf"));
+        const QString conf
+            = mvtest::fileText(App.PathToConfigurations + QStringLiteral("/dbinfo/dbinfo.conf"));
         verifyGoodEnd(run);
         const QString listed = readDosFile(m_copy, QStringLiteral("INFO.TXT"));
         QVERIFY2(!listed.isEmpty(), qPrintable(run ? run->output() : QString()));
@@ -217,8 +217,8 @@ private Q_SLOTS:
         prepareGameRun();
         QPointer<EmulatorRun> run = runGame();
         verifyGoodEnd(run);
-        const QString marker = readDosFile(m_copy + QStringLiteral("/Airlift"),
-                                           QStringLiteral("MARKER.TXT"));
+        const QString marker
+            = readDosFile(m_copy + QStringLiteral("/Airlift"), QStringLiteral("MARKER.TXT"));
         QVERIFY2(marker.contains(QLatin1String("RAN /NOSOUND")), qPrintable(marker));
         QVERIFY2(marker.contains(QLatin1String("T:\\AIRLIFT")), qPrintable(marker));
     }

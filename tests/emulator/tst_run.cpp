@@ -675,8 +675,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("inCopy");
         QTest::addColumn<QString>("started");
         // Our own DB-INFO.BAT stands in when the copy holds no TOLBREK.EXE.
-        QTest::newRow("TOLBREK.EXE in the copy") << "tolbrek.exe" << "T:\\TOLBREK.EXE";
-        QTest::newRow("only our information program") << "DB-INFO.BAT" << "T:\\DB-INFO.BAT";
+        QTest::newRow("TOLBREK.EXE in the copy") << "tolbrek.exe"
+                                                 << "T:\\TOLBREK.EXE";
+        QTest::newRow("only our information program") << "DB-INFO.BAT"
+                                                      << "T:\\DB-INFO.BAT";
     }
 
     void tolbrekOnTheCommandLine()

@@ -1035,16 +1035,17 @@ const std::vector<Entry> &entries()
          [] { return keyboardPage(72, 0, QStringLiteral("Belgium")); }},
         {QStringLiteral("DrivesMntToolboxWndw-copy"),
          [] {
-             return std::make_unique<toolbox::ToolboxDriveDialog>(true, QStringLiteral("T:"),
-                                                                  true);
+             return std::make_unique<toolbox::ToolboxDriveDialog>(true, QStringLiteral("T:"), true);
          }},
         {QStringLiteral("DrivesMntToolboxWndw-nocopy"),
          [] {
              return std::make_unique<toolbox::ToolboxDriveDialog>(false, QStringLiteral("Y:"),
                                                                   false);
          }},
-        {QStringLiteral("AboutToolboxWndw-T"), [] { return toolboxAboutSheet(QStringLiteral("T:")); }},
-        {QStringLiteral("AboutToolboxWndw-Y"), [] { return toolboxAboutSheet(QStringLiteral("Y:")); }},
+        {QStringLiteral("AboutToolboxWndw-T"),
+         [] { return toolboxAboutSheet(QStringLiteral("T:")); }},
+        {QStringLiteral("AboutToolboxWndw-Y"),
+         [] { return toolboxAboutSheet(QStringLiteral("Y:")); }},
         {QStringLiteral("SndBlasterReadmeWindow-found"),
          [] {
              return std::make_unique<toolbox::ToolboxDocumentWindow>(

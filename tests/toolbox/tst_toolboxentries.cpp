@@ -136,10 +136,14 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("vv");
         QTest::addColumn<QString>("drive");
         QTest::addColumn<QString>("machine");
-        QTest::newRow("0.65") << qint64(65) << "T:" << "vga";
-        QTest::newRow("0.72") << qint64(72) << "Y:" << "vga";
-        QTest::newRow("0.73") << qint64(73) << "T:" << "svga_s3";
-        QTest::newRow("0.74") << qint64(74) << "" << "svga_s3";
+        QTest::newRow("0.65") << qint64(65) << "T:"
+                              << "vga";
+        QTest::newRow("0.72") << qint64(72) << "Y:"
+                              << "vga";
+        QTest::newRow("0.73") << qint64(73) << "T:"
+                              << "svga_s3";
+        QTest::newRow("0.74") << qint64(74) << ""
+                              << "svga_s3";
     }
 
     void settingsOfTheFirstStart()
@@ -214,8 +218,7 @@ private Q_SLOTS:
             // Nothing may mount the host's root.
             QCOMPARE(g.PathToGameFldr, QString());
             QCOMPARE(g.Mntpnt1, QString());
-            QCOMPARE(mounting::toolboxEntryState(slot).state,
-                     mounting::ToolboxEntryState::NoCopy);
+            QCOMPARE(mounting::toolboxEntryState(slot).state, mounting::ToolboxEntryState::NoCopy);
             QCOMPARE(mounting::toolboxEntryState(slot).expectedPath, expectedFile(slot));
             QCOMPARE(g.capturesfldr,
                      App.PathToConfigurations + g.ProfilShortname + QLatin1Char('/'));

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -57,7 +57,8 @@ private Q_SLOTS:
     void shippedFolderBesideTheProgramOrInstalled()
     {
         QCOMPARE(shippedToolboxFolder(m_dir->filePath(QStringLiteral("bin"))), m_shipped);
-        const QString installed = m_dir->filePath(QStringLiteral("prefix/share/morvalinth/Toolbox"));
+        const QString installed
+            = m_dir->filePath(QStringLiteral("prefix/share/morvalinth/Toolbox"));
         QVERIFY(QDir().mkpath(installed));
         QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("prefix/bin"))));
         QCOMPARE(shippedToolboxFolder(m_dir->filePath(QStringLiteral("prefix/bin"))), installed);
@@ -80,7 +81,8 @@ private Q_SLOTS:
         const QString prefix = m_dir->filePath(QStringLiteral("prefix"));
         QProcess install;
         install.setProcessChannelMode(QProcess::MergedChannels);
-        install.start(cmake, {QStringLiteral("--install"), build, QStringLiteral("--prefix"), prefix});
+        install.start(cmake,
+                      {QStringLiteral("--install"), build, QStringLiteral("--prefix"), prefix});
         QVERIFY(install.waitForFinished(120000));
         QVERIFY2(install.exitCode() == 0, install.readAll().constData());
         const QString installed = shippedToolboxFolder(prefix + QStringLiteral("/bin"));
@@ -107,7 +109,8 @@ private Q_SLOTS:
 
     void copyIntoAnEmptyDataFolder()
     {
-        const CopyReport report = copyToolbox(m_shipped, m_dir->filePath(QStringLiteral("support")));
+        const CopyReport report
+            = copyToolbox(m_shipped, m_dir->filePath(QStringLiteral("support")));
         QVERIFY2(report.ok(), qPrintable(report.failures.join('\n')));
         QCOMPARE(report.copied, qint64(3));
         QCOMPARE(content(m_copy + QStringLiteral("/DB-INFO.BAT")), kShippedProgram);
@@ -124,7 +127,8 @@ private Q_SLOTS:
     {
         QVERIFY(writeFile(m_copy + QStringLiteral("/README.TXT"), "mine"));
         QVERIFY(writeFile(m_copy + QStringLiteral("/AIRLIFT/AIRLIFT.EXE"), "game"));
-        const CopyReport report = copyToolbox(m_shipped, m_dir->filePath(QStringLiteral("support")));
+        const CopyReport report
+            = copyToolbox(m_shipped, m_dir->filePath(QStringLiteral("support")));
         QVERIFY(report.ok());
         QCOMPARE(report.copied, qint64(2));
         QCOMPARE(content(m_copy + QStringLiteral("/README.TXT")), QByteArray("mine"));
@@ -140,7 +144,8 @@ private Q_SLOTS:
         QVERIFY(writeFile(locked, "secret"));
         QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
         const bool readable = QFile(locked).open(QIODevice::ReadOnly); // as root it still is
-        const CopyReport report = copyToolbox(m_shipped, m_dir->filePath(QStringLiteral("support")));
+        const CopyReport report
+            = copyToolbox(m_shipped, m_dir->filePath(QStringLiteral("support")));
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QVERIFY(!report.ok());
         QVERIFY(report.failures.join('\n').contains(QLatin1String("UP")));
@@ -165,12 +170,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("check");
         QTest::newRow("equal") << kShippedProgram << "DB-INFO.BAT"
                                << int(InformationProgramCheck::Equal);
-        QTest::newRow("equal, lower case") << kShippedProgram << "db-info.bat"
-                                           << int(InformationProgramCheck::Equal);
-        QTest::newRow("different") << QByteArray("old") << "DB-INFO.BAT"
-                                   << int(InformationProgramCheck::Different);
-        QTest::newRow("missing in the copy") << QByteArray() << ""
-                                             << int(InformationProgramCheck::Different);
+        QTest::newRow("equal, lower case")
+            << kShippedProgram << "db-info.bat" << int(InformationProgramCheck::Equal);
+        QTest::newRow("different")
+            << QByteArray("old") << "DB-INFO.BAT" << int(InformationProgramCheck::Different);
+        QTest::newRow("missing in the copy")
+            << QByteArray() << "" << int(InformationProgramCheck::Different);
     }
 
     void informationProgram()
@@ -253,10 +258,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("T:") << "T:" << "T:";
-        QTest::newRow("y:") << "y:" << "Y:";
-        QTest::newRow("D:") << "D:" << "T:";
-        QTest::newRow("empty") << "" << "T:";
+        QTest::newRow("T:") << "T:"
+                            << "T:";
+        QTest::newRow("y:") << "y:"
+                            << "Y:";
+        QTest::newRow("D:") << "D:"
+                            << "T:";
+        QTest::newRow("empty") << ""
+                               << "T:";
     }
 
     void aboutDriveLetter()
@@ -273,7 +282,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("found");
         QTest::addColumn<QString>("starts");
         QTest::newRow("none") << "" << QByteArray() << false << "This document is not";
-        QTest::newRow("DOS text") << "sb16inst/readme.txt" << QByteArray("Line 1\r\n\x81" "ber\r\n\x1A")
+        QTest::newRow("DOS text") << "sb16inst/readme.txt"
+                                  << QByteArray("Line 1\r\n\x81"
+                                                "ber\r\n\x1A")
                                   << true << QString::fromUtf8("Line 1\n\u00FCber\n");
         QTest::newRow("not text") << "SB16INST/README.TXT" << QByteArray("MZ\0\0\x90", 5) << true
                                   << "The file ";

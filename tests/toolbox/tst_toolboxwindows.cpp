@@ -78,13 +78,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("click");
         QTest::addColumn<int>("ending");
         QTest::addColumn<bool>("after");
-        QTest::newRow("OK stores the ticked box") << false << true << true << int(Ending::Ok) << true;
+        QTest::newRow("OK stores the ticked box")
+            << false << true << true << int(Ending::Ok) << true;
         QTest::newRow("OK without a change") << true << true << false << int(Ending::Ok) << true;
-        QTest::newRow("Cancel writes nothing") << false << true << true << int(Ending::Cancel)
-                                               << false;
+        QTest::newRow("Cancel writes nothing")
+            << false << true << true << int(Ending::Cancel) << false;
         QTest::newRow("Esc writes nothing") << true << true << true << int(Ending::Escape) << true;
-        QTest::newRow("no copy: disabled, OK keeps") << true << false << true << int(Ending::Ok)
-                                                     << true;
+        QTest::newRow("no copy: disabled, OK keeps")
+            << true << false << true << int(Ending::Ok) << true;
     }
 
     void driveSheet()
@@ -220,10 +221,12 @@ private Q_SLOTS:
     void documentWindow()
     {
         const QString copy = mvtest::homePath() + QStringLiteral("/support/Toolbox");
-        QVERIFY(mvtest::writeFile(copy + QStringLiteral("/svgaptch/readme.txt"), "Patch\r\nsteps\r\n"));
+        QVERIFY(
+            mvtest::writeFile(copy + QStringLiteral("/svgaptch/readme.txt"), "Patch\r\nsteps\r\n"));
         App.PathToAppSupport = mvtest::homePath() + QStringLiteral("/support");
         App.PathToToolbox[1] = QStringLiteral("~/support/Toolbox");
-        ToolboxDocumentWindow *first = showToolboxDocument(ToolboxDocument::SvgaPatchReadme, m_window);
+        ToolboxDocumentWindow *first
+            = showToolboxDocument(ToolboxDocument::SvgaPatchReadme, m_window);
         QCOMPARE(first->objectName(), QStringLiteral("SVGAPatchReadmeWindow"));
         auto *text = child<QPlainTextEdit>(first, "EditField1");
         QVERIFY(text->isReadOnly());
@@ -237,8 +240,9 @@ private Q_SLOTS:
             = showToolboxDocument(ToolboxDocument::SoundBlasterLicense, m_window);
         QVERIFY(license != first);
         QCOMPARE(license->objectName(), QStringLiteral("SndBlasterLicenseWindow"));
-        QVERIFY(child<QPlainTextEdit>(license, "EditField1")->toPlainText().contains(
-            QLatin1String("SB16INST")));
+        QVERIFY(child<QPlainTextEdit>(license, "EditField1")
+                    ->toPlainText()
+                    .contains(QLatin1String("SB16INST")));
     }
 };
 
