@@ -46,6 +46,8 @@ ToolboxAboutSheet::ToolboxAboutSheet(const QString &storedLetter, QWidget *paren
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setMinimumHeight(200);
     m_letter->addItems({QStringLiteral("T:"), QStringLiteral("Y:")});
+    m_letter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_letter->setMinimumContentsLength(3);
     m_before->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_before->setWordWrap(true);
 
