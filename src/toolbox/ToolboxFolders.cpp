@@ -12,6 +12,7 @@
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "toolbox/ToolboxEntries.h"
+#include "toolbox/ToolboxTexts.h"
 
 namespace toolbox {
 
@@ -133,6 +134,14 @@ CopyReport copyFolder(const QString &source, const QString &target)
     }
     copyInto(source, target, report);
     return report;
+}
+
+QString copyReportText(const CopyReport &report)
+{
+    if (report.ok())
+        return CopyFilesCompleteText().replace(QLatin1String("#TheFiles"),
+                                               QLatin1String("Toolbox"));
+    return CopyFilesFailedText() + QLatin1Char('\n') + report.failures.join(QLatin1Char('\n'));
 }
 
 CopyReport copyToolbox(const QString &shippedFolder, const QString &dataFolder)

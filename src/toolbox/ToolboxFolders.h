@@ -34,6 +34,10 @@ struct CopyReport
 // reported. Touches no program state, so it may run off the user-interface thread.
 CopyReport copyFolder(const QString &source, const QString &target);
 
+// What the user is told after a copy: "Toolbox has been copied…" when all went well, else the
+// things that were not copied, one a line.
+QString copyReportText(const CopyReport &report);
+
 // The shipped Toolbox into "<data folder>/Toolbox"; a target that is a file is reported.
 CopyReport copyToolbox(const QString &shippedFolder, const QString &dataFolder);
 

@@ -157,6 +157,10 @@ private Q_SLOTS:
         App.Games[1].Drivelabels[2] = QStringLiteral("TOOLBOX");
         App.Games[7].Drivelabels[1] = QStringLiteral("TOOLBOX2");
         App.Games[3].Memsize = 63;
+        // Values outside the built-in settings stay as they were.
+        App.Games[4].VMemSize = 7;
+        App.Games[11].OplRate = 22050;
+        App.Games[12].GameParamsText[3] = QStringLiteral("/X");
         const GameSlot standard = App.Games[0];
         const GameSlot user = App.Games[14];
         App.TbExistedBefore = false;
@@ -178,6 +182,9 @@ private Q_SLOTS:
             // The Toolbox drive stays on from the first start, as the lists store it.
             QVERIFY(g.MountToolboxDoit);
         }
+        QCOMPARE(App.Games[4].VMemSize, qint64(7));
+        QCOMPARE(App.Games[11].OplRate, qint64(22050));
+        QCOMPARE(App.Games[12].GameParamsText[3], QStringLiteral("/X"));
         QCOMPARE(App.Games[1].Drivelabels[1], QString());
         QCOMPARE(App.Games[1].Drivelabels[2], QStringLiteral("TOOLBOX"));
         QCOMPARE(App.Games[7].Drivelabels[1], QStringLiteral("TOOLBOX2"));

@@ -115,6 +115,9 @@ private Q_SLOTS:
         QCOMPARE(report.copied, qint64(3));
         QCOMPARE(content(m_copy + QStringLiteral("/DB-INFO.BAT")), kShippedProgram);
         QCOMPARE(content(m_copy + QStringLiteral("/SUB/NOTE.TXT")), QByteArray("note\r\n"));
+        QCOMPARE(copyReportText(report),
+                 QStringLiteral("Toolbox has been copied into the Application Support folder of "
+                                "Morvalinth."));
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
         App.Games.resize(20);
         App.MaxNumberOfGames = 19;
@@ -152,6 +155,9 @@ private Q_SLOTS:
         QCOMPARE(report.failures.join('\n').contains(QLatin1String("LOCKED.TXT")), !readable);
         QVERIFY(QFileInfo::exists(m_copy + QStringLiteral("/SUB/NOTE.TXT")));
         QVERIFY(!QFileInfo::exists(m_copy + QStringLiteral("/SUB/UP")));
+        // Never "copied" when something was not.
+        QVERIFY(copyReportText(report).startsWith(QLatin1String("These files could not be")));
+        QVERIFY(copyReportText(report).contains(QLatin1String("UP")));
 
         // Where the copy's folder is a file, nothing is copied and that is said.
         QTemporaryDir other;
