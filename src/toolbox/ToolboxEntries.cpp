@@ -472,8 +472,8 @@ QList<qint64> setToolboxEntryPaths(const std::function<void()> &repairMappers)
     QList<qint64> changed;
     if (qint64(App.Games.size()) <= core::kLastIncludedSlot)
         return changed;
-    if (App.PathToToolbox[1].isEmpty())
-        mounting::refreshToolboxCopy();
+    // Looked up every time: a stored path may name a copy that has gone since.
+    mounting::refreshToolboxCopy();
     const QString toolbox = App.PathToToolbox[1];
 
     for (const EntryIdentity &e : entryIdentities()) {

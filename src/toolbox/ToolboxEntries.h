@@ -57,7 +57,7 @@ void applyBuiltInSettings(GameSlot &game, const GameSlot &standard, qint64 vv,
                           const QString &toolboxDrive);
 
 // Points the thirteen entries at their folders in the Toolbox copy (App.PathToToolbox[1], looked
-// up first when empty), with their profile names and drive C mount data; then gives slots 1 to 13
+// up again first), with their profile names and drive C mount data; then gives slots 1 to 13
 // their captures folders below App.PathToConfigurations and drive C from the mount point, and
 // runs `repairMappers` (the key-mapper repair of the built-in entries) once. Without a copy the
 // entries keep an empty game folder: nothing ever mounts the host's root.

@@ -215,6 +215,8 @@ private Q_SLOTS:
     void pathsWithoutACopy()
     {
         App.PathToAppSupport = mvtest::homePath() + QStringLiteral("/support-without-copy");
+        // A path stored at an earlier start names a copy that is gone.
+        App.PathToToolbox[1] = QStringLiteral("~/gone/Toolbox");
         App.PathToConfigurations = App.PathToAppSupport + QStringLiteral("/Configurations/");
         setAll();
         App.Games[14].MntFldrOrFileAsDriveC = 1;
