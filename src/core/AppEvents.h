@@ -29,6 +29,9 @@ signals:
     void slotChanged(qint64 slot);
     // The games list was replaced as a whole (read, restored, sorted).
     void gamesListReset();
+    // The Toolbox copy was looked for again (App.PathToToolbox[1], App.Toolboxispresent[1]):
+    // the built-in entries may have become available or unavailable.
+    void toolboxChanged();
     // The chosen emulator or what is known of it changed.
     void emulatorChanged();
 

@@ -453,8 +453,12 @@ void writeAutoexecBody(Context &c)
     } else {
         bool started = false;
         if (c.flags.dbinfo) {
-            // A batch program started without "call" would never come back for "call exit".
-            if (same(g.GameTitle, "db-info.bat"))
+            // A batch program started without "call" would never come back for "call exit". Our
+            // own DB-INFO.BAT stands in for an information program the copy does not hold.
+            const QString copy = mounting::fullHostPath(c.env.PathToToolbox, c.env.home);
+            const bool withoutTolbrek = !copy.isEmpty() && QFileInfo(copy).isDir()
+                && mounting::findInFolder(copy, QStringLiteral("TOLBREK.EXE")).isEmpty();
+            if (same(g.GameTitle, "db-info.bat") || withoutTolbrek)
                 s.tail << QStringLiteral("call ") + c.env.MountToolboxasdrive
                         + QStringLiteral("db-info.bat");
             else

@@ -24,6 +24,7 @@
 #include "mounting/SelectedGameInputs.h"
 #include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
+#include "platform/PathForms.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 
 using core::updateNumericVersion;
@@ -108,7 +109,13 @@ QString addCommandLineRoute(CommandLine &line, const GameSlot &game, const Emula
                 return problem;
             commands << toolboxMount;
         }
-        commands << letter.toUpper() + QStringLiteral(":\\TOLBREK.EXE");
+        // Our own DB-INFO.BAT stands in for an information program the copy does not hold.
+        const bool ownProgram = mounting::findInFolder(platform::fullStoredPath(toolbox),
+                                                       QStringLiteral("TOLBREK.EXE"))
+                                    .isEmpty();
+        commands << letter.toUpper()
+                + (ownProgram ? QStringLiteral(":\\DB-INFO.BAT")
+                              : QStringLiteral(":\\TOLBREK.EXE"));
     }
 
     if (vadi) {
@@ -176,6 +183,15 @@ EmulatorRun *runGame()
     if (!hasSlot(g))
         return refuse(core::errorMessage(core::FailureKind::OutOfBounds, kSubprogram));
     GameSlot &game = App.Games[std::size_t(g)];
+    // A built-in entry whose program the user has not put into the Toolbox folder has nothing to
+    // start; the user learns which file belongs where.
+    if (!App.dbinfo && !App.JustTestMount) {
+        const QString missing = mounting::toolboxEntryProblem(g);
+        if (!missing.isEmpty()) {
+            mounting::mountState().GoingToRunGame = false;
+            return refuse(missing);
+        }
+    }
     const bool vadi = isVadi();
     const bool commandLineRoute = App.DontWriteConf;
     const EmulatorFacts facts = EmulatorFacts::fromApp();

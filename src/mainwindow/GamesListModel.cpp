@@ -1,9 +1,14 @@
 #include "mainwindow/GamesListModel.h"
 
+#include <QBrush>
+#include <QGuiApplication>
+#include <QPalette>
+
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/TextCleanup.h"
 #include "mainwindow/GamesListRules.h"
+#include "mounting/ToolboxDrive.h"
 
 namespace mainwindow {
 
@@ -18,6 +23,11 @@ GamesListModel::GamesListModel(QObject *parent)
             emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
     });
     connect(&AppEvents::instance(), &AppEvents::gamesListReset, this, [this] { setList(m_list); });
+    // A built-in entry becomes available or not with the Toolbox copy.
+    connect(&AppEvents::instance(), &AppEvents::toolboxChanged, this, [this] {
+        if (m_rows > 0)
+            emit dataChanged(index(0, 0), index(m_rows - 1, ColumnCount - 1));
+    });
 }
 
 void GamesListModel::setList(qint64 list)
@@ -127,8 +137,16 @@ QVariant GamesListModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         return core::toSingleLine(slotAt(slot).GameTitle);
-    case Qt::ToolTipRole:
-        return core::toSingleLine(slotAt(slot).GameTitle);
+    case Qt::ToolTipRole: {
+        // A built-in entry whose program the user has not put into the Toolbox folder says
+        // which file belongs where.
+        const QString missing = mounting::toolboxEntryProblem(slot);
+        return missing.isEmpty() ? core::toSingleLine(slotAt(slot).GameTitle) : missing;
+    }
+    case Qt::ForegroundRole:
+        if (mounting::toolboxEntryProblem(slot).isEmpty())
+            return {};
+        return QBrush(QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
     default:
         return {};
     }

@@ -17,6 +17,7 @@
 
 #include "core/Adaptation.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "emulator/RunGame.h"
@@ -194,6 +195,10 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     connect(m_info, &QToolButton::clicked, this, &GamesListWidget::gameInfoRequested);
     connect(m_textSize, &ui::TextSizeControl::sizeChosen, this, &GamesListWidget::textSizeChosen);
     connect(m_copyToolbox, &QPushButton::clicked, this, &GamesListWidget::toolboxCopyRequested);
+    // The copy button follows the Toolbox folders: offered while there is no copy, usable while
+    // the shipped folder is there to copy.
+    connect(&AppEvents::instance(), &AppEvents::toolboxChanged, this,
+            [this] { setToolboxCopyAvailable(!App.PathToToolbox[0].isEmpty()); });
     connect(m_add, &QToolButton::clicked, this, [this] {
         if (m_addGame)
             m_addGame();

@@ -43,6 +43,7 @@
 #include "startup/StoredSizes.h"
 #include "ui/Pictures.h"
 #include "ui/SmallMessageSheet.h"
+#include "toolbox/ToolboxActions.h"
 #include "ui/TextSizeControl.h"
 
 namespace {
@@ -151,6 +152,7 @@ MainWindow::StartOutcome MainWindow::startProgram()
     m_started = true;
 
     startup::installProgramHooks();
+    startup::startupHooks().checkTolbrek = [this] { toolbox::askInformationProgramUpdate(this); };
     startup::startupHooks().setUpMainWindow = [this] {
         applyStoredSize();
         emit AppEvents::instance().menuTitlesRefitRequested();

@@ -1,5 +1,6 @@
 #include "mounting/ToolboxDrive.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -63,6 +64,85 @@ QString refreshToolboxCopy()
     App.PathToToolbox[1] = platform::shortenHome(copy);
     App.Toolboxispresent[1] = true;
     return App.PathToToolbox[1];
+}
+
+QString findInFolder(const QString &folder, const QString &relative)
+{
+    QString path = folder;
+    const QStringList names = relative.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &name : names) {
+        const QDir dir(path);
+        if (!dir.exists())
+            return {};
+        if (QFileInfo::exists(dir.filePath(name))) {
+            path = dir.filePath(name);
+            continue;
+        }
+        const QStringList entries
+            = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        QString found;
+        for (const QString &entry : entries) {
+            if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+                found = entry;
+                break;
+            }
+        }
+        if (found.isEmpty())
+            return {};
+        path = dir.filePath(found);
+    }
+    return path;
+}
+
+ToolboxEntryStatus toolboxEntryState(qint64 slot)
+{
+    ToolboxEntryStatus status;
+    if (slot < core::kFirstToolboxSlot || slot > core::kLastIncludedSlot
+        || slot >= qint64(App.Games.size()))
+        return status;
+    const GameSlot &g = App.Games[std::size_t(slot)];
+    // Folder entries keep their folder's name as the last mount level even without a copy.
+    QString relative = g.Mntpath[0];
+    if (!g.GameExefile.isEmpty())
+        relative = relative.isEmpty() ? g.GameExefile : relative + QLatin1Char('/') + g.GameExefile;
+    const QString copy = App.PathToToolbox[1].isEmpty()
+        ? QString()
+        : platform::fullStoredPath(App.PathToToolbox[1]);
+    if (copy.isEmpty() || !QFileInfo(copy).isDir()) {
+        status.state = ToolboxEntryState::NoCopy;
+        status.expectedPath = relative;
+        return status;
+    }
+    status.expectedPath = QDir::cleanPath(copy + QLatin1Char('/') + relative);
+    const QString found = findInFolder(copy, relative);
+    const bool wantsFolder = g.GameExefile.isEmpty();
+    if (found.isEmpty() || (wantsFolder ? !QFileInfo(found).isDir() : !QFileInfo(found).isFile()))
+        status.state = ToolboxEntryState::ProgramMissing;
+    return status;
+}
+
+QString toolboxEntryProblem(qint64 slot)
+{
+    const ToolboxEntryStatus status = toolboxEntryState(slot);
+    QString text;
+    switch (status.state) {
+    case ToolboxEntryState::Available:
+        return {};
+    case ToolboxEntryState::NoCopy:
+        text = QCoreApplication::translate(
+            "ToolboxModul",
+            "There is no Toolbox folder yet. Copy the Toolbox to Application Support first, then "
+            "put #File into it.",
+            "EntryNoCopyText");
+        break;
+    case ToolboxEntryState::ProgramMissing:
+        text = QCoreApplication::translate(
+            "ToolboxModul",
+            "This entry's program is not in your Toolbox folder. Put it here: #File",
+            "EntryMissingText");
+        break;
+    }
+    return text.replace(QLatin1String("#File"), status.expectedPath);
 }
 
 } // namespace mounting

@@ -24,3 +24,26 @@ void addToolboxDrive(MountState &state, const MountInputs &in);
 QString refreshToolboxCopy();
 
 } // namespace mounting
+
+namespace mounting {
+
+// `relative` ("Airlift/AIRLIFT.EXE") inside `folder`, each name matched in any letter case as DOS
+// does; the path as it is on the host, empty when something on the way is missing.
+QString findInFolder(const QString &folder, const QString &relative);
+
+// Whether a built-in entry (slots 1 to 13) can run: its program (or, for an entry without one, its
+// folder) is in the Toolbox copy.
+enum class ToolboxEntryState { Available, NoCopy, ProgramMissing };
+struct ToolboxEntryStatus
+{
+    ToolboxEntryState state = ToolboxEntryState::Available;
+    // Where the file belongs: inside the copy when there is one, else relative to the Toolbox
+    // folder ("Airlift/AIRLIFT.EXE").
+    QString expectedPath;
+};
+// Any other slot is Available. Reads the copy's path as the last look-up left it.
+ToolboxEntryStatus toolboxEntryState(qint64 slot);
+// The tooltip and the refusal of an unavailable entry; empty when it is available.
+QString toolboxEntryProblem(qint64 slot);
+
+} // namespace mounting

@@ -152,7 +152,7 @@ bool repairToolboxEntries(const ToolboxEntryTexts &texts)
 {
     core::advanceStartupProgress(core::StartupStep::RepairToolboxEntries);
 
-    bool changed = repairSlots(0, App.MaxNumberOfGames, [&texts](GameSlot &g) {
+    bool changed = repairSlots(0, App.MaxNumberOfGames, [](GameSlot &g) {
         if (g.GameTitle.isEmpty())
             return false;
         bool c = false;
@@ -167,15 +167,21 @@ bool repairToolboxEntries(const ToolboxEntryTexts &texts)
             if (sameTextAny(g.Drivepathes[d], {u"true", u"false"}))
                 c |= clear(g.Drivepathes[d]);
         }
-        if (sameText(g.GameTitle, texts.s3DriverTitle)) {
-            c |= assign(g.GameDescrCount, qint64(texts.s3DriverDescription.size()));
-            for (std::size_t line = 0; line < texts.s3DriverDescription.size(); ++line)
-                c |= assign(g.GameDescription[line], texts.s3DriverDescription[line]);
-        }
-        if (sameText(g.GameTitle, texts.soundBlasterTitle)
-            && sameText(g.GameParamsText[0], u"README.COM"))
-            c |= clear(g.GameParamsText[0]);
         return c;
+    });
+    // The S3 and Sound Blaster driver entries are slots 3 and 4: their titles are translated
+    // and would be missed in another language.
+    changed |= repairSlots(3, 3, [&texts](GameSlot &g) {
+        if (g.GameTitle.isEmpty())
+            return false;
+        bool c = assign(g.GameDescrCount, qint64(texts.s3DriverDescription.size()));
+        for (std::size_t line = 0; line < texts.s3DriverDescription.size(); ++line)
+            c |= assign(g.GameDescription[line], texts.s3DriverDescription[line]);
+        return c;
+    });
+    changed |= repairSlots(4, 4, [](GameSlot &g) {
+        return !g.GameTitle.isEmpty() && sameText(g.GameParamsText[0], u"README.COM")
+            && clear(g.GameParamsText[0]);
     });
 
     // The built-in entries never use disk images, whatever a list file says.

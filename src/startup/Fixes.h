@@ -25,18 +25,16 @@ namespace startup {
 
 // ---- Toolbox programs and included games (slots 1 to 13) ----
 
-// The built-in texts of two Toolbox entries, in the user's language, as the Toolbox defines them.
+// The built-in description of the S3 driver entry, in the user's language.
 struct ToolboxEntryTexts
 {
-    QString s3DriverTitle;
     std::array<QString, 4> s3DriverDescription;
-    QString soundBlasterTitle;
 };
 
 // After the Toolbox lists are read: clears stray values left by older versions (a developer or
 // publisher "14", a label "0" or "1" and a path "true" or "false" on drives A: to D:) in every
-// titled slot, gives the S3 driver entry its built-in description and the Sound Blaster driver
-// entry no "README.COM" start parameter (both found by title), and takes every disk-image setting
+// titled slot, gives the S3 driver entry (slot 3) its built-in description and the Sound Blaster
+// driver entry (slot 4) no "README.COM" start parameter, and takes every disk-image setting
 // off the built-in entries. Start-up step "FixesModul.Fourteen".
 bool repairToolboxEntries(const ToolboxEntryTexts &texts);
 

@@ -48,8 +48,8 @@ QString RemoveKeymapperSubtext() { return translate("InputDevTexts", "This will 
 QString ResetKeymapperSubtext() { return translate("InputDevTexts", "Switch off the 'Load Keymapper on start-up' setting.", "ResetKeymapperSubtext"); }
 QString RemoveKeymapperTextaswell() { return translate("InputDevTexts", "Reset path to keymapper file as well", "RemoveKeymapperTextaswell"); }
 QString GlideAbouttoResetText() { return translate("GlideModul", "Do you want to reset the glide settings?", "GlideAbouttoResetText"); }
-QString CopyTolbrekTitleText() { return translate("ToolboxModul", "Copy TOLBREK.EXE to Application Support?", "CopyTolbrekTitleText"); }
-QString CopyTolbrekDescrText() { return translate("ToolboxModul", "This will copy the current version of Morvalinth's own DOSBox information application to the Application Support folder of Morvalinth.", "CopyTolbrekDescrText"); }
+QString CopyTolbrekTitleText() { return translate("ToolboxModul", "Copy the information program DB-INFO.BAT to Application Support?", "CopyTolbrekTitleText"); }
+QString CopyTolbrekDescrText() { return translate("ToolboxModul", "This will copy the current version of Morvalinth's own DOSBox information program, DB-INFO.BAT, into the Toolbox folder in the Application Support folder of Morvalinth. Your Toolbox copy holds another version of it.", "CopyTolbrekDescrText"); }
 QString CopyTolbrekDontAskText() { return translate("ToolboxModul", "Don't ask again with this version", "CopyTolbrekDontAskText"); }
 // clang-format on
 

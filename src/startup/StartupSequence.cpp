@@ -18,6 +18,7 @@
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VariantRevalidation.h"
 #include "entries/HomePaths.h"
+#include "entries/ProfileNames.h"
 #include "mounting/MountFolders.h"
 #include "mounting/MountSequence.h"
 #include "mounting/RamDisk.h"
@@ -27,6 +28,9 @@
 #include "startup/Fixes.h"
 #include "startup/StartupTexts.h"
 #include "startup/StoredSizes.h"
+#include "toolbox/ToolboxEntries.h"
+#include "toolbox/ToolboxFolders.h"
+#include "toolbox/ToolboxTexts.h"
 
 using core::prepareDataFolders;
 using core::resetStartProgress;
@@ -85,6 +89,21 @@ void installProgramHooks()
     h.removeUsername = [] { entries::shortenHomePaths(); };
     StartupHooks &s = startupHooks();
     s.setShortnameNull = [] { emulator::prepareStandardProfile(); };
+    // The built-in entries until the Toolbox lists are read from their files; their folders in
+    // the Toolbox copy either way. A step another part (or a test) has put in place stays.
+    if (!s.readToolboxLists)
+        s.readToolboxLists = [] {
+            toolbox::setToolboxPrograms();
+            toolbox::setIncludedGames();
+            startup::repairToolboxEntries(
+                {{toolbox::ToolbDescr13Text1(), toolbox::ToolbDescr13Text2(),
+                  toolbox::ToolbDescr13Text3(), toolbox::ToolbGame4ExeText()}});
+            toolbox::setToolboxEntryPaths([] {
+                startup::repairMapperFoldersOfToolbox([] { entries::nameUnnamedProfiles(); });
+            });
+        };
+    if (!s.checkToolbox)
+        s.checkToolbox = [] { toolbox::checkToolboxFolders(); };
     // The last look at the stored paths, once the start is over, is the same pass.
     s.aboutOwnerName = [] { entries::shortenHomePaths(); };
     settings::installStoredLayoutNames();

@@ -158,6 +158,7 @@ private slots:
     void problemsAreToldBeforeTheRun();
     void vadiTaskIsConsumed();
     void flagsComeFromMountState();
+    void ownInformationProgramStandsInForTolbrek();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1253,6 +1254,25 @@ void TestAutoexec::flagsComeFromMountState()
     QVERIFY(flags.dbinfo);
     state = mounting::MountState();
     QCOMPARE(ConfRunFlags::fromApp().DriveToMount, QStringLiteral("c"));
+}
+
+// A Toolbox copy without TOLBREK.EXE runs our own DB-INFO.BAT; one with it (in any letter case)
+// runs that program.
+void TestAutoexec::ownInformationProgramStandsInForTolbrek()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("Toolbox"));
+    QVERIFY(makeFolder(copy));
+    AutoexecCase setup;
+    setup.flags = [](ConfRunFlags &f) { f.dbinfo = true; };
+    setup.env = [copy](ConfEnvironment &e) { e.PathToToolbox = copy; };
+    QVERIFY(write(setup).lines.contains(QStringLiteral("call T:db-info.bat")));
+    QFile tolbrek(copy + QStringLiteral("/Tolbrek.exe"));
+    QVERIFY(tolbrek.open(QIODevice::WriteOnly));
+    tolbrek.close();
+    const QStringList lines = write(setup).lines;
+    QVERIFY2(lines.contains(QStringLiteral("T:tolbrek.exe")), qPrintable(lines.join('\n')));
 }
 
 MV_TEST_MAIN(TestAutoexec)

@@ -672,12 +672,27 @@ private Q_SLOTS:
         QCOMPARE(App.Remember, (std::array<qint64, 6> {}));
     }
 
+    void tolbrekOnTheCommandLine_data()
+    {
+        QTest::addColumn<QString>("inCopy");
+        QTest::addColumn<QString>("started");
+        // Our own DB-INFO.BAT stands in when the copy holds no TOLBREK.EXE.
+        QTest::newRow("TOLBREK.EXE in the copy") << "tolbrek.exe"
+                                                 << "T:\\TOLBREK.EXE";
+        QTest::newRow("only our information program") << "DB-INFO.BAT"
+                                                      << "T:\\DB-INFO.BAT";
+    }
+
     void tolbrekOnTheCommandLine()
     {
+        QFETCH(QString, inCopy);
+        QFETCH(QString, started);
         const QString folder = home() + QStringLiteral("/Games/Foo");
         const QString toolbox = support() + QStringLiteral("/Toolbox");
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QDir().mkpath(toolbox));
+        QFile::remove(toolbox + QStringLiteral("/tolbrek.exe"));
+        QVERIFY(mvtest::writeFile(toolbox + QLatin1Char('/') + inCopy, "x"));
         App.Games[0].PathToGameFldr = folder;
         App.Games[0].GameExefile = QStringLiteral("FOO.EXE");
         App.DontWriteConf = true;
@@ -688,7 +703,7 @@ private Q_SLOTS:
         QCOMPARE(r.args,
                  (QStringList {"-noautoexec", "-c", "keyboardlayout=auto", "-c",
                                "mount c \"" + folder + "\"", "-c", "c:", "-c",
-                               "mount t \"" + toolbox + "\"", "-c", "T:\\TOLBREK.EXE"}));
+                               "mount t \"" + toolbox + "\"", "-c", started}));
     }
 
     void testMountCommandsAddTheGamesDrives()

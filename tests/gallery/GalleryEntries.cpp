@@ -1,6 +1,7 @@
 // The entries of the gallery, and the factories of those that need a state to show.
 
 #include <QDir>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -65,6 +66,10 @@
 #include "menus/MainMenuBar.h"
 #include "menus/MenuActions.h"
 #include "menus/MenuRules.h"
+#include "toolbox/ToolboxAboutSheet.h"
+#include "toolbox/ToolboxDocumentWindow.h"
+#include "toolbox/ToolboxDriveDialog.h"
+#include "toolbox/ToolboxEntries.h"
 #include "ui/CountCdSheet.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SmallMessageSheet.h"
@@ -837,6 +842,40 @@ std::unique_ptr<QWidget> copyToolboxSheet()
     return sheet;
 }
 
+// A Toolbox copy the user has partly filled, with a driver readme of our own making.
+QString galleryToolboxCopy()
+{
+    const QString copy = QDir::temp().filePath(QStringLiteral("mv-gallery-toolbox/Toolbox"));
+    QDir().mkpath(copy + QStringLiteral("/Airlift"));
+    QDir().mkpath(copy + QStringLiteral("/SB16INST"));
+    QFile program(copy + QStringLiteral("/Airlift/AIRLIFT.EXE"));
+    if (program.open(QIODevice::WriteOnly))
+        program.write("MZ");
+    QFile readme(copy + QStringLiteral("/SB16INST/README.TXT"));
+    if (readme.open(QIODevice::WriteOnly)) {
+        QByteArray text = "SOUND CARD DRIVERS\r\n==================\r\n\r\n";
+        for (int i = 1; i <= 40; ++i)
+            text += "Line " + QByteArray::number(i)
+                + " of a driver readme: where the files go and how to install them.\r\n";
+        readme.write(text);
+    }
+    return copy;
+}
+
+std::unique_ptr<QWidget> toolboxAboutSheet(const QString &letter)
+{
+    if (App.Games.size() < 20)
+        App.Games.resize(20);
+    App.MaxNumberOfGames = std::max<qint64>(App.MaxNumberOfGames, 19);
+    App.PathToAppSupport = QDir::temp().filePath(QStringLiteral("mv-gallery-toolbox"));
+    galleryToolboxCopy();
+    App.PathToToolbox[1].clear();
+    toolbox::setToolboxPrograms();
+    toolbox::setIncludedGames();
+    toolbox::setToolboxEntryPaths();
+    App.ShTSize[2] = 14;
+    return std::make_unique<toolbox::ToolboxAboutSheet>(letter);
+}
 } // namespace
 
 // The run window of a program outside the games list, a long-named program chosen.
@@ -1381,6 +1420,34 @@ const std::vector<Entry> &entries()
          [] { return ramDiskDialog(15, windows::RamDiskCdrom, true); }},
         {QStringLiteral("DrivesRamdiskWndwModal-gone"),
          [] { return ramDiskDialog(0, windows::RamDiskHardDisk, false); }},
+        {QStringLiteral("DrivesMntToolboxWndw-copy"),
+         [] {
+             return std::make_unique<toolbox::ToolboxDriveDialog>(true, QStringLiteral("T:"), true);
+         }},
+        {QStringLiteral("DrivesMntToolboxWndw-nocopy"),
+         [] {
+             return std::make_unique<toolbox::ToolboxDriveDialog>(false, QStringLiteral("Y:"),
+                                                                  false);
+         }},
+        {QStringLiteral("AboutToolboxWndw-T"),
+         [] { return toolboxAboutSheet(QStringLiteral("T:")); }},
+        {QStringLiteral("AboutToolboxWndw-Y"),
+         [] { return toolboxAboutSheet(QStringLiteral("Y:")); }},
+        {QStringLiteral("SndBlasterReadmeWindow-found"),
+         [] {
+             return std::make_unique<toolbox::ToolboxDocumentWindow>(
+                 toolbox::ToolboxDocument::SoundBlasterReadme, galleryToolboxCopy());
+         }},
+        {QStringLiteral("SndBlasterLicenseWindow-missing"),
+         [] {
+             return std::make_unique<toolbox::ToolboxDocumentWindow>(
+                 toolbox::ToolboxDocument::SoundBlasterLicense, galleryToolboxCopy());
+         }},
+        {QStringLiteral("SVGAPatchReadmeWindow-nocopy"),
+         [] {
+             return std::make_unique<toolbox::ToolboxDocumentWindow>(
+                 toolbox::ToolboxDocument::SvgaPatchReadme, QString());
+         }},
     };
     return all;
 }

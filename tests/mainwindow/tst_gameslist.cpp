@@ -125,6 +125,41 @@ private slots:
         QCOMPARE(last.data(Qt::ToolTipRole).toString(), last.data().toString());
     }
 
+    // A built-in entry whose program is not in the Toolbox copy shows greyed and says where the
+    // file belongs; it follows the copy when it is looked up again.
+    void unavailableBuiltInEntriesAreGreyed()
+    {
+        QTemporaryDir support;
+        QVERIFY(support.isValid());
+        const QString copy = support.filePath(QStringLiteral("Toolbox"));
+        QVERIFY(QDir().mkpath(copy + QStringLiteral("/A")));
+        App.PathToToolbox[1] = copy;
+        slotAt(6).Mntpath[0] = QStringLiteral("A");
+        slotAt(6).GameExefile = QStringLiteral("A.EXE");
+        slotAt(7).GameExefile = QStringLiteral("B.EXE");
+        GamesListModel model;
+        model.setList(IncludedGamesList);
+        const QModelIndex a = model.index(model.rowOfSlot(6), GamesListModel::TitleColumn);
+        QVERIFY(a.data(Qt::ToolTipRole).toString().contains(copy + QStringLiteral("/A/A.EXE")));
+        QVERIFY(a.data(Qt::ForegroundRole).isValid());
+        // Found in any letter case, as DOS finds it.
+        QFile program(copy + QStringLiteral("/A/a.exe"));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.close();
+        QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+        emit AppEvents::instance().toolboxChanged();
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(a.data(Qt::ToolTipRole).toString(), QStringLiteral("Included A"));
+        QVERIFY(!a.data(Qt::ForegroundRole).isValid());
+        // Without a copy every entry says so; a user's game is never greyed.
+        App.PathToToolbox[1].clear();
+        QVERIFY(a.data(Qt::ToolTipRole).toString().contains(QLatin1String("A/A.EXE")));
+        model.setList(UsersGamesList);
+        QVERIFY(!model.index(model.rowOfSlot(14), GamesListModel::TitleColumn)
+                     .data(Qt::ForegroundRole)
+                     .isValid());
+    }
+
     void newGameAppendsItsRow()
     {
         GamesListModel model;

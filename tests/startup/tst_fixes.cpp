@@ -67,10 +67,8 @@ GameSlot &at(qint64 slot)
 
 ToolboxEntryTexts toolboxTexts()
 {
-    return {QStringLiteral("S3 Graphic drivers"),
-            {QStringLiteral("line 1"), QStringLiteral("line 2"), QStringLiteral("line 3"),
-             QStringLiteral("line 4")},
-            QStringLiteral("SoundBlaster driver")};
+    return {{QStringLiteral("line 1"), QStringLiteral("line 2"), QStringLiteral("line 3"),
+             QStringLiteral("line 4")}};
 }
 
 } // namespace
@@ -177,6 +175,10 @@ void TestFixes::init()
     App.Games.resize(kMaxSlot + 1);
     for (qint64 s = 1; s <= kLastGame; ++s)
         at(s).GameTitle = QStringLiteral("Game %1").arg(s);
+    // Slot 3 is the S3 driver entry, already with its description.
+    at(3).GameDescrCount = 4;
+    for (std::size_t line = 0; line < 4; ++line)
+        at(3).GameDescription[line] = toolboxTexts().s3DriverDescription[line];
     App.GamesHasBeenSaved = true;
     App.NowSaveToolbox = false;
 }
@@ -262,6 +264,8 @@ void TestFixes::toolboxEntriesRepair_data()
     QTest::newRow("path ~/true") << kUser << "Doom" << "Drivepathes[1]" << "~/true" << "~/true" << false;
     QTest::newRow("README.COM of the driver") << qint64(4) << sb << "GameParamsText[0]" << "README.COM" << "" << true;
     QTest::newRow("readme.com of the driver") << qint64(4) << sb << "GameParamsText[0]" << "readme.com" << "" << true;
+    QTest::newRow("README.COM of the driver, title translated") << qint64(4) << "Soundkartentreiber" << "GameParamsText[0]" << "README.COM" << "" << true;
+    QTest::newRow("README.COM of a user's game of the driver's title") << kUser << sb << "GameParamsText[0]" << "README.COM" << "README.COM" << false;
     QTest::newRow("README.COM as parameter 2") << qint64(4) << sb << "GameParamsText[1]" << "README.COM" << "README.COM" << false;
     QTest::newRow("README.COM of another entry") << qint64(5) << "Other" << "GameParamsText[0]" << "README.COM" << "README.COM" << false;
     QTest::newRow("image folder of a Toolbox program") << qint64(1) << "" << "ImgMntPathname[2]" << "/img" << "" << true;
@@ -298,9 +302,13 @@ void TestFixes::toolboxEntriesRepair()
 
 void TestFixes::toolboxEntriesRepairGivesTheS3EntryItsDescription()
 {
+    // Found by its slot: a title in another language is the same entry, and a user's game of
+    // the same title is not.
     GameSlot &g = at(3);
-    g.GameTitle = QStringLiteral("s3 graphic DRIVERS");
+    g.GameTitle = QStringLiteral("S3-Grafiktreiber");
     g.GameDescrCount = 7;
+    at(kUser).GameTitle = QStringLiteral("S3 Graphic drivers");
+    at(kUser).GameDescrCount = 1;
     for (auto &line : g.GameDescription)
         line = QStringLiteral("old");
     QVERIFY(repairToolboxEntries(toolboxTexts()));
@@ -308,6 +316,7 @@ void TestFixes::toolboxEntriesRepairGivesTheS3EntryItsDescription()
     QCOMPARE(g.GameDescription[0], QStringLiteral("line 1"));
     QCOMPARE(g.GameDescription[3], QStringLiteral("line 4"));
     QCOMPARE(g.GameDescription[4], QStringLiteral("old"));
+    QCOMPARE(at(kUser).GameDescrCount, qint64(1));
     QVERIFY(App.NowSaveToolbox);
 }
 

@@ -215,9 +215,10 @@ private Q_SLOTS:
             << "Let display the code line number" << false;
         QTest::newRow("Tolbrek")
             << ResetQuestion::CopyTolbrek << ResetQuestionInputs {}
-            << "Copy TOLBREK.EXE to Application Support?"
+            << "Copy the information program DB-INFO.BAT to Application Support?"
             << "This will copy the current version of Morvalinth's own DOSBox information "
-               "application to the Application Support folder of Morvalinth."
+               "program, DB-INFO.BAT, into the Toolbox folder in the Application Support folder "
+               "of Morvalinth. Your Toolbox copy holds another version of it."
             << "Don't ask again with this version" << true;
         QTest::newRow("other") << ResetQuestion::OtherSettings << ResetQuestionInputs {} << these
                                << general << QString() << true;

@@ -1,0 +1,69 @@
+#include "toolbox/ToolboxActions.h"
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/GameSlot.h"
+#include "core/Messages.h"
+#include "platform/PathForms.h"
+#include "settings/sound/SoundChoices.h"
+#include "toolbox/ToolboxAboutSheet.h"
+#include "toolbox/ToolboxDriveDialog.h"
+#include "toolbox/ToolboxFolders.h"
+#include "toolbox/ToolboxTexts.h"
+#include "ui/ResetSettingsSheet.h"
+
+namespace toolbox {
+
+ToolboxDriveDialog *openToolboxDriveDialog(QWidget *window)
+{
+    const qint64 slot = App.CurrentSelGame;
+    if (slot < 0 || slot >= qint64(App.Games.size()))
+        return nullptr;
+    const bool stored = App.Games[std::size_t(slot)].MountToolboxDoit;
+    auto *dialog = new ToolboxDriveDialog(
+        stored, App.MountToolboxasdrive.isEmpty() ? QStringLiteral("T:") : App.MountToolboxasdrive,
+        App.Toolboxispresent[1], window);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(dialog, &ToolboxDriveDialog::chosen, dialog, [slot](bool mounted) {
+        if (slot < qint64(App.Games.size())
+            && App.Games[std::size_t(slot)].MountToolboxDoit != mounted)
+            editSlot(slot, [mounted](GameSlot &g) { g.MountToolboxDoit = mounted; });
+    });
+    dialog->open();
+    return dialog;
+}
+
+ToolboxAboutSheet *openToolboxAboutSheet(QWidget *window)
+{
+    auto *sheet = new ToolboxAboutSheet(App.MountToolboxasdrive, window);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(sheet, &ToolboxAboutSheet::chosen, sheet, [](const QString &letter) {
+        App.MountToolboxasdrive = letter;
+        settings::setUltradirAll(letter);
+    });
+    sheet->open();
+    return sheet;
+}
+
+void askInformationProgramUpdate(QWidget *window)
+{
+    const QString shipped = App.PathToToolbox[0].isEmpty()
+        ? QString()
+        : platform::fullStoredPath(App.PathToToolbox[0]);
+    const QString copy = App.PathToToolbox[1].isEmpty()
+        ? QString()
+        : platform::fullStoredPath(App.PathToToolbox[1]);
+    if (!informationProgramQuestionDue(shipped, copy))
+        return;
+    auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::CopyTolbrek, {}, window);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(
+        sheet, &ui::ResetSettingsSheet::answered, sheet,
+        [shipped, copy](const startup::ResetSheetAnswer &answer) {
+            if (!applyInformationProgramAnswer(answer.confirmed, answer.boxTicked, shipped, copy))
+                core::showMessage(InformationProgramFailedText());
+        });
+    sheet->open();
+}
+
+} // namespace toolbox

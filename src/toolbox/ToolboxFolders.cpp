@@ -1,0 +1,220 @@
+#include "toolbox/ToolboxFolders.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/FileCopy.h"
+#include "mounting/ToolboxDrive.h"
+#include "platform/PathForms.h"
+#include "toolbox/ToolboxEntries.h"
+#include "toolbox/ToolboxTexts.h"
+
+namespace toolbox {
+
+namespace {
+
+QString reason(const QString &path, const QString &why)
+{
+    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + why;
+}
+
+QString notReadableText()
+{
+    return QCoreApplication::translate("ToolboxModul", "cannot be read", "CopyNotReadableText");
+}
+
+QString linkSkippedText()
+{
+    return QCoreApplication::translate("ToolboxModul", "is a link to a folder; it is not followed",
+                                       "CopyLinkSkippedText");
+}
+
+QString notAFolderText()
+{
+    return QCoreApplication::translate("ToolboxModul", "is a file where a folder belongs",
+                                       "CopyNotAFolderText");
+}
+
+void copyInto(const QString &source, const QString &target, CopyReport &report)
+{
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() && !targetInfo.isDir()) {
+        report.failures << reason(target, notAFolderText());
+        return;
+    }
+    if (!targetInfo.exists() && !QDir().mkpath(target)) {
+        report.failures << reason(
+            target,
+            QCoreApplication::translate("ToolboxModul", "cannot be created", "CopyNotCreatedText"));
+        return;
+    }
+    const QDir dir(source);
+    if (!dir.isReadable()) {
+        report.failures << reason(source, notReadableText());
+        return;
+    }
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        const QString to = QDir(target).filePath(entry.fileName());
+        if (entry.isSymLink() && entry.isDir()) {
+            report.failures << reason(entry.filePath(), linkSkippedText());
+            continue;
+        }
+        if (entry.isDir()) {
+            copyInto(entry.filePath(), to, report);
+            continue;
+        }
+        // The user's own files in the copy stay as they are.
+        if (QFileInfo(to).exists() || QFileInfo(to).isSymLink())
+            continue;
+        const core::FileCopyResult result = core::copyFileSafely(entry.filePath(), to);
+        if (result.ok())
+            ++report.copied;
+        else
+            report.failures << reason(entry.filePath(),
+                                      result.errorText.isEmpty() ? notReadableText()
+                                                                 : result.errorText);
+    }
+}
+
+QByteArray contentOf(const QString &path, bool *ok)
+{
+    QFile file(path);
+    *ok = file.open(QIODevice::ReadOnly);
+    return *ok ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+QString shippedToolboxFolder(const QString &executableFolder)
+{
+    if (executableFolder.isEmpty())
+        return {};
+    const QDir here(executableFolder);
+    QStringList candidates = {here.filePath(QStringLiteral("Toolbox")),
+                              here.filePath(QStringLiteral("../share/morvalinth/Toolbox"))};
+#ifdef Q_OS_MACOS
+    candidates << here.filePath(QStringLiteral("../Toolbox"));
+#endif
+    for (const QString &candidate : std::as_const(candidates)) {
+        if (QFileInfo(candidate).isDir())
+            return QDir::cleanPath(QFileInfo(candidate).absoluteFilePath());
+    }
+    return {};
+}
+
+void checkToolboxFolders(const QString &executableFolder)
+{
+    const QString shipped = shippedToolboxFolder(executableFolder);
+    App.PathToToolbox[0] = shipped.isEmpty() ? QString() : platform::shortenHome(shipped);
+    if (!shipped.isEmpty())
+        App.Toolboxispresent[0] = true;
+    mounting::refreshToolboxCopy();
+    emit AppEvents::instance().toolboxChanged();
+}
+
+void checkToolboxFolders()
+{
+    checkToolboxFolders(QCoreApplication::applicationDirPath());
+}
+
+CopyReport copyFolder(const QString &source, const QString &target)
+{
+    CopyReport report;
+    const QFileInfo from(source);
+    if (!from.isDir()) {
+        report.failures << reason(source, notReadableText());
+        return report;
+    }
+    copyInto(source, target, report);
+    return report;
+}
+
+QString copyReportText(const CopyReport &report)
+{
+    if (report.ok())
+        return CopyFilesCompleteText().replace(QLatin1String("#TheFiles"),
+                                               QLatin1String("Toolbox"));
+    return CopyFilesFailedText() + QLatin1Char('\n') + report.failures.join(QLatin1Char('\n'));
+}
+
+CopyReport copyToolbox(const QString &shippedFolder, const QString &dataFolder)
+{
+    if (shippedFolder.isEmpty() || dataFolder.isEmpty()) {
+        CopyReport report;
+        report.failures << reason(shippedFolder.isEmpty() ? QStringLiteral("Toolbox") : dataFolder,
+                                  notReadableText());
+        return report;
+    }
+    return copyFolder(shippedFolder, QDir(dataFolder).filePath(QStringLiteral("Toolbox")));
+}
+
+void takeToolboxCopy()
+{
+    checkToolboxFolders();
+    setToolboxEntryPaths();
+}
+
+InformationProgramCheck checkInformationProgram(const QString &shippedFolder,
+                                                const QString &copyFolder)
+{
+    bool ok = false;
+    const QByteArray shipped = shippedFolder.isEmpty()
+        ? QByteArray()
+        : contentOf(QDir(shippedFolder).filePath(QLatin1String(InformationProgramName)), &ok);
+    if (!ok)
+        return InformationProgramCheck::NoShipped;
+    if (copyFolder.isEmpty() || !QFileInfo(copyFolder).isDir())
+        return InformationProgramCheck::NoCopy;
+    const QString inCopy
+        = mounting::findInFolder(copyFolder, QLatin1String(InformationProgramName));
+    if (inCopy.isEmpty())
+        return InformationProgramCheck::Different;
+    const QByteArray copied = contentOf(inCopy, &ok);
+    return ok && copied == shipped ? InformationProgramCheck::Equal
+                                   : InformationProgramCheck::Different;
+}
+
+QString informationProgramVersion(const QString &shippedFolder)
+{
+    bool ok = false;
+    const QByteArray shipped
+        = contentOf(QDir(shippedFolder).filePath(QLatin1String(InformationProgramName)), &ok);
+    if (!ok)
+        return {};
+    return QString::fromLatin1(
+        QCryptographicHash::hash(shipped, QCryptographicHash::Sha1).toHex().left(12));
+}
+
+bool informationProgramQuestionDue(const QString &shippedFolder, const QString &copyFolder)
+{
+    if (checkInformationProgram(shippedFolder, copyFolder) != InformationProgramCheck::Different)
+        return false;
+    return !(App.DontAskTolbrekDate && App.TolbrekDate == informationProgramVersion(shippedFolder));
+}
+
+bool applyInformationProgramAnswer(bool confirmed, bool boxTicked, const QString &shippedFolder,
+                                   const QString &copyFolder)
+{
+    if (boxTicked) {
+        App.DontAskTolbrekDate = true;
+        App.TolbrekDate = informationProgramVersion(shippedFolder);
+    }
+    if (!confirmed)
+        return true;
+    // The copy's own name in whatever case it has, so that no second file appears beside it.
+    QString target = mounting::findInFolder(copyFolder, QLatin1String(InformationProgramName));
+    if (target.isEmpty())
+        target = QDir(copyFolder).filePath(QLatin1String(InformationProgramName));
+    return core::copyFileSafely(QDir(shippedFolder).filePath(QLatin1String(InformationProgramName)),
+                                target)
+        .ok();
+}
+
+} // namespace toolbox

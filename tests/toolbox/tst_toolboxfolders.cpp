@@ -1,0 +1,327 @@
+// The shipped Toolbox folder and the user's copy: finding them, copying without overwriting the
+// user's files, keeping the copy's information program current, and the texts the About sheet and
+// the document windows show from the copy.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/GameSlot.h"
+#include "toolbox/ToolboxAbout.h"
+#include "toolbox/ToolboxEntries.h"
+#include "toolbox/ToolboxFolders.h"
+
+using namespace toolbox;
+using mvtest::writeFile;
+
+namespace {
+
+QByteArray content(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray kShippedProgram = "@echo off\r\necho new\r\n";
+
+} // namespace
+
+class TestToolboxFolders : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_shipped;
+    QString m_copy;
+
+private Q_SLOTS:
+    void init()
+    {
+        resetApp();
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_shipped = m_dir->filePath(QStringLiteral("bin/Toolbox"));
+        m_copy = m_dir->filePath(QStringLiteral("support/Toolbox"));
+        QVERIFY(writeFile(m_shipped + QStringLiteral("/DB-INFO.BAT"), kShippedProgram));
+        QVERIFY(writeFile(m_shipped + QStringLiteral("/README.TXT"), "readme\r\n"));
+        QVERIFY(writeFile(m_shipped + QStringLiteral("/SUB/NOTE.TXT"), "note\r\n"));
+    }
+
+    void shippedFolderBesideTheProgramOrInstalled()
+    {
+        QCOMPARE(shippedToolboxFolder(m_dir->filePath(QStringLiteral("bin"))), m_shipped);
+        const QString installed
+            = m_dir->filePath(QStringLiteral("prefix/share/morvalinth/Toolbox"));
+        QVERIFY(QDir().mkpath(installed));
+        QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("prefix/bin"))));
+        QCOMPARE(shippedToolboxFolder(m_dir->filePath(QStringLiteral("prefix/bin"))), installed);
+        QCOMPARE(shippedToolboxFolder(m_dir->filePath(QStringLiteral("support"))), QString());
+        // The one in the source tree holds what is installed and copied.
+        QVERIFY(QFileInfo::exists(QStringLiteral(MV_SOURCE_DIR "/resources/toolbox/DB-INFO.BAT")));
+    }
+
+    void installedAndBuildTreeFoldersAreFound()
+    {
+        // The build tree holds the Toolbox beside the program; an installation under share/.
+        const QString build = QDir::cleanPath(QStringLiteral(QT_TESTCASE_BUILDDIR "/.."));
+        const QString buildToolbox = shippedToolboxFolder(build);
+        QCOMPARE(buildToolbox, build + QStringLiteral("/Toolbox"));
+        QVERIFY(QFileInfo::exists(buildToolbox + QStringLiteral("/DB-INFO.BAT")));
+        QVERIFY(QFileInfo::exists(buildToolbox + QStringLiteral("/README.TXT")));
+        const QString cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
+        if (cmake.isEmpty() || !QFileInfo::exists(build + QStringLiteral("/morvalinth")))
+            QSKIP("no cmake or no program built to install");
+        const QString prefix = m_dir->filePath(QStringLiteral("prefix"));
+        QProcess install;
+        install.setProcessChannelMode(QProcess::MergedChannels);
+        install.start(cmake,
+                      {QStringLiteral("--install"), build, QStringLiteral("--prefix"), prefix});
+        QVERIFY(install.waitForFinished(120000));
+        QVERIFY2(install.exitCode() == 0, install.readAll().constData());
+        const QString installed = shippedToolboxFolder(prefix + QStringLiteral("/bin"));
+        QCOMPARE(installed, prefix + QStringLiteral("/share/morvalinth/Toolbox"));
+        QCOMPARE(content(installed + QStringLiteral("/DB-INFO.BAT")),
+                 content(QStringLiteral(MV_SOURCE_DIR "/resources/toolbox/DB-INFO.BAT")));
+    }
+
+    void checkingTellsTheWindows()
+    {
+        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
+        QSignalSpy changed(&AppEvents::instance(), &AppEvents::toolboxChanged);
+        checkToolboxFolders(m_dir->filePath(QStringLiteral("bin")));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(App.PathToToolbox[0], m_shipped);
+        QVERIFY(App.Toolboxispresent[0]);
+        QCOMPARE(App.PathToToolbox[1], QString());
+        QVERIFY(!App.Toolboxispresent[1]);
+        // A copy that is a file is no copy.
+        QVERIFY(writeFile(m_copy, "not a folder"));
+        checkToolboxFolders(m_dir->filePath(QStringLiteral("bin")));
+        QCOMPARE(App.PathToToolbox[1], QString());
+    }
+
+    void copyIntoAnEmptyDataFolder()
+    {
+        const CopyReport report
+            = copyToolbox(m_shipped, m_dir->filePath(QStringLiteral("support")));
+        QVERIFY2(report.ok(), qPrintable(report.failures.join('\n')));
+        QCOMPARE(report.copied, qint64(3));
+        QCOMPARE(content(m_copy + QStringLiteral("/DB-INFO.BAT")), kShippedProgram);
+        QCOMPARE(content(m_copy + QStringLiteral("/SUB/NOTE.TXT")), QByteArray("note\r\n"));
+        QCOMPARE(copyReportText(report),
+                 QStringLiteral("Toolbox has been copied into the Application Support folder of "
+                                "Morvalinth."));
+        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
+        App.Games.resize(20);
+        App.MaxNumberOfGames = 19;
+        takeToolboxCopy();
+        QVERIFY(App.Toolboxispresent[1]);
+        QVERIFY(App.Games[6].PathToGameFldr.endsWith(QLatin1String("/Toolbox/Airlift/")));
+    }
+
+    void theUsersFilesStay()
+    {
+        QVERIFY(writeFile(m_copy + QStringLiteral("/README.TXT"), "mine"));
+        QVERIFY(writeFile(m_copy + QStringLiteral("/AIRLIFT/AIRLIFT.EXE"), "game"));
+        const CopyReport report
+            = copyToolbox(m_shipped, m_dir->filePath(QStringLiteral("support")));
+        QVERIFY(report.ok());
+        QCOMPARE(report.copied, qint64(2));
+        QCOMPARE(content(m_copy + QStringLiteral("/README.TXT")), QByteArray("mine"));
+        QCOMPARE(content(m_copy + QStringLiteral("/AIRLIFT/AIRLIFT.EXE")), QByteArray("game"));
+    }
+
+    void whatCannotBeCopiedIsReported()
+    {
+        // A link to a parent folder once recursed forever; an unreadable file stops nothing else.
+        QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("bin")),
+                            m_shipped + QStringLiteral("/SUB/UP")));
+        const QString locked = m_shipped + QStringLiteral("/LOCKED.TXT");
+        QVERIFY(writeFile(locked, "secret"));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+        const bool readable = QFile(locked).open(QIODevice::ReadOnly); // as root it still is
+        const CopyReport report
+            = copyToolbox(m_shipped, m_dir->filePath(QStringLiteral("support")));
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(!report.ok());
+        QVERIFY(report.failures.join('\n').contains(QLatin1String("UP")));
+        QCOMPARE(report.failures.join('\n').contains(QLatin1String("LOCKED.TXT")), !readable);
+        QVERIFY(QFileInfo::exists(m_copy + QStringLiteral("/SUB/NOTE.TXT")));
+        QVERIFY(!QFileInfo::exists(m_copy + QStringLiteral("/SUB/UP")));
+        // Never "copied" when something was not.
+        QVERIFY(copyReportText(report).startsWith(QLatin1String("These files could not be")));
+        QVERIFY(copyReportText(report).contains(QLatin1String("UP")));
+
+        // Where the copy's folder is a file, nothing is copied and that is said.
+        QTemporaryDir other;
+        QVERIFY(writeFile(other.filePath(QStringLiteral("Toolbox")), "file"));
+        const CopyReport blocked = copyToolbox(m_shipped, other.path());
+        QVERIFY(!blocked.ok());
+        QCOMPARE(blocked.copied, qint64(0));
+        // Nothing to copy from.
+        QVERIFY(!copyToolbox(QString(), other.path()).ok());
+    }
+
+    void informationProgram_data()
+    {
+        QTest::addColumn<QByteArray>("inCopy"); // empty: none
+        QTest::addColumn<QString>("nameInCopy");
+        QTest::addColumn<int>("check");
+        QTest::newRow("equal") << kShippedProgram << "DB-INFO.BAT"
+                               << int(InformationProgramCheck::Equal);
+        QTest::newRow("equal, lower case")
+            << kShippedProgram << "db-info.bat" << int(InformationProgramCheck::Equal);
+        QTest::newRow("different")
+            << QByteArray("old") << "DB-INFO.BAT" << int(InformationProgramCheck::Different);
+        QTest::newRow("missing in the copy")
+            << QByteArray() << "" << int(InformationProgramCheck::Different);
+    }
+
+    void informationProgram()
+    {
+        QFETCH(QByteArray, inCopy);
+        QFETCH(QString, nameInCopy);
+        QFETCH(int, check);
+        QVERIFY(QDir().mkpath(m_copy));
+        if (!nameInCopy.isEmpty())
+            QVERIFY(writeFile(m_copy + QLatin1Char('/') + nameInCopy, inCopy));
+        QCOMPARE(int(checkInformationProgram(m_shipped, m_copy)), check);
+        QCOMPARE(informationProgramQuestionDue(m_shipped, m_copy),
+                 check == int(InformationProgramCheck::Different));
+    }
+
+    void informationProgramWithoutCopyOrShipped()
+    {
+        QCOMPARE(checkInformationProgram(m_shipped, m_copy), InformationProgramCheck::NoCopy);
+        QCOMPARE(checkInformationProgram(m_dir->filePath(QStringLiteral("none")), m_copy),
+                 InformationProgramCheck::NoShipped);
+        QVERIFY(!informationProgramQuestionDue(m_shipped, m_copy));
+    }
+
+    void informationProgramAnswers_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<bool>("boxTicked");
+        QTest::newRow("OK replaces") << true << false;
+        QTest::newRow("OK with the box") << true << true;
+        QTest::newRow("Cancel keeps") << false << false;
+        QTest::newRow("Cancel with the box records the version") << false << true;
+    }
+
+    void informationProgramAnswers()
+    {
+        QFETCH(bool, confirmed);
+        QFETCH(bool, boxTicked);
+        const QString old = m_copy + QStringLiteral("/db-info.bat");
+        QVERIFY(writeFile(old, "old"));
+        QVERIFY(applyInformationProgramAnswer(confirmed, boxTicked, m_shipped, m_copy));
+        QCOMPARE(content(old), confirmed ? kShippedProgram : QByteArray("old"));
+        // The copy's own file is replaced, no second one put beside it.
+        QCOMPARE(QDir(m_copy).entryList(QDir::Files).size(), 1);
+        QCOMPARE(App.DontAskTolbrekDate, boxTicked);
+        QCOMPARE(App.TolbrekDate, boxTicked ? informationProgramVersion(m_shipped) : QString());
+        QCOMPARE(informationProgramQuestionDue(m_shipped, m_copy), !confirmed && !boxTicked);
+        // A new version is asked about again.
+        QVERIFY(writeFile(m_shipped + QStringLiteral("/DB-INFO.BAT"), "newer"));
+        QVERIFY(informationProgramQuestionDue(m_shipped, m_copy));
+    }
+
+    void informationProgramWriteFails()
+    {
+        // What stands where the program belongs cannot be replaced by a file: a folder of that
+        // name (a write-protected folder is no test for a user who may write anywhere).
+        const QString old = m_copy + QStringLiteral("/DB-INFO.BAT");
+        QVERIFY(writeFile(old + QStringLiteral("/KEEP.TXT"), "old"));
+        QVERIFY(!applyInformationProgramAnswer(true, false, m_shipped, m_copy));
+        QCOMPARE(content(old + QStringLiteral("/KEEP.TXT")), QByteArray("old"));
+    }
+
+    void aboutText()
+    {
+        App.Games.resize(20);
+        App.MaxNumberOfGames = 19;
+        QVERIFY(writeFile(m_copy + QStringLiteral("/airlift/airlift.exe"), "x"));
+        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
+        setToolboxPrograms();
+        setIncludedGames();
+        setToolboxEntryPaths();
+        const QStringList lines = toolbox::aboutText().split(QLatin1Char('\n'));
+        QVERIFY(!toolbox::aboutText().contains(QLatin1String("http")));
+        QVERIFY(lines.contains(QStringLiteral("Airlift Rescue: Airlift/AIRLIFT.EXE (found)")));
+        QVERIFY(lines.contains(QStringLiteral("Turbo Car: turbo/TURBO.EXE (missing)")));
+        QVERIFY(lines.contains(QStringLiteral("db-info.bat: DB-INFO.BAT (missing)")));
+        QCOMPARE(lines.size(), 22 + 13);
+    }
+
+    void aboutDriveLetter_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("T:") << "T:"
+                            << "T:";
+        QTest::newRow("y:") << "y:"
+                            << "Y:";
+        QTest::newRow("D:") << "D:"
+                            << "T:";
+        QTest::newRow("empty") << ""
+                               << "T:";
+    }
+
+    void aboutDriveLetter()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QCOMPARE(toolbox::aboutDriveLetter(stored), shown);
+    }
+
+    void documents_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<QString>("starts");
+        QTest::newRow("none") << "" << QByteArray() << false << "This document is not";
+        QTest::newRow("DOS text") << "sb16inst/readme.txt"
+                                  << QByteArray("Line 1\r\n\x81"
+                                                "ber\r\n\x1A")
+                                  << true << QString::fromUtf8("Line 1\n\u00FCber\n");
+        QTest::newRow("not text") << "SB16INST/README.TXT" << QByteArray("MZ\0\0\x90", 5) << true
+                                  << "The file ";
+    }
+
+    void documents()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, found);
+        QFETCH(QString, starts);
+        QVERIFY(QDir().mkpath(m_copy));
+        if (!name.isEmpty())
+            QVERIFY(writeFile(m_copy + QLatin1Char('/') + name, bytes));
+        const DocumentText text = documentText(ToolboxDocument::SoundBlasterReadme, m_copy);
+        QCOMPARE(text.found, found);
+        QVERIFY2(text.text.startsWith(starts), qPrintable(text.text));
+        if (!found)
+            QVERIFY(text.text.contains(QLatin1String("SB16INST")));
+    }
+
+    void hugeDocumentIsCut()
+    {
+        QVERIFY(writeFile(m_copy + QStringLiteral("/SVGAPTCH/README.TXT"),
+                          QByteArray(MaxDocumentBytes * 2, 'a')));
+        const DocumentText text = documentText(ToolboxDocument::SvgaPatchReadme, m_copy);
+        QVERIFY(text.found);
+        QVERIFY(text.text.size() < MaxDocumentBytes + 200);
+        QVERIFY(text.text.endsWith(QLatin1String("only its beginning is shown.]")));
+    }
+};
+
+MV_TEST_MAIN(TestToolboxFolders)
+#include "tst_toolboxfolders.moc"
