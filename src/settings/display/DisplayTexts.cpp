@@ -41,6 +41,7 @@ QString FullCurrentText() { return translate("Displaytexts", "Current display se
 QString FullCurrentText2() { return translate("Displaytexts", "Send to DOSBox as:", "FullCurrentText2"); }
 QString DisplayFixedValueText() { return translate("Displaytexts", "Select a fixed value", "DisplayFixedValueText"); }
 QString FullResSetResolutionText() { return translate("Displaytexts", "Set Fullscreen screen resolution\u2026", "FullResSetResolutionText"); }
+QString FullCurrentSubtext1() { return translate("Displaytexts", "Set Fullresolution=", "FullCurrentSubtext1"); }
 QString FensterOriginalSubtext() { return translate("Displaytexts", "Set Windowresolution=original", "FensterOriginalSubtext"); }
 QString FensterCurrentText() { return translate("Displaytexts", "Fit into current display setting", "FensterCurrentText"); }
 QString FensterCurrentSubtext1() { return translate("Displaytexts", "Set Windowresolution=", "FensterCurrentSubtext1"); }

@@ -38,6 +38,7 @@ QString FullCurrentText();
 QString FullCurrentText2();
 QString DisplayFixedValueText();
 QString FullResSetResolutionText();
+QString FullCurrentSubtext1();
 QString FensterOriginalSubtext();
 QString FensterCurrentText();
 QString FensterCurrentSubtext1();
