@@ -124,20 +124,22 @@ GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts,
         auto *layout = new QVBoxLayout(listPage);
         layout->addWidget(list, 1);
         layout->addWidget(size, 0, Qt::AlignLeft);
-        connect(list, &QListWidget::itemSelectionChanged, this, [this, list, page] {
-            if (m_showing)
-                return;
-            const QList<QListWidgetItem *> selected = list->selectedItems();
-            if (selected.isEmpty())
-                return;
+        const auto take = [this, page](const QListWidgetItem *item) {
             if (page == 1) {
-                m_working.lfb = selected.first()->text().toLower();
+                m_working.lfb = item->text().toLower();
                 choose(Lfb);
             } else {
-                m_working.card = selected.first()->text().toLower();
+                m_working.card = item->text().toLower();
                 choose(Card);
             }
+        };
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list, take] {
+            const QList<QListWidgetItem *> selected = list->selectedItems();
+            if (!m_showing && !selected.isEmpty())
+                take(selected.first());
         });
+        // A click on the row already shown is a choice as well.
+        connect(list, &QListWidget::itemClicked, this, take);
         connect(size, &ui::TextSizeControl::sizeChosen, this, [this](qint64 points) {
             App.ShTSize[1] = points;
             applyTextSize(points);

@@ -209,6 +209,12 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
             m_chosen[field] = true;
             showWorking();
         });
+        // A click on the row already shown is a choice as well.
+        connect(list, &QListWidget::itemClicked, this, [this, field, member](QListWidgetItem *item) {
+            m_working.*member = item->data(Qt::UserRole).toString();
+            m_chosen[field] = true;
+            showWorking();
+        });
     };
     pick(m_outputs, Output, &RenderValues::output);
     pick(m_sdl2Renderers, Sdl2Renderer, &RenderValues::sdl2Renderer);

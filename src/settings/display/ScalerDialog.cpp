@@ -116,6 +116,11 @@ ScalerDialog::ScalerDialog(const QString &gameTitle, const EmulatorFacts &facts,
                 m_working = selected.isEmpty() ? QString() : selected.first()->text();
                 m_touched = true;
             });
+            // A click on the row already shown is a choice as well.
+            connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+                m_working = item->text();
+                m_touched = true;
+            });
         }
         if (!offered)
             layout->addStretch(1);
