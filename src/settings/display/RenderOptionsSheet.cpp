@@ -116,7 +116,7 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
     m_reset->setAutoDefault(false);
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("GrOptBtn0"));
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("GrOptBtn1"));
-    buttons()->addButton(m_shaderButton, QDialogButtonBox::ActionRole);
+    buttons()->addButton(m_shaderButton, QDialogButtonBox::ResetRole);
     buttons()->addButton(m_reset, QDialogButtonBox::ResetRole);
 
     auto *sdl2Page = new QWidget(m_panel);
@@ -160,13 +160,13 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
     m_labels[9]->setWordWrap(true);
     m_labels[10]->setParent(shaderPage);
     note(m_labels[10]);
-    auto *shaderLayout = new QGridLayout(shaderPage);
-    shaderLayout->addWidget(m_labels[9], 0, 0);
-    shaderLayout->addWidget(m_labels[10], 1, 0);
-    shaderLayout->addWidget(m_glShaders, 0, 1, 3, 1);
-    shaderLayout->addWidget(m_stagingShaders, 0, 2, 3, 1);
-    shaderLayout->setRowStretch(2, 1);
-    shaderLayout->setColumnStretch(0, 1);
+    auto *shaderLayout = new QVBoxLayout(shaderPage);
+    shaderLayout->addWidget(m_labels[9]);
+    shaderLayout->addWidget(m_labels[10]);
+    auto *shaderLists = new QHBoxLayout;
+    shaderLists->addWidget(m_glShaders);
+    shaderLists->addWidget(m_stagingShaders);
+    shaderLayout->addLayout(shaderLists, 1);
     const bool crt = stagingShaderList(facts);
     m_glShaders->setVisible(!crt);
     m_stagingShaders->setVisible(crt);
