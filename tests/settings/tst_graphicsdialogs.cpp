@@ -18,6 +18,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "data/GamesListWriter.h"
+#include "mainwindow/PageHostWidget.h"
 #include "emulator/ConfFixtures.h"
 #include "settings/display/GlideDialog.h"
 #include "settings/display/RenderOptionsSheet.h"
@@ -25,6 +26,7 @@
 #include "settings/display/ScalerDialog.h"
 #include "settings/display/ScreenSizeListDialog.h"
 #include "ui/CutOffToolTipDelegate.h"
+#include "ui/GamePage.h"
 #include "ui/MachineTile.h"
 #include "ui/TextSizeControl.h"
 
@@ -728,6 +730,40 @@ private Q_SLOTS:
         QCOMPARE((QStringList {g.GlideEnabled ? "1" : "0", g.GlideLfbStr, g.GlideSplash ? "1" : "0",
                                g.GlideGrPortStr, g.VdCard}),
                  stored);
+    }
+
+    // The display page's buttons open their dialogs over the main window, on the game shown and
+    // for the emulator chosen now.
+    void displayPageOpensTheDialogs()
+    {
+        setUpGame();
+        App.CurrentDOSbName = QStringLiteral("DbxApp");
+        App.dosboxversion = {QStringLiteral("2023.10.06"), QStringLiteral("84")};
+        App.DosbMbStr = QStringLiteral("DBox-X");
+        App.dbCreationdate = QStringLiteral("2023");
+        App.Games[kGame].Scalertype = QStringLiteral("normal5x");
+        App.Games[kGame].fullscreen = false;
+        QWidget window;
+        std::unique_ptr<ui::GamePage> page(
+            mainwindow::createShellPage(mainwindow::ShellPage::Display, &window));
+        page->showSlot(kGame, EmulatorFacts::fromApp());
+        page->show();
+        QTest::mouseClick(child<QPushButton>(page.get(), "GraphicsBtn0"), Qt::LeftButton);
+        const auto scalers = window.findChildren<ScalerDialog *>();
+        QCOMPARE(scalers.size(), 1);
+        QCOMPARE(scalers.first()->shownPage(), 3);
+        QVERIFY(child<ui::MachineTile>(scalers.first(), "ScalerCanvas4")->isEnabled());
+        press(scalers.first(), "ScalerPushBtn1");
+        QTest::mouseClick(child<QPushButton>(page.get(), "ScreenResOptionsBtn"), Qt::LeftButton);
+        const auto resolutions = window.findChildren<ResolutionDialog *>();
+        QCOMPARE(resolutions.size(), 1);
+        QCOMPARE(resolutions.first()->shownPage(), 1);
+        press(resolutions.first(), "OK_Btn1");
+        QTest::mouseClick(child<QPushButton>(page.get(), "GraphicsBtn2"), Qt::LeftButton);
+        const auto sheets = window.findChildren<RenderOptionsSheet *>();
+        QCOMPARE(sheets.size(), 1);
+        QVERIFY(sheets.first()->findChild<QListWidget *>("ListboxDbx"));
+        press(sheets.first(), "GrOptBtn1");
     }
 
     // A game set up under another emulator: opening each dialog and cancelling leaves its record
