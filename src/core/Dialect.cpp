@@ -340,7 +340,8 @@ QStringList videoOutputs(const EmulatorFacts &facts)
     if (sameText(facts.buildTag, "Staging"))
         return {"opengl", "openglnb", "texture", "texturenb"};
     if (sameText(facts.buildTag, "DBox-X"))
-        return {"opengl", "openglnb", "openglhq", "openglpp", "ttf", "surface", "overlay", "default"};
+        return {"opengl",  "openglnb", "openglhq", "openglpp",
+                "ttf",     "surface",  "overlay",  "default"};
     return platform::sdl1VideoOutputs();
 }
 

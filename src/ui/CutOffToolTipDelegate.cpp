@@ -26,8 +26,7 @@ bool CutOffToolTipDelegate::isCutOff(const QStyleOptionViewItem &option,
 }
 
 bool CutOffToolTipDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
-                                      const QStyleOptionViewItem &option,
-                                      const QModelIndex &index)
+                                      const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     if (!event || !view || event->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(event, view, option, index);

@@ -78,7 +78,8 @@ void press(QWidget *dialog, const char *button)
 
 QListWidget *shownList(const QWidget *dialog)
 {
-    const QWidget *page = child<QStackedWidget>(dialog, QStringLiteral("PagePanel1"))->currentWidget();
+    const QWidget *page
+        = child<QStackedWidget>(dialog, QStringLiteral("PagePanel1"))->currentWidget();
     for (QListWidget *list : page->findChildren<QListWidget *>()) {
         if (list->isVisibleTo(list->parentWidget()))
             return list;
@@ -98,8 +99,9 @@ void chooseScaler(const EmulatorFacts &facts, const QString &scaler, bool forced
     if (force->isChecked() != forced)
         QTest::mouseClick(force, Qt::LeftButton);
     const int page = scalerPageOf(scaler).value_or(0);
-    QTest::mouseClick(child<ui::MachineTile>(dialog, QStringLiteral("ScalerCanvas%1").arg(page + 1)),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        child<ui::MachineTile>(dialog, QStringLiteral("ScalerCanvas%1").arg(page + 1)),
+        Qt::LeftButton);
     if (QListWidget *list = shownList(dialog)) {
         const QList<QListWidgetItem *> rows = list->findItems(scaler, Qt::MatchFixedString);
         if (!rows.isEmpty())
@@ -236,9 +238,8 @@ private Q_SLOTS:
         QList<Full> fulls = {{0, 0, {}, "original"}, {1, 0, {}, display}, {1, 1, {}, "0x0"}};
         for (const QString &size : settings::screenSizes())
             fulls.append({2, 0, size, size});
-        const QString fitted = QStringLiteral("%1x%2")
-                                   .arg(screen.availableWidth)
-                                   .arg(screen.availableHeight - 30);
+        const QString fitted
+            = QStringLiteral("%1x%2").arg(screen.availableWidth).arg(screen.availableHeight - 30);
         const QStringList windowSizes = {"640x480", "1024x768", "1920x1200", "800x500"};
 
         int round = 0;

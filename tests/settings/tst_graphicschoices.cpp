@@ -50,9 +50,9 @@ private Q_SLOTS:
                               << QStringList {"-", "Listbox1", "Listbox2", "-"};
         QTest::newRow("0.74") << conftest::dosbox074()
                               << QStringList {"-", "Listbox1", "Listbox2", "-"};
-        QTest::newRow("DBox-X tag") << facts("DOSBox", 74, "74", "DBox-X", "2020")
-                                    << QStringList {"Listbox0Dbx", "Listbox1Dbx", "Listbox2Dbx",
-                                                    "Listbox3Dbx"};
+        QTest::newRow("DBox-X tag")
+            << facts("DOSBox", 74, "74", "DBox-X", "2020")
+            << QStringList {"Listbox0Dbx", "Listbox1Dbx", "Listbox2Dbx", "Listbox3Dbx"};
         QTest::newRow("DbxApp") << facts("DbxApp", 84, "84", "", "2023")
                                 << QStringList {"Listbox0Dbx", "Listbox1Dbx", "Listbox2Dbx",
                                                 "Listbox3Dbx"};
@@ -81,24 +81,32 @@ private Q_SLOTS:
         QTest::addColumn<int>("page"); // -1: none
         const EmulatorFacts x = facts("DbxApp", 84, "84", "", "2023");
         const EmulatorFacts old = facts("DOSBox", 65, "65", "", "2006");
-        QTest::newRow("empty") << conftest::dosbox074() << "" << "none" << 0;
+        QTest::newRow("empty") << conftest::dosbox074() << ""
+                               << "none" << 0;
         QTest::newRow("hardware2x under 0.74") << conftest::dosbox074() << "hardware2x"
                                                << "normal2x" << 1;
-        QTest::newRow("hardware3x under DbxApp") << x << "hardware3x" << "hardware3x" << 2;
-        QTest::newRow("hardware_none under DbxApp") << x << "hardware_none" << "hardware_none"
-                                                    << 0;
-        QTest::newRow("normal5x under DbxApp") << x << "normal5x" << "normal5x" << 3;
-        QTest::newRow("normal4x under 0.74") << conftest::dosbox074() << "normal4x" << "normal2x"
-                                             << 1;
-        QTest::newRow("supereagle") << conftest::dosbox074() << "supereagle" << "supereagle" << 1;
-        QTest::newRow("2xsai") << conftest::dosbox074() << "2xsai" << "2xsai" << 1;
-        QTest::newRow("scan3x at 65") << old << "scan3x" << "normal2x" << 1;
-        QTest::newRow("HQ3X at 65") << old << "HQ3X" << "normal2x" << 1;
-        QTest::newRow("advinterp3x at 69") << facts("DOSBox", 69, "69", "", "2006")
-                                           << "advinterp3x" << "advinterp3x" << 2;
+        QTest::newRow("hardware3x under DbxApp") << x << "hardware3x"
+                                                 << "hardware3x" << 2;
+        QTest::newRow("hardware_none under DbxApp") << x << "hardware_none"
+                                                    << "hardware_none" << 0;
+        QTest::newRow("normal5x under DbxApp") << x << "normal5x"
+                                               << "normal5x" << 3;
+        QTest::newRow("normal4x under 0.74") << conftest::dosbox074() << "normal4x"
+                                             << "normal2x" << 1;
+        QTest::newRow("supereagle") << conftest::dosbox074() << "supereagle"
+                                    << "supereagle" << 1;
+        QTest::newRow("2xsai") << conftest::dosbox074() << "2xsai"
+                               << "2xsai" << 1;
+        QTest::newRow("scan3x at 65") << old << "scan3x"
+                                      << "normal2x" << 1;
+        QTest::newRow("HQ3X at 65") << old << "HQ3X"
+                                    << "normal2x" << 1;
+        QTest::newRow("advinterp3x at 69") << facts("DOSBox", 69, "69", "", "2006") << "advinterp3x"
+                                           << "advinterp3x" << 2;
         QTest::newRow("hq2x at 70 stays") << facts("DOSBox", 70, "70", "", "2007") << "hq2x"
                                           << "hq2x" << 1;
-        QTest::newRow("unknown") << conftest::dosbox074() << "smooth" << "smooth" << -1;
+        QTest::newRow("unknown") << conftest::dosbox074() << "smooth"
+                                 << "smooth" << -1;
     }
     void shownScaler()
     {
@@ -149,7 +157,8 @@ private Q_SLOTS:
         for (const QString &word : platform::sdl1VideoOutputs())
             QVERIFY(offered.contains(word));
         QCOMPARE(core::confKey(f, "sdl", "output").words, platform::sdl1VideoOutputs());
-        for (const QString &size : settings::screenSizes() + QStringList {"original", "0x0", "1440x900"}) {
+        for (const QString &size :
+             settings::screenSizes() + QStringList {"original", "0x0", "1440x900"}) {
             QVERIFY2(taken(f, "sdl", "fullresolution", size), qPrintable(size));
             QVERIFY2(taken(f, "sdl", "windowresolution", size), qPrintable(size));
         }
@@ -202,7 +211,8 @@ private Q_SLOTS:
         QCOMPARE(fullCurrentLine(1, QSize(1440, 900), "x"),
                  QStringLiteral("Set Fullresolution=0x0"));
         QCOMPARE(fullCurrentLine(4, QSize(1440, 900), "kept"), QStringLiteral("kept"));
-        QVERIFY(windowCurrentLine(QSize(1440, 900)).startsWith("Set Windowresolution=1440x900 ./."));
+        QVERIFY(
+            windowCurrentLine(QSize(1440, 900)).startsWith("Set Windowresolution=1440x900 ./."));
     }
 
     // The output list by build, and what a stored output is shown and written as.
@@ -217,32 +227,34 @@ private Q_SLOTS:
         const EmulatorFacts x = conftest::dosboxX2022();
         const QStringList plainRows = {"OpenGL", "OpenGLnb", "Surface"};
         const QStringList textures = {"OpenGL", "OpenGLnb", "Texture", "Texturenb"};
-        QTest::newRow("0.74 texture") << conftest::dosbox074() << "texture" << "Listbox1"
-                                      << plainRows << "surface";
-        QTest::newRow("0.74 overlay") << conftest::dosbox074() << "overlay" << "Listbox1"
-                                      << plainRows << "surface";
-        QTest::newRow("0.74 OpenGL") << conftest::dosbox074() << "OpenGL" << "Listbox1"
-                                     << plainRows << "OpenGL";
-        QTest::newRow("0.74 empty") << conftest::dosbox074() << "" << "Listbox1" << plainRows
-                                    << "surface";
-        QTest::newRow("sdl2 texture") << sdl2 << "texture" << "ListboxSdl2" << textures
-                                      << "texture";
-        QTest::newRow("sdl2 overlay") << sdl2 << "overlay" << "ListboxSdl2" << textures
-                                      << "opengl";
+        QTest::newRow("0.74 texture") << conftest::dosbox074() << "texture"
+                                      << "Listbox1" << plainRows << "surface";
+        QTest::newRow("0.74 overlay") << conftest::dosbox074() << "overlay"
+                                      << "Listbox1" << plainRows << "surface";
+        QTest::newRow("0.74 OpenGL") << conftest::dosbox074() << "OpenGL"
+                                     << "Listbox1" << plainRows << "OpenGL";
+        QTest::newRow("0.74 empty") << conftest::dosbox074() << ""
+                                    << "Listbox1" << plainRows << "surface";
+        QTest::newRow("sdl2 texture") << sdl2 << "texture"
+                                      << "ListboxSdl2" << textures << "texture";
+        QTest::newRow("sdl2 overlay") << sdl2 << "overlay"
+                                      << "ListboxSdl2" << textures << "opengl";
         QTest::newRow("sdl2 surface gets a row")
-            << sdl2 << "surface" << "ListboxSdl2" << (textures + QStringList {"Surface"})
-            << "surface";
-        QTest::newRow("Staging surface") << conftest::staging080() << "surface" << "LbStaging"
-                                         << textures << "opengl";
-        QTest::newRow("Staging texturenb") << conftest::staging080() << "texturenb" << "LbStaging"
-                                           << textures << "texturenb";
+            << sdl2 << "surface"
+            << "ListboxSdl2" << (textures + QStringList {"Surface"}) << "surface";
+        QTest::newRow("Staging surface") << conftest::staging080() << "surface"
+                                         << "LbStaging" << textures << "opengl";
+        QTest::newRow("Staging texturenb") << conftest::staging080() << "texturenb"
+                                           << "LbStaging" << textures << "texturenb";
         QTest::newRow("DOSBox-X overlay")
-            << x << "overlay" << "ListboxDbx"
+            << x << "overlay"
+            << "ListboxDbx"
             << QStringList {"OpenGL",  "OpenGLnb", "OpenGLhq", "OpenGLpp", "TrueTypeFont (ttf)",
                             "Surface", "Overlay",  "Default"}
             << "overlay";
         QTest::newRow("DOSBox-X texturenb")
-            << x << "texturenb" << "ListboxDbx"
+            << x << "texturenb"
+            << "ListboxDbx"
             << QStringList {"OpenGL",  "OpenGLnb", "OpenGLhq", "OpenGLpp", "TrueTypeFont (ttf)",
                             "Surface", "Overlay",  "Default"}
             << "opengl";
@@ -300,22 +312,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
         QTest::newRow("SVN 2019") << facts("DOSBox", 75, "75", "SVN", "2019") << false << false
-                                  << "" << "none";
+                                  << ""
+                                  << "none";
         QTest::newRow("SVN 2020") << facts("DOSBox", 75, "75", "SVN", "2020") << true << false
-                                  << "sharp" << "sharp";
-        QTest::newRow("0.74") << conftest::dosbox074() << false << false << "tv3x" << "tv3x";
-        QTest::newRow("sdl2") << facts("DOSBox", 74, "74", "sdl2", "2020") << false << false
-                              << "" << "none";
+                                  << "sharp"
+                                  << "sharp";
+        QTest::newRow("0.74") << conftest::dosbox074() << false << false << "tv3x"
+                              << "tv3x";
+        QTest::newRow("sdl2") << facts("DOSBox", 74, "74", "sdl2", "2020") << false << false << ""
+                              << "none";
         QTest::newRow("DbxExec") << facts("DbxExec", 84, "84", "", "2023") << true << false
-                                 << "crt-auto" << "none";
-        QTest::newRow("Staging 2023") << conftest::staging080() << true << false << "" << "none";
-        QTest::newRow("Staging 2024") << facts("Staging", 81, "81", "Staging", "2024") << true
-                                      << true << "" << "crt-auto";
-        QTest::newRow("Staging 2024 sharp") << facts("Staging", 81, "81", "Staging", "2024")
-                                            << true << true << "sharp" << "crt-auto";
-        QTest::newRow("Staging 2024 machine") << facts("Staging", 81, "81", "Staging", "2024")
-                                              << true << true << "CRT-AUTO-MACHINE"
-                                              << "crt-auto-machine";
+                                 << "crt-auto"
+                                 << "none";
+        QTest::newRow("Staging 2023") << conftest::staging080() << true << false << ""
+                                      << "none";
+        QTest::newRow("Staging 2024")
+            << facts("Staging", 81, "81", "Staging", "2024") << true << true << ""
+            << "crt-auto";
+        QTest::newRow("Staging 2024 sharp")
+            << facts("Staging", 81, "81", "Staging", "2024") << true << true << "sharp"
+            << "crt-auto";
+        QTest::newRow("Staging 2024 machine")
+            << facts("Staging", 81, "81", "Staging", "2024") << true << true << "CRT-AUTO-MACHINE"
+            << "crt-auto-machine";
     }
     void shaders()
     {
@@ -336,18 +355,23 @@ private Q_SLOTS:
         QTest::addColumn<int>("pages");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("Glide build read_noaux") << conftest::dosboxGlide() << true << 0
-                                                << "read_noaux" << "read";
-        QTest::newRow("Glide build empty") << conftest::dosboxGlide() << true << 0 << "" << "none";
-        QTest::newRow("Glide build, included games") << conftest::dosboxGlide() << false << -1
-                                                     << "full" << "full";
-        QTest::newRow("Love read_noaux") << facts("DbLv", 74, "74", "", "2015") << true << 1
-                                         << "read_noaux" << "read_noaux";
-        QTest::newRow("Love unknown") << facts("DbLv", 74, "74", "", "2015") << true << 1
-                                      << "half" << "none";
+        QTest::newRow("Glide build read_noaux")
+            << conftest::dosboxGlide() << true << 0 << "read_noaux"
+            << "read";
+        QTest::newRow("Glide build empty") << conftest::dosboxGlide() << true << 0 << ""
+                                           << "none";
+        QTest::newRow("Glide build, included games")
+            << conftest::dosboxGlide() << false << -1 << "full"
+            << "full";
+        QTest::newRow("Love read_noaux")
+            << facts("DbLv", 74, "74", "", "2015") << true << 1 << "read_noaux"
+            << "read_noaux";
+        QTest::newRow("Love unknown") << facts("DbLv", 74, "74", "", "2015") << true << 1 << "half"
+                                      << "none";
         QTest::newRow("DbxApp") << facts("DbxApp", 84, "84", "", "2023") << true << 2 << "full"
                                 << "full";
-        QTest::newRow("0.74") << conftest::dosbox074() << true << -1 << "full" << "full";
+        QTest::newRow("0.74") << conftest::dosbox074() << true << -1 << "full"
+                              << "full";
     }
     void glide()
     {

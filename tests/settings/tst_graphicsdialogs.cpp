@@ -18,8 +18,8 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "data/GamesListWriter.h"
-#include "mainwindow/PageHostWidget.h"
 #include "emulator/ConfFixtures.h"
+#include "mainwindow/PageHostWidget.h"
 #include "settings/display/GlideDialog.h"
 #include "settings/display/RenderOptionsSheet.h"
 #include "settings/display/ResolutionDialog.h"
@@ -129,50 +129,62 @@ private Q_SLOTS:
         QTest::addColumn<bool>("storedForced");
         const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
         row("empty name, 0.74, OK stores nothing")
-            << "0.74" << "" << false << "" << true << 0 << "" << -1 << 1 << true << false << ""
-            << false;
-        row("empty name, DbxApp") << "DbxApp" << "" << false << "" << false << 0 << "Listbox0Dbx"
-                                  << 0 << 1 << true << true << "" << false;
+            << "0.74"
+            << "" << false << "" << true << 0 << "" << -1 << 1 << true << false << "" << false;
+        row("empty name, DbxApp") << "DbxApp"
+                                  << "" << false << "" << false << 0 << "Listbox0Dbx" << 0 << 1
+                                  << true << true << "" << false;
         row("hardware2x under 0.74, Cancel")
-            << "0.74" << "hardware2x" << true << "" << false << 1 << "Listbox1" << 0 << 2 << true
-            << true << "hardware2x" << true;
+            << "0.74"
+            << "hardware2x" << true << "" << false << 1 << "Listbox1" << 0 << 2 << true << true
+            << "hardware2x" << true;
         row("hardware2x under 0.74, OK without a choice")
-            << "0.74" << "hardware2x" << true << "" << true << 1 << "Listbox1" << 0 << 2 << true
-            << true << "hardware2x" << true;
-        row("hardware2x under DBox-X") << "DBox-X" << "hardware2x" << false << "" << false << 1
-                                       << "Listbox1Dbx" << 9 << 2 << true << true << "hardware2x"
-                                       << false;
-        row("normal4x under DbxApp, row 3") << "DbxApp" << "normal4x" << false << "r3" << true
-                                            << 3 << "Listbox3Dbx" << 0 << 4 << true << true
-                                            << "hardware5x" << false;
-        row("supereagle, forced") << "0.74" << "supereagle" << false << "f" << true << 1
-                                  << "Listbox1" << 7 << 2 << true << true << "supereagle" << true;
-        row("2xsai, then picture 3") << "0.74" << "2xsai" << false << "p3" << true << 1
-                                     << "Listbox1" << 5 << 2 << true << true << "normal3x"
-                                     << false;
-        row("tv3x, picture 2 marks row 0") << "0.74" << "tv3x" << false << "r4p2" << true << 2
-                                           << "Listbox2" << 5 << 3 << true << true << "normal2x"
-                                           << false;
+            << "0.74"
+            << "hardware2x" << true << "" << true << 1 << "Listbox1" << 0 << 2 << true << true
+            << "hardware2x" << true;
+        row("hardware2x under DBox-X") << "DBox-X"
+                                       << "hardware2x" << false << "" << false << 1 << "Listbox1Dbx"
+                                       << 9 << 2 << true << true << "hardware2x" << false;
+        row("normal4x under DbxApp, row 3")
+            << "DbxApp"
+            << "normal4x" << false << "r3" << true << 3 << "Listbox3Dbx" << 0 << 4 << true << true
+            << "hardware5x" << false;
+        row("supereagle, forced") << "0.74"
+                                  << "supereagle" << false << "f" << true << 1 << "Listbox1" << 7
+                                  << 2 << true << true << "supereagle" << true;
+        row("2xsai, then picture 3") << "0.74"
+                                     << "2xsai" << false << "p3" << true << 1 << "Listbox1" << 5
+                                     << 2 << true << true << "normal3x" << false;
+        row("tv3x, picture 2 marks row 0") << "0.74"
+                                           << "tv3x" << false << "r4p2" << true << 2 << "Listbox2"
+                                           << 5 << 3 << true << true << "normal2x" << false;
         row("unknown 2x name, OK after choosing the page")
-            << "0.74" << "funny2x" << false << "p2c" << true << 1 << "Listbox1" << -1 << 2
-            << true << true << "normal2x" << false;
+            << "0.74"
+            << "funny2x" << false << "p2c" << true << 1 << "Listbox1" << -1 << 2 << true << true
+            << "normal2x" << false;
         row("unknown name, original size stores none")
-            << "0.74" << "smooth" << false << "p1" << true << 0 << "" << -1 << 0 << true << false
-            << "none" << false;
-        row("larger refused for 0.74") << "0.74" << "normal3x" << false << "p4" << true << 2
-                                       << "Listbox2" << 0 << 3 << true << true << "normal3x"
-                                       << false;
-        row("DbxApp cleared 3x list falls back") << "DbxApp" << "hq3x" << false << "c" << true
-                                                 << 2 << "Listbox2Dbx" << 2 << 3 << true << true
-                                                 << "normal3x" << false;
-        row("0.70: no force") << "0.70" << "hq2x" << true << "r1" << true << 1 << "Listbox1" << 2
-                              << 2 << false << true << "advinterp2x" << true;
-        row("0.65: shorter lists") << "0.65" << "scan3x" << false << "r4" << true << 1
-                                   << "Listbox165" << 0 << 2 << false << true << "tv2x" << false;
-        row("reset then Cancel") << "0.74" << "hq3x" << true << "R" << false << 2 << "Listbox2"
-                                 << 2 << 3 << true << true << "hq3x" << true;
-        row("reset then OK") << "0.74" << "hq3x" << true << "R" << true << 2 << "Listbox2" << 2
-                             << 3 << true << true << "normal2x" << true;
+            << "0.74"
+            << "smooth" << false << "p1" << true << 0 << "" << -1 << 0 << true << false << "none"
+            << false;
+        row("larger refused for 0.74") << "0.74"
+                                       << "normal3x" << false << "p4" << true << 2 << "Listbox2"
+                                       << 0 << 3 << true << true << "normal3x" << false;
+        row("DbxApp cleared 3x list falls back")
+            << "DbxApp"
+            << "hq3x" << false << "c" << true << 2 << "Listbox2Dbx" << 2 << 3 << true << true
+            << "normal3x" << false;
+        row("0.70: no force") << "0.70"
+                              << "hq2x" << true << "r1" << true << 1 << "Listbox1" << 2 << 2
+                              << false << true << "advinterp2x" << true;
+        row("0.65: shorter lists") << "0.65"
+                                   << "scan3x" << false << "r4" << true << 1 << "Listbox165" << 0
+                                   << 2 << false << true << "tv2x" << false;
+        row("reset then Cancel") << "0.74"
+                                 << "hq3x" << true << "R" << false << 2 << "Listbox2" << 2 << 3
+                                 << true << true << "hq3x" << true;
+        row("reset then OK") << "0.74"
+                             << "hq3x" << true << "R" << true << 2 << "Listbox2" << 2 << 3 << true
+                             << true << "normal2x" << true;
     }
     void scaler()
     {
@@ -199,17 +211,16 @@ private Q_SLOTS:
         QCOMPARE(data::composeGamesList(), before);
 
         QCOMPARE(dialog->shownPage(), page);
-        QListWidget *visible = visibleList(child<QStackedWidget>(dialog, "PagePanel1")
-                                               ->currentWidget(),
-                                           kScalerLists);
+        QListWidget *visible = visibleList(
+            child<QStackedWidget>(dialog, "PagePanel1")->currentWidget(), kScalerLists);
         QCOMPARE(visible ? visible->objectName() : QString(), list);
         if (visible)
             QCOMPARE(selectedRow(visible), row);
         QCOMPARE(dialog->markedPicture(), picture);
         for (int i = 1; i <= 4; ++i)
-            QCOMPARE(child<ui::MachineTile>(dialog, QStringLiteral("ScalerCanvas%1").arg(i))
-                         ->isMarked(),
-                     i == picture);
+            QCOMPARE(
+                child<ui::MachineTile>(dialog, QStringLiteral("ScalerCanvas%1").arg(i))->isMarked(),
+                i == picture);
         auto *force = child<QCheckBox>(dialog, "CheckBox1");
         QCOMPARE(force->isEnabled(), forceEnabled);
         QCOMPARE(force->isChecked(), forceEnabled && forced);
@@ -225,9 +236,9 @@ private Q_SLOTS:
                                       kScalerLists);
             if (a == 'p') {
                 const int n = actions.at(++i).digitValue();
-                QTest::mouseClick(child<ui::MachineTile>(dialog, QStringLiteral("ScalerCanvas%1")
-                                                                     .arg(n)),
-                                  Qt::LeftButton);
+                QTest::mouseClick(
+                    child<ui::MachineTile>(dialog, QStringLiteral("ScalerCanvas%1").arg(n)),
+                    Qt::LeftButton);
                 // The visible list of the page chosen shows the page's first scaler.
                 auto *now = visibleList(
                     child<QStackedWidget>(dialog, "PagePanel1")->currentWidget(), kScalerLists);
@@ -312,11 +323,10 @@ private Q_SLOTS:
         QTest::newRow("0x0 chosen") << true << K {1, 0} << qint64(0) << "P1" << true << 0
                                     << QList<int> {1, 0} << QList<bool> {true, false, false}
                                     << "Set Fullresolution=0x0" << K {1, 0} << sizes << qint64(1);
-        QTest::newRow("fixed, window page") << false << K {0, 0} << qint64(1) << "W2F2" << true
-                                            << 1 << QList<int> {2, 2}
-                                            << QList<bool> {false, true, true}
-                                            << "Set Fullresolution=0x0" << K {2, 2} << sizes
-                                            << qint64(1);
+        QTest::newRow("fixed, window page")
+            << false << K {0, 0} << qint64(1) << "W2F2" << true << 1 << QList<int> {2, 2}
+            << QList<bool> {false, true, true} << "Set Fullresolution=0x0" << K {2, 2} << sizes
+            << qint64(1);
         QTest::newRow("kinds out of range shown as original, kept")
             << true << K {5, -1} << qint64(3) << "" << true << 0 << QList<int> {0, 0}
             << QList<bool> {false, false, false} << "" << K {5, -1} << sizes << qint64(3);
@@ -368,7 +378,9 @@ private Q_SLOTS:
             const int n = (++a)->digitValue();
             if (kind == 'F' || kind == 'W') {
                 auto *radio = child<QRadioButton>(
-                    dialog, QString::fromLatin1(kind == QLatin1Char('F') ? "FullRadio%1" : "FensterRadio%1").arg(n));
+                    dialog,
+                    QString::fromLatin1(kind == QLatin1Char('F') ? "FullRadio%1" : "FensterRadio%1")
+                        .arg(n));
                 radio->click();
             } else if (kind == 'P') {
                 popup->setCurrentIndex(n);
@@ -387,8 +399,9 @@ private Q_SLOTS:
         // The window line follows the display within a tick.
         display = QSize(1920, 1080);
         dialog->refreshDisplayLines();
-        QVERIFY(child<QLabel>(dialog, "DisplaySubtext3")->text().startsWith(
-            "Set Windowresolution=1920x1080 ./.\n"));
+        QVERIFY(child<QLabel>(dialog, "DisplaySubtext3")
+                    ->text()
+                    .startsWith("Set Windowresolution=1920x1080 ./.\n"));
         QCOMPARE(data::composeGamesList(), before);
         press(dialog, ok ? "OK_Btn0" : "OK_Btn1");
         QCOMPARE(QList<qint64>({g.KindOfDisplay[0], g.KindOfDisplay[1]}), storedKinds);
@@ -408,18 +421,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("selected");
         QTest::addColumn<int>("pick"); // row clicked, -1 none
         QTest::addColumn<QString>("handed");
-        QTest::newRow("1920x1080, its own size") << QSize(1920, 1080) << "1920x1080" << 14
-                                                 << "1920x1080" << -1 << "1920x1080";
-        QTest::newRow("1920x1080, 1680x1050") << QSize(1920, 1080) << "1680x1050" << 14
-                                              << "1680x1050" << -1 << "1680x1050";
-        QTest::newRow("original shown as 640x480") << QSize(1440, 900) << "original" << 11
-                                                   << "640x480" << -1 << "640x480";
-        QTest::newRow("upper case kept until picked") << QSize(1440, 900) << "1024X768" << 11
-                                                      << "1024x768" << 4 << "800x600";
-        QTest::newRow("too large for the display") << QSize(1366, 768) << "1920x1200" << 11
-                                                   << "" << -1 << "1920x1200";
-        QTest::newRow("1366x768 offers 1280x960") << QSize(1366, 768) << "1280x960" << 11
-                                                  << "1280x960" << 0 << "320x200";
+        QTest::newRow("1920x1080, its own size")
+            << QSize(1920, 1080) << "1920x1080" << 14 << "1920x1080" << -1 << "1920x1080";
+        QTest::newRow("1920x1080, 1680x1050")
+            << QSize(1920, 1080) << "1680x1050" << 14 << "1680x1050" << -1 << "1680x1050";
+        QTest::newRow("original shown as 640x480")
+            << QSize(1440, 900) << "original" << 11 << "640x480" << -1 << "640x480";
+        QTest::newRow("upper case kept until picked")
+            << QSize(1440, 900) << "1024X768" << 11 << "1024x768" << 4 << "800x600";
+        QTest::newRow("too large for the display")
+            << QSize(1366, 768) << "1920x1200" << 11 << "" << -1 << "1920x1200";
+        QTest::newRow("1366x768 offers 1280x960")
+            << QSize(1366, 768) << "1280x960" << 11 << "1280x960" << 0 << "320x200";
     }
     void sizeList()
     {
@@ -505,25 +518,46 @@ private Q_SLOTS:
         QTest::addColumn<bool>("shaderButton");
         QTest::addColumn<QString>("shaderList");
         QTest::addColumn<int>("shaderRow");
-        QTest::newRow("0.74 texture") << "0.74" << "texture" << "" << "Listbox1" << 2 << false
-                                      << 0 << false << false << false << "LbGLShader" << 0;
-        QTest::newRow("0.74 OpenGLnb") << "0.74" << "OpenGLnb" << "" << "Listbox1" << 1 << false
-                                       << 0 << false << false << false << "LbGLShader" << 0;
-        QTest::newRow("sdl2 texture") << "sdl2" << "texture" << "" << "ListboxSdl2" << 2 << true
-                                      << 0 << true << true << false << "LbGLShader" << 0;
-        QTest::newRow("sdl2 overlay") << "sdl2" << "overlay" << "" << "ListboxSdl2" << 0 << true
-                                      << 0 << false << true << false << "LbGLShader" << 0;
-        QTest::newRow("Staging Texturenb") << "Staging" << "Texturenb" << "sharp" << "LbStaging"
-                                           << 3 << true << 1 << true << false << true
-                                           << "LbGLShader" << 11;
-        QTest::newRow("Staging 2024 crt") << "Staging 2024" << "surface" << "" << "LbStaging" << 0
-                                          << true << 1 << false << false << true
-                                          << "LbStagingShader" << 0;
-        QTest::newRow("DBox-X overlay") << "DBox-X" << "overlay" << "tv2x" << "ListboxDbx" << 6
-                                        << false << 0 << false << false << true << "LbGLShader"
-                                        << 9;
-        QTest::newRow("SVN 2021") << "SVN 2021" << "surface" << "rgb3x" << "Listbox1" << 2
-                                  << false << 0 << false << false << true << "LbGLShader" << 6;
+        QTest::newRow("0.74 texture")
+            << "0.74"
+            << "texture"
+            << ""
+            << "Listbox1" << 2 << false << 0 << false << false << false << "LbGLShader" << 0;
+        QTest::newRow("0.74 OpenGLnb")
+            << "0.74"
+            << "OpenGLnb"
+            << ""
+            << "Listbox1" << 1 << false << 0 << false << false << false << "LbGLShader" << 0;
+        QTest::newRow("sdl2 texture")
+            << "sdl2"
+            << "texture"
+            << ""
+            << "ListboxSdl2" << 2 << true << 0 << true << true << false << "LbGLShader" << 0;
+        QTest::newRow("sdl2 overlay")
+            << "sdl2"
+            << "overlay"
+            << ""
+            << "ListboxSdl2" << 0 << true << 0 << false << true << false << "LbGLShader" << 0;
+        QTest::newRow("Staging Texturenb")
+            << "Staging"
+            << "Texturenb"
+            << "sharp"
+            << "LbStaging" << 3 << true << 1 << true << false << true << "LbGLShader" << 11;
+        QTest::newRow("Staging 2024 crt")
+            << "Staging 2024"
+            << "surface"
+            << ""
+            << "LbStaging" << 0 << true << 1 << false << false << true << "LbStagingShader" << 0;
+        QTest::newRow("DBox-X overlay")
+            << "DBox-X"
+            << "overlay"
+            << "tv2x"
+            << "ListboxDbx" << 6 << false << 0 << false << false << true << "LbGLShader" << 9;
+        QTest::newRow("SVN 2021") << "SVN 2021"
+                                  << "surface"
+                                  << "rgb3x"
+                                  << "Listbox1" << 2 << false << 0 << false << false << true
+                                  << "LbGLShader" << 6;
     }
     void render()
     {
@@ -546,8 +580,7 @@ private Q_SLOTS:
         g.SDL2Renderer = QStringLiteral("direct3d");
         const QByteArray before = data::composeGamesList();
         QWidget window;
-        RenderOptionsSheet *sheet
-            = openRenderOptionsSheet(kGame, emulatorNamed(emulator), &window);
+        RenderOptionsSheet *sheet = openRenderOptionsSheet(kGame, emulatorNamed(emulator), &window);
         auto *outputs = child<QListWidget>(sheet, list);
         QCOMPARE(selectedRow(outputs), outputRow);
         QCOMPARE(child<QStackedWidget>(sheet, "GLShaderPanel")->isVisibleTo(sheet), panel);
@@ -583,8 +616,8 @@ private Q_SLOTS:
         QListWidgetItem *last = outputs->item(outputs->count() - 1);
         QTest::mouseClick(outputs->viewport(), Qt::LeftButton, {},
                           outputs->visualItemRect(last).center());
-        const QString chosenOutput = outputs->item(outputs->count() - 1)->data(Qt::UserRole)
-                                         .toString();
+        const QString chosenOutput
+            = outputs->item(outputs->count() - 1)->data(Qt::UserRole).toString();
         press(sheet, "GrOptBtn0");
         QCOMPARE(g.SdlOutput, chosenOutput);
         QCOMPARE(g.GLShader, shaders->item(1)->text());
@@ -613,9 +646,9 @@ private Q_SLOTS:
         QVERIFY(!child<QListWidget>(sdl2, "Sdl2Renderer")->isEnabled());
         QCOMPARE(selectedRow(child<QListWidget>(sdl2, "ListboxSdl2")), 0);
         press(sdl2, "GrOptBtn0");
-        QCOMPARE((RenderValues {g.SdlOutput, g.UseVsync, g.SDL2Renderer, g.StagingRenderer,
-                                g.GLShader}),
-                 (RenderValues {"opengl", false, "opengl", "", "sharp"}));
+        QCOMPARE(
+            (RenderValues {g.SdlOutput, g.UseVsync, g.SDL2Renderer, g.StagingRenderer, g.GLShader}),
+            (RenderValues {"opengl", false, "opengl", "", "sharp"}));
     }
 
     void glide_data()
@@ -631,37 +664,46 @@ private Q_SLOTS:
         QTest::addColumn<bool>("okEnabled");
         QTest::addColumn<QStringList>("stored"); // enabled, lfb, splash, port, card
         QTest::newRow("Glide build read_noaux, OK without a choice")
-            << "Glide" << true << "read_noaux" << "" << "" << true
+            << "Glide" << true << "read_noaux"
+            << ""
+            << "" << true
             << "These are the glide settings offered by the 'DOSBox Glide Wrapper' application."
             << true << QStringList {"0", "read_noaux", "0", "600", ""};
-        QTest::newRow("Glide build: write and a port") << "Glide" << true << "full" << ""
-                                                       << "ep1f0" << true << "" << true
-                                                       << QStringList {"1", "full", "0", "1f0",
-                                                                       ""};
-        QTest::newRow("Glide build: radio write") << "Glide" << true << "full" << "" << "er2"
-                                                  << true << "" << true
-                                                  << QStringList {"1", "write", "0", "600", ""};
-        QTest::newRow("Glide build: empty port refused") << "Glide" << true << "full" << ""
-                                                         << "ep" << true << "" << false
-                                                         << QStringList {"0", "full", "0", "600",
-                                                                         ""};
-        QTest::newRow("Glide build reset") << "Glide" << true << "none" << "auto" << "R" << true
-                                           << "" << true
-                                           << QStringList {"1", "full", "0", "600", "auto"};
-        QTest::newRow("Love row 3") << "DbLv" << true << "full" << "" << "el3s" << true << ""
-                                    << true << QStringList {"1", "read_noaux", "1", "600", ""};
-        QTest::newRow("DbxApp card") << "DbxApp" << true << "full" << "bogus" << "ec2" << true
-                                     << "" << true
-                                     << QStringList {"1", "full", "0", "600", "opengl"};
-        QTest::newRow("0.74: no pages") << "0.74" << true << "full_noaux" << "" << "" << false
+        QTest::newRow("Glide build: write and a port")
+            << "Glide" << true << "full"
+            << ""
+            << "ep1f0" << true << "" << true << QStringList {"1", "full", "0", "1f0", ""};
+        QTest::newRow("Glide build: radio write")
+            << "Glide" << true << "full"
+            << ""
+            << "er2" << true << "" << true << QStringList {"1", "write", "0", "600", ""};
+        QTest::newRow("Glide build: empty port refused")
+            << "Glide" << true << "full"
+            << ""
+            << "ep" << true << "" << false << QStringList {"0", "full", "0", "600", ""};
+        QTest::newRow("Glide build reset")
+            << "Glide" << true << "none"
+            << "auto"
+            << "R" << true << "" << true << QStringList {"1", "full", "0", "600", "auto"};
+        QTest::newRow("Love row 3")
+            << "DbLv" << true << "full"
+            << ""
+            << "el3s" << true << "" << true << QStringList {"1", "read_noaux", "1", "600", ""};
+        QTest::newRow("DbxApp card")
+            << "DbxApp" << true << "full"
+            << "bogus"
+            << "ec2" << true << "" << true << QStringList {"1", "full", "0", "600", "opengl"};
+        QTest::newRow("0.74: no pages") << "0.74" << true << "full_noaux"
+                                        << ""
+                                        << "" << false
                                         << "Glide support is available for 'DOSBox Glide "
                                            "Wrapper' and 'DOSBox Love' ports."
-                                        << true
-                                        << QStringList {"0", "full_noaux", "0", "600", ""};
+                                        << true << QStringList {"0", "full_noaux", "0", "600", ""};
         QTest::newRow("included games: no pages")
-            << "Glide" << false << "full_noaux" << "" << "" << false
-            << "Glide support is only available to the 'User's games' category list." << true
-            << QStringList {"0", "full_noaux", "0", "600", ""};
+            << "Glide" << false << "full_noaux"
+            << ""
+            << "" << false << "Glide support is only available to the 'User's games' category list."
+            << true << QStringList {"0", "full_noaux", "0", "600", ""};
     }
     void glide()
     {
@@ -701,8 +743,8 @@ private Q_SLOTS:
                 QTest::mouseClick(child<QCheckBox>(dialog, "GlideCheckbox"), Qt::LeftButton);
                 QVERIFY(child<QStackedWidget>(dialog, "GlidePanel2")->isEnabled());
             } else if (a == 'r') {
-                child<QRadioButton>(dialog, QStringLiteral("GldWrapperRadio%1")
-                                                .arg(actions.at(++i).digitValue()))
+                child<QRadioButton>(
+                    dialog, QStringLiteral("GldWrapperRadio%1").arg(actions.at(++i).digitValue()))
                     ->click();
             } else if (a == 'l' || a == 'c') {
                 child<QListWidget>(dialog, a == 'l' ? "LfbLb" : "VdCardLb")
@@ -787,9 +829,9 @@ private Q_SLOTS:
         g.GlideGrPortStr = QStringLiteral("xyz");
         const QByteArray before = data::composeGamesList();
         QWidget window;
-        for (const QString &name : {QStringLiteral("0.74"), QStringLiteral("DbxApp"),
-                                    QStringLiteral("sdl2"), QStringLiteral("Staging 2024"),
-                                    QStringLiteral("Glide"), QStringLiteral("DbLv")}) {
+        for (const QString &name :
+             {QStringLiteral("0.74"), QStringLiteral("DbxApp"), QStringLiteral("sdl2"),
+              QStringLiteral("Staging 2024"), QStringLiteral("Glide"), QStringLiteral("DbLv")}) {
             const EmulatorFacts f = emulatorNamed(name);
             press(openScalerDialog(kGame, f, &window), "ScalerPushBtn1");
             press(openRenderOptionsSheet(kGame, f, &window), "GrOptBtn1");

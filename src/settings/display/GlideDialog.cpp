@@ -55,8 +55,8 @@ void selectText(QListWidget *list, const QString &text)
 
 } // namespace
 
-GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts,
-                         bool usersGamesList, const GlideValues &stored, QWidget *parent)
+GlideDialog::GlideDialog(const QString &gameTitle, const EmulatorFacts &facts, bool usersGamesList,
+                         const GlideValues &stored, QWidget *parent)
     : ui::ValueDialog<GlideValues>(parent)
     , m_gameTitle(gameTitle)
     , m_pages(glidePagesFor(facts, usersGamesList))
@@ -287,8 +287,9 @@ void GlideDialog::showWorking()
     m_panel2->setEnabled(m_pages != GlidePages::None && m_working.enabled);
     m_showing = false;
     // A port the user typed takes 1 to 4 hexadecimal digits.
-    buttons()->button(QDialogButtonBox::Ok)->setEnabled(!m_chosen[Port]
-                                                        || validGlidePort(m_working.port));
+    buttons()
+        ->button(QDialogButtonBox::Ok)
+        ->setEnabled(!m_chosen[Port] || validGlidePort(m_working.port));
 }
 
 void GlideDialog::choose(Field field)

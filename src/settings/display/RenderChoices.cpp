@@ -15,9 +15,9 @@ namespace {
 QString outputText(const QString &word)
 {
     static const QList<ListRow> texts = {
-        {"OpenGL", "opengl"},     {"OpenGLnb", "openglnb"},   {"Overlay", "overlay"},
-        {"Surface", "surface"},   {"Texture", "texture"},     {"Texturenb", "texturenb"},
-        {"OpenGLhq", "openglhq"}, {"OpenGLpp", "openglpp"},   {"TrueTypeFont (ttf)", "ttf"},
+        {"OpenGL", "opengl"},     {"OpenGLnb", "openglnb"}, {"Overlay", "overlay"},
+        {"Surface", "surface"},   {"Texture", "texture"},   {"Texturenb", "texturenb"},
+        {"OpenGLhq", "openglhq"}, {"OpenGLpp", "openglpp"}, {"TrueTypeFont (ttf)", "ttf"},
         {"Default", "default"},
     };
     for (const ListRow &row : texts) {
@@ -152,8 +152,8 @@ bool stagingShaderList(const EmulatorFacts &facts)
 
 QStringList glShaders()
 {
-    return {"none",   "advinterp2x", "advinterp3x", "advmame2x", "advmame3x", "rgb2x",
-            "rgb3x",  "scan2x",      "scan3x",      "tv2x",      "tv3x",      "sharp"};
+    return {"none",  "advinterp2x", "advinterp3x", "advmame2x", "advmame3x", "rgb2x",
+            "rgb3x", "scan2x",      "scan3x",      "tv2x",      "tv3x",      "sharp"};
 }
 
 QStringList stagingShaders()

@@ -210,11 +210,12 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
             showWorking();
         });
         // A click on the row already shown is a choice as well.
-        connect(list, &QListWidget::itemClicked, this, [this, field, member](QListWidgetItem *item) {
-            m_working.*member = item->data(Qt::UserRole).toString();
-            m_chosen[field] = true;
-            showWorking();
-        });
+        connect(list, &QListWidget::itemClicked, this,
+                [this, field, member](QListWidgetItem *item) {
+                    m_working.*member = item->data(Qt::UserRole).toString();
+                    m_chosen[field] = true;
+                    showWorking();
+                });
     };
     pick(m_outputs, Output, &RenderValues::output);
     pick(m_sdl2Renderers, Sdl2Renderer, &RenderValues::sdl2Renderer);
@@ -400,8 +401,7 @@ void RenderOptionsSheet::askReset()
     sheet->open();
 }
 
-RenderOptionsSheet *openRenderOptionsSheet(qint64 slot, const EmulatorFacts &facts,
-                                           QWidget *parent)
+RenderOptionsSheet *openRenderOptionsSheet(qint64 slot, const EmulatorFacts &facts, QWidget *parent)
 {
     if (!hasSlot(slot))
         return nullptr;

@@ -190,9 +190,8 @@ void ResolutionDialog::showValue(const ResolutionValues &value)
     m_working = value;
     // A row outside the two leaves the popup without a chosen row, as the file then gets no
     // full-screen line for it.
-    m_popup->setCurrentIndex(value.zeroToZero == 0 || value.zeroToZero == 1
-                                 ? int(value.zeroToZero)
-                                 : -1);
+    m_popup->setCurrentIndex(value.zeroToZero == 0 || value.zeroToZero == 1 ? int(value.zeroToZero)
+                                                                            : -1);
     showKinds();
     refreshDisplayLines();
 }
@@ -229,17 +228,15 @@ void ResolutionDialog::chooseKind(ResolutionMode mode, int kind)
 void ResolutionDialog::refreshDisplayLines()
 {
     const QSize display = m_display ? m_display() : QSize();
-    m_subtexts[1]->setText(
-        fullCurrentLine(m_working.zeroToZero, display, m_subtexts[1]->text()));
+    m_subtexts[1]->setText(fullCurrentLine(m_working.zeroToZero, display, m_subtexts[1]->text()));
     m_subtexts[3]->setText(shown(windowCurrentLine(display)));
 }
 
 ScreenSizeListDialog *ResolutionDialog::openSizeList(ResolutionMode mode)
 {
     const bool window = mode == ResolutionMode::Window;
-    auto *list = new ScreenSizeListDialog(m_gameTitle, mode,
-                                          window ? m_working.window : m_working.full, m_display,
-                                          this);
+    auto *list = new ScreenSizeListDialog(
+        m_gameTitle, mode, window ? m_working.window : m_working.full, m_display, this);
     list->setAttribute(Qt::WA_DeleteOnClose);
     connect(list, &ScreenSizeListDialog::chosen, this, [this, window](const QString &size) {
         (window ? m_working.window : m_working.full) = size;
@@ -279,8 +276,8 @@ ResolutionDialog *openResolutionDialog(qint64 slot, QWidget *parent, DisplaySize
     const GameSlot &g = slotAt(slot);
     const ResolutionValues stored {g.KindOfDisplay, g.Fullresolution, g.Fensterresolution,
                                    g.GraphicsZeroToZero};
-    auto *dialog = new ResolutionDialog(g.GameTitle, g.fullscreen, stored, std::move(display),
-                                        parent);
+    auto *dialog
+        = new ResolutionDialog(g.GameTitle, g.fullscreen, stored, std::move(display), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &ResolutionDialog::chosen, dialog,
                      [slot](const ResolutionValues &value) {

@@ -12,9 +12,8 @@ namespace {
 
 const QStringList &plain2x()
 {
-    static const QStringList rows = {"normal2x", "advinterp2x", "hq2x",       "rgb2x",
-                                     "scan2x",   "2xsai",       "super2xsai", "supereagle",
-                                     "tv2x"};
+    static const QStringList rows = {"normal2x", "advinterp2x", "hq2x",       "rgb2x", "scan2x",
+                                     "2xsai",    "super2xsai",  "supereagle", "tv2x"};
     return rows;
 }
 
@@ -26,8 +25,9 @@ const QStringList &plain3x()
 
 bool extendedScaler(const QString &name)
 {
-    return sameTextAny(name, {"normal4x", "normal5x", "hardware_none", "hardware2x", "hardware3x",
-                              "hardware4x", "hardware5x"});
+    return sameTextAny(name,
+                       {"normal4x", "normal5x", "hardware_none", "hardware2x", "hardware3x",
+                        "hardware4x", "hardware5x"});
 }
 
 } // namespace

@@ -29,8 +29,8 @@ namespace settings {
 namespace {
 
 constexpr std::array<ScalerList, 8> kLists
-    = {ScalerList::Original, ScalerList::Plain2x, ScalerList::DosboxX2x, ScalerList::Old2x,
-       ScalerList::Plain3x,  ScalerList::DosboxX3x, ScalerList::Old3x,   ScalerList::Larger};
+    = {ScalerList::Original, ScalerList::Plain2x,   ScalerList::DosboxX2x, ScalerList::Old2x,
+       ScalerList::Plain3x,  ScalerList::DosboxX3x, ScalerList::Old3x,     ScalerList::Larger};
 
 QString pictureName(int picture, bool larger)
 {
@@ -81,8 +81,8 @@ ScalerDialog::ScalerDialog(const QString &gameTitle, const EmulatorFacts &facts,
     const bool larger = dosboxXScalers(facts);
     auto *pictureRow = new QHBoxLayout;
     for (int i = 0; i < 4; ++i) {
-        auto *tile = new ui::MachineTile(QStringLiteral("ScalerCanvas") + QString::number(i + 1),
-                                         this);
+        auto *tile
+            = new ui::MachineTile(QStringLiteral("ScalerCanvas") + QString::number(i + 1), this);
         m_pictures[std::size_t(i)] = tile;
         if (i == 3)
             tile->setEnabled(larger);
@@ -103,8 +103,8 @@ ScalerDialog::ScalerDialog(const QString &gameTitle, const EmulatorFacts &facts,
             list->addItems(scalerRows(id));
             list->setSelectionMode(QAbstractItemView::SingleSelection);
             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            list->setMinimumWidth(list->fontMetrics().horizontalAdvance(QStringLiteral("advinterp3x"))
-                                  + 40);
+            list->setMinimumWidth(
+                list->fontMetrics().horizontalAdvance(QStringLiteral("advinterp3x")) + 40);
             ui::showCutOffRowsAsToolTips(list);
             list->setVisible(offered && *offered == id);
             layout->addWidget(list);

@@ -88,8 +88,7 @@ void ScreenSizeListDialog::retranslate()
     const bool window = m_mode == ResolutionMode::Window;
     setWindowTitle(window ? FensterResTitleText() : FullResTitleText());
     m_labels[0]->setText(window ? FensterResTitleText2() : FullResTitleText2());
-    m_labels[1]->setText(
-        core::replacePlaceholder(DisplayResSubtext(), u"#GameTitle", m_gameTitle));
+    m_labels[1]->setText(core::replacePlaceholder(DisplayResSubtext(), u"#GameTitle", m_gameTitle));
     m_textSize->retranslate();
 }
 
