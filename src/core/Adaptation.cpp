@@ -274,8 +274,7 @@ EmulatorFacts currentEmulatorFacts()
 GameSlot adaptedDisplaySettings(const GameSlot &game, const EmulatorFacts &facts)
 {
     GameSlot adapted = game;
-    if (!sameTextAny(adapted.SdlOutput, {"overlay", "OpenGL", "OpenGLnb", "Surface"}))
-        adapted.SdlOutput = QStringLiteral("overlay");
+    adapted.SdlOutput = core::offeredVideoOutput(facts, adapted.SdlOutput);
     adapted.machinetype = core::offeredMachineType(facts, adapted.machinetype);
     adapted.GLShader = core::glShaderFor(adapted.GLShader, facts);
     return adapted;

@@ -60,8 +60,8 @@ QString ultradirFor(qint64 gusInstalledTo, const QString &toolboxDrive, const QS
 // The facts of the chosen emulator with its numeric version brought up to date first.
 EmulatorFacts currentEmulatorFacts();
 
-// Output, machine type and OpenGL shader: outputs other than overlay, OpenGL, OpenGLnb and surface
-// become overlay; a machine type the emulator is not offered becomes its nearest offered one
+// Output, machine type and OpenGL shader: an output the build does not take becomes the one
+// core::offeredVideoOutput gives it; a machine type the emulator is not offered becomes its nearest offered one
 // (core::offeredMachineType: plain VGA is "vga" before 0.73 and "vgaonly" from then on, which
 // refuse each other's; the PC-98 and Amstrad machines are DOSBox-X's alone); the shader by
 // core::glShaderFor.

@@ -333,6 +333,28 @@ bool readsDelaysysex(const EmulatorFacts &facts)
     return !before075(facts.vv);
 }
 
+QStringList videoOutputs(const EmulatorFacts &facts)
+{
+    if (sameText(facts.buildTag, "sdl2"))
+        return {"opengl", "openglnb", "texture", "texturenb", "surface"};
+    if (sameText(facts.buildTag, "Staging"))
+        return {"opengl", "openglnb", "texture", "texturenb"};
+    if (sameText(facts.buildTag, "DBox-X"))
+        return {"opengl",  "openglnb", "openglhq", "openglpp",
+                "ttf",     "surface",  "overlay",  "default"};
+    return platform::sdl1VideoOutputs();
+}
+
+QString offeredVideoOutput(const EmulatorFacts &facts, const QString &stored)
+{
+    const QStringList outputs = videoOutputs(facts);
+    if (acceptsValue(outputs, stored))
+        return stored;
+    if (outputs.contains(QLatin1String("texture")) || sameText(facts.buildTag, "DBox-X"))
+        return QStringLiteral("opengl");
+    return QStringLiteral("surface");
+}
+
 bool acceptsValue(const QStringList &values, const QString &value)
 {
     return values.contains(value, Qt::CaseInsensitive);

@@ -126,6 +126,16 @@ struct ValueRange
 // Milliseconds of prebuffer the program lets through.
 ValueRange mixerPrebuffer(const EmulatorFacts &facts);
 
+// [sdl]
+// The video outputs ("output=") of a build, by its build tag: the SDL 2 builds ("sdl2") and
+// Staging take OpenGL and the SDL 2 textures, DOSBox-X ("DBox-X") its own eight, and every other
+// build the SDL 1 outputs that show a picture on this platform (platform::sdl1VideoOutputs).
+// A "sdl2" build keeps a stored "surface" as well.
+QStringList videoOutputs(const EmulatorFacts &facts);
+// The output the build gets for a stored one: the stored word when the build takes it, else
+// "opengl", or for the SDL 1 builds the platform's own output ("surface").
+QString offeredVideoOutput(const EmulatorFacts &facts, const QString &stored);
+
 // [midi]
 // The MPU-401 interfaces ("mpu401=").
 QStringList mpu401Modes(const EmulatorFacts &facts);

@@ -27,10 +27,12 @@ ScreenSize ScreenSize::primary()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return size;
-    size.width = screen->geometry().width();
-    size.height = screen->geometry().height();
-    size.availableWidth = screen->availableGeometry().width();
-    size.availableHeight = screen->availableGeometry().height();
+    // The emulator counts device pixels; on a scaled screen Qt's geometry is in logical ones.
+    const qreal ratio = screen->devicePixelRatio();
+    size.width = qRound(screen->geometry().width() * ratio);
+    size.height = qRound(screen->geometry().height() * ratio);
+    size.availableWidth = qRound(screen->availableGeometry().width() * ratio);
+    size.availableHeight = qRound(screen->availableGeometry().height() * ratio);
     return size;
 }
 

@@ -20,7 +20,7 @@ struct ScreenSize
     int availableWidth = 0;
     int availableHeight = 0;
 
-    // The primary screen of the running application; all zero without one.
+    // The primary screen of the running application in device pixels; all zero without one.
     static ScreenSize primary();
 };
 

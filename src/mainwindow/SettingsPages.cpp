@@ -34,6 +34,9 @@
 #include "ui/CountCdSheet.h"
 #include "settings/display/DisplayPage.h"
 #include "settings/display/FrameskipDialog.h"
+#include "settings/display/RenderOptionsSheet.h"
+#include "settings/display/ResolutionDialog.h"
+#include "settings/display/ScalerDialog.h"
 #include "ui/ResetSettingsSheet.h"
 
 namespace mainwindow {
@@ -179,8 +182,8 @@ settings::NetworkPage *networkPage(QWidget *window)
     return page;
 }
 
-// The display page asks once, in its own wording, before its reset; its frame-skip button opens
-// the frame-skip dialog on the game shown.
+// The display page asks once, in its own wording, before its reset; its buttons open the
+// frame-skip, scaler, resolution and render dialogs on the game shown.
 ui::GamePage *createDisplayPage(QWidget *window)
 {
     auto *page = new settings::DisplayPage;
@@ -198,6 +201,20 @@ ui::GamePage *createDisplayPage(QWidget *window)
     QObject::connect(page, &settings::DisplayPage::frameskipRequested, page,
                      [page, window](qint64 slot) {
                          settings::openFrameskipDialog(slot, window ? window : page);
+                     });
+    QObject::connect(page, &settings::DisplayPage::scalerRequested, page,
+                     [page, window](qint64 slot) {
+                         settings::openScalerDialog(slot, core::currentEmulatorFacts(),
+                                                    window ? window : page);
+                     });
+    QObject::connect(page, &settings::DisplayPage::screenResolutionRequested, page,
+                     [page, window](qint64 slot) {
+                         settings::openResolutionDialog(slot, window ? window : page);
+                     });
+    QObject::connect(page, &settings::DisplayPage::renderRequested, page,
+                     [page, window](qint64 slot) {
+                         settings::openRenderOptionsSheet(slot, core::currentEmulatorFacts(),
+                                                          window ? window : page);
                      });
     return page;
 }

@@ -232,18 +232,24 @@ private Q_SLOTS:
                                       << ""
                                       << "opengl"
                                       << "opengl";
+        // Each build keeps the outputs of its own list; the SDL 1 builds fall back on the
+        // platform's output, the others on OpenGL.
         QTest::newRow("texture") << "texture"
                                  << ""
-                                 << "overlay"
-                                 << "overlay";
+                                 << "surface"
+                                 << "surface";
         QTest::newRow("texture, sdl2 build") << "texture"
                                              << "sdl2"
-                                             << "overlay"
+                                             << "texture"
+                                             << "texture";
+        QTest::newRow("overlay, sdl2 build") << "overlay"
+                                             << "sdl2"
+                                             << "opengl"
                                              << "opengl";
         QTest::newRow("empty") << ""
                                << ""
-                               << "overlay"
-                               << "overlay";
+                               << "surface"
+                               << "surface";
         QTest::newRow("Surface stays") << "Surface"
                                        << "MB6"
                                        << "Surface"
@@ -450,7 +456,7 @@ private Q_SLOTS:
 
         QTest::newRow("DOSBox 0.74")
             << facts("DOSBox", 74, "MB6", "2019")
-            << QStringList {"machinetype=svga_s3",  "SdlOutput=overlay", "GLShader=none",
+            << QStringList {"machinetype=svga_s3",  "SdlOutput=surface", "GLShader=none",
                             "CpuType=pentium_slow", "CpuCore=dynamic",   "Joysticktype=auto",
                             "MouseSensH=1000",      "SndCard=sb16",      "PCSpeakerStr=true",
                             "OplMode=auto",         "OplEmu=default",    "MixerBuffersize=1024",
@@ -462,7 +468,7 @@ private Q_SLOTS:
                             "MixerBuffersize=3072", "MixerPrebuffer=50", "MixerRate=22050"};
         QTest::newRow("DOSBox-X 2023")
             << facts("DbxExec", 74, "DBox-X", "2023")
-            << QStringList {"machinetype=pc9821",   "SdlOutput=overlay", "CpuType=pentium_iii",
+            << QStringList {"machinetype=pc9821",   "SdlOutput=opengl",  "CpuType=pentium_iii",
                             "Joysticktype=auto",    "MouseSensH=1000",   "SndCard=sb16vibra",
                             "PCSpeakerStr=true",    "OplMode=opl3gold",  "OplEmu=nuked",
                             "MixerBuffersize=3072", "MixerRate=49716"};
@@ -517,12 +523,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("writtenTheOtherWayRound");
 
-        // The output no emulator but the SDL 2 builds has becomes overlay, which they want as
-        // opengl.
+        // The SDL 2 builds keep their texture output, in either order.
         QTest::newRow("texture, SDL 2 build") << facts("DOSBox", 74, "sdl2", "2020") << "SdlOutput"
                                               << "texture"
-                                              << "opengl"
-                                              << "overlay";
+                                              << "texture"
+                                              << "texture";
         // A CPU type plain DOSBox lacks becomes the member of its family it has, in either order.
         QTest::newRow("pentium_iii, plain DOSBox")
             << facts("DOSBox", 74, "MB6", "2019") << "CpuType"

@@ -256,8 +256,8 @@ void TestConfWriter::keyTableFindsWrongLines_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::newRow("staging 80 sensitivity in [sdl] too")
-        << "staging-80.conf" << conftest::staging080() << "output=overlay\n"
-        << "output=overlay\nsensitivity=100\n";
+        << "staging-80.conf" << conftest::staging080() << "output=opengl\n"
+        << "output=opengl\nsensitivity=100\n";
     QTest::newRow("staging 79 with a [mouse] section")
         << "staging-79.conf" << conftest::staging079() << "[mixer]"
         << "[mouse]\nmouse_capture=onclick\n\n[mixer]";
@@ -427,10 +427,10 @@ void TestConfWriter::sectionGates_data()
     QTest::newRow("sdl mapper name before 0.74")
         << wrap(70) << none << sameEnv << "sdl" << QStringList {"mapperfile=mapper.txt"}
         << QStringList {};
-    // The display adaptation gives an empty output the one every emulator has.
-    QTest::newRow("sdl empty output is overlay")
+    // The display adaptation gives an empty output the platform's own (an SDL 1 build).
+    QTest::newRow("sdl empty output is surface")
         << wrap(74) << SlotChange([](GameSlot &s) { s.SdlOutput.clear(); }) << sameEnv << "sdl"
-        << QStringList {"output=overlay", "waitonerror=true"} << QStringList {};
+        << QStringList {"output=surface", "waitonerror=true"} << QStringList {};
 
     // [dosbox]
     const EnvChange language = [](ConfEnvironment &e) {
@@ -1205,6 +1205,10 @@ void TestConfWriter::wholeChainAdaptsWhatIsWritten_data()
     QTest::newRow("texture output, SDL 2 build")
         << facts("DOSBox", 75, "75", "sdl2", "2020") << "sdl"
         << "output" << SlotChange([](GameSlot &s) { s.SdlOutput = QStringLiteral("texture"); })
+        << "texture";
+    QTest::newRow("overlay output, SDL 2 build")
+        << facts("DOSBox", 75, "75", "sdl2", "2020") << "sdl"
+        << "output" << SlotChange([](GameSlot &s) { s.SdlOutput = QStringLiteral("overlay"); })
         << "opengl";
 }
 

@@ -50,6 +50,11 @@
 #include "settings/network/SerialPortDialog.h"
 #include "settings/display/DisplayPage.h"
 #include "settings/display/FrameskipDialog.h"
+#include "settings/display/GlideDialog.h"
+#include "settings/display/RenderOptionsSheet.h"
+#include "settings/display/ResolutionDialog.h"
+#include "settings/display/ScalerDialog.h"
+#include "settings/display/ScreenSizeListDialog.h"
 #include "settings/display/MachineOptionDialog.h"
 #include "settings/display/RunDosboxWindow.h"
 #include "settings/display/VgaOptionsDialog.h"
@@ -319,6 +324,31 @@ GameSlot keyboardGame(const QString &codePage, const QString &mapperFolder)
 EmulatorFacts galleryFacts(const char *variant, qint64 vv, const char *year)
 {
     return mvtest::emulatorFacts(QLatin1String(variant), vv, {}, QLatin1String(year));
+}
+
+std::unique_ptr<QWidget> scalerDialog(const EmulatorFacts &facts, const char *scaler)
+{
+    return std::make_unique<settings::ScalerDialog>(
+        QStringLiteral("Prince of Persia"), facts,
+        settings::ScalerChoice {QLatin1String(scaler), true});
+}
+
+std::unique_ptr<QWidget> renderSheet(const EmulatorFacts &facts, bool shaderStep)
+{
+    auto sheet = std::make_unique<settings::RenderOptionsSheet>(
+        facts, settings::RenderValues {QStringLiteral("texture"), true, QStringLiteral("opengl"),
+                                       QStringLiteral("opengles2"), QStringLiteral("sharp")});
+    if (shaderStep)
+        sheet->openShaderStep();
+    return sheet;
+}
+
+std::unique_ptr<QWidget> glideDialog(const EmulatorFacts &facts)
+{
+    return std::make_unique<settings::GlideDialog>(
+        QStringLiteral("Tomb Raider"), facts, true,
+        settings::GlideValues {true, QStringLiteral("read_noaux"), true, QStringLiteral("600"),
+                               QStringLiteral("opengl")});
 }
 
 EmulatorFacts gallerySvn2019()
@@ -1363,6 +1393,84 @@ const std::vector<Entry> &entries()
              return std::make_unique<settings::FrameskipDialog>(QStringLiteral("Prince of Persia"),
                                                                 7);
          }},
+        {QStringLiteral("ScalerWndw3-074-Original"),
+         [] { return scalerDialog(galleryFacts("DOSBox", 74, "2019"), "none"); }},
+        {QStringLiteral("ScalerWndw3-074-2x"),
+         [] { return scalerDialog(galleryFacts("DOSBox", 74, "2019"), "hq2x"); }},
+        {QStringLiteral("ScalerWndw3-074-3x"),
+         [] { return scalerDialog(galleryFacts("DOSBox", 74, "2019"), "tv3x"); }},
+        {QStringLiteral("ScalerWndw3-DbxApp-Original"),
+         [] { return scalerDialog(galleryFacts("DbxApp", 84, "2023"), "hardware_none"); }},
+        {QStringLiteral("ScalerWndw3-DbxApp-2x"),
+         [] { return scalerDialog(galleryFacts("DbxApp", 84, "2023"), "hardware2x"); }},
+        {QStringLiteral("ScalerWndw3-DbxApp-3x"),
+         [] { return scalerDialog(galleryFacts("DbxApp", 84, "2023"), "hardware3x"); }},
+        {QStringLiteral("ScalerWndw3-DbxApp-Larger"),
+         [] { return scalerDialog(galleryFacts("DbxApp", 84, "2023"), "normal5x"); }},
+        {QStringLiteral("GraphicsFullScrWndw-FullScreen"),
+         [] {
+             return std::make_unique<settings::ResolutionDialog>(
+                 QStringLiteral("Prince of Persia"), true,
+                 settings::ResolutionValues {{1, 2}, QStringLiteral("800x600"),
+                                             QStringLiteral("1024x768"), 0},
+                 [] { return QSize(1920, 1080); });
+         }},
+        {QStringLiteral("GraphicsFullScrWndw-Window"),
+         [] {
+             return std::make_unique<settings::ResolutionDialog>(
+                 QStringLiteral("Prince of Persia"), false,
+                 settings::ResolutionValues {{1, 2}, QStringLiteral("800x600"),
+                                             QStringLiteral("1024x768"), 0},
+                 [] { return QSize(1920, 1080); });
+         }},
+        {QStringLiteral("GraphicsScreensizeWndwLeo"),
+         [] {
+             return std::make_unique<settings::ScreenSizeListDialog>(
+                 QStringLiteral("Prince of Persia"), settings::ResolutionMode::FullScreen,
+                 QStringLiteral("1024x768"), [] { return QSize(1920, 1080); });
+         }},
+        {QStringLiteral("RenderWndw-074"),
+         [] { return renderSheet(galleryFacts("DOSBox", 74, "2019"), false); }},
+        {QStringLiteral("RenderWndw-sdl2"),
+         [] {
+             return renderSheet(mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74,
+                                                      QStringLiteral("sdl2"),
+                                                      QStringLiteral("2020")),
+                                false);
+         }},
+        {QStringLiteral("RenderWndw-Staging"),
+         [] {
+             return renderSheet(mvtest::emulatorFacts(QStringLiteral("Staging"), 80,
+                                                      QStringLiteral("Staging"),
+                                                      QStringLiteral("2023")),
+                                false);
+         }},
+        {QStringLiteral("RenderWndw-DBox-X"),
+         [] {
+             return renderSheet(mvtest::emulatorFacts(QStringLiteral("DbxExec"), 84,
+                                                      QStringLiteral("DBox-X"),
+                                                      QStringLiteral("2023")),
+                                false);
+         }},
+        {QStringLiteral("RenderWndw-ShaderStep"),
+         [] {
+             return renderSheet(mvtest::emulatorFacts(QStringLiteral("Staging"), 81,
+                                                      QStringLiteral("Staging"),
+                                                      QStringLiteral("2024")),
+                                true);
+         }},
+        {QStringLiteral("GlideWndw-GlideBuild"),
+         [] {
+             return glideDialog(mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74,
+                                                      QStringLiteral("Glide"),
+                                                      QStringLiteral("2012")));
+         }},
+        {QStringLiteral("GlideWndw-Love"),
+         [] { return glideDialog(galleryFacts("DbLv", 74, "2015")); }},
+        {QStringLiteral("GlideWndw-DOSBox-X"),
+         [] { return glideDialog(galleryFacts("DbxApp", 84, "2023")); }},
+        {QStringLiteral("GlideWndw-None"),
+         [] { return glideDialog(galleryFacts("DOSBox", 74, "2019")); }},
         {QStringLiteral("KeyboardPage-074"),
          [] { return keyboardPage(74, 2, QStringLiteral("Germany (Standard)")); }},
         {QStringLiteral("KeyboardPage-070-unlisted"),

@@ -21,6 +21,43 @@ QString FensterResTitleText() { return translate("Displaytexts", "Run in windowe
 QString SetscalertypeText() { return translate("Displaytexts", "Set scaler type\u2026", "SetscalertypeText"); }
 QString GraphicRenderTitleText() { return translate("Displaytexts", "Render options", "GraphicRenderTitleText"); }
 QString GraphicsSetScreenResText() { return translate("Displaytexts", "Set screen resolution", "GraphicsSetScreenResText"); }
+QString ForceScalerText() { return translate("Displaytexts", "Force using this scaler", "ForceScalerText"); }
+QString SetScalerdefaulttext() { return translate("Displaytexts", "Set scaler type to default", "SetScalerdefaulttext"); }
+QString SetScalerSubtext1() { return translate("Displaytexts", "If selected, original screen size will be shown.", "SetScalerSubtext1"); }
+QString SelectScalerTitle() { return translate("Displaytexts", "When select a magnification, mark a scaler type from the list below:", "SelectScalerTitle"); }
+QString SetScalerSubtext2() { return translate("Displaytexts", "Which scaler type is available depends on both the current DOSBox version and the render method selected.", "SetScalerSubtext2"); }
+QString SetScalerSubtext3() { return translate("Displaytexts", "#SetScalerType4xText is available to DOSBox-X only.", "SetScalerSubtext3"); }
+QString SetScalerTypeNoneText() { return translate("Displaytexts", "Original size", "SetScalerTypeNoneText"); }
+QString SetScalerType2xText() { return translate("Displaytexts", "Scale 2x", "SetScalerType2xText"); }
+QString SetScalerType3xText() { return translate("Displaytexts", "Scale 3x", "SetScalerType3xText"); }
+QString SetScalerType4xText() { return translate("Displaytexts", "Larger", "SetScalerType4xText"); }
+QString FullresText() { return translate("Displaytexts", "Select Fullscreen mode settings:", "FullresText"); }
+QString FensterResText() { return translate("Displaytexts", "Select windowed mode settings:", "FensterResText"); }
+QString FullResSubtext() { return translate("Displaytexts", "Run '#GameTitle' in fullscreen mode.", "FullResSubtext"); }
+QString FensterResSubtext() { return translate("Displaytexts", "Run '#GameTitle' in a window.", "FensterResSubtext"); }
+QString DisplayOriginalText() { return translate("Displaytexts", "As game will request", "DisplayOriginalText"); }
+QString FullOriginalSubtext() { return translate("Displaytexts", "Set Fullresolution=original", "FullOriginalSubtext"); }
+QString FullCurrentText() { return translate("Displaytexts", "Current display setting", "FullCurrentText"); }
+QString FullCurrentText2() { return translate("Displaytexts", "Send to DOSBox as:", "FullCurrentText2"); }
+QString DisplayFixedValueText() { return translate("Displaytexts", "Select a fixed value", "DisplayFixedValueText"); }
+QString FullResSetResolutionText() { return translate("Displaytexts", "Set Fullscreen screen resolution\u2026", "FullResSetResolutionText"); }
+QString FullCurrentSubtext1() { return translate("Displaytexts", "Set Fullresolution=", "FullCurrentSubtext1"); }
+QString FensterOriginalSubtext() { return translate("Displaytexts", "Set Windowresolution=original", "FensterOriginalSubtext"); }
+QString FensterCurrentText() { return translate("Displaytexts", "Fit into current display setting", "FensterCurrentText"); }
+QString FensterCurrentSubtext1() { return translate("Displaytexts", "Set Windowresolution=", "FensterCurrentSubtext1"); }
+QString FensterCurrentSubtext2() { return translate("Displaytexts", "./.", "FensterCurrentSubtext2"); }
+QString FensterCurrentSubtext3() { return translate("Displaytexts", "Panels && Menu", "FensterCurrentSubtext3"); }
+QString FensterResSetResolutionText() { return translate("Displaytexts", "Set resolution for windowed mode\u2026", "FensterResSetResolutionText"); }
+QString FullResTitleText2() { return translate("Displaytexts", "Run DOSBox in fullscreen mode.", "FullResTitleText2"); }
+QString FensterResTitleText2() { return translate("Displaytexts", "Run DOSBox in windowed mode.", "FensterResTitleText2"); }
+QString DisplayResSubtext() { return translate("Displaytexts", "Desired resolution for '#GameTitle':", "DisplayResSubtext"); }
+QString RenderMethodtext() { return translate("Displaytexts", "Output render method:", "RenderMethodtext"); }
+QString SDl2RendererText() { return translate("Displaytexts", "Renderer:", "SDl2RendererText"); }
+QString SDl2RendererDescrText2() { return translate("Displaytexts", "The renderer option is only available with Output Texture or Texturenb selected.", "SDl2RendererDescrText2"); }
+QString GlShaderDescrText() { return translate("Displaytexts", "Select a GLShader value for OpenGL output:", "GlShaderDescrText"); }
+QString GlShaderSubText() { return translate("Displaytexts", "Select the value \"none\" to disable the GLShader.", "GlShaderSubText"); }
+QString SDl2RendererDescrText() { return translate("Displaytexts", "Please do not use renderer Metal (or auto) with the output Texture. Otherwise, the output is distorted (the prompt is black).", "SDl2RendererDescrText"); }
+QString GlShaderBtnText() { return translate("Displaytexts", "Set GLShader\u2026", "GlShaderBtnText"); }
 
 QString GraphicsModeWndwSubtitle() { return translate("GraphicsModul", "Choose a graphic mode to be used for '#GameTitle'.", "GraphicsModeWndwSubtitle"); }
 QString GraphicsModeSubtext() { return translate("GraphicsModul", "'#Machine' does not offer further settings.", "GraphicsModeSubtext"); }
@@ -75,6 +112,16 @@ QString RunDosbHelpDescrText() { return translate("RunDOSbWndwModule", "This win
 QString RunDosbHelpAllText() { return translate("RunDOSbWndwModule", "Show detailed DOSBox help", "RunDosbHelpAllText"); }
 QString RunDosbHelpAllSubtext() { return translate("RunDOSbWndwModule", "Enabling this checkbox runs the 'Help /all' command.", "RunDosbHelpAllSubtext"); }
 QString RunDosbHelpMenuText() { return translate("RunDOSbWndwModule", "Run DOSBox Help\u2026", "RunDosbHelpMenuText"); }
+QString GlideTitleText() { return translate("GlideModul", "Glide settings for '#GameTitle':", "GlideTitleText"); }
+QString GlideNotYetText() { return translate("GlideModul", "Glide support is available for 'DOSBox Glide Wrapper' and 'DOSBox Love' ports.", "GlideNotYetText"); }
+QString GlideAppDescrText() { return translate("GlideModul", "These are the glide settings offered by the '#AppName' application.", "GlideAppDescrText"); }
+QString GlideChbText() { return translate("GlideModul", "Activate Glide", "GlideChbText"); }
+QString SetGlideOptionsText() { return translate("GlideModul", "Set glide options\u2026", "SetGlideOptionsText"); }
+QString GlideLfbAccessText() { return translate("GlideModul", "LFB Access:", "GlideLfbAccessText"); }
+QString GlideGrPortTitleText() { return translate("GlideModul", "GrPort:", "GlideGrPortTitleText"); }
+QString GlideGrPortDescrText() { return translate("GlideModul", "I/O port to use for host communication.", "GlideGrPortDescrText"); }
+QString GlideShowSplashScrText() { return translate("GlideModul", "Show 3dfx splash screen", "GlideShowSplashScrText"); }
+QString GlideUsrGmsOnlyText() { return translate("GlideModul", "Glide support is only available to the '#UsersGames' category list.", "GlideUsrGmsOnlyText"); }
 // clang-format on
 
 } // namespace settings

@@ -18,6 +18,43 @@ QString FensterResTitleText();
 QString SetscalertypeText();
 QString GraphicRenderTitleText();
 QString GraphicsSetScreenResText();
+QString ForceScalerText();
+QString SetScalerdefaulttext();
+QString SetScalerSubtext1();
+QString SelectScalerTitle();
+QString SetScalerSubtext2();
+QString SetScalerSubtext3();
+QString SetScalerTypeNoneText();
+QString SetScalerType2xText();
+QString SetScalerType3xText();
+QString SetScalerType4xText();
+QString FullresText();
+QString FensterResText();
+QString FullResSubtext();
+QString FensterResSubtext();
+QString DisplayOriginalText();
+QString FullOriginalSubtext();
+QString FullCurrentText();
+QString FullCurrentText2();
+QString DisplayFixedValueText();
+QString FullResSetResolutionText();
+QString FullCurrentSubtext1();
+QString FensterOriginalSubtext();
+QString FensterCurrentText();
+QString FensterCurrentSubtext1();
+QString FensterCurrentSubtext2();
+QString FensterCurrentSubtext3();
+QString FensterResSetResolutionText();
+QString FullResTitleText2();
+QString FensterResTitleText2();
+QString DisplayResSubtext();
+QString RenderMethodtext();
+QString SDl2RendererText();
+QString SDl2RendererDescrText2();
+QString GlShaderDescrText();
+QString GlShaderSubText();
+QString SDl2RendererDescrText();
+QString GlShaderBtnText();
 
 // Machine pages
 QString GraphicsModeWndwSubtitle();
@@ -78,5 +115,17 @@ QString RunDosbHelpDescrText();
 QString RunDosbHelpAllText();
 QString RunDosbHelpAllSubtext();
 QString RunDosbHelpMenuText();
+
+// Glide dialog (the reset question's text is GlideAbouttoResetText)
+QString GlideTitleText();
+QString GlideNotYetText();
+QString GlideAppDescrText();
+QString GlideChbText();
+QString SetGlideOptionsText();
+QString GlideLfbAccessText();
+QString GlideGrPortTitleText();
+QString GlideGrPortDescrText();
+QString GlideShowSplashScrText();
+QString GlideUsrGmsOnlyText();
 
 } // namespace settings

@@ -1,0 +1,28 @@
+#pragma once
+
+// The row delegate of the program's small one-column lists: a row whose text is cut off by the
+// list's width shows its whole text as a tool tip; a row that fits shows none. The same delegate
+// serves every list of the graphics dialogs, whatever text size the list has.
+
+#include <QStyledItemDelegate>
+
+namespace ui {
+
+class CutOffToolTipDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    explicit CutOffToolTipDelegate(QObject *parent = nullptr);
+
+    // Whether the row's text is wider than the room the row gives it.
+    bool isCutOff(const QStyleOptionViewItem &option, const QModelIndex &index) const;
+
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override;
+};
+
+// Gives the list the delegate (owned by the list).
+void showCutOffRowsAsToolTips(QAbstractItemView *list);
+
+} // namespace ui
