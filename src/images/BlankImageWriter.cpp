@@ -383,16 +383,24 @@ WriteResult writeBlankImage(const BlankImageSpec &spec, const QString &folder, c
     result.written = true;
 
     if (withBatchFile) {
+        // DOSBox numbers the short names of long ones by all the names of the folder, the batch
+        // file's own among them: the line is written again until it names the image as DOS will.
         const QString fileName = QFileInfo(result.imagePath).fileName();
-        QString dosName = mounting::enterableShortName(folder, fileName);
-        if (dosName.isEmpty())
-            dosName = fileName.toUpper();
-        QSaveFile batch(batchPath);
-        const QByteArray line = batchLine(spec, dosName);
-        if (!batch.open(QIODevice::WriteOnly) || batch.write(line) != line.size()
-            || !batch.commit()) {
-            result.failure = writeFailure(batchPath, batch.errorString());
-            return result;
+        QByteArray written;
+        for (int round = 0; round < 3; ++round) {
+            QString dosName = mounting::enterableShortName(folder, fileName);
+            if (dosName.isEmpty())
+                dosName = fileName.toUpper();
+            const QByteArray line = batchLine(spec, dosName);
+            if (line == written)
+                break;
+            QSaveFile batch(batchPath);
+            if (!batch.open(QIODevice::WriteOnly) || batch.write(line) != line.size()
+                || !batch.commit()) {
+                result.failure = writeFailure(batchPath, batch.errorString());
+                return result;
+            }
+            written = line;
         }
         result.batchPath = batchPath;
     }
