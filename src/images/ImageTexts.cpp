@@ -57,6 +57,14 @@ QString imageTooLargeText() { return translate("A hard disk image with a file sy
 QString imageWriteFailedText() { return translate("The disk image \"#Path\" could not be written: #Reason", "imageWriteFailedText"); }
 QString imageWrittenText() { return translate("The disk image has been created: #Path", "imageWrittenText"); }
 QString imageSizeInvalidText() { return translate("Enter a whole number of megabytes from 3 to 2047.", "imageSizeInvalidText"); }
+QString sizeBytesPerSectorText() { return translate("Bytes per sector", "sizeBytesPerSectorText"); }
+QString sizeSectorsPerClusterText() { return translate("Sectors per cluster", "sizeSectorsPerClusterText"); }
+QString sizeTotalClustersText() { return translate("Total clusters", "sizeTotalClustersText"); }
+QString sizeFreeClustersText() { return translate("Free clusters", "sizeFreeClustersText"); }
+QString sizeImageHelpText() { return translate("Sets the geometry of the disk image, in the form \"bps,sectors,heads,cylinders\": bytes per sector (512 for floppy and hard disk images), sectors per track (1 to 63), heads (1 to 255) and cylinders.", "sizeImageHelpText"); }
+QString sizeFieldInvalidText() { return translate("Enter whole numbers within the range shown; no more free clusters than clusters.", "sizeFieldInvalidText"); }
+QString freeSizeInvalidText() { return translate("Enter a whole number from 0 to 65535.", "freeSizeInvalidText"); }
+QString driveNumberSessionText() { return translate("The drive number chosen is kept until the program quits.", "driveNumberSessionText"); }
 // clang-format on
 
 } // namespace images

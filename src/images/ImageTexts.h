@@ -53,4 +53,15 @@ QString imageWriteFailedText();
 QString imageWrittenText();
 QString imageSizeInvalidText();
 
+// The -size dialog's field captions and its help for an image.
+QString sizeBytesPerSectorText();
+QString sizeSectorsPerClusterText();
+QString sizeTotalClustersText();
+QString sizeFreeClustersText();
+QString sizeImageHelpText();
+QString sizeFieldInvalidText();
+// The free-size dialog's check and the file-system dialog's note on the drive number.
+QString freeSizeInvalidText();
+QString driveNumberSessionText();
+
 } // namespace images
