@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QComboBox>
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -55,6 +57,15 @@ QLabel *wrappingLabel(QWidget *parent, const QString &name)
     return label;
 }
 
+// The emulator runs of the wizard, kept by the application so that they outlive the wizard.
+emulator::AuxiliaryRun *applicationRun()
+{
+    static QPointer<emulator::AuxiliaryRun> run;
+    if (!run)
+        run = new emulator::AuxiliaryRun(QCoreApplication::instance());
+    return run;
+}
+
 QString withColon(const QString &text)
 {
     return text + QLatin1Char(':');
@@ -66,7 +77,7 @@ ImageMakerWizard::ImageMakerWizard(const EmulatorFacts &facts, QWidget *parent,
                                    emulator::AuxiliaryRun *run)
     : QWizard(parent)
     , m_emulator(wizardEmulator(facts))
-    , m_run(run ? run : new emulator::AuxiliaryRun(this))
+    , m_run(run ? run : applicationRun())
     , m_chooseFolder([](QWidget *p, const QString &start) {
         return QFileDialog::getExistingDirectory(p, QString(), start);
     })
@@ -169,6 +180,8 @@ void ImageMakerWizard::buildTypePage()
             return;
         m_request.helpOnly = on;
         m_typeGroup->setEnabled(!on);
+        // Page 0 ends the wizard while the help box is ticked: OK instead of the forward arrow.
+        m_pages[0]->setFinalPage(on);
         requestChanged();
     });
 }
@@ -243,6 +256,9 @@ void ImageMakerWizard::buildPresetPage()
         m_presetsDbx[i]->setObjectName(QStringLiteral("HddSizePopupmenuDbx%1").arg(i));
         for (const HardDiskPreset &preset : presetTable(tables[i]))
             m_presetsDbx[i]->addItem(preset.rowText);
+        // The unit popup: its two rows are named in retranslate().
+        if (i == 1)
+            m_presetsDbx[i]->addItems({QStringLiteral("MB"), QStringLiteral("GB")});
         row->addWidget(m_presetsDbx[i]);
         connect(m_presetsDbx[i], &QComboBox::currentIndexChanged, this, [this, i](int index) {
             if (m_showing)
