@@ -63,7 +63,7 @@ DriveSizeDialog::DriveSizeDialog(int drive, SizeSet set, const QString &gameTitl
 
     auto *grid = new QGridLayout;
     grid->addWidget(m_driveName, 0, 0);
-    grid->addWidget(m_icon, 1, 0, 3, 1, Qt::AlignTop | Qt::AlignHCenter);
+    grid->addWidget(m_icon, 2, 0, 1, 1, Qt::AlignTop | Qt::AlignHCenter);
     grid->addWidget(m_use, 0, 1);
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         m_fields[i] = new QLineEdit(this);
@@ -83,10 +83,11 @@ DriveSizeDialog::DriveSizeDialog(int drive, SizeSet set, const QString &gameTitl
         }
         connect(m_fields[i], &QLineEdit::textChanged, this, &DriveSizeDialog::check);
     }
-    grid->addWidget(m_help, 2, 1, 1, 8);
-    grid->addWidget(m_hint, 3, 1, 1, 8);
     grid->setColumnStretch(8, 1);
     contentLayout()->addLayout(grid);
+    // Below the grid: wrapped texts get their height there.
+    contentLayout()->addWidget(m_help);
+    contentLayout()->addWidget(m_hint);
 
     connect(m_use, &QCheckBox::toggled, this, &DriveSizeDialog::check);
     connect(m_reset, &QPushButton::clicked, this, &DriveSizeDialog::askReset);
@@ -118,6 +119,12 @@ void DriveSizeDialog::changeEvent(QEvent *event)
     ui::ValueDialog<DriveSizeValues>::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslate();
+}
+
+void DriveSizeDialog::showEvent(QShowEvent *event)
+{
+    ui::ValueDialog<DriveSizeValues>::showEvent(event);
+    fitToTexts(this);
 }
 
 void DriveSizeDialog::showValue(const DriveSizeValues &value)
@@ -157,6 +164,7 @@ void DriveSizeDialog::check()
         m_captions[i]->setFont(font);
     }
     m_hint->setVisible(wrong >= 0);
+    fitToTexts(this);
     buttons()->button(QDialogButtonBox::Ok)->setEnabled(sizeValuesAcceptable(values, m_set));
 }
 

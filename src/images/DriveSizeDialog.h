@@ -44,6 +44,7 @@ protected:
     void readValue(DriveSizeValues &value) const override;
     void emitChosen(const DriveSizeValues &value) override { Q_EMIT chosen(value); }
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     DriveSizeValues working() const;

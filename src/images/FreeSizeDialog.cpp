@@ -24,6 +24,23 @@
 
 namespace images {
 
+namespace {
+
+// A list of one row, as high as the row.
+class OneRowList : public QListWidget
+{
+public:
+    using QListWidget::QListWidget;
+    QSize minimumSizeHint() const override
+    {
+        const int row = qMax(sizeHintForRow(0), fontMetrics().height());
+        return {fontMetrics().averageCharWidth() * 12, row + 2 * frameWidth()};
+    }
+    QSize sizeHint() const override { return minimumSizeHint(); }
+};
+
+} // namespace
+
 FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
                                const QString &folder, const FreeSizeValues &stored,
                                QWidget *parent)
@@ -33,7 +50,7 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
     , m_gameTitle(gameTitle)
     , m_folder(folder)
     , m_driveName(new QLabel(this))
-    , m_folderRow(new QListWidget(this))
+    , m_folderRow(new OneRowList(this))
     , m_icon(new QLabel(this))
     , m_use(new QCheckBox(this))
     , m_amount(new QLineEdit(this))
@@ -72,7 +89,7 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
     auto *row = new QListWidgetItem(style()->standardIcon(QStyle::SP_DirIcon),
                                     QDir::toNativeSeparators(folder), m_folderRow);
     row->setToolTip(QDir::toNativeSeparators(folder));
-    m_folderRow->setFixedHeight(m_folderRow->sizeHintForRow(0) + 2 * m_folderRow->frameWidth());
+    m_folderRow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_folderRow->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_folderRow->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_folderRow->setTextElideMode(Qt::ElideMiddle);
@@ -84,15 +101,16 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
     auto *grid = new QGridLayout;
     grid->addWidget(m_driveName, 0, 0);
     grid->addWidget(m_folderRow, 0, 1, 1, 4);
-    grid->addWidget(m_icon, 1, 0, 3, 1, Qt::AlignTop | Qt::AlignHCenter);
+    grid->addWidget(m_icon, 1, 0, 2, 1, Qt::AlignTop | Qt::AlignHCenter);
     grid->addWidget(separator, 1, 1, 1, 4);
     grid->addWidget(m_use, 2, 1);
     grid->addWidget(m_amount, 2, 2);
     grid->addWidget(m_unit, 2, 3);
-    grid->addWidget(m_subtext, 3, 1, 1, 4);
-    grid->addWidget(m_hint, 4, 1, 1, 4);
     grid->setColumnStretch(4, 1);
     contentLayout()->addLayout(grid);
+    // Below the grid: wrapped texts get their height there.
+    contentLayout()->addWidget(m_subtext);
+    contentLayout()->addWidget(m_hint);
 
     connect(m_use, &QCheckBox::toggled, this, &FreeSizeDialog::check);
     connect(m_amount, &QLineEdit::textChanged, this, &FreeSizeDialog::check);
@@ -127,6 +145,12 @@ void FreeSizeDialog::changeEvent(QEvent *event)
         retranslate();
 }
 
+void FreeSizeDialog::showEvent(QShowEvent *event)
+{
+    ui::ValueDialog<FreeSizeValues>::showEvent(event);
+    fitToTexts(this);
+}
+
 void FreeSizeDialog::showValue(const FreeSizeValues &value)
 {
     m_use->setChecked(value.use);
@@ -152,6 +176,7 @@ void FreeSizeDialog::check()
     m_unit->setEnabled(offered && use);
     const bool wrong = use && !freeSizeAcceptable(m_amount->text());
     m_hint->setVisible(wrong);
+    fitToTexts(this);
     buttons()->button(QDialogButtonBox::Ok)->setEnabled(!wrong);
 }
 

@@ -44,6 +44,7 @@ protected:
     void readValue(FreeSizeValues &value) const override;
     void emitChosen(const FreeSizeValues &value) override { Q_EMIT chosen(value); }
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void check();

@@ -57,6 +57,20 @@ bool resetOpenImageDialog()
     return true;
 }
 
+void fitToTexts(QWidget *dialog)
+{
+    QLayout *layout = dialog->layout();
+    if (!layout || !dialog->isVisible())
+        return;
+    layout->activate();
+    if (!layout->hasHeightForWidth())
+        return;
+    const int needed = layout->totalHeightForWidth(dialog->width());
+    dialog->setMinimumHeight(needed);
+    if (dialog->height() < needed)
+        dialog->resize(dialog->width(), needed);
+}
+
 ImageFileSystemDialog::ImageFileSystemDialog(int drive, const FileSystemChoice &stored,
                                              QWidget *parent)
     : ui::ValueDialog<FileSystemChoice>(parent)
@@ -98,10 +112,11 @@ ImageFileSystemDialog::ImageFileSystemDialog(int drive, const FileSystemChoice &
     grid->addWidget(m_fileSystem, 0, 1);
     grid->addWidget(m_driveNumberLabel, 0, 2);
     grid->addWidget(m_driveNumber, 0, 3);
-    grid->addWidget(m_explanation, 1, 1, 1, 3);
-    grid->addWidget(m_sessionNote, 2, 1, 1, 3);
     grid->setColumnStretch(3, 1);
     contentLayout()->addLayout(grid);
+    // Below the grid: wrapped texts get their height there.
+    contentLayout()->addWidget(m_explanation);
+    contentLayout()->addWidget(m_sessionNote);
 
     connect(m_fileSystem, &QComboBox::currentIndexChanged, this, [this] { showDriveNumber(); });
     connect(m_reset, &QPushButton::clicked, this, &ImageFileSystemDialog::resetValues);
@@ -138,6 +153,12 @@ void ImageFileSystemDialog::changeEvent(QEvent *event)
         retranslate();
 }
 
+void ImageFileSystemDialog::showEvent(QShowEvent *event)
+{
+    ui::ValueDialog<FileSystemChoice>::showEvent(event);
+    fitToTexts(this);
+}
+
 void ImageFileSystemDialog::showValue(const FileSystemChoice &value)
 {
     m_fileSystem->setCurrentIndex(int(value.fileSystem));
@@ -159,6 +180,7 @@ void ImageFileSystemDialog::showDriveNumber()
     for (QWidget *w : std::initializer_list<QWidget *> {m_driveNumberLabel, m_driveNumber,
                                                         m_explanation, m_sessionNote})
         w->setVisible(shown);
+    fitToTexts(this);
 }
 
 void ImageFileSystemDialog::resetValues()

@@ -20,6 +20,8 @@ namespace images {
 void takeEditMenuReset(QDialog *dialog, const QString &text, std::function<void()> reset);
 // The Edit menu's reset of the image dialog open now; false when none is.
 bool resetOpenImageDialog();
+// Gives a dialog with wrapped texts the height they need at its width.
+void fitToTexts(QWidget *dialog);
 
 class ImageFileSystemDialog : public ui::ValueDialog<FileSystemChoice>
 {
@@ -44,6 +46,7 @@ protected:
     void readValue(FileSystemChoice &value) const override;
     void emitChosen(const FileSystemChoice &value) override { Q_EMIT chosen(value); }
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void showDriveNumber();

@@ -117,7 +117,13 @@ ImageMakerWizard::ImageMakerWizard(const EmulatorFacts &facts, QWidget *parent,
             m_request.PrefPage8 = history[history.size() - 2];
         if (id == 2)
             m_hardDiskKinds[std::size_t(m_request.HdType == 1)]->setChecked(true);
+        fitPages();
     });
+
+    // QWizard's own frames and rulers are parts of the window, not controls of it.
+    for (QWidget *part : findChildren<QWidget *>())
+        if (part->objectName().isEmpty())
+            part->setObjectName(QStringLiteral("qt_wizard_") + QLatin1String(part->metaObject()->className()));
 
     retranslate();
     showRequest();
@@ -499,6 +505,31 @@ void ImageMakerWizard::retranslate()
     m_options[0]->setText(ImgMakeCreateBatfileText());
     m_labels[19]->setText(ImgMakeWhereToNameText());
     requestChanged();
+    fitPages();
+}
+
+// QWizard keeps the size it started with; the pages' texts need more with larger fonts or longer
+// translations, and the wizard grows to the room the largest page needs rather than cut them.
+void ImageMakerWizard::fitPages()
+{
+    QSize need;
+    for (QWizardPage *page : m_pages)
+        need = need.expandedTo(page->minimumSizeHint());
+    QWizardPage *shown = currentPage();
+    if (!shown || !shown->parentWidget() || !isVisible())
+        return;
+    const QSize room = shown->parentWidget()->size();
+    const QSize grow(qMax(0, need.width() - room.width()), qMax(0, need.height() - room.height()));
+    if (grow.isEmpty() && grow.width() == 0 && grow.height() == 0)
+        return;
+    setMinimumSize(minimumSize().expandedTo(size() + grow));
+    resize(size() + grow);
+}
+
+void ImageMakerWizard::showEvent(QShowEvent *event)
+{
+    QWizard::showEvent(event);
+    fitPages();
 }
 
 void ImageMakerWizard::changeEvent(QEvent *event)

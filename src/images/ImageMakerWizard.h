@@ -60,8 +60,10 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    void fitPages();
     QWizardPage *addWizardPage(int id);
     void buildTypePage();
     void buildFloppyPage();
