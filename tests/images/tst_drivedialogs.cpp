@@ -94,7 +94,37 @@ private Q_SLOTS:
     void freeSize_data();
     void freeSize();
     void freeSizeFolderAndGate();
+    void menuDrives_data();
+    void menuDrives();
 };
+
+void TestDriveDialogs::menuDrives_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("sizeDrive");
+    QTest::addColumn<int>("freeDrive");
+    QTest::newRow("floppy page") << int(DrivesMenuPage::Floppy) << 0 << 0 << 0;
+    QTest::newRow("hard disk D:") << int(DrivesMenuPage::HardDisk) << 2 << 2 << 2;
+    QTest::newRow("CD-ROM F:") << int(DrivesMenuPage::CdRom) << 5 << 5 << -1;
+    QTest::newRow("other page") << int(DrivesMenuPage::Other) << 4 << 1 << 1;
+}
+
+void TestDriveDialogs::menuDrives()
+{
+    QFETCH(int, page);
+    QFETCH(int, shown);
+    QFETCH(int, sizeDrive);
+    QFETCH(int, freeDrive);
+    QCOMPARE(sizeMenuDrive(DrivesMenuPage(page), shown), sizeDrive);
+    QCOMPARE(freeSizeMenuDrive(DrivesMenuPage(page), shown), freeDrive);
+    // The -size item edits the set of how the drive is mounted.
+    GameSlot &g = App.Games[kGame];
+    g.DrivesMntType[std::size_t(sizeDrive)] = 2;
+    QCOMPARE(sizeSetOfDrive(g, sizeDrive), SizeSet::Image);
+    g.DrivesMntType[std::size_t(sizeDrive)] = 1;
+    QCOMPARE(sizeSetOfDrive(g, sizeDrive), SizeSet::Folder);
+}
 
 void TestDriveDialogs::fileSystem_data()
 {
