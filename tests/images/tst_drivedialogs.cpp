@@ -17,6 +17,8 @@
 #include "images/FreeSizeDialog.h"
 #include "images/FreeSizeRules.h"
 #include "images/ImageFileSystemDialog.h"
+#include "mainwindow/PageHostWidget.h"
+#include "mainwindow/drives/HardDiskDrivePage.h"
 #include "ui/ResetSettingsSheet.h"
 
 using namespace images;
@@ -96,7 +98,69 @@ private Q_SLOTS:
     void freeSizeFolderAndGate();
     void menuDrives_data();
     void menuDrives();
+    void drivePageButtons_data();
+    void drivePageButtons();
 };
+
+void TestDriveDialogs::drivePageButtons_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("drive");
+    QTest::addColumn<QString>("sizeButton");
+    QTest::addColumn<QString>("fileSystemButton");
+    QTest::newRow("floppy") << int(mainwindow::ShellPage::Floppy) << 0 << "DrvImgBtn0"
+                            << "DrvImgBtn1";
+    QTest::newRow("CD-ROM") << int(mainwindow::ShellPage::CdRom) << 3 << "DrvImgBtn0"
+                            << "DrvImgBtn1";
+    QTest::newRow("hard disk D:") << int(mainwindow::ShellPage::HardDisk) << 2 << "DrvImgBtn2"
+                                  << "DrvImgBtn3";
+}
+
+// The drive pages made for the main window open the image set's -size dialog and the file-system
+// dialog of the drive shown, over the window.
+void TestDriveDialogs::drivePageButtons()
+{
+    QFETCH(int, page);
+    QFETCH(int, drive);
+    QFETCH(QString, sizeButton);
+    QFETCH(QString, fileSystemButton);
+    GameSlot &g = App.Games[kGame];
+    const std::size_t d = std::size_t(drive);
+    g.DrivesMntType[d] = 2;
+    g.ImgMntPathname[d] = QStringLiteral("/games/images");
+    g.ImgMntType[d] = QStringLiteral("file");
+    g.ImgMntFloppy[0] = QStringLiteral("disk1.img");
+    g.ImgMntHdd[1] = QStringLiteral("hd.img");
+    g.ImgMntCD[0][0] = QStringLiteral("game.iso");
+    g.ImgBoot = QStringLiteral("n");
+    std::unique_ptr<ui::GamePage> shown(
+        mainwindow::createShellPage(mainwindow::ShellPage(page), m_window));
+    QVERIFY(shown);
+    shown->showSlot(kGame, EmulatorFacts {QStringLiteral("DOSBox"), 74, {}, {}, {}});
+    if (auto *disks = qobject_cast<mainwindow::HardDiskDrivePage *>(shown.get()))
+        disks->showDrive(drive);
+    const GameSlot before = g;
+
+    auto *size = child<QPushButton>(shown.get(), qPrintable(sizeButton));
+    QVERIFY(size->isEnabled());
+    size->click();
+    auto *sizeDialog = m_window->findChild<DriveSizeDialog *>();
+    QVERIFY(sizeDialog);
+    QCOMPARE(sizeDialog->drive(), drive);
+    QCOMPARE(sizeDialog->sizeSet(), SizeSet::Image);
+    finish(sizeDialog, QStringLiteral("esc"));
+    QTRY_VERIFY(!m_window->findChild<DriveSizeDialog *>());
+
+    auto *fileSystem = child<QPushButton>(shown.get(), qPrintable(fileSystemButton));
+    QVERIFY(fileSystem->isEnabled());
+    fileSystem->click();
+    auto *fsDialog = m_window->findChild<ImageFileSystemDialog *>();
+    QVERIFY(fsDialog);
+    QCOMPARE(fsDialog->drive(), drive);
+    click(fsDialog, "ImgMntFsBtn1");
+    QTRY_VERIFY(!m_window->findChild<ImageFileSystemDialog *>());
+    QCOMPARE(App.Games[kGame], before);
+}
 
 void TestDriveDialogs::menuDrives_data()
 {
