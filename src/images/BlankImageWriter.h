@@ -114,8 +114,8 @@ struct WriteResult
 QString imagePathFor(const QString &folder, const QString &name);
 QString batchPathFor(const QString &folder, const QString &name);
 
-// Writes the image (and, when asked, its batch file) into `folder` under `name`. An existing file is
-// replaced only when `replaceExisting` is set, and then only by a complete new one.
+// Writes the image (and, when asked, its batch file) into `folder` under `name`. An existing file
+// is replaced only when `replaceExisting` is set, and then only by a complete new one.
 WriteResult writeBlankImage(const BlankImageSpec &spec, const QString &folder, const QString &name,
                             bool withBatchFile, bool replaceExisting);
 

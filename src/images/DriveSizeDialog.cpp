@@ -180,8 +180,7 @@ void DriveSizeDialog::askReset()
 {
     startup::ResetQuestionInputs inputs;
     inputs.gameTitle = m_gameTitle;
-    auto *sheet
-        = new ui::ResetSettingsSheet(startup::ResetQuestion::SizeParameters, inputs, this);
+    auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::SizeParameters, inputs, this);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     connect(sheet, &ui::ResetSettingsSheet::answered, this,
             [this](const startup::ResetSheetAnswer &answer) {
@@ -198,15 +197,15 @@ DriveSizeDialog *DriveSizeDialog::openFor(QWidget *parent, qint64 slot, int driv
     auto *dialog = new DriveSizeDialog(drive, set, slotAt(slot).GameTitle,
                                        storedSizeValues(slotAt(slot), drive, set), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    takeEditMenuReset(dialog, mounting::ResetSizeText(),
-                      [dialog] { dialog->askReset(); });
+    takeEditMenuReset(dialog, mounting::ResetSizeText(), [dialog] { dialog->askReset(); });
     connect(dialog, &DriveSizeDialog::chosen, dialog,
             [slot, drive, set](const DriveSizeValues &values) {
                 if (!hasSlot(slot))
                     return;
                 GameSlot changed = slotAt(slot);
                 storeSizeValues(changed, drive, set, values);
-                if (storedSizeValues(changed, drive, set) != storedSizeValues(slotAt(slot), drive, set))
+                if (storedSizeValues(changed, drive, set)
+                    != storedSizeValues(slotAt(slot), drive, set))
                     editSlot(slot, [drive, set, values](GameSlot &g) {
                         storeSizeValues(g, drive, set, values);
                     });

@@ -22,8 +22,8 @@ class DriveSizeDialog : public ui::ValueDialog<DriveSizeValues>
     Q_OBJECT
 
 public:
-    DriveSizeDialog(int drive, SizeSet set, const QString &gameTitle,
-                    const DriveSizeValues &stored, QWidget *parent = nullptr);
+    DriveSizeDialog(int drive, SizeSet set, const QString &gameTitle, const DriveSizeValues &stored,
+                    QWidget *parent = nullptr);
 
     int drive() const { return m_drive; }
     SizeSet sizeSet() const { return m_set; }
@@ -33,7 +33,8 @@ public:
     void askReset();
     void retranslate();
 
-    // Opens over `parent` on drive `drive` of the game in `slot`, on the given set; OK stores there.
+    // Opens over `parent` on drive `drive` of the game in `slot`, on the given set; OK stores
+    // there.
     static DriveSizeDialog *openFor(QWidget *parent, qint64 slot, int drive, SizeSet set);
 
 Q_SIGNALS:

@@ -1,8 +1,8 @@
 #include "images/FreeSizeDialog.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -42,8 +42,7 @@ public:
 } // namespace
 
 FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
-                               const QString &folder, const FreeSizeValues &stored,
-                               QWidget *parent)
+                               const QString &folder, const FreeSizeValues &stored, QWidget *parent)
     : ui::ValueDialog<FreeSizeValues>(parent)
     , m_drive(qBound(0, drive, 2))
     , m_vv(vv)
@@ -125,9 +124,9 @@ void FreeSizeDialog::retranslate()
     static const char *const suffixes[] = {" A:", " C:", " D:"};
     setWindowTitle(
         core::replacePlaceholder(mounting::SetSizeTitleText(), u"#GameTitle", m_gameTitle));
-    m_driveName->setText(m_drive == 0 ? mounting::DriveAtext()
-                         : m_drive == 1 ? mounting::DriveCtext()
-                                        : mounting::DriveDtext());
+    m_driveName->setText(m_drive == 0       ? mounting::DriveAtext()
+                             : m_drive == 1 ? mounting::DriveCtext()
+                                            : mounting::DriveDtext());
     QString caption = mounting::FreeSizeText();
     if (core::mvlanguage().compare(QStringLiteral("deutsch"), Qt::CaseInsensitive) == 0)
         caption += QLatin1String(suffixes[m_drive]);
@@ -208,20 +207,18 @@ FreeSizeDialog *FreeSizeDialog::openFor(QWidget *parent, qint64 slot, int drive,
     auto *dialog = new FreeSizeDialog(drive, vv, game.GameTitle, freeSizeFolder(game, drive),
                                       storedFreeSize(game, drive), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    takeEditMenuReset(dialog, mounting::ResetFreesizeText(),
-                      [dialog] { dialog->askReset(); });
-    connect(dialog, &FreeSizeDialog::chosen, dialog,
-            [slot, drive, vv](const FreeSizeValues &values) {
-                if (!hasSlot(slot))
-                    return;
-                GameSlot changed = slotAt(slot);
-                storeFreeSize(changed, drive, values, vv);
-                if (changed.UseFreesize != slotAt(slot).UseFreesize
-                    || changed.Freesize != slotAt(slot).Freesize)
-                    editSlot(slot, [drive, values, vv](GameSlot &g) {
-                        storeFreeSize(g, drive, values, vv);
-                    });
-            });
+    takeEditMenuReset(dialog, mounting::ResetFreesizeText(), [dialog] { dialog->askReset(); });
+    connect(
+        dialog, &FreeSizeDialog::chosen, dialog, [slot, drive, vv](const FreeSizeValues &values) {
+            if (!hasSlot(slot))
+                return;
+            GameSlot changed = slotAt(slot);
+            storeFreeSize(changed, drive, values, vv);
+            if (changed.UseFreesize != slotAt(slot).UseFreesize
+                || changed.Freesize != slotAt(slot).Freesize)
+                editSlot(slot,
+                         [drive, values, vv](GameSlot &g) { storeFreeSize(g, drive, values, vv); });
+        });
     dialog->open();
     return dialog;
 }

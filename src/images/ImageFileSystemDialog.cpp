@@ -196,12 +196,12 @@ ImageFileSystemDialog *ImageFileSystemDialog::openFor(QWidget *parent, qint64 sl
         return nullptr;
     auto *dialog = new ImageFileSystemDialog(drive, storedFileSystem(slotAt(slot), drive), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    takeEditMenuReset(dialog, mounting::ResetFilesystemText(),
-                      [dialog] { dialog->resetValues(); });
+    takeEditMenuReset(dialog, mounting::ResetFilesystemText(), [dialog] { dialog->resetValues(); });
     connect(dialog, &ImageFileSystemDialog::chosen, dialog,
             [slot, drive](const FileSystemChoice &choice) {
                 if (hasSlot(slot) && storedFileSystem(slotAt(slot), drive) != choice)
-                    editSlot(slot, [drive, choice](GameSlot &g) { storeFileSystem(g, drive, choice); });
+                    editSlot(slot,
+                             [drive, choice](GameSlot &g) { storeFileSystem(g, drive, choice); });
             });
     dialog->open();
     return dialog;

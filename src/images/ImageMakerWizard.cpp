@@ -2,9 +2,9 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -89,9 +89,9 @@ ImageMakerWizard::ImageMakerWizard(const EmulatorFacts &facts, QWidget *parent,
     button(QWizard::CancelButton)->setObjectName(QStringLiteral("ImgMakeOkBtn1"));
     button(QWizard::BackButton)->setObjectName(QStringLiteral("NextBtn0"));
     button(QWizard::NextButton)->setObjectName(QStringLiteral("NextBtn1"));
-    for (const WizardButton which : {QWizard::HelpButton, QWizard::CommitButton,
-                                     QWizard::CustomButton1, QWizard::CustomButton2,
-                                     QWizard::CustomButton3})
+    for (const WizardButton which :
+         {QWizard::HelpButton, QWizard::CommitButton, QWizard::CustomButton1,
+          QWizard::CustomButton2, QWizard::CustomButton3})
         button(which)->setObjectName(QStringLiteral("UnusedWizardButton%1").arg(int(which)));
 
     // The folder lasts while the program runs; everything else starts afresh at every opening.
@@ -123,7 +123,8 @@ ImageMakerWizard::ImageMakerWizard(const EmulatorFacts &facts, QWidget *parent,
     // QWizard's own frames and rulers are parts of the window, not controls of it.
     for (QWidget *part : findChildren<QWidget *>())
         if (part->objectName().isEmpty())
-            part->setObjectName(QStringLiteral("qt_wizard_") + QLatin1String(part->metaObject()->className()));
+            part->setObjectName(QStringLiteral("qt_wizard_")
+                                + QLatin1String(part->metaObject()->className()));
 
     retranslate();
     showRequest();
@@ -373,7 +374,9 @@ void ImageMakerWizard::buildGeometryPage()
         connect(m_spins[i], &QSpinBox::valueChanged, this, [this, i](int value) {
             if (m_showing)
                 return;
-            (i == 0 ? m_request.HdSizeCyl : i == 1 ? m_request.HdSizeHeads : m_request.HdSizeSectors)
+            (i == 0       ? m_request.HdSizeCyl
+                 : i == 1 ? m_request.HdSizeHeads
+                          : m_request.HdSizeSectors)
                 = value;
             requestChanged();
         });
@@ -432,8 +435,8 @@ void ImageMakerWizard::buildDestinationPage()
     m_extension = new QLineEdit(QStringLiteral(".img"), page);
     m_extension->setObjectName(QStringLiteral("TextField4"));
     m_extension->setReadOnly(true);
-    m_extension->setMaximumWidth(m_extension->fontMetrics().horizontalAdvance(QStringLiteral(".img "))
-                                 * 2);
+    m_extension->setMaximumWidth(
+        m_extension->fontMetrics().horizontalAdvance(QStringLiteral(".img ")) * 2);
     row->addWidget(m_name, 1);
     row->addWidget(m_extension);
     layout->addLayout(row);
@@ -580,12 +583,13 @@ void ImageMakerWizard::requestChanged()
     m_presetsDbx[3]->setVisible(dbx && table == 4);
     m_presetsDbx[1]->setCurrentIndex(table == 2 ? 0 : 1);
     for (std::size_t i : {std::size_t(0), std::size_t(2), std::size_t(3)}) {
-        const bool shown = (i == 0 && table == 2) || (i == 2 && table == 3) || (i == 3 && table == 4);
+        const bool shown
+            = (i == 0 && table == 2) || (i == 2 && table == 3) || (i == 3 && table == 4);
         m_presetsDbx[i]->setCurrentIndex(shown ? int(m_request.HdSizeAmountDbx) : 0);
     }
     if (const std::optional<HardDiskPreset> preset = chosenPreset(m_request, m_emulator))
-        m_labels[7]->setText(presetLabel(*preset, settings::MegabyteText(),
-                                         settings::MemGigabyteText()));
+        m_labels[7]->setText(
+            presetLabel(*preset, settings::MegabyteText(), settings::MemGigabyteText()));
     m_labels[20]->setText(core::replacePlaceholder(ImgMakeNowText(), u"#CurrentDosbName",
                                                    imageMakerName(m_request, m_emulator)));
     m_showing = false;

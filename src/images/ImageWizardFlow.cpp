@@ -173,8 +173,7 @@ std::optional<HardDiskPreset> chosenPreset(const ImageRequest &request,
 
 QString presetLabel(const HardDiskPreset &preset, const QString &mb, const QString &gb)
 {
-    return (preset.gigabytes ? gb : mb) + QStringLiteral(" (") + preset.typeName
-        + QLatin1Char(')');
+    return (preset.gigabytes ? gb : mb) + QStringLiteral(" (") + preset.typeName + QLatin1Char(')');
 }
 
 std::optional<BlankImageSpec> blankImageSpecOf(const ImageRequest &request,
@@ -201,8 +200,8 @@ std::optional<BlankImageSpec> blankImageSpecOf(const ImageRequest &request,
             return std::nullopt;
         spec.geometry = hardDiskGeometryForMb(mb);
     } else {
-        spec.geometry = {int(request.HdSizeCyl), int(request.HdSizeHeads),
-                         int(request.HdSizeSectors)};
+        spec.geometry
+            = {int(request.HdSizeCyl), int(request.HdSizeHeads), int(request.HdSizeSectors)};
     }
     return spec;
 }
@@ -254,12 +253,13 @@ QStringList imgMakeHelpArguments()
 QString vadiImgMakeLine(const ImageRequest &request)
 {
     QString folder = request.folder;
-    if (!folder.startsWith(QLatin1String("/Volumes")) && !folder.startsWith(QLatin1String("/Users")))
+    if (!folder.startsWith(QLatin1String("/Volumes"))
+        && !folder.startsWith(QLatin1String("/Users")))
         folder.prepend(QStringLiteral("/Volumes"));
     // The Vadi build offers only the presets of every emulator.
     const WizardEmulator vadi;
-    QString line = QStringLiteral("IMGMAKE ") + folder + QLatin1Char('/')
-        + imageFileNameOf(request) + QStringLiteral(" -t ") + imgMakeType(request, vadi);
+    QString line = QStringLiteral("IMGMAKE ") + folder + QLatin1Char('/') + imageFileNameOf(request)
+        + QStringLiteral(" -t ") + imgMakeType(request, vadi);
     if (request.NoFS)
         line += QStringLiteral(" -nofs");
     if (request.AddBatfile)

@@ -226,16 +226,15 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
     switch (page) {
     case ShellPage::Floppy:
     case ShellPage::CdRom: {
-        auto *drives = new FloppyCdDrivePage(page == ShellPage::Floppy
-                                                 ? FloppyCdDrivePage::Kind::Floppy
-                                                 : FloppyCdDrivePage::Kind::CdRom);
-        drives->setSheets(imageSizeSheet(window), imageFileSystemSheet(window),
-                          [window](qint64, int) {
-                              auto *sheet
-                                  = new ui::CountCdSheet(ui::CountCdSheet::Task::CountCd, window);
-                              sheet->setAttribute(Qt::WA_DeleteOnClose);
-                              sheet->open();
-                          });
+        auto *drives
+            = new FloppyCdDrivePage(page == ShellPage::Floppy ? FloppyCdDrivePage::Kind::Floppy
+                                                              : FloppyCdDrivePage::Kind::CdRom);
+        drives->setSheets(
+            imageSizeSheet(window), imageFileSystemSheet(window), [window](qint64, int) {
+                auto *sheet = new ui::CountCdSheet(ui::CountCdSheet::Task::CountCd, window);
+                sheet->setAttribute(Qt::WA_DeleteOnClose);
+                sheet->open();
+            });
         return drives;
     }
     case ShellPage::HardDisk: {

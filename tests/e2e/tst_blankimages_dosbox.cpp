@@ -98,11 +98,13 @@ void TestBlankImagesDosbox::mountedWrittenAndReadBack()
                << QStringLiteral("echo %1 >%2:\\SUB\\NOTE.TXT").arg(disk.name, letter);
         reads << QStringLiteral("type %1:\\SUB\\NOTE.TXT >>c:\\OUT.TXT").arg(letter);
     }
-    QString out = runLines(dir.path(), c, mounts + writes + QStringList {QStringLiteral("echo written >c:\\OUT.TXT")});
+    QString out = runLines(
+        dir.path(), c, mounts + writes + QStringList {QStringLiteral("echo written >c:\\OUT.TXT")});
     QVERIFY2(out.startsWith(QLatin1String("written")), qPrintable(out));
     QVERIFY(QFile::remove(c + QStringLiteral("/OUT.TXT")));
 
-    out = runLines(dir.path(), c, mounts + QStringList {QStringLiteral("echo read >c:\\OUT.TXT")} + reads);
+    out = runLines(dir.path(), c,
+                   mounts + QStringList {QStringLiteral("echo read >c:\\OUT.TXT")} + reads);
     for (const Disk &disk : disks)
         QVERIFY2(out.contains(disk.name + QLatin1Char('\r')), qPrintable(disk.name + ": " + out));
 }
@@ -120,7 +122,7 @@ void TestBlankImagesDosbox::batchFilesMountTheirImages()
     for (const Disk &disk : everyWizardImage()) {
         // A name in lower case with a blank: the batch file names it as DOS sees it.
         const QString name = disk.name == QStringLiteral("CHS615") ? QStringLiteral("chs 615")
-                                                                    : disk.name.toLower();
+                                                                   : disk.name.toLower();
         const WriteResult result = writeBlankImage(disk.spec, imagesFolder, name, true, false);
         QVERIFY2(result.written && !result.batchPath.isEmpty(), qPrintable(result.failure));
         const QString batch = QFileInfo(result.batchPath).fileName();
@@ -151,17 +153,20 @@ void TestBlankImagesDosbox::bareDisksMountByNumber()
     BlankImageSpec fd;
     fd.kind = ImageKind::Floppy;
     fd.fileSystem = false;
-    const WriteResult hdResult = writeBlankImage(hd, dir.path(), QStringLiteral("bare"), true, false);
-    const WriteResult fdResult = writeBlankImage(fd, dir.path(), QStringLiteral("barefd"), true, false);
+    const WriteResult hdResult
+        = writeBlankImage(hd, dir.path(), QStringLiteral("bare"), true, false);
+    const WriteResult fdResult
+        = writeBlankImage(fd, dir.path(), QStringLiteral("barefd"), true, false);
     QVERIFY(hdResult.written && fdResult.written);
     QCOMPARE(mvtest::fileBytes(hdResult.batchPath),
              QByteArray("imgmount 2 BARE.IMG -t hdd -size 512,63,16,20 -fs none\r\n"));
     // Mounted by number, the disk takes no letter; the lines after it still run.
-    const QString out = runLines(
-        dir.path(), c,
-        {QStringLiteral("imgmount 2 \"%1\" -size %2 -fs none").arg(hdResult.imagePath, sizeOptionOf(hd)),
-         QStringLiteral("mount y \"%1\"").arg(dir.path()), QStringLiteral("y:"),
-         QStringLiteral("call BAREFD.BAT"), QStringLiteral("echo done >c:\\OUT.TXT")});
+    const QString out
+        = runLines(dir.path(), c,
+                   {QStringLiteral("imgmount 2 \"%1\" -size %2 -fs none")
+                        .arg(hdResult.imagePath, sizeOptionOf(hd)),
+                    QStringLiteral("mount y \"%1\"").arg(dir.path()), QStringLiteral("y:"),
+                    QStringLiteral("call BAREFD.BAT"), QStringLiteral("echo done >c:\\OUT.TXT")});
     QVERIFY2(out.startsWith(QLatin1String("done")), qPrintable(out));
 }
 

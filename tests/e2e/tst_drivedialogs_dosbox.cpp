@@ -122,7 +122,8 @@ private Q_SLOTS:
         child<QCheckBox>(free, QStringLiteral("ImgMntCheckbox"))->setChecked(true);
         child<QLineEdit>(free, QStringLiteral("SizeEditfield"))->setText(QStringLiteral("720"));
         ok(free);
-        QString out = runGame(m_dir.path(), m_c, "dir c:\\ >c:\\OUT.TXT\r\ndir a:\\ >>c:\\OUT.TXT\r\n");
+        QString out
+            = runGame(m_dir.path(), m_c, "dir c:\\ >c:\\OUT.TXT\r\ndir a:\\ >>c:\\OUT.TXT\r\n");
         QVERIFY2(out.contains(QLatin1String("8,192,000 Bytes free")), qPrintable(out));
         QVERIFY2(out.contains(QLatin1String("737,280 Bytes free")), qPrintable(out));
 
@@ -170,10 +171,12 @@ private Q_SLOTS:
         const QString out = runGame(m_dir.path(), m_c, "echo ran >c:\\OUT.TXT\r\n", &lines);
         QVERIFY2(out.startsWith(QLatin1String("ran")), qPrintable(out));
         const QString all = lines.join(u'\n');
-        QVERIFY2(all.contains(QRegularExpression(QStringLiteral("imgmount 0 .*fd\\.img.* -fs none"))),
-                 qPrintable(all));
-        QVERIFY2(all.contains(QRegularExpression(QStringLiteral("imgmount 2 .*hd\\.img.* -fs none"))),
-                 qPrintable(all));
+        QVERIFY2(
+            all.contains(QRegularExpression(QStringLiteral("imgmount 0 .*fd\\.img.* -fs none"))),
+            qPrintable(all));
+        QVERIFY2(
+            all.contains(QRegularExpression(QStringLiteral("imgmount 2 .*hd\\.img.* -fs none"))),
+            qPrintable(all));
     }
 };
 

@@ -25,9 +25,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("finderEnabled");
         QTest::addColumn<QString>("imgWord");
         QTest::addColumn<bool>("imgShown");
-        QTest::newRow("Boxer without path") << "Boxer"
-                                            << ""
-                                            << "" << false << "Boxer" << true << "Morvalinth" << true;
+        QTest::newRow("Boxer without path")
+            << "Boxer"
+            << ""
+            << "" << false << "Boxer" << true << "Morvalinth" << true;
         QTest::newRow("Dbx") << "Dbx"
                              << ""
                              << "/x" << false << "Dbx" << true << "DOSBox-X" << true;

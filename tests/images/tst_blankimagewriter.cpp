@@ -35,7 +35,9 @@ int fatBitsFromBootSector(const QByteArray &boot)
 // Bytes the file takes on the disk.
 qint64 allocatedBytes(const QString &path)
 {
-    struct stat st {};
+    struct stat st
+    {
+    };
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
         return -1;
     return qint64(st.st_blocks) * 512;
@@ -122,7 +124,8 @@ void TestBlankImageWriter::floppies()
     QVERIFY(refusalOf(spec).isEmpty());
 
     QTemporaryDir dir;
-    const WriteResult result = writeBlankImage(spec, dir.path(), QStringLiteral("Disk"), false, false);
+    const WriteResult result
+        = writeBlankImage(spec, dir.path(), QStringLiteral("Disk"), false, false);
     QVERIFY2(result.written, qPrintable(result.failure));
     QCOMPARE(result.imagePath, dir.filePath(QStringLiteral("Disk.img")));
     const QByteArray b = mvtest::fileBytes(result.imagePath);
@@ -143,7 +146,8 @@ void TestBlankImageWriter::floppies()
     // Both FATs start with the media byte; the root folder is empty.
     for (int fat = 0; fat < 2; ++fat)
         QCOMPARE(b.mid((1 + fat * fatSectors) * 512, 3), QByteArray(1, char(media)) + "\xFF\xFF");
-    QCOMPARE(b.mid((1 + 2 * fatSectors) * 512, rootEntries * 32), QByteArray(rootEntries * 32, '\0'));
+    QCOMPARE(b.mid((1 + 2 * fatSectors) * 512, rootEntries * 32),
+             QByteArray(rootEntries * 32, '\0'));
 }
 
 void TestBlankImageWriter::hardDisks_data()
@@ -180,7 +184,8 @@ void TestBlankImageWriter::hardDisks()
     QVERIFY(sizeOptionOf(spec).isEmpty());
 
     QTemporaryDir dir;
-    const WriteResult result = writeBlankImage(spec, dir.path(), QStringLiteral("HD"), false, false);
+    const WriteResult result
+        = writeBlankImage(spec, dir.path(), QStringLiteral("HD"), false, false);
     QVERIFY2(result.written, qPrintable(result.failure));
     QCOMPARE(QFileInfo(result.imagePath).size(), qint64(cylinders) * 16 * 63 * 512);
     // Only the first sectors take room on the disk.
@@ -306,7 +311,8 @@ void TestBlankImageWriter::batchLines()
     QFETCH(QByteArray, line);
     QCOMPARE(batchLine(spec, QStringLiteral("DISK.IMG")), line);
     QTemporaryDir dir;
-    const WriteResult result = writeBlankImage(spec, dir.path(), QStringLiteral("disk"), true, false);
+    const WriteResult result
+        = writeBlankImage(spec, dir.path(), QStringLiteral("disk"), true, false);
     QVERIFY2(result.written, qPrintable(result.failure));
     QCOMPARE(result.batchPath, dir.filePath(QStringLiteral("disk.bat")));
     // The lower-case host name is the same name to DOS.
@@ -317,17 +323,28 @@ void TestBlankImageWriter::names_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("fileName"); // empty: refused
-    QTest::newRow("plain") << "Game" << "Game.img";
-    QTest::newRow("with .img") << "Game.img" << "Game.img";
-    QTest::newRow("with .IMG") << "GAME.IMG" << "GAME.IMG";
-    QTest::newRow("other dot") << "game.v2" << "game.v2.img";
-    QTest::newRow("blank inside") << "My Disk" << "My Disk.img";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("dot") << "." << "";
-    QTest::newRow("dot dot") << ".." << "";
-    QTest::newRow("slash") << "a/b" << "";
-    QTest::newRow("tab") << "a\tb" << "";
-    QTest::newRow("newline") << "a\nb" << "";
+    QTest::newRow("plain") << "Game"
+                           << "Game.img";
+    QTest::newRow("with .img") << "Game.img"
+                               << "Game.img";
+    QTest::newRow("with .IMG") << "GAME.IMG"
+                               << "GAME.IMG";
+    QTest::newRow("other dot") << "game.v2"
+                               << "game.v2.img";
+    QTest::newRow("blank inside") << "My Disk"
+                                  << "My Disk.img";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("dot") << "."
+                         << "";
+    QTest::newRow("dot dot") << ".."
+                             << "";
+    QTest::newRow("slash") << "a/b"
+                           << "";
+    QTest::newRow("tab") << "a\tb"
+                         << "";
+    QTest::newRow("newline") << "a\nb"
+                             << "";
     QTest::newRow("300 characters") << QString(300, u'x') << "";
     QTest::newRow("250 characters") << QString(250, u'x') << QString(250, u'x') + ".img";
 }
@@ -359,7 +376,8 @@ void TestBlankImageWriter::existingFiles()
     QVERIFY(mvtest::writeFile(batch, "old batch"));
 
     // Not asked: both stay as they were.
-    WriteResult result = writeBlankImage(floppy(360), dir.path(), QStringLiteral("Old"), true, false);
+    WriteResult result
+        = writeBlankImage(floppy(360), dir.path(), QStringLiteral("Old"), true, false);
     QVERIFY(!result.written);
     QVERIFY(result.failure.contains(QStringLiteral("Old.img")));
     QCOMPARE(mvtest::fileBytes(image), QByteArray("old image"));
@@ -397,8 +415,8 @@ void TestBlankImageWriter::unwritableFolders()
     QVERIFY(QDir().mkpath(locked));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     result = writeBlankImage(floppy(160), locked, QStringLiteral("A"), false, false);
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                      | QFileDevice::ExeOwner);
+    QFile::setPermissions(locked,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (QFileInfo(locked).isWritable() && ::geteuid() == 0)
         QSKIP("root writes anywhere");
     QVERIFY(!result.written);
@@ -411,7 +429,8 @@ void TestBlankImageWriter::noFileSystem()
     // A bare disk is zeros through and through, still of its full size.
     for (const BlankImageSpec &spec : {floppy(1440, false), hardDisk({20, 16, 63}, false)}) {
         QTemporaryDir dir;
-        const WriteResult result = writeBlankImage(spec, dir.path(), QStringLiteral("B"), false, false);
+        const WriteResult result
+            = writeBlankImage(spec, dir.path(), QStringLiteral("B"), false, false);
         QVERIFY(result.written);
         const QByteArray b = mvtest::fileBytes(result.imagePath);
         QCOMPARE(qint64(b.size()), imageBytes(spec));

@@ -203,12 +203,12 @@ void TestDriveDialogs::fileSystem_data()
     QTest::addColumn<qint64>("number"); // in ImgDrvNmbr at the drive (3 for E: and F:)
     const QStringList fat {"FAT", "None"};
     const QStringList iso {"ISO", "None"};
-    QTest::newRow("floppy none, number 1") << 0 << qint64(1) << qint64(1) << fat
-                                           << QStringList {"0", "1"} << true << "" << qint64(1)
-                                           << qint64(1);
-    QTest::newRow("D: number 3 to 2") << 2 << qint64(1) << qint64(1) << fat
-                                      << QStringList {"2", "3"} << true << "n0" << qint64(1)
-                                      << qint64(0);
+    QTest::newRow("floppy none, number 1")
+        << 0 << qint64(1) << qint64(1) << fat << QStringList {"0", "1"} << true << "" << qint64(1)
+        << qint64(1);
+    QTest::newRow("D: number 3 to 2")
+        << 2 << qint64(1) << qint64(1) << fat << QStringList {"2", "3"} << true << "n0" << qint64(1)
+        << qint64(0);
     QTest::newRow("C: none, number, back to FAT")
         << 1 << qint64(0) << qint64(0) << fat << QStringList {"2", "3"} << false << "f1 n1 f0"
         << qint64(0) << qint64(1);
@@ -218,9 +218,8 @@ void TestDriveDialogs::fileSystem_data()
                                  << false << "r" << qint64(0) << qint64(1);
     QTest::newRow("floppy reset") << 0 << qint64(1) << qint64(1) << fat << QStringList {"0", "1"}
                                   << true << "r" << qint64(0) << qint64(0);
-    QTest::newRow("stored 7 and 9") << 1 << qint64(7) << qint64(9) << fat
-                                    << QStringList {"2", "3"} << false << "f1" << qint64(1)
-                                    << qint64(0);
+    QTest::newRow("stored 7 and 9") << 1 << qint64(7) << qint64(9) << fat << QStringList {"2", "3"}
+                                    << false << "f1" << qint64(1) << qint64(0);
 }
 
 void TestDriveDialogs::fileSystem()
@@ -302,8 +301,7 @@ void TestDriveDialogs::driveSize_data()
     const QStringList c {"512", "32", "1000", "500"};
     QTest::newRow("folder set taken") << 1 << 0 << false << QStringList {"", "", "", ""}
                                       << "u 0=512 1=32 2=1000 3=500" << true << true << c;
-    QTest::newRow("free more than total") << 1 << 0 << true << c << "3=1001" << false << true
-                                          << c;
+    QTest::newRow("free more than total") << 1 << 0 << true << c << "3=1001" << false << true << c;
     QTest::newRow("free as many as total") << 2 << 0 << true << c << "3=1000" << true << true
                                            << QStringList {"512", "32", "1000", "1000"};
     QTest::newRow("letters") << 0 << 0 << true << c << "1=abc" << false << true << c;
@@ -311,18 +309,18 @@ void TestDriveDialogs::driveSize_data()
     QTest::newRow("stored abc, switch off")
         << 1 << 0 << true << QStringList {"abc", "32", "1000", "500"} << "u" << true << false
         << QStringList {"abc", "32", "1000", "500"};
-    QTest::newRow("image 63 sectors 255 heads") << 1 << 1 << true << QStringList {"512", "63", "16", "142"}
-                                                << "1=63 2=255 3=1023" << true << true
-                                                << QStringList {"512", "63", "255", "1023"};
-    QTest::newRow("image 64 sectors") << 1 << 1 << true << QStringList {"512", "63", "16", "142"}
-                                      << "1=64" << false << true
-                                      << QStringList {"512", "63", "16", "142"};
-    QTest::newRow("image 256 heads") << 3 << 1 << true << QStringList {"2048", "63", "16", "142"}
-                                     << "2=256" << false << true
-                                     << QStringList {"2048", "63", "16", "142"};
-    QTest::newRow("image 0 sectors") << 0 << 1 << true << QStringList {"512", "63", "16", "142"}
-                                     << "1=0" << false << true
-                                     << QStringList {"512", "63", "16", "142"};
+    QTest::newRow("image 63 sectors 255 heads")
+        << 1 << 1 << true << QStringList {"512", "63", "16", "142"} << "1=63 2=255 3=1023" << true
+        << true << QStringList {"512", "63", "255", "1023"};
+    QTest::newRow("image 64 sectors")
+        << 1 << 1 << true << QStringList {"512", "63", "16", "142"} << "1=64" << false << true
+        << QStringList {"512", "63", "16", "142"};
+    QTest::newRow("image 256 heads")
+        << 3 << 1 << true << QStringList {"2048", "63", "16", "142"} << "2=256" << false << true
+        << QStringList {"2048", "63", "16", "142"};
+    QTest::newRow("image 0 sectors")
+        << 0 << 1 << true << QStringList {"512", "63", "16", "142"} << "1=0" << false << true
+        << QStringList {"512", "63", "16", "142"};
 }
 
 void TestDriveDialogs::driveSize()
@@ -352,7 +350,8 @@ void TestDriveDialogs::driveSize()
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Set drivesize parameters for 'Sky Roads':"));
     QCOMPARE(child<QCheckBox>(dialog, "ImgMntCheckbox")->isChecked(), storedUse);
     for (int i = 0; i < 4; ++i) {
-        auto *field = child<QLineEdit>(dialog, qPrintable(QStringLiteral("SizeEditfield%1").arg(i)));
+        auto *field
+            = child<QLineEdit>(dialog, qPrintable(QStringLiteral("SizeEditfield%1").arg(i)));
         QCOMPARE(field->text(), stored[i]);
         QCOMPARE(field->isEnabled(), storedUse);
     }
@@ -422,8 +421,9 @@ void TestDriveDialogs::driveSizeReset()
         auto *dialog = DriveSizeDialog::openFor(m_window, kGame, drive, sizeSet);
         QCOMPARE(child<QLabel>(dialog, "ImgMntStatictext0")->text(), name);
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(child<QLabel>(dialog, qPrintable(QStringLiteral("SizeCaption%1").arg(i)))->text(),
-                     captions[i]);
+            QCOMPARE(
+                child<QLabel>(dialog, qPrintable(QStringLiteral("SizeCaption%1").arg(i)))->text(),
+                captions[i]);
         QCOMPARE(App.EditSetDefStrText, QStringLiteral("Reset size parameters"));
         if (answer == QLatin1String("menu"))
             QVERIFY(resetOpenImageDialog());
@@ -437,7 +437,8 @@ void TestDriveDialogs::driveSizeReset()
             question->accept();
         QStringList shown;
         for (int i = 0; i < 4; ++i)
-            shown << child<QLineEdit>(dialog, qPrintable(QStringLiteral("SizeEditfield%1").arg(i)))->text();
+            shown << child<QLineEdit>(dialog, qPrintable(QStringLiteral("SizeEditfield%1").arg(i)))
+                         ->text();
         const QStringList kept {"1024", "2", "200", "100"};
         QCOMPARE(shown, answer == QLatin1String("no") ? kept : fields);
         QVERIFY(child<QCheckBox>(dialog, "ImgMntCheckbox")->isChecked());
@@ -463,28 +464,39 @@ void TestDriveDialogs::freeSize_data()
     QTest::addColumn<bool>("use");
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("unit");
-    QTest::newRow("A: 720 kB") << 0 << qint64(74) << false << "1440" << "u =720" << true << true
-                               << "720" << "kB";
-    QTest::newRow("C: 10 MB") << 1 << qint64(74) << false << "250" << "u =10" << true << true
-                              << "10" << "MB";
-    QTest::newRow("A: reset") << 0 << qint64(71) << true << "100" << "r" << true << true << "1440"
+    QTest::newRow("A: 720 kB") << 0 << qint64(74) << false << "1440"
+                               << "u =720" << true << true << "720"
+                               << "kB";
+    QTest::newRow("C: 10 MB") << 1 << qint64(74) << false << "250"
+                              << "u =10" << true << true << "10"
+                              << "MB";
+    QTest::newRow("A: reset") << 0 << qint64(71) << true << "100"
+                              << "r" << true << true << "1440"
                               << "kB";
-    QTest::newRow("C: reset 0.71") << 1 << qint64(71) << true << "100" << "r" << true << true
-                                   << "105" << "MB";
-    QTest::newRow("D: reset 0.74") << 2 << qint64(74) << false << "100" << "r" << true << false
-                                   << "250" << "MB";
-    QTest::newRow("-5") << 1 << qint64(74) << true << "250" << "=-5" << false << true << "250"
+    QTest::newRow("C: reset 0.71") << 1 << qint64(71) << true << "100"
+                                   << "r" << true << true << "105"
+                                   << "MB";
+    QTest::newRow("D: reset 0.74") << 2 << qint64(74) << false << "100"
+                                   << "r" << true << false << "250"
+                                   << "MB";
+    QTest::newRow("-5") << 1 << qint64(74) << true << "250"
+                        << "=-5" << false << true << "250"
                         << "MB";
-    QTest::newRow("65536") << 1 << qint64(74) << true << "250" << "=65536" << false << true
-                           << "250" << "MB";
-    QTest::newRow("12ab") << 0 << qint64(74) << true << "250" << "=12ab" << false << true << "250"
+    QTest::newRow("65536") << 1 << qint64(74) << true << "250"
+                           << "=65536" << false << true << "250"
+                           << "MB";
+    QTest::newRow("12ab") << 0 << qint64(74) << true << "250"
+                          << "=12ab" << false << true << "250"
                           << "kB";
-    QTest::newRow("65535") << 2 << qint64(74) << true << "250" << "=65535" << true << true
-                           << "65535" << "MB";
-    QTest::newRow("stored -5, switched off") << 1 << qint64(74) << true << "-5" << "u" << true
-                                             << false << "-5" << "MB";
-    QTest::newRow("emptied, switched off") << 0 << qint64(74) << true << "99" << "= u" << true
-                                           << false << "99" << "kB";
+    QTest::newRow("65535") << 2 << qint64(74) << true << "250"
+                           << "=65535" << true << true << "65535"
+                           << "MB";
+    QTest::newRow("stored -5, switched off") << 1 << qint64(74) << true << "-5"
+                                             << "u" << true << false << "-5"
+                                             << "MB";
+    QTest::newRow("emptied, switched off") << 0 << qint64(74) << true << "99"
+                                           << "= u" << true << false << "99"
+                                           << "kB";
 }
 
 void TestDriveDialogs::freeSize()

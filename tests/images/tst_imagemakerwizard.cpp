@@ -54,24 +54,26 @@ void choose(ImageMakerWizard *w, const QString &route)
 {
     switch (w->currentId()) {
     case 0:
-        child<QRadioButton>(w, route == QLatin1String("fd") ? QStringLiteral("TypeCb1")
-                                                             : QStringLiteral("TypeCb0"))
+        child<QRadioButton>(
+            w, route == QLatin1String("fd") ? QStringLiteral("TypeCb1") : QStringLiteral("TypeCb0"))
             ->click();
         break;
     case 1:
         child<QComboBox>(w, QStringLiteral("FloppysizePopupmenu"))->setCurrentIndex(6);
         break;
     case 2:
-        child<QRadioButton>(w, route == QLatin1String("preset") ? QStringLiteral("Hdd_Cb0")
-                                                                 : QStringLiteral("Hdd_Cb1"))
+        child<QRadioButton>(w,
+                            route == QLatin1String("preset") ? QStringLiteral("Hdd_Cb0")
+                                                             : QStringLiteral("Hdd_Cb1"))
             ->click();
         break;
     case 3:
         child<QComboBox>(w, QStringLiteral("HddSizePopupmenuOther"))->setCurrentIndex(1);
         break;
     case 4:
-        child<QRadioButton>(w, route == QLatin1String("mb") ? QStringLiteral("Hdd_Cstm_Cb0")
-                                                             : QStringLiteral("Hdd_Cstm_Cb1"))
+        child<QRadioButton>(w,
+                            route == QLatin1String("mb") ? QStringLiteral("Hdd_Cstm_Cb0")
+                                                         : QStringLiteral("Hdd_Cstm_Cb1"))
             ->click();
         break;
     case 5:

@@ -113,25 +113,44 @@ void TestImageWizardFlow::buttons_data()
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("settings");
     QTest::addColumn<QString>("expected"); // "ok back forward" as 0/1
-    QTest::newRow("0") << 0 << "" << "001";
-    QTest::newRow("0 help") << 0 << "help" << "100";
-    QTest::newRow("1") << 1 << "" << "011";
-    QTest::newRow("5 ten") << 5 << "mb=10" << "011";
-    QTest::newRow("5 three") << 5 << "mb=3" << "011";
-    QTest::newRow("5 2047") << 5 << "mb=2047" << "011";
-    QTest::newRow("5 zero") << 5 << "mb=0" << "010";
-    QTest::newRow("5 minus one") << 5 << "mb=-1" << "010";
-    QTest::newRow("5 12ab") << 5 << "mb=12ab" << "010";
-    QTest::newRow("5 99999") << 5 << "mb=99999" << "010";
-    QTest::newRow("5 empty") << 5 << "mb=" << "010";
-    QTest::newRow("6 too small") << 6 << "hd=1 kind=1 chs=5,16,63" << "010";
-    QTest::newRow("6 six cylinders") << 6 << "hd=1 kind=1 chs=6,16,63" << "011";
-    QTest::newRow("6 largest") << 6 << "hd=1 kind=1 chs=1023,255,63" << "011";
-    QTest::newRow("7 largest with FAT") << 7 << "hd=1 kind=1 chs=1023,255,63" << "010";
-    QTest::newRow("7 largest bare") << 7 << "hd=1 kind=1 chs=1023,255,63 nofs" << "011";
-    QTest::newRow("7 615/4/17") << 7 << "hd=1 kind=1 chs=615,4,17" << "011";
-    QTest::newRow("8 folder") << 8 << "folder=/tmp" << "110";
-    QTest::newRow("8 no folder") << 8 << "" << "010";
+    QTest::newRow("0") << 0 << ""
+                       << "001";
+    QTest::newRow("0 help") << 0 << "help"
+                            << "100";
+    QTest::newRow("1") << 1 << ""
+                       << "011";
+    QTest::newRow("5 ten") << 5 << "mb=10"
+                           << "011";
+    QTest::newRow("5 three") << 5 << "mb=3"
+                             << "011";
+    QTest::newRow("5 2047") << 5 << "mb=2047"
+                            << "011";
+    QTest::newRow("5 zero") << 5 << "mb=0"
+                            << "010";
+    QTest::newRow("5 minus one") << 5 << "mb=-1"
+                                 << "010";
+    QTest::newRow("5 12ab") << 5 << "mb=12ab"
+                            << "010";
+    QTest::newRow("5 99999") << 5 << "mb=99999"
+                             << "010";
+    QTest::newRow("5 empty") << 5 << "mb="
+                             << "010";
+    QTest::newRow("6 too small") << 6 << "hd=1 kind=1 chs=5,16,63"
+                                 << "010";
+    QTest::newRow("6 six cylinders") << 6 << "hd=1 kind=1 chs=6,16,63"
+                                     << "011";
+    QTest::newRow("6 largest") << 6 << "hd=1 kind=1 chs=1023,255,63"
+                               << "011";
+    QTest::newRow("7 largest with FAT") << 7 << "hd=1 kind=1 chs=1023,255,63"
+                                        << "010";
+    QTest::newRow("7 largest bare") << 7 << "hd=1 kind=1 chs=1023,255,63 nofs"
+                                    << "011";
+    QTest::newRow("7 615/4/17") << 7 << "hd=1 kind=1 chs=615,4,17"
+                                << "011";
+    QTest::newRow("8 folder") << 8 << "folder=/tmp"
+                              << "110";
+    QTest::newRow("8 no folder") << 8 << ""
+                                 << "010";
 }
 
 void TestImageWizardFlow::buttons()
@@ -181,32 +200,65 @@ void TestImageWizardFlow::requests_data()
     const EmulatorFacts dosbox = facts("DOSBox", "SVN");
     const EmulatorFacts x2019 = facts("DbxApp", "DBox-X", "2019");
     const EmulatorFacts x2021 = facts("DbxExec", "DBox-X", "2021-05-01");
-    QTest::newRow("fd 160") << dosbox << "type=fd fd=0" << "fd_160" << "" << "fd160";
-    QTest::newRow("fd 2880") << dosbox << "type=fd fd=9" << "fd_2880" << "" << "fd2880";
-    QTest::newRow("fd row 10") << dosbox << "type=fd fd=10" << "" << "" << "none";
-    QTest::newRow("st225") << dosbox << "hd=0 other=0" << "hd_st225" << "MB (hd_st225)"
-                           << "41/16/63";
-    QTest::newRow("st251") << dosbox << "hd=0 other=1" << "hd_st251" << "MB (hd_st251)"
-                           << "81/16/63";
-    QTest::newRow("520") << dosbox << "hd=0 other=2" << "hd_520" << "MB (hd_520)"
-                         << "1057/16/63";
-    QTest::newRow("2gig") << dosbox << "hd=0 other=3" << "hd_2gig" << "GB (hd_2gig)"
-                          << "4159/16/63";
-    QTest::newRow("X 250") << x2019 << "hd=0 unit=MB dbx=2" << "hd_250" << "MB (hd_250)"
-                           << "508/16/63";
-    QTest::newRow("X 2019 GB 2") << x2019 << "hd=0 unit=GB dbx=0" << "hd_2gig" << "GB (hd_2gig)"
-                                 << "4159/16/63";
-    QTest::newRow("X 2019 GB 8") << x2019 << "hd=0 unit=GB dbx=2" << "hd_8gig" << "GB (hd_8gig)"
-                                 << "";
-    QTest::newRow("X 2021 GB 1") << x2021 << "hd=0 unit=GB dbx=0" << "hd_1gig" << "GB (hd_1gig)"
-                                 << "2081/16/63";
-    QTest::newRow("X 2021 GB 4") << x2021 << "hd=0 unit=GB dbx=2" << "hd_4gig" << "GB (hd_4gig)"
-                                 << "";
-    QTest::newRow("size 10") << dosbox << "hd=1 kind=0 mb=10" << "hd -size 10" << ""
-                             << "20/16/63";
-    QTest::newRow("size 12ab") << dosbox << "hd=1 kind=0 mb=12ab" << "hd -size 12ab" << ""
+    QTest::newRow("fd 160") << dosbox << "type=fd fd=0"
+                            << "fd_160"
+                            << ""
+                            << "fd160";
+    QTest::newRow("fd 2880") << dosbox << "type=fd fd=9"
+                             << "fd_2880"
+                             << ""
+                             << "fd2880";
+    QTest::newRow("fd row 10") << dosbox << "type=fd fd=10"
+                               << ""
+                               << ""
                                << "none";
-    QTest::newRow("chs") << dosbox << "hd=1 kind=1 chs=615,4,17" << "hd -chs 615,4,17" << ""
+    QTest::newRow("st225") << dosbox << "hd=0 other=0"
+                           << "hd_st225"
+                           << "MB (hd_st225)"
+                           << "41/16/63";
+    QTest::newRow("st251") << dosbox << "hd=0 other=1"
+                           << "hd_st251"
+                           << "MB (hd_st251)"
+                           << "81/16/63";
+    QTest::newRow("520") << dosbox << "hd=0 other=2"
+                         << "hd_520"
+                         << "MB (hd_520)"
+                         << "1057/16/63";
+    QTest::newRow("2gig") << dosbox << "hd=0 other=3"
+                          << "hd_2gig"
+                          << "GB (hd_2gig)"
+                          << "4159/16/63";
+    QTest::newRow("X 250") << x2019 << "hd=0 unit=MB dbx=2"
+                           << "hd_250"
+                           << "MB (hd_250)"
+                           << "508/16/63";
+    QTest::newRow("X 2019 GB 2") << x2019 << "hd=0 unit=GB dbx=0"
+                                 << "hd_2gig"
+                                 << "GB (hd_2gig)"
+                                 << "4159/16/63";
+    QTest::newRow("X 2019 GB 8") << x2019 << "hd=0 unit=GB dbx=2"
+                                 << "hd_8gig"
+                                 << "GB (hd_8gig)"
+                                 << "";
+    QTest::newRow("X 2021 GB 1") << x2021 << "hd=0 unit=GB dbx=0"
+                                 << "hd_1gig"
+                                 << "GB (hd_1gig)"
+                                 << "2081/16/63";
+    QTest::newRow("X 2021 GB 4") << x2021 << "hd=0 unit=GB dbx=2"
+                                 << "hd_4gig"
+                                 << "GB (hd_4gig)"
+                                 << "";
+    QTest::newRow("size 10") << dosbox << "hd=1 kind=0 mb=10"
+                             << "hd -size 10"
+                             << ""
+                             << "20/16/63";
+    QTest::newRow("size 12ab") << dosbox << "hd=1 kind=0 mb=12ab"
+                               << "hd -size 12ab"
+                               << ""
+                               << "none";
+    QTest::newRow("chs") << dosbox << "hd=1 kind=1 chs=615,4,17"
+                         << "hd -chs 615,4,17"
+                         << ""
                          << "615/4/17";
 }
 
