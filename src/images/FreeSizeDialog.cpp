@@ -173,7 +173,9 @@ void FreeSizeDialog::check()
     m_subtext->setEnabled(offered);
     m_amount->setEnabled(offered && use);
     m_unit->setEnabled(offered && use);
-    const bool wrong = use && !freeSizeAcceptable(m_amount->text());
+    // Where the fields cannot be changed, OK stores the switch and keeps a stored amount it cannot
+    // take.
+    const bool wrong = offered && use && !freeSizeAcceptable(m_amount->text());
     m_hint->setVisible(wrong);
     fitToTexts(this);
     buttons()->button(QDialogButtonBox::Ok)->setEnabled(!wrong);

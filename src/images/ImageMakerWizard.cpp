@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/App.h"
@@ -128,6 +129,8 @@ ImageMakerWizard::ImageMakerWizard(const EmulatorFacts &facts, QWidget *parent,
 
     retranslate();
     showRequest();
+    // Told over the wizard once it shows.
+    QTimer::singleShot(0, this, &ImageMakerWizard::warnVadiBlank);
 }
 
 QWizardPage *ImageMakerWizard::addWizardPage(int id)
@@ -179,9 +182,11 @@ void ImageMakerWizard::buildTypePage()
     layout->addWidget(m_options[1]);
     layout->addWidget(m_labels[0]);
     layout->addStretch();
-    // Only an emulator with IMGMAKE has a help screen to show.
-    m_options[1]->setVisible(m_emulator.hasImgMake());
-    m_labels[0]->setVisible(m_emulator.hasImgMake());
+    // Only an emulator with IMGMAKE has a help screen to show, and the Vadi build takes no command
+    // line to show it with.
+    const bool help = m_emulator.hasImgMake() && m_emulator.name != QLatin1String("Vadi");
+    m_options[1]->setVisible(help);
+    m_labels[0]->setVisible(help);
     connect(m_options[1], &QCheckBox::toggled, this, [this](bool on) {
         if (m_showing)
             return;

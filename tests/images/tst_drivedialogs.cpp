@@ -566,6 +566,9 @@ void TestDriveDialogs::freeSizeFolderAndGate()
         QVERIFY(!child<QLineEdit>(dialog, "SizeEditfield")->isEnabled());
         QVERIFY(!child<QLabel>(dialog, "ImgMntSubtext1")->isEnabled());
         QVERIFY(child<QPushButton>(dialog, "ResetFreesizeBtn")->isEnabled());
+        // An amount the version cannot change does not hold OK back.
+        child<QLineEdit>(dialog, "SizeEditfield")->setText(QStringLiteral("-5"));
+        QVERIFY(child<QPushButton>(dialog, "ImgMntBtn0")->isEnabled());
         click(dialog, "ResetFreesizeBtn");
         finish(dialog, QStringLiteral("ok"));
         const std::array<QString, 3> filled {"1440", "105", "105"};

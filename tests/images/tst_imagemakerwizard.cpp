@@ -240,6 +240,21 @@ void TestImageMakerWizard::helpBoxByEmulator()
             || w->currentId() == 0);
     w->reject();
 
+    App.CurrentDOSbName = QStringLiteral("Vadi");
+    App.DosbMbStr = QStringLiteral("Vadi");
+    w = open();
+    QVERIFY(!child<QCheckBox>(w, QStringLiteral("ImgMakeCb1"))->isVisibleTo(w));
+    QTest::qWait(20);
+    QVERIFY(m_sink->messages.isEmpty());
+    w->reject();
+    // The Vadi build is warned of a blank in the folder when the wizard opens.
+    App.PathtoimgMakeimage = m_dir->filePath(QStringLiteral("two words"));
+    w = open();
+    QTRY_COMPARE(m_sink->messages.size(), 1);
+    QVERIFY(m_sink->messages[0].startsWith(QStringLiteral("Sorry, the Vadi build")));
+    w->reject();
+    App.PathtoimgMakeimage = m_dir->filePath(QStringLiteral("images"));
+
     App.CurrentDOSbName = QStringLiteral("DbxExec");
     App.DosbMbStr = QStringLiteral("DBox-X");
     w = open();
