@@ -411,6 +411,16 @@ void TestBlankImageWriter::unwritableFolders()
     QVERIFY(!result.written);
     QVERIFY(result.failure.contains(QStringLiteral("missing")));
 
+    // A folder the system refuses to write in, even to root: the failure carries its reason.
+    if (QFileInfo(QStringLiteral("/proc")).isDir()) {
+        result = writeBlankImage(floppy(160), QStringLiteral("/proc"), QStringLiteral("A"), false,
+                                 false);
+        QVERIFY(!result.written);
+        QVERIFY2(result.failure.contains(QStringLiteral("could not be written: ")),
+                 qPrintable(result.failure));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/proc/A.img")));
+    }
+
     const QString locked = dir.filePath(QStringLiteral("locked"));
     QVERIFY(QDir().mkpath(locked));
     QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
