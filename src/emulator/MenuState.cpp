@@ -60,21 +60,19 @@ void updateEmulatorMenus()
         App.ShowOpenDbInFndrVar = false;
     }
 
-    QString word = QStringLiteral("MB6");
-    bool shown = false;
-    if (!variant.isEmpty()) {
+    // The program writes the images itself for every emulator; the item names the emulator's own
+    // IMGMAKE where it has one, else the program.
+    QString word = QStringLiteral("Morvalinth");
+    const bool shown = !variant.isEmpty();
+    if (shown) {
         const QString tag = App.DosbMbStr;
-        if (sameTextAny(tag, {"MB5", "MB6"})) {
+        if (sameTextAny(tag, {"MB5", "MB6"}))
             word = tag;
-            shown = true;
-        } else if (sameText(tag, "Vadi")) {
+        else if (sameText(tag, "Vadi"))
             word = QStringLiteral("Vadi");
-            shown = true;
-        } else if (sameText(tag, "DBox-X")
-                   || variant.left(3).compare(QLatin1String("Dbx"), Qt::CaseInsensitive) == 0) {
+        else if (sameText(tag, "DBox-X")
+                 || variant.left(3).compare(QLatin1String("Dbx"), Qt::CaseInsensitive) == 0)
             word = QStringLiteral("DOSBox-X");
-            shown = true;
-        }
     }
     App.ShowImgMakeText = core::replacePlaceholder(imgMakeGuiMenuText(), placeholder, word);
     App.ShowImgMakeMenuVar = shown;

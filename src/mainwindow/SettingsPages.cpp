@@ -6,6 +6,8 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "images/DriveSizeDialog.h"
+#include "images/ImageFileSystemDialog.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "mainwindow/drives/HardDiskDrivePage.h"
 #include "settings/cpu/AdvancedCyclesDialog.h"
@@ -182,6 +184,21 @@ settings::NetworkPage *networkPage(QWidget *window)
     return page;
 }
 
+// The drive pages' image buttons: the -size of the drive's image and its file system.
+std::function<void(qint64, int)> imageSizeSheet(QWidget *window)
+{
+    return [window](qint64 slot, int drive) {
+        images::DriveSizeDialog::openFor(window, slot, drive, images::SizeSet::Image);
+    };
+}
+
+std::function<void(qint64, int)> imageFileSystemSheet(QWidget *window)
+{
+    return [window](qint64 slot, int drive) {
+        images::ImageFileSystemDialog::openFor(window, slot, drive);
+    };
+}
+
 // The display page asks once, in its own wording, before its reset; its buttons open the
 // frame-skip, scaler, resolution and render dialogs on the game shown.
 ui::GamePage *createDisplayPage(QWidget *window)
@@ -225,11 +242,23 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
 {
     switch (page) {
     case ShellPage::Floppy:
-        return new FloppyCdDrivePage(FloppyCdDrivePage::Kind::Floppy);
-    case ShellPage::CdRom:
-        return new FloppyCdDrivePage(FloppyCdDrivePage::Kind::CdRom);
-    case ShellPage::HardDisk:
-        return new HardDiskDrivePage;
+    case ShellPage::CdRom: {
+        auto *drives
+            = new FloppyCdDrivePage(page == ShellPage::Floppy ? FloppyCdDrivePage::Kind::Floppy
+                                                              : FloppyCdDrivePage::Kind::CdRom);
+        drives->setSheets(
+            imageSizeSheet(window), imageFileSystemSheet(window), [window](qint64, int) {
+                auto *sheet = new ui::CountCdSheet(ui::CountCdSheet::Task::CountCd, window);
+                sheet->setAttribute(Qt::WA_DeleteOnClose);
+                sheet->open();
+            });
+        return drives;
+    }
+    case ShellPage::HardDisk: {
+        auto *disks = new HardDiskDrivePage;
+        disks->setSheets(imageSizeSheet(window), imageFileSystemSheet(window));
+        return disks;
+    }
     case ShellPage::Cpu: {
         auto *cpu = new settings::CpuPage;
         connectCpuDialogs(cpu, window);

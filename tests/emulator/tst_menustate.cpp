@@ -25,9 +25,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("finderEnabled");
         QTest::addColumn<QString>("imgWord");
         QTest::addColumn<bool>("imgShown");
-        QTest::newRow("Boxer without path") << "Boxer"
-                                            << ""
-                                            << "" << false << "Boxer" << true << "MB6" << false;
+        QTest::newRow("Boxer without path")
+            << "Boxer"
+            << ""
+            << "" << false << "Boxer" << true << "Morvalinth" << true;
         QTest::newRow("Dbx") << "Dbx"
                              << ""
                              << "/x" << false << "Dbx" << true << "DOSBox-X" << true;
@@ -37,11 +38,11 @@ private Q_SLOTS:
                                  << true;
         QTest::newRow("Staging") << "Staging"
                                  << "Staging"
-                                 << "/x" << true << "Staging" << true << "MB6" << false;
+                                 << "/x" << true << "Staging" << true << "Morvalinth" << true;
         QTest::newRow("DOSBox SVN")
             << "DOSBox"
             << "SVN"
-            << "/usr/bin/dosbox" << true << "DOSBox" << true << "MB6" << false;
+            << "/usr/bin/dosbox" << true << "DOSBox" << true << "Morvalinth" << true;
         QTest::newRow("DOSBox MB5") << "DOSBox"
                                     << "MB5"
                                     << "/x" << true << "DOSBox" << true << "MB5" << true;
@@ -54,7 +55,7 @@ private Q_SLOTS:
                               << "/x" << true << "Vadi" << true << "Vadi" << true;
         QTest::newRow("none") << ""
                               << "MB5"
-                              << "/x" << false << "DOSBox" << false << "MB6" << false;
+                              << "/x" << false << "DOSBox" << false << "Morvalinth" << false;
     }
     void dosMenus()
     {

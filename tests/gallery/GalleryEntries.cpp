@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <QAbstractButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -18,6 +20,10 @@
 #include "entries/RemoveRequestSheet.h"
 #include <QRadioButton>
 #include "gallery/Gallery.h"
+#include "images/DriveSizeDialog.h"
+#include "images/FreeSizeDialog.h"
+#include "images/ImageFileSystemDialog.h"
+#include "images/ImageMakerWizard.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
@@ -906,6 +912,64 @@ std::unique_ptr<QWidget> toolboxAboutSheet(const QString &letter)
     App.ShTSize[2] = 14;
     return std::make_unique<toolbox::ToolboxAboutSheet>(letter);
 }
+// The image wizard on `page`, reached by the route that leads there.
+std::unique_ptr<QWidget> imageWizardAt(const EmulatorFacts &facts, int page)
+{
+    App.PathtoimgMakeimage = QStringLiteral("/home/player/DOS/Disk Images");
+    auto wizard = std::make_unique<images::ImageMakerWizard>(facts);
+    wizard->restart();
+    const auto click = [&wizard](const char *name) {
+        wizard->findChild<QAbstractButton *>(QLatin1String(name))->click();
+    };
+    if (page == 1 || page == 8) {
+        click("TypeCb1");
+        wizard->next();
+        if (page == 8)
+            wizard->next();
+        return wizard;
+    }
+    if (page == 0)
+        return wizard;
+    wizard->next();
+    if (page == 2)
+        return wizard;
+    click(page == 3 ? "Hdd_Cb0" : "Hdd_Cb1");
+    wizard->next();
+    if (page <= 4)
+        return wizard;
+    click(page == 5 ? "Hdd_Cstm_Cb0" : "Hdd_Cstm_Cb1");
+    wizard->next();
+    if (page >= 6) {
+        wizard->findChild<QSpinBox *>(QStringLiteral("UpDownArrows10"))->setValue(615);
+        wizard->findChild<QSpinBox *>(QStringLiteral("UpDownArrows11"))->setValue(4);
+        wizard->findChild<QSpinBox *>(QStringLiteral("UpDownArrows12"))->setValue(17);
+    }
+    if (page == 7)
+        wizard->next();
+    return wizard;
+}
+
+std::unique_ptr<QWidget> fileSystemDialog(int drive, qint64 fileSystem)
+{
+    return std::make_unique<images::ImageFileSystemDialog>(drive,
+                                                           images::FileSystemChoice {fileSystem, 1});
+}
+
+std::unique_ptr<QWidget> driveSizeDialog(int drive, images::SizeSet set)
+{
+    return std::make_unique<images::DriveSizeDialog>(
+        drive, set, QStringLiteral("Wing Commander II: Vengeance of the Kilrathi"),
+        images::resetSizeValues(drive, set, images::DriveSizeValues {true, {}}));
+}
+
+std::unique_ptr<QWidget> freeSizeDialog(int drive, qint64 vv)
+{
+    return std::make_unique<images::FreeSizeDialog>(
+        drive, vv, QStringLiteral("Wing Commander II: Vengeance of the Kilrathi"),
+        QStringLiteral("/home/player/DOS/Wing Commander II/Speech Accessory Pack/Drive"),
+        images::FreeSizeValues {true, drive == 0 ? QStringLiteral("720") : QStringLiteral("12ab")});
+}
+
 } // namespace
 
 // The run window of a program outside the games list, a long-named program chosen.
@@ -1556,6 +1620,60 @@ const std::vector<Entry> &entries()
              return std::make_unique<toolbox::ToolboxDocumentWindow>(
                  toolbox::ToolboxDocument::SvgaPatchReadme, QString());
          }},
+        {QStringLiteral("ImgMakeGuiWndw-074-Page0"),
+         [] { return imageWizardAt(galleryFacts("DOSBox", 74, "2019"), 0); }},
+        {QStringLiteral("ImgMakeGuiWndw-074-Page1"),
+         [] { return imageWizardAt(galleryFacts("DOSBox", 74, "2019"), 1); }},
+        {QStringLiteral("ImgMakeGuiWndw-074-Page2"),
+         [] { return imageWizardAt(galleryFacts("DOSBox", 74, "2019"), 2); }},
+        {QStringLiteral("ImgMakeGuiWndw-074-Page3"),
+         [] { return imageWizardAt(galleryFacts("DOSBox", 74, "2019"), 3); }},
+        {QStringLiteral("ImgMakeGuiWndw-074-Page4"),
+         [] { return imageWizardAt(galleryFacts("DOSBox", 74, "2019"), 4); }},
+        {QStringLiteral("ImgMakeGuiWndw-074-Page5"),
+         [] { return imageWizardAt(galleryFacts("DOSBox", 74, "2019"), 5); }},
+        {QStringLiteral("ImgMakeGuiWndw-074-Page6"),
+         [] { return imageWizardAt(galleryFacts("DOSBox", 74, "2019"), 6); }},
+        {QStringLiteral("ImgMakeGuiWndw-074-Page7"),
+         [] { return imageWizardAt(galleryFacts("DOSBox", 74, "2019"), 7); }},
+        {QStringLiteral("ImgMakeGuiWndw-074-Page8"),
+         [] { return imageWizardAt(galleryFacts("DOSBox", 74, "2019"), 8); }},
+        {QStringLiteral("ImgMakeGuiWndw-DbxExec-Page0"),
+         [] { return imageWizardAt(galleryDbxExec(), 0); }},
+        {QStringLiteral("ImgMakeGuiWndw-DbxExec-Page1"),
+         [] { return imageWizardAt(galleryDbxExec(), 1); }},
+        {QStringLiteral("ImgMakeGuiWndw-DbxExec-Page2"),
+         [] { return imageWizardAt(galleryDbxExec(), 2); }},
+        {QStringLiteral("ImgMakeGuiWndw-DbxExec-Page3"),
+         [] { return imageWizardAt(galleryDbxExec(), 3); }},
+        {QStringLiteral("ImgMakeGuiWndw-DbxExec-Page4"),
+         [] { return imageWizardAt(galleryDbxExec(), 4); }},
+        {QStringLiteral("ImgMakeGuiWndw-DbxExec-Page5"),
+         [] { return imageWizardAt(galleryDbxExec(), 5); }},
+        {QStringLiteral("ImgMakeGuiWndw-DbxExec-Page6"),
+         [] { return imageWizardAt(galleryDbxExec(), 6); }},
+        {QStringLiteral("ImgMakeGuiWndw-DbxExec-Page7"),
+         [] { return imageWizardAt(galleryDbxExec(), 7); }},
+        {QStringLiteral("ImgMakeGuiWndw-DbxExec-Page8"),
+         [] { return imageWizardAt(galleryDbxExec(), 8); }},
+        {QStringLiteral("ImgMntFileSystemWndw-A"), [] { return fileSystemDialog(0, 1); }},
+        {QStringLiteral("ImgMntFileSystemWndw-C"), [] { return fileSystemDialog(1, 1); }},
+        {QStringLiteral("ImgMntFileSystemWndw-E"), [] { return fileSystemDialog(4, 1); }},
+        {QStringLiteral("SetSizeWndwBig-A-Folder"),
+         [] { return driveSizeDialog(0, images::SizeSet::Folder); }},
+        {QStringLiteral("SetSizeWndwBig-A-Image"),
+         [] { return driveSizeDialog(0, images::SizeSet::Image); }},
+        {QStringLiteral("SetSizeWndwBig-D-Folder"),
+         [] { return driveSizeDialog(2, images::SizeSet::Folder); }},
+        {QStringLiteral("SetSizeWndwBig-D-Image"),
+         [] { return driveSizeDialog(2, images::SizeSet::Image); }},
+        {QStringLiteral("SetSizeWndwBig-CD-Folder"),
+         [] { return driveSizeDialog(3, images::SizeSet::Folder); }},
+        {QStringLiteral("SetSizeWndwBig-CD-Image"),
+         [] { return driveSizeDialog(3, images::SizeSet::Image); }},
+        {QStringLiteral("FreeSizeWndw-A-74"), [] { return freeSizeDialog(0, 74); }},
+        {QStringLiteral("FreeSizeWndw-C-74"), [] { return freeSizeDialog(1, 74); }},
+        {QStringLiteral("FreeSizeWndw-D-70"), [] { return freeSizeDialog(2, 70); }},
     };
     return all;
 }

@@ -1,0 +1,410 @@
+#include "images/BlankImageWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include "core/ProgramMessages.h"
+#include "images/ImageTexts.h"
+#include "mounting/DosShortNames.h"
+
+namespace images {
+
+namespace {
+
+struct FloppyFormat
+{
+    int kb;
+    DiskGeometry geometry;
+    int sectorsPerCluster;
+    int rootEntries;
+    quint8 media;
+};
+
+// The geometries 0.74-3 derives from a floppy image's size, with the cluster size, root folder and
+// media byte DOS formats each with.
+constexpr FloppyFormat kFloppies[] = {
+    {160, {40, 1, 8}, 1, 64, 0xFE},    {180, {40, 1, 9}, 1, 64, 0xFC},
+    {200, {40, 1, 10}, 1, 64, 0xFC},   {320, {40, 2, 8}, 2, 112, 0xFF},
+    {360, {40, 2, 9}, 2, 112, 0xFD},   {400, {40, 2, 10}, 2, 112, 0xFD},
+    {720, {80, 2, 9}, 2, 112, 0xF9},   {1200, {80, 2, 15}, 1, 224, 0xF9},
+    {1440, {80, 2, 18}, 1, 224, 0xF0}, {2880, {80, 2, 36}, 2, 240, 0xF0},
+};
+
+const FloppyFormat *floppyFormat(int kb)
+{
+    for (const FloppyFormat &f : kFloppies)
+        if (f.kb == kb)
+            return &f;
+    return nullptr;
+}
+
+constexpr qint64 kHardDiskStart = 63;
+constexpr int kHardDiskRootEntries = 512;
+// FAT12 below this many clusters, FAT16 up to the second bound: how DOS and DOSBox tell them apart.
+constexpr qint64 kFat12Clusters = 4085;
+constexpr qint64 kFat16Clusters = 65525;
+
+// Fills in the FAT size and cluster count for the cluster size already chosen.
+void countClusters(FatLayout &layout)
+{
+    const qint64 rootSectors = layout.rootEntries / 16;
+    int fatSectors = 1;
+    for (;;) {
+        const qint64 data
+            = layout.partitionSectors - layout.reservedSectors - rootSectors - 2 * fatSectors;
+        const qint64 clusters = data / layout.sectorsPerCluster;
+        const qint64 bytes = ((clusters + 2) * layout.fatBits + 7) / 8;
+        const int needed = int((bytes + kSectorBytes - 1) / kSectorBytes);
+        if (needed <= fatSectors) {
+            layout.fatSectors = fatSectors;
+            layout.clusters = clusters;
+            return;
+        }
+        fatSectors = needed;
+    }
+}
+
+// The partition's cylinder, head and sector bytes of an entry of the partition table; sectors
+// beyond cylinder 1023 are given as its last sector, as DOS does.
+void putChs(QByteArray &b, int at, qint64 lba, const DiskGeometry &g)
+{
+    qint64 cylinder = lba / (qint64(g.heads) * g.sectors);
+    int head = int((lba / g.sectors) % g.heads);
+    int sector = int(lba % g.sectors) + 1;
+    if (cylinder > 1023) {
+        cylinder = 1023;
+        head = g.heads - 1;
+        sector = g.sectors;
+    }
+    b[at] = char(head);
+    b[at + 1] = char(sector | ((cylinder >> 8) << 6));
+    b[at + 2] = char(cylinder & 0xFF);
+}
+
+void put16(QByteArray &b, int at, quint16 v)
+{
+    qToLittleEndian(v, b.data() + at);
+}
+
+void put32(QByteArray &b, int at, quint32 v)
+{
+    qToLittleEndian(v, b.data() + at);
+}
+
+QByteArray bootSector(const BlankImageSpec &spec, const FatLayout &layout)
+{
+    const DiskGeometry g = geometryOf(spec);
+    QByteArray b(kSectorBytes, '\0');
+    b.replace(0, 11, QByteArray("\xEB\x3C\x90MSDOS5.0", 11));
+    put16(b, 11, quint16(kSectorBytes));
+    b[13] = char(layout.sectorsPerCluster);
+    put16(b, 14, quint16(layout.reservedSectors));
+    b[16] = 2;
+    put16(b, 17, quint16(layout.rootEntries));
+    if (layout.partitionSectors < 65536)
+        put16(b, 19, quint16(layout.partitionSectors));
+    else
+        put32(b, 32, quint32(layout.partitionSectors));
+    b[21] = char(layout.mediaByte);
+    put16(b, 22, quint16(layout.fatSectors));
+    put16(b, 24, quint16(g.sectors));
+    put16(b, 26, quint16(g.heads));
+    put32(b, 28, quint32(layout.partitionStart));
+    b[36] = char(spec.kind == ImageKind::HardDisk ? 0x80 : 0x00);
+    b[38] = 0x29;
+    put32(b, 39, 0x4D564C54);
+    b.replace(43, 11, "NO NAME    ");
+    b.replace(54, 8, layout.fatBits == 12 ? "FAT12   " : "FAT16   ");
+    // Started from, the disk hands over to the next boot device.
+    b[62] = char(0xCD);
+    b[63] = 0x18;
+    b[510] = char(0x55);
+    b[511] = char(0xAA);
+    return b;
+}
+
+QByteArray masterBootRecord(const BlankImageSpec &spec, const FatLayout &layout)
+{
+    const DiskGeometry g = geometryOf(spec);
+    QByteArray b(kSectorBytes, '\0');
+    b[0] = char(0xCD);
+    b[1] = 0x18;
+    const int entry = 0x1BE;
+    b[entry] = char(0x80);
+    putChs(b, entry + 1, layout.partitionStart, g);
+    b[entry + 4] = char(layout.partitionType);
+    putChs(b, entry + 5, layout.partitionStart + layout.partitionSectors - 1, g);
+    put32(b, entry + 8, quint32(layout.partitionStart));
+    put32(b, entry + 12, quint32(layout.partitionSectors));
+    b[510] = char(0x55);
+    b[511] = char(0xAA);
+    return b;
+}
+
+QByteArray fatStart(const FatLayout &layout)
+{
+    QByteArray b(layout.fatBits == 12 ? 3 : 4, char(0xFF));
+    b[0] = char(layout.mediaByte);
+    return b;
+}
+
+QString withPath(const QString &text, const QString &path)
+{
+    return core::replacePlaceholder(text, u"#Path", QDir::toNativeSeparators(path));
+}
+
+QString writeFailure(const QString &path, const QString &reason)
+{
+    return core::replacePlaceholder(withPath(imageWriteFailedText(), path), u"#Reason", reason);
+}
+
+} // namespace
+
+QList<int> floppySizesKb()
+{
+    QList<int> sizes;
+    for (const FloppyFormat &f : kFloppies)
+        sizes.append(f.kb);
+    return sizes;
+}
+
+DiskGeometry floppyGeometry(int kb)
+{
+    const FloppyFormat *f = floppyFormat(kb);
+    return f ? f->geometry : DiskGeometry {};
+}
+
+DiskGeometry hardDiskGeometryForMb(qint64 mb)
+{
+    const qint64 bytes = mb * 1024 * 1024;
+    return {int((bytes + kCylinderBytes / 2) / kCylinderBytes), 16, 63};
+}
+
+qint64 diskMbFromText(const QString &text)
+{
+    bool whole = false;
+    const qint64 mb = text.trimmed().toLongLong(&whole);
+    return whole && mb >= kSmallestDiskMb && mb <= kLargestDiskMb ? mb : 0;
+}
+
+DiskGeometry geometryOf(const BlankImageSpec &spec)
+{
+    return spec.kind == ImageKind::Floppy ? floppyGeometry(spec.floppyKb) : spec.geometry;
+}
+
+qint64 imageBytes(const BlankImageSpec &spec)
+{
+    return geometryOf(spec).totalSectors() * kSectorBytes;
+}
+
+QString refusalOf(const BlankImageSpec &spec)
+{
+    if (spec.kind == ImageKind::Floppy)
+        return floppyFormat(spec.floppyKb) ? QString() : imageSizeInvalidText();
+    const DiskGeometry &g = spec.geometry;
+    if (g.cylinders < 1 || g.heads < 1 || g.heads > 255 || g.sectors < 1 || g.sectors > 63)
+        return imageSizeInvalidText();
+    // 0.74-3 takes an image of this size or less for a floppy and then fails to make a drive.
+    if (imageBytes(spec) <= 2880 * 1024)
+        return imageTooSmallText();
+    // FAT16 with 32 KB clusters, the largest DOS reads, ends a little below 2 GB.
+    if (spec.fileSystem
+        && (g.totalSectors() > hardDiskGeometryForMb(kLargestDiskMb).totalSectors()
+            || fatLayoutOf(spec).clusters >= kFat16Clusters))
+        return imageTooLargeText();
+    return {};
+}
+
+FatLayout fatLayoutOf(const BlankImageSpec &spec)
+{
+    FatLayout layout;
+    if (spec.kind == ImageKind::Floppy) {
+        const FloppyFormat *f = floppyFormat(spec.floppyKb);
+        if (!f)
+            return layout;
+        layout.partitionSectors = f->geometry.totalSectors();
+        layout.sectorsPerCluster = f->sectorsPerCluster;
+        layout.rootEntries = f->rootEntries;
+        layout.mediaByte = f->media;
+        countClusters(layout);
+        return layout;
+    }
+    layout.partitionStart = kHardDiskStart;
+    layout.partitionSectors = qMax<qint64>(0, spec.geometry.totalSectors() - kHardDiskStart);
+    layout.rootEntries = kHardDiskRootEntries;
+    layout.mediaByte = 0xF8;
+    // The smallest clusters that keep the count within FAT12 while 8 sectors a cluster suffice (as
+    // DOS formats small disks), else within FAT16; a disk too large for FAT16 keeps 64.
+    const auto fits = [&layout](int bits, int most) {
+        layout.fatBits = bits;
+        for (layout.sectorsPerCluster = 1; layout.sectorsPerCluster <= most;
+             layout.sectorsPerCluster *= 2) {
+            countClusters(layout);
+            if (layout.clusters < (bits == 12 ? kFat12Clusters : kFat16Clusters))
+                return true;
+        }
+        layout.sectorsPerCluster = most;
+        countClusters(layout);
+        return false;
+    };
+    if (!fits(12, 8))
+        fits(16, 64);
+    layout.partitionType = layout.fatBits == 12 ? 0x01
+        : layout.partitionSectors < 65536       ? 0x04
+                                                : 0x06;
+    return layout;
+}
+
+QList<QPair<qint64, QByteArray>> imageContents(const BlankImageSpec &spec)
+{
+    QList<QPair<qint64, QByteArray>> parts;
+    if (!spec.fileSystem)
+        return parts;
+    const FatLayout layout = fatLayoutOf(spec);
+    if (spec.kind == ImageKind::HardDisk)
+        parts.append({0, masterBootRecord(spec, layout)});
+    parts.append({layout.partitionStart * kSectorBytes, bootSector(spec, layout)});
+    parts.append({layout.firstFatSector() * kSectorBytes, fatStart(layout)});
+    parts.append({(layout.firstFatSector() + layout.fatSectors) * kSectorBytes, fatStart(layout)});
+    return parts;
+}
+
+QString sizeOptionOf(const BlankImageSpec &spec)
+{
+    if (spec.kind != ImageKind::HardDisk)
+        return {};
+    const DiskGeometry &g = spec.geometry;
+    if (spec.fileSystem && g.heads == 16 && g.sectors == 63)
+        return {};
+    return QStringLiteral("512,%1,%2,%3").arg(g.sectors).arg(g.heads).arg(g.cylinders);
+}
+
+QString imageFileName(const QString &name)
+{
+    if (name.endsWith(QStringLiteral(".img"), Qt::CaseInsensitive))
+        return name;
+    return name + QStringLiteral(".img");
+}
+
+QString nameRefusal(const QString &name)
+{
+    if (name.isEmpty())
+        return imageNameEmptyText();
+    if (name == QStringLiteral(".") || name == QStringLiteral("..") || name.contains(u'/'))
+        return imageNameInvalidText();
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control)
+            return imageNameInvalidText();
+    // The batch file's name is the longer of the two.
+    if (QFile::encodeName(name + QStringLiteral(".bat")).size() > 255
+        || QFile::encodeName(imageFileName(name)).size() > 255)
+        return imageNameTooLongText();
+    return {};
+}
+
+QString folderRefusal(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || !info.isDir())
+        return withPath(imageFolderMissingText(), folder);
+    if (!info.isWritable())
+        return withPath(imageFolderReadOnlyText(), folder);
+    return {};
+}
+
+QByteArray batchLine(const BlankImageSpec &spec, const QString &dosFileName)
+{
+    const QByteArray name = dosFileName.toLatin1();
+    QByteArray line;
+    if (spec.kind == ImageKind::Floppy)
+        line = spec.fileSystem ? "imgmount a " + name + " -t floppy"
+                               : "imgmount 0 " + name + " -t floppy -fs none";
+    else if (spec.fileSystem)
+        line = "imgmount d " + name + " -t hdd";
+    else
+        line = "imgmount 2 " + name + " -t hdd";
+    const QString size = sizeOptionOf(spec);
+    if (!size.isEmpty())
+        line += " -size " + size.toLatin1();
+    if (spec.kind == ImageKind::HardDisk && !spec.fileSystem)
+        line += " -fs none";
+    return line + "\r\n";
+}
+
+QString imagePathFor(const QString &folder, const QString &name)
+{
+    return QDir(folder).filePath(imageFileName(name));
+}
+
+QString batchPathFor(const QString &folder, const QString &name)
+{
+    QString base = imageFileName(name);
+    base.chop(4);
+    return QDir(folder).filePath(base + QStringLiteral(".bat"));
+}
+
+WriteResult writeBlankImage(const BlankImageSpec &spec, const QString &folder, const QString &name,
+                            bool withBatchFile, bool replaceExisting)
+{
+    WriteResult result;
+    result.imagePath = imagePathFor(folder, name);
+    for (const QString &refusal : {nameRefusal(name), folderRefusal(folder), refusalOf(spec)})
+        if (!refusal.isEmpty()) {
+            result.failure = refusal;
+            return result;
+        }
+    const QString batchPath = batchPathFor(folder, name);
+    if (!replaceExisting) {
+        for (const QString &path : {result.imagePath, batchPath})
+            if (QFileInfo::exists(path) && (path == result.imagePath || withBatchFile)) {
+                result.failure = withPath(imageExistsText(), path);
+                return result;
+            }
+    }
+
+    QSaveFile image(result.imagePath);
+    if (!image.open(QIODevice::WriteOnly)) {
+        result.failure = writeFailure(result.imagePath, image.errorString());
+        return result;
+    }
+    bool fine = true;
+    for (const auto &[offset, bytes] : imageContents(spec))
+        fine = fine && image.seek(offset) && image.write(bytes) == bytes.size();
+    // The rest stays unwritten: the file system leaves a hole that reads as zeros.
+    fine = fine && image.resize(imageBytes(spec));
+    if (!fine || !image.commit()) {
+        result.failure = writeFailure(result.imagePath, image.errorString());
+        image.cancelWriting();
+        return result;
+    }
+    result.written = true;
+
+    if (withBatchFile) {
+        // DOSBox numbers the short names of long ones by all the names of the folder, the batch
+        // file's own among them: the line is written again until it names the image as DOS will.
+        const QString fileName = QFileInfo(result.imagePath).fileName();
+        QByteArray written;
+        for (int round = 0; round < 3; ++round) {
+            QString dosName = mounting::enterableShortName(folder, fileName);
+            if (dosName.isEmpty())
+                dosName = fileName.toUpper();
+            const QByteArray line = batchLine(spec, dosName);
+            if (line == written)
+                break;
+            QSaveFile batch(batchPath);
+            if (!batch.open(QIODevice::WriteOnly) || batch.write(line) != line.size()
+                || !batch.commit()) {
+                result.failure = writeFailure(batchPath, batch.errorString());
+                return result;
+            }
+            written = line;
+        }
+        result.batchPath = batchPath;
+    }
+    return result;
+}
+
+} // namespace images

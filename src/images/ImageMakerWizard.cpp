@@ -1,0 +1,734 @@
+#include "images/ImageMakerWizard.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/App.h"
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
+#include "emulator/AuxiliaryRuns.h"
+#include "emulator/CommandLine.h"
+#include "images/ImageTexts.h"
+#include "settings/memory/MemTexts.h"
+
+namespace images {
+
+namespace {
+
+// A page whose Next (or OK) the wizard's rules enable.
+class RulePage : public QWizardPage
+{
+public:
+    RulePage(std::function<bool()> complete, QWidget *parent)
+        : QWizardPage(parent)
+        , m_complete(std::move(complete))
+    {
+    }
+    bool isComplete() const override { return m_complete(); }
+    void recheck() { Q_EMIT completeChanged(); }
+
+private:
+    std::function<bool()> m_complete;
+};
+
+QLabel *wrappingLabel(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    return label;
+}
+
+// The emulator runs of the wizard, kept by the application so that they outlive the wizard.
+emulator::AuxiliaryRun *applicationRun()
+{
+    static QPointer<emulator::AuxiliaryRun> run;
+    if (!run)
+        run = new emulator::AuxiliaryRun(QCoreApplication::instance());
+    return run;
+}
+
+QString withColon(const QString &text)
+{
+    return text + QLatin1Char(':');
+}
+
+} // namespace
+
+ImageMakerWizard::ImageMakerWizard(const EmulatorFacts &facts, QWidget *parent,
+                                   emulator::AuxiliaryRun *run)
+    : QWizard(parent)
+    , m_emulator(wizardEmulator(facts))
+    , m_run(run ? run : applicationRun())
+    , m_chooseFolder([](QWidget *p, const QString &start) {
+        return QFileDialog::getExistingDirectory(p, QString(), start);
+    })
+{
+    setObjectName(QStringLiteral("ImgMakeGuiWndw"));
+    setWizardStyle(QWizard::ClassicStyle);
+    setOptions(QWizard::NoBackButtonOnStartPage | QWizard::NoDefaultButton);
+    button(QWizard::FinishButton)->setObjectName(QStringLiteral("ImgMakeOkBtn0"));
+    button(QWizard::CancelButton)->setObjectName(QStringLiteral("ImgMakeOkBtn1"));
+    button(QWizard::BackButton)->setObjectName(QStringLiteral("NextBtn0"));
+    button(QWizard::NextButton)->setObjectName(QStringLiteral("NextBtn1"));
+    for (const WizardButton which :
+         {QWizard::HelpButton, QWizard::CommitButton, QWizard::CustomButton1,
+          QWizard::CustomButton2, QWizard::CustomButton3})
+        button(which)->setObjectName(QStringLiteral("UnusedWizardButton%1").arg(int(which)));
+
+    // The folder lasts while the program runs; everything else starts afresh at every opening.
+    if (App.PathtoimgMakeimage.isEmpty())
+        App.PathtoimgMakeimage = App.PathToimages;
+    m_request.folder = App.PathtoimgMakeimage;
+
+    buildTypePage();
+    buildFloppyPage();
+    buildHardDiskPage();
+    buildPresetPage();
+    buildCustomPage();
+    buildSizePage();
+    buildGeometryPage();
+    buildFileSystemPage();
+    buildDestinationPage();
+    setStartId(0);
+
+    connect(this, &QWizard::currentIdChanged, this, [this](int id) {
+        // Page 8 goes back to the page that led there, which the history holds as well.
+        const QList<int> history = visitedIds();
+        if (id == 8 && history.size() >= 2)
+            m_request.PrefPage8 = history[history.size() - 2];
+        if (id == 2)
+            m_hardDiskKinds[std::size_t(m_request.HdType == 1)]->setChecked(true);
+        fitPages();
+    });
+
+    // QWizard's own frames and rulers are parts of the window, not controls of it.
+    for (QWidget *part : findChildren<QWidget *>())
+        if (part->objectName().isEmpty())
+            part->setObjectName(QStringLiteral("qt_wizard_")
+                                + QLatin1String(part->metaObject()->className()));
+
+    retranslate();
+    showRequest();
+    // Told over the wizard once it shows.
+    QTimer::singleShot(0, this, &ImageMakerWizard::warnVadiBlank);
+}
+
+QWizardPage *ImageMakerWizard::addWizardPage(int id)
+{
+    auto *page = new RulePage(
+        [this, id] {
+            const WizardButtons b = wizardButtons(id, m_request);
+            return id == 0 ? true : id == 8 ? b.ok : b.forward;
+        },
+        this);
+    page->setObjectName(QStringLiteral("PagePanel1Page%1").arg(id));
+    m_pages[std::size_t(id)] = page;
+    auto *layout = new QVBoxLayout(page);
+    m_titles[std::size_t(id)] = new QLabel(page);
+    m_titles[std::size_t(id)]->setObjectName(QStringLiteral("ImgMakeTitleLabel%1").arg(id));
+    m_titles[std::size_t(id)]->setWordWrap(true);
+    QFont bold = m_titles[std::size_t(id)]->font();
+    bold.setBold(true);
+    m_titles[std::size_t(id)]->setFont(bold);
+    layout->addWidget(m_titles[std::size_t(id)]);
+    setPage(id, page);
+    return page;
+}
+
+void ImageMakerWizard::buildTypePage()
+{
+    QWizardPage *page = addWizardPage(0);
+    auto *layout = static_cast<QVBoxLayout *>(page->layout());
+    m_typeGroup = new QGroupBox(page);
+    m_typeGroup->setObjectName(QStringLiteral("GroupBox1"));
+    auto *group = new QVBoxLayout(m_typeGroup);
+    for (std::size_t i = 0; i < m_types.size(); ++i) {
+        m_types[i] = new QRadioButton(m_typeGroup);
+        m_types[i]->setObjectName(QStringLiteral("TypeCb%1").arg(i));
+        group->addWidget(m_types[i]);
+        connect(m_types[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !m_showing) {
+                m_request.TypeToCreate = i == 0 ? QStringLiteral("hd") : QStringLiteral("fd");
+                requestChanged();
+            }
+        });
+    }
+    m_labels[1] = wrappingLabel(m_typeGroup, QStringLiteral("ImgMakeLabel1"));
+    group->addWidget(m_labels[1]);
+    layout->addWidget(m_typeGroup);
+    m_options[1] = new QCheckBox(page);
+    m_options[1]->setObjectName(QStringLiteral("ImgMakeCb1"));
+    m_labels[0] = wrappingLabel(page, QStringLiteral("ImgMakeLabel0"));
+    layout->addWidget(m_options[1]);
+    layout->addWidget(m_labels[0]);
+    layout->addStretch();
+    // Only an emulator with IMGMAKE has a help screen to show, and the Vadi build takes no command
+    // line to show it with.
+    const bool help = m_emulator.hasImgMake() && m_emulator.name != QLatin1String("Vadi");
+    m_options[1]->setVisible(help);
+    m_labels[0]->setVisible(help);
+    connect(m_options[1], &QCheckBox::toggled, this, [this](bool on) {
+        if (m_showing)
+            return;
+        m_request.helpOnly = on;
+        m_typeGroup->setEnabled(!on);
+        // Page 0 ends the wizard while the help box is ticked: OK instead of the forward arrow.
+        m_pages[0]->setFinalPage(on);
+        requestChanged();
+    });
+}
+
+void ImageMakerWizard::buildFloppyPage()
+{
+    QWizardPage *page = addWizardPage(1);
+    auto *layout = static_cast<QVBoxLayout *>(page->layout());
+    auto *row = new QHBoxLayout;
+    m_labels[2] = new QLabel(page);
+    m_labels[2]->setObjectName(QStringLiteral("ImgMakeLabel2"));
+    m_floppySizes = new QComboBox(page);
+    m_floppySizes->setObjectName(QStringLiteral("FloppysizePopupmenu"));
+    for (const int kb : floppySizesKb())
+        m_floppySizes->addItem(QString::number(kb));
+    m_labels[3] = new QLabel(page);
+    m_labels[3]->setObjectName(QStringLiteral("ImgMakeLabel3"));
+    row->addWidget(m_labels[2]);
+    row->addWidget(m_floppySizes);
+    row->addWidget(m_labels[3]);
+    row->addStretch();
+    layout->addLayout(row);
+    m_noFs[0] = new QCheckBox(page);
+    m_labels[4] = wrappingLabel(page, QStringLiteral("ImgMakeLabel4"));
+    layout->addWidget(m_noFs[0]);
+    layout->addWidget(m_labels[4]);
+    layout->addStretch();
+    connect(m_floppySizes, &QComboBox::currentIndexChanged, this, [this](int row) {
+        if (!m_showing) {
+            m_request.fd_size = row;
+            requestChanged();
+        }
+    });
+}
+
+void ImageMakerWizard::buildHardDiskPage()
+{
+    QWizardPage *page = addWizardPage(2);
+    auto *layout = static_cast<QVBoxLayout *>(page->layout());
+    m_labels[5] = wrappingLabel(page, QStringLiteral("ImgMakeLabel5"));
+    layout->addWidget(m_labels[5]);
+    for (std::size_t i = 0; i < m_hardDiskKinds.size(); ++i) {
+        m_hardDiskKinds[i] = new QRadioButton(page);
+        m_hardDiskKinds[i]->setObjectName(QStringLiteral("Hdd_Cb%1").arg(i));
+        layout->addWidget(m_hardDiskKinds[i]);
+        connect(m_hardDiskKinds[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !m_showing) {
+                m_request.HdType = qint64(i);
+                requestChanged();
+            }
+        });
+    }
+    layout->addStretch();
+}
+
+void ImageMakerWizard::buildPresetPage()
+{
+    QWizardPage *page = addWizardPage(3);
+    auto *layout = static_cast<QVBoxLayout *>(page->layout());
+    auto *row = new QHBoxLayout;
+    m_labels[6] = new QLabel(page);
+    m_labels[6]->setObjectName(QStringLiteral("ImgMakeLabel6"));
+    row->addWidget(m_labels[6]);
+    m_presetsOther = new QComboBox(page);
+    m_presetsOther->setObjectName(QStringLiteral("HddSizePopupmenuOther"));
+    for (const HardDiskPreset &preset : presetTable(1))
+        m_presetsOther->addItem(preset.rowText);
+    row->addWidget(m_presetsOther);
+    const std::array<int, 4> tables {2, 0, 3, 4};
+    for (std::size_t i = 0; i < m_presetsDbx.size(); ++i) {
+        m_presetsDbx[i] = new QComboBox(page);
+        m_presetsDbx[i]->setObjectName(QStringLiteral("HddSizePopupmenuDbx%1").arg(i));
+        for (const HardDiskPreset &preset : presetTable(tables[i]))
+            m_presetsDbx[i]->addItem(preset.rowText);
+        // The unit popup: its two rows are named in retranslate().
+        if (i == 1)
+            m_presetsDbx[i]->addItems({QStringLiteral("MB"), QStringLiteral("GB")});
+        row->addWidget(m_presetsDbx[i]);
+        connect(m_presetsDbx[i], &QComboBox::currentIndexChanged, this, [this, i](int index) {
+            if (m_showing)
+                return;
+            if (i == 1) {
+                m_request.HdDbxSize = index == 1 ? QStringLiteral("GB") : QStringLiteral("MB");
+                m_request.HdSizeAmountDbx = 0;
+            } else {
+                m_request.HdSizeAmountDbx = index;
+            }
+            requestChanged();
+        });
+    }
+    m_labels[7] = new QLabel(page);
+    m_labels[7]->setObjectName(QStringLiteral("ImgMakeLabel7"));
+    row->addWidget(m_labels[7]);
+    row->addStretch();
+    layout->addLayout(row);
+    m_noFs[1] = new QCheckBox(page);
+    m_labels[8] = wrappingLabel(page, QStringLiteral("ImgMakeLabel8"));
+    layout->addWidget(m_noFs[1]);
+    layout->addWidget(m_labels[8]);
+    layout->addStretch();
+    connect(m_presetsOther, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_showing) {
+            m_request.HdSizeAmountOther = index;
+            requestChanged();
+        }
+    });
+}
+
+void ImageMakerWizard::buildCustomPage()
+{
+    QWizardPage *page = addWizardPage(4);
+    auto *layout = static_cast<QVBoxLayout *>(page->layout());
+    m_labels[9] = wrappingLabel(page, QStringLiteral("ImgMakeLabel9"));
+    layout->addWidget(m_labels[9]);
+    for (std::size_t i = 0; i < m_customKinds.size(); ++i) {
+        m_customKinds[i] = new QRadioButton(page);
+        m_customKinds[i]->setObjectName(QStringLiteral("Hdd_Cstm_Cb%1").arg(i));
+        layout->addWidget(m_customKinds[i]);
+        connect(m_customKinds[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !m_showing) {
+                m_request.HdSizeType = qint64(i);
+                requestChanged();
+            }
+        });
+    }
+    layout->addStretch();
+}
+
+void ImageMakerWizard::buildSizePage()
+{
+    QWizardPage *page = addWizardPage(5);
+    auto *layout = static_cast<QVBoxLayout *>(page->layout());
+    auto *row = new QHBoxLayout;
+    m_labels[10] = new QLabel(page);
+    m_labels[10]->setObjectName(QStringLiteral("ImgMakeLabel10"));
+    m_customSize = new QLineEdit(page);
+    m_customSize->setObjectName(QStringLiteral("TextField2"));
+    m_customSize->setMaxLength(9);
+    m_labels[11] = new QLabel(page);
+    m_labels[11]->setObjectName(QStringLiteral("ImgMakeLabel11"));
+    row->addWidget(m_labels[10]);
+    row->addWidget(m_customSize);
+    row->addWidget(m_labels[11]);
+    row->addStretch();
+    layout->addLayout(row);
+    m_noFs[2] = new QCheckBox(page);
+    m_labels[12] = wrappingLabel(page, QStringLiteral("ImgMakeLabel12"));
+    layout->addWidget(m_noFs[2]);
+    layout->addWidget(m_labels[12]);
+    layout->addStretch();
+    connect(m_customSize, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!m_showing) {
+            m_request.HdSizeCustomvalue = text;
+            requestChanged();
+        }
+    });
+}
+
+void ImageMakerWizard::buildGeometryPage()
+{
+    QWizardPage *page = addWizardPage(6);
+    auto *layout = static_cast<QVBoxLayout *>(page->layout());
+    m_labels[13] = wrappingLabel(page, QStringLiteral("ImgMakeLabel13"));
+    layout->addWidget(m_labels[13]);
+    auto *grid = new QGridLayout;
+    const std::array<int, 3> maxima {1023, m_emulator.headsMaximum, 63};
+    for (std::size_t i = 0; i < m_sliders.size(); ++i) {
+        m_labels[14 + i] = new QLabel(page);
+        m_labels[14 + i]->setObjectName(QStringLiteral("ImgMakeLabel%1").arg(14 + i));
+        m_labels[14 + i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_spins[i] = new QSpinBox(page);
+        m_spins[i]->setObjectName(QStringLiteral("UpDownArrows1%1").arg(i));
+        m_sliders[i] = new QSlider(Qt::Horizontal, page);
+        m_sliders[i]->setObjectName(QStringLiteral("Slider1%1").arg(i));
+        m_spins[i]->setAlignment(Qt::AlignRight);
+        m_spins[i]->setRange(1, maxima[i]);
+        m_sliders[i]->setRange(1, maxima[i]);
+        grid->addWidget(m_labels[14 + i], int(i), 0);
+        grid->addWidget(m_spins[i], int(i), 1);
+        grid->addWidget(m_sliders[i], int(i), 2);
+        connect(m_sliders[i], &QSlider::valueChanged, m_spins[i], &QSpinBox::setValue);
+        connect(m_spins[i], &QSpinBox::valueChanged, m_sliders[i], &QSlider::setValue);
+        connect(m_spins[i], &QSpinBox::valueChanged, this, [this, i](int value) {
+            if (m_showing)
+                return;
+            (i == 0       ? m_request.HdSizeCyl
+                 : i == 1 ? m_request.HdSizeHeads
+                          : m_request.HdSizeSectors)
+                = value;
+            requestChanged();
+        });
+    }
+    grid->setColumnStretch(2, 1);
+    layout->addLayout(grid);
+    layout->addStretch();
+}
+
+void ImageMakerWizard::buildFileSystemPage()
+{
+    QWizardPage *page = addWizardPage(7);
+    auto *layout = static_cast<QVBoxLayout *>(page->layout());
+    m_noFs[3] = new QCheckBox(page);
+    m_labels[17] = wrappingLabel(page, QStringLiteral("ImgMakeLabel17"));
+    layout->addWidget(m_noFs[3]);
+    layout->addWidget(m_labels[17]);
+    layout->addStretch();
+    // The four boxes are one choice shown on four pages.
+    for (std::size_t i = 0; i < m_noFs.size(); ++i) {
+        m_noFs[i]->setObjectName(QStringLiteral("NoFs_Cb%1").arg(i));
+        connect(m_noFs[i], &QCheckBox::toggled, this, [this](bool on) {
+            if (!m_showing)
+                setNoFs(on);
+        });
+    }
+}
+
+void ImageMakerWizard::buildDestinationPage()
+{
+    QWizardPage *page = addWizardPage(8);
+    auto *layout = static_cast<QVBoxLayout *>(page->layout());
+    m_labels[18] = wrappingLabel(page, QStringLiteral("ImgMakeLabel18"));
+    layout->addWidget(m_labels[18]);
+    m_destination = new QGroupBox(page);
+    m_destination->setObjectName(QStringLiteral("GroupBox2"));
+    auto *group = new QGridLayout(m_destination);
+    m_folder = new QLineEdit(m_destination);
+    m_folder->setObjectName(QStringLiteral("TextField1"));
+    // Only Browse chooses the folder: a typed one was never taken.
+    m_folder->setReadOnly(true);
+    m_browse = new QPushButton(m_destination);
+    m_browse->setObjectName(QStringLiteral("BrowseBtn"));
+    m_options[0] = new QCheckBox(m_destination);
+    m_options[0]->setObjectName(QStringLiteral("ImgMakeCb0"));
+    group->addWidget(m_folder, 0, 0);
+    group->addWidget(m_browse, 0, 1);
+    group->addWidget(m_options[0], 1, 0, 1, 2);
+    layout->addWidget(m_destination);
+    m_labels[19] = new QLabel(page);
+    m_labels[19]->setObjectName(QStringLiteral("ImgMakeLabel19"));
+    layout->addWidget(m_labels[19]);
+    auto *row = new QHBoxLayout;
+    m_name = new QLineEdit(page);
+    m_name->setObjectName(QStringLiteral("TextField3"));
+    m_extension = new QLineEdit(QStringLiteral(".img"), page);
+    m_extension->setObjectName(QStringLiteral("TextField4"));
+    m_extension->setReadOnly(true);
+    m_extension->setMaximumWidth(
+        m_extension->fontMetrics().horizontalAdvance(QStringLiteral(".img ")) * 2);
+    row->addWidget(m_name, 1);
+    row->addWidget(m_extension);
+    layout->addLayout(row);
+    m_labels[20] = wrappingLabel(page, QStringLiteral("ImgMakeLabel20"));
+    layout->addWidget(m_labels[20]);
+    layout->addStretch();
+    connect(m_browse, &QPushButton::clicked, this, &ImageMakerWizard::browse);
+    connect(m_options[0], &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_showing)
+            m_request.AddBatfile = on;
+    });
+    connect(m_name, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (!m_showing) {
+            m_request.NameOfTheFile = text;
+            requestChanged();
+        }
+    });
+}
+
+void ImageMakerWizard::retranslate()
+{
+    setWindowTitle(QStringLiteral("IMGMAKE GUI"));
+    setButtonText(QWizard::FinishButton, QStringLiteral("OK"));
+    setButtonText(QWizard::CancelButton, core::CancelText());
+    const QString mb = settings::MegabyteText();
+    const QString gb = settings::MemGigabyteText();
+    const QString noFsTwice = ImgMakeNoFsSubtext() + QLatin1Char('\n') + ImgMakeBeSureText();
+    m_titles[0]->setText(ImgMakeTitleText());
+    m_titles[1]->setText(ImgMakeFloppyTitleText());
+    m_titles[2]->setText(ImgMakeHddTitleText());
+    m_titles[3]->setText(ImgMakeHddPreconfiguredText() + QLatin1Char('.'));
+    for (int i = 4; i <= 7; ++i)
+        m_titles[std::size_t(i)]->setText(ImgMakeHddCustomMadeText() + QLatin1Char('.'));
+    m_titles[8]->setText(ImgMakeWhereToTitleText());
+    m_options[1]->setText(ImgMakeShowHelpText());
+    m_labels[0]->setText(ImgMakeShowHelpSubtext());
+    m_typeGroup->setTitle(ImgMakeTypeTitleText());
+    m_types[0]->setText(core::FiletypeHddText());
+    m_types[1]->setText(core::FileTypeFloppyText());
+    m_labels[1]->setText(ImgMakeTypeSubtext());
+    m_labels[2]->setText(ImgMakeSelectSizeText());
+    m_labels[3]->setText(settings::KilobyteTextLong());
+    m_labels[4]->setText(ImgMakeNoFsSubtext());
+    m_labels[5]->setText(core::replacePlaceholder(
+        core::replacePlaceholder(ImgMakeHddPreconfigCstmSubText(), u"#ImgMakeHddPreconfiguredText",
+                                 ImgMakeHddPreconfiguredText()),
+        u"#ImgMakeHddCustomMadeText", ImgMakeHddCustomMadeText()));
+    m_hardDiskKinds[0]->setText(ImgMakeHddPreconfiguredText());
+    m_hardDiskKinds[1]->setText(ImgMakeHddCustomMadeText());
+    m_labels[6]->setText(ImgMakeSelectSizeText());
+    m_presetsDbx[1]->setItemText(0, mb);
+    m_presetsDbx[1]->setItemText(1, gb);
+    m_labels[8]->setText(noFsTwice);
+    m_labels[9]->setText(ImgMakeCustommadePreText());
+    m_customKinds[0]->setText(ImgMakeCustomSizeTextShort());
+    m_customKinds[1]->setText(ImgMakeCustomCylinderText());
+    m_labels[10]->setText(ImgMakeCustomSizeTextLong());
+    m_labels[11]->setText(mb);
+    m_labels[12]->setText(noFsTwice);
+    m_labels[13]->setText(withColon(ImgMakeCustomCylinderText()));
+    m_labels[14]->setText(withColon(MntCylinderText()));
+    m_labels[15]->setText(withColon(MntHeadsText()));
+    m_labels[16]->setText(withColon(MntSectorsText()));
+    m_labels[17]->setText(noFsTwice);
+    for (QCheckBox *box : m_noFs)
+        box->setText(ImgMakeNoFsText());
+    m_labels[18]->setText(ImgMakeWhereToSubtext());
+    m_browse->setText(core::BrowseText());
+    m_options[0]->setText(ImgMakeCreateBatfileText());
+    m_labels[19]->setText(ImgMakeWhereToNameText());
+    requestChanged();
+    fitPages();
+}
+
+// QWizard keeps the size it started with; the pages' texts need more with larger fonts or longer
+// translations, and the wizard grows to the room the largest page needs rather than cut them.
+void ImageMakerWizard::fitPages()
+{
+    QSize need;
+    for (QWizardPage *page : m_pages)
+        need = need.expandedTo(page->minimumSizeHint());
+    QWizardPage *shown = currentPage();
+    if (!shown || !shown->parentWidget() || !isVisible())
+        return;
+    const QSize room = shown->parentWidget()->size();
+    const QSize grow(qMax(0, need.width() - room.width()), qMax(0, need.height() - room.height()));
+    if (grow.isEmpty() && grow.width() == 0 && grow.height() == 0)
+        return;
+    setMinimumSize(minimumSize().expandedTo(size() + grow));
+    resize(size() + grow);
+}
+
+void ImageMakerWizard::showEvent(QShowEvent *event)
+{
+    QWizard::showEvent(event);
+    fitPages();
+}
+
+void ImageMakerWizard::changeEvent(QEvent *event)
+{
+    QWizard::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+// Puts the whole request into the controls, without taking it back from them.
+void ImageMakerWizard::showRequest()
+{
+    m_showing = true;
+    const ImageRequest &r = m_request;
+    m_options[1]->setChecked(r.helpOnly);
+    m_typeGroup->setEnabled(!r.helpOnly);
+    m_types[r.TypeToCreate == QLatin1String("fd") ? 1 : 0]->setChecked(true);
+    m_floppySizes->setCurrentIndex(int(r.fd_size));
+    m_hardDiskKinds[std::size_t(r.HdType == 1)]->setChecked(true);
+    m_presetsOther->setCurrentIndex(int(r.HdSizeAmountOther));
+    m_customKinds[std::size_t(r.HdSizeType == 1)]->setChecked(true);
+    m_customSize->setText(r.HdSizeCustomvalue);
+    const std::array<qint64, 3> geometry {r.HdSizeCyl, r.HdSizeHeads, r.HdSizeSectors};
+    for (std::size_t i = 0; i < m_spins.size(); ++i)
+        m_spins[i]->setValue(int(geometry[i]));
+    for (QCheckBox *box : m_noFs)
+        box->setChecked(r.NoFS);
+    m_options[0]->setChecked(r.AddBatfile);
+    m_folder->setText(QDir::toNativeSeparators(r.folder));
+    m_name->setText(r.NameOfTheFile);
+    m_showing = false;
+    requestChanged();
+}
+
+// What follows from the request: the preset lists of the emulator and unit, the label, the texts
+// that name the maker, and the buttons of every page.
+void ImageMakerWizard::requestChanged()
+{
+    if (!m_presetsOther || !m_labels[20])
+        return;
+    m_showing = true;
+    const bool dbx = m_emulator.dosboxX;
+    const int table = presetTableOf(m_request, m_emulator);
+    m_presetsOther->setVisible(!dbx);
+    m_presetsDbx[0]->setVisible(dbx && table == 2);
+    m_presetsDbx[1]->setVisible(dbx);
+    m_presetsDbx[2]->setVisible(dbx && table == 3);
+    m_presetsDbx[3]->setVisible(dbx && table == 4);
+    m_presetsDbx[1]->setCurrentIndex(table == 2 ? 0 : 1);
+    for (std::size_t i : {std::size_t(0), std::size_t(2), std::size_t(3)}) {
+        const bool shown
+            = (i == 0 && table == 2) || (i == 2 && table == 3) || (i == 3 && table == 4);
+        m_presetsDbx[i]->setCurrentIndex(shown ? int(m_request.HdSizeAmountDbx) : 0);
+    }
+    if (const std::optional<HardDiskPreset> preset = chosenPreset(m_request, m_emulator))
+        m_labels[7]->setText(
+            presetLabel(*preset, settings::MegabyteText(), settings::MemGigabyteText()));
+    m_labels[20]->setText(core::replacePlaceholder(ImgMakeNowText(), u"#CurrentDosbName",
+                                                   imageMakerName(m_request, m_emulator)));
+    m_showing = false;
+    for (QWizardPage *page : m_pages)
+        if (page)
+            static_cast<RulePage *>(page)->recheck();
+}
+
+void ImageMakerWizard::setNoFs(bool noFs)
+{
+    m_request.NoFS = noFs;
+    m_showing = true;
+    for (QCheckBox *box : m_noFs)
+        box->setChecked(noFs);
+    m_showing = false;
+    requestChanged();
+}
+
+int ImageMakerWizard::nextId() const
+{
+    const int page = currentId();
+    if (page == 8 || (page == 0 && m_request.helpOnly))
+        return -1;
+    ImageRequest request = m_request;
+    return nextWizardPage(page, request);
+}
+
+void ImageMakerWizard::browse()
+{
+    const QString chosen = m_chooseFolder(this, m_request.folder);
+    if (chosen.isEmpty())
+        return;
+    m_request.folder = chosen;
+    App.PathtoimgMakeimage = chosen;
+    m_folder->setText(QDir::toNativeSeparators(chosen));
+    requestChanged();
+    warnVadiBlank();
+}
+
+// The Vadi build reads no folder with a blank in its path.
+void ImageMakerWizard::warnVadiBlank()
+{
+    if (m_emulator.name == QLatin1String("Vadi") && m_request.folder.contains(u' '))
+        core::showMessage(ImgMakeVadiWarnTitleText(), ImgMakeVadiWarnDescrText());
+}
+
+void ImageMakerWizard::accept()
+{
+    const bool done = currentId() == 0 ? runHelp() : makeImage();
+    if (done)
+        QWizard::accept();
+}
+
+bool ImageMakerWizard::runHelp()
+{
+    if (!m_request.helpOnly)
+        return false;
+    emulator::CommandLine commandLine = emulator::executableForCurrentVariant();
+    commandLine.arguments << imgMakeHelpArguments();
+    return m_run->start(commandLine);
+}
+
+bool ImageMakerWizard::makeImage()
+{
+    const QString name = m_request.NameOfTheFile;
+    for (const QString &refusal : {nameRefusal(name), folderRefusal(m_request.folder)})
+        if (!refusal.isEmpty()) {
+            core::showMessage(refusal);
+            return false;
+        }
+    const QString imagePath = imagePathFor(m_request.folder, name);
+    const QString batchPath = batchPathFor(m_request.folder, name);
+    const bool imageThere = QFileInfo::exists(imagePath);
+    const bool batchThere = m_request.AddBatfile && QFileInfo::exists(batchPath);
+
+    if (needsEmulatorImgMake(m_request, m_emulator)) {
+        // The emulator's IMGMAKE writes over nothing, and a file it half wrote could not be told
+        // from a whole one: another name is asked for instead.
+        if (imageThere || batchThere) {
+            core::showMessage(core::replacePlaceholder(imageExistsText(), u"#Path",
+                                                       imageThere ? imagePath : batchPath));
+            return false;
+        }
+        emulator::CommandLine commandLine = emulator::executableForCurrentVariant();
+        commandLine.arguments << imgMakeArguments(m_request, m_emulator);
+        if (!m_run->start(commandLine))
+            return false;
+        Q_EMIT imageMade(imagePath);
+        return true;
+    }
+
+    const std::optional<BlankImageSpec> spec = blankImageSpecOf(m_request, m_emulator);
+    if (!spec) {
+        core::showMessage(imageSizeInvalidText());
+        return false;
+    }
+    if (const QString refusal = refusalOf(*spec); !refusal.isEmpty()) {
+        core::showMessage(refusal);
+        return false;
+    }
+    bool replace = false;
+    if (imageThere || batchThere) {
+        const int answer = core::askUser(
+            core::replacePlaceholder(ImgMakeAlreadyExistsTitleText(), u"#Path",
+                                     QDir::toNativeSeparators(imageThere ? imagePath : batchPath)),
+            ImgMakeAlreadyExistsText(), {QStringLiteral("OK"), core::CancelText()}, 0, 1);
+        // Cancel: back to the name, which the user may change.
+        if (answer != 0) {
+            m_name->setFocus();
+            m_name->selectAll();
+            return false;
+        }
+        replace = true;
+    }
+    const WriteResult result
+        = writeBlankImage(*spec, m_request.folder, name, m_request.AddBatfile, replace);
+    if (!result.written) {
+        core::showMessage(result.failure);
+        return false;
+    }
+    core::showMessage(core::replacePlaceholder(imageWrittenText(), u"#Path",
+                                               QDir::toNativeSeparators(result.imagePath)),
+                      result.failure);
+    Q_EMIT imageMade(result.imagePath);
+    return true;
+}
+
+ImageMakerWizard *ImageMakerWizard::openOver(QWidget *window)
+{
+    auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), window);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->setWindowModality(Qt::WindowModal);
+    wizard->open();
+    return wizard;
+}
+
+} // namespace images

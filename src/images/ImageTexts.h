@@ -1,0 +1,67 @@
+#pragma once
+
+// Texts of the disk-image wizard and of the image writer's reports. Each returns the text in the
+// user's language, the English default otherwise. Texts holding a "#Word" placeholder are filled by
+// the caller (core::replacePlaceholder). The wizard's menu item text lives with the menu state
+// (emulator/MenuState).
+
+#include <QString>
+
+namespace images {
+
+QString ImgMakeTitleText();
+QString ImgMakeCreateBatfileText();
+QString ImgMakeTypeTitleText();
+QString ImgMakeTypeSubtext();
+QString ImgMakeFloppyTitleText();
+QString ImgMakeSelectSizeText();
+QString ImgMakeNoFsText();
+QString ImgMakeNoFsSubtext();
+QString ImgMakeNowText();
+QString ImgMakeHddTitleText();
+QString ImgMakeHddPreconfiguredText();
+QString ImgMakeHddCustomMadeText();
+QString ImgMakeHddPreconfigCstmSubText();
+QString ImgMakeBeSureText();
+QString ImgMakeCustommadePreText();
+QString ImgMakeCustomSizeTextShort();
+QString ImgMakeCustomCylinderText();
+QString ImgMakeCustomSizeTextLong();
+QString MntCylinderText();
+QString MntHeadsText();
+QString MntSectorsText();
+QString ImgMakeShowHelpText();
+QString ImgMakeShowHelpSubtext();
+QString ImgMakeWhereToTitleText();
+QString ImgMakeWhereToSubtext();
+QString ImgMakeWhereToNameText();
+QString ImgMakeAlreadyExistsTitleText();
+QString ImgMakeAlreadyExistsText();
+QString ImgMakeVadiWarnTitleText();
+QString ImgMakeVadiWarnDescrText();
+
+// The writer's own reports.
+QString imageNameEmptyText();
+QString imageNameInvalidText();
+QString imageNameTooLongText();
+QString imageFolderMissingText();
+QString imageFolderReadOnlyText();
+QString imageExistsText();
+QString imageTooSmallText();
+QString imageTooLargeText();
+QString imageWriteFailedText();
+QString imageWrittenText();
+QString imageSizeInvalidText();
+
+// The -size dialog's field captions and its help for an image.
+QString sizeBytesPerSectorText();
+QString sizeSectorsPerClusterText();
+QString sizeTotalClustersText();
+QString sizeFreeClustersText();
+QString sizeImageHelpText();
+QString sizeFieldInvalidText();
+// The free-size dialog's check and the file-system dialog's note on the drive number.
+QString freeSizeInvalidText();
+QString driveNumberSessionText();
+
+} // namespace images

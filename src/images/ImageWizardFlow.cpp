@@ -1,0 +1,270 @@
+#include "images/ImageWizardFlow.h"
+
+#include <QDir>
+
+#include "core/Dialect.h"
+
+namespace images {
+
+namespace {
+
+bool sameText(const QString &a, const char *b)
+{
+    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+bool isFloppy(const ImageRequest &request)
+{
+    return sameText(request.TypeToCreate, "fd");
+}
+
+QString floppyType(qint64 row)
+{
+    const QList<int> sizes = floppySizesKb();
+    if (row < 0 || row >= sizes.size())
+        return {};
+    return QStringLiteral("fd_%1").arg(sizes[int(row)]);
+}
+
+QString customType(const ImageRequest &request)
+{
+    if (request.HdSizeType == 0)
+        return QStringLiteral("hd -size ") + request.HdSizeCustomvalue;
+    if (request.HdSizeType == 1)
+        return QStringLiteral("hd -chs %1,%2,%3")
+            .arg(request.HdSizeCyl)
+            .arg(request.HdSizeHeads)
+            .arg(request.HdSizeSectors);
+    return {};
+}
+
+QString imageFileNameOf(const ImageRequest &request)
+{
+    return imageFileName(request.NameOfTheFile);
+}
+
+} // namespace
+
+int nextWizardPage(int page, ImageRequest &request)
+{
+    switch (page) {
+    case 0:
+        if (request.helpOnly)
+            return 0;
+        return isFloppy(request) ? 1 : 2;
+    case 2:
+        return request.HdType == 1 ? 4 : 3;
+    case 4:
+        return request.HdSizeType == 1 ? 6 : 5;
+    case 6:
+        return 7;
+    case 1:
+    case 3:
+    case 5:
+    case 7:
+        request.PrefPage8 = page;
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+int previousWizardPage(int page, const ImageRequest &request)
+{
+    switch (page) {
+    case 3:
+    case 4:
+        return 2;
+    case 5:
+    case 6:
+        return 4;
+    case 7:
+        return 6;
+    case 8:
+        return request.PrefPage8;
+    default:
+        return 0;
+    }
+}
+
+WizardButtons wizardButtons(int page, const ImageRequest &request)
+{
+    WizardButtons b {false, page != 0, page != 8};
+    if (page == 0) {
+        b.ok = request.helpOnly;
+        b.forward = !request.helpOnly;
+    } else if (page == 5) {
+        b.forward = diskMbFromText(request.HdSizeCustomvalue) > 0;
+    } else if (page == 6 || page == 7) {
+        // The geometry must make a disk 0.74-3 mounts; with a file system also one FAT16 holds
+        // (page 7 has the box that leaves it out).
+        ImageRequest sized = request;
+        sized.NoFS = sized.NoFS || page == 6;
+        const std::optional<BlankImageSpec> spec = blankImageSpecOf(sized, WizardEmulator {});
+        b.forward = spec && refusalOf(*spec).isEmpty();
+    } else if (page == 8) {
+        b.ok = !request.folder.isEmpty();
+    }
+    return b;
+}
+
+WizardEmulator wizardEmulator(const EmulatorFacts &facts)
+{
+    WizardEmulator e;
+    e.buildYear = facts.buildYear();
+    e.dosboxX = sameText(facts.variant, "DbxApp") || sameText(facts.variant, "DbxExec");
+    if (sameText(facts.buildTag, "MB5") || sameText(facts.buildTag, "MB6"))
+        e.name = facts.buildTag;
+    else if (sameText(facts.buildTag, "Vadi"))
+        e.name = QStringLiteral("Vadi");
+    else if (sameText(facts.buildTag, "DBox-X")) {
+        e.name = QStringLiteral("DOSBox-X");
+        e.headsMaximum = 255;
+    } else if (facts.variant.left(3).compare(QLatin1String("Dbx"), Qt::CaseInsensitive) == 0)
+        e.name = QStringLiteral("DOSBox-X");
+    return e;
+}
+
+QList<HardDiskPreset> presetTable(int table)
+{
+    switch (table) {
+    case 1:
+        return {{"20", false, "hd_st225", 20},
+                {"40", false, "hd_st251", 40},
+                {"520", false, "hd_520", 520},
+                {"2", true, "hd_2gig", kLargestDiskMb}};
+    case 2:
+        return {{"20", false, "hd_st225", 20},
+                {"40", false, "hd_st251", 40},
+                {"250", false, "hd_250", 250},
+                {"520", false, "hd_520", 520}};
+    case 3:
+        return {{"2", true, "hd_2gig", kLargestDiskMb},
+                {"4", true, "hd_4gig", 0},
+                {"8", true, "hd_8gig", 0}};
+    case 4:
+        return {{"1", true, "hd_1gig", 1024},
+                {"2", true, "hd_2gig", kLargestDiskMb},
+                {"4", true, "hd_4gig", 0},
+                {"8", true, "hd_8gig", 0}};
+    default:
+        return {};
+    }
+}
+
+int presetTableOf(const ImageRequest &request, const WizardEmulator &emulator)
+{
+    if (!emulator.dosboxX)
+        return 1;
+    if (sameText(request.HdDbxSize, "GB"))
+        return emulator.buildYear < 2020 ? 3 : 4;
+    return 2;
+}
+
+std::optional<HardDiskPreset> chosenPreset(const ImageRequest &request,
+                                           const WizardEmulator &emulator)
+{
+    const QList<HardDiskPreset> table = presetTable(presetTableOf(request, emulator));
+    const qint64 row = emulator.dosboxX ? request.HdSizeAmountDbx : request.HdSizeAmountOther;
+    if (row < 0 || row >= table.size())
+        return std::nullopt;
+    return table[int(row)];
+}
+
+QString presetLabel(const HardDiskPreset &preset, const QString &mb, const QString &gb)
+{
+    return (preset.gigabytes ? gb : mb) + QStringLiteral(" (") + preset.typeName + QLatin1Char(')');
+}
+
+std::optional<BlankImageSpec> blankImageSpecOf(const ImageRequest &request,
+                                               const WizardEmulator &emulator)
+{
+    BlankImageSpec spec;
+    spec.fileSystem = !request.NoFS;
+    if (isFloppy(request)) {
+        const QList<int> sizes = floppySizesKb();
+        if (request.fd_size < 0 || request.fd_size >= sizes.size())
+            return std::nullopt;
+        spec.kind = ImageKind::Floppy;
+        spec.floppyKb = sizes[int(request.fd_size)];
+        return spec;
+    }
+    if (request.HdType == 0) {
+        const std::optional<HardDiskPreset> preset = chosenPreset(request, emulator);
+        if (!preset || preset->mb == 0)
+            return std::nullopt;
+        spec.geometry = hardDiskGeometryForMb(preset->mb);
+    } else if (request.HdSizeType == 0) {
+        const qint64 mb = diskMbFromText(request.HdSizeCustomvalue);
+        if (mb == 0)
+            return std::nullopt;
+        spec.geometry = hardDiskGeometryForMb(mb);
+    } else {
+        spec.geometry
+            = {int(request.HdSizeCyl), int(request.HdSizeHeads), int(request.HdSizeSectors)};
+    }
+    return spec;
+}
+
+bool needsEmulatorImgMake(const ImageRequest &request, const WizardEmulator &emulator)
+{
+    if (isFloppy(request) || request.HdType != 0 || !emulator.dosboxX)
+        return false;
+    const std::optional<HardDiskPreset> preset = chosenPreset(request, emulator);
+    return preset && preset->mb == 0;
+}
+
+QString imageMakerName(const ImageRequest &request, const WizardEmulator &emulator)
+{
+    return needsEmulatorImgMake(request, emulator) ? emulator.name : QStringLiteral("Morvalinth");
+}
+
+QString imgMakeType(const ImageRequest &request, const WizardEmulator &emulator)
+{
+    if (isFloppy(request))
+        return floppyType(request.fd_size);
+    if (!sameText(request.TypeToCreate, "hd"))
+        return {};
+    if (request.HdType == 0) {
+        const std::optional<HardDiskPreset> preset = chosenPreset(request, emulator);
+        return preset ? preset->typeName : QString();
+    }
+    return request.HdType == 1 ? customType(request) : QString();
+}
+
+QStringList imgMakeArguments(const ImageRequest &request, const WizardEmulator &emulator)
+{
+    QString command = QStringLiteral("IMGMAKE \"%1\" -t %2")
+                          .arg(QDir(request.folder).filePath(imageFileNameOf(request)),
+                               imgMakeType(request, emulator));
+    if (request.NoFS)
+        command += QStringLiteral(" -nofs");
+    if (request.AddBatfile)
+        command += QStringLiteral(" -bat");
+    return {QStringLiteral("-c"), command};
+}
+
+QStringList imgMakeHelpArguments()
+{
+    return {QStringLiteral("-c"), QStringLiteral("cls"), QStringLiteral("-c"),
+            QStringLiteral("IMGMAKE -?")};
+}
+
+QString vadiImgMakeLine(const ImageRequest &request)
+{
+    QString folder = request.folder;
+    if (!folder.startsWith(QLatin1String("/Volumes"))
+        && !folder.startsWith(QLatin1String("/Users")))
+        folder.prepend(QStringLiteral("/Volumes"));
+    // The Vadi build offers only the presets of every emulator.
+    const WizardEmulator vadi;
+    QString line = QStringLiteral("IMGMAKE ") + folder + QLatin1Char('/') + imageFileNameOf(request)
+        + QStringLiteral(" -t ") + imgMakeType(request, vadi);
+    if (request.NoFS)
+        line += QStringLiteral(" -nofs");
+    if (request.AddBatfile)
+        line += QStringLiteral(" -bat");
+    return line;
+}
+
+} // namespace images

@@ -1,0 +1,175 @@
+// The images the program writes, taken by the real DOSBox 0.74-3: each is mounted, a folder and a
+// file are written onto it in one run and read back in the next; each batch file, called from the
+// image's folder, mounts its image; a disk without a file system mounts by BIOS number.
+#include <QtTest>
+
+#include "common/RealDosbox.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "images/BlankImageWriter.h"
+#include "mounting/DosShortNames.h"
+
+using namespace images;
+
+namespace {
+
+struct Disk
+{
+    QString name; // 8.3, no extension
+    BlankImageSpec spec;
+};
+
+QList<Disk> everyWizardImage()
+{
+    QList<Disk> disks;
+    for (const int kb : floppySizesKb()) {
+        BlankImageSpec spec;
+        spec.kind = ImageKind::Floppy;
+        spec.floppyKb = kb;
+        disks.append({QStringLiteral("FD%1").arg(kb), spec});
+    }
+    for (const qint64 mb : {20, 40, 250, 520, 1024, 2047, 3, 100}) {
+        BlankImageSpec spec;
+        spec.geometry = hardDiskGeometryForMb(mb);
+        disks.append({QStringLiteral("HD%1").arg(mb), spec});
+    }
+    BlankImageSpec chs;
+    chs.geometry = {615, 4, 17};
+    disks.append({QStringLiteral("CHS615"), chs});
+    return disks;
+}
+
+// Runs the lines after mounting the C: folder; the report is what the guest left in C:\OUT.TXT.
+QString runLines(const QString &dir, const QString &c, const QStringList &lines)
+{
+    QString conf = QStringLiteral("[autoexec]\nmount c \"%1\"\n").arg(c);
+    for (const QString &line : lines)
+        conf += line + QLatin1Char('\n');
+    conf += QStringLiteral("exit\n");
+    const mvtest::DosboxRun result = mvtest::runDosboxConf(conf, dir, 120000);
+    if (!result.started || !result.finished)
+        return QStringLiteral("no run: ") + result.output;
+    const QStringList complaints = mvtest::dosboxComplaints(result.output);
+    if (!complaints.isEmpty())
+        return QStringLiteral("complaints: ") + complaints.join(u'\n');
+    return mvtest::dosFileText(c + QStringLiteral("/OUT.TXT"));
+}
+
+} // namespace
+
+class TestBlankImagesDosbox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void mountedWrittenAndReadBack();
+    void batchFilesMountTheirImages();
+    void bareDisksMountByNumber();
+};
+
+void TestBlankImagesDosbox::mountedWrittenAndReadBack()
+{
+    MV_REQUIRE_DOSBOX();
+    QTemporaryDir dir;
+    const QString c = dir.filePath(QStringLiteral("c"));
+    const QString imagesFolder = dir.filePath(QStringLiteral("images"));
+    QVERIFY(QDir().mkpath(c));
+    QVERIFY(QDir().mkpath(imagesFolder));
+    const QList<Disk> disks = everyWizardImage();
+    QStringList mounts;
+    QStringList writes;
+    QStringList reads;
+    // Drive letters from E: on: the floppies as drives of their own, the hard disks as partitions.
+    for (int i = 0; i < disks.size(); ++i) {
+        const Disk &disk = disks[i];
+        const WriteResult result
+            = writeBlankImage(disk.spec, imagesFolder, disk.name, false, false);
+        QVERIFY2(result.written, qPrintable(result.failure));
+        const QChar letter = QChar(u'e' + i);
+        QString mount = QStringLiteral("imgmount %1 \"%2\" -t %3")
+                            .arg(letter, result.imagePath,
+                                 disk.spec.kind == ImageKind::Floppy ? QStringLiteral("floppy")
+                                                                     : QStringLiteral("hdd"));
+        const QString size = sizeOptionOf(disk.spec);
+        if (!size.isEmpty())
+            mount += QStringLiteral(" -size ") + size;
+        mounts << mount;
+        writes << QStringLiteral("md %1:\\SUB").arg(letter)
+               << QStringLiteral("echo %1 >%2:\\SUB\\NOTE.TXT").arg(disk.name, letter);
+        reads << QStringLiteral("type %1:\\SUB\\NOTE.TXT >>c:\\OUT.TXT").arg(letter);
+    }
+    QString out = runLines(
+        dir.path(), c, mounts + writes + QStringList {QStringLiteral("echo written >c:\\OUT.TXT")});
+    QVERIFY2(out.startsWith(QLatin1String("written")), qPrintable(out));
+    QVERIFY(QFile::remove(c + QStringLiteral("/OUT.TXT")));
+
+    out = runLines(dir.path(), c,
+                   mounts + QStringList {QStringLiteral("echo read >c:\\OUT.TXT")} + reads);
+    for (const Disk &disk : disks)
+        QVERIFY2(out.contains(disk.name + QLatin1Char('\r')), qPrintable(disk.name + ": " + out));
+}
+
+void TestBlankImagesDosbox::batchFilesMountTheirImages()
+{
+    MV_REQUIRE_DOSBOX();
+    QTemporaryDir dir;
+    const QString c = dir.filePath(QStringLiteral("c"));
+    const QString imagesFolder = dir.filePath(QStringLiteral("My Images"));
+    QVERIFY(QDir().mkpath(c));
+    QVERIFY(QDir().mkpath(imagesFolder));
+    QStringList lines {QStringLiteral("mount y \"%1\"").arg(imagesFolder), QStringLiteral("y:")};
+    QStringList names;
+    for (const Disk &disk : everyWizardImage()) {
+        // A name in lower case with a blank: the batch file names it as DOS sees it.
+        const QString name = disk.name == QStringLiteral("CHS615") ? QStringLiteral("chs 615")
+                                                                   : disk.name.toLower();
+        const WriteResult result = writeBlankImage(disk.spec, imagesFolder, name, true, false);
+        QVERIFY2(result.written && !result.batchPath.isEmpty(), qPrintable(result.failure));
+        const QString batch = QFileInfo(result.batchPath).fileName();
+        const QString dosBatch = mounting::enterableShortName(imagesFolder, batch);
+        const QChar letter = disk.spec.kind == ImageKind::Floppy ? u'a' : u'd';
+        lines << QStringLiteral("call %1").arg(dosBatch)
+              << QStringLiteral("md %1:\\%2").arg(letter).arg(disk.name.left(8))
+              << QStringLiteral("if exist %1:\\%2\\nul echo %3 >>c:\\OUT.TXT")
+                     .arg(letter)
+                     .arg(disk.name.left(8), disk.name)
+              << QStringLiteral("mount -u %1").arg(letter);
+        names << disk.name;
+    }
+    const QString out = runLines(dir.path(), c, lines);
+    for (const QString &name : names)
+        QVERIFY2(out.contains(name + QLatin1Char('\r')), qPrintable(name + ": " + out));
+}
+
+void TestBlankImagesDosbox::bareDisksMountByNumber()
+{
+    MV_REQUIRE_DOSBOX();
+    QTemporaryDir dir;
+    const QString c = dir.filePath(QStringLiteral("c"));
+    QVERIFY(QDir().mkpath(c));
+    BlankImageSpec hd;
+    hd.geometry = hardDiskGeometryForMb(10);
+    hd.fileSystem = false;
+    BlankImageSpec fd;
+    fd.kind = ImageKind::Floppy;
+    fd.fileSystem = false;
+    const WriteResult hdResult
+        = writeBlankImage(hd, dir.path(), QStringLiteral("bare"), true, false);
+    const WriteResult fdResult
+        = writeBlankImage(fd, dir.path(), QStringLiteral("barefd"), true, false);
+    QVERIFY(hdResult.written && fdResult.written);
+    QCOMPARE(mvtest::fileBytes(hdResult.batchPath),
+             QByteArray("imgmount 2 BARE.IMG -t hdd -size 512,63,16,20 -fs none\r\n"));
+    // Mounted by number, the disk takes no letter; the lines after it still run.
+    const QString out
+        = runLines(dir.path(), c,
+                   {QStringLiteral("imgmount 2 \"%1\" -size %2 -fs none")
+                        .arg(hdResult.imagePath, sizeOptionOf(hd)),
+                    QStringLiteral("mount y \"%1\"").arg(dir.path()), QStringLiteral("y:"),
+                    QStringLiteral("call BAREFD.BAT"), QStringLiteral("echo done >c:\\OUT.TXT")});
+    QVERIFY2(out.startsWith(QLatin1String("done")), qPrintable(out));
+}
+
+MV_TEST_MAIN(TestBlankImagesDosbox)
+
+#include "tst_blankimages_dosbox.moc"

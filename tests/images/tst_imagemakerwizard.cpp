@@ -1,0 +1,372 @@
+// The image wizard driven offscreen by object name: every route forward and back by the flow
+// table, the defaults of every opening, the help box only for emulators with IMGMAKE, the folder
+// chosen through the seam, an existing file (replaced, or Cancel back to the name), bad names,
+// and DOSBox-X's IMGMAKE run with its exact argument list on the fake emulator.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+
+#include "common/RecordingSink.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "images/ImageMakerWizard.h"
+
+using namespace images;
+
+namespace {
+
+template<class T> T *child(QWidget *parent, const QString &name)
+{
+    T *found = parent->findChild<T *>(name);
+    if (!found)
+        qWarning("no %s", qPrintable(name));
+    return found;
+}
+
+void press(QWizard *wizard, const char *name)
+{
+    auto *button = child<QAbstractButton>(wizard, QLatin1String(name));
+    QVERIFY2(button && button->isVisible() && button->isEnabled(), name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QStringList recordedArguments(const QString &path)
+{
+    QStringList args;
+    const QJsonObject object = QJsonDocument::fromJson(mvtest::fileBytes(path)).object();
+    for (const QJsonValue &v : object.value(QStringLiteral("args")).toArray())
+        args << v.toString();
+    return args;
+}
+
+// Chooses on the page shown what the route needs: "fd", "preset", "mb", "chs".
+void choose(ImageMakerWizard *w, const QString &route)
+{
+    switch (w->currentId()) {
+    case 0:
+        child<QRadioButton>(
+            w, route == QLatin1String("fd") ? QStringLiteral("TypeCb1") : QStringLiteral("TypeCb0"))
+            ->click();
+        break;
+    case 1:
+        child<QComboBox>(w, QStringLiteral("FloppysizePopupmenu"))->setCurrentIndex(6);
+        break;
+    case 2:
+        child<QRadioButton>(w,
+                            route == QLatin1String("preset") ? QStringLiteral("Hdd_Cb0")
+                                                             : QStringLiteral("Hdd_Cb1"))
+            ->click();
+        break;
+    case 3:
+        child<QComboBox>(w, QStringLiteral("HddSizePopupmenuOther"))->setCurrentIndex(1);
+        break;
+    case 4:
+        child<QRadioButton>(w,
+                            route == QLatin1String("mb") ? QStringLiteral("Hdd_Cstm_Cb0")
+                                                         : QStringLiteral("Hdd_Cstm_Cb1"))
+            ->click();
+        break;
+    case 5:
+        child<QLineEdit>(w, QStringLiteral("TextField2"))->setText(QStringLiteral("3"));
+        break;
+    case 6:
+        child<QSlider>(w, QStringLiteral("Slider10"))->setValue(615);
+        child<QSpinBox>(w, QStringLiteral("UpDownArrows11"))->setValue(4);
+        child<QSpinBox>(w, QStringLiteral("UpDownArrows12"))->setValue(17);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+class TestImageMakerWizard : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<mvtest::RecordingSink> m_sink;
+
+    ImageMakerWizard *open()
+    {
+        auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), m_window.get());
+        wizard->setAttribute(Qt::WA_DeleteOnClose);
+        wizard->setFolderChooser([this](QWidget *, const QString &) {
+            return m_dir->filePath(QStringLiteral("chosen"));
+        });
+        wizard->open();
+        return wizard;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_window = std::make_unique<QWidget>();
+        m_window->show();
+    }
+    void cleanupTestCase() { m_window.reset(); }
+    void init()
+    {
+        resetApp();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QDir().mkpath(m_dir->filePath(QStringLiteral("images")));
+        QDir().mkpath(m_dir->filePath(QStringLiteral("chosen")));
+        App.PathToimages = m_dir->filePath(QStringLiteral("images"));
+        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.DosbMbStr = QStringLiteral("SVN");
+        m_sink = std::make_unique<mvtest::RecordingSink>();
+    }
+    void cleanup() { m_sink.reset(); }
+
+    void routes_data();
+    void routes();
+    void defaultsAtEveryOpening();
+    void helpBoxByEmulator();
+    void existingFile();
+    void badNames_data();
+    void badNames();
+    void dosboxXImgMake();
+};
+
+void TestImageMakerWizard::routes_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QList<int>>("pages");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QByteArray>("batch");
+    QTest::newRow("floppy 720") << "fd" << QList<int> {0, 1, 8} << qint64(720 * 1024)
+                                << QByteArray("imgmount a TEST.IMG -t floppy\r\n");
+    QTest::newRow("preset 40 MB") << "preset" << QList<int> {0, 2, 3, 8}
+                                  << qint64(81) * 16 * 63 * 512
+                                  << QByteArray("imgmount d TEST.IMG -t hdd\r\n");
+    QTest::newRow("3 MB") << "mb" << QList<int> {0, 2, 4, 5, 8} << qint64(6) * 16 * 63 * 512
+                          << QByteArray("imgmount d TEST.IMG -t hdd\r\n");
+    QTest::newRow("615/4/17") << "chs" << QList<int> {0, 2, 4, 6, 7, 8}
+                              << qint64(615) * 4 * 17 * 512
+                              << QByteArray("imgmount d TEST.IMG -t hdd -size 512,17,4,615\r\n");
+}
+
+void TestImageMakerWizard::routes()
+{
+    QFETCH(QString, route);
+    QFETCH(QList<int>, pages);
+    QFETCH(qint64, bytes);
+    QFETCH(QByteArray, batch);
+    ImageMakerWizard *w = open();
+    QCOMPARE(w->currentId(), 0);
+    for (int i = 0; i + 1 < pages.size(); ++i) {
+        choose(w, route);
+        QVERIFY(!child<QAbstractButton>(w, QStringLiteral("ImgMakeOkBtn0"))->isVisible());
+        press(w, "NextBtn1");
+        QCOMPARE(w->currentId(), pages[i + 1]);
+    }
+    // Back by the flow table, then forward again keeps every choice.
+    for (int i = int(pages.size()) - 1; i > 0; --i) {
+        press(w, "NextBtn0");
+        QCOMPARE(w->currentId(), pages[i - 1]);
+    }
+    for (int i = 0; i + 1 < pages.size(); ++i)
+        press(w, "NextBtn1");
+    QCOMPARE(w->currentId(), 8);
+    QVERIFY(!child<QAbstractButton>(w, QStringLiteral("NextBtn1"))->isVisible());
+    QCOMPARE(w->request().PrefPage8, qint64(pages[pages.size() - 2]));
+    QVERIFY(child<QLineEdit>(w, QStringLiteral("TextField1"))->isReadOnly());
+    QCOMPARE(child<QLineEdit>(w, QStringLiteral("TextField3"))->text(), QStringLiteral("Test"));
+    child<QCheckBox>(w, QStringLiteral("ImgMakeCb0"))->click();
+    QVERIFY(child<QLabel>(w, QStringLiteral("ImgMakeLabel20"))->text().contains(u"Morvalinth"));
+    press(w, "ImgMakeOkBtn0");
+    QTRY_VERIFY(!w->isVisible());
+    const QString image = m_dir->filePath(QStringLiteral("images/Test.img"));
+    QCOMPARE(QFileInfo(image).size(), bytes);
+    QCOMPARE(mvtest::fileBytes(m_dir->filePath(QStringLiteral("images/Test.bat"))), batch);
+    QCOMPARE(m_sink->messages.size(), 1);
+    QVERIFY(m_sink->messages[0].contains(image));
+}
+
+void TestImageMakerWizard::defaultsAtEveryOpening()
+{
+    ImageMakerWizard *w = open();
+    QCOMPARE(child<QLineEdit>(w, QStringLiteral("TextField1"))->text(),
+             m_dir->filePath(QStringLiteral("images")));
+    child<QRadioButton>(w, QStringLiteral("TypeCb1"))->click();
+    press(w, "NextBtn1");
+    child<QComboBox>(w, QStringLiteral("FloppysizePopupmenu"))->setCurrentIndex(9);
+    child<QCheckBox>(w, QStringLiteral("NoFs_Cb0"))->click();
+    // The four boxes are one choice.
+    QVERIFY(child<QCheckBox>(w, QStringLiteral("NoFs_Cb3"))->isChecked());
+    press(w, "NextBtn1");
+    press(w, "BrowseBtn");
+    QCOMPARE(w->request().folder, m_dir->filePath(QStringLiteral("chosen")));
+    child<QLineEdit>(w, QStringLiteral("TextField3"))->setText(QStringLiteral("Other"));
+    press(w, "ImgMakeOkBtn1");
+    QTRY_VERIFY(!w->isVisible());
+    QVERIFY(m_sink->messages.isEmpty());
+    QVERIFY(QDir(m_dir->filePath(QStringLiteral("chosen"))).isEmpty());
+
+    // Everything but the folder starts afresh.
+    w = open();
+    ImageRequest expected;
+    expected.folder = m_dir->filePath(QStringLiteral("chosen"));
+    QCOMPARE(w->request(), expected);
+    QVERIFY(child<QRadioButton>(w, QStringLiteral("TypeCb0"))->isChecked());
+    QCOMPARE(child<QComboBox>(w, QStringLiteral("FloppysizePopupmenu"))->currentIndex(), 0);
+    QVERIFY(!child<QCheckBox>(w, QStringLiteral("NoFs_Cb0"))->isChecked());
+    QCOMPARE(child<QLineEdit>(w, QStringLiteral("TextField2"))->text(), QStringLiteral("10"));
+    QCOMPARE(child<QSpinBox>(w, QStringLiteral("UpDownArrows10"))->value(), 1);
+    QCOMPARE(child<QSpinBox>(w, QStringLiteral("UpDownArrows11"))->maximum(), 16);
+    QCOMPARE(child<QLineEdit>(w, QStringLiteral("TextField3"))->text(), QStringLiteral("Test"));
+    w->reject();
+}
+
+void TestImageMakerWizard::helpBoxByEmulator()
+{
+    ImageMakerWizard *w = open();
+    // Debian's 0.74-3 has no IMGMAKE to show help for.
+    QVERIFY(!child<QCheckBox>(w, QStringLiteral("ImgMakeCb1"))->isVisibleTo(w));
+    QVERIFY(!child<QLabel>(w, QStringLiteral("ImgMakeLabel0"))->isVisibleTo(w));
+    QVERIFY(child<QComboBox>(w, QStringLiteral("HddSizePopupmenuOther"))->isVisibleTo(w)
+            || w->currentId() == 0);
+    w->reject();
+
+    App.CurrentDOSbName = QStringLiteral("Vadi");
+    App.DosbMbStr = QStringLiteral("Vadi");
+    w = open();
+    QVERIFY(!child<QCheckBox>(w, QStringLiteral("ImgMakeCb1"))->isVisibleTo(w));
+    QTest::qWait(20);
+    QVERIFY(m_sink->messages.isEmpty());
+    w->reject();
+    // The Vadi build is warned of a blank in the folder when the wizard opens.
+    App.PathtoimgMakeimage = m_dir->filePath(QStringLiteral("two words"));
+    w = open();
+    QTRY_COMPARE(m_sink->messages.size(), 1);
+    QVERIFY(m_sink->messages[0].startsWith(QStringLiteral("Sorry, the Vadi build")));
+    w->reject();
+    App.PathtoimgMakeimage = m_dir->filePath(QStringLiteral("images"));
+
+    App.CurrentDOSbName = QStringLiteral("DbxExec");
+    App.DosbMbStr = QStringLiteral("DBox-X");
+    w = open();
+    auto *help = child<QCheckBox>(w, QStringLiteral("ImgMakeCb1"));
+    QVERIFY(help->isVisibleTo(w));
+    help->click();
+    QVERIFY(!child<QWidget>(w, QStringLiteral("GroupBox1"))->isEnabled());
+    QVERIFY(child<QAbstractButton>(w, QStringLiteral("ImgMakeOkBtn0"))->isVisible());
+    QVERIFY(!child<QAbstractButton>(w, QStringLiteral("NextBtn1"))->isVisible());
+    help->click();
+    QVERIFY(child<QAbstractButton>(w, QStringLiteral("NextBtn1"))->isVisible());
+    QCOMPARE(child<QSpinBox>(w, QStringLiteral("UpDownArrows11"))->maximum(), 255);
+    w->reject();
+}
+
+void TestImageMakerWizard::existingFile()
+{
+    const QString image = m_dir->filePath(QStringLiteral("images/Test.img"));
+    QVERIFY(mvtest::writeFile(image, "old"));
+    ImageMakerWizard *w = open();
+    child<QRadioButton>(w, QStringLiteral("TypeCb1"))->click();
+    press(w, "NextBtn1");
+    press(w, "NextBtn1");
+    // Cancel in the question: back on the last page with the name, nothing written.
+    m_sink->answers = {1};
+    press(w, "ImgMakeOkBtn0");
+    QCOMPARE(m_sink->questions.size(), 1);
+    QVERIFY(m_sink->questions[0].contains(image));
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->currentId(), 8);
+    QCOMPARE(child<QLineEdit>(w, QStringLiteral("TextField3"))->text(), QStringLiteral("Test"));
+    QCOMPARE(mvtest::fileBytes(image), QByteArray("old"));
+    // OK in the question: replaced by a whole new image.
+    m_sink->answers = {0};
+    press(w, "ImgMakeOkBtn0");
+    QTRY_VERIFY(!w->isVisible());
+    QCOMPARE(QFileInfo(image).size(), 160 * 1024);
+}
+
+void TestImageMakerWizard::badNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << "";
+    QTest::newRow("dot dot") << "..";
+    QTest::newRow("slash") << "a/b";
+    QTest::newRow("300 characters") << QString(300, u'n');
+}
+
+void TestImageMakerWizard::badNames()
+{
+    QFETCH(QString, name);
+    ImageMakerWizard *w = open();
+    child<QRadioButton>(w, QStringLiteral("TypeCb1"))->click();
+    press(w, "NextBtn1");
+    press(w, "NextBtn1");
+    child<QLineEdit>(w, QStringLiteral("TextField3"))->setText(name);
+    press(w, "ImgMakeOkBtn0");
+    QCOMPARE(m_sink->messages.size(), 1);
+    QVERIFY(w->isVisible());
+    QVERIFY(QDir(m_dir->filePath(QStringLiteral("images"))).isEmpty());
+    // A folder that has gone since it was chosen is told too.
+    child<QLineEdit>(w, QStringLiteral("TextField3"))->setText(QStringLiteral("Fine"));
+    QVERIFY(QDir(m_dir->filePath(QStringLiteral("images"))).removeRecursively());
+    press(w, "ImgMakeOkBtn0");
+    QCOMPARE(m_sink->messages.size(), 2);
+    QVERIFY(m_sink->messages[1].contains(QStringLiteral("does not exist")));
+    w->reject();
+}
+
+void TestImageMakerWizard::dosboxXImgMake()
+{
+    const QString record = m_dir->filePath(QStringLiteral("record.json"));
+    qputenv("MV_FAKE_RECORD", record.toLocal8Bit());
+    App.CurrentDOSbName = QStringLiteral("DbxExec");
+    App.DosbMbStr = QStringLiteral("DBox-X");
+    App.dbCreationdate = QStringLiteral("2021");
+    App.PathToDbx = QStringLiteral(MV_FAKE_EMULATOR);
+
+    // The 8 GB preset needs FAT32: the emulator's IMGMAKE makes it.
+    ImageMakerWizard *w = open();
+    press(w, "NextBtn1");
+    press(w, "NextBtn1");
+    QCOMPARE(w->currentId(), 3);
+    QVERIFY(!child<QComboBox>(w, QStringLiteral("HddSizePopupmenuOther"))->isVisibleTo(w));
+    child<QComboBox>(w, QStringLiteral("HddSizePopupmenuDbx1"))->setCurrentIndex(1);
+    QVERIFY(child<QComboBox>(w, QStringLiteral("HddSizePopupmenuDbx3"))->isVisibleTo(w));
+    child<QComboBox>(w, QStringLiteral("HddSizePopupmenuDbx3"))->setCurrentIndex(3);
+    QCOMPARE(child<QLabel>(w, QStringLiteral("ImgMakeLabel7"))->text(),
+             QStringLiteral("GB (hd_8gig)"));
+    child<QCheckBox>(w, QStringLiteral("NoFs_Cb1"))->click();
+    press(w, "NextBtn1");
+    child<QCheckBox>(w, QStringLiteral("ImgMakeCb0"))->click();
+    QVERIFY(child<QLabel>(w, QStringLiteral("ImgMakeLabel20"))->text().contains(u"DOSBox-X"));
+    child<QLineEdit>(w, QStringLiteral("TextField3"))->setText(QStringLiteral("My \"Disk\""));
+    press(w, "ImgMakeOkBtn0");
+    QTRY_VERIFY2(QFile::exists(record), qPrintable(m_sink->messages.join(u'\n')));
+    QTRY_VERIFY(!recordedArguments(record).isEmpty());
+    const QString path = m_dir->filePath(QStringLiteral("images/My \"Disk\".img"));
+    QCOMPARE(recordedArguments(record),
+             (QStringList {"-c", "IMGMAKE \"" + path + "\" -t hd_8gig -nofs -bat"}));
+    QTRY_VERIFY(!w->isVisible());
+
+    // The help screen instead.
+    QFile::remove(record);
+    w = open();
+    child<QCheckBox>(w, QStringLiteral("ImgMakeCb1"))->click();
+    press(w, "ImgMakeOkBtn0");
+    QTRY_VERIFY(QFile::exists(record));
+    QTRY_COMPARE(recordedArguments(record), (QStringList {"-c", "cls", "-c", "IMGMAKE -?"}));
+    qunsetenv("MV_FAKE_RECORD");
+}
+
+MV_TEST_MAIN(TestImageMakerWizard)
+
+#include "tst_imagemakerwizard.moc"
