@@ -28,7 +28,6 @@
 #include "mounting/ImageScan.h"
 #include "mounting/MountPaths.h"
 #include "platform/PathForms.h"
-#include "startup/ResetQuestionTexts.h"
 #include "ui/EjectButton.h"
 #include "ui/MountKindTiles.h"
 
@@ -49,9 +48,8 @@ QString pageText(const char *text)
 } // namespace
 
 FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
-    : GamePage(parent)
+    : DrivePage(kind == Kind::Floppy ? 0 : 3, parent)
     , m_kind(kind)
-    , m_drive(kind == Kind::Floppy ? 0 : 3)
 {
     setObjectName(kind == Kind::Floppy ? QStringLiteral("DrvFloppy") : QStringLiteral("DrvCDROM"));
     auto *column = new QVBoxLayout(this);
@@ -126,7 +124,8 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     labelRow->addWidget(m_folderTexts[1]);
     m_label = new QLineEdit(folderPage);
     m_label->setObjectName(QStringLiteral("DrvFloppyLabel"));
-    connect(m_label, &QLineEdit::textEdited, this, &FloppyCdDrivePage::editLabel);
+    connect(m_label, &QLineEdit::textEdited, this,
+            [this](const QString &text) { editLabel(m_label, text); });
     labelRow->addWidget(m_label, 1);
     grid->addLayout(labelRow, 3, 0, 1, 3);
     grid->addWidget(m_folderTexts[2], 4, 0, 1, 3);
@@ -218,13 +217,7 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     images->addWidget(m_imageTexts[1], 4, 0, 1, 3);
     auto *buttons = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        auto *button = new QPushButton(imagePage);
-        button->setObjectName(QStringLiteral("DrvImgBtn%1").arg(i));
-        connect(button, &QPushButton::clicked, this, [this, i] {
-            const DriveSheet &sheet = i == 0 ? m_sizeSheet : m_fileSystemSheet;
-            if (sheet)
-                sheet(shownSlot(), m_drive);
-        });
+        auto *button = imageSheetButton(imagePage, i, QStringLiteral("DrvImgBtn%1").arg(i));
         m_imageButtons[at(i)] = button;
         buttons->addWidget(button);
     }
@@ -232,7 +225,7 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     images->addLayout(buttons, 5, 0, 1, 3);
     m_boot = new QCheckBox(imagePage);
     m_boot->setObjectName(QStringLiteral("ImgMntCheckboxFloppy"));
-    connect(m_boot, &QCheckBox::clicked, this, &FloppyCdDrivePage::setBoot);
+    connect(m_boot, &QCheckBox::clicked, this, &FloppyCdDrivePage::storeBoot);
     images->addWidget(m_boot, 6, 0, 1, 3);
     images->setColumnStretch(0, 1);
     m_pages->addWidget(imagePage);
@@ -414,13 +407,6 @@ void FloppyCdDrivePage::fillImageList(const GameSlot &shown)
     }
 }
 
-void FloppyCdDrivePage::chooseKind(int kind)
-{
-    const int d = m_drive;
-    editSlot(shownSlot(), [d, kind](GameSlot &g) { g.DrivesMntType[at(d)] = kind; });
-    fill();
-}
-
 void FloppyCdDrivePage::browseFolder(int row)
 {
     const qint64 slot = shownSlot();
@@ -429,12 +415,10 @@ void FloppyCdDrivePage::browseFolder(int row)
     const int d = m_drive;
     const QString current
         = row == 0 ? slotAt(slot).Drivepathes[at(d)] : slotAt(slot).DrivesOverlay[0];
-    mounting::FolderRequest request;
-    request.title = row == 1
+    const QString title = row == 1
         ? mounting::DriveSelOverlayText()
         : (d == 0 ? mounting::DriveAselFolderText() : mounting::DriveCDselFolderText());
-    request.startFolder = mounting::fullHostPath(current);
-    const mounting::FolderChoice choice = mounting::chooseDriveFolder(request);
+    const mounting::FolderChoice choice = askFolder(title, mounting::fullHostPath(current));
     if (!choice.taken)
         return;
     // The drive keeps its label: a folder of A: or a CD-ROM drive brings none of its own. A
@@ -456,12 +440,10 @@ void FloppyCdDrivePage::browseImageFolder()
     if (!hasSlot(slot))
         return;
     const int d = m_drive;
-    mounting::FolderRequest request;
-    request.title = mounting::SelimgFileTitleText();
-    request.startFolder = App.PathToimages.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : mounting::fullHostPath(App.PathToimages);
-    const mounting::FolderChoice choice = mounting::chooseDriveFolder(request);
+    const mounting::FolderChoice choice = askFolder(
+        mounting::SelimgFileTitleText(),
+        App.PathToimages.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                   : mounting::fullHostPath(App.PathToimages));
     if (!choice.taken)
         return;
     editSlot(slot, [d, &choice](GameSlot &g) {
@@ -472,13 +454,6 @@ void FloppyCdDrivePage::browseImageFolder()
             g.ImgBoot = QStringLiteral("n");
     });
     fill();
-}
-
-bool FloppyCdDrivePage::confirmEject() const
-{
-    return core::askUser(startup::ResetSettingsEjectTitle(), startup::ResetSettingsEjectText(),
-                         {pageText("Eject"), pageText("Cancel")}, 0, 1)
-        == 0;
 }
 
 void FloppyCdDrivePage::ejectFolder(int row)
@@ -509,20 +484,6 @@ void FloppyCdDrivePage::ejectImages()
             g.ImgBoot = QStringLiteral("n");
     });
     fill();
-}
-
-void FloppyCdDrivePage::editLabel(const QString &text)
-{
-    const QString label = typedLabel(text);
-    if (label != text) {
-        const QSignalBlocker quiet(m_label);
-        m_label->setText(label);
-    }
-    const qint64 slot = shownSlot();
-    const int d = m_drive;
-    if (!hasSlot(slot) || slotAt(slot).Drivelabels[at(d)] == label)
-        return;
-    editSlot(slot, [d, &label](GameSlot &g) { g.Drivelabels[at(d)] = label; });
 }
 
 void FloppyCdDrivePage::tickImage(QListWidgetItem *item)
@@ -557,16 +518,6 @@ void FloppyCdDrivePage::tickImage(QListWidgetItem *item)
     const QSignalBlocker quiet(m_boot);
     m_boot->setEnabled(bootBoxOffered(slotAt(slot), d));
     m_boot->setChecked(bootDrive(slotAt(slot).ImgBoot) == d);
-}
-
-void FloppyCdDrivePage::setBoot(bool boot)
-{
-    const int d = m_drive;
-    editSlot(shownSlot(), [d, boot](GameSlot &g) {
-        g.ImgBoot = boot ? QString::number(d) : QStringLiteral("n");
-        if (boot)
-            g.UseSizeParamsFldr[at(d)] = false;
-    });
 }
 
 } // namespace mainwindow

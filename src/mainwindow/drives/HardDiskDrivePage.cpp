@@ -36,7 +36,6 @@
 #include "mounting/MountTexts.h"
 #include "platform/FileManager.h"
 #include "platform/SpecialFolders.h"
-#include "startup/ResetQuestionTexts.h"
 #include "ui/EjectButton.h"
 #include "ui/MountKindTiles.h"
 
@@ -119,7 +118,7 @@ void showChoice(const std::array<QRadioButton *, 2> &buttons, int choice)
 } // namespace
 
 HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
-    : GamePage(parent)
+    : DrivePage(1, parent)
 {
     setObjectName(QStringLiteral("DrvHdd"));
     auto *column = new QVBoxLayout(this);
@@ -218,12 +217,7 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     images->addWidget(m_boot, 3, 0, 1, 3);
     auto *imageButtons = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        auto *button = named(new QPushButton(imagePage), QStringLiteral("DrvImgBtn%1").arg(i + 2));
-        connect(button, &QPushButton::clicked, this, [this, i] {
-            const DriveSheet &sheet = i == 0 ? m_sizeSheet : m_fileSystemSheet;
-            if (sheet)
-                sheet(shownSlot(), m_drive);
-        });
+        auto *button = imageSheetButton(imagePage, i, QStringLiteral("DrvImgBtn%1").arg(i + 2));
         m_imageSheets[at(i)] = button;
         imageButtons->addWidget(button);
     }
@@ -629,42 +623,17 @@ void HardDiskDrivePage::fillUsersDriveC(const GameSlot &game)
     m_usersEjects[1]->setEnabled(state.overlayEject);
 }
 
-void HardDiskDrivePage::chooseKind(int kind)
-{
-    const int d = m_drive;
-    editSlot(shownSlot(), [d, kind](GameSlot &g) { g.DrivesMntType[at(d)] = kind; });
-    fill();
-}
-
-void HardDiskDrivePage::editLabel(QLineEdit *field, const QString &text)
-{
-    const QString label = typedLabel(text);
-    if (label != text) {
-        const QSignalBlocker quiet(field);
-        field->setText(label);
-        field->setCursorPosition(int(label.size()));
-    }
-    const qint64 slot = shownSlot();
-    const int d = m_drive;
-    if (!hasSlot(slot) || slotAt(slot).Drivelabels[at(d)] == label)
-        return;
-    editSlot(slot, [d, &label](GameSlot &g) { g.Drivelabels[at(d)] = label; });
-}
-
 void HardDiskDrivePage::browseDriveFolder()
 {
     const qint64 slot = shownSlot();
     if (!hasSlot(slot))
         return;
     const int d = m_drive;
-    mounting::FolderRequest request;
-    request.title = d == 1
+    const QString title = d == 1
         ? mounting::DriveCtext() + QLatin1Char(' ') + mounting::DriveCselFolderText()
         : mounting::DriveDselFolderText();
-    request.startFolder = mounting::fullHostPath(slotAt(slot).Drivepathes[at(d)]);
-    if (request.startFolder.isEmpty())
-        request.startFolder = platform::documentsFolder();
-    const mounting::FolderChoice choice = mounting::chooseDriveFolder(request);
+    const mounting::FolderChoice choice
+        = askFolder(title, storedOrDocuments(slotAt(slot).Drivepathes[at(d)]));
     if (!choice.taken)
         return;
     const EmulatorFacts facts = m_facts;
@@ -685,12 +654,8 @@ void HardDiskDrivePage::browseOverlay()
     if (!hasSlot(slot))
         return;
     const int d = m_drive;
-    mounting::FolderRequest request;
-    request.title = mounting::DriveSelOverlayText();
-    request.startFolder = mounting::fullHostPath(slotAt(slot).DrivesOverlay[at(d)]);
-    if (request.startFolder.isEmpty())
-        request.startFolder = platform::documentsFolder();
-    const mounting::FolderChoice choice = mounting::chooseDriveFolder(request);
+    const mounting::FolderChoice choice = askFolder(
+        mounting::DriveSelOverlayText(), storedOrDocuments(slotAt(slot).DrivesOverlay[at(d)]));
     if (!choice.taken)
         return;
     editSlot(slot, [d, &choice](GameSlot &g) { g.DrivesOverlay[at(d)] = choice.storedPath; });
@@ -702,12 +667,9 @@ void HardDiskDrivePage::browseGameFolder(bool ownFolder)
     const qint64 slot = shownSlot();
     if (!hasSlot(slot))
         return;
-    mounting::FolderRequest request;
-    request.title = mounting::DriveCtext() + QLatin1Char(' ') + mounting::DriveCselFolderText();
-    request.startFolder = mounting::fullHostPath(slotAt(slot).Drivepathes[1]);
-    if (request.startFolder.isEmpty())
-        request.startFolder = platform::documentsFolder();
-    const mounting::FolderChoice choice = mounting::chooseDriveFolder(request);
+    const mounting::FolderChoice choice
+        = askFolder(mounting::DriveCtext() + QLatin1Char(' ') + mounting::DriveCselFolderText(),
+                    storedOrDocuments(slotAt(slot).Drivepathes[1]));
     if (!choice.taken)
         return;
     const EmulatorFacts facts = m_facts;
@@ -716,13 +678,6 @@ void HardDiskDrivePage::browseGameFolder(bool ownFolder)
         data::fillMissingFreeSizes(slot, facts);
     });
     fill();
-}
-
-bool HardDiskDrivePage::confirmEject() const
-{
-    return core::askUser(startup::ResetSettingsEjectTitle(), startup::ResetSettingsEjectText(),
-                         {pageText("Eject"), pageText("Cancel")}, 0, 1)
-        == 0;
 }
 
 void HardDiskDrivePage::ejectDriveFolder()
@@ -805,12 +760,8 @@ void HardDiskDrivePage::ejectImage()
 
 void HardDiskDrivePage::setBoot(bool boot)
 {
-    const int d = m_drive;
-    editSlot(shownSlot(), [d, boot](GameSlot &g) {
-        g.ImgBoot = boot ? QString::number(d) : QStringLiteral("n");
-        if (boot)
-            g.UseSizeParamsFldr[at(d)] = false;
-    });
+    storeBoot(boot);
+    // The file-system sheet is offered only for an image that is not booted.
     fill();
 }
 

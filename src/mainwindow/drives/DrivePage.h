@@ -1,0 +1,61 @@
+#pragma once
+
+// What the hard-disk page and the floppy and CD-ROM page of the main window share: the drive
+// shown, the emulator it is shown for, the image sheets the main window installs, and the edits
+// both make the same way (mount kind, label, boot box, eject question, folder choice).
+
+#include <functional>
+
+#include "ui/GamePage.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace mounting {
+struct FolderChoice;
+} // namespace mounting
+
+namespace mainwindow {
+
+class DrivePage : public ui::GamePage
+{
+    Q_OBJECT
+
+public:
+    // The drive shown: 0 (A:) to 5 (F:).
+    int drive() const { return m_drive; }
+
+    // A sheet the main window installs for the drive shown of a game.
+    using DriveSheet = std::function<void(qint64 slot, int drive)>;
+
+protected:
+    DrivePage(int drive, QWidget *parent);
+
+    // Shows the drive of the game shown again after an edit.
+    virtual void fill() = 0;
+
+    // Stores the mount kind the user chose for the drive shown.
+    void chooseKind(int kind);
+    // Stores the label typed in `field` for the drive shown, first trimmed to what a drive label
+    // can be (the field then shows the trimmed label).
+    void editLabel(QLineEdit *field, const QString &text);
+    // Stores the drive shown as the boot drive, or no boot drive; a booted drive gives up its
+    // folder size options.
+    void storeBoot(bool boot);
+    // Asks before a folder or image is taken from the drive; true to go ahead.
+    bool confirmEject() const;
+    // The button of the image size sheet (0) or of the image file-system sheet (1): it opens the
+    // sheet the main window installed for the drive shown.
+    QPushButton *imageSheetButton(QWidget *parent, int which, const QString &name);
+    // Asks the user for a drive folder, opening at `startFolder`.
+    static mounting::FolderChoice askFolder(const QString &title, const QString &startFolder);
+    // The stored folder as a full path, or the user's documents folder where none is stored.
+    static QString storedOrDocuments(const QString &storedFolder);
+
+    int m_drive;
+    EmulatorFacts m_facts;
+    DriveSheet m_sizeSheet;
+    DriveSheet m_fileSystemSheet;
+};
+
+} // namespace mainwindow
