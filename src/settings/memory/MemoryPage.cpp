@@ -309,14 +309,11 @@ void MemoryPage::askReset()
     const qint64 slot = shownSlot();
     if (!hasSlot(slot) || App.DasProgrammStartet)
         return;
-    auto *question = new ui::ResetSettingsSheet(startup::ResetQuestion::Memory, {}, window());
-    question->setAttribute(Qt::WA_DeleteOnClose);
-    connect(question, &ui::ResetSettingsSheet::answered, this,
-            [this, slot](const startup::ResetSheetAnswer &answer) {
-                if (answer.confirmed && shownSlot() == slot)
-                    resetToDefaults();
-            });
-    question->open();
+    ui::ResetSettingsSheet::ask(startup::ResetQuestion::Memory, {}, window(), this,
+                                [this, slot](const startup::ResetSheetAnswer &) {
+                                    if (shownSlot() == slot)
+                                        resetToDefaults();
+                                });
 }
 
 void MemoryPage::resetToDefaults()

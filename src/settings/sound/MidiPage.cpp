@@ -192,14 +192,11 @@ void MidiPage::askReset()
     const qint64 slot = shownSlot();
     if (!hasSlot(slot))
         return;
-    auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::MidiDevice, {}, window());
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    connect(sheet, &ui::ResetSettingsSheet::answered, this,
-            [this, slot](const startup::ResetSheetAnswer &answer) {
-                if (answer.confirmed && shownSlot() == slot)
-                    resetValues();
-            });
-    sheet->open();
+    ui::ResetSettingsSheet::ask(startup::ResetQuestion::MidiDevice, {}, window(), this,
+                                [this, slot](const startup::ResetSheetAnswer &) {
+                                    if (shownSlot() == slot)
+                                        resetValues();
+                                });
 }
 
 void MidiPage::retranslate()
