@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "common/Controls.h"
 #include "common/FactsFixtures.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -48,13 +49,7 @@ void setUpGames()
     App.GamesHasBeenSaved = true;
 }
 
-template<class W> W *child(QObject *parent, const QString &name)
-{
-    auto *found = parent->findChild<W *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
+using mvtest::child;
 
 } // namespace
 
