@@ -20,6 +20,7 @@
 
 #include "common/ProgramFixture.h"
 #include "common/RealDosbox.h"
+#include "common/RunWaits.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -230,11 +231,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        for (EmulatorRun *run : emulator::Runs::instance().running()) {
-            run->quit(500);
-            QSignalSpy spy(run, &EmulatorRun::ended);
-            spy.wait(5000);
-        }
+        mvtest::quitRunningEmulators();
         emulator::Runs::instance().clear();
         if (m_program && window())
             m_program->quitByCloseButton();

@@ -181,10 +181,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (EmulatorRun *run : Runs::instance().running()) {
-            run->quit(500);
-            mvtest::waitForEnd(run, 5000);
-        }
+        mvtest::quitRunningEmulators();
         if (ConsoleWindow *w = m_console->window())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -17,6 +17,7 @@
 #include "common/DiskImages.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
+#include "common/RunWaits.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -200,11 +201,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        for (emulator::EmulatorRun *run : emulator::Runs::instance().running()) {
-            run->quit(500);
-            QSignalSpy spy(run, &emulator::EmulatorRun::ended);
-            spy.wait(5000);
-        }
+        mvtest::quitRunningEmulators();
         emulator::Runs::instance().clear();
         m_sink.reset();
         platform::setOptionKeyForTesting(std::nullopt);

@@ -12,6 +12,7 @@
 
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
+#include "common/RunWaits.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
@@ -539,11 +540,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        for (EmulatorRun *run : emulator::Runs::instance().running()) {
-            run->quit(500);
-            QSignalSpy spy(run, &EmulatorRun::ended);
-            spy.wait(5000);
-        }
+        mvtest::quitRunningEmulators();
         emulator::Runs::instance().clear();
         m_sink.reset();
         platform::setOptionKeyForTesting(std::nullopt);

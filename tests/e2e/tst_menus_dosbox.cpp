@@ -107,10 +107,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (emulator::EmulatorRun *run : emulator::Runs::instance().running()) {
-            run->quit(500);
-            waitForEnd(run, 5000);
-        }
+        mvtest::quitRunningEmulators();
         emulator::Runs::instance().clear();
     }
 

@@ -119,10 +119,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (EmulatorRun *run : Runs::instance().running()) {
-            run->quit(500);
-            waitForEnd(run, 5000);
-        }
+        mvtest::quitRunningEmulators();
         if (ConsoleWindow *w = m_console->window())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
