@@ -17,6 +17,8 @@
 #include "common/DiskImages.h"
 #include "common/TestFiles.h"
 #include "core/App.h"
+#include "core/AppSupportFolders.h"
+#include "core/NumericVersion.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 
@@ -140,5 +142,21 @@ inline QByteArray gameProgram(const QByteArray &extra = {})
 }
 
 } // namespace library
+
+// A fresh App as on the program's first start with the real DOSBox 0.74 found: data folders made,
+// game slots sized, the standard profile at its standard settings. False where the folders or
+// slots cannot be made.
+inline bool startFreshWithDosbox074()
+{
+    resetApp();
+    if (!core::prepareDataFolders() || !data::sizeGameSlots())
+        return false;
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.dosboxversion[1] = QStringLiteral("74");
+    App.DosbVersionLatest = 74;
+    core::updateNumericVersion();
+    data::applyStandardSettings(0);
+    return true;
+}
 
 } // namespace mvtest

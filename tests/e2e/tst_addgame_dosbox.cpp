@@ -114,14 +114,7 @@ class AddGameRoadTest : public QObject
     // the game quits, no game listed.
     void writeFirstStart()
     {
-        resetApp();
-        QVERIFY(core::prepareDataFolders());
-        QVERIFY(data::sizeGameSlots());
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
-        App.dosboxversion[1] = QStringLiteral("74");
-        App.DosbVersionLatest = 74;
-        core::updateNumericVersion();
-        data::applyStandardSettings(0);
+        QVERIFY(startFreshWithDosbox074());
         App.PathToDosbox = realDosbox();
         App.QuitDbwhengquits = true;
         App.NumberOfGames = 13;

@@ -28,6 +28,7 @@
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "data/RepairState.h"
+#include "e2e/LibraryFixture.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
@@ -112,14 +113,8 @@ private:
     // The program's files: the emulator found, a standard profile, one new game with its title.
     qint64 makeProgram()
     {
-        resetApp();
-        if (!core::prepareDataFolders() || !data::sizeGameSlots())
+        if (!mvtest::startFreshWithDosbox074())
             return -1;
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
-        App.dosboxversion[1] = QStringLiteral("74");
-        App.DosbVersionLatest = 74;
-        core::updateNumericVersion();
-        data::applyStandardSettings(0);
         App.PathToDosbox = realDosbox();
         App.QuitDbwhengquits = true;
         App.MountToolboxasdrive = QStringLiteral("T:");

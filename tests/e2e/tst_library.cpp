@@ -439,14 +439,7 @@ private:
     // Writes the library's files as the program saves them, then forgets everything.
     void writeLibrary()
     {
-        resetApp();
-        QVERIFY(core::prepareDataFolders());
-        QVERIFY(data::sizeGameSlots());
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
-        App.dosboxversion[1] = QStringLiteral("74");
-        App.DosbVersionLatest = 74;
-        core::updateNumericVersion();
-        data::applyStandardSettings(0);
+        QVERIFY(startFreshWithDosbox074());
         makeStandardProfile();
         App.NumberOfGames = core::kFirstUserGameSlot + 30;
         QVERIFY(data::growForNumberOfGames());
