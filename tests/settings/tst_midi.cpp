@@ -29,11 +29,7 @@ namespace {
 
 constexpr qint64 kGame = 15;
 
-EmulatorFacts facts(const char *variant, qint64 vv, const char *tag = "", const char *year = "2019")
-{
-    return mvtest::emulatorFacts(QLatin1String(variant), vv, QLatin1String(tag),
-                                 QLatin1String(year));
-}
+using mvtest::facts;
 
 void setUpGames()
 {
