@@ -228,10 +228,7 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
         if (hasSlot(shownSlot()))
             Q_EMIT mouseSensitivityRequested(shownSlot());
     });
-    connect(&AppEvents::instance(), &AppEvents::slotChanged, this, [this](qint64 slot) {
-        if (slot == shownSlot())
-            refresh();
-    });
+    followChangesOfShownGame([this] { refresh(); });
     new ui::OptionKeyWatch(this, [this] { pollOptionKey(); }, true);
 
     retranslate();
@@ -328,11 +325,8 @@ void InputDevicesPage::refresh()
 
 void InputDevicesPage::store(const std::function<void(GameSlot &)> &change)
 {
-    const qint64 slot = shownSlot();
-    if (App.DasProgrammStartet || !hasSlot(slot))
-        return;
-    editSlot(slot, change);
-    refresh();
+    if (storeInShownGame(change))
+        refresh();
 }
 
 void InputDevicesPage::pressTile(int tile)

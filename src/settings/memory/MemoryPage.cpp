@@ -275,11 +275,8 @@ void MemoryPage::refresh()
 
 void MemoryPage::store(const std::function<void(GameSlot &)> &change)
 {
-    const qint64 slot = shownSlot();
-    if (!hasSlot(slot) || App.DasProgrammStartet)
-        return;
-    editSlot(slot, change);
-    refresh();
+    if (storeInShownGame(change))
+        refresh();
 }
 
 void MemoryPage::stepMemsize(bool up)

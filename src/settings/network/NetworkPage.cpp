@@ -230,11 +230,8 @@ void NetworkPage::refresh()
 
 void NetworkPage::store(const std::function<void(GameSlot &)> &change)
 {
-    const qint64 slot = shownSlot();
-    if (App.DasProgrammStartet || !hasSlot(slot))
-        return;
-    editSlot(slot, change);
-    refresh();
+    if (storeInShownGame(change))
+        refresh();
 }
 
 void NetworkPage::pressTile(int tile)

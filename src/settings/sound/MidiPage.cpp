@@ -172,13 +172,10 @@ void MidiPage::fill()
 
 void MidiPage::store(const std::function<void(GameSlot &)> &change)
 {
-    const qint64 slot = shownSlot();
-    if (!hasSlot(slot) || App.DasProgrammStartet) {
+    if (storeInShownGame(change))
+        showSlot(shownSlot(), m_facts);
+    else
         fill();
-        return;
-    }
-    editSlot(slot, change);
-    showSlot(slot, m_facts);
 }
 
 void MidiPage::resetValues()
