@@ -1,9 +1,11 @@
 #include "mainwindow/drives/DrivePage.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -34,6 +36,28 @@ DrivePage::DrivePage(int drive, QWidget *parent)
     : GamePage(parent)
     , m_drive(drive)
 {
+}
+
+QWidget *DrivePage::letterSegment(const QString &name, const QStringList &letters, int drive0,
+                                  std::span<QToolButton *> buttons)
+{
+    auto *segment = new QWidget(this);
+    segment->setObjectName(name);
+    auto *row = new QHBoxLayout(segment);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (int i = 0; i < int(letters.size()); ++i) {
+        auto *letter = new QToolButton(segment);
+        letter->setObjectName(name + QString::number(i));
+        letter->setCheckable(true);
+        letter->setAutoExclusive(true);
+        letter->setText(letters[i]);
+        connect(letter, &QToolButton::clicked, this, [this, drive0, i] { showDrive(drive0 + i); });
+        buttons[at(i)] = letter;
+        row->addWidget(letter);
+    }
+    row->addStretch();
+    return segment;
 }
 
 void DrivePage::chooseKind(int kind)

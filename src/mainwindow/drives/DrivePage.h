@@ -5,11 +5,13 @@
 // both make the same way (mount kind, label, boot box, eject question, folder choice).
 
 #include <functional>
+#include <span>
 
 #include "ui/GamePage.h"
 
 class QLineEdit;
 class QPushButton;
+class QToolButton;
 
 namespace mounting {
 struct FolderChoice;
@@ -24,6 +26,8 @@ class DrivePage : public ui::GamePage
 public:
     // The drive shown: 0 (A:) to 5 (F:).
     int drive() const { return m_drive; }
+    // Shows another drive of the game shown; a drive the page does not offer is not shown.
+    virtual void showDrive(int drive) = 0;
 
     // A sheet the main window installs for the drive shown of a game.
     using DriveSheet = std::function<void(qint64 slot, int drive)>;
@@ -34,6 +38,10 @@ protected:
     // Shows the drive of the game shown again after an edit.
     virtual void fill() = 0;
 
+    // A row of drive letter buttons named `name` and `name` with their index, one checked at a
+    // time; a click on button i shows `drive0 + i`. The buttons go to `buttons`.
+    QWidget *letterSegment(const QString &name, const QStringList &letters, int drive0,
+                           std::span<QToolButton *> buttons);
     // Stores the mount kind the user chose for the drive shown.
     void chooseKind(int kind);
     // Stores the label typed in `field` for the drive shown, first trimmed to what a drive label

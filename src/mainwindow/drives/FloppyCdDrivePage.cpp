@@ -62,22 +62,9 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     column->addWidget(m_tiles);
     connect(m_tiles, &ui::MountKindTiles::kindChosen, this, &FloppyCdDrivePage::chooseKind);
 
-    m_cdSegment = new QWidget(this);
-    m_cdSegment->setObjectName(QStringLiteral("DrvLtrCDSegment"));
-    auto *letters = new QHBoxLayout(m_cdSegment);
-    letters->setContentsMargins(0, 0, 0, 0);
-    letters->setSpacing(0);
-    for (int c = 0; c < 3; ++c) {
-        auto *letter = new QToolButton(m_cdSegment);
-        letter->setObjectName(QStringLiteral("DrvLtrCDSegment%1").arg(c));
-        letter->setCheckable(true);
-        letter->setAutoExclusive(true);
-        letter->setText(QString(QChar(u'D' + c)) + QLatin1Char(':'));
-        connect(letter, &QToolButton::clicked, this, [this, c] { showDrive(c + 3); });
-        m_cdLetters[at(c)] = letter;
-        letters->addWidget(letter);
-    }
-    letters->addStretch();
+    m_cdSegment = letterSegment(QStringLiteral("DrvLtrCDSegment"),
+                                {QStringLiteral("D:"), QStringLiteral("E:"), QStringLiteral("F:")},
+                                3, m_cdLetters);
     column->addWidget(m_cdSegment);
     m_cdSegment->setVisible(kind == Kind::CdRom);
 

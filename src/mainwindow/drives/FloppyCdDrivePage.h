@@ -37,7 +37,7 @@ public:
 
     // drive() is 0 on the floppy page, 3 to 5 on the CD-ROM page.
     // Shows another CD-ROM drive (3 to 5) of the game shown.
-    void showDrive(int drive);
+    void showDrive(int drive) override;
 
     // What the main window installs: the size and file-system sheets of the drive's images and
     // the CD-drive count sheet. Their buttons stay disabled while none is installed.

@@ -123,21 +123,8 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     setObjectName(QStringLiteral("DrvHdd"));
     auto *column = new QVBoxLayout(this);
 
-    auto *segment = named(new QWidget(this), QStringLiteral("DrvLtrHDDSegment"));
-    auto *letters = new QHBoxLayout(segment);
-    letters->setContentsMargins(0, 0, 0, 0);
-    letters->setSpacing(0);
-    for (int i = 0; i < 2; ++i) {
-        auto *letter = named(new QToolButton(segment), QStringLiteral("DrvLtrHDDSegment%1").arg(i));
-        letter->setCheckable(true);
-        letter->setAutoExclusive(true);
-        letter->setText(i == 0 ? QStringLiteral("C:") : QStringLiteral("D:"));
-        connect(letter, &QToolButton::clicked, this, [this, i] { showDrive(i + 1); });
-        m_letters[at(i)] = letter;
-        letters->addWidget(letter);
-    }
-    letters->addStretch();
-    column->addWidget(segment);
+    column->addWidget(letterSegment(QStringLiteral("DrvLtrHDDSegment"),
+                                    {QStringLiteral("C:"), QStringLiteral("D:")}, 1, m_letters));
 
     m_tiles = new ui::MountKindTiles({QStringLiteral("DrvHddNoneCanvas"),
                                       QStringLiteral("DrvHddFldrCanvas"),

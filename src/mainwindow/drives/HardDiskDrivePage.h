@@ -38,7 +38,7 @@ public:
 
     // drive() is 1 (C:) or 2 (D:).
     // Shows hard disk 1 or 2 of the game shown; D: only while the game's CD-ROM drive D: is free.
-    void showDrive(int drive);
+    void showDrive(int drive) override;
 
     // What the main window installs: the size and file-system sheets of the drive's image. Their
     // buttons stay disabled while none is installed.
