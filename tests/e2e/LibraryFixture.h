@@ -62,12 +62,7 @@ inline QByteArray readFile(const QString &path)
 inline QString readDosFile(const QString &path)
 {
     const QFileInfo info(path);
-    const QDir folder = info.dir();
-    for (const QString &entry : folder.entryList(QDir::Files)) {
-        if (entry.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(readFile(folder.filePath(entry)));
-    }
-    return {};
+    return mvtest::readDosFile(info.path(), info.fileName());
 }
 
 // The text a booted game leaves in the second sector of its disk.
