@@ -1,7 +1,9 @@
 #include "mainwindow/drives/DrivePage.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -15,6 +17,7 @@
 #include "mounting/MountPaths.h"
 #include "platform/SpecialFolders.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/EjectButton.h"
 
 namespace mainwindow {
 
@@ -36,6 +39,52 @@ DrivePage::DrivePage(int drive, QWidget *parent)
     : GamePage(parent)
     , m_drive(drive)
 {
+}
+
+DrivePage::FolderRows DrivePage::buildFolderRows(QWidget *page, QGridLayout *grid,
+                                                 const QString &area, int firstButton,
+                                                 const std::array<QLabel *, 4> &texts)
+{
+    FolderRows rows;
+    rows.title = new QLabel(page);
+    rows.title->setObjectName(QStringLiteral("TitleLabel") + area + QStringLiteral("Fldr"));
+    rows.title->setWordWrap(true);
+    QFont bold = rows.title->font();
+    bold.setBold(true);
+    rows.title->setFont(bold);
+    for (int row = 0; row < 2; ++row) {
+        auto *field = new QLineEdit(page);
+        field->setObjectName(QStringLiteral("DriveField%1Fldr%2").arg(area).arg(row));
+        field->setReadOnly(true);
+        auto *eject = new ui::EjectButton(page);
+        eject->setObjectName(QStringLiteral("EjectCanvasFldr%1").arg(firstButton + row));
+        auto *browse = new QPushButton(page);
+        browse->setObjectName(QStringLiteral("DriveBrowseFldrBtn%1").arg(firstButton + row));
+        rows.fields[at(row)] = field;
+        rows.ejects[at(row)] = eject;
+        rows.browses[at(row)] = browse;
+    }
+    rows.label = new QLineEdit(page);
+    rows.label->setObjectName(QStringLiteral("Drv") + area + QStringLiteral("Label"));
+    QLineEdit *label = rows.label;
+    connect(label, &QLineEdit::textEdited, this,
+            [this, label](const QString &text) { editLabel(label, text); });
+
+    grid->addWidget(rows.title, 0, 0, 1, 3);
+    grid->addWidget(texts[0], 1, 0, 1, 3);
+    grid->addWidget(rows.fields[0], 2, 0);
+    grid->addWidget(rows.ejects[0], 2, 1);
+    grid->addWidget(rows.browses[0], 2, 2);
+    auto *labelRow = new QHBoxLayout;
+    labelRow->addWidget(texts[1]);
+    labelRow->addWidget(rows.label, 1);
+    grid->addLayout(labelRow, 3, 0, 1, 3);
+    grid->addWidget(texts[2], 4, 0, 1, 3);
+    grid->addWidget(rows.fields[1], 5, 0);
+    grid->addWidget(rows.ejects[1], 5, 1);
+    grid->addWidget(rows.browses[1], 5, 2);
+    grid->addWidget(texts[3], 6, 0, 1, 3);
+    return rows;
 }
 
 QWidget *DrivePage::letterSegment(const QString &name, const QStringList &letters, int drive0,

@@ -4,11 +4,14 @@
 // shown, the emulator it is shown for, the image sheets the main window installs, and the edits
 // both make the same way (mount kind, label, boot box, eject question, folder choice).
 
+#include <array>
 #include <functional>
 #include <span>
 
 #include "ui/GamePage.h"
 
+class QGridLayout;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -16,6 +19,10 @@ class QToolButton;
 namespace mounting {
 struct FolderChoice;
 } // namespace mounting
+
+namespace ui {
+class EjectButton;
+} // namespace ui
 
 namespace mainwindow {
 
@@ -34,6 +41,23 @@ public:
 
 protected:
     DrivePage(int drive, QWidget *parent);
+
+    // The folder page of a drive: its title, the drive's folder (row 0) and overlay folder
+    // (row 1) with their eject and browse buttons, and the drive's label.
+    struct FolderRows
+    {
+        QLabel *title = nullptr;
+        std::array<QLineEdit *, 2> fields {};
+        std::array<ui::EjectButton *, 2> ejects {};
+        std::array<QPushButton *, 2> browses {};
+        QLineEdit *label = nullptr;
+    };
+    // Builds the folder page's rows 0 to 6 in `grid`: the title, text 0, the folder row, text 1
+    // with the label, text 2, the overlay row and text 3. `area` ("Floppy", "Hdd") goes into
+    // the names of the title, fields and label; the buttons are numbered from `firstButton`.
+    // A label the user types is stored at once.
+    FolderRows buildFolderRows(QWidget *page, QGridLayout *grid, const QString &area,
+                               int firstButton, const std::array<QLabel *, 4> &texts);
 
     // Shows the drive of the game shown again after an edit.
     virtual void fill() = 0;

@@ -76,50 +76,27 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     auto *folderPage = new QWidget(m_pages);
     folderPage->setObjectName(QStringLiteral("FloppyPgPnlFolder"));
     auto *grid = new QGridLayout(folderPage);
-    m_folderTitle = new QLabel(folderPage);
-    m_folderTitle->setObjectName(QStringLiteral("TitleLabelFloppyFldr"));
-    m_folderTitle->setWordWrap(true);
-    QFont bold = m_folderTitle->font();
-    bold.setBold(true);
-    m_folderTitle->setFont(bold);
-    grid->addWidget(m_folderTitle, 0, 0, 1, 3);
     for (int i = 0; i < 5; ++i) {
         auto *text = new QLabel(folderPage);
         text->setObjectName(QStringLiteral("DriveLabelFloppyFldr%1").arg(i));
         text->setWordWrap(i == 0 || i == 3);
         m_folderTexts[at(i)] = text;
     }
-    grid->addWidget(m_folderTexts[0], 1, 0, 1, 3);
+    const FolderRows folderRows
+        = buildFolderRows(folderPage, grid, QStringLiteral("Floppy"), 0,
+                          {m_folderTexts[0], m_folderTexts[1], m_folderTexts[2], m_folderTexts[3]});
+    m_folderTitle = folderRows.title;
+    m_folderFields = folderRows.fields;
+    m_folderEjects = folderRows.ejects;
+    m_folderBrowses = folderRows.browses;
+    m_label = folderRows.label;
     for (int row = 0; row < 2; ++row) {
-        auto *field = new QLineEdit(folderPage);
-        field->setObjectName(QStringLiteral("DriveFieldFloppyFldr%1").arg(row));
-        field->setReadOnly(true);
-        auto *eject = new ui::EjectButton(folderPage);
-        eject->setObjectName(QStringLiteral("EjectCanvasFldr%1").arg(row));
-        auto *browse = new QPushButton(folderPage);
-        browse->setObjectName(QStringLiteral("DriveBrowseFldrBtn%1").arg(row));
-        connect(browse, &QPushButton::clicked, this, [this, row] { browseFolder(row); });
-        connect(eject, &QToolButton::clicked, this, [this, row] { ejectFolder(row); });
-        m_folderFields[at(row)] = field;
-        m_folderEjects[at(row)] = eject;
-        m_folderBrowses[at(row)] = browse;
+        connect(m_folderBrowses[at(row)], &QPushButton::clicked, this,
+                [this, row] { browseFolder(row); });
+        connect(m_folderEjects[at(row)], &QToolButton::clicked, this,
+                [this, row] { ejectFolder(row); });
     }
-    grid->addWidget(m_folderFields[0], 2, 0);
-    grid->addWidget(m_folderEjects[0], 2, 1);
-    grid->addWidget(m_folderBrowses[0], 2, 2);
-    auto *labelRow = new QHBoxLayout;
-    labelRow->addWidget(m_folderTexts[1]);
-    m_label = new QLineEdit(folderPage);
-    m_label->setObjectName(QStringLiteral("DrvFloppyLabel"));
-    connect(m_label, &QLineEdit::textEdited, this,
-            [this](const QString &text) { editLabel(m_label, text); });
-    labelRow->addWidget(m_label, 1);
-    grid->addLayout(labelRow, 3, 0, 1, 3);
-    grid->addWidget(m_folderTexts[2], 4, 0, 1, 3);
-    grid->addWidget(m_folderFields[1], 5, 0);
-    grid->addWidget(m_folderEjects[1], 5, 1);
-    grid->addWidget(m_folderBrowses[1], 5, 2);
-    grid->addWidget(m_folderTexts[3], 6, 0, 1, 3);
+    const QFont bold = m_folderTitle->font();
 
     auto *cdRow = new QHBoxLayout;
     m_lowLevel = new QCheckBox(folderPage);

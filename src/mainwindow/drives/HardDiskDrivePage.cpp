@@ -142,43 +142,22 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     // Inner page 0: the folder of hard disk D:.
     auto *folderPage = named(new QWidget(m_pages), QStringLiteral("HddPgPnlFolder"));
     auto *grid = new QGridLayout(folderPage);
-    m_folderTitle = wrappedLabel(folderPage, QStringLiteral("TitleLabelHddFldr"));
-    QFont bold = m_folderTitle->font();
-    bold.setBold(true);
-    m_folderTitle->setFont(bold);
-    grid->addWidget(m_folderTitle, 0, 0, 1, 3);
     for (int i = 0; i < 4; ++i)
         m_folderTexts[at(i)] = i == 3
             ? noteLabel(folderPage, QStringLiteral("DriveLabelHddFldr3"))
             : wrappedLabel(folderPage, QStringLiteral("DriveLabelHddFldr%1").arg(i));
-    for (int row = 0; row < 2; ++row) {
-        m_folderFields[at(row)]
-            = readOnlyField(folderPage, QStringLiteral("DriveFieldHddFldr%1").arg(row));
-        m_folderEjects[at(row)] = named(new ui::EjectButton(folderPage),
-                                        QStringLiteral("EjectCanvasFldr%1").arg(row + 2));
-        m_folderBrowses[at(row)] = named(new QPushButton(folderPage),
-                                         QStringLiteral("DriveBrowseFldrBtn%1").arg(row + 2));
-    }
+    const FolderRows folderRows
+        = buildFolderRows(folderPage, grid, QStringLiteral("Hdd"), 2, m_folderTexts);
+    m_folderTitle = folderRows.title;
+    m_folderFields = folderRows.fields;
+    m_folderEjects = folderRows.ejects;
+    m_folderBrowses = folderRows.browses;
+    m_folderLabel = folderRows.label;
+    const QFont bold = m_folderTitle->font();
     connect(m_folderBrowses[0], &QPushButton::clicked, this, &HardDiskDrivePage::browseDriveFolder);
     connect(m_folderBrowses[1], &QPushButton::clicked, this, &HardDiskDrivePage::browseOverlay);
     connect(m_folderEjects[0], &QToolButton::clicked, this, &HardDiskDrivePage::ejectDriveFolder);
     connect(m_folderEjects[1], &QToolButton::clicked, this, &HardDiskDrivePage::ejectOverlay);
-    grid->addWidget(m_folderTexts[0], 1, 0, 1, 3);
-    grid->addWidget(m_folderFields[0], 2, 0);
-    grid->addWidget(m_folderEjects[0], 2, 1);
-    grid->addWidget(m_folderBrowses[0], 2, 2);
-    auto *labelRow = new QHBoxLayout;
-    labelRow->addWidget(m_folderTexts[1]);
-    m_folderLabel = named(new QLineEdit(folderPage), QStringLiteral("DrvHddLabel"));
-    connect(m_folderLabel, &QLineEdit::textEdited, this,
-            [this](const QString &text) { editLabel(m_folderLabel, text); });
-    labelRow->addWidget(m_folderLabel, 1);
-    grid->addLayout(labelRow, 3, 0, 1, 3);
-    grid->addWidget(m_folderTexts[2], 4, 0, 1, 3);
-    grid->addWidget(m_folderFields[1], 5, 0);
-    grid->addWidget(m_folderEjects[1], 5, 1);
-    grid->addWidget(m_folderBrowses[1], 5, 2);
-    grid->addWidget(m_folderTexts[3], 6, 0, 1, 3);
     grid->setRowStretch(7, 1);
     grid->setColumnStretch(0, 1);
     m_pages->addWidget(folderPage);
