@@ -24,14 +24,9 @@ RemoveRequestSheet::RemoveRequestSheet(qint64 slot, QWidget *parent)
 
     auto *container = new QWidget(this);
     container->setObjectName(QStringLiteral("RemoveContainer"));
-    m_heading = new QLabel(container);
-    m_heading->setObjectName(QStringLiteral("StaticTitleText"));
+    m_heading = ui::createSheetHeading(container, QStringLiteral("StaticTitleText"));
     // A title is shown as typed, never read as markup.
     m_heading->setTextFormat(Qt::PlainText);
-    m_heading->setWordWrap(true);
-    QFont bold = m_heading->font();
-    bold.setBold(true);
-    m_heading->setFont(bold);
     m_question = new QLabel(container);
     m_question->setObjectName(QStringLiteral("StaticText1"));
     m_question->setTextFormat(Qt::PlainText);
@@ -44,22 +39,13 @@ RemoveRequestSheet::RemoveRequestSheet(qint64 slot, QWidget *parent)
     m_cancel->setObjectName(QStringLiteral("RemoveButton0"));
     m_cancel->setAutoDefault(false);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_ok);
     auto *content = new QVBoxLayout(container);
     content->setContentsMargins(0, 0, 0, 0);
     content->addWidget(m_heading);
     content->addWidget(m_question);
     content->addStretch();
-    content->addLayout(buttons);
-
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(20, 14, 20, 14);
-    layout->setSpacing(12);
-    layout->addWidget(ui::createSheetIcon(this), 0, Qt::AlignTop);
-    layout->addWidget(container, 1);
+    content->addLayout(ui::sheetButtonRow(m_cancel, m_ok));
+    ui::layOutBesideSheetIcon(this, container);
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

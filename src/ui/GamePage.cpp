@@ -27,6 +27,15 @@ void GamePage::followChangesOfShownGame(std::function<void()> refresh)
             });
 }
 
+bool GamePage::storeInShownGame(const std::function<void(GameSlot &)> &change)
+{
+    const qint64 slot = shownSlot();
+    if (!hasSlot(slot) || App.DasProgrammStartet)
+        return false;
+    editSlot(slot, change);
+    return true;
+}
+
 void GamePage::showSlot(qint64 slot, const EmulatorFacts &facts)
 {
     if (!hasSlot(slot))

@@ -36,6 +36,9 @@ protected:
     SlotBinder &binder() const { return *m_binder; }
     // Has `refresh` run whenever the game shown is changed elsewhere (a dialog's OK, a reset).
     void followChangesOfShownGame(std::function<void()> refresh);
+    // Stores `change` in the game shown, unless no game is shown or an emulator is running (the
+    // game's settings then stay as they are). True where it stored.
+    bool storeInShownGame(const std::function<void(GameSlot &)> &change);
     void changeEvent(QEvent *event) override;
 
 private:

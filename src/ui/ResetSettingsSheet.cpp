@@ -25,12 +25,7 @@ ResetSettingsSheet::ResetSettingsSheet(startup::ResetQuestion question,
     auto *container = new QWidget(this);
     container->setObjectName(QStringLiteral("ResetContainer1"));
     // A sheet shows no title bar on every system: the question stands in the sheet as well.
-    m_heading = new QLabel(container);
-    m_heading->setObjectName(QStringLiteral("ResetTitleLabel"));
-    m_heading->setWordWrap(true);
-    QFont bold = m_heading->font();
-    bold.setBold(true);
-    m_heading->setFont(bold);
+    m_heading = createSheetHeading(container, QStringLiteral("ResetTitleLabel"));
     m_description = new QLabel(container);
     m_description->setObjectName(QStringLiteral("StaticText1"));
     m_description->setWordWrap(true);
@@ -42,23 +37,14 @@ ResetSettingsSheet::ResetSettingsSheet(startup::ResetQuestion question,
     m_cancel = new QPushButton(container);
     m_cancel->setObjectName(QStringLiteral("ResetSettingsBtn1"));
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_ok);
     auto *content = new QVBoxLayout(container);
     content->setContentsMargins(0, 0, 0, 0);
     content->addWidget(m_heading);
     content->addWidget(m_description);
     content->addStretch();
     content->addWidget(m_box);
-    content->addLayout(buttons);
-
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(20, 14, 20, 14);
-    layout->setSpacing(12);
-    layout->addWidget(createSheetIcon(this), 0, Qt::AlignTop);
-    layout->addWidget(container, 1);
+    content->addLayout(sheetButtonRow(m_cancel, m_ok));
+    layOutBesideSheetIcon(this, container);
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -78,6 +64,21 @@ void ResetSettingsSheet::retranslate()
     m_ok->setText(QStringLiteral("OK"));
     m_cancel->setText(core::CancelText());
     m_cancel->setVisible(m_wording.cancelShown);
+}
+
+void ResetSettingsSheet::ask(startup::ResetQuestion question,
+                             const startup::ResetQuestionInputs &inputs, QWidget *parent,
+                             const QObject *context,
+                             std::function<void(const startup::ResetSheetAnswer &)> confirmed)
+{
+    auto *sheet = new ResetSettingsSheet(question, inputs, parent);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    connect(sheet, &ResetSettingsSheet::answered, context,
+            [confirmed = std::move(confirmed)](const startup::ResetSheetAnswer &answer) {
+                if (answer.confirmed)
+                    confirmed(answer);
+            });
+    sheet->open();
 }
 
 void ResetSettingsSheet::done(int result)

@@ -5,6 +5,8 @@
 // shown. The asker names its question; the sheet words it and hands back the answer of this one
 // opening through answered(). Opening it changes nothing.
 
+#include <functional>
+
 #include <QDialog>
 
 #include "startup/ResetQuestionTexts.h"
@@ -23,6 +25,12 @@ public:
     explicit ResetSettingsSheet(startup::ResetQuestion question,
                                 const startup::ResetQuestionInputs &inputs = {},
                                 QWidget *parent = nullptr);
+
+    // Opens the question as a sheet over `parent` that deletes itself when it ends, and runs
+    // `confirmed` with the answer only when the user confirms and `context` still exists.
+    static void ask(startup::ResetQuestion question, const startup::ResetQuestionInputs &inputs,
+                    QWidget *parent, const QObject *context,
+                    std::function<void(const startup::ResetSheetAnswer &)> confirmed);
 
     const startup::ResetSheetWording &wording() const { return m_wording; }
     // The answer once a button (or Esc, or closing) ended the sheet.

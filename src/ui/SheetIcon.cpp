@@ -1,7 +1,9 @@
 #include "ui/SheetIcon.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 
 namespace ui {
@@ -18,6 +20,35 @@ QLabel *createSheetIcon(QWidget *parent)
     icon->setFixedSize(64, 64);
     icon->setFocusPolicy(Qt::NoFocus);
     return icon;
+}
+
+QLabel *createSheetHeading(QWidget *parent, const QString &objectName)
+{
+    auto *heading = new QLabel(parent);
+    heading->setObjectName(objectName);
+    heading->setWordWrap(true);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    return heading;
+}
+
+QHBoxLayout *sheetButtonRow(QPushButton *cancel, QPushButton *ok)
+{
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(ok);
+    return buttons;
+}
+
+void layOutBesideSheetIcon(QWidget *sheet, QWidget *content)
+{
+    auto *layout = new QHBoxLayout(sheet);
+    layout->setContentsMargins(20, 14, 20, 14);
+    layout->setSpacing(12);
+    layout->addWidget(createSheetIcon(sheet), 0, Qt::AlignTop);
+    layout->addWidget(content, 1);
 }
 
 } // namespace ui

@@ -17,12 +17,8 @@ SmallMessageSheet::SmallMessageSheet(const core::SmallSheetContent &content, QWi
     setWindowModality(Qt::WindowModal);
     setWindowTitle(content.heading);
 
-    m_heading = new QLabel(content.heading, this);
-    m_heading->setObjectName(QStringLiteral("Label1"));
-    m_heading->setWordWrap(true);
-    QFont bold = m_heading->font();
-    bold.setBold(true);
-    m_heading->setFont(bold);
+    m_heading = createSheetHeading(this, QStringLiteral("Label1"));
+    m_heading->setText(content.heading);
     m_text = new QLabel(content.text, this);
     m_text->setObjectName(QStringLiteral("Label2"));
     m_text->setWordWrap(true);
@@ -33,15 +29,11 @@ SmallMessageSheet::SmallMessageSheet(const core::SmallSheetContent &content, QWi
     m_cancel->setObjectName(QStringLiteral("SmallMsgBtn0"));
     m_cancel->setVisible(content.showCancel);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_confirm);
     auto *texts = new QVBoxLayout;
     texts->addWidget(m_heading);
     texts->addWidget(m_text);
     texts->addStretch();
-    texts->addLayout(buttons);
+    texts->addLayout(sheetButtonRow(m_cancel, m_confirm));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(20, 14, 20, 20);
     layout->setSpacing(12);

@@ -19,4 +19,11 @@ inline EmulatorFacts emulatorFacts(const QString &variant, qint64 vv, const QStr
     return facts;
 }
 
+// The same from plain texts, for the tables of the tests.
+inline EmulatorFacts facts(const char *variant, qint64 vv, const char *tag = "",
+                           const char *year = "2019")
+{
+    return emulatorFacts(QLatin1String(variant), vv, QLatin1String(tag), QLatin1String(year));
+}
+
 } // namespace mvtest

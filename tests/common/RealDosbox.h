@@ -3,6 +3,10 @@
 // Runs Debian's real `dosbox` headless for end-to-end tests: dummy SDL drivers, a temporary HOME,
 // and a time limit. Tests judge a run by the files the guest writes and by DOSBox's own complaints.
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
@@ -105,6 +109,47 @@ inline DosboxRun runDosboxConf(const QString &confText, const QString &dir, int 
     if (!writeFile(path, confText.toUtf8()))
         return {};
     return runDosbox({QStringLiteral("-conf"), path}, dir, timeoutMs);
+}
+
+// One of several runs of the real `dosbox` that go side by side, each in a folder and a HOME of
+// its own; `code` names it in a failure.
+struct SideBySideRun
+{
+    QString code;
+    QString folder;
+    QTemporaryDir home;
+    QProcess process;
+
+    // Sets the run up to start the real `dosbox` headless in its folder with `arguments`.
+    void prepare(const QStringList &arguments)
+    {
+        process.setProcessEnvironment(headlessEnvironment(home.path()));
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setWorkingDirectory(folder);
+        process.setProgram(realDosbox());
+        process.setArguments(arguments);
+    }
+};
+
+// Runs `runs` to their end, `together` at a time. A run that does not start, or is still going
+// after 30 s (it is killed), fails the test; the caller checks QTest::currentTestFailed().
+inline void runSideBySide(const std::vector<std::unique_ptr<SideBySideRun>> &runs,
+                          std::size_t together = 8)
+{
+    for (std::size_t first = 0; first < runs.size(); first += together) {
+        const std::size_t end = std::min(runs.size(), first + together);
+        for (std::size_t i = first; i < end; ++i)
+            runs[i]->process.start();
+        for (std::size_t i = first; i < end; ++i) {
+            SideBySideRun &run = *runs[i];
+            QVERIFY2(run.process.waitForStarted(10000), qPrintable(run.code));
+            if (!run.process.waitForFinished(30000)) {
+                run.process.kill();
+                run.process.waitForFinished(5000);
+                QFAIL(qPrintable(run.code + QStringLiteral(": DOSBox did not end")));
+            }
+        }
+    }
 }
 
 } // namespace mvtest

@@ -19,4 +19,14 @@ inline bool waitForEnd(emulator::EmulatorRun *run, int ms = 15000)
     return spy.wait(ms) || run->hasEnded();
 }
 
+// Asks every emulator run still going to quit and waits up to `ms` for each to end, so that no
+// emulator outlives the test.
+inline void quitRunningEmulators(int ms = 5000)
+{
+    for (emulator::EmulatorRun *run : emulator::Runs::instance().running()) {
+        run->quit(500);
+        waitForEnd(run, ms);
+    }
+}
+
 } // namespace mvtest

@@ -54,4 +54,15 @@ inline QString dosFileText(const QString &path)
     return QString::fromLatin1(fileBytes(path));
 }
 
+// The file DOS wrote as `name` in `folder`, whatever letter case DOSBox gave its name; empty
+// where there is none.
+inline QString readDosFile(const QString &folder, const QString &name)
+{
+    for (const QString &entry : QDir(folder).entryList(QDir::Files)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return dosFileText(QDir(folder).filePath(entry));
+    }
+    return {};
+}
+
 } // namespace mvtest

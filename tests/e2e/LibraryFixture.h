@@ -17,6 +17,8 @@
 #include "common/DiskImages.h"
 #include "common/TestFiles.h"
 #include "core/App.h"
+#include "core/AppSupportFolders.h"
+#include "core/NumericVersion.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 
@@ -60,12 +62,7 @@ inline QByteArray readFile(const QString &path)
 inline QString readDosFile(const QString &path)
 {
     const QFileInfo info(path);
-    const QDir folder = info.dir();
-    for (const QString &entry : folder.entryList(QDir::Files)) {
-        if (entry.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(readFile(folder.filePath(entry)));
-    }
-    return {};
+    return mvtest::readDosFile(info.path(), info.fileName());
 }
 
 // The text a booted game leaves in the second sector of its disk.
@@ -140,5 +137,21 @@ inline QByteArray gameProgram(const QByteArray &extra = {})
 }
 
 } // namespace library
+
+// A fresh App as on the program's first start with the real DOSBox 0.74 found: data folders made,
+// game slots sized, the standard profile at its standard settings. False where the folders or
+// slots cannot be made.
+inline bool startFreshWithDosbox074()
+{
+    resetApp();
+    if (!core::prepareDataFolders() || !data::sizeGameSlots())
+        return false;
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.dosboxversion[1] = QStringLiteral("74");
+    App.DosbVersionLatest = 74;
+    core::updateNumericVersion();
+    data::applyStandardSettings(0);
+    return true;
+}
 
 } // namespace mvtest

@@ -20,6 +20,7 @@
 
 #include "common/ProgramFixture.h"
 #include "common/RealDosbox.h"
+#include "common/RunWaits.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -113,14 +114,7 @@ class AddGameRoadTest : public QObject
     // the game quits, no game listed.
     void writeFirstStart()
     {
-        resetApp();
-        QVERIFY(core::prepareDataFolders());
-        QVERIFY(data::sizeGameSlots());
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
-        App.dosboxversion[1] = QStringLiteral("74");
-        App.DosbVersionLatest = 74;
-        core::updateNumericVersion();
-        data::applyStandardSettings(0);
+        QVERIFY(startFreshWithDosbox074());
         App.PathToDosbox = realDosbox();
         App.QuitDbwhengquits = true;
         App.NumberOfGames = 13;
@@ -230,11 +224,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        for (EmulatorRun *run : emulator::Runs::instance().running()) {
-            run->quit(500);
-            QSignalSpy spy(run, &EmulatorRun::ended);
-            spy.wait(5000);
-        }
+        mvtest::quitRunningEmulators();
         emulator::Runs::instance().clear();
         if (m_program && window())
             m_program->quitByCloseButton();

@@ -14,6 +14,7 @@
 #include "common/DiskImages.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
+#include "common/RunWaits.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/Dialect.h"
@@ -112,15 +113,7 @@ GameSlot questGame(const QString &folder)
     return s;
 }
 
-bool waitForEnd(EmulatorRun *run, int ms = 30000)
-{
-    if (!run)
-        return false;
-    if (run->hasEnded())
-        return true;
-    QSignalSpy spy(run, &EmulatorRun::ended);
-    return spy.wait(ms) || run->hasEnded();
-}
+using mvtest::waitForEnd;
 
 // The configuration file of the game in slot 14.
 QString confPath()
@@ -168,10 +161,7 @@ private slots:
     }
     void cleanup()
     {
-        for (EmulatorRun *run : Runs::instance().running()) {
-            run->quit(500);
-            waitForEnd(run, 5000);
-        }
+        mvtest::quitRunningEmulators();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         Runs::instance().clear();
         mounting::mountState() = mounting::MountState();

@@ -348,16 +348,9 @@ void TestConfDosbox::everyKeyboardLayoutCode()
     GameSlot slot = conftest::standardSlot(conftest::dosbox074());
     slot.KbdLayoutlistindex = 2;
 
-    struct Run
-    {
-        QString code;
-        QString folder;
-        QTemporaryDir home;
-        QProcess process;
-    };
-    std::vector<std::unique_ptr<Run>> runs;
+    std::vector<std::unique_ptr<mvtest::SideBySideRun>> runs;
     for (const QString &code : codes) {
-        auto run = std::make_unique<Run>();
+        auto run = std::make_unique<mvtest::SideBySideRun>();
         run->code = code;
         run->folder = dir.filePath(code);
         QVERIFY(QDir().mkpath(run->folder));
@@ -370,44 +363,26 @@ void TestConfDosbox::everyKeyboardLayoutCode()
         text.truncate(text.indexOf(autoexec) + autoexec.size());
         const QString path = QDir(run->folder).filePath(QStringLiteral("layout.conf"));
         QVERIFY(writeConfFile(path, text).ok());
-        run->process.setProcessEnvironment(mvtest::headlessEnvironment(run->home.path()));
-        run->process.setProcessChannelMode(QProcess::MergedChannels);
-        run->process.setWorkingDirectory(run->folder);
-        run->process.setArguments(
-            {QStringLiteral("-conf"), path, QStringLiteral("-c"),
-             QStringLiteral("config -writeconf ")
-                 + QDir(run->folder).filePath(QStringLiteral("reported.conf")),
-             QStringLiteral("-c"), QStringLiteral("exit")});
-        run->process.setProgram(mvtest::realDosbox());
+        run->prepare({QStringLiteral("-conf"), path, QStringLiteral("-c"),
+                      QStringLiteral("config -writeconf ")
+                          + QDir(run->folder).filePath(QStringLiteral("reported.conf")),
+                      QStringLiteral("-c"), QStringLiteral("exit")});
         runs.push_back(std::move(run));
     }
 
-    const std::size_t together = 8;
-    for (std::size_t first = 0; first < runs.size(); first += together) {
-        const std::size_t end = std::min(runs.size(), first + together);
-        for (std::size_t i = first; i < end; ++i)
-            runs[i]->process.start();
-        for (std::size_t i = first; i < end; ++i) {
-            Run &run = *runs[i];
-            QVERIFY2(run.process.waitForStarted(10000), qPrintable(run.code));
-            if (!run.process.waitForFinished(30000)) {
-                run.process.kill();
-                run.process.waitForFinished(5000);
-                QFAIL(qPrintable(run.code + QStringLiteral(": DOSBox did not end")));
-            }
-        }
-        for (std::size_t i = first; i < end; ++i) {
-            Run &run = *runs[i];
-            const QString output = QString::fromLocal8Bit(run.process.readAll());
-            QVERIFY2(mvtest::dosboxComplaints(output).isEmpty(), qPrintable(output));
-            // A code DOSBox does not know is kept in the setting but only says "Error loading".
-            QVERIFY2(!output.contains(QStringLiteral("Error loading keyboard layout")),
-                     qPrintable(output));
-            QVERIFY2(output.contains(QStringLiteral("for layout ") + run.code), qPrintable(output));
-            const QHash<QString, QString> reported
-                = parseConf(fileText(QDir(run.folder).filePath(QStringLiteral("reported.conf"))));
-            QCOMPARE(reported.value(QStringLiteral("dos.keyboardlayout")), run.code);
-        }
+    mvtest::runSideBySide(runs);
+    if (QTest::currentTestFailed())
+        return;
+    for (const auto &run : runs) {
+        const QString output = QString::fromLocal8Bit(run->process.readAll());
+        QVERIFY2(mvtest::dosboxComplaints(output).isEmpty(), qPrintable(output));
+        // A code DOSBox does not know is kept in the setting but only says "Error loading".
+        QVERIFY2(!output.contains(QStringLiteral("Error loading keyboard layout")),
+                 qPrintable(output));
+        QVERIFY2(output.contains(QStringLiteral("for layout ") + run->code), qPrintable(output));
+        const QHash<QString, QString> reported
+            = parseConf(fileText(QDir(run->folder).filePath(QStringLiteral("reported.conf"))));
+        QCOMPARE(reported.value(QStringLiteral("dos.keyboardlayout")), run->code);
     }
 }
 

@@ -40,20 +40,12 @@
 using namespace emulator;
 
 using mvtest::parseConf;
+using mvtest::readDosFile;
 
 namespace {
 
 constexpr qint64 kGame = 20;
 constexpr int kDosboxRunMs = 30000;
-
-QString readDosFile(const QString &folder, const QString &name)
-{
-    for (const QString &entry : QDir(folder).entryList(QDir::Files)) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return mvtest::dosFileText(QDir(folder).filePath(entry));
-    }
-    return {};
-}
 
 // Every machine value the display page stores under 0.74 when the user clicks each tile at each
 // scroll position, each VGA segment and each VESA row.
@@ -183,10 +175,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (EmulatorRun *run : Runs::instance().running()) {
-            run->quit(500);
-            mvtest::waitForEnd(run, 5000);
-        }
+        mvtest::quitRunningEmulators();
         if (ConsoleWindow *w = m_console->window())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

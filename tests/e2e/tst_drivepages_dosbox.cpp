@@ -17,6 +17,7 @@
 #include "common/DiskImages.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
+#include "common/RunWaits.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -27,6 +28,7 @@
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "data/RepairState.h"
+#include "e2e/LibraryFixture.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
@@ -111,14 +113,8 @@ private:
     // The program's files: the emulator found, a standard profile, one new game with its title.
     qint64 makeProgram()
     {
-        resetApp();
-        if (!core::prepareDataFolders() || !data::sizeGameSlots())
+        if (!mvtest::startFreshWithDosbox074())
             return -1;
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
-        App.dosboxversion[1] = QStringLiteral("74");
-        App.DosbVersionLatest = 74;
-        core::updateNumericVersion();
-        data::applyStandardSettings(0);
         App.PathToDosbox = realDosbox();
         App.QuitDbwhengquits = true;
         App.MountToolboxasdrive = QStringLiteral("T:");
@@ -202,11 +198,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        for (emulator::EmulatorRun *run : emulator::Runs::instance().running()) {
-            run->quit(500);
-            QSignalSpy spy(run, &emulator::EmulatorRun::ended);
-            spy.wait(5000);
-        }
+        mvtest::quitRunningEmulators();
         emulator::Runs::instance().clear();
         m_sink.reset();
         platform::setOptionKeyForTesting(std::nullopt);

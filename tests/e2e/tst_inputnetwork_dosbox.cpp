@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/Controls.h"
 #include "common/FactsFixtures.h"
 #include "common/RealDosbox.h"
 #include "common/SlotMembers.h"
@@ -41,21 +42,8 @@ namespace {
 
 constexpr qint64 kGame = 15;
 
-template<class W> W *child(QObject *parent, const QString &name)
-{
-    auto *found = parent->findChild<W *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
-void click(QObject *parent, const QString &name)
-{
-    auto *button = child<QAbstractButton>(parent, name);
-    const bool marked = qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button);
-    QTest::mouseClick(button, Qt::LeftButton, {},
-                      marked ? QPoint(8, button->height() / 2) : button->rect().center());
-}
+using mvtest::child;
+using mvtest::click;
 
 void typeInto(QObject *parent, const QString &name, const QString &text)
 {

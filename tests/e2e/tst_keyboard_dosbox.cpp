@@ -20,6 +20,7 @@
 #include "common/FactsFixtures.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
+#include "common/RunWaits.h"
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
 #include "core/App.h"
@@ -187,11 +188,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        for (emulator::EmulatorRun *run : emulator::Runs::instance().running()) {
-            run->quit(500);
-            QSignalSpy spy(run, &emulator::EmulatorRun::ended);
-            spy.wait(5000);
-        }
+        mvtest::quitRunningEmulators();
         emulator::Runs::instance().clear();
         m_sink.reset();
         platform::setOptionKeyForTesting(std::nullopt);
@@ -300,17 +297,10 @@ private Q_SLOTS:
                  (QList<qint64> {858, 850, 437, 852, 853}));
         QCOMPARE(pagesOfCode.value(QStringLiteral("sf")), (QList<qint64> {858, 850, 437}));
 
-        struct Run
-        {
-            QString code;
-            QString folder;
-            QTemporaryDir home;
-            QProcess process;
-        };
-        std::vector<std::unique_ptr<Run>> runs;
+        std::vector<std::unique_ptr<mvtest::SideBySideRun>> runs;
         const QString root = homePath() + QStringLiteral("/CodePages");
         for (auto it = pagesOfCode.cbegin(); it != pagesOfCode.cend(); ++it) {
-            auto run = std::make_unique<Run>();
+            auto run = std::make_unique<mvtest::SideBySideRun>();
             run->code = it.key();
             run->folder = root + QLatin1Char('/') + it.key();
             QVERIFY(QDir().mkpath(run->folder));
@@ -322,28 +312,12 @@ private Q_SLOTS:
             conf += QStringLiteral("exit\n");
             const QString path = run->folder + QStringLiteral("/run.conf");
             QVERIFY(writeFile(path, conf.toUtf8()));
-            run->process.setProcessEnvironment(headlessEnvironment(run->home.path()));
-            run->process.setProcessChannelMode(QProcess::MergedChannels);
-            run->process.setWorkingDirectory(run->folder);
-            run->process.setProgram(realDosbox());
-            run->process.setArguments({QStringLiteral("-conf"), path});
+            run->prepare({QStringLiteral("-conf"), path});
             runs.push_back(std::move(run));
         }
-        const std::size_t together = 8;
-        for (std::size_t first = 0; first < runs.size(); first += together) {
-            const std::size_t end = std::min(runs.size(), first + together);
-            for (std::size_t i = first; i < end; ++i)
-                runs[i]->process.start();
-            for (std::size_t i = first; i < end; ++i) {
-                Run &run = *runs[i];
-                QVERIFY2(run.process.waitForStarted(10000), qPrintable(run.code));
-                if (!run.process.waitForFinished(30000)) {
-                    run.process.kill();
-                    run.process.waitForFinished(5000);
-                    QFAIL(qPrintable(run.code + QStringLiteral(": DOSBox did not end")));
-                }
-            }
-        }
+        mvtest::runSideBySide(runs);
+        if (QTest::currentTestFailed())
+            return;
         for (const auto &run : runs) {
             const QString said = library::readDosFile(run->folder + QStringLiteral("/KEYB.TXT"));
             for (const qint64 page : pagesOfCode.value(run->code)) {

@@ -12,6 +12,7 @@
 
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
+#include "common/RunWaits.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
@@ -438,14 +439,7 @@ private:
     // Writes the library's files as the program saves them, then forgets everything.
     void writeLibrary()
     {
-        resetApp();
-        QVERIFY(core::prepareDataFolders());
-        QVERIFY(data::sizeGameSlots());
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
-        App.dosboxversion[1] = QStringLiteral("74");
-        App.DosbVersionLatest = 74;
-        core::updateNumericVersion();
-        data::applyStandardSettings(0);
+        QVERIFY(startFreshWithDosbox074());
         makeStandardProfile();
         App.NumberOfGames = core::kFirstUserGameSlot + 30;
         QVERIFY(data::growForNumberOfGames());
@@ -541,11 +535,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        for (EmulatorRun *run : emulator::Runs::instance().running()) {
-            run->quit(500);
-            QSignalSpy spy(run, &EmulatorRun::ended);
-            spy.wait(5000);
-        }
+        mvtest::quitRunningEmulators();
         emulator::Runs::instance().clear();
         m_sink.reset();
         platform::setOptionKeyForTesting(std::nullopt);

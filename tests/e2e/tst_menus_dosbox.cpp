@@ -23,15 +23,6 @@ namespace {
 
 constexpr int kDosboxRunMs = 30000;
 
-QString readDosFile(const QString &folder, const QString &name)
-{
-    for (const QString &entry : QDir(folder).entryList(QDir::Files)) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dosFileText(QDir(folder).filePath(entry));
-    }
-    return {};
-}
-
 bool choose(MainWindow &window, const char *key)
 {
     auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
@@ -107,10 +98,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (emulator::EmulatorRun *run : emulator::Runs::instance().running()) {
-            run->quit(500);
-            waitForEnd(run, 5000);
-        }
+        mvtest::quitRunningEmulators();
         emulator::Runs::instance().clear();
     }
 

@@ -28,6 +28,7 @@
 using namespace emulator;
 
 using mvtest::dosFileText;
+using mvtest::readDosFile;
 using mvtest::waitForEnd;
 using mvtest::writeFile;
 
@@ -35,16 +36,6 @@ namespace {
 
 // A real DOSBox start and exit takes longer than the fake emulator's.
 constexpr int kDosboxRunMs = 30000;
-
-// The file DOS wrote, whatever letter case DOSBox gave its name.
-QString readDosFile(const QString &folder, const QString &name)
-{
-    for (const QString &entry : QDir(folder).entryList(QDir::Files)) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dosFileText(QDir(folder).filePath(entry));
-    }
-    return {};
-}
 
 } // namespace
 
@@ -121,10 +112,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (EmulatorRun *run : Runs::instance().running()) {
-            run->quit(500);
-            waitForEnd(run, 5000);
-        }
+        mvtest::quitRunningEmulators();
         if (ConsoleWindow *w = m_console->window())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "common/Controls.h"
 #include "common/FactsFixtures.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
@@ -53,13 +54,7 @@ bool sameValue(const QString &written, const QString &reported)
     return false;
 }
 
-template<class W> W *child(QObject *parent, const QString &name)
-{
-    auto *found = parent->findChild<W *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
+using mvtest::child;
 
 void setUpApp(const QString &configurations)
 {

@@ -105,6 +105,18 @@ void chooseEmulator(const QString &variant, const QString &version, const QStrin
     App.dbCreationdate = year;
 }
 
+// The CPU page as the main window makes it, shown in `window` with the game for the emulator
+// chosen.
+ui::GamePage *showCpuPage(QWidget &window)
+{
+    ui::GamePage *page = mainwindow::createShellPage(mainwindow::ShellPage::Cpu, &window);
+    page->setParent(&window);
+    window.show();
+    page->show();
+    page->showSlot(kGame, core::currentEmulatorFacts());
+    return page;
+}
+
 } // namespace
 
 class TestCpuDialogs : public QObject
@@ -348,11 +360,7 @@ private Q_SLOTS:
         setUpGame().CpuType = stored;
         chooseEmulator("DOSBox", "74", "MB6", "2019");
         QWidget window;
-        ui::GamePage *page = mainwindow::createShellPage(mainwindow::ShellPage::Cpu, &window);
-        page->setParent(&window);
-        window.show();
-        page->show();
-        page->showSlot(kGame, core::currentEmulatorFacts());
+        ui::GamePage *page = showCpuPage(window);
         const GameSlot before = App.Games[kGame];
         click(*page, "CpuPushBtn0");
         auto *dialog = window.findChild<settings::CpuTypeDialog *>();
@@ -483,11 +491,7 @@ private Q_SLOTS:
         g.MaxCpuCycles = 2;
         chooseEmulator("DOSBox", "74", "MB6", "2019");
         QWidget window;
-        ui::GamePage *page = mainwindow::createShellPage(mainwindow::ShellPage::Cpu, &window);
-        page->setParent(&window);
-        window.show();
-        page->show();
-        page->showSlot(kGame, core::currentEmulatorFacts());
+        ui::GamePage *page = showCpuPage(window);
         const GameSlot before = App.Games[kGame];
         click(*page, "CpuPushBtn2");
         auto *dialog = window.findChild<settings::CyclesDialog *>();
@@ -613,11 +617,7 @@ private Q_SLOTS:
         g.CpuCyclPmDef = storedRow;
         chooseEmulator("DOSBox", "74", "MB6", "2019");
         QWidget window;
-        ui::GamePage *page = mainwindow::createShellPage(mainwindow::ShellPage::Cpu, &window);
-        page->setParent(&window);
-        window.show();
-        page->show();
-        page->showSlot(kGame, core::currentEmulatorFacts());
+        ui::GamePage *page = showCpuPage(window);
         const GameSlot before = App.Games[kGame];
         click(*page, "CpuPushBtn1");
         auto *dialog = window.findChild<settings::AdvancedCyclesDialog *>();
@@ -759,11 +759,7 @@ private Q_SLOTS:
         else
             chooseEmulator("DOSBox", "74", "MB6", "2019");
         QWidget window;
-        ui::GamePage *page = mainwindow::createShellPage(mainwindow::ShellPage::Cpu, &window);
-        page->setParent(&window);
-        window.show();
-        page->show();
-        page->showSlot(kGame, core::currentEmulatorFacts());
+        ui::GamePage *page = showCpuPage(window);
         click(*page, "CpuPushBtn3");
         auto *dialog = window.findChild<settings::CycleStepsDialog *>();
         QVERIFY(dialog);

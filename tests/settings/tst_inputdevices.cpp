@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "common/Controls.h"
 #include "common/FactsFixtures.h"
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
@@ -36,11 +37,8 @@ namespace {
 constexpr qint64 kGame = 15;
 const QString kStamp = QStringLiteral("2018-08-28 23:33:05");
 
-EmulatorFacts facts(const char *variant, qint64 vv, const char *tag = "", const char *year = "2019")
-{
-    return mvtest::emulatorFacts(QLatin1String(variant), vv, QLatin1String(tag),
-                                 QLatin1String(year));
-}
+using mvtest::facts;
+
 EmulatorFacts dosbox074()
 {
     return facts("DOSBox", 74, "MB6", "2019");
@@ -76,22 +74,8 @@ void storeOtherEmulatorsValues(GameSlot &g)
     g.JoystickCircularVar = true;
 }
 
-template<class W> W *child(QWidget *parent, const QString &name)
-{
-    auto *found = parent->findChild<W *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
-void click(QWidget *parent, const QString &name)
-{
-    auto *button = child<QAbstractButton>(parent, name);
-    // A check box or radio button takes clicks on its mark and caption only, at its left.
-    const bool marked = qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button);
-    QTest::mouseClick(button, Qt::LeftButton, {},
-                      marked ? QPoint(8, button->height() / 2) : button->rect().center());
-}
+using mvtest::child;
+using mvtest::click;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "common/Controls.h"
 #include "common/FactsFixtures.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -28,11 +29,7 @@ namespace {
 
 constexpr qint64 kGame = 15;
 
-EmulatorFacts facts(const char *variant, qint64 vv, const char *tag = "", const char *year = "2019")
-{
-    return mvtest::emulatorFacts(QLatin1String(variant), vv, QLatin1String(tag),
-                                 QLatin1String(year));
-}
+using mvtest::facts;
 
 void setUpGames()
 {
@@ -48,13 +45,7 @@ void setUpGames()
     App.GamesHasBeenSaved = true;
 }
 
-template<class W> W *child(QObject *parent, const QString &name)
-{
-    auto *found = parent->findChild<W *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
+using mvtest::child;
 
 } // namespace
 

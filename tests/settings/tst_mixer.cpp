@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "common/Controls.h"
 #include "common/FactsFixtures.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -74,13 +75,7 @@ void setUpGames()
     App.GamesHasBeenSaved = true;
 }
 
-template<class W> W *child(QObject *parent, const QString &name)
-{
-    auto *found = parent->findChild<W *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
+using mvtest::child;
 
 // The reset sheet a page or dialog opened over `window`, answered.
 void answerResetSheet(QWidget *window, bool ok, bool box)

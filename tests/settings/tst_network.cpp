@@ -16,6 +16,7 @@
 
 #include <QTreeWidget>
 
+#include "common/Controls.h"
 #include "common/FactsFixtures.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
@@ -42,11 +43,8 @@ namespace {
 
 constexpr qint64 kGame = 15;
 
-EmulatorFacts facts(const char *variant, qint64 vv, const char *tag = "", const char *year = "2019")
-{
-    return mvtest::emulatorFacts(QLatin1String(variant), vv, QLatin1String(tag),
-                                 QLatin1String(year));
-}
+using mvtest::facts;
+
 EmulatorFacts dosbox074()
 {
     return facts("DOSBox", 74, "MB6", "2019");
@@ -71,22 +69,8 @@ void setUpGames()
     App.GamesHasBeenSaved = true;
 }
 
-template<class W> W *child(QObject *parent, const QString &name)
-{
-    auto *found = parent->findChild<W *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
-
-void click(QObject *parent, const QString &name)
-{
-    auto *button = child<QAbstractButton>(parent, name);
-    // A check box or radio button takes clicks on its mark and caption only, at its left.
-    const bool marked = qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button);
-    QTest::mouseClick(button, Qt::LeftButton, {},
-                      marked ? QPoint(8, button->height() / 2) : button->rect().center());
-}
+using mvtest::child;
+using mvtest::click;
 
 // Answers the reset question the page or dialog asked last.
 void answerResetSheet(QObject *asker, bool ok)

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "common/Controls.h"
 #include "common/FactsFixtures.h"
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
@@ -58,13 +59,7 @@ void setUpGames()
     App.GamesHasBeenSaved = true;
 }
 
-template<class W> W *child(QObject *parent, const QString &name)
-{
-    auto *found = parent->findChild<W *>(name);
-    if (!found)
-        qFatal("no control %s", qPrintable(name));
-    return found;
-}
+using mvtest::child;
 
 } // namespace
 

@@ -28,7 +28,6 @@
 #include "mounting/ImageScan.h"
 #include "mounting/MountPaths.h"
 #include "platform/PathForms.h"
-#include "startup/ResetQuestionTexts.h"
 #include "ui/EjectButton.h"
 #include "ui/MountKindTiles.h"
 
@@ -49,9 +48,8 @@ QString pageText(const char *text)
 } // namespace
 
 FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
-    : GamePage(parent)
+    : DrivePage(kind == Kind::Floppy ? 0 : 3, parent)
     , m_kind(kind)
-    , m_drive(kind == Kind::Floppy ? 0 : 3)
 {
     setObjectName(kind == Kind::Floppy ? QStringLiteral("DrvFloppy") : QStringLiteral("DrvCDROM"));
     auto *column = new QVBoxLayout(this);
@@ -64,22 +62,9 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     column->addWidget(m_tiles);
     connect(m_tiles, &ui::MountKindTiles::kindChosen, this, &FloppyCdDrivePage::chooseKind);
 
-    m_cdSegment = new QWidget(this);
-    m_cdSegment->setObjectName(QStringLiteral("DrvLtrCDSegment"));
-    auto *letters = new QHBoxLayout(m_cdSegment);
-    letters->setContentsMargins(0, 0, 0, 0);
-    letters->setSpacing(0);
-    for (int c = 0; c < 3; ++c) {
-        auto *letter = new QToolButton(m_cdSegment);
-        letter->setObjectName(QStringLiteral("DrvLtrCDSegment%1").arg(c));
-        letter->setCheckable(true);
-        letter->setAutoExclusive(true);
-        letter->setText(QString(QChar(u'D' + c)) + QLatin1Char(':'));
-        connect(letter, &QToolButton::clicked, this, [this, c] { showDrive(c + 3); });
-        m_cdLetters[at(c)] = letter;
-        letters->addWidget(letter);
-    }
-    letters->addStretch();
+    m_cdSegment = letterSegment(QStringLiteral("DrvLtrCDSegment"),
+                                {QStringLiteral("D:"), QStringLiteral("E:"), QStringLiteral("F:")},
+                                3, m_cdLetters);
     column->addWidget(m_cdSegment);
     m_cdSegment->setVisible(kind == Kind::CdRom);
 
@@ -91,49 +76,27 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     auto *folderPage = new QWidget(m_pages);
     folderPage->setObjectName(QStringLiteral("FloppyPgPnlFolder"));
     auto *grid = new QGridLayout(folderPage);
-    m_folderTitle = new QLabel(folderPage);
-    m_folderTitle->setObjectName(QStringLiteral("TitleLabelFloppyFldr"));
-    m_folderTitle->setWordWrap(true);
-    QFont bold = m_folderTitle->font();
-    bold.setBold(true);
-    m_folderTitle->setFont(bold);
-    grid->addWidget(m_folderTitle, 0, 0, 1, 3);
     for (int i = 0; i < 5; ++i) {
         auto *text = new QLabel(folderPage);
         text->setObjectName(QStringLiteral("DriveLabelFloppyFldr%1").arg(i));
         text->setWordWrap(i == 0 || i == 3);
         m_folderTexts[at(i)] = text;
     }
-    grid->addWidget(m_folderTexts[0], 1, 0, 1, 3);
+    const FolderRows folderRows
+        = buildFolderRows(folderPage, grid, QStringLiteral("Floppy"), 0,
+                          {m_folderTexts[0], m_folderTexts[1], m_folderTexts[2], m_folderTexts[3]});
+    m_folderTitle = folderRows.title;
+    m_folderFields = folderRows.fields;
+    m_folderEjects = folderRows.ejects;
+    m_folderBrowses = folderRows.browses;
+    m_label = folderRows.label;
     for (int row = 0; row < 2; ++row) {
-        auto *field = new QLineEdit(folderPage);
-        field->setObjectName(QStringLiteral("DriveFieldFloppyFldr%1").arg(row));
-        field->setReadOnly(true);
-        auto *eject = new ui::EjectButton(folderPage);
-        eject->setObjectName(QStringLiteral("EjectCanvasFldr%1").arg(row));
-        auto *browse = new QPushButton(folderPage);
-        browse->setObjectName(QStringLiteral("DriveBrowseFldrBtn%1").arg(row));
-        connect(browse, &QPushButton::clicked, this, [this, row] { browseFolder(row); });
-        connect(eject, &QToolButton::clicked, this, [this, row] { ejectFolder(row); });
-        m_folderFields[at(row)] = field;
-        m_folderEjects[at(row)] = eject;
-        m_folderBrowses[at(row)] = browse;
+        connect(m_folderBrowses[at(row)], &QPushButton::clicked, this,
+                [this, row] { browseFolder(row); });
+        connect(m_folderEjects[at(row)], &QToolButton::clicked, this,
+                [this, row] { ejectFolder(row); });
     }
-    grid->addWidget(m_folderFields[0], 2, 0);
-    grid->addWidget(m_folderEjects[0], 2, 1);
-    grid->addWidget(m_folderBrowses[0], 2, 2);
-    auto *labelRow = new QHBoxLayout;
-    labelRow->addWidget(m_folderTexts[1]);
-    m_label = new QLineEdit(folderPage);
-    m_label->setObjectName(QStringLiteral("DrvFloppyLabel"));
-    connect(m_label, &QLineEdit::textEdited, this, &FloppyCdDrivePage::editLabel);
-    labelRow->addWidget(m_label, 1);
-    grid->addLayout(labelRow, 3, 0, 1, 3);
-    grid->addWidget(m_folderTexts[2], 4, 0, 1, 3);
-    grid->addWidget(m_folderFields[1], 5, 0);
-    grid->addWidget(m_folderEjects[1], 5, 1);
-    grid->addWidget(m_folderBrowses[1], 5, 2);
-    grid->addWidget(m_folderTexts[3], 6, 0, 1, 3);
+    const QFont bold = m_folderTitle->font();
 
     auto *cdRow = new QHBoxLayout;
     m_lowLevel = new QCheckBox(folderPage);
@@ -218,13 +181,7 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     images->addWidget(m_imageTexts[1], 4, 0, 1, 3);
     auto *buttons = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        auto *button = new QPushButton(imagePage);
-        button->setObjectName(QStringLiteral("DrvImgBtn%1").arg(i));
-        connect(button, &QPushButton::clicked, this, [this, i] {
-            const DriveSheet &sheet = i == 0 ? m_sizeSheet : m_fileSystemSheet;
-            if (sheet)
-                sheet(shownSlot(), m_drive);
-        });
+        auto *button = imageSheetButton(imagePage, i, QStringLiteral("DrvImgBtn%1").arg(i));
         m_imageButtons[at(i)] = button;
         buttons->addWidget(button);
     }
@@ -232,7 +189,7 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     images->addLayout(buttons, 5, 0, 1, 3);
     m_boot = new QCheckBox(imagePage);
     m_boot->setObjectName(QStringLiteral("ImgMntCheckboxFloppy"));
-    connect(m_boot, &QCheckBox::clicked, this, &FloppyCdDrivePage::setBoot);
+    connect(m_boot, &QCheckBox::clicked, this, &FloppyCdDrivePage::storeBoot);
     images->addWidget(m_boot, 6, 0, 1, 3);
     images->setColumnStretch(0, 1);
     m_pages->addWidget(imagePage);
@@ -414,13 +371,6 @@ void FloppyCdDrivePage::fillImageList(const GameSlot &shown)
     }
 }
 
-void FloppyCdDrivePage::chooseKind(int kind)
-{
-    const int d = m_drive;
-    editSlot(shownSlot(), [d, kind](GameSlot &g) { g.DrivesMntType[at(d)] = kind; });
-    fill();
-}
-
 void FloppyCdDrivePage::browseFolder(int row)
 {
     const qint64 slot = shownSlot();
@@ -429,12 +379,10 @@ void FloppyCdDrivePage::browseFolder(int row)
     const int d = m_drive;
     const QString current
         = row == 0 ? slotAt(slot).Drivepathes[at(d)] : slotAt(slot).DrivesOverlay[0];
-    mounting::FolderRequest request;
-    request.title = row == 1
+    const QString title = row == 1
         ? mounting::DriveSelOverlayText()
         : (d == 0 ? mounting::DriveAselFolderText() : mounting::DriveCDselFolderText());
-    request.startFolder = mounting::fullHostPath(current);
-    const mounting::FolderChoice choice = mounting::chooseDriveFolder(request);
+    const mounting::FolderChoice choice = askFolder(title, mounting::fullHostPath(current));
     if (!choice.taken)
         return;
     // The drive keeps its label: a folder of A: or a CD-ROM drive brings none of its own. A
@@ -456,12 +404,10 @@ void FloppyCdDrivePage::browseImageFolder()
     if (!hasSlot(slot))
         return;
     const int d = m_drive;
-    mounting::FolderRequest request;
-    request.title = mounting::SelimgFileTitleText();
-    request.startFolder = App.PathToimages.isEmpty()
-        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        : mounting::fullHostPath(App.PathToimages);
-    const mounting::FolderChoice choice = mounting::chooseDriveFolder(request);
+    const mounting::FolderChoice choice = askFolder(
+        mounting::SelimgFileTitleText(),
+        App.PathToimages.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                   : mounting::fullHostPath(App.PathToimages));
     if (!choice.taken)
         return;
     editSlot(slot, [d, &choice](GameSlot &g) {
@@ -472,13 +418,6 @@ void FloppyCdDrivePage::browseImageFolder()
             g.ImgBoot = QStringLiteral("n");
     });
     fill();
-}
-
-bool FloppyCdDrivePage::confirmEject() const
-{
-    return core::askUser(startup::ResetSettingsEjectTitle(), startup::ResetSettingsEjectText(),
-                         {pageText("Eject"), pageText("Cancel")}, 0, 1)
-        == 0;
 }
 
 void FloppyCdDrivePage::ejectFolder(int row)
@@ -509,20 +448,6 @@ void FloppyCdDrivePage::ejectImages()
             g.ImgBoot = QStringLiteral("n");
     });
     fill();
-}
-
-void FloppyCdDrivePage::editLabel(const QString &text)
-{
-    const QString label = typedLabel(text);
-    if (label != text) {
-        const QSignalBlocker quiet(m_label);
-        m_label->setText(label);
-    }
-    const qint64 slot = shownSlot();
-    const int d = m_drive;
-    if (!hasSlot(slot) || slotAt(slot).Drivelabels[at(d)] == label)
-        return;
-    editSlot(slot, [d, &label](GameSlot &g) { g.Drivelabels[at(d)] = label; });
 }
 
 void FloppyCdDrivePage::tickImage(QListWidgetItem *item)
@@ -557,16 +482,6 @@ void FloppyCdDrivePage::tickImage(QListWidgetItem *item)
     const QSignalBlocker quiet(m_boot);
     m_boot->setEnabled(bootBoxOffered(slotAt(slot), d));
     m_boot->setChecked(bootDrive(slotAt(slot).ImgBoot) == d);
-}
-
-void FloppyCdDrivePage::setBoot(bool boot)
-{
-    const int d = m_drive;
-    editSlot(shownSlot(), [d, boot](GameSlot &g) {
-        g.ImgBoot = boot ? QString::number(d) : QStringLiteral("n");
-        if (boot)
-            g.UseSizeParamsFldr[at(d)] = false;
-    });
 }
 
 } // namespace mainwindow

@@ -5,9 +5,7 @@
 // ticked to mount, the boot image and the CD options. Every user's change is stored at once.
 
 #include <array>
-#include <functional>
-
-#include "ui/GamePage.h"
+#include "mainwindow/drives/DrivePage.h"
 
 class QCheckBox;
 class QComboBox;
@@ -26,7 +24,7 @@ class MountKindTiles;
 
 namespace mainwindow {
 
-class FloppyCdDrivePage : public ui::GamePage
+class FloppyCdDrivePage : public DrivePage
 {
     Q_OBJECT
 
@@ -37,34 +35,24 @@ public:
     void showSlot(qint64 slot, const EmulatorFacts &facts) override;
     void retranslate() override;
 
-    // The drive shown: 0 on the floppy page, 3 to 5 on the CD-ROM page.
-    int drive() const { return m_drive; }
+    // drive() is 0 on the floppy page, 3 to 5 on the CD-ROM page.
     // Shows another CD-ROM drive (3 to 5) of the game shown.
-    void showDrive(int drive);
+    void showDrive(int drive) override;
 
     // What the main window installs: the size and file-system sheets of the drive's images and
     // the CD-drive count sheet. Their buttons stay disabled while none is installed.
-    using DriveSheet = std::function<void(qint64 slot, int drive)>;
     void setSheets(DriveSheet sizeSheet, DriveSheet fileSystemSheet, DriveSheet countCdSheet);
 
 private:
-    void fill();
+    void fill() override;
     void fillImageList(const GameSlot &shown);
-    void chooseKind(int kind);
     void browseFolder(int row);
     void browseImageFolder();
     void ejectFolder(int row);
     void ejectImages();
-    void editLabel(const QString &text);
     void tickImage(QListWidgetItem *item);
-    void setBoot(bool boot);
-    bool confirmEject() const;
 
     Kind m_kind;
-    int m_drive;
-    EmulatorFacts m_facts;
-    DriveSheet m_sizeSheet;
-    DriveSheet m_fileSystemSheet;
     DriveSheet m_countCdSheet;
 
     ui::MountKindTiles *m_tiles;

@@ -36,7 +36,6 @@
 #include "mounting/MountTexts.h"
 #include "platform/FileManager.h"
 #include "platform/SpecialFolders.h"
-#include "startup/ResetQuestionTexts.h"
 #include "ui/EjectButton.h"
 #include "ui/MountKindTiles.h"
 
@@ -119,26 +118,13 @@ void showChoice(const std::array<QRadioButton *, 2> &buttons, int choice)
 } // namespace
 
 HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
-    : GamePage(parent)
+    : DrivePage(1, parent)
 {
     setObjectName(QStringLiteral("DrvHdd"));
     auto *column = new QVBoxLayout(this);
 
-    auto *segment = named(new QWidget(this), QStringLiteral("DrvLtrHDDSegment"));
-    auto *letters = new QHBoxLayout(segment);
-    letters->setContentsMargins(0, 0, 0, 0);
-    letters->setSpacing(0);
-    for (int i = 0; i < 2; ++i) {
-        auto *letter = named(new QToolButton(segment), QStringLiteral("DrvLtrHDDSegment%1").arg(i));
-        letter->setCheckable(true);
-        letter->setAutoExclusive(true);
-        letter->setText(i == 0 ? QStringLiteral("C:") : QStringLiteral("D:"));
-        connect(letter, &QToolButton::clicked, this, [this, i] { showDrive(i + 1); });
-        m_letters[at(i)] = letter;
-        letters->addWidget(letter);
-    }
-    letters->addStretch();
-    column->addWidget(segment);
+    column->addWidget(letterSegment(QStringLiteral("DrvLtrHDDSegment"),
+                                    {QStringLiteral("C:"), QStringLiteral("D:")}, 1, m_letters));
 
     m_tiles = new ui::MountKindTiles({QStringLiteral("DrvHddNoneCanvas"),
                                       QStringLiteral("DrvHddFldrCanvas"),
@@ -156,43 +142,22 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     // Inner page 0: the folder of hard disk D:.
     auto *folderPage = named(new QWidget(m_pages), QStringLiteral("HddPgPnlFolder"));
     auto *grid = new QGridLayout(folderPage);
-    m_folderTitle = wrappedLabel(folderPage, QStringLiteral("TitleLabelHddFldr"));
-    QFont bold = m_folderTitle->font();
-    bold.setBold(true);
-    m_folderTitle->setFont(bold);
-    grid->addWidget(m_folderTitle, 0, 0, 1, 3);
     for (int i = 0; i < 4; ++i)
         m_folderTexts[at(i)] = i == 3
             ? noteLabel(folderPage, QStringLiteral("DriveLabelHddFldr3"))
             : wrappedLabel(folderPage, QStringLiteral("DriveLabelHddFldr%1").arg(i));
-    for (int row = 0; row < 2; ++row) {
-        m_folderFields[at(row)]
-            = readOnlyField(folderPage, QStringLiteral("DriveFieldHddFldr%1").arg(row));
-        m_folderEjects[at(row)] = named(new ui::EjectButton(folderPage),
-                                        QStringLiteral("EjectCanvasFldr%1").arg(row + 2));
-        m_folderBrowses[at(row)] = named(new QPushButton(folderPage),
-                                         QStringLiteral("DriveBrowseFldrBtn%1").arg(row + 2));
-    }
+    const FolderRows folderRows
+        = buildFolderRows(folderPage, grid, QStringLiteral("Hdd"), 2, m_folderTexts);
+    m_folderTitle = folderRows.title;
+    m_folderFields = folderRows.fields;
+    m_folderEjects = folderRows.ejects;
+    m_folderBrowses = folderRows.browses;
+    m_folderLabel = folderRows.label;
+    const QFont bold = m_folderTitle->font();
     connect(m_folderBrowses[0], &QPushButton::clicked, this, &HardDiskDrivePage::browseDriveFolder);
     connect(m_folderBrowses[1], &QPushButton::clicked, this, &HardDiskDrivePage::browseOverlay);
     connect(m_folderEjects[0], &QToolButton::clicked, this, &HardDiskDrivePage::ejectDriveFolder);
     connect(m_folderEjects[1], &QToolButton::clicked, this, &HardDiskDrivePage::ejectOverlay);
-    grid->addWidget(m_folderTexts[0], 1, 0, 1, 3);
-    grid->addWidget(m_folderFields[0], 2, 0);
-    grid->addWidget(m_folderEjects[0], 2, 1);
-    grid->addWidget(m_folderBrowses[0], 2, 2);
-    auto *labelRow = new QHBoxLayout;
-    labelRow->addWidget(m_folderTexts[1]);
-    m_folderLabel = named(new QLineEdit(folderPage), QStringLiteral("DrvHddLabel"));
-    connect(m_folderLabel, &QLineEdit::textEdited, this,
-            [this](const QString &text) { editLabel(m_folderLabel, text); });
-    labelRow->addWidget(m_folderLabel, 1);
-    grid->addLayout(labelRow, 3, 0, 1, 3);
-    grid->addWidget(m_folderTexts[2], 4, 0, 1, 3);
-    grid->addWidget(m_folderFields[1], 5, 0);
-    grid->addWidget(m_folderEjects[1], 5, 1);
-    grid->addWidget(m_folderBrowses[1], 5, 2);
-    grid->addWidget(m_folderTexts[3], 6, 0, 1, 3);
     grid->setRowStretch(7, 1);
     grid->setColumnStretch(0, 1);
     m_pages->addWidget(folderPage);
@@ -218,12 +183,7 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     images->addWidget(m_boot, 3, 0, 1, 3);
     auto *imageButtons = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        auto *button = named(new QPushButton(imagePage), QStringLiteral("DrvImgBtn%1").arg(i + 2));
-        connect(button, &QPushButton::clicked, this, [this, i] {
-            const DriveSheet &sheet = i == 0 ? m_sizeSheet : m_fileSystemSheet;
-            if (sheet)
-                sheet(shownSlot(), m_drive);
-        });
+        auto *button = imageSheetButton(imagePage, i, QStringLiteral("DrvImgBtn%1").arg(i + 2));
         m_imageSheets[at(i)] = button;
         imageButtons->addWidget(button);
     }
@@ -629,42 +589,17 @@ void HardDiskDrivePage::fillUsersDriveC(const GameSlot &game)
     m_usersEjects[1]->setEnabled(state.overlayEject);
 }
 
-void HardDiskDrivePage::chooseKind(int kind)
-{
-    const int d = m_drive;
-    editSlot(shownSlot(), [d, kind](GameSlot &g) { g.DrivesMntType[at(d)] = kind; });
-    fill();
-}
-
-void HardDiskDrivePage::editLabel(QLineEdit *field, const QString &text)
-{
-    const QString label = typedLabel(text);
-    if (label != text) {
-        const QSignalBlocker quiet(field);
-        field->setText(label);
-        field->setCursorPosition(int(label.size()));
-    }
-    const qint64 slot = shownSlot();
-    const int d = m_drive;
-    if (!hasSlot(slot) || slotAt(slot).Drivelabels[at(d)] == label)
-        return;
-    editSlot(slot, [d, &label](GameSlot &g) { g.Drivelabels[at(d)] = label; });
-}
-
 void HardDiskDrivePage::browseDriveFolder()
 {
     const qint64 slot = shownSlot();
     if (!hasSlot(slot))
         return;
     const int d = m_drive;
-    mounting::FolderRequest request;
-    request.title = d == 1
+    const QString title = d == 1
         ? mounting::DriveCtext() + QLatin1Char(' ') + mounting::DriveCselFolderText()
         : mounting::DriveDselFolderText();
-    request.startFolder = mounting::fullHostPath(slotAt(slot).Drivepathes[at(d)]);
-    if (request.startFolder.isEmpty())
-        request.startFolder = platform::documentsFolder();
-    const mounting::FolderChoice choice = mounting::chooseDriveFolder(request);
+    const mounting::FolderChoice choice
+        = askFolder(title, storedOrDocuments(slotAt(slot).Drivepathes[at(d)]));
     if (!choice.taken)
         return;
     const EmulatorFacts facts = m_facts;
@@ -685,12 +620,8 @@ void HardDiskDrivePage::browseOverlay()
     if (!hasSlot(slot))
         return;
     const int d = m_drive;
-    mounting::FolderRequest request;
-    request.title = mounting::DriveSelOverlayText();
-    request.startFolder = mounting::fullHostPath(slotAt(slot).DrivesOverlay[at(d)]);
-    if (request.startFolder.isEmpty())
-        request.startFolder = platform::documentsFolder();
-    const mounting::FolderChoice choice = mounting::chooseDriveFolder(request);
+    const mounting::FolderChoice choice = askFolder(
+        mounting::DriveSelOverlayText(), storedOrDocuments(slotAt(slot).DrivesOverlay[at(d)]));
     if (!choice.taken)
         return;
     editSlot(slot, [d, &choice](GameSlot &g) { g.DrivesOverlay[at(d)] = choice.storedPath; });
@@ -702,12 +633,9 @@ void HardDiskDrivePage::browseGameFolder(bool ownFolder)
     const qint64 slot = shownSlot();
     if (!hasSlot(slot))
         return;
-    mounting::FolderRequest request;
-    request.title = mounting::DriveCtext() + QLatin1Char(' ') + mounting::DriveCselFolderText();
-    request.startFolder = mounting::fullHostPath(slotAt(slot).Drivepathes[1]);
-    if (request.startFolder.isEmpty())
-        request.startFolder = platform::documentsFolder();
-    const mounting::FolderChoice choice = mounting::chooseDriveFolder(request);
+    const mounting::FolderChoice choice
+        = askFolder(mounting::DriveCtext() + QLatin1Char(' ') + mounting::DriveCselFolderText(),
+                    storedOrDocuments(slotAt(slot).Drivepathes[1]));
     if (!choice.taken)
         return;
     const EmulatorFacts facts = m_facts;
@@ -716,13 +644,6 @@ void HardDiskDrivePage::browseGameFolder(bool ownFolder)
         data::fillMissingFreeSizes(slot, facts);
     });
     fill();
-}
-
-bool HardDiskDrivePage::confirmEject() const
-{
-    return core::askUser(startup::ResetSettingsEjectTitle(), startup::ResetSettingsEjectText(),
-                         {pageText("Eject"), pageText("Cancel")}, 0, 1)
-        == 0;
 }
 
 void HardDiskDrivePage::ejectDriveFolder()
@@ -805,12 +726,8 @@ void HardDiskDrivePage::ejectImage()
 
 void HardDiskDrivePage::setBoot(bool boot)
 {
-    const int d = m_drive;
-    editSlot(shownSlot(), [d, boot](GameSlot &g) {
-        g.ImgBoot = boot ? QString::number(d) : QStringLiteral("n");
-        if (boot)
-            g.UseSizeParamsFldr[at(d)] = false;
-    });
+    storeBoot(boot);
+    // The file-system sheet is offered only for an image that is not booted.
     fill();
 }
 

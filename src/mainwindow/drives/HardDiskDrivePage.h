@@ -6,9 +6,8 @@
 // as a folder of its own. Every user's change is stored at once.
 
 #include <array>
-#include <functional>
 
-#include "ui/GamePage.h"
+#include "mainwindow/drives/DrivePage.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,7 +26,7 @@ class MountKindTiles;
 
 namespace mainwindow {
 
-class HardDiskDrivePage : public ui::GamePage
+class HardDiskDrivePage : public DrivePage
 {
     Q_OBJECT
 
@@ -37,24 +36,20 @@ public:
     void showSlot(qint64 slot, const EmulatorFacts &facts) override;
     void retranslate() override;
 
-    // The drive shown: 1 (C:) or 2 (D:).
-    int drive() const { return m_drive; }
+    // drive() is 1 (C:) or 2 (D:).
     // Shows hard disk 1 or 2 of the game shown; D: only while the game's CD-ROM drive D: is free.
-    void showDrive(int drive);
+    void showDrive(int drive) override;
 
     // What the main window installs: the size and file-system sheets of the drive's image. Their
     // buttons stay disabled while none is installed.
-    using DriveSheet = std::function<void(qint64 slot, int drive)>;
     void setSheets(DriveSheet sizeSheet, DriveSheet fileSystemSheet);
 
 private:
-    void fill();
+    void fill() override;
     void fillFolderPage(const GameSlot &game, const QString &title);
     void fillImagePage(const GameSlot &game, const QString &title);
     void fillListsDriveC(const GameSlot &game);
     void fillUsersDriveC(const GameSlot &game);
-    void chooseKind(int kind);
-    void editLabel(QLineEdit *field, const QString &text);
     void browseDriveFolder();
     void browseOverlay();
     void browseGameFolder(bool ownFolder);
@@ -67,12 +62,6 @@ private:
     void chooseLevel(int row);
     void chooseProgram(int row);
     void openReadme();
-    bool confirmEject() const;
-
-    int m_drive = 1;
-    EmulatorFacts m_facts;
-    DriveSheet m_sizeSheet;
-    DriveSheet m_fileSystemSheet;
 
     std::array<QToolButton *, 2> m_letters {};
     ui::MountKindTiles *m_tiles;

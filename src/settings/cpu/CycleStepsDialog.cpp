@@ -91,14 +91,8 @@ void CycleStepsDialog::askReset()
 {
     startup::ResetQuestionInputs inputs;
     inputs.gameTitle = m_gameTitle;
-    auto *question = new ui::ResetSettingsSheet(startup::ResetQuestion::CpuCycles, inputs, this);
-    question->setAttribute(Qt::WA_DeleteOnClose);
-    connect(question, &ui::ResetSettingsSheet::answered, this,
-            [this](const startup::ResetSheetAnswer &answer) {
-                if (answer.confirmed)
-                    resetSteps();
-            });
-    question->open();
+    ui::ResetSettingsSheet::ask(startup::ResetQuestion::CpuCycles, inputs, this, this,
+                                [this](const startup::ResetSheetAnswer &) { resetSteps(); });
 }
 
 void CycleStepsDialog::showValue(const CycleSteps &value)

@@ -112,14 +112,9 @@ void CyclesDialog::askMaximum(bool raise)
 
 void CyclesDialog::askReset()
 {
-    auto *question = new ui::ResetSettingsSheet(startup::ResetQuestion::OtherSettings, {}, this);
-    question->setAttribute(Qt::WA_DeleteOnClose);
-    connect(question, &ui::ResetSettingsSheet::answered, this,
-            [this](const startup::ResetSheetAnswer &answer) {
-                if (answer.confirmed)
-                    setValue(resetCycles(m_working));
-            });
-    question->open();
+    ui::ResetSettingsSheet::ask(
+        startup::ResetQuestion::OtherSettings, {}, this, this,
+        [this](const startup::ResetSheetAnswer &) { setValue(resetCycles(m_working)); });
 }
 
 void CyclesDialog::showValue(const CyclesChoice &value)

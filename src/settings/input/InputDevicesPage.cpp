@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/Adaptation.h"
@@ -19,6 +18,7 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "platform/ModifierKeys.h"
 #include "settings/input/InputDevTexts.h"
+#include "ui/OptionKeyWatch.h"
 #include "ui/UpDownArrows.h"
 
 namespace settings {
@@ -62,7 +62,6 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     , m_fourAxis(named(new QComboBox(this), QStringLiteral("JoystickPopupmenu")))
     , m_reset(named(new QPushButton(this), QStringLiteral("ResetValuesBtn")))
     , m_sheetButton(named(new QPushButton(this), QStringLiteral("MouseSensPushBtn")))
-    , m_optionKeyTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("ContainerInpDev1"));
     QFont bold = m_title->font();
@@ -229,12 +228,8 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
         if (hasSlot(shownSlot()))
             Q_EMIT mouseSensitivityRequested(shownSlot());
     });
-    connect(&AppEvents::instance(), &AppEvents::slotChanged, this, [this](qint64 slot) {
-        if (slot == shownSlot())
-            refresh();
-    });
-    m_optionKeyTimer->setInterval(1000);
-    connect(m_optionKeyTimer, &QTimer::timeout, this, &InputDevicesPage::pollOptionKey);
+    followChangesOfShownGame([this] { refresh(); });
+    new ui::OptionKeyWatch(this, [this] { pollOptionKey(); }, true);
 
     retranslate();
 }
@@ -330,11 +325,8 @@ void InputDevicesPage::refresh()
 
 void InputDevicesPage::store(const std::function<void(GameSlot &)> &change)
 {
-    const qint64 slot = shownSlot();
-    if (App.DasProgrammStartet || !hasSlot(slot))
-        return;
-    editSlot(slot, change);
-    refresh();
+    if (storeInShownGame(change))
+        refresh();
 }
 
 void InputDevicesPage::pressTile(int tile)
@@ -392,19 +384,6 @@ void InputDevicesPage::applyRowsHidden(bool hidden)
     m_labels[5]->setVisible(!hidden);
     m_mouseBoxes[1]->setVisible(!hidden && vertical);
     m_sheetButton->setVisible(hidden);
-}
-
-void InputDevicesPage::showEvent(QShowEvent *event)
-{
-    ui::GamePage::showEvent(event);
-    pollOptionKey();
-    m_optionKeyTimer->start();
-}
-
-void InputDevicesPage::hideEvent(QHideEvent *event)
-{
-    m_optionKeyTimer->stop();
-    ui::GamePage::hideEvent(event);
 }
 
 } // namespace settings

@@ -18,7 +18,6 @@ class QLabel;
 class QPushButton;
 class QSlider;
 class QTabWidget;
-class QTimer;
 
 namespace ui {
 class UpDownArrows;
@@ -49,10 +48,6 @@ Q_SIGNALS:
     // The sheet button asks for the mouse-sensitivity sheet on the game shown.
     void mouseSensitivityRequested(qint64 slot);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-
 private:
     void refresh();
     void store(const std::function<void(GameSlot &)> &change);
@@ -81,7 +76,6 @@ private:
     std::array<ui::UpDownArrows *, 2> m_arrows {};
     std::array<QLabel *, 6> m_subLabels {};
     QPushButton *m_sheetButton;
-    QTimer *m_optionKeyTimer;
 };
 
 } // namespace settings

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/Adaptation.h"
@@ -21,6 +20,7 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "platform/ModifierKeys.h"
 #include "settings/memory/MemTexts.h"
+#include "ui/OptionKeyWatch.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/UpDownArrows.h"
 
@@ -63,7 +63,6 @@ MemoryPage::MemoryPage(QWidget *parent)
     , m_loadfixField(new QLineEdit(this))
     , m_emsWords(new QComboBox(this))
     , m_reset(new QPushButton(this))
-    , m_optionKeyTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("ContainerMem1"));
     m_sizeRow->setObjectName(QStringLiteral("MemSizeRow"));
@@ -191,8 +190,7 @@ MemoryPage::MemoryPage(QWidget *parent)
             [this] { Q_EMIT memsizeRequested(shownSlot()); });
 
     followChangesOfShownGame([this] { refresh(); });
-    m_optionKeyTimer->setInterval(1000);
-    connect(m_optionKeyTimer, &QTimer::timeout, this, &MemoryPage::followOptionKey);
+    new ui::OptionKeyWatch(this, [this] { followOptionKey(); }, false);
 
     retranslate();
 }
@@ -277,11 +275,8 @@ void MemoryPage::refresh()
 
 void MemoryPage::store(const std::function<void(GameSlot &)> &change)
 {
-    const qint64 slot = shownSlot();
-    if (!hasSlot(slot) || App.DasProgrammStartet)
-        return;
-    editSlot(slot, change);
-    refresh();
+    if (storeInShownGame(change))
+        refresh();
 }
 
 void MemoryPage::stepMemsize(bool up)
@@ -309,14 +304,11 @@ void MemoryPage::askReset()
     const qint64 slot = shownSlot();
     if (!hasSlot(slot) || App.DasProgrammStartet)
         return;
-    auto *question = new ui::ResetSettingsSheet(startup::ResetQuestion::Memory, {}, window());
-    question->setAttribute(Qt::WA_DeleteOnClose);
-    connect(question, &ui::ResetSettingsSheet::answered, this,
-            [this, slot](const startup::ResetSheetAnswer &answer) {
-                if (answer.confirmed && shownSlot() == slot)
-                    resetToDefaults();
-            });
-    question->open();
+    ui::ResetSettingsSheet::ask(startup::ResetQuestion::Memory, {}, window(), this,
+                                [this, slot](const startup::ResetSheetAnswer &) {
+                                    if (shownSlot() == slot)
+                                        resetToDefaults();
+                                });
 }
 
 void MemoryPage::resetToDefaults()
@@ -329,18 +321,6 @@ void MemoryPage::followOptionKey()
     const bool held = platform::optionKeyHeld();
     m_sizeButton->setVisible(held);
     m_sizeRow->setVisible(!held);
-}
-
-void MemoryPage::showEvent(QShowEvent *event)
-{
-    ui::GamePage::showEvent(event);
-    m_optionKeyTimer->start();
-}
-
-void MemoryPage::hideEvent(QHideEvent *event)
-{
-    m_optionKeyTimer->stop();
-    ui::GamePage::hideEvent(event);
 }
 
 } // namespace settings

@@ -17,7 +17,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSlider;
-class QTimer;
 
 namespace ui {
 class UpDownArrows;
@@ -46,10 +45,6 @@ Q_SIGNALS:
     // The memory-size button asks for the sheet on the game shown; whoever holds the page opens it.
     void memsizeRequested(qint64 slot);
 
-protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-
 private:
     void refresh();
     void store(const std::function<void(GameSlot &)> &change);
@@ -71,7 +66,6 @@ private:
     QLineEdit *m_loadfixField;
     QComboBox *m_emsWords;
     QPushButton *m_reset;
-    QTimer *m_optionKeyTimer;
 };
 
 } // namespace settings

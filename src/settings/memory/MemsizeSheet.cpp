@@ -91,14 +91,8 @@ void MemsizeSheet::resetMemsize()
 
 void MemsizeSheet::askReset()
 {
-    auto *question = new ui::ResetSettingsSheet(startup::ResetQuestion::Memory, {}, this);
-    question->setAttribute(Qt::WA_DeleteOnClose);
-    connect(question, &ui::ResetSettingsSheet::answered, this,
-            [this](const startup::ResetSheetAnswer &answer) {
-                if (answer.confirmed)
-                    resetMemsize();
-            });
-    question->open();
+    ui::ResetSettingsSheet::ask(startup::ResetQuestion::Memory, {}, this, this,
+                                [this](const startup::ResetSheetAnswer &) { resetMemsize(); });
 }
 
 void MemsizeSheet::choose(qint64 size)

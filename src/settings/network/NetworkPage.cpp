@@ -230,11 +230,8 @@ void NetworkPage::refresh()
 
 void NetworkPage::store(const std::function<void(GameSlot &)> &change)
 {
-    const qint64 slot = shownSlot();
-    if (App.DasProgrammStartet || !hasSlot(slot))
-        return;
-    editSlot(slot, change);
-    refresh();
+    if (storeInShownGame(change))
+        refresh();
 }
 
 void NetworkPage::pressTile(int tile)
@@ -284,17 +281,14 @@ void NetworkPage::askToClearListenport()
         return;
     startup::ResetQuestionInputs inputs;
     inputs.gameTitle = slotAt(shownSlot()).GameTitle;
-    auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::Listenport, inputs, this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
     const qint64 slot = shownSlot();
     const qint64 port = m_port;
-    connect(sheet, &ui::ResetSettingsSheet::answered, this,
-            [this, slot, port](const startup::ResetSheetAnswer &answer) {
-                // The answer is about the game and port the question named.
-                if (answer.confirmed && slot == shownSlot() && port == m_port)
-                    clearListenport();
-            });
-    sheet->open();
+    ui::ResetSettingsSheet::ask(startup::ResetQuestion::Listenport, inputs, this, this,
+                                [this, slot, port](const startup::ResetSheetAnswer &) {
+                                    // The answer is about the game and port the question named.
+                                    if (slot == shownSlot() && port == m_port)
+                                        clearListenport();
+                                });
 }
 
 void NetworkPage::clearListenport()

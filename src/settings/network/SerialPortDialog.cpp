@@ -427,14 +427,8 @@ void SerialPortDialog::ask(startup::ResetQuestion question, const std::function<
 {
     startup::ResetQuestionInputs inputs;
     inputs.gameTitle = m_gameTitle;
-    auto *sheet = new ui::ResetSettingsSheet(question, inputs, this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    connect(sheet, &ui::ResetSettingsSheet::answered, this,
-            [confirmed](const startup::ResetSheetAnswer &answer) {
-                if (answer.confirmed)
-                    confirmed();
-            });
-    sheet->open();
+    ui::ResetSettingsSheet::ask(question, inputs, this, this,
+                                [confirmed](const startup::ResetSheetAnswer &) { confirmed(); });
 }
 
 } // namespace settings

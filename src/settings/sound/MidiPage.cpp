@@ -172,13 +172,10 @@ void MidiPage::fill()
 
 void MidiPage::store(const std::function<void(GameSlot &)> &change)
 {
-    const qint64 slot = shownSlot();
-    if (!hasSlot(slot) || App.DasProgrammStartet) {
+    if (storeInShownGame(change))
+        showSlot(shownSlot(), m_facts);
+    else
         fill();
-        return;
-    }
-    editSlot(slot, change);
-    showSlot(slot, m_facts);
 }
 
 void MidiPage::resetValues()
@@ -192,14 +189,11 @@ void MidiPage::askReset()
     const qint64 slot = shownSlot();
     if (!hasSlot(slot))
         return;
-    auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::MidiDevice, {}, window());
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    connect(sheet, &ui::ResetSettingsSheet::answered, this,
-            [this, slot](const startup::ResetSheetAnswer &answer) {
-                if (answer.confirmed && shownSlot() == slot)
-                    resetValues();
-            });
-    sheet->open();
+    ui::ResetSettingsSheet::ask(startup::ResetQuestion::MidiDevice, {}, window(), this,
+                                [this, slot](const startup::ResetSheetAnswer &) {
+                                    if (shownSlot() == slot)
+                                        resetValues();
+                                });
 }
 
 void MidiPage::retranslate()

@@ -221,16 +221,13 @@ void MixerPage::askReset()
         return;
     startup::ResetQuestionInputs inputs;
     inputs.mixerChannel = resetChannelName();
-    auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::MixerChannel, inputs, window());
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
     const int channel = m_channel;
-    connect(sheet, &ui::ResetSettingsSheet::answered, this,
-            [this, slot, channel](const startup::ResetSheetAnswer &answer) {
-                // The answer is about the game and channel it was asked for.
-                if (answer.confirmed && shownSlot() == slot && m_channel == channel)
-                    resetChannels(answer.boxTicked);
-            });
-    sheet->open();
+    ui::ResetSettingsSheet::ask(startup::ResetQuestion::MixerChannel, inputs, window(), this,
+                                [this, slot, channel](const startup::ResetSheetAnswer &answer) {
+                                    // The answer is about the game and channel it was asked for.
+                                    if (shownSlot() == slot && m_channel == channel)
+                                        resetChannels(answer.boxTicked);
+                                });
 }
 
 void MixerPage::pressButton(int index)

@@ -78,14 +78,8 @@ MixerSettingsDialog::MixerSettingsDialog(const MixerOtherSettings &shown,
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("MxrOtherBtn0"));
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("MxrOtherBtn1"));
     connect(m_reset, &QPushButton::clicked, this, [this] {
-        auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::OtherSettings, {}, this);
-        sheet->setAttribute(Qt::WA_DeleteOnClose);
-        connect(sheet, &ui::ResetSettingsSheet::answered, this,
-                [this](const startup::ResetSheetAnswer &answer) {
-                    if (answer.confirmed)
-                        resetValues();
-                });
-        sheet->open();
+        ui::ResetSettingsSheet::ask(startup::ResetQuestion::OtherSettings, {}, this, this,
+                                    [this](const startup::ResetSheetAnswer &) { resetValues(); });
     });
 
     retranslate();

@@ -318,11 +318,8 @@ void SoundDevicesPage::showSlot(qint64 slot, const EmulatorFacts &facts)
 
 void SoundDevicesPage::store(const std::function<void(GameSlot &)> &change)
 {
-    const qint64 slot = shownSlot();
-    if (!hasSlot(slot) || App.DasProgrammStartet)
-        return;
-    editSlot(slot, change);
-    showSlot(slot, m_facts);
+    if (storeInShownGame(change))
+        showSlot(shownSlot(), m_facts);
 }
 
 void SoundDevicesPage::chooseTile(CardTile tile)

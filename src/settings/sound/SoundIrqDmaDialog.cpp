@@ -107,14 +107,8 @@ SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
     buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("SndDmaBtn0"));
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("SndDmaBtn1"));
     connect(m_reset, &QPushButton::clicked, this, [this] {
-        auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::IrqDma, {}, this);
-        sheet->setAttribute(Qt::WA_DeleteOnClose);
-        connect(sheet, &ui::ResetSettingsSheet::answered, this,
-                [this](const startup::ResetSheetAnswer &answer) {
-                    if (answer.confirmed)
-                        resetValues();
-                });
-        sheet->open();
+        ui::ResetSettingsSheet::ask(startup::ResetQuestion::IrqDma, {}, this, this,
+                                    [this](const startup::ResetSheetAnswer &) { resetValues(); });
     });
 
     retranslate();

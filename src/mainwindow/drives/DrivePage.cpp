@@ -1,0 +1,177 @@
+#include "mainwindow/drives/DrivePage.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/Messages.h"
+#include "mainwindow/drives/DrivePageRules.h"
+#include "mounting/DriveFolderChoice.h"
+#include "mounting/MountPaths.h"
+#include "platform/SpecialFolders.h"
+#include "startup/ResetQuestionTexts.h"
+#include "ui/EjectButton.h"
+
+namespace mainwindow {
+
+namespace {
+
+std::size_t at(int i)
+{
+    return static_cast<std::size_t>(i);
+}
+
+QString pageText(const char *text)
+{
+    return QCoreApplication::translate("DrivePage", text);
+}
+
+} // namespace
+
+DrivePage::DrivePage(int drive, QWidget *parent)
+    : GamePage(parent)
+    , m_drive(drive)
+{
+}
+
+DrivePage::FolderRows DrivePage::buildFolderRows(QWidget *page, QGridLayout *grid,
+                                                 const QString &area, int firstButton,
+                                                 const std::array<QLabel *, 4> &texts)
+{
+    FolderRows rows;
+    rows.title = new QLabel(page);
+    rows.title->setObjectName(QStringLiteral("TitleLabel") + area + QStringLiteral("Fldr"));
+    rows.title->setWordWrap(true);
+    QFont bold = rows.title->font();
+    bold.setBold(true);
+    rows.title->setFont(bold);
+    for (int row = 0; row < 2; ++row) {
+        auto *field = new QLineEdit(page);
+        field->setObjectName(QStringLiteral("DriveField%1Fldr%2").arg(area).arg(row));
+        field->setReadOnly(true);
+        auto *eject = new ui::EjectButton(page);
+        eject->setObjectName(QStringLiteral("EjectCanvasFldr%1").arg(firstButton + row));
+        auto *browse = new QPushButton(page);
+        browse->setObjectName(QStringLiteral("DriveBrowseFldrBtn%1").arg(firstButton + row));
+        rows.fields[at(row)] = field;
+        rows.ejects[at(row)] = eject;
+        rows.browses[at(row)] = browse;
+    }
+    rows.label = new QLineEdit(page);
+    rows.label->setObjectName(QStringLiteral("Drv") + area + QStringLiteral("Label"));
+    QLineEdit *label = rows.label;
+    connect(label, &QLineEdit::textEdited, this,
+            [this, label](const QString &text) { editLabel(label, text); });
+
+    grid->addWidget(rows.title, 0, 0, 1, 3);
+    grid->addWidget(texts[0], 1, 0, 1, 3);
+    grid->addWidget(rows.fields[0], 2, 0);
+    grid->addWidget(rows.ejects[0], 2, 1);
+    grid->addWidget(rows.browses[0], 2, 2);
+    auto *labelRow = new QHBoxLayout;
+    labelRow->addWidget(texts[1]);
+    labelRow->addWidget(rows.label, 1);
+    grid->addLayout(labelRow, 3, 0, 1, 3);
+    grid->addWidget(texts[2], 4, 0, 1, 3);
+    grid->addWidget(rows.fields[1], 5, 0);
+    grid->addWidget(rows.ejects[1], 5, 1);
+    grid->addWidget(rows.browses[1], 5, 2);
+    grid->addWidget(texts[3], 6, 0, 1, 3);
+    return rows;
+}
+
+QWidget *DrivePage::letterSegment(const QString &name, const QStringList &letters, int drive0,
+                                  std::span<QToolButton *> buttons)
+{
+    auto *segment = new QWidget(this);
+    segment->setObjectName(name);
+    auto *row = new QHBoxLayout(segment);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    for (int i = 0; i < int(letters.size()); ++i) {
+        auto *letter = new QToolButton(segment);
+        letter->setObjectName(name + QString::number(i));
+        letter->setCheckable(true);
+        letter->setAutoExclusive(true);
+        letter->setText(letters[i]);
+        connect(letter, &QToolButton::clicked, this, [this, drive0, i] { showDrive(drive0 + i); });
+        buttons[at(i)] = letter;
+        row->addWidget(letter);
+    }
+    row->addStretch();
+    return segment;
+}
+
+void DrivePage::chooseKind(int kind)
+{
+    const int d = m_drive;
+    editSlot(shownSlot(), [d, kind](GameSlot &g) { g.DrivesMntType[at(d)] = kind; });
+    fill();
+}
+
+void DrivePage::editLabel(QLineEdit *field, const QString &text)
+{
+    const QString label = typedLabel(text);
+    if (label != text) {
+        const QSignalBlocker quiet(field);
+        field->setText(label);
+        field->setCursorPosition(int(label.size()));
+    }
+    const qint64 slot = shownSlot();
+    const int d = m_drive;
+    if (!hasSlot(slot) || slotAt(slot).Drivelabels[at(d)] == label)
+        return;
+    editSlot(slot, [d, &label](GameSlot &g) { g.Drivelabels[at(d)] = label; });
+}
+
+void DrivePage::storeBoot(bool boot)
+{
+    const int d = m_drive;
+    editSlot(shownSlot(), [d, boot](GameSlot &g) {
+        g.ImgBoot = boot ? QString::number(d) : QStringLiteral("n");
+        if (boot)
+            g.UseSizeParamsFldr[at(d)] = false;
+    });
+}
+
+bool DrivePage::confirmEject() const
+{
+    return core::askUser(startup::ResetSettingsEjectTitle(), startup::ResetSettingsEjectText(),
+                         {pageText("Eject"), pageText("Cancel")}, 0, 1)
+        == 0;
+}
+
+QPushButton *DrivePage::imageSheetButton(QWidget *parent, int which, const QString &name)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(name);
+    connect(button, &QPushButton::clicked, this, [this, which] {
+        const DriveSheet &sheet = which == 0 ? m_sizeSheet : m_fileSystemSheet;
+        if (sheet)
+            sheet(shownSlot(), m_drive);
+    });
+    return button;
+}
+
+mounting::FolderChoice DrivePage::askFolder(const QString &title, const QString &startFolder)
+{
+    mounting::FolderRequest request;
+    request.title = title;
+    request.startFolder = startFolder;
+    return mounting::chooseDriveFolder(request);
+}
+
+QString DrivePage::storedOrDocuments(const QString &storedFolder)
+{
+    const QString folder = mounting::fullHostPath(storedFolder);
+    return folder.isEmpty() ? platform::documentsFolder() : folder;
+}
+
+} // namespace mainwindow
