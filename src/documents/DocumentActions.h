@@ -1,0 +1,39 @@
+#pragma once
+
+// The windows of the document road, installed over the main window: the mount dialog, the batch
+// file question and the adding of a dropped program, each opened window-modal; and the file-open
+// events of the platform (macOS hands documents over that way), which go to the document road too.
+
+#include <functional>
+#include <optional>
+
+#include "documents/MountChoices.h"
+
+class QObject;
+class QWidget;
+
+namespace mainwindow {
+class GamesListWidget;
+}
+
+namespace documents {
+
+class BatchFileDialog;
+class MountDocumentDialog;
+
+// Opens the mount dialog over `window`; `done` gets the choice on OK, nothing otherwise, once.
+MountDocumentDialog *openMountDocumentDialog(QWidget *window, const MountRequest &request,
+                                             const MountChoice &initial,
+                                             std::function<void(std::optional<MountChoice>)> done);
+// Opens the batch-file question over `window`; `done` gets its answer (0 for Cancel), once.
+BatchFileDialog *openBatchFileDialog(QWidget *window, const QString &name, bool addOffered,
+                                     std::function<void(int)> done);
+
+// Installs the document road's windows over `window` (and the games list that shows an added
+// game).
+void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games);
+
+// Sends the platform's file-open events that reach `application` to the document road.
+void installFileOpenEvents(QObject *application);
+
+} // namespace documents
