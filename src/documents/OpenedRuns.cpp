@@ -154,6 +154,8 @@ QStringList folderRunCommands(const QString &folder, bool writable, bool windows
     if (quoted.isEmpty())
         return {};
     QStringList commands;
+    // Windows 3.x starts from drive C only.
+    windows = windows && writable;
     if (writable) {
         commands << QStringLiteral("mount c ") + quoted << QStringLiteral("c:");
         if (windows)
