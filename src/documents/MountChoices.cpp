@@ -108,7 +108,9 @@ MountChoice applyMountRules(MountChoice choice, bool image)
     if (choice.kind == 1)
         choice.includeDriveC = false;
     if (choice.boot) {
-        choice.geometry.use = false;
+        // A booted hard disk still needs its geometry when DOSBox cannot tell it from the size.
+        if (choice.kind == 0)
+            choice.geometry.use = false;
         choice.includeDriveC = false;
         choice.toolbox = false;
     }
