@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -106,3 +107,5 @@ struct FolderRow
 QList<FolderRow> folderRows(const QString &folder, int limit = 4096);
 
 } // namespace documents
+
+Q_DECLARE_METATYPE(documents::MountChoice)

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/TextCleanup.h"
 #include "entries/CapturesFolder.h"
 #include "entries/GameEntries.h"
 #include "entries/ProgramEntry.h"
@@ -126,6 +128,12 @@ void addDroppedProgram(QWidget *window, mainwindow::GamesListWidget *games, cons
         finish();
         return;
     }
+    // The wizard opens with the program's own name as the title, for the user to change.
+    const QString title = core::toSingleLine(QFileInfo(path).fileName());
+    editSlot(slot, [&title](GameSlot &g) {
+        if (g.GameTitle.isEmpty())
+            g.GameTitle = title;
+    });
     QPointer<mainwindow::GamesListWidget> list(games);
     auto answered = std::make_shared<bool>(false);
     installedWizard()(window, slot, [slot, list, answered, done](bool ok) {
