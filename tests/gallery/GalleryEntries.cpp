@@ -1,6 +1,7 @@
 // The entries of the gallery, and the factories of those that need a state to show.
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QProcessEnvironment>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -50,6 +51,8 @@
 #include "settings/display/FrameskipDialog.h"
 #include "settings/display/MachineOptionDialog.h"
 #include "settings/display/RunDosboxWindow.h"
+#include "documents/BatchFileDialog.h"
+#include "documents/MountDocumentDialog.h"
 #include "settings/display/VgaOptionsDialog.h"
 #include "settings/keyboard/CodePageSheet.h"
 #include "settings/keyboard/KeyMapperSheet.h"
@@ -667,6 +670,36 @@ std::unique_ptr<QWidget> displayPage(const EmulatorFacts &facts, const char *mac
     return page;
 }
 
+// The mount dialog of an opened item: a folder of a few DOS files made once for the gallery, or
+// an image of the given kind (0 floppy, 1 hard disk, 2 CD-ROM).
+std::unique_ptr<QWidget> mountDocumentDialog(int kind, int mode, bool programs, bool windows,
+                                             qint64 vv = 74)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Commander Keen 4"));
+    if (!QDir(path).exists()) {
+        QDir().mkpath(path + QStringLiteral("/SAVES"));
+        for (const char *name : {"KEEN4E.EXE", "SETUP.EXE", "INSTALL.BAT", "README.TXT",
+                                 "ORDER.DOC", "HELP.HLP"}) {
+            QFile file(path + QLatin1Char('/') + QLatin1String(name));
+            file.open(QIODevice::WriteOnly);
+        }
+    }
+    documents::MountRequest request;
+    request.image = kind >= 0;
+    request.kind = std::max(kind, 0);
+    request.path = request.image ? QStringLiteral("/home/player/Disks/keen.img") : path;
+    request.windows = windows;
+    if (programs)
+        request.programs = documents::folderPrograms(path);
+    documents::MountChoice initial
+        = documents::initialMountChoice(request, QStringLiteral("svga_s3"), true, true, vv);
+    initial.mode = mode;
+    initial.geometry.use = kind == 1;
+    return std::make_unique<documents::MountDocumentDialog>(request, initial, vv,
+                                                            QStringLiteral("DOS Games"));
+}
+
 } // namespace
 
 const std::vector<Entry> &entries()
@@ -1060,6 +1093,25 @@ const std::vector<Entry> &entries()
                  galleryFacts("DOSBox", 70, "2007"),
                  emulator::PlainRunChoice {QStringLiteral("cga"), 0, false, false, false},
                  QString(), QStringLiteral("Y:"));
+         }},
+        {QStringLiteral("MntFldrAskExeWndw-Folder"),
+         [] { return mountDocumentDialog(-1, 0, false, false); }},
+        {QStringLiteral("MntFldrAskExeWndw-FolderList"),
+         [] { return mountDocumentDialog(-1, 1, true, false); }},
+        {QStringLiteral("MntFldrAskExeWndw-FolderRun"),
+         [] { return mountDocumentDialog(-1, 2, true, false, 72); }},
+        {QStringLiteral("MntFldrAskExeWndw-Windows"),
+         [] { return mountDocumentDialog(-1, 0, true, true); }},
+        {QStringLiteral("MntFldrAskExeWndw-Floppy"),
+         [] { return mountDocumentDialog(0, 0, false, false); }},
+        {QStringLiteral("MntFldrAskExeWndw-HardDisk"),
+         [] { return mountDocumentDialog(1, 1, false, false); }},
+        {QStringLiteral("MntFldrAskExeWndw-CD"),
+         [] { return mountDocumentDialog(2, 0, false, false); }},
+        {QStringLiteral("AttemptToOpenBatfileWndw"),
+         [] {
+             return std::make_unique<documents::BatchFileDialog>(QStringLiteral("INSTALL.BAT"),
+                                                                 true);
          }},
         {QStringLiteral("FrameskipWndw"),
          [] {
