@@ -1,10 +1,8 @@
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
 
 #include "core/Messages.h"
 #include "documents/DocumentActions.h"
-#include "documents/DocumentQuestions.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TerminationSignals.h"
@@ -42,14 +40,8 @@ int main(int argc, char *argv[])
         MainWindow window;
         if (window.startProgram() == MainWindow::StartOutcome::Started) {
             QObject::disconnect(&platform::TerminationSignals::instance(), nullptr, &app, nullptr);
-            documents::installDocumentRouter();
-            documents::installDocumentDialogs(&window, window.parts().games);
-            documents::installFileOpenEvents(&app);
-            startup::DocumentReceiver receiver;
-            receiver.listen(startup::SingleInstance::defaultDataFolder());
-            QObject::connect(&receiver, &startup::DocumentReceiver::documentsReceived, &app,
-                             &documents::openDocuments);
-            QTimer::singleShot(0, &app, [handed] { documents::openDocuments(handed); });
+            documents::startDocumentRoad(&window, window.parts().games, handed,
+                                         startup::SingleInstance::defaultDataFolder());
             result = window.hasQuit() ? 0 : app.exec();
         }
     }

@@ -1,7 +1,9 @@
 #include "documents/DocumentActions.h"
 
+#include <QCoreApplication>
 #include <QFileOpenEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "core/App.h"
@@ -10,6 +12,7 @@
 #include "documents/MountDocumentDialog.h"
 #include "entries/EntryActions.h"
 #include "mainwindow/GamesListWidget.h"
+#include "startup/DocumentHandOver.h"
 
 namespace documents {
 
@@ -103,6 +106,20 @@ void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games)
         entries::addDroppedProgram(parent, list, path, std::move(done));
     };
     setDocumentDialogs(std::move(dialogs));
+}
+
+void startDocumentRoad(QWidget *window, mainwindow::GamesListWidget *games,
+                       const QStringList &fromStart, const QString &dataFolder)
+{
+    installDocumentRouter();
+    installDocumentDialogs(window, games);
+    installFileOpenEvents(QCoreApplication::instance());
+    auto *receiver = new startup::DocumentReceiver(window);
+    receiver->listen(dataFolder);
+    QObject::connect(receiver, &startup::DocumentReceiver::documentsReceived, window,
+                     &documents::openDocuments);
+    if (!fromStart.isEmpty())
+        QTimer::singleShot(0, window, [fromStart] { documents::openDocuments(fromStart); });
 }
 
 void installFileOpenEvents(QObject *application)

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include <QStringList>
+
 #include "documents/MountChoices.h"
 
 class QObject;
@@ -32,6 +34,13 @@ BatchFileDialog *openBatchFileDialog(QWidget *window, const QString &name, bool 
 // Installs the document road's windows over `window` (and the games list that shows an added
 // game).
 void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games);
+
+// The whole document road at the program's start, over `window`: the router, the windows, the
+// platform's file-open events, the listening for documents from a second start of the copy that
+// uses `dataFolder` (for as long as `window` lives), and then the documents `fromStart` named on
+// the command line, opened once the event loop runs.
+void startDocumentRoad(QWidget *window, mainwindow::GamesListWidget *games,
+                       const QStringList &fromStart, const QString &dataFolder);
 
 // Sends the platform's file-open events that reach `application` to the document road.
 void installFileOpenEvents(QObject *application);
