@@ -22,8 +22,8 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     // Documents given to a second start go to the copy that runs, and this one ends.
-    const QStringList handed = startup::documentsFromArguments(QCoreApplication::arguments(),
-                                                               QDir::currentPath());
+    const QStringList handed
+        = startup::documentsFromArguments(QCoreApplication::arguments(), QDir::currentPath());
     if (!handed.isEmpty()
         && startup::handDocumentsOver(handed, startup::SingleInstance::defaultDataFolder()))
         return 0;

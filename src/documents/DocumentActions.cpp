@@ -98,10 +98,10 @@ void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games)
                                 std::function<void(std::optional<MountChoice>)> done) {
         openMountDocumentDialog(parent, request, initial, std::move(done));
     };
-    dialogs.askBatch = [parent](const QString &name, bool addOffered,
-                                std::function<void(int)> done) {
-        openBatchFileDialog(parent, name, addOffered, std::move(done));
-    };
+    dialogs.askBatch
+        = [parent](const QString &name, bool addOffered, std::function<void(int)> done) {
+              openBatchFileDialog(parent, name, addOffered, std::move(done));
+          };
     dialogs.addProgram = [parent, list](const QString &path, std::function<void()> done) {
         entries::addDroppedProgram(parent, list, path, std::move(done));
     };

@@ -2,11 +2,11 @@
 
 #include <deque>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include "core/App.h"
@@ -63,8 +63,8 @@ std::function<void()> finisher()
 // Entries of `folder` named `name` in any letter case, of the wanted kind.
 QString entryNamed(const QString &folder, const QString &name, bool wantFolder)
 {
-    QDirIterator it(folder, (wantFolder ? QDir::Dirs : QDir::Files) | QDir::NoDotAndDotDot
-                                | QDir::Hidden);
+    QDirIterator it(folder,
+                    (wantFolder ? QDir::Dirs : QDir::Files) | QDir::NoDotAndDotDot | QDir::Hidden);
     int seen = 0;
     while (it.hasNext() && seen++ < 100000) {
         it.next();
@@ -155,10 +155,10 @@ void askBatch(const QFileInfo &item, const std::function<void()> &done)
 void askText(const QFileInfo &item)
 {
     const QString path = item.absoluteFilePath();
-    const int answer = core::askUser(
-        mounting::AttemptOpenfileText1() + QStringLiteral(" '") + core::toSingleLine(path)
-            + QLatin1Char('\''),
-        mounting::AttemptOpenfileText2(), {QStringLiteral("OK"), core::CancelText()}, 0, 1);
+    const int answer = core::askUser(mounting::AttemptOpenfileText1() + QStringLiteral(" '")
+                                         + core::toSingleLine(path) + QLatin1Char('\''),
+                                     mounting::AttemptOpenfileText2(),
+                                     {QStringLiteral("OK"), core::CancelText()}, 0, 1);
     if (answer == 0)
         showTextOf(path, item.fileName());
 }
@@ -167,9 +167,9 @@ void askMountThenRun(const MountRequest &request, const std::function<void()> &d
 {
     const DocumentDialogs &dialogs = installedDialogs();
     const GameSlot standard = App.Games.empty() ? GameSlot {} : App.Games[0];
-    const MountChoice initial = initialMountChoice(request, standard.machinetype,
-                                                   App.IncludeCinPlainDOSbox,
-                                                   standard.MountToolboxDoit, App.vv);
+    const MountChoice initial
+        = initialMountChoice(request, standard.machinetype, App.IncludeCinPlainDOSbox,
+                             standard.MountToolboxDoit, App.vv);
     if (!dialogs.askMount) {
         done();
         return;
@@ -200,12 +200,10 @@ void openFolder(const QFileInfo &item, const std::function<void()> &done)
     MountRequest request;
     request.path = folder;
     if (finding > 0) {
-        const int answer = core::askUser(finding == 1 ? mounting::MntWndwDir1Text()
-                                                      : mounting::MntWndwDir2Text(),
-                                         mounting::MntWndwSelectText(),
-                                         {mounting::OpenDocRunWndwsText(), mounting::NextText(),
-                                          core::CancelText()},
-                                         0, 2);
+        const int answer = core::askUser(
+            finding == 1 ? mounting::MntWndwDir1Text() : mounting::MntWndwDir2Text(),
+            mounting::MntWndwSelectText(),
+            {mounting::OpenDocRunWndwsText(), mounting::NextText(), core::CancelText()}, 0, 2);
         if (answer != 0 && answer != 1) {
             done();
             return;

@@ -64,9 +64,8 @@ std::optional<int> badGeometryField(const ImageGeometry &geometry)
         bool ok = false;
         const int value = text.toInt(&ok);
         const bool digitsOnly = !text.isEmpty()
-            && std::all_of(text.begin(), text.end(), [](QChar c) {
-                   return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-               });
+            && std::all_of(text.begin(), text.end(),
+                           [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
         if (!digitsOnly || !ok || value < 1 || value > 65535)
             return i;
     }

@@ -79,8 +79,9 @@ std::optional<int> badGeometryField(const ImageGeometry &geometry);
 QString geometryFieldText(const QString &typed);
 
 // The boot rule: a CD-ROM image is never booted; booting takes no base drive C and no Toolbox,
-// and a booted floppy no geometry. The drive-C rule: a hard-disk image is drive C itself and a folder run mounts the
-// folder as C, so neither takes the base drive C. Applied to the choice, returns it.
+// and a booted floppy no geometry. The drive-C rule: a hard-disk image is drive C itself and a
+// folder run mounts the folder as C, so neither takes the base drive C. Applied to the choice,
+// returns it.
 MountChoice applyMountRules(MountChoice choice, bool image);
 bool bootOffered(int kind);
 bool driveCOffered(bool image, int kind, bool baseDriveCSet);

@@ -30,9 +30,9 @@ namespace documents {
 
 namespace {
 
-const QStringList tilePictures = {QStringLiteral("hercules4"), QStringLiteral("tandy4"),
-                                  QStringLiteral("pcjr4"),     QStringLiteral("cga4"),
-                                  QStringLiteral("ega4"),      QStringLiteral("vga4")};
+const QStringList tilePictures
+    = {QStringLiteral("hercules4"), QStringLiteral("tandy4"), QStringLiteral("pcjr4"),
+       QStringLiteral("cga4"),      QStringLiteral("ega4"),   QStringLiteral("vga4")};
 
 std::function<void(QWidget *)> &ramDiskDialog()
 {
@@ -59,8 +59,7 @@ void MountDocumentDialog::setRamDiskDialog(std::function<void(QWidget *)> open)
 }
 
 MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const MountChoice &initial,
-                                         qint64 vv, const QString &baseDriveCName,
-                                         QWidget *parent)
+                                         qint64 vv, const QString &baseDriveCName, QWidget *parent)
     : ui::ValueDialog<MountChoice>(parent)
     , m_request(request)
     , m_vv(vv)
@@ -310,8 +309,8 @@ void MountDocumentDialog::readValue(MountChoice &value) const
 
 void MountDocumentDialog::chooseMode(int mode)
 {
-    m_working.mode = allowedMode(mode, m_request.image, !m_request.programs.isEmpty(),
-                                 m_request.windows);
+    m_working.mode
+        = allowedMode(mode, m_request.image, !m_request.programs.isEmpty(), m_request.windows);
     showState();
 }
 
@@ -366,7 +365,8 @@ void MountDocumentDialog::showState()
     m_toolbox->setChecked(m_working.toolbox);
     m_reset->setVisible(image);
     m_ramDisk->setVisible(bool(ramDiskDialog()) && App.RamDiskAvailable);
-    const bool listShown = (!image && m_working.mode == ListDirectory) || m_working.mode == RunProgram;
+    const bool listShown
+        = (!image && m_working.mode == ListDirectory) || m_working.mode == RunProgram;
     m_textSize->setVisible(listShown);
     markTiles();
     checkGeometry();
@@ -407,12 +407,12 @@ void MountDocumentDialog::applyListSize(qint64 points)
         list->setIconSize(QSize(iconSize, iconSize));
     }
     for (int i = 0; i < m_programs->count(); ++i)
-        m_programs->item(i)->setIcon(ui::picture(large ? QStringLiteral("PCExe8_32")
-                                                       : QStringLiteral("PCExe8_16")));
+        m_programs->item(i)->setIcon(
+            ui::picture(large ? QStringLiteral("PCExe8_32") : QStringLiteral("PCExe8_16")));
     for (int i = 0; i < m_listing->count(); ++i) {
         QListWidgetItem *item = m_listing->item(i);
-        item->setIcon(ui::picture(
-            folderRowPicture(item->text(), item->data(Qt::UserRole).toBool(), large)));
+        item->setIcon(
+            ui::picture(folderRowPicture(item->text(), item->data(Qt::UserRole).toBool(), large)));
     }
 }
 

@@ -140,15 +140,15 @@ QString openedRunCdLetter()
 {
     if (!App.Games.empty()) {
         const QString letter = App.Games[0].cddrive[0].trimmed().toLower();
-        if (letter.size() == 1 && letter.at(0) >= QLatin1Char('d') && letter.at(0) <= QLatin1Char('z'))
+        if (letter.size() == 1 && letter.at(0) >= QLatin1Char('d')
+            && letter.at(0) <= QLatin1Char('z'))
             return letter;
     }
     return QStringLiteral("d");
 }
 
 QStringList folderRunCommands(const QString &folder, bool writable, bool windows,
-                              const MountChoice &choice, const QString &cdLetter,
-                              QString *problem)
+                              const MountChoice &choice, const QString &cdLetter, QString *problem)
 {
     const QString quoted = quotedDosPath(folder, problem);
     if (quoted.isEmpty())
@@ -189,7 +189,8 @@ QStringList imageRunCommands(const QString &image, const MountChoice &choice,
         break;
     case HardDiskImage:
         if (choice.boot) {
-            // DOSBox 0.74 boots a hard disk only from its BIOS drive, mounted without a file system.
+            // DOSBox 0.74 boots a hard disk only from its BIOS drive, mounted without a file
+            // system.
             commands << QStringLiteral("imgmount 2 ") + quoted + QStringLiteral(" -t hdd -fs none")
                     + size
                      << QStringLiteral("boot -l c");
@@ -235,9 +236,9 @@ emulator::EmulatorRun *runOpenedFolder(const QString &folder, bool windows,
         return nullptr;
     }
     QString problem;
-    const QStringList commands = folderRunCommands(info.absoluteFilePath(), info.isWritable(),
-                                                   windows && info.isWritable(), choice,
-                                                   openedRunCdLetter(), &problem);
+    const QStringList commands
+        = folderRunCommands(info.absoluteFilePath(), info.isWritable(),
+                            windows && info.isWritable(), choice, openedRunCdLetter(), &problem);
     if (commands.isEmpty()) {
         core::showMessage(problem);
         return nullptr;
@@ -319,8 +320,7 @@ emulator::EmulatorRun *runOpenedProgramFile(const QString &programPath)
     const bool addVolumes = mounting::mountState().AddVolumesvar;
     App.Games[0].GameParamsText[0].clear();
     App.Games[0].startmapper = false;
-    emulator::EmulatorRun *run
-        = emulator::runOpenedProgram(info.absolutePath(), info.fileName());
+    emulator::EmulatorRun *run = emulator::runOpenedProgram(info.absolutePath(), info.fileName());
     mounting::mountState().AddVolumesvar = addVolumes;
     return run;
 }

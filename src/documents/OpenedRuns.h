@@ -26,8 +26,7 @@ QString quotedDosPath(const QString &path, QString *problem);
 // under `cdLetter`, the change to it, the Windows 3.x start (drive C only) and the command of the
 // mode. Empty, with `problem` set, when the folder cannot be mounted.
 QStringList folderRunCommands(const QString &folder, bool writable, bool windows,
-                              const MountChoice &choice, const QString &cdLetter,
-                              QString *problem);
+                              const MountChoice &choice, const QString &cdLetter, QString *problem);
 // The start commands of an opened disk image: IMGMOUNT with the geometry or BOOT by the choice's
 // kind, the change of drive, the command of the mode.
 QStringList imageRunCommands(const QString &image, const MountChoice &choice,

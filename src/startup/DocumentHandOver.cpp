@@ -29,11 +29,10 @@ QString handOverServerName(const QString &dataFolder)
     const QString beside = QDir(dataFolder).filePath(QStringLiteral("Morvalinth.socket"));
     if (QFile::encodeName(beside).size() <= MaxSocketPath)
         return beside;
-    const QByteArray hash
-        = QCryptographicHash::hash(QFile::encodeName(QDir::cleanPath(dataFolder)),
-                                   QCryptographicHash::Sha1)
-              .toHex()
-              .left(16);
+    const QByteArray hash = QCryptographicHash::hash(QFile::encodeName(QDir::cleanPath(dataFolder)),
+                                                     QCryptographicHash::Sha1)
+                                .toHex()
+                                .left(16);
     return QStringLiteral("morvalinth-") + QString::fromLatin1(hash);
 }
 

@@ -28,8 +28,7 @@ QByteArray handOverMessage(const QStringList &paths);
 std::optional<QStringList> readHandOverMessage(const QByteArray &message);
 
 // Sends `paths` to the copy that uses `dataFolder`. True when it took them.
-bool handDocumentsOver(const QStringList &paths, const QString &dataFolder,
-                       int timeoutMs = 3000);
+bool handDocumentsOver(const QStringList &paths, const QString &dataFolder, int timeoutMs = 3000);
 
 // The listening side, for as long as it lives.
 class DocumentReceiver : public QObject

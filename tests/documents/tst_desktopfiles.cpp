@@ -57,8 +57,8 @@ private Q_SLOTS:
         QStringList known;
         for (const FileType &type : core::allFileTypes())
             known << type.Extensions;
-        const QStringList generic {".bin", ".dat", ".tmp", ".000", ".conf", ".lng", ".map",
-                                   ".txt", ".exe", ".iso", ".img", ".cue"};
+        const QStringList generic {".bin", ".dat", ".tmp", ".000", ".conf", ".lng",
+                                   ".map", ".txt", ".exe", ".iso", ".img",  ".cue"};
         for (const QString &ending : endings) {
             QVERIFY2(known.contains(ending), qPrintable(ending));
             QVERIFY2(!generic.contains(ending), qPrintable(ending));
@@ -72,7 +72,8 @@ private Q_SLOTS:
         QVERIFY(text.contains(QLatin1String("\nExec=morvalinth %F\n")));
         QVERIFY(text.contains(QLatin1String("application/x-morvalinth-games-list;")));
         QVERIFY(text.contains(QLatin1String("application/x-ms-dos-executable;")));
-        const QString tool = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        const QString tool
+            = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
         if (tool.isEmpty())
             QSKIP("desktop-file-validate is not installed (scripts/setup installs it)");
         QProcess process;

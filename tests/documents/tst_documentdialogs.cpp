@@ -103,10 +103,9 @@ private Q_SLOTS:
         QFETCH(bool, threeModes);
         QFETCH(bool, boot);
         QFETCH(bool, driveC);
-        const MountRequest request = kind >= 0 ? imageRequest(kind)
-                                               : folderRequest(kind == -1 ? QStringList {}
-                                                                          : QStringList {"GO.EXE"},
-                                                               kind == -3);
+        const MountRequest request = kind >= 0
+            ? imageRequest(kind)
+            : folderRequest(kind == -1 ? QStringList {} : QStringList {"GO.EXE"}, kind == -3);
         MountDocumentDialog dialog(request, initialFor(request), 74, QStringLiteral("Base"));
         dialog.show();
         QCOMPARE(dialog.objectName(), QStringLiteral("MntFldrAskExeWndw"));
@@ -136,11 +135,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("okEnabled");
-        QTest::newRow("zero") << 1 << "0" << "0" << false;
-        QTest::newRow("letters") << 2 << "ab" << "" << false;
-        QTest::newRow("pasted line break") << 0 << "51\n2" << "512" << true;
-        QTest::newRow("nothing") << 3 << "" << "" << false;
-        QTest::newRow("a number") << 3 << "977" << "977" << true;
+        QTest::newRow("zero") << 1 << "0"
+                              << "0" << false;
+        QTest::newRow("letters") << 2 << "ab"
+                                 << "" << false;
+        QTest::newRow("pasted line break") << 0 << "51\n2"
+                                           << "512" << true;
+        QTest::newRow("nothing") << 3 << ""
+                                 << "" << false;
+        QTest::newRow("a number") << 3 << "977"
+                                  << "977" << true;
     }
 
     void fieldRule()
@@ -215,10 +219,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("marked"); // the tile marked at opening; empty: none
         QTest::addColumn<bool>("ega");
-        QTest::newRow("0.72 on ega") << qint64(72) << "ega" << "VGA" << false;
-        QTest::newRow("0.73") << qint64(73) << "vga" << "VGA" << true;
-        QTest::newRow("0.74") << qint64(74) << "svga_s3" << "SVGA_S3" << true;
-        QTest::newRow("0.74 vgaonly") << qint64(74) << "vgaonly" << "" << true;
+        QTest::newRow("0.72 on ega") << qint64(72) << "ega"
+                                     << "VGA" << false;
+        QTest::newRow("0.73") << qint64(73) << "vga"
+                              << "VGA" << true;
+        QTest::newRow("0.74") << qint64(74) << "svga_s3"
+                              << "SVGA_S3" << true;
+        QTest::newRow("0.74 vgaonly") << qint64(74) << "vgaonly"
+                                      << "" << true;
     }
 
     void tilesByVersion()
@@ -304,11 +312,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("press"); // toolbar button, or empty
         QTest::addColumn<QString>("end"); // "ok", "cancel", "close"
         QTest::addColumn<int>("answer");
-        QTest::newRow("OK") << "" << "ok" << 1;
-        QTest::newRow("Execute then Cancel") << "ToolItemExec" << "cancel" << 0;
-        QTest::newRow("Execute then close") << "ToolItemExec" << "close" << 0;
-        QTest::newRow("Execute") << "ToolItemExec" << "ok" << 2;
-        QTest::newRow("Add") << "ToolItemAdd" << "ok" << 3;
+        QTest::newRow("OK") << ""
+                            << "ok" << 1;
+        QTest::newRow("Execute then Cancel") << "ToolItemExec"
+                                             << "cancel" << 0;
+        QTest::newRow("Execute then close") << "ToolItemExec"
+                                            << "close" << 0;
+        QTest::newRow("Execute") << "ToolItemExec"
+                                 << "ok" << 2;
+        QTest::newRow("Add") << "ToolItemAdd"
+                             << "ok" << 3;
     }
 
     void batchDialog()
@@ -360,11 +373,10 @@ private Q_SLOTS:
         const QString folder = m_dir.filePath(QStringLiteral("dropped"));
         QVERIFY(mvtest::writeFile(folder + QStringLiteral("/GAME.EXE"), "x"));
         qint64 wizardSlot = -1;
-        entries::setNewGameWizard(
-            [&](QWidget *, qint64 slot, std::function<void(bool)> finished) {
-                wizardSlot = slot;
-                finished(ok);
-            });
+        entries::setNewGameWizard([&](QWidget *, qint64 slot, std::function<void(bool)> finished) {
+            wizardSlot = slot;
+            finished(ok);
+        });
         QWidget window;
         installDocumentDialogs(&window, nullptr);
         sink.answers = {1}; // Add…

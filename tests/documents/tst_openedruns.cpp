@@ -351,8 +351,8 @@ private Q_SLOTS:
             << "Game dir" << true << 0 << QStringList {"mount c <F>", "c:"};
         QTest::newRow("writable, listed")
             << "it's $HOME 100% für" << true << 1 << QStringList {"mount c <F>", "c:", "dir /p"};
-        QTest::newRow("writable, program") << "Keen" << true << 2
-                                           << QStringList {"mount c <F>", "c:", "KEEN.EXE"};
+        QTest::newRow("writable, program")
+            << "Keen" << true << 2 << QStringList {"mount c <F>", "c:", "KEEN.EXE"};
         QTest::newRow("read-only as CD-ROM")
             << "CD copy" << false << 1 << QStringList {"mount d <F> -t cdrom", "d:", "dir /p"};
     }
@@ -375,8 +375,8 @@ private Q_SLOTS:
         m_edit = [mode](MountChoice &c) { c.mode = mode; };
         const QByteArray before = settingsTexts();
         const Recorded r = openAndRecord(folder);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                          | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QString quoted = '"' + folder + '"';
         quoted.replace("%", "%%");
@@ -407,9 +407,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("machine");
         QTest::addColumn<bool>("openWindowsItself");
-        QTest::newRow("0.72") << "72" << "vga" << false;
-        QTest::newRow("0.74") << "74" << "svga_s3" << false;
-        QTest::newRow("0.74, the WINDOWS folder itself") << "74" << "svga_s3" << true;
+        QTest::newRow("0.72") << "72"
+                              << "vga" << false;
+        QTest::newRow("0.74") << "74"
+                              << "svga_s3" << false;
+        QTest::newRow("0.74, the WINDOWS folder itself") << "74"
+                                                         << "svga_s3" << true;
     }
 
     void windowsFolders()
@@ -423,13 +426,12 @@ private Q_SLOTS:
         QVERIFY(writeFile(folder + QStringLiteral("/windows/Win.com"), "x"));
         m_sink->answers = {0}; // Run Windows
         const QByteArray before = settingsTexts();
-        const Recorded r = openAndRecord(openWindowsItself ? folder + QStringLiteral("/windows")
-                                                           : folder);
+        const Recorded r
+            = openAndRecord(openWindowsItself ? folder + QStringLiteral("/windows") : folder);
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(m_sink->questions.size(), 1);
-        QVERIFY(m_sink->questions.first().startsWith(openWindowsItself
-                                                         ? mounting::MntWndwDir1Text()
-                                                         : mounting::MntWndwDir2Text()));
+        QVERIFY(m_sink->questions.first().startsWith(
+            openWindowsItself ? mounting::MntWndwDir1Text() : mounting::MntWndwDir2Text()));
         const QStringList keyboard = version == "72" ? QStringList {"-c", "Keyboardlayout=none"}
                                                      : QStringList {"-c", "keyboardlayout=auto"};
         const QStringList expected = keyboard + QStringList {"-machine", machine}

@@ -4,11 +4,11 @@
 #include <QDir>
 #include <QTimer>
 
-#include <atomic>
-#include <thread>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTest>
+#include <atomic>
+#include <thread>
 
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -82,19 +82,17 @@ private Q_SLOTS:
             << "Morvalinth8 (Toolbox).MvToolbX64" << qint64(10) << R::ReadBothToolboxLists << 0;
         QTest::newRow("Toolbox list x64 name")
             << "Morvalinth (Toolbox).mv_toolbox_x64" << qint64(10) << R::ReadBothToolboxLists << 0;
-        QTest::newRow("included games list")
-            << "Morvalinth8 (Gms included).MvToolbGmsX64" << qint64(10)
-            << R::ReadBothToolboxLists << 0;
-        QTest::newRow("included games incl 64")
-            << "Morvalinth (Games included).mv_games_incl_64" << qint64(10)
-            << R::ReadBothToolboxLists << 0;
+        QTest::newRow("included games list") << "Morvalinth8 (Gms included).MvToolbGmsX64"
+                                             << qint64(10) << R::ReadBothToolboxLists << 0;
+        QTest::newRow("included games incl 64") << "Morvalinth (Games included).mv_games_incl_64"
+                                                << qint64(10) << R::ReadBothToolboxLists << 0;
         QTest::newRow("other Toolbox list") << "Other.MvToolbX64" << qint64(10) << R::Nothing << 0;
         QTest::newRow("Toolbox2 prefs has no list type")
             << "Morvalinth (Toolbox2).prefs" << qint64(10) << R::Nothing << 0;
-        QTest::newRow("name with a line break") << "two\nlines.exe" << qint64(10)
-                                                << R::ProgramQuestion << 0;
-        QTest::newRow("name with a quote") << "say \"hi\".bat" << qint64(10) << R::BatchQuestion
-                                           << 0;
+        QTest::newRow("name with a line break")
+            << "two\nlines.exe" << qint64(10) << R::ProgramQuestion << 0;
+        QTest::newRow("name with a quote")
+            << "say \"hi\".bat" << qint64(10) << R::BatchQuestion << 0;
     }
 
     void routes()
@@ -103,8 +101,8 @@ private Q_SLOTS:
         QFETCH(qint64, size);
         QFETCH(DocumentRoute, route);
         QFETCH(int, kind);
-        QString path = m_dir.filePath(QStringLiteral("r-") + QString::number(qHash(name)) + "/"
-                                      + name);
+        QString path
+            = m_dir.filePath(QStringLiteral("r-") + QString::number(qHash(name)) + "/" + name);
         QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
         if (size == -1) {
             QVERIFY(QDir().mkpath(path));
@@ -248,7 +246,9 @@ private Q_SLOTS:
         QVERIFY(mvtest::writeFile(utf8, "[dos]\nkeyboardlayout=gr # für\n"));
         QCOMPARE(documentText(utf8), QStringLiteral("[dos]\nkeyboardlayout=gr # für\n"));
         const QString latin = m_dir.filePath(QStringLiteral("latin.lng"));
-        QVERIFY(mvtest::writeFile(latin, "Gr\xfc\xdf" "e\r\n"));
+        QVERIFY(mvtest::writeFile(latin,
+                                  "Gr\xfc\xdf"
+                                  "e\r\n"));
         QCOMPARE(documentText(latin), QStringLiteral("Grüße\r\n"));
         const QString big = m_dir.filePath(QStringLiteral("big.conf"));
         QVERIFY(mvtest::writeFile(big, QByteArray(5000, 'x')));
@@ -314,12 +314,11 @@ private Q_SLOTS:
         QTest::newRow("floppy listed")
             << 0 << false << true << 1
             << QStringList {"imgmount a " + p + " -t floppy -size 512,63,16,142", "a:", "dir /p"};
-        QTest::newRow("floppy booted") << 0 << true << false << 0
-                                       << QStringList {"boot " + p + " -l a"};
-        QTest::newRow("hard disk") << 1 << false << true << 0
-                                   << QStringList {"imgmount c " + p
-                                                       + " -t hdd -size 512,63,16,142",
-                                                   "c:"};
+        QTest::newRow("floppy booted")
+            << 0 << true << false << 0 << QStringList {"boot " + p + " -l a"};
+        QTest::newRow("hard disk")
+            << 1 << false << true << 0
+            << QStringList {"imgmount c " + p + " -t hdd -size 512,63,16,142", "c:"};
         QTest::newRow("hard disk booted")
             << 1 << true << true << 0
             << QStringList {"imgmount 2 " + p + " -t hdd -fs none -size 512,63,16,142",
@@ -341,8 +340,9 @@ private Q_SLOTS:
         choice.geometry.use = size;
         choice.mode = mode;
         QString problem;
-        QCOMPARE(imageRunCommands(QStringLiteral("/i/d.img"), choice, QStringLiteral("d"), &problem),
-                 expected);
+        QCOMPARE(
+            imageRunCommands(QStringLiteral("/i/d.img"), choice, QStringLiteral("d"), &problem),
+            expected);
         // A bad geometry is left out rather than handed to DOSBox.
         choice.geometry.sectors = QStringLiteral("0");
         const QStringList bad

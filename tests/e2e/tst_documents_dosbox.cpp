@@ -135,9 +135,8 @@ private Q_SLOTS:
         const QString folder = m_dir->filePath(QStringLiteral("It's $HOME für Mark"));
         QVERIFY(writeFile(folder + QStringLiteral("/MARK.BAT"), markBat));
         DocumentDialogs dialogs;
-        dialogs.askBatch = [](const QString &, bool, std::function<void(int)> done) {
-            done(BatchExecute);
-        };
+        dialogs.askBatch
+            = [](const QString &, bool, std::function<void(int)> done) { done(BatchExecute); };
         setDocumentDialogs(dialogs);
         const GameSlot standard = App.Games[0];
         // As a drop hands it on: through the program's document opener.
@@ -168,8 +167,9 @@ private Q_SLOTS:
         QCOMPARE(dos.size(), 4);
         emulator::CommandLine line = emulator::plainDosboxCommandLine();
         emulator::addCommands(line, dos);
-        emulator::addCommands(line, {"mount e \"" + out + "\"", "copy a:\\FILE.TXT e:\\FROMA.TXT",
-                                     "copy d:\\FILE.TXT e:\\FROMD.TXT", "exit"});
+        emulator::addCommands(line,
+                              {"mount e \"" + out + "\"", "copy a:\\FILE.TXT e:\\FROMA.TXT",
+                               "copy d:\\FILE.TXT e:\\FROMD.TXT", "exit"});
         const mvtest::DosboxRun run = mvtest::runDosbox(line.arguments);
         QVERIFY2(run.finished, qPrintable(run.output));
         QVERIFY2(mvtest::dosboxComplaints(run.output).isEmpty(), qPrintable(run.output));
