@@ -232,6 +232,7 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
             ramDiskDialog()(this);
     });
 
+    ui::addDefaultsShortcut(this, this);
     fillLists();
     m_listSize = validListSize(App.ShTSize[1]);
     m_textSize->setSize(m_listSize);
@@ -439,6 +440,26 @@ void MountDocumentDialog::takeListingDoubleClick(QListWidgetItem *item)
         m_working.program = name;
         accept();
     }
+}
+
+bool MountDocumentDialog::offersDefaults(bool) const
+{
+    return m_request.image;
+}
+
+QString MountDocumentDialog::defaultsItemTitle(bool) const
+{
+    return mounting::ResetSizeText();
+}
+
+QString MountDocumentDialog::defaultsQuestion(bool) const
+{
+    return {};
+}
+
+void MountDocumentDialog::resetToDefaults(bool)
+{
+    resetGeometry();
 }
 
 void MountDocumentDialog::resetGeometry()

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "documents/MountChoices.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/ValueDialog.h"
 
 class QCheckBox;
@@ -30,7 +31,7 @@ class TextSizeControl;
 
 namespace documents {
 
-class MountDocumentDialog : public ui::ValueDialog<MountChoice>
+class MountDocumentDialog : public ui::ValueDialog<MountChoice>, public ui::DefaultsTarget
 {
     Q_OBJECT
 
@@ -48,6 +49,12 @@ public:
     static void setRamDiskDialog(std::function<void(QWidget *parent)> open);
 
     void retranslate();
+
+    // The Edit menu's reset puts an image's geometry fields back to the defaults of its kind.
+    bool offersDefaults(bool alt) const override;
+    QString defaultsItemTitle(bool alt) const override;
+    QString defaultsQuestion(bool alt) const override;
+    void resetToDefaults(bool alt) override;
 
 Q_SIGNALS:
     void chosen(const documents::MountChoice &value);

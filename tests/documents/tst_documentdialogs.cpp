@@ -25,7 +25,9 @@
 #include "documents/DocumentQuestions.h"
 #include "documents/MountDocumentDialog.h"
 #include "entries/EntryActions.h"
+#include "mounting/DriveTexts.h"
 #include "platform/FileManager.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/MachineTile.h"
 #include "ui/SegmentedWidget.h"
 
@@ -180,10 +182,14 @@ private Q_SLOTS:
             QVERIFY(value.geometry.use);
             QVERIFY(!badGeometryField(value.geometry));
         }
-        // The reset gives the defaults back.
+        // The reset gives the defaults back: its button, and the Edit menu's item.
         child<QPushButton>(&dialog, "ResetBtn")->click();
         QCOMPARE(child<QLineEdit>(&dialog, "SizeEditfield0")->text(), QStringLiteral("512"));
         QCOMPARE(child<QLineEdit>(&dialog, "SizeEditfield3")->text(), QStringLiteral("142"));
+        child<QLineEdit>(&dialog, "SizeEditfield1")->setText(QStringLiteral("9"));
+        QVERIFY(ui::runDefaults(&dialog, false));
+        QCOMPARE(child<QLineEdit>(&dialog, "SizeEditfield1")->text(), QStringLiteral("63"));
+        QCOMPARE(dialog.defaultsItemTitle(false), mounting::ResetSizeText());
     }
 
     void bootBox()
