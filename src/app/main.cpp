@@ -1,9 +1,13 @@
 #include <QApplication>
+#include <QDir>
 
 #include "core/Messages.h"
+#include "documents/DocumentActions.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TerminationSignals.h"
+#include "startup/DocumentHandOver.h"
+#include "startup/SingleInstance.h"
 #include "startup/StartupSequence.h"
 #include "ui/MessageDialog.h"
 
@@ -17,6 +21,13 @@ int main(int argc, char *argv[])
     // The quit sequence decides when the program ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Documents given to a second start go to the copy that runs, and this one ends.
+    const QStringList handed
+        = startup::documentsFromArguments(QCoreApplication::arguments(), QDir::currentPath());
+    if (!handed.isEmpty()
+        && startup::handDocumentsOver(handed, startup::SingleInstance::defaultDataFolder()))
+        return 0;
+
     ui::MessageDialog messages;
     core::installMessageSink(&messages);
     // A termination request while the start still asks something ends that question too.
@@ -29,6 +40,8 @@ int main(int argc, char *argv[])
         MainWindow window;
         if (window.startProgram() == MainWindow::StartOutcome::Started) {
             QObject::disconnect(&platform::TerminationSignals::instance(), nullptr, &app, nullptr);
+            documents::startDocumentRoad(&window, window.parts().games, handed,
+                                         startup::SingleInstance::defaultDataFolder());
             result = window.hasQuit() ? 0 : app.exec();
         }
     }

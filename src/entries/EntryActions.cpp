@@ -3,10 +3,13 @@
 #include <memory>
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
 #include <QWidget>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/TextCleanup.h"
 #include "entries/CapturesFolder.h"
 #include "entries/GameEntries.h"
 #include "entries/ProgramEntry.h"
@@ -99,6 +102,55 @@ void addGameWithWizard(QWidget *window, mainwindow::GamesListWidget *games)
         giveBackNewGameSlot(slot);
         if (list)
             list->refill();
+    });
+}
+
+void addDroppedProgram(QWidget *window, mainwindow::GamesListWidget *games, const QString &path,
+                       std::function<void()> done)
+{
+    const auto finish = [&done] {
+        if (done)
+            done();
+    };
+    if (!installedWizard() || !entriesMayChange()) {
+        finish();
+        return;
+    }
+    bringBack(window);
+    const qint64 slot = reserveNewGameSlot();
+    if (slot < 0) {
+        finish();
+        return;
+    }
+    editSlot(slot, [&path](GameSlot &g) { g.Drivepathes[1] = path; });
+    if (fillSlotFromProgram(slot, true) != ProgramOutcome::Taken) {
+        giveBackNewGameSlot(slot);
+        finish();
+        return;
+    }
+    // The wizard opens with the program's own name as the title, for the user to change.
+    const QString title = core::toSingleLine(QFileInfo(path).fileName());
+    editSlot(slot, [&title](GameSlot &g) {
+        if (g.GameTitle.isEmpty())
+            g.GameTitle = title;
+    });
+    QPointer<mainwindow::GamesListWidget> list(games);
+    auto answered = std::make_shared<bool>(false);
+    installedWizard()(window, slot, [slot, list, answered, done](bool ok) {
+        if (*answered)
+            return;
+        *answered = true;
+        if (ok) {
+            acceptNewGame(slot);
+            if (list)
+                showAddedGame(list, slot);
+        } else {
+            giveBackNewGameSlot(slot);
+            if (list)
+                list->refill();
+        }
+        if (done)
+            done();
     });
 }
 

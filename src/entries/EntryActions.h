@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include <QString>
+
 class QWidget;
 
 namespace mainwindow {
@@ -28,6 +30,12 @@ bool hasNewGameWizard();
 // or full; does nothing while no wizard is installed.
 void addGameWithWizard(QWidget *window, mainwindow::GamesListWidget *games);
 
+// A DOS program or batch file handed to the program, added as a new game: a slot is reserved and
+// filled from the program at `path`, and the wizard opens on it; OK lists it as "+" does, Cancel
+// gives the slot back whole. Refused like "+" (the user is told) and when the program cannot be
+// taken. `done` is called once the wizard has closed or the adding was refused.
+void addDroppedProgram(QWidget *window, mainwindow::GamesListWidget *games, const QString &path,
+                       std::function<void()> done);
 // "-" and Backspace: asks with the removal sheet over `window`; OK cleans up the game's profile
 // folder, flags it removed and selects the row that took its place (the new last row when it was
 // the last, none when it was the only one). Refused with a message while the list is protected.

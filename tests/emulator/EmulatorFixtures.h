@@ -89,6 +89,10 @@ class EmulatorWorld
 public:
     EmulatorWorld()
     {
+        // Without its folder every path below would start at the root: a full disk must stop
+        // the test, not let it write fabricated programs into /bin.
+        if (!m_dir.isValid())
+            qFatal("EmulatorWorld: no temporary folder: %s", qPrintable(m_dir.errorString()));
         QDir().mkpath(system());
         QDir().mkpath(user());
         QDir().mkpath(bin());

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QProcessEnvironment>
 #include <QAbstractButton>
 #include <QScrollBar>
@@ -63,6 +64,8 @@
 #include "settings/display/ScreenSizeListDialog.h"
 #include "settings/display/MachineOptionDialog.h"
 #include "settings/display/RunDosboxWindow.h"
+#include "documents/BatchFileDialog.h"
+#include "documents/MountDocumentDialog.h"
 #include "settings/display/VgaOptionsDialog.h"
 #include "settings/keyboard/CodePageSheet.h"
 #include "settings/keyboard/KeyMapperSheet.h"
@@ -970,6 +973,36 @@ std::unique_ptr<QWidget> freeSizeDialog(int drive, qint64 vv)
         images::FreeSizeValues {true, drive == 0 ? QStringLiteral("720") : QStringLiteral("12ab")});
 }
 
+// The mount dialog of an opened item: a folder of a few DOS files made once for the gallery, or
+// an image of the given kind (0 floppy, 1 hard disk, 2 CD-ROM).
+std::unique_ptr<QWidget> mountDocumentDialog(int kind, int mode, bool programs, bool windows,
+                                             qint64 vv = 74)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Commander Keen 4"));
+    if (!QDir(path).exists()) {
+        QDir().mkpath(path + QStringLiteral("/SAVES"));
+        for (const char *name : {"KEEN4E.EXE", "SETUP.EXE", "INSTALL.BAT", "README.TXT",
+                                 "ORDER.DOC", "HELP.HLP"}) {
+            QFile file(path + QLatin1Char('/') + QLatin1String(name));
+            file.open(QIODevice::WriteOnly);
+        }
+    }
+    documents::MountRequest request;
+    request.image = kind >= 0;
+    request.kind = std::max(kind, 0);
+    request.path = request.image ? QStringLiteral("/home/player/Disks/keen.img") : path;
+    request.windows = windows;
+    if (programs)
+        request.programs = documents::folderPrograms(path);
+    documents::MountChoice initial
+        = documents::initialMountChoice(request, QStringLiteral("svga_s3"), true, true, vv);
+    initial.mode = mode;
+    initial.geometry.use = kind == 1;
+    return std::make_unique<documents::MountDocumentDialog>(request, initial, vv,
+                                                            QStringLiteral("DOS Games"));
+}
+
 } // namespace
 
 // The run window of a program outside the games list, a long-named program chosen.
@@ -1451,6 +1484,25 @@ const std::vector<Entry> &entries()
                  galleryFacts("DOSBox", 70, "2007"),
                  emulator::PlainRunChoice {QStringLiteral("cga"), 0, false, false, false},
                  QString(), QStringLiteral("Y:"));
+         }},
+        {QStringLiteral("MntFldrAskExeWndw-Folder"),
+         [] { return mountDocumentDialog(-1, 0, false, false); }},
+        {QStringLiteral("MntFldrAskExeWndw-FolderList"),
+         [] { return mountDocumentDialog(-1, 1, true, false); }},
+        {QStringLiteral("MntFldrAskExeWndw-FolderRun"),
+         [] { return mountDocumentDialog(-1, 2, true, false, 72); }},
+        {QStringLiteral("MntFldrAskExeWndw-Windows"),
+         [] { return mountDocumentDialog(-1, 0, true, true); }},
+        {QStringLiteral("MntFldrAskExeWndw-Floppy"),
+         [] { return mountDocumentDialog(0, 0, false, false); }},
+        {QStringLiteral("MntFldrAskExeWndw-HardDisk"),
+         [] { return mountDocumentDialog(1, 1, false, false); }},
+        {QStringLiteral("MntFldrAskExeWndw-CD"),
+         [] { return mountDocumentDialog(2, 0, false, false); }},
+        {QStringLiteral("AttemptToOpenBatfileWndw"),
+         [] {
+             return std::make_unique<documents::BatchFileDialog>(QStringLiteral("INSTALL.BAT"),
+                                                                 true);
          }},
         {QStringLiteral("FrameskipWndw"),
          [] {

@@ -21,6 +21,7 @@
 #include <csignal>
 
 #include "common/ProgramFixture.h"
+#include "emulator/EmulatorFixtures.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/AppEvents.h"
@@ -340,14 +341,15 @@ private slots:
         QVERIFY(program.quitByCloseButton());
 
         // The start finds DOSBox 0.74 in use.
-        const auto pretendDosbox074 = [] { App.dosboxversion[1] = QStringLiteral("74"); };
+        mvtest::EmulatorWorld world;
+        mvtest::makeVersionScript(world.bin(), QStringLiteral("dosbox"),
+                                  mvtest::debianDosboxAnswer());
         program.window.reset();
         resetApp();
         data::repairState() = {};
         emulator::resetHooks();
         startup::resetQuitHooks();
         startup::resetStartupHooks();
-        startup::startupHooks().checkTolbrek = pretendDosbox074;
         program.window = std::make_unique<MainWindow>();
         QCOMPARE(program.window->startProgram(), MainWindow::StartOutcome::Started);
         QVERIFY(App.Games[0].fullscreen);

@@ -1,0 +1,48 @@
+#pragma once
+
+// The windows of the document road, installed over the main window: the mount dialog, the batch
+// file question and the adding of a dropped program, each opened window-modal; and the file-open
+// events of the platform (macOS hands documents over that way), which go to the document road too.
+
+#include <functional>
+#include <optional>
+
+#include <QStringList>
+
+#include "documents/MountChoices.h"
+
+class QObject;
+class QWidget;
+
+namespace mainwindow {
+class GamesListWidget;
+}
+
+namespace documents {
+
+class BatchFileDialog;
+class MountDocumentDialog;
+
+// Opens the mount dialog over `window`; `done` gets the choice on OK, nothing otherwise, once.
+MountDocumentDialog *openMountDocumentDialog(QWidget *window, const MountRequest &request,
+                                             const MountChoice &initial,
+                                             std::function<void(std::optional<MountChoice>)> done);
+// Opens the batch-file question over `window`; `done` gets its answer (0 for Cancel), once.
+BatchFileDialog *openBatchFileDialog(QWidget *window, const QString &name, bool addOffered,
+                                     std::function<void(int)> done);
+
+// Installs the document road's windows over `window` (and the games list that shows an added
+// game).
+void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games);
+
+// The whole document road at the program's start, over `window`: the router, the windows, the
+// platform's file-open events, the listening for documents from a second start of the copy that
+// uses `dataFolder` (for as long as `window` lives), and then the documents `fromStart` named on
+// the command line, opened once the event loop runs.
+void startDocumentRoad(QWidget *window, mainwindow::GamesListWidget *games,
+                       const QStringList &fromStart, const QString &dataFolder);
+
+// Sends the platform's file-open events that reach `application` to the document road.
+void installFileOpenEvents(QObject *application);
+
+} // namespace documents

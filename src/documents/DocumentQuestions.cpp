@@ -1,0 +1,387 @@
+#include "documents/DocumentQuestions.h"
+
+#include <deque>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+
+#include "core/App.h"
+#include "core/DocumentOpener.h"
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "core/TextCleanup.h"
+#include "documents/OpenedRuns.h"
+#include "mounting/DriveTexts.h"
+#include "mounting/MountTexts.h"
+#include "mounting/SystemLocationGuard.h"
+#include "platform/FileManager.h"
+
+namespace documents {
+
+namespace {
+
+DocumentDialogs &installedDialogs()
+{
+    static DocumentDialogs dialogs;
+    return dialogs;
+}
+
+struct DocumentQueue
+{
+    std::deque<QString> waiting;
+    bool inHand = false;
+    // Bumped by clearDocuments, so that the answer of a dialog of an earlier round is ignored.
+    quint64 round = 0;
+};
+
+DocumentQueue &queue()
+{
+    static DocumentQueue q;
+    return q;
+}
+
+void handleNext();
+
+// Ends the item in hand and goes on with the next one.
+std::function<void()> finisher()
+{
+    const quint64 round = queue().round;
+    auto called = std::make_shared<bool>(false);
+    return [round, called] {
+        if (*called || round != queue().round)
+            return;
+        *called = true;
+        queue().inHand = false;
+        handleNext();
+    };
+}
+
+// Entries of `folder` named `name` in any letter case, of the wanted kind.
+QString entryNamed(const QString &folder, const QString &name, bool wantFolder)
+{
+    QDirIterator it(folder,
+                    (wantFolder ? QDir::Dirs : QDir::Files) | QDir::NoDotAndDotDot | QDir::Hidden);
+    int seen = 0;
+    while (it.hasNext() && seen++ < 100000) {
+        it.next();
+        if (it.fileName().compare(name, Qt::CaseInsensitive) == 0 && it.fileInfo().isReadable())
+            return it.filePath();
+    }
+    return {};
+}
+
+bool isSystemLocation(const QString &path)
+{
+    QString quoted = path;
+    quoted.replace(QLatin1Char('"'), QLatin1Char('_'));
+    return !mounting::refusedMountLine(QStringLiteral("mount c \"") + quoted + QLatin1Char('"'))
+                .isEmpty();
+}
+
+void showTextOf(const QString &path, const QString &title)
+{
+    const DocumentDialogs &dialogs = installedDialogs();
+    if (dialogs.showText)
+        dialogs.showText(path, title, documentText(path));
+    else
+        platform::openWithDesktop(path);
+}
+
+void addProgram(const QString &path, const std::function<void()> &done)
+{
+    const DocumentDialogs &dialogs = installedDialogs();
+    if (!dialogs.addProgram) {
+        done();
+        return;
+    }
+    dialogs.addProgram(path, done);
+}
+
+void askProgram(const QFileInfo &item, const std::function<void()> &done)
+{
+    const bool add = addOffered(item.fileName()) && installedDialogs().addProgram;
+    QStringList buttons {core::TbRunText()};
+    if (add)
+        buttons << core::AdditemText();
+    buttons << core::CancelText();
+    const int cancel = int(buttons.size()) - 1;
+    const int answer = core::askUser(mounting::WantToRunDOSappText(),
+                                     add ? mounting::WantToRunDOSappAddText()
+                                         : mounting::WantToRunDOSappExplText(),
+                                     buttons, 0, cancel);
+    if (answer == 0) {
+        runOpenedProgramFile(item.absoluteFilePath());
+    } else if (add && answer == 1) {
+        addProgram(item.absoluteFilePath(), done);
+        return;
+    }
+    done();
+}
+
+void askBatch(const QFileInfo &item, const std::function<void()> &done)
+{
+    const DocumentDialogs &dialogs = installedDialogs();
+    if (!dialogs.askBatch) {
+        done();
+        return;
+    }
+    const QString path = item.absoluteFilePath();
+    const bool add = addOffered(item.fileName()) && dialogs.addProgram;
+    dialogs.askBatch(item.fileName(), add, [path, add, done](int answer) {
+        switch (answer) {
+        case BatchRead:
+            showTextOf(path, QFileInfo(path).fileName());
+            break;
+        case BatchExecute:
+            runOpenedProgramFile(path);
+            break;
+        case BatchAdd:
+            if (add && QFileInfo(path).isFile()) {
+                addProgram(path, done);
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        done();
+    });
+}
+
+void askText(const QFileInfo &item)
+{
+    const QString path = item.absoluteFilePath();
+    const int answer = core::askUser(mounting::AttemptOpenfileText1() + QStringLiteral(" '")
+                                         + core::toSingleLine(path) + QLatin1Char('\''),
+                                     mounting::AttemptOpenfileText2(),
+                                     {QStringLiteral("OK"), core::CancelText()}, 0, 1);
+    if (answer == 0)
+        showTextOf(path, item.fileName());
+}
+
+void askMountThenRun(const MountRequest &request, const std::function<void()> &done)
+{
+    const DocumentDialogs &dialogs = installedDialogs();
+    const GameSlot standard = App.Games.empty() ? GameSlot {} : App.Games[0];
+    const MountChoice initial
+        = initialMountChoice(request, standard.machinetype, App.IncludeCinPlainDOSbox,
+                             standard.MountToolboxDoit, App.vv);
+    if (!dialogs.askMount) {
+        done();
+        return;
+    }
+    dialogs.askMount(request, initial, [request, done](std::optional<MountChoice> choice) {
+        if (choice) {
+            storeMountChoice(*choice, request.image);
+            if (request.image)
+                runOpenedImage(request.path, *choice);
+            else
+                runOpenedFolder(request.path, request.windows, *choice);
+        }
+        done();
+    });
+}
+
+void openFolder(const QFileInfo &item, const std::function<void()> &done)
+{
+    QString folder = item.absoluteFilePath();
+    if (isSystemLocation(folder)) {
+        core::showMessage(bootDriveWarning());
+        done();
+        return;
+    }
+    const int finding = windowsFinding(folder);
+    if (finding == 1)
+        folder = QFileInfo(folder).absolutePath();
+    MountRequest request;
+    request.path = folder;
+    if (finding > 0) {
+        const int answer = core::askUser(
+            finding == 1 ? mounting::MntWndwDir1Text() : mounting::MntWndwDir2Text(),
+            mounting::MntWndwSelectText(),
+            {mounting::OpenDocRunWndwsText(), mounting::NextText(), core::CancelText()}, 0, 2);
+        if (answer != 0 && answer != 1) {
+            done();
+            return;
+        }
+        if (isSystemLocation(folder)) {
+            core::showMessage(bootDriveWarning());
+            done();
+            return;
+        }
+        request.windows = answer == 0;
+        request.programs = folderPrograms(folder);
+    } else {
+        request.programs = folderPrograms(folder);
+        if (request.programs.isEmpty()) {
+            // Nothing to choose: the folder is mounted at once.
+            runOpenedFolder(folder, false, initialMountChoice(request, {}, false, false, App.vv));
+            done();
+            return;
+        }
+    }
+    askMountThenRun(request, done);
+}
+
+void handle(const QString &path, const std::function<void()> &done)
+{
+    const QFileInfo item(path);
+    const RouteDecision decision = routeDocument(item);
+    switch (decision.route) {
+    case DocumentRoute::Refused:
+        core::showMessage(decision.message);
+        break;
+    case DocumentRoute::ProgramQuestion:
+        askProgram(item, done);
+        return;
+    case DocumentRoute::BatchQuestion:
+        askBatch(item, done);
+        return;
+    case DocumentRoute::TextQuestion:
+        askText(item);
+        break;
+    case DocumentRoute::Image: {
+        MountRequest request;
+        request.path = item.absoluteFilePath();
+        request.image = true;
+        request.kind = decision.imageKind;
+        askMountThenRun(request, done);
+        return;
+    }
+    case DocumentRoute::Folder:
+        openFolder(item, done);
+        return;
+    case DocumentRoute::ReadGamesList:
+    case DocumentRoute::ReadToolboxPrograms:
+    case DocumentRoute::ReadIncludedGames:
+    case DocumentRoute::ReadBothToolboxLists:
+        if (installedDialogs().readListAgain)
+            installedDialogs().readListAgain(decision.route);
+        break;
+    case DocumentRoute::Nothing:
+        break;
+    }
+    done();
+}
+
+void handleNext()
+{
+    DocumentQueue &q = queue();
+    while (!q.inHand && !q.waiting.empty()) {
+        const QString path = q.waiting.front();
+        q.waiting.pop_front();
+        q.inHand = true;
+        handle(path, finisher());
+    }
+}
+
+} // namespace
+
+void setDocumentDialogs(DocumentDialogs dialogs)
+{
+    installedDialogs() = std::move(dialogs);
+}
+
+const DocumentDialogs &documentDialogs()
+{
+    return installedDialogs();
+}
+
+bool openDocument(const QString &path)
+{
+    if (routeDocument(QFileInfo(path)).route == DocumentRoute::Nothing)
+        return false;
+    queue().waiting.push_back(path);
+    handleNext();
+    return true;
+}
+
+void openDocuments(const QStringList &paths)
+{
+    for (const QString &path : paths)
+        openDocument(path);
+}
+
+bool documentInHand()
+{
+    return queue().inHand;
+}
+
+void clearDocuments()
+{
+    DocumentQueue &q = queue();
+    q.waiting.clear();
+    q.inHand = false;
+    ++q.round;
+}
+
+void installDocumentRouter()
+{
+    core::setDocumentOpener([](const QString &path) { return documents::openDocument(path); });
+}
+
+bool addOffered(const QString &programName)
+{
+    if (App.NumberOfGames > App.MaxNumberOfGames - 3)
+        return false;
+    const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
+    for (qint64 slot = 0; slot <= last; ++slot) {
+        if (App.Games[std::size_t(slot)].GameExefile.compare(programName, Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    return true;
+}
+
+QString documentText(const QString &path, qint64 limit)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.read(limit);
+    const bool capped = !file.atEnd();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    // A cut may split the last UTF-8 character; only a fault elsewhere makes the file Latin-1.
+    if (utf8.hasError()) {
+        QByteArray trimmed = bytes;
+        bool valid = false;
+        for (int drop = 1; capped && drop <= 3 && !valid; ++drop) {
+            trimmed.chop(1);
+            QStringDecoder again(QStringDecoder::Utf8);
+            text = again.decode(trimmed);
+            valid = !again.hasError();
+        }
+        if (!valid)
+            text = QString::fromLatin1(bytes);
+    }
+    if (capped) {
+        text += QLatin1Char('\n')
+            + QCoreApplication::translate("DocumentQuestions",
+                                          "(Only the first %1 KB of the file are shown.)")
+                  .arg(limit / 1024);
+    }
+    return text;
+}
+
+QString bootDriveWarning()
+{
+    return mounting::WarnBootDriveMsg1() + QStringLiteral("\n\n") + mounting::WarnBootDriveMsg2();
+}
+
+int windowsFinding(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (info.fileName().compare(QLatin1String("WINDOWS"), Qt::CaseInsensitive) == 0
+        && !entryNamed(folder, QStringLiteral("WIN.COM"), false).isEmpty())
+        return 1;
+    const QString windows = entryNamed(folder, QStringLiteral("WINDOWS"), true);
+    if (!windows.isEmpty() && !entryNamed(windows, QStringLiteral("WIN.COM"), false).isEmpty())
+        return 2;
+    return 0;
+}
+
+} // namespace documents

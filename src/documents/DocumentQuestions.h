@@ -1,0 +1,76 @@
+#pragma once
+
+// What the program does with an item handed to it (a drop on the main window, the file manager, the
+// command line, a second start): the item is routed, the user is asked where a question belongs
+// (run or add a program, read, execute or add a batch file, show a text, how to mount a folder or
+// an image), and the chosen road is taken. Items are handled one at a time, in the order they
+// came: a dialog left open holds the next item back until it closes.
+//
+// The windows are reached through DocumentDialogs, which the user interface installs and tests
+// replace. Plain questions go through core::askUser.
+
+#include <functional>
+#include <optional>
+
+#include <QString>
+#include <QStringList>
+
+#include "documents/DocumentRouting.h"
+#include "documents/MountChoices.h"
+
+namespace documents {
+
+// The answers of the batch-file dialog.
+enum BatchAnswer { BatchCancel = 0, BatchRead = 1, BatchExecute = 2, BatchAdd = 3 };
+
+struct DocumentDialogs
+{
+    // The mount dialog on `request`, opened with `initial`; `done` gets the choice on OK, nothing
+    // on Cancel.
+    std::function<void(const MountRequest &request, const MountChoice &initial,
+                       std::function<void(std::optional<MountChoice>)> done)>
+        askMount;
+    // The batch-file dialog for the file `name`; `done` gets a BatchAnswer. `addOffered` false:
+    // the Add choice is not offered.
+    std::function<void(const QString &name, bool addOffered, std::function<void(int)> done)>
+        askBatch;
+    // Adds the program or batch file at `path` as a new game (a reserved slot, the wizard);
+    // `done` when the wizard has closed.
+    std::function<void(const QString &path, std::function<void()> done)> addProgram;
+    // Shows `text` read from the file `path` under `title`.
+    std::function<void(const QString &path, const QString &title, const QString &text)> showText;
+    // Reads one of the program's own lists again.
+    std::function<void(DocumentRoute list)> readListAgain;
+};
+
+void setDocumentDialogs(DocumentDialogs dialogs);
+const DocumentDialogs &documentDialogs();
+
+// Routes the item at `path` and takes its road, after the items still waiting. Returns whether
+// the item is one the program takes (it is then handled now or when its turn comes).
+bool openDocument(const QString &path);
+// Several items in order.
+void openDocuments(const QStringList &paths);
+// Whether an item is being handled (a dialog of it still open).
+bool documentInHand();
+// Forgets the items still waiting and the one in hand (tests, and the quit).
+void clearDocuments();
+// Installs openDocument as the program's document opener (core::setDocumentOpener).
+void installDocumentRouter();
+
+// "Add…" is offered for a program unless fewer than three slots are free above the last game in
+// use, or a game of any list starts a program of that name.
+bool addOffered(const QString &programName);
+
+// The text of a configuration, language or batch file for reading: UTF-8 when it is valid, else
+// Latin-1; at most `limit` bytes are read, and a longer file ends in a note saying so.
+QString documentText(const QString &path, qint64 limit = 2 * 1024 * 1024);
+
+// The message of a refused system location ("do not mount a boot drive").
+QString bootDriveWarning();
+
+// The Windows 3.x installation in a folder: 0 none, 1 the folder is the WINDOWS folder holding
+// WIN.COM, 2 it holds such a WINDOWS folder. Names match in any letter case, as in DOS.
+int windowsFinding(const QString &folder);
+
+} // namespace documents

@@ -1,0 +1,328 @@
+#include "documents/OpenedRuns.h"
+
+#include "documents/DocumentRouting.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/EmulatorFacts.h"
+#include "core/Messages.h"
+#include "core/TextCleanup.h"
+#include "emulator/ConfInputs.h"
+#include "emulator/ConfigWriter.h"
+#include "emulator/Launcher.h"
+#include "emulator/PlainRun.h"
+#include "emulator/RunCommands.h"
+#include "emulator/RunGame.h"
+#include "emulator/RunSupport.h"
+#include "mounting/MountSequence.h"
+#include "mounting/MountState.h"
+#include "platform/PathForms.h"
+#include "platform/TextCompare.h"
+
+namespace documents {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("OpenedRuns", text);
+}
+
+bool isVadi()
+{
+    return platform::sameText(App.CurrentDOSbName, QStringLiteral("Vadi"));
+}
+
+QString modeCommand(const MountChoice &choice)
+{
+    if (choice.mode == ListDirectory)
+        return QStringLiteral("dir /p");
+    if (choice.mode == RunProgram && !choice.program.isEmpty())
+        return emulator::dosText(choice.program);
+    return {};
+}
+
+QString sizeOption(const ImageGeometry &geometry)
+{
+    if (!geometry.use || badGeometryField(geometry))
+        return {};
+    return QStringLiteral(" -size ") + geometry.bytesPerSector + QLatin1Char(',') + geometry.sectors
+        + QLatin1Char(',') + geometry.heads + QLatin1Char(',') + geometry.cylinders;
+}
+
+// Puts the standard profile and the base drive C preference back whatever the run did to them.
+class StandardProfileKeeper
+{
+public:
+    StandardProfileKeeper()
+        : m_standard(App.Games.empty() ? GameSlot {} : App.Games[0])
+        , m_includeDriveC(App.IncludeCinPlainDOSbox)
+    {
+    }
+    ~StandardProfileKeeper()
+    {
+        if (!App.Games.empty())
+            App.Games[0] = m_standard;
+        App.IncludeCinPlainDOSbox = m_includeDriveC;
+    }
+    StandardProfileKeeper(const StandardProfileKeeper &) = delete;
+    StandardProfileKeeper &operator=(const StandardProfileKeeper &) = delete;
+
+private:
+    GameSlot m_standard;
+    bool m_includeDriveC;
+};
+
+void replaceMachine(emulator::CommandLine &line, const QString &machine)
+{
+    const QString argument = emulator::machineArgument(machine, EmulatorFacts::fromApp());
+    const qsizetype at = line.arguments.indexOf(QStringLiteral("-machine"));
+    if (at >= 0 && at + 1 < line.arguments.size()) {
+        line.arguments[at + 1] = argument;
+    } else if (!argument.isEmpty()) {
+        line.arguments << QStringLiteral("-machine") << argument;
+    }
+}
+
+// The plain run of slot 0 with `commands` after its own; `machine`, when given, is this run's.
+emulator::EmulatorRun *startPlainRunWith(const QStringList &commands, bool withBaseDriveC,
+                                         const QString &machine)
+{
+    if (App.Games.empty())
+        return nullptr;
+    StandardProfileKeeper keeper;
+    emulator::SelectionGuard selection(0);
+    App.IncludeCinPlainDOSbox = withBaseDriveC && App.IncludeCinPlainDOSbox;
+    if (!machine.isEmpty())
+        App.Games[0].machinetype = machine;
+    mounting::MountState &state = mounting::mountState();
+    state.GoingToRunGame = false;
+    if (isVadi())
+        mounting::startMountLines(state);
+    QStringList problems;
+    emulator::CommandLine line = emulator::plainDosboxCommandLine(&problems);
+    emulator::tellMountProblems(problems);
+    if (!machine.isEmpty() && !isVadi())
+        replaceMachine(line, machine);
+    if (isVadi()) {
+        for (const QString &command : commands)
+            state.addLine(command);
+        emulator::ConfRunFlags flags = emulator::ConfRunFlags::fromApp();
+        if (!emulator::takeMountLines(flags, state.allLines(), QStringLiteral("app.OpenedItem"))
+            || !emulator::writeConfForRun(flags).ok())
+            return nullptr;
+    } else {
+        emulator::addCommands(line, commands);
+    }
+    return emulator::startRun(line, 0);
+}
+
+} // namespace
+
+QString quotedDosPath(const QString &path, QString *problem)
+{
+    if (path.contains(QLatin1Char('"')) || path.contains(QLatin1Char('\n'))
+        || path.contains(QLatin1Char('\r'))) {
+        if (problem)
+            *problem = tr("DOSBox cannot take a path that holds a double quote or a line break:")
+                + QLatin1Char('\n') + core::toSingleLine(path);
+        return {};
+    }
+    QString quoted = path;
+    quoted.replace(QLatin1Char('%'), QLatin1String("%%"));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString openedRunCdLetter()
+{
+    if (!App.Games.empty()) {
+        const QString letter = App.Games[0].cddrive[0].trimmed().toLower();
+        if (letter.size() == 1 && letter.at(0) >= QLatin1Char('d')
+            && letter.at(0) <= QLatin1Char('z'))
+            return letter;
+    }
+    return QStringLiteral("d");
+}
+
+QStringList folderRunCommands(const QString &folder, bool writable, bool windows,
+                              const MountChoice &choice, const QString &cdLetter, QString *problem)
+{
+    const QString quoted = quotedDosPath(folder, problem);
+    if (quoted.isEmpty())
+        return {};
+    QStringList commands;
+    // Windows 3.x starts from drive C only.
+    windows = windows && writable;
+    if (writable) {
+        commands << QStringLiteral("mount c ") + quoted << QStringLiteral("c:");
+        if (windows)
+            commands << QStringLiteral("cd WINDOWS") << QStringLiteral("WIN.COM");
+    } else {
+        commands << QStringLiteral("mount %1 %2 -t cdrom").arg(cdLetter, quoted)
+                 << cdLetter + QLatin1Char(':');
+    }
+    const QString follow = windows ? QString() : modeCommand(choice);
+    if (!follow.isEmpty())
+        commands << follow;
+    return commands;
+}
+
+QStringList imageRunCommands(const QString &image, const MountChoice &choice,
+                             const QString &cdLetter, QString *problem)
+{
+    const QString quoted = quotedDosPath(image, problem);
+    if (quoted.isEmpty())
+        return {};
+    QStringList commands;
+    const QString size = sizeOption(choice.geometry);
+    switch (choice.kind) {
+    case FloppyImage:
+        if (choice.boot) {
+            commands << QStringLiteral("boot ") + quoted + QStringLiteral(" -l a");
+        } else {
+            commands << QStringLiteral("imgmount a ") + quoted + QStringLiteral(" -t floppy") + size
+                     << QStringLiteral("a:");
+        }
+        break;
+    case HardDiskImage:
+        if (choice.boot) {
+            // DOSBox 0.74 boots a hard disk only from its BIOS drive, mounted without a file
+            // system.
+            commands << QStringLiteral("imgmount 2 ") + quoted + QStringLiteral(" -t hdd -fs none")
+                    + size
+                     << QStringLiteral("boot -l c");
+        } else {
+            commands << QStringLiteral("imgmount c ") + quoted + QStringLiteral(" -t hdd") + size
+                     << QStringLiteral("c:");
+        }
+        break;
+    default:
+        commands << QStringLiteral("imgmount %1 %2 -t iso").arg(cdLetter, quoted)
+                 << cdLetter + QLatin1Char(':');
+        break;
+    }
+    const QString follow = modeCommand(choice);
+    if (!follow.isEmpty())
+        commands << follow;
+    return commands;
+}
+
+void storeMountChoice(const MountChoice &choice, bool image)
+{
+    if (image)
+        App.IncludeCinPlainDOSbox = choice.includeDriveC;
+    if (App.Games.empty())
+        return;
+    const GameSlot &standard = App.Games[0];
+    const bool machineChanged = !choice.machine.isEmpty() && standard.machinetype != choice.machine;
+    if (!machineChanged && standard.MountToolboxDoit == choice.toolbox)
+        return;
+    editSlot(0, [&choice, machineChanged](GameSlot &g) {
+        if (machineChanged)
+            g.machinetype = choice.machine;
+        g.MountToolboxDoit = choice.toolbox;
+    });
+}
+
+emulator::EmulatorRun *runOpenedFolder(const QString &folder, bool windows,
+                                       const MountChoice &choice)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir()) {
+        core::showMessage(tr("The folder is no longer there."), folder);
+        return nullptr;
+    }
+    QString problem;
+    const QStringList commands
+        = folderRunCommands(info.absoluteFilePath(), info.isWritable(),
+                            windows && info.isWritable(), choice, openedRunCdLetter(), &problem);
+    if (commands.isEmpty()) {
+        core::showMessage(problem);
+        return nullptr;
+    }
+    // The folder is drive C itself: the base drive C stays out, its saved setting as it was.
+    const QString machine = windows && info.isWritable() ? windowsMachine(App.vv) : QString();
+    return startPlainRunWith(commands, false, machine);
+}
+
+emulator::EmulatorRun *runOpenedImage(const QString &image, const MountChoice &choice)
+{
+    const QFileInfo info(image);
+    if (!info.isFile()) {
+        core::showMessage(tr("The disk image is no longer there."), image);
+        return nullptr;
+    }
+    const MountChoice checked = applyMountRules(choice, true);
+    QString problem;
+    const QStringList commands
+        = imageRunCommands(info.absoluteFilePath(), checked, openedRunCdLetter(), &problem);
+    if (commands.isEmpty()) {
+        core::showMessage(problem);
+        return nullptr;
+    }
+    // A hard-disk image is drive C itself; a boot takes no other drive.
+    const bool driveC = checked.kind != HardDiskImage && !checked.boot;
+    if (checked.boot && !App.Games.empty()) {
+        // Nothing is mounted beside a booted disk: the guest owns the machine.
+        const bool toolbox = App.Games[0].MountToolboxDoit;
+        App.Games[0].MountToolboxDoit = false;
+        emulator::EmulatorRun *run = startPlainRunWith(commands, false, {});
+        App.Games[0].MountToolboxDoit = toolbox;
+        return run;
+    }
+    return startPlainRunWith(commands, driveC, {});
+}
+
+qint64 listedGameOfProgram(const QString &programPath)
+{
+    const QString wanted = QFileInfo(programPath).canonicalFilePath();
+    if (wanted.isEmpty())
+        return -1;
+    qint64 found = -1;
+    const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
+    for (qint64 slot = 1; slot <= last; ++slot) {
+        const GameSlot &game = App.Games[std::size_t(slot)];
+        if (game.GameExefile.isEmpty() || game.PathToGameFldr.isEmpty())
+            continue;
+        const QString folder = platform::fullStoredPath(game.PathToGameFldr);
+        const QString candidate
+            = QFileInfo(folder + QLatin1Char('/') + game.GameExefile).canonicalFilePath();
+        if (candidate == wanted)
+            found = slot;
+    }
+    return found;
+}
+
+emulator::EmulatorRun *runOpenedProgramFile(const QString &programPath)
+{
+    const QFileInfo info(programPath);
+    if (!info.isFile()) {
+        core::showMessage(tr("The program is no longer there."), programPath);
+        return nullptr;
+    }
+    const qint64 listed = listedGameOfProgram(programPath);
+    if (listed > 0) {
+        emulator::SelectionGuard selection(listed);
+        emulator::prepareGameRun();
+        return emulator::runGame();
+    }
+    if (App.Games.empty())
+        return nullptr;
+    QString problem;
+    if (quotedDosPath(info.absoluteFilePath(), &problem).isEmpty()) {
+        core::showMessage(problem);
+        return nullptr;
+    }
+    StandardProfileKeeper keeper;
+    const bool addVolumes = mounting::mountState().AddVolumesvar;
+    App.Games[0].GameParamsText[0].clear();
+    App.Games[0].startmapper = false;
+    emulator::EmulatorRun *run = emulator::runOpenedProgram(info.absolutePath(), info.fileName());
+    mounting::mountState().AddVolumesvar = addVolumes;
+    return run;
+}
+
+} // namespace documents

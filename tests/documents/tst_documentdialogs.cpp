@@ -1,0 +1,407 @@
+// The mount dialog and the batch-file question offscreen, driven by object name: the pages and
+// controls of each case, the field rule, the boot box, the tiles by version, double clicks, and
+// that Cancel and Esc hand nothing back. Also the adding of a dropped program through the wizard.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "common/RecordingSink.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppSupportFolders.h"
+#include "data/ArraySizing.h"
+#include "data/Defaults.h"
+#include "documents/BatchFileDialog.h"
+#include "documents/DocumentActions.h"
+#include "documents/DocumentQuestions.h"
+#include "documents/MountDocumentDialog.h"
+#include "entries/EntryActions.h"
+#include "mounting/DriveTexts.h"
+#include "platform/FileManager.h"
+#include "ui/DefaultsTarget.h"
+#include "ui/MachineTile.h"
+#include "ui/SegmentedWidget.h"
+
+using namespace documents;
+
+namespace {
+
+template<class T> T *child(QWidget *parent, const QString &name)
+{
+    return parent->findChild<T *>(name);
+}
+
+} // namespace
+
+class TestDocumentDialogs : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    MountRequest folderRequest(const QStringList &programs, bool windows = false)
+    {
+        MountRequest request;
+        request.path = m_dir.filePath(QStringLiteral("folder"));
+        QDir().mkpath(request.path + QStringLiteral("/DATA"));
+        for (const QString &p : programs)
+            mvtest::writeFile(request.path + QLatin1Char('/') + p, "x");
+        mvtest::writeFile(request.path + QStringLiteral("/README.TXT"), "x");
+        request.programs = programs;
+        request.windows = windows;
+        return request;
+    }
+
+    MountRequest imageRequest(int kind)
+    {
+        MountRequest request;
+        request.path = m_dir.filePath(QStringLiteral("disk.img"));
+        request.image = true;
+        request.kind = kind;
+        return request;
+    }
+
+    MountChoice initialFor(const MountRequest &request, qint64 vv = 74)
+    {
+        return initialMountChoice(request, QStringLiteral("svga_s3"), false, false, vv);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        resetApp();
+        App.Games.resize(30);
+    }
+
+    void pagesPerCase_data()
+    {
+        QTest::addColumn<int>("kind"); // -1 folder, -2 folder with programs, -3 Windows
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("threeModes");
+        QTest::addColumn<bool>("boot");
+        QTest::addColumn<bool>("driveC");
+        QTest::newRow("folder without programs") << -1 << 0 << false << false << false;
+        QTest::newRow("folder with programs") << -2 << 0 << true << false << false;
+        QTest::newRow("Windows folder") << -3 << 0 << false << false << false;
+        QTest::newRow("floppy image") << 0 << 3 << false << true << true;
+        QTest::newRow("hard-disk image") << 1 << 3 << false << true << false;
+        QTest::newRow("CD image") << 2 << 3 << false << false << true;
+    }
+
+    void pagesPerCase()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, page);
+        QFETCH(bool, threeModes);
+        QFETCH(bool, boot);
+        QFETCH(bool, driveC);
+        const MountRequest request = kind >= 0
+            ? imageRequest(kind)
+            : folderRequest(kind == -1 ? QStringList {} : QStringList {"GO.EXE"}, kind == -3);
+        MountDocumentDialog dialog(request, initialFor(request), 74, QStringLiteral("Base"));
+        dialog.show();
+        QCOMPARE(dialog.objectName(), QStringLiteral("MntFldrAskExeWndw"));
+        QCOMPARE(dialog.page(), page);
+        QCOMPARE(child<ui::SegmentedWidget>(&dialog, "SegmentedButton1")->isVisible(), threeModes);
+        QCOMPARE(child<ui::SegmentedWidget>(&dialog, "SegmentedButton2")->isVisible(), !threeModes);
+        QCOMPARE(child<QCheckBox>(&dialog, "ImgMntCheckbox")->isVisible(), boot);
+        QCOMPARE(child<QCheckBox>(&dialog, "CheckBoxImgMnt1")->isVisible(), driveC);
+        QVERIFY(child<QCheckBox>(&dialog, "CheckBoxImgMnt2")->isVisible());
+        if (kind >= 0)
+            QCOMPARE(child<QComboBox>(&dialog, "PopupMenu1")->currentIndex(), kind);
+        // Mode 2 needs a program: pressing it without one keeps mode 0.
+        if (kind == -2) {
+            child<ui::SegmentedWidget>(&dialog, "SegmentedButton1")->segment(2)->click();
+            QCOMPARE(dialog.page(), 2);
+            child<ui::SegmentedWidget>(&dialog, "SegmentedButton1")->segment(1)->click();
+            QCOMPARE(dialog.page(), 1);
+            QCOMPARE(child<QListWidget>(&dialog, "MntFldrListbox")->count(), 3);
+            QCOMPARE(child<QListWidget>(&dialog, "MntFldrListbox")->item(0)->text(),
+                     QStringLiteral("DATA"));
+        }
+    }
+
+    void fieldRule_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("okEnabled");
+        QTest::newRow("zero") << 1 << "0"
+                              << "0" << false;
+        QTest::newRow("letters") << 2 << "ab"
+                                 << "" << false;
+        QTest::newRow("pasted line break") << 0 << "51\n2"
+                                           << "512" << true;
+        QTest::newRow("nothing") << 3 << ""
+                                 << "" << false;
+        QTest::newRow("a number") << 3 << "977"
+                                  << "977" << true;
+    }
+
+    void fieldRule()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(bool, okEnabled);
+        const MountRequest request = imageRequest(1);
+        MountDocumentDialog dialog(request, initialFor(request), 74, {});
+        dialog.show();
+        QSignalSpy chosen(&dialog, &MountDocumentDialog::chosen);
+        auto *use = child<QCheckBox>(&dialog, "CheckBoxImgMnt0");
+        auto *edit = child<QLineEdit>(&dialog, "SizeEditfield" + QString::number(field));
+        QVERIFY(!edit->isEnabled());
+        use->click();
+        QVERIFY(edit->isEnabled());
+        edit->selectAll();
+        edit->del();
+        edit->insert(typed);
+        emit edit->textEdited(edit->text());
+        QCOMPARE(edit->text(), shown);
+        auto *ok = child<QPushButton>(&dialog, "AskExeBtn0");
+        QCOMPARE(ok->isEnabled(), okEnabled);
+        // The geometry off again: a bad field does not matter then.
+        use->click();
+        QVERIFY(ok->isEnabled());
+        use->click();
+        ok->click();
+        QCOMPARE(chosen.size(), okEnabled ? 1 : 0);
+        if (okEnabled) {
+            const MountChoice value = chosen.first().first().value<MountChoice>();
+            QVERIFY(value.geometry.use);
+            QVERIFY(!badGeometryField(value.geometry));
+        }
+        // The reset gives the defaults back: its button, and the Edit menu's item.
+        child<QPushButton>(&dialog, "ResetBtn")->click();
+        QCOMPARE(child<QLineEdit>(&dialog, "SizeEditfield0")->text(), QStringLiteral("512"));
+        QCOMPARE(child<QLineEdit>(&dialog, "SizeEditfield3")->text(), QStringLiteral("142"));
+        child<QLineEdit>(&dialog, "SizeEditfield1")->setText(QStringLiteral("9"));
+        QVERIFY(ui::runDefaults(&dialog, false));
+        QCOMPARE(child<QLineEdit>(&dialog, "SizeEditfield1")->text(), QStringLiteral("63"));
+        QCOMPARE(dialog.defaultsItemTitle(false), mounting::ResetSizeText());
+    }
+
+    void bootBox()
+    {
+        const MountRequest request = imageRequest(0);
+        MountChoice initial = initialFor(request);
+        initial.toolbox = true;
+        initial.includeDriveC = true;
+        MountDocumentDialog dialog(request, initial, 74, QStringLiteral("Base"));
+        dialog.show();
+        QSignalSpy chosen(&dialog, &MountDocumentDialog::chosen);
+        auto *boot = child<QCheckBox>(&dialog, "ImgMntCheckbox");
+        boot->click();
+        QVERIFY(!child<QCheckBox>(&dialog, "CheckBoxImgMnt0")->isEnabled());
+        QVERIFY(!child<QCheckBox>(&dialog, "CheckBoxImgMnt1")->isEnabled());
+        QVERIFY(!child<QCheckBox>(&dialog, "CheckBoxImgMnt2")->isChecked());
+        // The CD-ROM is never booted: the box goes.
+        auto *kind = child<QComboBox>(&dialog, "PopupMenu1");
+        kind->setCurrentIndex(2);
+        emit kind->activated(2);
+        QVERIFY(!boot->isVisible());
+        QCOMPARE(child<QLineEdit>(&dialog, "SizeEditfield0")->text(), QStringLiteral("2048"));
+        child<QPushButton>(&dialog, "AskExeBtn0")->click();
+        QCOMPARE(chosen.size(), 1);
+        const MountChoice value = chosen.first().first().value<MountChoice>();
+        QCOMPARE(value.kind, 2);
+        QVERIFY(!value.boot);
+    }
+
+    void tilesByVersion_data()
+    {
+        QTest::addColumn<qint64>("vv");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("marked"); // the tile marked at opening; empty: none
+        QTest::addColumn<bool>("ega");
+        QTest::newRow("0.72 on ega") << qint64(72) << "ega"
+                                     << "VGA" << false;
+        QTest::newRow("0.73") << qint64(73) << "vga"
+                              << "VGA" << true;
+        QTest::newRow("0.74") << qint64(74) << "svga_s3"
+                              << "SVGA_S3" << true;
+        QTest::newRow("0.74 vgaonly") << qint64(74) << "vgaonly"
+                                      << "" << true;
+    }
+
+    void tilesByVersion()
+    {
+        QFETCH(qint64, vv);
+        QFETCH(QString, stored);
+        QFETCH(QString, marked);
+        QFETCH(bool, ega);
+        const MountRequest request = folderRequest({});
+        const MountChoice initial = initialMountChoice(request, stored, false, false, vv);
+        MountDocumentDialog dialog(request, initial, vv, {});
+        dialog.show();
+        QSignalSpy chosen(&dialog, &MountDocumentDialog::chosen);
+        QString markedNow;
+        for (int i = 0; i < 6; ++i) {
+            auto *tile = child<ui::MachineTile>(&dialog, "CanvasMachine" + QString::number(i));
+            if (tile->isMarked())
+                markedNow = tile->key();
+        }
+        QCOMPARE(markedNow, marked);
+        QCOMPARE(child<ui::MachineTile>(&dialog, "CanvasMachine4")->isEnabled(), ega);
+        auto *tandy = child<ui::MachineTile>(&dialog, "CanvasMachine1");
+        QTest::mouseClick(tandy, Qt::LeftButton);
+        QVERIFY(tandy->isMarked());
+        // Cancel hands nothing back, and the stored machine is untouched.
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(chosen.isEmpty());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void doubleClicks()
+    {
+        const MountRequest request = folderRequest({"GO.EXE", "SETUP.EXE"});
+        {
+            MountDocumentDialog dialog(request, initialFor(request), 74, {});
+            dialog.show();
+            QSignalSpy chosen(&dialog, &MountDocumentDialog::chosen);
+            auto *programs = child<QListWidget>(&dialog, "Listbox1");
+            emit programs->itemDoubleClicked(programs->item(1));
+            QCOMPARE(chosen.size(), 1);
+            const MountChoice value = chosen.first().first().value<MountChoice>();
+            QCOMPARE(value.mode, int(RunProgram));
+            QCOMPARE(value.program, QStringLiteral("SETUP.EXE"));
+        }
+        MountDocumentDialog dialog(request, initialFor(request), 74, {});
+        dialog.show();
+        QSignalSpy chosen(&dialog, &MountDocumentDialog::chosen);
+        QStringList revealed;
+        platform::setRevealHandlerForTesting([&revealed](const QString &path) {
+            revealed << path;
+            return true;
+        });
+        auto *listing = child<QListWidget>(&dialog, "MntFldrListbox");
+        const auto row = [listing](const QString &name) {
+            return listing->findItems(name, Qt::MatchExactly).value(0);
+        };
+        emit listing->itemDoubleClicked(row(QStringLiteral("DATA")));
+        QCOMPARE(revealed, QStringList {request.path + QStringLiteral("/DATA")});
+        emit listing->itemDoubleClicked(row(QStringLiteral("README.TXT")));
+        QVERIFY(chosen.isEmpty());
+        emit listing->itemDoubleClicked(row(QStringLiteral("GO.EXE")));
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().first().value<MountChoice>().program, QStringLiteral("GO.EXE"));
+        platform::setRevealHandlerForTesting({});
+    }
+
+    void closingAnswersNothing()
+    {
+        const MountRequest request = imageRequest(0);
+        std::optional<std::optional<MountChoice>> answer;
+        QWidget window;
+        MountDocumentDialog *dialog = openMountDocumentDialog(
+            &window, request, initialFor(request),
+            [&answer](std::optional<MountChoice> choice) { answer = choice; });
+        QVERIFY(dialog->isVisible());
+        dialog->close();
+        QVERIFY(answer.has_value());
+        QVERIFY(!answer->has_value());
+    }
+
+    void batchDialog_data()
+    {
+        QTest::addColumn<QString>("press"); // toolbar button, or empty
+        QTest::addColumn<QString>("end"); // "ok", "cancel", "close"
+        QTest::addColumn<int>("answer");
+        QTest::newRow("OK") << ""
+                            << "ok" << 1;
+        QTest::newRow("Execute then Cancel") << "ToolItemExec"
+                                             << "cancel" << 0;
+        QTest::newRow("Execute then close") << "ToolItemExec"
+                                            << "close" << 0;
+        QTest::newRow("Execute") << "ToolItemExec"
+                                 << "ok" << 2;
+        QTest::newRow("Add") << "ToolItemAdd"
+                             << "ok" << 3;
+    }
+
+    void batchDialog()
+    {
+        QFETCH(QString, press);
+        QFETCH(QString, end);
+        QFETCH(int, answer);
+        QWidget window;
+        int got = -1;
+        BatchFileDialog *dialog = openBatchFileDialog(&window, QStringLiteral("INSTALL.BAT"), true,
+                                                      [&got](int value) { got = value; });
+        QVERIFY(dialog->findChild<QLabel *>("StaticText1")->text().contains("'INSTALL.BAT'"));
+        if (!press.isEmpty())
+            child<QToolButton>(dialog, press)->click();
+        if (end == QLatin1String("ok"))
+            child<QPushButton>(dialog, "AttemptBtn1")->click();
+        else if (end == QLatin1String("cancel"))
+            child<QPushButton>(dialog, "AttemptBtn0")->click();
+        else
+            dialog->close();
+        QCOMPARE(got, answer);
+    }
+
+    void batchAddNotOffered()
+    {
+        BatchFileDialog dialog(QStringLiteral("GAME.BAT"), false);
+        QVERIFY(!child<QToolButton>(&dialog, "ToolItemAdd")->isEnabled());
+        QSignalSpy chosen(&dialog, &BatchFileDialog::chosen);
+        child<QToolButton>(&dialog, "ToolItemAdd")->click();
+        dialog.accept();
+        QCOMPARE(chosen.first().first().toInt(), 1);
+    }
+
+    void addingADroppedProgram_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+
+    void addingADroppedProgram()
+    {
+        QFETCH(bool, ok);
+        mvtest::RecordingSink sink;
+        QVERIFY(core::prepareDataFolders());
+        App.NumberOfGames = 13;
+        data::sizeGameSlots();
+        App.CurrentSelList = QStringLiteral("User's Games");
+        const QString folder = m_dir.filePath(QStringLiteral("dropped"));
+        QVERIFY(mvtest::writeFile(folder + QStringLiteral("/GAME.EXE"), "x"));
+        qint64 wizardSlot = -1;
+        entries::setNewGameWizard([&](QWidget *, qint64 slot, std::function<void(bool)> finished) {
+            wizardSlot = slot;
+            finished(ok);
+        });
+        QWidget window;
+        installDocumentDialogs(&window, nullptr);
+        sink.answers = {1}; // Add…
+        const qint64 before = App.NumberOfGames;
+        QVERIFY(openDocument(folder + QStringLiteral("/GAME.EXE")));
+        QVERIFY(wizardSlot > 0);
+        QCOMPARE(App.NumberOfGames, ok ? before + 1 : before);
+        if (ok)
+            QCOMPARE(App.Games[std::size_t(wizardSlot)].GameTitle, QStringLiteral("GAME.EXE"));
+        QVERIFY(!documentInHand());
+        entries::setNewGameWizard({});
+        setDocumentDialogs({});
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    TestDocumentDialogs test;
+    return mvtest::runTest(&test, argc, argv);
+}
+
+#include "tst_documentdialogs.moc"

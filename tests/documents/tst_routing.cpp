@@ -1,0 +1,426 @@
+// The road of an item handed to the program, decided by its type and name; the rules of the mount
+// dialog without a window; the text of a document for reading; the hand-over of a second start.
+
+#include <QDir>
+#include <QTimer>
+
+#include <QLocalSocket>
+#include <QSignalSpy>
+#include <QTest>
+#include <atomic>
+#include <thread>
+
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/MorvalinthTexts.h"
+#include "documents/DocumentQuestions.h"
+#include "documents/DocumentRouting.h"
+#include "documents/MountChoices.h"
+#include "documents/OpenedRuns.h"
+#include "startup/DocumentHandOver.h"
+
+using namespace documents;
+
+Q_DECLARE_METATYPE(documents::DocumentRoute)
+
+class TestRouting : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString makeFile(const QString &name, qint64 size = 16)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !file.resize(size))
+            return {};
+        return path;
+    }
+
+private Q_SLOTS:
+    void routes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("size"); // -1: a folder; -2: not there
+        QTest::addColumn<DocumentRoute>("route");
+        QTest::addColumn<int>("kind");
+        using R = DocumentRoute;
+        QTest::newRow("iWork pages") << "Report.PAGES" << qint64(10) << R::Refused << 0;
+        QTest::newRow("iWork numbers") << "Sheet.Numbers" << qint64(10) << R::Refused << 0;
+        QTest::newRow("iWork keynote") << "Talk.key" << qint64(10) << R::Refused << 0;
+        QTest::newRow("application file") << "Tool.APP" << qint64(10) << R::Refused << 0;
+        QTest::newRow("application bundle") << "Other.app" << qint64(-1) << R::Refused << 0;
+        QTest::newRow("GAME.EXE") << "GAME.EXE" << qint64(10) << R::ProgramQuestion << 0;
+        QTest::newRow("setup.com") << "setup.com" << qint64(10) << R::ProgramQuestion << 0;
+        QTest::newRow("INSTALL.BAT") << "INSTALL.BAT" << qint64(10) << R::BatchQuestion << 0;
+        QTest::newRow("a folder named like a program")
+            << "GAMES.EXE" << qint64(-1) << R::Folder << 0;
+        QTest::newRow("text") << "readme.txt" << qint64(10) << R::Nothing << 0;
+        QTest::newRow("configuration") << "dosbox.conf" << qint64(10) << R::TextQuestion << 0;
+        QTest::newRow("language") << "german.lng" << qint64(10) << R::TextQuestion << 0;
+        QTest::newRow("iso") << "game.iso" << qint64(4096) << R::Image << int(CdImage);
+        QTest::newRow("vhd") << "disk.vhd" << qint64(4096) << R::Image << int(FloppyImage);
+        QTest::newRow("img at the floppy limit")
+            << "a.img" << qint64(2949120) << R::Image << int(FloppyImage);
+        QTest::newRow("img one byte over")
+            << "b.img" << qint64(2949121) << R::Image << int(HardDiskImage);
+        QTest::newRow("IMG in upper case")
+            << "C.IMG" << qint64(2949121) << R::Image << int(HardDiskImage);
+        QTest::newRow("20 MB ima is a floppy by its type")
+            << "big.ima" << qint64(20 * 1024 * 1024) << R::Image << int(FloppyImage);
+        QTest::newRow("folder") << "Some Folder" << qint64(-1) << R::Folder << 0;
+        QTest::newRow("vanished") << "gone.exe" << qint64(-2) << R::Nothing << 0;
+        QTest::newRow("games list") << "Backup.mv_games" << qint64(10) << R::ReadGamesList << 0;
+        QTest::newRow("games list x64") << "Mine.MvGamesX64" << qint64(10) << R::ReadGamesList << 0;
+        QTest::newRow("Toolbox programs as games list")
+            << "Morvalinth (Toolbox).mv_games" << qint64(10) << R::ReadToolboxPrograms << 0;
+        QTest::newRow("included games as games list")
+            << "Morvalinth (Games included).mv_games" << qint64(10) << R::ReadIncludedGames << 0;
+        QTest::newRow("Toolbox list")
+            << "Morvalinth8 (Toolbox).MvToolbX64" << qint64(10) << R::ReadBothToolboxLists << 0;
+        QTest::newRow("Toolbox list x64 name")
+            << "Morvalinth (Toolbox).mv_toolbox_x64" << qint64(10) << R::ReadBothToolboxLists << 0;
+        QTest::newRow("included games list") << "Morvalinth8 (Gms included).MvToolbGmsX64"
+                                             << qint64(10) << R::ReadBothToolboxLists << 0;
+        QTest::newRow("included games incl 64") << "Morvalinth (Games included).mv_games_incl_64"
+                                                << qint64(10) << R::ReadBothToolboxLists << 0;
+        QTest::newRow("other Toolbox list") << "Other.MvToolbX64" << qint64(10) << R::Nothing << 0;
+        QTest::newRow("Toolbox2 prefs has no list type")
+            << "Morvalinth (Toolbox2).prefs" << qint64(10) << R::Nothing << 0;
+        QTest::newRow("name with a line break")
+            << "two\nlines.exe" << qint64(10) << R::ProgramQuestion << 0;
+        QTest::newRow("name with a quote")
+            << "say \"hi\".bat" << qint64(10) << R::BatchQuestion << 0;
+    }
+
+    void routes()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, size);
+        QFETCH(DocumentRoute, route);
+        QFETCH(int, kind);
+        QString path
+            = m_dir.filePath(QStringLiteral("r-") + QString::number(qHash(name)) + "/" + name);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        if (size == -1) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (size >= 0) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(size));
+        }
+        const RouteDecision decision = routeDocument(QFileInfo(path));
+        QCOMPARE(decision.route, route);
+        if (route == DocumentRoute::Image)
+            QCOMPARE(decision.imageKind, kind);
+        if (route == DocumentRoute::Refused)
+            QVERIFY(decision.message == core::CantHandleiWorkFilesText()
+                    || decision.message == core::CantHandleAppFilesText());
+    }
+
+    void unreadableItemIsIgnored()
+    {
+        const QString path = makeFile(QStringLiteral("LOCKED.EXE"));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (QFileInfo(path).isReadable())
+            QSKIP("running with rights that read everything");
+        QCOMPARE(routeDocument(QFileInfo(path)).route, DocumentRoute::Nothing);
+    }
+
+    void geometryFieldRule_data()
+    {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<int>("bad"); // -1: none
+        QTest::newRow("defaults") << QStringList {"512", "63", "16", "142"} << -1;
+        QTest::newRow("zero") << QStringList {"512", "0", "16", "142"} << 1;
+        QTest::newRow("letters") << QStringList {"512", "63", "1x", "142"} << 2;
+        QTest::newRow("empty") << QStringList {"512", "63", "16", ""} << 3;
+        QTest::newRow("line break") << QStringList {"51\n2", "63", "16", "142"} << 0;
+        QTest::newRow("too big") << QStringList {"512", "63", "16", "99999"} << 3;
+        QTest::newRow("sign") << QStringList {"+512", "63", "16", "142"} << 0;
+    }
+
+    void geometryFieldRule()
+    {
+        QFETCH(QStringList, fields);
+        QFETCH(int, bad);
+        ImageGeometry geometry;
+        geometry.bytesPerSector = fields[0];
+        geometry.sectors = fields[1];
+        geometry.heads = fields[2];
+        geometry.cylinders = fields[3];
+        QCOMPARE(badGeometryField(geometry).value_or(-1), bad);
+        QCOMPARE(geometryFieldText(QStringLiteral("5\r\n1a2 ")), QStringLiteral("512"));
+        QCOMPARE(geometryFieldText(QStringLiteral("1234567")), QStringLiteral("12345"));
+    }
+
+    void machineTilesByVersion_data()
+    {
+        QTest::addColumn<qint64>("vv");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<bool>("ega");
+        QTest::addColumn<QString>("storedEga"); // what a stored "ega" becomes
+        QTest::newRow("0.65") << qint64(65) << "VGA" << false << "vga";
+        QTest::newRow("0.72") << qint64(72) << "VGA" << false << "vga";
+        QTest::newRow("0.73") << qint64(73) << "VGA" << true << "ega";
+        QTest::newRow("0.74") << qint64(74) << "SVGA_S3" << true << "ega";
+    }
+
+    void machineTilesByVersion()
+    {
+        QFETCH(qint64, vv);
+        QFETCH(QString, last);
+        QFETCH(bool, ega);
+        QFETCH(QString, storedEga);
+        const MachineTileRow row = machineTiles(vv);
+        QCOMPARE(row.labels[5], last);
+        QCOMPARE(row.enabled[4], ega);
+        QCOMPARE(machineForTiles(QStringLiteral("EGA"), vv), storedEga);
+        QCOMPARE(windowsMachine(vv), vv <= 72 ? QStringLiteral("vga") : QStringLiteral("svga_s3"));
+    }
+
+    void bootAndDriveCRules()
+    {
+        MountChoice choice;
+        choice.kind = CdImage;
+        choice.boot = true;
+        choice.mode = RunProgram;
+        choice.includeDriveC = true;
+        MountChoice checked = applyMountRules(choice, true);
+        QVERIFY(!checked.boot); // a CD-ROM is never booted
+        QCOMPARE(checked.mode, int(MountOnly)); // images run no program of theirs
+        QVERIFY(checked.includeDriveC);
+
+        choice.kind = FloppyImage;
+        choice.toolbox = true;
+        choice.geometry.use = true;
+        checked = applyMountRules(choice, true);
+        QVERIFY(checked.boot);
+        QVERIFY(!checked.includeDriveC && !checked.toolbox && !checked.geometry.use);
+
+        choice.boot = false;
+        choice.kind = HardDiskImage;
+        checked = applyMountRules(choice, true);
+        QVERIFY(!checked.includeDriveC); // the hard disk is drive C itself
+        QVERIFY(checked.toolbox && checked.geometry.use);
+
+        checked = applyMountRules(choice, false);
+        QVERIFY(!checked.includeDriveC && !checked.boot && !checked.geometry.use);
+        QCOMPARE(allowedMode(RunProgram, false, false, false), int(MountOnly));
+        QCOMPARE(allowedMode(RunProgram, false, true, true), int(MountOnly));
+        QCOMPARE(allowedMode(RunProgram, false, true, false), int(RunProgram));
+        QCOMPARE(allowedMode(7, false, true, false), int(MountOnly));
+        QCOMPARE(defaultGeometry(CdImage).bytesPerSector, QStringLiteral("2048"));
+        QCOMPARE(defaultGeometry(HardDiskImage).bytesPerSector, QStringLiteral("512"));
+    }
+
+    void rowPictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("small");
+        QTest::newRow("SETUP.EXE") << "SETUP.EXE" << false << "PCExe8_16";
+        QTest::newRow("setup.exe") << "setup.exe" << false << "PCExe8_16";
+        QTest::newRow("folder named .EXE") << "OLD.EXE" << true << "PCExe8_16";
+        QTest::newRow("help") << "GAME.HLP" << false << "HelpFileHLP16";
+        QTest::newRow("html is no htm") << "MANUAL.HTML" << false << "HelpfileTXT16";
+        QTest::newRow("folder") << "DATA" << true << "Folder16mv";
+        QTest::newRow("short name") << "A" << false << "HelpfileTXT16";
+    }
+
+    void rowPictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, folder);
+        QFETCH(QString, small);
+        QCOMPARE(folderRowPicture(name, folder, false), small);
+        const QString large = folderRowPicture(name, folder, true);
+        QVERIFY(large.endsWith(QLatin1String("32")) || large == QLatin1String("folder32mv"));
+    }
+
+    void documentTexts()
+    {
+        const QString utf8 = m_dir.filePath(QStringLiteral("utf8.conf"));
+        QVERIFY(mvtest::writeFile(utf8, "[dos]\nkeyboardlayout=gr # für\n"));
+        QCOMPARE(documentText(utf8), QStringLiteral("[dos]\nkeyboardlayout=gr # für\n"));
+        const QString latin = m_dir.filePath(QStringLiteral("latin.lng"));
+        QVERIFY(mvtest::writeFile(latin,
+                                  "Gr\xfc\xdf"
+                                  "e\r\n"));
+        QCOMPARE(documentText(latin), QStringLiteral("Grüße\r\n"));
+        const QString big = m_dir.filePath(QStringLiteral("big.conf"));
+        QVERIFY(mvtest::writeFile(big, QByteArray(5000, 'x')));
+        const QString capped = documentText(big, 4096);
+        QVERIFY(capped.startsWith(QString(4096, QLatin1Char('x')) + QLatin1Char('\n')));
+        QVERIFY(capped.contains(QLatin1String("4 KB")));
+        // A cut through a character keeps the file UTF-8.
+        const QString cut = m_dir.filePath(QStringLiteral("cut.conf"));
+        QVERIFY(mvtest::writeFile(cut, QByteArray(4095, 'a') + "ü and more"));
+        QVERIFY(documentText(cut, 4096).startsWith(QString(4095, QLatin1Char('a')) + "\n"));
+        QVERIFY(documentText(m_dir.filePath(QStringLiteral("missing.conf"))).isEmpty());
+    }
+
+    void windowsFoundInAnyCase()
+    {
+        const QString root = m_dir.filePath(QStringLiteral("win"));
+        QVERIFY(mvtest::writeFile(root + QStringLiteral("/windows/Win.com"), "x"));
+        QCOMPARE(windowsFinding(root), 2);
+        QCOMPARE(windowsFinding(root + QStringLiteral("/windows")), 1);
+        const QString without = m_dir.filePath(QStringLiteral("nowin"));
+        QVERIFY(QDir().mkpath(without + QStringLiteral("/WINDOWS")));
+        QCOMPARE(windowsFinding(without), 0);
+        QCOMPARE(windowsFinding(without + QStringLiteral("/WINDOWS")), 0);
+    }
+
+    void folderOfTenThousandEntries()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("many"));
+        QVERIFY(QDir().mkpath(folder));
+        for (int i = 0; i < 10000; ++i) {
+            QFile file(folder + QStringLiteral("/F%1.%2").arg(i).arg(i % 10 == 0 ? "EXE" : "DAT"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        // The lists are bounded: a huge folder is looked at only so far.
+        QVERIFY(folderPrograms(folder).size() <= 4096 / 10 + 1);
+        QVERIFY(folderRows(folder).size() <= 4096);
+        QCOMPARE(windowsFinding(folder), 0);
+    }
+
+    void dosPaths()
+    {
+        QString problem;
+        QCOMPARE(quotedDosPath(QStringLiteral("/a b/100%/x"), &problem),
+                 QStringLiteral("\"/a b/100%%/x\""));
+        QVERIFY(problem.isEmpty());
+        QVERIFY(quotedDosPath(QStringLiteral("/say \"hi\""), &problem).isEmpty());
+        QVERIFY(!problem.isEmpty());
+        problem.clear();
+        QVERIFY(quotedDosPath(QStringLiteral("/two\nlines"), &problem).isEmpty());
+        QVERIFY(!problem.isEmpty());
+    }
+
+    void commandsOfImages_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("boot");
+        QTest::addColumn<bool>("size");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("expected");
+        const QString p = QStringLiteral("\"/i/d.img\"");
+        QTest::newRow("floppy") << 0 << false << false << 0
+                                << QStringList {"imgmount a " + p + " -t floppy", "a:"};
+        QTest::newRow("floppy listed")
+            << 0 << false << true << 1
+            << QStringList {"imgmount a " + p + " -t floppy -size 512,63,16,142", "a:", "dir /p"};
+        QTest::newRow("floppy booted")
+            << 0 << true << false << 0 << QStringList {"boot " + p + " -l a"};
+        QTest::newRow("hard disk")
+            << 1 << false << true << 0
+            << QStringList {"imgmount c " + p + " -t hdd -size 512,63,16,142", "c:"};
+        QTest::newRow("hard disk booted")
+            << 1 << true << true << 0
+            << QStringList {"imgmount 2 " + p + " -t hdd -fs none -size 512,63,16,142",
+                            "boot -l c"};
+        QTest::newRow("CD") << 2 << false << false << 1
+                            << QStringList {"imgmount d " + p + " -t iso", "d:", "dir /p"};
+    }
+
+    void commandsOfImages()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, boot);
+        QFETCH(bool, size);
+        QFETCH(int, mode);
+        QFETCH(QStringList, expected);
+        MountChoice choice;
+        choice.kind = kind;
+        choice.boot = boot;
+        choice.geometry.use = size;
+        choice.mode = mode;
+        QString problem;
+        QCOMPARE(
+            imageRunCommands(QStringLiteral("/i/d.img"), choice, QStringLiteral("d"), &problem),
+            expected);
+        // A bad geometry is left out rather than handed to DOSBox.
+        choice.geometry.sectors = QStringLiteral("0");
+        const QStringList bad
+            = imageRunCommands(QStringLiteral("/i/d.img"), choice, QStringLiteral("d"), &problem);
+        QVERIFY(!bad.join(' ').contains(QLatin1String("-size")));
+    }
+
+    void commandsOfFolders()
+    {
+        MountChoice choice;
+        choice.mode = RunProgram;
+        choice.program = QStringLiteral("100%.EXE");
+        QString problem;
+        QCOMPARE(folderRunCommands(QStringLiteral("/g/x"), true, false, choice, "d", &problem),
+                 (QStringList {"mount c \"/g/x\"", "c:", "100%%.EXE"}));
+        QCOMPARE(folderRunCommands(QStringLiteral("/g/x"), true, true, choice, "d", &problem),
+                 (QStringList {"mount c \"/g/x\"", "c:", "cd WINDOWS", "WIN.COM"}));
+        choice.mode = ListDirectory;
+        QCOMPARE(folderRunCommands(QStringLiteral("/g/x"), false, true, choice, "e", &problem),
+                 (QStringList {"mount e \"/g/x\" -t cdrom", "e:", "dir /p"}));
+    }
+
+    void handOverMessages()
+    {
+        const QStringList paths {QStringLiteral("/a/GAME.EXE"), QStringLiteral("/b/ü c/$x'%")};
+        QCOMPARE(startup::readHandOverMessage(startup::handOverMessage(paths)).value(), paths);
+        QVERIFY(!startup::readHandOverMessage("garbage").has_value());
+        QVERIFY(!startup::readHandOverMessage(QByteArray()).has_value());
+        QByteArray cut = startup::handOverMessage(paths);
+        cut.chop(3);
+        QVERIFY(!startup::readHandOverMessage(cut).has_value());
+        QVERIFY(!startup::readHandOverMessage(QByteArray(2 * 1024 * 1024, 'x')).has_value());
+        // A count of four thousand million allocates nothing.
+        QByteArray huge = startup::handOverMessage({});
+        huge.chop(4);
+        huge += QByteArray("\xff\xff\xff\xf0", 4);
+        QVERIFY(!startup::readHandOverMessage(huge).has_value());
+
+        QCOMPARE(startup::documentsFromArguments({"morvalinth", "-platform", "GAME.EXE", "/x/y"},
+                                                 QStringLiteral("/work/here")),
+                 (QStringList {"/work/here/GAME.EXE", "/x/y"}));
+    }
+
+    void handOverBetweenCopies()
+    {
+        const QString data = m_dir.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(data));
+        startup::DocumentReceiver receiver;
+        QVERIFY(receiver.listen(data));
+        QSignalSpy received(&receiver, &startup::DocumentReceiver::documentsReceived);
+
+        // Garbage and a huge message are dropped; the receiver still takes the next one.
+        QLocalSocket rogue;
+        rogue.connectToServer(startup::handOverServerName(data));
+        QVERIFY(rogue.waitForConnected(3000));
+        rogue.write("this is not a hand-over");
+        rogue.write(QByteArray(1100 * 1024, 'z'));
+        rogue.flush();
+        QTRY_VERIFY(rogue.state() == QLocalSocket::UnconnectedState || received.isEmpty());
+
+        const QStringList paths {QStringLiteral("/games/GAME.EXE")};
+        // The sender waits for the answer, so it runs on a thread of its own.
+        std::atomic<bool> taken = false;
+        std::thread sender([&] { taken = startup::handDocumentsOver(paths, data, 5000); });
+        QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 8000);
+        sender.join();
+        QVERIFY(taken);
+        QCOMPARE(received.size(), 1);
+        QCOMPARE(received.first().first().toStringList(), paths);
+        // No copy listens for another data folder.
+        QVERIFY(!startup::handDocumentsOver(paths, m_dir.filePath(QStringLiteral("other")), 500));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    TestRouting test;
+    return mvtest::runTest(&test, argc, argv);
+}
+
+#include "tst_routing.moc"

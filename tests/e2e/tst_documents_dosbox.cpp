@@ -1,0 +1,206 @@
+// Items handed to the program, run by the real DOSBox 0.74-3: a folder named on the command line
+// with "Mount and run DOS app", a batch file dropped and executed, the argument lists of an
+// opened floppy image and a read-only folder (with a test mount and copies appended), and the
+// machine of each tile of the mount dialog as DOSBox writes it back. Each run is judged by what
+// the guest wrote and by DOSBox's own output.
+
+#include <QTest>
+
+#include "common/DiskImages.h"
+#include "common/RealDosbox.h"
+#include "common/RecordingSink.h"
+#include "common/RunWaits.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/DocumentOpener.h"
+#include "core/EmulatorFacts.h"
+#include "data/Defaults.h"
+#include "documents/DocumentQuestions.h"
+#include "documents/MountChoices.h"
+#include "documents/OpenedRuns.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
+#include "emulator/PlainRun.h"
+#include "emulator/RunCommands.h"
+#include "mounting/MountState.h"
+
+using namespace documents;
+using mvtest::waitForEnd;
+using mvtest::writeFile;
+
+namespace {
+
+constexpr int kDosboxRunMs = 30000;
+
+QString readDosFile(const QString &folder, const QString &name)
+{
+    for (const QString &entry : QDir(folder).entryList(QDir::Files)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return mvtest::dosFileText(QDir(folder).filePath(entry));
+    }
+    return {};
+}
+
+// A batch program that leaves its marker in the folder it runs in and ends DOSBox.
+const QByteArray markBat = "@echo off\r\necho marked> MARKER.TXT\r\nexit\r\n";
+
+} // namespace
+
+class TestDocumentsDosbox : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<mvtest::RecordingSink> m_sink;
+
+    void verifyGoodEnd(emulator::EmulatorRun *run)
+    {
+        QVERIFY(run);
+        QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
+        QVERIFY2(mvtest::dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));
+        QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("SDL_VIDEODRIVER", "dummy");
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+
+    void init()
+    {
+        MV_REQUIRE_DOSBOX();
+        resetApp();
+        emulator::forgetAllEmulatorProcesses();
+        emulator::Runs::instance().clear();
+        mounting::mountState() = mounting::MountState {};
+        clearDocuments();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
+        App.PathToConfigurations = App.PathToAppSupport + QStringLiteral("/Configurations");
+        QVERIFY(QDir().mkpath(App.PathToConfigurations));
+        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.PathToDosbox = mvtest::realDosbox();
+        App.dosboxversion[1] = QStringLiteral("74");
+        App.DosbVersionLatest = 74;
+        App.MountToolboxasdrive = QStringLiteral("T:");
+        App.CurrentSelList = QStringLiteral("User's Games");
+        App.Games.resize(30);
+        App.MaxNumberOfGames = 29;
+        App.NumberOfGames = 20;
+        data::applyStandardSettings(0);
+        App.Games[0].KbdLayoutlistindex = 0;
+        App.CurrentSelGame = 20;
+        m_sink = std::make_unique<mvtest::RecordingSink>();
+    }
+
+    void cleanup()
+    {
+        for (emulator::EmulatorRun *run : emulator::Runs::instance().running()) {
+            run->quit(500);
+            waitForEnd(run, 5000);
+        }
+        emulator::Runs::instance().clear();
+        setDocumentDialogs({});
+        clearDocuments();
+        m_sink.reset();
+    }
+
+    void folderFromTheCommandLineRunsItsProgram()
+    {
+        const QString folder = m_dir->filePath(QStringLiteral("Mark it"));
+        QVERIFY(writeFile(folder + QStringLiteral("/MARK.BAT"), markBat));
+        DocumentDialogs dialogs;
+        dialogs.askMount = [](const MountRequest &request, const MountChoice &initial,
+                              std::function<void(std::optional<MountChoice>)> done) {
+            MountChoice choice = initial;
+            choice.mode = RunProgram;
+            choice.program = request.programs.value(0);
+            done(choice);
+        };
+        setDocumentDialogs(dialogs);
+        openDocuments({folder});
+        verifyGoodEnd(emulator::Runs::instance().current());
+        QCOMPARE(readDosFile(folder, QStringLiteral("MARKER.TXT")).trimmed(),
+                 QStringLiteral("marked"));
+        QCOMPARE(App.CurrentSelGame, qint64(20));
+    }
+
+    void droppedBatchFileExecuted()
+    {
+        const QString folder = m_dir->filePath(QStringLiteral("It's $HOME für Mark"));
+        QVERIFY(writeFile(folder + QStringLiteral("/MARK.BAT"), markBat));
+        DocumentDialogs dialogs;
+        dialogs.askBatch
+            = [](const QString &, bool, std::function<void(int)> done) { done(BatchExecute); };
+        setDocumentDialogs(dialogs);
+        const GameSlot standard = App.Games[0];
+        // As a drop hands it on: through the program's document opener.
+        installDocumentRouter();
+        QVERIFY(core::openDocument(folder + QStringLiteral("/MARK.BAT")));
+        verifyGoodEnd(emulator::Runs::instance().current());
+        QCOMPARE(readDosFile(folder, QStringLiteral("MARKER.TXT")).trimmed(),
+                 QStringLiteral("marked"));
+        QVERIFY(App.Games[0] == standard);
+    }
+
+    void floppyImageAndReadOnlyFolder()
+    {
+        const QString image = m_dir->filePath(QStringLiteral("Disk $ 'one' ü.ima"));
+        QVERIFY(mvtest::makeFat12Floppy(image, {{"FILE.TXT", "from the floppy\r\n"}}));
+        const QString cd = m_dir->filePath(QStringLiteral("CD copy"));
+        QVERIFY(writeFile(cd + QStringLiteral("/FILE.TXT"), "from the folder\r\n"));
+        const QString out = m_dir->filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(out));
+
+        MountChoice choice;
+        choice.kind = FloppyImage;
+        QString problem;
+        QStringList dos = imageRunCommands(image, choice, openedRunCdLetter(), &problem);
+        // The folder as one that cannot be written to: a CD-ROM drive.
+        dos << folderRunCommands(cd, false, false, MountChoice {}, openedRunCdLetter(), &problem);
+        QVERIFY(problem.isEmpty());
+        QCOMPARE(dos.size(), 4);
+        emulator::CommandLine line = emulator::plainDosboxCommandLine();
+        emulator::addCommands(line, dos);
+        emulator::addCommands(line,
+                              {"mount e \"" + out + "\"", "copy a:\\FILE.TXT e:\\FROMA.TXT",
+                               "copy d:\\FILE.TXT e:\\FROMD.TXT", "exit"});
+        const mvtest::DosboxRun run = mvtest::runDosbox(line.arguments);
+        QVERIFY2(run.finished, qPrintable(run.output));
+        QVERIFY2(mvtest::dosboxComplaints(run.output).isEmpty(), qPrintable(run.output));
+        QCOMPARE(readDosFile(out, QStringLiteral("FROMA.TXT")).trimmed(),
+                 QStringLiteral("from the floppy"));
+        QCOMPARE(readDosFile(out, QStringLiteral("FROMD.TXT")).trimmed(),
+                 QStringLiteral("from the folder"));
+    }
+
+    void machineTilesComeBack()
+    {
+        const MachineTileRow row = machineTiles(74);
+        const EmulatorFacts facts = EmulatorFacts::fromApp();
+        for (const QString &label : row.labels) {
+            const QString machine = emulator::machineArgument(label.toLower(), facts);
+            const QString conf = m_dir->filePath(label + QStringLiteral(".conf"));
+            const mvtest::DosboxRun run = mvtest::runDosbox(
+                {"-machine", machine, "-c", "config -writeconf " + conf, "-c", "exit"});
+            QVERIFY2(run.finished, qPrintable(run.output));
+            QVERIFY2(mvtest::dosboxComplaints(run.output).isEmpty(), qPrintable(run.output));
+            const QString text = mvtest::fileText(conf);
+            QVERIFY2(text.contains(QStringLiteral("\nmachine=") + machine + QLatin1Char('\n')),
+                     qPrintable(label + ": " + text.section("machine=", 1, 1).left(20)));
+        }
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    TestDocumentsDosbox test;
+    return mvtest::runTest(&test, argc, argv);
+}
+
+#include "tst_documents_dosbox.moc"
