@@ -1,6 +1,9 @@
 // The entries of the gallery, and the factories of those that need a state to show.
 
 #include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
 #include <QProcessEnvironment>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -413,6 +416,27 @@ void fillLibrary(bool longDescription)
         game.GameDescription[0] = QStringLiteral("A platform game in episodes.");
     }
     slotAt(15).isfavorite = true;
+    // Two of the games have icon files of their own; the others show the built-in picture.
+    static QTemporaryDir iconFolders;
+    const QColor faces[] = {QColor(0x2e, 0x7d, 0x32), QColor(0xc6, 0x28, 0x28)};
+    for (int i = 0; i < 2; ++i) {
+        const qint64 slot = 14 + 2 * i;
+        const QString folder = iconFolders.filePath(QStringLiteral("Game%1").arg(slot));
+        QDir().mkpath(folder);
+        QImage icon(32, 32, QImage::Format_ARGB32);
+        icon.fill(Qt::transparent);
+        QPainter painter(&icon);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(faces[i]);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(2, 2, 28, 28));
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(10, 10, 12, 12));
+        painter.end();
+        icon.save(folder + QStringLiteral("/GAME.ICO"), "ICO");
+        slotAt(slot).PathToGameFldr = folder + QLatin1Char('/');
+        slotAt(slot).Gameicofile = QStringLiteral("GAME.ICO");
+    }
     if (longDescription) {
         for (int line = 0; line < 12; ++line)
             slotAt(14).GameDescription[static_cast<std::size_t>(line)]
