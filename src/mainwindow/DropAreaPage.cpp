@@ -29,8 +29,11 @@ void DropWell::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor ink = palette().color(QPalette::WindowText);
-    ink.setAlphaF(0.45f);
+    // Half-way between the text and the window, opaque, so that crossing strokes stay even.
+    const QColor text = palette().color(QPalette::WindowText);
+    const QColor window = palette().color(QPalette::Window);
+    const QColor ink((text.red() + window.red()) / 2, (text.green() + window.green()) / 2,
+                     (text.blue() + window.blue()) / 2);
     const QRectF frame = QRectF(rect()).adjusted(8, 8, -8, -8);
     QPen dashed(ink, 3, Qt::DashLine);
     painter.setPen(dashed);
