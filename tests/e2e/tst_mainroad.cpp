@@ -226,6 +226,9 @@ private slots:
         makeLibrary(false);
         QVERIFY(!QTest::currentTestFailed());
         QVERIFY(data::writeGamesList().saved());
+        // A version of the past in the preferences: the start asks the emulator anew.
+        App.dosboxversion[1] = QStringLiteral("65");
+        core::updateNumericVersion();
         data::savePreferences();
 
         m_program = std::make_unique<ProgramFixture>();
@@ -254,6 +257,7 @@ private slots:
     {
         QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
         QCOMPARE(App.PathToDosbox, m_fakeDosbox);
+        QCOMPARE(App.dosboxversion[1], QStringLiteral("74"));
         QCOMPARE(App.vv, qint64(74));
         QStringList expected;
         for (qint64 i = 0; i < kGameCount; ++i)
