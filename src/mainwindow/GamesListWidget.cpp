@@ -23,6 +23,7 @@
 #include "emulator/RunGame.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "mainwindow/AppSupportPage.h"
+#include "mainwindow/DropAreaPage.h"
 #include "mainwindow/GameInfoPage.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListModel.h"
@@ -460,6 +461,7 @@ MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *page
     parts.games = new GamesListWidget;
     parts.info = new GameInfoPage;
     parts.appSupport = new AppSupportPage;
+    parts.dropArea = new DropAreaPage;
     if (splitter->count() > 0)
         delete splitter->replaceWidget(0, parts.games);
     else
@@ -467,9 +469,11 @@ MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *page
     splitter->setCollapsible(0, false);
     pages->setPage(ShellPage::GameInfo, parts.info);
     pages->addOtherPage(parts.appSupport);
+    pages->addOtherPage(parts.dropArea);
 
     GameInfoPage *info = parts.info;
     AppSupportPage *appSupport = parts.appSupport;
+    DropAreaPage *dropArea = parts.dropArea;
     GamesListWidget *games = parts.games;
     // Every page shows the current game: the one on screen is filled again at once.
     QObject::connect(games, &GamesListWidget::gameSelected, pages, [pages, info, games](qint64 slot) {
@@ -480,10 +484,13 @@ MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *page
         pages->showSlot(-1);
         info->showNoGame();
     });
-    QObject::connect(games, &GamesListWidget::listShown, pages, [pages, appSupport](qint64 list) {
+    QObject::connect(games, &GamesListWidget::listShown, pages,
+                     [pages, appSupport, dropArea](qint64 list) {
         if (list == AppSupportList) {
             appSupport->enterPane();
             pages->showOtherPage(appSupport);
+        } else if (list == DragDropList) {
+            pages->showOtherPage(dropArea);
         } else if (isGamesList(list)) {
             recordShownPage(ShellPage::GameInfo);
             pages->showPage(ShellPage::GameInfo, App.CurrentSelGame);

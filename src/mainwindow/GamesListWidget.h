@@ -28,6 +28,7 @@ class GamesFilter;
 class GamesListModel;
 class GameInfoPage;
 class AppSupportPage;
+class DropAreaPage;
 class PageHostWidget;
 
 class GamesListWidget : public QWidget
@@ -118,10 +119,11 @@ struct MainWindowParts
     GamesListWidget *games = nullptr;
     GameInfoPage *info = nullptr;
     AppSupportPage *appSupport = nullptr;
+    DropAreaPage *dropArea = nullptr;
 };
 
 // Puts the left column in the place of the splitter's first widget (which is deleted) and the game
-// info and Application Support pages into `pages`, and ties them together: a selected game is
+// info, Application Support and drop area pages into `pages`, and ties them together: a selected game is
 // shown on the page on screen, a list of games shows the game info page.
 MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *pages);
 

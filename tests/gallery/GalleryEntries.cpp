@@ -1,44 +1,54 @@
 // The entries of the gallery, and the factories of those that need a state to show.
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
 #include <QProcessEnvironment>
-#include <QAbstractButton>
+#include <QRadioButton>
 #include <QScrollBar>
-#include <QSpinBox>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include "common/FactsFixtures.h"
+#include "common/GamesList7Fixtures.h"
+#include "common/TestFiles.h"
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "data/ArraySizing.h"
+#include "data/GamesListCopies.h"
+#include "data/GamesListReader.h"
+#include "data/GamesListWriter.h"
+#include "documents/BatchFileDialog.h"
+#include "documents/MountDocumentDialog.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorRun.h"
 #include "entries/AddGamesWizard.h"
 #include "entries/RemoveRequestSheet.h"
-#include <QRadioButton>
 #include "gallery/Gallery.h"
 #include "images/DriveSizeDialog.h"
 #include "images/FreeSizeDialog.h"
 #include "images/ImageFileSystemDialog.h"
 #include "images/ImageMakerWizard.h"
+#include "mainwindow/AppSupportPage.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "mainwindow/drives/HardDiskDrivePage.h"
-#include "settings/sound/MidiPage.h"
-#include "settings/sound/MixerPage.h"
-#include "settings/sound/MixerSettingsDialog.h"
-#include "settings/sound/SampleRateDialog.h"
-#include "settings/sound/SoundBaseAddressDialog.h"
-#include "settings/sound/SoundDevicesPage.h"
-#include "settings/sound/SoundIrqDmaDialog.h"
-#include <QTabWidget>
-
+#include "menus/AboutWindow.h"
+#include "menus/IndicationWindow.h"
+#include "menus/MainMenuBar.h"
+#include "menus/MenuActions.h"
+#include "menus/MenuRules.h"
 #include "platform/ModifierKeys.h"
 #include "preferences/PreferencesWindow.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
@@ -48,38 +58,38 @@
 #include "settings/cpu/CycleStepsDialog.h"
 #include "settings/cpu/CyclesDialog.h"
 #include "settings/cpu/CyclesMaximumDialog.h"
-#include "settings/memory/MemoryPage.h"
-#include "settings/memory/MemsizeSheet.h"
-#include "settings/input/InputDevicesPage.h"
-#include "settings/input/MouseSensitivitySheet.h"
-#include "settings/network/CountSerialPortsWindow.h"
-#include "settings/network/NetworkPage.h"
-#include "settings/network/SerialPortDialog.h"
 #include "settings/display/DisplayPage.h"
 #include "settings/display/FrameskipDialog.h"
 #include "settings/display/GlideDialog.h"
+#include "settings/display/MachineOptionDialog.h"
 #include "settings/display/RenderOptionsSheet.h"
 #include "settings/display/ResolutionDialog.h"
+#include "settings/display/RunDosboxWindow.h"
 #include "settings/display/ScalerDialog.h"
 #include "settings/display/ScreenSizeListDialog.h"
-#include "settings/display/MachineOptionDialog.h"
-#include "settings/display/RunDosboxWindow.h"
-#include "documents/BatchFileDialog.h"
-#include "documents/MountDocumentDialog.h"
 #include "settings/display/VgaOptionsDialog.h"
+#include "settings/input/InputDevicesPage.h"
+#include "settings/input/MouseSensitivitySheet.h"
 #include "settings/keyboard/CodePageSheet.h"
 #include "settings/keyboard/KeyMapperSheet.h"
-#include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "settings/keyboard/KeyboardLayouts.h"
+#include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "settings/keyboard/KeyboardPage.h"
+#include "settings/memory/MemoryPage.h"
+#include "settings/memory/MemsizeSheet.h"
+#include "settings/network/CountSerialPortsWindow.h"
+#include "settings/network/NetworkPage.h"
+#include "settings/network/SerialPortDialog.h"
+#include "settings/sound/MidiPage.h"
+#include "settings/sound/MixerPage.h"
+#include "settings/sound/MixerSettingsDialog.h"
+#include "settings/sound/SampleRateDialog.h"
+#include "settings/sound/SoundBaseAddressDialog.h"
+#include "settings/sound/SoundDevicesPage.h"
+#include "settings/sound/SoundIrqDmaDialog.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/StartupProgressWindow.h"
 #include "startup/StartupTexts.h"
-#include "menus/AboutWindow.h"
-#include "menus/IndicationWindow.h"
-#include "menus/MainMenuBar.h"
-#include "menus/MenuActions.h"
-#include "menus/MenuRules.h"
 #include "toolbox/ToolboxAboutSheet.h"
 #include "toolbox/ToolboxDocumentWindow.h"
 #include "toolbox/ToolboxDriveDialog.h"
@@ -87,27 +97,17 @@
 #include "ui/CountCdSheet.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SmallMessageSheet.h"
-#include <QMenu>
-#include "windows/RamDiskDialog.h"
-#include "windows/RunDosbHelpWindow.h"
-#include "windows/RunGameWindow.h"
-#include "windows/ShortcutsWindow.h"
-#include "common/GamesList7Fixtures.h"
-#include "common/TestFiles.h"
-#include "data/ArraySizing.h"
-#include "data/GamesListCopies.h"
-#include "data/GamesListReader.h"
-#include "data/GamesListWriter.h"
-#include "mainwindow/AppSupportPage.h"
 #include "windows/AppSupportConfirmDialog.h"
 #include "windows/ContentViewerDialog.h"
 #include "windows/CopyToolboxSheet.h"
 #include "windows/GamesListCopiesWindow.h"
 #include "windows/MountCommandsWindow.h"
+#include "windows/RamDiskDialog.h"
+#include "windows/RunDosbHelpWindow.h"
+#include "windows/RunGameWindow.h"
+#include "windows/ShortcutsWindow.h"
 #include "windows/TextFileWindow.h"
 #include "windows/ViewerTexts.h"
-#include <QSplitter>
-#include <QStackedWidget>
 
 namespace gallery {
 
@@ -472,6 +472,27 @@ void fillLibrary(bool longDescription)
         game.GameDescription[0] = QStringLiteral("A platform game in episodes.");
     }
     slotAt(15).isfavorite = true;
+    // Two of the games have icon files of their own; the others show the built-in picture.
+    static QTemporaryDir iconFolders;
+    const QColor faces[] = {QColor(0x2e, 0x7d, 0x32), QColor(0xc6, 0x28, 0x28)};
+    for (int i = 0; i < 2; ++i) {
+        const qint64 slot = 14 + 2 * i;
+        const QString folder = iconFolders.filePath(QStringLiteral("Game%1").arg(slot));
+        QDir().mkpath(folder);
+        QImage icon(32, 32, QImage::Format_ARGB32);
+        icon.fill(Qt::transparent);
+        QPainter painter(&icon);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(faces[i]);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(2, 2, 28, 28));
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(10, 10, 12, 12));
+        painter.end();
+        icon.save(folder + QStringLiteral("/GAME.ICO"), "ICO");
+        slotAt(slot).PathToGameFldr = folder + QLatin1Char('/');
+        slotAt(slot).Gameicofile = QStringLiteral("GAME.ICO");
+    }
     if (longDescription) {
         for (int line = 0; line < 12; ++line)
             slotAt(14).GameDescription[static_cast<std::size_t>(line)]

@@ -80,16 +80,22 @@ private slots:
         QTest::addColumn<bool>("remove");
         QTest::addColumn<bool>("info");
         QTest::addColumn<QString>("place");
-        QTest::newRow("included") << 0 << false << false << true << "GametitleLb";
-        QTest::newRow("user's") << 1 << true << true << true << "GametitleLb";
-        QTest::newRow("Toolbox") << 2 << false << false << true << "GametitleLb";
-        QTest::newRow("Application Support") << 3 << false << false << false << "AppSprtTextArea";
-        QTest::newRow("drop area") << 4 << false << false << false << "DragDropDescrLabel";
+        QTest::addColumn<QString>("page"); // on the right side
+        QTest::newRow("included") << 0 << false << false << true << "GametitleLb"
+                                  << "GameInfoPage";
+        QTest::newRow("user's") << 1 << true << true << true << "GametitleLb" << "GameInfoPage";
+        QTest::newRow("Toolbox") << 2 << false << false << true << "GametitleLb"
+                                 << "GameInfoPage";
+        QTest::newRow("Application Support") << 3 << false << false << false << "AppSprtTextArea"
+                                             << "AppSupportPage";
+        QTest::newRow("drop area") << 4 << false << false << false << "DragDropDescrLabel"
+                                   << "DragImageWell0";
     }
     void leftBarRowsSwitchListsAndTools()
     {
         QFETCH(int, row);
         QFETCH(QString, place);
+        QFETCH(QString, page);
         m_parts.games->showList(row == 0 ? 1 : 0);
         auto *lists = find<QTreeWidget>("ListboxArea");
         lists->setCurrentItem(lists->topLevelItem(row));
@@ -98,6 +104,29 @@ private slots:
         QTEST(find<QToolButton>("RemoveGmsBtn")->isEnabled(), "remove");
         QTEST(find<QToolButton>("GmsinfoBtn0")->isEnabled(), "info");
         QVERIFY(m_splitter->findChild<QWidget *>(place)->isVisible());
+        QVERIFY(m_splitter->findChild<QWidget *>(page)->isVisible());
+        // One page on the right at a time.
+        for (const char *other : {"GameInfoPage", "AppSupportPage", "DragImageWell0"}) {
+            if (page != QLatin1String(other))
+                QVERIFY2(!m_splitter->findChild<QWidget *>(QLatin1String(other))->isVisible(),
+                         other);
+        }
+    }
+
+    // The drop well grows with the window in both directions and takes no drop itself: the
+    // main window, which opens dropped items, takes them wherever they fall.
+    void dropWellGrowsWithTheWindow()
+    {
+        m_parts.games->showList(4);
+        QApplication::processEvents();
+        auto *well = m_splitter->findChild<QWidget *>(QStringLiteral("DragImageWell0"));
+        QVERIFY(well && well->isVisible());
+        QVERIFY(!well->acceptDrops());
+        const QSize before = well->size();
+        m_splitter->resize(m_splitter->width() + 200, m_splitter->height() + 150);
+        QApplication::processEvents();
+        QVERIFY(well->width() > before.width());
+        QVERIFY(well->height() > before.height());
     }
 
     void usersListSelectsFirstGameAndShowsIt()

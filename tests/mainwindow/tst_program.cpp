@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTableView>
+#include <QTreeWidget>
 
 #include "mainwindow/PageHostWidget.h"
 #include <QTemporaryDir>
@@ -146,6 +148,59 @@ private slots:
         QVERIFY(program.quitByCloseButton());
         QCOMPARE(fileBytes(gamesList()), listBytes);
         // The unchanged list is not written again.
+        QCOMPARE(QFileInfo(gamesList()).lastModified(), listTime);
+    }
+
+    // Looking is not editing: every row of every list of the left bar, every genre and every game
+    // shown, clicked as the user clicks them, and a quit leave the games list as it was.
+    void browsingEveryListWritesNothing()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        QVERIFY(program.quitByCloseButton());
+        const QByteArray listBytes = fileBytes(gamesList());
+        const QDateTime listTime = QFileInfo(gamesList()).lastModified();
+        QTest::qWait(20);
+        QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
+        MainWindow &window = *program.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const std::vector<GameSlot> before = App.Games;
+
+        auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
+        auto *genres = window.findChild<QTreeWidget *>(QStringLiteral("GenreListbox"));
+        auto *games = window.findChild<QTableView *>(QStringLiteral("GametitleLb"));
+        QVERIFY(lists && genres && games);
+        const auto click = [](QAbstractItemView *view, const QModelIndex &index) {
+            view->scrollTo(index);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(index).center());
+        };
+        int gameRows = 0;
+        int usersGames = 0;
+        for (int list = 0; list < lists->topLevelItemCount(); ++list) {
+            click(lists, lists->model()->index(list, 0));
+            QCOMPARE(App.CurrentSelListNmbr, qint64(list));
+            if (!genres->isVisible())
+                continue;
+            for (int genre = 0; genre < genres->topLevelItemCount(); ++genre) {
+                click(genres, genres->model()->index(genre, 0));
+                if (list == 1 && genre == 0)
+                    usersGames = games->model()->rowCount();
+                for (int row = 0; row < games->model()->rowCount(); ++row) {
+                    click(games, games->model()->index(row, 1));
+                    QCOMPARE(games->currentIndex().row(), row);
+                    ++gameRows;
+                }
+            }
+        }
+        // The user's games were among them, each under "All genres" and under its own genre.
+        QCOMPARE(usersGames, 2);
+        QVERIFY(gameRows >= 2 * usersGames);
+        click(lists, lists->model()->index(1, 0));
+        QVERIFY(App.Games == before);
+        QVERIFY(program.quitByCloseButton());
+        QCOMPARE(fileBytes(gamesList()), listBytes);
         QCOMPARE(QFileInfo(gamesList()).lastModified(), listTime);
     }
 
