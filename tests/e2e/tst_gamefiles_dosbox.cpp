@@ -1,6 +1,6 @@
 // Start parameters and a captures folder set through their dialogs, as a user sets them, reach the
 // real DOSBox: the game's batch program reports the parameters it was started with, and DOSBox
-// writes back the captures folder it was given.
+// writes back, on the host, the captures folder it was given.
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -51,7 +51,7 @@ const QByteArray questBat = "@echo off\r\n"
                             "echo [%8]>> c:\\PARAMS.TXT\r\n"
                             "echo [%9]>> c:\\PARAMS.TXT\r\n";
 
-void setUpApp(const QString &configurations)
+void setUpApp(const QString &configurations, const QString &written)
 {
     const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
     resetApp();
@@ -66,7 +66,8 @@ void setUpApp(const QString &configurations)
     s.Mntnumber = 1;
     s.GameExefile = QStringLiteral("QUEST.BAT");
     s.RunAutoexec = true;
-    s.Autoexec[0] = QStringLiteral("config -writeconf c:\\WRITTEN.CNF");
+    // DOSBox takes the file of "config -writeconf" as a host path.
+    s.Autoexec[0] = QStringLiteral("config -writeconf ") + written;
     s.gus = false;
     App.Games[14] = s;
     App.NumberOfGames = 14;
@@ -118,7 +119,8 @@ private slots:
         const QString games = QDir::home().filePath(QStringLiteral("Games"));
         QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
         QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
-        setUpApp(dir.filePath(QStringLiteral("Configurations")));
+        const QString writtenPath = dir.filePath(QStringLiteral("written.conf"));
+        setUpApp(dir.filePath(QStringLiteral("Configurations")), writtenPath);
 
         QWidget window;
         // Six parameters: one switched off, one with a blank, "100%", one pasted with a break.
@@ -156,7 +158,7 @@ private slots:
         QCOMPARE(reported.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
                  (QStringList {"[/first]", "[two]", "[words]", "[100%]", "[pas]", "[ted]",
                                "[/last]", "[]", "[]"}));
-        const QString written = readText(games + QStringLiteral("/WRITTEN.CNF"));
+        const QString written = readText(writtenPath);
         QVERIFY2(written.contains(QStringLiteral("captures=") + captures + QStringLiteral("\n")),
                  qPrintable(written));
 

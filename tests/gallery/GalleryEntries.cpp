@@ -31,6 +31,7 @@
 #include "gamefiles/GameIconDialog.h"
 #include "gamefiles/GameInfoDialog.h"
 #include "gamefiles/GameParamsDialog.h"
+#include "gamefiles/ToolboxEntrySheet.h"
 #include "settings/sound/SoundBaseAddressDialog.h"
 #include "settings/sound/SoundDevicesPage.h"
 #include "settings/sound/SoundIrqDmaDialog.h"
@@ -493,6 +494,24 @@ std::unique_ptr<QWidget> gameIconDialog()
                              QStringLiteral("keen-episode-four-with-a-long-name.ico")});
     dialog->setValue({QStringLiteral("keen.ico"), 3});
     return dialog;
+}
+
+// The Toolbox-entry sheet of an included game whose folder holds two programs and two readmes.
+std::unique_ptr<QWidget> toolboxEntrySheet()
+{
+    fillLibrary(false);
+    const QString folder = QDir::homePath() + QStringLiteral("/gallery-digger");
+    QDir().mkpath(folder);
+    for (const char *name : {"DIGGER.COM", "SETUP.BAT", "README.TXT", "Manual.pdf"}) {
+        QFile file(folder + QLatin1Char('/') + QString::fromLatin1(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("x");
+    }
+    slotAt(7).PathToGameFldr = folder;
+    slotAt(7).GameExefile = QStringLiteral("DIGGER.COM");
+    auto sheet = std::make_unique<gamefiles::ToolboxEntrySheet>(7, false);
+    sheet->setValue(slotAt(7).GameExefile);
+    return sheet;
 }
 
 // The left column and the right pages of the main window over a small library, showing `list`.
@@ -1294,6 +1313,7 @@ const std::vector<Entry> &entries()
         {QStringLiteral("CapturesPathWndw-Default"), [] { return capturesDialog(true); }},
         {QStringLiteral("CapturesPathWndw-Own"), [] { return capturesDialog(false); }},
         {QStringLiteral("IcoWndwModal"), [] { return gameIconDialog(); }},
+        {QStringLiteral("ToolbGmsWndw"), [] { return toolboxEntrySheet(); }},
     };
     return all;
 }

@@ -3,6 +3,7 @@
 // start parameters, captures folder and icon dialogs offscreen, driven by object name.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +31,7 @@
 #include "gamefiles/GameInfoDialog.h"
 #include "gamefiles/GameParamsDialog.h"
 #include "gamefiles/ReadmeOpening.h"
+#include "gamefiles/ToolboxEntrySheet.h"
 #include "platform/FileManager.h"
 
 using namespace gamefiles;
@@ -578,6 +580,75 @@ private Q_SLOTS:
         QCOMPARE(g.GameicoCount, 3);
     }
 
+    // The Toolbox-entry sheet: the program popup, Cancel and OK (which stores only the program),
+    // an entry whose program is fixed, the parameters of its own slot, the readme routes.
+    void toolboxEntrySheet()
+    {
+        const QString folder = inHome("tb");
+        for (const char *name : {"GAME.EXE", "SETUP.BAT", "README.TXT", "manual.pdf"})
+            mvtest::writeFile(folder + "/" + QString::fromLatin1(name), "x");
+        GameSlot &g = slotAt(kIncludedGame);
+        g.PathToGameFldr = QStringLiteral("~/tb");
+        g.GameExefile = QStringLiteral("setup.bat");
+        const GameSlot before = g;
+        QWidget window;
+        for (const bool confirm : {false, true}) {
+            ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame, false);
+            auto *programs = child<QComboBox>(sheet, "GameExePopup");
+            QCOMPARE(programs->count(), 2);
+            QCOMPARE(programs->currentText(), QStringLiteral("SETUP.BAT"));
+            QVERIFY(programs->isEnabled());
+            const int row = programs->findText(QStringLiteral("GAME.EXE"));
+            programs->setCurrentIndex(row);
+            Q_EMIT programs->activated(row);
+            child<QWidget>(sheet, "ReloadCanvas");
+            sheet->reload();
+            QCOMPARE(programs->currentText(), QStringLiteral("GAME.EXE"));
+            QCOMPARE(g, before);
+            button(sheet, confirm ? "OkBtn0" : "OkBtn1")->click();
+        }
+        GameSlot expected = before;
+        expected.GameExefile = QStringLiteral("GAME.EXE");
+        QCOMPARE(g, expected);
+
+        ToolboxEntrySheet *fixed = ToolboxEntrySheet::openFor(&window, kIncludedGame, true);
+        QVERIFY(!child<QComboBox>(fixed, "GameExePopup")->isEnabled());
+        QVERIFY(!child<QWidget>(fixed, "ReloadCanvas")->isEnabled());
+        button(fixed, "OkBtn0")->click();
+        QCOMPARE(g, expected);
+
+        // The parameters open over the sheet for the entry's own slot.
+        ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame, false);
+        button(sheet, "ToolbPbtn")->click();
+        auto *params = sheet->findChild<GameParamsDialog *>(QStringLiteral("GameParamsWndw"));
+        QVERIFY(params && params->isVisible());
+        child<QLineEdit>(params, "GpTxtField0")->setText(QStringLiteral("/s"));
+        button(params, "GameParamBtn0")->click();
+        QCOMPARE(g.GameParamsText[0], QStringLiteral("/s"));
+        QCOMPARE(slotAt(kUserGame).GameParamsText[0], QString());
+
+        QStringList opened;
+        platform::setOpenHandlerForTesting([&opened](const QString &path) {
+            opened << path;
+            return true;
+        });
+        auto *readmes = child<QComboBox>(sheet, "ReadmePopup");
+        for (const char *name : {"README.TXT", "manual.pdf"}) {
+            readmes->setCurrentIndex(readmes->findText(QString::fromLatin1(name)));
+            button(sheet, "ReadmefileOpenBtn")->click();
+            QCOMPARE(opened.constLast(), folder + "/" + QString::fromLatin1(name));
+        }
+        button(sheet, "OkBtn1")->click();
+
+        // A folder gone: nothing is listed and OK keeps the stored program.
+        g.PathToGameFldr = QStringLiteral("~/gone");
+        sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame, false);
+        QCOMPARE(child<QComboBox>(sheet, "GameExePopup")->count(), 0);
+        QVERIFY(!button(sheet, "ReadmefileOpenBtn")->isEnabled());
+        button(sheet, "OkBtn0")->click();
+        QCOMPARE(g.GameExefile, QStringLiteral("GAME.EXE"));
+    }
+
     // Every dialog shown for every game and cancelled leaves the composed games list as it was.
     void cancelStoresNothing()
     {
@@ -589,6 +660,7 @@ private Q_SLOTS:
             GameParamsDialog::openFor(&window, slot)->reject();
             CapturesFolderDialog::openFor(&window, slot)->reject();
             GameIconDialog::openFor(&window, slot)->reject();
+            ToolboxEntrySheet::openFor(&window, slot, slot == kIncludedGame)->reject();
         }
         QCOMPARE(data::composeGamesList(), before);
         QVERIFY(App.GamesHasBeenSaved);
