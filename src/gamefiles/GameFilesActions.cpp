@@ -1,4 +1,4 @@
-#include "gamefiles/GameFilesActions.h"
+#include "gamefiles/InstallGameFiles.h"
 
 #include <QComboBox>
 #include <QPointer>

@@ -50,6 +50,7 @@ GameIconDialog::GameIconDialog(const QString &folder, const QStringList &files, 
         item->setToolTip(1, file);
     }
     contentLayout()->addWidget(m_prompt);
+    m_list->setMinimumWidth(fontMetrics().averageCharWidth() * 45);
     contentLayout()->addWidget(m_list, 1);
     contentLayout()->addWidget(m_textSize);
 

@@ -121,6 +121,10 @@ GameInfoDialog::GameInfoDialog(int page, const QString &gameTitle, bool fullyEdi
     m_pages->addWidget(titlePage);
 
     contentLayout()->addWidget(m_textSize);
+    const int charWidth = fontMetrics().averageCharWidth();
+    m_genres->setMinimumWidth(charWidth * 50);
+    m_description->setMinimumWidth(charWidth * 50);
+    m_title->setMinimumWidth(charWidth * 30);
 
     m_pages->setCurrentIndex(m_page);
     // The stack is as tall as its tallest page unless the hidden ones give up their size.

@@ -25,7 +25,7 @@
 #include "emulator/ConsoleWindow.h"
 #include "entries/AddGamesWizard.h"
 #include "entries/EntryActions.h"
-#include "gamefiles/GameFilesActions.h"
+#include "gamefiles/InstallGameFiles.h"
 #include "core/TextSizes.h"
 #include "mainwindow/DroppedItems.h"
 #include "mainwindow/PageHostWidget.h"

@@ -2,7 +2,8 @@
 
 // Puts the game-files dialogs where the main window asks for them: the info page's edit buttons
 // and the Games and File menu items for the captures folder, the icon, the start parameters and the
-// readmes.
+// readmes. Only a declaration, so that the main window does not depend on the menus, which work on
+// it; defined with the dialogs' commands (GameFilesActions.cpp).
 
 class QWidget;
 
