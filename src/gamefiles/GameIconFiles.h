@@ -11,9 +11,9 @@ namespace gamefiles {
 
 // The names of the icon files in the folder of `game` (".ico" in any letter case), by name; folders
 // and names beginning "._" (left by other systems) are left out. A missing folder gives none. At most
-// `limit` names are listed, so that a folder of thousands stays quick to show.
-QStringList iconFilesOf(const GameSlot &game, qsizetype limit = 1000);
-QStringList iconFilesOf(qint64 slot, qsizetype limit = 1000);
+// `limit` names are listed, so that a folder of any size is listed in bounded memory.
+QStringList iconFilesOf(const GameSlot &game, qsizetype limit = 100000);
+QStringList iconFilesOf(qint64 slot, qsizetype limit = 100000);
 
 // The folder the icon files are listed from: the game folder as a full path, empty when none.
 QString iconFolderOf(const GameSlot &game);

@@ -649,6 +649,32 @@ private Q_SLOTS:
         QCOMPARE(g.GameExefile, QStringLiteral("GAME.EXE"));
     }
 
+    // A folder of 5,000 icon files is listed whole; a 50 MB one is not decoded and shows a blank
+    // picture, its row still there.
+    void manyAndHugeIcons()
+    {
+        const QString folder = inHome("many");
+        QDir().mkpath(folder);
+        for (int i = 0; i < 5000; ++i)
+            mvtest::writeFile(folder + QStringLiteral("/i%1.ico").arg(i, 4, 10, QLatin1Char('0')), "");
+        QFile huge(folder + QStringLiteral("/huge.ico"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(50LL * 1024 * 1024));
+        huge.close();
+        slotAt(kUserGame).PathToGameFldr = folder;
+        slotAt(kUserGame).Gameicofile = QStringLiteral("huge.ico");
+        QWidget window;
+        GameIconDialog *dialog = GameIconDialog::openFor(&window, kUserGame);
+        auto *list = child<QTreeWidget>(dialog, "Listbox1");
+        QCOMPARE(list->topLevelItemCount(), 5001);
+        QCOMPARE(list->currentItem()->text(1), QStringLiteral("huge.ico"));
+        dialog->decodeVisibleIcons();
+        QVERIFY(!list->currentItem()->icon(0).isNull());
+        button(dialog, "PushBtn_Ico0")->click();
+        QCOMPARE(slotAt(kUserGame).GameicoCount, 5001);
+        QDir(folder).removeRecursively();
+    }
+
     // Every dialog shown for every game and cancelled leaves the composed games list as it was.
     void cancelStoresNothing()
     {
