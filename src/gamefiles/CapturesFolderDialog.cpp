@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,15 +126,13 @@ void CapturesFolderDialog::browse()
 {
     CapturesValue working = value();
     readValue(working);
-    const QString current = working.ownFolder.isEmpty()
-                                ? QString()
-                                : platform::fullStoredPath(working.ownFolder);
+    const QString current
+        = working.ownFolder.isEmpty() ? QString() : platform::fullStoredPath(working.ownFolder);
     const QString chosen = entries::chooseCapturesFolder(m_slot, current);
     if (chosen.isEmpty() || chosen == current)
         return;
     if (isRefusedCapturesFolder(chosen)) {
-        core::showMessage(
-            core::replacePlaceholder(CapturesRefusedText(), u"#FldrName", chosen));
+        core::showMessage(core::replacePlaceholder(CapturesRefusedText(), u"#FldrName", chosen));
         return;
     }
     working.useDefault = false;
@@ -168,8 +166,7 @@ void CapturesFolderDialog::revealFolder()
         platform::revealInFileManager(platform::fullStoredPath(own));
         return;
     }
-    const QString missing
-        = core::replacePlaceholder(core::FolderNotFoundText(), u"#FldrName", own);
+    const QString missing = core::replacePlaceholder(core::FolderNotFoundText(), u"#FldrName", own);
     if (core::askUser(missing, {}, {core::BrowseText(), core::CancelText()}, 0, 1) == 0)
         browse();
 }
@@ -182,7 +179,9 @@ void CapturesFolderDialog::updateState()
     m_eject->setEnabled(own && !m_ownFolder->text().isEmpty());
     const bool ready = !own || !m_ownFolder->text().isEmpty();
     m_reveal->setEnabled(own ? ready : !m_defaultFolder.isEmpty());
-    buttons()->button(QDialogButtonBox::Ok)->setEnabled(ready && (own || !m_defaultFolder.isEmpty()));
+    buttons()
+        ->button(QDialogButtonBox::Ok)
+        ->setEnabled(ready && (own || !m_defaultFolder.isEmpty()));
 }
 
 void CapturesFolderDialog::retranslate()
@@ -190,9 +189,8 @@ void CapturesFolderDialog::retranslate()
     setWindowTitle(CapturesSubtext());
     m_group->setTitle(core::replacePlaceholder(CaptFldrText(), u"#GameTitle", m_gameTitle));
     m_subtext->setText(CapturesSubtext());
-    const QString shortDefault
-        = m_defaultFolder.isEmpty() ? QStringLiteral("Application Support")
-                                    : capturesShortForm(m_defaultFolder);
+    const QString shortDefault = m_defaultFolder.isEmpty() ? QStringLiteral("Application Support")
+                                                           : capturesShortForm(m_defaultFolder);
     m_default->setText(shortDefault);
     m_default->setToolTip(shortDefault);
     m_browse->setText(core::BrowseText());

@@ -13,9 +13,9 @@ namespace gamefiles {
 // The most rows a description can hold: one per stored line.
 inline constexpr int kMaxDescriptionRows = 31;
 
-// The non-empty lines of `game`'s description, in order. Lines past a stored count that is too small
-// are shown too, so that saving the rows never drops a line the user could not see; a count below
-// 0 or past the last line is read as covering every line.
+// The non-empty lines of `game`'s description, in order. Lines past a stored count that is too
+// small are shown too, so that saving the rows never drops a line the user could not see; a count
+// below 0 or past the last line is read as covering every line.
 QStringList descriptionRows(const GameSlot &game);
 
 // Writes `rows` into the description of `game`: row i becomes line i (made one clean line), the

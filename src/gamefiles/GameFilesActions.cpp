@@ -20,7 +20,8 @@ namespace {
 // The readme chosen on the drive C page, opened from the folder it was listed from.
 void openChosenReadme(QWidget *window, bool withTextEditor)
 {
-    auto *readmes = window ? window->findChild<QComboBox *>(QStringLiteral("ReadmePopup")) : nullptr;
+    auto *readmes
+        = window ? window->findChild<QComboBox *>(QStringLiteral("ReadmePopup")) : nullptr;
     if (!readmes || readmes->currentIndex() < 0)
         return;
     openReadme(readmes->currentData().toString(), readmes->currentText(), withTextEditor);
@@ -49,8 +50,10 @@ void installGameFilesCommands(QWidget *window, mainwindow::GameInfoPage *info)
         if (over)
             GameParamsDialog::openFor(over, App.CurrentSelGame);
     });
-    menus::installCommand(QStringLiteral("GmsReadmeMenu0"), [over] { openChosenReadme(over, false); });
-    menus::installCommand(QStringLiteral("GmsReadmeMenu1"), [over] { openChosenReadme(over, true); });
+    menus::installCommand(QStringLiteral("GmsReadmeMenu0"),
+                          [over] { openChosenReadme(over, false); });
+    menus::installCommand(QStringLiteral("GmsReadmeMenu1"),
+                          [over] { openChosenReadme(over, true); });
 }
 
 } // namespace gamefiles

@@ -140,8 +140,8 @@ void GameIconDialog::decodeVisibleIcons()
         QPixmap pixmap(iconSize, iconSize);
         pixmap.fill(Qt::transparent);
         if (!picture.isNull())
-            pixmap = QPixmap::fromImage(picture.scaled(iconSize, iconSize, Qt::KeepAspectRatio,
-                                                       Qt::SmoothTransformation));
+            pixmap = QPixmap::fromImage(
+                picture.scaled(iconSize, iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         current->setIcon(0, QIcon(pixmap));
     }
 }

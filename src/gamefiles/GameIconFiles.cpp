@@ -25,9 +25,9 @@ QStringList iconFilesOf(const GameSlot &game, qsizetype limit)
     const QDir dir(folder);
     if (!dir.exists())
         return names;
-    const QFileInfoList items = dir.entryInfoList({QStringLiteral("*.ico")},
-                                                  QDir::Files | QDir::Hidden | QDir::System,
-                                                  QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList items
+        = dir.entryInfoList({QStringLiteral("*.ico")}, QDir::Files | QDir::Hidden | QDir::System,
+                            QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo &item : items) {
         const QString name = item.fileName();
         if (item.isDir() || name.startsWith(u"._")

@@ -10,8 +10,8 @@ struct GameSlot;
 namespace gamefiles {
 
 // The names of the icon files in the folder of `game` (".ico" in any letter case), by name; folders
-// and names beginning "._" (left by other systems) are left out. A missing folder gives none. At most
-// `limit` names are listed, so that a folder of any size is listed in bounded memory.
+// and names beginning "._" (left by other systems) are left out. A missing folder gives none. At
+// most `limit` names are listed, so that a folder of any size is listed in bounded memory.
 QStringList iconFilesOf(const GameSlot &game, qsizetype limit = 100000);
 QStringList iconFilesOf(qint64 slot, qsizetype limit = 100000);
 

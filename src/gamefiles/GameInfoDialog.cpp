@@ -195,8 +195,7 @@ void GameInfoDialog::store(qint64 slot, int page, const GameInfoValue &value)
         break;
     case DescriptionPage:
         if (value.descriptionChanged)
-            editSlot(slot,
-                     [&value](GameSlot &g) { storeDescriptionRows(g, value.description); });
+            editSlot(slot, [&value](GameSlot &g) { storeDescriptionRows(g, value.description); });
         break;
     case TitlePage: {
         const QString title = core::toSingleLine(value.title);
@@ -303,8 +302,10 @@ void GameInfoDialog::updateButtons()
     QListWidgetItem *current = m_description->currentItem();
     m_delete->setEnabled(editable && current && current->isSelected());
     m_readFile->setEnabled(m_readFile->isEnabled() && !m_fileIdDiz.isEmpty());
-    buttons()->button(QDialogButtonBox::Ok)
-        ->setEnabled(m_page != TitlePage || !m_fullyEditable || hasVisibleCharacter(m_title->text()));
+    buttons()
+        ->button(QDialogButtonBox::Ok)
+        ->setEnabled(m_page != TitlePage || !m_fullyEditable
+                     || hasVisibleCharacter(m_title->text()));
 }
 
 void GameInfoDialog::applyTextSize(qint64 points)

@@ -38,10 +38,10 @@ public:
     enum Page { GenrePage = 0, DescriptionPage = 1, TitlePage = 2 };
 
     // `page` above 2 opens the title page. `fullyEditable` is false for the included games and the
-    // Toolbox programs: their title and description lines stay as they are (the import still works).
-    // `fileIdDiz` is the FILE_ID.DIZ found for the game, empty for none.
-    GameInfoDialog(int page, const QString &gameTitle, bool fullyEditable,
-                   const QString &fileIdDiz, QWidget *parent = nullptr);
+    // Toolbox programs: their title and description lines stay as they are (the import still
+    // works). `fileIdDiz` is the FILE_ID.DIZ found for the game, empty for none.
+    GameInfoDialog(int page, const QString &gameTitle, bool fullyEditable, const QString &fileIdDiz,
+                   QWidget *parent = nullptr);
 
     // Opens the dialog over `over` for the game in `slot`; OK stores the shown page's value there.
     static GameInfoDialog *openFor(QWidget *over, qint64 slot, int page);

@@ -36,7 +36,8 @@ GameParamsDialog::GameParamsDialog(QWidget *parent)
         m_switches[p]->setObjectName(QStringLiteral("GpChkBox%1").arg(p));
         m_texts[p] = new QLineEdit(this);
         m_texts[p]->setObjectName(QStringLiteral("GpTxtField%1").arg(p));
-        m_texts[p]->setMinimumWidth(m_texts[p]->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 8);
+        m_texts[p]->setMinimumWidth(m_texts[p]->fontMetrics().horizontalAdvance(QLatin1Char('M'))
+                                    * 8);
         // A pasted line break would become a second DOS command: every text stays one line.
         connect(m_texts[p], &QLineEdit::textEdited, this, [edit = m_texts[p]](const QString &text) {
             if (!core::hasControlCharacter(text))
@@ -101,8 +102,9 @@ void GameParamsDialog::readValue(GameParams &value) const
 void GameParamsDialog::retranslate()
 {
     setWindowTitle(windows::RunGameParamsText());
-    m_help->setText(GameParamSubText1() + QStringLiteral("\n\n") + windows::GameParamSubtext2() + QStringLiteral("\n\n")
-                    + windows::GameParamSubtext3() + QStringLiteral("\n\n") + GameParamSubText4());
+    m_help->setText(GameParamSubText1() + QStringLiteral("\n\n") + windows::GameParamSubtext2()
+                    + QStringLiteral("\n\n") + windows::GameParamSubtext3() + QStringLiteral("\n\n")
+                    + GameParamSubText4());
     buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }

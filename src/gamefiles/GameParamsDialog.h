@@ -28,9 +28,9 @@ class GameParamsDialog : public ui::ValueDialog<GameParams>
 public:
     explicit GameParamsDialog(QWidget *parent = nullptr);
 
-    // Opens the dialog over `over` for the entry in `slot` (any slot: a game, a Toolbox program, the
-    // standard profile); OK stores the six rows there. The Games menu and the Toolbox-entry sheet
-    // both open it here.
+    // Opens the dialog over `over` for the entry in `slot` (any slot: a game, a Toolbox program,
+    // the standard profile); OK stores the six rows there. The Games menu and the Toolbox-entry
+    // sheet both open it here.
     static GameParamsDialog *openFor(QWidget *over, qint64 slot);
 
     void retranslate();

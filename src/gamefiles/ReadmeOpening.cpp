@@ -15,8 +15,8 @@ namespace gamefiles {
 
 QString ReadmeNotOpenedText()
 {
-    return QCoreApplication::translate("GameFilesModul", "The file '#File' could not be opened: #Reason",
-                                       "ReadmeNotOpenedText");
+    return QCoreApplication::translate(
+        "GameFilesModul", "The file '#File' could not be opened: #Reason", "ReadmeNotOpenedText");
 }
 
 namespace {
@@ -45,21 +45,24 @@ bool openReadme(const QString &folder, const QString &name, [[maybe_unused]] boo
     const QString path = QDir(platform::fullStoredPath(folder)).filePath(name);
     const QFileInfo file(path);
     if (!file.exists()) {
-        reportNotOpened(path, QCoreApplication::translate("GameFilesModul", "it is no longer there.",
-                                                          "ReadmeGoneReason"));
+        reportNotOpened(path,
+                        QCoreApplication::translate("GameFilesModul", "it is no longer there.",
+                                                    "ReadmeGoneReason"));
         return false;
     }
     if (!file.isFile() || !file.isReadable()) {
-        reportNotOpened(path, QCoreApplication::translate("GameFilesModul", "it cannot be read.",
-                                                          "ReadmeUnreadableReason"));
+        reportNotOpened(path,
+                        QCoreApplication::translate("GameFilesModul", "it cannot be read.",
+                                                    "ReadmeUnreadableReason"));
         return false;
     }
     // Every route ends at the desktop for now: the content viewer and the text editor have no
     // window of their own yet.
     if (!platform::openWithDesktop(file.absoluteFilePath())) {
-        reportNotOpened(path, QCoreApplication::translate(
-                                  "GameFilesModul", "the desktop has no application for it.",
-                                  "ReadmeNoApplicationReason"));
+        reportNotOpened(path,
+                        QCoreApplication::translate("GameFilesModul",
+                                                    "the desktop has no application for it.",
+                                                    "ReadmeNoApplicationReason"));
         return false;
     }
     return true;
@@ -71,8 +74,7 @@ bool revealStoredFolder(const QString &stored)
         return false;
     const QString full = platform::fullStoredPath(stored);
     if (!QFileInfo(full).isDir()) {
-        core::showMessage(
-            core::replacePlaceholder(core::FolderNotFoundText(), u"#FldrName", full));
+        core::showMessage(core::replacePlaceholder(core::FolderNotFoundText(), u"#FldrName", full));
         return false;
     }
     return platform::revealInFileManager(full);

@@ -31,8 +31,8 @@ QString entryFolder(qint64 slot)
         return {};
     const GameSlot &game = slotAt(slot);
     const QString stored = slot >= core::kFirstUserGameSlot && !game.Drivepathes[1].isEmpty()
-                               ? game.Drivepathes[1]
-                               : game.PathToGameFldr;
+        ? game.Drivepathes[1]
+        : game.PathToGameFldr;
     return stored.isEmpty() ? QString() : platform::fullStoredPath(stored);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The program an included game or a Toolbox program starts: chosen from the DOS programs of its
-// folder, with its readmes and its start parameters at hand. OK stores the program and nothing else.
+// folder, with its readmes and its start parameters at hand. OK stores the program and nothing
+// else.
 
 #include "ui/ValueDialog.h"
 

@@ -128,7 +128,8 @@ private slots:
         const QStringList texts {"/first", "off", "two words", "100%", "", "/last"};
         for (int p = 0; p < 6; ++p) {
             params->findChild<QCheckBox *>(QStringLiteral("GpChkBox%1").arg(p))->setChecked(p != 1);
-            params->findChild<QLineEdit *>(QStringLiteral("GpTxtField%1").arg(p))->setText(texts.at(p));
+            params->findChild<QLineEdit *>(QStringLiteral("GpTxtField%1").arg(p))
+                ->setText(texts.at(p));
         }
         auto *pasted = params->findChild<QLineEdit *>(QStringLiteral("GpTxtField4"));
         pasted->insert(QStringLiteral("pas\r\nted"));

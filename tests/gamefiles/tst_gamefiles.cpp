@@ -147,7 +147,8 @@ private Q_SLOTS:
         for (const char *name : {"GONE.TXT", "DOCS.TXT"}) {
             QVERIFY(!openReadme(inHome("game"), QString::fromLatin1(name), true));
             QCOMPARE(opened.size(), 1);
-            QVERIFY(sink.messages.constLast().contains(inHome("game/") + QString::fromLatin1(name)));
+            QVERIFY(
+                sink.messages.constLast().contains(inHome("game/") + QString::fromLatin1(name)));
         }
         QVERIFY(!sink.messages.constLast().contains(QLatin1String("author")));
     }
@@ -174,13 +175,20 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("shortForm");
-        QTest::newRow("inside home") << "/home/s/Caps" << "~/Caps";
-        QTest::newRow("home itself") << "/home/s" << "~";
-        QTest::newRow("doubled slashes") << "/home/s//Caps//x" << "~/Caps/x";
-        QTest::newRow("longer owner") << "/home/sam/Caps" << "/home/sam/Caps";
-        QTest::newRow("owner elsewhere") << "/media/s/Caps" << "/media/s/Caps";
-        QTest::newRow("no owner substring") << "/Users/s/x" << "/Users/s/x";
-        QTest::newRow("other volume") << "/mnt/Ext//Caps" << "/mnt/Ext/Caps";
+        QTest::newRow("inside home") << "/home/s/Caps"
+                                     << "~/Caps";
+        QTest::newRow("home itself") << "/home/s"
+                                     << "~";
+        QTest::newRow("doubled slashes") << "/home/s//Caps//x"
+                                         << "~/Caps/x";
+        QTest::newRow("longer owner") << "/home/sam/Caps"
+                                      << "/home/sam/Caps";
+        QTest::newRow("owner elsewhere") << "/media/s/Caps"
+                                         << "/media/s/Caps";
+        QTest::newRow("no owner substring") << "/Users/s/x"
+                                            << "/Users/s/x";
+        QTest::newRow("other volume") << "/mnt/Ext//Caps"
+                                      << "/mnt/Ext/Caps";
     }
     void capturesShortForms()
     {
@@ -199,8 +207,7 @@ private Q_SLOTS:
         QTest::newRow("home form") << capturesShortForm(profile) + "/" << true;
         QTest::newRow("empty") << "" << false;
         QTest::newRow("another profile") << entries::profileFolderPath("Game15") << false;
-        QTest::newRow("named like the default")
-            << inHome("Library/Application Support/x") << false;
+        QTest::newRow("named like the default") << inHome("Library/Application Support/x") << false;
         QTest::newRow("own folder") << "~/Caps" << false;
     }
     void capturesDefaultTest()
@@ -225,13 +232,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("gaps close up") << QStringList {"a", "", "", "b", "", "", "", "c"} << 7LL
                                        << QStringList {"a", "b", "c"};
-        QTest::newRow("count below the last line") << QStringList {"a", "b", "c"} << 0LL
-                                                   << QStringList {"a", "b", "c"};
+        QTest::newRow("count below the last line")
+            << QStringList {"a", "b", "c"} << 0LL << QStringList {"a", "b", "c"};
         QTest::newRow("count 99") << QStringList {"a"} << 99LL << QStringList {"a"};
         QTest::newRow("count -5") << QStringList {"a", "b"} << -5LL << QStringList {"a", "b"};
         QTest::newRow("none") << QStringList {} << 0LL << QStringList {};
-        QTest::newRow("control characters") << QStringList {"a\r\nb\tc"} << 0LL
-                                            << QStringList {"a b c"};
+        QTest::newRow("control characters")
+            << QStringList {"a\r\nb\tc"} << 0LL << QStringList {"a b c"};
     }
     void descriptionRows()
     {
@@ -502,7 +509,8 @@ private Q_SLOTS:
         // Browse through the seam: a folder holding a double quote is refused, one with a blank
         // and "ü" is taken in its short form.
         QString answer = inHome("bad\"name");
-        entries::setCapturesFolderDialog([&answer](const entries::CapturesRequest &) { return answer; });
+        entries::setCapturesFolderDialog(
+            [&answer](const entries::CapturesRequest &) { return answer; });
         mvtest::RecordingSink sink;
         button(dialog, "PushButton1")->click();
         QVERIFY(field->text().isEmpty());
@@ -572,7 +580,8 @@ private Q_SLOTS:
         dialog = GameIconDialog::openFor(&window, kUserGame);
         list = child<QTreeWidget>(dialog, "Listbox1");
         // A double click on empty space chooses nothing.
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 2));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                           QPoint(5, list->viewport()->height() - 2));
         QVERIFY(dialog->isVisible());
         list->setCurrentItem(list->topLevelItem(2));
         button(dialog, "PushBtn_Ico0")->click();
@@ -656,7 +665,8 @@ private Q_SLOTS:
         const QString folder = inHome("many");
         QDir().mkpath(folder);
         for (int i = 0; i < 5000; ++i)
-            mvtest::writeFile(folder + QStringLiteral("/i%1.ico").arg(i, 4, 10, QLatin1Char('0')), "");
+            mvtest::writeFile(folder + QStringLiteral("/i%1.ico").arg(i, 4, 10, QLatin1Char('0')),
+                              "");
         QFile huge(folder + QStringLiteral("/huge.ico"));
         QVERIFY(huge.open(QIODevice::WriteOnly));
         QVERIFY(huge.resize(50LL * 1024 * 1024));
