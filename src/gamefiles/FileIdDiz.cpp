@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include "core/GameSlot.h"
 #include "core/TextCleanup.h"
@@ -12,6 +13,30 @@
 namespace gamefiles {
 
 namespace {
+
+// DOS wrote these files in code page 437: its upper half holds accents and the box characters the
+// files draw their frames with.
+QString fromCodePage437(QByteArrayView bytes)
+{
+    static const QString upperHalf
+        = QStringLiteral("ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚"
+                         "╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0");
+    QString text;
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        text += b < 0x80 ? QChar(b) : upperHalf.at(b - 0x80);
+    }
+    return text;
+}
+
+// UTF-8 where the bytes are valid UTF-8, else code page 437.
+QString decodeLine(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? fromCodePage437(bytes) : text;
+}
 
 QString fileIdDizIn(const QString &storedFolder, const QString &home)
 {
@@ -58,9 +83,9 @@ QStringList readFileIdDiz(const QString &path)
     if (path.isEmpty() || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return lines;
     data::TextLineReader reader(&file);
-    QString line;
+    QByteArrayView line;
     while (lines.size() < qsizetype(GameSlot::kDescriptionLines) && reader.next(line))
-        lines << core::toSingleLine(line);
+        lines << core::toSingleLine(decodeLine(line));
     return lines;
 }
 
@@ -73,7 +98,8 @@ bool importFileIdDiz(GameSlot &game, const QString &home)
     game.GameDescription.fill(QString());
     for (qsizetype i = 0; i < lines.size(); ++i)
         game.GameDescription[std::size_t(i)] = lines.at(i);
-    game.GameDescrCount = lines.size();
+    // The count is the index of the last line, as the games list holds it.
+    game.GameDescrCount = lines.isEmpty() ? 0 : lines.size() - 1;
     return true;
 }
 

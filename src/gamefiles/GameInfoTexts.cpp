@@ -24,6 +24,19 @@ QString GameExeFileText() { return files("Run DOS game with:", "GameExeFileText"
 QString ReadmefilesText() { return files("Readme files found:", "ReadmefilesText"); }
 QString ReadmeBtnText() { return files("View file", "ReadmeBtnText"); }
 QString OpenFldrinFinderText() { return files("Open this folder in Finder", "OpenFldrinFinderText"); }
+QString GameInfoGenreText() { return info("Select a game genre for this game entry:", "GameInfoGenreText"); }
+QString GameInfoDescrText() { return info("Please enter a description:", "GameInfoDescrText"); }
+QString GameInfoEnterTitleText() { return info("Please enter a title for this game entry:", "GameInfoEnterTitleText"); }
+QString IcoWndwTitleText() { return info("Select an *.ICO file to be displayed:", "IcoWndwTitleText"); }
+QString IcoWndwIconText() { return info("Icon", "IcoWndwIconText"); }
+QString IcoWndwFNameText() { return info("File name", "IcoWndwFNameText"); }
+QString GameParamSubText1() { return files("If a game offers start parameters, they're given at the game start in the command line.", "GameParamSubText1"); }
+QString GameParamSubText4() { return files("Morvalinth allows up to 6 parameters, and the checkbox located left from a parameter enables you to handle it.", "GameParamSubText4"); }
+QString SelectDosExeFileText() { return files("Select a DOS executive file to run the game with:", "SelectDosExeFileText"); }
+QString AddFileidDizShortText() { return QCoreApplication::translate("AddGameTexts", "Read from file 'FILE_ID.DIZ'", "AddFileidDizShortText"); }
+QString CaptFldrText() { return QCoreApplication::translate("PreferencesModul", "Save Captures of game '#GameTitle' to:", "CaptFldrText"); }
+QString CapturesSubtext() { return QCoreApplication::translate("PreferencesModul", "Select a folder where the movies and pictures created by the DOSBox application will be saved.", "CapturesSubtext"); }
+QString CapturesRefusedText() { return QCoreApplication::translate("PreferencesModul", "DOSBox cannot use a folder whose name holds a double quote or a control character: '#FldrName'.", "CapturesRefusedText"); }
 QString GameGenre0Text() { return info("Application", "GameGenre0Text"); }
 QString GameGenre1Text() { return info("Arcade Game", "GameGenre1Text"); }
 QString GameGenre2Text() { return info("3D Action", "GameGenre2Text"); }

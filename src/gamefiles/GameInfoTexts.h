@@ -62,4 +62,20 @@ QString AppSprtDescrText1();
 QString AppSprtDescrText2();
 QString AppSprtDescrText3();
 
+// The texts of the game info, start parameters, captures folder and icon dialogs.
+QString GameInfoGenreText();
+QString GameInfoDescrText();
+QString GameInfoEnterTitleText();
+QString IcoWndwTitleText();
+QString IcoWndwIconText();
+QString IcoWndwFNameText();
+QString GameParamSubText1();
+QString GameParamSubText4();
+QString SelectDosExeFileText();
+QString AddFileidDizShortText();
+QString CaptFldrText();
+QString CapturesSubtext();
+// A chosen captures folder that DOSBox could not be given.
+QString CapturesRefusedText();
+
 } // namespace gamefiles

@@ -25,6 +25,7 @@
 #include "emulator/ConsoleWindow.h"
 #include "entries/AddGamesWizard.h"
 #include "entries/EntryActions.h"
+#include "gamefiles/InstallGameFiles.h"
 #include "core/TextSizes.h"
 #include "mainwindow/DroppedItems.h"
 #include "mainwindow/PageHostWidget.h"
@@ -74,6 +75,7 @@ MainWindow::MainWindow(QWidget *parent)
     // The games list takes the left side; the pages of the selected game follow it.
     m_parts = mainwindow::installMainWindowParts(m_splitter, m_pages);
     m_listArea = m_parts.games;
+    gamefiles::installGameFilesCommands(this, m_parts.info);
     // The pages keep their width when the window grows or shrinks; the games list takes the rest.
     m_splitter->setStretchFactor(0, 1);
     m_splitter->setStretchFactor(1, 0);

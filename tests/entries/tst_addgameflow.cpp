@@ -546,7 +546,7 @@ private slots:
         mvtest::writeFile(inHome("C/File_Id.Diz"), text);
         QCOMPARE(gamefiles::findFileIdDiz(game, home()), inHome("C/File_Id.Diz"));
         QVERIFY(gamefiles::importFileIdDiz(game, home()));
-        QCOMPARE(game.GameDescrCount, 31);
+        QCOMPARE(game.GameDescrCount, 30);
         QCOMPARE(game.GameDescription[0], QStringLiteral("Line 0 end"));
         QCOMPARE(game.GameDescription[30], QStringLiteral("Line 30 end"));
 

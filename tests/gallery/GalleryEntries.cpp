@@ -49,6 +49,20 @@
 #include "menus/MainMenuBar.h"
 #include "menus/MenuActions.h"
 #include "menus/MenuRules.h"
+#include "settings/sound/MidiPage.h"
+#include "settings/sound/MixerPage.h"
+#include "settings/sound/MixerSettingsDialog.h"
+#include "settings/sound/SampleRateDialog.h"
+#include "gamefiles/CapturesFolderDialog.h"
+#include "gamefiles/GameIconDialog.h"
+#include "gamefiles/GameInfoDialog.h"
+#include "gamefiles/GameParamsDialog.h"
+#include "gamefiles/ToolboxEntrySheet.h"
+#include "settings/sound/SoundBaseAddressDialog.h"
+#include "settings/sound/SoundDevicesPage.h"
+#include "settings/sound/SoundIrqDmaDialog.h"
+#include <QTabWidget>
+
 #include "platform/ModifierKeys.h"
 #include "preferences/PreferencesWindow.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
@@ -505,6 +519,86 @@ void fillLibrary(bool longDescription)
         slotAt(6 + i).GameTitle = QString::fromUtf8(included[i]);
         slotAt(6 + i).GameGenre = 1;
     }
+}
+
+// The game info dialog of the first game of the small library on `page`, with a FILE_ID.DIZ to
+// read and the long description, its lists at `textSize` points.
+std::unique_ptr<QWidget> gameInfoDialog(int page, qint64 textSize)
+{
+    fillLibrary(true);
+    App.ShTSize[1] = textSize;
+    const GameSlot &game = slotAt(14);
+    auto dialog = std::make_unique<gamefiles::GameInfoDialog>(
+        page, game.GameTitle, true, QStringLiteral("/games/keen/FILE_ID.DIZ"));
+    gamefiles::GameInfoValue value;
+    value.genre = game.GameGenre;
+    for (const QString &line : game.GameDescription) {
+        if (!line.isEmpty())
+            value.description << line;
+    }
+    value.title = game.GameTitle;
+    dialog->setValue(value);
+    return dialog;
+}
+
+std::unique_ptr<QWidget> gameParamsDialog()
+{
+    auto dialog = std::make_unique<gamefiles::GameParamsDialog>();
+    gamefiles::GameParams params;
+    params.use = {true, false, true, false, false, false};
+    params.text = {QStringLiteral("/nosound"), QStringLiteral("-ega"), QStringLiteral("100%"),
+                   {}, {}, {}};
+    dialog->setValue(params);
+    return dialog;
+}
+
+std::unique_ptr<QWidget> capturesDialog(bool useDefault)
+{
+    fillLibrary(false);
+    slotAt(14).ProfilShortname = QStringLiteral("Commander Keen 4");
+    auto dialog = std::make_unique<gamefiles::CapturesFolderDialog>(14);
+    dialog->setValue({useDefault, useDefault ? QString()
+                                             : QStringLiteral("~/DOS Games/Captures/Keen")});
+    return dialog;
+}
+
+// The icon chooser over a folder of three icons, one of them no picture at all.
+std::unique_ptr<QWidget> gameIconDialog()
+{
+    const QString folder = QDir::homePath() + QStringLiteral("/gallery-icons");
+    QDir().mkpath(folder);
+    QImage picture(32, 32, QImage::Format_ARGB32);
+    picture.fill(QColor(0x30, 0x70, 0xc0));
+    picture.save(folder + QStringLiteral("/KEEN.ICO"), "ICO");
+    picture.fill(QColor(0xc0, 0x50, 0x30));
+    picture.save(folder + QStringLiteral("/keen-episode-four-with-a-long-name.ico"), "ICO");
+    QFile garbage(folder + QStringLiteral("/broken.ico"));
+    if (garbage.open(QIODevice::WriteOnly))
+        garbage.write("not a picture");
+    garbage.close();
+    auto dialog = std::make_unique<gamefiles::GameIconDialog>(
+        folder, QStringList {QStringLiteral("broken.ico"), QStringLiteral("KEEN.ICO"),
+                             QStringLiteral("keen-episode-four-with-a-long-name.ico")});
+    dialog->setValue({QStringLiteral("keen.ico"), 3});
+    return dialog;
+}
+
+// The Toolbox-entry sheet of an included game whose folder holds two programs and two readmes.
+std::unique_ptr<QWidget> toolboxEntrySheet()
+{
+    fillLibrary(false);
+    const QString folder = QDir::homePath() + QStringLiteral("/gallery-digger");
+    QDir().mkpath(folder);
+    for (const char *name : {"DIGGER.COM", "SETUP.BAT", "README.TXT", "Manual.pdf"}) {
+        QFile file(folder + QLatin1Char('/') + QString::fromLatin1(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("x");
+    }
+    slotAt(7).PathToGameFldr = folder;
+    slotAt(7).GameExefile = QStringLiteral("DIGGER.COM");
+    auto sheet = std::make_unique<gamefiles::ToolboxEntrySheet>(7, false);
+    sheet->setValue(slotAt(7).GameExefile);
+    return sheet;
 }
 
 // The left column and the right pages of the main window over a small library, showing `list`.
@@ -1747,6 +1841,14 @@ const std::vector<Entry> &entries()
         {QStringLiteral("FreeSizeWndw-A-74"), [] { return freeSizeDialog(0, 74); }},
         {QStringLiteral("FreeSizeWndw-C-74"), [] { return freeSizeDialog(1, 74); }},
         {QStringLiteral("FreeSizeWndw-D-70"), [] { return freeSizeDialog(2, 70); }},
+        {QStringLiteral("GameInfoWndw-Genre"), [] { return gameInfoDialog(0, 16); }},
+        {QStringLiteral("GameInfoWndw-Description-36"), [] { return gameInfoDialog(1, 36); }},
+        {QStringLiteral("GameInfoWndw-Title"), [] { return gameInfoDialog(2, 16); }},
+        {QStringLiteral("GameParamsWndw"), [] { return gameParamsDialog(); }},
+        {QStringLiteral("CapturesPathWndw-Default"), [] { return capturesDialog(true); }},
+        {QStringLiteral("CapturesPathWndw-Own"), [] { return capturesDialog(false); }},
+        {QStringLiteral("IcoWndwModal"), [] { return gameIconDialog(); }},
+        {QStringLiteral("ToolbGmsWndw"), [] { return toolboxEntrySheet(); }},
     };
     return all;
 }

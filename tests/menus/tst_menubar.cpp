@@ -3,6 +3,7 @@
 // the About and indication windows.
 
 #include <QAction>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QJsonArray>
@@ -415,6 +416,11 @@ private Q_SLOTS:
                                       "GraphicsVgaMenuitem1",
                                       "GraphicsVgaMenuitem2",
                                       "CountMenu",
+                                      "SetCapturesMenuitem",
+                                      "GameIcoMenuitem",
+                                      "GamesParametersMenu",
+                                      "GmsReadmeMenu0",
+                                      "GmsReadmeMenu1",
                                       "RecentMenuitem0",
                                       "RecentMenuitem1",
                                       "RecentMenuitem2",
@@ -481,6 +487,45 @@ private Q_SLOTS:
                 QVERIFY2(driven.contains(key),
                          qPrintable(key + QStringLiteral(" neither driven nor waiting")));
         }
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // The game-files items open their dialogs over the main window for the selected game; the
+    // readme items open the readme chosen on the drive C page, from the folder it was listed in.
+    void gameFilesItems()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        const qint64 slot = App.CurrentSelGame;
+        QVERIFY(slot >= core::kFirstUserGameSlot);
+        slotAt(slot).GameicoCount = 1;
+        const std::pair<const char *, const char *> items[] = {
+            {"SetCapturesMenuitem", "CapturesPathWndw"},
+            {"GamesParametersMenu", "GameParamsWndw"},
+            {"GameIcoMenuitem", "IcoWndwModal"}};
+        for (const auto &[key, dialogName] : items) {
+            QVERIFY2(choose(window, QString::fromLatin1(key)), key);
+            auto *dialog = window.findChild<QDialog *>(QString::fromLatin1(dialogName));
+            QVERIFY2(dialog && dialog->isVisible(), key);
+            dialog->reject();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        auto *readmes = window.findChild<QComboBox *>(QStringLiteral("ReadmePopup"));
+        QVERIFY(readmes);
+        putFile(m_dir->filePath(QStringLiteral("docs/README")), "hello");
+        readmes->clear();
+        readmes->addItem(QStringLiteral("README"), m_dir->filePath(QStringLiteral("docs")));
+        QStringList opened;
+        platform::setOpenHandlerForTesting([&opened](const QString &path) {
+            opened << path;
+            return true;
+        });
+        QVERIFY(choose(window, QStringLiteral("GmsReadmeMenu0")));
+        QVERIFY(choose(window, QStringLiteral("GmsReadmeMenu1")));
+        platform::setOpenHandlerForTesting({});
+        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened.first(), m_dir->filePath(QStringLiteral("docs/README")));
         QVERIFY(program.quitByCloseButton());
     }
 

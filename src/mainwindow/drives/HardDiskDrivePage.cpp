@@ -26,6 +26,7 @@
 #include "core/ProgramMessages.h"
 #include "data/Defaults.h"
 #include "gamefiles/GameFolderFiles.h"
+#include "gamefiles/ReadmeOpening.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "mainwindow/drives/DrivePageRules.h"
 #include "mounting/DriveCommands.h"
@@ -569,7 +570,9 @@ void HardDiskDrivePage::fillUsersDriveC(const GameSlot &game)
             && (folderThere ? programs.isEmpty() : !game.GameExefile.isEmpty()));
     }
     m_readmes->clear();
-    m_readmes->addItems(gamefiles::readmeFiles(folder));
+    // Each row keeps the folder it was listed from, so that the file opened is the one listed.
+    for (const QString &name : gamefiles::readmeFiles(folder))
+        m_readmes->addItem(name, folder);
     m_readmes->setEnabled(m_readmes->count() > 0);
     m_readmeOpen->setEnabled(m_readmes->count() > 0);
 
@@ -783,9 +786,7 @@ void HardDiskDrivePage::openReadme()
     const QString name = m_readmes->currentText();
     if (!hasSlot(slot) || name.isEmpty())
         return;
-    const QString path = QDir(driveCFolder(slotAt(slot))).filePath(name);
-    if (!platform::openWithDesktop(path))
-        core::showMessage(pageText("The file to open has not been set up correctly."));
+    gamefiles::openReadme(m_readmes->currentData().toString(), name);
 }
 
 } // namespace mainwindow

@@ -1,0 +1,71 @@
+#include "gamefiles/CapturesChoice.h"
+
+#include <QDir>
+
+#include "core/GameSlot.h"
+#include "entries/ProfileNames.h"
+#include "platform/PathForms.h"
+
+namespace gamefiles {
+
+namespace {
+
+QString comparable(const QString &path, const QString &home)
+{
+    if (path.isEmpty())
+        return {};
+    return QDir::cleanPath(platform::fullStoredPath(path, home));
+}
+
+} // namespace
+
+QString defaultCapturesFolder(const GameSlot &game)
+{
+    if (!entries::isUsableShortName(game.ProfilShortname))
+        return {};
+    return entries::profileFolderPath(game.ProfilShortname);
+}
+
+QString capturesShortForm(const QString &path, const QString &home)
+{
+    QString result = path;
+    while (result.contains(QLatin1String("//")))
+        result.replace(QLatin1String("//"), QLatin1String("/"));
+    return platform::shortenHome(result, home);
+}
+
+bool isDefaultCaptures(const GameSlot &game, const QString &home)
+{
+    const QString folder = defaultCapturesFolder(game);
+    if (folder.isEmpty() || game.capturesfldr.isEmpty())
+        return false;
+    return comparable(game.capturesfldr, home) == comparable(folder, home);
+}
+
+bool isRefusedCapturesFolder(const QString &path)
+{
+    for (const QChar c : path) {
+        if (c == u'"' || c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
+CapturesValue capturesValueOf(const GameSlot &game, const QString &home)
+{
+    if (isDefaultCaptures(game, home))
+        return {true, {}};
+    return {false, game.capturesfldr};
+}
+
+QString storedCaptures(const GameSlot &game, const CapturesValue &value, const QString &home)
+{
+    if (!value.useDefault)
+        return value.ownFolder;
+    const QString folder = defaultCapturesFolder(game);
+    if (folder.isEmpty())
+        return {};
+    return capturesShortForm(folder, home) + QLatin1Char('/');
+}
+
+} // namespace gamefiles

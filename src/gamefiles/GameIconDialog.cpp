@@ -1,0 +1,190 @@
+#include "gamefiles/GameIconDialog.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/MorvalinthTexts.h"
+#include "core/TextSizes.h"
+#include "gamefiles/GameInfoTexts.h"
+#include "ui/TextSizeControl.h"
+
+namespace gamefiles {
+
+namespace {
+
+constexpr int kDecodedRole = Qt::UserRole + 1;
+
+} // namespace
+
+GameIconDialog::GameIconDialog(const QString &folder, const QStringList &files, QWidget *parent)
+    : ui::ValueDialog<GameIconChoice>(parent)
+    , m_folder(folder)
+    , m_prompt(new QLabel(this))
+    , m_list(new QTreeWidget(this))
+    , m_textSize(new ui::TextSizeControl(this))
+{
+    setObjectName(QStringLiteral("IcoWndwModal"));
+    buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("PushBtn_Ico0"));
+    buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("PushBtn_Ico1"));
+    m_prompt->setObjectName(QStringLiteral("Label11"));
+    m_prompt->setWordWrap(true);
+    m_list->setObjectName(QStringLiteral("Listbox1"));
+    m_list->setColumnCount(2);
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setTextElideMode(Qt::ElideMiddle);
+    m_list->header()->setStretchLastSection(true);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    for (const QString &file : files) {
+        auto *item = new QTreeWidgetItem(m_list);
+        item->setText(1, file);
+        item->setToolTip(1, file);
+    }
+    contentLayout()->addWidget(m_prompt);
+    m_list->setMinimumWidth(fontMetrics().averageCharWidth() * 45);
+    contentLayout()->addWidget(m_list, 1);
+    contentLayout()->addWidget(m_textSize);
+
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item) {
+        if (item)
+            accept();
+    });
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &GameIconDialog::decodeVisibleIcons);
+    connect(m_textSize, &ui::TextSizeControl::sizeChosen, this, [this](qint64 points) {
+        App.ShTSize[1] = points;
+        applyTextSize(points);
+    });
+    applyTextSize(core::storedTextSize(App.ShTSize[1]));
+    buttons()->button(QDialogButtonBox::Ok)->setEnabled(!files.isEmpty());
+    retranslate();
+}
+
+GameIconDialog *GameIconDialog::openFor(QWidget *over, qint64 slot)
+{
+    if (!hasSlot(slot))
+        return nullptr;
+    const GameSlot &game = slotAt(slot);
+    auto *dialog = new GameIconDialog(iconFolderOf(game), iconFilesOf(game), over);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setValue({game.Gameicofile, game.GameicoCount});
+    connect(dialog, &GameIconDialog::chosen, dialog, [slot](const GameIconChoice &chosen) {
+        if (!hasSlot(slot))
+            return;
+        const GameSlot &g = slotAt(slot);
+        if (g.Gameicofile == chosen.file && g.GameicoCount == chosen.count)
+            return;
+        editSlot(slot, [&chosen](GameSlot &s) {
+            s.Gameicofile = chosen.file;
+            s.GameicoCount = chosen.count;
+        });
+    });
+    dialog->open();
+    return dialog;
+}
+
+void GameIconDialog::showValue(const GameIconChoice &value)
+{
+    m_list->clearSelection();
+    QTreeWidgetItem *match = nullptr;
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = m_list->topLevelItem(row);
+        if (item->text(1).compare(value.file, Qt::CaseInsensitive) == 0)
+            match = item;
+    }
+    if (match) {
+        m_list->setCurrentItem(match);
+        m_list->scrollToItem(match);
+    }
+    decodeVisibleIcons();
+}
+
+void GameIconDialog::readValue(GameIconChoice &value) const
+{
+    QTreeWidgetItem *item = m_list->currentItem();
+    if (item && item->isSelected())
+        value.file = item->text(1);
+    value.count = m_list->topLevelItemCount();
+}
+
+void GameIconDialog::decodeVisibleIcons()
+{
+    if (m_list->topLevelItemCount() == 0)
+        return;
+    const QRect view = m_list->viewport()->rect();
+    QTreeWidgetItem *item = m_list->itemAt(view.topLeft());
+    if (!item)
+        item = m_list->topLevelItem(0);
+    const QDir folder(m_folder);
+    const int iconSize = m_list->fontMetrics().height();
+    m_list->setIconSize(QSize(iconSize, iconSize));
+    for (int row = m_list->indexOfTopLevelItem(item); row < m_list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *current = m_list->topLevelItem(row);
+        const QRect rect = m_list->visualItemRect(current);
+        if (rect.top() > view.bottom() && row > 0)
+            break;
+        if (current->data(0, kDecodedRole).toBool())
+            continue;
+        current->setData(0, kDecodedRole, true);
+        // A file too large or no picture at all gets a blank picture: the row stays listed.
+        const QImage picture = m_icons.picture(folder.filePath(current->text(1)));
+        QPixmap pixmap(iconSize, iconSize);
+        pixmap.fill(Qt::transparent);
+        if (!picture.isNull())
+            pixmap = QPixmap::fromImage(
+                picture.scaled(iconSize, iconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        current->setIcon(0, QIcon(pixmap));
+    }
+}
+
+void GameIconDialog::applyTextSize(qint64 points)
+{
+    m_textSize->setSize(points);
+    QFont font = m_list->font();
+    if (points > 0)
+        font.setPointSize(int(points));
+    m_list->setFont(font);
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row)
+        m_list->topLevelItem(row)->setData(0, kDecodedRole, false);
+    decodeVisibleIcons();
+}
+
+void GameIconDialog::retranslate()
+{
+    setWindowTitle(IcoWndwTitleText());
+    m_prompt->setText(IcoWndwTitleText());
+    m_list->setHeaderLabels({IcoWndwIconText(), IcoWndwFNameText()});
+    buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
+    m_textSize->retranslate();
+}
+
+void GameIconDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    ui::ValueDialog<GameIconChoice>::changeEvent(event);
+}
+
+void GameIconDialog::showEvent(QShowEvent *event)
+{
+    ui::ValueDialog<GameIconChoice>::showEvent(event);
+    decodeVisibleIcons();
+}
+
+void GameIconDialog::resizeEvent(QResizeEvent *event)
+{
+    ui::ValueDialog<GameIconChoice>::resizeEvent(event);
+    decodeVisibleIcons();
+}
+
+} // namespace gamefiles

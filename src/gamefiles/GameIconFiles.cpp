@@ -1,0 +1,50 @@
+#include "gamefiles/GameIconFiles.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/App.h"
+#include "core/GameSlot.h"
+#include "platform/PathForms.h"
+
+namespace gamefiles {
+
+QString iconFolderOf(const GameSlot &game)
+{
+    if (game.PathToGameFldr.isEmpty())
+        return {};
+    return platform::fullStoredPath(game.PathToGameFldr);
+}
+
+QStringList iconFilesOf(const GameSlot &game, qsizetype limit)
+{
+    QStringList names;
+    const QString folder = iconFolderOf(game);
+    if (folder.isEmpty())
+        return names;
+    const QDir dir(folder);
+    if (!dir.exists())
+        return names;
+    const QFileInfoList items
+        = dir.entryInfoList({QStringLiteral("*.ico")}, QDir::Files | QDir::Hidden | QDir::System,
+                            QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &item : items) {
+        const QString name = item.fileName();
+        if (item.isDir() || name.startsWith(u"._")
+            || !name.endsWith(QLatin1String(".ico"), Qt::CaseInsensitive))
+            continue;
+        names << name;
+        if (names.size() >= limit)
+            break;
+    }
+    return names;
+}
+
+QStringList iconFilesOf(qint64 slot, qsizetype limit)
+{
+    if (!hasSlot(slot))
+        return {};
+    return iconFilesOf(slotAt(slot), limit);
+}
+
+} // namespace gamefiles

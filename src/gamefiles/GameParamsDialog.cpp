@@ -1,0 +1,119 @@
+#include "gamefiles/GameParamsDialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/MorvalinthTexts.h"
+#include "core/TextCleanup.h"
+#include "gamefiles/GameInfoTexts.h"
+#include "windows/RunWindowTexts.h"
+
+namespace gamefiles {
+
+GameParamsDialog::GameParamsDialog(QWidget *parent)
+    : ui::ValueDialog<GameParams>(parent)
+    , m_help(new QLabel(this))
+{
+    setObjectName(QStringLiteral("GameParamsWndw"));
+    buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("GameParamBtn0"));
+    buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("GameParamBtn1"));
+    m_help->setObjectName(QStringLiteral("GameParameterLabel1"));
+    m_help->setWordWrap(true);
+    m_help->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    auto *row = new QHBoxLayout;
+    auto *grid = new QGridLayout;
+    for (int p = 0; p < 6; ++p) {
+        m_switches[p] = new QCheckBox(this);
+        m_switches[p]->setObjectName(QStringLiteral("GpChkBox%1").arg(p));
+        m_texts[p] = new QLineEdit(this);
+        m_texts[p]->setObjectName(QStringLiteral("GpTxtField%1").arg(p));
+        m_texts[p]->setMinimumWidth(m_texts[p]->fontMetrics().horizontalAdvance(QLatin1Char('M'))
+                                    * 8);
+        // A pasted line break would become a second DOS command: every text stays one line.
+        connect(m_texts[p], &QLineEdit::textEdited, this, [edit = m_texts[p]](const QString &text) {
+            if (!core::hasControlCharacter(text))
+                return;
+            const int cursor = int(core::toSingleLine(text.left(edit->cursorPosition())).size());
+            edit->setText(core::toSingleLine(text));
+            edit->setCursorPosition(cursor);
+        });
+        grid->addWidget(m_switches[p], p, 0);
+        grid->addWidget(m_texts[p], p, 1);
+    }
+    row->addLayout(grid);
+    row->addWidget(m_help, 1);
+    contentLayout()->addLayout(row);
+    retranslate();
+}
+
+GameParamsDialog *GameParamsDialog::openFor(QWidget *over, qint64 slot)
+{
+    if (!hasSlot(slot))
+        return nullptr;
+    const GameSlot &game = slotAt(slot);
+    GameParams stored;
+    for (std::size_t p = 0; p < 6; ++p) {
+        stored.use[p] = game.GameParamsUse[p];
+        stored.text[p] = game.GameParamsText[p];
+    }
+    auto *dialog = new GameParamsDialog(over);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setValue(stored);
+    connect(dialog, &GameParamsDialog::chosen, dialog, [slot, stored](const GameParams &chosen) {
+        if (chosen == stored || !hasSlot(slot))
+            return;
+        editSlot(slot, [&chosen](GameSlot &g) {
+            for (std::size_t p = 0; p < 6; ++p) {
+                g.GameParamsUse[p] = chosen.use[p];
+                g.GameParamsText[p] = chosen.text[p];
+            }
+        });
+    });
+    dialog->open();
+    return dialog;
+}
+
+void GameParamsDialog::showValue(const GameParams &value)
+{
+    for (std::size_t p = 0; p < 6; ++p) {
+        m_switches[p]->setChecked(value.use[p]);
+        m_texts[p]->setText(core::toSingleLine(value.text[p]));
+    }
+}
+
+void GameParamsDialog::readValue(GameParams &value) const
+{
+    for (std::size_t p = 0; p < 6; ++p) {
+        value.use[p] = m_switches[p]->isChecked();
+        // Blanks around a parameter are kept as typed; only control characters go.
+        value.text[p] = core::toSingleLine(m_texts[p]->text());
+    }
+}
+
+void GameParamsDialog::retranslate()
+{
+    setWindowTitle(windows::RunGameParamsText());
+    m_help->setText(GameParamSubText1() + QStringLiteral("\n\n") + windows::GameParamSubtext2()
+                    + QStringLiteral("\n\n") + windows::GameParamSubtext3() + QStringLiteral("\n\n")
+                    + GameParamSubText4());
+    buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
+}
+
+void GameParamsDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    ui::ValueDialog<GameParams>::changeEvent(event);
+}
+
+} // namespace gamefiles

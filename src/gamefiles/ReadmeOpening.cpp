@@ -1,0 +1,83 @@
+#include "gamefiles/ReadmeOpening.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
+#include "gamefiles/GameFolderFiles.h"
+#include "platform/FileManager.h"
+#include "platform/PathForms.h"
+
+namespace gamefiles {
+
+QString ReadmeNotOpenedText()
+{
+    return QCoreApplication::translate(
+        "GameFilesModul", "The file '#File' could not be opened: #Reason", "ReadmeNotOpenedText");
+}
+
+namespace {
+
+void reportNotOpened(const QString &path, const QString &reason)
+{
+    core::showMessage(core::replacePlaceholder(
+        core::replacePlaceholder(ReadmeNotOpenedText(), u"#File", QDir::toNativeSeparators(path)),
+        u"#Reason", reason));
+}
+
+} // namespace
+
+ReadmeRoute readmeRoute(const QString &name, bool withTextEditor)
+{
+    if (withTextEditor)
+        return ReadmeRoute::TextEditor;
+    return opensInOwnApplication(name) ? ReadmeRoute::DefaultApplication
+                                       : ReadmeRoute::ContentViewer;
+}
+
+bool openReadme(const QString &folder, const QString &name, [[maybe_unused]] bool withTextEditor)
+{
+    if (folder.isEmpty() || name.isEmpty())
+        return false;
+    const QString path = QDir(platform::fullStoredPath(folder)).filePath(name);
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        reportNotOpened(path,
+                        QCoreApplication::translate("GameFilesModul", "it is no longer there.",
+                                                    "ReadmeGoneReason"));
+        return false;
+    }
+    if (!file.isFile() || !file.isReadable()) {
+        reportNotOpened(path,
+                        QCoreApplication::translate("GameFilesModul", "it cannot be read.",
+                                                    "ReadmeUnreadableReason"));
+        return false;
+    }
+    // Every route ends at the desktop for now: the content viewer and the text editor have no
+    // window of their own yet.
+    if (!platform::openWithDesktop(file.absoluteFilePath())) {
+        reportNotOpened(path,
+                        QCoreApplication::translate("GameFilesModul",
+                                                    "the desktop has no application for it.",
+                                                    "ReadmeNoApplicationReason"));
+        return false;
+    }
+    return true;
+}
+
+bool revealStoredFolder(const QString &stored)
+{
+    if (stored.isEmpty())
+        return false;
+    const QString full = platform::fullStoredPath(stored);
+    if (!QFileInfo(full).isDir()) {
+        core::showMessage(core::replacePlaceholder(core::FolderNotFoundText(), u"#FldrName", full));
+        return false;
+    }
+    return platform::revealInFileManager(full);
+}
+
+} // namespace gamefiles

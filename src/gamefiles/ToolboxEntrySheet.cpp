@@ -1,0 +1,184 @@
+#include "gamefiles/ToolboxEntrySheet.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/MorvalinthTexts.h"
+#include "gamefiles/GameFolderFiles.h"
+#include "gamefiles/GameInfoTexts.h"
+#include "gamefiles/GameParamsDialog.h"
+#include "gamefiles/ReadmeOpening.h"
+#include "menus/MenuTexts.h"
+#include "platform/PathForms.h"
+
+namespace gamefiles {
+
+namespace {
+
+// The included games and the Toolbox programs live in their game folder; a user's game is looked
+// at in its drive C folder, as the drive C page does.
+QString entryFolder(qint64 slot)
+{
+    if (!hasSlot(slot))
+        return {};
+    const GameSlot &game = slotAt(slot);
+    const QString stored = slot >= core::kFirstUserGameSlot && !game.Drivepathes[1].isEmpty()
+        ? game.Drivepathes[1]
+        : game.PathToGameFldr;
+    return stored.isEmpty() ? QString() : platform::fullStoredPath(stored);
+}
+
+} // namespace
+
+ToolboxEntrySheet::ToolboxEntrySheet(qint64 slot, bool fixedProgram, QWidget *parent)
+    : ui::ValueDialog<QString>(parent)
+    , m_slot(slot)
+    , m_fixedProgram(fixedProgram)
+    , m_folder(entryFolder(slot))
+    , m_programs(new QComboBox(this))
+    , m_reload(new QToolButton(this))
+    , m_readmes(new QComboBox(this))
+    , m_viewReadme(new QPushButton(this))
+    , m_parameters(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("ToolbGmsWndw"));
+    buttons()->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkBtn0"));
+    buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("OkBtn1"));
+    for (int i = 0; i < 3; ++i) {
+        m_labels[i] = new QLabel(this);
+        m_labels[i]->setObjectName(QStringLiteral("ToolbGmsLabel%1").arg(i));
+    }
+    QFont bold = m_labels[0]->font();
+    bold.setBold(true);
+    m_labels[0]->setFont(bold);
+    m_labels[0]->setWordWrap(true);
+    m_labels[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_labels[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_programs->setObjectName(QStringLiteral("GameExePopup"));
+    m_reload->setObjectName(QStringLiteral("ReloadCanvas"));
+    m_reload->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    m_readmes->setObjectName(QStringLiteral("ReadmePopup"));
+    m_viewReadme->setObjectName(QStringLiteral("ReadmefileOpenBtn"));
+    m_parameters->setObjectName(QStringLiteral("ToolbPbtn"));
+    for (QPushButton *button : {m_viewReadme, m_parameters})
+        button->setAutoDefault(false);
+    for (QComboBox *popup : {m_programs, m_readmes})
+        popup->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(m_labels[1], 0, 0);
+    grid->addWidget(m_programs, 0, 1);
+    grid->addWidget(m_reload, 0, 2);
+    grid->addWidget(m_labels[2], 1, 0);
+    grid->addWidget(m_readmes, 1, 1);
+    grid->addWidget(m_viewReadme, 1, 2);
+    grid->addWidget(m_parameters, 2, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    contentLayout()->addWidget(m_labels[0]);
+    contentLayout()->addLayout(grid);
+
+    connect(m_reload, &QToolButton::clicked, this, &ToolboxEntrySheet::reload);
+    connect(m_viewReadme, &QPushButton::clicked, this, &ToolboxEntrySheet::viewReadme);
+    connect(m_parameters, &QPushButton::clicked, this, &ToolboxEntrySheet::editParameters);
+    connect(m_programs, &QComboBox::activated, this,
+            [this](int row) { m_program = m_programs->itemText(row); });
+    retranslate();
+}
+
+ToolboxEntrySheet *ToolboxEntrySheet::openFor(QWidget *over, qint64 slot, bool fixedProgram)
+{
+    if (!hasSlot(slot))
+        return nullptr;
+    auto *sheet = new ToolboxEntrySheet(slot, fixedProgram, over);
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setValue(slotAt(slot).GameExefile);
+    connect(sheet, &ToolboxEntrySheet::chosen, sheet, [slot](const QString &program) {
+        // With no program listed (a folder gone) the stored program stays.
+        if (hasSlot(slot) && !program.isEmpty() && slotAt(slot).GameExefile != program)
+            editSlot(slot, [&program](GameSlot &g) { g.GameExefile = program; });
+    });
+    sheet->open();
+    return sheet;
+}
+
+void ToolboxEntrySheet::showValue(const QString &program)
+{
+    m_program = program;
+    reload();
+}
+
+void ToolboxEntrySheet::readValue(QString &program) const
+{
+    program = m_programs->count() > 0 ? m_program : QString();
+}
+
+void ToolboxEntrySheet::reload()
+{
+    // The program chosen before a reload stays chosen when it is still there.
+    m_programs->clear();
+    const QStringList programs = programFiles(m_folder);
+    m_programs->addItems(programs);
+    int row = -1;
+    for (int i = 0; i < programs.size(); ++i) {
+        if (programs.at(i).compare(m_program, Qt::CaseInsensitive) == 0)
+            row = i;
+    }
+    if (row < 0 && !programs.isEmpty() && m_program.isEmpty())
+        row = 0;
+    m_programs->setCurrentIndex(row);
+    if (row >= 0)
+        m_program = programs.at(row);
+    m_programs->setEnabled(!m_fixedProgram && !programs.isEmpty());
+    m_reload->setEnabled(!m_fixedProgram);
+
+    m_readmes->clear();
+    for (const QString &name : readmeFiles(m_folder))
+        m_readmes->addItem(name, m_folder);
+    m_readmes->setEnabled(m_readmes->count() > 0);
+    m_viewReadme->setEnabled(m_readmes->count() > 0);
+    buttons()->button(QDialogButtonBox::Ok)->setEnabled(true);
+}
+
+void ToolboxEntrySheet::viewReadme()
+{
+    if (m_readmes->currentIndex() < 0)
+        return;
+    openReadme(m_readmes->currentData().toString(), m_readmes->currentText());
+}
+
+void ToolboxEntrySheet::editParameters()
+{
+    if (m_programs->count() > 0)
+        GameParamsDialog::openFor(this, m_slot);
+    else
+        viewReadme();
+}
+
+void ToolboxEntrySheet::retranslate()
+{
+    setWindowTitle(menus::GameParameterSetText().remove(u'/'));
+    m_labels[0]->setText(SelectDosExeFileText());
+    m_labels[1]->setText(GameExeFileText());
+    m_labels[2]->setText(ReadmefilesText());
+    m_viewReadme->setText(ReadmeBtnText());
+    m_parameters->setText(menus::GameParameterSetText().remove(u'/'));
+    buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
+}
+
+void ToolboxEntrySheet::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    ui::ValueDialog<QString>::changeEvent(event);
+}
+
+} // namespace gamefiles

@@ -1,0 +1,60 @@
+#pragma once
+
+// The program an included game or a Toolbox program starts: chosen from the DOS programs of its
+// folder, with its readmes and its start parameters at hand. OK stores the program and nothing
+// else.
+
+#include "ui/ValueDialog.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace gamefiles {
+
+class ToolboxEntrySheet : public ui::ValueDialog<QString>
+{
+    Q_OBJECT
+
+public:
+    // `fixedProgram`: the entry's program is part of it and cannot be changed (the popup and the
+    // reload button stay disabled).
+    ToolboxEntrySheet(qint64 slot, bool fixedProgram, QWidget *parent = nullptr);
+
+    // Opens the sheet over `over` for the entry in `slot`; OK stores its program there.
+    static ToolboxEntrySheet *openFor(QWidget *over, qint64 slot, bool fixedProgram);
+
+    // The folder the programs and readmes are listed from (full path).
+    QString folder() const { return m_folder; }
+
+    // The buttons' work, reachable from tests.
+    void reload();
+    void viewReadme();
+    void editParameters();
+
+    void retranslate();
+
+Q_SIGNALS:
+    void chosen(const QString &program);
+
+protected:
+    void showValue(const QString &program) override;
+    void readValue(QString &program) const override;
+    void emitChosen(const QString &program) override { Q_EMIT chosen(program); }
+    void changeEvent(QEvent *event) override;
+
+private:
+    qint64 m_slot;
+    bool m_fixedProgram;
+    QString m_folder;
+    QString m_program;
+    std::array<QLabel *, 3> m_labels {};
+    QComboBox *m_programs;
+    QToolButton *m_reload;
+    QComboBox *m_readmes;
+    QPushButton *m_viewReadme;
+    QPushButton *m_parameters;
+};
+
+} // namespace gamefiles

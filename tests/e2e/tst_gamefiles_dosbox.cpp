@@ -1,0 +1,176 @@
+// Start parameters and a captures folder set through their dialogs, as a user sets them, reach the
+// real DOSBox: the game's batch program reports the parameters it was started with, and DOSBox
+// writes back, on the host, the captures folder it was given.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "common/RealDosbox.h"
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "emulator/ConfFixtures.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
+#include "emulator/RunGame.h"
+#include "entries/CapturesFolder.h"
+#include "gamefiles/CapturesFolderDialog.h"
+#include "gamefiles/GameParamsDialog.h"
+#include "mounting/MountInputs.h"
+#include "mounting/MountState.h"
+
+using namespace emulator;
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QString readText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The game reports its parameters one per line, so that a blank inside one shows.
+const QByteArray questBat = "@echo off\r\n"
+                            "echo [%1]> c:\\PARAMS.TXT\r\n"
+                            "echo [%2]>> c:\\PARAMS.TXT\r\n"
+                            "echo [%3]>> c:\\PARAMS.TXT\r\n"
+                            "echo [%4]>> c:\\PARAMS.TXT\r\n"
+                            "echo [%5]>> c:\\PARAMS.TXT\r\n"
+                            "echo [%6]>> c:\\PARAMS.TXT\r\n"
+                            "echo [%7]>> c:\\PARAMS.TXT\r\n"
+                            "echo [%8]>> c:\\PARAMS.TXT\r\n"
+                            "echo [%9]>> c:\\PARAMS.TXT\r\n";
+
+void setUpApp(const QString &configurations, const QString &written)
+{
+    const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
+    resetApp();
+    App.Games.resize(15);
+    App.Games[0] = standard;
+    GameSlot s = standard;
+    s.GameTitle = QStringLiteral("Quest");
+    s.ProfilShortname = QStringLiteral("Quest");
+    s.PathToGameFldr = QStringLiteral("~/Games/QUEST");
+    s.MntFldrOrFileAsDriveC = 0;
+    s.DrivesMntType[1] = 1;
+    s.Mntnumber = 1;
+    s.GameExefile = QStringLiteral("QUEST.BAT");
+    s.RunAutoexec = true;
+    // DOSBox takes the file of "config -writeconf" as a host path.
+    s.Autoexec[0] = QStringLiteral("config -writeconf ") + written;
+    s.gus = false;
+    App.Games[14] = s;
+    App.NumberOfGames = 14;
+    App.CurrentSelGame = 14;
+    App.CurrentSelList = QLatin1String(mounting::UsersList);
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.PathToDosbox = mvtest::realDosbox();
+    App.vv = 74;
+    App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
+    App.DosbMbStr = QStringLiteral("MB6");
+    App.dbCreationdate = QStringLiteral("2019");
+    App.PathToConfigurations = configurations;
+    App.MountToolboxasdrive = QStringLiteral("T:");
+    App.QuitDbwhengquits = true;
+}
+
+bool waitForEnd(EmulatorRun *run, int ms = 30000)
+{
+    if (!run)
+        return false;
+    if (run->hasEnded())
+        return true;
+    QSignalSpy spy(run, &EmulatorRun::ended);
+    return spy.wait(ms) || run->hasEnded();
+}
+
+} // namespace
+
+class TestGameFilesDosbox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("SDL_VIDEODRIVER", "dummy");
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+
+    void parametersAndCapturesReachDosbox()
+    {
+        MV_REQUIRE_DOSBOX();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        mvtest::RecordingSink sink;
+        emulator::forgetAllEmulatorProcesses();
+        Runs::instance().clear();
+        mounting::mountState() = mounting::MountState();
+        const QString games = QDir::home().filePath(QStringLiteral("Games"));
+        QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
+        QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
+        const QString writtenPath = dir.filePath(QStringLiteral("written.conf"));
+        setUpApp(dir.filePath(QStringLiteral("Configurations")), writtenPath);
+
+        QWidget window;
+        // Six parameters: one switched off, one with a blank, "100%", one pasted with a break.
+        auto *params = gamefiles::GameParamsDialog::openFor(&window, 14);
+        const QStringList texts {"/first", "off", "two words", "100%", "", "/last"};
+        for (int p = 0; p < 6; ++p) {
+            params->findChild<QCheckBox *>(QStringLiteral("GpChkBox%1").arg(p))->setChecked(p != 1);
+            params->findChild<QLineEdit *>(QStringLiteral("GpTxtField%1").arg(p))
+                ->setText(texts.at(p));
+        }
+        auto *pasted = params->findChild<QLineEdit *>(QStringLiteral("GpTxtField4"));
+        pasted->insert(QStringLiteral("pas\r\nted"));
+        emit pasted->textEdited(pasted->text());
+        params->findChild<QPushButton *>(QStringLiteral("GameParamBtn0"))->click();
+
+        // A captures folder of the user's own, with a blank and "ü" in its name.
+        const QString captures = QDir::home().filePath(QStringLiteral("My Caps ü"));
+        QVERIFY(QDir().mkpath(captures));
+        entries::setCapturesFolderDialog(
+            [&captures](const entries::CapturesRequest &) { return captures; });
+        auto *capturesDialog = gamefiles::CapturesFolderDialog::openFor(&window, 14);
+        capturesDialog->findChild<QRadioButton *>(QStringLiteral("CapturesRadioBtn1"))->click();
+        capturesDialog->findChild<QPushButton *>(QStringLiteral("PushButton1"))->click();
+        capturesDialog->findChild<QPushButton *>(QStringLiteral("CapturesBtn0"))->click();
+        entries::setCapturesFolderDialog({});
+        QCOMPARE(App.Games[14].capturesfldr, QStringLiteral("~/My Caps ü"));
+
+        prepareGameRun();
+        QPointer<EmulatorRun> run = runGame();
+        QVERIFY2(run, qPrintable(sink.messages.join('\n')));
+        QVERIFY2(waitForEnd(run, 20000), qPrintable(run->output()));
+        QVERIFY2(run->endedWell(), qPrintable(run->output()));
+        QVERIFY2(mvtest::dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));
+
+        const QString reported = readText(games + QStringLiteral("/PARAMS.TXT"));
+        QCOMPARE(reported.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
+                 (QStringList {"[/first]", "[two]", "[words]", "[100%]", "[pas]", "[ted]",
+                               "[/last]", "[]", "[]"}));
+        const QString written = readText(writtenPath);
+        QVERIFY2(written.contains(QStringLiteral("captures=") + captures + QStringLiteral("\n")),
+                 qPrintable(written));
+
+        for (EmulatorRun *running : Runs::instance().running()) {
+            running->quit(500);
+            waitForEnd(running, 5000);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Runs::instance().clear();
+    }
+};
+
+MV_TEST_MAIN(TestGameFilesDosbox)
+#include "tst_gamefiles_dosbox.moc"

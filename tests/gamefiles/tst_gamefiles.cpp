@@ -1,0 +1,707 @@
+// A game's files and information: the readme routes, the folder reveal, the captures choice, the
+// description rows, the FILE_ID.DIZ code page and the icon files as core rules; then the game info,
+// start parameters, captures folder and icon dialogs offscreen, driven by object name.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "common/RecordingSink.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/GameSlot.h"
+#include "data/GamesListWriter.h"
+#include "entries/CapturesFolder.h"
+#include "entries/ProfileNames.h"
+#include "gamefiles/CapturesChoice.h"
+#include "gamefiles/CapturesFolderDialog.h"
+#include "gamefiles/DescriptionEdit.h"
+#include "gamefiles/FileIdDiz.h"
+#include "gamefiles/GameIconDialog.h"
+#include "gamefiles/GameIconFiles.h"
+#include "gamefiles/GameInfoDialog.h"
+#include "gamefiles/GameParamsDialog.h"
+#include "gamefiles/ReadmeOpening.h"
+#include "gamefiles/ToolboxEntrySheet.h"
+#include "platform/FileManager.h"
+
+using namespace gamefiles;
+
+Q_DECLARE_METATYPE(gamefiles::ReadmeRoute)
+
+namespace {
+
+constexpr qint64 kUserGame = core::kFirstUserGameSlot;
+constexpr qint64 kTwinGame = core::kFirstUserGameSlot + 1;
+constexpr qint64 kIncludedGame = core::kFirstIncludedSlot;
+
+QString inHome(const QString &path)
+{
+    return mvtest::homePath() + QLatin1Char('/') + path;
+}
+
+void setUpGames()
+{
+    resetApp();
+    App.Games.resize(30);
+    App.NumberOfGames = kTwinGame;
+    for (qint64 slot = 1; slot <= kTwinGame; ++slot) {
+        GameSlot &g = slotAt(slot);
+        g.GameTitle = QStringLiteral("Game %1").arg(slot);
+        g.ProfilShortname = QStringLiteral("Game%1").arg(slot);
+        g.GameGenre = slot % 15;
+    }
+    slotAt(kTwinGame).GameTitle = slotAt(kUserGame).GameTitle = QStringLiteral("Keen");
+    slotAt(kUserGame).GameDescription[0] = QStringLiteral("First line");
+    slotAt(kUserGame).GameDescription[1] = QStringLiteral("Second line");
+    slotAt(kUserGame).GameDescrCount = 1;
+    App.ShTSize[1] = 16;
+    App.GamesHasBeenSaved = true;
+}
+
+template<class W> W *child(QWidget *parent, const QString &name)
+{
+    auto *found = parent->findChild<W *>(name);
+    if (!found)
+        qWarning("no control %s", qPrintable(name));
+    return found;
+}
+
+QPushButton *button(QWidget *dialog, const QString &name)
+{
+    return child<QPushButton>(dialog, name);
+}
+
+// Types `text` into `field` as a user would, each character raising the edit signal.
+void typeInto(QLineEdit *field, const QString &text)
+{
+    field->setFocus();
+    QTest::keyClicks(field, text);
+}
+
+// Pastes `text` at the cursor of `field`, as the clipboard would.
+void pasteInto(QLineEdit *field, const QString &text)
+{
+    field->insert(text);
+    Q_EMIT field->textEdited(field->text());
+}
+
+} // namespace
+
+class TestGameFiles : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        setUpGames();
+        platform::setOpenHandlerForTesting({});
+        platform::setRevealHandlerForTesting({});
+        entries::setCapturesFolderDialog({});
+    }
+
+    void readmeRoutes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("withTextEditor");
+        QTest::addColumn<ReadmeRoute>("route");
+        QTest::newRow("Manual.PDF") << "Manual.PDF" << false << ReadmeRoute::DefaultApplication;
+        QTest::newRow("index.HTML") << "index.HTML" << false << ReadmeRoute::DefaultApplication;
+        QTest::newRow("notes.htm") << "notes.htm" << false << ReadmeRoute::DefaultApplication;
+        QTest::newRow("readme.pdf.txt") << "readme.pdf.txt" << false << ReadmeRoute::ContentViewer;
+        QTest::newRow("README") << "README" << false << ReadmeRoute::ContentViewer;
+        QTest::newRow("text editor") << "Manual.PDF" << true << ReadmeRoute::TextEditor;
+    }
+    void readmeRoutes()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, withTextEditor);
+        QFETCH(ReadmeRoute, route);
+        QCOMPARE(readmeRoute(name, withTextEditor), route);
+    }
+
+    // The file opened is the one listed, from its folder; a file gone or a folder of that name
+    // is reported with the file and the reason, and nothing is opened.
+    void readmesOpenFromTheirFolder()
+    {
+        mvtest::writeFile(inHome("game/README"), "hello");
+        QDir().mkpath(inHome("game/DOCS.TXT"));
+        QStringList opened;
+        platform::setOpenHandlerForTesting([&opened](const QString &path) {
+            opened << path;
+            return true;
+        });
+        mvtest::RecordingSink sink;
+        QVERIFY(openReadme(QStringLiteral("~/game"), QStringLiteral("README")));
+        QCOMPARE(opened, QStringList {inHome("game/README")});
+        for (const char *name : {"GONE.TXT", "DOCS.TXT"}) {
+            QVERIFY(!openReadme(inHome("game"), QString::fromLatin1(name), true));
+            QCOMPARE(opened.size(), 1);
+            QVERIFY(
+                sink.messages.constLast().contains(inHome("game/") + QString::fromLatin1(name)));
+        }
+        QVERIFY(!sink.messages.constLast().contains(QLatin1String("author")));
+    }
+
+    void revealStoredFolders()
+    {
+        QDir().mkpath(inHome("Caps"));
+        QStringList revealed;
+        platform::setRevealHandlerForTesting([&revealed](const QString &path) {
+            revealed << path;
+            return true;
+        });
+        mvtest::RecordingSink sink;
+        QVERIFY(revealStoredFolder(QStringLiteral("~/Caps")));
+        QCOMPARE(revealed, QStringList {inHome("Caps")});
+        QVERIFY(!revealStoredFolder(QStringLiteral("~/Gone")));
+        QCOMPARE(revealed.size(), 1);
+        QCOMPARE(sink.messages.size(), 1);
+        QVERIFY(sink.messages.first().contains(inHome("Gone")));
+        QVERIFY(!sink.messages.first().contains(QLatin1String("/Volumes")));
+    }
+
+    void capturesShortForms_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("shortForm");
+        QTest::newRow("inside home") << "/home/s/Caps"
+                                     << "~/Caps";
+        QTest::newRow("home itself") << "/home/s"
+                                     << "~";
+        QTest::newRow("doubled slashes") << "/home/s//Caps//x"
+                                         << "~/Caps/x";
+        QTest::newRow("longer owner") << "/home/sam/Caps"
+                                      << "/home/sam/Caps";
+        QTest::newRow("owner elsewhere") << "/media/s/Caps"
+                                         << "/media/s/Caps";
+        QTest::newRow("no owner substring") << "/Users/s/x"
+                                            << "/Users/s/x";
+        QTest::newRow("other volume") << "/mnt/Ext//Caps"
+                                      << "/mnt/Ext/Caps";
+    }
+    void capturesShortForms()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, shortForm);
+        QCOMPARE(capturesShortForm(path, QStringLiteral("/home/s")), shortForm);
+    }
+
+    void capturesDefaultTest_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("isDefault");
+        const QString profile = entries::profileFolderPath(QStringLiteral("Game14"));
+        QTest::newRow("full path") << profile << true;
+        QTest::newRow("trailing slash") << profile + "/" << true;
+        QTest::newRow("home form") << capturesShortForm(profile) + "/" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("another profile") << entries::profileFolderPath("Game15") << false;
+        QTest::newRow("named like the default") << inHome("Library/Application Support/x") << false;
+        QTest::newRow("own folder") << "~/Caps" << false;
+    }
+    void capturesDefaultTest()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, isDefault);
+        slotAt(kUserGame).capturesfldr = stored;
+        QCOMPARE(isDefaultCaptures(slotAt(kUserGame)), isDefault);
+        const CapturesValue value = capturesValueOf(slotAt(kUserGame));
+        QCOMPARE(value.useDefault, isDefault);
+        QCOMPARE(storedCaptures(slotAt(kUserGame), {true, {}}),
+                 capturesShortForm(entries::profileFolderPath("Game14")) + "/");
+        QVERIFY(storedCaptures(slotAt(kUserGame), {false, {}}).isEmpty());
+        QVERIFY(isRefusedCapturesFolder(QStringLiteral("/home/s/a\"b")));
+        QVERIFY(!isRefusedCapturesFolder(QStringLiteral("/home/s/a b/ü")));
+    }
+
+    void descriptionRows_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<qint64>("count");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("gaps close up") << QStringList {"a", "", "", "b", "", "", "", "c"} << 7LL
+                                       << QStringList {"a", "b", "c"};
+        QTest::newRow("count below the last line")
+            << QStringList {"a", "b", "c"} << 0LL << QStringList {"a", "b", "c"};
+        QTest::newRow("count 99") << QStringList {"a"} << 99LL << QStringList {"a"};
+        QTest::newRow("count -5") << QStringList {"a", "b"} << -5LL << QStringList {"a", "b"};
+        QTest::newRow("none") << QStringList {} << 0LL << QStringList {};
+        QTest::newRow("control characters")
+            << QStringList {"a\r\nb\tc"} << 0LL << QStringList {"a b c"};
+    }
+    void descriptionRows()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(qint64, count);
+        QFETCH(QStringList, rows);
+        GameSlot game;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            game.GameDescription[std::size_t(i)] = lines.at(i);
+        game.GameDescrCount = count;
+        const GameSlot before = game;
+        QCOMPARE(gamefiles::descriptionRows(game), rows);
+        QCOMPARE(game, before);
+    }
+
+    // Row i becomes line i; the count is the index of the last line; nothing past line 30.
+    void descriptionWriteBack()
+    {
+        GameSlot game;
+        game.GameDescription.fill(QStringLiteral("old"));
+        storeDescriptionRows(game, {"a", "", "c\td"});
+        QCOMPARE(game.GameDescription[0], QStringLiteral("a"));
+        QCOMPARE(game.GameDescription[1], QString());
+        QCOMPARE(game.GameDescription[2], QStringLiteral("c d"));
+        QCOMPARE(game.GameDescription[3], QString());
+        QCOMPARE(game.GameDescrCount, 2);
+        storeDescriptionRows(game, {});
+        QCOMPARE(game.GameDescrCount, 0);
+        QVERIFY(std::all_of(game.GameDescription.begin(), game.GameDescription.end(),
+                            [](const QString &l) { return l.isEmpty(); }));
+        QStringList many;
+        for (int i = 0; i < 40; ++i)
+            many << QString::number(i);
+        storeDescriptionRows(game, many);
+        QCOMPARE(game.GameDescrCount, 30);
+        QCOMPARE(game.GameDescription[30], QStringLiteral("30"));
+    }
+
+    // DOS wrote FILE_ID.DIZ in code page 437: its frames and accents survive; UTF-8 stays UTF-8.
+    void fileIdDizCodePages()
+    {
+        mvtest::writeFile(inHome("diz/FILE_ID.DIZ"),
+                          "\xC9\xCD\xBB Caf\x82\r\n\xBA \x9B \xBA\r\nUTF-8 caf\xC3\xA9\r\n");
+        QCOMPARE(readFileIdDiz(inHome("diz/FILE_ID.DIZ")),
+                 (QStringList {QStringLiteral("╔═╗ Café"), QStringLiteral("║ ¢ ║"),
+                               QStringLiteral("UTF-8 café")}));
+        QByteArray binary(1024 * 1024, '\0');
+        for (int i = 0; i < binary.size(); ++i)
+            binary[i] = char(i * 7);
+        mvtest::writeFile(inHome("bin/FILE_ID.DIZ"), binary);
+        QVERIFY(readFileIdDiz(inHome("bin/FILE_ID.DIZ")).size() <= 31);
+    }
+
+    void iconFiles()
+    {
+        const QString folder = inHome("icons");
+        for (const char *name : {"A.ICO", "b.ico", "._x.ico", "garbage.ico", "readme.txt"})
+            mvtest::writeFile(folder + "/" + QString::fromLatin1(name), "not a picture");
+        QDir().mkpath(folder + "/y.ico");
+        slotAt(kUserGame).PathToGameFldr = QStringLiteral("~/icons");
+        QCOMPARE(iconFilesOf(kUserGame), (QStringList {"A.ICO", "b.ico", "garbage.ico"}));
+        slotAt(kUserGame).PathToGameFldr = QStringLiteral("~/missing");
+        QVERIFY(iconFilesOf(kUserGame).isEmpty());
+    }
+
+    // Each page for a user's game and an included game: what may be edited and what OK stores.
+    void gameInfoPages_data()
+    {
+        QTest::addColumn<qint64>("slot");
+        QTest::addColumn<int>("page");
+        for (const qint64 slot : {kUserGame, kIncludedGame}) {
+            for (int page = 0; page <= 3; ++page)
+                QTest::addRow("slot %lld page %d", slot, page) << slot << page;
+        }
+    }
+    void gameInfoPages()
+    {
+        QFETCH(qint64, slot);
+        QFETCH(int, page);
+        QWidget window;
+        GameInfoDialog *dialog = GameInfoDialog::openFor(&window, slot, page);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->page(), std::min(page, 2));
+        const bool users = slot == kUserGame;
+        QCOMPARE(child<QLineEdit>(dialog, "GameInfoField0")->isEnabled(), users);
+        QCOMPARE(child<QListWidget>(dialog, "GameDescrListbox")->isEnabled(), users);
+        QCOMPARE(button(dialog, "DescrEditBtn0")->isEnabled(), users);
+        QVERIFY(child<QListWidget>(dialog, "GameInfoListbox")->isEnabled());
+        QCOMPARE(child<QListWidget>(dialog, "GameInfoListbox")->count(), 15);
+        QCOMPARE(child<QLineEdit>(dialog, "GameInfoField0")->text(), slotAt(slot).GameTitle);
+        QVERIFY(dialog->windowTitle().contains(slotAt(slot).GameTitle));
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+
+        // Whatever the page, OK without a change stores nothing.
+        const GameSlot before = slotAt(slot);
+        button(dialog, "GameInfoBtn0")->click();
+        QCOMPARE(slotAt(slot), before);
+    }
+
+    // A genre outside 0 to 14 shows no row and is kept; a row picked is stored.
+    void genreChoice()
+    {
+        slotAt(kIncludedGame).GameGenre = 17;
+        QWidget window;
+        GameInfoDialog *dialog = GameInfoDialog::openFor(&window, kIncludedGame, 0);
+        auto *genres = child<QListWidget>(dialog, "GameInfoListbox");
+        QVERIFY(genres->selectedItems().isEmpty());
+        button(dialog, "GameInfoBtn0")->click();
+        QCOMPARE(slotAt(kIncludedGame).GameGenre, 17);
+
+        dialog = GameInfoDialog::openFor(&window, kIncludedGame, 0);
+        genres = child<QListWidget>(dialog, "GameInfoListbox");
+        genres->setCurrentRow(3);
+        button(dialog, "GameInfoBtn0")->click();
+        QCOMPARE(slotAt(kIncludedGame).GameGenre, 3);
+
+        dialog = GameInfoDialog::openFor(&window, kIncludedGame, 0);
+        child<QListWidget>(dialog, "GameInfoListbox")->setCurrentRow(9);
+        button(dialog, "GameInfoBtn1")->click();
+        QCOMPARE(slotAt(kIncludedGame).GameGenre, 3);
+    }
+
+    void descriptionEditing()
+    {
+        QWidget window;
+        GameInfoDialog *dialog = GameInfoDialog::openFor(&window, kUserGame, 1);
+        auto *rows = child<QListWidget>(dialog, "GameDescrListbox");
+        QPushButton *add = button(dialog, "DescrEditBtn0");
+        QPushButton *remove = button(dialog, "DescrEditBtn1");
+        QCOMPARE(rows->count(), 2);
+        QVERIFY(!remove->isEnabled());
+        while (add->isEnabled())
+            add->click();
+        QCOMPARE(rows->count(), 31);
+        QVERIFY(remove->isEnabled());
+        remove->click();
+        QCOMPARE(rows->count(), 30);
+        rows->setCurrentRow(0);
+        remove->click();
+        rows->item(0)->setText(QStringLiteral("a\r\nb\tc"));
+        QCOMPARE(rows->item(0)->text(), QStringLiteral("a b c"));
+        button(dialog, "GameInfoBtn0")->click();
+        const GameSlot &g = slotAt(kUserGame);
+        QCOMPARE(g.GameDescription[0], QStringLiteral("a b c"));
+        QCOMPARE(g.GameDescription[1], QString());
+        QCOMPARE(g.GameDescrCount, 28);
+        QCOMPARE(slotAt(kTwinGame).GameDescription[0], QString());
+    }
+
+    // The import fills the working copy, replacing every row; Cancel throws it away, OK stores
+    // the file's lines and the index of the last one.
+    void fileIdDizImport()
+    {
+        QByteArray text = "\xC9\xCD\xBB Keen \xBA\r\n";
+        for (int i = 1; i < 5; ++i)
+            text += "line " + QByteArray::number(i) + "\r\n";
+        mvtest::writeFile(inHome("keen/FILE_ID.DIZ"), text);
+        slotAt(kUserGame).Drivepathes[1] = QStringLiteral("~/keen");
+        for (int i = 2; i < 10; ++i)
+            slotAt(kUserGame).GameDescription[std::size_t(i)] = QStringLiteral("old %1").arg(i);
+        slotAt(kUserGame).GameDescrCount = 9;
+        const GameSlot before = slotAt(kUserGame);
+        QWidget window;
+        for (const bool confirm : {false, true}) {
+            GameInfoDialog *dialog = GameInfoDialog::openFor(&window, kUserGame, 1);
+            QPushButton *read = button(dialog, "ReadFileBtn");
+            QVERIFY(read->isEnabled());
+            read->click();
+            QVERIFY(!read->isEnabled());
+            QVERIFY(button(dialog, "GameInfoBtn1")->isEnabled());
+            QCOMPARE(child<QListWidget>(dialog, "GameDescrListbox")->count(), 5);
+            QCOMPARE(slotAt(kUserGame), before);
+            button(dialog, confirm ? "GameInfoBtn0" : "GameInfoBtn1")->click();
+        }
+        const GameSlot &g = slotAt(kUserGame);
+        QCOMPARE(g.GameDescription[0], QStringLiteral("╔═╗ Keen ║"));
+        QCOMPARE(g.GameDescription[4], QStringLiteral("line 4"));
+        QCOMPARE(g.GameDescription[5], QString());
+        QCOMPARE(g.GameDescrCount, 4);
+    }
+
+    void noFileIdDizNoButton()
+    {
+        QWidget window;
+        GameInfoDialog *dialog = GameInfoDialog::openFor(&window, kUserGame, 1);
+        QVERIFY(!button(dialog, "ReadFileBtn")->isVisibleTo(dialog));
+    }
+
+    // Two games of one title: the one edited is renamed, the other keeps its title.
+    void titleEditing()
+    {
+        QWidget window;
+        GameInfoDialog *dialog = GameInfoDialog::openFor(&window, kTwinGame, 2);
+        auto *field = child<QLineEdit>(dialog, "GameInfoField0");
+        QPushButton *ok = button(dialog, "GameInfoBtn0");
+        field->clear();
+        typeInto(field, QStringLiteral("   "));
+        QVERIFY(!ok->isEnabled());
+        field->clear();
+        typeInto(field, QStringLiteral("Keen2"));
+        QVERIFY(ok->isEnabled());
+        // The cursor stays where the user pastes, not at the end.
+        field->setCursorPosition(4);
+        pasteInto(field, QStringLiteral("\x01\r\n"));
+        QCOMPARE(field->text(), QStringLiteral("Keen 2"));
+        QVERIFY(field->cursorPosition() < 6);
+        ok->click();
+        QCOMPARE(slotAt(kTwinGame).GameTitle, QStringLiteral("Keen 2"));
+        QCOMPARE(slotAt(kUserGame).GameTitle, QStringLiteral("Keen"));
+
+        const QString longTitle(10000, u'x');
+        slotAt(kUserGame).GameTitle = longTitle;
+        dialog = GameInfoDialog::openFor(&window, kUserGame, 2);
+        QCOMPARE(child<QLineEdit>(dialog, "GameInfoField0")->text(), longTitle);
+        button(dialog, "GameInfoBtn1")->click();
+    }
+
+    void startParameters()
+    {
+        QWidget window;
+        GameParamsDialog *dialog = GameParamsDialog::openFor(&window, kIncludedGame);
+        QVERIFY(dialog);
+        const QStringList texts {"/a", " -b c ", "100%", "x", "", "/f"};
+        for (int p = 0; p < 6; ++p) {
+            child<QCheckBox>(dialog, QStringLiteral("GpChkBox%1").arg(p))->setChecked(p != 4);
+            auto *field = child<QLineEdit>(dialog, QStringLiteral("GpTxtField%1").arg(p));
+            field->setText(texts.at(p));
+        }
+        pasteInto(child<QLineEdit>(dialog, "GpTxtField3"), QStringLiteral("\r\ndel *.*"));
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QCOMPARE(slotAt(kIncludedGame).GameParamsText[0], QString());
+
+        dialog = GameParamsDialog::openFor(&window, kIncludedGame);
+        for (int p = 0; p < 6; ++p) {
+            child<QCheckBox>(dialog, QStringLiteral("GpChkBox%1").arg(p))->setChecked(p != 4);
+            child<QLineEdit>(dialog, QStringLiteral("GpTxtField%1").arg(p))->setText(texts.at(p));
+        }
+        pasteInto(child<QLineEdit>(dialog, "GpTxtField3"), QStringLiteral("\r\ndel *.*"));
+        button(dialog, "GameParamBtn0")->click();
+        const GameSlot &g = slotAt(kIncludedGame);
+        QCOMPARE(g.GameParamsText[1], QStringLiteral(" -b c "));
+        QCOMPARE(g.GameParamsText[2], QStringLiteral("100%"));
+        QCOMPARE(g.GameParamsText[3], QStringLiteral("x del *.*"));
+        QVERIFY(!g.GameParamsUse[4]);
+        QVERIFY(g.GameParamsUse[5]);
+    }
+
+    void capturesDialog()
+    {
+        const QString profile = entries::profileFolderPath(QStringLiteral("Game14"));
+        slotAt(kUserGame).capturesfldr = capturesShortForm(profile) + "/";
+        QWidget window;
+        CapturesFolderDialog *dialog = CapturesFolderDialog::openFor(&window, kUserGame);
+        auto *byDefault = child<QRadioButton>(dialog, "CapturesRadioBtn0");
+        auto *own = child<QRadioButton>(dialog, "CapturesRadioBtn1");
+        auto *field = child<QLineEdit>(dialog, "TextField1");
+        QPushButton *ok = button(dialog, "CapturesBtn0");
+        QVERIFY(byDefault->isChecked());
+        QVERIFY(!own->isChecked());
+        QCOMPARE(byDefault->text(), capturesShortForm(profile));
+
+        // Own folder without one chosen: OK and Open wait for Browse.
+        own->click();
+        QVERIFY(!byDefault->isChecked());
+        QVERIFY(!ok->isEnabled());
+        QVERIFY(!button(dialog, "OpeninFndrBtn")->isEnabled());
+
+        // Browse through the seam: a folder holding a double quote is refused, one with a blank
+        // and "ü" is taken in its short form.
+        QString answer = inHome("bad\"name");
+        entries::setCapturesFolderDialog(
+            [&answer](const entries::CapturesRequest &) { return answer; });
+        mvtest::RecordingSink sink;
+        button(dialog, "PushButton1")->click();
+        QVERIFY(field->text().isEmpty());
+        QCOMPARE(sink.messages.size(), 1);
+        answer = inHome("My Caps ü");
+        QDir().mkpath(answer);
+        button(dialog, "PushButton1")->click();
+        QCOMPARE(field->text(), QStringLiteral("~/My Caps ü"));
+        QVERIFY(ok->isEnabled());
+
+        QStringList revealed;
+        platform::setRevealHandlerForTesting([&revealed](const QString &path) {
+            revealed << path;
+            return true;
+        });
+        button(dialog, "OpeninFndrBtn")->click();
+        QCOMPARE(revealed, QStringList {answer});
+
+        // The eject takes the own folder away and goes back to the default.
+        child<QWidget>(dialog, "EjectCapturesCanvas")->metaObject();
+        dialog->eject();
+        QVERIFY(byDefault->isChecked());
+        QVERIFY(field->text().isEmpty());
+        // A missing default folder is made when it is to be shown.
+        button(dialog, "OpeninFndrBtn")->click();
+        QVERIFY(QFileInfo(profile).isDir());
+        QCOMPARE(revealed.constLast(), profile);
+
+        own->click();
+        button(dialog, "PushButton1")->click();
+        ok->click();
+        QCOMPARE(slotAt(kUserGame).capturesfldr, QStringLiteral("~/My Caps ü"));
+
+        dialog = CapturesFolderDialog::openFor(&window, kUserGame);
+        QVERIFY(child<QRadioButton>(dialog, "CapturesRadioBtn1")->isChecked());
+        child<QRadioButton>(dialog, "CapturesRadioBtn0")->click();
+        button(dialog, "CapturesBtn1")->click();
+        QCOMPARE(slotAt(kUserGame).capturesfldr, QStringLiteral("~/My Caps ü"));
+        dialog = CapturesFolderDialog::openFor(&window, kUserGame);
+        child<QRadioButton>(dialog, "CapturesRadioBtn0")->click();
+        button(dialog, "CapturesBtn0")->click();
+        QCOMPARE(slotAt(kUserGame).capturesfldr, capturesShortForm(profile) + "/");
+    }
+
+    void iconDialog()
+    {
+        const QString folder = inHome("icons2");
+        for (const char *name : {"A.ICO", "b.ico", "._x.ico", "garbage.ico"})
+            mvtest::writeFile(folder + "/" + QString::fromLatin1(name), "not a picture");
+        QDir().mkpath(folder + "/y.ico");
+        GameSlot &g = slotAt(kUserGame);
+        g.PathToGameFldr = QStringLiteral("~/icons2");
+        g.Gameicofile = QStringLiteral("a.ico");
+        g.GameicoCount = 1;
+        QWidget window;
+        GameIconDialog *dialog = GameIconDialog::openFor(&window, kUserGame);
+        QCOMPARE(g.GameicoCount, 1);
+        auto *list = child<QTreeWidget>(dialog, "Listbox1");
+        QCOMPARE(list->topLevelItemCount(), 3);
+        QCOMPARE(list->currentItem()->text(1), QStringLiteral("A.ICO"));
+        QVERIFY(list->currentItem()->isSelected());
+        list->setCurrentItem(list->topLevelItem(1));
+        button(dialog, "PushBtn_Ico1")->click();
+        QCOMPARE(g.Gameicofile, QStringLiteral("a.ico"));
+        QCOMPARE(g.GameicoCount, 1);
+
+        dialog = GameIconDialog::openFor(&window, kUserGame);
+        list = child<QTreeWidget>(dialog, "Listbox1");
+        // A double click on empty space chooses nothing.
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                           QPoint(5, list->viewport()->height() - 2));
+        QVERIFY(dialog->isVisible());
+        list->setCurrentItem(list->topLevelItem(2));
+        button(dialog, "PushBtn_Ico0")->click();
+        QCOMPARE(g.Gameicofile, QStringLiteral("garbage.ico"));
+        QCOMPARE(g.GameicoCount, 3);
+    }
+
+    // The Toolbox-entry sheet: the program popup, Cancel and OK (which stores only the program),
+    // an entry whose program is fixed, the parameters of its own slot, the readme routes.
+    void toolboxEntrySheet()
+    {
+        const QString folder = inHome("tb");
+        for (const char *name : {"GAME.EXE", "SETUP.BAT", "README.TXT", "manual.pdf"})
+            mvtest::writeFile(folder + "/" + QString::fromLatin1(name), "x");
+        GameSlot &g = slotAt(kIncludedGame);
+        g.PathToGameFldr = QStringLiteral("~/tb");
+        g.GameExefile = QStringLiteral("setup.bat");
+        const GameSlot before = g;
+        QWidget window;
+        for (const bool confirm : {false, true}) {
+            ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame, false);
+            auto *programs = child<QComboBox>(sheet, "GameExePopup");
+            QCOMPARE(programs->count(), 2);
+            QCOMPARE(programs->currentText(), QStringLiteral("SETUP.BAT"));
+            QVERIFY(programs->isEnabled());
+            const int row = programs->findText(QStringLiteral("GAME.EXE"));
+            programs->setCurrentIndex(row);
+            Q_EMIT programs->activated(row);
+            child<QWidget>(sheet, "ReloadCanvas");
+            sheet->reload();
+            QCOMPARE(programs->currentText(), QStringLiteral("GAME.EXE"));
+            QCOMPARE(g, before);
+            button(sheet, confirm ? "OkBtn0" : "OkBtn1")->click();
+        }
+        GameSlot expected = before;
+        expected.GameExefile = QStringLiteral("GAME.EXE");
+        QCOMPARE(g, expected);
+
+        ToolboxEntrySheet *fixed = ToolboxEntrySheet::openFor(&window, kIncludedGame, true);
+        QVERIFY(!child<QComboBox>(fixed, "GameExePopup")->isEnabled());
+        QVERIFY(!child<QWidget>(fixed, "ReloadCanvas")->isEnabled());
+        button(fixed, "OkBtn0")->click();
+        QCOMPARE(g, expected);
+
+        // The parameters open over the sheet for the entry's own slot.
+        ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame, false);
+        button(sheet, "ToolbPbtn")->click();
+        auto *params = sheet->findChild<GameParamsDialog *>(QStringLiteral("GameParamsWndw"));
+        QVERIFY(params && params->isVisible());
+        child<QLineEdit>(params, "GpTxtField0")->setText(QStringLiteral("/s"));
+        button(params, "GameParamBtn0")->click();
+        QCOMPARE(g.GameParamsText[0], QStringLiteral("/s"));
+        QCOMPARE(slotAt(kUserGame).GameParamsText[0], QString());
+
+        QStringList opened;
+        platform::setOpenHandlerForTesting([&opened](const QString &path) {
+            opened << path;
+            return true;
+        });
+        auto *readmes = child<QComboBox>(sheet, "ReadmePopup");
+        for (const char *name : {"README.TXT", "manual.pdf"}) {
+            readmes->setCurrentIndex(readmes->findText(QString::fromLatin1(name)));
+            button(sheet, "ReadmefileOpenBtn")->click();
+            QCOMPARE(opened.constLast(), folder + "/" + QString::fromLatin1(name));
+        }
+        button(sheet, "OkBtn1")->click();
+
+        // A folder gone: nothing is listed and OK keeps the stored program.
+        g.PathToGameFldr = QStringLiteral("~/gone");
+        sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame, false);
+        QCOMPARE(child<QComboBox>(sheet, "GameExePopup")->count(), 0);
+        QVERIFY(!button(sheet, "ReadmefileOpenBtn")->isEnabled());
+        button(sheet, "OkBtn0")->click();
+        QCOMPARE(g.GameExefile, QStringLiteral("GAME.EXE"));
+    }
+
+    // A folder of 5,000 icon files is listed whole; a 50 MB one is not decoded and shows a blank
+    // picture, its row still there.
+    void manyAndHugeIcons()
+    {
+        const QString folder = inHome("many");
+        QDir().mkpath(folder);
+        for (int i = 0; i < 5000; ++i)
+            mvtest::writeFile(folder + QStringLiteral("/i%1.ico").arg(i, 4, 10, QLatin1Char('0')),
+                              "");
+        QFile huge(folder + QStringLiteral("/huge.ico"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(50LL * 1024 * 1024));
+        huge.close();
+        slotAt(kUserGame).PathToGameFldr = folder;
+        slotAt(kUserGame).Gameicofile = QStringLiteral("huge.ico");
+        QWidget window;
+        GameIconDialog *dialog = GameIconDialog::openFor(&window, kUserGame);
+        auto *list = child<QTreeWidget>(dialog, "Listbox1");
+        QCOMPARE(list->topLevelItemCount(), 5001);
+        QCOMPARE(list->currentItem()->text(1), QStringLiteral("huge.ico"));
+        dialog->decodeVisibleIcons();
+        QVERIFY(!list->currentItem()->icon(0).isNull());
+        button(dialog, "PushBtn_Ico0")->click();
+        QCOMPARE(slotAt(kUserGame).GameicoCount, 5001);
+        QDir(folder).removeRecursively();
+    }
+
+    // Every dialog shown for every game and cancelled leaves the composed games list as it was.
+    void cancelStoresNothing()
+    {
+        const QByteArray before = data::composeGamesList();
+        QWidget window;
+        for (qint64 slot = 0; slot <= kTwinGame; ++slot) {
+            for (int page = 0; page < 3; ++page)
+                GameInfoDialog::openFor(&window, slot, page)->reject();
+            GameParamsDialog::openFor(&window, slot)->reject();
+            CapturesFolderDialog::openFor(&window, slot)->reject();
+            GameIconDialog::openFor(&window, slot)->reject();
+            ToolboxEntrySheet::openFor(&window, slot, slot == kIncludedGame)->reject();
+        }
+        QCOMPARE(data::composeGamesList(), before);
+        QVERIFY(App.GamesHasBeenSaved);
+    }
+};
+
+MV_TEST_MAIN(TestGameFiles)
+#include "tst_gamefiles.moc"
