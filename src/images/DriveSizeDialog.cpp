@@ -180,14 +180,8 @@ void DriveSizeDialog::askReset()
 {
     startup::ResetQuestionInputs inputs;
     inputs.gameTitle = m_gameTitle;
-    auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::SizeParameters, inputs, this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    connect(sheet, &ui::ResetSettingsSheet::answered, this,
-            [this](const startup::ResetSheetAnswer &answer) {
-                if (answer.confirmed)
-                    resetValues();
-            });
-    sheet->open();
+    ui::ResetSettingsSheet::ask(startup::ResetQuestion::SizeParameters, inputs, this, this,
+                                [this](const startup::ResetSheetAnswer &) { resetValues(); });
 }
 
 DriveSizeDialog *DriveSizeDialog::openFor(QWidget *parent, qint64 slot, int drive, SizeSet set)

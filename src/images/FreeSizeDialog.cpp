@@ -190,15 +190,8 @@ void FreeSizeDialog::askReset()
 {
     startup::ResetQuestionInputs inputs;
     inputs.gameTitle = m_gameTitle;
-    auto *sheet
-        = new ui::ResetSettingsSheet(startup::ResetQuestion::FreeSizeParameters, inputs, this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    connect(sheet, &ui::ResetSettingsSheet::answered, this,
-            [this](const startup::ResetSheetAnswer &answer) {
-                if (answer.confirmed)
-                    resetValues();
-            });
-    sheet->open();
+    ui::ResetSettingsSheet::ask(startup::ResetQuestion::FreeSizeParameters, inputs, this, this,
+                                [this](const startup::ResetSheetAnswer &) { resetValues(); });
 }
 
 FreeSizeDialog *FreeSizeDialog::openFor(QWidget *parent, qint64 slot, int drive, qint64 vv)

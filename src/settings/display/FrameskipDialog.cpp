@@ -112,14 +112,8 @@ void FrameskipDialog::askReset()
 {
     startup::ResetQuestionInputs inputs;
     inputs.gameTitle = m_gameTitle;
-    auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::Frameskip, inputs, this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    connect(sheet, &ui::ResetSettingsSheet::answered, this,
-            [this](const startup::ResetSheetAnswer &answer) {
-                if (answer.confirmed)
-                    resetValues();
-            });
-    sheet->open();
+    ui::ResetSettingsSheet::ask(startup::ResetQuestion::Frameskip, inputs, this, this,
+                                [this](const startup::ResetSheetAnswer &) { resetValues(); });
 }
 
 FrameskipDialog *openFrameskipDialog(qint64 slot, QWidget *parent)

@@ -333,14 +333,8 @@ void GlideDialog::resetValues()
 
 void GlideDialog::askReset()
 {
-    auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::Glide, {}, this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    connect(sheet, &ui::ResetSettingsSheet::answered, this,
-            [this](const startup::ResetSheetAnswer &answer) {
-                if (answer.confirmed)
-                    resetValues();
-            });
-    sheet->open();
+    ui::ResetSettingsSheet::ask(startup::ResetQuestion::Glide, {}, this, this,
+                                [this](const startup::ResetSheetAnswer &) { resetValues(); });
 }
 
 GlideDialog *openGlideDialog(qint64 slot, const EmulatorFacts &facts, QWidget *parent)

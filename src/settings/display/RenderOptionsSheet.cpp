@@ -391,14 +391,8 @@ void RenderOptionsSheet::resetValues()
 
 void RenderOptionsSheet::askReset()
 {
-    auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::OtherSettings, {}, this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    connect(sheet, &ui::ResetSettingsSheet::answered, this,
-            [this](const startup::ResetSheetAnswer &answer) {
-                if (answer.confirmed)
-                    resetValues();
-            });
-    sheet->open();
+    ui::ResetSettingsSheet::ask(startup::ResetQuestion::OtherSettings, {}, this, this,
+                                [this](const startup::ResetSheetAnswer &) { resetValues(); });
 }
 
 RenderOptionsSheet *openRenderOptionsSheet(qint64 slot, const EmulatorFacts &facts, QWidget *parent)

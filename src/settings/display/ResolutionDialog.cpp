@@ -258,15 +258,8 @@ void ResolutionDialog::askReset()
     inputs.gameTitle = m_gameTitle;
     inputs.resolution
         = m_fullscreen ? startup::ResolutionKind::FullScreen : startup::ResolutionKind::Window;
-    auto *sheet
-        = new ui::ResetSettingsSheet(startup::ResetQuestion::ScreenResolution, inputs, this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    connect(sheet, &ui::ResetSettingsSheet::answered, this,
-            [this](const startup::ResetSheetAnswer &answer) {
-                if (answer.confirmed)
-                    resetValues();
-            });
-    sheet->open();
+    ui::ResetSettingsSheet::ask(startup::ResetQuestion::ScreenResolution, inputs, this, this,
+                                [this](const startup::ResetSheetAnswer &) { resetValues(); });
 }
 
 ResolutionDialog *openResolutionDialog(qint64 slot, QWidget *parent, DisplaySize display)

@@ -294,14 +294,8 @@ void ScalerDialog::askReset()
 {
     startup::ResetQuestionInputs inputs;
     inputs.gameTitle = m_gameTitle;
-    auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::Scaler, inputs, this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    connect(sheet, &ui::ResetSettingsSheet::answered, this,
-            [this](const startup::ResetSheetAnswer &answer) {
-                if (answer.confirmed)
-                    resetValues();
-            });
-    sheet->open();
+    ui::ResetSettingsSheet::ask(startup::ResetQuestion::Scaler, inputs, this, this,
+                                [this](const startup::ResetSheetAnswer &) { resetValues(); });
 }
 
 ScalerDialog *openScalerDialog(qint64 slot, const EmulatorFacts &facts, QWidget *parent)

@@ -160,15 +160,8 @@ void ScreenSizeListDialog::askReset()
     inputs.gameTitle = m_gameTitle;
     inputs.resolution = m_mode == ResolutionMode::Window ? startup::ResolutionKind::Window
                                                          : startup::ResolutionKind::FullScreen;
-    auto *sheet
-        = new ui::ResetSettingsSheet(startup::ResetQuestion::ScreenResolution, inputs, this);
-    sheet->setAttribute(Qt::WA_DeleteOnClose);
-    connect(sheet, &ui::ResetSettingsSheet::answered, this,
-            [this](const startup::ResetSheetAnswer &answer) {
-                if (answer.confirmed)
-                    resetValues();
-            });
-    sheet->open();
+    ui::ResetSettingsSheet::ask(startup::ResetQuestion::ScreenResolution, inputs, this, this,
+                                [this](const startup::ResetSheetAnswer &) { resetValues(); });
 }
 
 } // namespace settings
