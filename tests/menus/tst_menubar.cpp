@@ -368,6 +368,24 @@ private Q_SLOTS:
         QTest::newRow("VGA options") << "GraphicsVgaMenuitem1" << "GraphicsVgaDbxWndw";
         QTest::newRow("CGA options") << "GraphicsVgaMenuitem2" << "MachineOptionWndw";
         QTest::newRow("serial ports") << "CountMenu" << "CountSerWindow";
+        QTest::newRow("scaler") << "GraphicsMenuitem1" << "ScalerWndw3";
+        QTest::newRow("render options") << "GraphicsMenuitem3" << "RenderWndw";
+        QTest::newRow("Glide") << "GraphicsVgaMenuitem3" << "GlideWndw";
+        QTest::newRow("save a list copy") << "FileRestoreGmsListMenuitem0" << "SaveGmsCopyWndw";
+        QTest::newRow("restore a list copy") << "FileRestoreGmsListMenuitem1" << "SaveGmsCopyWndw";
+        QTest::newRow("copy the Toolbox") << "FileCopyFilesMenuitem" << "ToolbCopyFilesWndw";
+        QTest::newRow("Toolbox drive, user's game")
+            << "DrivesSubMenuitem4" << "DrivesMntToolboxWndw";
+        QTest::newRow("Toolbox drive, included game") << "DrivesSubMenuitem4" << "ToolbGmsWndw";
+        QTest::newRow("about the Toolbox") << "MvToolbMenuitem0" << "AboutToolboxWndw";
+        QTest::newRow("Sound Blaster licence") << "HelpSB16Menu0" << "SndBlasterLicenseWindow";
+        QTest::newRow("Sound Blaster readme") << "HelpSB16Menu1" << "SndBlasterReadmeWindow";
+        QTest::newRow("SVGA patch readme") << "HelpSVGAPtchMenu" << "SVGAPatchReadmeWindow";
+        QTest::newRow("drive size") << "FldrDiskSizeMenu0" << "SetSizeWndwBig";
+        QTest::newRow("free size") << "FldrDiskSizeMenu1" << "FreeSizeWndw";
+        QTest::newRow("mount commands") << "DosbMountMenu1" << "ShowMntWndw";
+        QTest::newRow("configuration file") << "DosbMountMenu2" << "ShowConfContentWndwModal";
+        QTest::newRow("image maker") << "DosbImgMakeGuiMenuitem" << "ImgMakeGuiWndw";
     }
     void windowItemsOpenTheirWindows()
     {
@@ -388,8 +406,21 @@ private Q_SLOTS:
         auto *bar = qobject_cast<menus::MainMenuBar *>(program.window->menuBar());
         QAction *item = bar->menuActions()->action(key);
         QVERIFY(item);
-        // The machine's items and the Alt-held item are offered only then.
+        // The machine's items and the Alt-held item are offered only then; the Toolbox items
+        // with a Toolbox in the program (and, for the drive item, a copy in use), the size items
+        // with a mounted drive, the restore item with a copy to restore.
         App.DisplayVgaMenuVar.fill(true);
+        App.PathToToolbox[0] = QStringLiteral(MV_SOURCE_DIR "/tests/data");
+        if (key == QLatin1String("DrivesSubMenuitem4"))
+            App.PathToToolbox[1] = App.PathToToolbox[0];
+        App.ShowFldrDiskSizeVar = {true, true};
+        App.ShowImgMakeMenuVar = true;
+        // The Toolbox-entry sheet belongs to the entries of the built-in lists.
+        if (window == QLatin1String("ToolbGmsWndw")) {
+            program.window->parts().games->showList(0);
+            QVERIFY(App.CurrentSelGame >= core::kFirstIncludedSlot);
+        }
+        App.GameslistCopyExists = true;
         platform::setOptionKeyForTesting(true);
         bar->menuActions()->refresh();
         platform::setOptionKeyForTesting(std::nullopt);
@@ -416,6 +447,22 @@ private Q_SLOTS:
                                       "GraphicsVgaMenuitem1",
                                       "GraphicsVgaMenuitem2",
                                       "CountMenu",
+                                      "GraphicsMenuitem1",
+                                      "GraphicsMenuitem3",
+                                      "GraphicsVgaMenuitem3",
+                                      "FileRestoreGmsListMenuitem0",
+                                      "FileRestoreGmsListMenuitem1",
+                                      "FileCopyFilesMenuitem",
+                                      "DrivesSubMenuitem4",
+                                      "MvToolbMenuitem0",
+                                      "HelpSB16Menu0",
+                                      "HelpSB16Menu1",
+                                      "HelpSVGAPtchMenu",
+                                      "FldrDiskSizeMenu0",
+                                      "FldrDiskSizeMenu1",
+                                      "DosbMountMenu1",
+                                      "DosbMountMenu2",
+                                      "DosbImgMakeGuiMenuitem",
                                       "SetCapturesMenuitem",
                                       "GameIcoMenuitem",
                                       "GamesParametersMenu",
