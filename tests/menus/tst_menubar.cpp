@@ -829,6 +829,61 @@ private Q_SLOTS:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // The Edit menu's reset acts on the settings page shown, after the page's question: OK puts
+    // the game's values back, Cancel leaves them.
+    void setValuesToDefaultOnPages_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("answer");
+        const std::tuple<const char *, ShellPage, const char *> pages[] = {
+            {"CPU", ShellPage::Cpu, "CpuType"},
+            {"MIDI", ShellPage::Midi, "MidiMpu401"},
+            {"memory", ShellPage::Memory, "Loadfix"},
+            {"display", ShellPage::Display, "fullscreen"}};
+        for (const auto &[name, page, field] : pages) {
+            QTest::addRow("%s, OK", name) << int(page) << QString::fromLatin1(field) << 0;
+            QTest::addRow("%s, Cancel", name) << int(page) << QString::fromLatin1(field) << 1;
+        }
+    }
+    void setValuesToDefaultOnPages()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, field);
+        QFETCH(int, answer);
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        const qint64 slot = core::kFirstUserGameSlot;
+        QVERIFY(window.parts().games->selectSlot(slot));
+        QVERIFY(editSlot(slot, [](GameSlot &g) {
+            g.CpuType = QStringLiteral("386");
+            g.MidiMpu401 = QStringLiteral("uart");
+            g.Loadfix = 20;
+            g.fullscreen = true;
+        }));
+        const auto value = [&field, slot] {
+            const GameSlot &g = slotAt(slot);
+            if (field == QLatin1String("CpuType"))
+                return g.CpuType;
+            if (field == QLatin1String("MidiMpu401"))
+                return g.MidiMpu401;
+            if (field == QLatin1String("Loadfix"))
+                return QString::number(g.Loadfix);
+            return QString::number(g.fullscreen);
+        };
+        const QString before = value();
+        window.showToolbarPage(ShellPage(page));
+        App.EditSetDefShowVar = true;
+        const qsizetype asked = program.sink.questions.size();
+        program.sink.answers = {answer};
+        QVERIFY(choose(window, QStringLiteral("EditSetDefMenuitem")));
+        // One question, however the page asks on its own button.
+        QCOMPARE(program.sink.questions.size(), asked + 1);
+        QCOMPARE(value() == before, answer != 0);
+        QVERIFY(program.quitByCloseButton());
+    }
+
     void editItemsActOnTheFocusedField()
     {
         ProgramFixture program;
