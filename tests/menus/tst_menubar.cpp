@@ -884,6 +884,28 @@ private Q_SLOTS:
         QVERIFY(program.quitByCloseButton());
     }
 
+    // A sheet blocks the menu bar, so it takes the reset's shortcut itself and asks its own
+    // question, once, before its working values go back.
+    void setValuesToDefaultOnSheets()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        QVERIFY(choose(window, QStringLiteral("GraphicsMenuitem2")));
+        QWidget *sheet = nullptr;
+        QTRY_VERIFY((sheet = window.findChild<QDialog *>(QStringLiteral("FrameskipWndw"))));
+        QCOMPARE(ui::defaultsTargetFor(nullptr),
+                 dynamic_cast<ui::DefaultsTarget *>(QApplication::activeModalWidget()));
+        auto *shortcut = sheet->findChild<QAction *>(QStringLiteral("EditSetDefShortcut"));
+        QVERIFY(shortcut);
+        QCOMPARE(shortcut->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+B")));
+        shortcut->trigger();
+        QTRY_VERIFY(window.findChild<QDialog *>(QStringLiteral("ResetSettingsWndw")));
+        for (auto *dialog : window.findChildren<QDialog *>())
+            dialog->close();
+        QVERIFY(program.quitByCloseButton());
+    }
+
     void editItemsActOnTheFocusedField()
     {
         ProgramFixture program;
