@@ -44,6 +44,8 @@ DriveSizeDialog::DriveSizeDialog(int drive, SizeSet set, const QString &gameTitl
     , m_reset(new QPushButton(this))
 {
     setObjectName(QStringLiteral("SetSizeWndwBig"));
+    // A window-modal sheet blocks the menu bar: it takes the menu's reset shortcut itself.
+    ui::addDefaultsShortcut(this, this);
     m_driveName->setObjectName(QStringLiteral("ImgMntStatictext0"));
     m_icon->setObjectName(QStringLiteral("Canvas1"));
     m_icon->setPixmap(style()->standardIcon(driveIcon(drive)).pixmap(48, 48));
@@ -206,6 +208,27 @@ DriveSizeDialog *DriveSizeDialog::openFor(QWidget *parent, qint64 slot, int driv
             });
     dialog->open();
     return dialog;
+}
+
+bool DriveSizeDialog::offersDefaults(bool) const
+{
+    return true;
+}
+
+QString DriveSizeDialog::defaultsItemTitle(bool) const
+{
+    return {};
+}
+
+QString DriveSizeDialog::defaultsQuestion(bool) const
+{
+    // The sheet's own reset question asks: one question.
+    return {};
+}
+
+void DriveSizeDialog::resetToDefaults(bool)
+{
+    askReset();
 }
 
 } // namespace images

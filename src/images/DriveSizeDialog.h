@@ -8,6 +8,7 @@
 #include <array>
 
 #include "images/DriveSizeRules.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/ValueDialog.h"
 
 class QCheckBox;
@@ -17,7 +18,7 @@ class QPushButton;
 
 namespace images {
 
-class DriveSizeDialog : public ui::ValueDialog<DriveSizeValues>
+class DriveSizeDialog : public ui::ValueDialog<DriveSizeValues>, public ui::DefaultsTarget
 {
     Q_OBJECT
 
@@ -36,6 +37,12 @@ public:
     // Opens over `parent` on drive `drive` of the game in `slot`, on the given set; OK stores
     // there.
     static DriveSizeDialog *openFor(QWidget *parent, qint64 slot, int drive, SizeSet set);
+
+    // The Edit menu's "Set values to default" (and its shortcut) while the sheet is open.
+    bool offersDefaults(bool alt) const override;
+    QString defaultsItemTitle(bool alt) const override;
+    QString defaultsQuestion(bool alt) const override;
+    void resetToDefaults(bool alt) override;
 
 Q_SIGNALS:
     void chosen(const images::DriveSizeValues &values);

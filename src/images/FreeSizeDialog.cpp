@@ -59,6 +59,8 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
     , m_reset(new QPushButton(this))
 {
     setObjectName(QStringLiteral("FreeSizeWndw"));
+    // A window-modal sheet blocks the menu bar: it takes the menu's reset shortcut itself.
+    ui::addDefaultsShortcut(this, this);
     m_driveName->setObjectName(QStringLiteral("ImgMntStatictext0"));
     m_folderRow->setObjectName(QStringLiteral("ListBox1"));
     m_icon->setObjectName(QStringLiteral("Canvas1"));
@@ -216,6 +218,27 @@ FreeSizeDialog *FreeSizeDialog::openFor(QWidget *parent, qint64 slot, int drive,
         });
     dialog->open();
     return dialog;
+}
+
+bool FreeSizeDialog::offersDefaults(bool) const
+{
+    return true;
+}
+
+QString FreeSizeDialog::defaultsItemTitle(bool) const
+{
+    return {};
+}
+
+QString FreeSizeDialog::defaultsQuestion(bool) const
+{
+    // The sheet's own reset question asks: one question.
+    return {};
+}
+
+void FreeSizeDialog::resetToDefaults(bool)
+{
+    askReset();
 }
 
 } // namespace images

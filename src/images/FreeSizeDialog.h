@@ -6,6 +6,7 @@
 // puts in the drive's default amount.
 
 #include "images/FreeSizeRules.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/ValueDialog.h"
 
 class QCheckBox;
@@ -16,7 +17,7 @@ class QPushButton;
 
 namespace images {
 
-class FreeSizeDialog : public ui::ValueDialog<FreeSizeValues>
+class FreeSizeDialog : public ui::ValueDialog<FreeSizeValues>, public ui::DefaultsTarget
 {
     Q_OBJECT
 
@@ -35,6 +36,12 @@ public:
     // Opens over `parent` on drive `drive` (0 A:, 1 C:, 2 D:) of the game in `slot`; OK stores
     // there. Nothing opens for another drive.
     static FreeSizeDialog *openFor(QWidget *parent, qint64 slot, int drive, qint64 vv);
+
+    // The Edit menu's "Set values to default" (and its shortcut) while the sheet is open.
+    bool offersDefaults(bool alt) const override;
+    QString defaultsItemTitle(bool alt) const override;
+    QString defaultsQuestion(bool alt) const override;
+    void resetToDefaults(bool alt) override;
 
 Q_SIGNALS:
     void chosen(const images::FreeSizeValues &values);

@@ -84,6 +84,8 @@ ImageFileSystemDialog::ImageFileSystemDialog(int drive, const FileSystemChoice &
     , m_reset(new QPushButton(this))
 {
     setObjectName(QStringLiteral("ImgMntFileSystemWndw"));
+    // A window-modal sheet blocks the menu bar: it takes the menu's reset shortcut itself.
+    ui::addDefaultsShortcut(this, this);
     m_fileSystemLabel->setObjectName(QStringLiteral("ImgMntFsLabel0"));
     m_fileSystem->setObjectName(QStringLiteral("ImgMntPopup0"));
     m_driveNumberLabel->setObjectName(QStringLiteral("ImgMntFsLabel1"));
@@ -205,6 +207,27 @@ ImageFileSystemDialog *ImageFileSystemDialog::openFor(QWidget *parent, qint64 sl
             });
     dialog->open();
     return dialog;
+}
+
+bool ImageFileSystemDialog::offersDefaults(bool) const
+{
+    return true;
+}
+
+QString ImageFileSystemDialog::defaultsItemTitle(bool) const
+{
+    return {};
+}
+
+QString ImageFileSystemDialog::defaultsQuestion(bool) const
+{
+    // The first rows come back at once: nothing is stored before OK.
+    return {};
+}
+
+void ImageFileSystemDialog::resetToDefaults(bool)
+{
+    resetValues();
 }
 
 } // namespace images

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "images/ImageFileSystemRules.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/ValueDialog.h"
 
 class QComboBox;
@@ -23,7 +24,7 @@ bool resetOpenImageDialog();
 // Gives a dialog with wrapped texts the height they need at its width.
 void fitToTexts(QWidget *dialog);
 
-class ImageFileSystemDialog : public ui::ValueDialog<FileSystemChoice>
+class ImageFileSystemDialog : public ui::ValueDialog<FileSystemChoice>, public ui::DefaultsTarget
 {
     Q_OBJECT
 
@@ -37,6 +38,12 @@ public:
 
     // Opens over `parent` on drive `drive` of the game in `slot`; OK stores there.
     static ImageFileSystemDialog *openFor(QWidget *parent, qint64 slot, int drive);
+
+    // The Edit menu's "Set values to default" (and its shortcut) while the sheet is open.
+    bool offersDefaults(bool alt) const override;
+    QString defaultsItemTitle(bool alt) const override;
+    QString defaultsQuestion(bool alt) const override;
+    void resetToDefaults(bool alt) override;
 
 Q_SIGNALS:
     void chosen(const images::FileSystemChoice &choice);

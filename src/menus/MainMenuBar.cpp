@@ -7,18 +7,14 @@
 #include <QScreen>
 
 #include "core/Adaptation.h"
-#include "platform/SerialDevices.h"
-#include "settings/display/FrameskipDialog.h"
-#include "settings/display/MachineOptionDialog.h"
-#include "settings/display/VgaOptionsDialog.h"
-#include "settings/network/CountSerialPortsWindow.h"
-#include "windows/RamDiskDialog.h"
-#include "windows/RunDosbHelpWindow.h"
-#include "windows/RunGameWindow.h"
-#include "windows/ShortcutsWindow.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/Messages.h"
+#include "gamefiles/ToolboxEntrySheet.h"
+#include "images/DriveSizeDialog.h"
+#include "images/FreeSizeDialog.h"
+#include "images/ImageMakerWizard.h"
+#include "mainwindow/GamesListRules.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
@@ -26,6 +22,26 @@
 #include "menus/MenuActions.h"
 #include "menus/MenuDecisions.h"
 #include "menus/MenuRules.h"
+#include "mounting/MountState.h"
+#include "platform/ModifierKeys.h"
+#include "platform/SerialDevices.h"
+#include "settings/display/FrameskipDialog.h"
+#include "settings/display/GlideDialog.h"
+#include "settings/display/MachineOptionDialog.h"
+#include "settings/display/RenderOptionsSheet.h"
+#include "settings/display/ScalerDialog.h"
+#include "settings/display/VgaOptionsDialog.h"
+#include "settings/network/CountSerialPortsWindow.h"
+#include "toolbox/ToolboxActions.h"
+#include "toolbox/ToolboxDocumentWindow.h"
+#include "windows/ContentViewerDialog.h"
+#include "windows/CopyToolboxSheet.h"
+#include "windows/GamesListCopiesWindow.h"
+#include "windows/MountCommandsWindow.h"
+#include "windows/RamDiskDialog.h"
+#include "windows/RunDosbHelpWindow.h"
+#include "windows/RunGameWindow.h"
+#include "windows/ShortcutsWindow.h"
 
 namespace menus {
 
@@ -144,12 +160,46 @@ void MainMenuBar::changeEvent(QEvent *event)
 
 namespace {
 
+// Some windows are wanted in front of the main window: a minimised one is brought back first.
+void restoreMinimised(MainWindow *window)
+{
+    if (App.Waitformaximize)
+        window->toggleMinimised();
+}
+
+// The Drives menu's Toolbox item: the built-in lists' entries choose their program in the
+// Toolbox-entry sheet; a user's game decides whether the Toolbox drive is mounted.
+void openToolboxDriveItem(MainWindow *window)
+{
+    const qint64 list = mainwindow::listNumberOf(App.CurrentSelList);
+    if (list == mainwindow::IncludedGamesList || list == mainwindow::ToolboxList)
+        gamefiles::ToolboxEntrySheet::openFor(window, App.CurrentSelGame, false);
+    else
+        toolbox::openToolboxDriveDialog(window);
+}
+
+// The Drives menu's size items open on the drive the page shown is about, on its folder or
+// image values as the drive is mounted.
+void openSizeSheet(MainWindow *window, int index)
+{
+    const qint64 slot = App.CurrentSelGame;
+    if (!hasSlot(slot))
+        return;
+    const int drive = sizeSheetDrive(App.CurrentToolbarStr, mounting::mountState().MntDriveNmbr);
+    if (index == 0)
+        images::DriveSizeDialog::openFor(window, slot, drive,
+                                         images::sizeSetOfDrive(slotAt(slot), drive));
+    else
+        images::FreeSizeDialog::openFor(window, slot, drive, App.vv);
+}
+
 // The items whose windows are built: each opens its window over the main window, on the current
 // game where it edits one.
 void installWindowCommands(MainWindow *window)
 {
     const auto facts = [] { return core::currentEmulatorFacts(); };
-    installCommand(QStringLiteral("AnotherGameMenu"), [window] { windows::openRunGameWindow(window); });
+    installCommand(QStringLiteral("AnotherGameMenu"),
+                   [window] { windows::openRunGameWindow(window); });
     installCommand(QStringLiteral("RunDosbHelpMenu"),
                    [window] { windows::openRunDosbHelpWindow(window); });
     installCommand(QStringLiteral("WndwMainMenuitem2"), [] { windows::toggleShortcutsWindow(); });
@@ -164,6 +214,50 @@ void installWindowCommands(MainWindow *window)
     }
     installCommand(QStringLiteral("GraphicsVgaMenuitem1"), [window, facts] {
         settings::openVgaOptionsDialog(App.CurrentSelGame, facts(), window);
+    });
+    installCommand(QStringLiteral("GraphicsMenuitem1"), [window, facts] {
+        settings::openScalerDialog(App.CurrentSelGame, facts(), window);
+    });
+    installCommand(QStringLiteral("GraphicsMenuitem3"), [window, facts] {
+        settings::openRenderOptionsSheet(App.CurrentSelGame, facts(), window);
+    });
+    installCommand(QStringLiteral("GraphicsVgaMenuitem3"), [window, facts] {
+        settings::openGlideDialog(App.CurrentSelGame, facts(), window);
+    });
+    installCommand(QStringLiteral("FileRestoreGmsListMenuitem0"), [window] {
+        windows::openGamesListCopiesWindow(window, windows::GamesListCopiesWindow::Mode::Save);
+    });
+    installCommand(QStringLiteral("FileRestoreGmsListMenuitem1"), [window] {
+        windows::openGamesListCopiesWindow(window, windows::GamesListCopiesWindow::Mode::Restore);
+    });
+    installCommand(QStringLiteral("FileCopyFilesMenuitem"),
+                   [window] { windows::openCopyToolboxSheet(window); });
+    installCommand(QStringLiteral("DrivesSubMenuitem4"),
+                   [window] { openToolboxDriveItem(window); });
+    installCommand(QStringLiteral("MvToolbMenuitem0"), [window] {
+        restoreMinimised(window);
+        toolbox::openToolboxAboutSheet(window);
+    });
+    installCommand(QStringLiteral("HelpSB16Menu0"), [window] {
+        toolbox::showToolboxDocument(toolbox::ToolboxDocument::SoundBlasterLicense, window);
+    });
+    installCommand(QStringLiteral("HelpSB16Menu1"), [window] {
+        toolbox::showToolboxDocument(toolbox::ToolboxDocument::SoundBlasterReadme, window);
+    });
+    installCommand(QStringLiteral("HelpSVGAPtchMenu"), [window] {
+        toolbox::showToolboxDocument(toolbox::ToolboxDocument::SvgaPatchReadme, window);
+    });
+    installCommand(QStringLiteral("FldrDiskSizeMenu0"), [window] { openSizeSheet(window, 0); });
+    installCommand(QStringLiteral("FldrDiskSizeMenu1"), [window] { openSizeSheet(window, 1); });
+    installCommand(QStringLiteral("DosbMountMenu1"), [window] {
+        restoreMinimised(window);
+        windows::showMountCommands(window, App.CurrentSelGame, platform::optionKeyHeld());
+    });
+    installCommand(QStringLiteral("DosbMountMenu2"),
+                   [window] { windows::openConfigurationViewer(window, App.CurrentSelGame); });
+    installCommand(QStringLiteral("DosbImgMakeGuiMenuitem"), [window] {
+        restoreMinimised(window);
+        images::ImageMakerWizard::openOver(window);
     });
     installCommand(QStringLiteral("CountMenu"), [window] {
         auto *count = new settings::CountSerialPortsWindow(&platform::hostSerialDevices, window);

@@ -5,6 +5,7 @@
 
 #include "core/App.h"
 #include "emulator/EmulatorCheckTexts.h"
+#include "mainwindow/ShellPageTable.h"
 #include "menus/MenuTexts.h"
 #include "platform/PathForms.h"
 #include "platform/TextCompare.h"
@@ -211,6 +212,21 @@ QString emulatorIconName(const QString &copyright, const QString &variant)
     else if (platform::sameText(variant, "Staging"))
         icon = QStringLiteral("staging");
     return icon;
+}
+
+int sizeSheetDrive(const QString &page, qint64 editedDrive)
+{
+    using mainwindow::ShellPage;
+    const auto on = [&page](ShellPage shell) {
+        return platform::sameText(page, mainwindow::shellPageIdentifier(shell));
+    };
+    if (on(ShellPage::Floppy))
+        return 0;
+    // A drive out of the game's six would index past its fields: C: stands in.
+    if ((on(ShellPage::HardDisk) || on(ShellPage::CdRom)) && editedDrive >= 0
+        && editedDrive < static_cast<qint64>(GameSlot::kDrives))
+        return int(editedDrive);
+    return 1;
 }
 
 } // namespace menus

@@ -20,6 +20,11 @@ std::optional<qint64> genreOfItem(int index);
 // empty place, a removed game, a slot beyond the games or the standard profile.
 std::optional<qint64> recentSlotToRun(const AppState &app, int index);
 
+// The drive the Drives menu's size items open their sheets on: A: (0) on the floppy page, the
+// drive being edited (`editedDrive`) on the hard disk and CD-ROM pages, C: (1) on any other page.
+// `page` is App.CurrentToolbarStr.
+int sizeSheetDrive(const QString &page, qint64 editedDrive);
+
 // The folder the Drives menu's folder item shows for the list shown (App.CurrentSelList) and the
 // selected `slot`; `appSupportProfile` is the profile folder selected in the Application Support
 // view. Empty when there is nothing to show.

@@ -150,24 +150,9 @@ MenuTitles menuTitlesForWidth(int screenWidth)
 
 const QList<WaitingItem> &waitingItems()
 {
-    static const QList<WaitingItem> items = {
-        {"FileRestoreGmsListMenuitem0", "the games list copy sheets"},
-        {"FileRestoreGmsListMenuitem1", "the games list copy sheets"},
-        {"FileCopyFilesMenuitem", "the Toolbox copy sheet"},
-        {"DrivesSubMenuitem4", "the Toolbox drive sheet"},
-        {"MvToolbMenuitem0", "the Toolbox windows"},
-        {"HelpSB16Menu0", "the Toolbox windows"},
-        {"HelpSB16Menu1", "the Toolbox windows"},
-        {"HelpSVGAPtchMenu", "the Toolbox windows"},
-        {"FldrDiskSizeMenu0", "the drive size sheets"},
-        {"FldrDiskSizeMenu1", "the drive size sheets"},
-        {"GraphicsMenuitem1", "the scaler sheet"},
-        {"GraphicsMenuitem3", "the render options sheet"},
-        {"GraphicsVgaMenuitem3", "the Glide sheet"},
-        {"DosbMountMenu1", "the content viewers"},
-        {"DosbMountMenu2", "the content viewers"},
-        {"DosbImgMakeGuiMenuitem", "the disk image maker"},
-    };
+    // Every window the menus open is built; an item whose window comes later is listed here
+    // with the window it waits for, and stays disabled until its command is installed.
+    static const QList<WaitingItem> items;
     return items;
 }
 

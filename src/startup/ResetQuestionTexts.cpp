@@ -294,5 +294,13 @@ QString ResetSettingsEjectText() { return translate("FixesModul", "If you confir
 QString ResetSettingsFldrRemoveText() { return translate("FixesModul", "Do you want to this folder from the settings?", "ResetSettingsFldrRemoveText"); }
 QString ResetSettingsDOSbTitle() { return translate("FixesModul", "Remove DOSBox from this entry?", "ResetSettingsDOSbTitle"); }
 QString ResetSettingsDOSbText() { return translate("FixesModul", "Dou you want to remove DOSBox from this entry? Remember that the application DOSBox will be recognized automatically when Morvalinth starts again.", "ResetSettingsDOSbText"); }
+QString resetQuestionText(ResetQuestion question, const ResetQuestionInputs &inputs)
+{
+    const ResetSheetWording wording = resetSheetWording(question, inputs);
+    if (wording.text.isEmpty())
+        return wording.title;
+    return wording.title + QStringLiteral("\n\n") + wording.text;
+}
+
 } // namespace startup
 // clang-format on

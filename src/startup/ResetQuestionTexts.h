@@ -79,6 +79,9 @@ struct ResetSheetWording
 };
 
 ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionInputs &inputs = {});
+// The same question as one text (title, then the explanation after a blank line) for the Edit
+// menu's reset, which asks with a plain OK or Cancel.
+QString resetQuestionText(ResetQuestion question, const ResetQuestionInputs &inputs = {});
 
 // The answer of one opening of the sheet. OK confirms; Cancel, Esc and closing do not. The box
 // counts only where it was shown, and on both buttons (the Tolbrek question keeps "don't ask again"

@@ -368,6 +368,24 @@ private Q_SLOTS:
         QTest::newRow("VGA options") << "GraphicsVgaMenuitem1" << "GraphicsVgaDbxWndw";
         QTest::newRow("CGA options") << "GraphicsVgaMenuitem2" << "MachineOptionWndw";
         QTest::newRow("serial ports") << "CountMenu" << "CountSerWindow";
+        QTest::newRow("scaler") << "GraphicsMenuitem1" << "ScalerWndw3";
+        QTest::newRow("render options") << "GraphicsMenuitem3" << "RenderWndw";
+        QTest::newRow("Glide") << "GraphicsVgaMenuitem3" << "GlideWndw";
+        QTest::newRow("save a list copy") << "FileRestoreGmsListMenuitem0" << "SaveGmsCopyWndw";
+        QTest::newRow("restore a list copy") << "FileRestoreGmsListMenuitem1" << "SaveGmsCopyWndw";
+        QTest::newRow("copy the Toolbox") << "FileCopyFilesMenuitem" << "ToolbCopyFilesWndw";
+        QTest::newRow("Toolbox drive, user's game")
+            << "DrivesSubMenuitem4" << "DrivesMntToolboxWndw";
+        QTest::newRow("Toolbox drive, included game") << "DrivesSubMenuitem4" << "ToolbGmsWndw";
+        QTest::newRow("about the Toolbox") << "MvToolbMenuitem0" << "AboutToolboxWndw";
+        QTest::newRow("Sound Blaster licence") << "HelpSB16Menu0" << "SndBlasterLicenseWindow";
+        QTest::newRow("Sound Blaster readme") << "HelpSB16Menu1" << "SndBlasterReadmeWindow";
+        QTest::newRow("SVGA patch readme") << "HelpSVGAPtchMenu" << "SVGAPatchReadmeWindow";
+        QTest::newRow("drive size") << "FldrDiskSizeMenu0" << "SetSizeWndwBig";
+        QTest::newRow("free size") << "FldrDiskSizeMenu1" << "FreeSizeWndw";
+        QTest::newRow("mount commands") << "DosbMountMenu1" << "ShowMntWndw";
+        QTest::newRow("configuration file") << "DosbMountMenu2" << "ShowConfContentWndwModal";
+        QTest::newRow("image maker") << "DosbImgMakeGuiMenuitem" << "ImgMakeGuiWndw";
     }
     void windowItemsOpenTheirWindows()
     {
@@ -388,8 +406,21 @@ private Q_SLOTS:
         auto *bar = qobject_cast<menus::MainMenuBar *>(program.window->menuBar());
         QAction *item = bar->menuActions()->action(key);
         QVERIFY(item);
-        // The machine's items and the Alt-held item are offered only then.
+        // The machine's items and the Alt-held item are offered only then; the Toolbox items
+        // with a Toolbox in the program (and, for the drive item, a copy in use), the size items
+        // with a mounted drive, the restore item with a copy to restore.
         App.DisplayVgaMenuVar.fill(true);
+        App.PathToToolbox[0] = QStringLiteral(MV_SOURCE_DIR "/tests/data");
+        if (key == QLatin1String("DrivesSubMenuitem4"))
+            App.PathToToolbox[1] = App.PathToToolbox[0];
+        App.ShowFldrDiskSizeVar = {true, true};
+        App.ShowImgMakeMenuVar = true;
+        // The Toolbox-entry sheet belongs to the entries of the built-in lists.
+        if (window == QLatin1String("ToolbGmsWndw")) {
+            program.window->parts().games->showList(0);
+            QVERIFY(App.CurrentSelGame >= core::kFirstIncludedSlot);
+        }
+        App.GameslistCopyExists = true;
         platform::setOptionKeyForTesting(true);
         bar->menuActions()->refresh();
         platform::setOptionKeyForTesting(std::nullopt);
@@ -416,6 +447,22 @@ private Q_SLOTS:
                                       "GraphicsVgaMenuitem1",
                                       "GraphicsVgaMenuitem2",
                                       "CountMenu",
+                                      "GraphicsMenuitem1",
+                                      "GraphicsMenuitem3",
+                                      "GraphicsVgaMenuitem3",
+                                      "FileRestoreGmsListMenuitem0",
+                                      "FileRestoreGmsListMenuitem1",
+                                      "FileCopyFilesMenuitem",
+                                      "DrivesSubMenuitem4",
+                                      "MvToolbMenuitem0",
+                                      "HelpSB16Menu0",
+                                      "HelpSB16Menu1",
+                                      "HelpSVGAPtchMenu",
+                                      "FldrDiskSizeMenu0",
+                                      "FldrDiskSizeMenu1",
+                                      "DosbMountMenu1",
+                                      "DosbMountMenu2",
+                                      "DosbImgMakeGuiMenuitem",
                                       "SetCapturesMenuitem",
                                       "GameIcoMenuitem",
                                       "GamesParametersMenu",
@@ -779,6 +826,83 @@ private Q_SLOTS:
         QCOMPARE(shortcut->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+B")));
         shortcut->trigger();
         QCOMPARE(sheet.resets, QList<bool> {alt});
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // The Edit menu's reset acts on the settings page shown, after the page's question: OK puts
+    // the game's values back, Cancel leaves them.
+    void setValuesToDefaultOnPages_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("answer");
+        const std::tuple<const char *, ShellPage, const char *> pages[] = {
+            {"CPU", ShellPage::Cpu, "CpuType"},
+            {"MIDI", ShellPage::Midi, "MidiMpu401"},
+            {"memory", ShellPage::Memory, "Loadfix"},
+            {"display", ShellPage::Display, "fullscreen"}};
+        for (const auto &[name, page, field] : pages) {
+            QTest::addRow("%s, OK", name) << int(page) << QString::fromLatin1(field) << 0;
+            QTest::addRow("%s, Cancel", name) << int(page) << QString::fromLatin1(field) << 1;
+        }
+    }
+    void setValuesToDefaultOnPages()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, field);
+        QFETCH(int, answer);
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        const qint64 slot = core::kFirstUserGameSlot;
+        QVERIFY(window.parts().games->selectSlot(slot));
+        QVERIFY(editSlot(slot, [](GameSlot &g) {
+            g.CpuType = QStringLiteral("386");
+            g.MidiMpu401 = QStringLiteral("uart");
+            g.Loadfix = 20;
+            g.fullscreen = true;
+        }));
+        const auto value = [&field, slot] {
+            const GameSlot &g = slotAt(slot);
+            if (field == QLatin1String("CpuType"))
+                return g.CpuType;
+            if (field == QLatin1String("MidiMpu401"))
+                return g.MidiMpu401;
+            if (field == QLatin1String("Loadfix"))
+                return QString::number(g.Loadfix);
+            return QString::number(g.fullscreen);
+        };
+        const QString before = value();
+        window.showToolbarPage(ShellPage(page));
+        App.EditSetDefShowVar = true;
+        const qsizetype asked = program.sink.questions.size();
+        program.sink.answers = {answer};
+        QVERIFY(choose(window, QStringLiteral("EditSetDefMenuitem")));
+        // One question, however the page asks on its own button.
+        QCOMPARE(program.sink.questions.size(), asked + 1);
+        QCOMPARE(value() == before, answer != 0);
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // A sheet blocks the menu bar, so it takes the reset's shortcut itself and asks its own
+    // question, once, before its working values go back.
+    void setValuesToDefaultOnSheets()
+    {
+        ProgramFixture program;
+        startWithTwoGames(program);
+        MainWindow &window = *program.window;
+        QVERIFY(choose(window, QStringLiteral("GraphicsMenuitem2")));
+        QWidget *sheet = nullptr;
+        QTRY_VERIFY((sheet = window.findChild<QDialog *>(QStringLiteral("FrameskipWndw"))));
+        QCOMPARE(ui::defaultsTargetFor(nullptr),
+                 dynamic_cast<ui::DefaultsTarget *>(QApplication::activeModalWidget()));
+        auto *shortcut = sheet->findChild<QAction *>(QStringLiteral("EditSetDefShortcut"));
+        QVERIFY(shortcut);
+        QCOMPARE(shortcut->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+B")));
+        shortcut->trigger();
+        QTRY_VERIFY(window.findChild<QDialog *>(QStringLiteral("ResetSettingsWndw")));
+        for (auto *dialog : window.findChildren<QDialog *>())
+            dialog->close();
         QVERIFY(program.quitByCloseButton());
     }
 

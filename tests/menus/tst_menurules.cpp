@@ -466,6 +466,30 @@ private Q_SLOTS:
         QCOMPARE(menus::genreOfItem(17), std::nullopt);
     }
 
+    // The size items open on A: for the floppy page, the drive edited on the hard disk and CD-ROM
+    // pages (a drive beyond the six falls back to C:), and C: elsewhere.
+    void sizeSheetDrive_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<qint64>("edited");
+        QTest::addColumn<int>("drive");
+        QTest::newRow("floppy") << "DrvFloppy" << qint64(3) << 0;
+        QTest::newRow("hard disk, D:") << "DrvHdd" << qint64(2) << 2;
+        QTest::newRow("CD-ROM, fourth drive") << "DrvCDROM" << qint64(5) << 5;
+        QTest::newRow("letter case") << "drvcdrom" << qint64(3) << 3;
+        QTest::newRow("CD-ROM, drive out of range") << "DrvCDROM" << qint64(6) << 1;
+        QTest::newRow("hard disk, negative drive") << "DrvHdd" << qint64(-1) << 1;
+        QTest::newRow("display page") << "Display" << qint64(2) << 1;
+        QTest::newRow("no page") << "" << qint64(0) << 1;
+    }
+    void sizeSheetDrive()
+    {
+        QFETCH(QString, page);
+        QFETCH(qint64, edited);
+        QFETCH(int, drive);
+        QCOMPARE(menus::sizeSheetDrive(page, edited), drive);
+    }
+
     void folderToReveal_data()
     {
         QTest::addColumn<QString>("list");

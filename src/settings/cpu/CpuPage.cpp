@@ -11,6 +11,7 @@
 #include "core/MorvalinthTexts.h"
 #include "settings/cpu/CpuChoices.h"
 #include "settings/cpu/CpuTexts.h"
+#include "startup/ResetQuestionTexts.h"
 #include "ui/SegmentedWidget.h"
 
 namespace settings {
@@ -220,6 +221,26 @@ void CpuPage::resetToDefaults()
         return;
     editSlot(slot, [](GameSlot &g) { resetCpuChoices(g); });
     refresh();
+}
+
+bool CpuPage::offersDefaults(bool) const
+{
+    return hasSlot(shownSlot());
+}
+
+QString CpuPage::defaultsItemTitle(bool) const
+{
+    return {};
+}
+
+QString CpuPage::defaultsQuestion(bool) const
+{
+    return startup::resetQuestionText(startup::ResetQuestion::OtherSettings);
+}
+
+void CpuPage::resetToDefaults(bool)
+{
+    resetToDefaults();
 }
 
 } // namespace settings

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/EmulatorFacts.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
 
 class QLabel;
@@ -17,11 +18,17 @@ class SegmentedWidget;
 
 namespace settings {
 
-class CpuPage : public ui::GamePage
+class CpuPage : public ui::GamePage, public ui::DefaultsTarget
 {
     Q_OBJECT
 
 public:
+    // The Edit menu's "Set values to default" on this page.
+    bool offersDefaults(bool alt) const override;
+    QString defaultsItemTitle(bool alt) const override;
+    QString defaultsQuestion(bool alt) const override;
+    void resetToDefaults(bool alt) override;
+
     explicit CpuPage(QWidget *parent = nullptr);
 
     void showSlot(qint64 slot, const EmulatorFacts &facts) override;

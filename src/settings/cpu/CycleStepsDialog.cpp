@@ -24,6 +24,8 @@ CycleStepsDialog::CycleStepsDialog(const GameSlot &stored, const EmulatorFacts &
     , m_reset(new QPushButton(this))
 {
     setObjectName(QStringLiteral("CpuCyclesUpDownWndw"));
+    // A window-modal sheet blocks the menu bar: it takes the menu's reset shortcut itself.
+    ui::addDefaultsShortcut(this, this);
     m_group->setObjectName(QStringLiteral("GroupBox1"));
     m_reset->setObjectName(QStringLiteral("ResetBtn"));
     m_reset->setAutoDefault(false);
@@ -128,6 +130,27 @@ void CycleStepsDialog::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     ui::ValueDialog<CycleSteps>::changeEvent(event);
+}
+
+bool CycleStepsDialog::offersDefaults(bool) const
+{
+    return true;
+}
+
+QString CycleStepsDialog::defaultsItemTitle(bool) const
+{
+    return {};
+}
+
+QString CycleStepsDialog::defaultsQuestion(bool) const
+{
+    // The sheet's own reset question asks: one question.
+    return {};
+}
+
+void CycleStepsDialog::resetToDefaults(bool)
+{
+    askReset();
 }
 
 } // namespace settings

@@ -7,6 +7,7 @@
 
 #include "core/EmulatorFacts.h"
 #include "settings/cpu/CyclesRules.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/ValueDialog.h"
 
 class QGroupBox;
@@ -16,7 +17,7 @@ class QPushButton;
 
 namespace settings {
 
-class CycleStepsDialog : public ui::ValueDialog<CycleSteps>
+class CycleStepsDialog : public ui::ValueDialog<CycleSteps>, public ui::DefaultsTarget
 {
     Q_OBJECT
 
@@ -28,6 +29,12 @@ public:
     // working copy; nothing is stored.
     void resetSteps();
     void retranslate();
+
+    // The Edit menu's "Set values to default" (and its shortcut) while the sheet is open.
+    bool offersDefaults(bool alt) const override;
+    QString defaultsItemTitle(bool alt) const override;
+    QString defaultsQuestion(bool alt) const override;
+    void resetToDefaults(bool alt) override;
 
 Q_SIGNALS:
     void chosen(const settings::CycleSteps &value);

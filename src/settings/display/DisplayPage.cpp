@@ -20,6 +20,7 @@
 #include "emulator/MenuState.h"
 #include "platform/TextCompare.h"
 #include "settings/display/DisplayTexts.h"
+#include "startup/ResetQuestionTexts.h"
 #include "ui/MachineTile.h"
 #include "ui/Pictures.h"
 #include "ui/SegmentedWidget.h"
@@ -457,6 +458,26 @@ void DisplayPage::resetToDefaults()
         g.aspect = false;
     });
     refresh();
+}
+
+bool DisplayPage::offersDefaults(bool) const
+{
+    return !App.DasProgrammStartet && hasSlot(shownSlot());
+}
+
+QString DisplayPage::defaultsItemTitle(bool) const
+{
+    return {};
+}
+
+QString DisplayPage::defaultsQuestion(bool) const
+{
+    return startup::resetQuestionText(startup::ResetQuestion::OtherSettings);
+}
+
+void DisplayPage::resetToDefaults(bool)
+{
+    resetToDefaults();
 }
 
 } // namespace settings

@@ -12,6 +12,7 @@
 
 #include "core/EmulatorFacts.h"
 #include "settings/display/MachineChoices.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
 
 class QCheckBox;
@@ -29,11 +30,17 @@ class SegmentedWidget;
 
 namespace settings {
 
-class DisplayPage : public ui::GamePage
+class DisplayPage : public ui::GamePage, public ui::DefaultsTarget
 {
     Q_OBJECT
 
 public:
+    // The Edit menu's "Set values to default" on this page.
+    bool offersDefaults(bool alt) const override;
+    QString defaultsItemTitle(bool alt) const override;
+    QString defaultsQuestion(bool alt) const override;
+    void resetToDefaults(bool alt) override;
+
     explicit DisplayPage(QWidget *parent = nullptr);
 
     void showSlot(qint64 slot, const EmulatorFacts &facts) override;

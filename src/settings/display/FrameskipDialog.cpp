@@ -24,6 +24,8 @@ FrameskipDialog::FrameskipDialog(const QString &gameTitle, qint64 stored, QWidge
     , m_reset(new QPushButton(this))
 {
     setObjectName(QStringLiteral("FrameskipWndw"));
+    // A window-modal sheet blocks the menu bar: it takes the menu's reset shortcut itself.
+    ui::addDefaultsShortcut(this, this);
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
         m_labels[i] = new QLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("FrameskipLabel") + QString::number(i));
@@ -128,6 +130,27 @@ FrameskipDialog *openFrameskipDialog(qint64 slot, QWidget *parent)
     });
     dialog->open();
     return dialog;
+}
+
+bool FrameskipDialog::offersDefaults(bool) const
+{
+    return true;
+}
+
+QString FrameskipDialog::defaultsItemTitle(bool) const
+{
+    return {};
+}
+
+QString FrameskipDialog::defaultsQuestion(bool) const
+{
+    // The sheet's own reset question asks: one question.
+    return {};
+}
+
+void FrameskipDialog::resetToDefaults(bool)
+{
+    askReset();
 }
 
 } // namespace settings

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "ui/DefaultsTarget.h"
 #include "ui/ValueDialog.h"
 
 class QLabel;
@@ -18,7 +19,7 @@ class UpDownArrows;
 
 namespace settings {
 
-class FrameskipDialog : public ui::ValueDialog<qint64>
+class FrameskipDialog : public ui::ValueDialog<qint64>, public ui::DefaultsTarget
 {
     Q_OBJECT
 
@@ -31,6 +32,12 @@ public:
     // Asks the reset question over the dialog and resets on OK.
     void askReset();
     void retranslate();
+
+    // The Edit menu's "Set values to default" (and its shortcut) while the sheet is open.
+    bool offersDefaults(bool alt) const override;
+    QString defaultsItemTitle(bool alt) const override;
+    QString defaultsQuestion(bool alt) const override;
+    void resetToDefaults(bool alt) override;
 
 Q_SIGNALS:
     void chosen(qint64 value);

@@ -59,6 +59,8 @@ ResolutionDialog::ResolutionDialog(const QString &gameTitle, bool fullscreen,
     , m_watch(new QTimer(this))
 {
     setObjectName(QStringLiteral("GraphicsFullScrWndw"));
+    // A window-modal sheet blocks the menu bar: it takes the menu's reset shortcut itself.
+    ui::addDefaultsShortcut(this, this);
     m_title->setObjectName(QStringLiteral("GraphLabel0"));
     QFont bold = m_title->font();
     bold.setBold(true);
@@ -290,6 +292,27 @@ ResolutionDialog *openResolutionDialog(qint64 slot, QWidget *parent, DisplaySize
                      });
     dialog->open();
     return dialog;
+}
+
+bool ResolutionDialog::offersDefaults(bool) const
+{
+    return true;
+}
+
+QString ResolutionDialog::defaultsItemTitle(bool) const
+{
+    return {};
+}
+
+QString ResolutionDialog::defaultsQuestion(bool) const
+{
+    // The sheet's own reset question asks: one question.
+    return {};
+}
+
+void ResolutionDialog::resetToDefaults(bool)
+{
+    askReset();
 }
 
 } // namespace settings

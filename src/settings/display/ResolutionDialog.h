@@ -9,6 +9,7 @@
 
 #include "settings/display/ResolutionChoices.h"
 #include "settings/display/ScreenSizeListDialog.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/ValueDialog.h"
 
 class QComboBox;
@@ -21,7 +22,7 @@ class QTimer;
 
 namespace settings {
 
-class ResolutionDialog : public ui::ValueDialog<ResolutionValues>
+class ResolutionDialog : public ui::ValueDialog<ResolutionValues>, public ui::DefaultsTarget
 {
     Q_OBJECT
 
@@ -40,6 +41,12 @@ public:
     void resetValues();
     void askReset();
     void retranslate();
+
+    // The Edit menu's "Set values to default" (and its shortcut) while the sheet is open.
+    bool offersDefaults(bool alt) const override;
+    QString defaultsItemTitle(bool alt) const override;
+    QString defaultsQuestion(bool alt) const override;
+    void resetToDefaults(bool alt) override;
 
 Q_SIGNALS:
     void chosen(const settings::ResolutionValues &value);

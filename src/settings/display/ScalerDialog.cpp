@@ -61,6 +61,8 @@ ScalerDialog::ScalerDialog(const QString &gameTitle, const EmulatorFacts &facts,
     , m_textSize(new ui::TextSizeControl(this))
 {
     setObjectName(QStringLiteral("ScalerWndw3"));
+    // A window-modal sheet blocks the menu bar: it takes the menu's reset shortcut itself.
+    ui::addDefaultsShortcut(this, this);
     m_pages->setObjectName(QStringLiteral("PagePanel1"));
     m_heading->setObjectName(QStringLiteral("Label1"));
     m_heading->setWordWrap(true);
@@ -319,6 +321,27 @@ ScalerDialog *openScalerDialog(qint64 slot, const EmulatorFacts &facts, QWidget 
     });
     dialog->open();
     return dialog;
+}
+
+bool ScalerDialog::offersDefaults(bool) const
+{
+    return true;
+}
+
+QString ScalerDialog::defaultsItemTitle(bool) const
+{
+    return {};
+}
+
+QString ScalerDialog::defaultsQuestion(bool) const
+{
+    // The sheet's own reset question asks: one question.
+    return {};
+}
+
+void ScalerDialog::resetToDefaults(bool)
+{
+    askReset();
 }
 
 } // namespace settings

@@ -9,6 +9,7 @@
 
 #include "core/EmulatorFacts.h"
 #include "settings/display/ScalerChoices.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/ValueDialog.h"
 
 class QCheckBox;
@@ -31,7 +32,7 @@ struct ScalerChoice
     bool operator==(const ScalerChoice &) const = default;
 };
 
-class ScalerDialog : public ui::ValueDialog<ScalerChoice>
+class ScalerDialog : public ui::ValueDialog<ScalerChoice>, public ui::DefaultsTarget
 {
     Q_OBJECT
 
@@ -51,6 +52,12 @@ public:
     // Asks the reset question over the dialog and resets on OK (the button and the Edit menu).
     void askReset();
     void retranslate();
+
+    // The Edit menu's "Set values to default" (and its shortcut) while the sheet is open.
+    bool offersDefaults(bool alt) const override;
+    QString defaultsItemTitle(bool alt) const override;
+    QString defaultsQuestion(bool alt) const override;
+    void resetToDefaults(bool alt) override;
 
 Q_SIGNALS:
     void chosen(const settings::ScalerChoice &value);

@@ -36,6 +36,8 @@ ScreenSizeListDialog::ScreenSizeListDialog(const QString &gameTitle, ResolutionM
     , m_watch(new QTimer(this))
 {
     setObjectName(QStringLiteral("GraphicsScreensizeWndwLeo"));
+    // A window-modal sheet blocks the menu bar: it takes the menu's reset shortcut itself.
+    ui::addDefaultsShortcut(this, this);
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
         m_labels[i] = new QLabel(this);
         m_labels[i]->setObjectName(QStringLiteral("ScreensizeLabel") + QString::number(i));
@@ -162,6 +164,27 @@ void ScreenSizeListDialog::askReset()
                                                          : startup::ResolutionKind::FullScreen;
     ui::ResetSettingsSheet::ask(startup::ResetQuestion::ScreenResolution, inputs, this, this,
                                 [this](const startup::ResetSheetAnswer &) { resetValues(); });
+}
+
+bool ScreenSizeListDialog::offersDefaults(bool) const
+{
+    return true;
+}
+
+QString ScreenSizeListDialog::defaultsItemTitle(bool) const
+{
+    return {};
+}
+
+QString ScreenSizeListDialog::defaultsQuestion(bool) const
+{
+    // The sheet's own reset question asks: one question.
+    return {};
+}
+
+void ScreenSizeListDialog::resetToDefaults(bool)
+{
+    askReset();
 }
 
 } // namespace settings

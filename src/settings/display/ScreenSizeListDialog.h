@@ -11,6 +11,7 @@
 #include <QSize>
 
 #include "settings/display/ResolutionChoices.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/ValueDialog.h"
 
 class QLabel;
@@ -28,7 +29,7 @@ using DisplaySize = std::function<QSize()>;
 // The primary screen's size in device pixels.
 QSize primaryDisplaySize();
 
-class ScreenSizeListDialog : public ui::ValueDialog<QString>
+class ScreenSizeListDialog : public ui::ValueDialog<QString>, public ui::DefaultsTarget
 {
     Q_OBJECT
 
@@ -46,6 +47,12 @@ public:
     void resetValues();
     void askReset();
     void retranslate();
+
+    // The Edit menu's "Set values to default" (and its shortcut) while the sheet is open.
+    bool offersDefaults(bool alt) const override;
+    QString defaultsItemTitle(bool alt) const override;
+    QString defaultsQuestion(bool alt) const override;
+    void resetToDefaults(bool alt) override;
 
 Q_SIGNALS:
     void chosen(const QString &size);

@@ -18,6 +18,7 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "platform/ModifierKeys.h"
 #include "settings/input/InputDevTexts.h"
+#include "startup/ResetQuestionTexts.h"
 #include "ui/OptionKeyWatch.h"
 #include "ui/UpDownArrows.h"
 
@@ -223,7 +224,7 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
         connect(m_arrows[std::size_t(row)], &ui::UpDownArrows::down, this,
                 [this, row] { stepSensitivity(row, -1); });
     }
-    connect(m_reset, &QPushButton::clicked, this, &InputDevicesPage::resetToDefaults);
+    connect(m_reset, &QPushButton::clicked, this, [this] { resetToDefaults(); });
     connect(m_sheetButton, &QPushButton::clicked, this, [this] {
         if (hasSlot(shownSlot()))
             Q_EMIT mouseSensitivityRequested(shownSlot());
@@ -384,6 +385,26 @@ void InputDevicesPage::applyRowsHidden(bool hidden)
     m_labels[5]->setVisible(!hidden);
     m_mouseBoxes[1]->setVisible(!hidden && vertical);
     m_sheetButton->setVisible(hidden);
+}
+
+bool InputDevicesPage::offersDefaults(bool) const
+{
+    return hasSlot(shownSlot());
+}
+
+QString InputDevicesPage::defaultsItemTitle(bool) const
+{
+    return {};
+}
+
+QString InputDevicesPage::defaultsQuestion(bool) const
+{
+    return startup::resetQuestionText(startup::ResetQuestion::OtherSettings);
+}
+
+void InputDevicesPage::resetToDefaults(bool)
+{
+    resetToDefaults();
 }
 
 } // namespace settings

@@ -10,6 +10,7 @@
 
 #include "core/EmulatorFacts.h"
 #include "settings/input/InputChoices.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
 
 class QCheckBox;
@@ -25,11 +26,17 @@ class UpDownArrows;
 
 namespace settings {
 
-class InputDevicesPage : public ui::GamePage
+class InputDevicesPage : public ui::GamePage, public ui::DefaultsTarget
 {
     Q_OBJECT
 
 public:
+    // The Edit menu's "Set values to default" on this page.
+    bool offersDefaults(bool alt) const override;
+    QString defaultsItemTitle(bool alt) const override;
+    QString defaultsQuestion(bool alt) const override;
+    void resetToDefaults(bool alt) override;
+
     explicit InputDevicesPage(QWidget *parent = nullptr);
 
     void showSlot(qint64 slot, const EmulatorFacts &facts) override;

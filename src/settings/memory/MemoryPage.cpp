@@ -20,6 +20,7 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "platform/ModifierKeys.h"
 #include "settings/memory/MemTexts.h"
+#include "startup/ResetQuestionTexts.h"
 #include "ui/OptionKeyWatch.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/UpDownArrows.h"
@@ -321,6 +322,26 @@ void MemoryPage::followOptionKey()
     const bool held = platform::optionKeyHeld();
     m_sizeButton->setVisible(held);
     m_sizeRow->setVisible(!held);
+}
+
+bool MemoryPage::offersDefaults(bool) const
+{
+    return !App.DasProgrammStartet && hasSlot(shownSlot());
+}
+
+QString MemoryPage::defaultsItemTitle(bool) const
+{
+    return {};
+}
+
+QString MemoryPage::defaultsQuestion(bool) const
+{
+    return startup::resetQuestionText(startup::ResetQuestion::Memory);
+}
+
+void MemoryPage::resetToDefaults(bool)
+{
+    resetToDefaults();
 }
 
 } // namespace settings

@@ -29,6 +29,8 @@ MemsizeSheet::MemsizeSheet(const QString &gameTitle, qint64 storedSize, const Em
     , m_reset(new QPushButton(this))
 {
     setObjectName(QStringLiteral("MemsizeWndw"));
+    // A window-modal sheet blocks the menu bar: it takes the menu's reset shortcut itself.
+    ui::addDefaultsShortcut(this, this);
     m_heading->setObjectName(QStringLiteral("MemsizeLabel0"));
     m_caption->setObjectName(QStringLiteral("MemsizeLabel1"));
     m_sizeText->setObjectName(QStringLiteral("MemsizeLabel2"));
@@ -132,6 +134,27 @@ void MemsizeSheet::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     ui::ValueDialog<MemsizeChoice>::changeEvent(event);
+}
+
+bool MemsizeSheet::offersDefaults(bool) const
+{
+    return true;
+}
+
+QString MemsizeSheet::defaultsItemTitle(bool) const
+{
+    return {};
+}
+
+QString MemsizeSheet::defaultsQuestion(bool) const
+{
+    // The sheet's own reset question asks: one question.
+    return {};
+}
+
+void MemsizeSheet::resetToDefaults(bool)
+{
+    askReset();
 }
 
 } // namespace settings

@@ -5,6 +5,7 @@
 // it, so that OK without a change keeps a size the slider cannot show.
 
 #include "core/EmulatorFacts.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/ValueDialog.h"
 
 class QLabel;
@@ -25,7 +26,7 @@ struct MemsizeChoice
     bool operator==(const MemsizeChoice &) const = default;
 };
 
-class MemsizeSheet : public ui::ValueDialog<MemsizeChoice>
+class MemsizeSheet : public ui::ValueDialog<MemsizeChoice>, public ui::DefaultsTarget
 {
     Q_OBJECT
 
@@ -39,6 +40,12 @@ public:
     // copy; nothing is stored.
     void resetMemsize();
     void retranslate();
+
+    // The Edit menu's "Set values to default" (and its shortcut) while the sheet is open.
+    bool offersDefaults(bool alt) const override;
+    QString defaultsItemTitle(bool alt) const override;
+    QString defaultsQuestion(bool alt) const override;
+    void resetToDefaults(bool alt) override;
 
 Q_SIGNALS:
     void chosen(const settings::MemsizeChoice &value);

@@ -14,6 +14,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "settings/network/NetworkTexts.h"
+#include "startup/ResetQuestionTexts.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/UpDownArrows.h"
@@ -312,6 +313,32 @@ void NetworkPage::resetToDefaults()
     if (hasSlot(shownSlot()) && serialModeOf(slotAt(shownSlot()).Netserial[port]) == 5
         && !serialModeOffered(5, m_facts))
         store([port](GameSlot &g) { g.Netserial[port] = serialModeWord(1); });
+}
+
+bool NetworkPage::offersDefaults(bool) const
+{
+    return hasSlot(shownSlot()) && m_view.resetOffered;
+}
+
+QString NetworkPage::defaultsItemTitle(bool) const
+{
+    return m_view.menuText;
+}
+
+QString NetworkPage::defaultsQuestion(bool) const
+{
+    // A modem port's listen port is what the page resets.
+    if (m_view.resetToken == QLatin1String("Listenport")) {
+        startup::ResetQuestionInputs inputs;
+        inputs.gameTitle = slotAt(shownSlot()).GameTitle;
+        return startup::resetQuestionText(startup::ResetQuestion::Listenport, inputs);
+    }
+    return startup::resetQuestionText(startup::ResetQuestion::OtherSettings);
+}
+
+void NetworkPage::resetToDefaults(bool)
+{
+    resetToDefaults();
 }
 
 } // namespace settings

@@ -9,6 +9,7 @@
 
 #include "core/EmulatorFacts.h"
 #include "settings/network/SerialChoices.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
 
 class QCheckBox;
@@ -26,11 +27,17 @@ class UpDownArrows;
 
 namespace settings {
 
-class NetworkPage : public ui::GamePage
+class NetworkPage : public ui::GamePage, public ui::DefaultsTarget
 {
     Q_OBJECT
 
 public:
+    // The Edit menu's "Set values to default" on this page.
+    bool offersDefaults(bool alt) const override;
+    QString defaultsItemTitle(bool alt) const override;
+    QString defaultsQuestion(bool alt) const override;
+    void resetToDefaults(bool alt) override;
+
     explicit NetworkPage(QWidget *parent = nullptr);
 
     void showSlot(qint64 slot, const EmulatorFacts &facts) override;

@@ -15,6 +15,7 @@
 #include "platform/TextCompare.h"
 #include "settings/sound/MidiChoices.h"
 #include "settings/sound/SoundTexts.h"
+#include "startup/ResetQuestionTexts.h"
 #include "ui/ResetSettingsSheet.h"
 
 namespace settings {
@@ -207,6 +208,26 @@ void MidiPage::retranslate()
     m_reset->setText(core::SetValuesToDefaultText());
     m_list->setText(ListMidiDbText());
     fill();
+}
+
+bool MidiPage::offersDefaults(bool) const
+{
+    return hasSlot(shownSlot());
+}
+
+QString MidiPage::defaultsItemTitle(bool) const
+{
+    return {};
+}
+
+QString MidiPage::defaultsQuestion(bool) const
+{
+    return startup::resetQuestionText(startup::ResetQuestion::MidiDevice);
+}
+
+void MidiPage::resetToDefaults(bool)
+{
+    resetValues();
 }
 
 } // namespace settings

@@ -10,6 +10,7 @@
 #include <QList>
 
 #include "core/GameSlot.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
 
 class QCheckBox;
@@ -20,11 +21,17 @@ class QHBoxLayout;
 
 namespace settings {
 
-class MidiPage : public ui::GamePage
+class MidiPage : public ui::GamePage, public ui::DefaultsTarget
 {
     Q_OBJECT
 
 public:
+    // The Edit menu's "Set values to default" on this page.
+    bool offersDefaults(bool alt) const override;
+    QString defaultsItemTitle(bool alt) const override;
+    QString defaultsQuestion(bool alt) const override;
+    void resetToDefaults(bool alt) override;
+
     explicit MidiPage(QWidget *parent = nullptr);
 
     void showSlot(qint64 slot, const EmulatorFacts &facts) override;

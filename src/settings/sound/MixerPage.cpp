@@ -263,4 +263,25 @@ void MixerPage::retranslate()
     fill();
 }
 
+bool MixerPage::offersDefaults(bool) const
+{
+    return hasSlot(shownSlot());
+}
+
+QString MixerPage::defaultsItemTitle(bool) const
+{
+    return {};
+}
+
+QString MixerPage::defaultsQuestion(bool) const
+{
+    // The page's own reset sheet asks, with its box: one question.
+    return {};
+}
+
+void MixerPage::resetToDefaults(bool)
+{
+    askReset();
+}
+
 } // namespace settings

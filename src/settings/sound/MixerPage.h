@@ -7,6 +7,7 @@
 #include <array>
 
 #include "core/GameSlot.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
 
 class QCheckBox;
@@ -22,11 +23,17 @@ class UpDownArrows;
 
 namespace settings {
 
-class MixerPage : public ui::GamePage
+class MixerPage : public ui::GamePage, public ui::DefaultsTarget
 {
     Q_OBJECT
 
 public:
+    // The Edit menu's "Set values to default" on this page.
+    bool offersDefaults(bool alt) const override;
+    QString defaultsItemTitle(bool alt) const override;
+    QString defaultsQuestion(bool alt) const override;
+    void resetToDefaults(bool alt) override;
+
     explicit MixerPage(QWidget *parent = nullptr);
 
     // A new game, or the page shown again, starts on the master channel.

@@ -502,4 +502,25 @@ void SoundDevicesPage::retranslate()
         updateButtons();
 }
 
+bool SoundDevicesPage::offersDefaults(bool) const
+{
+    return hasSlot(shownSlot()) && !resetToken().isEmpty();
+}
+
+QString SoundDevicesPage::defaultsItemTitle(bool) const
+{
+    return resetMenuTitle();
+}
+
+QString SoundDevicesPage::defaultsQuestion(bool) const
+{
+    // The page's own reset sheet asks, with its box: one question.
+    return {};
+}
+
+void SoundDevicesPage::resetToDefaults(bool)
+{
+    pressButton(0);
+}
+
 } // namespace settings

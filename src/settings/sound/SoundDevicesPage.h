@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "settings/sound/SoundChoices.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
 
 class QAbstractButton;
@@ -20,11 +21,17 @@ class QTabWidget;
 
 namespace settings {
 
-class SoundDevicesPage : public ui::GamePage
+class SoundDevicesPage : public ui::GamePage, public ui::DefaultsTarget
 {
     Q_OBJECT
 
 public:
+    // The Edit menu's "Set values to default" on this page.
+    bool offersDefaults(bool alt) const override;
+    QString defaultsItemTitle(bool alt) const override;
+    QString defaultsQuestion(bool alt) const override;
+    void resetToDefaults(bool alt) override;
+
     explicit SoundDevicesPage(QWidget *parent = nullptr);
 
     void showSlot(qint64 slot, const EmulatorFacts &facts) override;
