@@ -1,0 +1,236 @@
+// The preferences window's emulator options to the real DOSBox 0.74-3: what the options page sets
+// through its controls and OK reaches a listed game's run as a double click starts it. Secure mode
+// refuses the game's own MOUNT; "exit DOSBox when game exits" ends DOSBox after the game and,
+// off, keeps it until it is told to quit; a language file written by DOSBox itself, one message
+// changed, in a folder with a blank, is the one DOSBox speaks.
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/RealDosbox.h"
+#include "common/RecordingSink.h"
+#include "common/RunWaits.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppSupportFolders.h"
+#include "core/NumericVersion.h"
+#include "data/ArraySizing.h"
+#include "data/Defaults.h"
+#include "e2e/LibraryFixture.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
+#include "emulator/RunGame.h"
+#include "mounting/MountState.h"
+#include "platform/PathForms.h"
+#include "preferences/EmulatorOptionsPage.h"
+#include "preferences/PreferencesWindow.h"
+
+using namespace mvtest;
+
+namespace {
+
+// The options page as the user sets it: each box clicked into `wanted` state, then OK.
+void setOptions(bool secure, bool quitWithGame, const QString &languageFile)
+{
+    App.LastPrefsTbVar[0] = 1;
+    preferences::PreferencesWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto setBox = [&window](const char *name, bool wanted) {
+        auto *box = window.findChild<QCheckBox *>(QLatin1String(name));
+        QVERIFY(box && box->isEnabled());
+        if (box->isChecked() != wanted)
+            QTest::mouseClick(box, Qt::LeftButton);
+        QCOMPARE(box->isChecked(), wanted);
+    };
+    setBox("PrefsSecureCheckbox", secure);
+    setBox("PrefCheckbox1", quitWithGame);
+    setBox("PrefCheckbox0", !languageFile.isEmpty());
+    if (!languageFile.isEmpty())
+        QVERIFY(window.findChild<preferences::EmulatorOptionsPage *>()->chooseLanguageFile(
+            languageFile));
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("OKButton0")),
+                      Qt::LeftButton);
+}
+
+} // namespace
+
+class TestPreferencesDosbox : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<RecordingSink> m_sink;
+    QString m_folder;
+    qint64 m_slot = 0;
+
+    // A listed game whose batch program runs `commands` after the library's usual marker lines.
+    void listGame(const QByteArray &commands)
+    {
+        m_slot = core::kFirstUserGameSlot;
+        App.NumberOfGames = m_slot;
+        QVERIFY(data::growForNumberOfGames());
+        data::applyStandardSettings(m_slot);
+        GameSlot &g = slotAt(m_slot);
+        g.GameTitle = QStringLiteral("Options Game");
+        g.ProfilShortname = QStringLiteral("PrefsOpts");
+        g.DrivesMntType[1] = 1;
+        g.MntFldrOrFileAsDriveC = 0;
+        g.Mntnumber = 0;
+        g.ImgBoot = QStringLiteral("n");
+        g.GameExefile = QStringLiteral("GAME.BAT");
+        m_folder = homePath() + QStringLiteral("/Games/PREFOPT");
+        QVERIFY(writeFile(m_folder + QStringLiteral("/GAME.BAT"), library::gameProgram(commands)));
+        g.PathToGameFldr = QStringLiteral("~/Games/PREFOPT/");
+        g.Drivepathes[1] = QStringLiteral("~/Games/PREFOPT");
+        g.MntMinPath = g.Drivepathes[1];
+    }
+
+    emulator::EmulatorRun *runListedGame()
+    {
+        App.CurrentSelGame = m_slot;
+        App.csg = m_slot;
+        emulator::prepareGameRun();
+        return emulator::runGame();
+    }
+
+    QString marker() const
+    {
+        return library::readDosFile(m_folder + QStringLiteral("/MARKER.TXT"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        MV_REQUIRE_DOSBOX();
+        qputenv("SDL_VIDEODRIVER", "dummy");
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+
+    void init()
+    {
+        resetApp();
+        emulator::forgetAllEmulatorProcesses();
+        emulator::Runs::instance().clear();
+        mounting::mountState() = mounting::MountState {};
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.PathToDosbox = realDosbox();
+        App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
+        App.DosbVersionLatest = 74;
+        core::updateNumericVersion();
+        App.MountToolboxasdrive = QStringLiteral("T:");
+        App.QuitDbwhengquits = true;
+        App.Securemode = false;
+        App.CurrentSelList = QStringLiteral("User's Games");
+        data::applyStandardSettings(0);
+        m_sink = std::make_unique<RecordingSink>();
+    }
+
+    void cleanup()
+    {
+        for (emulator::EmulatorRun *run : emulator::Runs::instance().running()) {
+            run->quit(500);
+            waitForEnd(run, 5000);
+        }
+        emulator::Runs::instance().clear();
+        m_sink.reset();
+    }
+
+    // 0.74-3's own words for a MOUNT in secure mode (measured).
+    void secureModeRefusesTheGamesMount_data()
+    {
+        QTest::addColumn<bool>("secure");
+        QTest::newRow("secure mode on") << true;
+        QTest::newRow("secure mode off") << false;
+    }
+
+    void secureModeRefusesTheGamesMount()
+    {
+        QFETCH(bool, secure);
+        QTemporaryDir other;
+        listGame("mount d \"" + other.path().toUtf8() + "\" >> MARKER.TXT\r\n");
+        QVERIFY(!QTest::currentTestFailed());
+        setOptions(secure, true, {});
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(App.Securemode, secure);
+        emulator::EmulatorRun *run = runListedGame();
+        QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
+        QVERIFY(waitForEnd(run, 30000));
+        const QString said = marker();
+        QVERIFY2(said.contains(QStringLiteral("RAN")), qPrintable(said));
+        QCOMPARE(said.contains(QStringLiteral("This operation is not permitted in secure mode.")),
+                 secure);
+        QCOMPARE(said.contains(QStringLiteral("Drive D is mounted as local directory")), !secure);
+    }
+
+    // On, DOSBox ends with the game; off, it stays until it is told to quit.
+    void exitWithTheGame_data()
+    {
+        QTest::addColumn<bool>("quitWithGame");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+
+    void exitWithTheGame()
+    {
+        QFETCH(bool, quitWithGame);
+        listGame({});
+        QVERIFY(!QTest::currentTestFailed());
+        setOptions(false, quitWithGame, {});
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(App.QuitDbwhengquits, quitWithGame);
+        emulator::EmulatorRun *run = runListedGame();
+        QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
+        if (quitWithGame) {
+            QVERIFY(waitForEnd(run, 30000));
+            QVERIFY(run->endedWell());
+        } else {
+            // The game has run, and DOSBox is still there afterwards.
+            QTRY_VERIFY_WITH_TIMEOUT(marker().contains(QStringLiteral("RAN")), 30000);
+            QTest::qWait(3000);
+            QVERIFY(run->isRunning());
+            run->quit(500);
+            QVERIFY(waitForEnd(run, 5000));
+        }
+        QVERIFY2(marker().contains(QStringLiteral("RAN")), qPrintable(marker()));
+    }
+
+    // DOSBox writes its messages with `config -wl`; DIR's heading is changed and the file chosen on the page.
+    void languageFileIsSpoken()
+    {
+        const QString folder = homePath() + QStringLiteral("/my languages");
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/mine.lng");
+        {
+            QTemporaryDir dir;
+            const DosboxRun written = runDosbox(
+                {QStringLiteral("-c"), QStringLiteral("config -wl ") + dir.path()
+                     + QStringLiteral("/mine.lng"),
+                 QStringLiteral("-c"), QStringLiteral("exit")},
+                dir.path());
+            QVERIFY2(written.finished, qPrintable(written.output));
+            QString text = QString::fromLatin1(fileBytes(dir.path() + QStringLiteral("/mine.lng")));
+            QVERIFY2(text.contains(QStringLiteral("Directory of %s.")), qPrintable(text.left(400)));
+            text.replace(QStringLiteral("Directory of %s."), QStringLiteral("Inhalt von %s."));
+            QVERIFY(writeFile(file, text.toLatin1()));
+        }
+        listGame("dir >> MARKER.TXT\r\n");
+        QVERIFY(!QTest::currentTestFailed());
+        setOptions(false, true, file);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(App.UseLanguageFile);
+        QCOMPARE(platform::expandHome(App.PathToLang), file);
+        emulator::EmulatorRun *run = runListedGame();
+        QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
+        QVERIFY(waitForEnd(run, 30000));
+        QVERIFY2(dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));
+        const QString said = marker();
+        QVERIFY2(said.contains(QStringLiteral("Inhalt von C:\\.")), qPrintable(said));
+    }
+};
+
+MV_TEST_MAIN(TestPreferencesDosbox)
+#include "tst_preferences_dosbox.moc"
