@@ -1,8 +1,9 @@
-// The preferences window's emulator options to the real DOSBox 0.74-3: what the options page sets
-// through its controls and OK reaches a listed game's run as a double click starts it. Secure mode
-// refuses the game's own MOUNT; "exit DOSBox when game exits" ends DOSBox after the game and,
-// off, keeps it until it is told to quit; a language file written by DOSBox itself, one message
-// changed, in a folder with a blank, is the one DOSBox speaks.
+// The preferences window to the real DOSBox 0.74-3: the emulator chosen on the paths page is the
+// one a game's run starts (stand-ins for DOSBox-X and Staging record how they were started), and
+// what the options page sets through its controls and OK reaches a listed game's run as a double
+// click starts it. Secure mode refuses the game's own MOUNT; "exit DOSBox when game exits" ends
+// DOSBox after the game and, off, keeps it until it is told to quit; a language file written by
+// DOSBox itself, one message changed, in a folder with a blank, is the one DOSBox speaks.
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
 #include "preferences/EmulatorOptionsPage.h"
+#include "preferences/EmulatorPathsPage.h"
 #include "preferences/PreferencesWindow.h"
 
 using namespace mvtest;
@@ -51,7 +53,37 @@ void setOptions(bool secure, bool quitWithGame, const QString &languageFile)
     if (!languageFile.isEmpty())
         QVERIFY(window.findChild<preferences::EmulatorOptionsPage *>()->chooseLanguageFile(
             languageFile));
-    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("OKButton0")),
+    QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("OKButton0")), Qt::LeftButton);
+}
+
+// A stand-in for an emulator that answers `-version` as `answer` and otherwise writes where it was
+// started from, its arguments and the configuration file it was given into `record`.
+QString fakeEmulator(const QString &path, const QString &answer, const QString &record)
+{
+    const QByteArray script = "#!/bin/sh\n"
+                              "for a in \"$@\"; do case \"$a\" in *version) echo '"
+        + answer.toUtf8()
+        + "'; exit 0;; esac; done\n"
+          "{ echo \"$0\"; printf '%s\\n' \"$@\"; } > '"
+        + record.toUtf8()
+        + "'\n"
+          "while [ $# -gt 0 ]; do if [ \"$1\" = -conf ]; then cat \"$2\" >> '"
+        + record.toUtf8() + "'; shift; fi; shift; done\n";
+    if (!writeFile(path, script, true))
+        return {};
+    return path;
+}
+
+// Chooses the emulator at `path` on the paths page; OK or Cancel.
+void chooseEmulator(const QString &path, bool ok)
+{
+    App.LastPrefsTbVar[0] = 0;
+    preferences::PreferencesWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.findChild<preferences::EmulatorPathsPage *>()->chooseEmulator(path));
+    QTest::mouseClick(window.findChild<QPushButton *>(ok ? QStringLiteral("OKButton0")
+                                                         : QStringLiteral("OKButton1")),
                       Qt::LeftButton);
 }
 
@@ -139,6 +171,53 @@ private Q_SLOTS:
         m_sink.reset();
     }
 
+    // The emulator chosen and confirmed is the one a game's run starts; one chosen and cancelled
+    // is not; Debian's dosbox chosen again runs the game itself.
+    void chosenEmulatorRunsTheGame()
+    {
+        listGame({});
+        QVERIFY(!QTest::currentTestFailed());
+        const QString record = homePath() + QStringLiteral("/started.txt");
+        const QString dbx = fakeEmulator(homePath() + QStringLiteral("/bin x/dosbox-x"),
+                                         QStringLiteral("DOSBox-X version 2022.08.0 SDL2"), record);
+        const QString staging
+            = fakeEmulator(homePath() + QStringLiteral("/bin x/dosbox-staging"),
+                           QStringLiteral("dosbox-staging, version 0.80.1"), record);
+        QVERIFY(!dbx.isEmpty() && !staging.isEmpty());
+
+        chooseEmulator(dbx, true);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DbxExec"));
+        emulator::EmulatorRun *run = runListedGame();
+        QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
+        QVERIFY(waitForEnd(run, 30000));
+        QString started = QString::fromUtf8(fileBytes(record));
+        QVERIFY2(started.startsWith(dbx + u'\n'), qPrintable(started));
+        QVERIFY2(started.contains(QStringLiteral("\n-conf\n")), qPrintable(started));
+        // The configuration is written for DOSBox-X: keys 0.74 does not know.
+        QVERIFY2(started.contains(QStringLiteral("\nvmemdelay=")), qPrintable(started));
+
+        QFile::remove(record);
+        chooseEmulator(staging, false);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DbxExec"));
+        run = runListedGame();
+        QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
+        QVERIFY(waitForEnd(run, 30000));
+        started = QString::fromUtf8(fileBytes(record));
+        QVERIFY2(started.startsWith(dbx + u'\n'), qPrintable(started));
+
+        QFile::remove(record);
+        chooseEmulator(realDosbox(), true);
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
+        run = runListedGame();
+        QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
+        QVERIFY(waitForEnd(run, 30000));
+        QVERIFY(!QFile::exists(record));
+        QVERIFY2(marker().contains(QStringLiteral("RAN")), qPrintable(run->output()));
+    }
+
     // 0.74-3's own words for a MOUNT in secure mode (measured).
     void secureModeRefusesTheGamesMount_data()
     {
@@ -198,7 +277,8 @@ private Q_SLOTS:
         QVERIFY2(marker().contains(QStringLiteral("RAN")), qPrintable(marker()));
     }
 
-    // DOSBox writes its messages with `config -wl`; DIR's heading is changed and the file chosen on the page.
+    // DOSBox writes its messages with `config -wl`; DIR's heading is changed and the file chosen on
+    // the page.
     void languageFileIsSpoken()
     {
         const QString folder = homePath() + QStringLiteral("/my languages");
@@ -207,8 +287,8 @@ private Q_SLOTS:
         {
             QTemporaryDir dir;
             const DosboxRun written = runDosbox(
-                {QStringLiteral("-c"), QStringLiteral("config -wl ") + dir.path()
-                     + QStringLiteral("/mine.lng"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("config -wl ") + dir.path() + QStringLiteral("/mine.lng"),
                  QStringLiteral("-c"), QStringLiteral("exit")},
                 dir.path());
             QVERIFY2(written.finished, qPrintable(written.output));
