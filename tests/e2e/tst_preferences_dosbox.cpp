@@ -1,11 +1,13 @@
 // The preferences window to the real DOSBox 0.74-3: the emulator chosen on the paths page is the
 // one a game's run starts (stand-ins for DOSBox-X and Staging record how they were started), and
-// what the options page sets through its controls and OK reaches a listed game's run as a double
+// the Toolbox letter the program page sets is the drive a game reads the Toolbox from; what the
+// options page sets through its controls and OK reaches a listed game's run as a double
 // click starts it. Secure mode refuses the game's own MOUNT; "exit DOSBox when game exits" ends
 // DOSBox after the game and, off, keeps it until it is told to quit; a language file written by
 // DOSBox itself, one message changed, in a folder with a blank, is the one DOSBox speaks.
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +30,8 @@
 #include "preferences/EmulatorOptionsPage.h"
 #include "preferences/EmulatorPathsPage.h"
 #include "preferences/PreferencesWindow.h"
+#include "toolbox/ToolboxEntries.h"
+#include "toolbox/ToolboxFolders.h"
 
 using namespace mvtest;
 
@@ -216,6 +220,54 @@ private Q_SLOTS:
         QVERIFY(waitForEnd(run, 30000));
         QVERIFY(!QFile::exists(record));
         QVERIFY2(marker().contains(QStringLiteral("RAN")), qPrintable(run->output()));
+    }
+
+    // The Toolbox letter chosen on the program page: a game given the Toolbox drive reads it as
+    // Y:, and its GUS folder on the Toolbox drive follows the letter (DOSBox's own configuration
+    // dump gives it back).
+    void toolboxLetterFromTheWindow()
+    {
+        const toolbox::CopyReport copied = toolbox::copyToolbox(
+            QStringLiteral(MV_SOURCE_DIR "/resources/toolbox"), App.PathToAppSupport);
+        QVERIFY2(copied.ok(), qPrintable(copied.failures.join(u'\n')));
+        toolbox::checkToolboxFolders(QStringLiteral(MV_SOURCE_DIR "/resources"));
+        QVERIFY(App.Toolboxispresent[1]);
+        toolbox::setToolboxPrograms();
+        toolbox::setIncludedGames();
+        toolbox::setToolboxEntryPaths();
+        QVERIFY(writeFile(App.PathToAppSupport + QStringLiteral("/Toolbox/SHARED.TXT"),
+                          "from the Toolbox\r\n"));
+        const QString written = homePath() + QStringLiteral("/Games/PREFOPT/WRITTEN.CNF");
+        listGame("type Y:\\SHARED.TXT>> MARKER.TXT\r\nconfig -writeconf " + written.toUtf8()
+                 + "\r\n");
+        QVERIFY(!QTest::currentTestFailed());
+        slotAt(m_slot).MountToolboxDoit = true;
+        slotAt(m_slot).GusInstalledTo = 1;
+
+        App.LastPrefsTbVar[0] = 2;
+        {
+            preferences::PreferencesWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            auto *letter = window.findChild<QComboBox *>(QStringLiteral("PrefsPopupMenu1"));
+            const int row = letter->findText(QStringLiteral("Y:"));
+            QVERIFY(row >= 0);
+            letter->setCurrentIndex(row);
+            Q_EMIT letter->activated(row);
+            QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("OKButton0")),
+                              Qt::LeftButton);
+        }
+        QCOMPARE(App.MountToolboxasdrive, QStringLiteral("Y:"));
+        QVERIFY2(slotAt(m_slot).Ultradir.startsWith(QStringLiteral("Y:")),
+                 qPrintable(slotAt(m_slot).Ultradir));
+
+        emulator::EmulatorRun *run = runListedGame();
+        QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
+        QVERIFY(waitForEnd(run, 30000));
+        QVERIFY2(marker().contains(QStringLiteral("from the Toolbox")), qPrintable(marker()));
+        const QString conf = QString::fromLatin1(fileBytes(written));
+        QVERIFY2(conf.contains(QStringLiteral("ultradir=") + slotAt(m_slot).Ultradir),
+                 qPrintable(conf));
     }
 
     // 0.74-3's own words for a MOUNT in secure mode (measured).
