@@ -1,6 +1,7 @@
 // The preferences window to the real DOSBox 0.74-3: the emulator chosen on the paths page is the
 // one a game's run starts (stand-ins for DOSBox-X and Staging record how they were started), and
-// the Toolbox letter the program page sets is the drive a game reads the Toolbox from; what the
+// the base drive C its page sets is drive C of a run without a game, the Toolbox letter the
+// program page sets is the drive a game reads the Toolbox from; what the
 // options page sets through its controls and OK reaches a listed game's run as a double
 // click starts it. Secure mode refuses the game's own MOUNT; "exit DOSBox when game exits" ends
 // DOSBox after the game and, off, keeps it until it is told to quit; a language file written by
@@ -24,9 +25,12 @@
 #include "e2e/LibraryFixture.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
+#include "emulator/PlainRun.h"
+#include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
+#include "preferences/BaseDriveCPage.h"
 #include "preferences/EmulatorOptionsPage.h"
 #include "preferences/EmulatorPathsPage.h"
 #include "preferences/PreferencesWindow.h"
@@ -268,6 +272,40 @@ private Q_SLOTS:
         const QString conf = QString::fromLatin1(fileBytes(written));
         QVERIFY2(conf.contains(QStringLiteral("ultradir=") + slotAt(m_slot).Ultradir),
                  qPrintable(conf));
+    }
+
+    // A base drive C chosen on its page and confirmed is the drive C of a run without a game.
+    void newBaseDriveCIsMounted()
+    {
+        const QString old = homePath() + QStringLiteral("/old base");
+        const QString base = homePath() + QStringLiteral("/New base C $x");
+        QVERIFY(QDir().mkpath(old));
+        QVERIFY(writeFile(base + QStringLiteral("/HELLO.TXT"), "from the new base\r\n"));
+        App.Games[0].DrivesMntType[1] = 1;
+        App.Games[0].Drivepathes[1] = old;
+        App.IncludeCinPlainDOSbox = true;
+        {
+            App.LastPrefsTbVar[0] = 4;
+            preferences::PreferencesWindow window;
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(window.findChild<preferences::BaseDriveCPage *>()->chooseFolder(0, base));
+            QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("OKButton0")),
+                              Qt::LeftButton);
+        }
+        QCOMPARE(platform::expandHome(App.Games[0].Drivepathes[1]), base);
+        QCOMPARE(App.BaseDrivecName, QStringLiteral("New base C $x"));
+
+        App.CurrentSelGame = 0;
+        emulator::CommandLine line
+            = emulator::plainDosboxCommandLine(nullptr, emulator::DosboxHelp::None, false);
+        QVERIFY2(line.canStart(), qPrintable(line.error));
+        emulator::addCommand(line, QStringLiteral("type C:\\HELLO.TXT> C:\\MARKER.TXT"));
+        emulator::addCommand(line, QStringLiteral("exit"));
+        const DosboxRun run = runDosbox(line.arguments, homePath());
+        QVERIFY2(run.finished, qPrintable(run.output));
+        QCOMPARE(library::readDosFile(base + QStringLiteral("/MARKER.TXT")).trimmed(),
+                 QStringLiteral("from the new base"));
     }
 
     // 0.74-3's own words for a MOUNT in secure mode (measured).
