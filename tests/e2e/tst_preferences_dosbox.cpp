@@ -1,11 +1,12 @@
-// The preferences window to the real DOSBox 0.74-3: the emulator chosen on the paths page is the
-// one a game's run starts (stand-ins for DOSBox-X and Staging record how they were started), and
-// the base drive C its page sets is drive C of a run without a game, the Toolbox letter the
-// program page sets is the drive a game reads the Toolbox from; what the
-// options page sets through its controls and OK reaches a listed game's run as a double
-// click starts it. Secure mode refuses the game's own MOUNT; "exit DOSBox when game exits" ends
-// DOSBox after the game and, off, keeps it until it is told to quit; a language file written by
-// DOSBox itself, one message changed, in a folder with a blank, is the one DOSBox speaks.
+// The preferences window to the real DOSBox 0.74-3, each setting made through the window's
+// controls and OK:
+// - the emulator chosen on the paths page is the one a game's run starts (stand-ins for DOSBox-X
+//   and Staging record how they were started); a choice cancelled is not;
+// - the base drive C chosen on its page is drive C of a run without a game;
+// - the Toolbox letter of the program page is the drive a game reads the Toolbox from;
+// - on the options page, secure mode refuses the game's own MOUNT; "exit DOSBox when game exits"
+//   ends DOSBox after the game and, off, keeps it until it is told to quit; a language file
+//   written by DOSBox itself, one message changed, in a folder with a blank, is the one it speaks.
 
 #include <QCheckBox>
 #include <QComboBox>
