@@ -15,6 +15,7 @@
 #include "core/TextCleanup.h"
 #include "platform/PathForms.h"
 #include "preferences/PreferencesTexts.h"
+#include "preferences/RemoveLanguageFileDialog.h"
 
 namespace preferences {
 
@@ -69,15 +70,8 @@ EmulatorOptionsPage::EmulatorOptionsPage(QWidget *parent)
         if (!chosen.isEmpty())
             chooseLanguageFile(chosen);
     });
-    connect(m_languageEject, &QToolButton::clicked, this, [this] {
-        const int answer = core::askUser(EjectLangFileTitleText(), EjectLangFileDescrText(),
-                                         {QStringLiteral("OK"), core::CancelText()}, 0, 1);
-        if (answer != 0)
-            return;
-        m_languageFile.clear();
-        m_languageField->clear();
-        updateEnabled();
-    });
+    connect(m_languageEject, &QToolButton::clicked, this,
+            &EmulatorOptionsPage::askToRemoveLanguageFile);
     retranslate();
 }
 
@@ -131,6 +125,22 @@ bool EmulatorOptionsPage::chooseLanguageFile(const QString &path)
     m_languageField->setText(m_languageFile);
     updateEnabled();
     return true;
+}
+
+RemoveLanguageFileDialog *EmulatorOptionsPage::askToRemoveLanguageFile()
+{
+    auto *dialog = new RemoveLanguageFileDialog(window());
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &RemoveLanguageFileDialog::answered, this, [this](LanguageFileAnswer answer) {
+        if (answer != LanguageFileAnswer::Remove)
+            return;
+        m_languageFile.clear();
+        m_languageField->clear();
+        updateEnabled();
+    });
+    dialog->open();
+    return dialog;
 }
 
 void EmulatorOptionsPage::updateEnabled()

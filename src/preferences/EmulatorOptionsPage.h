@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace preferences {
 
+class RemoveLanguageFileDialog;
+
 class EmulatorOptionsPage : public PreferencesPage
 {
     Q_OBJECT
@@ -23,6 +25,9 @@ public:
 
     // Takes `path` as the language file when it is one; a refused file keeps the previous one.
     bool chooseLanguageFile(const QString &path);
+    // The eject button: asks over the window whether to drop the language file; Remove empties
+    // the working copy. Returns the open question.
+    RemoveLanguageFileDialog *askToRemoveLanguageFile();
 
 private:
     void updateEnabled();

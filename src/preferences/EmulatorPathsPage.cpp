@@ -122,7 +122,7 @@ void EmulatorPathsPage::retranslate()
 
 bool EmulatorPathsPage::chooseEmulator(const QString &path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || m_emulatorRunning)
         return false;
     if (core::hasControlCharacter(path)) {
         core::showMessage(NotCheckedText(), path);
@@ -141,12 +141,25 @@ bool EmulatorPathsPage::chooseEmulator(const QString &path)
     return true;
 }
 
+void EmulatorPathsPage::setEmulatorRunning(bool running)
+{
+    if (running == m_emulatorRunning)
+        return;
+    m_emulatorRunning = running;
+    showValues();
+}
+
 void EmulatorPathsPage::showValues()
 {
     const QString path = emulatorPath(m_values, m_values.CurrentDOSbName);
     m_emulatorField->setText(platform::shortenHome(path));
-    m_emulatorEject->setEnabled(!path.isEmpty());
-    m_versionLine->setText(versionLineFor(m_values.CurrentDOSbName, path));
+    // While a run goes the emulator stays as it is: no Browse, no other installed one, no eject.
+    m_emulatorEject->setEnabled(!path.isEmpty() && !m_emulatorRunning);
+    m_emulatorBrowse->setEnabled(!m_emulatorRunning);
+    m_installed->setEnabled(!m_emulatorRunning);
+    // The version is read again when the run ends: the emulator may have been replaced meanwhile.
+    m_versionLine->setText(m_emulatorRunning ? PrefsQuitDbNowText()
+                                             : versionLineFor(m_values.CurrentDOSbName, path));
     m_imagesField->setText(platform::shortenHome(m_values.PathToimages));
     m_imagesEject->setEnabled(!m_values.PathToimages.isEmpty());
     const int row = m_installed->findData(platform::expandHome(path));

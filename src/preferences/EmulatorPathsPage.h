@@ -20,6 +20,7 @@ public:
     void load(const PreferencesValues &values) override;
     void apply(PreferencesValues &values) const override;
     void retranslate() override;
+    void setEmulatorRunning(bool running) override;
 
     // Takes the emulator at `path` when it is one; otherwise says why and changes nothing.
     bool chooseEmulator(const QString &path);
@@ -30,6 +31,7 @@ private:
     void browseForImagesFolder();
 
     PreferencesValues m_values;
+    bool m_emulatorRunning = false;
     QLabel *m_emulatorLabel;
     QLineEdit *m_emulatorField;
     QToolButton *m_emulatorEject;

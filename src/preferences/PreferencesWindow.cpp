@@ -16,6 +16,7 @@
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "data/PreferencesFile.h"
+#include "emulator/EmulatorRun.h"
 #include "preferences/BaseDriveCPage.h"
 #include "preferences/EmulatorOptionsPage.h"
 #include "preferences/EmulatorPathsPage.h"
@@ -98,6 +99,38 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
     if (first == Page::Keyboard && !m_actions[3]->isEnabled())
         first = Page::EmulatorPaths;
     showPage(first);
+
+    // The runs tell when they start and end, so nothing polls the process list.
+    emulator::Runs &runs = emulator::Runs::instance();
+    for (emulator::EmulatorRun *run : runs.running())
+        watchRun(run);
+    connect(&runs, &emulator::Runs::runStarted, this, [this](emulator::EmulatorRun *run) {
+        watchRun(run);
+        updateRunning();
+    });
+    updateRunning();
+}
+
+void PreferencesWindow::watchRun(QObject *run)
+{
+    auto *emulatorRun = static_cast<emulator::EmulatorRun *>(run);
+    connect(emulatorRun, &emulator::EmulatorRun::ended, this, &PreferencesWindow::updateRunning,
+            Qt::UniqueConnection);
+    connect(emulatorRun, &QObject::destroyed, this, &PreferencesWindow::updateRunning,
+            Qt::UniqueConnection);
+}
+
+void PreferencesWindow::updateRunning()
+{
+    bool running = false;
+    // A run just made current has not started yet but is about to: it counts as going.
+    emulator::EmulatorRun *current = emulator::Runs::instance().current();
+    if (current && !current->hasEnded())
+        running = true;
+    if (!emulator::Runs::instance().running().isEmpty())
+        running = true;
+    for (PreferencesPage *editor : m_editors)
+        editor->setEmulatorRunning(running);
 }
 
 Page PreferencesWindow::page() const

@@ -40,6 +40,10 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Follows the program's emulator runs: the pages learn whether one is going.
+    void watchRun(QObject *run);
+    void updateRunning();
+
     PreferencesValues m_values;
     QToolBar *m_toolbar;
     QActionGroup *m_pageActions;

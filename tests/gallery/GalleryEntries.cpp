@@ -65,6 +65,8 @@
 
 #include "platform/ModifierKeys.h"
 #include "preferences/PreferencesWindow.h"
+#include "preferences/RemoveLanguageFileDialog.h"
+#include "preferences/EmulatorPathsPage.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
 #include "settings/cpu/AdvancedCyclesDialog.h"
 #include "settings/cpu/CpuPage.h"
@@ -805,6 +807,14 @@ template<preferences::Page page, bool withDosbox> std::unique_ptr<QWidget> prefe
     return preferencesWindow(page, withDosbox);
 }
 
+// The paths page while a run of the emulator is going: no Browse, the request to quit it.
+std::unique_ptr<QWidget> preferencesWhileRunning()
+{
+    auto window = preferencesWindow(preferences::Page::EmulatorPaths, true);
+    window->findChild<preferences::EmulatorPathsPage *>()->setEmulatorRunning(true);
+    return window;
+}
+
 // The preferences window's keyboard page under `vv`: the standard profile in `mode` with the
 // default layout `layout` and code page `codePage`, the list at `textSize` points.
 std::unique_ptr<QWidget> keyboardDefaultsWindow(qint64 vv, qint64 mode, const QString &layout,
@@ -1403,6 +1413,13 @@ const std::vector<Entry> &entries()
          preferencesPage<preferences::Page::BaseDriveC, true>},
         {QStringLiteral("PrefsWindowBaseCNone"),
          preferencesPage<preferences::Page::BaseDriveC, false>},
+        {QStringLiteral("PrefsWindowPathsRunning"), preferencesWhileRunning},
+        {QStringLiteral("PrefsRemoveLangWndw"),
+         [] { return std::make_unique<preferences::RemoveLanguageFileDialog>(); }},
+        {QStringLiteral("ResetSettingsWndw-removeEmulator"),
+         [] { return resetSheet(startup::ResetQuestion::RemoveEmulator); }},
+        {QStringLiteral("ResetSettingsWndw-removeFolder"),
+         [] { return resetSheet(startup::ResetQuestion::RemoveFolder); }},
         {QStringLiteral("PrefsWindowKbd-070-NoLayout"),
          [] { return keyboardDefaultsWindow(70, 1, QStringLiteral("gr"), {}, 12); }},
         {QStringLiteral("PrefsWindowKbd-072-Auto"),

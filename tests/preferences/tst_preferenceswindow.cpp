@@ -22,12 +22,15 @@
 #include "data/RepairState.h"
 #include "data/StandardSettingsFile.h"
 #include "emulator/EmulatorCheckTexts.h"
+#include "emulator/EmulatorRun.h"
 #include "emulator/VersionQuery.h"
 #include "preferences/BaseDriveCPage.h"
 #include "preferences/EmulatorExamination.h"
 #include "preferences/EmulatorOptionsPage.h"
 #include "preferences/EmulatorPathsPage.h"
+#include "preferences/PreferencesTexts.h"
 #include "preferences/PreferencesWindow.h"
+#include "preferences/RemoveLanguageFileDialog.h"
 
 using namespace preferences;
 
@@ -263,6 +266,59 @@ private slots:
         QCOMPARE(App.Games[0].Drivepathes[1], QStringLiteral("/nowhere/c"));
     }
 
+    // The eject button asks first; only OK empties the field, and only the window's OK stores it.
+    void languageFileRemovalAsks_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("removed");
+        QTest::addColumn<bool>("windowOk");
+        QTest::newRow("OK, then the window's OK") << "ok" << true << true;
+        QTest::newRow("OK, then the window's Cancel") << "ok" << true << false;
+        QTest::newRow("Cancel") << "cancel" << false << true;
+        QTest::newRow("Esc") << "esc" << false << true;
+    }
+
+    void languageFileRemovalAsks()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, removed);
+        QFETCH(bool, windowOk);
+        PreferencesWindow window;
+        window.showPage(Page::EmulatorOptions);
+        window.show();
+        auto *eject = child<QToolButton>(&window, "EmulatorOptionsPage", "LangEjectCanvas");
+        auto *field = child<QLineEdit>(&window, "EmulatorOptionsPage", "PrefsEditfield2");
+        QVERIFY(eject->isEnabled());
+        eject->click();
+        auto *dialog = window.findChild<RemoveLanguageFileDialog *>();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("RemovingLabel0"))->text(),
+                 EjectLangFileDescrText());
+        QCOMPARE(dialog->windowTitle(), EjectLangFileTitleText());
+        QVERIFY(!(dialog->windowFlags() & Qt::WindowCloseButtonHint));
+        QList<LanguageFileAnswer> answers;
+        connect(dialog, &RemoveLanguageFileDialog::answered, this,
+                [&answers](LanguageFileAnswer a) { answers << a; });
+        if (how == QLatin1String("ok"))
+            dialog->findChild<QPushButton *>(QStringLiteral("PrefsRemoveLangBtn0"))->click();
+        else if (how == QLatin1String("cancel"))
+            dialog->findChild<QPushButton *>(QStringLiteral("PrefsRemoveLangBtn1"))->click();
+        else
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(answers[0], removed ? LanguageFileAnswer::Remove : LanguageFileAnswer::Keep);
+        QCOMPARE(field->text(), removed ? QString() : QStringLiteral("/nowhere/de.lng"));
+        QCOMPARE(eject->isEnabled(), !removed);
+        QCOMPARE(App.PathToLang, QStringLiteral("/nowhere/de.lng"));
+        if (windowOk)
+            window.accept();
+        else
+            window.reject();
+        QCOMPARE(App.PathToLang,
+                 removed && windowOk ? QString() : QStringLiteral("/nowhere/de.lng"));
+    }
+
     void examinesEmulators_data()
     {
         QTest::addColumn<QString>("answer");
@@ -333,6 +389,60 @@ private slots:
         QCOMPARE(child<QLineEdit>(&window, "EmulatorPathsPage", "PrefsEditfield0")->text(), dosbox);
         QCOMPARE(child<QLabel>(&window, "EmulatorPathsPage", "PrefsSubtext3")->text(),
                  QStringLiteral("Version of this DOSBox: 0.74"));
+    }
+
+    // While a run goes the emulator cannot be changed; when it ends the version line returns.
+    // Both orders: a run going when the window opens, and one started while it is open.
+    void runningEmulatorLocksTheChoice_data()
+    {
+        QTest::addColumn<bool>("runBeforeOpening");
+        QTest::newRow("running at opening") << true;
+        QTest::newRow("started while open") << false;
+    }
+
+    void runningEmulatorLocksTheChoice()
+    {
+        QFETCH(bool, runBeforeOpening);
+        const QString path = fakeEmulator(mvtest::homePath(), QStringLiteral("dosbox-x"),
+                                          QStringLiteral("DOSBox-X version 2022.08.0 SDL2"));
+        App.CurrentDOSbName = QStringLiteral("DbxExec");
+        App.PathToDbx = path;
+        const QString version = QStringLiteral("Version of this DOSBox: 2022.08.0 (DOSBox-X)");
+        auto *run = new emulator::EmulatorRun(
+            emulator::CommandLine {QStringLiteral("/bin/sleep"), {QStringLiteral("30")}, {}, {}});
+        auto startRun = [run] {
+            emulator::Runs::instance().setCurrent(run);
+            QVERIFY(run->start());
+        };
+        if (runBeforeOpening)
+            startRun();
+        PreferencesWindow window;
+        auto *browse = child<QPushButton>(&window, "EmulatorPathsPage", "PrefsButton0");
+        auto *popup = child<QComboBox>(&window, "EmulatorPathsPage", "PrefsEmulatorPopup");
+        auto *line = child<QLabel>(&window, "EmulatorPathsPage", "PrefsSubtext3");
+        auto *page = window.findChild<EmulatorPathsPage *>();
+        if (!runBeforeOpening) {
+            QVERIFY(browse->isEnabled());
+            QCOMPARE(line->text(), version);
+            startRun();
+        }
+        QVERIFY(!browse->isEnabled());
+        QVERIFY(!popup->isEnabled());
+        QCOMPARE(line->text(), PrefsQuitDbNowText());
+        // Nor can the emulator be swapped behind the disabled button.
+        QVERIFY(!page->chooseEmulator(QStandardPaths::findExecutable(QStringLiteral("sh"))));
+        // The drive C page's own Browse is not the emulator's.
+        QVERIFY(child<QPushButton>(&window, "BaseDriveCPage", "PrefsButton0")->isEnabled());
+
+        run->quit(100);
+        QTRY_VERIFY(run->hasEnded());
+        QVERIFY(browse->isEnabled());
+        QVERIFY(popup->isEnabled());
+        QCOMPARE(line->text(), version);
+        window.reject();
+        QCOMPARE(App.PathToDbx, path);
+        emulator::Runs::instance().setCurrent(nullptr);
+        emulator::Runs::instance().clear();
     }
 
     void opensOnThePageAsked()

@@ -1,0 +1,68 @@
+#include "preferences/RemoveLanguageFileDialog.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/MorvalinthTexts.h"
+#include "preferences/PreferencesTexts.h"
+
+namespace preferences {
+
+RemoveLanguageFileDialog::RemoveLanguageFileDialog(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PrefsRemoveLangWndw"));
+    // Answered by its buttons only: no close box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_question = new QLabel(this);
+    m_question->setObjectName(QStringLiteral("RemovingLabel0"));
+    m_question->setWordWrap(true);
+    m_question->setMinimumWidth(340);
+    auto *buttons = new QDialogButtonBox(this);
+    buttons->setObjectName(QStringLiteral("PrefsRemoveLangButtons"));
+    m_ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    m_ok->setObjectName(QStringLiteral("PrefsRemoveLangBtn0"));
+    m_ok->setDefault(true);
+    m_cancel = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    m_cancel->setObjectName(QStringLiteral("PrefsRemoveLangBtn1"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &RemoveLanguageFileDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &RemoveLanguageFileDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->addWidget(m_question);
+    layout->addWidget(buttons);
+    retranslate();
+}
+
+void RemoveLanguageFileDialog::retranslate()
+{
+    setWindowTitle(EjectLangFileTitleText());
+    m_question->setText(EjectLangFileDescrText());
+    m_cancel->setText(core::CancelText());
+}
+
+void RemoveLanguageFileDialog::accept()
+{
+    m_answer = LanguageFileAnswer::Remove;
+    QDialog::accept();
+    Q_EMIT answered(m_answer);
+}
+
+void RemoveLanguageFileDialog::reject()
+{
+    m_answer = LanguageFileAnswer::Keep;
+    QDialog::reject();
+    Q_EMIT answered(m_answer);
+}
+
+void RemoveLanguageFileDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+} // namespace preferences
