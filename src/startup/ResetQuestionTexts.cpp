@@ -284,7 +284,7 @@ QString ResetSettingsTitle114() { return translate("FixesModul", "Do you want to
 QString ResetSettingsTitle22() { return translate("FixesModul", " settings?", "ResetSettingsTitle22"); }
 QString ResetSettingsTitle23() { return translate("FixesModul", " settings?", "ResetSettingsTitle23"); }
 QString ResetSettingsTitleOplText() { return translate("FixesModul", "Do you want to reset the OPL settings?", "ResetSettingsTitleOplText"); }
-QString ResetSettingsTitleMemOneText() { return translate("FixesModul", "Dou you want to reset this memory setting?", "ResetSettingsTitleMemOneText"); }
+QString ResetSettingsTitleMemOneText() { return translate("FixesModul", "Do you want to reset this memory setting?", "ResetSettingsTitleMemOneText"); }
 QString ResetSettingsTitleCommonMoreText() { return translate("FixesModul", "Do you want to reset these settings?", "ResetSettingsTitleCommonMoreText"); }
 QString ResetSizeParamsText() { return translate("FixesModul", "Do you want to reset the size parameter values?", "ResetSizeParamsText"); }
 QString ResetSizeParamsSubtext() { return translate("FixesModul", "The parameter values will be re-set to their default values.", "ResetSizeParamsSubtext"); }
@@ -293,7 +293,7 @@ QString ResetSettingsEjectTitle() { return translate("FixesModul", "Do you want 
 QString ResetSettingsEjectText() { return translate("FixesModul", "If you confirm this question, this drive will be removed from the setting.", "ResetSettingsEjectText"); }
 QString ResetSettingsFldrRemoveText() { return translate("FixesModul", "Do you want to this folder from the settings?", "ResetSettingsFldrRemoveText"); }
 QString ResetSettingsDOSbTitle() { return translate("FixesModul", "Remove DOSBox from this entry?", "ResetSettingsDOSbTitle"); }
-QString ResetSettingsDOSbText() { return translate("FixesModul", "Dou you want to remove DOSBox from this entry? Remember that the application DOSBox will be recognized automatically when Morvalinth starts again.", "ResetSettingsDOSbText"); }
+QString ResetSettingsDOSbText() { return translate("FixesModul", "Do you want to remove DOSBox from this entry? Remember that the application DOSBox will be recognized automatically when Morvalinth starts again.", "ResetSettingsDOSbText"); }
 QString resetQuestionText(ResetQuestion question, const ResetQuestionInputs &inputs)
 {
     const ResetSheetWording wording = resetSheetWording(question, inputs);

@@ -418,7 +418,7 @@ private Q_SLOTS:
         auto *question = page.findChild<ui::ResetSettingsSheet *>();
         QVERIFY(question);
         QCOMPARE(question->wording().title,
-                 QStringLiteral("Dou you want to reset this memory setting?"));
+                 QStringLiteral("Do you want to reset this memory setting?"));
         QCOMPARE(App.Games[kGame], before);
         if (confirm)
             question->accept();

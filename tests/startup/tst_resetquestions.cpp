@@ -165,7 +165,7 @@ private Q_SLOTS:
         QTest::newRow("mixer, no channel") << ResetQuestion::MixerChannel << channel(QString())
                                            << these << general << allChannels << true;
         QTest::newRow("memory") << ResetQuestion::Memory << ResetQuestionInputs {}
-                                << "Dou you want to reset this memory setting?" << general
+                                << "Do you want to reset this memory setting?" << general
                                 << QString() << true;
         QTest::newRow("scancodes")
             << ResetQuestion::Scancodes << ResetQuestionInputs {}
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QTest::newRow("emulator")
             << ResetQuestion::RemoveEmulator << ResetQuestionInputs {}
             << "Remove DOSBox from this entry?"
-            << "Dou you want to remove DOSBox from this entry? Remember that the application "
+            << "Do you want to remove DOSBox from this entry? Remember that the application "
                "DOSBox "
                "will be recognized automatically when Morvalinth starts again."
             << QString() << true;
