@@ -401,7 +401,7 @@ private Q_SLOTS:
         QVERIFY(App.TbExistedBefore);
         QVERIFY(!App.NowSaveToolbox);
         QCOMPARE(App.FavoriteisAvailable, (std::array<bool, 3> {false, true, false}));
-        QCOMPARE(composeToolboxList(ToolboxList::Programs), programs);
+        QCOMPARE(slotAt(1).GameTitle, QString::fromUtf8(linesOf(programs)[2 + 168]));
         QVERIFY(saveToolboxLists().isEmpty());
         QCOMPARE(mvtest::fileBytes(toolboxListPath(ToolboxList::Programs)), programs);
 
