@@ -185,10 +185,15 @@ ToolboxListSaveResult writeToolboxList(ToolboxList list)
     const QString folder = internalGamesFolder();
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
         return fail(InternalGamesFolderFailedText(), QDir::toNativeSeparators(folder));
+    const QByteArray bytes = composeToolboxList(list);
+    // One flag stands for changes to both lists: the list the change did not reach keeps its file.
+    if (QFile current(result.filePath);
+        current.size() == bytes.size() && current.open(QIODevice::ReadOnly)
+        && current.readAll() == bytes)
+        return result;
     QSaveFile file(result.filePath);
     if (!file.open(QIODevice::WriteOnly))
         return fail(ToolboxListNotSavedText(), file.errorString());
-    const QByteArray bytes = composeToolboxList(list);
     if (file.write(bytes) != bytes.size() || !file.commit())
         return fail(ToolboxListNotSavedText(), file.errorString());
     return result;
