@@ -136,6 +136,26 @@ private Q_SLOTS:
         QCOMPARE(sink.messages.filter(QDir::toNativeSeparators(programs)).size(), 1);
         QVERIFY(QFileInfo::exists(toolbox::toolboxListPath(ToolboxList::IncludedGames)));
     }
+
+    // A list that cannot be written at quit is one of the quit's failures, named with its file.
+    void quitReportsFailure()
+    {
+        start();
+        QVERIFY(QDir(toolbox::internalGamesFolder()).removeRecursively());
+        mvtest::putFile(toolbox::internalGamesFolder(), "not a folder");
+        QVERIFY(editSlot(2, [](GameSlot &g) { g.Memsize = 15; }));
+        mvtest::RecordingSink sink;
+        const startup::QuitOutcome outcome
+            = startup::runQuitSequence(startup::QuitRequest::BySystem);
+        QStringList failed;
+        for (const startup::SaveFailure &failure : outcome.failures)
+            failed << failure.filePath;
+        QVERIFY2(failed.contains(toolbox::toolboxListPath(ToolboxList::Programs)),
+                 qPrintable(failed.join(u'\n')));
+        QVERIFY(failed.contains(toolbox::toolboxListPath(ToolboxList::IncludedGames)));
+        QVERIFY(App.NowSaveToolbox);
+        QFile::remove(toolbox::internalGamesFolder());
+    }
 };
 
 MV_TEST_MAIN(TestToolboxListsRestart)
