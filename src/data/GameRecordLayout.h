@@ -36,6 +36,12 @@ enum class LineKind : quint8 {
     RamdiskLetter, // the RAM-disk drive letter, "R" in place of a digit or nothing
     CdIoctl, // App.CDioctl: one value for the whole program, carried by every record
     Completion, // no line: a value worked out on reading from the lines read before
+    // The lists of the built-in entries: a fixed "true" in place of a switch that every entry has
+    // on; reading sets the switch whatever the line holds.
+    FixedTrue,
+    // App.MountToolboxasdrive, carried by every record of the built-in entries' lists; reading
+    // takes only "T:" or "Y:".
+    ToolboxDriveLetter,
 };
 
 using BoolAccess = bool &(*)(GameSlot &, int);

@@ -288,6 +288,15 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         case LineKind::CdIoctl:
             state.cdIoctl = readBooleanLine(line);
             break;
+        case LineKind::FixedTrue:
+            entry.boolean(g, entry.index) = true;
+            break;
+        case LineKind::ToolboxDriveLetter: {
+            const QString letter = TextLineReader::decode(line).toUpper();
+            if (letter == u"T:" || letter == u"Y:")
+                state.toolboxDrive = letter;
+            break;
+        }
         }
     }
     return RecordReadProblem::None;

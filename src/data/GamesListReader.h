@@ -83,6 +83,8 @@ struct RecordReadState
 {
     qint64 revision = kGamesListRevision;
     std::optional<bool> cdIoctl;
+    // The Toolbox drive letter the record carries, when it is one of the two the program uses.
+    std::optional<QString> toolboxDrive;
     const char *member = "";
     // The settings files' own rules, where they differ from the games list's: lines have fixed
     // places, so a number line without a number keeps its value and reading goes on (the lines

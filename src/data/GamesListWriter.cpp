@@ -173,6 +173,12 @@ void writeLines(QByteArray &out, std::span<const RecordLine> layout, GameSlot &g
         case LineKind::CdIoctl:
             appendLine(out, booleanLine(App.CDioctl));
             break;
+        case LineKind::FixedTrue:
+            appendLine(out, "true");
+            break;
+        case LineKind::ToolboxDriveLetter:
+            appendText(out, App.MountToolboxasdrive);
+            break;
         }
     }
 }

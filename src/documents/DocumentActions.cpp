@@ -7,12 +7,14 @@
 #include <QWidget>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "documents/BatchFileDialog.h"
 #include "documents/DocumentQuestions.h"
 #include "documents/MountDocumentDialog.h"
 #include "entries/EntryActions.h"
 #include "mainwindow/GamesListWidget.h"
 #include "startup/DocumentHandOver.h"
+#include "toolbox/ToolboxLists.h"
 
 namespace documents {
 
@@ -104,6 +106,20 @@ void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games)
           };
     dialogs.addProgram = [parent, list](const QString &path, std::function<void()> done) {
         entries::addDroppedProgram(parent, list, path, std::move(done));
+    };
+    // An opened Toolbox list is read again from the program's own folder, where the program
+    // keeps it; a list that changed on the way is written back.
+    dialogs.readListAgain = [](DocumentRoute route) {
+        const bool programs = route == DocumentRoute::ReadToolboxPrograms
+            || route == DocumentRoute::ReadBothToolboxLists;
+        const bool included = route == DocumentRoute::ReadIncludedGames
+            || route == DocumentRoute::ReadBothToolboxLists;
+        if (programs)
+            toolbox::chooseToolboxList(toolbox::ToolboxList::Programs);
+        if (included)
+            toolbox::chooseToolboxList(toolbox::ToolboxList::IncludedGames);
+        if (programs || included)
+            emit AppEvents::instance().gamesListReset();
     };
     setDocumentDialogs(std::move(dialogs));
 }

@@ -121,8 +121,14 @@ QList<SaveFailure> writeEverything(bool &gamesListWritten)
     if (failures.size() > failuresBefore)
         held.takeFrom(mark);
 
-    if (const auto &saveToolbox = quitHooks().saveToolboxLists)
-        failures.append(saveToolbox());
+    if (const auto &saveToolbox = quitHooks().saveToolboxLists) {
+        // The failures are listed with the others; the writer's own reports are not shown twice.
+        mark = held.count();
+        const QList<SaveFailure> toolboxFailures = saveToolbox();
+        failures.append(toolboxFailures);
+        if (!toolboxFailures.isEmpty())
+            held.takeFrom(mark);
+    }
 
     mark = held.count();
     if (!emulator::restoreVadiConfig())

@@ -26,10 +26,12 @@
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "startup/Fixes.h"
+#include "startup/ShutdownSequence.h"
 #include "startup/StartupTexts.h"
 #include "startup/StoredSizes.h"
 #include "toolbox/ToolboxEntries.h"
 #include "toolbox/ToolboxFolders.h"
+#include "toolbox/ToolboxLists.h"
 #include "toolbox/ToolboxTexts.h"
 
 using core::prepareDataFolders;
@@ -89,18 +91,31 @@ void installProgramHooks()
     h.removeUsername = [] { entries::shortenHomePaths(); };
     StartupHooks &s = startupHooks();
     s.setShortnameNull = [] { emulator::prepareStandardProfile(); };
-    // The built-in entries until the Toolbox lists are read from their files; their folders in
-    // the Toolbox copy either way. A step another part (or a test) has put in place stays.
+    // The built-in entries come from their lists, or from the program where there is none (or
+    // it was refused); then they are repaired and pointed at their folders in the Toolbox copy,
+    // and the lists written when that changed them. A step another part (or a test) has put in
+    // place stays.
     if (!s.readToolboxLists)
         s.readToolboxLists = [] {
-            toolbox::setToolboxPrograms();
-            toolbox::setIncludedGames();
-            startup::repairToolboxEntries(
+            toolbox::chooseToolboxLists();
+            bool changed = startup::repairToolboxEntries(
                 {{toolbox::ToolbDescr13Text1(), toolbox::ToolbDescr13Text2(),
                   toolbox::ToolbDescr13Text3(), toolbox::ToolbGame4ExeText()}});
-            toolbox::setToolboxEntryPaths([] {
-                startup::repairMapperFoldersOfToolbox([] { entries::nameUnnamedProfiles(); });
-            });
+            changed |= !toolbox::setToolboxEntryPaths([] {
+                           startup::repairMapperFoldersOfToolbox(
+                               [] { entries::nameUnnamedProfiles(); });
+                       }).isEmpty();
+            if (changed)
+                App.NowSaveToolbox = true;
+            toolbox::saveToolboxLists();
+        };
+    QuitHooks &q = quitHooks();
+    if (!q.saveToolboxLists)
+        q.saveToolboxLists = [] {
+            QList<SaveFailure> failures;
+            for (const toolbox::ToolboxListSaveResult &failed : toolbox::saveToolboxLists())
+                failures.append({failed.filePath, failed.error});
+            return failures;
         };
     if (!s.checkToolbox)
         s.checkToolbox = [] { toolbox::checkToolboxFolders(); };

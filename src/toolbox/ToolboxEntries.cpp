@@ -507,7 +507,9 @@ QList<qint64> setToolboxEntryPaths(const std::function<void()> &repairMappers)
             QString folder = App.PathToConfigurations;
             if (!folder.endsWith(QLatin1Char('/')))
                 folder += QLatin1Char('/');
-            g.capturesfldr = folder + g.ProfilShortname + QLatin1Char('/');
+            // In the form the start-up's captures-folder repair leaves it, so that the lists of
+            // the built-in entries are not changed back and forth at every start.
+            g.capturesfldr = folder + g.ProfilShortname;
         }
         if (!(before == g))
             changed << e.slot;

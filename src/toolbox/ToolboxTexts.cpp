@@ -105,5 +105,12 @@ QString CopyFilesFailedText() { return text("These files could not be copied:", 
 QString InformationProgramFailedText() { return text("The information program DB-INFO.BAT could not be replaced; the old one stays.", "InformationProgramFailedText"); }
 QString EntryFoundText() { return text("found", "EntryFoundText"); }
 QString EntryNotFoundText() { return text("missing", "EntryNotFoundText"); }
+QString ToolboxListRefusedText() { return text("The list of built-in entries %1 could not be read. The built-in entries are used in this run, and the file is kept as it is.", "ToolboxListRefusedText"); }
+QString ToolboxListNewerText() { return text("It was written by a newer version of Morvalinth (revision %1).", "ToolboxListNewerText"); }
+QString ToolboxListWrongCountText() { return text("Its second line says %1 entries; this list holds %2.", "ToolboxListWrongCountText"); }
+QString ToolboxListDamagedText() { return text("It could not be read to its end: line %1 (%2).", "ToolboxListDamagedText"); }
+QString ToolboxListUnreadableText() { return text("It is not a file that can be read.", "ToolboxListUnreadableText"); }
+QString ToolboxListNotSavedText() { return text("The list of built-in entries could not be saved.", "ToolboxListNotSavedText"); }
+QString InternalGamesFolderFailedText() { return text("The folder \"Internal Games\" could not be created.", "InternalGamesFolderFailedText"); }
 } // namespace toolbox
 // clang-format on

@@ -101,5 +101,13 @@ QString CopyFilesFailedText();
 QString InformationProgramFailedText();
 QString EntryFoundText();
 QString EntryNotFoundText();
+// The lists of the built-in entries
+QString ToolboxListRefusedText();
+QString ToolboxListNewerText();
+QString ToolboxListWrongCountText();
+QString ToolboxListDamagedText();
+QString ToolboxListUnreadableText();
+QString ToolboxListNotSavedText();
+QString InternalGamesFolderFailedText();
 
 } // namespace toolbox

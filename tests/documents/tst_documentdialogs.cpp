@@ -27,6 +27,7 @@
 #include "entries/EntryActions.h"
 #include "mounting/DriveTexts.h"
 #include "platform/FileManager.h"
+#include "toolbox/ToolboxLists.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/MachineTile.h"
 #include "ui/SegmentedWidget.h"
@@ -394,6 +395,29 @@ private Q_SLOTS:
             QCOMPARE(App.Games[std::size_t(wizardSlot)].GameTitle, QStringLiteral("GAME.EXE"));
         QVERIFY(!documentInHand());
         entries::setNewGameWizard({});
+        setDocumentDialogs({});
+    }
+
+    // An opened Toolbox list: the lists are read again from the program's folder; the user's
+    // games stay as they are.
+    void toolboxListReadAgain()
+    {
+        data::sizeGameSlots();
+        slotAt(1).GameTitle = QStringLiteral("From the list");
+        slotAt(6).GameTitle = QStringLiteral("Included from the list");
+        slotAt(14).GameTitle = QStringLiteral("Keen");
+        QVERIFY(toolbox::writeToolboxList(toolbox::ToolboxList::Programs).saved());
+        QVERIFY(toolbox::writeToolboxList(toolbox::ToolboxList::IncludedGames).saved());
+        slotAt(1).GameTitle = QStringLiteral("Changed");
+        slotAt(6).GameTitle = QStringLiteral("Changed");
+        QWidget window;
+        installDocumentDialogs(&window, nullptr);
+        documentDialogs().readListAgain(DocumentRoute::ReadToolboxPrograms);
+        QCOMPARE(slotAt(1).GameTitle, QStringLiteral("From the list"));
+        QCOMPARE(slotAt(6).GameTitle, QStringLiteral("Changed"));
+        documentDialogs().readListAgain(DocumentRoute::ReadBothToolboxLists);
+        QCOMPARE(slotAt(6).GameTitle, QStringLiteral("Included from the list"));
+        QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Keen"));
         setDocumentDialogs({});
     }
 };

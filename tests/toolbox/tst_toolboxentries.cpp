@@ -229,8 +229,7 @@ private Q_SLOTS:
             QCOMPARE(g.Mntpnt1, QString());
             QCOMPARE(mounting::toolboxEntryState(slot).state, mounting::ToolboxEntryState::NoCopy);
             QCOMPARE(mounting::toolboxEntryState(slot).expectedPath, expectedFile(slot));
-            QCOMPARE(g.capturesfldr,
-                     App.PathToConfigurations + g.ProfilShortname + QLatin1Char('/'));
+            QCOMPARE(g.capturesfldr, App.PathToConfigurations + g.ProfilShortname);
         }
         QCOMPARE(App.Games[14].MntFldrOrFileAsDriveC, qint64(1));
         QCOMPARE(App.Games[14].capturesfldr, QStringLiteral("~/Captures/Keen/"));

@@ -1,0 +1,339 @@
+#include "toolbox/ToolboxLists.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "core/App.h"
+#include "core/Messages.h"
+#include "data/ArraySizing.h"
+#include "data/GamesListReader.h"
+#include "data/GamesListWriter.h"
+#include "data/TextLineReader.h"
+#include "platform/SpecialFolders.h"
+#include "toolbox/ToolboxEntries.h"
+#include "toolbox/ToolboxTexts.h"
+
+namespace toolbox {
+
+namespace {
+
+using data::LineKind;
+using data::RecordLayout;
+using data::RecordLine;
+using ReadStatus = ToolboxListReadResult::Status;
+using SaveStatus = ToolboxListSaveResult::Status;
+
+bool isOneOf(const char *member, std::initializer_list<const char *> members)
+{
+    return std::any_of(members.begin(), members.end(),
+                       [member](const char *m) { return qstrcmp(member, m) == 0; });
+}
+
+// The record keeps the games list's lines in its own order, without section titles, mount points,
+// images, IPX, serial ports, RAM disk or DOS date.
+RecordLayout buildToolboxRecord()
+{
+    RecordLayout out;
+    data::pickAllBut(out, data::recordHeadLines());
+
+    for (RecordLine line : data::driveSettingsLines()) {
+        if (!isOneOf(line.member,
+                     {"DrivesMntType", "Drivepathes", "Drivelabels", "OldDrivePath",
+                      "MntFldrOrFileAsDriveC", "MntEmptyFloppyVar", "UseFreesize", "Freesize",
+                      "DrivesOverlay", "cdlowlevel", "UsecdNmbr", "MntEmptyCDVar", "CDioctl"}))
+            continue;
+        // No mount-point lines follow a drive here.
+        if (line.kind == LineKind::DriveFolder) {
+            line.kind = LineKind::Placeholder;
+            line.gated = {};
+        }
+        out.push_back(line);
+    }
+    // Every built-in entry mounts the Toolbox drive.
+    RecordLine mountToolbox;
+    mountToolbox.kind = LineKind::FixedTrue;
+    mountToolbox.member = "MountToolboxDoit";
+    mountToolbox.boolean = [](GameSlot &g, int) -> bool & { return g.MountToolboxDoit; };
+    out.push_back(mountToolbox);
+    RecordLine drive;
+    drive.kind = LineKind::ToolboxDriveLetter;
+    drive.member = "MountToolboxasdrive";
+    out.push_back(drive);
+
+    data::pickAllBut(out, data::displaySettingsLines());
+    data::pickAllBut(out, data::cpuSettingsLines());
+    data::pick(out, data::memSettingsLines(),
+               {"Memsize", "MemVar", "UseLoadfix", "Loadfix", "MidiMpu401", "MidiDevice",
+                "MidiConfig"});
+
+    // The mixer switch stands right after the channels.
+    RecordLine sbMixer;
+    for (const RecordLine &line : data::sndBlasterSettingsLines()) {
+        if (qstrcmp(line.member, "SbMixer") == 0)
+            sbMixer = line;
+    }
+    for (const RecordLine &line : data::sndBlasterSettingsLines()) {
+        if (line.kind == LineKind::Title || isOneOf(line.member, {"GusInstalledTo", "SbMixer"}))
+            continue;
+        out.push_back(line);
+        if (qstrcmp(line.member, "MixerRightCrnt") == 0
+            && line.index == int(GameSlot::kMixerChannels) - 1)
+            out.push_back(sbMixer);
+    }
+
+    data::pickAllBut(out, data::inpDevSettingsLines());
+    data::pickAllBut(out, data::gameSettingsLines());
+    data::pick(out, data::networkSettingsLines(), {"NicEnable", "NicBase", "NicMacAdr", "NicReal"});
+    data::pick(out, data::autoexecSettingsLines(), {"RunAutoexec", "Autoexec"});
+    data::pick(out, data::otherSettingsLines(), {"Pathline"});
+    data::pick(out, data::autoexecSettingsLines(), {"DosVerCustom"});
+    data::pick(out, data::otherSettingsLines(), {"DosVerMajor", "DosVerMinor", "DosVerBug"});
+    return out;
+}
+
+ToolboxListReadResult refused(ToolboxListReadResult result, ReadStatus status, qint64 line,
+                              const QString &member)
+{
+    result.status = status;
+    result.line = line;
+    result.member = member;
+    return result;
+}
+
+bool blocked(const QString &path)
+{
+    return App.SettingsFilesNotToWrite.contains(path);
+}
+
+void setAvailability(ToolboxList list)
+{
+    // The main window's list numbers: 0 the included games, 2 the Toolbox programs.
+    const std::size_t element = list == ToolboxList::Programs ? 2 : 0;
+    const ToolboxListShape &shape = toolboxListShape(list);
+    bool icon = false;
+    bool favourite = false;
+    for (qint64 s = shape.firstSlot; s <= shape.lastSlot && hasSlot(s); ++s) {
+        icon |= !slotAt(s).Gameicofile.isEmpty();
+        favourite |= slotAt(s).isfavorite;
+    }
+    App.GameIcoisAvailable[element] = icon;
+    App.FavoriteisAvailable[element] = favourite;
+}
+
+} // namespace
+
+const ToolboxListShape &toolboxListShape(ToolboxList list)
+{
+    static const ToolboxListShape programs {2, 5, core::kFirstToolboxSlot, core::kLastToolboxSlot,
+                                            u"Morvalinth8 (Toolbox).MvToolbX64"};
+    static const ToolboxListShape included {3, 8, core::kFirstIncludedSlot,
+                                            core::kLastIncludedSlot,
+                                            u"Morvalinth8 (Gms included).MvToolbGmsX64"};
+    return list == ToolboxList::Programs ? programs : included;
+}
+
+QString internalGamesFolder()
+{
+    return platform::applicationSupportFolder() + u'/' + QLatin1String(platform::BundleIdentifier)
+        + u'/' + QString::fromUtf16(kInternalGamesFolderName);
+}
+
+QString toolboxListPath(ToolboxList list)
+{
+    return internalGamesFolder() + u'/' + QString::fromUtf16(toolboxListShape(list).fileName);
+}
+
+const data::RecordLayout &toolboxRecordLayout()
+{
+    static const RecordLayout layout = buildToolboxRecord();
+    return layout;
+}
+
+QByteArray composeToolboxList(ToolboxList list)
+{
+    const ToolboxListShape &shape = toolboxListShape(list);
+    QByteArray out;
+    out.append(QByteArray::number(shape.revision)).append('\n');
+    out.append(QByteArray::number(shape.count)).append('\n');
+    for (qint64 s = shape.firstSlot; s <= shape.lastSlot && hasSlot(s); ++s) {
+        App.Currentnumber = s;
+        data::writeRecord(out, toolboxRecordLayout(), slotAt(s));
+    }
+    return out;
+}
+
+ToolboxListSaveResult writeToolboxList(ToolboxList list)
+{
+    ToolboxListSaveResult result;
+    result.filePath = toolboxListPath(list);
+    if (blocked(result.filePath)) {
+        result.status = SaveStatus::Blocked;
+        return result;
+    }
+    auto fail = [&](const QString &text, const QString &error) {
+        result.status = SaveStatus::Failed;
+        result.error = error;
+        core::showMessage(text, QDir::toNativeSeparators(result.filePath) + u'\n' + error);
+        return result;
+    };
+    const QString folder = internalGamesFolder();
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        return fail(InternalGamesFolderFailedText(), QDir::toNativeSeparators(folder));
+    const QByteArray bytes = composeToolboxList(list);
+    // One flag stands for changes to both lists: the list the change did not reach keeps its file.
+    if (QFile current(result.filePath);
+        current.size() == bytes.size() && current.open(QIODevice::ReadOnly)
+        && current.readAll() == bytes)
+        return result;
+    QSaveFile file(result.filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(ToolboxListNotSavedText(), file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return fail(ToolboxListNotSavedText(), file.errorString());
+    return result;
+}
+
+ToolboxListReadResult readToolboxList(ToolboxList list, const QString &filePath)
+{
+    const ToolboxListShape &shape = toolboxListShape(list);
+    ToolboxListReadResult result;
+    result.filePath = filePath.isEmpty() ? toolboxListPath(list) : filePath;
+    const QFileInfo info(result.filePath);
+    if (!info.exists() && !info.isSymLink())
+        return result;
+    QFile file(result.filePath);
+    if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        result = refused(result, ReadStatus::Damaged, 0, {});
+        result.reason = ToolboxListUnreadableText();
+        return result;
+    }
+
+    data::TextLineReader in(&file);
+    auto damaged = [&](qint64 line, const QString &member) {
+        ToolboxListReadResult r = refused(result, ReadStatus::Damaged, line, member);
+        r.reason = ToolboxListDamagedText().arg(line).arg(member);
+        return r;
+    };
+    QByteArrayView line;
+    if (!in.next(line))
+        return damaged(1, QStringLiteral("revision"));
+    const std::optional<qint64> revision = data::readIntegerLine(line);
+    if (!revision)
+        return damaged(1, QStringLiteral("revision"));
+    result.revision = *revision;
+    if (*revision > shape.revision) {
+        result = refused(result, ReadStatus::Newer, 1, QStringLiteral("revision"));
+        result.reason = ToolboxListNewerText().arg(*revision);
+        return result;
+    }
+    if (!in.next(line))
+        return damaged(2, QStringLiteral("count"));
+    const std::optional<qint64> count
+        = line.trimmed().isEmpty() ? std::nullopt : data::readIntegerLine(line);
+    if (!count)
+        return damaged(2, QStringLiteral("count"));
+    result.count = *count;
+    if (*count != shape.count) {
+        result = refused(result, ReadStatus::WrongCount, 2, QStringLiteral("count"));
+        result.reason = ToolboxListWrongCountText().arg(*count).arg(shape.count);
+        return result;
+    }
+
+    if (!hasSlot(shape.lastSlot))
+        data::sizeGameSlots();
+    // Read into a copy: the slots take nothing from a list that is not read whole.
+    std::vector<GameSlot> copy(App.Games.begin() + shape.firstSlot,
+                               App.Games.begin() + shape.lastSlot + 1);
+    data::RecordReadState state;
+    state.revision = std::max<qint64>(*revision, 0);
+    for (GameSlot &slot : copy) {
+        const data::RecordReadProblem problem
+            = data::readRecord(in, toolboxRecordLayout(), slot, state);
+        if (problem != data::RecordReadProblem::None)
+            return damaged(in.lineNumber() + (problem == data::RecordReadProblem::BadNumber ? 0 : 1),
+                           QString::fromLatin1(state.member));
+    }
+    std::move(copy.begin(), copy.end(), App.Games.begin() + shape.firstSlot);
+    if (state.cdIoctl)
+        App.CDioctl = *state.cdIoctl;
+    if (state.toolboxDrive)
+        App.MountToolboxasdrive = *state.toolboxDrive;
+    result.status = ReadStatus::Read;
+    return result;
+}
+
+QString refusedToolboxListMessage(const ToolboxListReadResult &result)
+{
+    return ToolboxListRefusedText().arg(QDir::toNativeSeparators(result.filePath));
+}
+
+void refuseToolboxList(const ToolboxListReadResult &result)
+{
+    if (result.status == ReadStatus::Read || result.status == ReadStatus::NotFound)
+        return;
+    if (blocked(result.filePath))
+        return;
+    App.SettingsFilesNotToWrite.append(result.filePath);
+    core::showMessage(refusedToolboxListMessage(result), result.reason);
+}
+
+ToolboxListChoice chooseToolboxList(ToolboxList list, bool write)
+{
+    ToolboxListChoice choice;
+    choice.list = list;
+    choice.read = readToolboxList(list);
+    if (choice.read.status != ReadStatus::NotFound)
+        App.TbExistedBefore = true;
+    if (choice.read.ok()) {
+        choice.source = 2;
+    } else {
+        refuseToolboxList(choice.read);
+        // The whole built-in entries, their DOSBox settings included, also when another list was
+        // found: an entry without them could not run.
+        const bool existed = App.TbExistedBefore;
+        App.TbExistedBefore = false;
+        if (list == ToolboxList::Programs)
+            setToolboxPrograms();
+        else
+            setIncludedGames();
+        App.TbExistedBefore = existed;
+        choice.source = 0;
+        App.NowSaveToolbox = true;
+    }
+    App.ReadOldPrefs = choice.source;
+    setAvailability(list);
+    if (write && App.NowSaveToolbox) {
+        choice.save = writeToolboxList(list);
+        choice.written = choice.save.saved();
+    }
+    return choice;
+}
+
+void chooseToolboxLists()
+{
+    chooseToolboxList(ToolboxList::Programs, false);
+    chooseToolboxList(ToolboxList::IncludedGames, false);
+}
+
+QList<ToolboxListSaveResult> saveToolboxLists()
+{
+    QList<ToolboxListSaveResult> failures;
+    if (!App.NowSaveToolbox)
+        return failures;
+    for (const ToolboxList list : {ToolboxList::IncludedGames, ToolboxList::Programs}) {
+        const ToolboxListSaveResult result = writeToolboxList(list);
+        if (result.status == SaveStatus::Failed)
+            failures.append(result);
+    }
+    if (failures.isEmpty())
+        App.NowSaveToolbox = false;
+    return failures;
+}
+
+} // namespace toolbox

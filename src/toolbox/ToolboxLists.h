@@ -1,0 +1,122 @@
+#pragma once
+
+// The two lists that keep the settings of the built-in entries from one run to the next, in the
+// "Internal Games" folder of the program's data folder: the Toolbox programs (slots 1 to 5) and
+// the included games (slots 6 to 13). Both hold the same record, a part of the games list's record
+// in an order of its own (see toolboxRecordLayout()); they differ in revision, count, slots and
+// file name.
+//
+// A list is read into a copy of its slots and taken only when it was read whole. A list that is
+// newer, has a wrong count or could not be read whole is never written over in that run: its path
+// goes into App.SettingsFilesNotToWrite, and the user is told once.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include "data/GameRecordLayout.h"
+
+namespace toolbox {
+
+enum class ToolboxList {
+    Programs, // slots 1 to 5
+    IncludedGames, // slots 6 to 13
+};
+
+struct ToolboxListShape
+{
+    qint64 revision = 0; // written on line 1; higher revisions are refused
+    qint64 count = 0; // written on line 2; a list with another count is refused
+    qint64 firstSlot = 0;
+    qint64 lastSlot = 0;
+    const char16_t *fileName = u"";
+};
+
+const ToolboxListShape &toolboxListShape(ToolboxList list);
+
+inline constexpr char16_t kInternalGamesFolderName[] = u"Internal Games";
+// "<data folder>/Internal Games", whether it exists or not.
+QString internalGamesFolder();
+QString toolboxListPath(ToolboxList list);
+
+// The record of both lists. Lines read only from revision 2 on: the empty-floppy and the three
+// empty-CD-ROM switches.
+const data::RecordLayout &toolboxRecordLayout();
+
+// The whole list as it would be written now.
+QByteArray composeToolboxList(ToolboxList list);
+
+struct ToolboxListSaveResult
+{
+    enum class Status {
+        Saved,
+        Blocked, // the list on disk could not be read and is kept as it is
+        Failed, // could not be written; the user has been told
+    };
+    Status status = Status::Saved;
+    QString filePath;
+    QString error;
+    bool saved() const { return status == Status::Saved; }
+};
+
+// Writes the list through a save file, creating the "Internal Games" folder where missing. A
+// failure is reported with the file and the reason.
+ToolboxListSaveResult writeToolboxList(ToolboxList list);
+
+struct ToolboxListReadResult
+{
+    enum class Status {
+        Read, // read whole and taken into the slots
+        NotFound, // no such file
+        Newer, // a revision this program does not know
+        WrongCount, // a count other than the list's own
+        Damaged, // could not be read whole; see line and member
+    };
+    Status status = Status::NotFound;
+    QString filePath;
+    qint64 revision = 0;
+    qint64 count = 0;
+    // Where the reading stopped (counted from 1) and the value that line was meant for.
+    qint64 line = 0;
+    QString member;
+    // Why the list was refused, for the user.
+    QString reason;
+    bool ok() const { return status == Status::Read; }
+};
+
+// Reads the list at `filePath` (the list's own file when empty) into a copy of its slots and takes
+// the copy, with the program-wide CD-ROM switch and Toolbox drive letter, only when it was read
+// whole. Tells nobody: see refuseToolboxList().
+ToolboxListReadResult readToolboxList(ToolboxList list, const QString &filePath = {});
+
+// Keeps a refused list from being written over in this run and tells the user which file and why.
+void refuseToolboxList(const ToolboxListReadResult &result);
+QString refusedToolboxListMessage(const ToolboxListReadResult &result);
+
+// ---- The choice at start-up ----
+
+struct ToolboxListChoice
+{
+    ToolboxList list = ToolboxList::Programs;
+    // Where the entries came from: 0 the built-in entries, 2 the list (App.ReadOldPrefs).
+    qint64 source = 0;
+    ToolboxListReadResult read;
+    ToolboxListSaveResult save;
+    bool written = false;
+};
+
+// Takes the entries of one list from its file, or, when there is none or it was refused, the whole
+// built-in entries (their DOSBox settings included) and sets App.NowSaveToolbox; recomputes the
+// icon and favourite flags of the list; and, when `write` is set, writes the list when
+// App.NowSaveToolbox is set and the file may be written.
+ToolboxListChoice chooseToolboxList(ToolboxList list, bool write = true);
+
+// Both lists, programs first, as the start-up reads them, without writing: the start-up repairs
+// the entries first and then saves them with saveToolboxLists().
+void chooseToolboxLists();
+
+// At quit: both lists, included games first, when App.NowSaveToolbox is set; the flag is cleared
+// when nothing failed. Returns the files that could not be written.
+QList<ToolboxListSaveResult> saveToolboxLists();
+
+} // namespace toolbox
