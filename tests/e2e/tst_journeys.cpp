@@ -3,13 +3,15 @@
 // standard profile and an empty list at quit; a restart shows the same. Then a user adds a game
 // through "+", sets values on the pages, runs it from its row (the game leaves its marker and
 // DOSBox prints no complaint), quits and starts again: every stored value is back, the pages show
-// them, and the configuration the next run writes is the same bytes as before the restart.
+// them, and the configuration the next run writes is the same bytes as before the restart. The
+// library saved as a named copy brings the game back after "-" removed it.
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTableView>
 #include <QTest>
@@ -23,6 +25,8 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "data/GamesListCopies.h"
+#include "data/GamesListReader.h"
 #include "data/PreferencesFile.h"
 #include "e2e/LibraryFixture.h"
 #include "emulator/EmulatorRun.h"
@@ -37,6 +41,7 @@
 #include "platform/EmulatorLocations.h"
 #include "platform/ModifierKeys.h"
 #include "ui/SegmentedWidget.h"
+#include "windows/GamesListCopiesWindow.h"
 
 using namespace mvtest;
 using namespace mvtest::library;
@@ -381,6 +386,47 @@ private slots:
             }
             QFAIL(qPrintable(differences.join(u'\n')));
         }
+    }
+
+    // The library saved as a named copy, the game removed with "-", the copy restored: the game
+    // is back in the list with every stored value.
+    void restoredCopyBringsARemovedGameBack()
+    {
+        const GameSlot before = slotAt(m_slot);
+        auto *save = windows::openGamesListCopiesWindow(window(),
+                                                        windows::GamesListCopiesWindow::Mode::Save);
+        QVERIFY(save);
+        press(save, QStringLiteral("SaveGmsBtn1"));
+        QVERIFY(QFileInfo::exists(data::gamesListFolder() + u'/' + data::gamesListCopyFileName()));
+        press(save, QStringLiteral("SaveGmsBtn0"));
+        QTRY_VERIFY(!window()->findChild<windows::GamesListCopiesWindow *>());
+
+        list()->setCurrentIndex(list()->model()->index(rowOf(m_slot), 1));
+        press(window(), QStringLiteral("RemoveGmsBtn"));
+        QWidget *sheet = window()->findChild<QWidget *>(QStringLiteral("RemoveRequestWindow"));
+        QVERIFY(sheet);
+        press(sheet, QStringLiteral("RemoveButton1"));
+        QTRY_VERIFY(!window()->findChild<QWidget *>(QStringLiteral("RemoveRequestWindow")));
+        QCOMPARE(rowOf(m_slot), -1);
+
+        auto *restore = windows::openGamesListCopiesWindow(
+            window(), windows::GamesListCopiesWindow::Mode::Restore);
+        QVERIFY(restore);
+        QSignalSpy restored(restore, &windows::GamesListCopiesWindow::restored);
+        press(restore, QStringLiteral("SaveGmsBtn1"));
+        QCOMPARE(restored.count(), 1);
+        press(restore, QStringLiteral("SaveGmsBtn0"));
+        QTRY_VERIFY(!window()->findChild<windows::GamesListCopiesWindow *>());
+
+        qint64 found = -1;
+        for (qint64 slot = core::kFirstUserGameSlot; slot <= App.NumberOfGames; ++slot) {
+            if (slotAt(slot).ProfilShortname == before.ProfilShortname)
+                found = slot;
+        }
+        QVERIFY(found >= 0);
+        const QString changed = differences(before, slotAt(found));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed));
+        QVERIFY(rowOf(found) >= 0);
     }
 };
 
