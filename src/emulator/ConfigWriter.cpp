@@ -173,6 +173,9 @@ void prepareStandardProfile()
     slot.ProfilShortname = QStringLiteral("DOSGame1");
     const QString profile = QDir(configurationsFolder()).filePath(QStringLiteral("DOSGame1"));
     slot.capturesfldr = platform::shortenHome(profile, platform::homeFolder()) + QLatin1Char('/');
+    // The key mapper's folder is the captures folder, as the next start makes it.
+    if (slot.PathToMapper.isEmpty())
+        slot.PathToMapper = slot.capturesfldr;
     // The emulator's own name, also for the Vadi and SVN builds, whose files differ.
     core::storeMapperfileName(facts);
 }

@@ -133,6 +133,10 @@ QList<qint64> nameUnnamedProfiles()
         QDir().mkpath(folder);
         game.capturesfldr
             = platform::shortenOwnerHome(folder, App.Ownername, platform::homeFolder());
+        // The key-mapper file lives beside the captures from the first run on, as every later
+        // start would put it; otherwise the first runs write it wherever DOSBox happens to be.
+        if (game.PathToMapper.isEmpty())
+            game.PathToMapper = game.capturesfldr;
         if (!game.PathToMapper.isEmpty() && !game.PathToMapper.startsWith(QLatin1String("~/"))) {
             while (game.PathToMapper.startsWith(QLatin1String("//")))
                 game.PathToMapper.remove(0, 1);
