@@ -94,9 +94,9 @@ void put32(QByteArray &b, int at, quint32 v)
     qToLittleEndian(v, b.data() + at);
 }
 
-QByteArray bootSector(const BlankImageSpec &spec, const FatLayout &layout)
+QByteArray bootSector(const BlankImageLayout &target, const FatLayout &layout)
 {
-    const DiskGeometry g = geometryOf(spec);
+    const DiskGeometry g = geometryOf(target);
     QByteArray b(kSectorBytes, '\0');
     b.replace(0, 11, QByteArray("\xEB\x3C\x90MSDOS5.0", 11));
     put16(b, 11, quint16(kSectorBytes));
@@ -113,7 +113,7 @@ QByteArray bootSector(const BlankImageSpec &spec, const FatLayout &layout)
     put16(b, 24, quint16(g.sectors));
     put16(b, 26, quint16(g.heads));
     put32(b, 28, quint32(layout.partitionStart));
-    b[36] = char(spec.kind == ImageKind::HardDisk ? 0x80 : 0x00);
+    b[36] = char(target.kind == ImageKind::HardDisk ? 0x80 : 0x00);
     b[38] = 0x29;
     put32(b, 39, 0x4D564C54);
     b.replace(43, 11, "NO NAME    ");
@@ -126,9 +126,9 @@ QByteArray bootSector(const BlankImageSpec &spec, const FatLayout &layout)
     return b;
 }
 
-QByteArray masterBootRecord(const BlankImageSpec &spec, const FatLayout &layout)
+QByteArray masterBootRecord(const BlankImageLayout &target, const FatLayout &layout)
 {
-    const DiskGeometry g = geometryOf(spec);
+    const DiskGeometry g = geometryOf(target);
     QByteArray b(kSectorBytes, '\0');
     b[0] = char(0xCD);
     b[1] = 0x18;
@@ -190,39 +190,39 @@ qint64 diskMbFromText(const QString &text)
     return whole && mb >= kSmallestDiskMb && mb <= kLargestDiskMb ? mb : 0;
 }
 
-DiskGeometry geometryOf(const BlankImageSpec &spec)
+DiskGeometry geometryOf(const BlankImageLayout &target)
 {
-    return spec.kind == ImageKind::Floppy ? floppyGeometry(spec.floppyKb) : spec.geometry;
+    return target.kind == ImageKind::Floppy ? floppyGeometry(target.floppyKb) : target.geometry;
 }
 
-qint64 imageBytes(const BlankImageSpec &spec)
+qint64 imageBytes(const BlankImageLayout &target)
 {
-    return geometryOf(spec).totalSectors() * kSectorBytes;
+    return geometryOf(target).totalSectors() * kSectorBytes;
 }
 
-QString refusalOf(const BlankImageSpec &spec)
+QString refusalOf(const BlankImageLayout &target)
 {
-    if (spec.kind == ImageKind::Floppy)
-        return floppyFormat(spec.floppyKb) ? QString() : imageSizeInvalidText();
-    const DiskGeometry &g = spec.geometry;
+    if (target.kind == ImageKind::Floppy)
+        return floppyFormat(target.floppyKb) ? QString() : imageSizeInvalidText();
+    const DiskGeometry &g = target.geometry;
     if (g.cylinders < 1 || g.heads < 1 || g.heads > 255 || g.sectors < 1 || g.sectors > 63)
         return imageSizeInvalidText();
     // 0.74-3 takes an image of this size or less for a floppy and then fails to make a drive.
-    if (imageBytes(spec) <= 2880 * 1024)
+    if (imageBytes(target) <= 2880 * 1024)
         return imageTooSmallText();
     // FAT16 with 32 KB clusters, the largest DOS reads, ends a little below 2 GB.
-    if (spec.fileSystem
+    if (target.fileSystem
         && (g.totalSectors() > hardDiskGeometryForMb(kLargestDiskMb).totalSectors()
-            || fatLayoutOf(spec).clusters >= kFat16Clusters))
+            || fatLayoutOf(target).clusters >= kFat16Clusters))
         return imageTooLargeText();
     return {};
 }
 
-FatLayout fatLayoutOf(const BlankImageSpec &spec)
+FatLayout fatLayoutOf(const BlankImageLayout &target)
 {
     FatLayout layout;
-    if (spec.kind == ImageKind::Floppy) {
-        const FloppyFormat *f = floppyFormat(spec.floppyKb);
+    if (target.kind == ImageKind::Floppy) {
+        const FloppyFormat *f = floppyFormat(target.floppyKb);
         if (!f)
             return layout;
         layout.partitionSectors = f->geometry.totalSectors();
@@ -233,7 +233,7 @@ FatLayout fatLayoutOf(const BlankImageSpec &spec)
         return layout;
     }
     layout.partitionStart = kHardDiskStart;
-    layout.partitionSectors = qMax<qint64>(0, spec.geometry.totalSectors() - kHardDiskStart);
+    layout.partitionSectors = qMax<qint64>(0, target.geometry.totalSectors() - kHardDiskStart);
     layout.rootEntries = kHardDiskRootEntries;
     layout.mediaByte = 0xF8;
     // The smallest clusters that keep the count within FAT12 while 8 sectors a cluster suffice (as
@@ -258,26 +258,26 @@ FatLayout fatLayoutOf(const BlankImageSpec &spec)
     return layout;
 }
 
-QList<QPair<qint64, QByteArray>> imageContents(const BlankImageSpec &spec)
+QList<QPair<qint64, QByteArray>> imageContents(const BlankImageLayout &target)
 {
     QList<QPair<qint64, QByteArray>> parts;
-    if (!spec.fileSystem)
+    if (!target.fileSystem)
         return parts;
-    const FatLayout layout = fatLayoutOf(spec);
-    if (spec.kind == ImageKind::HardDisk)
-        parts.append({0, masterBootRecord(spec, layout)});
-    parts.append({layout.partitionStart * kSectorBytes, bootSector(spec, layout)});
+    const FatLayout layout = fatLayoutOf(target);
+    if (target.kind == ImageKind::HardDisk)
+        parts.append({0, masterBootRecord(target, layout)});
+    parts.append({layout.partitionStart * kSectorBytes, bootSector(target, layout)});
     parts.append({layout.firstFatSector() * kSectorBytes, fatStart(layout)});
     parts.append({(layout.firstFatSector() + layout.fatSectors) * kSectorBytes, fatStart(layout)});
     return parts;
 }
 
-QString sizeOptionOf(const BlankImageSpec &spec)
+QString sizeOptionOf(const BlankImageLayout &target)
 {
-    if (spec.kind != ImageKind::HardDisk)
+    if (target.kind != ImageKind::HardDisk)
         return {};
-    const DiskGeometry &g = spec.geometry;
-    if (spec.fileSystem && g.heads == 16 && g.sectors == 63)
+    const DiskGeometry &g = target.geometry;
+    if (target.fileSystem && g.heads == 16 && g.sectors == 63)
         return {};
     return QStringLiteral("512,%1,%2,%3").arg(g.sectors).arg(g.heads).arg(g.cylinders);
 }
@@ -315,21 +315,21 @@ QString folderRefusal(const QString &folder)
     return {};
 }
 
-QByteArray batchLine(const BlankImageSpec &spec, const QString &dosFileName)
+QByteArray batchLine(const BlankImageLayout &target, const QString &dosFileName)
 {
     const QByteArray name = dosFileName.toLatin1();
     QByteArray line;
-    if (spec.kind == ImageKind::Floppy)
-        line = spec.fileSystem ? "imgmount a " + name + " -t floppy"
+    if (target.kind == ImageKind::Floppy)
+        line = target.fileSystem ? "imgmount a " + name + " -t floppy"
                                : "imgmount 0 " + name + " -t floppy -fs none";
-    else if (spec.fileSystem)
+    else if (target.fileSystem)
         line = "imgmount d " + name + " -t hdd";
     else
         line = "imgmount 2 " + name + " -t hdd";
-    const QString size = sizeOptionOf(spec);
+    const QString size = sizeOptionOf(target);
     if (!size.isEmpty())
         line += " -size " + size.toLatin1();
-    if (spec.kind == ImageKind::HardDisk && !spec.fileSystem)
+    if (target.kind == ImageKind::HardDisk && !target.fileSystem)
         line += " -fs none";
     return line + "\r\n";
 }
@@ -346,12 +346,12 @@ QString batchPathFor(const QString &folder, const QString &name)
     return QDir(folder).filePath(base + QStringLiteral(".bat"));
 }
 
-WriteResult writeBlankImage(const BlankImageSpec &spec, const QString &folder, const QString &name,
+WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folder, const QString &name,
                             bool withBatchFile, bool replaceExisting)
 {
     WriteResult result;
     result.imagePath = imagePathFor(folder, name);
-    for (const QString &refusal : {nameRefusal(name), folderRefusal(folder), refusalOf(spec)})
+    for (const QString &refusal : {nameRefusal(name), folderRefusal(folder), refusalOf(target)})
         if (!refusal.isEmpty()) {
             result.failure = refusal;
             return result;
@@ -371,10 +371,10 @@ WriteResult writeBlankImage(const BlankImageSpec &spec, const QString &folder, c
         return result;
     }
     bool fine = true;
-    for (const auto &[offset, bytes] : imageContents(spec))
+    for (const auto &[offset, bytes] : imageContents(target))
         fine = fine && image.seek(offset) && image.write(bytes) == bytes.size();
     // The rest stays unwritten: the file system leaves a hole that reads as zeros.
-    fine = fine && image.resize(imageBytes(spec));
+    fine = fine && image.resize(imageBytes(target));
     if (!fine || !image.commit()) {
         result.failure = writeFailure(result.imagePath, image.errorString());
         image.cancelWriting();
@@ -391,7 +391,7 @@ WriteResult writeBlankImage(const BlankImageSpec &spec, const QString &folder, c
             QString dosName = mounting::enterableShortName(folder, fileName);
             if (dosName.isEmpty())
                 dosName = fileName.toUpper();
-            const QByteArray line = batchLine(spec, dosName);
+            const QByteArray line = batchLine(target, dosName);
             if (line == written)
                 break;
             QSaveFile batch(batchPath);

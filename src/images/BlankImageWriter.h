@@ -27,14 +27,14 @@ struct DiskGeometry
 };
 
 // What is to be written (the file's name and folder aside).
-struct BlankImageSpec
+struct BlankImageLayout
 {
     ImageKind kind = ImageKind::HardDisk;
     int floppyKb = 1440; // floppies: one of floppySizesKb()
     DiskGeometry geometry; // hard disks
     bool fileSystem = true;
 
-    bool operator==(const BlankImageSpec &) const = default;
+    bool operator==(const BlankImageLayout &) const = default;
 };
 
 // How the FAT file system of an image lies, in sectors from the start of the image.
@@ -74,21 +74,21 @@ DiskGeometry hardDiskGeometryForMb(qint64 mb);
 qint64 diskMbFromText(const QString &text);
 
 // The geometry written: the floppy's own for a floppy.
-DiskGeometry geometryOf(const BlankImageSpec &spec);
-qint64 imageBytes(const BlankImageSpec &spec);
+DiskGeometry geometryOf(const BlankImageLayout &target);
+qint64 imageBytes(const BlankImageLayout &target);
 
 // Why the image cannot be written (a size 0.74-3 refuses or FAT16 cannot hold), or empty.
-QString refusalOf(const BlankImageSpec &spec);
+QString refusalOf(const BlankImageLayout &target);
 
-// The layout of the file system; only meaningful for a spec without refusal and with a file system.
-FatLayout fatLayoutOf(const BlankImageSpec &spec);
+// The layout of the file system; only meaningful for a target without refusal and with a file system.
+FatLayout fatLayoutOf(const BlankImageLayout &target);
 
 // The parts of the image that are not zero: (byte offset, bytes), in rising order.
-QList<QPair<qint64, QByteArray>> imageContents(const BlankImageSpec &spec);
+QList<QPair<qint64, QByteArray>> imageContents(const BlankImageLayout &target);
 
 // A hard disk needs the geometry told when it is not 16 heads and 63 sectors (and always without a
 // file system, which gives 0.74-3 nothing to guess from): "512,S,H,C", else empty.
-QString sizeOptionOf(const BlankImageSpec &spec);
+QString sizeOptionOf(const BlankImageLayout &target);
 
 // The file's name: `name` with ".img" added unless it already ends so, in any letter case.
 QString imageFileName(const QString &name);
@@ -100,7 +100,7 @@ QString folderRefusal(const QString &folder);
 
 // The one CRLF line of the batch file beside the image, called from the image's folder;
 // `dosFileName` is the name DOS sees for the image there.
-QByteArray batchLine(const BlankImageSpec &spec, const QString &dosFileName);
+QByteArray batchLine(const BlankImageLayout &target, const QString &dosFileName);
 
 struct WriteResult
 {
@@ -116,7 +116,7 @@ QString batchPathFor(const QString &folder, const QString &name);
 
 // Writes the image (and, when asked, its batch file) into `folder` under `name`. An existing file
 // is replaced only when `replaceExisting` is set, and then only by a complete new one.
-WriteResult writeBlankImage(const BlankImageSpec &spec, const QString &folder, const QString &name,
+WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folder, const QString &name,
                             bool withBatchFile, bool replaceExisting);
 
 } // namespace images

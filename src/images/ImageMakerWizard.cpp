@@ -686,12 +686,12 @@ bool ImageMakerWizard::makeImage()
         return true;
     }
 
-    const std::optional<BlankImageSpec> spec = blankImageSpecOf(m_request, m_emulator);
-    if (!spec) {
+    const std::optional<BlankImageLayout> target = blankImageLayoutOf(m_request, m_emulator);
+    if (!target) {
         core::showMessage(imageSizeInvalidText());
         return false;
     }
-    if (const QString refusal = refusalOf(*spec); !refusal.isEmpty()) {
+    if (const QString refusal = refusalOf(*target); !refusal.isEmpty()) {
         core::showMessage(refusal);
         return false;
     }
@@ -710,7 +710,7 @@ bool ImageMakerWizard::makeImage()
         replace = true;
     }
     const WriteResult result
-        = writeBlankImage(*spec, m_request.folder, name, m_request.AddBatfile, replace);
+        = writeBlankImage(*target, m_request.folder, name, m_request.AddBatfile, replace);
     if (!result.written) {
         core::showMessage(result.failure);
         return false;

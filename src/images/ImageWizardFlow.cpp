@@ -100,8 +100,8 @@ WizardButtons wizardButtons(int page, const ImageRequest &request)
         // (page 7 has the box that leaves it out).
         ImageRequest sized = request;
         sized.NoFS = sized.NoFS || page == 6;
-        const std::optional<BlankImageSpec> spec = blankImageSpecOf(sized, WizardEmulator {});
-        b.forward = spec && refusalOf(*spec).isEmpty();
+        const std::optional<BlankImageLayout> target = blankImageLayoutOf(sized, WizardEmulator {});
+        b.forward = target && refusalOf(*target).isEmpty();
     } else if (page == 8) {
         b.ok = !request.folder.isEmpty();
     }
@@ -176,34 +176,34 @@ QString presetLabel(const HardDiskPreset &preset, const QString &mb, const QStri
     return (preset.gigabytes ? gb : mb) + QStringLiteral(" (") + preset.typeName + QLatin1Char(')');
 }
 
-std::optional<BlankImageSpec> blankImageSpecOf(const ImageRequest &request,
+std::optional<BlankImageLayout> blankImageLayoutOf(const ImageRequest &request,
                                                const WizardEmulator &emulator)
 {
-    BlankImageSpec spec;
-    spec.fileSystem = !request.NoFS;
+    BlankImageLayout target;
+    target.fileSystem = !request.NoFS;
     if (isFloppy(request)) {
         const QList<int> sizes = floppySizesKb();
         if (request.fd_size < 0 || request.fd_size >= sizes.size())
             return std::nullopt;
-        spec.kind = ImageKind::Floppy;
-        spec.floppyKb = sizes[int(request.fd_size)];
-        return spec;
+        target.kind = ImageKind::Floppy;
+        target.floppyKb = sizes[int(request.fd_size)];
+        return target;
     }
     if (request.HdType == 0) {
         const std::optional<HardDiskPreset> preset = chosenPreset(request, emulator);
         if (!preset || preset->mb == 0)
             return std::nullopt;
-        spec.geometry = hardDiskGeometryForMb(preset->mb);
+        target.geometry = hardDiskGeometryForMb(preset->mb);
     } else if (request.HdSizeType == 0) {
         const qint64 mb = diskMbFromText(request.HdSizeCustomvalue);
         if (mb == 0)
             return std::nullopt;
-        spec.geometry = hardDiskGeometryForMb(mb);
+        target.geometry = hardDiskGeometryForMb(mb);
     } else {
-        spec.geometry
+        target.geometry
             = {int(request.HdSizeCyl), int(request.HdSizeHeads), int(request.HdSizeSectors)};
     }
-    return spec;
+    return target;
 }
 
 bool needsEmulatorImgMake(const ImageRequest &request, const WizardEmulator &emulator)

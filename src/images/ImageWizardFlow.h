@@ -89,7 +89,7 @@ QString presetLabel(const HardDiskPreset &preset, const QString &mb, const QStri
 
 // The image the program writes for the request, or nothing when only the emulator's IMGMAKE makes
 // it (FAT32) or the request has no valid size.
-std::optional<BlankImageSpec> blankImageSpecOf(const ImageRequest &request,
+std::optional<BlankImageLayout> blankImageLayoutOf(const ImageRequest &request,
                                                const WizardEmulator &emulator);
 // Whether the request goes to the emulator's IMGMAKE: a DOSBox-X preset of 4 or 8 GB.
 bool needsEmulatorImgMake(const ImageRequest &request, const WizardEmulator &emulator);

@@ -16,24 +16,24 @@ namespace {
 struct Disk
 {
     QString name; // 8.3, no extension
-    BlankImageSpec spec;
+    BlankImageLayout target;
 };
 
 QList<Disk> everyWizardImage()
 {
     QList<Disk> disks;
     for (const int kb : floppySizesKb()) {
-        BlankImageSpec spec;
-        spec.kind = ImageKind::Floppy;
-        spec.floppyKb = kb;
-        disks.append({QStringLiteral("FD%1").arg(kb), spec});
+        BlankImageLayout target;
+        target.kind = ImageKind::Floppy;
+        target.floppyKb = kb;
+        disks.append({QStringLiteral("FD%1").arg(kb), target});
     }
     for (const qint64 mb : {20, 40, 250, 520, 1024, 2047, 3, 100}) {
-        BlankImageSpec spec;
-        spec.geometry = hardDiskGeometryForMb(mb);
-        disks.append({QStringLiteral("HD%1").arg(mb), spec});
+        BlankImageLayout target;
+        target.geometry = hardDiskGeometryForMb(mb);
+        disks.append({QStringLiteral("HD%1").arg(mb), target});
     }
-    BlankImageSpec chs;
+    BlankImageLayout chs;
     chs.geometry = {615, 4, 17};
     disks.append({QStringLiteral("CHS615"), chs});
     return disks;
@@ -83,14 +83,14 @@ void TestBlankImagesDosbox::mountedWrittenAndReadBack()
     for (int i = 0; i < disks.size(); ++i) {
         const Disk &disk = disks[i];
         const WriteResult result
-            = writeBlankImage(disk.spec, imagesFolder, disk.name, false, false);
+            = writeBlankImage(disk.target, imagesFolder, disk.name, false, false);
         QVERIFY2(result.written, qPrintable(result.failure));
         const QChar letter = QChar(u'e' + i);
         QString mount = QStringLiteral("imgmount %1 \"%2\" -t %3")
                             .arg(letter, result.imagePath,
-                                 disk.spec.kind == ImageKind::Floppy ? QStringLiteral("floppy")
+                                 disk.target.kind == ImageKind::Floppy ? QStringLiteral("floppy")
                                                                      : QStringLiteral("hdd"));
-        const QString size = sizeOptionOf(disk.spec);
+        const QString size = sizeOptionOf(disk.target);
         if (!size.isEmpty())
             mount += QStringLiteral(" -size ") + size;
         mounts << mount;
@@ -123,11 +123,11 @@ void TestBlankImagesDosbox::batchFilesMountTheirImages()
         // A name in lower case with a blank: the batch file names it as DOS sees it.
         const QString name = disk.name == QStringLiteral("CHS615") ? QStringLiteral("chs 615")
                                                                    : disk.name.toLower();
-        const WriteResult result = writeBlankImage(disk.spec, imagesFolder, name, true, false);
+        const WriteResult result = writeBlankImage(disk.target, imagesFolder, name, true, false);
         QVERIFY2(result.written && !result.batchPath.isEmpty(), qPrintable(result.failure));
         const QString batch = QFileInfo(result.batchPath).fileName();
         const QString dosBatch = mounting::enterableShortName(imagesFolder, batch);
-        const QChar letter = disk.spec.kind == ImageKind::Floppy ? u'a' : u'd';
+        const QChar letter = disk.target.kind == ImageKind::Floppy ? u'a' : u'd';
         lines << QStringLiteral("call %1").arg(dosBatch)
               << QStringLiteral("md %1:\\%2").arg(letter).arg(disk.name.left(8))
               << QStringLiteral("if exist %1:\\%2\\nul echo %3 >>c:\\OUT.TXT")
@@ -147,10 +147,10 @@ void TestBlankImagesDosbox::bareDisksMountByNumber()
     QTemporaryDir dir;
     const QString c = dir.filePath(QStringLiteral("c"));
     QVERIFY(QDir().mkpath(c));
-    BlankImageSpec hd;
+    BlankImageLayout hd;
     hd.geometry = hardDiskGeometryForMb(10);
     hd.fileSystem = false;
-    BlankImageSpec fd;
+    BlankImageLayout fd;
     fd.kind = ImageKind::Floppy;
     fd.fileSystem = false;
     const WriteResult hdResult

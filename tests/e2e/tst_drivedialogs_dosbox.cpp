@@ -146,9 +146,9 @@ private Q_SLOTS:
         GameSlot &g = App.Games[kGame];
         const QString images = m_dir.filePath(QStringLiteral("images"));
         QVERIFY(QDir().mkpath(images));
-        BlankImageSpec fd;
+        BlankImageLayout fd;
         fd.kind = ImageKind::Floppy;
-        BlankImageSpec hd;
+        BlankImageLayout hd;
         hd.geometry = hardDiskGeometryForMb(10);
         QVERIFY(writeBlankImage(fd, images, QStringLiteral("fd"), false, true).written);
         QVERIFY(writeBlankImage(hd, images, QStringLiteral("hd"), false, true).written);

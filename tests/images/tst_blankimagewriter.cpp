@@ -43,21 +43,21 @@ qint64 allocatedBytes(const QString &path)
     return qint64(st.st_blocks) * 512;
 }
 
-BlankImageSpec floppy(int kb, bool fs = true)
+BlankImageLayout floppy(int kb, bool fs = true)
 {
-    BlankImageSpec spec;
-    spec.kind = ImageKind::Floppy;
-    spec.floppyKb = kb;
-    spec.fileSystem = fs;
-    return spec;
+    BlankImageLayout target;
+    target.kind = ImageKind::Floppy;
+    target.floppyKb = kb;
+    target.fileSystem = fs;
+    return target;
 }
 
-BlankImageSpec hardDisk(DiskGeometry g, bool fs = true)
+BlankImageLayout hardDisk(DiskGeometry g, bool fs = true)
 {
-    BlankImageSpec spec;
-    spec.geometry = g;
-    spec.fileSystem = fs;
-    return spec;
+    BlankImageLayout target;
+    target.geometry = g;
+    target.fileSystem = fs;
+    return target;
 }
 
 } // namespace
@@ -119,13 +119,13 @@ void TestBlankImageWriter::floppies()
     QFETCH(int, fatSectors);
     QFETCH(int, media);
     QVERIFY(floppySizesKb().contains(kb));
-    const BlankImageSpec spec = floppy(kb);
-    QCOMPARE(geometryOf(spec), (DiskGeometry {cylinders, heads, sectors}));
-    QVERIFY(refusalOf(spec).isEmpty());
+    const BlankImageLayout target = floppy(kb);
+    QCOMPARE(geometryOf(target), (DiskGeometry {cylinders, heads, sectors}));
+    QVERIFY(refusalOf(target).isEmpty());
 
     QTemporaryDir dir;
     const WriteResult result
-        = writeBlankImage(spec, dir.path(), QStringLiteral("Disk"), false, false);
+        = writeBlankImage(target, dir.path(), QStringLiteral("Disk"), false, false);
     QVERIFY2(result.written, qPrintable(result.failure));
     QCOMPARE(result.imagePath, dir.filePath(QStringLiteral("Disk.img")));
     const QByteArray b = mvtest::fileBytes(result.imagePath);
@@ -179,13 +179,13 @@ void TestBlankImageWriter::hardDisks()
     QFETCH(int, partitionType);
     const DiskGeometry g = hardDiskGeometryForMb(mb);
     QCOMPARE(g, (DiskGeometry {cylinders, 16, 63}));
-    const BlankImageSpec spec = hardDisk(g);
-    QVERIFY(refusalOf(spec).isEmpty());
-    QVERIFY(sizeOptionOf(spec).isEmpty());
+    const BlankImageLayout target = hardDisk(g);
+    QVERIFY(refusalOf(target).isEmpty());
+    QVERIFY(sizeOptionOf(target).isEmpty());
 
     QTemporaryDir dir;
     const WriteResult result
-        = writeBlankImage(spec, dir.path(), QStringLiteral("HD"), false, false);
+        = writeBlankImage(target, dir.path(), QStringLiteral("HD"), false, false);
     QVERIFY2(result.written, qPrintable(result.failure));
     QCOMPARE(QFileInfo(result.imagePath).size(), qint64(cylinders) * 16 * 63 * 512);
     // Only the first sectors take room on the disk.
@@ -222,7 +222,7 @@ void TestBlankImageWriter::hardDisks()
     QCOMPARE(boot.mid(54, 8), fatBits == 12 ? QByteArray("FAT12   ") : QByteArray("FAT16   "));
     QCOMPARE(fatBitsFromBootSector(boot), fatBits);
     QCOMPARE(boot.mid(510, 2), QByteArray("\x55\xAA"));
-    const FatLayout layout = fatLayoutOf(spec);
+    const FatLayout layout = fatLayoutOf(target);
     QCOMPARE(int(at16(boot, 22)), layout.fatSectors);
     QVERIFY(f.seek(layout.firstFatSector() * 512));
     QCOMPARE(f.read(3), QByteArray("\xF8\xFF\xFF"));
@@ -234,7 +234,7 @@ void TestBlankImageWriter::hardDisks()
 
 void TestBlankImageWriter::refusals_data()
 {
-    QTest::addColumn<BlankImageSpec>("spec");
+    QTest::addColumn<BlankImageLayout>("target");
     QTest::addColumn<bool>("refused");
     QTest::newRow("5 cylinders: 2,580 kB") << hardDisk({5, 16, 63}) << true;
     QTest::newRow("6 cylinders") << hardDisk({6, 16, 63}) << false;
@@ -254,11 +254,11 @@ void TestBlankImageWriter::refusals_data()
 
 void TestBlankImageWriter::refusals()
 {
-    QFETCH(BlankImageSpec, spec);
+    QFETCH(BlankImageLayout, target);
     QFETCH(bool, refused);
-    QCOMPARE(!refusalOf(spec).isEmpty(), refused);
+    QCOMPARE(!refusalOf(target).isEmpty(), refused);
     QTemporaryDir dir;
-    const WriteResult result = writeBlankImage(spec, dir.path(), QStringLiteral("X"), true, false);
+    const WriteResult result = writeBlankImage(target, dir.path(), QStringLiteral("X"), true, false);
     QCOMPARE(result.written, !refused);
     if (refused)
         QVERIFY(QDir(dir.path()).isEmpty());
@@ -291,7 +291,7 @@ void TestBlankImageWriter::typedSizes()
 
 void TestBlankImageWriter::batchLines_data()
 {
-    QTest::addColumn<BlankImageSpec>("spec");
+    QTest::addColumn<BlankImageLayout>("target");
     QTest::addColumn<QByteArray>("line");
     QTest::newRow("floppy") << floppy(1440) << QByteArray("imgmount a DISK.IMG -t floppy\r\n");
     QTest::newRow("bare floppy") << floppy(720, false)
@@ -307,12 +307,12 @@ void TestBlankImageWriter::batchLines_data()
 
 void TestBlankImageWriter::batchLines()
 {
-    QFETCH(BlankImageSpec, spec);
+    QFETCH(BlankImageLayout, target);
     QFETCH(QByteArray, line);
-    QCOMPARE(batchLine(spec, QStringLiteral("DISK.IMG")), line);
+    QCOMPARE(batchLine(target, QStringLiteral("DISK.IMG")), line);
     QTemporaryDir dir;
     const WriteResult result
-        = writeBlankImage(spec, dir.path(), QStringLiteral("disk"), true, false);
+        = writeBlankImage(target, dir.path(), QStringLiteral("disk"), true, false);
     QVERIFY2(result.written, qPrintable(result.failure));
     QCOMPARE(result.batchPath, dir.filePath(QStringLiteral("disk.bat")));
     // The lower-case host name is the same name to DOS.
@@ -437,13 +437,13 @@ void TestBlankImageWriter::unwritableFolders()
 void TestBlankImageWriter::noFileSystem()
 {
     // A bare disk is zeros through and through, still of its full size.
-    for (const BlankImageSpec &spec : {floppy(1440, false), hardDisk({20, 16, 63}, false)}) {
+    for (const BlankImageLayout &target : {floppy(1440, false), hardDisk({20, 16, 63}, false)}) {
         QTemporaryDir dir;
         const WriteResult result
-            = writeBlankImage(spec, dir.path(), QStringLiteral("B"), false, false);
+            = writeBlankImage(target, dir.path(), QStringLiteral("B"), false, false);
         QVERIFY(result.written);
         const QByteArray b = mvtest::fileBytes(result.imagePath);
-        QCOMPARE(qint64(b.size()), imageBytes(spec));
+        QCOMPARE(qint64(b.size()), imageBytes(target));
         QCOMPARE(b.count('\0'), b.size());
     }
 }

@@ -275,22 +275,22 @@ void TestImageWizardFlow::requests()
     if (!label.isEmpty())
         QCOMPARE(presetLabel(*chosenPreset(r, e), QStringLiteral("MB"), QStringLiteral("GB")),
                  label);
-    const std::optional<BlankImageSpec> spec = blankImageSpecOf(r, e);
+    const std::optional<BlankImageLayout> target = blankImageLayoutOf(r, e);
     QCOMPARE(needsEmulatorImgMake(r, e), written.isEmpty());
     QCOMPARE(imageMakerName(r, e), written.isEmpty() ? e.name : QStringLiteral("Morvalinth"));
     if (written.isEmpty() || written == QLatin1String("none")) {
-        QVERIFY(!spec);
+        QVERIFY(!target);
     } else if (written.startsWith(QLatin1String("fd"))) {
-        QVERIFY(spec && spec->kind == ImageKind::Floppy);
-        QCOMPARE(QString::number(spec->floppyKb), written.mid(2));
+        QVERIFY(target && target->kind == ImageKind::Floppy);
+        QCOMPARE(QString::number(target->floppyKb), written.mid(2));
     } else {
-        QVERIFY(spec && spec->kind == ImageKind::HardDisk);
+        QVERIFY(target && target->kind == ImageKind::HardDisk);
         QCOMPARE(QStringLiteral("%1/%2/%3")
-                     .arg(spec->geometry.cylinders)
-                     .arg(spec->geometry.heads)
-                     .arg(spec->geometry.sectors),
+                     .arg(target->geometry.cylinders)
+                     .arg(target->geometry.heads)
+                     .arg(target->geometry.sectors),
                  written);
-        QVERIFY(refusalOf(*spec).isEmpty());
+        QVERIFY(refusalOf(*target).isEmpty());
     }
 }
 
