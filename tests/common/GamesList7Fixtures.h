@@ -13,6 +13,12 @@ struct Game
 {
     QByteArray title = "Game";
     bool full = false;
+    // Of a full record: drive C's folder (also the game folder), its mount point and the program.
+    // The mount point is followed by the CD-ROM drive's set of mount-point lines, which the reader
+    // takes last.
+    QByteArray driveC = "HD:Games:Quest";
+    QByteArray mountPoint = "HD:Games";
+    QByteArray program = "QUEST.EXE";
 };
 
 // One record, written line by line from the format's tables (not from the program's layout, so
@@ -29,10 +35,10 @@ inline QList<QByteArray> record7(int revision, const Game &game, const QByteArra
     for (int j = 0; j < 6; ++j) {
         l << (full && (j == 1 || j == 3) ? "1" : "0");
         if (full && (j == 1 || j == 3)) {
-            l << (j == 1 ? "HD:Games:Quest" : "~/CD" + QByteArray::number(j));
+            l << (j == 1 ? game.driveC : "~/CD" + QByteArray::number(j));
             const QByteArray m = QByteArray::number(j);
             l << "min" + m << m << "p0" + m << "p1" + m << "p2" + m << "p3" + m
-              << (j == 1 ? "HD:Games" : "~/Mount3") << "pnt2-" + m;
+              << (j == 1 ? game.mountPoint : "~/Mount3") << "pnt2-" + m;
         } else {
             l << "No Drive " + QByteArray::number(j);
         }
@@ -220,8 +226,7 @@ inline QList<QByteArray> record7(int revision, const Game &game, const QByteArra
           << "line 2";
     else
         l << "-1";
-    l << (full ? "HD:Games:Quest" : "/Games") << "QUEST"
-      << "QUEST.EXE";
+    l << (full ? game.driveC : "/Games") << "QUEST" << (full ? game.program : "QUEST.EXE");
     for (int p = 0; p < 6; ++p)
         l << (p == 0 ? "True" : "False") << (p == 0 ? "-s" : "no game EXE parameter");
     // Network, AUTOEXEC and the rest.
