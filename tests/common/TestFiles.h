@@ -2,6 +2,8 @@
 
 // Reading and writing the files a test sets up or checks.
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +65,24 @@ inline QString readDosFile(const QString &folder, const QString &name)
             return dosFileText(QDir(folder).filePath(entry));
     }
     return {};
+}
+
+// The lines in which two texts differ, one line each ("line 3: before "x", after "y""), for a
+// failure that says where; empty when they are equal.
+inline QString lineDifferences(const QByteArray &first, const QByteArray &second,
+                               const QString &firstName, const QString &secondName)
+{
+    const QList<QByteArray> a = first.split('\n');
+    const QList<QByteArray> b = second.split('\n');
+    QStringList differences;
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (a.value(i) != b.value(i))
+            differences << QStringLiteral("line %1: %2 \"%3\", %4 \"%5\"")
+                               .arg(i + 1)
+                               .arg(firstName, QString::fromUtf8(a.value(i)), secondName,
+                                    QString::fromUtf8(b.value(i)));
+    }
+    return differences.join(u'\n');
 }
 
 } // namespace mvtest

@@ -373,19 +373,9 @@ private slots:
         QVERIFY2(!output.startsWith(u'<'), qPrintable(output));
         QVERIFY2(dosboxComplaints(output).isEmpty(), qPrintable(output));
         const QByteArray conf = fileBytes(confPath(m_slot));
-        if (conf != m_confBeforeQuit) {
-            const QList<QByteArray> a = m_confBeforeQuit.split('\n');
-            const QList<QByteArray> b = conf.split('\n');
-            QStringList differences;
-            for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
-                if (a.value(i) != b.value(i))
-                    differences << QStringLiteral("line %1: before \"%2\", after \"%3\"")
-                                       .arg(i + 1)
-                                       .arg(QString::fromUtf8(a.value(i)),
-                                            QString::fromUtf8(b.value(i)));
-            }
-            QFAIL(qPrintable(differences.join(u'\n')));
-        }
+        if (conf != m_confBeforeQuit)
+            QFAIL(qPrintable(lineDifferences(m_confBeforeQuit, conf, QStringLiteral("before"),
+                                             QStringLiteral("after"))));
     }
 
     // The library saved as a named copy, the game removed with "-", the copy restored: the game

@@ -374,19 +374,9 @@ private slots:
         toolbox::setToolboxPrograms();
         toolbox::setIncludedGames();
         const QByteArray expected = data::composeGamesList();
-        if (onDisk != expected) {
-            const QList<QByteArray> a = onDisk.split('\n');
-            const QList<QByteArray> b = expected.split('\n');
-            QStringList differences;
-            for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
-                if (a.value(i) != b.value(i))
-                    differences << QStringLiteral("line %1: on disk \"%2\", written \"%3\"")
-                                       .arg(i + 1)
-                                       .arg(QString::fromUtf8(a.value(i)),
-                                            QString::fromUtf8(b.value(i)));
-            }
-            QFAIL(qPrintable(differences.join(u'\n')));
-        }
+        if (onDisk != expected)
+            QFAIL(qPrintable(lineDifferences(onDisk, expected, QStringLiteral("on disk"),
+                                             QStringLiteral("written"))));
         QCOMPARE(onDisk.size(), expected.size());
     }
 

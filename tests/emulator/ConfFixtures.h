@@ -77,4 +77,27 @@ inline emulator::ConfEnvironment environment()
     return env;
 }
 
+// The emulators the display tests name: "0.70", "0.73", "DBox-X" (a DOSBox-X-tagged 0.74),
+// "DbxExec2021", "DbxExec2023", "Vadi", "Staging", "Boxer"; any other name is Debian's 0.74-3.
+inline EmulatorFacts emulatorNamed(const QString &name)
+{
+    if (name == QLatin1String("0.70"))
+        return facts("DOSBox", 70, "70", "", "2007");
+    if (name == QLatin1String("0.73"))
+        return facts("DOSBox", 73, "73", "", "2009");
+    if (name == QLatin1String("DBox-X"))
+        return facts("DOSBox", 74, "74", "DBox-X", "2020");
+    if (name == QLatin1String("DbxExec2021"))
+        return facts("DbxExec", 83, "83.1", "DBox-X", "2021");
+    if (name == QLatin1String("DbxExec2023"))
+        return facts("DbxExec", 84, "84.3", "DBox-X", "2023");
+    if (name == QLatin1String("Vadi"))
+        return facts("Vadi", 74, "74", "Vadi", "2015");
+    if (name == QLatin1String("Staging"))
+        return staging080();
+    if (name == QLatin1String("Boxer"))
+        return facts("Boxer", 74, "74", "", "2014");
+    return dosbox074();
+}
+
 } // namespace conftest

@@ -27,29 +27,12 @@
 #include "ui/SegmentedWidget.h"
 #include "ui/UpDownArrows.h"
 
+using conftest::emulatorNamed;
+
 namespace {
 
 constexpr qint64 kGame = 15;
 constexpr qint64 kOther = 16;
-
-EmulatorFacts emulatorNamed(const QString &name)
-{
-    if (name == QLatin1String("0.70"))
-        return conftest::facts("DOSBox", 70, "70", "", "2007");
-    if (name == QLatin1String("0.73"))
-        return conftest::facts("DOSBox", 73, "73", "", "2009");
-    if (name == QLatin1String("DBox-X"))
-        return conftest::facts("DOSBox", 74, "74", "DBox-X", "2020");
-    if (name == QLatin1String("DbxExec2021"))
-        return conftest::facts("DbxExec", 83, "83.1", "DBox-X", "2021");
-    if (name == QLatin1String("DbxExec2023"))
-        return conftest::facts("DbxExec", 84, "84.3", "DBox-X", "2023");
-    if (name == QLatin1String("Vadi"))
-        return conftest::facts("Vadi", 74, "74", "Vadi", "2015");
-    if (name == QLatin1String("Staging"))
-        return conftest::staging080();
-    return conftest::dosbox074();
-}
 
 template<class T> T *child(QWidget &page, const QString &name)
 {

@@ -13,28 +13,9 @@
 using settings::MachineFamily;
 using settings::MachinePage;
 
-namespace {
+using conftest::emulatorNamed;
 
-EmulatorFacts emulatorNamed(const QString &name)
-{
-    if (name == QLatin1String("0.70"))
-        return conftest::facts("DOSBox", 70, "70", "", "2007");
-    if (name == QLatin1String("0.73"))
-        return conftest::facts("DOSBox", 73, "73", "", "2009");
-    if (name == QLatin1String("DBox-X"))
-        return conftest::facts("DOSBox", 74, "74", "DBox-X", "2020");
-    if (name == QLatin1String("DbxExec2021"))
-        return conftest::facts("DbxExec", 83, "83.1", "DBox-X", "2021");
-    if (name == QLatin1String("DbxExec2023"))
-        return conftest::facts("DbxExec", 84, "84.3", "DBox-X", "2023");
-    if (name == QLatin1String("Vadi"))
-        return conftest::facts("Vadi", 74, "74", "Vadi", "2015");
-    if (name == QLatin1String("Staging"))
-        return conftest::staging080();
-    if (name == QLatin1String("Boxer"))
-        return conftest::facts("Boxer", 74, "74", "", "2014");
-    return conftest::dosbox074();
-}
+namespace {
 
 // Every value the page can store under `facts`: each family click from every working state, and
 // each segment or row press; what the configuration file then gets.
