@@ -18,6 +18,7 @@
 #include "gamefiles/ReadmeOpening.h"
 #include "menus/MenuTexts.h"
 #include "platform/PathForms.h"
+#include "toolbox/ToolboxEntries.h"
 
 namespace gamefiles {
 
@@ -93,11 +94,12 @@ ToolboxEntrySheet::ToolboxEntrySheet(qint64 slot, bool fixedProgram, QWidget *pa
     retranslate();
 }
 
-ToolboxEntrySheet *ToolboxEntrySheet::openFor(QWidget *over, qint64 slot, bool fixedProgram)
+ToolboxEntrySheet *ToolboxEntrySheet::openFor(QWidget *over, qint64 slot)
 {
     if (!hasSlot(slot))
         return nullptr;
-    auto *sheet = new ToolboxEntrySheet(slot, fixedProgram, over);
+    auto *sheet =
+        new ToolboxEntrySheet(slot, toolbox::hasFixedProgram(slotAt(slot).GameTitle), over);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setValue(slotAt(slot).GameExefile);
     connect(sheet, &ToolboxEntrySheet::chosen, sheet, [slot](const QString &program) {

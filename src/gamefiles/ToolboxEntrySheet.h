@@ -22,8 +22,9 @@ public:
     // reload button stay disabled).
     ToolboxEntrySheet(qint64 slot, bool fixedProgram, QWidget *parent = nullptr);
 
-    // Opens the sheet over `over` for the entry in `slot`; OK stores its program there.
-    static ToolboxEntrySheet *openFor(QWidget *over, qint64 slot, bool fixedProgram);
+    // Opens the sheet over `over` for the entry in `slot`; OK stores its program there. Entries
+    // whose program is their own (by title) open with the program fixed.
+    static ToolboxEntrySheet *openFor(QWidget *over, qint64 slot);
 
     // The folder the programs and readmes are listed from (full path).
     QString folder() const { return m_folder; }

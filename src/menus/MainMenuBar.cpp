@@ -173,7 +173,7 @@ void openToolboxDriveItem(MainWindow *window)
 {
     const qint64 list = mainwindow::listNumberOf(App.CurrentSelList);
     if (list == mainwindow::IncludedGamesList || list == mainwindow::ToolboxList)
-        gamefiles::ToolboxEntrySheet::openFor(window, App.CurrentSelGame, false);
+        gamefiles::ToolboxEntrySheet::openFor(window, App.CurrentSelGame);
     else
         toolbox::openToolboxDriveDialog(window);
 }

@@ -8,6 +8,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
 #include "mounting/ToolboxDrive.h"
+#include "platform/TextCompare.h"
 #include "toolbox/ToolboxTexts.h"
 
 namespace toolbox {
@@ -341,6 +342,13 @@ const EntryIdentity *entryIdentity(qint64 slot)
     if (slot < core::kFirstToolboxSlot || slot > core::kLastIncludedSlot)
         return nullptr;
     return &entryIdentities()[std::size_t(slot - core::kFirstToolboxSlot)];
+}
+
+bool hasFixedProgram(const QString &title)
+{
+    const EntryIdentity *comProgramGame = entryIdentity(9);
+    return platform::sameTextAny(title, {"asciitab.exe", "db-info.bat", "Tolbrek"})
+        || (comProgramGame && platform::sameText(title, comProgramGame->title));
 }
 
 QString expectedFile(qint64 slot)

@@ -39,6 +39,11 @@ struct EntryIdentity
 const std::vector<EntryIdentity> &entryIdentities();
 const EntryIdentity *entryIdentity(qint64 slot);
 
+// Whether an entry titled `title` runs one program of its own that the user cannot swap: the
+// ASCII table, our information program (under either name) and the included game whose program
+// is a lone ".com" file. Whole titles, any letter case.
+bool hasFixedProgram(const QString &title);
+
 // The file (or, for an entry without a program, the folder) that must be in the Toolbox folder
 // for the entry to run, relative to it: "Airlift/AIRLIFT.EXE", "DB-INFO.BAT", "S3DRVRS".
 QString expectedFile(qint64 slot);

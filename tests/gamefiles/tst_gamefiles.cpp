@@ -602,7 +602,7 @@ private Q_SLOTS:
         const GameSlot before = g;
         QWidget window;
         for (const bool confirm : {false, true}) {
-            ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame, false);
+            ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame);
             auto *programs = child<QComboBox>(sheet, "GameExePopup");
             QCOMPARE(programs->count(), 2);
             QCOMPARE(programs->currentText(), QStringLiteral("SETUP.BAT"));
@@ -620,14 +620,22 @@ private Q_SLOTS:
         expected.GameExefile = QStringLiteral("GAME.EXE");
         QCOMPARE(g, expected);
 
-        ToolboxEntrySheet *fixed = ToolboxEntrySheet::openFor(&window, kIncludedGame, true);
-        QVERIFY(!child<QComboBox>(fixed, "GameExePopup")->isEnabled());
-        QVERIFY(!child<QWidget>(fixed, "ReloadCanvas")->isEnabled());
-        button(fixed, "OkBtn0")->click();
+        // Entries running a program of their own, by whole title in any case, keep it.
+        const QString title = g.GameTitle;
+        for (const auto &[entryTitle, fixedProgram] :
+             {std::pair{"ASCIITAB.EXE", true}, {"db-info.bat", true}, {"tolbrek", true},
+              {"PARATROOPER", true}, {"Tolbrek.EXE", false}, {"Paratrooper 2", false}}) {
+            g.GameTitle = QString::fromLatin1(entryTitle);
+            ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame);
+            QCOMPARE(child<QComboBox>(sheet, "GameExePopup")->isEnabled(), !fixedProgram);
+            QCOMPARE(child<QWidget>(sheet, "ReloadCanvas")->isEnabled(), !fixedProgram);
+            button(sheet, "OkBtn0")->click();
+        }
+        g.GameTitle = title;
         QCOMPARE(g, expected);
 
         // The parameters open over the sheet for the entry's own slot.
-        ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame, false);
+        ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame);
         button(sheet, "ToolbPbtn")->click();
         auto *params = sheet->findChild<GameParamsDialog *>(QStringLiteral("GameParamsWndw"));
         QVERIFY(params && params->isVisible());
@@ -651,7 +659,7 @@ private Q_SLOTS:
 
         // A folder gone: nothing is listed and OK keeps the stored program.
         g.PathToGameFldr = QStringLiteral("~/gone");
-        sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame, false);
+        sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame);
         QCOMPARE(child<QComboBox>(sheet, "GameExePopup")->count(), 0);
         QVERIFY(!button(sheet, "ReadmefileOpenBtn")->isEnabled());
         button(sheet, "OkBtn0")->click();
@@ -696,7 +704,7 @@ private Q_SLOTS:
             GameParamsDialog::openFor(&window, slot)->reject();
             CapturesFolderDialog::openFor(&window, slot)->reject();
             GameIconDialog::openFor(&window, slot)->reject();
-            ToolboxEntrySheet::openFor(&window, slot, slot == kIncludedGame)->reject();
+            ToolboxEntrySheet::openFor(&window, slot)->reject();
         }
         QCOMPARE(data::composeGamesList(), before);
         QVERIFY(App.GamesHasBeenSaved);
