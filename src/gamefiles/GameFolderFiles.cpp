@@ -34,6 +34,16 @@ QStringList programFiles(const QString &folder)
     return names;
 }
 
+QString builtInReadmeFolder(const QString &folder, const QString &title)
+{
+    if (folder.isEmpty() || title.compare(QLatin1String("Atomic"), Qt::CaseInsensitive) != 0)
+        return folder;
+    QString help = folder;
+    while (help.endsWith(QLatin1Char('/')) && help.size() > 1)
+        help.chop(1);
+    return help + QStringLiteral("/HELP");
+}
+
 QStringList readmeFiles(const QString &folder)
 {
     static const QStringList wholeNames {

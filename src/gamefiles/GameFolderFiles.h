@@ -17,6 +17,11 @@ QStringList programFiles(const QString &folder);
 // is ignored and names beginning "._" are left out. A missing folder gives none.
 QStringList readmeFiles(const QString &folder);
 
+// Where the readmes of a built-in entry (included games, Toolbox) in `folder` are looked for: the
+// folder itself, or its "HELP" subfolder for the entry titled "Atomic" (whole title, any case),
+// whose documents live there.
+QString builtInReadmeFolder(const QString &folder, const QString &title);
+
 // The readme name `name` is a document the desktop opens with its own application (PDF, HTML)
 // rather than a plain text.
 bool opensInOwnApplication(const QString &name);

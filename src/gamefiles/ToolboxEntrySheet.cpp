@@ -142,8 +142,12 @@ void ToolboxEntrySheet::reload()
     m_reload->setEnabled(!m_fixedProgram);
 
     m_readmes->clear();
-    for (const QString &name : readmeFiles(m_folder))
-        m_readmes->addItem(name, m_folder);
+    // Each row keeps the folder it was listed from, so that the file opened is the one listed.
+    const QString readmeFolder = m_slot < core::kFirstUserGameSlot && hasSlot(m_slot)
+        ? builtInReadmeFolder(m_folder, slotAt(m_slot).GameTitle)
+        : m_folder;
+    for (const QString &name : readmeFiles(readmeFolder))
+        m_readmes->addItem(name, readmeFolder);
     m_readmes->setEnabled(m_readmes->count() > 0);
     m_viewReadme->setEnabled(m_readmes->count() > 0);
     buttons()->button(QDialogButtonBox::Ok)->setEnabled(true);

@@ -634,6 +634,28 @@ private Q_SLOTS:
         g.GameTitle = title;
         QCOMPARE(g, expected);
 
+        // The entry titled "Atomic" keeps its documents in the subfolder HELP; a title that only
+        // begins so does not.
+        mvtest::writeFile(folder + "/HELP/GAME.TXT", "x");
+        QString openedReadme;
+        platform::setOpenHandlerForTesting([&openedReadme](const QString &path) {
+            openedReadme = path;
+            return true;
+        });
+        for (const auto &[entryTitle, readme] :
+             {std::pair{"ATOMIC", "HELP/GAME.TXT"}, {"Atomic for Windows", "README.TXT"}}) {
+            g.GameTitle = QString::fromLatin1(entryTitle);
+            ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame);
+            auto *readmes = child<QComboBox>(sheet, "ReadmePopup");
+            readmes->setCurrentIndex(readmes->findText(QString::fromLatin1(readme).section(u'/', -1)));
+            button(sheet, "ReadmefileOpenBtn")->click();
+            QCOMPARE(openedReadme, folder + "/" + QString::fromLatin1(readme));
+            button(sheet, "OkBtn1")->click();
+        }
+        platform::setOpenHandlerForTesting({});
+        g.GameTitle = title;
+        QDir(folder + "/HELP").removeRecursively();
+
         // The parameters open over the sheet for the entry's own slot.
         ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame);
         button(sheet, "ToolbPbtn")->click();
