@@ -126,8 +126,8 @@ class JourneyDocumentsTest : public QObject
         QObject listening;
         RunCatcher()
         {
-            QObject::connect(&emulator::Runs::instance(), &emulator::Runs::runStarted,
-                             &listening, [this](EmulatorRun *started) { run = started; });
+            QObject::connect(&emulator::Runs::instance(), &emulator::Runs::runStarted, &listening,
+                             [this](EmulatorRun *started) { run = started; });
         }
         bool wait()
         {
