@@ -31,6 +31,7 @@
 #include "e2e/LibraryFixture.h"
 #include "emulator/EmulatorRun.h"
 #include "entries/AddGamesWizard.h"
+#include "gallery/Gallery.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
@@ -51,6 +52,12 @@ constexpr int kDosboxRunMs = 60000;
 QString inHome(const QString &relative)
 {
     return homePath() + QLatin1Char('/') + relative;
+}
+
+// The window as the user meets it: nothing cut off or outside its parent, every control named.
+QString cutOff(QWidget *window)
+{
+    return window ? gallery::layoutProblems(window).join(u'\n') : QStringLiteral("no window");
 }
 
 // Members a start derives anew and the ones every list read brings to their usable form.
@@ -179,6 +186,7 @@ private slots:
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
         QCOMPARE(App.PathToDosbox, realDosbox());
+        QVERIFY2(cutOff(window()).isEmpty(), qPrintable(cutOff(window())));
         m_standard = slotAt(0);
     }
 
@@ -211,6 +219,7 @@ private slots:
         auto *modes = dialog->findChild<ui::SegmentedWidget *>(QStringLiteral("SegmentedButton1"));
         QVERIFY(modes && modes->isVisible());
         QTest::mouseClick(modes->segment(documents::RunProgram), Qt::LeftButton);
+        QVERIFY2(cutOff(dialog).isEmpty(), qPrintable(cutOff(dialog)));
         auto *programs = dialog->findChild<QListWidget *>(QStringLiteral("Listbox1"));
         QVERIFY(programs && programs->isVisible());
         const QList<QListWidgetItem *> mark
@@ -243,6 +252,7 @@ private slots:
         QVERIFY(boot && boot->isVisible() && boot->isEnabled() && !boot->isChecked());
         press(dialog, QStringLiteral("ImgMntCheckbox"));
         QVERIFY(boot->isChecked());
+        QVERIFY2(cutOff(dialog).isEmpty(), qPrintable(cutOff(dialog)));
 
         RunCatcher catcher;
         press(dialog, QStringLiteral("AskExeBtn0"));
@@ -276,6 +286,7 @@ private slots:
         auto *question = waitForWindow(QStringLiteral("AttemptToOpenBatfileWndw"));
         QVERIFY(question);
         press(question, QStringLiteral("ToolItemAdd"));
+        QVERIFY2(cutOff(question).isEmpty(), qPrintable(cutOff(question)));
         press(question, QStringLiteral("AttemptBtn1"));
 
         auto *wizard = waitForWindow<entries::AddGamesWizard>(QStringLiteral("AddGamesWndw"));
@@ -283,8 +294,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(wizard));
         m_added = wizard->slot();
         // The dropped program is chosen already: Next leads to the last page.
-        for (int step = 0; step < 8 && wizard->currentId() != 6; ++step)
+        for (int step = 0; step < 8 && wizard->currentId() != 6; ++step) {
+            QVERIFY2(cutOff(wizard).isEmpty(), qPrintable(cutOff(wizard)));
             press(wizard, QStringLiteral("AddGmsSwitchBtn1"));
+        }
+        QVERIFY2(cutOff(wizard).isEmpty(), qPrintable(cutOff(wizard)));
         QCOMPARE(wizard->currentId(), 6);
         QCOMPARE(wizard->findChild<QLineEdit *>(QStringLiteral("TextField6"))->text(),
                  QStringLiteral("DROPGAME.BAT"));

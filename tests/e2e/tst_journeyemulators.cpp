@@ -37,6 +37,7 @@
 #include "entries/AddGamesWizard.h"
 #include "entries/ProfileNames.h"
 #include "entries/ProgramEntry.h"
+#include "gallery/Gallery.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
@@ -57,6 +58,12 @@ constexpr int kDosboxRunMs = 60000;
 QString inHome(const QString &relative)
 {
     return homePath() + QLatin1Char('/') + relative;
+}
+
+// The window as the user meets it: nothing cut off or outside its parent, every control named.
+QString cutOff(QWidget *window)
+{
+    return window ? gallery::layoutProblems(window).join(u'\n') : QStringLiteral("no window");
 }
 
 bool derivedAtStart(const QString &name)
@@ -206,6 +213,7 @@ class JourneyEmulatorsTest : public QObject
         popup->setCurrentIndex(row);
         Q_EMIT popup->activated(row);
         QCOMPARE(control<QLineEdit>(page, QStringLiteral("PrefsEditfield0"))->text(), path);
+        QVERIFY2(cutOff(prefs).isEmpty(), qPrintable(cutOff(prefs)));
         QPointer<preferences::PreferencesWindow> open(prefs);
         press(prefs, QStringLiteral("OKButton0"));
         QTRY_VERIFY(!open || !open->isVisible());
@@ -277,6 +285,7 @@ private slots:
         auto *core = control<ui::SegmentedWidget>(window(), QStringLiteral("SegCtrlCpuCore"));
         QVERIFY(core && core->isVisible() && core->selected() != kCpuCore);
         QTest::mouseClick(core->segment(kCpuCore), Qt::LeftButton);
+        QVERIFY2(cutOff(window()).isEmpty(), qPrintable(cutOff(window())));
 
         const GameSlot &standard = slotAt(0);
         QVERIFY(standard.Memsize != m_defaults.Memsize);
@@ -301,8 +310,10 @@ private slots:
         press(w, QStringLiteral("PgPnl2Radio1"));
         m_programs << inHome(QStringLiteral("DOS/QUEST/GAME.BAT"));
         press(w, QStringLiteral("BrowseAppBtn"));
+        QVERIFY2(cutOff(w).isEmpty(), qPrintable(cutOff(w)));
         press(w, QStringLiteral("AddGmsSwitchBtn1"));
         QCOMPARE(w->currentId(), 6);
+        QVERIFY2(cutOff(w).isEmpty(), qPrintable(cutOff(w)));
         press(w, QStringLiteral("AddGmsOkBtn0"));
         QTRY_VERIFY(!window()->findChild<entries::AddGamesWizard *>());
         QCOMPARE(App.NumberOfGames, std::max(count, core::kFirstUserGameSlot - 1) + 1);
