@@ -34,6 +34,9 @@ StartupProgressWindow::StartupProgressWindow(QWidget *parent)
     layout->addWidget(m_label);
     layout->addStretch();
     retranslate();
+    // Sized before the window exists: a platform that cannot change a shown window's size limits
+    // (the offscreen one) would otherwise warn on the console at every start.
+    adjustSize();
 }
 
 void StartupProgressWindow::fillCounter(qint64 position)

@@ -33,36 +33,64 @@ private:
 
 } // namespace
 
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &text,
+                                            const QString &detail)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setObjectName(QStringLiteral("MessageBox"));
+    box->setIcon(QMessageBox::Information);
+    box->setText(text);
+    box->setInformativeText(detail);
+    box->setStandardButtons(QMessageBox::Ok);
+    box->button(QMessageBox::Ok)->setObjectName(QStringLiteral("MessageButton0"));
+    return box;
+}
+
+std::unique_ptr<QMessageBox> makeQuestionBox(QWidget *parent, const QString &text,
+                                             const QString &detail, const QStringList &buttons,
+                                             int defaultIndex, int cancelIndex)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setObjectName(QStringLiteral("QuestionBox"));
+    box->setIcon(QMessageBox::Question);
+    box->setText(text);
+    box->setInformativeText(detail);
+    QList<QPushButton *> pushButtons;
+    for (int i = 0; i < buttons.size(); ++i) {
+        const auto role = i == cancelIndex ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
+        QPushButton *button = box->addButton(buttons.at(i), role);
+        button->setObjectName(QStringLiteral("QuestionButton") + QString::number(i));
+        pushButtons << button;
+    }
+    if (defaultIndex >= 0 && defaultIndex < pushButtons.size())
+        box->setDefaultButton(pushButtons.at(defaultIndex));
+    if (cancelIndex >= 0 && cancelIndex < pushButtons.size())
+        box->setEscapeButton(pushButtons.at(cancelIndex));
+    return box;
+}
+
 void MessageDialog::show(const QString &text, const QString &detail)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setIcon(QMessageBox::Information);
-    box.setText(text);
-    box.setInformativeText(detail);
+    const std::unique_ptr<QMessageBox> box
+        = makeMessageBox(QApplication::activeWindow(), text, detail);
     PointerWhileShown pointer;
-    box.exec();
+    box->exec();
 }
 
 int MessageDialog::ask(const QString &text, const QString &detail, const QStringList &buttons,
                        int defaultIndex, int cancelIndex)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setIcon(QMessageBox::Question);
-    box.setText(text);
-    box.setInformativeText(detail);
-    QList<QPushButton *> pushButtons;
-    for (int i = 0; i < buttons.size(); ++i) {
-        const auto role = i == cancelIndex ? QMessageBox::RejectRole : QMessageBox::AcceptRole;
-        pushButtons << box.addButton(buttons.at(i), role);
-    }
-    if (defaultIndex >= 0 && defaultIndex < pushButtons.size())
-        box.setDefaultButton(pushButtons.at(defaultIndex));
-    if (cancelIndex >= 0 && cancelIndex < pushButtons.size())
-        box.setEscapeButton(pushButtons.at(cancelIndex));
+    const std::unique_ptr<QMessageBox> box = makeQuestionBox(
+        QApplication::activeWindow(), text, detail, buttons, defaultIndex, cancelIndex);
     PointerWhileShown pointer;
-    box.exec();
-    const int chosen = pushButtons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
-    return chosen < 0 ? cancelIndex : chosen;
+    box->exec();
+    const QAbstractButton *chosen = box->clickedButton();
+    for (int i = 0; chosen && i < buttons.size(); ++i) {
+        if (box->findChild<QPushButton *>(QStringLiteral("QuestionButton") + QString::number(i))
+            == chosen)
+            return i;
+    }
+    return cancelIndex;
 }
 
 } // namespace ui

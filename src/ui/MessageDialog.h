@@ -1,8 +1,22 @@
 #pragma once
 
+#include <memory>
+
 #include "core/Messages.h"
 
+class QMessageBox;
+class QWidget;
+
 namespace ui {
+
+// The message box of a message: `text` in bold type, `detail` below it, and OK.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget *parent, const QString &text,
+                                            const QString &detail);
+// The box of a question: one button for each of `buttons`, in their order, `defaultIndex` the
+// default and `cancelIndex` the one Escape presses.
+std::unique_ptr<QMessageBox> makeQuestionBox(QWidget *parent, const QString &text,
+                                             const QString &detail, const QStringList &buttons,
+                                             int defaultIndex, int cancelIndex);
 
 // Shows the core's messages and questions as message boxes over the active window.
 class MessageDialog : public core::MessageSink

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -84,6 +85,10 @@ void check(const QWidget *widget, const QString &path, QStringList &problems)
         const auto *control = qobject_cast<const QWidget *>(child);
         if (!control || control->isWindow() || !control->isVisible())
             continue;
+        // The scroll bars of a scroll area, shown when its content is larger, are Qt's own parts.
+        if (qobject_cast<const QScrollBar *>(control)
+            && widget->objectName().startsWith(QLatin1String("qt_scrollarea_")))
+            continue;
         const QString name = control->objectName();
         // Qt's own parts of a control (a scroll area's viewport, a tab widget's pages) are passed
         // through: the controls in them are checked, the parts are not.
@@ -105,7 +110,12 @@ void check(const QWidget *widget, const QString &path, QStringList &problems)
                           .arg(size.height())
                           .arg(least.width())
                           .arg(least.height());
-        if (!widget->rect().contains(control->geometry()))
+        // The content of a scroll area may be larger than its viewport: it scrolls into view.
+        const auto *area = widget->parentWidget()
+            ? qobject_cast<const QAbstractScrollArea *>(widget->parentWidget())
+            : nullptr;
+        const bool scrolls = area && area->viewport() == widget;
+        if (!scrolls && !widget->rect().contains(control->geometry()))
             problems << where
                     + QStringLiteral(": at %1,%2 %3x%4, outside its parent's %5x%6")
                           .arg(control->x())

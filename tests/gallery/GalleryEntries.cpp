@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QProcessEnvironment>
 #include <QRadioButton>
@@ -28,6 +29,7 @@
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "documents/BatchFileDialog.h"
+#include "documents/DocumentQuestions.h"
 #include "documents/MountDocumentDialog.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorRun.h"
@@ -110,7 +112,9 @@
 #include "toolbox/ToolboxDocumentWindow.h"
 #include "toolbox/ToolboxDriveDialog.h"
 #include "toolbox/ToolboxEntries.h"
+#include "mounting/MountTexts.h"
 #include "ui/CountCdSheet.h"
+#include "ui/MessageDialog.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SmallMessageSheet.h"
 #include "windows/AppSupportConfirmDialog.h"
@@ -697,6 +701,21 @@ std::unique_ptr<QWidget> indicationWindow()
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->takePendingMessage();
     return window;
+}
+
+// The boxes of the program's messages and questions: the refused boot drive, and the question
+// of a dropped DOS program with its three answers.
+std::unique_ptr<QWidget> messageBox()
+{
+    return ui::makeMessageBox(nullptr, documents::bootDriveWarning(),
+                              QStringLiteral("/home/player/DOS Games/Commander Keen 4"));
+}
+
+std::unique_ptr<QWidget> questionBox()
+{
+    return ui::makeQuestionBox(nullptr, mounting::WantToRunDOSappText(),
+                               mounting::WantToRunDOSappAddText(),
+                               {core::TbRunText(), core::AdditemText(), core::CancelText()}, 0, 2);
 }
 
 std::unique_ptr<QWidget> progressWindow()
@@ -1327,6 +1346,8 @@ const std::vector<Entry> &entries()
         {QStringLiteral("GamesListDragDrop"), [] { return gamesColumn(4, false); }},
         {QStringLiteral("GameInfoLongDescription"), [] { return gamesColumn(1, true); }},
         {QStringLiteral("MvStartWndw"), progressWindow},
+        {QStringLiteral("MessageBox"), messageBox},
+        {QStringLiteral("QuestionBox"), questionBox},
         {QStringLiteral("AboutWindow-program"),
          [] { return aboutWindow(menus::AboutWindow::Page::Program); }},
         {QStringLiteral("AboutWindow-emulator"),

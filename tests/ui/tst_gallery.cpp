@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -96,6 +97,8 @@ private Q_SLOTS:
                                             << "outside its parent";
         QTest::newRow("nothing wrong") << "none"
                                        << "";
+        QTest::newRow("a page larger than its scroll area") << "scrolls"
+                                                            << "";
     }
 
     void plantedFaultsAreFound()
@@ -119,6 +122,16 @@ private Q_SLOTS:
             button->setObjectName(QString());
         else if (fault == QLatin1String("cut"))
             button->setFixedWidth(20);
+        if (fault == QLatin1String("scrolls")) {
+            auto *area = new QScrollArea(&window);
+            area->setObjectName(QStringLiteral("PageArea"));
+            area->setFixedSize(120, 80);
+            auto *page = new QLabel(QStringLiteral("A page wider than its area"));
+            page->setObjectName(QStringLiteral("Page"));
+            page->setMinimumSize(600, 400);
+            area->setWidget(page);
+            layout->addWidget(area);
+        }
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         if (fault == QLatin1String("outside")) {

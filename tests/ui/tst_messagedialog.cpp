@@ -1,0 +1,80 @@
+// The program's message and question boxes as the user answers them: each button of a question
+// gives its own index whatever its role, Escape gives the cancel index, and a message waits for
+// its OK.
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "common/TestMain.h"
+#include "ui/MessageDialog.h"
+
+namespace {
+
+// Once the box is open: `answer` clicks that button of it, -1 presses Escape.
+void answerWhenOpen(const QString &boxName, const QString &buttonName, int answer)
+{
+    QTimer::singleShot(0, [=] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (!box || box->objectName() != boxName) {
+            QTimer::singleShot(10, [=] { answerWhenOpen(boxName, buttonName, answer); });
+            return;
+        }
+        if (answer < 0) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            return;
+        }
+        auto *button = box->findChild<QPushButton *>(buttonName + QString::number(answer));
+        if (button)
+            button->click();
+    });
+}
+
+} // namespace
+
+class TestMessageDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void questionGivesTheIndexOfTheButton_data()
+    {
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<int>("cancelIndex");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("first") << 0 << 2 << 0;
+        QTest::newRow("second") << 1 << 2 << 1;
+        QTest::newRow("cancel button") << 2 << 2 << 2;
+        QTest::newRow("cancel in the middle") << 1 << 1 << 1;
+        QTest::newRow("after the cancel button") << 2 << 0 << 2;
+        QTest::newRow("Escape") << -1 << 1 << 1;
+    }
+
+    void questionGivesTheIndexOfTheButton()
+    {
+        QFETCH(int, pressed);
+        QFETCH(int, cancelIndex);
+        QFETCH(int, answer);
+        ui::MessageDialog sink;
+        answerWhenOpen(QStringLiteral("QuestionBox"), QStringLiteral("QuestionButton"), pressed);
+        QCOMPARE(sink.ask(QStringLiteral("Run it?"), QStringLiteral("A DOS program."),
+                          {QStringLiteral("Run"), QStringLiteral("Add"), QStringLiteral("Cancel")},
+                          0, cancelIndex),
+                 answer);
+    }
+
+    void messageShowsItsTexts()
+    {
+        const std::unique_ptr<QMessageBox> box
+            = ui::makeMessageBox(nullptr, QStringLiteral("Not mounted."), QStringLiteral("/"));
+        QCOMPARE(box->text(), QStringLiteral("Not mounted."));
+        QCOMPARE(box->informativeText(), QStringLiteral("/"));
+        ui::MessageDialog sink;
+        answerWhenOpen(QStringLiteral("MessageBox"), QStringLiteral("MessageButton"), 0);
+        sink.show(QStringLiteral("Not mounted."), QStringLiteral("/"));
+    }
+};
+
+MV_TEST_MAIN(TestMessageDialog)
+#include "tst_messagedialog.moc"
