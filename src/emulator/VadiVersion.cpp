@@ -35,6 +35,25 @@ VadiBuild examineVadiBuild(const QString &path)
     return build;
 }
 
+EmulatorExamination readVadi(const QString &path)
+{
+    EmulatorExamination found;
+    found.path = path;
+    const VadiBuild build = examineVadiBuild(path);
+    if (!build.exists)
+        return found;
+    found.source = EmulatorExamination::Source::Read;
+    found.ownVersion = build.buildDate;
+    found.buildYear = platform::creationYearText(path);
+    if (build.knownAs74)
+        found.version = QStringLiteral("74");
+    if (build.older)
+        found.notices << ExaminationNotice::OlderVadi;
+    if (leadingInteger(build.buildDate) != 0)
+        found.variant = QStringLiteral("Vadi");
+    return found;
+}
+
 void checkVadi(const QString &path)
 {
     core::advanceStartupProgress(core::StartupStep::ForkVersion);

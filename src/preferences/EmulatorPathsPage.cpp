@@ -14,11 +14,15 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
+#include "emulator/BoxerCheck.h"
+#include "emulator/EmulatorCheckTexts.h"
+#include "settings/keyboard/KeyboardLayouts.h"
 #include "platform/PathForms.h"
 #include "preferences/EmulatorExamination.h"
 #include "preferences/PreferencesTexts.h"
 
 namespace preferences {
+
 
 EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
     : PreferencesPage(parent)
@@ -91,6 +95,12 @@ EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
 void EmulatorPathsPage::load(const PreferencesValues &values)
 {
     m_values = values;
+    m_chosen = {};
+    // The version in force when the window opens: choosing one that offers fewer keyboard
+    // layouts is worth a warning.
+    m_openingVersion = examineStoredEmulator(values.CurrentDOSbName,
+                                             emulatorPath(values, values.CurrentDOSbName))
+                           .versionText();
     showValues();
 }
 
@@ -129,16 +139,41 @@ bool EmulatorPathsPage::chooseEmulator(const QString &path)
         return false;
     }
     const EmulatorExamination found = examineEmulator(path);
-    if (!found.known) {
-        core::showMessage(found.notice);
+    if (!found.known()) {
+        // Nothing changes: the emulator, its path, version and build year stay as they were.
+        if (found.has(emulator::ExaminationNotice::NotDosbox))
+            core::showMessage(emulator::NotDosbinaryText(), path);
+        else
+            core::showMessage(NotAnEmulatorText().arg(path));
         return false;
     }
     m_values.CurrentDOSbName = found.variant;
     setEmulatorPath(m_values, found.variant, platform::shortenHome(found.path));
-    m_values.Dosboxisanapp = false;
-    m_values.Dosboxisanappstring = platform::expandHome(found.path);
+    m_values.Dosboxisanapp = found.bundle;
+    m_values.Dosboxisanappstring = found.executable;
+    m_values.dbCreationdate = found.buildYear;
+    m_chosen = found;
     showValues();
+    if (found.has(emulator::ExaminationNotice::BoxerToolbox))
+        core::showNote(emulator::boxerToolboxNotice());
+    if (settings::offersFewerKeyboardLayouts(found.versionText(), m_openingVersion)) {
+        QString text = CheckKbdLayoutText();
+        text.replace(text.indexOf(QLatin1String("#TbKeybText")), 11, core::TbKeybText());
+        core::showMessage(CheckKbdLayoutTitleText() + QStringLiteral("\n\n") + text);
+    }
     return true;
+}
+
+void EmulatorPathsPage::showOpeningNotices() const
+{
+    const EmulatorExamination found = examineStoredEmulator(
+        m_values.CurrentDOSbName, emulatorPath(m_values, m_values.CurrentDOSbName));
+    if (found.has(emulator::ExaminationNotice::BoxerToolbox))
+        core::showNote(emulator::boxerToolboxNotice());
+    if (found.has(emulator::ExaminationNotice::BoxerOwnSettings)) {
+        core::showMessage(BoxerWarnMsgTitle() + QStringLiteral("\n\n") + BoxerWarnMsg1Text()
+                          + QLatin1Char('\n') + BoxerWarnMsg2Text());
+    }
 }
 
 void EmulatorPathsPage::setEmulatorRunning(bool running)
@@ -158,8 +193,14 @@ void EmulatorPathsPage::showValues()
     m_emulatorBrowse->setEnabled(!m_emulatorRunning);
     m_installed->setEnabled(!m_emulatorRunning);
     // The version is read again when the run ends: the emulator may have been replaced meanwhile.
-    m_versionLine->setText(m_emulatorRunning ? PrefsQuitDbNowText()
-                                             : versionLineFor(m_values.CurrentDOSbName, path));
+    QString line;
+    if (m_emulatorRunning)
+        line = PrefsQuitDbNowText();
+    else if (m_chosen.known() && m_chosen.path == platform::expandHome(path))
+        line = m_chosen.versionLine;
+    else
+        line = versionLineFor(m_values.CurrentDOSbName, path);
+    m_versionLine->setText(line);
     m_imagesField->setText(platform::shortenHome(m_values.PathToimages));
     m_imagesEject->setEnabled(!m_values.PathToimages.isEmpty());
     const int row = m_installed->findData(platform::expandHome(path));

@@ -2,6 +2,7 @@
 
 // The page of the emulator and the base disk-images folder.
 
+#include "preferences/EmulatorExamination.h"
 #include "preferences/PreferencesPage.h"
 
 class QComboBox;
@@ -24,6 +25,9 @@ public:
 
     // Takes the emulator at `path` when it is one; otherwise says why and changes nothing.
     bool chooseEmulator(const QString &path);
+    // What the window says about the emulator in force when it opens (Boxer's own settings, and
+    // the Toolbox notice in the indication window).
+    void showOpeningNotices() const;
 
 private:
     void showValues();
@@ -31,6 +35,8 @@ private:
     void browseForImagesFolder();
 
     PreferencesValues m_values;
+    EmulatorExamination m_chosen; // the emulator the user chose since the page was loaded
+    QString m_openingVersion; // the version text of the emulator in force at loading
     bool m_emulatorRunning = false;
     QLabel *m_emulatorLabel;
     QLineEdit *m_emulatorField;

@@ -214,6 +214,8 @@ PreferencesWindow *openPreferencesWindow(QWidget *parent, std::optional<Page> pa
     window->setWindowModality(Qt::WindowModal);
     openWindow = window;
     window->open();
+    if (auto *paths = window->findChild<EmulatorPathsPage *>())
+        paths->showOpeningNotices();
     return window;
 }
 
