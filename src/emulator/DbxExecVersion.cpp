@@ -124,7 +124,6 @@ EmulatorExamination readDosboxXExecutable(const QString &path)
         version = dbxVersionFromDate(made);
     if (!version.isEmpty())
         found.ownVersion = version;
-    found.version = QStringLiteral("74");
     found.buildTag = QStringLiteral("DBox-X");
     QString sdl;
     if (answer && !answer->sdl.isEmpty())

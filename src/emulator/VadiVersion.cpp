@@ -57,17 +57,18 @@ EmulatorExamination readVadi(const QString &path)
 void checkVadi(const QString &path)
 {
     core::advanceStartupProgress(core::StartupStep::ForkVersion);
-    const VadiBuild build = examineVadiBuild(path);
-    if (build.older)
+    const EmulatorExamination found = readVadi(path);
+    if (found.has(ExaminationNotice::OlderVadi))
         core::showMessage(emulator::VadiWarnMsgTitle(), emulator::VadiWarnMsgText());
 
-    if (!build.exists) {
+    const bool exists = found.source == EmulatorExamination::Source::Read;
+    if (!exists) {
         if (!App.dbCreationdate.isEmpty())
             App.VadiVersion = QStringLiteral("1");
     } else {
-        App.dbCreationdate = build.buildDate;
-        if (build.knownAs74) {
-            App.dosboxversion[1] = QStringLiteral("74");
+        App.dbCreationdate = found.ownVersionText();
+        if (found.version) {
+            App.dosboxversion[1] = *found.version;
             App.Dosboxisanapp = false;
             App.Dosboxisanappstring.clear();
         }
@@ -75,7 +76,7 @@ void checkVadi(const QString &path)
     }
 
     // A build that is gone cannot be started, whatever was known of it before.
-    if (build.exists && leadingInteger(App.VadiVersion) != 0) {
+    if (exists && leadingInteger(App.VadiVersion) != 0) {
         App.CurrentDOSbName = QStringLiteral("Vadi");
         App.DosbMbStr = QStringLiteral("Vadi");
         emit AppEvents::instance().dosboxMenuTitleChanged(QStringLiteral("Vadi"));
