@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "core/App.h"
+#include "core/VersionNumbers.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/FileDates.h"
@@ -34,6 +35,20 @@ EmulatorExamination examineStoredEmulator(const QString &variant, const QString 
 QString versionLineFor(const QString &variant, const QString &path)
 {
     return examineStoredEmulator(variant, path).versionLine;
+}
+
+qint64 examinedVersionNumber(const EmulatorExamination &found)
+{
+    QString text = found.versionText();
+    if (platform::sameTextAny(found.variant, {"DbLv", "DbxExec"}))
+        text = found.ownVersionText();
+    const qint64 number = core::leadingInteger(text);
+    return number == 1 ? 74 : number;
+}
+
+bool secureModeOffered(qint64 vv)
+{
+    return vv != 65 && vv != 70 && vv != 71 && vv != 72;
 }
 
 QList<EmulatorExamination> installedEmulators()

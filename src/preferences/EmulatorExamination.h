@@ -21,6 +21,14 @@ EmulatorExamination examineStoredEmulator(const QString &variant, const QString 
 // Its version line.
 QString versionLineFor(const QString &variant, const QString &path);
 
+// The version number an examination stands for, as App.vv reads it after the check ("74-2" is
+// 74, Staging's "80.1" 80, DOSBox-X's own release number); a version of 1 (not read) is the
+// latest, 74; 0 when nothing tells.
+qint64 examinedVersionNumber(const EmulatorExamination &found);
+// Whether secure mode is offered for that number: not for 0.65 and 0.70-0.72, whose runs leave
+// it out.
+bool secureModeOffered(qint64 vv);
+
 // The emulators installed on this machine, examined: dosbox, dosbox-x and dosbox-staging on the
 // search path, and the emulator bundles of the Applications folders (the system's and the
 // user's), each once.

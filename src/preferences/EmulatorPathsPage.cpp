@@ -98,9 +98,8 @@ void EmulatorPathsPage::load(const PreferencesValues &values)
     m_chosen = {};
     // The version in force when the window opens: choosing one that offers fewer keyboard
     // layouts is worth a warning.
-    m_openingVersion = examineStoredEmulator(values.CurrentDOSbName,
-                                             emulatorPath(values, values.CurrentDOSbName))
-                           .versionText();
+    m_opening
+        = examineStoredEmulator(values.CurrentDOSbName, emulatorPath(values, values.CurrentDOSbName));
     showValues();
 }
 
@@ -154,9 +153,10 @@ bool EmulatorPathsPage::chooseEmulator(const QString &path)
     m_values.dbCreationdate = found.buildYear;
     m_chosen = found;
     showValues();
+    Q_EMIT emulatorChosen();
     if (found.has(emulator::ExaminationNotice::BoxerToolbox))
         core::showNote(emulator::boxerToolboxNotice());
-    if (settings::offersFewerKeyboardLayouts(found.versionText(), m_openingVersion)) {
+    if (settings::offersFewerKeyboardLayouts(found.versionText(), m_opening.versionText())) {
         QString text = CheckKbdLayoutText();
         text.replace(text.indexOf(QLatin1String("#TbKeybText")), 11, core::TbKeybText());
         core::showMessage(CheckKbdLayoutTitleText() + QStringLiteral("\n\n") + text);
@@ -164,10 +164,14 @@ bool EmulatorPathsPage::chooseEmulator(const QString &path)
     return true;
 }
 
+qint64 EmulatorPathsPage::shownVersionNumber() const
+{
+    return examinedVersionNumber(m_chosen.known() ? m_chosen : m_opening);
+}
+
 void EmulatorPathsPage::showOpeningNotices() const
 {
-    const EmulatorExamination found = examineStoredEmulator(
-        m_values.CurrentDOSbName, emulatorPath(m_values, m_values.CurrentDOSbName));
+    const EmulatorExamination &found = m_opening;
     if (found.has(emulator::ExaminationNotice::BoxerToolbox))
         core::showNote(emulator::boxerToolboxNotice());
     if (found.has(emulator::ExaminationNotice::BoxerOwnSettings)) {

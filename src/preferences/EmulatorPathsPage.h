@@ -28,6 +28,12 @@ public:
     // What the window says about the emulator in force when it opens (Boxer's own settings, and
     // the Toolbox notice in the indication window).
     void showOpeningNotices() const;
+    // The version number of the emulator shown: the one chosen, else the one in force at loading.
+    qint64 shownVersionNumber() const;
+
+signals:
+    // The user chose another emulator.
+    void emulatorChosen();
 
 private:
     void showValues();
@@ -36,7 +42,7 @@ private:
 
     PreferencesValues m_values;
     EmulatorExamination m_chosen; // the emulator the user chose since the page was loaded
-    QString m_openingVersion; // the version text of the emulator in force at loading
+    EmulatorExamination m_opening; // the emulator in force at loading
     bool m_emulatorRunning = false;
     QLabel *m_emulatorLabel;
     QLineEdit *m_emulatorField;

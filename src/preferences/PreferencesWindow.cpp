@@ -94,6 +94,13 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
 
     for (PreferencesPage *editor : m_editors)
         editor->load(m_values);
+    auto *paths = static_cast<EmulatorPathsPage *>(m_editors[0]);
+    const auto showVersion = [this, paths] {
+        for (PreferencesPage *editor : m_editors)
+            editor->showEmulatorVersion(paths->shownVersionNumber());
+    };
+    connect(paths, &EmulatorPathsPage::emulatorChosen, this, showVersion);
+    showVersion();
     retranslate();
     Page first = pageFor(App.LastPrefsTbVar[0]);
     if (first == Page::Keyboard && !m_actions[3]->isEnabled())

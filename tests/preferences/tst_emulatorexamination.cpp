@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTest>
@@ -746,6 +747,47 @@ private slots:
         QCOMPARE(sink.messages, warns ? wanted : QStringList());
         QVERIFY(!text.contains(QLatin1String("#TbKeybText")));
         window.reject();
+    }
+
+    // Secure mode is offered where the runs take it: not for 0.65 and 0.70-0.72. The check box
+    // follows the emulator in force at opening, then the one chosen.
+    void secureModeFollowsTheEmulator_data()
+    {
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<bool>("offeredAtOpening");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("offeredAfter");
+        QTest::newRow("0.72, then 0.74") << "0.72" << false << "0.74" << true;
+        QTest::newRow("0.74, then 0.70") << "0.74" << true << "0.70" << false;
+        QTest::newRow("0.65, then 0.63-1") << "0.65" << false << "0.63-1" << false;
+        QTest::newRow("0.73, then 0.74-3") << "0.73" << true << "0.74-3" << true;
+    }
+    void secureModeFollowsTheEmulator()
+    {
+        QFETCH(QString, opening);
+        QFETCH(bool, offeredAtOpening);
+        QFETCH(QString, chosen);
+        QFETCH(bool, offeredAfter);
+        mvtest::EmulatorWorld world;
+        mvtest::RecordingSink sink;
+        const auto dosbox = [](const QString &version) {
+            return PlistEntries {{"CFBundleExecutable", "DOSBox"},
+                                 {"CFBundleShortVersionString", version}};
+        };
+        App.PathToDosbox = mvtest::makeBundle(world.system(), QStringLiteral("DOSBox.app"),
+                                              dosbox(opening));
+        const QString other
+            = mvtest::makeBundle(world.user(), QStringLiteral("DOSBox.app"), dosbox(chosen));
+        App.Securemode = true;
+        preferences::PreferencesWindow window;
+        auto *secure = window.findChild<QCheckBox *>(QStringLiteral("PrefsSecureCheckbox"));
+        QCOMPARE(secure->isEnabled(), offeredAtOpening);
+        QVERIFY(window.findChild<preferences::EmulatorPathsPage *>()->chooseEmulator(other));
+        QCOMPARE(secure->isEnabled(), offeredAfter);
+        // The stored choice is kept either way.
+        QVERIFY(secure->isChecked());
+        window.reject();
+        QVERIFY(App.Securemode);
     }
 };
 
