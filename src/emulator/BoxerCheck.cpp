@@ -13,6 +13,7 @@
 #include "emulator/EmulatorFinder.h"
 #include "emulator/InfoPlist.h"
 #include "platform/ModifierKeys.h"
+#include "platform/StoredPaths.h"
 
 using core::leadingInteger;
 using core::updateNumericVersionForBoxer;
@@ -138,7 +139,7 @@ void checkBoxer()
         return;
     App.DosbMbStr.clear();
 
-    const EmulatorExamination found = readBoxer(App.PathToBoxer);
+    const EmulatorExamination found = readBoxer(platform::fullEmulatorPath(App.PathToBoxer));
     using Source = EmulatorExamination::Source;
     if (found.source == Source::Read || found.source == Source::OtherProgram)
         App.CFBndlName = found.bundleName;

@@ -7,6 +7,7 @@
 #include "emulator/EmulatorFinder.h"
 #include "emulator/InfoPlist.h"
 #include "platform/ModifierKeys.h"
+#include "platform/StoredPaths.h"
 
 using core::leadingInteger;
 using platform::sameText;
@@ -78,7 +79,7 @@ void checkDbgl()
         return;
     App.DosbMbStr.clear();
 
-    const EmulatorExamination found = readDbgl(App.PathToDbgl);
+    const EmulatorExamination found = readDbgl(platform::fullEmulatorPath(App.PathToDbgl));
     if (found.ownVersion)
         App.DbglVersion[1] = *found.ownVersion;
     if (found.source == EmulatorExamination::Source::Read)

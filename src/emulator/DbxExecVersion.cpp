@@ -7,6 +7,7 @@
 #include "core/StartupProgress.h"
 #include "emulator/VersionQuery.h"
 #include "platform/FileDates.h"
+#include "platform/StoredPaths.h"
 
 namespace emulator {
 
@@ -143,7 +144,7 @@ EmulatorExamination readDosboxXExecutable(const QString &path)
 void checkDosboxXExecutable()
 {
     core::advanceStartupProgress(core::StartupStep::ForkVersion);
-    const EmulatorExamination found = readDosboxXExecutable(App.PathToDbx);
+    const EmulatorExamination found = readDosboxXExecutable(platform::fullEmulatorPath(App.PathToDbx));
     if (found.source == EmulatorExamination::Source::NotRead)
         return;
     if (found.ownVersion)

@@ -14,6 +14,7 @@
 #include "emulator/VersionReaders.h"
 #include "platform/FileDates.h"
 #include "platform/ModifierKeys.h"
+#include "platform/StoredPaths.h"
 
 using core::leadingInteger;
 using core::updateNumericVersion;
@@ -65,9 +66,10 @@ void checkPlainDosboxBundle()
         App.Dosboxisanappstring.clear();
         return;
     }
-    if (!QFileInfo::exists(App.PathToDosbox))
+    const QString bundle = platform::fullEmulatorPath(App.PathToDosbox);
+    if (!QFileInfo::exists(bundle))
         return;
-    const QDir macos(App.PathToDosbox + QStringLiteral("/Contents/MacOS"));
+    const QDir macos(bundle + QStringLiteral("/Contents/MacOS"));
     const QStringList entries = macos.entryList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : entries) {
@@ -235,7 +237,8 @@ void checkPlainDosboxVersion()
     App.DosbMbStr.clear();
 
     const EmulatorExamination found
-        = readPlainDosbox(App.PathToDosbox, App.Dosboxisanappstring, App.dbCreationdate);
+        = readPlainDosbox(platform::fullEmulatorPath(App.PathToDosbox), App.Dosboxisanappstring,
+                          App.dbCreationdate);
     using Source = EmulatorExamination::Source;
     if (found.has(ExaminationNotice::NotDosbox))
         core::showMessage(emulator::NotDosbinaryText(), App.PathToDosbox);

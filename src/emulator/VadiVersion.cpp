@@ -9,6 +9,7 @@
 #include "core/VersionNumbers.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "platform/FileDates.h"
+#include "platform/StoredPaths.h"
 
 using core::leadingInteger;
 
@@ -57,7 +58,7 @@ EmulatorExamination readVadi(const QString &path)
 void checkVadi(const QString &path)
 {
     core::advanceStartupProgress(core::StartupStep::ForkVersion);
-    const EmulatorExamination found = readVadi(path);
+    const EmulatorExamination found = readVadi(platform::fullEmulatorPath(path));
     if (found.has(ExaminationNotice::OlderVadi))
         core::showMessage(emulator::VadiWarnMsgTitle(), emulator::VadiWarnMsgText());
 

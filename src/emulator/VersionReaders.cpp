@@ -14,6 +14,7 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/InfoPlist.h"
 #include "platform/ModifierKeys.h"
+#include "platform/StoredPaths.h"
 
 using core::leadingInteger;
 using core::leadingReal;
@@ -126,7 +127,7 @@ void checkDosboxWrapper()
     if (platform::optionKeyHeld())
         return;
 
-    const EmulatorExamination found = readDosboxWrapper(App.PathToDosbox);
+    const EmulatorExamination found = readDosboxWrapper(platform::fullEmulatorPath(App.PathToDosbox));
     using Source = EmulatorExamination::Source;
     if (found.source == Source::OtherProgram || found.source == Source::Read)
         App.CFBndlName = found.bundleName;
@@ -200,7 +201,7 @@ void checkStaging()
     // The Staging check reads only once the executable inside is known.
     const EmulatorExamination found = App.Dosboxisanappstring.isEmpty()
         ? EmulatorExamination {}
-        : readStaging(App.PathToStaging);
+        : readStaging(platform::fullEmulatorPath(App.PathToStaging));
     if (found.source != EmulatorExamination::Source::NotRead)
         App.dosboxversion[1] = found.versionText();
     const qint64 before = leadingInteger(App.dosboxversion[1]);
@@ -262,7 +263,7 @@ void checkDosboxLove()
     if (platform::optionKeyHeld())
         return;
 
-    const EmulatorExamination found = readDosboxLove(App.PathToDbLv);
+    const EmulatorExamination found = readDosboxLove(platform::fullEmulatorPath(App.PathToDbLv));
     if (found.ownVersion)
         App.DbLvVersion = *found.ownVersion;
     if (!found.copyright.isEmpty())
@@ -333,7 +334,7 @@ void checkDosboxXBundle()
         return;
     App.DosbMbStr.clear();
 
-    const EmulatorExamination found = readDosboxXBundle(App.PathToDbx, App.dbCreationdate);
+    const EmulatorExamination found = readDosboxXBundle(platform::fullEmulatorPath(App.PathToDbx), App.dbCreationdate);
     if (found.source == EmulatorExamination::Source::OtherProgram
         || found.source == EmulatorExamination::Source::Read)
         App.CFBndlName = found.bundleName;

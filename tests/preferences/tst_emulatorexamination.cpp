@@ -665,6 +665,77 @@ private slots:
         QCOMPARE(App.dbCreationdate, QStringLiteral("2019"));
     }
 
+    // Blanks, quotes, "$" and letters beyond ASCII stay exactly as they are; a line break (the
+    // preferences file holds one value a line) is refused.
+    void unusualPaths_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("blanks, quotes, $, non-ASCII") << "My \"DOS\" 'box' $HOME Spiele ü" << true;
+        QTest::newRow("line break") << "two\nlines" << false;
+        QTest::newRow("tab") << "tab\there" << false;
+    }
+    void unusualPaths()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, taken);
+        mvtest::RecordingSink sink;
+        const QString where = mvtest::homePath() + QLatin1Char('/') + folder;
+        QVERIFY(QDir().mkpath(where));
+        const QString dosbox = mvtest::makeVersionScript(where, QStringLiteral("dosbox"),
+                                                         mvtest::debianDosboxAnswer());
+        {
+            preferences::PreferencesWindow window;
+            QCOMPARE(window.findChild<preferences::EmulatorPathsPage *>()->chooseEmulator(dosbox),
+                     taken);
+            QCOMPARE(sink.messages.size(), taken ? 0 : 1);
+            window.accept();
+        }
+        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
+        QCOMPARE(App.PathToDosbox,
+                 taken ? QStringLiteral("~/") + folder + QStringLiteral("/dosbox")
+                       : QStringLiteral("/nowhere/dosbox"));
+        QDir(where).removeRecursively();
+    }
+
+    // An emulator in the home folder is stored as "~/..."; the check OK runs reads it all the same
+    // and stores what the window showed.
+    void okReadsAnEmulatorInTheHomeFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("DOSBox-X") << "dosbox-x" << mvtest::dosboxXAnswer() << "DbxExec"
+                                  << "84.2";
+        QTest::newRow("Staging") << "dosbox-staging" << mvtest::stagingAnswer() << "Staging"
+                                 << "80.1";
+        QTest::newRow("DOSBox 0.73") << "dosbox"
+                                     << "DOSBox version 0.73, copyright 2002-2009 DOSBox Team."
+                                     << "DOSBox"
+                                     << "73";
+    }
+    void okReadsAnEmulatorInTheHomeFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, answer);
+        QFETCH(QString, variant);
+        QFETCH(QString, version);
+        const QString folder = mvtest::homePath() + QStringLiteral("/emulators");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = mvtest::makeVersionScript(folder, name, answer);
+        {
+            preferences::PreferencesWindow window;
+            QVERIFY(window.findChild<preferences::EmulatorPathsPage *>()->chooseEmulator(path));
+            window.accept();
+        }
+        QCOMPARE(App.CurrentDOSbName, variant);
+        QCOMPARE(preferences::emulatorPath(preferences::loadPreferencesValues(), variant),
+                 QStringLiteral("~/emulators/") + name);
+        QCOMPARE(App.dosboxversion[1], version);
+        QDir(folder).removeRecursively();
+    }
+
     // Alt (the Option key) held makes no difference to what the window examines or chooses.
     void optionKeyNeverEmptiesTheVariant()
     {
