@@ -51,6 +51,23 @@ bool secureModeOffered(qint64 vv)
     return vv != 65 && vv != 70 && vv != 71 && vv != 72;
 }
 
+QString emulatorPictureFor(const QString &variant, const QString &buildTag)
+{
+    using platform::sameText;
+    using platform::sameTextAny;
+    if (sameTextAny(variant, {"DOSBoxWrapper", "AppleScriptWrapper"}))
+        return QStringLiteral("dbWrap32");
+    if (sameText(variant, "Boxer"))
+        return QStringLiteral("boxer32");
+    if (sameText(variant, "DBGL"))
+        return QStringLiteral("dbgl32");
+    if (sameTextAny(variant, {"DbxApp", "DbxExec"}))
+        return QStringLiteral("DbxIcon");
+    if (sameText(variant, "Staging"))
+        return QStringLiteral("DbStagingIcon");
+    return sameText(buildTag, "DBox-X") ? QStringLiteral("DbxIcon") : QStringLiteral("db32");
+}
+
 QList<EmulatorExamination> installedEmulators()
 {
     QStringList candidates;

@@ -29,6 +29,10 @@ qint64 examinedVersionNumber(const EmulatorExamination &found);
 // it out.
 bool secureModeOffered(qint64 vv);
 
+// The picture beside the path for the variant shown and its build tag: the wrappers, Boxer, DBGL,
+// DOSBox-X and Staging their own, any other DOSBox-X's when tagged so, else DOSBox's.
+QString emulatorPictureFor(const QString &variant, const QString &buildTag);
+
 // The emulators installed on this machine, examined: dosbox, dosbox-x and dosbox-staging on the
 // search path, and the emulator bundles of the Applications folders (the system's and the
 // user's), each once.

@@ -17,6 +17,7 @@
 #include "emulator/BoxerCheck.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "settings/keyboard/KeyboardLayouts.h"
+#include "ui/Pictures.h"
 #include "platform/PathForms.h"
 #include "preferences/EmulatorExamination.h"
 #include "preferences/PreferencesTexts.h"
@@ -205,6 +206,12 @@ void EmulatorPathsPage::showValues()
     else
         line = versionLineFor(m_values.CurrentDOSbName, path);
     m_versionLine->setText(line);
+    const EmulatorExamination &shown = m_chosen.known() ? m_chosen : m_opening;
+    const QPixmap &picture
+        = ui::picture(emulatorPictureFor(m_values.CurrentDOSbName, shown.buildTag));
+    m_icon->setPixmap(picture.isNull()
+                          ? style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32)
+                          : picture);
     m_imagesField->setText(platform::shortenHome(m_values.PathToimages));
     m_imagesEject->setEnabled(!m_values.PathToimages.isEmpty());
     const int row = m_installed->findData(platform::expandHome(path));

@@ -30,6 +30,7 @@
 #include "preferences/PreferencesValues.h"
 #include "preferences/PreferencesWindow.h"
 #include "settings/keyboard/KeyboardLayouts.h"
+#include "ui/Pictures.h"
 
 using emulator::EmulatorExamination;
 using emulator::ExaminationNotice;
@@ -734,6 +735,46 @@ private slots:
                  QStringLiteral("~/emulators/") + name);
         QCOMPARE(App.dosboxversion[1], version);
         QDir(folder).removeRecursively();
+    }
+
+    void emulatorPictures_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("DOSBox") << "DOSBox" << "" << "db32";
+        QTest::newRow("DOSBox tagged DOSBox-X") << "DOSBox" << "DBox-X" << "DbxIcon";
+        QTest::newRow("Vadi") << "Vadi" << "" << "db32";
+        QTest::newRow("wrapper") << "AppleScriptWrapper" << "" << "dbWrap32";
+        QTest::newRow("Boxer") << "boxer" << "" << "boxer32";
+        QTest::newRow("DBGL") << "DBGL" << "" << "dbgl32";
+        QTest::newRow("DbxExec") << "DbxExec" << "DBox-X" << "DbxIcon";
+        QTest::newRow("Staging") << "Staging" << "Staging" << "DbStagingIcon";
+        QTest::newRow("none") << "" << "" << "db32";
+    }
+    void emulatorPictures()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, tag);
+        QFETCH(QString, picture);
+        QCOMPARE(preferences::emulatorPictureFor(variant, tag), picture);
+        QVERIFY(!ui::picture(picture).isNull());
+    }
+
+    // The picture beside the path follows the emulator chosen.
+    void pictureFollowsTheChoice()
+    {
+        mvtest::EmulatorWorld world;
+        mvtest::RecordingSink sink;
+        const QString staging = mvtest::makeVersionScript(world.bin(), QStringLiteral("dosbox"),
+                                                          mvtest::stagingAnswer());
+        preferences::PreferencesWindow window;
+        auto *page = window.findChild<preferences::EmulatorPathsPage *>();
+        auto *canvas = page->findChild<QLabel *>(QStringLiteral("PrefsDbCanvas"));
+        QCOMPARE(canvas->pixmap().toImage(), ui::picture(QStringLiteral("db32")).toImage());
+        QVERIFY(page->chooseEmulator(staging));
+        QCOMPARE(canvas->pixmap().toImage(),
+                 ui::picture(QStringLiteral("DbStagingIcon")).toImage());
     }
 
     // Alt (the Option key) held makes no difference to what the window examines or chooses.
