@@ -441,6 +441,7 @@ private slots:
         values.Dosboxisanapp = found.bundle;
         values.Dosboxisanappstring = found.executable;
         values.dbCreationdate = found.buildYear;
+        App.Dosboxisanappstring.clear(); // as a DOSBox-X executable chosen before leaves it
         preferences::applyPreferencesValues(values);
         QCOMPARE(App.CurrentDOSbName, found.variant);
         QCOMPARE(preferences::emulatorPath(preferences::loadPreferencesValues(), found.variant),
