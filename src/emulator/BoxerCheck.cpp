@@ -13,10 +13,12 @@
 #include "emulator/EmulatorFinder.h"
 #include "emulator/InfoPlist.h"
 #include "platform/ModifierKeys.h"
+#include "platform/StoredPaths.h"
 
 using core::leadingInteger;
 using core::updateNumericVersionForBoxer;
 using platform::sameText;
+using platform::sameTextAny;
 
 namespace emulator {
 
@@ -44,6 +46,15 @@ QString copyrightOf(const QString &infoPlist)
 
 } // namespace
 
+QString dosboxVersionInBoxer(const QString &boxerVersion)
+{
+    if (sameTextAny(boxerVersion, {"85", "86"}))
+        return QStringLiteral("72");
+    if (sameTextAny(boxerVersion, {"87", "88", "89", "90"}))
+        return QStringLiteral("73");
+    return QStringLiteral("74");
+}
+
 QString boxerVersionNumberText(const QString &value)
 {
     QString text = value;
@@ -61,6 +72,66 @@ QString boxerVersionNumberText(const QString &value)
     return text;
 }
 
+EmulatorExamination readBoxer(const QString &path)
+{
+    EmulatorExamination found;
+    found.path = path;
+    if (path.isEmpty())
+        return found;
+    const QString infoPlist = path + QStringLiteral("/Contents/Info.plist");
+    const emulator::InfoPlistSource source = emulator::readInfoPlist(infoPlist);
+    if (!source.isRead()) {
+        found.source = EmulatorExamination::Source::Missing;
+        found.ownVersion = QStringLiteral("0");
+        return found;
+    }
+    emulator::InfoPlistReader nameScan(source.lines);
+    if (const std::optional<QString> name = nameScan.next(QStringLiteral("CFBundleName"))) {
+        found.bundleName = sameText(*name, QStringLiteral("Boxer")) ? QStringLiteral("Boxer")
+                                                                     : QStringLiteral("NotBoxer");
+    }
+    const bool isBoxer = found.bundleName == QLatin1String("Boxer");
+    found.source = isBoxer ? EmulatorExamination::Source::Read
+                           : EmulatorExamination::Source::OtherProgram;
+
+    emulator::InfoPlistReader versionScan(source.lines);
+    while (const std::optional<QString> value
+           = versionScan.next(QStringLiteral("CFBundleShortVersionString"))) {
+        found.ownVersion = boxerVersionNumberText(*value);
+        if (!found.ownVersion->isEmpty())
+            break;
+    }
+    if (!isBoxer)
+        return found;
+
+    // The release decides where DOSBox lies in the bundle and whose copyright is named.
+    const qint64 n = leadingInteger(found.ownVersionText());
+    auto session = [&found, &path](const QString &sessionApp) {
+        const QString sessionPlist = path + sessionApp + QStringLiteral("/Contents/Info.plist");
+        if (!QFileInfo::exists(sessionPlist))
+            return;
+        found.boxerExecutable = sessionApp + QStringLiteral("/Contents/MacOS/DOSBox");
+        found.copyright = copyrightOf(sessionPlist);
+    };
+    if (n < 86 && found.ownVersionText() != QLatin1String("1"))
+        session(kDosboxSession);
+    if (n > 85 && n < 100)
+        session(kDosSession);
+    if (n > 99) {
+        found.boxerExecutable = QStringLiteral("/Contents/MacOS/Boxer");
+        found.copyright = copyrightOf(infoPlist);
+    }
+    if (n != 0) {
+        found.variant = QStringLiteral("Boxer");
+        found.version = dosboxVersionInBoxer(found.ownVersionText());
+        if (n > 99)
+            found.notices << ExaminationNotice::BoxerOwnSettings;
+        if (n > 199)
+            found.notices << ExaminationNotice::BoxerToolbox;
+    }
+    return found;
+}
+
 void checkBoxer()
 {
     core::advanceStartupProgress(core::StartupStep::EmulatorVersion);
@@ -68,57 +139,19 @@ void checkBoxer()
         return;
     App.DosbMbStr.clear();
 
-    bool isBoxer = false;
-    if (!App.PathToBoxer.isEmpty()) {
-        const QString infoPlist = App.PathToBoxer + QStringLiteral("/Contents/Info.plist");
-        const emulator::InfoPlistSource source = emulator::readInfoPlist(infoPlist);
-        if (!source.isRead()) {
-            App.BoxerVersion[1] = QStringLiteral("0");
-        } else {
-            emulator::InfoPlistReader nameScan(source.lines);
-            App.CFBndlName.clear();
-            if (const std::optional<QString> name = nameScan.next(QStringLiteral("CFBundleName"))) {
-                App.CFBndlName = sameText(*name, QStringLiteral("Boxer"))
-                    ? QStringLiteral("Boxer")
-                    : QStringLiteral("NotBoxer");
-            }
-            isBoxer = App.CFBndlName == QLatin1String("Boxer");
-
-            emulator::InfoPlistReader versionScan(source.lines);
-            while (const std::optional<QString> value
-                   = versionScan.next(QStringLiteral("CFBundleShortVersionString"))) {
-                App.BoxerVersion[1] = boxerVersionNumberText(*value);
-                if (!App.BoxerVersion[1].isEmpty())
-                    break;
-            }
-
-            if (isBoxer) {
-                const qint64 n = leadingInteger(App.BoxerVersion[1]);
-                QString copyright;
-                auto session = [&copyright](const QString &sessionApp) {
-                    const QString sessionPlist
-                        = App.PathToBoxer + sessionApp + QStringLiteral("/Contents/Info.plist");
-                    if (!QFileInfo::exists(sessionPlist))
-                        return;
-                    App.Boxerappstring = sessionApp + QStringLiteral("/Contents/MacOS/DOSBox");
-                    copyright = copyrightOf(sessionPlist);
-                };
-                if (n < 86 && App.BoxerVersion[1] != QLatin1String("1"))
-                    session(kDosboxSession);
-                if (n > 85 && n < 100)
-                    session(kDosSession);
-                if (n > 99) {
-                    App.Boxerappstring = QStringLiteral("/Contents/MacOS/Boxer");
-                    copyright = copyrightOf(infoPlist);
-                }
-                if (!copyright.isEmpty())
-                    App.CopyrString = copyright;
-            }
-        }
-    }
+    const EmulatorExamination found = readBoxer(platform::fullEmulatorPath(App.PathToBoxer));
+    using Source = EmulatorExamination::Source;
+    if (found.source == Source::Read || found.source == Source::OtherProgram)
+        App.CFBndlName = found.bundleName;
+    if (found.ownVersion)
+        App.BoxerVersion[1] = *found.ownVersion;
+    if (!found.boxerExecutable.isEmpty())
+        App.Boxerappstring = found.boxerExecutable;
+    if (!found.copyright.isEmpty())
+        App.CopyrString = found.copyright;
 
     const qint64 n = leadingInteger(App.BoxerVersion[1]);
-    if (n != 0 && isBoxer) {
+    if (n != 0 && found.source == Source::Read) {
         if (n < leadingInteger(App.BoxerVersion[0])) {
             core::showMessage(emulator::Older1Text(),
                               emulator::Older2Text() + QLatin1Char('\n') + emulator::Older3Text());
@@ -140,6 +173,11 @@ void findBoxer()
     plan.searchUserFolder = false;
     if (runFinder(plan, App.PathToBoxer))
         checkBoxer();
+}
+
+QString boxerToolboxNotice()
+{
+    return core::DbCantExecuteTitleText() + QStringLiteral("\n\n") + core::DbCantExecuteDescrText();
 }
 
 void warnAboutBoxerToolbox()

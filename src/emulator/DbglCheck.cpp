@@ -7,6 +7,7 @@
 #include "emulator/EmulatorFinder.h"
 #include "emulator/InfoPlist.h"
 #include "platform/ModifierKeys.h"
+#include "platform/StoredPaths.h"
 
 using core::leadingInteger;
 using platform::sameText;
@@ -24,6 +25,53 @@ void findDbgl()
         checkDbgl();
 }
 
+EmulatorExamination readDbgl(const QString &path)
+{
+    EmulatorExamination found;
+    found.path = path;
+    if (path.isEmpty())
+        return found;
+    const emulator::InfoPlistSource source
+        = emulator::readInfoPlist(path + QStringLiteral("/Contents/Info.plist"));
+    if (!source.isRead()) {
+        found.source = EmulatorExamination::Source::Missing;
+        found.ownVersion = QStringLiteral("0");
+        return found;
+    }
+    emulator::InfoPlistReader reader(source.lines);
+    const std::optional<QString> executable = reader.next(QStringLiteral("CFBundleExecutable"));
+    if (!executable || !sameText(*executable, QStringLiteral("DBGL"))) {
+        found.source = EmulatorExamination::Source::OtherProgram;
+        return found;
+    }
+    found.source = EmulatorExamination::Source::Read;
+    // The information string reads like "DBGL 0.xx ... 2014 ... DOSBox 0.74 ...": the DBGL
+    // version stands at characters 24 and 25, DOSBox's after "DOSBox 0.".
+    QString dosboxVersion;
+    while (dosboxVersion.isEmpty()) {
+        const std::optional<QString> info = reader.next(QStringLiteral("CFBundleGetInfoString"));
+        if (!info)
+            break;
+        found.ownVersion = info->mid(23, 2);
+        const qsizetype at = info->indexOf(QLatin1String("DOSBox 0."), 0, Qt::CaseInsensitive);
+        dosboxVersion = info->mid(at + 9, 2);
+    }
+    found.version = dosboxVersion;
+
+    const emulator::InfoPlistSource inner = emulator::readInfoPlist(
+        path + QStringLiteral("/Contents/Resources/DOSBox.app/Contents/Info.plist"));
+    if (inner.isRead()) {
+        emulator::InfoPlistReader copyrightScan(inner.lines);
+        const std::optional<QString> copyright
+            = copyrightScan.last(QStringLiteral("NSHumanReadableCopyright"));
+        if (copyright)
+            found.copyright = *copyright;
+    }
+    if (leadingInteger(found.ownVersionText()) != 0)
+        found.variant = QStringLiteral("DBGL");
+    return found;
+}
+
 void checkDbgl()
 {
     core::advanceStartupProgress(core::StartupStep::DbglVersion);
@@ -31,48 +79,16 @@ void checkDbgl()
         return;
     App.DosbMbStr.clear();
 
-    const QString base = App.PathToDbgl;
-    bool isDbgl = false;
-    if (!base.isEmpty()) {
-        const emulator::InfoPlistSource source
-            = emulator::readInfoPlist(base + QStringLiteral("/Contents/Info.plist"));
-        if (!source.isRead()) {
-            App.DbglVersion[1] = QStringLiteral("0");
-        } else {
-            emulator::InfoPlistReader reader(source.lines);
-            const std::optional<QString> executable
-                = reader.next(QStringLiteral("CFBundleExecutable"));
-            isDbgl = executable && sameText(*executable, QStringLiteral("DBGL"));
-            if (isDbgl) {
-                // The information string reads like "DBGL 0.xx ... 2014 ... DOSBox 0.74 ...": the
-                // DBGL version stands at characters 24 and 25, DOSBox's after "DOSBox 0.".
-                QString dosboxVersion;
-                while (dosboxVersion.isEmpty()) {
-                    const std::optional<QString> info
-                        = reader.next(QStringLiteral("CFBundleGetInfoString"));
-                    if (!info)
-                        break;
-                    App.DbglVersion[1] = info->mid(23, 2);
-                    const qsizetype at
-                        = info->indexOf(QLatin1String("DOSBox 0."), 0, Qt::CaseInsensitive);
-                    dosboxVersion = info->mid(at + 9, 2);
-                }
-                App.dosboxversion[1] = dosboxVersion;
+    const EmulatorExamination found = readDbgl(platform::fullEmulatorPath(App.PathToDbgl));
+    if (found.ownVersion)
+        App.DbglVersion[1] = *found.ownVersion;
+    if (found.source == EmulatorExamination::Source::Read)
+        App.dosboxversion[1] = found.versionText();
+    if (!found.copyright.isEmpty())
+        App.CopyrString = found.copyright;
 
-                const emulator::InfoPlistSource inner = emulator::readInfoPlist(
-                    base + QStringLiteral("/Contents/Resources/DOSBox.app/Contents/Info.plist"));
-                if (inner.isRead()) {
-                    emulator::InfoPlistReader copyrightScan(inner.lines);
-                    const std::optional<QString> copyright
-                        = copyrightScan.last(QStringLiteral("NSHumanReadableCopyright"));
-                    if (copyright && !copyright->isEmpty())
-                        App.CopyrString = *copyright;
-                }
-            }
-        }
-    }
-
-    if (isDbgl && leadingInteger(App.DbglVersion[1]) != 0) {
+    if (found.source == EmulatorExamination::Source::Read
+        && leadingInteger(App.DbglVersion[1]) != 0) {
         App.CurrentDOSbName = QStringLiteral("DBGL");
         emit AppEvents::instance().dosboxMenuTitleChanged(QStringLiteral("DBGL"));
     } else {

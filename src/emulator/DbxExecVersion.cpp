@@ -7,6 +7,7 @@
 #include "core/StartupProgress.h"
 #include "emulator/VersionQuery.h"
 #include "platform/FileDates.h"
+#include "platform/StoredPaths.h"
 
 namespace emulator {
 
@@ -100,32 +101,57 @@ QString dbxVersionFromDate(const QDateTime &made)
     return known ? fromTable : QStringLiteral("84");
 }
 
-void checkDosboxXExecutable()
+EmulatorExamination readDosboxXExecutable(const QString &path)
 {
-    core::advanceStartupProgress(core::StartupStep::ForkVersion);
-    const QFileInfo item(App.PathToDbx);
-    if (App.PathToDbx.isEmpty() || !item.exists())
-        return;
-
-    const QDateTime made = platform::creationDate(App.PathToDbx);
-    const std::optional<VersionAnswer> answer = queryVersion(App.PathToDbx);
+    EmulatorExamination found;
+    found.path = path;
+    const QFileInfo item(path);
+    if (path.isEmpty() || !item.exists())
+        return found;
+    const QDateTime made = platform::creationDate(path);
+    found.buildYear = made.isValid() ? QString::number(made.date().year()) : QString();
+    const std::optional<VersionAnswer> answer = queryVersion(path);
+    found.source = answer ? EmulatorExamination::Source::Read
+                          : EmulatorExamination::Source::Missing;
+    if (answer && answer->family != VersionAnswer::Family::DosboxX) {
+        found.source = answer->family == VersionAnswer::Family::Unknown
+            ? EmulatorExamination::Source::OtherProgram
+            : EmulatorExamination::Source::OtherEmulator;
+    }
     QString version;
     if (answer && !answer->version.isEmpty())
         version = dbxVersionFromAnswer(answer->version);
     else
         version = dbxVersionFromDate(made);
     if (!version.isEmpty())
-        App.dosboxversion[1] = version;
-
-    App.CurrentDOSbName = QStringLiteral("DbxExec");
-    App.DosbMbStr = QStringLiteral("DBox-X");
+        found.ownVersion = version;
+    found.buildTag = QStringLiteral("DBox-X");
     QString sdl;
     if (answer && !answer->sdl.isEmpty())
         sdl = answer->sdl.mid(3);
     else if (const QString name = item.fileName(); !name.isEmpty() && name.back().isDigit())
         sdl = name.back();
-    const QString year = made.isValid() ? QString::number(made.date().year()) : QString();
-    App.CopyrString = QStringLiteral("SDL%1, copyright 2011-%2 The DOSBox-X Team.").arg(sdl, year);
+    found.copyright
+        = QStringLiteral("SDL%1, copyright 2011-%2 The DOSBox-X Team.").arg(sdl, found.buildYear);
+    // An executable that answers as DOSBox-X; a build that gives no answer is taken by its name.
+    if (item.isFile() && item.isExecutable()
+        && (found.source == EmulatorExamination::Source::Read
+            || found.source == EmulatorExamination::Source::Missing))
+        found.variant = QStringLiteral("DbxExec");
+    return found;
+}
+
+void checkDosboxXExecutable()
+{
+    core::advanceStartupProgress(core::StartupStep::ForkVersion);
+    const EmulatorExamination found = readDosboxXExecutable(platform::fullEmulatorPath(App.PathToDbx));
+    if (found.source == EmulatorExamination::Source::NotRead)
+        return;
+    if (found.ownVersion)
+        App.dosboxversion[1] = *found.ownVersion;
+    App.CurrentDOSbName = QStringLiteral("DbxExec");
+    App.DosbMbStr = found.buildTag;
+    App.CopyrString = found.copyright;
 }
 
 } // namespace emulator

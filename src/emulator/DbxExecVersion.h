@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "emulator/EmulatorReading.h"
+
 namespace emulator {
 
 // The version text for a DOSBox-X version answer ("0.83.15" gives "83.15", "2022.08.0" gives
@@ -15,6 +17,11 @@ QString dbxVersionFromAnswer(const QString &version);
 
 // The version text for a build made at `made`; empty when the table leaves the version as it was.
 QString dbxVersionFromDate(const QDateTime &made);
+
+// Reads the executable at `path`: its own version (from the answer, else from the month it was
+// made), the build tag "DBox-X" and the notice line; "DbxExec" for an executable that answers as
+// DOSBox-X or gives no answer at all (builds by name), not for one that names another program.
+EmulatorExamination readDosboxXExecutable(const QString &path);
 
 // Sets the version of the executable at App.PathToDbx; when it exists, the variant "DbxExec" with
 // the build tag "DBox-X" and its notice line. A missing executable changes nothing.

@@ -25,6 +25,11 @@ QString VadiWarnMsgText() { return translate("Please use a newer version of the 
 QString ConsoleTitle() { return translate("DOSBox Console output listing Window", "ConsoleTitle"); }
 QString PrefsCloseConsoleWndwText() { return translate("Close Console Window when DOSBox quits", "PrefsCloseConsoleWndwText"); }
 QString BringDbToFrontText() { return translate("Bring DOSBox to front", "BringDbToFrontText"); }
+QString DbVersionText() { return translate("Version of this DOSBox: ", "DbVersionText"); }
+QString NotCheckedText() { return translate("Version not absolutely certain recognized.", "NotCheckedText"); }
+QString DBGLversionText() { return translate("Version of DBGL: ", "DBGLversionText"); }
+QString BoxerVersionText() { return translate("Version of Boxer: ", "BoxerVersionText"); }
+QString DbLvVersionText() { return translate("DOSBoxLove:", "DbLvVersionText"); }
 // clang-format on
 
 } // namespace emulator

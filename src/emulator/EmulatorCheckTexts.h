@@ -23,4 +23,11 @@ QString ConsoleTitle();
 QString PrefsCloseConsoleWndwText();
 QString BringDbToFrontText();
 
+// The version line under the emulator's path in the preferences window.
+QString DbVersionText();
+QString NotCheckedText();
+QString DBGLversionText();
+QString BoxerVersionText();
+QString DbLvVersionText();
+
 } // namespace emulator

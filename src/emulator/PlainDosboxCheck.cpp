@@ -14,6 +14,7 @@
 #include "emulator/VersionReaders.h"
 #include "platform/FileDates.h"
 #include "platform/ModifierKeys.h"
+#include "platform/StoredPaths.h"
 
 using core::leadingInteger;
 using core::updateNumericVersion;
@@ -65,9 +66,10 @@ void checkPlainDosboxBundle()
         App.Dosboxisanappstring.clear();
         return;
     }
-    if (!QFileInfo::exists(App.PathToDosbox))
+    const QString bundle = platform::fullEmulatorPath(App.PathToDosbox);
+    if (!QFileInfo::exists(bundle))
         return;
-    const QDir macos(App.PathToDosbox + QStringLiteral("/Contents/MacOS"));
+    const QDir macos(bundle + QStringLiteral("/Contents/MacOS"));
     const QStringList entries = macos.entryList(
         QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : entries) {
@@ -142,6 +144,88 @@ QString plainDosboxVersionText(const QString &value, const QString &bundleName, 
     return v;
 }
 
+EmulatorExamination readPlainDosbox(const QString &path, const QString &inside,
+                                    const QString &buildYear)
+{
+    EmulatorExamination found;
+    found.path = path;
+    found.executable = inside;
+    found.bundle = path.endsWith(QLatin1String(".app"), Qt::CaseInsensitive);
+    found.buildYear = buildYear;
+    const QFileInfo item(path);
+    const bool bundle = inside.startsWith(QLatin1String("/Contents"), Qt::CaseInsensitive);
+    const bool executable = item.isFile() && item.isExecutable();
+    if (path.isEmpty() || (!bundle && !executable))
+        return found;
+    const emulator::InfoPlistSource source = emulator::infoPlistOfEmulator(path);
+    if (source.state == emulator::InfoPlistSource::State::Missing) {
+        found.source = EmulatorExamination::Source::Missing;
+        found.version = QStringLiteral("0");
+        return found;
+    }
+    if (!source.isRead()) {
+        found.source = EmulatorExamination::Source::Unreadable;
+        return found;
+    }
+    if (source.namesOtherEmulatorThan(VersionAnswer::Family::Plain)
+        && source.family != VersionAnswer::Family::Unknown) {
+        // Another known emulator: its own check takes it.
+        found.source = EmulatorExamination::Source::OtherEmulator;
+        found.version = QStringLiteral("0");
+        return found;
+    }
+
+    emulator::InfoPlistReader executableScan(source.lines);
+    while (const std::optional<QString> value
+           = executableScan.next(QStringLiteral("CFBundleExecutable"))) {
+        if (sameText(*value, QStringLiteral("DOSBox"))
+            || sameText(*value, QStringLiteral("glide.sh"))) {
+            found.bundleName = QStringLiteral("DOSBox");
+            break;
+        }
+    }
+    if (found.bundleName != QLatin1String("DOSBox")) {
+        // Something that is not DOSBox is never started as DOSBox.
+        found.source = EmulatorExamination::Source::OtherProgram;
+        found.notices << ExaminationNotice::NotDosbox;
+        found.version = QStringLiteral("0");
+        return found;
+    }
+    found.source = EmulatorExamination::Source::Read;
+
+    const QString infoPlist
+        = source.fromExecutable ? path : path + QStringLiteral("/Contents/Info.plist");
+    emulator::InfoPlistReader versionScan(source.lines);
+    QString version;
+    QString tag;
+    while (version.isEmpty()) {
+        const std::optional<QString> value
+            = versionScan.next(QStringLiteral("CFBundleShortVersionString"));
+        if (!value)
+            break;
+        const bool namesSvn = value->contains(QLatin1String("SVN"), Qt::CaseInsensitive)
+            && !sameText(item.fileName(), QStringLiteral("dosboxsdl2.app"));
+        // The SVN build's date is its Info.plist's, to the second: one build is 0.74-2.
+        if (namesSvn) {
+            found.buildDate = platform::creationDate(infoPlist).toString(
+                QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        }
+        version = plainDosboxVersionText(*value, item.fileName(), leadingInteger(buildYear),
+                                         found.buildDate, tag);
+        found.version = version;
+    }
+    found.buildTag = tag;
+
+    emulator::InfoPlistReader copyrightScan(source.lines);
+    if (const std::optional<QString> copyright
+        = copyrightScan.last(QStringLiteral("NSHumanReadableCopyright"));
+        copyright && !copyright->isEmpty())
+        found.copyright = *copyright;
+    if (leadingInteger(found.versionText()) != 0)
+        found.variant = QStringLiteral("DOSBox");
+    return found;
+}
+
 void checkPlainDosboxVersion()
 {
     updateNumericVersion();
@@ -152,80 +236,24 @@ void checkPlainDosboxVersion()
         return;
     App.DosbMbStr.clear();
 
-    const QString path = App.PathToDosbox;
-    const QFileInfo item(path);
-    const bool bundle
-        = App.Dosboxisanappstring.startsWith(QLatin1String("/Contents"), Qt::CaseInsensitive);
-    const bool executable = item.isFile() && item.isExecutable();
-    if (path.isEmpty() || (!bundle && !executable)) {
-        decide();
-        return;
+    const EmulatorExamination found
+        = readPlainDosbox(platform::fullEmulatorPath(App.PathToDosbox), App.Dosboxisanappstring,
+                          App.dbCreationdate);
+    using Source = EmulatorExamination::Source;
+    if (found.has(ExaminationNotice::NotDosbox))
+        core::showMessage(emulator::NotDosbinaryText(), App.PathToDosbox);
+    if (found.source == Source::OtherProgram || found.source == Source::Read)
+        App.CFBndlName = found.bundleName;
+    if (found.version)
+        App.dosboxversion[1] = *found.version;
+    if (found.source == Source::Read) {
+        if (!found.buildDate.isEmpty())
+            emulator::CvsVersion = found.buildDate;
+        if (found.version)
+            App.DosbMbStr = found.buildTag;
+        if (!found.copyright.isEmpty())
+            App.CopyrString = found.copyright;
     }
-    const emulator::InfoPlistSource source = emulator::infoPlistOfEmulator(path);
-    if (source.state == emulator::InfoPlistSource::State::Missing) {
-        App.dosboxversion[1] = QStringLiteral("0");
-        decide();
-        return;
-    }
-    if (!source.isRead()) {
-        decide();
-        return;
-    }
-
-    if (source.namesOtherEmulatorThan(VersionAnswer::Family::Plain)
-        && source.family != VersionAnswer::Family::Unknown) {
-        // Another known emulator: its own check takes it, so it is let go without a message.
-        App.dosboxversion[1] = QStringLiteral("0");
-        decide();
-        return;
-    }
-
-    emulator::InfoPlistReader executableScan(source.lines);
-    App.CFBndlName.clear();
-    while (const std::optional<QString> value
-           = executableScan.next(QStringLiteral("CFBundleExecutable"))) {
-        if (sameText(*value, QStringLiteral("DOSBox"))
-            || sameText(*value, QStringLiteral("glide.sh"))) {
-            App.CFBndlName = QStringLiteral("DOSBox");
-            break;
-        }
-    }
-    if (App.CFBndlName != QLatin1String("DOSBox")) {
-        // Something that is not DOSBox is never started as DOSBox.
-        core::showMessage(emulator::NotDosbinaryText(), path);
-        App.dosboxversion[1] = QStringLiteral("0");
-        decide();
-        return;
-    }
-
-    const QString infoPlist
-        = source.fromExecutable ? path : path + QStringLiteral("/Contents/Info.plist");
-    emulator::InfoPlistReader versionScan(source.lines);
-    QString version;
-    while (version.isEmpty()) {
-        const std::optional<QString> value
-            = versionScan.next(QStringLiteral("CFBundleShortVersionString"));
-        if (!value)
-            break;
-        QString tag = App.DosbMbStr;
-        const bool namesSvn = value->contains(QLatin1String("SVN"), Qt::CaseInsensitive)
-            && !sameText(item.fileName(), QStringLiteral("dosboxsdl2.app"));
-        if (namesSvn) {
-            const QDateTime made = platform::creationDate(infoPlist);
-            emulator::CvsVersion = made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        }
-        version = plainDosboxVersionText(
-            *value, item.fileName(), leadingInteger(App.dbCreationdate), emulator::CvsVersion, tag);
-        App.DosbMbStr = tag;
-        App.dosboxversion[1] = version;
-    }
-
-    emulator::InfoPlistReader copyrightScan(source.lines);
-    if (const std::optional<QString> copyright
-        = copyrightScan.last(QStringLiteral("NSHumanReadableCopyright"));
-        copyright && !copyright->isEmpty())
-        App.CopyrString = *copyright;
-
     decide();
 }
 

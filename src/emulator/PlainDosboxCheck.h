@@ -6,12 +6,21 @@
 
 #include <QString>
 
+#include "emulator/EmulatorReading.h"
+
 namespace emulator {
 
 // Whether App.PathToDosbox is an application bundle (a path ending in ".app") and which executable
 // it holds in "Contents/MacOS": App.Dosboxisanapp and App.Dosboxisanappstring. Any other path is no
 // bundle: the path itself is the executable. A bundle that does not exist changes nothing.
 void checkPlainDosboxBundle();
+
+// Reads the plain DOSBox build at `path` (a bundle whose executable `inside` names lies in
+// "Contents", or an executable asked for its version): its version text, build tag, SVN build date
+// and copyright, and "DOSBox" as its variant when the version is a number. `buildYear` is the year
+// the build was made ("2011"), which tells the SVN builds apart. Stores nothing.
+EmulatorExamination readPlainDosbox(const QString &path, const QString &inside,
+                                    const QString &buildYear);
 
 // Reads the version of the build at App.PathToDosbox and either makes "DOSBox" the chosen variant,
 // with its build tag App.DosbMbStr and version text App.dosboxversion[1], or forgets the variant

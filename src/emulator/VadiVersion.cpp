@@ -9,6 +9,7 @@
 #include "core/VersionNumbers.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "platform/FileDates.h"
+#include "platform/StoredPaths.h"
 
 using core::leadingInteger;
 
@@ -35,20 +36,40 @@ VadiBuild examineVadiBuild(const QString &path)
     return build;
 }
 
+EmulatorExamination readVadi(const QString &path)
+{
+    EmulatorExamination found;
+    found.path = path;
+    const VadiBuild build = examineVadiBuild(path);
+    if (!build.exists)
+        return found;
+    found.source = EmulatorExamination::Source::Read;
+    found.ownVersion = build.buildDate;
+    found.buildYear = platform::creationYearText(path);
+    if (build.knownAs74)
+        found.version = QStringLiteral("74");
+    if (build.older)
+        found.notices << ExaminationNotice::OlderVadi;
+    if (leadingInteger(build.buildDate) != 0)
+        found.variant = QStringLiteral("Vadi");
+    return found;
+}
+
 void checkVadi(const QString &path)
 {
     core::advanceStartupProgress(core::StartupStep::ForkVersion);
-    const VadiBuild build = examineVadiBuild(path);
-    if (build.older)
+    const EmulatorExamination found = readVadi(platform::fullEmulatorPath(path));
+    if (found.has(ExaminationNotice::OlderVadi))
         core::showMessage(emulator::VadiWarnMsgTitle(), emulator::VadiWarnMsgText());
 
-    if (!build.exists) {
+    const bool exists = found.source == EmulatorExamination::Source::Read;
+    if (!exists) {
         if (!App.dbCreationdate.isEmpty())
             App.VadiVersion = QStringLiteral("1");
     } else {
-        App.dbCreationdate = build.buildDate;
-        if (build.knownAs74) {
-            App.dosboxversion[1] = QStringLiteral("74");
+        App.dbCreationdate = found.ownVersionText();
+        if (found.version) {
+            App.dosboxversion[1] = *found.version;
             App.Dosboxisanapp = false;
             App.Dosboxisanappstring.clear();
         }
@@ -56,7 +77,7 @@ void checkVadi(const QString &path)
     }
 
     // A build that is gone cannot be started, whatever was known of it before.
-    if (build.exists && leadingInteger(App.VadiVersion) != 0) {
+    if (exists && leadingInteger(App.VadiVersion) != 0) {
         App.CurrentDOSbName = QStringLiteral("Vadi");
         App.DosbMbStr = QStringLiteral("Vadi");
         emit AppEvents::instance().dosboxMenuTitleChanged(QStringLiteral("Vadi"));

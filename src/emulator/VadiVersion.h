@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "emulator/EmulatorReading.h"
+
 namespace emulator {
 
 // What the build at a path tells.
@@ -18,6 +20,9 @@ struct VadiBuild
 
 // Examines the build at `path` (nothing is shown or stored).
 VadiBuild examineVadiBuild(const QString &path);
+
+// The same as an examination: the build date is its own version, a known build gives "74".
+EmulatorExamination readVadi(const QString &path);
 
 // The check of the build at `path` for the program's own choice: sets App.dbCreationdate,
 // App.VadiVersion (and App.dosboxversion[1] "74" for a known build), warns about an older build,

@@ -14,6 +14,7 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/InfoPlist.h"
 #include "platform/ModifierKeys.h"
+#include "platform/StoredPaths.h"
 
 using core::leadingInteger;
 using core::leadingReal;
@@ -28,28 +29,28 @@ const QString kExecutableKey = QStringLiteral("CFBundleExecutable");
 const QString kVersionKey = QStringLiteral("CFBundleShortVersionString");
 const QString kCopyrightKey = QStringLiteral("NSHumanReadableCopyright");
 
-void takeCopyright(const QStringList &lines)
+QString lastCopyright(const QStringList &lines)
 {
     emulator::InfoPlistReader reader(lines);
     const std::optional<QString> copyright = reader.last(kCopyrightKey);
-    if (copyright && !copyright->isEmpty())
-        App.CopyrString = *copyright;
+    return copyright.value_or(QString());
 }
 
 // The executable inside an accepted DOSBox-X bundle, by build year and the version's first two
-// digits.
-void setDbxAppExecutable(const QString &version)
+// digits; empty where neither tells (2022 with another version), which keeps the one known.
+QString dbxAppExecutable(const QString &buildYear, const QString &version)
 {
-    const qint64 year = leadingInteger(App.dbCreationdate);
+    const qint64 year = leadingInteger(buildYear);
     const qint64 prefix = leadingInteger(version.left(2));
     if (year >= 2016 && year <= 2021)
-        App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/DosBox");
-    else if (year == 2022 && prefix == 83)
-        App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/DosBox");
-    else if (year == 2022 && prefix == 84)
-        App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/dosbox-x");
-    else if (year != 2022)
-        App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/dosbox-x");
+        return QStringLiteral("/Contents/MacOS/DosBox");
+    if (year == 2022 && prefix == 83)
+        return QStringLiteral("/Contents/MacOS/DosBox");
+    if (year == 2022 && prefix == 84)
+        return QStringLiteral("/Contents/MacOS/dosbox-x");
+    if (year != 2022)
+        return QStringLiteral("/Contents/MacOS/dosbox-x");
+    return {};
 }
 
 } // namespace
@@ -60,62 +61,83 @@ void updateRunPlainDosboxItem()
     emit AppEvents::instance().runDosboxItemTextChanged(core::RunDosboxText());
 }
 
+EmulatorExamination readDosboxWrapper(const QString &path)
+{
+    EmulatorExamination found;
+    found.path = path;
+    found.bundle = path.endsWith(QLatin1String(".app"), Qt::CaseInsensitive);
+    found.executable
+        = QStringLiteral("/Contents/Resources/Files/DOSBox.app/Contents/MacOS/DOSBox");
+    // An empty path is a wrapper without an Info.plist: no version.
+    if (path.isEmpty()) {
+        found.source = EmulatorExamination::Source::Missing;
+        found.version = QStringLiteral("0");
+        return found;
+    }
+    if (!QFileInfo::exists(path))
+        return found;
+    const emulator::InfoPlistSource source = emulator::readInfoPlist(
+        path + QStringLiteral("/Contents/Resources/Files/DOSBox.app/Contents/Info.plist"));
+    if (!source.isRead()) {
+        found.source = EmulatorExamination::Source::Missing;
+        found.version = QStringLiteral("0");
+        return found;
+    }
+    emulator::InfoPlistReader reader(source.lines);
+    if (const std::optional<QString> executable = reader.next(kExecutableKey)) {
+        found.bundleName = sameText(*executable, QStringLiteral("DOSBox"))
+            ? QStringLiteral("DOSBox")
+            : QStringLiteral("NotDOSBox");
+    }
+    if (found.bundleName != QLatin1String("DOSBox")) {
+        // A wrapper around something other than DOSBox is not started as DOSBox.
+        found.source = EmulatorExamination::Source::OtherProgram;
+        found.version = QStringLiteral("0");
+        return found;
+    }
+    found.source = EmulatorExamination::Source::Read;
+    QString version;
+    found.version = QString();
+    while (version.isEmpty()) {
+        const std::optional<QString> value = reader.next(kVersionKey);
+        if (!value)
+            break;
+        if (value->contains(QLatin1String("0."), Qt::CaseInsensitive)) {
+            if (value->contains(QLatin1String("0.74.1"), Qt::CaseInsensitive)) {
+                version = QStringLiteral("74-1");
+                found.variant = QStringLiteral("AppleScriptWrapper");
+            }
+            if (value->contains(QLatin1String("0.74 SVN"), Qt::CaseInsensitive)) {
+                version = QStringLiteral("74");
+                found.variant = QStringLiteral("DOSBoxWrapper");
+            }
+        }
+        found.version = version;
+    }
+    found.copyright = lastCopyright(source.lines);
+    const qint64 number = leadingInteger(found.versionText());
+    if (number >= 1 && number <= 64)
+        found.version = QStringLiteral("0");
+    return found;
+}
+
 void checkDosboxWrapper()
 {
     core::advanceStartupProgress(core::StartupStep::EmulatorVersion);
     if (platform::optionKeyHeld())
         return;
 
-    bool rejected = false;
-    // An empty path is a wrapper without an Info.plist: no version, and no variant chosen by it.
-    if (App.PathToDosbox.isEmpty()) {
-        App.dosboxversion[1] = QStringLiteral("0");
-    } else if (QFileInfo::exists(App.PathToDosbox)) {
-        const emulator::InfoPlistSource source = emulator::readInfoPlist(
-            App.PathToDosbox
-            + QStringLiteral("/Contents/Resources/Files/DOSBox.app/Contents/Info.plist"));
-        if (!source.isRead()) {
-            App.dosboxversion[1] = QStringLiteral("0");
-        } else {
-            emulator::InfoPlistReader reader(source.lines);
-            App.CFBndlName.clear();
-            if (const std::optional<QString> executable = reader.next(kExecutableKey)) {
-                App.CFBndlName = sameText(*executable, QStringLiteral("DOSBox"))
-                    ? QStringLiteral("DOSBox")
-                    : QStringLiteral("NotDOSBox");
-            }
-            if (App.CFBndlName != QLatin1String("DOSBox")) {
-                // A wrapper around something other than DOSBox is not started as DOSBox.
-                rejected = true;
-                App.dosboxversion[1] = QStringLiteral("0");
-            } else {
-                QString version;
-                App.dosboxversion[1].clear();
-                while (version.isEmpty()) {
-                    const std::optional<QString> value = reader.next(kVersionKey);
-                    if (!value)
-                        break;
-                    if (value->contains(QLatin1String("0."), Qt::CaseInsensitive)) {
-                        if (value->contains(QLatin1String("0.74.1"), Qt::CaseInsensitive)) {
-                            version = QStringLiteral("74-1");
-                            App.CurrentDOSbName = QStringLiteral("AppleScriptWrapper");
-                        }
-                        if (value->contains(QLatin1String("0.74 SVN"), Qt::CaseInsensitive)) {
-                            version = QStringLiteral("74");
-                            App.CurrentDOSbName = QStringLiteral("DOSBoxWrapper");
-                        }
-                    }
-                    App.dosboxversion[1] = version;
-                }
-                takeCopyright(source.lines);
-            }
-        }
-    }
-
-    const qint64 number = leadingInteger(App.dosboxversion[1]);
-    if (number >= 1 && number <= 64)
-        App.dosboxversion[1] = QStringLiteral("0");
-    if (rejected) {
+    const EmulatorExamination found = readDosboxWrapper(platform::fullEmulatorPath(App.PathToDosbox));
+    using Source = EmulatorExamination::Source;
+    if (found.source == Source::OtherProgram || found.source == Source::Read)
+        App.CFBndlName = found.bundleName;
+    if (found.known())
+        App.CurrentDOSbName = found.variant;
+    if (found.version)
+        App.dosboxversion[1] = *found.version;
+    if (!found.copyright.isEmpty())
+        App.CopyrString = found.copyright;
+    if (found.source == Source::OtherProgram) {
         App.PathToDosbox.clear();
         if (isWrapperVariant(App.CurrentDOSbName))
             App.CurrentDOSbName.clear();
@@ -126,51 +148,72 @@ void checkDosboxWrapper()
         App.CurrentDOSbName = QStringLiteral("DOSBoxWrapper");
 }
 
+EmulatorExamination readStaging(const QString &path)
+{
+    EmulatorExamination found;
+    found.path = path;
+    found.bundle = true;
+    found.executable = QStringLiteral("/Contents/MacOS/dosbox");
+    found.buildTag = QStringLiteral("Staging");
+    const emulator::InfoPlistSource source = emulator::infoPlistOfEmulator(path);
+    if (!source.isRead() || path.isEmpty()) {
+        found.source = EmulatorExamination::Source::Missing;
+        found.version = QStringLiteral("0");
+    } else {
+        found.source = EmulatorExamination::Source::Read;
+        emulator::InfoPlistReader reader(source.lines);
+        bool matched = false;
+        while (const std::optional<QString> executable = reader.next(kExecutableKey)) {
+            if (sameText(*executable, QStringLiteral("dosbox"))) {
+                matched = true;
+                break;
+            }
+        }
+        if (source.namesOtherEmulatorThan(VersionAnswer::Family::Staging)) {
+            found.source = EmulatorExamination::Source::OtherEmulator;
+            matched = false;
+            reader = emulator::InfoPlistReader(); // nothing more is read from another program
+        }
+        QString version;
+        found.version = QString();
+        while (version.isEmpty()) {
+            const std::optional<QString> value = reader.next(kVersionKey);
+            if (!value)
+                break;
+            version = value->right(4);
+            found.version = version;
+        }
+        if (matched)
+            found.copyright = lastCopyright(source.lines);
+    }
+    // Staging numbers its releases from 0.75 on.
+    if (leadingInteger(found.versionText()) >= 75 && !path.isEmpty())
+        found.variant = QStringLiteral("Staging");
+    return found;
+}
+
 void checkStaging()
 {
     core::advanceStartupProgress(core::StartupStep::StagingVersion);
     if (platform::optionKeyHeld())
         return;
 
-    if (!App.Dosboxisanappstring.isEmpty()) {
-        const emulator::InfoPlistSource source = emulator::infoPlistOfEmulator(App.PathToStaging);
-        if (!source.isRead() || App.PathToStaging.isEmpty()) {
-            App.dosboxversion[1] = QStringLiteral("0");
-        } else {
-            emulator::InfoPlistReader reader(source.lines);
-            bool matched = false;
-            while (const std::optional<QString> executable = reader.next(kExecutableKey)) {
-                if (sameText(*executable, QStringLiteral("dosbox"))) {
-                    matched = true;
-                    break;
-                }
-            }
-            if (source.namesOtherEmulatorThan(VersionAnswer::Family::Staging)) {
-                matched = false;
-                reader = emulator::InfoPlistReader(); // nothing more is read from another program
-            }
-            QString version;
-            App.dosboxversion[1].clear();
-            while (version.isEmpty()) {
-                const std::optional<QString> value = reader.next(kVersionKey);
-                if (!value)
-                    break;
-                version = value->right(4);
-                App.dosboxversion[1] = version;
-            }
-            if (matched)
-                takeCopyright(source.lines);
-        }
-    }
-
-    const qint64 found = leadingInteger(App.dosboxversion[1]);
-    if (found < 75)
+    // The Staging check reads only once the executable inside is known.
+    const EmulatorExamination found = App.Dosboxisanappstring.isEmpty()
+        ? EmulatorExamination {}
+        : readStaging(platform::fullEmulatorPath(App.PathToStaging));
+    if (found.source != EmulatorExamination::Source::NotRead)
+        App.dosboxversion[1] = found.versionText();
+    const qint64 before = leadingInteger(App.dosboxversion[1]);
+    if (before < 75)
         App.dosboxversion[1] = QStringLiteral("1");
+    if (!found.copyright.isEmpty())
+        App.CopyrString = found.copyright;
     if (leadingInteger(App.dosboxversion[1]) != 1 && !App.PathToStaging.isEmpty()) {
         App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/dosbox");
         App.CurrentDOSbName = QStringLiteral("Staging");
         App.DosbMbStr = QStringLiteral("Staging");
-    } else if (found == 0 || App.PathToStaging.isEmpty()) {
+    } else if (before == 0 || App.PathToStaging.isEmpty()) {
         // Nothing that says it is DOSBox Staging: forget it.
         if (App.CurrentDOSbName.isEmpty()
             || sameText(App.CurrentDOSbName, QStringLiteral("Staging")))
@@ -181,34 +224,52 @@ void checkStaging()
     }
 }
 
+EmulatorExamination readDosboxLove(const QString &path)
+{
+    EmulatorExamination found;
+    found.path = path;
+    found.bundle = path.endsWith(QLatin1String(".app"), Qt::CaseInsensitive);
+    found.executable = QStringLiteral("/Contents/MacOS/dosboxlove");
+    if (path.isEmpty())
+        return found;
+    const emulator::InfoPlistSource source
+        = emulator::readInfoPlist(path + QStringLiteral("/Contents/Info.plist"));
+    if (!source.isRead()) {
+        found.source = EmulatorExamination::Source::Missing;
+        found.ownVersion = QStringLiteral("1");
+    } else {
+        emulator::InfoPlistReader reader(source.lines);
+        const std::optional<QString> executable = reader.next(kExecutableKey);
+        if (!executable || !sameText(*executable, QStringLiteral("DOSBoxLOVE"))) {
+            found.source = EmulatorExamination::Source::OtherProgram;
+            return found;
+        }
+        found.source = EmulatorExamination::Source::Read;
+        while (const std::optional<QString> value = reader.next(kVersionKey)) {
+            found.ownVersion = value->right(2);
+            if (!found.ownVersion->isEmpty())
+                break;
+        }
+        found.copyright = lastCopyright(source.lines);
+    }
+    if (leadingReal(found.ownVersionText()) != 0.0)
+        found.variant = QStringLiteral("DbLv");
+    return found;
+}
+
 void checkDosboxLove()
 {
     core::advanceStartupProgress(core::StartupStep::ForkVersion);
     if (platform::optionKeyHeld())
         return;
 
-    bool rejected = App.PathToDbLv.isEmpty();
-    if (!rejected) {
-        const emulator::InfoPlistSource source
-            = emulator::readInfoPlist(App.PathToDbLv + QStringLiteral("/Contents/Info.plist"));
-        if (!source.isRead()) {
-            App.DbLvVersion = QStringLiteral("1");
-        } else {
-            emulator::InfoPlistReader reader(source.lines);
-            const std::optional<QString> executable = reader.next(kExecutableKey);
-            if (!executable || !sameText(*executable, QStringLiteral("DOSBoxLOVE"))) {
-                rejected = true;
-            } else {
-                while (const std::optional<QString> value = reader.next(kVersionKey)) {
-                    App.DbLvVersion = value->right(2);
-                    if (!App.DbLvVersion.isEmpty())
-                        break;
-                }
-                takeCopyright(source.lines);
-            }
-        }
-    }
-
+    const EmulatorExamination found = readDosboxLove(platform::fullEmulatorPath(App.PathToDbLv));
+    if (found.ownVersion)
+        App.DbLvVersion = *found.ownVersion;
+    if (!found.copyright.isEmpty())
+        App.CopyrString = found.copyright;
+    const bool rejected = found.source == EmulatorExamination::Source::NotRead
+        || found.source == EmulatorExamination::Source::OtherProgram;
     if (!rejected && leadingReal(App.DbLvVersion) != 0.0) {
         emit AppEvents::instance().menuTitlesRefitRequested();
         App.CurrentDOSbName = QStringLiteral("DbLv");
@@ -216,6 +277,53 @@ void checkDosboxLove()
         App.CurrentDOSbName.clear();
         App.PathToDbLv.clear();
     }
+}
+
+EmulatorExamination readDosboxXBundle(const QString &path, const QString &buildYear)
+{
+    EmulatorExamination found;
+    found.path = path;
+    found.bundle = true;
+    found.buildYear = buildYear;
+    if (path.isEmpty())
+        return found;
+    const emulator::InfoPlistSource source = emulator::infoPlistOfEmulator(path);
+    if (!source.isRead()) {
+        found.source = EmulatorExamination::Source::Missing;
+        found.ownVersion = QStringLiteral("0");
+        return found;
+    }
+    emulator::InfoPlistReader executableScan(source.lines);
+    const std::optional<QString> executable = executableScan.next(kExecutableKey);
+    found.bundleName = executable
+            && executable->contains(QLatin1String("DOSBox"), Qt::CaseInsensitive)
+            && !source.namesOtherEmulatorThan(VersionAnswer::Family::DosboxX)
+        ? QStringLiteral("DOSBox")
+        : QStringLiteral("NotDOSBox");
+    if (found.bundleName != QLatin1String("DOSBox")) {
+        // Something that is not DOSBox-X is never started as DOSBox-X.
+        found.source = EmulatorExamination::Source::OtherProgram;
+        found.notices << ExaminationNotice::NotDosbox;
+        return found;
+    }
+    found.source = EmulatorExamination::Source::Read;
+    emulator::InfoPlistReader versionScan(source.lines);
+    QString version;
+    while (version.isEmpty()) {
+        const std::optional<QString> value = versionScan.next(kVersionKey);
+        if (!value)
+            break;
+        version = *value;
+        found.ownVersion = version;
+    }
+    found.copyright = lastCopyright(source.lines);
+    if (leadingInteger(found.ownVersionText()) != 0) {
+        found.variant = QStringLiteral("DbxApp");
+        found.buildTag = QStringLiteral("DBox-X");
+        found.version = QStringLiteral("74");
+        found.executable = dbxAppExecutable(buildYear, found.ownVersionText());
+    }
+    return found;
 }
 
 void checkDosboxXBundle()
@@ -226,42 +334,25 @@ void checkDosboxXBundle()
         return;
     App.DosbMbStr.clear();
 
-    bool rejected = App.PathToDbx.isEmpty();
-    QString version;
-    if (!rejected) {
-        const emulator::InfoPlistSource source = emulator::infoPlistOfEmulator(App.PathToDbx);
-        if (!source.isRead()) {
-            App.dosboxversion[1] = QStringLiteral("0");
-        } else {
-            emulator::InfoPlistReader executableScan(source.lines);
-            const std::optional<QString> executable = executableScan.next(kExecutableKey);
-            App.CFBndlName = executable
-                    && executable->contains(QLatin1String("DOSBox"), Qt::CaseInsensitive)
-                    && !source.namesOtherEmulatorThan(VersionAnswer::Family::DosboxX)
-                ? QStringLiteral("DOSBox")
-                : QStringLiteral("NotDOSBox");
-            if (App.CFBndlName != QLatin1String("DOSBox")) {
-                // Something that is not DOSBox-X is never started as DOSBox-X.
-                core::showMessage(emulator::NotDosbinaryText(), App.PathToDbx);
-                rejected = true;
-            } else {
-                emulator::InfoPlistReader versionScan(source.lines);
-                while (version.isEmpty()) {
-                    const std::optional<QString> value = versionScan.next(kVersionKey);
-                    if (!value)
-                        break;
-                    version = *value;
-                    App.dosboxversion[1] = version;
-                }
-                takeCopyright(source.lines);
-            }
-        }
-    }
+    const EmulatorExamination found = readDosboxXBundle(platform::fullEmulatorPath(App.PathToDbx), App.dbCreationdate);
+    if (found.source == EmulatorExamination::Source::OtherProgram
+        || found.source == EmulatorExamination::Source::Read)
+        App.CFBndlName = found.bundleName;
+    if (found.has(ExaminationNotice::NotDosbox))
+        core::showMessage(emulator::NotDosbinaryText(), App.PathToDbx);
+    if (found.ownVersion)
+        App.dosboxversion[1] = *found.ownVersion;
+    if (!found.copyright.isEmpty())
+        App.CopyrString = found.copyright;
 
+    const bool rejected = found.source == EmulatorExamination::Source::NotRead
+        || found.source == EmulatorExamination::Source::OtherProgram;
     if (!rejected && leadingInteger(App.dosboxversion[1]) != 0) {
         App.CurrentDOSbName = QStringLiteral("DbxApp");
         App.DosbMbStr = QStringLiteral("DBox-X");
-        setDbxAppExecutable(version);
+        const QString inside = dbxAppExecutable(App.dbCreationdate, found.ownVersionText());
+        if (!inside.isEmpty())
+            App.Dosboxisanappstring = inside;
         emit AppEvents::instance().menuTitlesRefitRequested();
         updateRunPlainDosboxItem();
         updateNumericVersion();

@@ -5,7 +5,25 @@
 // Linux the version answer of the executable) and then keeps or forgets its variant. With the
 // Option key held a check reads nothing and changes nothing.
 
+#include <QString>
+
+#include "emulator/EmulatorReading.h"
+
 namespace emulator {
+
+// The readings the checks below store (nothing is stored or shown by them). Each names its variant
+// when the reading alone makes the item that emulator.
+// A wrapper: "DOSBoxWrapper" for 0.74 SVN, "AppleScriptWrapper" for 0.74.1; a version of 1-64 is 0.
+EmulatorExamination readDosboxWrapper(const QString &path);
+// DOSBox Staging: the version is the last four characters of the bundle's (an answer's) version,
+// "0" when there is none to read; "Staging" from 75 on.
+EmulatorExamination readStaging(const QString &path);
+// DOSBoxLOVE: its own version is the last two characters of the bundle's, "1" without an
+// Info.plist (still taken, as the program always did).
+EmulatorExamination readDosboxLove(const QString &path);
+// DOSBox-X as a bundle: its own version is the bundle's whole version text; the executable inside
+// follows the build year and the version.
+EmulatorExamination readDosboxXBundle(const QString &path, const QString &buildYear);
 
 // The wrapper applications, whose emulator is the DOSBox bundle in "Contents/Resources/Files":
 // "DOSBoxWrapper" for 0.74 SVN, "AppleScriptWrapper" for 0.74.1.

@@ -64,8 +64,6 @@ QString AboutMakerText() { return translate("AboutWindow", "A front end for runn
 QString AboutDosboxNoticeText() { return translate("AboutWindow", "DOSBox is free software of its own authors, distributed under the GNU General Public License. Morvalinth starts it as a separate program.", "AboutDosboxNoticeText"); }
 QString AboutNoEmulatorText() { return translate("AboutWindow", "No emulator has been found yet.", "AboutNoEmulatorText"); }
 QString OutsideDocumentNoteText() { return translate("Languages", "This document is not part of Morvalinth. Documents of sound card drivers and patches come with those programs; put them into the Toolbox folder to open them here.", "OutsideDocumentNoteText"); }
-QString DBGLversionText() { return translate("PreferencesModul", "Version of DBGL: ", "DBGLversionText"); }
-QString BoxerVersionText() { return translate("PreferencesModul", "Version of Boxer: ", "BoxerVersionText"); }
 QString AboutVadiNoticeText() { return translate("AboutWindow", "DOSBox is copyright of its authors and is licensed under the GNU GPL.", "AboutVadiNoticeText"); }
 } // namespace menus
 // clang-format on

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "emulator/EmulatorCheckTexts.h"
+
 namespace menus {
 QString ViewText();
 QString ViewTextShort();
@@ -36,8 +38,8 @@ QString AboutVersionText();
 QString AboutMakerText();
 QString AboutDosboxNoticeText();
 QString AboutNoEmulatorText();
-QString DBGLversionText();
-QString BoxerVersionText();
+using emulator::BoxerVersionText;
+using emulator::DBGLversionText;
 QString AboutVadiNoticeText();
 // The help items for documents that come from outside the program.
 QString OutsideDocumentNoteText();

@@ -1,102 +1,102 @@
 #include "preferences/EmulatorExamination.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include "core/App.h"
+#include "core/VersionNumbers.h"
 #include "emulator/EmulatorCheckTexts.h"
-#include "emulator/VersionQuery.h"
+#include "platform/EmulatorLocations.h"
+#include "platform/FileDates.h"
 #include "platform/PathForms.h"
 #include "preferences/PreferencesTexts.h"
 
 namespace preferences {
 
-namespace {
-
-// "0.74-3" is shown as "0.74": the Debian revision is no DOSBox version.
-QString shownVersion(const QString &version)
+EmulatorExamination examineStoredEmulator(const QString &variant, const QString &path)
 {
-    const qsizetype dash = version.indexOf(QLatin1Char('-'));
-    return dash > 0 ? version.left(dash) : version;
-}
-
-QString notEmulatorText(const QString &path)
-{
-    return QCoreApplication::translate("PreferencesModul",
-                                       "\"%1\" is no DOSBox, DOSBox-X or DOSBox Staging: the "
-                                       "emulator was not changed.")
-        .arg(path);
-}
-
-} // namespace
-
-EmulatorExamination examineEmulator(const QString &path)
-{
-    EmulatorExamination result;
-    result.path = path;
     const QString full = platform::expandHome(path);
-    const QFileInfo info(full);
-    if (!info.isFile() || !info.isExecutable()) {
-        result.notice = notEmulatorText(path);
-        return result;
+    if (path.isEmpty() || !QFileInfo::exists(full)) {
+        EmulatorExamination none;
+        none.path = path;
+        none.versionLine = path.isEmpty() ? ExternalSubText() : emulator::PrevSelDbnotfndText();
+        return none;
     }
-    const std::optional<emulator::VersionAnswer> answer = emulator::queryVersion(full);
-    if (!answer || answer->family == emulator::VersionAnswer::Family::Unknown) {
-        result.notice = notEmulatorText(path);
-        return result;
-    }
-    result.known = true;
-    result.version = answer->version;
-    const QString version = shownVersion(answer->version);
-    switch (answer->family) {
-    case emulator::VersionAnswer::Family::Plain:
-        result.variant = QStringLiteral("DOSBox");
-        result.versionLine = DbVersionText() + version;
-        break;
-    case emulator::VersionAnswer::Family::DosboxX:
-        result.variant = QStringLiteral("DbxExec");
-        result.versionLine = DbVersionText() + version + QStringLiteral(" (DOSBox-X)");
-        break;
-    case emulator::VersionAnswer::Family::Staging:
-        result.variant = QStringLiteral("Staging");
-        result.versionLine = DbVersionText() + version + QStringLiteral(" (Staging)");
-        break;
-    case emulator::VersionAnswer::Family::Unknown:
-        break;
-    }
-    if (version.isEmpty())
-        result.versionLine = NotCheckedText();
-    return result;
+    // A stored executable is what it answers; a bundle is read as the variant stored with it.
+    EmulatorExamination found = QFileInfo(full).isFile()
+        ? emulator::examineEmulator(full)
+        : emulator::examineEmulatorAs(variant, full, platform::creationYearText(full));
+    found.path = path;
+    found.versionLine = emulator::versionLineOf(found);
+    return found;
 }
 
 QString versionLineFor(const QString &variant, const QString &path)
 {
-    if (path.isEmpty())
-        return ExternalSubText();
-    const QString full = platform::expandHome(path);
-    if (!QFileInfo::exists(full))
-        return emulator::PrevSelDbnotfndText();
-    if (QFileInfo(full).isFile()) {
-        const EmulatorExamination found = examineEmulator(path);
-        if (found.known)
-            return found.versionLine;
-    }
-    if (variant.compare(App.CurrentDOSbName, Qt::CaseInsensitive) == 0
-        && !App.dosboxversion[1].isEmpty())
-        return DbVersionText() + QStringLiteral("0.") + App.dosboxversion[1];
-    return NotCheckedText();
+    return examineStoredEmulator(variant, path).versionLine;
+}
+
+qint64 examinedVersionNumber(const EmulatorExamination &found)
+{
+    QString text = found.versionText();
+    if (platform::sameTextAny(found.variant, {"DbLv", "DbxExec"}))
+        text = found.ownVersionText();
+    const qint64 number = core::leadingInteger(text);
+    return number == 1 ? 74 : number;
+}
+
+bool secureModeOffered(qint64 vv)
+{
+    return vv != 65 && vv != 70 && vv != 71 && vv != 72;
+}
+
+QString emulatorPictureFor(const QString &variant, const QString &buildTag)
+{
+    using platform::sameText;
+    using platform::sameTextAny;
+    if (sameTextAny(variant, {"DOSBoxWrapper", "AppleScriptWrapper"}))
+        return QStringLiteral("dbWrap32");
+    if (sameText(variant, "Boxer"))
+        return QStringLiteral("boxer32");
+    if (sameText(variant, "DBGL"))
+        return QStringLiteral("dbgl32");
+    if (sameTextAny(variant, {"DbxApp", "DbxExec"}))
+        return QStringLiteral("DbxIcon");
+    if (sameText(variant, "Staging"))
+        return QStringLiteral("DbStagingIcon");
+    return sameText(buildTag, "DBox-X") ? QStringLiteral("DbxIcon") : QStringLiteral("db32");
 }
 
 QList<EmulatorExamination> installedEmulators()
 {
-    QList<EmulatorExamination> found;
+    QStringList candidates;
     for (const char *name : {"dosbox", "dosbox-x", "dosbox-staging"}) {
         const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
-        if (path.isEmpty())
+        if (!path.isEmpty())
+            candidates << path;
+    }
+    const QString owner = App.Ownername.isEmpty() ? QDir::home().dirName() : App.Ownername;
+    for (const QString &folder :
+         {platform::systemApplicationsFolder(), platform::userApplicationsFolder(owner)}) {
+        if (folder.isEmpty())
             continue;
-        const EmulatorExamination examined = examineEmulator(path);
-        if (examined.known)
+        const QFileInfoList items = QDir(folder).entryInfoList(
+            QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo &item : items) {
+            if (!emulator::variantForItemName(item.absoluteFilePath()).isEmpty())
+                candidates << item.absoluteFilePath();
+        }
+    }
+    QList<EmulatorExamination> found;
+    QStringList seen;
+    for (const QString &path : candidates) {
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        if (seen.contains(canonical))
+            continue;
+        seen << canonical;
+        const EmulatorExamination examined = emulator::examineEmulator(path);
+        if (examined.known())
             found << examined;
     }
     return found;

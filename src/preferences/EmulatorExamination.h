@@ -1,34 +1,41 @@
 #pragma once
 
-// What the preferences window shows of an emulator before anything is stored: which variant a
-// chosen file is, its version line, and the emulators installed on this machine. Examining writes
-// nothing to App.
+// What the preferences window shows of emulators before anything is stored: the version line of
+// the emulator a page opens with, and the emulators installed on this machine. Both examine
+// through emulator::examineEmulator and write nothing to App.
 
 #include <QList>
 #include <QString>
 
+#include "emulator/EmulatorExamination.h"
+
 namespace preferences {
 
-struct EmulatorExamination
-{
-    bool known = false; // the file is an emulator the program can run
-    QString variant; // "DOSBox", "DbxExec", "Staging" (App.CurrentDOSbName)
-    QString path;
-    QString version; // as the emulator names it: "0.74-3", "2022.08.0"
-    QString versionLine; // the line shown under the path
-    QString notice; // why the file was not taken, when it was not
-};
+using emulator::EmulatorExamination;
+using emulator::examineEmulator;
 
-// Asks the executable at `path` which emulator it is. A program that does not answer as DOSBox,
-// DOSBox-X or DOSBox Staging (or does not answer at all within the time limit) is not known.
-EmulatorExamination examineEmulator(const QString &path);
+// The stored emulator `variant` at `path` examined as that variant, the way the window shows it
+// when it opens: an empty path is the hint, a path that is gone says so.
+EmulatorExamination examineStoredEmulator(const QString &variant, const QString &path);
 
-// The version line for `variant` stored at `path`, as the paths page shows it when it opens: a
-// path that is gone says so; one that cannot be asked (a macOS bundle) gives the version App
-// already knows when it is App's chosen emulator.
+// Its version line.
 QString versionLineFor(const QString &variant, const QString &path);
 
-// The emulators on the search path (dosbox, dosbox-x, dosbox-staging), examined.
+// The version number an examination stands for, as App.vv reads it after the check ("74-2" is
+// 74, Staging's "80.1" 80, DOSBox-X's own release number); a version of 1 (not read) is the
+// latest, 74; 0 when nothing tells.
+qint64 examinedVersionNumber(const EmulatorExamination &found);
+// Whether secure mode is offered for that number: not for 0.65 and 0.70-0.72, whose runs leave
+// it out.
+bool secureModeOffered(qint64 vv);
+
+// The picture beside the path for the variant shown and its build tag: the wrappers, Boxer, DBGL,
+// DOSBox-X and Staging their own, any other DOSBox-X's when tagged so, else DOSBox's.
+QString emulatorPictureFor(const QString &variant, const QString &buildTag);
+
+// The emulators installed on this machine, examined: dosbox, dosbox-x and dosbox-staging on the
+// search path, and the emulator bundles of the Applications folders (the system's and the
+// user's), each once.
 QList<EmulatorExamination> installedEmulators();
 
 } // namespace preferences

@@ -14,6 +14,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "platform/PathForms.h"
+#include "preferences/EmulatorExamination.h"
 #include "preferences/PreferencesTexts.h"
 #include "preferences/RemoveLanguageFileDialog.h"
 
@@ -150,6 +151,14 @@ void EmulatorOptionsPage::updateEnabled()
     m_languageBrowse->setEnabled(language);
     m_languageEject->setEnabled(!m_languageField->text().isEmpty());
     m_closeConsole->setEnabled(m_console->isChecked());
+    m_secure->setEnabled(m_secureOffered);
+    m_secureSubtext->setEnabled(m_secureOffered);
+}
+
+void EmulatorOptionsPage::showEmulatorVersion(qint64 vv)
+{
+    m_secureOffered = secureModeOffered(vv);
+    updateEnabled();
 }
 
 } // namespace preferences

@@ -22,6 +22,8 @@ public:
     void load(const PreferencesValues &values) override;
     void apply(PreferencesValues &values) const override;
     void retranslate() override;
+    // Secure mode is offered only where the emulator's runs take it.
+    void showEmulatorVersion(qint64 vv) override;
 
     // Takes `path` as the language file when it is one; a refused file keeps the previous one.
     bool chooseLanguageFile(const QString &path);
@@ -33,6 +35,7 @@ private:
     void updateEnabled();
 
     QString m_languageFile;
+    bool m_secureOffered = true;
     QCheckBox *m_useLanguage;
     QLineEdit *m_languageField;
     QToolButton *m_languageEject;

@@ -14,11 +14,16 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
+#include "emulator/BoxerCheck.h"
+#include "emulator/EmulatorCheckTexts.h"
+#include "settings/keyboard/KeyboardLayouts.h"
+#include "ui/Pictures.h"
 #include "platform/PathForms.h"
 #include "preferences/EmulatorExamination.h"
 #include "preferences/PreferencesTexts.h"
 
 namespace preferences {
+
 
 EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
     : PreferencesPage(parent)
@@ -91,6 +96,11 @@ EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
 void EmulatorPathsPage::load(const PreferencesValues &values)
 {
     m_values = values;
+    m_chosen = {};
+    // The version in force when the window opens: choosing one that offers fewer keyboard
+    // layouts is worth a warning.
+    m_opening
+        = examineStoredEmulator(values.CurrentDOSbName, emulatorPath(values, values.CurrentDOSbName));
     showValues();
 }
 
@@ -129,16 +139,46 @@ bool EmulatorPathsPage::chooseEmulator(const QString &path)
         return false;
     }
     const EmulatorExamination found = examineEmulator(path);
-    if (!found.known) {
-        core::showMessage(found.notice);
+    if (!found.known()) {
+        // Nothing changes: the emulator, its path, version and build year stay as they were.
+        if (found.has(emulator::ExaminationNotice::NotDosbox))
+            core::showMessage(emulator::NotDosbinaryText(), path);
+        else
+            core::showMessage(NotAnEmulatorText().arg(path));
         return false;
     }
     m_values.CurrentDOSbName = found.variant;
     setEmulatorPath(m_values, found.variant, platform::shortenHome(found.path));
-    m_values.Dosboxisanapp = false;
-    m_values.Dosboxisanappstring = platform::expandHome(found.path);
+    m_values.Dosboxisanapp = found.bundle;
+    m_values.Dosboxisanappstring = found.executable;
+    m_values.dbCreationdate = found.buildYear;
+    m_chosen = found;
     showValues();
+    Q_EMIT emulatorChosen();
+    if (found.has(emulator::ExaminationNotice::BoxerToolbox))
+        core::showNote(emulator::boxerToolboxNotice());
+    if (settings::offersFewerKeyboardLayouts(found.versionText(), m_opening.versionText())) {
+        QString text = CheckKbdLayoutText();
+        text.replace(text.indexOf(QLatin1String("#TbKeybText")), 11, core::TbKeybText());
+        core::showMessage(CheckKbdLayoutTitleText() + QStringLiteral("\n\n") + text);
+    }
     return true;
+}
+
+qint64 EmulatorPathsPage::shownVersionNumber() const
+{
+    return examinedVersionNumber(m_chosen.known() ? m_chosen : m_opening);
+}
+
+void EmulatorPathsPage::showOpeningNotices() const
+{
+    const EmulatorExamination &found = m_opening;
+    if (found.has(emulator::ExaminationNotice::BoxerToolbox))
+        core::showNote(emulator::boxerToolboxNotice());
+    if (found.has(emulator::ExaminationNotice::BoxerOwnSettings)) {
+        core::showMessage(BoxerWarnMsgTitle() + QStringLiteral("\n\n") + BoxerWarnMsg1Text()
+                          + QLatin1Char('\n') + BoxerWarnMsg2Text());
+    }
 }
 
 void EmulatorPathsPage::setEmulatorRunning(bool running)
@@ -158,8 +198,20 @@ void EmulatorPathsPage::showValues()
     m_emulatorBrowse->setEnabled(!m_emulatorRunning);
     m_installed->setEnabled(!m_emulatorRunning);
     // The version is read again when the run ends: the emulator may have been replaced meanwhile.
-    m_versionLine->setText(m_emulatorRunning ? PrefsQuitDbNowText()
-                                             : versionLineFor(m_values.CurrentDOSbName, path));
+    QString line;
+    if (m_emulatorRunning)
+        line = PrefsQuitDbNowText();
+    else if (m_chosen.known() && m_chosen.path == platform::expandHome(path))
+        line = m_chosen.versionLine;
+    else
+        line = versionLineFor(m_values.CurrentDOSbName, path);
+    m_versionLine->setText(line);
+    const EmulatorExamination &shown = m_chosen.known() ? m_chosen : m_opening;
+    const QPixmap &picture
+        = ui::picture(emulatorPictureFor(m_values.CurrentDOSbName, shown.buildTag));
+    m_icon->setPixmap(picture.isNull()
+                          ? style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32)
+                          : picture);
     m_imagesField->setText(platform::shortenHome(m_values.PathToimages));
     m_imagesEject->setEnabled(!m_values.PathToimages.isEmpty());
     const int row = m_installed->findData(platform::expandHome(path));

@@ -2,6 +2,7 @@
 
 // The page of the emulator and the base disk-images folder.
 
+#include "preferences/EmulatorExamination.h"
 #include "preferences/PreferencesPage.h"
 
 class QComboBox;
@@ -24,6 +25,15 @@ public:
 
     // Takes the emulator at `path` when it is one; otherwise says why and changes nothing.
     bool chooseEmulator(const QString &path);
+    // What the window says about the emulator in force when it opens (Boxer's own settings, and
+    // the Toolbox notice in the indication window).
+    void showOpeningNotices() const;
+    // The version number of the emulator shown: the one chosen, else the one in force at loading.
+    qint64 shownVersionNumber() const;
+
+signals:
+    // The user chose another emulator.
+    void emulatorChosen();
 
 private:
     void showValues();
@@ -31,6 +41,8 @@ private:
     void browseForImagesFolder();
 
     PreferencesValues m_values;
+    EmulatorExamination m_chosen; // the emulator the user chose since the page was loaded
+    EmulatorExamination m_opening; // the emulator in force at loading
     bool m_emulatorRunning = false;
     QLabel *m_emulatorLabel;
     QLineEdit *m_emulatorField;

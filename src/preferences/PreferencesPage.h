@@ -25,6 +25,9 @@ public:
     // An emulator run of this program is going (or has ended): a page that chooses the emulator
     // keeps the user from changing it meanwhile.
     virtual void setEmulatorRunning(bool running) { Q_UNUSED(running); }
+    // The emulator shown on the paths page has the version number `vv` (0 when none is known):
+    // a page whose options depend on the version follows it.
+    virtual void showEmulatorVersion(qint64 vv) { Q_UNUSED(vv); }
 
 protected:
     void changeEvent(QEvent *event) override;

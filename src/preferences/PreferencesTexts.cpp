@@ -15,8 +15,6 @@ QString translate(const char *englishDefault, const char *name)
 QString PathToExtDosboxText() { return translate("Path to external DOSBox:", "PathToExtDosboxText"); }
 QString ExternalSubText() { return translate("Where the DOSBox application is located.", "ExternalSubText"); }
 QString SelDbText() { return translate("Select DOSBox application", "SelDbText"); }
-QString DbVersionText() { return translate("Version of this DOSBox: ", "DbVersionText"); }
-QString NotCheckedText() { return translate("Version not absolutely certain recognized.", "NotCheckedText"); }
 QString PrefsQuitDbNowText() { return translate("Please quit current DOSBox session first in order to select a different DOSBox application.", "PrefsQuitDbNowText"); }
 QString PrefsTabPathText() { return translate("Paths", "PrefsTabPathText"); }
 QString PrefsTabBaseText() { return translate("Base drive 'C:'", "PrefsTabBaseText"); }
@@ -54,6 +52,12 @@ QString PrefsSetAllGmsQuestionText() { return translate("Set all #Count games to
 QString PrefsSetAllGmsDetailText() { return translate("The standard profile and the Toolbox programs are set too. Cancel in the preferences window does not undo it.", "PrefsSetAllGmsDetailText"); }
 QString PrefsKbdNotListedText() { return translate("The default layout '#Layout' is not offered by this DOSBox version. It is kept until you choose another.", "PrefsKbdNotListedText"); }
 QString UseLangText() { return QCoreApplication::translate("Displaytexts", "Include language file", "UseLangText"); }
+QString NotAnEmulatorText() { return translate("\"%1\" is no DOSBox emulator this program can run: the emulator was not changed.", "NotAnEmulatorText"); }
+QString CheckKbdLayoutTitleText() { return translate("You're running an older version of DOSBox now.", "CheckKbdLayoutTitleText"); }
+QString CheckKbdLayoutText() { return translate("To make sure, whether this version of DOSBox also supports the current keyboard layout, please check keyboard layout again, by pressing the button '#TbKeybText'.", "CheckKbdLayoutText"); }
+QString BoxerWarnMsgTitle() { return translate("Using Boxer as DOSBox source", "BoxerWarnMsgTitle"); }
+QString BoxerWarnMsg1Text() { return translate("This version of Boxer doesn't support external configurations. Please be warned that Boxer 1.0 and newer always use its own settings to run DOS games, but not the settings you've set in Morvalinth. ", "BoxerWarnMsg1Text"); }
+QString BoxerWarnMsg2Text() { return translate("To avoid this problem, please use DOSBox itself.", "BoxerWarnMsg2Text"); }
 // clang-format on
 
 } // namespace preferences

@@ -4,13 +4,15 @@
 
 #include <QString>
 
+#include "emulator/EmulatorCheckTexts.h"
+
 namespace preferences {
 
 QString PathToExtDosboxText();
 QString ExternalSubText();
 QString SelDbText();
-QString DbVersionText();
-QString NotCheckedText();
+using emulator::DbVersionText;
+using emulator::NotCheckedText;
 QString PrefsQuitDbNowText();
 QString PrefsTabPathText();
 QString PrefsTabBaseText();
@@ -49,6 +51,14 @@ QString PrefsSetAllGmsQuestionText();
 QString PrefsSetAllGmsDetailText();
 // Our own: a stored default layout the emulator's list lacks.
 QString PrefsKbdNotListedText();
+
+// "%1" is the chosen path.
+QString NotAnEmulatorText();
+QString CheckKbdLayoutTitleText();
+QString CheckKbdLayoutText();
+QString BoxerWarnMsgTitle();
+QString BoxerWarnMsg1Text();
+QString BoxerWarnMsg2Text();
 
 // The check box of the language file, shared with the display settings' wording.
 QString UseLangText();

@@ -219,9 +219,12 @@ void applyPreferencesValues(const PreferencesValues &v)
     }
     mounting::updateBaseDriveCName();
 
-    if (isVariant(v.CurrentDOSbName, {"DOSBox"}))
+    if (isVariant(v.CurrentDOSbName, {"DOSBox", "DOSBoxWrapper", "AppleScriptWrapper"})) {
         App.Dosboxisanapp = v.Dosboxisanapp;
-    else if (isVariant(v.CurrentDOSbName, {"DbLv", "DbxApp", "DbxExec", "Staging"}))
+        // The executable the examination found inside the bundle; the check may name another.
+        if (!v.Dosboxisanappstring.isEmpty())
+            App.Dosboxisanappstring = v.Dosboxisanappstring;
+    } else if (isVariant(v.CurrentDOSbName, {"DbLv", "DbxApp", "DbxExec", "Staging"}))
         App.Dosboxisanappstring = v.Dosboxisanappstring;
 
     App.PathToLang = v.PathToLang;

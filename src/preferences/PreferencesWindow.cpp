@@ -94,6 +94,13 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
 
     for (PreferencesPage *editor : m_editors)
         editor->load(m_values);
+    auto *paths = static_cast<EmulatorPathsPage *>(m_editors[0]);
+    const auto showVersion = [this, paths] {
+        for (PreferencesPage *editor : m_editors)
+            editor->showEmulatorVersion(paths->shownVersionNumber());
+    };
+    connect(paths, &EmulatorPathsPage::emulatorChosen, this, showVersion);
+    showVersion();
     retranslate();
     Page first = pageFor(App.LastPrefsTbVar[0]);
     if (first == Page::Keyboard && !m_actions[3]->isEnabled())
@@ -214,6 +221,8 @@ PreferencesWindow *openPreferencesWindow(QWidget *parent, std::optional<Page> pa
     window->setWindowModality(Qt::WindowModal);
     openWindow = window;
     window->open();
+    if (auto *paths = window->findChild<EmulatorPathsPage *>())
+        paths->showOpeningNotices();
     return window;
 }
 

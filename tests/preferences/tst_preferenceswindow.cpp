@@ -329,13 +329,13 @@ private slots:
                                << "Version of this DOSBox: 0.74";
         QTest::newRow("DOSBox-X") << "DOSBox-X version 2022.08.0 SDL2, copyright 2011-2022"
                                   << "DbxExec"
-                                  << "Version of this DOSBox: 2022.08.0 (DOSBox-X)";
+                                  << "Version of this DOSBox: 0.84.2 (DOSBox-X)";
         QTest::newRow("dosbox answering as Staging") << "dosbox-staging, version 0.80.1"
                                                      << "Staging"
-                                                     << "Version of this DOSBox: 0.80.1 (Staging)";
+                                                     << "Version of this DOSBox: Staging, 0.80.1";
         QTest::newRow("garbage") << "hello"
                                  << ""
-                                 << "";
+                                 << "Version not absolutely certain recognized.";
     }
     void examinesEmulators()
     {
@@ -346,7 +346,7 @@ private slots:
         emulator::clearVersionQueryCache();
         const PreferencesValues before = loadPreferencesValues();
         const EmulatorExamination found = examineEmulator(path);
-        QCOMPARE(found.known, !variant.isEmpty());
+        QCOMPARE(found.known(), !variant.isEmpty());
         QCOMPARE(found.variant, variant);
         QCOMPARE(found.versionLine, line);
         QCOMPARE(loadPreferencesValues(), before);
@@ -361,7 +361,7 @@ private slots:
             PreferencesWindow window;
             QVERIFY(window.findChild<EmulatorPathsPage *>()->chooseEmulator(path));
             QCOMPARE(child<QLabel>(&window, "EmulatorPathsPage", "PrefsSubtext3")->text(),
-                     QStringLiteral("Version of this DOSBox: 2022.08.0 (DOSBox-X)"));
+                     QStringLiteral("Version of this DOSBox: 0.84.2 (DOSBox-X)"));
             window.reject();
             QCOMPARE(App.CurrentDOSbName, QStringLiteral("Staging"));
             QVERIFY(App.PathToDbx.isEmpty());
@@ -407,7 +407,7 @@ private slots:
                                           QStringLiteral("DOSBox-X version 2022.08.0 SDL2"));
         App.CurrentDOSbName = QStringLiteral("DbxExec");
         App.PathToDbx = path;
-        const QString version = QStringLiteral("Version of this DOSBox: 2022.08.0 (DOSBox-X)");
+        const QString version = QStringLiteral("Version of this DOSBox: 0.84.2 (DOSBox-X)");
         auto *run = new emulator::EmulatorRun(
             emulator::CommandLine {QStringLiteral("/bin/sleep"), {QStringLiteral("30")}, {}, {}});
         auto startRun = [run] {

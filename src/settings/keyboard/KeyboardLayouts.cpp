@@ -181,6 +181,28 @@ QList<KeyboardLayoutRow> keyboardLayoutRows(qint64 vv)
     return rowsOf(kListAll);
 }
 
+int keyboardLayoutCount(const QString &version)
+{
+    switch (core::leadingInteger(version)) {
+    case 70:
+    case 71:
+        return 16;
+    case 72:
+        return 47;
+    case 73:
+    case 74:
+        return 69;
+    default:
+        return 0;
+    }
+}
+
+bool offersFewerKeyboardLayouts(const QString &chosen, const QString &before)
+{
+    const int count = keyboardLayoutCount(chosen);
+    return count != 0 && count < keyboardLayoutCount(before);
+}
+
 QStringList keyboardLayoutNames(qint64 vv)
 {
     QStringList names;

@@ -24,6 +24,13 @@ struct KeyboardLayoutRow
 
 // The rows offered under the emulator version `vv`: 17 for 70 and 71, 48 for 72, all 70 else.
 QList<KeyboardLayoutRow> keyboardLayoutRows(qint64 vv);
+// The number of layouts a version text ("74", "74-2", "72") counts as offering when another
+// emulator is chosen: 16 for 70 and 71, 47 for 72, 69 for 73 and 74, 0 for any other (the count is
+// the list's last row). Only the leading digits count.
+int keyboardLayoutCount(const QString &version);
+// Whether choosing an emulator of version `chosen` in place of the one of version `before` calls
+// for the warning that the current layout may be missing: the new count is smaller and not 0.
+bool offersFewerKeyboardLayouts(const QString &chosen, const QString &before);
 // Their names, in the same order.
 QStringList keyboardLayoutNames(qint64 vv);
 // The row of the stored layout `stored` in that list: the first row whose name or old code it is
