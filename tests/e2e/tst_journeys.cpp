@@ -941,6 +941,22 @@ private slots:
         }
         const QStringList shown = shownValues(slotOf(m_games[FolderGame]));
         QVERIFY(!shown.isEmpty());
+        // The pages and dialogs show what the user set.
+        for (const QString &line :
+             {QStringLiteral("publisher ") + kTypedPublisher, QStringLiteral("favourite 1"),
+              QStringLiteral("description ") + kDescriptionLine,
+              QStringLiteral("memory %1").arg(kMemoryPosition), QStringLiteral("ems 0"),
+              QStringLiteral("core %1").arg(kCpuCore), QStringLiteral("cycles 2"),
+              QStringLiteral("fixed cycles %1").arg(kFixedCycles), QStringLiteral("machine VGA"),
+              QStringLiteral("scaler ") + kScaler,
+              QStringLiteral("master %1:%1").arg(kMasterLevel),
+              QStringLiteral("serial 1 Nullmodem"),
+              QStringLiteral("null modem server 1, port 1 %1").arg(kNullModemPort),
+              QStringLiteral("layout mode 2"), QStringLiteral("layout ") + kLayoutRow,
+              QStringLiteral("own lines run 1"), QStringLiteral("own line ") + kOwnLines[0],
+              QStringLiteral("own line ") + kOwnLines[1],
+              QStringLiteral("parameter 0: 1 ") + kParameter})
+            QVERIFY2(shown.contains(line), qPrintable(line + u'\n' + shown.join(u'\n')));
         QVERIFY(m_program->quitByCloseButton());
         QCOMPARE(m_program->restart(), MainWindow::StartOutcome::Started);
         showProgram();
