@@ -6,8 +6,8 @@
 // runs each from its row (each game leaves its marker and DOSBox prints no complaint), quits and
 // starts again: every stored value is back, the pages and dialogs show them, and the configuration
 // each next run writes is the same bytes as before the restart. The library saved as a named copy
-// brings two games back after "-" removed them. Every window and page the user meets on the way
-// shows its controls whole.
+// brings two games back after "-" removed them, with every value, and they run as before. Every
+// window, page and dialog the user meets on the way shows its controls whole.
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -51,8 +51,8 @@
 #include "mainwindow/ShellPageTable.h"
 #include "menus/MainMenuBar.h"
 #include "menus/MenuActions.h"
-#include "mounting/DriveFolderChoice.h"
 #include "mounting/DriveCommands.h"
+#include "mounting/DriveFolderChoice.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/ModifierKeys.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
@@ -83,8 +83,8 @@ QString inHome(const QString &relative)
 // is "R", a game without a saved former drive-C path takes its drive C folder as that path.
 bool derivedAtStart(const QString &name)
 {
-    for (const char *prefix : {"cddrive[", "ImgDrvNmbr[", "MaxCpuCycles[", "MountRamdiskAsDrive[",
-                               "OldDrivePath["}) {
+    for (const char *prefix :
+         {"cddrive[", "ImgDrvNmbr[", "MaxCpuCycles[", "MountRamdiskAsDrive[", "OldDrivePath["}) {
         if (name.startsWith(QLatin1String(prefix)))
             return true;
     }
@@ -240,6 +240,7 @@ class JourneysTest : public QObject
             QTest::mouseClick(button, Qt::LeftButton);
         else
             window()->showToolbarPage(page);
+        QCoreApplication::processEvents();
         ui::GamePage *shown = window()->pageHost()->currentPage();
         if (!shown || window()->pageHost()->shownPage() != page)
             return nullptr;
@@ -352,7 +353,8 @@ class JourneysTest : public QObject
         QCOMPARE(field->text(), title);
         press(w, QStringLiteral("AddGmsOkBtn0"));
         QTRY_VERIFY(!wizard());
-        QCOMPARE(App.NumberOfGames, std::max<qint64>(gamesBefore, core::kFirstUserGameSlot - 1) + 1);
+        QCOMPARE(App.NumberOfGames,
+                 std::max<qint64>(gamesBefore, core::kFirstUserGameSlot - 1) + 1);
         QCOMPARE(slot, App.NumberOfGames);
         QVERIFY(rowOf(slot) >= 0);
         QCOMPARE(slotAt(slot).GameTitle, title);
@@ -403,7 +405,8 @@ class JourneysTest : public QObject
         QVERIFY2(!output.startsWith(u'<'), qPrintable(context));
         QVERIFY2(marker.contains(QLatin1String("RAN")), qPrintable(context));
         for (const QString &part : markerHas)
-            QVERIFY2(marker.contains(part, Qt::CaseInsensitive), qPrintable(part + u'\n' + context));
+            QVERIFY2(marker.contains(part, Qt::CaseInsensitive),
+                     qPrintable(part + u'\n' + context));
         QVERIFY2(dosboxComplaints(output).isEmpty(), qPrintable(context));
         QVERIFY2(m_program->sink.messages.isEmpty(),
                  qPrintable(m_program->sink.messages.join(u'\n') + u'\n' + context));
@@ -434,15 +437,16 @@ class JourneysTest : public QObject
             return {};
         shown << QStringLiteral("memory %1")
                      .arg(control<QSlider>(page, QStringLiteral("MemSlider"))->value());
-        shown << QStringLiteral("ems %1")
-                     .arg(control<QCheckBox>(page, QStringLiteral("MemCb1"))->isChecked());
+        shown << QStringLiteral("ems %1").arg(
+            control<QCheckBox>(page, QStringLiteral("MemCb1"))->isChecked());
 
         if (!(page = showPage(mainwindow::ShellPage::Cpu)))
             return {};
         shown << QStringLiteral("core %1").arg(
             control<ui::SegmentedWidget>(page, QStringLiteral("SegCtrlCpuCore"))->selected());
-        shown << QStringLiteral("cycles %1").arg(
-            control<ui::SegmentedWidget>(page, QStringLiteral("SegCtrlCpuCycles"))->selected());
+        shown << QStringLiteral("cycles %1")
+                     .arg(control<ui::SegmentedWidget>(page, QStringLiteral("SegCtrlCpuCycles"))
+                              ->selected());
         press(page, QStringLiteral("CpuPushBtn2"));
         auto *cycles = openedDialog<settings::CyclesDialog>(QStringLiteral("cycles dialog"));
         if (!cycles)
@@ -469,7 +473,8 @@ class JourneysTest : public QObject
         if (!(page = showPage(mainwindow::ShellPage::Sound)))
             return {};
         for (int tile = 0; tile < 5; ++tile) {
-            if (control<QPushButton>(page, QStringLiteral("BlasterCanvas%1").arg(tile))->isChecked())
+            if (control<QPushButton>(page, QStringLiteral("BlasterCanvas%1").arg(tile))
+                    ->isChecked())
                 shown << QStringLiteral("sound blaster %1").arg(tile);
         }
         if (!(page = showPage(mainwindow::ShellPage::Mixer)))
@@ -515,8 +520,9 @@ class JourneysTest : public QObject
         closeWith(serial, QStringLiteral("NmBtn0"));
         if (!(page = showPage(mainwindow::ShellPage::Keyboard)))
             return {};
-        shown << QStringLiteral("layout mode %1").arg(
-            control<ui::SegmentedWidget>(page, QStringLiteral("KbdSegmCtrl"))->selected());
+        shown << QStringLiteral("layout mode %1")
+                     .arg(control<ui::SegmentedWidget>(page, QStringLiteral("KbdSegmCtrl"))
+                              ->selected());
         auto *layouts = control<QListWidget>(page, QStringLiteral("KbdLb"));
         shown << QStringLiteral("layout ")
                 + (layouts->currentItem() ? layouts->currentItem()->text() : QString());
@@ -846,8 +852,9 @@ private slots:
 
         // Keyboard: DOSBox's own German layout.
         QVERIFY((page = showPage(mainwindow::ShellPage::Keyboard)));
-        QTest::mouseClick(control<ui::SegmentedWidget>(page, QStringLiteral("KbdSegmCtrl"))->segment(2),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            control<ui::SegmentedWidget>(page, QStringLiteral("KbdSegmCtrl"))->segment(2),
+            Qt::LeftButton);
         auto *layouts = control<QListWidget>(page, QStringLiteral("KbdLb"));
         const auto layoutRows = layouts->findItems(kLayoutRow, Qt::MatchExactly);
         QVERIFY(!layoutRows.isEmpty());
@@ -948,8 +955,7 @@ private slots:
               QStringLiteral("memory %1").arg(kMemoryPosition), QStringLiteral("ems 0"),
               QStringLiteral("core %1").arg(kCpuCore), QStringLiteral("cycles 2"),
               QStringLiteral("fixed cycles %1").arg(kFixedCycles), QStringLiteral("machine VGA"),
-              QStringLiteral("scaler ") + kScaler,
-              QStringLiteral("master %1:%1").arg(kMasterLevel),
+              QStringLiteral("scaler ") + kScaler, QStringLiteral("master %1:%1").arg(kMasterLevel),
               QStringLiteral("serial 1 Nullmodem"),
               QStringLiteral("null modem server 1, port 1 %1").arg(kNullModemPort),
               QStringLiteral("layout mode 2"), QStringLiteral("layout ") + kLayoutRow,
@@ -966,7 +972,8 @@ private slots:
             QVERIFY2(slot >= 0, m_games[i].title);
             QVERIFY(rowOf(slot) >= 0);
             const QString changed = differences(before[i], slotAt(slot));
-            QVERIFY2(changed.isEmpty(), qPrintable(QLatin1String(m_games[i].title) + u'\n' + changed));
+            QVERIFY2(changed.isEmpty(),
+                     qPrintable(QLatin1String(m_games[i].title) + u'\n' + changed));
         }
         const qint64 folderSlot = slotOf(m_games[FolderGame]);
         QCOMPARE(shownValues(folderSlot), shown);
@@ -1032,8 +1039,23 @@ private slots:
             const qint64 slot = slotOf(m_games[i]);
             QVERIFY2(slot >= 0, m_games[i].title);
             const QString changed = differences(before[i], slotAt(slot));
-            QVERIFY2(changed.isEmpty(), qPrintable(QLatin1String(m_games[i].title) + u'\n' + changed));
+            QVERIFY2(changed.isEmpty(),
+                     qPrintable(QLatin1String(m_games[i].title) + u'\n' + changed));
             QVERIFY2(rowOf(slot) >= 0, m_games[i].title);
+        }
+        // The restored games run as before the removal, with the same configuration.
+        for (const int removed : {FolderGame, FloppyGame}) {
+            JourneyGame &game = m_games[removed];
+            const QByteArray confBefore = game.conf;
+            runGame(game,
+                    {removed == FolderGame ? QStringLiteral("RAN ") + kParameter
+                                           : QStringLiteral("from-the-floppy")});
+            if (QTest::currentTestFailed())
+                return;
+            if (game.conf != confBefore)
+                QFAIL(qPrintable(QLatin1String(game.title) + u'\n'
+                                 + lineDifferences(confBefore, game.conf, QStringLiteral("before"),
+                                                   QStringLiteral("after"))));
         }
     }
 };
