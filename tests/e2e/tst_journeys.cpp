@@ -557,6 +557,24 @@ class JourneysTest : public QObject
         return shown;
     }
 
+    // The image rows a drive page ticks for the game: what it mounts there. Empty (with a
+    // warning) when the page could not be shown whole.
+    QStringList tickedImages(qint64 slot, mainwindow::ShellPage drives)
+    {
+        if (!window()->parts().games->selectSlot(slot))
+            return {};
+        ui::GamePage *page = showPage(drives);
+        auto *images = page ? control<QListWidget>(page, QStringLiteral("DrvImgLb")) : nullptr;
+        if (!images)
+            return {};
+        QStringList ticked;
+        for (int row = 0; row < images->count(); ++row) {
+            if (images->item(row)->checkState() == Qt::Checked)
+                ticked << images->item(row)->text();
+        }
+        return ticked;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -936,8 +954,8 @@ private slots:
     }
 
     // Quit and start again: every stored value of every game is back, the pages and dialogs show
-    // the folder game's as before (and store nothing for showing them), and each next run writes
-    // its configuration byte for byte as before.
+    // the folder game's as before and the drive pages the image games' images (and showing
+    // stores nothing), and each next run writes its configuration byte for byte as before.
     void restartBringsEverythingBack()
     {
         std::array<GameSlot, GameCount> before;
@@ -946,6 +964,13 @@ private slots:
             QVERIFY(slot >= 0);
             before[i] = slotAt(slot);
         }
+        // The drive pages of the image games tick their images.
+        const QStringList floppyImages
+            = tickedImages(slotOf(m_games[FloppyGame]), mainwindow::ShellPage::Floppy);
+        QCOMPARE(floppyImages, QStringList {QStringLiteral("FLOPPY.IMG")});
+        const QStringList cdImages
+            = tickedImages(slotOf(m_games[CdGame]), mainwindow::ShellPage::CdRom);
+        QCOMPARE(cdImages, QStringList {QStringLiteral("QUEST.ISO")});
         const QStringList shown = shownValues(slotOf(m_games[FolderGame]));
         QVERIFY(!shown.isEmpty());
         // The pages and dialogs show what the user set.
@@ -975,10 +1000,16 @@ private slots:
             QVERIFY2(changed.isEmpty(),
                      qPrintable(QLatin1String(m_games[i].title) + u'\n' + changed));
         }
+        QCOMPARE(tickedImages(slotOf(m_games[FloppyGame]), mainwindow::ShellPage::Floppy),
+                 floppyImages);
+        QCOMPARE(tickedImages(slotOf(m_games[CdGame]), mainwindow::ShellPage::CdRom), cdImages);
         const qint64 folderSlot = slotOf(m_games[FolderGame]);
         QCOMPARE(shownValues(folderSlot), shown);
-        const QString changedByShowing = differences(before[FolderGame], slotAt(folderSlot));
-        QVERIFY2(changedByShowing.isEmpty(), qPrintable(changedByShowing));
+        for (int i = 0; i < GameCount; ++i) {
+            const QString changedByShowing = differences(before[i], slotAt(slotOf(m_games[i])));
+            QVERIFY2(changedByShowing.isEmpty(),
+                     qPrintable(QLatin1String(m_games[i].title) + u'\n' + changedByShowing));
+        }
 
         for (JourneyGame &game : m_games) {
             const QByteArray confBefore = game.conf;
