@@ -1033,10 +1033,10 @@ private slots:
             QVERIFY(slot >= 0);
             before[i] = slotAt(slot);
         }
-        auto *save = windows::openGamesListCopiesWindow(window(),
-                                                        windows::GamesListCopiesWindow::Mode::Save);
+        // File menu: save a copy of the games list.
+        QVERIFY(chooseMenuItem("FileRestoreGmsListMenuitem0"));
+        auto *save = openedDialog<windows::GamesListCopiesWindow>(QStringLiteral("saving a copy"));
         QVERIFY(save);
-        verifyWhole(save, QStringLiteral("saving a copy"));
         press(save, QStringLiteral("SaveGmsBtn1"));
         QVERIFY(QFileInfo::exists(data::gamesListFolder() + u'/' + data::gamesListCopyFileName()));
         press(save, QStringLiteral("SaveGmsBtn0"));
@@ -1045,7 +1045,11 @@ private slots:
         for (const int removed : {FolderGame, FloppyGame}) {
             const qint64 slot = slotOf(m_games[removed]);
             QVERIFY(slot >= 0);
-            list()->setCurrentIndex(list()->model()->index(rowOf(slot), 1));
+            const QModelIndex row = list()->model()->index(rowOf(slot), 1);
+            list()->scrollTo(row);
+            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                              list()->visualRect(row).center());
+            QCOMPARE(App.CurrentSelGame, slot);
             press(window(), QStringLiteral("RemoveGmsBtn"));
             QWidget *sheet = window()->findChild<QWidget *>(QStringLiteral("RemoveRequestWindow"));
             QVERIFY(sheet);
@@ -1056,10 +1060,11 @@ private slots:
             QCOMPARE(rowOf(slot), -1);
         }
 
-        auto *restore = windows::openGamesListCopiesWindow(
-            window(), windows::GamesListCopiesWindow::Mode::Restore);
+        // File menu: restore the copy.
+        QVERIFY(chooseMenuItem("FileRestoreGmsListMenuitem1"));
+        auto *restore
+            = openedDialog<windows::GamesListCopiesWindow>(QStringLiteral("restoring a copy"));
         QVERIFY(restore);
-        verifyWhole(restore, QStringLiteral("restoring a copy"));
         QSignalSpy restored(restore, &windows::GamesListCopiesWindow::restored);
         press(restore, QStringLiteral("SaveGmsBtn1"));
         QCOMPARE(restored.count(), 1);
