@@ -116,8 +116,7 @@ struct JourneyGame
     const char *folder; // below the home folder; the game's program GAME.BAT lies in it
     const char *title;
     QString shortName; // the profile name the program gave it: its key across restarts
-    QByteArray conf; // the configuration its last run before the restart wrote
-    QString shownOnPages; // what the pages showed for it before the restart
+    QByteArray conf; // the configuration its last run wrote
 };
 
 enum GameIndex { FolderGame = 0, FloppyGame = 1, CdGame = 2, GameCount = 3 };
@@ -150,9 +149,9 @@ class JourneysTest : public QObject
     QStringList m_programs;
     QStringList m_folders;
     QStringList m_images;
-    std::array<JourneyGame, GameCount> m_games {{{"DOS/ROCKET", "ROCKET", {}, {}, {}},
-                                                 {"DOS/FLOPPYGM", "Floppy Quest", {}, {}, {}},
-                                                 {"DOS/CDGAME", "Disc Quest", {}, {}, {}}}};
+    std::array<JourneyGame, GameCount> m_games {{{"DOS/ROCKET", "ROCKET", {}, {}},
+                                                 {"DOS/FLOPPYGM", "Floppy Quest", {}, {}},
+                                                 {"DOS/CDGAME", "Disc Quest", {}, {}}}};
     QByteArray m_emptyList;
 
     MainWindow *window() const { return m_program->window.get(); }
