@@ -93,6 +93,11 @@ void acceptNewGame(qint64 slot)
         g.ProfilShortname.clear();
         if (!App.kbdStandard.trimmed().isEmpty())
             g.kbdlayout = App.kbdStandard;
+        // The standard settings leave the scaler alone. Left empty, the first run would store
+        // "normal2x" and the next start "none": a game quit before its first run would come back
+        // with another scaler than one run at once. It gets the first run's scaler now.
+        if (g.Scalertype.isEmpty())
+            g.Scalertype = QStringLiteral("normal2x");
     });
     nameUnnamedProfiles();
 }

@@ -22,6 +22,7 @@
 #include "entries/ProfileFolder.h"
 #include "entries/ProfileNames.h"
 #include "entries/ProgramEntry.h"
+#include "startup/Fixes.h"
 
 using namespace entries;
 
@@ -781,6 +782,25 @@ private slots:
         giveBackNewGameSlot(slot);
         QCOMPARE(slotAt(slot).GameTitle, QStringLiteral("Zork"));
         QCOMPARE(App.NumberOfGames, 21);
+    }
+
+    // A game added without a scaler gets the one its first run would store, so that a start
+    // before that run (which makes an empty scaler "none") does not change it; a scaler the
+    // filling gave stays.
+    void acceptedGameKeepsItsScalerOverAStart()
+    {
+        mvtest::RecordingSink sink;
+        const qint64 plain = reserveNewGameSlot();
+        slotAt(plain).GameTitle = QStringLiteral("Plain");
+        acceptNewGame(plain);
+        QCOMPARE(slotAt(plain).Scalertype, QStringLiteral("normal2x"));
+        const qint64 chosen = reserveNewGameSlot();
+        slotAt(chosen).GameTitle = QStringLiteral("Chosen");
+        slotAt(chosen).Scalertype = QStringLiteral("hq2x");
+        acceptNewGame(chosen);
+        QCOMPARE(slotAt(chosen).Scalertype, QStringLiteral("hq2x"));
+        startup::repairEmptyScalers();
+        QCOMPARE(slotAt(plain).Scalertype, QStringLiteral("normal2x"));
     }
 
     void removing()
