@@ -16,7 +16,9 @@
 #include "data/GamesListWriter.h"
 #include "data/TextLineReader.h"
 #include "platform/SpecialFolders.h"
+#include "data/SlotRepairs.h"
 #include "toolbox/ToolboxEntries.h"
+#include "toolbox/ToolboxListsV7.h"
 #include "toolbox/ToolboxTexts.h"
 
 namespace toolbox {
@@ -202,8 +204,16 @@ ToolboxListSaveResult writeToolboxList(ToolboxList list)
 ToolboxListReadResult readToolboxList(ToolboxList list, const QString &filePath)
 {
     const ToolboxListShape &shape = toolboxListShape(list);
+    return readToolboxListFile(list, filePath.isEmpty() ? toolboxListPath(list) : filePath,
+                               {&toolboxRecordLayout(), shape.revision, shape.count});
+}
+
+ToolboxListReadResult readToolboxListFile(ToolboxList list, const QString &filePath,
+                                          const ToolboxListFormat &format)
+{
+    const ToolboxListShape &shape = toolboxListShape(list);
     ToolboxListReadResult result;
-    result.filePath = filePath.isEmpty() ? toolboxListPath(list) : filePath;
+    result.filePath = filePath;
     const QFileInfo info(result.filePath);
     if (!info.exists() && !info.isSymLink())
         return result;
@@ -227,7 +237,7 @@ ToolboxListReadResult readToolboxList(ToolboxList list, const QString &filePath)
     if (!revision)
         return damaged(1, QStringLiteral("revision"));
     result.revision = *revision;
-    if (*revision > shape.revision) {
+    if (*revision > format.newestRevision) {
         result = refused(result, ReadStatus::Newer, 1, QStringLiteral("revision"));
         result.reason = ToolboxListNewerText().arg(*revision);
         return result;
@@ -239,9 +249,9 @@ ToolboxListReadResult readToolboxList(ToolboxList list, const QString &filePath)
     if (!count)
         return damaged(2, QStringLiteral("count"));
     result.count = *count;
-    if (*count != shape.count) {
+    if (*count != format.count) {
         result = refused(result, ReadStatus::WrongCount, 2, QStringLiteral("count"));
-        result.reason = ToolboxListWrongCountText().arg(*count).arg(shape.count);
+        result.reason = ToolboxListWrongCountText().arg(*count).arg(format.count);
         return result;
     }
 
@@ -254,10 +264,12 @@ ToolboxListReadResult readToolboxList(ToolboxList list, const QString &filePath)
     state.revision = std::max<qint64>(*revision, 0);
     for (GameSlot &slot : copy) {
         const data::RecordReadProblem problem
-            = data::readRecord(in, toolboxRecordLayout(), slot, state);
+            = data::readRecord(in, *format.layout, slot, state);
         if (problem != data::RecordReadProblem::None)
             return damaged(in.lineNumber() + (problem == data::RecordReadProblem::BadNumber ? 0 : 1),
                            QString::fromLatin1(state.member));
+        if (format.finishRecord)
+            format.finishRecord(slot);
     }
     std::move(copy.begin(), copy.end(), App.Games.begin() + shape.firstSlot);
     if (state.cdIoctl)
@@ -273,6 +285,13 @@ QString refusedToolboxListMessage(const ToolboxListReadResult &result)
     return ToolboxListRefusedText().arg(QDir::toNativeSeparators(result.filePath));
 }
 
+QString refusedToolboxListOlderUsedMessage(const ToolboxListReadResult &result,
+                                           const ToolboxListReadResult &older)
+{
+    return ToolboxListOlderUsedText()
+        .arg(QDir::toNativeSeparators(result.filePath), QDir::toNativeSeparators(older.filePath));
+}
+
 void refuseToolboxList(const ToolboxListReadResult &result)
 {
     if (result.status == ReadStatus::Read || result.status == ReadStatus::NotFound)
@@ -285,6 +304,7 @@ void refuseToolboxList(const ToolboxListReadResult &result)
 
 ToolboxListChoice chooseToolboxList(ToolboxList list, bool write)
 {
+    const ToolboxListShape &shape = toolboxListShape(list);
     ToolboxListChoice choice;
     choice.list = list;
     choice.read = readToolboxList(list);
@@ -293,20 +313,56 @@ ToolboxListChoice chooseToolboxList(ToolboxList list, bool write)
     if (choice.read.ok()) {
         choice.source = 2;
     } else {
-        refuseToolboxList(choice.read);
-        // The whole built-in entries, their DOSBox settings included, also when another list was
-        // found: an entry without them could not run.
-        const bool existed = App.TbExistedBefore;
-        App.TbExistedBefore = false;
-        if (list == ToolboxList::Programs)
-            setToolboxPrograms();
-        else
-            setIncludedGames();
-        App.TbExistedBefore = existed;
-        choice.source = 0;
+        // Where the current list is missing or refused, the previous format's list, which is
+        // read but never written.
+        choice.previous = readToolboxList7(list);
+        if (choice.previous.ok()) {
+            choice.source = 1;
+            if (choice.read.status != ReadStatus::NotFound
+                && !blocked(choice.read.filePath)) {
+                App.SettingsFilesNotToWrite.append(choice.read.filePath);
+                core::showMessage(refusedToolboxListOlderUsedMessage(choice.read,
+                                                                     choice.previous),
+                                  choice.read.reason);
+            }
+        } else {
+            refuseToolboxList(choice.read);
+            refuseToolboxList7(list, choice.previous);
+            // The whole built-in entries, their DOSBox settings included, also when another list
+            // was found: an entry without them could not run.
+            const bool existed = App.TbExistedBefore;
+            App.TbExistedBefore = false;
+            if (list == ToolboxList::Programs)
+                setToolboxPrograms();
+            else
+                setIncludedGames();
+            App.TbExistedBefore = existed;
+            choice.source = 0;
+        }
+        // Entries taken over from the previous format or from the program are not on disk yet.
         App.NowSaveToolbox = true;
     }
     App.ReadOldPrefs = choice.source;
+
+    // The repairs each source needs, over the list's own slots only.
+    const qint64 first = shape.firstSlot;
+    const qint64 last = shape.lastSlot;
+    if (list == ToolboxList::Programs) {
+        if (choice.source == 0)
+            data::repairOutOfRangeValues(first, last);
+        if (choice.source <= 1)
+            data::repairCpuCore(first, last);
+    } else {
+        if (choice.source == 0)
+            data::repairOutOfRangeValues(first, last);
+        else
+            data::repairCpuCore(first, last);
+        // A list without the later Windows games gets their built-in entries.
+        if (choice.source != 0 && hasSlot(11) && slotAt(11).GameTitle.isEmpty())
+            setIncludedGames();
+    }
+    data::repairMidiValues(first, last);
+
     setAvailability(list);
     if (write && App.NowSaveToolbox) {
         choice.save = writeToolboxList(list);
