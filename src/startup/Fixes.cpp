@@ -370,14 +370,6 @@ bool repairEmulatorVariant()
     return true;
 }
 
-QString tolbrekExecutablePath()
-{
-    const QString toolbox = App.PathToToolbox[0];
-    if (toolbox.isEmpty())
-        return {};
-    return core::collapseSlashes(platform::fullStoredPath(toolbox) + QLatin1String("/TOLBREK.EXE"));
-}
-
 // ---- Drives and disk images ----
 
 bool repairCdDrives()
