@@ -59,8 +59,9 @@ inline QList<QByteArray> toolboxRecord7(int revision, int slot, const ToolboxEnt
         if (revision >= 2)
             l << "ovl" + number(j) + s;
     }
+    // The first CD-ROM drive, the one with a folder, carries the options.
     for (int c = 0; c < 3; ++c)
-        l << (c == 1 ? "true" : "False") << number(c);
+        l << (c == 0 ? "true" : "False") << number(2 - c);
     l << "True"
       << "false" << e.driveLetter;
     // Display, CPU and memory.

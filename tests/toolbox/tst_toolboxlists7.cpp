@@ -164,8 +164,8 @@ private Q_SLOTS:
             QCOMPARE(g.DrivesOverlay[2], QStringLiteral("ovl2") + n);
         else
             QCOMPARE(g.DrivesOverlay[2], QStringLiteral("kept"));
-        QCOMPARE(g.cdlowlevel, (std::array<bool, 3> {false, true, false}));
-        QCOMPARE(g.UsecdNmbr, (std::array<qint64, 3> {0, 1, 2}));
+        QCOMPARE(g.cdlowlevel, (std::array<bool, 3> {true, false, false}));
+        QCOMPARE(g.UsecdNmbr, (std::array<qint64, 3> {2, 1, 0}));
         QVERIFY(g.MountToolboxDoit);
 
         QVERIFY(g.fullscreen);
