@@ -44,7 +44,8 @@ bool repairOutOfRangeValues(qint64 first, qint64 last)
 bool repairCpuCore(qint64 first, qint64 last)
 {
     return repairSlots(first, last, [](GameSlot &g) {
-        return platform::sameText(g.CpuCore, u"full") && assign(g.CpuCore, QStringLiteral("normal"));
+        return platform::sameText(g.CpuCore, u"full")
+            && assign(g.CpuCore, QStringLiteral("normal"));
     });
 }
 

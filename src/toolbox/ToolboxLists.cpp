@@ -14,9 +14,9 @@
 #include "data/ArraySizing.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
+#include "data/SlotRepairs.h"
 #include "data/TextLineReader.h"
 #include "platform/SpecialFolders.h"
-#include "data/SlotRepairs.h"
 #include "toolbox/ToolboxEntries.h"
 #include "toolbox/ToolboxListsV7.h"
 #include "toolbox/ToolboxTexts.h"
@@ -318,11 +318,9 @@ ToolboxListChoice chooseToolboxList(ToolboxList list, bool write)
         choice.previous = readToolboxList7(list);
         if (choice.previous.ok()) {
             choice.source = 1;
-            if (choice.read.status != ReadStatus::NotFound
-                && !blocked(choice.read.filePath)) {
+            if (choice.read.status != ReadStatus::NotFound && !blocked(choice.read.filePath)) {
                 App.SettingsFilesNotToWrite.append(choice.read.filePath);
-                core::showMessage(refusedToolboxListOlderUsedMessage(choice.read,
-                                                                     choice.previous),
+                core::showMessage(refusedToolboxListOlderUsedMessage(choice.read, choice.previous),
                                   choice.read.reason);
             }
         } else {

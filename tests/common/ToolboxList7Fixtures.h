@@ -95,7 +95,8 @@ inline QList<QByteArray> toolboxRecord7(int revision, int slot, const ToolboxEnt
       << "full_ram"
       << "False"
       << "600";
-    l << "1" << e.cpuCore << "fixed" << "40" + s << "10"
+    l << "1" << e.cpuCore << "fixed"
+      << "40" + s << "10"
       << "20"
       << "higher"
       << "pause"
@@ -175,7 +176,8 @@ inline QList<QByteArray> toolboxRecord7(int revision, int slot, const ToolboxEnt
       << "Dev" + s << "Pub" + s << "1993" << number(e.descriptionCount);
     for (qint64 k = 0; k <= std::min<qint64>(e.descriptionCount, 30); ++k)
         l << "Description " + number(k) + " of " + s;
-    l << e.driveC + s << "ENTRY" << "ENTRY" + s + ".EXE";
+    l << e.driveC + s << "ENTRY"
+      << "ENTRY" + s + ".EXE";
     for (int p = 0; p < 6; ++p) {
         if (p == 0)
             l << "True"

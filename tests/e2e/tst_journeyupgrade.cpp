@@ -246,9 +246,14 @@ Expected expectedEntry(qint64 s, qint64 first)
     };
     // The S3 driver entry always shows its own description.
     if (s != 3) {
-        e.append(std::pair<QString, QString>("GameDescrCount[0]", k == 0 ? "30" : k == 1 ? "-1" : "2"));
-        e.append(std::pair<QString, QString>("GameDescription[0]", k == 1 ? "" : "Description 0 of " + n));
-        e.append(std::pair<QString, QString>("GameDescription[30]", k == 0 ? "Description 30 of " + n : ""));
+        e.append(std::pair<QString, QString>("GameDescrCount[0]",
+                                             k == 0       ? "30"
+                                                 : k == 1 ? "-1"
+                                                          : "2"));
+        e.append(std::pair<QString, QString>("GameDescription[0]",
+                                             k == 1 ? "" : "Description 0 of " + n));
+        e.append(std::pair<QString, QString>("GameDescription[30]",
+                                             k == 0 ? "Description 30 of " + n : ""));
     }
     return e;
 }
@@ -299,7 +304,10 @@ class JourneyUpgradeTest : public QObject
     QMap<QString, QByteArray> m_currentFiles;
 
     MainWindow *window() const { return m_program->window.get(); }
-    QTableView *list() const { return window()->findChild<QTableView *>(QStringLiteral("GametitleLb")); }
+    QTableView *list() const
+    {
+        return window()->findChild<QTableView *>(QStringLiteral("GametitleLb"));
+    }
 
     QString shownPublisher(qint64 listNumber, qint64 slot)
     {
@@ -446,8 +454,8 @@ private slots:
         const QString markerPath = inHome(QStringLiteral("DOS/QUEST/MARKER.TXT"));
         QFile::remove(markerPath);
         const QString output = runByDoubleClick(core::kFirstUserGameSlot);
-        const QString marker = readDosFile(inHome(QStringLiteral("DOS/QUEST")),
-                                           QStringLiteral("MARKER.TXT"));
+        const QString marker
+            = readDosFile(inHome(QStringLiteral("DOS/QUEST")), QStringLiteral("MARKER.TXT"));
         const QString context = QStringLiteral("marker:\n") + marker + QStringLiteral("\noutput:\n")
             + output + QStringLiteral("\nmessages:\n") + m_program->sink.messages.join(u'\n');
         QVERIFY2(!output.startsWith(u'<'), qPrintable(context));

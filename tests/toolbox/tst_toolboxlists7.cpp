@@ -178,7 +178,8 @@ private Q_SLOTS:
         QCOMPARE(g.SdlOutput, QStringLiteral("opengl"));
         QCOMPARE(g.KindOfDisplay, (std::array<qint64, 2> {1, 0}));
         QCOMPARE(g.GraphicsZeroToZero, 1);
-        QCOMPARE(g.SDL2Renderer, revision >= 3 ? QStringLiteral("direct3d") : QStringLiteral("kept"));
+        QCOMPARE(g.SDL2Renderer,
+                 revision >= 3 ? QStringLiteral("direct3d") : QStringLiteral("kept"));
         QCOMPARE(g.StagingRenderer,
                  revision >= 4 ? QStringLiteral("opengles2") : QStringLiteral("kept"));
         QVERIFY(g.GlideEnabled);
@@ -252,7 +253,8 @@ private Q_SLOTS:
             QCOMPARE(slotAt(s + 1).GameDescrCount, -1);
             QVERIFY(slotAt(s + 1).GameDescription[0].isEmpty());
             QVERIFY(slotAt(s + 1).GameDescription[30].isEmpty());
-            QCOMPARE(slotAt(s + 2).GameDescription[2], QStringLiteral("Description 2 of %1").arg(s + 2));
+            QCOMPARE(slotAt(s + 2).GameDescription[2],
+                     QStringLiteral("Description 2 of %1").arg(s + 2));
         }
     }
 
@@ -278,24 +280,24 @@ private Q_SLOTS:
             << I << withLine(included, 2, "eight") << ReadStatus::Damaged << qint64(2);
         QTest::newRow("number line not a number")
             << P << withLine(programs, 2 + 5, "one") << ReadStatus::Damaged << qint64(7);
-        QTest::newRow("programs count 4") << P << fixture(P, 3, 4) << ReadStatus::WrongCount
-                                          << qint64(2);
-        QTest::newRow("programs count 6") << P << fixture(P, 3, 6) << ReadStatus::WrongCount
-                                          << qint64(2);
+        QTest::newRow("programs count 4")
+            << P << fixture(P, 3, 4) << ReadStatus::WrongCount << qint64(2);
+        QTest::newRow("programs count 6")
+            << P << fixture(P, 3, 6) << ReadStatus::WrongCount << qint64(2);
         QTest::newRow("programs revision 7, count 4")
             << P << fixture(P, 7, 4) << ReadStatus::WrongCount << qint64(2);
-        QTest::newRow("included count 7") << I << fixture(I, 3, 7) << ReadStatus::WrongCount
-                                          << qint64(2);
-        QTest::newRow("included count 9") << I << fixture(I, 3, 9) << ReadStatus::WrongCount
-                                          << qint64(2);
+        QTest::newRow("included count 7")
+            << I << fixture(I, 3, 7) << ReadStatus::WrongCount << qint64(2);
+        QTest::newRow("included count 9")
+            << I << fixture(I, 3, 9) << ReadStatus::WrongCount << qint64(2);
         QTest::newRow("programs revision 8")
             << P << fixture(P, 8) << ReadStatus::Newer << qint64(1);
         QTest::newRow("included revision 7")
             << I << fixture(I, 7) << ReadStatus::Newer << qint64(1);
         QTest::newRow("endless line") << I << withLine(included, 4, QByteArray(3 << 20, 'a'))
                                       << ReadStatus::Damaged << qint64(4);
-        QTest::newRow("folder in its place") << P << QByteArray() << ReadStatus::Damaged
-                                             << qint64(0);
+        QTest::newRow("folder in its place")
+            << P << QByteArray() << ReadStatus::Damaged << qint64(0);
     }
     void badInput()
     {
@@ -350,8 +352,8 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("source");
         for (const auto list : {ToolboxList::Programs, ToolboxList::IncludedGames}) {
             const char *name = list == ToolboxList::Programs ? "programs" : "included";
-            QTest::addRow("%s: both formats", name) << list << QStringLiteral("list") << true
-                                                    << qint64(2);
+            QTest::addRow("%s: both formats", name)
+                << list << QStringLiteral("list") << true << qint64(2);
             QTest::addRow("%s: only format 7", name) << list << QString() << true << qint64(1);
             QTest::addRow("%s: damaged format 8 beside format 7", name)
                 << list << QStringLiteral("damaged") << true << qint64(1);
@@ -371,8 +373,7 @@ private Q_SLOTS:
         const qint64 last = shape.lastSlot;
         const QString path7 = toolboxList7Path(list);
         const QString path8 = toolboxListPath(list);
-        const QByteArray bytes7
-            = fixture(list, int(toolboxList7Shape(list).newestRevision));
+        const QByteArray bytes7 = fixture(list, int(toolboxList7Shape(list).newestRevision));
         if (previous)
             mvtest::putFile(path7, bytes7);
         QByteArray bytes8;
