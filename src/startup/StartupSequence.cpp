@@ -31,6 +31,7 @@
 #include "startup/StoredSizes.h"
 #include "toolbox/ToolboxEntries.h"
 #include "toolbox/ToolboxFolders.h"
+#include "toolbox/ToolboxListChoice.h"
 #include "toolbox/ToolboxLists.h"
 #include "toolbox/ToolboxTexts.h"
 

@@ -108,36 +108,6 @@ ToolboxListReadResult readToolboxListFile(ToolboxList list, const QString &fileP
 // Keeps a refused list from being written over in this run and tells the user which file and why.
 void refuseToolboxList(const ToolboxListReadResult &result);
 QString refusedToolboxListMessage(const ToolboxListReadResult &result);
-// The same when the entries of the previous format's list `older` are used in its place.
-QString refusedToolboxListOlderUsedMessage(const ToolboxListReadResult &result,
-                                           const ToolboxListReadResult &older);
-
-// ---- The choice at start-up ----
-
-struct ToolboxListChoice
-{
-    ToolboxList list = ToolboxList::Programs;
-    // Where the entries came from: 0 the built-in entries, 1 the list of the previous format, 2
-    // the list (App.ReadOldPrefs).
-    qint64 source = 0;
-    ToolboxListReadResult read;
-    // The previous format's list, looked at only when the list could not be taken.
-    ToolboxListReadResult previous;
-    ToolboxListSaveResult save;
-    bool written = false;
-};
-
-// Takes the entries of one list from its file; else from the previous format's list (which stays
-// as it is); else, when there is none or both were refused, the whole built-in entries (their
-// DOSBox settings included). Entries not taken from the current list set App.NowSaveToolbox. Runs
-// the repairs the source needs over the list's own slots; recomputes the icon and favourite flags
-// of the list; and, when `write` is set, writes the list when App.NowSaveToolbox is set and the
-// file may be written.
-ToolboxListChoice chooseToolboxList(ToolboxList list, bool write = true);
-
-// Both lists, programs first, as the start-up reads them, without writing: the start-up repairs
-// the entries first and then saves them with saveToolboxLists().
-void chooseToolboxLists();
 
 // At quit: both lists, included games first, when App.NowSaveToolbox is set; the flag is cleared
 // when nothing failed. Returns the files that could not be written.

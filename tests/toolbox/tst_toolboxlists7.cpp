@@ -14,6 +14,7 @@
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "toolbox/ToolboxEntries.h"
+#include "toolbox/ToolboxListChoice.h"
 #include "toolbox/ToolboxLists.h"
 #include "toolbox/ToolboxListsV7.h"
 
