@@ -40,8 +40,8 @@ void setAvailability(ToolboxList list)
 QString refusedToolboxListOlderUsedMessage(const ToolboxListReadResult &result,
                                            const ToolboxListReadResult &older)
 {
-    return ToolboxListOlderUsedText()
-        .arg(QDir::toNativeSeparators(result.filePath), QDir::toNativeSeparators(older.filePath));
+    return ToolboxListOlderUsedText().arg(QDir::toNativeSeparators(result.filePath),
+                                          QDir::toNativeSeparators(older.filePath));
 }
 
 ToolboxListChoice chooseToolboxList(ToolboxList list, bool write)
@@ -97,8 +97,9 @@ ToolboxListChoice chooseToolboxList(ToolboxList list, bool write)
             data::repairOutOfRangeValues(first, last);
         else
             data::repairCpuCore(first, last);
-        // A list without the later Windows games gets their built-in entries.
-        if (choice.source != 0 && hasSlot(11) && slotAt(11).GameTitle.isEmpty())
+        // A list of the previous format from before the Windows games gets their built-in
+        // entries.
+        if (choice.source == 1 && hasSlot(11) && slotAt(11).GameTitle.isEmpty())
             setIncludedGames();
     }
     data::repairMidiValues(first, last);

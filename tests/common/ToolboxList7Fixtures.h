@@ -169,7 +169,7 @@ inline QList<QByteArray> toolboxRecord7(int revision, int slot, const ToolboxEnt
           << "70";
     l << "True";
     // Game, network, AUTOEXEC and DOS.
-    l << e.title + " " + s << "1"
+    l << (e.title.isEmpty() ? QByteArray() : e.title + " " + s) << "1"
       << "icon" + s + ".png"
       << "dropped"
       << "7"

@@ -343,6 +343,21 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(toolboxListPath(other)));
     }
 
+    // An older included-games list with no title in the first Windows game's place takes the
+    // built-in identities of the included games; the settings read stay.
+    void includedListWithoutWindowsGames()
+    {
+        QList<mvtest::ToolboxEntry7> entries = mvtest::toolboxEntries7(8);
+        entries[11 - 6].title.clear();
+        mvtest::putFile(toolboxList7Path(ToolboxList::IncludedGames),
+                        mvtest::toolboxList7(6, 6, entries));
+        const ToolboxListChoice choice = chooseToolboxList(ToolboxList::IncludedGames, false);
+        QCOMPARE(choice.source, 1);
+        QCOMPARE(slotAt(11).GameTitle, builtInTitle(11));
+        QCOMPARE(slotAt(6).GameTitle, builtInTitle(6));
+        QCOMPARE(slotAt(11).Scalertype, QStringLiteral("hq2x"));
+    }
+
     // Where the entries come from, which repairs run over the list's slots, and which files are
     // written; a format 7 file is never changed.
     void choice_data()
