@@ -4,8 +4,10 @@
 // list over and writes the current ones; nothing the user had is lost (each value the old files
 // held is compared in the slots, a few on the pages), the game runs from its row and leaves its
 // marker without a complaint from DOSBox, the old files stay as they were, and a restart reads
-// the same values back from the current files.
+// the same values back from the current files. The Toolbox copy the earlier version made holds an
+// older information program: the start asks, and OK puts the shipped one in its place.
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
@@ -30,6 +32,8 @@
 #include "mainwindow/ShellPageTable.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/ModifierKeys.h"
+#include "startup/StartupSequence.h"
+#include "toolbox/ToolboxFolders.h"
 #include "toolbox/ToolboxLists.h"
 #include "toolbox/ToolboxListsV7.h"
 
@@ -40,6 +44,8 @@ using toolbox::ToolboxList;
 namespace {
 
 constexpr int kDosboxRunMs = 60000;
+const QByteArray kShippedInformation = "@echo off\r\nrem the information program shipped now\r\n";
+const QByteArray kOlderInformation = "@echo off\r\nrem an older information program\r\n";
 
 QString inHome(const QString &relative)
 {
@@ -344,6 +350,12 @@ class JourneyUpgradeTest : public QObject
         return run->output();
     }
 
+    static QString copiedInformationProgram()
+    {
+        return QFileInfo(toolbox::internalGamesFolder()).path()
+            + QStringLiteral("/Toolbox/DB-INFO.BAT");
+    }
+
     void checkOldFilesUntouched()
     {
         for (auto it = m_oldFiles.cbegin(); it != m_oldFiles.cend(); ++it)
@@ -386,6 +398,11 @@ private slots:
             QVERIFY(writeFile(it.key(), it.value()));
         QVERIFY(!QFileInfo::exists(ProgramFixture::gamesListPath()));
         QVERIFY(!QFileInfo::exists(toolbox::toolboxListPath(ToolboxList::Programs)));
+
+        // The Toolbox that comes with the program, and the copy the earlier version made.
+        QVERIFY(writeFile(inHome(QStringLiteral("Program/Toolbox/DB-INFO.BAT")),
+                          kShippedInformation));
+        QVERIFY(writeFile(copiedInformationProgram(), kOlderInformation));
     }
 
     void cleanupTestCase()
@@ -404,6 +421,9 @@ private slots:
     void upgradesEveryList()
     {
         m_program = std::make_unique<ProgramFixture>();
+        // The program's own folder is the one that holds the shipped Toolbox.
+        startup::startupHooks().checkToolbox
+            = [] { toolbox::checkToolboxFolders(inHome(QStringLiteral("Program"))); };
         QCOMPARE(m_program->start(), MainWindow::StartOutcome::Started);
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
@@ -431,6 +451,21 @@ private slots:
         QVERIFY2(lost.isEmpty(), qPrintable(lost.join(u'\n')));
 
         m_upgraded.assign(App.Games.begin(), App.Games.begin() + game + 1);
+    }
+
+    // The start asked whether the copy's older information program is to be replaced; OK takes
+    // the shipped one.
+    void olderInformationProgramReplaced()
+    {
+        QWidget *sheet = window()->findChild<QWidget *>(QStringLiteral("ResetSettingsWndw"));
+        QVERIFY(sheet && sheet->isVisible());
+        auto *ok = sheet->findChild<QAbstractButton *>(QStringLiteral("ResetSettingsBtn0"));
+        QVERIFY(ok);
+        ok->click();
+        QTRY_VERIFY(!window()->findChild<QWidget *>(QStringLiteral("ResetSettingsWndw")));
+        QCOMPARE(fileBytes(copiedInformationProgram()), kShippedInformation);
+        QVERIFY2(m_program->sink.messages.isEmpty(),
+                 qPrintable(m_program->sink.messages.join(u'\n')));
     }
 
     // A few of them on the pages.
