@@ -92,8 +92,8 @@ void installProgramHooks()
     h.removeUsername = [] { entries::shortenHomePaths(); };
     StartupHooks &s = startupHooks();
     s.setShortnameNull = [] { emulator::prepareStandardProfile(); };
-    // The built-in entries come from their lists, or from the program where there is none (or
-    // it was refused); then they are repaired and pointed at their folders in the Toolbox copy,
+    // The built-in entries come from their lists, else from the lists of the previous format,
+    // else from the program where there is none (or it was refused); then they are repaired and pointed at their folders in the Toolbox copy,
     // and the lists written when that changed them. A step another part (or a test) has put in
     // place stays.
     if (!s.readToolboxLists)

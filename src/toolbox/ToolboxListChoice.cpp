@@ -4,6 +4,7 @@
 
 #include "core/App.h"
 #include "core/Messages.h"
+#include "core/StartupProgress.h"
 #include "data/SlotRepairs.h"
 #include "toolbox/ToolboxEntries.h"
 #include "toolbox/ToolboxListsV7.h"
@@ -46,6 +47,9 @@ QString refusedToolboxListOlderUsedMessage(const ToolboxListReadResult &result,
 
 ToolboxListChoice chooseToolboxList(ToolboxList list, bool write)
 {
+    core::advanceStartupProgress(list == ToolboxList::Programs
+                                     ? core::StartupStep::ChooseToolboxPrograms
+                                     : core::StartupStep::ChooseIncludedGames);
     const ToolboxListShape &shape = toolboxListShape(list);
     ToolboxListChoice choice;
     choice.list = list;
@@ -72,10 +76,12 @@ ToolboxListChoice chooseToolboxList(ToolboxList list, bool write)
             // was found: an entry without them could not run.
             const bool existed = App.TbExistedBefore;
             App.TbExistedBefore = false;
-            if (list == ToolboxList::Programs)
+            if (list == ToolboxList::Programs) {
                 setToolboxPrograms();
-            else
+            } else {
+                core::advanceStartupProgress(core::StartupStep::BuiltInIncludedGames);
                 setIncludedGames();
+            }
             App.TbExistedBefore = existed;
             choice.source = 0;
         }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "core/App.h"
+#include "core/StartupProgress.h"
 #include "data/GamesList7Reader.h"
 #include "data/SlotRepairs.h"
 #include "toolbox/ToolboxEntries.h"
@@ -203,6 +204,9 @@ void convertToolboxColonPaths(GameSlot &g)
 
 ToolboxListReadResult readToolboxList7(ToolboxList list, const QString &filePath)
 {
+    core::advanceStartupProgress(list == ToolboxList::Programs
+                                     ? core::StartupStep::ReadToolboxPrograms
+                                     : core::StartupStep::ReadIncludedGames);
     const ToolboxList7Shape &shape = toolboxList7Shape(list);
     const ToolboxListReadResult result
         = readToolboxListFile(list, filePath.isEmpty() ? toolboxList7Path(list) : filePath,
