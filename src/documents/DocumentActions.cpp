@@ -14,6 +14,7 @@
 #include "entries/EntryActions.h"
 #include "mainwindow/GamesListWidget.h"
 #include "startup/DocumentHandOver.h"
+#include "toolbox/ToolboxListChoice.h"
 #include "toolbox/ToolboxLists.h"
 
 namespace documents {

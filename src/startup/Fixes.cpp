@@ -13,6 +13,7 @@
 #include "core/Messages.h"
 #include "core/StartupProgress.h"
 #include "core/TextCleanup.h"
+#include "data/SlotRepairs.h"
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TextCompare.h"
@@ -40,41 +41,17 @@ bool clear(QString &field)
     return assign(field, QString());
 }
 
-// The highest slot of `bound` that App.Games holds, so a count read from a damaged file never
-// reaches past the slots.
-qint64 lastSlot(qint64 bound)
-{
-    return std::min<qint64>(bound, static_cast<qint64>(App.Games.size()) - 1);
-}
+using data::lastRepairableSlot;
+using data::repairSlots;
 
 GameSlot &slot(qint64 s)
 {
     return App.Games[static_cast<std::size_t>(s)];
 }
 
-// Whether a file keeps the slot. A free slot of the user's games (the spare one above the last game
-// among them) is written nowhere, so repairing one must not ask for the list to be written again at
-// every start.
-bool keptInAFile(qint64 s)
+qint64 lastSlot(qint64 bound)
 {
-    const GameSlot &g = slot(s);
-    return s < core::kFirstUserGameSlot || (!g.GameTitle.isEmpty() && !g.GameHasBeenDeleted);
-}
-
-// Runs `repair` over the slots `first` to `last` and marks every kept slot it changed.
-template<typename Repair> bool repairSlots(qint64 first, qint64 last, Repair repair)
-{
-    QList<qint64> changed;
-    bool changedAny = false;
-    for (qint64 s = std::max<qint64>(first, 0); s <= lastSlot(last); ++s) {
-        if (repair(slot(s))) {
-            changedAny = true;
-            if (keptInAFile(s))
-                changed.append(s);
-        }
-    }
-    markSlotsChanged(changed);
-    return changedAny;
+    return lastRepairableSlot(bound);
 }
 
 QStringList components(const QString &path)
@@ -309,20 +286,7 @@ void resetCdDriveLetters(qint64 s)
 
 bool repairOutOfRangeValues()
 {
-    core::advanceStartupProgress(core::StartupStep::RepairMaxValues);
-    return repairSlots(0, App.MaxNumberOfGames, [](GameSlot &g) {
-        constexpr qint64 loudest = 200;
-        bool c = false;
-        for (std::size_t channel = 0; channel < GameSlot::kMixerChannels; ++channel) {
-            if (g.MixerLeftCrnt[channel] > loudest)
-                c |= assign(g.MixerLeftCrnt[channel], loudest);
-            if (g.MixerRightCrnt[channel] > loudest)
-                c |= assign(g.MixerRightCrnt[channel], loudest);
-        }
-        if (sameText(g.OplEmu, u"old"))
-            c |= assign(g.OplEmu, QStringLiteral("default"));
-        return c;
-    });
+    return data::repairOutOfRangeValues(0, App.MaxNumberOfGames);
 }
 
 // ---- Captures folders ----
@@ -406,14 +370,6 @@ bool repairEmulatorVariant()
     return true;
 }
 
-QString tolbrekExecutablePath()
-{
-    const QString toolbox = App.PathToToolbox[0];
-    if (toolbox.isEmpty())
-        return {};
-    return core::collapseSlashes(platform::fullStoredPath(toolbox) + QLatin1String("/TOLBREK.EXE"));
-}
-
 // ---- Drives and disk images ----
 
 bool repairCdDrives()
@@ -478,27 +434,14 @@ bool repairEmptyShaders()
 
 bool repairCpuCore()
 {
-    return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
-        return sameText(g.CpuCore, u"full") && assign(g.CpuCore, QStringLiteral("normal"));
-    });
+    return data::repairCpuCore(0, App.NumberOfGames);
 }
 
 // ---- Sound and MIDI ----
 
 bool repairMidiValues()
 {
-    core::advanceStartupProgress(core::StartupStep::RepairMidi);
-    return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
-        bool c = false;
-        if (sameTextAny(g.MidiConfig,
-                        {u"none", u"uart", u"intelligent", u"coremidi", u"coreaudio"}))
-            c |= clear(g.MidiConfig);
-        if (sameText(g.MidiDevice, u"core audio"))
-            c |= assign(g.MidiDevice, QStringLiteral("coreaudio"));
-        else if (sameText(g.MidiDevice, u"core midi"))
-            c |= assign(g.MidiDevice, QStringLiteral("coremidi"));
-        return c;
-    });
+    return data::repairMidiValues(0, App.NumberOfGames);
 }
 
 // ---- Keyboard and mouse ----

@@ -112,10 +112,6 @@ QString recordProgramFolder();
 // readers call this before the standard profile has been read.
 bool repairEmulatorVariant();
 
-// The full path of TOLBREK.EXE in the Toolbox folder that comes with the program; empty when that
-// folder is not known.
-QString tolbrekExecutablePath();
-
 // ---- Drives and disk images ----
 
 // A CD-ROM drive without an image folder loses its image kind, count and names (and an image mount,

@@ -31,6 +31,7 @@
 #include "startup/StoredSizes.h"
 #include "toolbox/ToolboxEntries.h"
 #include "toolbox/ToolboxFolders.h"
+#include "toolbox/ToolboxListChoice.h"
 #include "toolbox/ToolboxLists.h"
 #include "toolbox/ToolboxTexts.h"
 
@@ -91,8 +92,8 @@ void installProgramHooks()
     h.removeUsername = [] { entries::shortenHomePaths(); };
     StartupHooks &s = startupHooks();
     s.setShortnameNull = [] { emulator::prepareStandardProfile(); };
-    // The built-in entries come from their lists, or from the program where there is none (or
-    // it was refused); then they are repaired and pointed at their folders in the Toolbox copy,
+    // The built-in entries come from their lists, else from the lists of the previous format,
+    // else from the program where there is none (or it was refused); then they are repaired and pointed at their folders in the Toolbox copy,
     // and the lists written when that changed them. A step another part (or a test) has put in
     // place stays.
     if (!s.readToolboxLists)

@@ -9,6 +9,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/FileCopy.h"
+#include "core/TextCleanup.h"
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
 #include "toolbox/ToolboxEntries.h"
@@ -161,13 +162,21 @@ void takeToolboxCopy()
     setToolboxEntryPaths();
 }
 
+QString shippedInformationProgramPath(const QString &shippedFolder)
+{
+    if (shippedFolder.isEmpty())
+        return {};
+    return core::collapseSlashes(platform::fullStoredPath(shippedFolder) + QLatin1Char('/')
+                                 + QLatin1String(InformationProgramName));
+}
+
 InformationProgramCheck checkInformationProgram(const QString &shippedFolder,
                                                 const QString &copyFolder)
 {
     bool ok = false;
     const QByteArray shipped = shippedFolder.isEmpty()
         ? QByteArray()
-        : contentOf(QDir(shippedFolder).filePath(QLatin1String(InformationProgramName)), &ok);
+        : contentOf(shippedInformationProgramPath(shippedFolder), &ok);
     if (!ok)
         return InformationProgramCheck::NoShipped;
     if (copyFolder.isEmpty() || !QFileInfo(copyFolder).isDir())
@@ -184,8 +193,7 @@ InformationProgramCheck checkInformationProgram(const QString &shippedFolder,
 QString informationProgramVersion(const QString &shippedFolder)
 {
     bool ok = false;
-    const QByteArray shipped
-        = contentOf(QDir(shippedFolder).filePath(QLatin1String(InformationProgramName)), &ok);
+    const QByteArray shipped = contentOf(shippedInformationProgramPath(shippedFolder), &ok);
     if (!ok)
         return {};
     return QString::fromLatin1(
@@ -212,9 +220,7 @@ bool applyInformationProgramAnswer(bool confirmed, bool boxTicked, const QString
     QString target = mounting::findInFolder(copyFolder, QLatin1String(InformationProgramName));
     if (target.isEmpty())
         target = QDir(copyFolder).filePath(QLatin1String(InformationProgramName));
-    return core::copyFileSafely(QDir(shippedFolder).filePath(QLatin1String(InformationProgramName)),
-                                target)
-        .ok();
+    return core::copyFileSafely(shippedInformationProgramPath(shippedFolder), target).ok();
 }
 
 } // namespace toolbox

@@ -49,6 +49,10 @@ void takeToolboxCopy();
 
 inline constexpr char InformationProgramName[] = "DB-INFO.BAT";
 
+// The information program of the shipped Toolbox `shippedFolder` (a stored "~/" form is
+// expanded), the source of every update of the copy's program; empty when no folder is known.
+QString shippedInformationProgramPath(const QString &shippedFolder);
+
 enum class InformationProgramCheck {
     Equal, // the copy's program is the shipped one
     Different, // the copy holds another version (or none)

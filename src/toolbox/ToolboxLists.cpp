@@ -111,21 +111,6 @@ bool blocked(const QString &path)
     return App.SettingsFilesNotToWrite.contains(path);
 }
 
-void setAvailability(ToolboxList list)
-{
-    // The main window's list numbers: 0 the included games, 2 the Toolbox programs.
-    const std::size_t element = list == ToolboxList::Programs ? 2 : 0;
-    const ToolboxListShape &shape = toolboxListShape(list);
-    bool icon = false;
-    bool favourite = false;
-    for (qint64 s = shape.firstSlot; s <= shape.lastSlot && hasSlot(s); ++s) {
-        icon |= !slotAt(s).Gameicofile.isEmpty();
-        favourite |= slotAt(s).isfavorite;
-    }
-    App.GameIcoisAvailable[element] = icon;
-    App.FavoriteisAvailable[element] = favourite;
-}
-
 } // namespace
 
 const ToolboxListShape &toolboxListShape(ToolboxList list)
@@ -202,8 +187,16 @@ ToolboxListSaveResult writeToolboxList(ToolboxList list)
 ToolboxListReadResult readToolboxList(ToolboxList list, const QString &filePath)
 {
     const ToolboxListShape &shape = toolboxListShape(list);
+    return readToolboxListFile(list, filePath.isEmpty() ? toolboxListPath(list) : filePath,
+                               {&toolboxRecordLayout(), shape.revision, shape.count});
+}
+
+ToolboxListReadResult readToolboxListFile(ToolboxList list, const QString &filePath,
+                                          const ToolboxListFormat &format)
+{
+    const ToolboxListShape &shape = toolboxListShape(list);
     ToolboxListReadResult result;
-    result.filePath = filePath.isEmpty() ? toolboxListPath(list) : filePath;
+    result.filePath = filePath;
     const QFileInfo info(result.filePath);
     if (!info.exists() && !info.isSymLink())
         return result;
@@ -227,7 +220,7 @@ ToolboxListReadResult readToolboxList(ToolboxList list, const QString &filePath)
     if (!revision)
         return damaged(1, QStringLiteral("revision"));
     result.revision = *revision;
-    if (*revision > shape.revision) {
+    if (*revision > format.newestRevision) {
         result = refused(result, ReadStatus::Newer, 1, QStringLiteral("revision"));
         result.reason = ToolboxListNewerText().arg(*revision);
         return result;
@@ -239,9 +232,9 @@ ToolboxListReadResult readToolboxList(ToolboxList list, const QString &filePath)
     if (!count)
         return damaged(2, QStringLiteral("count"));
     result.count = *count;
-    if (*count != shape.count) {
+    if (*count != format.count) {
         result = refused(result, ReadStatus::WrongCount, 2, QStringLiteral("count"));
-        result.reason = ToolboxListWrongCountText().arg(*count).arg(shape.count);
+        result.reason = ToolboxListWrongCountText().arg(*count).arg(format.count);
         return result;
     }
 
@@ -254,10 +247,12 @@ ToolboxListReadResult readToolboxList(ToolboxList list, const QString &filePath)
     state.revision = std::max<qint64>(*revision, 0);
     for (GameSlot &slot : copy) {
         const data::RecordReadProblem problem
-            = data::readRecord(in, toolboxRecordLayout(), slot, state);
+            = data::readRecord(in, *format.layout, slot, state);
         if (problem != data::RecordReadProblem::None)
             return damaged(in.lineNumber() + (problem == data::RecordReadProblem::BadNumber ? 0 : 1),
                            QString::fromLatin1(state.member));
+        if (format.finishRecord)
+            format.finishRecord(slot);
     }
     std::move(copy.begin(), copy.end(), App.Games.begin() + shape.firstSlot);
     if (state.cdIoctl)
@@ -281,44 +276,6 @@ void refuseToolboxList(const ToolboxListReadResult &result)
         return;
     App.SettingsFilesNotToWrite.append(result.filePath);
     core::showMessage(refusedToolboxListMessage(result), result.reason);
-}
-
-ToolboxListChoice chooseToolboxList(ToolboxList list, bool write)
-{
-    ToolboxListChoice choice;
-    choice.list = list;
-    choice.read = readToolboxList(list);
-    if (choice.read.status != ReadStatus::NotFound)
-        App.TbExistedBefore = true;
-    if (choice.read.ok()) {
-        choice.source = 2;
-    } else {
-        refuseToolboxList(choice.read);
-        // The whole built-in entries, their DOSBox settings included, also when another list was
-        // found: an entry without them could not run.
-        const bool existed = App.TbExistedBefore;
-        App.TbExistedBefore = false;
-        if (list == ToolboxList::Programs)
-            setToolboxPrograms();
-        else
-            setIncludedGames();
-        App.TbExistedBefore = existed;
-        choice.source = 0;
-        App.NowSaveToolbox = true;
-    }
-    App.ReadOldPrefs = choice.source;
-    setAvailability(list);
-    if (write && App.NowSaveToolbox) {
-        choice.save = writeToolboxList(list);
-        choice.written = choice.save.saved();
-    }
-    return choice;
-}
-
-void chooseToolboxLists()
-{
-    chooseToolboxList(ToolboxList::Programs, false);
-    chooseToolboxList(ToolboxList::IncludedGames, false);
 }
 
 QList<ToolboxListSaveResult> saveToolboxLists()

@@ -89,31 +89,25 @@ struct ToolboxListReadResult
 // whole. Tells nobody: see refuseToolboxList().
 ToolboxListReadResult readToolboxList(ToolboxList list, const QString &filePath = {});
 
+// What tells the formats of a list apart around their records.
+struct ToolboxListFormat
+{
+    const data::RecordLayout *layout = nullptr;
+    // Lists of a higher revision are refused as the lists of a newer program.
+    qint64 newestRevision = 0;
+    // A list with another count is refused.
+    qint64 count = 0;
+    // Runs on each record read whole, before the next one is read.
+    void (*finishRecord)(GameSlot &) = nullptr;
+};
+
+// The same for a list of the given format at `filePath`.
+ToolboxListReadResult readToolboxListFile(ToolboxList list, const QString &filePath,
+                                          const ToolboxListFormat &format);
+
 // Keeps a refused list from being written over in this run and tells the user which file and why.
 void refuseToolboxList(const ToolboxListReadResult &result);
 QString refusedToolboxListMessage(const ToolboxListReadResult &result);
-
-// ---- The choice at start-up ----
-
-struct ToolboxListChoice
-{
-    ToolboxList list = ToolboxList::Programs;
-    // Where the entries came from: 0 the built-in entries, 2 the list (App.ReadOldPrefs).
-    qint64 source = 0;
-    ToolboxListReadResult read;
-    ToolboxListSaveResult save;
-    bool written = false;
-};
-
-// Takes the entries of one list from its file, or, when there is none or it was refused, the whole
-// built-in entries (their DOSBox settings included) and sets App.NowSaveToolbox; recomputes the
-// icon and favourite flags of the list; and, when `write` is set, writes the list when
-// App.NowSaveToolbox is set and the file may be written.
-ToolboxListChoice chooseToolboxList(ToolboxList list, bool write = true);
-
-// Both lists, programs first, as the start-up reads them, without writing: the start-up repairs
-// the entries first and then saves them with saveToolboxLists().
-void chooseToolboxLists();
 
 // At quit: both lists, included games first, when App.NowSaveToolbox is set; the flag is cleared
 // when nothing failed. Returns the files that could not be written.

@@ -106,6 +106,7 @@ QString InformationProgramFailedText() { return text("The information program DB
 QString EntryFoundText() { return text("found", "EntryFoundText"); }
 QString EntryNotFoundText() { return text("missing", "EntryNotFoundText"); }
 QString ToolboxListRefusedText() { return text("The list of built-in entries %1 could not be read. The built-in entries are used in this run, and the file is kept as it is.", "ToolboxListRefusedText"); }
+QString ToolboxListOlderUsedText() { return text("The list of built-in entries %1 could not be read. The entries of the older list %2 are used in this run, and the file is kept as it is.", "ToolboxListOlderUsedText"); }
 QString ToolboxListNewerText() { return text("It was written by a newer version of Morvalinth (revision %1).", "ToolboxListNewerText"); }
 QString ToolboxListWrongCountText() { return text("Its second line says %1 entries; this list holds %2.", "ToolboxListWrongCountText"); }
 QString ToolboxListDamagedText() { return text("It could not be read to its end: line %1 (%2).", "ToolboxListDamagedText"); }

@@ -103,6 +103,7 @@ QString EntryFoundText();
 QString EntryNotFoundText();
 // The lists of the built-in entries
 QString ToolboxListRefusedText();
+QString ToolboxListOlderUsedText();
 QString ToolboxListNewerText();
 QString ToolboxListWrongCountText();
 QString ToolboxListDamagedText();

@@ -128,8 +128,6 @@ private slots:
     void programLocation();
     void variantName_data();
     void variantName();
-    void tolbrekPath_data();
-    void tolbrekPath();
 
     void cdDrives_data();
     void cdDrives();
@@ -1011,30 +1009,6 @@ void TestFixes::variantName()
     App.CurrentDOSbName = before;
     QCOMPARE(repairEmulatorVariant(), before != after);
     QCOMPARE(App.CurrentDOSbName, after);
-}
-
-void TestFixes::tolbrekPath_data()
-{
-    QTest::addColumn<QString>("toolbox");
-    QTest::addColumn<QString>("path");
-
-    QTest::newRow("home-relative") << "~/Apps/Morvalinth/Toolbox"
-                                   << "$HOME/Apps/Morvalinth/Toolbox/TOLBREK.EXE";
-    QTest::newRow("application folder") << "/Applications/Morvalinth.app/Toolbox"
-                                        << "/Applications/Morvalinth.app/Toolbox/TOLBREK.EXE";
-    QTest::newRow("trailing slash") << "/opt/morvalinth/Toolbox/"
-                                    << "/opt/morvalinth/Toolbox/TOLBREK.EXE";
-    QTest::newRow("unknown") << ""
-                             << "";
-}
-
-void TestFixes::tolbrekPath()
-{
-    QFETCH(QString, toolbox);
-    QFETCH(QString, path);
-    path.replace(QLatin1String("$HOME"), QDir::homePath());
-    App.PathToToolbox[0] = toolbox;
-    QCOMPARE(tolbrekExecutablePath(), path);
 }
 
 // ---- Drives and disk images ----

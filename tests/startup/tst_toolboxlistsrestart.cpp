@@ -7,6 +7,7 @@
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "common/ToolboxList7Fixtures.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "data/ArraySizing.h"
@@ -17,6 +18,7 @@
 #include "startup/ShutdownSequence.h"
 #include "startup/StartupSequence.h"
 #include "toolbox/ToolboxLists.h"
+#include "toolbox/ToolboxListsV7.h"
 
 using mvtest::fileBytes;
 using toolbox::ToolboxList;
@@ -135,6 +137,59 @@ private Q_SLOTS:
         QCOMPARE(fileBytes(programs), bytes);
         QCOMPARE(sink.messages.filter(QDir::toNativeSeparators(programs)).size(), 1);
         QVERIFY(QFileInfo::exists(toolbox::toolboxListPath(ToolboxList::IncludedGames)));
+    }
+
+    // A home with only the lists of the previous format: the first start takes their entries over
+    // and writes the current lists, the older files stay as they are, and the next start reads
+    // the same entries from the current lists.
+    void previousFormatUpgraded()
+    {
+        const QString programs7 = toolbox::toolboxList7Path(ToolboxList::Programs);
+        const QString included7 = toolbox::toolboxList7Path(ToolboxList::IncludedGames);
+        const QByteArray programsBytes
+            = mvtest::toolboxList7(3, 1, mvtest::toolboxEntries7(5));
+        const QByteArray includedBytes
+            = mvtest::toolboxList7(6, 6, mvtest::toolboxEntries7(8));
+        mvtest::putFile(programs7, programsBytes);
+        mvtest::putFile(included7, includedBytes);
+        mvtest::RecordingSink sink;
+        start();
+        QVERIFY(sink.messages.isEmpty());
+        QVERIFY(QFileInfo::exists(toolbox::toolboxListPath(ToolboxList::Programs)));
+        QVERIFY(QFileInfo::exists(toolbox::toolboxListPath(ToolboxList::IncludedGames)));
+        // Revision 3 of the programs list takes the built-in identities; the settings stay.
+        QCOMPARE(slotAt(2).GameExefile, QStringLiteral("DB-INFO.BAT"));
+        QCOMPARE(slotAt(2).Scalertype, QStringLiteral("hq2x"));
+        QCOMPARE(slotAt(1).MixerLeftCrnt[0], 200);
+        QCOMPARE(slotAt(9).GameTitle, QStringLiteral("Old entry 9"));
+        QCOMPARE(slotAt(9).Drivepathes[3], QStringLiteral("/HD/CDs/Disc9"));
+        QCOMPARE(slotAt(13).DosVerBug, QStringLiteral("13"));
+        QCOMPARE(slotAt(8).PCSpeakerStr, QStringLiteral("impulse"));
+        // The repairs of the route reached the list's own slots.
+        QCOMPARE(slotAt(13).CpuCore, QStringLiteral("normal"));
+        QCOMPARE(slotAt(5).CpuCore, QStringLiteral("normal"));
+        QVERIFY(slotAt(12).MidiConfig.isEmpty());
+        QCOMPARE(App.MountToolboxasdrive, QStringLiteral("Y:"));
+        std::vector<GameSlot> upgraded(App.Games.begin() + 1, App.Games.begin() + 14);
+        quit();
+        QCOMPARE(fileBytes(programs7), programsBytes);
+        QCOMPARE(fileBytes(included7), includedBytes);
+
+        start();
+        // Read whole from the current lists: nothing to save.
+        QVERIFY(!App.NowSaveToolbox);
+        for (qint64 s = 1; s <= 13; ++s) {
+            const GameSlot &before = upgraded[std::size_t(s - 1)];
+            QCOMPARE(slotAt(s).GameTitle, before.GameTitle);
+            QCOMPARE(slotAt(s).Scalertype, before.Scalertype);
+            QCOMPARE(slotAt(s).Drivepathes, before.Drivepathes);
+            QCOMPARE(slotAt(s).Autoexec, before.Autoexec);
+            QCOMPARE(slotAt(s).MixerLeftCrnt, before.MixerLeftCrnt);
+            QCOMPARE(slotAt(s).NicMacAdr, before.NicMacAdr);
+        }
+        quit();
+        QCOMPARE(fileBytes(programs7), programsBytes);
+        QCOMPARE(fileBytes(included7), includedBytes);
     }
 
     // A list that cannot be written at quit is one of the quit's failures, named with its file.

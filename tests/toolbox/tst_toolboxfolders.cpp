@@ -169,6 +169,28 @@ private Q_SLOTS:
         QVERIFY(!copyToolbox(QString(), other.path()).ok());
     }
 
+    // The source of the copy's program, from the shipped Toolbox in the forms it is stored in.
+    void shippedInformationProgram_data()
+    {
+        QTest::addColumn<QString>("toolbox");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("home-relative") << "~/Apps/Morvalinth/Toolbox"
+                                       << "$HOME/Apps/Morvalinth/Toolbox/DB-INFO.BAT";
+        QTest::newRow("application folder") << "/Applications/Morvalinth.app/Toolbox"
+                                            << "/Applications/Morvalinth.app/Toolbox/DB-INFO.BAT";
+        QTest::newRow("trailing slash") << "/opt/morvalinth/Toolbox/"
+                                        << "/opt/morvalinth/Toolbox/DB-INFO.BAT";
+        QTest::newRow("unknown") << ""
+                                 << "";
+    }
+    void shippedInformationProgram()
+    {
+        QFETCH(QString, toolbox);
+        QFETCH(QString, path);
+        path.replace(QLatin1String("$HOME"), QDir::homePath());
+        QCOMPARE(shippedInformationProgramPath(toolbox), path);
+    }
+
     void informationProgram_data()
     {
         QTest::addColumn<QByteArray>("inCopy"); // empty: none

@@ -15,6 +15,7 @@
 #include "data/Defaults.h"
 #include "data/GameRecordLayout.h"
 #include "toolbox/ToolboxEntries.h"
+#include "toolbox/ToolboxListChoice.h"
 #include "toolbox/ToolboxLists.h"
 
 using namespace toolbox;
