@@ -175,7 +175,7 @@ std::unique_ptr<QWidget> drivePage(mainwindow::FloppyCdDrivePage::Kind kind,
         App.Games.resize(std::size_t(kGame) + 1);
     GameSlot &game = slotAt(kGame);
     game = GameSlot {};
-    game.GameTitle = QStringLiteral("Commander Keen 4: Secret of the Oracle");
+    game.GameTitle = QStringLiteral("Starlight Courier 4: The Hidden Oracle");
     game.ImgBoot = QStringLiteral("n");
     setUp(game);
     auto page = std::make_unique<mainwindow::FloppyCdDrivePage>(kind);
@@ -193,7 +193,7 @@ std::unique_ptr<QWidget> hardDiskPage(qint64 slot, int drive,
         App.Games.resize(std::size_t(slot) + 1);
     GameSlot &game = slotAt(slot);
     game = GameSlot {};
-    game.GameTitle = QStringLiteral("Commander Keen 4: Secret of the Oracle");
+    game.GameTitle = QStringLiteral("Starlight Courier 4: The Hidden Oracle");
     game.ImgBoot = QStringLiteral("n");
     App.BaseDrivecName = QStringLiteral("dosbase");
     setUp(game);
@@ -210,7 +210,7 @@ std::unique_ptr<QWidget> soundDevicesPage(int tab, const EmulatorFacts &facts)
     App.Games.resize(20);
     App.NumberOfGames = 15;
     GameSlot &g = App.Games[15];
-    g.GameTitle = QStringLiteral("Commander Keen 4");
+    g.GameTitle = QStringLiteral("Starlight Courier 4");
     g.SndCard = QStringLiteral("sbpro2");
     g.SbMixer = true;
     g.gus = true;
@@ -235,7 +235,7 @@ std::unique_ptr<QWidget> mixerPage()
     App.Games.resize(20);
     App.NumberOfGames = 15;
     GameSlot &g = App.Games[15];
-    g.GameTitle = QStringLiteral("Commander Keen 4");
+    g.GameTitle = QStringLiteral("Starlight Courier 4");
     g.MixerLeftCrnt = {100, 80, 120, 60, 100, 100};
     g.MixerRightCrnt = {100, 80, 90, 60, 100, 100};
     g.MixerSimultan = {true, true, false, true, true, true};
@@ -252,7 +252,7 @@ std::unique_ptr<QWidget> midiPage(const EmulatorFacts &facts)
     App.Games.resize(20);
     App.NumberOfGames = 15;
     GameSlot &g = App.Games[15];
-    g.GameTitle = QStringLiteral("Monkey Island");
+    g.GameTitle = QStringLiteral("Parrot Cove");
     g.MidiDevice = QStringLiteral("alsa");
     g.MidiMpu401 = QStringLiteral("uart");
     g.MidiConfig = QStringLiteral("128:0");
@@ -268,7 +268,7 @@ std::unique_ptr<QWidget> cpuPage(const EmulatorFacts &facts)
     resetApp();
     App.Games.resize(20);
     GameSlot &game = App.Games[15];
-    game.GameTitle = QStringLiteral("Prince of Persia");
+    game.GameTitle = QStringLiteral("Palace of Sand");
     game.CpuCore = QStringLiteral("dynamic");
     game.CpuType = QStringLiteral("pentium_mmx");
     game.Priority = {QStringLiteral("Higher"), QStringLiteral("Pause")};
@@ -324,7 +324,7 @@ std::unique_ptr<QWidget> keyboardPage(qint64 vv, qint64 mode, const QString &lay
     App.Games.resize(20);
     App.Games[0].kbdlayout = QStringLiteral("USA (Standard)");
     GameSlot &game = App.Games[15];
-    game.GameTitle = QStringLiteral("Prince of Persia");
+    game.GameTitle = QStringLiteral("Palace of Sand");
     game.KbdLayoutlistindex = mode;
     game.kbdlayout = layout;
     auto page = std::make_unique<settings::KeyboardPage>();
@@ -339,8 +339,8 @@ GameSlot keyboardGame(const QString &codePage, const QString &mapperFolder)
     resetApp();
     App.PathToConfigurations = QDir::homePath() + QStringLiteral("/Configurations");
     GameSlot game;
-    game.GameTitle = QStringLiteral("Prince of Persia");
-    game.ProfilShortname = QStringLiteral("PrinceofPersia");
+    game.GameTitle = QStringLiteral("Palace of Sand");
+    game.ProfilShortname = QStringLiteral("PalaceofSand");
     game.kbdlayout = QStringLiteral("Germany (Standard)");
     game.KbdLayoutlistindex = 2;
     game.KbdUseCodepage = true;
@@ -358,7 +358,7 @@ EmulatorFacts galleryFacts(const char *variant, qint64 vv, const char *year)
 std::unique_ptr<QWidget> scalerDialog(const EmulatorFacts &facts, const char *scaler)
 {
     return std::make_unique<settings::ScalerDialog>(
-        QStringLiteral("Prince of Persia"), facts,
+        QStringLiteral("Palace of Sand"), facts,
         settings::ScalerChoice {QLatin1String(scaler), true});
 }
 
@@ -408,7 +408,7 @@ GameSlot inputDevicesGame()
 GameSlot networkGame()
 {
     GameSlot game;
-    game.GameTitle = QStringLiteral("Doom");
+    game.GameTitle = QStringLiteral("Iron Corridors");
     game.Netserial = {QStringLiteral("dummy"), QStringLiteral("modem"), QStringLiteral("nullmodem"),
                       QStringLiteral("directserial"), QStringLiteral("serialmouse")};
     game.NetUseListenport[1] = true;
@@ -468,7 +468,7 @@ std::unique_ptr<QWidget> inputDevicesPage(const EmulatorFacts &facts, int tab, b
 
 std::unique_ptr<QWidget> sampleRateDialog(settings::RateType type)
 {
-    return std::make_unique<settings::SampleRateDialog>(type, QStringLiteral("Commander Keen 4"),
+    return std::make_unique<settings::SampleRateDialog>(type, QStringLiteral("Starlight Courier 4"),
                                                         settings::SampleRateChoice {32000, true},
                                                         galleryFacts("DOSBox", 74, "2019"));
 }
@@ -480,14 +480,14 @@ void fillLibrary(bool longDescription)
     App.MaxNumberOfGames = 23;
     App.NumberOfGames = 17;
     App.ShTSize[0] = 16;
-    const char *titles[] = {"Commander Keen 4: Secret of the Oracle", "Doom", "Prince of Persia",
-                            "The Secret of Monkey Island"};
+    const char *titles[] = {"Starlight Courier 4: The Hidden Oracle", "Iron Corridors", "Palace of Sand",
+                            "The Secret of Parrot Cove"};
     for (int i = 0; i < 4; ++i) {
         GameSlot &game = slotAt(14 + i);
         game.GameTitle = QString::fromUtf8(titles[i]);
         game.GameGenre = 3 + i;
-        game.GamePublisher = QStringLiteral("Apogee Software");
-        game.GameDeveloper = QStringLiteral("id Software");
+        game.GamePublisher = QStringLiteral("Northwind Games");
+        game.GameDeveloper = QStringLiteral("Blue Lantern Studio");
         game.GameYear = QStringLiteral("1991");
         game.GameDescription[0] = QStringLiteral("A platform game in episodes.");
     }
@@ -561,10 +561,10 @@ std::unique_ptr<QWidget> gameParamsDialog()
 std::unique_ptr<QWidget> capturesDialog(bool useDefault)
 {
     fillLibrary(false);
-    slotAt(14).ProfilShortname = QStringLiteral("Commander Keen 4");
+    slotAt(14).ProfilShortname = QStringLiteral("Starlight Courier 4");
     auto dialog = std::make_unique<gamefiles::CapturesFolderDialog>(14);
     dialog->setValue({useDefault, useDefault ? QString()
-                                             : QStringLiteral("~/DOS Games/Captures/Keen")});
+                                             : QStringLiteral("~/DOS Games/Captures/Courier")});
     return dialog;
 }
 
@@ -708,7 +708,7 @@ std::unique_ptr<QWidget> indicationWindow()
 std::unique_ptr<QWidget> messageBox()
 {
     return ui::makeMessageBox(nullptr, documents::bootDriveWarning(),
-                              QStringLiteral("/home/player/DOS Games/Commander Keen 4"));
+                              QStringLiteral("/home/player/DOS Games/Starlight Courier 4"));
 }
 
 std::unique_ptr<QWidget> questionBox()
@@ -729,7 +729,7 @@ std::unique_ptr<QWidget> progressWindow()
 std::unique_ptr<QWidget> resetSheet(startup::ResetQuestion question)
 {
     startup::ResetQuestionInputs inputs;
-    inputs.gameTitle = QStringLiteral("Commander Keen 4");
+    inputs.gameTitle = QStringLiteral("Starlight Courier 4");
     inputs.mixerChannel = QStringLiteral("Gravis Ultrasound");
     return std::make_unique<ui::ResetSettingsSheet>(question, inputs);
 }
@@ -751,7 +751,7 @@ std::unique_ptr<QWidget> addGamesWizard(int page)
     if (App.Games.size() <= std::size_t(kGame))
         App.Games.resize(std::size_t(kGame) + 1);
     slotAt(kGame) = GameSlot {};
-    slotAt(kGame).GameTitle = QStringLiteral("Commander Keen 4");
+    slotAt(kGame).GameTitle = QStringLiteral("Starlight Courier 4");
     slotAt(0).Drivepathes[1] = QStringLiteral("~/DOSBox C");
     App.BaseDrivecName = QStringLiteral("DOSBox C");
     auto wizard = std::make_unique<entries::AddGamesWizard>(kGame);
@@ -886,7 +886,7 @@ std::unique_ptr<QWidget> displayPage(const EmulatorFacts &facts, const char *mac
     resetApp();
     App.Games.resize(20);
     GameSlot &game = App.Games[15];
-    game.GameTitle = QStringLiteral("Prince of Persia");
+    game.GameTitle = QStringLiteral("Palace of Sand");
     game.machinetype = QString::fromLatin1(machine);
     game.aspect = true;
     auto page = std::make_unique<settings::DisplayPage>();
@@ -1123,7 +1123,7 @@ std::unique_ptr<QWidget> mountDocumentDialog(int kind, int mode, bool programs, 
                                              qint64 vv = 74)
 {
     static QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("Commander Keen 4"));
+    const QString path = folder.filePath(QStringLiteral("Starlight Courier 4"));
     if (!QDir(path).exists()) {
         QDir().mkpath(path + QStringLiteral("/SAVES"));
         for (const char *name : {"KEEN4E.EXE", "SETUP.EXE", "INSTALL.BAT", "README.TXT",
@@ -1176,7 +1176,7 @@ std::unique_ptr<QWidget> shortcutsWindow(qint64 points)
 std::unique_ptr<QWidget> ramDiskDialog(qint64 slot, qint64 type, bool available)
 {
     GameSlot game;
-    game.GameTitle = QStringLiteral("Prince of Persia");
+    game.GameTitle = QStringLiteral("Palace of Sand");
     game.MountRamdiskDoIt = true;
     game.MountRamdiskAsDrive = type == windows::RamDiskFloppy ? QStringLiteral("B")
                                                               : QStringLiteral("R");
@@ -1218,7 +1218,7 @@ const std::vector<Entry> &entries()
          [] {
              return drivePage(mainwindow::FloppyCdDrivePage::Kind::Floppy, [](GameSlot &g) {
                  g.DrivesMntType[0] = 1;
-                 g.Drivepathes[0] = QStringLiteral("~/DOS/Keen4/Floppy");
+                 g.Drivepathes[0] = QStringLiteral("~/DOS/Courier4/Floppy");
                  g.Drivelabels[0] = QStringLiteral("KEEN4");
              });
          }},
@@ -1226,14 +1226,14 @@ const std::vector<Entry> &entries()
          [] {
              return drivePage(mainwindow::FloppyCdDrivePage::Kind::Floppy, [](GameSlot &g) {
                  g.DrivesMntType[0] = 2;
-                 g.ImgMntPathname[0] = QStringLiteral("~/DOS/Keen4/Disks");
+                 g.ImgMntPathname[0] = QStringLiteral("~/DOS/Courier4/Disks");
              });
          }},
         {QStringLiteral("DrvCDROM"),
          [] {
              return drivePage(mainwindow::FloppyCdDrivePage::Kind::CdRom, [](GameSlot &g) {
                  g.DrivesMntType[3] = 1;
-                 g.Drivepathes[3] = QStringLiteral("~/DOS/Keen4/CD");
+                 g.Drivepathes[3] = QStringLiteral("~/DOS/Courier4/CD");
                  g.Drivelabels[3] = QStringLiteral("KEENCD");
                  g.UsecdNmbr[0] = 2;
                  g.cdlowlevel[0] = true;
@@ -1243,7 +1243,7 @@ const std::vector<Entry> &entries()
          [] {
              return hardDiskPage(15, 2, [](GameSlot &g) {
                  g.DrivesMntType[2] = 1;
-                 g.Drivepathes[2] = QStringLiteral("~/DOS/Keen4/Data");
+                 g.Drivepathes[2] = QStringLiteral("~/DOS/Courier4/Data");
                  g.Drivelabels[2] = QStringLiteral("DATA");
              });
          }},
@@ -1251,7 +1251,7 @@ const std::vector<Entry> &entries()
          [] {
              return hardDiskPage(15, 2, [](GameSlot &g) {
                  g.DrivesMntType[2] = 2;
-                 g.ImgMntPathname[2] = QStringLiteral("~/DOS/Keen4/Disks/");
+                 g.ImgMntPathname[2] = QStringLiteral("~/DOS/Courier4/Disks/");
                  g.ImgMntHdd[1] = QStringLiteral("hdd-d.img");
                  g.ImgMntType[2] = QStringLiteral("file");
                  g.ImgMntCount[2] = 1;
@@ -1270,10 +1270,10 @@ const std::vector<Entry> &entries()
          [] {
              return hardDiskPage(15, 1, [](GameSlot &g) {
                  g.DrivesMntType[1] = 1;
-                 g.PathToGameFldr = QStringLiteral("~/DOS/Keen4");
-                 g.Drivepathes[1] = QStringLiteral("~/DOS/Keen4");
+                 g.PathToGameFldr = QStringLiteral("~/DOS/Courier4");
+                 g.Drivepathes[1] = QStringLiteral("~/DOS/Courier4");
                  g.Drivelabels[1] = QStringLiteral("KEEN4");
-                 g.Mntpath[0] = QStringLiteral("Keen4");
+                 g.Mntpath[0] = QStringLiteral("Courier4");
                  g.GameExefile = QStringLiteral("KEEN4E.EXE");
              });
          }},
@@ -1315,13 +1315,13 @@ const std::vector<Entry> &entries()
         {QStringLiteral("SndBaseAdressWndw-SB"),
          [] {
              return std::make_unique<settings::SoundBaseAddressDialog>(
-                 settings::SoundCard::SoundBlaster, QStringLiteral("Commander Keen 4"),
+                 settings::SoundCard::SoundBlaster, QStringLiteral("Starlight Courier 4"),
                  QStringLiteral("2a0"), galleryFacts("DOSBox", 74, "2019"));
          }},
         {QStringLiteral("SndBaseAdressWndw-GUS"),
          [] {
              return std::make_unique<settings::SoundBaseAddressDialog>(
-                 settings::SoundCard::Gus, QStringLiteral("Commander Keen 4"),
+                 settings::SoundCard::Gus, QStringLiteral("Starlight Courier 4"),
                  QStringLiteral("240"), galleryFacts("DOSBox", 74, "2019"));
          }},
         {QStringLiteral("SndDmaWndw73-SB"),
@@ -1393,9 +1393,9 @@ const std::vector<Entry> &entries()
         {QStringLiteral("AddGamesWndw-page5"), [] { return addGamesWizard(5); }},
         {QStringLiteral("AddGamesWndw-page6"), [] { return addGamesWizard(6); }},
         {QStringLiteral("RemoveRequestWindow"),
-         [] { return removeRequestSheet(QStringLiteral("Doom")); }},
+         [] { return removeRequestSheet(QStringLiteral("Iron Corridors")); }},
         {QStringLiteral("RemoveRequestWindow-long"),
-         [] { return removeRequestSheet(QStringLiteral("Commander Keen 4: Secret of the Oracle")); }},
+         [] { return removeRequestSheet(QStringLiteral("Starlight Courier 4: The Hidden Oracle")); }},
         {QStringLiteral("SmallMsgWndw-running"),
          [] { return smallSheet(core::DosbisCurrentlyRunningTitleText); }},
         {QStringLiteral("SmallMsgWndw-resetsize"),
@@ -1659,7 +1659,7 @@ const std::vector<Entry> &entries()
          }},
         {QStringLiteral("FrameskipWndw"),
          [] {
-             return std::make_unique<settings::FrameskipDialog>(QStringLiteral("Prince of Persia"),
+             return std::make_unique<settings::FrameskipDialog>(QStringLiteral("Palace of Sand"),
                                                                 7);
          }},
         {QStringLiteral("ScalerWndw3-074-Original"),
@@ -1679,7 +1679,7 @@ const std::vector<Entry> &entries()
         {QStringLiteral("GraphicsFullScrWndw-FullScreen"),
          [] {
              return std::make_unique<settings::ResolutionDialog>(
-                 QStringLiteral("Prince of Persia"), true,
+                 QStringLiteral("Palace of Sand"), true,
                  settings::ResolutionValues {{1, 2}, QStringLiteral("800x600"),
                                              QStringLiteral("1024x768"), 0},
                  [] { return QSize(1920, 1080); });
@@ -1687,7 +1687,7 @@ const std::vector<Entry> &entries()
         {QStringLiteral("GraphicsFullScrWndw-Window"),
          [] {
              return std::make_unique<settings::ResolutionDialog>(
-                 QStringLiteral("Prince of Persia"), false,
+                 QStringLiteral("Palace of Sand"), false,
                  settings::ResolutionValues {{1, 2}, QStringLiteral("800x600"),
                                              QStringLiteral("1024x768"), 0},
                  [] { return QSize(1920, 1080); });
@@ -1695,7 +1695,7 @@ const std::vector<Entry> &entries()
         {QStringLiteral("GraphicsScreensizeWndwLeo"),
          [] {
              return std::make_unique<settings::ScreenSizeListDialog>(
-                 QStringLiteral("Prince of Persia"), settings::ResolutionMode::FullScreen,
+                 QStringLiteral("Palace of Sand"), settings::ResolutionMode::FullScreen,
                  QStringLiteral("1024x768"), [] { return QSize(1920, 1080); });
          }},
         {QStringLiteral("RenderWndw-074"),
