@@ -102,6 +102,11 @@ std::atomic<KeyboardNameForSaving> keyboardReadConversion {nullptr};
 
 } // namespace
 
+void completeMaxCpuCycles(GameSlot &g)
+{
+    g.MaxCpuCycles = std::max({g.MaxCpuCycles, qint64(3), g.cpucycling});
+}
+
 QString noDrivePlaceholder(int drive)
 {
     return QStringLiteral("No Drive ") + QString::number(drive);
@@ -249,10 +254,7 @@ const RecordLayout &cpuSettingsLines()
         for (int k = 0; k < int(GameSlot::kPriorities); ++k)
             b.add(MV_AT(Priority), k);
         b.add(MV_ONE(MaxCpuCycles));
-        // The cycles slider cannot end below 3 or below the fixed cycles it must show.
-        b.complete("MaxCpuCycles", [](GameSlot &g) {
-            g.MaxCpuCycles = std::max({g.MaxCpuCycles, qint64(3), g.cpucycling});
-        });
+        b.complete("MaxCpuCycles", &completeMaxCpuCycles);
         b.add(MV_ONE(CpuType));
         b.add(MV_ONE(CpuWeitekVar));
         b.add(MV_ONE(CpuCyclRmDef));

@@ -134,6 +134,10 @@ inline constexpr qint64 kGamesListRevision = 2;
 inline constexpr qint64 kLastListLine = 30;
 
 // Placeholders for empty values.
+// The cycles slider cannot end below 3 or below the fixed cycles it must show: what a read
+// record's maximum becomes, and what settings made in the program start from.
+void completeMaxCpuCycles(GameSlot &g);
+
 QString noDrivePlaceholder(int drive);
 QString noLabelPlaceholder(int drive);
 inline constexpr char16_t kNoOldDrivePath[] = u"No OldDrivePath";

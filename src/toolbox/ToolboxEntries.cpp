@@ -7,6 +7,7 @@
 #include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
+#include "data/GameRecordLayout.h"
 #include "mounting/ToolboxDrive.h"
 #include "platform/TextCompare.h"
 #include "toolbox/ToolboxTexts.h"
@@ -374,6 +375,9 @@ void applyBuiltInSettings(GameSlot &g, const GameSlot &s, qint64 vv, const QStri
     g.cdlowlevel = {};
     g.CpuCore = QStringLiteral("normal");
     g.cpucycling = s.cpucycling;
+    // What the list reader makes of the maximum, so that a list written from these reads back
+    // the same.
+    data::completeMaxCpuCycles(g);
     g.CpuCyclType = QStringLiteral("auto");
     g.cycledown = 20;
     g.cycleup = 500;

@@ -403,6 +403,9 @@ private Q_SLOTS:
         QVERIFY(!App.NowSaveToolbox);
         QCOMPARE(App.FavoriteisAvailable, (std::array<bool, 3> {false, true, false}));
         QCOMPARE(slotAt(1).GameTitle, QString::fromUtf8(linesOf(programs)[2 + 168]));
+        // Lists made from the built-in entries read back as they were written.
+        QCOMPARE(composeToolboxList(ToolboxList::Programs), programs);
+        QCOMPARE(composeToolboxList(ToolboxList::IncludedGames), included);
         QVERIFY(saveToolboxLists().isEmpty());
         QCOMPARE(mvtest::fileBytes(toolboxListPath(ToolboxList::Programs)), programs);
 
