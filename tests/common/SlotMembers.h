@@ -208,4 +208,21 @@ inline QStringList changedSlotMembers(const GameSlot &before, const GameSlot &af
     return changed;
 }
 
+// The stored members that differ between two slots, a line each with both values
+// (Name[index]: "before" -> "after"), leaving out the members named in `leftOut` (whole names
+// without index, such as "MaxCpuCycles"); empty when the slots agree.
+inline QString slotDifferences(const GameSlot &before, const GameSlot &after,
+                               const QStringList &leftOut = {})
+{
+    QStringList lines;
+    for (const QString &name : changedSlotMembers(before, after)) {
+        if (leftOut.contains(name.section(QLatin1Char('['), 0, 0)))
+            continue;
+        const SlotMember &member = slotMember(name);
+        lines << QStringLiteral("%1: \"%2\" -> \"%3\"")
+                     .arg(name, member.valueText(before), member.valueText(after));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace mvtest

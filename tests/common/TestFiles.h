@@ -67,6 +67,23 @@ inline QString readDosFile(const QString &folder, const QString &name)
     return {};
 }
 
+// The lines of a line file's bytes, without the empty piece after the last line break.
+inline QList<QByteArray> linesOf(const QByteArray &bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The same bytes with line `line` (counted from 1) replaced by `text`.
+inline QByteArray withLine(const QByteArray &bytes, int line, const QByteArray &text)
+{
+    QList<QByteArray> lines = linesOf(bytes);
+    lines[line - 1] = text;
+    return lines.join('\n') + '\n';
+}
+
 // The lines in which two texts differ, one line each ("line 3: before "x", after "y""), for a
 // failure that says where; empty when they are equal.
 inline QString lineDifferences(const QByteArray &first, const QByteArray &second,

@@ -30,6 +30,9 @@ Q_DECLARE_METATYPE(data::GamesListFile)
 using mvtest::fileBytes;
 using mvtest::putFile;
 
+using mvtest::linesOf;
+using mvtest::withLine;
+
 namespace {
 
 const QString kListName = QStringLiteral("User's Games8.MvGamesX64");
@@ -51,14 +54,6 @@ void freshState()
     data::sizeGameSlots();
     for (qint64 s = core::kFirstToolboxSlot; s <= core::kLastIncludedSlot; ++s)
         slotAt(s).GameTitle = QStringLiteral("Built-in ") + QString::number(s);
-}
-
-QList<QByteArray> linesOf(const QByteArray &bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 QByteArray joinLines(const QList<QByteArray> &lines)

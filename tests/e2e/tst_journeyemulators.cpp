@@ -66,29 +66,15 @@ QString cutOff(QWidget *window)
     return window ? gallery::layoutProblems(window).join(u'\n') : QStringLiteral("no window");
 }
 
-bool derivedAtStart(const QString &name)
-{
-    for (const char *prefix :
-         {"cddrive[", "ImgDrvNmbr[", "MaxCpuCycles[", "MountRamdiskAsDrive["}) {
-        if (name.startsWith(QLatin1String(prefix)))
-            return true;
-    }
-    return false;
-}
+// Members a start derives anew (kept in memory only), and stored members every list read brings
+// to their usable form.
+const QStringList kDerivedAtStart {QStringLiteral("cddrive"), QStringLiteral("ImgDrvNmbr"), QStringLiteral("MaxCpuCycles"), QStringLiteral("MountRamdiskAsDrive")};
 
 // The stored members that differ between two slots, each with its two values; `all` keeps the
 // members a start derives anew too.
 QString differences(const GameSlot &before, const GameSlot &after, bool all = false)
 {
-    QStringList lines;
-    for (const QString &name : changedSlotMembers(before, after)) {
-        if (!all && derivedAtStart(name))
-            continue;
-        const SlotMember &member = slotMember(name);
-        lines << QStringLiteral("%1: \"%2\" -> \"%3\"")
-                     .arg(name, member.valueText(before), member.valueText(after));
-    }
-    return lines.join(u'\n');
+    return slotDifferences(before, after, all ? QStringList {} : kDerivedAtStart);
 }
 
 // What the user sets on the standard profile's pages.

@@ -81,28 +81,13 @@ QString inHome(const QString &relative)
 // Members a start derives anew (kept in memory only), and stored members every list read
 // brings to their usable form: the cycles slider ends at 3 at the least, an empty RAM-disk letter
 // is "R", a game without a saved former drive-C path takes its drive C folder as that path.
-bool derivedAtStart(const QString &name)
-{
-    for (const char *prefix :
-         {"cddrive[", "ImgDrvNmbr[", "MaxCpuCycles[", "MountRamdiskAsDrive[", "OldDrivePath["}) {
-        if (name.startsWith(QLatin1String(prefix)))
-            return true;
-    }
-    return false;
-}
+const QStringList kDerivedAtStart {QStringLiteral("cddrive"), QStringLiteral("ImgDrvNmbr"), QStringLiteral("MaxCpuCycles"), QStringLiteral("MountRamdiskAsDrive"), QStringLiteral("OldDrivePath")};
 
-// The stored members that differ between two slots, each with its two values.
+// The stored members that differ between two slots, each with its two values, but for those
+// derived at start.
 QString differences(const GameSlot &before, const GameSlot &after)
 {
-    QStringList lines;
-    for (const QString &name : changedSlotMembers(before, after)) {
-        if (derivedAtStart(name))
-            continue;
-        const SlotMember &member = slotMember(name);
-        lines << QStringLiteral("%1: \"%2\" -> \"%3\"")
-                     .arg(name, member.valueText(before), member.valueText(after));
-    }
-    return lines.join(u'\n');
+    return slotDifferences(before, after, kDerivedAtStart);
 }
 
 QString preferencesPath()

@@ -60,27 +60,13 @@ QByteArray colonForm(const QString &path)
 
 // Members a start derives anew (kept in memory only), and stored members every list read brings
 // to their usable form.
-bool derivedAtStart(const QString &name)
-{
-    for (const char *prefix :
-         {"cddrive[", "ImgDrvNmbr[", "MaxCpuCycles[", "MountRamdiskAsDrive[", "GLShader["}) {
-        if (name.startsWith(QLatin1String(prefix)))
-            return true;
-    }
-    return false;
-}
+const QStringList kDerivedAtStart {QStringLiteral("cddrive"), QStringLiteral("ImgDrvNmbr"), QStringLiteral("MaxCpuCycles"), QStringLiteral("MountRamdiskAsDrive"), QStringLiteral("GLShader")};
 
+// The stored members that differ between two slots, each with its two values, but for those
+// derived at start.
 QString differences(const GameSlot &before, const GameSlot &after)
 {
-    QStringList lines;
-    for (const QString &name : changedSlotMembers(before, after)) {
-        if (derivedAtStart(name))
-            continue;
-        const SlotMember &member = slotMember(name);
-        lines << QStringLiteral("%1: \"%2\" -> \"%3\"")
-                     .arg(name, member.valueText(before), member.valueText(after));
-    }
-    return lines.join(u'\n');
+    return slotDifferences(before, after, kDerivedAtStart);
 }
 
 using Expected = QList<std::pair<QString, QString>>;

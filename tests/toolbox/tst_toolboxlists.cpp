@@ -24,6 +24,9 @@ using ReadStatus = ToolboxListReadResult::Status;
 Q_DECLARE_METATYPE(ToolboxList)
 Q_DECLARE_METATYPE(ReadStatus)
 
+using mvtest::linesOf;
+using mvtest::withLine;
+
 namespace {
 
 void freshState()
@@ -33,14 +36,6 @@ void freshState()
     data::applyStandardSettings(0);
     App.Autoexecmaxzeilen = 30;
     App.MountToolboxasdrive = QStringLiteral("T:");
-}
-
-QList<QByteArray> linesOf(const QByteArray &bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    return lines;
 }
 
 // Every value the record keeps set, different from slot to slot.
@@ -305,11 +300,6 @@ private Q_SLOTS:
 
         const QByteArray programs = builtInList(ToolboxList::Programs);
         const QByteArray included = builtInList(ToolboxList::IncludedGames);
-        auto withLine = [](QByteArray bytes, int line, const QByteArray &text) {
-            QList<QByteArray> lines = linesOf(bytes);
-            lines[line - 1] = text;
-            return lines.join('\n') + '\n';
-        };
         const auto P = ToolboxList::Programs;
         const auto I = ToolboxList::IncludedGames;
         QTest::newRow("empty") << P << QByteArray() << ReadStatus::Damaged << qint64(1);

@@ -24,6 +24,9 @@ using ReadStatus = ToolboxListReadResult::Status;
 Q_DECLARE_METATYPE(ToolboxList)
 Q_DECLARE_METATYPE(ReadStatus)
 
+using mvtest::linesOf;
+using mvtest::withLine;
+
 namespace {
 
 void freshState()
@@ -33,21 +36,6 @@ void freshState()
     data::applyStandardSettings(0);
     App.Autoexecmaxzeilen = 30;
     App.MountToolboxasdrive = QStringLiteral("T:");
-}
-
-QList<QByteArray> linesOf(const QByteArray &bytes)
-{
-    QList<QByteArray> lines = bytes.split('\n');
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QByteArray withLine(const QByteArray &bytes, int line, const QByteArray &text)
-{
-    QList<QByteArray> lines = linesOf(bytes);
-    lines[line - 1] = text;
-    return lines.join('\n') + '\n';
 }
 
 QByteArray fixture(ToolboxList list, int revision, qint64 count = -1)
