@@ -607,9 +607,29 @@ private slots:
     void firstStartOnAnEmptyHome()
     {
         QVERIFY(!QFileInfo::exists(ProgramFixture::gamesListPath()));
+        // The windows shown, by name, in the order they appear.
+        struct ShownWindows : QObject
+        {
+            QStringList names;
+            bool eventFilter(QObject *watched, QEvent *event) override
+            {
+                if (event->type() == QEvent::Show && watched->isWidgetType()
+                    && static_cast<QWidget *>(watched)->isWindow())
+                    names << watched->objectName();
+                return false;
+            }
+        } shown;
+        qApp->installEventFilter(&shown);
         m_program = std::make_unique<ProgramFixture>();
         QCOMPARE(m_program->start(), MainWindow::StartOutcome::Started);
         showProgram();
+        qApp->removeEventFilter(&shown);
+        // The progress window first, gone once the main window shows.
+        const qsizetype progressAt = shown.names.indexOf(QStringLiteral("MvStartWndw"));
+        QVERIFY2(progressAt >= 0 && progressAt < shown.names.indexOf(QStringLiteral("Window2")),
+                 qPrintable(shown.names.join(u',')));
+        for (QWidget *top : QApplication::topLevelWidgets())
+            QVERIFY(top->objectName() != QStringLiteral("MvStartWndw") || !top->isVisible());
         verifyWhole(window(), QStringLiteral("the main window at the first start"));
         QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
         QCOMPARE(App.PathToDosbox, m_dosbox);
