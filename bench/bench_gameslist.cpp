@@ -8,6 +8,9 @@
 // --peak-read or --peak-write and the file.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -271,7 +274,7 @@ double peakMiB(const char *mode, const QString &path)
     child.start(programPath(), {QLatin1String(mode), path});
     if (!child.waitForFinished(120000) || child.exitCode() != 0)
         return -1;
-    return child.readAllStandardOutput().trimmed().toDouble();
+    return child.readAllStandardOutput().trimmed().split(' ').constFirst().toDouble();
 }
 
 qint64 peakKiBOfThisProcess()
@@ -286,14 +289,75 @@ qint64 peakKiBOfThisProcess()
     return -1;
 }
 
+// Reads (or reads once and writes) the list `runs` times and prints the median and the best time
+// of the read or the write alone, in ms: a quick look while working on them.
+// The processor time of this process so far, user and system, in ms.
+double cpuMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return (double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// A device that takes every byte and keeps none: the list composed without the file.
+class NullDevice : public QIODevice
+{
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 size) override { return size; }
+};
+
+int runTimes(const QByteArray &mode, const QString &path, int runs)
+{
+    const bool compose = mode == "--time-compose";
+    const bool write = mode == "--time-write" || compose;
+    emptyLibrary();
+    if (write && !data::readGamesListFile(path).ok())
+        return 1;
+    std::vector<double> times;
+    std::vector<double> cpuTimes;
+    for (int i = 0; i < runs; ++i) {
+        if (!write) {
+            emptyLibrary();
+            // Every read starts from memory given back, as in a fresh process.
+            malloc_trim(0);
+        }
+        QElapsedTimer timer;
+        const double cpuBefore = cpuMs();
+        timer.start();
+        NullDevice nowhere;
+        nowhere.open(QIODevice::WriteOnly);
+        const bool ok = compose ? data::writeGamesListTo(nowhere)
+            : write             ? writeList(path + QStringLiteral(".written"))
+                                : data::readGamesListFile(path).ok();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        cpuTimes.push_back(cpuMs() - cpuBefore);
+        if (!ok)
+            return 1;
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(cpuTimes.begin(), cpuTimes.end());
+    std::printf("median %.1f ms, best %.1f ms; processor median %.1f ms, best %.1f ms\n",
+                times[times.size() / 2], times.front(), cpuTimes[cpuTimes.size() / 2],
+                cpuTimes.front());
+    return 0;
+}
+
 int runPeakChild(const QByteArray &mode, const QString &path)
 {
     emptyLibrary();
+    QElapsedTimer timer;
+    timer.start();
     if (!data::readGamesListFile(path).ok())
         return 1;
+    const double readMs = double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
     if (mode == "--peak-write" && !writeList(path + QStringLiteral(".written")))
         return 1;
-    std::printf("%.1f\n", double(peakKiBOfThisProcess()) / 1024.0);
+    const double writeMs = double(timer.nsecsElapsed()) / 1e6;
+    // The peak first; the times of this first read (and write) of a fresh process after it.
+    std::printf("%.1f %.1f %.1f\n", double(peakKiBOfThisProcess()) / 1024.0, readMs, writeMs);
     return 0;
 }
 
@@ -368,6 +432,17 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     programPath() = QCoreApplication::applicationFilePath();
+    // The list of a library of the given size, written to a file of its own to be looked at or
+    // profiled: --write-list 10000 <file>.
+    if (argc == 4 && qstrcmp(argv[1], "--write-list") == 0) {
+        fillLibrary(QByteArray(argv[2]).toLongLong());
+        QFile file(QString::fromLocal8Bit(argv[3]));
+        return file.open(QIODevice::WriteOnly) && file.write(data::composeGamesList()) > 0 ? 0 : 1;
+    }
+    if (argc == 4
+        && (qstrcmp(argv[1], "--time-read") == 0 || qstrcmp(argv[1], "--time-write") == 0
+            || qstrcmp(argv[1], "--time-compose") == 0))
+        return runTimes(argv[1], QString::fromLocal8Bit(argv[2]), std::max(1, atoi(argv[3])));
     if (argc == 3
         && (qstrcmp(argv[1], "--peak-read") == 0 || qstrcmp(argv[1], "--peak-write") == 0))
         return runPeakChild(argv[1], QString::fromLocal8Bit(argv[2]));
