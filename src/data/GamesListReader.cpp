@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -90,22 +91,27 @@ public:
         return *store;
     }
 
-    // A lasting copy of `text`, or a null string once the store is full.
-    QString keep(QStringView text)
+    // A lasting copy of `text` (the one made before, when there is one), or a null string once
+    // the store is full.
+    QString keep(const QString &text)
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
+        if (const auto kept = m_kept.constFind(text); kept != m_kept.cend())
+            return *kept;
         const qsizetype size = text.size();
-        if (m_kept + size > kMostKept)
+        if (m_keptCharacters + size > kMostKept)
             return QString();
         if (m_blocks.empty() || m_used + size > kBlockSize) {
             m_blocks.push_back(std::make_unique<char16_t[]>(std::size_t(kBlockSize)));
             m_used = 0;
         }
         char16_t *to = m_blocks.back().get() + m_used;
-        std::memcpy(to, text.utf16(), std::size_t(size) * sizeof(char16_t));
+        std::memcpy(to, text.constData(), std::size_t(size) * sizeof(char16_t));
         m_used += size;
-        m_kept += size;
-        return QString::fromRawData(reinterpret_cast<const QChar *>(to), size);
+        m_keptCharacters += size;
+        const QString lasting = QString::fromRawData(reinterpret_cast<const QChar *>(to), size);
+        m_kept.insert(lasting);
+        return lasting;
     }
 
 private:
@@ -116,7 +122,9 @@ private:
     std::mutex m_mutex;
     std::vector<std::unique_ptr<char16_t[]>> m_blocks;
     qsizetype m_used = 0;
-    qsizetype m_kept = 0;
+    qsizetype m_keptCharacters = 0;
+    // Every text kept, so that one that comes back to the table is not kept twice.
+    QSet<QString> m_kept;
 };
 
 // The texts of a list, turned into strings. Most values recur, from game to game ("auto", "file")
@@ -142,6 +150,9 @@ public:
     // is, or forgetPlaces() be called, for as long as this table is in use.
     void takeInto(QByteArrayView line, QString &place) { place = lookUp(line, &place); }
 
+    // The lines that follow are those of the next record.
+    void nextRecord() { ++m_record; }
+
     // The strings given to takeInto() are about to move.
     void forgetPlaces()
     {
@@ -151,7 +162,8 @@ public:
 
 private:
     static constexpr qsizetype kLongestShared = 64;
-    // A text handed out this often is one of the list's words rather than a game's own value.
+    // A text handed out in this many records is one of the list's words rather than a game's own
+    // value.
     static constexpr quint32 kUsesBeforeLasting = 8;
 
     struct Recent
@@ -159,6 +171,7 @@ private:
         QString text;
         quint64 hash = 0;
         quint32 uses = 0;
+        quint32 record = 0;
     };
     struct Noted
     {
@@ -247,13 +260,24 @@ private:
         hash ^= hash >> 32;
         const QLatin1String latin1(line.data(), line.size());
         const std::size_t at = std::size_t(hash) & (m_recent.size() - 1);
-        Recent &recent = m_recent[at];
-        if (recent.hash == hash && sameLatin1(recent.text, line)) {
-            if (++recent.uses == kUsesBeforeLasting) {
-                if (QString lasting = LastingTexts::instance().keep(recent.text); !lasting.isNull())
-                    recent.text = std::move(lasting);
+        // Two places for each text, so that a list's words are not pushed out by the texts that
+        // recur only within a game: of the two, the one used less makes room.
+        Recent &first = m_recent[at];
+        Recent &second = m_recent[at ^ 1];
+        for (Recent *recent : {&first, &second}) {
+            if (recent->hash == hash && sameLatin1(recent->text, line)) {
+                // Counted once a record: the texts that recur within a game only (its folder in
+                // many places) are not words of the list.
+                if (recent->record != m_record) {
+                    recent->record = m_record;
+                    if (++recent->uses == kUsesBeforeLasting) {
+                        if (QString lasting = LastingTexts::instance().keep(recent->text);
+                            !lasting.isNull())
+                            recent->text = std::move(lasting);
+                    }
+                }
+                return recent->text;
             }
-            return recent.text;
         }
         Noted &noted = m_noted[at];
         if (noted.hash != hash) {
@@ -263,18 +287,21 @@ private:
         }
         // Seen a second time: shared from now on, with the string of the first time when that
         // still holds the text.
+        Recent &recent = second.uses < first.uses ? second : first;
         if (noted.place && sameLatin1(*noted.place, line))
             recent.text = *noted.place;
         else
             recent.text = QString(latin1);
         recent.hash = hash;
         recent.uses = 1;
+        recent.record = m_record;
         noted = Noted {};
         return recent.text;
     }
 
     std::vector<Recent> m_recent;
     std::vector<Noted> m_noted;
+    quint32 m_record = 0;
 };
 
 RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layout, GameSlot &g,
@@ -617,6 +644,7 @@ GamesListReadResult readIntoSlots(const QString &filePath, const GamesListShape 
         const bool wasInUse = slot < slotsBefore;
         if (wasInUse)
             previous = std::exchange(target, GameSlot {});
+        texts.nextRecord();
         const RecordReadProblem recordProblem = readLines(in, layout, target, state, texts);
         if (recordProblem != RecordReadProblem::None) {
             // A record read only in part is left out rather than shown with settings missing.
