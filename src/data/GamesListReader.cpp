@@ -130,17 +130,16 @@ private:
 // The texts of a list, turned into strings. Most values recur, from game to game ("auto", "file")
 // or within a game (its folder as drive C, mount point and game folder): a short text seen a moment
 // ago is handed out again, shared, so that a big list costs neither an allocation nor the memory of
-// a copy for each of them; one that keeps recurring is handed out from the lasting store. A text
-// seen for the first time is only noted, with the string that took it: most such texts are a game's
-// own and never come again, and the one that does comes again shares that first string. Empty
-// texts never allocate.
+// a copy for each of them; one that recurs in many records is handed out from the lasting store.
+// The table owns no string: it notes where the last string of each text was put (a slot's value),
+// and shares that one when it still holds the text, so that a text it forgets costs nothing.
+// Empty texts never allocate.
 class TextValues
 {
 public:
     // `kept`, a power of two, is how many different texts are looked out for at once.
     explicit TextValues(std::size_t kept)
-        : m_recent(kept)
-        , m_noted(kept)
+        : m_noted(kept)
     {
     }
 
@@ -162,21 +161,18 @@ public:
 
 private:
     static constexpr qsizetype kLongestShared = 64;
-    // A text handed out in this many records is one of the list's words rather than a game's own
-    // value.
-    static constexpr quint32 kUsesBeforeLasting = 8;
+    // A text met in this many records is one of the list's words rather than a game's own value.
+    static constexpr quint32 kRecordsBeforeLasting = 8;
 
-    struct Recent
-    {
-        QString text;
-        quint64 hash = 0;
-        quint32 uses = 0;
-        quint32 record = 0;
-    };
     struct Noted
     {
         quint64 hash = 0;
+        // Where the text was last put; it may hold another value by now.
         const QString *place = nullptr;
+        // The text from the lasting store, once it is one of the list's words.
+        QString lasting;
+        quint32 records = 0;
+        quint32 lastRecord = 0;
     };
 
     // The texts compared are short: comparing them here, eight characters at a time, is quicker
@@ -259,47 +255,43 @@ private:
         hash *= kMix;
         hash ^= hash >> 32;
         const QLatin1String latin1(line.data(), line.size());
-        const std::size_t at = std::size_t(hash) & (m_recent.size() - 1);
+        const std::size_t at = std::size_t(hash) & (m_noted.size() - 1);
         // Two places for each text, so that a list's words are not pushed out by the texts that
-        // recur only within a game: of the two, the one used less makes room.
-        Recent &first = m_recent[at];
-        Recent &second = m_recent[at ^ 1];
-        for (Recent *recent : {&first, &second}) {
-            if (recent->hash == hash && sameLatin1(recent->text, line)) {
-                // Counted once a record: the texts that recur within a game only (its folder in
-                // many places) are not words of the list.
-                if (recent->record != m_record) {
-                    recent->record = m_record;
-                    if (++recent->uses == kUsesBeforeLasting) {
-                        if (QString lasting = LastingTexts::instance().keep(recent->text);
-                            !lasting.isNull())
-                            recent->text = std::move(lasting);
-                    }
-                }
-                return recent->text;
+        // recur only within a game: of the two, the one met in fewer records makes room.
+        Noted &first = m_noted[at];
+        Noted &second = m_noted[at ^ 1];
+        for (Noted *noted : {&first, &second}) {
+            if (noted->hash != hash)
+                continue;
+            if (!noted->lasting.isNull()) {
+                if (sameLatin1(noted->lasting, line))
+                    return noted->lasting;
+                continue;
             }
+            if (!noted->place || !sameLatin1(*noted->place, line))
+                continue;
+            QString shared = *noted->place;
+            if (noted->lastRecord != m_record) {
+                noted->lastRecord = m_record;
+                if (++noted->records == kRecordsBeforeLasting) {
+                    noted->lasting = LastingTexts::instance().keep(shared);
+                    if (!noted->lasting.isNull())
+                        return noted->lasting;
+                }
+            }
+            if (place)
+                noted->place = place;
+            return shared;
         }
-        Noted &noted = m_noted[at];
-        if (noted.hash != hash) {
-            noted.hash = hash;
-            noted.place = place;
-            return QString(latin1);
-        }
-        // Seen a second time: shared from now on, with the string of the first time when that
-        // still holds the text.
-        Recent &recent = second.uses < first.uses ? second : first;
-        if (noted.place && sameLatin1(*noted.place, line))
-            recent.text = *noted.place;
-        else
-            recent.text = QString(latin1);
-        recent.hash = hash;
-        recent.uses = 1;
-        recent.record = m_record;
-        noted = Noted {};
-        return recent.text;
+        Noted &noted = second.records < first.records ? second : first;
+        noted.hash = hash;
+        noted.place = place;
+        noted.lasting = QString();
+        noted.records = 1;
+        noted.lastRecord = m_record;
+        return QString(latin1);
     }
 
-    std::vector<Recent> m_recent;
     std::vector<Noted> m_noted;
     quint32 m_record = 0;
 };
