@@ -5,8 +5,18 @@
 //
 // The peak memory ("peak_MiB") is that of a process of its own which reads the list (and, for the
 // write, writes it back), as /usr/bin/time -v would report it: this program started again with
-// --peak-read or --peak-write and the file.
+// --peak-read or --peak-write and the file. It prints the peak, then the times of that first read
+// and write of a fresh process in ms.
+//
+// To look closer: --write-list <games> <file> writes the list of a library of that size;
+// --time-read, --time-write and --time-compose <file> <runs> print the median and best time of the
+// read, of the write through QSaveFile and of composing the list alone (for perf or valgrind).
 #include <benchmark/benchmark.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -28,173 +38,12 @@
 #include "data/GamesListWriter.h"
 #include "data/TextLineReader.h"
 
+#include "BenchLibrary.h"
+
 namespace {
 
-// A game as the program sets one up: a folder as drive C, a few description and AUTOEXEC lines,
-// the usual settings.
-void fillGame(GameSlot &g, qint64 n)
-{
-    const QString t = QString::number(n);
-    g.ProfilShortname = QStringLiteral("GAME") + t;
-    g.GameTitle = QStringLiteral("A game with a title of some length ") + t;
-    g.DrivesMntType[1] = 1;
-    g.Drivepathes[1] = QStringLiteral("~/DOS Games/Game ") + t;
-    g.Drivelabels[1] = QStringLiteral("GAME");
-    g.MntMinPath = g.Drivepathes[1] + QStringLiteral("/GAME");
-    g.Mntnumber = 1;
-    g.Mntpath[0] = QStringLiteral("GAME");
-    g.Mntpnt1 = g.Drivepathes[1];
-    g.Mntpnt2 = QStringLiteral("GAME");
-    g.ImgBoot = QStringLiteral("n");
-    for (int d = 0; d < 6; ++d)
-        g.ImgMntType[d] = QStringLiteral("file");
-    g.Scalertype = QStringLiteral("normal2x");
-    g.Fullresolution = QStringLiteral("original");
-    g.Fensterresolution = QStringLiteral("original");
-    g.machinetype = QStringLiteral("svga_s3");
-    g.VMemSize = -1;
-    g.VMemDelay = -1;
-    g.SdlOutput = QStringLiteral("opengl");
-    g.CpuCore = QStringLiteral("auto");
-    g.CpuCyclType = QStringLiteral("auto");
-    g.cpucycling = 3;
-    g.MaxCpuCycles = 100;
-    g.cycleup = 10;
-    g.cycledown = 20;
-    g.Priority = {QStringLiteral("higher"), QStringLiteral("normal")};
-    g.CpuType = QStringLiteral("auto");
-    g.Memsize = 16;
-    g.MemEmsStr = QStringLiteral("true");
-    g.MemVar = {true, true, true};
-    g.MidiMpu401 = QStringLiteral("intelligent");
-    g.MidiDevice = QStringLiteral("default");
-    g.SndBase = QStringLiteral("220");
-    g.SndCard = QStringLiteral("sb16");
-    g.SndDMA = 1;
-    g.SndHDMA = 5;
-    g.Sndirq = 7;
-    g.gusbase = QStringLiteral("240");
-    g.gusrate = 44100;
-    g.Ultradir = QStringLiteral("C:/ULTRASND");
-    g.MixerRate = 44100;
-    g.MixerLeftCrnt.fill(100);
-    g.MixerRightCrnt.fill(100);
-    g.MixerBuffersize = 1024;
-    g.MixerPrebuffer = 20;
-    g.OplRate = 44100;
-    g.OplEmu = QStringLiteral("default");
-    g.OplMode = QStringLiteral("auto");
-    g.PCSpeakerStr = QStringLiteral("true");
-    g.pcrate = 44100;
-    g.tandysound = QStringLiteral("auto");
-    g.tandyrate = 44100;
-    g.kbdlayout = QStringLiteral("USA (Standard)");
-    g.KbdCodpageString = QStringLiteral("437");
-    g.Joysticktype = QStringLiteral("auto");
-    g.MouseSensH = 100;
-    g.MouseSensV = 100;
-    g.GameGenre = n % 15;
-    g.GameDeveloper = QStringLiteral("Some Developer");
-    g.GamePublisher = QStringLiteral("Some Publisher");
-    g.GameYear = QStringLiteral("1993");
-    g.GameDescrCount = 3;
-    for (int i = 0; i < 3; ++i)
-        g.GameDescription[i]
-            = QStringLiteral("A line of the game's description, number ") + QString::number(i);
-    g.PathToGameFldr = g.MntMinPath;
-    g.Gamefolder = QStringLiteral("GAME");
-    g.GameExefile = QStringLiteral("GAME.EXE");
-    for (int p = 0; p < 5; ++p)
-        g.Netserial[p] = QStringLiteral("disabled");
-    g.NicBase = QStringLiteral("300");
-    g.Autoexec[0] = QStringLiteral("@echo off");
-    g.Autoexec[1] = QStringLiteral("GAME.EXE");
-    g.MountRamdiskAsDrive = QStringLiteral("R");
-    g.DrivesLttrSysFiles = QStringLiteral("Z");
-    g.DosVerMajor = QStringLiteral("5");
-    g.DosVerMinor = QStringLiteral("0");
-    g.DosVerBug = QStringLiteral("0");
-}
-
-// Every value the record has that the realistic game above leaves empty, set as well: the lists of
-// big libraries are the ones whose games have been looked after, so every line carries something.
-// Setting words repeat from game to game; names, paths and texts are the game's own.
-void fillRemaining(std::span<const data::RecordLine> layout, GameSlot &g, qint64 n)
-{
-    const QString t = QString::number(n);
-    for (const data::RecordLine &entry : layout) {
-        const QString own = QLatin1String(entry.member) + u' ' + t;
-        switch (entry.kind) {
-        case data::LineKind::Title:
-        case data::LineKind::Completion:
-        case data::LineKind::CdIoctl:
-            break;
-        case data::LineKind::Boolean:
-            entry.boolean(g, entry.index) = (n + entry.index) % 2 == 0;
-            break;
-        case data::LineKind::Integer:
-        case data::LineKind::CdNumber:
-            if (entry.integer(g, entry.index) == 0)
-                entry.integer(g, entry.index) = entry.kind == data::LineKind::CdNumber ? 1 : 7;
-            break;
-        case data::LineKind::HardDiskImage:
-            entry.integer(g, entry.index) = 1;
-            fillRemaining(entry.gated, g, n);
-            break;
-        case data::LineKind::DriveFolder:
-        case data::LineKind::Placeholder:
-        case data::LineKind::Text:
-        case data::LineKind::OldDrivePath:
-        case data::LineKind::KeyboardLayout: {
-            QString &text = entry.text(g, entry.index);
-            if (text.isEmpty())
-                text = own;
-            if (entry.kind == data::LineKind::DriveFolder)
-                fillRemaining(entry.gated, g, n);
-            break;
-        }
-        case data::LineKind::Speaker:
-        case data::LineKind::RamdiskLetter:
-            break;
-        case data::LineKind::DescriptionLines:
-            entry.integer(g, entry.index) = data::kLastListLine;
-            for (int i = 0; i <= data::kLastListLine; ++i) {
-                entry.text(g, i) = QStringLiteral("Line %1 of game %2").arg(i).arg(t);
-            }
-            break;
-        case data::LineKind::AutoexecLines:
-            for (int i = 0; i < data::kLastListLine; ++i)
-                entry.text(g, i) = QStringLiteral("REM line %1").arg(i);
-            break;
-        }
-    }
-}
-
-void fillBuiltIns()
-{
-    for (qint64 s = 1; s <= core::kLastIncludedSlot; ++s)
-        slotAt(s).GameTitle = QStringLiteral("Built-in");
-}
-
-void fillLibrary(qint64 games)
-{
-    resetApp();
-    App.NumberOfGames = core::kLastIncludedSlot + games;
-    data::growForNumberOfGames();
-    fillBuiltIns();
-    for (qint64 s = core::kFirstUserGameSlot; s <= App.NumberOfGames; ++s) {
-        fillGame(slotAt(s), s);
-        fillRemaining(data::gamesListRecordLayout(), slotAt(s), s);
-    }
-}
-
-// The slots as start-up has them when it reads the list: the built-in games filled, nothing else.
-void emptyLibrary()
-{
-    resetApp();
-    data::sizeGameSlots();
-    fillBuiltIns();
-}
+using benchlib::emptyLibrary;
+using benchlib::fillLibrary;
 
 QTemporaryDir &scratch()
 {
@@ -244,18 +93,20 @@ bool copyFile(const QString &from, const QString &to)
     }
 }
 
-// The copy's time, the best of several runs, the way the benchmark library reports its own.
+// The time of one copy of the file, in seconds.
 double copySeconds(const QString &path)
 {
     const QString to = scratch().filePath(QStringLiteral("copy.MvGamesX64"));
-    double best = 1e9;
-    for (int i = 0; i < 7; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        copyFile(path, to);
-        best = std::min(best, double(timer.nsecsElapsed()) / 1e9);
-    }
-    return best;
+    QElapsedTimer timer;
+    timer.start();
+    copyFile(path, to);
+    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 QString &programPath()
@@ -271,7 +122,7 @@ double peakMiB(const char *mode, const QString &path)
     child.start(programPath(), {QLatin1String(mode), path});
     if (!child.waitForFinished(120000) || child.exitCode() != 0)
         return -1;
-    return child.readAllStandardOutput().trimmed().toDouble();
+    return child.readAllStandardOutput().trimmed().split(' ').constFirst().toDouble();
 }
 
 qint64 peakKiBOfThisProcess()
@@ -286,14 +137,77 @@ qint64 peakKiBOfThisProcess()
     return -1;
 }
 
+// Reads (or reads once and writes) the list `runs` times and prints the median and the best time
+// of the read or the write alone, in ms: a quick look while working on them.
+// The processor time of this process so far, user and system, in ms.
+double cpuMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return (double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3)
+        + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// A device that takes every byte and keeps none: the list composed without the file.
+class NullDevice : public QIODevice
+{
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 size) override { return size; }
+};
+
+int runTimes(const QByteArray &mode, const QString &path, int runs)
+{
+    const bool compose = mode == "--time-compose";
+    const bool write = mode == "--time-write" || compose;
+    emptyLibrary();
+    if (write && !data::readGamesListFile(path).ok())
+        return 1;
+    std::vector<double> times;
+    std::vector<double> cpuTimes;
+    for (int i = 0; i < runs; ++i) {
+        if (!write) {
+            emptyLibrary();
+#if defined(__GLIBC__)
+            // Every read starts from memory given back, as in a fresh process.
+            malloc_trim(0);
+#endif
+        }
+        QElapsedTimer timer;
+        const double cpuBefore = cpuMs();
+        timer.start();
+        NullDevice nowhere;
+        nowhere.open(QIODevice::WriteOnly);
+        const bool ok = compose ? data::writeGamesListTo(nowhere)
+            : write             ? writeList(path + QStringLiteral(".written"))
+                                : data::readGamesListFile(path).ok();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        cpuTimes.push_back(cpuMs() - cpuBefore);
+        if (!ok)
+            return 1;
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(cpuTimes.begin(), cpuTimes.end());
+    std::printf("median %.1f ms, best %.1f ms; processor median %.1f ms, best %.1f ms\n",
+                times[times.size() / 2], times.front(), cpuTimes[cpuTimes.size() / 2],
+                cpuTimes.front());
+    return 0;
+}
+
 int runPeakChild(const QByteArray &mode, const QString &path)
 {
     emptyLibrary();
+    QElapsedTimer timer;
+    timer.start();
     if (!data::readGamesListFile(path).ok())
         return 1;
+    const double readMs = double(timer.nsecsElapsed()) / 1e6;
+    timer.restart();
     if (mode == "--peak-write" && !writeList(path + QStringLiteral(".written")))
         return 1;
-    std::printf("%.1f\n", double(peakKiBOfThisProcess()) / 1024.0);
+    const double writeMs = double(timer.nsecsElapsed()) / 1e6;
+    // The peak first; the times of this first read (and write) of a fresh process after it.
+    std::printf("%.1f %.1f %.1f\n", double(peakKiBOfThisProcess()) / 1024.0, readMs, writeMs);
     return 0;
 }
 
@@ -314,24 +228,28 @@ void BM_CopyFile(benchmark::State &state)
     state.counters["lines"] = double(fileContents(path).count('\n'));
 }
 
+// The machine is shared and its speed changes from moment to moment: every read (or write) is
+// paired with a copy of the file made just before it, and the ratio is that of the medians, so
+// that both stand under the same load.
 void BM_ReadGamesList(benchmark::State &state)
 {
     const QString path = listFile(state.range(0));
-    const double copy = copySeconds(path);
-    double seconds = 0;
+    std::vector<double> reads;
+    std::vector<double> copies;
     for (auto _ : state) {
         state.PauseTiming();
         emptyLibrary();
+        copies.push_back(copySeconds(path));
         state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
         const data::GamesListReadResult result = data::readGamesListFile(path);
-        seconds += double(timer.nsecsElapsed()) / 1e9;
+        reads.push_back(double(timer.nsecsElapsed()) / 1e9);
         if (!result.ok())
             state.SkipWithError("the list did not read");
     }
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
-    state.counters["x_copy"] = seconds / double(state.iterations()) / copy;
+    state.counters["x_copy"] = median(reads) / median(copies);
     state.counters["peak_MiB"] = peakMiB("--peak-read", path);
 }
 
@@ -342,19 +260,22 @@ void BM_WriteGamesList(benchmark::State &state)
     if (!data::readGamesListFile(path).ok())
         state.SkipWithError("the list did not read");
     const QString written = scratch().filePath(QStringLiteral("written.MvGamesX64"));
-    const double copy = copySeconds(path);
-    double seconds = 0;
+    std::vector<double> writes;
+    std::vector<double> copies;
     for (auto _ : state) {
+        state.PauseTiming();
+        copies.push_back(copySeconds(path));
+        state.ResumeTiming();
         QElapsedTimer timer;
         timer.start();
         if (!writeList(written))
             state.SkipWithError("cannot write");
-        seconds += double(timer.nsecsElapsed()) / 1e9;
+        writes.push_back(double(timer.nsecsElapsed()) / 1e9);
     }
     if (fileContents(written) != fileContents(path))
         state.SkipWithError("the list written back differs from the one read");
     state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
-    state.counters["x_copy"] = seconds / double(state.iterations()) / copy;
+    state.counters["x_copy"] = median(writes) / median(copies);
     state.counters["peak_MiB"] = peakMiB("--peak-write", path);
 }
 
@@ -368,6 +289,17 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     programPath() = QCoreApplication::applicationFilePath();
+    // The list of a library of the given size, written to a file of its own to be looked at or
+    // profiled: --write-list 10000 <file>.
+    if (argc == 4 && qstrcmp(argv[1], "--write-list") == 0) {
+        fillLibrary(QByteArray(argv[2]).toLongLong());
+        QFile file(QString::fromLocal8Bit(argv[3]));
+        return file.open(QIODevice::WriteOnly) && file.write(data::composeGamesList()) > 0 ? 0 : 1;
+    }
+    if (argc == 4
+        && (qstrcmp(argv[1], "--time-read") == 0 || qstrcmp(argv[1], "--time-write") == 0
+            || qstrcmp(argv[1], "--time-compose") == 0))
+        return runTimes(argv[1], QString::fromLocal8Bit(argv[2]), std::max(1, atoi(argv[3])));
     if (argc == 3
         && (qstrcmp(argv[1], "--peak-read") == 0 || qstrcmp(argv[1], "--peak-write") == 0))
         return runPeakChild(argv[1], QString::fromLocal8Bit(argv[2]));

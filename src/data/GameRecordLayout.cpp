@@ -558,6 +558,21 @@ bool readBooleanLine(QByteArrayView line)
 
 std::optional<qint64> readIntegerLine(QByteArrayView line)
 {
+    // Nearly every number line is a few plain digits: those are read at once. Eighteen digits
+    // always fit.
+    if (const qsizetype size = line.size(); size > 0 && size <= 18) {
+        const char *digits = line.data();
+        qint64 value = 0;
+        qsizetype i = 0;
+        for (; i < size; ++i) {
+            const unsigned digit = unsigned(uchar(digits[i])) - '0';
+            if (digit > 9)
+                break;
+            value = value * 10 + qint64(digit);
+        }
+        if (i == size)
+            return value;
+    }
     auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     qsizetype begin = 0;
     qsizetype end = line.size();

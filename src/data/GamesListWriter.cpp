@@ -1,9 +1,14 @@
 #include "data/GamesListWriter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
-#include <functional>
 #include <limits>
+#include <utility>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <QDir>
 #include <QIODevice>
@@ -28,46 +33,124 @@ const QString &subprogram()
     return name;
 }
 
-void appendText(QByteArray &out, const QString &value)
+// Where the lines are composed: straight into the bytes of a QByteArray, which grows (or, for a
+// save, is handed to the file and begun anew) as it fills. Making room is one comparison, so that
+// composing a line costs no more than copying its bytes.
+class LineSink
 {
-    // Printable ASCII, nearly every value, is copied as it stands in one pass.
-    const qsizetype start = out.size();
-    out.resize(start + value.size() + 1);
-    char *to = out.data() + start;
-    const QChar *from = value.constData();
-    const qsizetype size = value.size();
+public:
+    explicit LineSink(QByteArray &out)
+        : m_out(out)
+    {
+        const qsizetype used = out.size();
+        m_out.resize(std::max<qsizetype>(m_out.capacity(), used + kLeastRoom));
+        m_begin = m_out.data();
+        m_cursor = m_begin + used;
+        m_end = m_begin + m_out.size();
+    }
+    ~LineSink() { m_out.resize(m_cursor - m_begin); }
+    LineSink(const LineSink &) = delete;
+    LineSink &operator=(const LineSink &) = delete;
+
+    // Room for `bytes` more bytes at the cursor.
+    char *room(qsizetype bytes)
+    {
+        if (m_end - m_cursor < bytes)
+            grow(bytes);
+        return m_cursor;
+    }
+    void advance(qsizetype bytes) { m_cursor += bytes; }
+    qsizetype size() const { return m_cursor - m_begin; }
+
+    // The bytes composed so far, for `take` to pass on; the sink starts again from nothing.
+    template<class Take> bool handOver(Take take)
+    {
+        m_out.resize(m_cursor - m_begin);
+        const bool whole = take(std::as_const(m_out));
+        m_out.resize(std::max<qsizetype>(m_out.capacity(), kLeastRoom));
+        m_begin = m_out.data();
+        m_cursor = m_begin;
+        m_end = m_begin + m_out.size();
+        return whole;
+    }
+
+private:
+    static constexpr qsizetype kLeastRoom = 64 * 1024;
+
+    void grow(qsizetype bytes)
+    {
+        const qsizetype used = m_cursor - m_begin;
+        m_out.resize(std::max(m_out.size() * 2, used + bytes + kLeastRoom));
+        m_begin = m_out.data();
+        m_cursor = m_begin + used;
+        m_end = m_begin + m_out.size();
+    }
+
+    QByteArray &m_out;
+    char *m_begin;
+    char *m_cursor;
+    char *m_end;
+};
+
+// Copies `size` UTF-16 units to `to` as single bytes when every one is printable ASCII, as nearly
+// every value is; false (with `to` partly written) at the first that is not.
+bool copyPrintableAscii(const char16_t *from, qsizetype size, char *to)
+{
     qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i belowSpace = _mm_set1_epi16(0x1F);
+    const __m128i delete_ = _mm_set1_epi16(0x7F);
+    for (; i + 8 <= size; i += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from + i));
+        // Compared as signed numbers, units from 0x8000 up count as below the space too.
+        const __m128i printable
+            = _mm_and_si128(_mm_cmpgt_epi16(units, belowSpace), _mm_cmplt_epi16(units, delete_));
+        if (_mm_movemask_epi8(printable) != 0xFFFF)
+            return false;
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(to + i), _mm_packus_epi16(units, units));
+    }
+#endif
     for (; i < size; ++i) {
-        const char16_t u = from[i].unicode();
+        const char16_t u = from[i];
         if (u < 0x20 || u >= 0x7F)
-            break;
+            return false;
         to[i] = char(u);
     }
-    if (i == size) {
-        to[i] = '\n';
+    return true;
+}
+
+void appendText(LineSink &out, const QString &value)
+{
+    const qsizetype size = value.size();
+    char *to = out.room(size + 1);
+    // constData(), not utf16(): the latter would copy a string that points into lasting storage.
+    if (copyPrintableAscii(reinterpret_cast<const char16_t *>(value.constData()), size, to)) {
+        to[size] = '\n';
+        out.advance(size + 1);
         return;
     }
     // Values that live on one line of the file are cleaned again on the way out.
-    out.resize(start);
-    out.append(core::toSingleLine(value).toUtf8());
-    out.append('\n');
+    const QByteArray bytes = core::toSingleLine(value).toUtf8();
+    to = out.room(bytes.size() + 1);
+    std::memcpy(to, bytes.constData(), std::size_t(bytes.size()));
+    to[bytes.size()] = '\n';
+    out.advance(bytes.size() + 1);
 }
 
-void appendLine(QByteArray &out, QByteArrayView line)
+void appendLine(LineSink &out, QByteArrayView line)
 {
-    const qsizetype start = out.size();
-    out.resize(start + line.size() + 1);
-    char *to = out.data() + start;
+    char *to = out.room(line.size() + 1);
     std::memcpy(to, line.data(), std::size_t(line.size()));
     to[line.size()] = '\n';
+    out.advance(line.size() + 1);
 }
 
-void appendInteger(QByteArray &out, qint64 value)
+void appendInteger(LineSink &out, qint64 value)
 {
-    char digits[24];
-    char *end = std::to_chars(digits, digits + sizeof digits - 1, value).ptr;
+    char *to = out.room(24);
+    char *end = std::to_chars(to, to + 23, value).ptr;
     *end++ = '\n';
-    out.append(digits, end - digits);
+    out.advance(end - to);
 }
 
 // A RAM-disk letter that is a number cannot name a drive; every slot gets the standard letter.
@@ -79,7 +162,7 @@ void repairRamdiskLetters()
     }
 }
 
-void writeLines(QByteArray &out, std::span<const RecordLine> layout, GameSlot &g)
+void writeLines(LineSink &out, std::span<const RecordLine> layout, GameSlot &g)
 {
     for (const RecordLine &entry : layout) {
         switch (entry.kind) {
@@ -203,15 +286,16 @@ QString ioFailureMessage()
 
 void writeRecord(QByteArray &out, const RecordLayout &layout, GameSlot &slot)
 {
-    writeLines(out, layout, slot);
+    LineSink sink(out);
+    writeLines(sink, layout, slot);
 }
 
 namespace {
 
 // Composes the list record by record; `flush` is handed the bytes composed so far whenever they
 // pass `flushAt`, and returns false to stop.
-bool composeGamesList(QByteArray &out, qsizetype flushAt,
-                      const std::function<bool(QByteArray &)> &flush, qint64 *recordsWritten)
+template<class Flush>
+bool composeGamesList(LineSink &out, qsizetype flushAt, Flush flush, qint64 *recordsWritten)
 {
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
     // The count takes in the Toolbox programs and included games in use; readers rely on it.
@@ -232,9 +316,9 @@ bool composeGamesList(QByteArray &out, qsizetype flushAt,
         if (g.GameHasBeenDeleted)
             continue;
         App.Currentnumber = s;
-        writeRecord(out, layout, g);
+        writeLines(out, layout, g);
         ++written;
-        if (out.size() >= flushAt && !flush(out))
+        if (out.size() >= flushAt && !out.handOver(flush))
             return false;
     }
     if (recordsWritten)
@@ -251,7 +335,12 @@ QByteArray composeGamesList(qint64 *recordsWritten)
         std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1) - core::kLastIncludedSlot,
         0);
     out.reserve(qsizetype(games) * 5000 + 16);
-    composeGamesList(out, std::numeric_limits<qsizetype>::max(), {}, recordsWritten);
+    {
+        LineSink sink(out);
+        composeGamesList(
+            sink, std::numeric_limits<qsizetype>::max(), [](const QByteArray &) { return true; },
+            recordsWritten);
+    }
     return out;
 }
 
@@ -261,12 +350,10 @@ bool writeGamesListTo(QIODevice &device, qint64 *recordsWritten)
     constexpr qsizetype kBlock = 1 << 20;
     QByteArray out;
     out.reserve(kBlock + 64 * 1024);
-    const auto flush = [&device](QByteArray &bytes) {
-        const bool whole = device.write(bytes) == bytes.size();
-        bytes.resize(0);
-        return whole;
-    };
-    return composeGamesList(out, kBlock, flush, recordsWritten) && flush(out);
+    LineSink sink(out);
+    const auto write
+        = [&device](const QByteArray &bytes) { return device.write(bytes) == bytes.size(); };
+    return composeGamesList(sink, kBlock, write, recordsWritten) && sink.handOver(write);
 }
 
 GamesListSaveResult writeGamesList(GamesListFile which)

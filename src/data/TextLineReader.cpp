@@ -35,6 +35,7 @@ bool TextLineReader::fill()
         m_pos = 0;
     }
     m_nextCr = -1;
+    m_lfLimit = 0;
     const qsizetype before = m_buffer.size();
     m_buffer.resize(before + kChunkSize);
     const qint64 got = m_device->read(m_buffer.data() + before, kChunkSize);
@@ -74,6 +75,7 @@ bool TextLineReader::readRaw(QByteArrayView &line)
             m_nextCr = cr ? static_cast<const char *>(cr) - data : size;
         }
         const qsizetype lfLimit = std::min(m_nextCr, size);
+        m_lfLimit = lfLimit;
         const void *lf = std::memchr(data + from, '\n', size_t(lfLimit - from));
         const qsizetype end = lf ? static_cast<const char *>(lf) - data : lfLimit;
         if (end - m_pos > m_maxLineLength) {
@@ -110,7 +112,7 @@ bool TextLineReader::readRaw(QByteArrayView &line)
     }
 }
 
-bool TextLineReader::next(QByteArrayView &line)
+bool TextLineReader::nextSlowly(QByteArrayView &line)
 {
     if (m_pendingBlankLines > 0) {
         --m_pendingBlankLines;
@@ -146,7 +148,8 @@ bool TextLineReader::onlyBlankLinesLeft()
     QByteArrayView line;
     while (readRaw(line)) {
         if (!line.isEmpty()) {
-            m_heldLine = line.toByteArray();
+            // The line stays where it is in the buffer: nothing is read before it is handed out.
+            m_heldLine = line;
             m_hasHeldLine = true;
             return false;
         }

@@ -4,6 +4,8 @@
 // on older Macs) or CRLF; a UTF-8 byte order mark at the start is skipped. A line longer than the
 // limit ends the reading with an error instead of growing the buffer without bound.
 
+#include <cstring>
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -23,7 +25,24 @@ public:
 
     // The next line without its line end, valid until the next call. False at the end of the input
     // or after an error.
-    bool next(QByteArrayView &line);
+    bool next(QByteArrayView &line)
+    {
+        // Most lines end with an LF inside the block in hand, before any CR: cut at once.
+        if (m_pos < m_lfLimit && m_pendingBlankLines == 0 && !m_hasHeldLine) {
+            const char *from = m_buffer.constData() + m_pos;
+            const void *lf = std::memchr(from, '\n', std::size_t(m_lfLimit - m_pos));
+            if (lf) {
+                const qsizetype length = static_cast<const char *>(lf) - from;
+                if (length <= m_maxLineLength) {
+                    line = QByteArrayView(from, length);
+                    m_pos += length + 1;
+                    ++m_lineNumber;
+                    return true;
+                }
+            }
+        }
+        return nextSlowly(line);
+    }
     bool next(QString &line);
 
     // True when nothing but empty lines is left. The lines looked at are still handed out by
@@ -39,6 +58,7 @@ public:
     static QString decode(QByteArrayView line);
 
 private:
+    bool nextSlowly(QByteArrayView &line);
     bool readRaw(QByteArrayView &line);
     bool fill();
 
@@ -48,6 +68,9 @@ private:
     qsizetype m_pos = 0;
     // Where the next CR of the buffer stands (its size when there is none); -1 when not known.
     qsizetype m_nextCr = -1;
+    // Up to where the buffer holds no CR and no byte not yet read (min of m_nextCr and the size);
+    // 0 when not known.
+    qsizetype m_lfLimit = 0;
     bool m_atEnd = false;
     bool m_started = false;
     Error m_error = Error::None;
@@ -55,7 +78,7 @@ private:
     // Lines read ahead by onlyBlankLinesLeft(): a number of empty lines, then perhaps one line.
     qint64 m_pendingBlankLines = 0;
     bool m_hasHeldLine = false;
-    QByteArray m_heldLine;
+    QByteArrayView m_heldLine;
 };
 
 } // namespace data

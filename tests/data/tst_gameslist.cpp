@@ -363,6 +363,8 @@ private Q_SLOTS:
     void nothingToSave();
     void failedWriteIsReported();
     void bigListInBlocks();
+    void recurringTextsReadBackAsWritten_data();
+    void recurringTextsReadBackAsWritten();
     void missingFolderIsMade();
     void copiesSheetWritesAndReadsTheCopy();
     void restoreAtStartReadsTheBackupCopy_data();
@@ -1238,6 +1240,73 @@ void TestGamesList::bigListInBlocks()
     QVERIFY(readOnly.open(QIODevice::ReadOnly));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(".*")));
     QVERIFY(!data::writeGamesListTo(readOnly));
+}
+
+void TestGamesList::recurringTextsReadBackAsWritten_data()
+{
+    QTest::addColumn<QStringList>("texts");
+
+    // Texts are compared and copied eight characters at a time, hashed in words of eight bytes,
+    // shared while they recur and kept for good once they recur often: texts that differ in one
+    // character anywhere, of every length around those steps, must each come back as it was.
+    QStringList lengths;
+    for (int n : {1, 3, 4, 7, 8, 9, 15, 16, 17, 63, 64, 65, 70})
+        lengths << QString(n, u'k') << QString(n - 1, u'k') + u'q';
+    QTest::newRow("lengths around the steps") << lengths;
+    QStringList lastCharacter;
+    for (char16_t c = u'a'; c <= u'p'; ++c)
+        lastCharacter << QStringLiteral("~/DOS Games/The same folder/") + QChar(c);
+    QTest::newRow("differing in the last character") << lastCharacter;
+    QStringList firstCharacter;
+    for (char16_t c = u'a'; c <= u'p'; ++c)
+        firstCharacter << QChar(c) + QStringLiteral("XYZ0123456789");
+    QTest::newRow("differing in the first character") << firstCharacter;
+    QTest::newRow("beyond ASCII at every place")
+        << QStringList {QStringLiteral("\u00e9"),
+                        QStringLiteral("abcdefg\u00e9"),
+                        QStringLiteral("abcdefgh\u00e9"),
+                        QStringLiteral("abcdefgh\u00e9ijklmnop"),
+                        QStringLiteral("abcdefghijklmno\u00e9"),
+                        QStringLiteral("\u65e5\u672c\u8a9e folder"),
+                        QStringLiteral("abcdefgh")};
+}
+
+void TestGamesList::recurringTextsReadBackAsWritten()
+{
+    QFETCH(QStringList, texts);
+    // Each text stands in several places of a game and in many games, in turn.
+    constexpr int kGames = 40;
+    App.NumberOfGames = 13 + kGames;
+    data::growForNumberOfGames();
+    for (int s = 14; s <= 13 + kGames; ++s) {
+        GameSlot &g = slotAt(s);
+        fillEverything(g, s);
+        auto text = [&](int k) { return texts[(s + k) % texts.size()]; };
+        g.GameTitle = text(0);
+        g.Drivepathes[1] = text(1);
+        g.Mntpnt1 = text(1);
+        g.PathToGameFldr = text(1);
+        g.GameDeveloper = text(2);
+        g.GamePublisher = text(3);
+        g.CpuCore = text(4);
+        for (int i = 0; i < 5; ++i)
+            g.GameDescription[std::size_t(i)] = text(5 + i);
+        g.Autoexec[0] = text(2);
+    }
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
+    const QByteArray saved = fileBytes(listPath());
+    // Each stands on its lines in UTF-8, whichever way it was written.
+    const QList<QByteArray> lines = linesOf(saved);
+    for (const QString &text : texts)
+        QVERIFY2(lines.count(text.toUtf8()) >= kGames / texts.size(), qPrintable(text));
+    const std::vector<GameSlot> written = App.Games;
+
+    freshState();
+    QCOMPARE(data::readChosenGamesList().status, ReadStatus::Read);
+    for (int s = 14; s <= 13 + kGames; ++s)
+        QCOMPARE(withoutUnstoredValues(slotAt(s)), withoutUnstoredValues(written[s]));
+    QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
+    QCOMPARE(fileBytes(listPath()), saved);
 }
 
 void TestGamesList::missingFolderIsMade()
