@@ -170,6 +170,9 @@ inline void fillLibrary(qint64 games)
     for (qint64 s = core::kFirstUserGameSlot; s <= App.NumberOfGames; ++s) {
         fillGame(slotAt(s), s);
         fillRemaining(data::gamesListRecordLayout(), slotAt(s), s);
+        // The program keeps a game's key-mapper file in its captures folder; a start repairs any
+        // other value and writes the list, which is not what a start with a kept list does.
+        slotAt(s).PathToMapper = slotAt(s).capturesfldr;
     }
 }
 
