@@ -99,12 +99,18 @@ void setItemTime(const QString &path, const QDateTime &when)
     ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
 }
 
+// The entries of a DOSBox bundle of that version.
+PlistEntries dosboxBundle(const QString &version)
+{
+    return PlistEntries {{"CFBundleExecutable", "DOSBox"}, {"CFBundleShortVersionString", version}};
+}
+
 // A wrapper bundle: its DOSBox lies in Contents/Resources/Files.
 QString makeWrapper(const QString &folder, const QString &name, const QString &version)
 {
     const QString bundle = folder + QLatin1Char('/') + name;
-    mvtest::makeBundle(bundle + QStringLiteral("/Contents/Resources/Files"), QStringLiteral("DOSBox.app"),
-                       {{"CFBundleExecutable", "DOSBox"}, {"CFBundleShortVersionString", version}},
+    mvtest::makeBundle(bundle + QStringLiteral("/Contents/Resources/Files"),
+                       QStringLiteral("DOSBox.app"), dosboxBundle(version),
                        {QStringLiteral("DOSBox")});
     QDir().mkpath(bundle + QStringLiteral("/Contents/MacOS"));
     return bundle;
@@ -114,6 +120,16 @@ QString dbglInfo()
 {
     // The DBGL version stands at characters 24 and 25.
     return QStringLiteral("DBGL for macOS, 2014, v97 (DOSBox 0.74-3)");
+}
+
+// A DOSBox bundle of version `opening` as the emulator in force and one of version `chosen` that
+// the user picks; returns the path of the latter.
+QString dosboxInForceAndChosen(mvtest::EmulatorWorld &world, const QString &opening,
+                               const QString &chosen)
+{
+    App.PathToDosbox
+        = mvtest::makeBundle(world.system(), QStringLiteral("DOSBox.app"), dosboxBundle(opening));
+    return mvtest::makeBundle(world.user(), QStringLiteral("DOSBox.app"), dosboxBundle(chosen));
 }
 
 } // namespace
@@ -187,8 +203,7 @@ private slots:
             << ""
             << "83.15"
             << "Version of this DOSBox: 0.83.15 (DOSBox-X)";
-        QTest::newRow("dosbox-staging") << "dosbox-staging" << mvtest::stagingAnswer()
-                                        << "Staging"
+        QTest::newRow("dosbox-staging") << "dosbox-staging" << mvtest::stagingAnswer() << "Staging"
                                         << "80.1"
                                         << ""
                                         << "Version of this DOSBox: Staging, 0.80.1";
@@ -323,15 +338,14 @@ private slots:
                               << ""
                               << "74"
                               << "Version of DBGL: 0.97 (DOSBox 0.74)";
-        QTest::newRow("DOSBoxLOVE")
-            << "DOSBoxLOVE.app"
-            << PlistEntries {{"CFBundleExecutable", "dosboxlove"},
-                             {"CFBundleShortVersionString", "0.74"}}
-            << "DbLv"
-            << "/Contents/MacOS/dosboxlove"
-            << ""
-            << "74"
-            << "DOSBoxLove: 0.74 (DOSBox 0.74)";
+        QTest::newRow("DOSBoxLOVE") << "DOSBoxLOVE.app"
+                                    << PlistEntries {{"CFBundleExecutable", "dosboxlove"},
+                                                     {"CFBundleShortVersionString", "0.74"}}
+                                    << "DbLv"
+                                    << "/Contents/MacOS/dosboxlove"
+                                    << ""
+                                    << "74"
+                                    << "DOSBoxLove: 0.74 (DOSBox 0.74)";
         QTest::newRow("DOSBox-X bundle, dated release")
             << "dosbox-x.app"
             << PlistEntries {{"CFBundleExecutable", "dosbox-x"},
@@ -457,8 +471,8 @@ private slots:
         mvtest::EmulatorWorld world;
         const QStringList before = emulatorState();
 
-        const EmulatorExamination wrapper = emulator::examineEmulator(
-            makeWrapper(world.system(), QStringLiteral("DOSBoxWrapper.app"), QStringLiteral("0.74 SVN")));
+        const EmulatorExamination wrapper = emulator::examineEmulator(makeWrapper(
+            world.system(), QStringLiteral("DOSBoxWrapper.app"), QStringLiteral("0.74 SVN")));
         QCOMPARE(wrapper.variant, QStringLiteral("DOSBoxWrapper"));
         QCOMPARE(wrapper.executable,
                  QStringLiteral("/Contents/Resources/Files/DOSBox.app/Contents/MacOS/DOSBox"));
@@ -469,8 +483,8 @@ private slots:
         QCOMPARE(script.variant, QStringLiteral("AppleScriptWrapper"));
         QCOMPARE(script.versionLine, QStringLiteral("Version of this DOSBox: 0.74-1"));
 
-        const EmulatorExamination other = emulator::examineEmulator(
-            makeWrapper(world.root(), QStringLiteral("DOSBoxWrapper.app"), QStringLiteral("0.74-3")));
+        const EmulatorExamination other = emulator::examineEmulator(makeWrapper(
+            world.root(), QStringLiteral("DOSBoxWrapper.app"), QStringLiteral("0.74-3")));
         QVERIFY(!other.known());
 
         QDir().mkpath(world.root() + QStringLiteral("/DOSBox_i386"));
@@ -480,7 +494,8 @@ private slots:
         const EmulatorExamination build = emulator::examineEmulator(vadi);
         QCOMPARE(build.variant, QStringLiteral("Vadi"));
         QCOMPARE(build.versionText(), QStringLiteral("74"));
-        QCOMPARE(build.versionLine, QStringLiteral("Version of this DOSBox: 2014-1-25 (Vadi Café)"));
+        QCOMPARE(build.versionLine,
+                 QStringLiteral("Version of this DOSBox: 2014-1-25 (Vadi Café)"));
         QCOMPARE(build.buildYear, QStringLiteral("2014"));
 
         mvtest::setItemDate(vadi, 2013, 5, 2);
@@ -535,14 +550,22 @@ private slots:
     {
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QString>("line");
-        QTest::newRow("85") << "85" << "Version of Boxer: 0.85";
-        QTest::newRow("141") << "141" << "Version of Boxer: 1.4.1";
-        QTest::newRow("130") << "130" << "Version of Boxer: 1.3.0";
-        QTest::newRow("100") << "100" << "Version of Boxer: 1.0";
-        QTest::newRow("250") << "250" << "Version of Boxer: 2.5.0";
-        QTest::newRow("1") << "1" << "Version not absolutely certain recognized.";
-        QTest::newRow("300") << "300" << "Version not absolutely certain recognized.";
-        QTest::newRow("empty") << "" << "Version of Boxer: 0.";
+        QTest::newRow("85") << "85"
+                            << "Version of Boxer: 0.85";
+        QTest::newRow("141") << "141"
+                             << "Version of Boxer: 1.4.1";
+        QTest::newRow("130") << "130"
+                             << "Version of Boxer: 1.3.0";
+        QTest::newRow("100") << "100"
+                             << "Version of Boxer: 1.0";
+        QTest::newRow("250") << "250"
+                             << "Version of Boxer: 2.5.0";
+        QTest::newRow("1") << "1"
+                           << "Version not absolutely certain recognized.";
+        QTest::newRow("300") << "300"
+                             << "Version not absolutely certain recognized.";
+        QTest::newRow("empty") << ""
+                               << "Version of Boxer: 0.";
     }
     void boxerVersionLines()
     {
@@ -620,8 +643,8 @@ private slots:
         } else if (kind == QLatin1String("silent")) {
             path = world.root() + QStringLiteral("/dosbox");
             mvtest::writeFile(path, "#!/bin/sh\nwhile :; do :; done\n");
-            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                            | QFileDevice::ExeOwner);
+            QFile::setPermissions(
+                path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         } else if (kind == QLatin1String("garbage")) {
             path = mvtest::makeVersionScript(world.root(), QStringLiteral("dosbox"),
                                              QStringLiteral("\x01\x02 ?? 0.74 ::"));
@@ -657,7 +680,8 @@ private slots:
         auto *page = window.findChild<preferences::EmulatorPathsPage *>();
         auto *versionLine = page->findChild<QLabel *>(QStringLiteral("PrefsSubtext3"));
         const QString line = versionLine->text();
-        QCOMPARE(line, QStringLiteral("The DOSBox application previously selected can't be found."));
+        QCOMPARE(line,
+                 QStringLiteral("The DOSBox application previously selected can't be found."));
         QVERIFY(!page->chooseEmulator(text));
         QCOMPARE(sink.messages, QStringList {preferences::NotAnEmulatorText().arg(text)});
         QCOMPARE(versionLine->text(), line);
@@ -743,15 +767,33 @@ private slots:
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("picture");
-        QTest::newRow("DOSBox") << "DOSBox" << "" << "db32";
-        QTest::newRow("DOSBox tagged DOSBox-X") << "DOSBox" << "DBox-X" << "DbxIcon";
-        QTest::newRow("Vadi") << "Vadi" << "" << "db32";
-        QTest::newRow("wrapper") << "AppleScriptWrapper" << "" << "dbWrap32";
-        QTest::newRow("Boxer") << "boxer" << "" << "boxer32";
-        QTest::newRow("DBGL") << "DBGL" << "" << "dbgl32";
-        QTest::newRow("DbxExec") << "DbxExec" << "DBox-X" << "DbxIcon";
-        QTest::newRow("Staging") << "Staging" << "Staging" << "DbStagingIcon";
-        QTest::newRow("none") << "" << "" << "db32";
+        QTest::newRow("DOSBox") << "DOSBox"
+                                << ""
+                                << "db32";
+        QTest::newRow("DOSBox tagged DOSBox-X") << "DOSBox"
+                                                << "DBox-X"
+                                                << "DbxIcon";
+        QTest::newRow("Vadi") << "Vadi"
+                              << ""
+                              << "db32";
+        QTest::newRow("wrapper") << "AppleScriptWrapper"
+                                 << ""
+                                 << "dbWrap32";
+        QTest::newRow("Boxer") << "boxer"
+                               << ""
+                               << "boxer32";
+        QTest::newRow("DBGL") << "DBGL"
+                              << ""
+                              << "dbgl32";
+        QTest::newRow("DbxExec") << "DbxExec"
+                                 << "DBox-X"
+                                 << "DbxIcon";
+        QTest::newRow("Staging") << "Staging"
+                                 << "Staging"
+                                 << "DbStagingIcon";
+        QTest::newRow("none") << ""
+                              << ""
+                              << "db32";
     }
     void emulatorPictures()
     {
@@ -786,9 +828,8 @@ private slots:
         const QString bundle = mvtest::makeBundle(
             world.system(), QStringLiteral("DOSBox.app"),
             {{"CFBundleExecutable", "DOSBox"}, {"CFBundleShortVersionString", "0.74"}});
-        const QString dosbox
-            = mvtest::makeVersionScript(world.bin(), QStringLiteral("dosbox"),
-                                        mvtest::debianDosboxAnswer());
+        const QString dosbox = mvtest::makeVersionScript(world.bin(), QStringLiteral("dosbox"),
+                                                         mvtest::debianDosboxAnswer());
         platform::setOptionKeyForTesting(true);
         for (const QString &path : {bundle, dosbox}) {
             const QStringList before = emulatorState();
@@ -810,9 +851,18 @@ private slots:
     {
         QTest::addColumn<QString>("version");
         QTest::addColumn<int>("count");
-        for (const auto &[version, count] :
-             {std::pair {"70", 16}, {"71", 16}, {"72", 47}, {"73", 69}, {"74", 69}, {"74-2", 69},
-              {"75", 0}, {"65", 0}, {"83.15", 0}, {"0", 0}, {"", 0}, {"SVN", 0}})
+        for (const auto &[version, count] : {std::pair {"70", 16},
+                                             {"71", 16},
+                                             {"72", 47},
+                                             {"73", 69},
+                                             {"74", 69},
+                                             {"74-2", 69},
+                                             {"75", 0},
+                                             {"65", 0},
+                                             {"83.15", 0},
+                                             {"0", 0},
+                                             {"", 0},
+                                             {"SVN", 0}})
             QTest::newRow(version) << QString::fromLatin1(version) << count;
     }
     void keyboardLayoutCounts()
@@ -829,12 +879,18 @@ private slots:
         QTest::addColumn<QString>("opening");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<bool>("warns");
-        QTest::newRow("47 after 69") << "0.74" << "0.72" << true;
-        QTest::newRow("69 after 47") << "0.72" << "0.74" << false;
-        QTest::newRow("0 after 69") << "0.74" << "0.75" << false;
-        QTest::newRow("16 after 47") << "0.72" << "0.70" << true;
-        QTest::newRow("69 after 69") << "0.73" << "0.74" << false;
-        QTest::newRow("47 after 0") << "0.65" << "0.72" << false;
+        QTest::newRow("47 after 69") << "0.74"
+                                     << "0.72" << true;
+        QTest::newRow("69 after 47") << "0.72"
+                                     << "0.74" << false;
+        QTest::newRow("0 after 69") << "0.74"
+                                    << "0.75" << false;
+        QTest::newRow("16 after 47") << "0.72"
+                                     << "0.70" << true;
+        QTest::newRow("69 after 69") << "0.73"
+                                     << "0.74" << false;
+        QTest::newRow("47 after 0") << "0.65"
+                                    << "0.72" << false;
     }
     void keyboardLayoutWarning()
     {
@@ -843,14 +899,7 @@ private slots:
         QFETCH(bool, warns);
         mvtest::EmulatorWorld world;
         mvtest::RecordingSink sink;
-        const auto dosbox = [](const QString &version) {
-            return PlistEntries {{"CFBundleExecutable", "DOSBox"},
-                                 {"CFBundleShortVersionString", version}};
-        };
-        App.PathToDosbox = mvtest::makeBundle(world.system(), QStringLiteral("DOSBox.app"),
-                                              dosbox(opening));
-        const QString other
-            = mvtest::makeBundle(world.user(), QStringLiteral("DOSBox.app"), dosbox(chosen));
+        const QString other = dosboxInForceAndChosen(world, opening, chosen);
         preferences::PreferencesWindow window;
         QVERIFY(window.findChild<preferences::EmulatorPathsPage *>()->chooseEmulator(other));
         QString text = preferences::CheckKbdLayoutText();
@@ -883,14 +932,7 @@ private slots:
         QFETCH(bool, offeredAfter);
         mvtest::EmulatorWorld world;
         mvtest::RecordingSink sink;
-        const auto dosbox = [](const QString &version) {
-            return PlistEntries {{"CFBundleExecutable", "DOSBox"},
-                                 {"CFBundleShortVersionString", version}};
-        };
-        App.PathToDosbox = mvtest::makeBundle(world.system(), QStringLiteral("DOSBox.app"),
-                                              dosbox(opening));
-        const QString other
-            = mvtest::makeBundle(world.user(), QStringLiteral("DOSBox.app"), dosbox(chosen));
+        const QString other = dosboxInForceAndChosen(world, opening, chosen);
         App.Securemode = true;
         preferences::PreferencesWindow window;
         auto *secure = window.findChild<QCheckBox *>(QStringLiteral("PrefsSecureCheckbox"));
