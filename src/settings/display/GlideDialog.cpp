@@ -337,31 +337,35 @@ void GlideDialog::askReset()
                                 [this](const startup::ResetSheetAnswer &) { resetValues(); });
 }
 
+namespace {
+
+GlideValues glideValuesOf(const GameSlot &g)
+{
+    return GlideValues {g.GlideEnabled, g.GlideLfbStr, g.GlideSplash, g.GlideGrPortStr, g.VdCard};
+}
+
+void storeGlideValues(GameSlot &g, const GlideValues &value)
+{
+    g.GlideEnabled = value.enabled;
+    g.GlideLfbStr = value.lfb;
+    g.GlideSplash = value.splash;
+    g.GlideGrPortStr = value.port;
+    g.VdCard = value.card;
+}
+
+} // namespace
+
 GlideDialog *openGlideDialog(qint64 slot, const EmulatorFacts &facts, QWidget *parent)
 {
     if (!hasSlot(slot))
         return nullptr;
     const GameSlot &g = slotAt(slot);
-    const GlideValues stored {g.GlideEnabled, g.GlideLfbStr, g.GlideSplash, g.GlideGrPortStr,
-                              g.VdCard};
+    const GlideValues stored = glideValuesOf(g);
     const bool usersGames = platform::sameText(App.CurrentSelList, "User's Games");
     auto *dialog = new GlideDialog(g.GameTitle, facts, usersGames, stored, parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &GlideDialog::chosen, dialog, [slot](const GlideValues &value) {
-        if (!hasSlot(slot))
-            return;
-        const GameSlot &now = slotAt(slot);
-        if (GlideValues {now.GlideEnabled, now.GlideLfbStr, now.GlideSplash, now.GlideGrPortStr,
-                         now.VdCard}
-            == value)
-            return;
-        editSlot(slot, [value](GameSlot &g) {
-            g.GlideEnabled = value.enabled;
-            g.GlideLfbStr = value.lfb;
-            g.GlideSplash = value.splash;
-            g.GlideGrPortStr = value.port;
-            g.VdCard = value.card;
-        });
+        storeChoiceInSlot(slot, value, &glideValuesOf, &storeGlideValues);
     });
     dialog->open();
     return dialog;

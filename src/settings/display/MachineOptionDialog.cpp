@@ -207,6 +207,22 @@ void MachineOptionDialog::enableDelayControls()
     m_subLabels[1]->setEnabled(value);
 }
 
+namespace {
+
+MachineOptions machineOptionsOf(const GameSlot &g)
+{
+    return MachineOptions {g.CgaSnow, g.VMemSize, g.VMemDelay};
+}
+
+void storeMachineOptions(GameSlot &g, const MachineOptions &value)
+{
+    g.CgaSnow = value.cgaSnow;
+    g.VMemSize = value.videoMemory;
+    g.VMemDelay = value.delay;
+}
+
+} // namespace
+
 MachineOptionDialog *openMachineOptionDialog(qint64 slot, const EmulatorFacts &facts,
                                              QWidget *parent)
 {
@@ -214,20 +230,11 @@ MachineOptionDialog *openMachineOptionDialog(qint64 slot, const EmulatorFacts &f
         return nullptr;
     const GameSlot &g = slotAt(slot);
     auto *dialog = new MachineOptionDialog(core::offeredMachineType(facts, g.machinetype), facts,
-                                           {g.CgaSnow, g.VMemSize, g.VMemDelay}, parent);
+                                           machineOptionsOf(g), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &MachineOptionDialog::chosen, dialog,
                      [slot](const MachineOptions &value) {
-                         if (!hasSlot(slot))
-                             return;
-                         const GameSlot &now = slotAt(slot);
-                         if (MachineOptions {now.CgaSnow, now.VMemSize, now.VMemDelay} == value)
-                             return;
-                         editSlot(slot, [value](GameSlot &g) {
-                             g.CgaSnow = value.cgaSnow;
-                             g.VMemSize = value.videoMemory;
-                             g.VMemDelay = value.delay;
-                         });
+                         storeChoiceInSlot(slot, value, &machineOptionsOf, &storeMachineOptions);
                      });
     dialog->open();
     return dialog;

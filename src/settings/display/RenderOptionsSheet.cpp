@@ -395,30 +395,34 @@ void RenderOptionsSheet::askReset()
                                 [this](const startup::ResetSheetAnswer &) { resetValues(); });
 }
 
+namespace {
+
+RenderValues renderValuesOf(const GameSlot &g)
+{
+    return RenderValues {g.SdlOutput, g.UseVsync, g.SDL2Renderer, g.StagingRenderer, g.GLShader};
+}
+
+void storeRenderValues(GameSlot &g, const RenderValues &value)
+{
+    g.SdlOutput = value.output;
+    g.UseVsync = value.vsync;
+    g.SDL2Renderer = value.sdl2Renderer;
+    g.StagingRenderer = value.stagingRenderer;
+    g.GLShader = value.shader;
+}
+
+} // namespace
+
 RenderOptionsSheet *openRenderOptionsSheet(qint64 slot, const EmulatorFacts &facts, QWidget *parent)
 {
     if (!hasSlot(slot))
         return nullptr;
     const GameSlot &g = slotAt(slot);
-    const RenderValues stored {g.SdlOutput, g.UseVsync, g.SDL2Renderer, g.StagingRenderer,
-                               g.GLShader};
+    const RenderValues stored = renderValuesOf(g);
     auto *sheet = new RenderOptionsSheet(facts, stored, parent);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(sheet, &RenderOptionsSheet::chosen, sheet, [slot](const RenderValues &value) {
-        if (!hasSlot(slot))
-            return;
-        const GameSlot &now = slotAt(slot);
-        if (RenderValues {now.SdlOutput, now.UseVsync, now.SDL2Renderer, now.StagingRenderer,
-                          now.GLShader}
-            == value)
-            return;
-        editSlot(slot, [value](GameSlot &g) {
-            g.SdlOutput = value.output;
-            g.UseVsync = value.vsync;
-            g.SDL2Renderer = value.sdl2Renderer;
-            g.StagingRenderer = value.stagingRenderer;
-            g.GLShader = value.shader;
-        });
+        storeChoiceInSlot(slot, value, &renderValuesOf, &storeRenderValues);
     });
     sheet->open();
     return sheet;

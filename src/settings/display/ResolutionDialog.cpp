@@ -264,32 +264,37 @@ void ResolutionDialog::askReset()
                                 [this](const startup::ResetSheetAnswer &) { resetValues(); });
 }
 
+namespace {
+
+ResolutionValues resolutionValuesOf(const GameSlot &g)
+{
+    return ResolutionValues {g.KindOfDisplay, g.Fullresolution, g.Fensterresolution,
+                             g.GraphicsZeroToZero};
+}
+
+void storeResolutionValues(GameSlot &g, const ResolutionValues &value)
+{
+    g.KindOfDisplay = value.kinds;
+    g.Fullresolution = value.full;
+    g.Fensterresolution = value.window;
+    g.GraphicsZeroToZero = value.zeroToZero;
+}
+
+} // namespace
+
 ResolutionDialog *openResolutionDialog(qint64 slot, QWidget *parent, DisplaySize display)
 {
     if (!hasSlot(slot))
         return nullptr;
     const GameSlot &g = slotAt(slot);
-    const ResolutionValues stored {g.KindOfDisplay, g.Fullresolution, g.Fensterresolution,
-                                   g.GraphicsZeroToZero};
+    const ResolutionValues stored = resolutionValuesOf(g);
     auto *dialog
         = new ResolutionDialog(g.GameTitle, g.fullscreen, stored, std::move(display), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &ResolutionDialog::chosen, dialog,
-                     [slot](const ResolutionValues &value) {
-                         if (!hasSlot(slot))
-                             return;
-                         const GameSlot &now = slotAt(slot);
-                         if (ResolutionValues {now.KindOfDisplay, now.Fullresolution,
-                                               now.Fensterresolution, now.GraphicsZeroToZero}
-                             == value)
-                             return;
-                         editSlot(slot, [value](GameSlot &g) {
-                             g.KindOfDisplay = value.kinds;
-                             g.Fullresolution = value.full;
-                             g.Fensterresolution = value.window;
-                             g.GraphicsZeroToZero = value.zeroToZero;
-                         });
-                     });
+    QObject::connect(
+        dialog, &ResolutionDialog::chosen, dialog, [slot](const ResolutionValues &value) {
+            storeChoiceInSlot(slot, value, &resolutionValuesOf, &storeResolutionValues);
+        });
     dialog->open();
     return dialog;
 }

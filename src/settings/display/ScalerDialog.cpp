@@ -300,24 +300,30 @@ void ScalerDialog::askReset()
                                 [this](const startup::ResetSheetAnswer &) { resetValues(); });
 }
 
+namespace {
+
+ScalerChoice scalerChoiceOf(const GameSlot &g)
+{
+    return ScalerChoice {g.Scalertype, g.ForceScaler};
+}
+
+void storeScalerChoice(GameSlot &g, const ScalerChoice &value)
+{
+    g.Scalertype = value.scaler;
+    g.ForceScaler = value.forced;
+}
+
+} // namespace
+
 ScalerDialog *openScalerDialog(qint64 slot, const EmulatorFacts &facts, QWidget *parent)
 {
     if (!hasSlot(slot))
         return nullptr;
     const GameSlot &g = slotAt(slot);
-    auto *dialog
-        = new ScalerDialog(g.GameTitle, facts, ScalerChoice {g.Scalertype, g.ForceScaler}, parent);
+    auto *dialog = new ScalerDialog(g.GameTitle, facts, scalerChoiceOf(g), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &ScalerDialog::chosen, dialog, [slot](const ScalerChoice &value) {
-        if (!hasSlot(slot))
-            return;
-        const GameSlot &now = slotAt(slot);
-        if (ScalerChoice {now.Scalertype, now.ForceScaler} == value)
-            return;
-        editSlot(slot, [value](GameSlot &g) {
-            g.Scalertype = value.scaler;
-            g.ForceScaler = value.forced;
-        });
+        storeChoiceInSlot(slot, value, &scalerChoiceOf, &storeScalerChoice);
     });
     dialog->open();
     return dialog;

@@ -158,29 +158,33 @@ void VgaOptionsDialog::showSize(qint64 size)
     m_scale[1]->setText(QString::number(m_size));
 }
 
+namespace {
+
+VgaOptions vgaOptionsOf(const GameSlot &g)
+{
+    return VgaOptions {g.VgaBiosSizeOvrRide, g.VgaResizeDelay, g.VgaResizeActiveDisplay,
+                       g.VgaPaletteUpd};
+}
+
+void storeVgaOptions(GameSlot &g, const VgaOptions &value)
+{
+    g.VgaBiosSizeOvrRide = value.biosSize;
+    g.VgaResizeDelay = value.resizeDelay;
+    g.VgaResizeActiveDisplay = value.resizeOnIncrease;
+    g.VgaPaletteUpd = value.paletteOnFullLoad;
+}
+
+} // namespace
+
 VgaOptionsDialog *openVgaOptionsDialog(qint64 slot, const EmulatorFacts &facts, QWidget *parent)
 {
     if (!hasSlot(slot))
         return nullptr;
     const GameSlot &g = slotAt(slot);
-    auto *dialog = new VgaOptionsDialog(
-        facts, {g.VgaBiosSizeOvrRide, g.VgaResizeDelay, g.VgaResizeActiveDisplay, g.VgaPaletteUpd},
-        parent);
+    auto *dialog = new VgaOptionsDialog(facts, vgaOptionsOf(g), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &VgaOptionsDialog::chosen, dialog, [slot](const VgaOptions &value) {
-        if (!hasSlot(slot))
-            return;
-        const GameSlot &now = slotAt(slot);
-        if (VgaOptions {now.VgaBiosSizeOvrRide, now.VgaResizeDelay, now.VgaResizeActiveDisplay,
-                        now.VgaPaletteUpd}
-            == value)
-            return;
-        editSlot(slot, [value](GameSlot &g) {
-            g.VgaBiosSizeOvrRide = value.biosSize;
-            g.VgaResizeDelay = value.resizeDelay;
-            g.VgaResizeActiveDisplay = value.resizeOnIncrease;
-            g.VgaPaletteUpd = value.paletteOnFullLoad;
-        });
+        storeChoiceInSlot(slot, value, &vgaOptionsOf, &storeVgaOptions);
     });
     dialog->open();
     return dialog;
