@@ -125,8 +125,8 @@ static void BM_DoubleClickToProcessStarted(benchmark::State &state)
     for (auto _ : state) {
         App.CurrentSelGame = library.slotFor(n++);
         App.csg = App.CurrentSelGame;
-        emulator::prepareGameRun();
-        emulator::EmulatorRun *run = emulator::runGame();
+        emulator::EmulatorRun *run
+            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
         if (!run || !run->process() || !run->process()->waitForStarted(5000)) {
             state.SkipWithError("the emulator was not started");
             break;
@@ -152,14 +152,15 @@ static void BM_DriveCommandsAndConfigurationText(benchmark::State &state)
         App.CurrentSelGame = library.slotFor(n++);
         GameSlot &game = App.Games[std::size_t(App.CurrentSelGame)];
         mounting::MountState mounts;
-        mounts.AddVolumesvar = true;
-        mounts.GoingToRunGame = true;
         mounting::updateMountPoint(game);
-        mounting::buildMountLines(mounts, mounting::selectedGameInputs());
+        mounting::MountInputs in = mounting::selectedGameInputs();
+        in.addGameDrives = true;
+        in.forGameRun = true;
+        mounting::buildMountLines(mounts, in);
         emulator::ConfRunFlags flags;
         flags.Mountlinestr = mounts.lines;
         flags.bootLines = mounts.bootLines;
-        flags.GoingToRunGame = true;
+        flags.startsProgram = true;
         const emulator::ConfText conf = emulator::buildConfText(game, facts, env, flags);
         benchmark::DoNotOptimize(conf.text);
     }

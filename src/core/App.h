@@ -120,9 +120,6 @@ struct AppState
     bool GameslistCopyExists = false;
     bool DontSaveGames = false;
     bool WriteConfErr = false;
-    bool DontWriteConf = false;
-    bool JustTestMount = false;
-    bool dbinfo = false;
 
     // Selection and shared working values
     qint64 CurrentSelGame = 0;
@@ -143,7 +140,6 @@ struct AppState
     // are the values the UI polls or shows.
     QString ausfuehren;
     QString ErrMsgVar;
-    bool activateDb = false;
     qint64 activateVar = 0;
     bool DbCurrentlyRunsVar = false;
     qint64 CheckWhDbVar = 0;

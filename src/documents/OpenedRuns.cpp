@@ -99,7 +99,6 @@ emulator::EmulatorRun *startPlainRunWith(const QStringList &commands, bool withB
     if (!machine.isEmpty())
         App.Games[0].machinetype = machine;
     mounting::MountState &state = mounting::mountState();
-    state.GoingToRunGame = false;
     if (isVadi())
         mounting::startMountLines(state);
     QStringList problems;
@@ -306,8 +305,7 @@ emulator::EmulatorRun *runOpenedProgramFile(const QString &programPath)
     const qint64 listed = listedGameOfProgram(programPath);
     if (listed > 0) {
         emulator::SelectionGuard selection(listed);
-        emulator::prepareGameRun();
-        return emulator::runGame();
+        return emulator::runGame(emulator::RunRequest::game(listed));
     }
     if (App.Games.empty())
         return nullptr;
@@ -317,12 +315,9 @@ emulator::EmulatorRun *runOpenedProgramFile(const QString &programPath)
         return nullptr;
     }
     StandardProfileKeeper keeper;
-    const bool addVolumes = mounting::mountState().AddVolumesvar;
     App.Games[0].GameParamsText[0].clear();
     App.Games[0].startmapper = false;
-    emulator::EmulatorRun *run = emulator::runOpenedProgram(info.absolutePath(), info.fileName());
-    mounting::mountState().AddVolumesvar = addVolumes;
-    return run;
+    return emulator::runOpenedProgram(info.absolutePath(), info.fileName());
 }
 
 } // namespace documents

@@ -90,8 +90,10 @@ void runUnlistedProgramInVadi()
     App.CurrentSelGame = 0;
     App.csg = 0;
     vadiCommandLine();
-    writeConfiguration();
-    mounting::mountState().GoingToRunGame = false;
+    // The file starts the program the run window put into the standard profile.
+    ConfRunFlags flags = ConfRunFlags::fromApp();
+    flags.startsProgram = true;
+    writeConfiguration(0, flags);
     startVadi();
     App.CurrentSelGame = App.CurrentSelPrevgame;
     App.csg = App.CurrentSelPrevgame;

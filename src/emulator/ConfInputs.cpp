@@ -1,5 +1,6 @@
 #include "emulator/ConfInputs.h"
 #include "emulator/EmulatorCheckTexts.h"
+#include "emulator/RunRequest.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -67,8 +68,6 @@ ConfEnvironment ConfEnvironment::fromApp()
 ConfRunFlags ConfRunFlags::fromApp()
 {
     ConfRunFlags flags;
-    flags.JustTestMount = App.JustTestMount;
-    flags.dbinfo = App.dbinfo;
     flags.VadiCmd = App.VadiCmd;
     mounting::MountState &state = mounting::mountState();
     if (platform::sameText(App.CurrentDOSbName, "Vadi")
@@ -81,9 +80,17 @@ ConfRunFlags ConfRunFlags::fromApp()
     }
     flags.Mountlinestr = state.lines;
     flags.bootLines = state.bootLines;
-    flags.GoingToRunGame = state.GoingToRunGame;
     if (!state.DriveToMount.isEmpty())
         flags.DriveToMount = state.DriveToMount;
+    return flags;
+}
+
+ConfRunFlags ConfRunFlags::forRun(const RunRequest &request)
+{
+    ConfRunFlags flags = fromApp();
+    flags.testsMounts = request.testsMounts();
+    flags.startsInformationProgram = request.startsInformationProgram();
+    flags.startsProgram = true;
     return flags;
 }
 

@@ -54,11 +54,13 @@ struct ConfEnvironment
     static ConfEnvironment fromApp();
 };
 
-// What the caller of a run sets before the file is written.
+struct RunRequest;
+
+// What the file depends on of the run it is written for.
 struct ConfRunFlags
 {
-    bool JustTestMount = false; // a test mount: the [autoexec] section ends the test instead
-    bool dbinfo = false; // start the Toolbox information program instead of the game
+    bool testsMounts = false; // a test mount: the [autoexec] section ends the test instead
+    bool startsInformationProgram = false; // the Toolbox information program instead of the game
     QString VadiCmd; // a task of the Vadi build, written as [autoexec] lines
     // The run's drive commands in the order DOSBox is to run them.
     QStringList Mountlinestr;
@@ -66,13 +68,16 @@ struct ConfRunFlags
     // every other line that is to run, the game's own lines included.
     QStringList bootLines;
     // The lines are built for a run that starts the game: its program is started at the end.
-    bool GoingToRunGame = false;
+    bool startsProgram = false;
     QString DriveToMount = QStringLiteral("c"); // the drive the run starts on
 
-    // The flags of the run being prepared: App.JustTestMount, App.dbinfo, App.VadiCmd and the
-    // program's mount state. For the Vadi build's task of running an unlisted program, the RAM
-    // disk and the Toolbox drive of the standard profile are added to the mount state first.
+    // The lines of the program's mount state and the Vadi build's task (App.VadiCmd), for a run
+    // that starts no listed game's program. For the Vadi build's task of running an unlisted
+    // program, the RAM disk and the Toolbox drive of the standard profile are added to the mount
+    // state first.
     static ConfRunFlags fromApp();
+    // The same for the run `request` asks for: its program, its test or the information program.
+    static ConfRunFlags forRun(const RunRequest &request);
 };
 
 // The name of the batch file that takes the lines DOSBox's AUTOEXEC.BAT cannot hold.

@@ -347,7 +347,7 @@ void writeAutoexecBody(Context &c)
     else
         s.body << mounts;
 
-    if (!c.flags.JustTestMount) {
+    if (!c.flags.testsMounts) {
         const QString mixer = settings::mixerCommand(g);
         if (!mixer.isEmpty())
             s.body << mixer;
@@ -386,7 +386,7 @@ void writeAutoexecBody(Context &c)
 
     // The Toolbox information program runs from the Toolbox drive, mounted here unless the run
     // mounts it already.
-    if (!c.flags.JustTestMount && c.flags.dbinfo) {
+    if (!c.flags.testsMounts && c.flags.startsInformationProgram) {
         mounting::MountState mounted;
         mounted.lines = mounts;
         mounted.bootLines = mountCheck.bootLines;
@@ -447,12 +447,12 @@ void writeAutoexecBody(Context &c)
     // Booting leaves DOSBox's shell for good: whatever is to run must have run before.
     s.body << mountCheck.bootLines;
 
-    if (c.flags.JustTestMount) {
+    if (c.flags.testsMounts) {
         // The test shows the drives DOSBox mounted, waits for a key and ends.
         s.tail << QStringLiteral("mount") << QStringLiteral("pause") << QStringLiteral("exit");
     } else {
         bool started = false;
-        if (c.flags.dbinfo) {
+        if (c.flags.startsInformationProgram) {
             // A batch program started without "call" would never come back for "call exit". Our
             // own DB-INFO.BAT stands in for an information program the copy does not hold.
             const QString copy = mounting::fullHostPath(c.env.PathToToolbox, c.env.home);
@@ -465,7 +465,7 @@ void writeAutoexecBody(Context &c)
                 s.tail << c.env.MountToolboxasdrive + QStringLiteral("tolbrek.exe");
             started = true;
         } else {
-            const QString program = c.flags.GoingToRunGame && !g.GameExefile.isEmpty()
+            const QString program = c.flags.startsProgram && !g.GameExefile.isEmpty()
                 ? startProgramName(c, g.GameExefile)
                 : QString();
             if (!program.isEmpty()) {

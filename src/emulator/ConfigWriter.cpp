@@ -195,14 +195,19 @@ ConfWriteResult failure(const QString &path, const QString &why)
 
 ConfWriteResult writeConfiguration(const ConfRunFlags &flags)
 {
-    if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size())) {
+    return writeConfiguration(App.CurrentSelGame, flags);
+}
+
+ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags)
+{
+    if (game < 0 || game >= qint64(App.Games.size())) {
         core::showMessage(core::BoundsFehlermeldungText(),
                           QStringLiteral("Subprogram: 'app.WriteConfChr'"));
         ConfWriteResult result;
         result.status = ConfWriteStatus::BadSlot;
         return result;
     }
-    App.csg = App.CurrentSelGame;
+    App.csg = game;
 
     const EmulatorFacts facts = currentEmulatorFacts();
     if (App.MapperfileNameStr.isEmpty())
@@ -215,7 +220,7 @@ ConfWriteResult writeConfiguration(const ConfRunFlags &flags)
         App.Configfilename = QStringLiteral("Morvalinth.conf");
         path = QDir(configurations).filePath(App.Configfilename);
     } else {
-        if (App.CurrentSelGame == 0)
+        if (game == 0)
             prepareStandardProfile();
         if (conf::same(App.CurrentDOSbName, "Vadi")) {
             App.Configfilename = QStringLiteral("dosbox-SVN-Vadi.conf");
@@ -281,7 +286,6 @@ ConfWriteResult writeConfiguration(const ConfRunFlags &flags)
     result.problems = conf.problems;
     result.notice = core::soundCardNotice(slot, facts);
     if (result.ok()) {
-        App.JustTestMount = false;
         App.WriteConfErr = false;
     } else {
         App.WriteConfErr = true;
@@ -291,9 +295,14 @@ ConfWriteResult writeConfiguration(const ConfRunFlags &flags)
 
 ConfWriteResult writeConfForRun(const ConfRunFlags &flags)
 {
-    ConfWriteResult result = writeConfiguration(flags);
+    return writeConfForRun(App.CurrentSelGame, flags);
+}
+
+ConfWriteResult writeConfForRun(qint64 game, const ConfRunFlags &flags)
+{
+    ConfWriteResult result = writeConfiguration(game, flags);
     if (result.status == ConfWriteStatus::Failed && App.WriteConfErr)
-        result = writeConfiguration(flags);
+        result = writeConfiguration(game, flags);
     if (result.ok() && !result.problems.isEmpty())
         core::showMessage(
             QCoreApplication::translate("ConfigWriter", "Not every line could be given to DOSBox."),

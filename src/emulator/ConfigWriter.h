@@ -62,21 +62,25 @@ ConfWriteResult writeConfFile(const QString &path, const QString &text);
 // emulator. Creates no folder. Runs at start-up and before every configuration of slot 0.
 void prepareStandardProfile();
 
-// Writes the configuration file of the slot App.CurrentSelGame for the chosen emulator: into
+// Writes the configuration file of the slot `game` for the chosen emulator: into
 // Configurations/<short name>/<short name>.conf, the Vadi build's own file, or, after a failed
 // write (App.WriteConfErr), the fallback Configurations/Morvalinth.conf; the batch file of lines
 // that do not fit into the [autoexec] section goes beside it. Sets App.Configfilename,
-// App.PathToConfigfile and App.WriteConfErr, clears App.JustTestMount after a complete write, the
-// Vadi build's task once its lines are written, and keeps the writer's repairs in the slot.
+// App.PathToConfigfile and App.WriteConfErr, clears the Vadi build's task once its lines are
+// written, and keeps the writer's repairs in the slot.
 // Reports nothing itself except a slot that does not exist. Before it first writes over the user's
 // own Vadi file it keeps a copy of it (backUpVadiConfig); when that copy fails, nothing is
 // written, the result is Failed and no fallback file follows, since the Vadi build reads only its
 // own file.
+ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags);
+// writeConfiguration() of the selected game (App.CurrentSelGame).
 ConfWriteResult writeConfiguration(const ConfRunFlags &flags = ConfRunFlags::fromApp());
 
 // writeConfiguration() for a run that is about to start: a failed write is tried once more into the
 // fallback file, and a failure of that too is told to the user, as are the problems of a file that
 // was written. The run must not start unless the result is ok().
+ConfWriteResult writeConfForRun(qint64 game, const ConfRunFlags &flags);
+// writeConfForRun() of the selected game (App.CurrentSelGame).
 ConfWriteResult writeConfForRun(const ConfRunFlags &flags = ConfRunFlags::fromApp());
 
 } // namespace emulator

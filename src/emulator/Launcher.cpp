@@ -20,10 +20,9 @@ namespace emulator {
 
 namespace {
 
-// Nothing was started: the emulator is not to be brought to the front.
+// Nothing was started.
 EmulatorRun *refuse(const QString &text, const QString &detail)
 {
-    App.activateDb = false;
     core::showMessage(text, detail);
     return nullptr;
 }
@@ -66,13 +65,10 @@ QString boxerProgramPath(const QString &gameFolder, const QString &program, cons
 
 EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
 {
-    App.activateDb = true;
     App.csg = slot;
     if (App.mvminimize)
         App.SetWndwTitelShortVar = true;
     App.AddTerminalLayer[1] = App.AddTerminalLayer[0];
-    // The drives of this run are built; the next build adds them only when asked again.
-    mounting::mountState().AddVolumesvar = false;
 
     CommandLine line = commandLine;
     if (!line.canStart()) {
@@ -116,10 +112,6 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
     App.ausfuehren = line.displayText();
 
     auto *run = new EmulatorRun(line);
-    QObject::connect(run, &EmulatorRun::ended, run, [run] {
-        if (run->state() == EmulatorRun::State::FailedToStart && run == Runs::instance().current())
-            App.activateDb = false;
-    });
     Runs::instance().setCurrent(run);
     if (!run->start())
         return nullptr;

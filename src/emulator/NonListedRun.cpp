@@ -107,7 +107,6 @@ EmulatorRun *runUnlistedProgram()
     SelectionGuard selection(0);
     updateNumericVersion();
     const CommandLine line = anotherGameCommandLine();
-    mounting::mountState().GoingToRunGame = false;
     if (!line.error.isEmpty()) {
         // A missing emulator is named by its path; the other failures speak for themselves.
         const bool emulatorMissing = line.error == emulator::CantFindDosbText();

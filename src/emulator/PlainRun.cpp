@@ -198,7 +198,6 @@ EmulatorRun *runPlainDosbox(const std::function<std::optional<PlainRunChoice>()>
 
     SelectionGuard selection(0);
     mounting::MountState &state = mounting::mountState();
-    state.GoingToRunGame = false;
     QStringList problems;
     // The Vadi build's drives go into a fresh list; plainDosboxCommandLine adds each of them once.
     if (isVadi())

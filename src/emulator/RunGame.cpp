@@ -49,13 +49,16 @@ EmulatorRun *refuse(const QString &text, const QString &detail = {})
 
 // The drive commands of the run: the game's drives and images when the run adds them, and the
 // change to the start drive.
-void buildMountLines(GameSlot &game)
+void buildMountLines(const RunRequest &request, GameSlot &game)
 {
     mounting::MountState &state = mounting::mountState();
     mounting::checkToolboxDriveLetter();
-    mounting::MountInputs in = mounting::selectedGameInputs();
+    mounting::MountInputs in = mounting::gameInputs(request.slot);
+    in.justTestMount = request.testsMounts();
+    in.addGameDrives = request.addsGameDrives();
+    in.forGameRun = true;
     GameSlot run;
-    if (App.CurrentSelGame != 0 && !in.toolboxLists()) {
+    if (request.slot != 0 && !in.toolboxLists()) {
         mounting::updateMountPoint(game);
         run = mounting::runMountPoint(game);
         in.game = &run;
@@ -78,7 +81,8 @@ EmulatorRun *refuseMissingDrives(const QStringList &missing)
 // Drive C and the program (or the Toolbox information program) of the command-line route, as
 // "-c" commands, or as mount lines for the Vadi build. Empty when they could be added, otherwise
 // what the user is to be told.
-QString addCommandLineRoute(CommandLine &line, const GameSlot &game, const EmulatorFacts &facts)
+QString addCommandLineRoute(CommandLine &line, const RunRequest &request, const GameSlot &game,
+                            const EmulatorFacts &facts)
 {
     const bool vadi = isVadi();
     mounting::MountState &state = mounting::mountState();
@@ -93,7 +97,7 @@ QString addCommandLineRoute(CommandLine &line, const GameSlot &game, const Emula
         return problem;
     commands << mount << QStringLiteral("c:");
 
-    if (!App.dbinfo) {
+    if (!request.startsInformationProgram()) {
         if (game.GameExefile.trimmed().isEmpty())
             return core::FileNotGivenText();
         commands << dosText(game.GameExefile.trimmed());
@@ -129,12 +133,12 @@ QString addCommandLineRoute(CommandLine &line, const GameSlot &game, const Emula
 
 // Writes the configuration file the run reads. False when it could not be written (the writer
 // has told the user); nothing may be started then.
-bool writeConfiguration(QString *path)
+bool writeConfiguration(const RunRequest &request, QString *path)
 {
-    ConfRunFlags flags = ConfRunFlags::fromApp();
+    ConfRunFlags flags = ConfRunFlags::forRun(request);
     if (!takeMountLines(flags, mounting::mountState().allLines(), kSubprogram))
         return false;
-    const ConfWriteResult result = writeConfForRun(flags);
+    const ConfWriteResult result = writeConfForRun(request.slot, flags);
     if (!result.ok())
         return false;
     if (path)
@@ -150,56 +154,29 @@ CommandLine emulatorLine()
     return executableForCurrentVariant();
 }
 
-// A test configuration is for the run being prepared only: the flag must not outlive it, however
-// the preparation ended, or the next game would get the test's ending instead of its program.
-template<typename Prepare> EmulatorRun *asTestMount(Prepare prepare)
-{
-    App.JustTestMount = true;
-    App.dbinfo = false;
-    App.DontWriteConf = false;
-    EmulatorRun *run = prepare();
-    App.JustTestMount = false;
-    return run;
-}
-
 } // namespace
 
-void prepareGameRun()
-{
-    // A run of the game: whatever an earlier test, Toolbox run or opened program left in the
-    // flags is not this run's.
-    App.JustTestMount = false;
-    App.dbinfo = false;
-    App.DontWriteConf = false;
-    mounting::mountState().AddVolumesvar = true;
-    mounting::mountState().GoingToRunGame = true;
-}
-
-EmulatorRun *runGame()
+EmulatorRun *runGame(const RunRequest &request)
 {
     updateNumericVersion();
     callHook(hooks().removeUsername);
-    const qint64 g = App.CurrentSelGame;
+    const qint64 g = request.slot;
     if (!hasSlot(g))
         return refuse(core::errorMessage(core::FailureKind::OutOfBounds, kSubprogram));
     GameSlot &game = App.Games[std::size_t(g)];
     // A built-in entry whose program the user has not put into the Toolbox folder has nothing to
     // start; the user learns which file belongs where.
-    if (!App.dbinfo && !App.JustTestMount) {
+    if (!request.startsInformationProgram() && !request.testsMounts()) {
         const QString missing = mounting::toolboxEntryProblem(g);
-        if (!missing.isEmpty()) {
-            mounting::mountState().GoingToRunGame = false;
+        if (!missing.isEmpty())
             return refuse(missing);
-        }
     }
     const bool vadi = isVadi();
-    const bool commandLineRoute = App.DontWriteConf;
+    const bool commandLineRoute = !request.writesConfiguration();
     const EmulatorFacts facts = EmulatorFacts::fromApp();
 
     CommandLine line = emulatorLine();
     if (!line.canStart()) {
-        mounting::mountState().GoingToRunGame = false;
-        App.activateDb = false;
         return refuse(line.error.isEmpty() ? emulator::CantFindDosbText() : line.error,
                       line.program);
     }
@@ -217,13 +194,11 @@ EmulatorRun *runGame()
             line.arguments << QStringLiteral("-noautoexec");
     }
 
-    buildMountLines(game);
+    buildMountLines(request, game);
     if (!mounting::mountState().missing.isEmpty()) {
         const QStringList missing = mounting::mountState().missing;
         mounting::mountState().missing.clear();
         mounting::mountState().problems.clear();
-        mounting::mountState().GoingToRunGame = false;
-        App.activateDb = false;
         return refuseMissingDrives(missing);
     }
     tellMountProblems(mounting::mountState().problems);
@@ -241,27 +216,20 @@ EmulatorRun *runGame()
 
     if (!commandLineRoute) {
         QString confPath;
-        if (!writeConfiguration(&confPath)) {
-            mounting::mountState().GoingToRunGame = false;
+        if (!writeConfiguration(request, &confPath))
             return nullptr;
-        }
         line.arguments << QStringLiteral("-conf") << confPath;
     } else {
-        const QString problem = addCommandLineRoute(line, game, facts);
-        if (!problem.isEmpty()) {
-            mounting::mountState().GoingToRunGame = false;
+        const QString problem = addCommandLineRoute(line, request, game, facts);
+        if (!problem.isEmpty())
             return refuse(problem);
-        }
-        if (vadi && !writeConfiguration(nullptr)) {
-            mounting::mountState().GoingToRunGame = false;
+        if (vadi && !writeConfiguration(request, nullptr))
             return nullptr;
-        }
     }
 
-    mounting::mountState().GoingToRunGame = false;
     EmulatorRun *run = startRun(line, g);
     if (run)
-        rememberSelectedGame();
+        rememberGame(App.Remember, g, App.CurrentSelList);
     return run;
 }
 
@@ -287,58 +255,42 @@ void rememberGame(std::array<qint64, 6> &remember, qint64 slot, const QString &c
     }
 }
 
-void rememberSelectedGame()
-{
-    rememberGame(App.Remember, App.CurrentSelGame, App.CurrentSelList);
-}
-
 EmulatorRun *testMountCommands()
 {
-    return asTestMount([] {
-        mounting::mountState().AddVolumesvar = true;
-        mounting::mountState().GoingToRunGame = true;
-        return runGame();
-    });
+    return runGame(RunRequest::mountTest(App.CurrentSelGame));
 }
 
 EmulatorRun *testDriveImages(mounting::DrivePageValues &values, int drive)
 {
-    return asTestMount([&values, drive]() -> EmulatorRun * {
-        mounting::MountState &state = mounting::mountState();
-        mounting::prepareDriveTestMount(state, values, drive);
-        state.missing << mounting::missingHostPaths(state.allLines());
-        if (!state.missing.isEmpty()) {
-            const QStringList missing = state.missing;
-            state.missing.clear();
-            state.problems.clear();
-            return refuseMissingDrives(missing);
-        }
-        const bool nothingToTest = state.allLines().isEmpty();
-        tellMountProblems(state.problems);
+    mounting::MountState &state = mounting::mountState();
+    mounting::prepareDriveTestMount(state, values, drive);
+    state.missing << mounting::missingHostPaths(state.allLines());
+    if (!state.missing.isEmpty()) {
+        const QStringList missing = state.missing;
+        state.missing.clear();
         state.problems.clear();
-        if (nothingToTest)
-            return nullptr;
-        CommandLine line = emulatorLine();
-        if (!line.canStart()) {
-            App.activateDb = false;
-            return refuse(line.error.isEmpty() ? emulator::CantFindDosbText() : line.error,
-                          line.program);
-        }
-        QString confPath;
-        if (!writeConfiguration(&confPath))
-            return nullptr;
-        line.arguments << mounting::testRunArguments(confPath);
-        return startRun(line, App.csg);
-    });
+        return refuseMissingDrives(missing);
+    }
+    const bool nothingToTest = state.allLines().isEmpty();
+    tellMountProblems(state.problems);
+    state.problems.clear();
+    if (nothingToTest)
+        return nullptr;
+    CommandLine line = emulatorLine();
+    if (!line.canStart()) {
+        return refuse(line.error.isEmpty() ? emulator::CantFindDosbText() : line.error,
+                      line.program);
+    }
+    QString confPath;
+    if (!writeConfiguration(RunRequest::mountTest(App.csg), &confPath))
+        return nullptr;
+    line.arguments << mounting::testRunArguments(confPath);
+    return startRun(line, App.csg);
 }
 
 EmulatorRun *runToolboxInformation()
 {
-    prepareGameRun();
-    App.dbinfo = true;
-    EmulatorRun *run = runGame();
-    App.dbinfo = false;
-    return run;
+    return runGame(RunRequest::informationProgram(App.CurrentSelGame));
 }
 
 EmulatorRun *runOpenedProgram(const QString &folder, const QString &program)
@@ -346,15 +298,9 @@ EmulatorRun *runOpenedProgram(const QString &folder, const QString &program)
     if (App.Games.empty())
         return nullptr;
     SelectionGuard selection(0);
-    App.DontWriteConf = true;
-    App.dbinfo = false;
     App.Games[0].PathToGameFldr = folder;
     App.Games[0].GameExefile = program;
-    mounting::mountState().AddVolumesvar = false;
-    mounting::mountState().GoingToRunGame = true;
-    EmulatorRun *run = runGame();
-    App.DontWriteConf = false;
-    return run;
+    return runGame(RunRequest::openedProgram());
 }
 
 } // namespace emulator

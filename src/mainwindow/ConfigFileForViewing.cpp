@@ -5,6 +5,7 @@
 #include "core/App.h"
 #include "emulator/ConfInputs.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/RunRequest.h"
 #include "emulator/RunSupport.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
@@ -18,12 +19,8 @@ QString writeConfigurationForViewing(qint64 slot)
     emulator::SelectionGuard selected(slot);
     if (!mounting::prepareMountPreview())
         return {};
-    emulator::ConfRunFlags flags = emulator::ConfRunFlags::fromApp();
-    // The file a run of the game gets: its program started at the end, whatever a test mount or a
-    // Toolbox run left in the flags.
-    flags.GoingToRunGame = true;
-    flags.JustTestMount = false;
-    flags.dbinfo = false;
+    // The file a run of the game gets.
+    emulator::ConfRunFlags flags = emulator::ConfRunFlags::forRun(emulator::RunRequest::game(slot));
     if (!emulator::takeMountLines(flags, mounting::mountState().allLines(),
                                   QStringLiteral("app.OpenDocConfigFile")))
         return {};

@@ -311,8 +311,7 @@ void GamesListWidget::runSlot(qint64 slot)
         return;
     selectSlot(slot);
     selectGame(slot);
-    emulator::prepareGameRun();
-    emulator::runGame();
+    emulator::runGame(emulator::RunRequest::game(slot));
 }
 
 void GamesListWidget::setToolboxCopyAvailable(bool available)

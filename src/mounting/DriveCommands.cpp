@@ -302,9 +302,6 @@ void prepareDriveTestMount(mounting::MountState &state, DrivePageValues &values,
     state.PrefsHeads = entry.ImgHeads[d];
     state.PrefsCylinders = entry.ImgCylinders[d];
     testImageMountLine(state, values, mounting::selectedGameInputs(), drive);
-    // Only a drive that gave a line is tested; otherwise the flag would stay for the next run.
-    if (!state.allLines().isEmpty())
-        App.JustTestMount = true;
 }
 
 QStringList testRunArguments(const QString &configurationFile)

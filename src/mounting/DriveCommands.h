@@ -95,9 +95,8 @@ void shortenImageFolderOfPage(DrivePageValues &values, int drive, const QString 
 void testImageMountLine(MountState &state, const DrivePageValues &values,
                         const mounting::MountInputs &in, int drive);
 
-// The test mount of drive `drive` of the selected game: a fresh list with that drive's line (and,
-// when there is one, App.JustTestMount set for the configuration writer). Problems are in the
-// state.
+// The test mount of drive `drive` of the selected game: a fresh list with that drive's line.
+// Problems are in the state.
 void prepareDriveTestMount(MountState &state, DrivePageValues &values, int drive);
 
 // The emulator arguments of a test run with the configuration file written for it.

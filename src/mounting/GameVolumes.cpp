@@ -178,7 +178,7 @@ void addGameDrives(MountState &state, const MountInputs &in)
 {
     const GameSlot &game = *in.game;
     state.toolbdrvl = toolboxLetter(in.toolboxDrive);
-    if (!state.GoingToRunGame)
+    if (!in.forGameRun)
         addOwnDriveC(state, in);
     addDriveA(state, in);
     addDriveCSection(state, in);

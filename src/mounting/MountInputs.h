@@ -28,7 +28,13 @@ struct MountInputs
     QString list; // the list shown in the main window (App.CurrentSelList)
     EmulatorFacts emulator;
     QString toolboxDrive; // "T:" or "Y:" (App.MountToolboxasdrive)
-    bool justTestMount = false; // App.JustTestMount
+    bool justTestMount = false; // the lines are for a test of the drives, not a run of the game
+    // The build adds the main volume, the disk images and the game's drives; without it a run only
+    // changes drive (the run of an opened program).
+    bool addGameDrives = false;
+    // The lines are built for a run of the game (or the view of what it would get); otherwise the
+    // game's own drive C folder or the base drive C is added by the volume builder too.
+    bool forGameRun = false;
     QString home; // the home folder that "~/" stands for; empty = the user's
 
     // The Toolbox copy in the program's data folder.

@@ -77,7 +77,7 @@ void addDriveChange(MountState &state, const MountInputs &in)
 void buildMountLines(MountState &state, const MountInputs &in)
 {
     startMountLines(state);
-    if (state.AddVolumesvar) {
+    if (in.addGameDrives) {
         addMainVolume(state, in);
         addImageDrives(state, in);
         addGameDrives(state, in);
@@ -95,8 +95,6 @@ void checkToolboxDriveLetter()
 bool prepareMountPreview()
 {
     MountState &state = mountState();
-    state.AddVolumesvar = true;
-    state.GoingToRunGame = true;
     if (!hasSlot(App.CurrentSelGame)) {
         core::showMessage(core::BoundsFehlermeldungText(),
                           QStringLiteral("Subprogram: 'app.PrepareMountDummy'"));
@@ -105,6 +103,8 @@ bool prepareMountPreview()
     checkToolboxDriveLetter();
     GameSlot &game = slotAt(App.CurrentSelGame);
     MountInputs in = selectedGameInputs();
+    in.addGameDrives = true;
+    in.forGameRun = true;
     GameSlot run;
     if (App.CurrentSelGame != 0 && !in.toolboxLists()) {
         recordDriveCCandidates(game, App.BaseDrivecName);
@@ -115,7 +115,6 @@ bool prepareMountPreview()
     buildMountLines(state, in);
     for (int c = 0; c < 3; ++c)
         game.cddrive[static_cast<std::size_t>(c)] = QString(cdLetter(game, c));
-    state.GoingToRunGame = false;
     reportMountProblems(state);
     return true;
 }

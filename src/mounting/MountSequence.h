@@ -27,8 +27,8 @@ void addMainVolume(mounting::MountState &state, const MountInputs &in);
 // boots without a drive C of DOS.
 void addDriveChange(mounting::MountState &state, const MountInputs &in);
 
-// The whole sequence on the given inputs: startMountLines, then (when the state's AddVolumesvar is
-// set) addMainVolume, addImageDrives and addGameDrives, then addDriveChange.
+// The whole sequence on the given inputs: startMountLines, then (when the inputs ask for the game's
+// drives) addMainVolume, addImageDrives and addGameDrives, then addDriveChange.
 void buildMountLines(mounting::MountState &state, const MountInputs &in);
 
 // Brings App.MountToolboxasdrive back to "T:" when it is neither "T:" nor "Y:" and sets the

@@ -30,13 +30,6 @@ struct MountState
     // The Toolbox drive's letter in drive commands, "t" or "y".
     QString toolbdrvl;
 
-    // A run adds the main volume, the disk images and the game's drives; without it a run only
-    // changes drive (the run of an opened program).
-    bool AddVolumesvar = false;
-    // The lines are built for a run of the game (or the view of what it would get); while it is
-    // false the game's own drive C folder or the base drive C is added by the volume builder too.
-    bool GoingToRunGame = false;
-
     // The drive being edited or built: 0 A:, 1 C:, 2 D:, 3 to 5 the CD-ROM drives.
     qint64 MntDriveNmbr = 0;
     qint64 drl = 0;

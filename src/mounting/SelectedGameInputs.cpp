@@ -9,14 +9,18 @@ namespace mounting {
 
 MountInputs selectedGameInputs()
 {
+    return gameInputs(App.CurrentSelGame);
+}
+
+MountInputs gameInputs(qint64 slot)
+{
     MountInputs in;
-    in.selGame = App.CurrentSelGame;
-    in.game = &slotAt(App.CurrentSelGame);
+    in.selGame = slot;
+    in.game = &slotAt(slot);
     in.standard = &slotAt(0);
     in.list = App.CurrentSelList;
     in.emulator = EmulatorFacts::fromApp();
     in.toolboxDrive = App.MountToolboxasdrive;
-    in.justTestMount = App.JustTestMount;
     in.toolboxPath = refreshToolboxCopy();
     in.toolboxPresent = App.Toolboxispresent[1] && !in.toolboxPath.isEmpty();
     in.showMountDebug = App.ShowMntDebugVar;

@@ -9,5 +9,7 @@ namespace mounting {
 // The inputs of the game selected now (App.CurrentSelGame), with the Toolbox copy, the images of
 // its image folders and the RAM disk looked up afresh. The game slot must exist.
 MountInputs selectedGameInputs();
+// The same for the game in `slot`, which must exist.
+MountInputs gameInputs(qint64 slot);
 
 } // namespace mounting

@@ -250,7 +250,6 @@ RunGameWindow *openRunGameWindow(QWidget *parent)
     mounting::findRamDiskWhenDue();
     mounting::checkToolboxDriveLetter();
     const EmulatorFacts facts = core::currentEmulatorFacts();
-    mounting::mountState().GoingToRunGame = true;
     auto *window
         = new RunGameWindow(facts, storedNonListedValue(facts), App.RamDiskAvailable, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
@@ -258,8 +257,6 @@ RunGameWindow *openRunGameWindow(QWidget *parent)
                      [](const NonListedValue &value) { storeNonListedValue(value); });
     // The run starts once the window has gone, so that what it has to say is not hidden.
     QObject::connect(window, &QDialog::accepted, window, [] { emulator::runUnlistedProgram(); });
-    QObject::connect(window, &QDialog::rejected, window,
-                     [] { mounting::mountState().GoingToRunGame = false; });
     window->open();
     return window;
 }

@@ -13,6 +13,7 @@
 #include "core/ProgramMessages.h"
 #include "emulator/ConfInputs.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/RunRequest.h"
 #include "emulator/RunSupport.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountSequence.h"
@@ -218,12 +219,8 @@ MountCommands mountCommandsText(qint64 slot)
     // The keyboard code follows the game's layout and is worked out anew, as for a run.
     settings::updateKeyboardLayoutCode();
     const bool builtLines = mounting::prepareMountPreview();
-    emulator::ConfRunFlags flags = emulator::ConfRunFlags::fromApp();
-    // The commands of a run that starts the game, whatever a test mount or a Toolbox run left in
-    // the flags.
-    flags.GoingToRunGame = true;
-    flags.JustTestMount = false;
-    flags.dbinfo = false;
+    // The commands of a run that starts the game.
+    emulator::ConfRunFlags flags = emulator::ConfRunFlags::forRun(emulator::RunRequest::game(slot));
     const bool tookLines = builtLines
         && emulator::takeMountLines(flags, mounting::mountState().allLines(),
                                     QStringLiteral("ShowMntWndw.FIllMntField"));

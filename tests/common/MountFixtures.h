@@ -23,10 +23,10 @@ inline void pointInputsAt(mounting::MountInputs &in, GameSlot &game, GameSlot &s
 }
 
 // The build is for a run of the game, with volume labels.
-inline void prepareForRun(mounting::MountState &state)
+inline void prepareForRun(mounting::MountInputs &in)
 {
-    state.AddVolumesvar = true;
-    state.GoingToRunGame = true;
+    in.addGameDrives = true;
+    in.forGameRun = true;
 }
 
 // A build's world: the game, the standard profile and the inputs pointing at them, for a run with
@@ -42,7 +42,7 @@ struct MountWorld
     {
         pointInputsAt(in, game, standard);
         in.home = home;
-        prepareForRun(state);
+        prepareForRun(in);
     }
     MountWorld(const MountWorld &) = delete;
 };

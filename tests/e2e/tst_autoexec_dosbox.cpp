@@ -1,5 +1,5 @@
 // The [autoexec] section run by the real DOSBox, on the roads the program takes: a double click
-// (prepareGameRun and runGame), the test of a drive page's images, the menu's "Test Mount
+// (runGame), the test of a drive page's images, the menu's "Test Mount
 // Commands". The game's batch program and its own AUTOEXEC lines report what DOSBox did into marker
 // files on drive C.
 #include <QCheckBox>
@@ -187,8 +187,7 @@ void TestAutoexecDosbox::listedGameRun()
     setUpApp(questGame(QStringLiteral("~/Games/QUEST")),
              m_dir->filePath(QStringLiteral("Configurations")));
 
-    prepareGameRun();
-    QPointer<EmulatorRun> run = runGame();
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     QCOMPARE(run->commandLine().arguments, (QStringList {"-conf", confPath()}));
     VERIFY_GOOD_END(run);
@@ -236,8 +235,7 @@ void TestAutoexecDosbox::gameInLongNamedFolders()
                     QStringLiteral("Collection")};
     setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
 
-    prepareGameRun();
-    QPointer<EmulatorRun> run = runGame();
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     VERIFY_GOOD_END(run);
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
@@ -274,8 +272,7 @@ void TestAutoexecDosbox::longAutoexecThroughBatchFile()
     setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
     App.Securemode = true;
 
-    prepareGameRun();
-    QPointer<EmulatorRun> run = runGame();
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     VERIFY_GOOD_END(run);
 
@@ -318,8 +315,7 @@ void TestAutoexecDosbox::secureModeBeforeTheGamesOwnPrograms()
     setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
     App.Securemode = true;
 
-    prepareGameRun();
-    QPointer<EmulatorRun> run = runGame();
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     VERIFY_GOOD_END(run);
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
@@ -387,7 +383,6 @@ void TestAutoexecDosbox::testMountOfImageDrive()
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
     QCOMPARE(mounting::mountState().allLines().size(), 1);
-    QVERIFY(!App.JustTestMount);
     const QStringList arguments = run->commandLine().arguments;
     QCOMPARE(arguments, mounting::testRunArguments(confPath()));
     VERIFY_GOOD_END(run);
@@ -498,12 +493,10 @@ void TestAutoexecDosbox::editorRoad()
     QVERIFY(runBox && list && add);
     if (runBox->isChecked() != linesOn)
         runBox->click();
-    const QStringList lines = {QStringLiteral("echo first> c:\\M1.TXT"),
-                               QStringLiteral("ver > C:\\VER.TXT"),
-                               QStringLiteral("call PATHBAT"),
-                               QStringLiteral("mount > C:\\MOUNTS.TXT"),
-                               QStringLiteral("mount d /etc"),
-                               QStringLiteral("echo second>> c:\\M1.TXT")};
+    const QStringList lines
+        = {QStringLiteral("echo first> c:\\M1.TXT"), QStringLiteral("ver > C:\\VER.TXT"),
+           QStringLiteral("call PATHBAT"),           QStringLiteral("mount > C:\\MOUNTS.TXT"),
+           QStringLiteral("mount d /etc"),           QStringLiteral("echo second>> c:\\M1.TXT")};
     for (const QString &line : lines) {
         add->click();
         list->item(list->count() - 1)->setText(line);
@@ -518,7 +511,8 @@ void TestAutoexecDosbox::editorRoad()
     letter->setFocus();
     QTest::keyClicks(letter, QStringLiteral("y"));
     editor->findChild<QRadioButton *>(QStringLiteral("DosVerRadio1"))->click();
-    for (const auto &[index, digit] : {std::pair {0, "6"}, std::pair {1, "2"}, std::pair {2, "2"}}) {
+    for (const auto &[index, digit] :
+         {std::pair {0, "6"}, std::pair {1, "2"}, std::pair {2, "2"}}) {
         auto *popup = editor->findChild<QComboBox *>(QStringLiteral("VersionPopup%1").arg(index));
         popup->setCurrentIndex(popup->findText(QLatin1String(digit)));
         Q_EMIT popup->activated(popup->currentIndex());
@@ -530,12 +524,12 @@ void TestAutoexecDosbox::editorRoad()
     QVERIFY2(m_sink->messages.join(QLatin1Char('\n')).contains(QStringLiteral("/etc")),
              qPrintable(m_sink->messages.join('\n')));
     const auto &stored = App.Games[14].Autoexec;
-    QVERIFY(std::find(stored.begin(), stored.end(), QStringLiteral("mount d /etc")) != stored.end());
+    QVERIFY(std::find(stored.begin(), stored.end(), QStringLiteral("mount d /etc"))
+            != stored.end());
     QCOMPARE(App.Games[14].RunAutoexec, linesOn);
     m_sink->messages.clear();
 
-    prepareGameRun();
-    QPointer<EmulatorRun> run = runGame();
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     VERIFY_GOOD_END(run);
     const QString conf = readText(confPath());
@@ -552,7 +546,8 @@ void TestAutoexecDosbox::editorRoad()
     QCOMPARE(readText(games + QStringLiteral("/M1.TXT")), QStringLiteral("first\r\nsecond\r\n"));
     const QString version = readText(games + QStringLiteral("/VER.TXT"));
     QVERIFY2(version.contains(QStringLiteral("6.22")), qPrintable(version));
-    QVERIFY2(readText(games + QStringLiteral("/PATHBAT.TXT")).contains(QStringLiteral("found-through-path")),
+    QVERIFY2(readText(games + QStringLiteral("/PATHBAT.TXT"))
+                 .contains(QStringLiteral("found-through-path")),
              qPrintable(conf));
     const QString mounts = readText(games + QStringLiteral("/MOUNTS.TXT"));
     QVERIFY2(mounts.contains(QRegularExpression(QStringLiteral("^Y\\s+Internal Virtual Drive"),

@@ -20,9 +20,9 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "common/ConfValues.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
-#include "common/ConfValues.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
@@ -449,8 +449,8 @@ private Q_SLOTS:
                 return -1;
 
             mvtest::RecordingSink sink;
-            emulator::prepareGameRun();
-            QPointer<emulator::EmulatorRun> run = emulator::runGame();
+            QPointer<emulator::EmulatorRun> run
+                = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
             if (!run)
                 return -2;
             if (!run->hasEnded()) {

@@ -47,7 +47,7 @@ QString runGame(const QString &dir, const QString &c, const QByteArray &report,
     mounting::MountInputs in;
     mounting::MountState state;
     mvtest::pointInputsAt(in, game, standard);
-    mvtest::prepareForRun(state);
+    mvtest::prepareForRun(in);
     mounting::buildMountLines(state, in);
     if (!state.problems.isEmpty())
         return QStringLiteral("problems: ") + state.problems.join(u'\n');

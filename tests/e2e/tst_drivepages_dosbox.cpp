@@ -249,8 +249,8 @@ private Q_SLOTS:
         App.csg = slot;
         App.CurrentSelList = QStringLiteral("User's Games");
         m_sink->messages.clear();
-        emulator::prepareGameRun();
-        emulator::EmulatorRun *run = emulator::runGame();
+        emulator::EmulatorRun *run
+            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
         const QStringList arguments = run->commandLine().arguments;
         const qsizetype conf = arguments.indexOf(QStringLiteral("-conf"));

@@ -148,8 +148,7 @@ private slots:
         entries::setCapturesFolderDialog({});
         QCOMPARE(App.Games[14].capturesfldr, QStringLiteral("~/My Caps ü"));
 
-        prepareGameRun();
-        QPointer<EmulatorRun> run = runGame();
+        QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
         QVERIFY2(run, qPrintable(sink.messages.join('\n')));
         QVERIFY2(waitForEnd(run, 20000), qPrintable(run->output()));
         QVERIFY2(run->endedWell(), qPrintable(run->output()));

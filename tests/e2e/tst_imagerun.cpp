@@ -41,7 +41,7 @@ struct Run
         game.Mntpnt1 = c;
         game.ImgBoot = QStringLiteral("n");
         mvtest::pointInputsAt(in, game, standard);
-        mvtest::prepareForRun(state);
+        mvtest::prepareForRun(in);
     }
 
     // Builds the lines, runs them with a batch program that ends the run, returns the marker.

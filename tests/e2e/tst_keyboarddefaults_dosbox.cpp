@@ -203,8 +203,8 @@ private Q_SLOTS:
 
         App.CurrentSelGame = slot;
         App.csg = slot;
-        emulator::prepareGameRun();
-        emulator::EmulatorRun *run = emulator::runGame();
+        emulator::EmulatorRun *run
+            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
         QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
         QVERIFY(waitForEnd(run, 30000));
         QVERIFY2(dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));

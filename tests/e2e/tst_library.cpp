@@ -464,8 +464,7 @@ private:
             // The selection a click in the list makes, then a double click.
             App.CurrentSelGame = game.slot;
             App.csg = game.slot;
-            emulator::prepareGameRun();
-            run = emulator::runGame();
+            run = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
             break;
         case LibraryRoad::PlainDosbox:
             run = emulator::runPlainDosbox();

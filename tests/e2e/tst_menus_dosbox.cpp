@@ -134,7 +134,6 @@ private Q_SLOTS:
         QVERIFY2(dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));
         // Only the drives were tested: the game did not run.
         QVERIFY(readDosFile(m_folder, QStringLiteral("MARKER.TXT")).isEmpty());
-        QVERIFY(!App.JustTestMount);
         QVERIFY(program.quitByCloseButton());
     }
 };

@@ -80,7 +80,7 @@ private Q_SLOTS:
         MountInputs in;
         mvtest::pointInputsAt(in, game, standard);
         mounting::MountState state;
-        mvtest::prepareForRun(state);
+        mvtest::prepareForRun(in);
         buildMountLines(state, in);
         guardSystemLocations(state, game);
         QVERIFY2(state.problems.isEmpty(), qPrintable(state.problems.join('\n')));
@@ -126,7 +126,7 @@ private Q_SLOTS:
         MountInputs in;
         mvtest::pointInputsAt(in, game, standard);
         mounting::MountState state;
-        mvtest::prepareForRun(state);
+        mvtest::prepareForRun(in);
         buildMountLines(state, in);
         guardSystemLocations(state, game);
         QCOMPARE(state.problems.size(), 1);

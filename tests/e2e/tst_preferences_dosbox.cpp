@@ -132,8 +132,7 @@ class TestPreferencesDosbox : public QObject
     {
         App.CurrentSelGame = m_slot;
         App.csg = m_slot;
-        emulator::prepareGameRun();
-        return emulator::runGame();
+        return emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
     }
 
     QString marker() const

@@ -127,8 +127,8 @@ private Q_SLOTS:
         App.CurrentSelList = QStringLiteral("User's Games");
         App.QuitDbwhengquits = true;
         m_sink->messages.clear();
-        emulator::prepareGameRun();
-        QPointer<emulator::EmulatorRun> run = emulator::runGame();
+        QPointer<emulator::EmulatorRun> run
+            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
         QVERIFY2(mvtest::waitForEnd(run, 30000), qPrintable(run->output()));
         const QString output = run->output();

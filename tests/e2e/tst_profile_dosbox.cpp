@@ -122,8 +122,7 @@ private slots:
         QVERIFY(slotAt(slot).capturesfldr.startsWith(QLatin1String("~/Data/Configurations/")));
 
         App.CurrentSelGame = slot;
-        prepareGameRun();
-        QPointer<EmulatorRun> run = runGame();
+        QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
         QVERIFY2(run, qPrintable(sink.messages.join('\n')));
         const QString confPath = profile + u'/' + shortName + QStringLiteral(".conf");
         QCOMPARE(run->commandLine().arguments, (QStringList {"-conf", confPath}));

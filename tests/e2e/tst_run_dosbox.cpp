@@ -222,8 +222,7 @@ private Q_SLOTS:
         App.CurrentSelGame = 20;
         App.Securemode = true;
 
-        prepareGameRun();
-        QPointer<EmulatorRun> run = runGame();
+        QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
         const QString conf
             = QDir(App.PathToConfigurations).filePath(QStringLiteral("Keen/Keen.conf"));

@@ -189,8 +189,7 @@ private Q_SLOTS:
         info.CpuCyclType = QStringLiteral("value");
         info.cpucycling = 7;
         selectEntry(2);
-        prepareGameRun();
-        QPointer<EmulatorRun> run = runGame();
+        QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
         const QString conf
             = mvtest::fileText(App.PathToConfigurations + QStringLiteral("/dbinfo/dbinfo.conf"));
         verifyGoodEnd(run);
@@ -214,8 +213,7 @@ private Q_SLOTS:
         App.Games[6].GameExefile = QStringLiteral("AIRLIFT.BAT");
         App.Games[6].GameParamsUse[0] = true;
         selectEntry(6);
-        prepareGameRun();
-        QPointer<EmulatorRun> run = runGame();
+        QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
         verifyGoodEnd(run);
         const QString marker
             = readDosFile(m_copy + QStringLiteral("/Airlift"), QStringLiteral("MARKER.TXT"));
@@ -226,8 +224,7 @@ private Q_SLOTS:
     void missingProgramIsNotStarted()
     {
         selectEntry(7);
-        prepareGameRun();
-        QVERIFY(!runGame());
+        QVERIFY(!runGame(RunRequest::game(App.CurrentSelGame)));
         QCOMPARE(m_sink->messages.size(), 1);
         QVERIFY(m_sink->messages.first().contains(QLatin1String("inv78-02/inv78-02.exe")));
         m_sink->messages.clear();
@@ -251,8 +248,7 @@ private Q_SLOTS:
         game.MountToolboxDoit = true;
         App.CurrentSelGame = 20;
         App.CurrentSelList = QLatin1String(mounting::UsersList);
-        prepareGameRun();
-        QPointer<EmulatorRun> run = runGame();
+        QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
         verifyGoodEnd(run);
         QCOMPARE(readDosFile(folder, QStringLiteral("MARKER.TXT")).trimmed(),
                  QStringLiteral("from the Toolbox"));

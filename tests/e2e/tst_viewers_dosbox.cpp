@@ -132,8 +132,8 @@ private Q_SLOTS:
         const QString path = App.PathToConfigurations + QStringLiteral("/QUEST/QUEST.conf");
         QCOMPARE(mvtest::fileBytes(path), shown);
 
-        emulator::prepareGameRun();
-        QPointer<emulator::EmulatorRun> run = emulator::runGame();
+        QPointer<emulator::EmulatorRun> run
+            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
         QVERIFY2(mvtest::waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
         QVERIFY2(mvtest::dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));

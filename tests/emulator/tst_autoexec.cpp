@@ -16,6 +16,7 @@
 #include "core/App.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/RunRequest.h"
 #include "mounting/DosShortNames.h"
 #include "mounting/MountState.h"
 #include "settings/sound/MixerLine.h"
@@ -86,7 +87,7 @@ ConfEnvironment baseEnv()
 ConfRunFlags baseFlags()
 {
     ConfRunFlags flags;
-    flags.GoingToRunGame = true;
+    flags.startsProgram = true;
     flags.Mountlinestr = {QStringLiteral("mount c \"/home/ann/Games\""), QStringLiteral("C:")};
     return flags;
 }
@@ -266,8 +267,8 @@ void TestAutoexec::golden_data()
     AutoexecCase test;
     test.game = keyboardMixer.game;
     test.flags = [](ConfRunFlags &f) {
-        f.JustTestMount = true;
-        f.GoingToRunGame = false;
+        f.testsMounts = true;
+        f.startsProgram = false;
         f.Mountlinestr = {QStringLiteral("imgmount a \"/home/ann/Images/disk1.img\"  -t floppy "
                                          "-fs fat"),
                           QStringLiteral("C:")};
@@ -478,7 +479,7 @@ void TestAutoexec::lines_data()
         s.MixerMute[0] = true;
     });
     gusTest.flags = [](ConfRunFlags &f) {
-        f.JustTestMount = true;
+        f.testsMounts = true;
         f.Mountlinestr = {"mount c \"/home/ann/Games\"", "C:"};
     };
     QTest::newRow("test mount: neither mixer nor GUS")
@@ -682,13 +683,13 @@ void TestAutoexec::lines_data()
     QTest::newRow("no program file") << release << game([](GameSlot &s) { s.GameExefile.clear(); })
                                      << mounts + QStringList {"cd QUEST"};
     QTest::newRow("no game to run")
-        << release << flags([](ConfRunFlags &f) { f.GoingToRunGame = false; })
+        << release << flags([](ConfRunFlags &f) { f.startsProgram = false; })
         << mounts + QStringList {"cd QUEST"};
     QTest::newRow("DOSBox stays after the game")
         << release << env([](ConfEnvironment &e) { e.QuitDbwhengquits = false; })
         << mounts + QStringList {"cd QUEST", "call QUEST.EXE"};
     AutoexecCase testMount;
-    testMount.flags = [](ConfRunFlags &f) { f.JustTestMount = true; };
+    testMount.flags = [](ConfRunFlags &f) { f.testsMounts = true; };
     testMount.game = [](GameSlot &s) {
         s.GameParamsUse[0] = true;
         s.GameParamsText[0] = QStringLiteral("-x");
@@ -697,19 +698,19 @@ void TestAutoexec::lines_data()
         << release << testMount << mounts + QStringList {"cd QUEST", "mount", "pause", "exit"};
     AutoexecCase testInfo = testMount;
     testInfo.flags = [](ConfRunFlags &f) {
-        f.JustTestMount = true;
-        f.dbinfo = true;
+        f.testsMounts = true;
+        f.startsInformationProgram = true;
     };
     QTest::newRow("test mount of the information program")
         << release << testInfo << mounts + QStringList {"cd QUEST", "mount", "pause", "exit"};
     const QStringList toolboxMount
         = {"mount t \"/home/ann/.local/share/org.morvalinth.morvalinth/Toolbox\""};
     QTest::newRow("information program instead of the game")
-        << release << flags([](ConfRunFlags &f) { f.dbinfo = true; })
+        << release << flags([](ConfRunFlags &f) { f.startsInformationProgram = true; })
         << mounts + QStringList {"cd QUEST"} + toolboxMount
             + QStringList {"T:tolbrek.exe", "call exit"};
     AutoexecCase dbInfoBat = game([](GameSlot &s) { s.GameTitle = QStringLiteral("DB-Info.bat"); });
-    dbInfoBat.flags = [](ConfRunFlags &f) { f.dbinfo = true; };
+    dbInfoBat.flags = [](ConfRunFlags &f) { f.startsInformationProgram = true; };
     dbInfoBat.env = [](ConfEnvironment &e) {
         e.QuitDbwhengquits = false;
         e.Securemode = true;
@@ -719,7 +720,7 @@ void TestAutoexec::lines_data()
             + QStringList {"z:\\config.com -securemode", "call T:db-info.bat"};
     QTest::newRow("information program with the Toolbox drive mounted")
         << release << flags([](ConfRunFlags &f) {
-               f.dbinfo = true;
+               f.startsInformationProgram = true;
                f.Mountlinestr = {"mount c \"/home/ann/Games\"", "mount t \"/srv/Toolbox\"", "C:"};
            })
         << QStringList {"mount c \"/home/ann/Games\"",
@@ -1241,17 +1242,21 @@ void TestAutoexec::flagsComeFromMountState()
     mounting::MountState &state = mounting::mountState();
     state.lines = {QStringLiteral("mount c \"/srv/c\""), QStringLiteral("C:")};
     state.bootLines = {QStringLiteral("boot \"/srv/a.img\" -l a")};
-    state.GoingToRunGame = true;
     state.DriveToMount = QStringLiteral("t");
-    App.JustTestMount = true;
-    App.dbinfo = true;
-    const ConfRunFlags flags = ConfRunFlags::fromApp();
+    const ConfRunFlags plain = ConfRunFlags::fromApp();
+    QVERIFY(!plain.startsProgram);
+    QVERIFY(!plain.testsMounts);
+    QVERIFY(!plain.startsInformationProgram);
+    // The run's own flags come from its request, the lines from the mount state.
+    const ConfRunFlags flags = ConfRunFlags::forRun(RunRequest::mountTest(14));
     QCOMPARE(flags.Mountlinestr, (QStringList {"mount c \"/srv/c\"", "C:"}));
     QCOMPARE(flags.bootLines, QStringList {"boot \"/srv/a.img\" -l a"});
-    QVERIFY(flags.GoingToRunGame);
+    QVERIFY(flags.startsProgram);
     QCOMPARE(flags.DriveToMount, QStringLiteral("t"));
-    QVERIFY(flags.JustTestMount);
-    QVERIFY(flags.dbinfo);
+    QVERIFY(flags.testsMounts);
+    QVERIFY(!flags.startsInformationProgram);
+    QVERIFY(ConfRunFlags::forRun(RunRequest::informationProgram(2)).startsInformationProgram);
+    QVERIFY(!ConfRunFlags::forRun(RunRequest::game(14)).testsMounts);
     state = mounting::MountState();
     QCOMPARE(ConfRunFlags::fromApp().DriveToMount, QStringLiteral("c"));
 }
@@ -1265,7 +1270,7 @@ void TestAutoexec::ownInformationProgramStandsInForTolbrek()
     const QString copy = dir.filePath(QStringLiteral("Toolbox"));
     QVERIFY(makeFolder(copy));
     AutoexecCase setup;
-    setup.flags = [](ConfRunFlags &f) { f.dbinfo = true; };
+    setup.flags = [](ConfRunFlags &f) { f.startsInformationProgram = true; };
     setup.env = [copy](ConfEnvironment &e) { e.PathToToolbox = copy; };
     QVERIFY(write(setup).lines.contains(QStringLiteral("call T:db-info.bat")));
     QFile tolbrek(copy + QStringLiteral("/Tolbrek.exe"));

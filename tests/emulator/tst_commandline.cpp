@@ -266,7 +266,6 @@ private Q_SLOTS:
         App.csg = 3;
         QVERIFY(QDir().mkpath(vadiConfigFolder()));
         App.Games.resize(21);
-        mounting::mountState().GoingToRunGame = true;
         QStringList steps;
         hooks().removeUsername = [&steps] {
             steps << "names";
@@ -275,7 +274,6 @@ private Q_SLOTS:
         runUnlistedProgramInVadi();
         QCOMPARE(steps, QStringList {"names"});
         QVERIFY(QFileInfo::exists(vadiConfigFile()));
-        QVERIFY(!mounting::mountState().GoingToRunGame);
         QCOMPARE(App.CurrentSelGame, qint64(20));
         QCOMPARE(App.csg, qint64(20));
         QTRY_VERIFY(QFileInfo::exists(record));

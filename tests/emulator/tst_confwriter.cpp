@@ -119,7 +119,6 @@ private slots:
     void gameBlasterNoticeComesWithTheWrite();
     void gameBlasterNoticeIsShownForARun();
     void slotOutsideTheGamesIsReported();
-    void testMountFlagClearedAfterCompleteWrite();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -1599,11 +1598,9 @@ void TestConfWriter::failedWriteIsReportedOnce()
     blocker.close();
 
     mvtest::RecordingSink sink;
-    App.JustTestMount = true;
     ConfWriteResult result = writeConfiguration();
     QCOMPARE(result.status, ConfWriteStatus::Failed);
     QVERIFY(App.WriteConfErr);
-    QVERIFY(App.JustTestMount);
     QCOMPARE(
         App.PathToConfigfile,
         QDir::toNativeSeparators(root.filePath(QStringLiteral("Configurations/Keen/Keen.conf"))));
@@ -1855,15 +1852,6 @@ void TestConfWriter::slotOutsideTheGamesIsReported()
     QVERIFY(!App.WriteConfErr);
     QCOMPARE(sink.messages.size(), 1);
     QVERIFY(sink.messages.first().contains(QStringLiteral("OutOfBoundsException")));
-}
-
-void TestConfWriter::testMountFlagClearedAfterCompleteWrite()
-{
-    QTemporaryDir root;
-    setUpApp(root.path());
-    App.JustTestMount = true;
-    QVERIFY(writeConfiguration().ok());
-    QVERIFY(!App.JustTestMount);
 }
 
 MV_TEST_MAIN(TestConfWriter)

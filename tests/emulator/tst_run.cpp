@@ -504,14 +504,12 @@ private Q_SLOTS:
         App.Securemode = secure;
         App.Games[0].startmapper = mapper;
         App.CurrentSelGame = 20;
-        mounting::mountState().GoingToRunGame = true;
 
         const Recorded r = runAndRecord([] { return runUnlistedProgram(); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args, replaced(expected, "<F>", QString(full).replace("%", "%%")));
         QCOMPARE(App.CurrentSelGame, qint64(20));
         QCOMPARE(App.csg, qint64(20));
-        QVERIFY(!mounting::mountState().GoingToRunGame);
         QVERIFY(m_sink->messages.isEmpty());
     }
 
@@ -578,17 +576,13 @@ private Q_SLOTS:
         App.CurrentSelGame = 20;
         App.Remember = {5, 9, 0, 0, 0, 0};
 
-        const Recorded r = runAndRecord([] {
-            prepareGameRun();
-            return runGame();
-        });
+        const Recorded r
+            = runAndRecord([] { return runGame(RunRequest::game(App.CurrentSelGame)); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         const QString conf = configurations() + QStringLiteral("/Keen/Keen.conf");
         QVERIFY(QFileInfo::exists(conf));
         QCOMPARE(r.args, replaced(expected, "<conf>", conf));
         QCOMPARE(App.Remember, (std::array<qint64, 6> {5, 9, 20, 0, 0, 0}));
-        QVERIFY(!mounting::mountState().GoingToRunGame);
-        QVERIFY(!mounting::mountState().AddVolumesvar);
         QVERIFY(m_sink->messages.isEmpty());
     }
 
@@ -599,8 +593,7 @@ private Q_SLOTS:
         QVERIFY(QDir(configurations()).removeRecursively());
         QVERIFY(writeFile(configurations(), "in the way"));
         App.CurrentSelGame = 20;
-        prepareGameRun();
-        EmulatorRun *run = runGame();
+        EmulatorRun *run = runGame(RunRequest::game(App.CurrentSelGame));
         QVERIFY(!run);
         QVERIFY(!Runs::instance().current());
         QVERIFY(!m_sink->messages.isEmpty());
@@ -665,7 +658,6 @@ private Q_SLOTS:
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args, replaced(expected, "<F>", folder));
         QCOMPARE(App.CurrentSelGame, qint64(20));
-        QVERIFY(!App.DontWriteConf);
         // No configuration file is written for such a run.
         QVERIFY(!QFileInfo::exists(configurations() + QStringLiteral("/DOSGame1/DOSGame1.conf")));
         // The standard profile is no entry of the recent-games list.
@@ -695,10 +687,12 @@ private Q_SLOTS:
         QVERIFY(mvtest::writeFile(toolbox + QLatin1Char('/') + inCopy, "x"));
         App.Games[0].PathToGameFldr = folder;
         App.Games[0].GameExefile = QStringLiteral("FOO.EXE");
-        App.DontWriteConf = true;
-        App.dbinfo = true;
         App.CurrentSelGame = 0;
-        const Recorded r = runAndRecord([] { return runGame(); });
+        const Recorded r = runAndRecord([] {
+            RunRequest request = RunRequest::informationProgram(0);
+            request.onCommandLine = true;
+            return runGame(request);
+        });
         QVERIFY(r.ok);
         QCOMPARE(r.args,
                  (QStringList {"-noautoexec", "-c", "keyboardlayout=auto", "-c",
@@ -717,54 +711,53 @@ private Q_SLOTS:
         game.Mntnumber = 0;
         App.CurrentSelGame = 20;
 
-        // A run without the preparation (after an earlier run) only changes drive.
-        Recorded r = runAndRecord([] { return runGame(); });
+        // An opened program's run only changes drive.
+        Recorded r = runAndRecord([folder] { return runOpenedProgram(folder, "KEEN.EXE"); });
         QVERIFY(r.ok);
         QCOMPARE(mounting::mountState().lines, QStringList {"C:"});
 
-        // The test run adds the drives whatever was left behind, also after an opened program.
-        App.DontWriteConf = true;
+        // The test run adds the drives whatever ran before.
         r = runAndRecord([] { return testMountCommands(); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args.value(0), QStringLiteral("-conf"));
         QVERIFY2(mounting::mountState().hasDriveLine(u'c'),
                  qPrintable(mounting::mountState().lines.join('\n')));
-        QVERIFY(!App.JustTestMount);
     }
 
-    // A flag left behind by an earlier action (a test of the drives, the Toolbox program, an
-    // opened program) is not the next game's: the double click starts the game.
+    // Nothing of an earlier run (a test of the drives, the Toolbox program, an opened program) is
+    // the next game's: the double click starts the game.
     void gameRunSetsItsOwnFlags_data()
     {
-        QTest::addColumn<bool>("testMount");
-        QTest::addColumn<bool>("info");
-        QTest::addColumn<bool>("noFile");
-        QTest::newRow("after a test mount") << true << false << false;
-        QTest::newRow("after the Toolbox program") << false << true << false;
-        QTest::newRow("after an opened program") << false << false << true;
+        QTest::addColumn<int>("earlier");
+        QTest::newRow("after a test mount") << 0;
+        QTest::newRow("after the Toolbox program") << 1;
+        QTest::newRow("after an opened program") << 2;
     }
 
     void gameRunSetsItsOwnFlags()
     {
-        QFETCH(bool, testMount);
-        QFETCH(bool, info);
-        QFETCH(bool, noFile);
+        QFETCH(int, earlier);
+        const QString folder = home() + QStringLiteral("/Games/KEEN");
+        QVERIFY(QDir().mkpath(folder));
         App.Games[20].GameExefile = QStringLiteral("KEEN.EXE");
         App.CurrentSelGame = 20;
-        App.JustTestMount = testMount;
-        App.dbinfo = info;
-        App.DontWriteConf = noFile;
-        const Recorded r = runAndRecord([] {
-            prepareGameRun();
-            return runGame();
+        const Recorded before = runAndRecord([earlier, folder]() -> EmulatorRun * {
+            if (earlier == 0)
+                return testMountCommands();
+            if (earlier == 1)
+                return runToolboxInformation();
+            return runOpenedProgram(folder, "KEEN.EXE");
         });
+        Q_UNUSED(before);
+        m_sink->messages.clear();
+        const Recorded r
+            = runAndRecord([] { return runGame(RunRequest::game(App.CurrentSelGame)); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         const QString conf = configurations() + QStringLiteral("/Keen/Keen.conf");
         QCOMPARE(r.args, (QStringList {"-conf", conf}));
         const QString text = QString::fromUtf8(mvtest::fileBytes(conf));
         QVERIFY2(text.contains(QStringLiteral("\ncall KEEN.EXE\n")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("\npause\n")), qPrintable(text));
-        QVERIFY(!App.JustTestMount);
     }
 
     // The test of a drive page's images runs a configuration that ends the test, and leaves
@@ -792,13 +785,9 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("imgmount e \"") + images + "/game.iso\""),
                  qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("\nmount\npause\nexit\n")), qPrintable(text));
-        QVERIFY(!App.JustTestMount);
         QCOMPARE(App.Remember, (std::array<qint64, 6> {}));
 
-        r = runAndRecord([] {
-            prepareGameRun();
-            return runGame();
-        });
+        r = runAndRecord([] { return runGame(RunRequest::game(App.CurrentSelGame)); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args, (QStringList {"-conf", conf}));
         text = QString::fromUtf8(mvtest::fileBytes(conf));
@@ -811,7 +800,6 @@ private Q_SLOTS:
         App.CurrentSelGame = 20;
         mounting::DrivePageValues values;
         QVERIFY(!testDriveImages(values, 4));
-        QVERIFY(!App.JustTestMount);
         QVERIFY(!Runs::instance().current());
         QTest::qWait(100);
         QVERIFY(!QFile::exists(m_record));
@@ -860,14 +848,13 @@ private Q_SLOTS:
     {
         App.mvminimize = true;
         App.AddTerminalLayer = {true, false};
-        App.activateDb = false;
         App.CurrentSelGame = 3;
         CommandLine line = executableForCurrentVariant();
         line.arguments = {"-c", "echo it's $HOME `x`; \"quoted\""};
         const Recorded r = runAndRecord([&line] { return startRun(line, 20); });
         QVERIFY(r.ok);
         QCOMPARE(r.args, line.arguments);
-        QVERIFY(App.activateDb);
+        QVERIFY(Runs::instance().current());
         QCOMPARE(App.csg, qint64(20));
         QVERIFY(App.SetWndwTitelShortVar);
         QVERIFY(App.AddTerminalLayer[1]);
@@ -907,13 +894,11 @@ private Q_SLOTS:
         QVERIFY(!runPlainDosbox());
         QVERIFY(!runUnlistedProgram());
         App.CurrentSelGame = 20;
-        prepareGameRun();
-        QVERIFY(!runGame());
+        QVERIFY(!runGame(RunRequest::game(App.CurrentSelGame)));
         QVERIFY(!Runs::instance().current());
         QCOMPARE(m_sink->messages.size(), 3);
         for (const QString &message : std::as_const(m_sink->messages))
             QVERIFY2(message.startsWith(emulator::CantFindDosbText()), qPrintable(message));
-        QVERIFY(!App.activateDb);
         QVERIFY(emulator::runningEmulatorProcesses().isEmpty());
     }
 
@@ -935,7 +920,6 @@ private Q_SLOTS:
         if (run->state() == EmulatorRun::State::FailedToStart) {
             QVERIFY(m_sink->messages.first().contains("could not be started"));
             QVERIFY(run->output().contains("could not be started"));
-            QVERIFY(!App.activateDb);
         } else {
             QVERIFY2(m_sink->messages.first().contains("exit status"),
                      qPrintable(m_sink->messages.first()));
@@ -1175,7 +1159,7 @@ private Q_SLOTS:
         App.Games[20].PathToGameFldr.clear();
         QVERIFY(!startRun(executableForCurrentVariant(), 20));
         QCOMPARE(m_sink->messages.size(), 1);
-        QVERIFY(!App.activateDb);
+        QVERIFY(!Runs::instance().current());
     }
 };
 

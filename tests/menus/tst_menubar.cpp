@@ -631,8 +631,6 @@ private Q_SLOTS:
             QVERIFY2(emulator::Runs::instance().current(),
                      qPrintable(program.sink.messages.join(u'|')));
             QVERIFY(waitForEnd(emulator::Runs::instance().current()));
-            QVERIFY(!App.JustTestMount);
-            QVERIFY(!App.dbinfo);
         }
         auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
         // Plain DOSBox runs without a listed game.

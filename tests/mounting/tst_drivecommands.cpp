@@ -390,16 +390,13 @@ private Q_SLOTS:
         prepareDriveTestMount(state, values, 4);
         QCOMPARE(state.allLines(), QStringList {"imgmount e \"/cds/game.iso\"  -t iso -fs iso"});
         QCOMPARE(state.drtltr, QStringLiteral("e"));
-        QVERIFY(App.JustTestMount);
         QCOMPARE(testRunArguments(QStringLiteral("/data/Configurations/g/g.conf")),
                  (QStringList {"-conf", "/data/Configurations/g/g.conf"}));
 
-        // A drive without images gives no line, and no test configuration for the next run.
-        App.JustTestMount = false;
+        // A drive without images gives no line.
         g.ImgMntType[4].clear();
         prepareDriveTestMount(state, values, 4);
         QVERIFY(state.allLines().isEmpty());
-        QVERIFY(!App.JustTestMount);
     }
 };
 

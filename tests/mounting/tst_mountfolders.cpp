@@ -562,8 +562,6 @@ private Q_SLOTS:
         QCOMPARE(game.Mntpnt2, QStringLiteral("Höhle"));
         QCOMPARE(game.Mntnumber, qint64(1));
         QCOMPARE(game.cddrive[0], QStringLiteral("e"));
-        QVERIFY(state.AddVolumesvar);
-        QVERIFY(!state.GoingToRunGame);
         QCOMPARE(state.DriveToMount, QStringLiteral("c"));
         QCOMPARE(App.MountToolboxasdrive, QStringLiteral("T:"));
         QVERIFY(sink.messages.isEmpty());

@@ -286,7 +286,7 @@ private Q_SLOTS:
         QTest::newRow("Toolbox program outside a run gets drive C once") << Setup([](World &w) {
             w.in.selGame = 7;
             w.in.list = QLatin1String(IncludedList);
-            w.state.GoingToRunGame = false;
+            w.in.forGameRun = false;
             w.game.MntFldrOrFileAsDriveC = 1;
             w.game.DrivesMntType[1] = 1;
             w.game.Drivepathes[1] = QStringLiteral("/srv/own");
@@ -307,7 +307,7 @@ private Q_SLOTS:
             w.in.justTestMount = true;
         }) << QStringList {QStringLiteral("C:")};
         QTest::newRow("run of an opened program only changes drive") << Setup([](World &w) {
-            w.state.AddVolumesvar = false;
+            w.in.addGameDrives = false;
             w.game.DrivesMntType[1] = 1;
             w.game.Mntpnt1 = QStringLiteral("/srv/c");
         }) << QStringList {QStringLiteral("C:")};

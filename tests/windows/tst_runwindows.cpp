@@ -194,7 +194,6 @@ private Q_SLOTS:
 
         QWidget parent;
         RunGameWindow *window = openRunGameWindow(&parent);
-        QVERIFY(mounting::mountState().GoingToRunGame);
         auto *ok = child<QPushButton>(window, QStringLiteral("SaveConfButton1"));
         QVERIFY(!ok->isEnabled());
         browse(window, path);
@@ -235,7 +234,6 @@ private Q_SLOTS:
         QCOMPARE(s.machinetype,
                  machine.at(1) == QLatin1String("vga") ? QStringLiteral("vga") : machine.at(1));
         QCOMPARE(mounting::mountState().PathtoGame, QStringLiteral("~/My Game ü/") + file);
-        QVERIFY(!mounting::mountState().GoingToRunGame);
         QCOMPARE(App.CurrentSelGame, qint64(15));
     }
 
@@ -341,7 +339,6 @@ private Q_SLOTS:
         click(window, QStringLiteral("SaveConfButton0"));
         QVERIFY(App.Games[0] == before);
         QCOMPARE(mounting::mountState().PathtoGame, QStringLiteral("~/Old/OLD.BAT"));
-        QVERIFY(!mounting::mountState().GoingToRunGame);
         QVERIFY(!emulator::Runs::instance().current());
         QVERIFY(!QFile::exists(m_record));
     }

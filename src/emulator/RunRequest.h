@@ -1,0 +1,46 @@
+#pragma once
+
+// What one run of a listed game is for. The caller says it once and hands it down the run road:
+// the drive commands and the configuration text take what they need of it as parameters, so
+// nothing of a run is left behind in the program's state for the next one to trip over.
+
+#include <QtGlobal>
+
+namespace emulator {
+
+struct RunRequest
+{
+    enum class Kind {
+        // The game's drives and images, and its program at the end.
+        Game,
+        // The game's drive commands run as a test: DOSBox lists its drives, waits for a key and
+        // ends; the program is not started.
+        MountTest,
+        // The Toolbox information program instead of the game.
+        InformationProgram,
+    };
+
+    Kind kind = Kind::Game;
+    qint64 slot = 0; // the game; 0 is the standard profile
+    // The route of a DOS program opened in the program or dropped on it: drive C and the program
+    // go on the command line as "-c" commands, with no configuration file of the run's own and
+    // none of the game's other drives.
+    bool onCommandLine = false;
+
+    static RunRequest game(qint64 slot) { return {Kind::Game, slot, false}; }
+    static RunRequest mountTest(qint64 slot) { return {Kind::MountTest, slot, false}; }
+    static RunRequest informationProgram(qint64 slot)
+    {
+        return {Kind::InformationProgram, slot, false};
+    }
+    // The standard profile, whose game folder and program have been set to the opened program.
+    static RunRequest openedProgram() { return {Kind::Game, 0, true}; }
+
+    bool testsMounts() const { return kind == Kind::MountTest; }
+    bool startsInformationProgram() const { return kind == Kind::InformationProgram; }
+    bool writesConfiguration() const { return !onCommandLine; }
+    // The run mounts the game's main volume, images and drives.
+    bool addsGameDrives() const { return !onCommandLine; }
+};
+
+} // namespace emulator
