@@ -287,7 +287,9 @@ qint64 listedGameOfProgram(const QString &programPath)
         const GameSlot &game = App.Games[std::size_t(slot)];
         if (game.GameExefile.isEmpty() || game.PathToGameFldr.isEmpty())
             continue;
-        const QString folder = platform::fullStoredPath(game.PathToGameFldr);
+        const QString folder = platform::fullHostPath(game.PathToGameFldr);
+        if (folder.isEmpty())
+            continue;
         const QString candidate
             = QFileInfo(folder + QLatin1Char('/') + game.GameExefile).canonicalFilePath();
         if (candidate == wanted)

@@ -89,11 +89,6 @@ ConfRunFlags ConfRunFlags::fromApp()
 
 namespace conf {
 
-QString absolutePath(const QString &stored, const QString &home)
-{
-    return platform::expandHome(stored, home);
-}
-
 QString fixDoubleSlashes(const QString &path)
 {
     return core::collapseSlashes(path);

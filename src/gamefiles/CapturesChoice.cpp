@@ -14,7 +14,7 @@ QString comparable(const QString &path, const QString &home)
 {
     if (path.isEmpty())
         return {};
-    return QDir::cleanPath(platform::fullStoredPath(path, home));
+    return QDir::cleanPath(platform::fullHostPath(path, home));
 }
 
 } // namespace

@@ -42,8 +42,9 @@ QString fileIdDizIn(const QString &storedFolder, const QString &home)
 {
     if (storedFolder.isEmpty())
         return {};
-    const QDir folder(platform::fullStoredPath(storedFolder, home));
-    if (!folder.exists())
+    const QString folderPath = platform::fullHostPath(storedFolder, home);
+    const QDir folder(folderPath);
+    if (folderPath.isEmpty() || !folder.exists())
         return {};
     // The exact upper-case name first, as DOS archives carry it, then any other letter case.
     QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);

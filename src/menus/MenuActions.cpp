@@ -431,7 +431,7 @@ void MenuActions::trigger(const QString &name, int index)
     } else if (is("OpenDbInFndrMenuitem")) {
         const QString path = emulator::pathOfVariant(App.CurrentDOSbName);
         if (!path.isEmpty())
-            platform::revealInFileManager(platform::fullStoredPath(path));
+            platform::revealInFileManager(platform::fullHostPath(path));
     } else if (is("FileSpecDrvCMenuitem")) {
         preferences::openPreferencesWindow(m_window, preferences::Page::BaseDriveC);
     } else if (is("ActivateMainWndwMenu")) {

@@ -105,7 +105,7 @@ QString folderToReveal(const AppState &app, qint64 slot, const QString &appSuppo
     }
     if (stored.isEmpty())
         return {};
-    return platform::fullStoredPath(stored);
+    return platform::fullHostPath(stored);
 }
 
 EmulatorAboutFacts emulatorAboutFactsFromApp(const AppState &app)
