@@ -77,13 +77,15 @@ RecordLayout standardProfileLines(Format format)
     for (const RecordLine &line : cpuSettingsLines()) {
         if (line.kind == LineKind::Title)
             continue;
-        if (previous && qstrcmp(line.member, "MaxCpuCycles") == 0) {
-            // The previous format's maximum-cycles line is not taken over; the slider starts from
-            // its lowest end.
+        if (qstrcmp(line.member, "MaxCpuCycles") == 0) {
+            // The standard profile's maximum-cycles line is written but not taken over, in
+            // either format: the slider starts from its lowest end whatever the line holds.
             if (line.kind == LineKind::Completion)
                 complete(out, "MaxCpuCycles", [](GameSlot &g) { g.MaxCpuCycles = 3; });
-            else
+            else if (previous)
                 skip(out);
+            else
+                out.push_back(line);
             continue;
         }
         out.push_back(line);
