@@ -13,6 +13,7 @@
 #include "emulator/CommandLine.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
+#include "gamefiles/FileIdDiz.h"
 #include "gamefiles/ReadmeOpening.h"
 #include "images/ImageMakerWizard.h"
 #include "mounting/DriveCommands.h"
@@ -138,6 +139,12 @@ const StoredPathUse kUses[] = {
          gamefiles::openReadme(App.Games[kGame].PathToGameFldr, QStringLiteral("README"));
          platform::setOpenHandlerForTesting({});
          return QFileInfo(opened).path();
+     }},
+    {"game folder: its FILE_ID.DIZ", "Stored/Game", false,
+     [](const QString &s) { App.Games[kGame].PathToGameFldr = s; },
+     [] {
+         mvtest::writeFile(inHome(QStringLiteral("Stored/Game/FILE_ID.DIZ")), "Keen\r\n");
+         return QFileInfo(gamefiles::findFileIdDiz(App.Games[kGame])).path();
      }},
     {"base drive C: where a program is looked for", "Stored/Base", false,
      [](const QString &s) {
