@@ -78,14 +78,19 @@ RecordLayout standardProfileLines(Format format)
         if (line.kind == LineKind::Title)
             continue;
         if (qstrcmp(line.member, "MaxCpuCycles") == 0) {
-            // The standard profile's maximum-cycles line is written but not taken over, in
-            // either format: the slider starts from its lowest end whatever the line holds.
-            if (line.kind == LineKind::Completion)
-                complete(out, "MaxCpuCycles", [](GameSlot &g) { g.MaxCpuCycles = 3; });
-            else if (previous)
+            // The standard profile's maximum cycles are kept as written, never below the
+            // slider's lowest end, 3; unlike a game's they are not raised to the fixed cycles,
+            // so that reading and saving the file gives the same file. The previous format's
+            // line is not taken over: the slider starts from its lowest end.
+            if (line.kind != LineKind::Completion && previous)
                 skip(out);
-            else
+            else if (line.kind != LineKind::Completion)
                 out.push_back(line);
+            else if (previous)
+                complete(out, "MaxCpuCycles", [](GameSlot &g) { g.MaxCpuCycles = 3; });
+            else
+                complete(out, "MaxCpuCycles",
+                         [](GameSlot &g) { g.MaxCpuCycles = std::max(g.MaxCpuCycles, qint64(3)); });
             continue;
         }
         out.push_back(line);

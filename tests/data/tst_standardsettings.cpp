@@ -100,7 +100,7 @@ void fillProfile(std::initializer_list<int> withPath = {1, 3})
     s.cycledown = 15;
     s.cycleup = 25;
     s.Priority = {QStringLiteral("highest"), QStringLiteral("pause")};
-    // The one value the file keeps for it: the reader takes no other.
+    // Below the fixed cycles: the reader keeps it all the same.
     s.MaxCpuCycles = 3;
     s.CpuType = QStringLiteral("pentium_slow");
     s.CpuWeitekVar = true;
@@ -493,17 +493,22 @@ private Q_SLOTS:
         QTest::newRow("string keeps blanks") << 40 << " hq2x "
                                              << "scaler"
                                              << " hq2x " << done;
-        // The standard profile's maximum-cycles line is never taken over: the slider starts
-        // from its lowest end, neither at the line's value nor at the fixed cycles.
+        // The standard profile's maximum cycles stay as written, never below the slider's lowest
+        // end, 3, and are not raised to the fixed cycles (30000 here): a read and a save give the
+        // same file.
         QTest::newRow("maximum cycles 3") << 66 << "3"
                                           << "maxcycles"
                                           << "3" << done;
         QTest::newRow("maximum cycles below the cycles") << 66 << "80"
                                                          << "maxcycles"
-                                                         << "3" << done;
+                                                         << "80" << done;
         QTest::newRow("maximum cycles above the cycles") << 66 << "40000"
                                                          << "maxcycles"
-                                                         << "3" << done;
+                                                         << "40000" << done;
+        QTest::newRow("maximum cycles 0") << 66 << "0"
+                                          << "maxcycles"
+                                          << "3" << done;
+        // The line keeps no value of its own; the slot's -1 is raised to the lowest end.
         QTest::newRow("maximum cycles no number") << 66 << "many"
                                                   << "maxcycles"
                                                   << "3" << damaged;
