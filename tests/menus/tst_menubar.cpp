@@ -990,7 +990,8 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!bar->menuActions()->aboutWindow());
         QVERIFY(choose(window, QStringLiteral("AboutMenuitem1")));
-        QCOMPARE(program.sink.messages.last(), QStringLiteral("DOSBox 0.70"));
+        QVERIFY(!program.sink.messages.isEmpty());
+        QCOMPARE(program.sink.messages.constLast(), QStringLiteral("DOSBox 0.70"));
         QVERIFY(!bar->menuActions()->aboutWindow());
         QVERIFY(program.quitByCloseButton());
     }
