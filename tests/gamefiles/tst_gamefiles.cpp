@@ -135,8 +135,6 @@ private Q_SLOTS:
         QCOMPARE(readmeRoute(name, withTextEditor), route);
     }
 
-    // The file opened is the one listed, from its folder; a file gone or a folder of that name
-    // is reported with the file and the reason, and nothing is opened.
     // The readmes of a folder in the folder's own order, a subfolder named like one among them.
     void readmeDiscovery()
     {
@@ -157,6 +155,8 @@ private Q_SLOTS:
         QCOMPARE(readmeFiles(folder), inFolderOrder);
     }
 
+    // The file opened is the one listed, from its folder; a file gone or a folder of that name
+    // is reported with the file and the reason, and nothing is opened.
     void readmesOpenFromTheirFolder()
     {
         mvtest::writeFile(inHome("game/README"), "hello");
