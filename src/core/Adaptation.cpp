@@ -474,7 +474,7 @@ LanguageFile findLanguageFile()
     LanguageFile result;
     if (!App.UseLanguageFile || !languageFileChosen(App.PathToLang))
         return result;
-    const QString full = collapseSlashes(platform::fullStoredPath(App.PathToLang));
+    const QString full = collapseSlashes(platform::fullHostPath(App.PathToLang));
     const QFileInfo file(full);
     if (!file.isFile() || !file.isReadable())
         return result;

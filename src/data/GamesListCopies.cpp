@@ -96,14 +96,28 @@ QList<GamesListCopy> findGamesListCopies()
     return findCopies(core::GamesListFormat::Current);
 }
 
-QString keepDamagedList(const QString &path)
+namespace {
+
+QString keepListAside(const QString &path, const QString &suffix)
 {
     if (!QFileInfo::exists(path))
         return {};
-    QString kept = path + QStringLiteral(".damaged");
+    QString kept = path + suffix;
     for (int n = 2; QFileInfo::exists(kept) && n < 1000; ++n)
-        kept = path + QStringLiteral(".damaged-%1").arg(n);
+        kept = path + suffix + QStringLiteral("-%1").arg(n);
     return core::copyFileSafely(path, kept).ok() ? kept : QString();
+}
+
+} // namespace
+
+QString keepDamagedList(const QString &path)
+{
+    return keepListAside(path, QStringLiteral(".damaged"));
+}
+
+QString keepListBeforeRestore(const QString &path)
+{
+    return keepListAside(path, QStringLiteral(".before-restore"));
 }
 
 } // namespace data

@@ -33,9 +33,11 @@ struct GamesListCopy
 QList<GamesListCopy> findPreviousFormatListCopies();
 QList<GamesListCopy> findGamesListCopies();
 
-// Keeps the list file at `path` under a name of its own beside it (".damaged", then
-// ".damaged-2", ...) before a save or a restore takes its place, so that nothing of it is lost.
-// Returns the name kept under; empty when there was no file or it could not be copied.
+// Keep the list file at `path` under a name of its own beside it before another list takes its
+// place, so that nothing of it is lost: a list that could not be read as `path` + ".damaged", the
+// list a restore from a copy replaces as `path` + ".before-restore" (then "-2", "-3", ...).
+// Return the name kept under; empty when there was no file or it could not be copied.
 QString keepDamagedList(const QString &path);
+QString keepListBeforeRestore(const QString &path);
 
 } // namespace data

@@ -379,7 +379,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             // The drive-C folder has been read by now and stands in for a missing saved path.
             const QString value = texts.take(line);
             const bool placeholder = platform::sameText(value, entry.literal);
-            if (state.settingsFileRules)
+            if (state.savedDriveCAsRead)
                 entry.text(g, entry.index) = placeholder ? QString() : value;
             else
                 entry.text(g, entry.index)

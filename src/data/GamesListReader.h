@@ -88,10 +88,14 @@ struct RecordReadState
     const char *member = "";
     // The settings files' own rules, where they differ from the games list's: lines have fixed
     // places, so a number line without a number keeps its value and reading goes on (the lines
-    // are listed in `badNumberLines`); the earlier drive-C path and the RAM-disk letter keep what
-    // the line holds; an AUTOEXEC count above the last line still reads every line it counts, and
-    // lines above a smaller count keep their values.
+    // are listed in `badNumberLines`); the RAM-disk letter keeps what the line holds; an AUTOEXEC
+    // count above the last line still reads every line it counts, and lines above a smaller count
+    // keep their values.
     bool settingsFileRules = false;
+    // The earlier drive-C path keeps what the line holds, the empty text for its placeholder or an
+    // empty line (the settings files and the Toolbox lists); only the games list puts the
+    // drive-C folder in place of a missing one.
+    bool savedDriveCAsRead = false;
     std::vector<qint64> badNumberLines;
     const char *firstBadNumberMember = "";
 };

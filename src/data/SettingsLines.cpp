@@ -111,6 +111,7 @@ SettingsFileResult readSettingsFile(const QString &path,
     RecordReadState state;
     state.revision = choice.lineRevision;
     state.settingsFileRules = true;
+    state.savedDriveCAsRead = true;
     const RecordReadProblem problem
         = readRecord(in, *choice.layout, slotAt(core::kStandardProfileSlot), state);
     if (state.cdIoctl)

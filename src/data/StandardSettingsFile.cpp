@@ -77,13 +77,20 @@ RecordLayout standardProfileLines(Format format)
     for (const RecordLine &line : cpuSettingsLines()) {
         if (line.kind == LineKind::Title)
             continue;
-        if (previous && qstrcmp(line.member, "MaxCpuCycles") == 0) {
-            // The previous format's maximum-cycles line is not taken over; the slider starts from
-            // its lowest end.
-            if (line.kind == LineKind::Completion)
+        if (qstrcmp(line.member, "MaxCpuCycles") == 0) {
+            // The standard profile's maximum cycles are kept as written, never below the
+            // slider's lowest end, 3; unlike a game's they are not raised to the fixed cycles,
+            // so that reading and saving the file gives the same file. The previous format's
+            // line is not taken over: the slider starts from its lowest end.
+            if (line.kind != LineKind::Completion && previous)
+                skip(out);
+            else if (line.kind != LineKind::Completion)
+                out.push_back(line);
+            else if (previous)
                 complete(out, "MaxCpuCycles", [](GameSlot &g) { g.MaxCpuCycles = 3; });
             else
-                skip(out);
+                complete(out, "MaxCpuCycles",
+                         [](GameSlot &g) { g.MaxCpuCycles = std::max(g.MaxCpuCycles, qint64(3)); });
             continue;
         }
         out.push_back(line);

@@ -130,7 +130,9 @@ void askBatch(const QFileInfo &item, const std::function<void()> &done)
         return;
     }
     const QString path = item.absoluteFilePath();
-    const bool add = addOffered(item.fileName()) && dialogs.addProgram;
+    // A batch file whose name a game's program has can still be added: several games of one
+    // folder often start through batch files of one name (SETUP.BAT, GO.BAT).
+    const bool add = roomToAdd() && dialogs.addProgram;
     dialogs.askBatch(item.fileName(), add, [path, add, done](int answer) {
         switch (answer) {
         case BatchRead:
@@ -324,9 +326,14 @@ void installDocumentRouter()
     core::setDocumentOpener([](const QString &path) { return documents::openDocument(path); });
 }
 
+bool roomToAdd()
+{
+    return App.NumberOfGames <= App.MaxNumberOfGames - 3;
+}
+
 bool addOffered(const QString &programName)
 {
-    if (App.NumberOfGames > App.MaxNumberOfGames - 3)
+    if (!roomToAdd())
         return false;
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
     for (qint64 slot = 0; slot <= last; ++slot) {

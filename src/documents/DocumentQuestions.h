@@ -59,7 +59,9 @@ void clearDocuments();
 void installDocumentRouter();
 
 // "Add…" is offered for a program unless fewer than three slots are free above the last game in
-// use, or a game of any list starts a program of that name.
+// use (roomToAdd), or a game of any list starts a program of that name. A batch file needs only
+// the room.
+bool roomToAdd();
 bool addOffered(const QString &programName);
 
 // The text of a configuration, language or batch file for reading: UTF-8 when it is valid, else

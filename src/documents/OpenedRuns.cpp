@@ -277,19 +277,15 @@ emulator::EmulatorRun *runOpenedImage(const QString &image, const MountChoice &c
 
 qint64 listedGameOfProgram(const QString &programPath)
 {
-    const QString wanted = QFileInfo(programPath).canonicalFilePath();
+    // By name, as the question tells the user: a copy of a listed game's program elsewhere runs
+    // that game with its settings. This is also why no "Add…" is offered for it.
+    const QString wanted = QFileInfo(programPath).fileName();
     if (wanted.isEmpty())
         return -1;
     qint64 found = -1;
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
     for (qint64 slot = 1; slot <= last; ++slot) {
-        const GameSlot &game = App.Games[std::size_t(slot)];
-        if (game.GameExefile.isEmpty() || game.PathToGameFldr.isEmpty())
-            continue;
-        const QString folder = platform::fullStoredPath(game.PathToGameFldr);
-        const QString candidate
-            = QFileInfo(folder + QLatin1Char('/') + game.GameExefile).canonicalFilePath();
-        if (candidate == wanted)
+        if (App.Games[std::size_t(slot)].GameExefile.compare(wanted, Qt::CaseInsensitive) == 0)
             found = slot;
     }
     return found;

@@ -96,11 +96,6 @@ ConfRunFlags ConfRunFlags::forRun(const RunRequest &request)
 
 namespace conf {
 
-QString absolutePath(const QString &stored, const QString &home)
-{
-    return platform::expandHome(stored, home);
-}
-
 QString fixDoubleSlashes(const QString &path)
 {
     return core::collapseSlashes(path);

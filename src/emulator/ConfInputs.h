@@ -85,8 +85,6 @@ inline constexpr char AutoexecBatchName[] = "MVAUTOEX.BAT";
 
 // Helpers the [autoexec] writer shares with the other sections.
 namespace conf {
-// "~/..." as a full path in `home`; other paths unchanged.
-QString absolutePath(const QString &stored, const QString &home);
 // Every run of slashes becomes one, as the stored paths are repaired
 // (core::collapseSlashes).
 QString fixDoubleSlashes(const QString &path);

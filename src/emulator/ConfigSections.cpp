@@ -5,6 +5,7 @@
 #include "core/Adaptation.h"
 #include "core/Dialect.h"
 #include "core/TextCleanup.h"
+#include "platform/PathForms.h"
 #include "platform/SerialDevices.h"
 
 using core::languageFileChosen;
@@ -190,7 +191,7 @@ void writeMapperfile(Context &c)
     if (!c.w.PathToMapper.isEmpty()) {
         c.repair(&GameSlot::PathToMapper, fixDoubleSlashes);
         c.out.key(QStringLiteral("mapperfile"),
-                  absolutePath(joinFolderAndFile(c.w.PathToMapper, name), c.env.home));
+                  platform::fullHostPath(joinFolderAndFile(c.w.PathToMapper, name), c.env.home));
     } else if (c.vvIsAny({65, 70, 71, 72, 73})) {
         c.out.key(QStringLiteral("mapperfile"), QStringLiteral("mapper.txt"));
     } else {
@@ -313,7 +314,7 @@ void writeDosbox(Context &c)
         // Written bare: DOSBox takes the quotes as part of the file name and stops.
         if (c.env.langexists)
             c.out.key(QStringLiteral("language"),
-                      absolutePath(fixDoubleSlashes(c.env.PathToLang), c.env.home));
+                      platform::fullHostPath(c.env.PathToLang, c.env.home));
         else
             c.out.text(QStringLiteral("#language="));
         c.out.blank();
@@ -329,7 +330,7 @@ void writeDosbox(Context &c)
 
     if (!c.w.capturesfldr.isEmpty()) {
         c.repair(&GameSlot::capturesfldr, fixDoubleSlashes);
-        c.out.key(QStringLiteral("captures"), absolutePath(c.w.capturesfldr, c.env.home));
+        c.out.key(QStringLiteral("captures"), platform::fullHostPath(c.w.capturesfldr, c.env.home));
     } else {
         c.out.key(QStringLiteral("captures"), QStringLiteral("capture"));
     }

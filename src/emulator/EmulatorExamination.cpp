@@ -13,7 +13,7 @@
 #include "emulator/VersionQuery.h"
 #include "emulator/VersionReaders.h"
 #include "platform/FileDates.h"
-#include "platform/PathForms.h"
+#include "platform/StoredPaths.h"
 
 using core::leadingInteger;
 using core::leadingReal;
@@ -122,7 +122,7 @@ EmulatorExamination examineEmulatorAs(const QString &variant, const QString &pat
 
 EmulatorExamination examineEmulator(const QString &path)
 {
-    const QString full = platform::expandHome(path);
+    const QString full = platform::fullEmulatorPath(path);
     const QFileInfo item(full);
     EmulatorExamination found;
     if (!path.isEmpty() && item.exists()) {

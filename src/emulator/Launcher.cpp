@@ -57,7 +57,7 @@ QString boxerProgramPath(const QString &gameFolder, const QString &program, cons
 {
     if (program.trimmed().isEmpty())
         return {};
-    const QString folder = platform::fullStoredPath(gameFolder, home);
+    const QString folder = platform::fullHostPath(gameFolder, home);
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
         return {};
     return QDir::cleanPath(folder + QLatin1Char('/') + program);

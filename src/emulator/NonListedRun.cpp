@@ -79,7 +79,7 @@ CommandLine anotherGameCommandLine()
     // DOS knows a long name, or one with blanks, only by the short name DOSBox gives it.
     QString exeFile = slot.GameExefile.trimmed();
     if (!mounting::isEnterableDosName(exeFile)) {
-        exeFile = mounting::enterableShortName(platform::fullStoredPath(folder), exeFile);
+        exeFile = mounting::enterableShortName(platform::fullHostPath(folder), exeFile);
         if (exeFile.isEmpty()) {
             line.error = core::NotaDosNameText();
             return line;

@@ -114,9 +114,9 @@ QString addCommandLineRoute(CommandLine &line, const RunRequest &request, const 
             commands << toolboxMount;
         }
         // Our own DB-INFO.BAT stands in for an information program the copy does not hold.
-        const bool ownProgram = mounting::findInFolder(platform::fullStoredPath(toolbox),
-                                                       QStringLiteral("TOLBREK.EXE"))
-                                    .isEmpty();
+        const bool ownProgram
+            = mounting::findInFolder(platform::fullHostPath(toolbox), QStringLiteral("TOLBREK.EXE"))
+                  .isEmpty();
         commands << letter.toUpper()
                 + (ownProgram ? QStringLiteral(":\\DB-INFO.BAT")
                               : QStringLiteral(":\\TOLBREK.EXE"));

@@ -124,7 +124,7 @@ QGridLayout *makeGrid(QVBoxLayout *page)
 // A path as the fields show it: the full path, so that the user sees which folder it is.
 QString shownPath(const QString &stored)
 {
-    return stored.isEmpty() ? QString() : mounting::fullHostPath(stored);
+    return platform::fullHostPath(stored);
 }
 
 QString imagePath(const QString &folder, const QString &name)

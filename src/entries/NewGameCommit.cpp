@@ -26,7 +26,10 @@ bool isDosProgramName(const QString &name)
 
 QString firstDosProgram(const QString &storedFolder, const QString &home)
 {
-    const QDir folder(platform::fullStoredPath(storedFolder, home));
+    const QString folderPath = platform::fullHostPath(storedFolder, home);
+    if (folderPath.isEmpty())
+        return {};
+    const QDir folder(folderPath);
     const QStringList files = folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QString &name : files) {
         if (isDosProgramName(name))
@@ -156,8 +159,7 @@ void commitCdDrive(GameSlot &game, const NewGameAnswers &a)
 void giveBootGeometry(GameSlot &game, const QString &home)
 {
     constexpr qint64 kCylinderBytes = 512 * 63 * 16;
-    const QFileInfo image(
-        platform::fullStoredPath(game.ImgMntPathname[1] + game.ImgMntHdd[0], home));
+    const QFileInfo image(platform::fullHostPath(game.ImgMntPathname[1] + game.ImgMntHdd[0], home));
     const qint64 size = image.isFile() ? image.size() : 0;
     if (size <= 0 || size % kCylinderBytes != 0 || size / kCylinderBytes > 65535)
         return;

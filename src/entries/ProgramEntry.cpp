@@ -58,7 +58,7 @@ ProgramOutcome fillSlotFromProgram(qint64 slot, bool dropped)
         return ProgramOutcome::Cancelled;
     GameSlot game = slotAt(slot);
     const QString driveC = game.Drivepathes[1];
-    const QString startPath = driveC.isEmpty() ? QString() : platform::fullStoredPath(driveC);
+    const QString startPath = platform::fullHostPath(driveC);
 
     QString chosen;
     if (dropped) {

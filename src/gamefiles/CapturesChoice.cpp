@@ -14,7 +14,7 @@ QString comparable(const QString &path, const QString &home)
 {
     if (path.isEmpty())
         return {};
-    return QDir::cleanPath(platform::fullStoredPath(path, home));
+    return QDir::cleanPath(platform::fullHostPath(path, home));
 }
 
 } // namespace
@@ -65,7 +65,7 @@ QString storedCaptures(const GameSlot &game, const CapturesValue &value, const Q
     const QString folder = defaultCapturesFolder(game);
     if (folder.isEmpty())
         return {};
-    return capturesShortForm(folder, home) + QLatin1Char('/');
+    return capturesShortForm(folder, home);
 }
 
 } // namespace gamefiles

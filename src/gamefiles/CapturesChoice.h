@@ -38,9 +38,9 @@ struct CapturesValue
 // The dialog's working value for what `game` stores.
 CapturesValue capturesValueOf(const GameSlot &game, const QString &home = {});
 
-// The path stored for `value`: the default folder's stored form (with the trailing "/" the
-// configuration writer gives it), or the own folder; empty when an own folder is asked for but none
-// is chosen, which stores nothing.
+// The path stored for `value`: the default folder's stored form, without a trailing "/", as every
+// start leaves it, or the own folder; empty when an own folder is asked for but none is chosen,
+// which stores nothing.
 QString storedCaptures(const GameSlot &game, const CapturesValue &value, const QString &home = {});
 
 } // namespace gamefiles

@@ -126,8 +126,7 @@ void CapturesFolderDialog::browse()
 {
     CapturesValue working = value();
     readValue(working);
-    const QString current
-        = working.ownFolder.isEmpty() ? QString() : platform::fullStoredPath(working.ownFolder);
+    const QString current = platform::fullHostPath(working.ownFolder);
     const QString chosen = entries::chooseCapturesFolder(m_slot, current);
     if (chosen.isEmpty() || chosen == current)
         return;
@@ -162,8 +161,8 @@ void CapturesFolderDialog::revealFolder()
     const QString own = m_ownFolder->text();
     if (own.isEmpty())
         return;
-    if (QFileInfo(platform::fullStoredPath(own)).isDir()) {
-        platform::revealInFileManager(platform::fullStoredPath(own));
+    if (QFileInfo(platform::fullHostPath(own)).isDir()) {
+        platform::revealInFileManager(platform::fullHostPath(own));
         return;
     }
     const QString missing = core::replacePlaceholder(core::FolderNotFoundText(), u"#FldrName", own);

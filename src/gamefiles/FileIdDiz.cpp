@@ -38,20 +38,24 @@ QString decodeLine(QByteArrayView bytes)
     return utf8.hasError() ? fromCodePage437(bytes) : text;
 }
 
-QString fileIdDizIn(const QString &storedFolder, const QString &home)
+// Which of the names a folder may hold the file under: the exact upper-case name DOS archives
+// carry, or the same name in any other letter case.
+enum class DizName { Upper, OtherCase };
+
+// The readable regular file of that name in the stored folder, or the empty text.
+QString fileIdDizIn(const QString &storedFolder, DizName which, const QString &home)
 {
     if (storedFolder.isEmpty())
         return {};
-    const QDir folder(platform::fullStoredPath(storedFolder, home));
-    if (!folder.exists())
+    const QString folderPath = platform::fullHostPath(storedFolder, home);
+    const QDir folder(folderPath);
+    if (folderPath.isEmpty() || !folder.exists())
         return {};
-    // The exact upper-case name first, as DOS archives carry it, then any other letter case.
     QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    names.removeIf([](const QString &name) {
-        return name.compare(QLatin1String("FILE_ID.DIZ"), Qt::CaseInsensitive) != 0;
-    });
-    std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return (a == QLatin1String("FILE_ID.DIZ")) > (b == QLatin1String("FILE_ID.DIZ"));
+    names.removeIf([which](const QString &name) {
+        const bool upper = name == QLatin1String("FILE_ID.DIZ");
+        return name.compare(QLatin1String("FILE_ID.DIZ"), Qt::CaseInsensitive) != 0
+            || upper != (which == DizName::Upper);
     });
     for (const QString &name : std::as_const(names)) {
         const QFileInfo file(folder.filePath(name));
@@ -68,12 +72,42 @@ QString fileIdDizIn(const QString &storedFolder, const QString &home)
 
 QString findFileIdDiz(const GameSlot &game, const QString &home)
 {
+    // Every file found is taken in this order and each one read replaces the description, so the
+    // last one read wins: drive C's over drive A's, and within a folder another letter case over
+    // the upper-case name.
+    QString chosen;
+    QString firstLine = game.GameDescription[0];
+    const auto take = [&chosen, &firstLine](const QString &found) {
+        if (found.isEmpty())
+            return;
+        chosen = found;
+        firstLine = readFileIdDiz(found).value(0);
+    };
     for (const std::size_t drive : {std::size_t(0), std::size_t(1)}) {
-        const QString found = fileIdDizIn(game.Drivepathes[drive], home);
-        if (!found.isEmpty())
-            return found;
+        for (const DizName which : {DizName::Upper, DizName::OtherCase})
+            take(fileIdDizIn(game.Drivepathes[drive], which, home));
     }
-    return {};
+
+    // While there is no first description line yet, the folders of the CD-ROM drives mounted from
+    // a folder (all of them under the upper-case name first) and then the game folder are looked
+    // into, until a file gives one.
+    struct Candidate
+    {
+        QString folder;
+        DizName which;
+    };
+    std::vector<Candidate> later;
+    for (const DizName which : {DizName::Upper, DizName::OtherCase}) {
+        for (std::size_t drive = 3; drive < GameSlot::kDrives; ++drive) {
+            if (game.DrivesMntType[drive] == 1)
+                later.push_back({game.Drivepathes[drive], which});
+        }
+    }
+    later.push_back({game.PathToGameFldr, DizName::Upper});
+    later.push_back({game.PathToGameFldr, DizName::OtherCase});
+    for (std::size_t i = 0; i < later.size() && firstLine.isEmpty(); ++i)
+        take(fileIdDizIn(later[i].folder, later[i].which, home));
+    return chosen;
 }
 
 QStringList readFileIdDiz(const QString &path)

@@ -6,16 +6,23 @@ namespace gamefiles {
 
 namespace {
 
-QStringList filesOf(const QString &folder)
+// The names of the folder's items of the given kinds, in `order`, without those beginning "._".
+QStringList itemsOf(const QString &folder, QDir::Filters kinds, QDir::SortFlags order)
 {
     if (folder.isEmpty())
         return {};
     const QDir dir(folder);
     if (!dir.exists())
         return {};
-    QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    QStringList names
+        = dir.entryList(kinds | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, order);
     names.removeIf([](const QString &n) { return n.startsWith(QLatin1String("._")); });
     return names;
+}
+
+QStringList filesOf(const QString &folder)
+{
+    return itemsOf(folder, QDir::Files, QDir::Name);
 }
 
 bool endsWithAny(const QString &name, std::initializer_list<const char *> endings)
@@ -56,7 +63,9 @@ QStringList readmeFiles(const QString &folder)
         QStringLiteral("ctime"),    QStringLiteral("lue-minut"), QStringLiteral("lueminut"),
         QStringLiteral("olvassel"), QStringLiteral("leia-me"),   QStringLiteral("leiame"),
         QStringLiteral("vigtigt"),  QStringLiteral("viktig")};
-    QStringList names = filesOf(folder);
+    // Subfolders too: a game may keep its documents in a folder named like one ("DOCS.TXT").
+    // The folder's own order, as its file listing gives it.
+    QStringList names = itemsOf(folder, QDir::Files | QDir::Dirs, QDir::Unsorted);
     names.removeIf([](const QString &n) {
         if (endsWithAny(n, {".doc", ".asc",  ".dok", ".rst", ".dme", ".diz", ".1st", ".txt",
                             ".hlp", ".new",  ".pdf", ".bas", ".frm", ".nfo", ".wri", ".win",

@@ -12,9 +12,10 @@ namespace gamefiles {
 // beginning "._" (left by other systems) are left out. A missing folder gives none.
 QStringList programFiles(const QString &folder);
 
-// The readme files of the folder, by name: names with a readme extension (".txt", ".doc", ".nfo",
-// ...), a whole name such as "Readme" or "Liesmich", or a name beginning "WHATSNEW"; letter case
-// is ignored and names beginning "._" are left out. A missing folder gives none.
+// The readmes of the folder, in the order the folder lists its items, subfolders among them: names
+// with a readme extension (".txt", ".doc", ".nfo", ...), a whole name such as "Readme" or
+// "Liesmich", or a name beginning "WHATSNEW"; letter case is ignored and names beginning "._" are
+// left out. A missing folder gives none.
 QStringList readmeFiles(const QString &folder);
 
 // Where the readmes of a built-in entry (included games, Toolbox) in `folder` are looked for: the

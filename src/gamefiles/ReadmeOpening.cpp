@@ -42,9 +42,10 @@ bool openReadme(const QString &folder, const QString &name, [[maybe_unused]] boo
 {
     if (folder.isEmpty() || name.isEmpty())
         return false;
-    const QString path = QDir(platform::fullStoredPath(folder)).filePath(name);
+    const QString full = platform::fullHostPath(folder);
+    const QString path = QDir(full.isEmpty() ? folder : full).filePath(name);
     const QFileInfo file(path);
-    if (!file.exists()) {
+    if (full.isEmpty() || !file.exists()) {
         reportNotOpened(path,
                         QCoreApplication::translate("GameFilesModul", "it is no longer there.",
                                                     "ReadmeGoneReason"));
@@ -72,7 +73,7 @@ bool revealStoredFolder(const QString &stored)
 {
     if (stored.isEmpty())
         return false;
-    const QString full = platform::fullStoredPath(stored);
+    const QString full = platform::fullHostPath(stored);
     if (!QFileInfo(full).isDir()) {
         core::showMessage(core::replacePlaceholder(core::FolderNotFoundText(), u"#FldrName", full));
         return false;

@@ -34,7 +34,7 @@ QString entryFolder(qint64 slot)
     const QString stored = slot >= core::kFirstUserGameSlot && !game.Drivepathes[1].isEmpty()
         ? game.Drivepathes[1]
         : game.PathToGameFldr;
-    return stored.isEmpty() ? QString() : platform::fullStoredPath(stored);
+    return platform::fullHostPath(stored);
 }
 
 } // namespace

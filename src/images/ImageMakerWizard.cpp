@@ -28,6 +28,7 @@
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
 #include "images/ImageTexts.h"
+#include "platform/PathForms.h"
 #include "settings/memory/MemTexts.h"
 
 namespace images {
@@ -98,7 +99,7 @@ ImageMakerWizard::ImageMakerWizard(const EmulatorFacts &facts, QWidget *parent,
     // The folder lasts while the program runs; everything else starts afresh at every opening.
     if (App.PathtoimgMakeimage.isEmpty())
         App.PathtoimgMakeimage = App.PathToimages;
-    m_request.folder = App.PathtoimgMakeimage;
+    m_request.folder = platform::fullHostPath(App.PathtoimgMakeimage);
 
     buildTypePage();
     buildFloppyPage();

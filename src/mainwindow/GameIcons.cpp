@@ -15,7 +15,7 @@ QString gameIconPath(const GameSlot &game)
 {
     if (game.Gameicofile.isEmpty() || game.PathToGameFldr.isEmpty())
         return {};
-    QString folder = platform::fullStoredPath(game.PathToGameFldr);
+    QString folder = platform::fullHostPath(game.PathToGameFldr);
     if (!folder.endsWith(u'/'))
         folder += u'/';
     return folder + game.Gameicofile;
@@ -28,8 +28,9 @@ qint64 addGameIcon(qint64 slot)
     const GameSlot &game = slotAt(slot);
     if (!game.Gameicofile.isEmpty() || game.PathToGameFldr.isEmpty())
         return 0;
-    const QDir folder(platform::fullStoredPath(game.PathToGameFldr));
-    if (!folder.exists() || !QFileInfo(folder.path()).isReadable())
+    const QString folderPath = platform::fullHostPath(game.PathToGameFldr);
+    const QDir folder(folderPath);
+    if (folderPath.isEmpty() || !folder.exists() || !QFileInfo(folder.path()).isReadable())
         return 0;
     const QFileInfoList items
         = folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);

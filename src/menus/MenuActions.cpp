@@ -20,6 +20,7 @@
 #include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/NumericVersion.h"
 #include "core/ProgramMessages.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorCheckTexts.h"
@@ -431,7 +432,7 @@ void MenuActions::trigger(const QString &name, int index)
     } else if (is("OpenDbInFndrMenuitem")) {
         const QString path = emulator::pathOfVariant(App.CurrentDOSbName);
         if (!path.isEmpty())
-            platform::revealInFileManager(platform::fullStoredPath(path));
+            platform::revealInFileManager(platform::fullHostPath(path));
     } else if (is("FileSpecDrvCMenuitem")) {
         preferences::openPreferencesWindow(m_window, preferences::Page::BaseDriveC);
     } else if (is("ActivateMainWndwMenu")) {
@@ -645,8 +646,14 @@ void MenuActions::raiseWindow(const char *objectName)
 
 void MenuActions::showAbout(int page)
 {
-    if (page == 1 && App.CurrentDOSbName.isEmpty())
-        return;
+    if (page == 1) {
+        core::updateNumericVersion();
+        const EmulatorAboutShown shown = emulatorAboutShown(App);
+        if (!shown.window) {
+            core::showMessage(shown.message);
+            return;
+        }
+    }
     if (m_about)
         m_about->close();
     m_about = new AboutWindow(page == 1 ? AboutWindow::Page::Emulator : AboutWindow::Page::Program,

@@ -105,7 +105,7 @@ QString folderToReveal(const AppState &app, qint64 slot, const QString &appSuppo
     }
     if (stored.isEmpty())
         return {};
-    return platform::fullStoredPath(stored);
+    return platform::fullHostPath(stored);
 }
 
 EmulatorAboutFacts emulatorAboutFactsFromApp(const AppState &app)
@@ -121,6 +121,31 @@ EmulatorAboutFacts emulatorAboutFactsFromApp(const AppState &app)
     f.boxerVersion = app.BoxerVersion[1];
     f.creationDate = emulator::CvsVersion;
     return f;
+}
+
+EmulatorAboutShown emulatorAboutShown(const AppState &app)
+{
+    if (app.vv == 65 || app.vv == 70 || app.vv == 71)
+        return {false, QStringLiteral("DOSBox 0.") + app.dosboxversion[1]};
+    const QString &variant = app.CurrentDOSbName;
+    if (platform::sameTextAny(variant, {"DBGL", "Boxer", "Vadi"}))
+        return {true, {}};
+    QString path = app.PathToDosbox;
+    QString name = QStringLiteral("DOSBox");
+    if (platform::sameText(variant, "DbLv")) {
+        path = app.PathToDbLv;
+        name = QStringLiteral("DOSBoxLove");
+    } else if (platform::sameTextAny(variant, {"DbxApp", "DbxExec"})) {
+        path = app.PathToDbx;
+        name = QStringLiteral("DOSBox-X");
+    } else if (platform::sameText(variant, "Staging")) {
+        // DOSBox Staging keeps a path of its own: its page is there once that path is set.
+        path = app.PathToStaging;
+        name = QStringLiteral("DOSBox Staging");
+    }
+    if (!path.isEmpty())
+        return {true, {}};
+    return {false, name + QStringLiteral(" (") + emulator::NotCheckedText() + QLatin1Char(')')};
 }
 
 QString boxerVersionWritten(const QString &code)

@@ -44,6 +44,17 @@ struct EmulatorAboutFacts
     QString creationDate; // the emulator's creation date, "yyyy-MM-dd HH:mm:ss"
 };
 EmulatorAboutFacts emulatorAboutFactsFromApp(const AppState &app);
+
+// What "About DOSBox" shows for the chosen emulator (App.vv brought up to date first): the About
+// window's emulator page, or only a message. An old DOSBox (0.65, 0.70, 0.71) gets its version as
+// a message, since the page's sentences do not fit it; a variant whose path is not set gets its
+// name and "Version not absolutely certain recognized.", since its version was never read.
+struct EmulatorAboutShown
+{
+    bool window = false;
+    QString message; // when no window
+};
+EmulatorAboutShown emulatorAboutShown(const AppState &app);
 QString emulatorAboutSentence(const EmulatorAboutFacts &facts);
 
 // Boxer's version code written out: 85 -> 0.85, 140 -> 1.4.0, 132 -> 1.3.2, 100 -> 1.0.

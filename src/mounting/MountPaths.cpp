@@ -28,25 +28,6 @@ qint64 numberIn(const QString &text, qint64 low, qint64 high)
 
 } // namespace
 
-QString fullHostPath(const QString &stored, const QString &home)
-{
-    QString path = stored;
-    // An older program version wrote home-relative paths with a slash in front.
-    if (path.startsWith(QLatin1String("/~/")))
-        path.remove(0, 1);
-    return fullCommandPath(path, home);
-}
-
-QString fullCommandPath(const QString &path, const QString &home)
-{
-    QString full = path;
-    if (full == QLatin1String("~") || full.startsWith(QLatin1String("~/")))
-        full = platform::expandHome(full, home);
-    if (!full.startsWith(QLatin1Char('/')))
-        return {};
-    return QDir::cleanPath(full);
-}
-
 qint64 folderPathLimit(const EmulatorFacts &emulator)
 {
     // Measured with Debian's DOSBox 0.74-3: a folder path of 239 bytes aborts the emulator.

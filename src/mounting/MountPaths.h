@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "core/EmulatorFacts.h"
+#include "platform/PathForms.h"
 #include "platform/TextCompare.h"
 
 struct GameSlot;
@@ -20,14 +21,7 @@ struct MountInputs;
 // paths) or a disk image.
 enum class PathUse { Folder, Image };
 
-// The full path of a stored host path: "~/..." in the home folder, an absolute path as it is, both
-// with doubled and trailing "/" removed. Empty for an empty path and for a path of any other form
-// (relative, left over from an old colon form).
-QString fullHostPath(const QString &stored, const QString &home = {});
-
-// The same for a path as it is written in a drive command, without the repair of a form an older
-// program version stored.
-QString fullCommandPath(const QString &path, const QString &home = {});
+using platform::fullHostPath;
 
 // The stored path as a DOSBox argument: its full path in double quotes, with "%" doubled as the
 // [autoexec] section needs. A path that cannot be given to DOSBox (of no mountable form, holding a

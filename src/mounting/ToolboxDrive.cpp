@@ -105,9 +105,7 @@ ToolboxEntryStatus toolboxEntryState(qint64 slot)
     QString relative = g.Mntpath[0];
     if (!g.GameExefile.isEmpty())
         relative = relative.isEmpty() ? g.GameExefile : relative + QLatin1Char('/') + g.GameExefile;
-    const QString copy = App.PathToToolbox[1].isEmpty()
-        ? QString()
-        : platform::fullStoredPath(App.PathToToolbox[1]);
+    const QString copy = platform::fullHostPath(App.PathToToolbox[1]);
     if (copy.isEmpty() || !QFileInfo(copy).isDir()) {
         status.state = ToolboxEntryState::NoCopy;
         status.expectedPath = relative;

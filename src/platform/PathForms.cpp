@@ -52,18 +52,22 @@ QString shortenHome(const QString &path, const QString &home)
     return QLatin1Char('~') + path.mid(h.size());
 }
 
-QString fullStoredPath(const QString &stored, const QString &home, bool volumeRelative)
+QString fullHostPath(const QString &stored, const QString &home, bool volumeRelative)
 {
-    if (stored.isEmpty())
-        return stored;
-    const QString expanded = expandHome(stored, home);
-    if (expanded != stored || !volumeRelative)
-        return expanded;
-    const bool rooted = stored.startsWith(QLatin1Char('/'));
-    const QString first = stored.section(QLatin1Char('/'), rooted ? 1 : 0, rooted ? 1 : 0);
-    if (sameTextAny(first, {u"Users", u"Volumes", u"Applications"}))
-        return stored;
-    return (rooted ? QStringLiteral("/Volumes") : QStringLiteral("/Volumes/")) + stored;
+    QString path = stored;
+    if (path.startsWith(QLatin1String("/~/")))
+        path.remove(0, 1);
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/"))) {
+        path = expandHome(path, home);
+    } else if (volumeRelative && !path.isEmpty()) {
+        const bool rooted = path.startsWith(QLatin1Char('/'));
+        const QString first = path.section(QLatin1Char('/'), rooted ? 1 : 0, rooted ? 1 : 0);
+        if (!sameTextAny(first, {u"Users", u"Volumes", u"Applications"}))
+            path.prepend(rooted ? QStringLiteral("/Volumes") : QStringLiteral("/Volumes/"));
+    }
+    if (!path.startsWith(QLatin1Char('/')))
+        return {};
+    return QDir::cleanPath(path);
 }
 
 QString shortenOwnerHome(const QString &path, const QString &ownerName, const QString &home)

@@ -27,11 +27,15 @@ QString shortenHome(const QString &path, const QString &home = {});
 // True when `path` is `folder` itself or lies inside it, comparing whole components.
 bool isInsideFolder(const QString &path, const QString &folder);
 
-// The path a stored path names: "~" and "~/..." in the home folder; with `volumeRelative`, a path
-// whose first folder is none of "Users", "Volumes" and "Applications" (letter case ignored) lies in
-// "/Volumes". Anything else is returned as it is.
-QString fullStoredPath(const QString &stored, const QString &home = {},
-                       bool volumeRelative = kVolumeRelativePaths);
+// The one way from a stored path to the path on the host: "~" and "~/..." in the home folder `home`
+// (the user's when empty), with the "/~/..." an older program version wrote read as "~/...";
+// with `volumeRelative`, a path whose first folder is none of "Users", "Volumes" and
+// "Applications" (letter case ignored) lies in "/Volumes". Doubled and trailing "/" go. A path of
+// any other form (relative, left over from the old colon form) names no place on the host and
+// gives the empty text, as does an empty path: callers test for it instead of reading the working
+// folder.
+QString fullHostPath(const QString &stored, const QString &home = {},
+                     bool volumeRelative = kVolumeRelativePaths);
 
 // The stored form of a path in the user's home folder: "~/" followed by the rest ("~/" for the home
 // folder itself). Besides `home` itself, lists written on macOS name the home as "/Users/<owner>"

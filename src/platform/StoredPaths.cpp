@@ -6,14 +6,10 @@ namespace platform {
 
 QString fullEmulatorPath(const QString &stored)
 {
-    const QString path = platform::expandHome(stored);
-#ifdef Q_OS_MACOS
-    if (!path.isEmpty() && !path.startsWith(QLatin1String("/Applications"), Qt::CaseInsensitive)
-        && !path.startsWith(QLatin1String("/Users/"), Qt::CaseInsensitive)
-        && !path.startsWith(QLatin1String("/Volumes"), Qt::CaseInsensitive))
-        return QStringLiteral("/Volumes") + path;
-#endif
-    return path;
+    // A bare program name is looked up on the PATH when the emulator starts.
+    if (!stored.contains(QLatin1Char('/')) && stored != QLatin1String("~"))
+        return stored;
+    return fullHostPath(stored);
 }
 
 } // namespace platform

@@ -6,9 +6,8 @@
 
 namespace platform {
 
-// The full path of a stored emulator path: "~/" expanded; on macOS an old path that begins with a
-// volume's name (no "/Applications", "/Users/" or "/Volumes" in front) gets "/Volumes" in front.
-// Elsewhere a path is used as it is.
+// The full path of a stored emulator path, as fullHostPath gives it; a bare program name (no "/")
+// stays as it is, for the PATH to find.
 QString fullEmulatorPath(const QString &stored);
 
 } // namespace platform

@@ -50,7 +50,7 @@ BaseDriveCPage::BaseDriveCPage(QWidget *parent)
         grid->addWidget(m_subtexts[i], row + 1, 1, 1, 3);
         connect(m_browse[i], &QPushButton::clicked, this, [this, i] {
             const QString start
-                = m_folders[i].isEmpty() ? QDir::homePath() : platform::expandHome(m_folders[i]);
+                = m_folders[i].isEmpty() ? QDir::homePath() : platform::fullHostPath(m_folders[i]);
             const QString chosen = QFileDialog::getExistingDirectory(
                 this, i == 0 ? SelectDrivecPromptText() : mounting::DriveSelOverlayText(), start);
             if (!chosen.isEmpty())
@@ -96,7 +96,7 @@ bool BaseDriveCPage::chooseFolder(int which, const QString &path)
 {
     if (which < 0 || which > 1)
         return false;
-    const QString full = platform::expandHome(path);
+    const QString full = platform::fullHostPath(path);
     if (!isMountableFolder(full) || (which == 0 && full.size() > kDriveCFolderLimit)) {
         core::showMessage(PathToLongTitle(), PathToLongText());
         return false;

@@ -9,14 +9,14 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/FileDates.h"
-#include "platform/PathForms.h"
+#include "platform/StoredPaths.h"
 #include "preferences/PreferencesTexts.h"
 
 namespace preferences {
 
 EmulatorExamination examineStoredEmulator(const QString &variant, const QString &path)
 {
-    const QString full = platform::expandHome(path);
+    const QString full = platform::fullEmulatorPath(path);
     if (path.isEmpty() || !QFileInfo::exists(full)) {
         EmulatorExamination none;
         none.path = path;

@@ -65,7 +65,7 @@ EmulatorOptionsPage::EmulatorOptionsPage(QWidget *parent)
     connect(m_languageBrowse, &QPushButton::clicked, this, [this] {
         const QString start = m_languageFile.isEmpty()
             ? QDir::homePath()
-            : QFileInfo(platform::expandHome(m_languageFile)).absolutePath();
+            : QFileInfo(platform::fullHostPath(m_languageFile)).absolutePath();
         const QString chosen = QFileDialog::getOpenFileName(
             this, SelLangFileText(), start, QStringLiteral("Language file (*.lng *.lang)"));
         if (!chosen.isEmpty())

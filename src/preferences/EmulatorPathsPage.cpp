@@ -16,11 +16,12 @@
 #include "core/TextCleanup.h"
 #include "emulator/BoxerCheck.h"
 #include "emulator/EmulatorCheckTexts.h"
-#include "settings/keyboard/KeyboardLayouts.h"
-#include "ui/Pictures.h"
 #include "platform/PathForms.h"
+#include "platform/StoredPaths.h"
 #include "preferences/EmulatorExamination.h"
 #include "preferences/PreferencesTexts.h"
+#include "settings/keyboard/KeyboardLayouts.h"
+#include "ui/Pictures.h"
 
 namespace preferences {
 
@@ -201,7 +202,7 @@ void EmulatorPathsPage::showValues()
     QString line;
     if (m_emulatorRunning)
         line = PrefsQuitDbNowText();
-    else if (m_chosen.known() && m_chosen.path == platform::expandHome(path))
+    else if (m_chosen.known() && m_chosen.path == platform::fullEmulatorPath(path))
         line = m_chosen.versionLine;
     else
         line = versionLineFor(m_values.CurrentDOSbName, path);
@@ -214,13 +215,14 @@ void EmulatorPathsPage::showValues()
                           : picture);
     m_imagesField->setText(platform::shortenHome(m_values.PathToimages));
     m_imagesEject->setEnabled(!m_values.PathToimages.isEmpty());
-    const int row = m_installed->findData(platform::expandHome(path));
+    const int row = m_installed->findData(platform::fullEmulatorPath(path));
     m_installed->setCurrentIndex(row);
 }
 
 void EmulatorPathsPage::browseForEmulator()
 {
-    const QString shown = platform::expandHome(emulatorPath(m_values, m_values.CurrentDOSbName));
+    const QString shown
+        = platform::fullEmulatorPath(emulatorPath(m_values, m_values.CurrentDOSbName));
     const QString start = shown.isEmpty() ? QDir::homePath() : QFileInfo(shown).absolutePath();
     const QString chosen = QFileDialog::getOpenFileName(this, SelDbText(), start);
     if (!chosen.isEmpty())
@@ -231,7 +233,7 @@ void EmulatorPathsPage::browseForImagesFolder()
 {
     const QString start = m_values.PathToimages.isEmpty()
         ? QDir::homePath()
-        : platform::expandHome(m_values.PathToimages);
+        : platform::fullHostPath(m_values.PathToimages);
     const QString chosen
         = QFileDialog::getExistingDirectory(this, PrefsSelectimagefldrText(), start);
     if (chosen.isEmpty())

@@ -105,7 +105,7 @@ bool inProgramData(const QString &folder)
                     [](const QString &part) { return sameText(part, u"Application Support"); }))
         return true;
     return !App.PathToAppSupport.isEmpty()
-        && platform::isInsideFolder(core::collapseSlashes(platform::fullStoredPath(folder)),
+        && platform::isInsideFolder(core::collapseSlashes(platform::fullHostPath(folder)),
                                     core::collapseSlashes(App.PathToAppSupport));
 }
 

@@ -47,12 +47,8 @@ ToolboxAboutSheet *openToolboxAboutSheet(QWidget *window)
 
 void askInformationProgramUpdate(QWidget *window)
 {
-    const QString shipped = App.PathToToolbox[0].isEmpty()
-        ? QString()
-        : platform::fullStoredPath(App.PathToToolbox[0]);
-    const QString copy = App.PathToToolbox[1].isEmpty()
-        ? QString()
-        : platform::fullStoredPath(App.PathToToolbox[1]);
+    const QString shipped = platform::fullHostPath(App.PathToToolbox[0]);
+    const QString copy = platform::fullHostPath(App.PathToToolbox[1]);
     if (!informationProgramQuestionDue(shipped, copy))
         return;
     auto *sheet = new ui::ResetSettingsSheet(startup::ResetQuestion::CopyTolbrek, {}, window);

@@ -65,9 +65,7 @@ ToolboxDocumentWindow *showToolboxDocument(ToolboxDocument document, QWidget *pa
 {
     static QPointer<ToolboxDocumentWindow> windows[3];
     QPointer<ToolboxDocumentWindow> &window = windows[static_cast<int>(document)];
-    const QString copy = App.PathToToolbox[1].isEmpty()
-        ? QString()
-        : platform::fullStoredPath(App.PathToToolbox[1]);
+    const QString copy = platform::fullHostPath(App.PathToToolbox[1]);
     if (!window) {
         window = new ToolboxDocumentWindow(document, copy, parent);
         window->setAttribute(Qt::WA_DeleteOnClose);

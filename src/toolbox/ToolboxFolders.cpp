@@ -166,7 +166,7 @@ QString shippedInformationProgramPath(const QString &shippedFolder)
 {
     if (shippedFolder.isEmpty())
         return {};
-    return core::collapseSlashes(platform::fullStoredPath(shippedFolder) + QLatin1Char('/')
+    return core::collapseSlashes(platform::fullHostPath(shippedFolder) + QLatin1Char('/')
                                  + QLatin1String(InformationProgramName));
 }
 

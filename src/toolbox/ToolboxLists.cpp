@@ -245,6 +245,7 @@ ToolboxListReadResult readToolboxListFile(ToolboxList list, const QString &fileP
                                App.Games.begin() + shape.lastSlot + 1);
     data::RecordReadState state;
     state.revision = std::max<qint64>(*revision, 0);
+    state.savedDriveCAsRead = true;
     for (GameSlot &slot : copy) {
         const data::RecordReadProblem problem
             = data::readRecord(in, *format.layout, slot, state);

@@ -169,7 +169,7 @@ RestoreResult restoreGamesListFromCopy(GamesListFormat format, const QString &fi
 
     const QString listPath = gamesListFilePath(GamesListFormat::Current);
     if (QFileInfo::exists(listPath)) {
-        result.keptAs = data::keepDamagedList(listPath);
+        result.keptAs = data::keepListBeforeRestore(listPath);
         if (result.keptAs.isEmpty()) {
             giveBack();
             result.status = RestoreResult::Status::NotKeptAside;

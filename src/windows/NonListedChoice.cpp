@@ -112,9 +112,9 @@ QString firstBrowseFolder(const QString &home)
         return documents;
     const QString old = App.Games[0].OldDrivePath.trimmed();
     const QString homeFolder = home.isEmpty() ? QDir::homePath() : home;
-    if (old == QLatin1String("~") || old.startsWith(QLatin1String("~/")))
-        return platform::expandHome(old, homeFolder);
-    const QString full = QDir::cleanPath(old);
+    const QString full = platform::fullHostPath(old, homeFolder);
+    if (full.isEmpty())
+        return documents;
     if (platform::isInsideFolder(full, homeFolder)
         || old.startsWith(QLatin1String("/Volumes"), Qt::CaseInsensitive)
         || old.startsWith(QLatin1String("/media/")) || old.startsWith(QLatin1String("/mnt/")))

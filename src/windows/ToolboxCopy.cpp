@@ -8,6 +8,7 @@
 #include "core/App.h"
 #include "core/FileCopy.h"
 #include "core/ProgramMessages.h"
+#include "platform/PathForms.h"
 #include "windows/ViewerTexts.h"
 
 namespace windows {
@@ -71,7 +72,7 @@ ToolboxCopyResult copyToolboxFiles(const QString &from, const QString &to)
 
 QString toolboxSource()
 {
-    return QDir::fromNativeSeparators(App.PathToToolbox[0]);
+    return platform::fullHostPath(QDir::fromNativeSeparators(App.PathToToolbox[0]));
 }
 
 QString toolboxCopyTarget()

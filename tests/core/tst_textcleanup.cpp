@@ -209,7 +209,7 @@ void TestPathStrings::fullPath()
     QFETCH(QString, stored);
     QFETCH(bool, volumeRelative);
     QFETCH(QString, full);
-    QCOMPARE(platform::fullStoredPath(stored, QStringLiteral("/home/ann"), volumeRelative), full);
+    QCOMPARE(platform::fullHostPath(stored, QStringLiteral("/home/ann"), volumeRelative), full);
 }
 
 void TestPathStrings::ownerHome_data()

@@ -100,7 +100,8 @@ void fillProfile(std::initializer_list<int> withPath = {1, 3})
     s.cycledown = 15;
     s.cycleup = 25;
     s.Priority = {QStringLiteral("highest"), QStringLiteral("pause")};
-    s.MaxCpuCycles = 40000;
+    // Below the fixed cycles: the reader keeps it all the same.
+    s.MaxCpuCycles = 3;
     s.CpuType = QStringLiteral("pentium_slow");
     s.CpuWeitekVar = true;
     s.CpuCyclRmDef = QStringLiteral("3000");
@@ -339,7 +340,7 @@ private Q_SLOTS:
         QCOMPARE(at(36 + 8 * n), QStringLiteral("True"));
         QCOMPARE(at(54 + 8 * n), QStringLiteral("1"));
         QCOMPARE(at(58 + 8 * n), QStringLiteral("2"));
-        QCOMPARE(at(66 + 8 * n), QStringLiteral("40000"));
+        QCOMPARE(at(66 + 8 * n), QStringLiteral("3"));
         QCOMPARE(at(75 + 8 * n), QStringLiteral("63"));
         QCOMPARE(at(128 + 8 * n), QStringLiteral("discrete"));
         QCOMPARE(at(134 + 8 * n), QStringLiteral("Belgium"));
@@ -492,13 +493,25 @@ private Q_SLOTS:
         QTest::newRow("string keeps blanks") << 40 << " hq2x "
                                              << "scaler"
                                              << " hq2x " << done;
+        // The standard profile's maximum cycles stay as written, never below the slider's lowest
+        // end, 3, and are not raised to the fixed cycles (30000 here): a read and a save give the
+        // same file.
+        QTest::newRow("maximum cycles 3") << 66 << "3"
+                                          << "maxcycles"
+                                          << "3" << done;
         QTest::newRow("maximum cycles below the cycles") << 66 << "80"
                                                          << "maxcycles"
-                                                         << "30000" << done;
-        // The line keeps its value; the cycle limit is then raised to the cycles, as for any.
+                                                         << "80" << done;
+        QTest::newRow("maximum cycles above the cycles") << 66 << "40000"
+                                                         << "maxcycles"
+                                                         << "40000" << done;
+        QTest::newRow("maximum cycles 0") << 66 << "0"
+                                          << "maxcycles"
+                                          << "3" << done;
+        // The line keeps no value of its own; the slot's -1 is raised to the lowest end.
         QTest::newRow("maximum cycles no number") << 66 << "many"
                                                   << "maxcycles"
-                                                  << "30000" << damaged;
+                                                  << "3" << damaged;
         QTest::newRow("earlier drive C placeholder") << 20 << "No OldDrivePath"
                                                      << "olddrive"
                                                      << "" << done;

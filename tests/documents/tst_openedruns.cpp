@@ -528,22 +528,26 @@ private Q_SLOTS:
         // Listed: no Add… offered, and the listed game runs with its own configuration.
         m_sink->answers = {0};
         QCOMPARE(listedGameOfProgram(folder + QStringLiteral("/KEEN.EXE")), qint64(20));
-        QCOMPARE(listedGameOfProgram(other + QStringLiteral("/KEEN.EXE")), qint64(-1));
+        QCOMPARE(listedGameOfProgram(other + QStringLiteral("/keen.exe")), qint64(20));
+        QCOMPARE(listedGameOfProgram(other + QStringLiteral("/KEEN2.EXE")), qint64(-1));
         QVERIFY(openDocument(folder + QStringLiteral("/KEEN.EXE")));
         QVERIFY(m_sink->questions.first().contains(mounting::WantToRunDOSappExplText()));
         const Recorded r = waitForRecord();
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QVERIFY(r.args.contains("-conf"));
         QCOMPARE(App.CurrentSelGame, qint64(3));
-        // Another program of that name runs itself.
+        // A copy of it elsewhere: no Add…, and, as the question says, the listed game runs with
+        // its settings.
         m_sink->answers = {0};
         QFile::remove(m_record);
         emulator::Runs::instance().clear();
         QVERIFY(openDocument(other + QStringLiteral("/KEEN.EXE")));
+        QVERIFY(m_sink->questions.last().contains(mounting::WantToRunDOSappExplText()));
         const Recorded r2 = waitForRecord();
-        QVERIFY(r2.ok);
-        QVERIFY(!r2.args.contains("-conf"));
-        QVERIFY(r2.args.contains("mount c \"" + other + "\""));
+        QVERIFY2(r2.ok, qPrintable(m_sink->messages.join('\n')));
+        QVERIFY(r2.args.contains("-conf"));
+        QVERIFY(!r2.args.contains("mount c \"" + other + "\""));
+        QCOMPARE(App.CurrentSelGame, qint64(3));
     }
 
     void addNotOfferedWhenFull()
@@ -590,6 +594,19 @@ private Q_SLOTS:
         else
             QVERIFY(!emulator::Runs::instance().current());
         QVERIFY(m_sink->questions.isEmpty());
+    }
+
+    // A batch file of a name some game's program has can still be added as a game of its own.
+    void batchOfListedNameCanBeAdded()
+    {
+        const QString folder = folderWith(QStringLiteral("Setup"), {});
+        QVERIFY(writeFile(folder + QStringLiteral("/SETUP.BAT"), "@echo setup\r\n"));
+        App.Games[7].GameExefile = QStringLiteral("setup.bat");
+        QVERIFY(!addOffered(QStringLiteral("SETUP.BAT")));
+        m_batchAnswer = BatchAdd;
+        QVERIFY(openDocument(folder + QStringLiteral("/SETUP.BAT")));
+        QCOMPARE(m_batchAddOffered, (QList<bool> {true}));
+        QCOMPARE(m_added.size(), 1);
     }
 
     void textFilesAfterAQuestion()

@@ -1,12 +1,19 @@
 // The images the program writes, taken by the real DOSBox 0.74-3: each is mounted, a folder and a
 // file are written onto it in one run and read back in the next; each batch file, called from the
 // image's folder, mounts its image; a disk without a file system mounts by BIOS number.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QtTest>
 
 #include "common/RealDosbox.h"
+#include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "core/App.h"
 #include "images/BlankImageWriter.h"
+#include "images/ImageMakerWizard.h"
 #include "mounting/DosShortNames.h"
 
 using namespace images;
@@ -65,6 +72,7 @@ private Q_SLOTS:
     void mountedWrittenAndReadBack();
     void batchFilesMountTheirImages();
     void bareDisksMountByNumber();
+    void wizardImageInHomeImagesFolder();
 };
 
 void TestBlankImagesDosbox::mountedWrittenAndReadBack()
@@ -171,5 +179,54 @@ void TestBlankImagesDosbox::bareDisksMountByNumber()
 }
 
 MV_TEST_MAIN(TestBlankImagesDosbox)
+
+// The images folder chosen in the preferences inside the home folder is stored as "~/Imgs": the
+// wizard writes its image there, and DOSBox mounts it, writes on it and reads it back.
+void TestBlankImagesDosbox::wizardImageInHomeImagesFolder()
+{
+    MV_REQUIRE_DOSBOX();
+    resetApp();
+    mvtest::RecordingSink sink;
+    const QString imagesFolder = QDir::homePath() + QStringLiteral("/Imgs");
+    QVERIFY(QDir().mkpath(imagesFolder));
+    App.PathToimages = QStringLiteral("~/Imgs");
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
+    App.vv = 74;
+
+    QWidget window;
+    auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), &window);
+    wizard->setAttribute(Qt::WA_DeleteOnClose);
+    wizard->setFolderChooser([](QWidget *, const QString &) { return QString(); });
+    wizard->open();
+    QCOMPARE(wizard->request().folder, imagesFolder);
+    wizard->findChild<QRadioButton *>(QStringLiteral("TypeCb1"))->click();
+    wizard->next();
+    wizard->findChild<QComboBox *>(QStringLiteral("FloppysizePopupmenu"))
+        ->setCurrentIndex(int(floppySizesKb().indexOf(1440)));
+    wizard->next();
+    QCOMPARE(wizard->currentId(), 8);
+    wizard->findChild<QLineEdit *>(QStringLiteral("TextField3"))->setText(QStringLiteral("HOMEFD"));
+    QTest::mouseClick(wizard->findChild<QAbstractButton *>(QStringLiteral("ImgMakeOkBtn0")),
+                      Qt::LeftButton);
+    QTRY_VERIFY(!wizard->isVisible());
+    const QString image = imagesFolder + QStringLiteral("/HOMEFD.img");
+    QVERIFY2(QFileInfo(image).isFile(), qPrintable(sink.messages.join(u'\n')));
+    QVERIFY(QFileInfo(image).size() >= 1440 * 1024);
+
+    QTemporaryDir dir;
+    const QString c = dir.filePath(QStringLiteral("c"));
+    QVERIFY(QDir().mkpath(c));
+    const QString mount = QStringLiteral("imgmount a \"%1\" -t floppy").arg(image);
+    const QString written
+        = runLines(dir.path(), c, {mount, QStringLiteral("echo saved>a:\\HOME.TXT")});
+    QVERIFY2(!written.startsWith(QStringLiteral("no run"))
+                 && !written.startsWith(QStringLiteral("complaints")),
+             qPrintable(written));
+    const QString out
+        = runLines(dir.path(), c,
+                   {mount, QStringLiteral("if exist a:\\HOME.TXT type a:\\HOME.TXT >c:\\OUT.TXT")});
+    QVERIFY2(out.startsWith(QStringLiteral("saved")), qPrintable(out));
+}
 
 #include "tst_blankimages_dosbox.moc"

@@ -124,7 +124,8 @@ Expected expectedEntry(qint64 s, qint64 first)
         {"Drivepathes[3]", "/HD/CDs/Disc" + n},
         {"Drivelabels[1]", "LABEL" + n},
         {"Drivelabels[3]", ""},
-        {"OldDrivePath[0]", "/HD/Toolbox/Entry" + n},
+        // The list's "No OldDrivePath" is the empty text; only the writer puts drive C's folder in.
+        {"OldDrivePath[0]", ""},
         {"UseFreesize[1]", "true"},
         {"Freesize[2]", "502" + n},
         {"DrivesOverlay[0]", "ovl0" + n},
@@ -500,7 +501,12 @@ private slots:
         QVERIFY2(m_program->sink.messages.isEmpty(),
                  qPrintable(m_program->sink.messages.join(u'\n')));
         for (qint64 s = 1; s <= core::kFirstUserGameSlot; ++s) {
-            const QString changed = differences(m_upgraded[std::size_t(s)], slotAt(s));
+            GameSlot upgraded = m_upgraded[std::size_t(s)];
+            // A list holds no empty saved drive-C path beside a drive-C folder: the writer puts
+            // the folder in its place, and the reader takes the line as it stands.
+            if (s <= core::kLastIncludedSlot && upgraded.OldDrivePath.isEmpty())
+                upgraded.OldDrivePath = upgraded.Drivepathes[1];
+            const QString changed = differences(upgraded, slotAt(s));
             QVERIFY2(changed.isEmpty(), qPrintable(QStringLiteral("slot %1:\n").arg(s) + changed));
         }
         QVERIFY(m_program->quitByCloseButton());

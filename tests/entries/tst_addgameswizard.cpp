@@ -225,6 +225,7 @@ private slots:
         QTest::newRow("DOS program") << 2;
         QTest::newRow("CD image on E:, no drive C") << 3;
         QTest::newRow("hard-disk image with boot") << 4;
+        QTest::newRow("CD folder, no drive C") << 5;
     }
     void routes()
     {
@@ -291,14 +292,25 @@ private slots:
             press(QStringLiteral("PgPnl5ChBox"));
             next();
             break;
+        case 5:
+            press(QStringLiteral("PgPnl0Radio2"));
+            next();
+            QCOMPARE(wizard()->currentId(), 3);
+            press(QStringLiteral("PgPnl3Radio0"));
+            m_folders << rocket;
+            press(QStringLiteral("BrowseFldrButton3"));
+            next();
+            QCOMPARE(wizard()->currentId(), 4);
+            next();
+            break;
         }
         QCOMPARE(wizard()->currentId(), 6);
         auto *description = control<QCheckBox>(QStringLiteral("PgPnl6ChBox0"));
         // The game was named after what was chosen; the description box follows ROCKET's file.
-        const bool fromRocket = route <= 2;
+        const bool fromRocket = route <= 2 || route == 5;
         QCOMPARE(description->isEnabled(), fromRocket);
         QCOMPARE(description->isChecked(), fromRocket);
-        const char *named[] = {"disk1.img", "ROCKET", "ROCKET", "game.iso", "hd.img"};
+        const char *named[] = {"disk1.img", "ROCKET", "ROCKET", "game.iso", "hd.img", "ROCKET"};
         QCOMPARE(field(QStringLiteral("TextField6")), QLatin1String(named[route]));
         typeTitle(QStringLiteral("Rocket Räce '95"));
         ok();
@@ -336,6 +348,11 @@ private slots:
             QCOMPARE(g.DrivesMntType[1], 2);
             QCOMPARE(g.ImgMntHdd[0], QStringLiteral("hd.img"));
             QCOMPARE(g.ImgBoot, QStringLiteral("1"));
+            break;
+        case 5:
+            QCOMPARE(g.DrivesMntType[3], 1);
+            QCOMPARE(g.Drivepathes[3], QStringLiteral("~/Games/ROCKET"));
+            QCOMPARE(g.DrivesMntType[1], 0);
             break;
         }
         QVERIFY(m_sink->messages.isEmpty());

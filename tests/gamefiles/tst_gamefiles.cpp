@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -20,12 +22,14 @@
 #include "core/AppEvents.h"
 #include "core/GameSlot.h"
 #include "data/GamesListWriter.h"
+#include "emulator/RunCommands.h"
 #include "entries/CapturesFolder.h"
 #include "entries/ProfileNames.h"
 #include "gamefiles/CapturesChoice.h"
 #include "gamefiles/CapturesFolderDialog.h"
 #include "gamefiles/DescriptionEdit.h"
 #include "gamefiles/FileIdDiz.h"
+#include "gamefiles/GameFolderFiles.h"
 #include "gamefiles/GameIconDialog.h"
 #include "gamefiles/GameIconFiles.h"
 #include "gamefiles/GameInfoDialog.h"
@@ -33,6 +37,7 @@
 #include "gamefiles/ReadmeOpening.h"
 #include "gamefiles/ToolboxEntrySheet.h"
 #include "platform/FileManager.h"
+#include "startup/Fixes.h"
 
 using namespace gamefiles;
 
@@ -130,6 +135,26 @@ private Q_SLOTS:
         QCOMPARE(readmeRoute(name, withTextEditor), route);
     }
 
+    // The readmes of a folder in the folder's own order, a subfolder named like one among them.
+    void readmeDiscovery()
+    {
+        const QString folder = inHome(QStringLiteral("readmes"));
+        for (const char *name : {"README", "readme.txt", "Manual.PDF", "setup.exe", "._README.TXT",
+                                 "WHATSNEW.TXT", "WhatsNew", "README.md", "notes.me", "LISEZMOI",
+                                 "Léame", "Readme-Deutsch", "txt", "zz.doc", "aa.nfo"})
+            QVERIFY(mvtest::writeFile(folder + "/" + QString::fromUtf8(name), "x"));
+        QVERIFY(QDir().mkpath(folder + "/Docs.txt"));
+        QVERIFY(QDir().mkpath(folder + "/Saves"));
+        const QStringList readmes {"README",   "readme.txt", "Manual.PDF", "WHATSNEW.TXT",
+                                   "WhatsNew", "notes.me",   "LISEZMOI",   QStringLiteral("Léame"),
+                                   "zz.doc",   "aa.nfo",     "Docs.txt"};
+        QStringList inFolderOrder
+            = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+        inFolderOrder.removeIf([&readmes](const QString &n) { return !readmes.contains(n); });
+        QCOMPARE(inFolderOrder.size(), readmes.size());
+        QCOMPARE(readmeFiles(folder), inFolderOrder);
+    }
+
     // The file opened is the one listed, from its folder; a file gone or a folder of that name
     // is reported with the file and the reason, and nothing is opened.
     void readmesOpenFromTheirFolder()
@@ -219,10 +244,26 @@ private Q_SLOTS:
         const CapturesValue value = capturesValueOf(slotAt(kUserGame));
         QCOMPARE(value.useDefault, isDefault);
         QCOMPARE(storedCaptures(slotAt(kUserGame), {true, {}}),
-                 capturesShortForm(entries::profileFolderPath("Game14")) + "/");
+                 capturesShortForm(entries::profileFolderPath("Game14")));
         QVERIFY(storedCaptures(slotAt(kUserGame), {false, {}}).isEmpty());
         QVERIFY(isRefusedCapturesFolder(QStringLiteral("/home/s/a\"b")));
         QVERIFY(!isRefusedCapturesFolder(QStringLiteral("/home/s/a b/ü")));
+    }
+
+    // OK with the default stores the folder as the start-up repairs leave it: a start after it
+    // changes nothing, so the games list is not written again for it.
+    void capturesDefaultStableAcrossStarts()
+    {
+        App.PathToAppSupport = QFileInfo(emulator::configurationsFolder()).path();
+        const QString stored = storedCaptures(slotAt(kUserGame), {true, {}});
+        QVERIFY(!stored.isEmpty());
+        slotAt(kUserGame).capturesfldr = stored;
+        slotAt(kUserGame).PathToMapper = stored;
+        QVERIFY(!startup::repairCapturesFolders());
+        QVERIFY(!startup::repairMapperFoldersOfGames());
+        QCOMPARE(slotAt(kUserGame).capturesfldr, stored);
+        QVERIFY(isDefaultCaptures(slotAt(kUserGame)));
+        QCOMPARE(storedCaptures(slotAt(kUserGame), capturesValueOf(slotAt(kUserGame))), stored);
     }
 
     void descriptionRows_data()
@@ -420,6 +461,102 @@ private Q_SLOTS:
         QCOMPARE(g.GameDescrCount, 4);
     }
 
+    // Which FILE_ID.DIZ the description takes. Files are "folder/NAME" with a first line, or
+    // "folder/NAME:" with an empty one; drives are "A", "C", "D" (hard disk), "CD3" to "CD5"
+    // (folders) and "CD3img" (an image); "game" is the game folder.
+    void fileIdDizChosen_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("drives");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("chosen"); // the folder of the file taken, or ""
+        const QString up = QStringLiteral("FILE_ID.DIZ");
+        QTest::newRow("CD-ROM folder only")
+            << QStringList {"cd3/" + up} << QStringList {"CD3"} << ""
+            << "cd3";
+        QTest::newRow("CD-ROM image not searched")
+            << QStringList {"cd3/" + up} << QStringList {"CD3img"} << ""
+            << "";
+        QTest::newRow("game folder only") << QStringList {"game/" + up} << QStringList {} << ""
+                                          << "game";
+        QTest::newRow("game folder, lower case")
+            << QStringList {"game/file_id.diz"} << QStringList {} << ""
+            << "game";
+        QTest::newRow("game folder, a description already")
+            << QStringList {"game/" + up} << QStringList {} << "Mine"
+            << "";
+        QTest::newRow("hard disk D: not searched")
+            << QStringList {"d/" + up} << QStringList {"D"} << ""
+            << "";
+        QTest::newRow("A: and C: give C:'s")
+            << QStringList {"a/" + up, "c/" + up} << QStringList {"A", "C"} << ""
+            << "c";
+        QTest::newRow("C: read even with a description")
+            << QStringList {"c/" + up} << QStringList {"C"} << "Mine"
+            << "c";
+        QTest::newRow("A: with a first line ends the search")
+            << QStringList {"a/" + up, "cd3/" + up, "game/" + up} << QStringList {"A", "CD3"} << ""
+            << "a";
+        QTest::newRow("C: with an empty first line goes on")
+            << QStringList {"c/" + up + ":", "cd3/" + up} << QStringList {"C", "CD3"} << ""
+            << "cd3";
+        QTest::newRow("first CD-ROM with a first line")
+            << QStringList {"cd3/" + up, "cd4/" + up} << QStringList {"CD3", "CD4"} << ""
+            << "cd3";
+        QTest::newRow("upper case on a later CD-ROM first")
+            << QStringList {"cd3/file_id.diz", "cd4/" + up} << QStringList {"CD3", "CD4"} << ""
+            << "cd4";
+        QTest::newRow("CD-ROM before the game folder")
+            << QStringList {"cd5/" + up, "game/" + up} << QStringList {"CD5"} << ""
+            << "cd5";
+    }
+    void fileIdDizChosen()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, drives);
+        QFETCH(QString, description);
+        QFETCH(QString, chosen);
+        const QString root = QStringLiteral("diz-") + QTest::currentDataTag();
+        for (QString file : files) {
+            const bool emptyFirst = file.endsWith(u':');
+            file.remove(u':');
+            QVERIFY(mvtest::writeFile(inHome(root + "/" + file),
+                                      emptyFirst ? "\r\nsecond\r\n" : "first\r\nsecond\r\n"));
+        }
+        GameSlot &g = slotAt(kTwinGame);
+        const QHash<QString, int> driveNumbers {{"A", 0},   {"C", 1},   {"D", 2},     {"CD3", 3},
+                                                {"CD4", 4}, {"CD5", 5}, {"CD3img", 3}};
+        for (const QString &drive : drives) {
+            const auto d = std::size_t(driveNumbers.value(drive));
+            QString folder = drive.toLower();
+            folder.remove(QLatin1String("img"));
+            g.Drivepathes[d] = "~/" + root + "/" + folder;
+            g.DrivesMntType[d] = drive.endsWith(QLatin1String("img")) ? 2 : 1;
+        }
+        g.PathToGameFldr = "~/" + root + "/game";
+        g.GameDescription[0] = description;
+        const QString found = findFileIdDiz(g);
+        QCOMPARE(found.isEmpty() ? QString() : QFileInfo(QFileInfo(found).path()).fileName(),
+                 chosen);
+    }
+
+    // A FILE_ID.DIZ only in the game folder of a game without description: the dialog offers it
+    // and reads it.
+    void fileIdDizInGameFolder()
+    {
+        mvtest::writeFile(inHome("dig/FILE_ID.DIZ"), "The Dig\r\nAn adventure\r\n");
+        slotAt(kTwinGame).PathToGameFldr = QStringLiteral("~/dig");
+        QWidget window;
+        GameInfoDialog *dialog = GameInfoDialog::openFor(&window, kTwinGame, 1);
+        QPushButton *read = button(dialog, "ReadFileBtn");
+        QVERIFY(read->isVisibleTo(dialog));
+        read->click();
+        button(dialog, "GameInfoBtn0")->click();
+        QCOMPARE(slotAt(kTwinGame).GameDescription[0], QStringLiteral("The Dig"));
+        QCOMPARE(slotAt(kTwinGame).GameDescription[1], QStringLiteral("An adventure"));
+        QCOMPARE(slotAt(kTwinGame).GameDescrCount, 1);
+    }
+
     void noFileIdDizNoButton()
     {
         QWidget window;
@@ -552,7 +689,8 @@ private Q_SLOTS:
         dialog = CapturesFolderDialog::openFor(&window, kUserGame);
         child<QRadioButton>(dialog, "CapturesRadioBtn0")->click();
         button(dialog, "CapturesBtn0")->click();
-        QCOMPARE(slotAt(kUserGame).capturesfldr, capturesShortForm(profile) + "/");
+        // The default as its caption shows it, without the trailing "/" a start would cut.
+        QCOMPARE(slotAt(kUserGame).capturesfldr, capturesShortForm(profile));
     }
 
     void iconDialog()

@@ -624,7 +624,7 @@ private Q_SLOTS:
         // The game's folders are there, so its drives can be mounted.
         for (const QString &folder : slotAt(first).Drivepathes) {
             if (!folder.isEmpty())
-                QVERIFY(QDir().mkpath(platform::fullStoredPath(folder)));
+                QVERIFY(QDir().mkpath(platform::fullHostPath(folder)));
         }
         for (const char *key : {"DosbMountMenu3", "DosbMountMenu4"}) {
             QVERIFY2(choose(window, QLatin1String(key)), key);
@@ -982,6 +982,15 @@ private Q_SLOTS:
         about->close();
         // About stores nothing.
         QCOMPARE(App.dosboxversion[1], QStringLiteral("74-3"));
+
+        // DOSBox 0.70: its version as a message, no About window.
+        App.dosboxversion[1] = QStringLiteral("70");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!bar->menuActions()->aboutWindow());
+        QVERIFY(choose(window, QStringLiteral("AboutMenuitem1")));
+        QVERIFY(!program.sink.messages.isEmpty());
+        QCOMPARE(program.sink.messages.constLast(), QStringLiteral("DOSBox 0.70"));
+        QVERIFY(!bar->menuActions()->aboutWindow());
         QVERIFY(program.quitByCloseButton());
     }
 

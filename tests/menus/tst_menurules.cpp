@@ -634,6 +634,61 @@ private Q_SLOTS:
         QCOMPARE(menus::emulatorAboutSentence(f), sentence);
     }
 
+    // "About DOSBox": an old DOSBox and a variant whose path is not set get a message only.
+    void aboutDosboxShows_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<qint64>("vv");
+        QTest::addColumn<QString>("pathSet"); // the App path member given a value
+        QTest::addColumn<QString>("message"); // empty: the window
+        const QString unsure = QStringLiteral(" (Version not absolutely certain recognized.)");
+        QTest::newRow("DOSBox 0.70") << "DOSBox" << 70LL << "PathToDosbox"
+                                     << "DOSBox 0.70";
+        QTest::newRow("DOSBox 0.65, no path") << "DOSBox" << 65LL << ""
+                                              << "DOSBox 0.65";
+        QTest::newRow("DOSBox 0.71 in DBGL") << "DBGL" << 71LL << ""
+                                             << "DOSBox 0.71";
+        QTest::newRow("DOSBox 0.74") << "DOSBox" << 74LL << "PathToDosbox"
+                                     << "";
+        QTest::newRow("DOSBox 0.74, no path") << "DOSBox" << 74LL << ""
+                                              << "DOSBox" + unsure;
+        QTest::newRow("DOSBox-X, no path") << "DbxApp" << 2023LL << "PathToDosbox"
+                                           << "DOSBox-X" + unsure;
+        QTest::newRow("DOSBox-X executable") << "DbxExec" << 2023LL << "PathToDbx"
+                                             << "";
+        QTest::newRow("DOSBoxLove, no path") << "DbLv" << 74LL << "PathToDosbox"
+                                             << "DOSBoxLove" + unsure;
+        QTest::newRow("Staging with its path") << "Staging" << 80LL << "PathToStaging"
+                                               << "";
+        QTest::newRow("Staging, no path") << "Staging" << 80LL << "PathToDosbox"
+                                          << "DOSBox Staging" + unsure;
+        QTest::newRow("Boxer, no path") << "Boxer" << 74LL << ""
+                                        << "";
+        QTest::newRow("Vadi, no path") << "Vadi" << 74LL << ""
+                                       << "";
+    }
+    void aboutDosboxShows()
+    {
+        QFETCH(QString, variant);
+        QFETCH(qint64, vv);
+        QFETCH(QString, pathSet);
+        QFETCH(QString, message);
+        AppState app;
+        app.CurrentDOSbName = variant;
+        app.vv = vv;
+        app.dosboxversion[1] = QString::number(vv);
+        const QString path = QStringLiteral("/usr/bin/emulator");
+        if (pathSet == QLatin1String("PathToDosbox"))
+            app.PathToDosbox = path;
+        else if (pathSet == QLatin1String("PathToDbx"))
+            app.PathToDbx = path;
+        else if (pathSet == QLatin1String("PathToStaging"))
+            app.PathToStaging = path;
+        const menus::EmulatorAboutShown shown = menus::emulatorAboutShown(app);
+        QCOMPARE(shown.window, message.isEmpty());
+        QCOMPARE(shown.message, message);
+    }
+
     void boxerVersions_data()
     {
         QTest::addColumn<QString>("code");

@@ -189,6 +189,42 @@ private Q_SLOTS:
         QCOMPARE(composeToolboxList(list), written);
     }
 
+    // The saved drive-C path line of a Toolbox list is taken as it stands: its placeholder, in any
+    // letter case, and an empty line give the empty text; the drive-C folder stands in for it
+    // only when the list is written.
+    void savedDriveCPath_data()
+    {
+        QTest::addColumn<ToolboxList>("list");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("expected");
+        for (const ToolboxList list : {ToolboxList::Programs, ToolboxList::IncludedGames}) {
+            const char *name = list == ToolboxList::Programs ? "programs" : "included";
+            QTest::addRow("%s, placeholder", name) << list << QByteArray("No OldDrivePath") << "";
+            QTest::addRow("%s, placeholder in capitals", name)
+                << list << QByteArray("NO OLDDRIVEPATH") << "";
+            QTest::addRow("%s, empty", name) << list << QByteArray() << "";
+            QTest::addRow("%s, a path", name)
+                << list << QByteArray("/games/old c") << "/games/old c";
+        }
+    }
+    void savedDriveCPath()
+    {
+        QFETCH(ToolboxList, list);
+        QFETCH(QByteArray, line);
+        QFETCH(QString, expected);
+        fillList(list);
+        const qint64 first = toolboxListShape(list).firstSlot;
+        const QString driveC = slotAt(first).Drivepathes[1];
+        QVERIFY(!driveC.isEmpty());
+        const QByteArray bytes = withLine(composeToolboxList(list), 2 + 22, line);
+        mvtest::putFile(toolboxListPath(list), bytes);
+
+        freshState();
+        QCOMPARE(readToolboxList(list).status, ReadStatus::Read);
+        QCOMPARE(slotAt(first).OldDrivePath, expected);
+        QCOMPARE(slotAt(first).Drivepathes[1], driveC);
+    }
+
     // Older revisions lack the empty-floppy and empty-CD-ROM lines; the slots keep those values.
     void olderRevision_data()
     {

@@ -145,7 +145,8 @@ private Q_SLOTS:
         QCOMPARE(g.Drivepathes[3], QStringLiteral("/HD/CDs/Disc") + n);
         QCOMPARE(g.Drivelabels[1], QStringLiteral("LABEL") + n);
         QVERIFY(g.Drivelabels[3].isEmpty());
-        QCOMPARE(g.OldDrivePath, g.Drivepathes[1]);
+        // "No OldDrivePath" is the empty text: the drive-C folder does not stand in for it.
+        QVERIFY(g.OldDrivePath.isEmpty());
         QCOMPARE(g.MntFldrOrFileAsDriveC, 0);
         QCOMPARE(g.UseFreesize, (std::array<bool, 3> {false, true, false}));
         QCOMPARE(g.Freesize[2], QStringLiteral("502") + n);

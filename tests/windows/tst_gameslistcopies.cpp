@@ -181,6 +181,9 @@ private slots:
         QVERIFY(!slotAt(1).GameHasBeenDeleted);
         QVERIFY(!slotAt(0).GameHasBeenDeleted);
         QCOMPARE(mvtest::fileBytes(result.keptAs), replaced);
+        // Kept under a name that says why: the list replaced was not damaged.
+        QCOMPARE(result.keptAs,
+                 windows::gamesListFilePath(GamesListFormat::Current) + ".before-restore");
         QCOMPARE(mvtest::fileBytes(inFolder(copyName)), copyBytes);
         QVERIFY(App.GamesHasBeenSaved);
 

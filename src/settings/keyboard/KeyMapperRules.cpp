@@ -33,7 +33,7 @@ QString storedMapperFolder(const QString &folder)
 
 QString fullMapperFolder(const QString &stored)
 {
-    return platform::expandHome(stored);
+    return platform::fullHostPath(stored);
 }
 
 QString mapperFileNameProblem(const QString &name)
