@@ -73,7 +73,7 @@ QString NewerGameslistTitle() { return translate("MorvalinthTexts", "Games file 
 QString NewerGameslist1Text() { return translate("MorvalinthTexts", "Reading it would cause problems, because the file format has been changed.", "NewerGameslist1Text"); }
 QString NewerGameslist2Text() { return translate("MorvalinthTexts", "Procedure cancelled to save the file. Use newer version of Morvalinth, please.", "NewerGameslist2Text"); }
 QString RemoveRequestTitle() { return translate("MorvalinthTexts", "Please confirm to remove '#GameTitle'", "RemoveRequestTitle"); }
-QString RemoveRequestText() { return translate("MorvalinthTexts", "Do you want to remove the entry '#GameTitle?", "RemoveRequestText"); }
+QString RemoveRequestText() { return translate("MorvalinthTexts", "Do you want to remove the entry '#GameTitle'?", "RemoveRequestText"); }
 QString AttemtToDelText() { return translate("MorvalinthTexts", "An error occured while trying to remove this entry.", "AttemtToDelText"); }
 QString NoExeFileTitle() { return translate("MorvalinthTexts", "This file seems not to be a DOS executive file.", "NoExeFileTitle"); }
 QString NotaExeFileText() { return translate("MorvalinthTexts", "The file name must either end with '*.bat', '*.com' or '*.exe' to be executed within DOSBox.", "NotaExeFileText"); }

@@ -217,9 +217,7 @@ void ConsoleWindow::restoreStoredState()
 
     App.ShTSize[2] = core::storedTextSize(App.ShTSize[2]);
     m_sizeControl->setSize(App.ShTSize[2]);
-    QFont font = m_output->font();
-    font.setPointSize(int(App.ShTSize[2]));
-    m_output->setFont(font);
+    m_output->setFont(ui::dosTextFont(App.ShTSize[2]));
 
     m_closeWhenQuits->setChecked(App.CloseConsoleWndw);
     m_toFrontButton->setEnabled(false);
@@ -231,10 +229,7 @@ void ConsoleWindow::restoreStoredState()
 void ConsoleWindow::applyTextSize()
 {
     m_output->update();
-    QFont font = m_output->font();
-    if (App.ShTSize[2] > 0 && App.ShTSize[2] <= 400)
-        font.setPointSize(int(App.ShTSize[2]));
-    m_output->setFont(font);
+    m_output->setFont(ui::dosTextFont(App.ShTSize[2]));
     m_sizeControl->setSize(App.ShTSize[2]);
 }
 

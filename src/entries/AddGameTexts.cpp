@@ -16,7 +16,11 @@ QString addGameText(const char *englishDefault, const char *name)
 namespace entries {
 QString AddGameTitle() { return addGameText("Add a game to the Morvalinth games list:", "AddGameTitle"); }
 QString AddGmsComesOnFloppyText() { return addGameText("Game comes on Floppy disk or image", "AddGmsComesOnFloppyText"); }
+#ifdef Q_OS_MACOS
 QString AddGmsComesOnHddText() { return addGameText("Game is located as file on Mac hard disk", "AddGmsComesOnHddText"); }
+#else
+QString AddGmsComesOnHddText() { return addGameText("Game is located as files on the hard disk", "AddGmsComesOnHddText"); }
+#endif
 QString AddGmsComesOnCdText() { return addGameText("Game comes on CD-ROM or CD-ROM Image", "AddGmsComesOnCdText"); }
 QString AddGmsComesOnHddimageText() { return addGameText("Game comes on hard disk drive image", "AddGmsComesOnHddimageText"); }
 QString AddGmsFldrorimageDescrText() { return addGameText("Determine whether the #TypeFloppyText is a folder or an image file:", "AddGmsFldrorimageDescrText"); }
@@ -45,14 +49,18 @@ namespace entries {
 
 QString AddGmsComesOnDescrText()
 {
-    QString text = addGameText("If you need to install the game from floppy disk image, CD-ROM or CD-ROM image, select the appropriate option. But if it is already stored on your hard disk, select '#AddGmsComesOnHddText' instead.", "AddGmsComesOnDescrText");
+    QString text = addGameText("If you need to install the game from floppy disk image, CD-ROM or "
+                               "CD-ROM image, select the appropriate option. But if it is already "
+                               "stored on your hard disk, select '#AddGmsComesOnHddText' instead.",
+                               "AddGmsComesOnDescrText");
     return text.replace(QLatin1String("#AddGmsComesOnHddText"), AddGmsComesOnHddText());
 }
 
 QString RunDosbCheckbCNameText(const QString &baseDriveCName)
 {
     QString text = QCoreApplication::translate(
-        "RunDOSbWndwModule", "Include '#BaseDrivecName' as hard disk drive C:", "RunDosbCheckbCNameText");
+        "RunDOSbWndwModule",
+        "Include '#BaseDrivecName' as hard disk drive C:", "RunDosbCheckbCNameText");
     const qsizetype at = text.indexOf(QLatin1String("#BaseDrivecName"));
     if (at >= 0)
         text.replace(at, 15, baseDriveCName);

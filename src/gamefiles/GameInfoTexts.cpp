@@ -19,11 +19,15 @@ QString files(const char *englishDefault, const char *name)
 // One line per text keeps the table readable.
 // clang-format off
 namespace gamefiles {
-QString GameExeFileNotFoundText() { return files("No EXE files has been found in this folder.", "GameExeFileNotFoundText"); }
+QString GameExeFileNotFoundText() { return files("No EXE files have been found in this folder.", "GameExeFileNotFoundText"); }
 QString GameExeFileText() { return files("Run DOS game with:", "GameExeFileText"); }
 QString ReadmefilesText() { return files("Readme files found:", "ReadmefilesText"); }
 QString ReadmeBtnText() { return files("View file", "ReadmeBtnText"); }
+#ifdef Q_OS_MACOS
 QString OpenFldrinFinderText() { return files("Open this folder in Finder", "OpenFldrinFinderText"); }
+#else
+QString OpenFldrinFinderText() { return files("Open this folder in the file manager", "OpenFldrinFinderText"); }
+#endif
 QString GameInfoGenreText() { return info("Select a game genre for this game entry:", "GameInfoGenreText"); }
 QString GameInfoDescrText() { return info("Please enter a description:", "GameInfoDescrText"); }
 QString GameInfoEnterTitleText() { return info("Please enter a title for this game entry:", "GameInfoEnterTitleText"); }
@@ -73,20 +77,24 @@ QString AppSprtTitleText() { return files("'Configurations' folder in Morvalinth
 QString AppSprtListDeactivatedText() { return files("List folders marked as '#ProfileDeactivatedText' only", "AppSprtListDeactivatedText"); }
 QString AppSprtDeleteMarkedFldrText() { return files("Delete marked folder…", "AppSprtDeleteMarkedFldrText"); }
 QString AppSprtDeleteMarkedFileText() { return files("Delete marked file…", "AppSprtDeleteMarkedFileText"); }
+#ifdef Q_OS_MACOS
 QString OpenMarkedFldrinFinderText() { return files("Open marked folder in Finder", "OpenMarkedFldrinFinderText"); }
+#else
+QString OpenMarkedFldrinFinderText() { return files("Open marked folder in the file manager", "OpenMarkedFldrinFinderText"); }
+#endif
 QString ProfileDeactivatedText() { return files(" (deactivated)", "ProfileDeactivatedText"); }
 QString AppSprtDescrText1() { return files("When you start a DOS game, Morvalinth will export your settings in a configuration file inside its Application Support folder. DOSBox will read the settings from there. Usually, if you don't change the Captures path manually, your captures will be saved in this folder, too.", "AppSprtDescrText1"); }
 QString AppSprtDescrText2() { return files("If you delete a game from the games list, its 'Application Support' folder should also be deleted automatically, except there are some extra files (captures) stored in it. If the later is the case, the folder will get an extension mark called '#ProfileDeactivatedText' instead of being deleted.", "AppSprtDescrText2"); }
-QString AppSprtDescrText3() { return files("It is safe to delete the 'Configuration' folder subfolders, because Morvalinth simply re-creates them, if neccessary.", "AppSprtDescrText3"); }
+QString AppSprtDescrText3() { return files("It is safe to delete the 'Configuration' folder subfolders, because Morvalinth simply re-creates them, if necessary.", "AppSprtDescrText3"); }
 // clang-format on
 
 QString genreName(qint64 genre)
 {
     using Text = QString (*)();
-    static constexpr Text names[kGenreCount] = {
-        GameGenre0Text,  GameGenre1Text,  GameGenre2Text,  GameGenre3Text,  GameGenre4Text,
-        GameGenre5Text,  GameGenre6Text,  GameGenre7Text,  GameGenre8Text,  GameGenre9Text,
-        GameGenre10Text, GameGenre11Text, GameGenre12Text, GameGenre13Text, GameGenre14Text};
+    static constexpr Text names[kGenreCount]
+        = {GameGenre0Text,  GameGenre1Text,  GameGenre2Text,  GameGenre3Text,  GameGenre4Text,
+           GameGenre5Text,  GameGenre6Text,  GameGenre7Text,  GameGenre8Text,  GameGenre9Text,
+           GameGenre10Text, GameGenre11Text, GameGenre12Text, GameGenre13Text, GameGenre14Text};
     if (genre < 0 || genre >= kGenreCount)
         return {};
     return names[genre]();

@@ -98,8 +98,8 @@ ToolboxEntrySheet *ToolboxEntrySheet::openFor(QWidget *over, qint64 slot)
 {
     if (!hasSlot(slot))
         return nullptr;
-    auto *sheet =
-        new ToolboxEntrySheet(slot, toolbox::hasFixedProgram(slotAt(slot).GameTitle), over);
+    auto *sheet
+        = new ToolboxEntrySheet(slot, toolbox::hasFixedProgram(slotAt(slot).GameTitle), over);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setValue(slotAt(slot).GameExefile);
     connect(sheet, &ToolboxEntrySheet::chosen, sheet, [slot](const QString &program) {
@@ -170,12 +170,12 @@ void ToolboxEntrySheet::editParameters()
 
 void ToolboxEntrySheet::retranslate()
 {
-    setWindowTitle(menus::GameParameterSetText().remove(u'/'));
+    setWindowTitle(menus::GameParameterSetText().remove(u'&'));
     m_labels[0]->setText(SelectDosExeFileText());
     m_labels[1]->setText(GameExeFileText());
     m_labels[2]->setText(ReadmefilesText());
     m_viewReadme->setText(ReadmeBtnText());
-    m_parameters->setText(menus::GameParameterSetText().remove(u'/'));
+    m_parameters->setText(menus::GameParameterSetText());
     buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }

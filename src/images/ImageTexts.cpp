@@ -22,7 +22,11 @@ QString ImgMakeTypeSubtext() { return translate("Floppy disks can get sizes up t
 QString ImgMakeFloppyTitleText() { return translate("About to create a Floppy disk image...", "ImgMakeFloppyTitleText"); }
 QString ImgMakeSelectSizeText() { return translate("Select a size:", "ImgMakeSelectSizeText"); }
 QString ImgMakeNoFsText() { return translate("Don't write a file system onto the disk image", "ImgMakeNoFsText"); }
+#ifdef Q_OS_MACOS
 QString ImgMakeNoFsSubtext() { return translate("Usually, a file system (FAT) is needed to mount the image. If you decide to not write a file system onto the disk image, not even macOS can mount it to the Finder.", "ImgMakeNoFsSubtext"); }
+#else
+QString ImgMakeNoFsSubtext() { return translate("Usually, a file system (FAT) is needed to mount the image. If you decide to not write a file system onto the disk image, neither DOS nor the file manager can open it until a file system is written onto it.", "ImgMakeNoFsSubtext"); }
+#endif
 QString ImgMakeNowText() { return translate("Click 'OK' to create the disk image (to run the #CurrentDosbName to perform the IMGMAKE command).", "ImgMakeNowText"); }
 QString ImgMakeHddTitleText() { return translate("About to create a harddisk image...", "ImgMakeHddTitleText"); }
 QString ImgMakeHddPreconfiguredText() { return translate("Create a pre-configured harddisk image", "ImgMakeHddPreconfiguredText"); }

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -13,6 +12,7 @@
 #include "core/MorvalinthTexts.h"
 #include "menus/MenuDecisions.h"
 #include "menus/MenuTexts.h"
+#include "ui/Pictures.h"
 
 namespace menus {
 
@@ -59,41 +59,27 @@ QSize AboutIconWidget::minimumSizeHint() const
 
 void AboutIconWidget::paintEvent(QPaintEvent *)
 {
-    if (m_icon.isEmpty())
-        return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(3, 3, -3, -3);
-    QColor face;
-    QString letters;
-    if (m_icon == QLatin1String("program")) {
-        face = palette().color(QPalette::Highlight);
-        letters = QStringLiteral("M");
-    } else if (m_icon == QLatin1String("boxer")) {
-        face = QColor(0x8a, 0x5a, 0x2b);
-        letters = QStringLiteral("Bx");
-    } else if (m_icon == QLatin1String("dosbox-x")) {
-        face = QColor(0x2b, 0x5d, 0x8a);
-        letters = QStringLiteral("X");
-    } else if (m_icon == QLatin1String("staging")) {
-        face = QColor(0x3a, 0x7a, 0x3a);
-        letters = QStringLiteral("St");
-    } else {
-        face = QColor(0x40, 0x40, 0x40);
-        letters = QStringLiteral("DB");
+    static const std::pair<const char *, const char *> pictures[] = {{"program", "mvAppIcon32"},
+                                                                     {"dosbox", "db32"},
+                                                                     {"boxer", "boxer32"},
+                                                                     {"dosbox-x", "DbxIcon"},
+                                                                     {"staging", "DbStagingIcon"}};
+    QString name;
+    for (const auto &[icon, picture] : pictures) {
+        if (m_icon == QLatin1String(icon))
+            name = QLatin1String(picture);
     }
-    // A screen with its letters, in the colours of the emulator.
-    QPainterPath path;
-    path.addRoundedRect(box, 10, 10);
-    p.fillPath(path, face);
-    p.setPen(QPen(face.darker(150), 2));
-    p.drawPath(path);
-    QFont font = p.font();
-    font.setBold(true);
-    font.setPixelSize(int(box.height() * 0.45));
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(box, Qt::AlignCenter, letters);
+    // Any other emulator (a wrapper, DBGL, a build of its own) shows DOSBox's picture.
+    if (name.isEmpty() && !m_icon.isEmpty())
+        name = QStringLiteral("db32");
+    const QPixmap &picture = ui::picture(name);
+    if (picture.isNull())
+        return;
+    // The pictures are drawn on a pixel grid: they are doubled, not smoothed.
+    QPainter p(this);
+    const QSize size = picture.size().scaled(rect().size(), Qt::KeepAspectRatio);
+    p.drawPixmap(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size),
+                 picture);
 }
 
 AboutWindow::AboutWindow(Page page, QWidget *parent)

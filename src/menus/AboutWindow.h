@@ -14,8 +14,8 @@ class QStackedWidget;
 
 namespace menus {
 
-// A picture drawn by the program itself: the program's icon or an emulator's ("dosbox", "boxer",
-// "dosbox-x", "staging"; empty draws nothing).
+// The program's picture or an emulator's ("dosbox", "boxer", "dosbox-x", "staging"; empty draws
+// nothing), doubled to the About box's icon size.
 class AboutIconWidget : public QWidget
 {
     Q_OBJECT

@@ -18,7 +18,7 @@ QString ViewText() { return translate("GameInfoModul", "&View", "ViewText"); }
 QString ViewTextShort() { return translate("GameInfoModul", "&View", "ViewTextShort"); }
 QString SetCapturesFldrMenuText() { return translate("PreferencesModul", "Set captures folder…", "SetCapturesFldrMenuText"); }
 QString CopyFilesMainMenuText() { return translate("ToolboxModul", "Copy Toolbox files to Application Support…", "CopyFilesMainMenuText"); }
-QString GameParameterSetText() { return translate("GameFilesModul", "E/dit G/ame P/arameters…", "GameParameterSetText"); }
+QString GameParameterSetText() { return translate("GameFilesModul", "&Edit Game Parameters…", "GameParameterSetText"); }
 QString ReadmeViewStr() { return translate("GameFilesModul", "Open #File", "ReadmeViewStr"); }
 #ifdef Q_OS_MACOS
 QString ReadmeWithTextEditStr() { return translate("GameFilesModul", "Open #File with TextEdit", "ReadmeWithTextEditStr"); }

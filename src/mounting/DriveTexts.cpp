@@ -60,7 +60,7 @@ QString ImgMntTitleCdText() { return translate("CD-ROM images to mount for '#Gam
 QString DrivePathtoimgText() { return translate("Folder containing #DrvType images:", "DrivePathtoimgText"); }
 QString TbDriveImgText() { return translate("Image as drive", "TbDriveImgText"); }
 QString ImgBootText() { return translate("Boot DOSBox from this disk image", "ImgBootText"); }
-QString DriveA_MultifloppyText() { return translate("Multiple amount of floppies are only supported in combination with the 'boot' command.", "DriveA_MultifloppyText"); }
+QString DriveA_MultifloppyText() { return translate("Several floppy disks are only supported in combination with the 'boot' command.", "DriveA_MultifloppyText"); }
 QString MntEmptyFloppyText() { return translate("Mount empty disk image as floppy drive", "MntEmptyFloppyText"); }
 QString MntEmptyFloppyDescrText() { return translate("This will mount a drive with no media inserted.", "MntEmptyFloppyDescrText"); }
 QString SizeText() { return translate("Size parameters:", "SizeText"); }

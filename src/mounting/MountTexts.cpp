@@ -44,7 +44,7 @@ QString ShowMntDebugLineTitleText() { return translate("About to display the mou
 QString ShowMntDebugLineDescrText() { return translate("In the upcoming Mount Display window, do you want to see the code line number, which attempts to let mount the internal Toolbox of Morvalinth?", "ShowMntDebugLineDescrText"); }
 QString ShowMntDebugCbText() { return translate("Let display the code line number", "ShowMntDebugCbText"); }
 QString ShowTooBigMsgText() { return translate("Disk image size doesn't match the drive type. If it is smaller than 2880kB, it must be a floppy disk image, otherwise a hard disk image.", "ShowTooBigMsgText"); }
-QString PathToGameFldrNotMounted1Text() { return translate("The disk containing this DOS executable file, #GameExeFile seems not be be mounted yet. Be sure to mount the disk or disk image first.", "PathToGameFldrNotMounted1Text"); }
+QString PathToGameFldrNotMounted1Text() { return translate("The disk containing this DOS executable file, #GameExeFile seems not to be mounted yet. Be sure to mount the disk or disk image first.", "PathToGameFldrNotMounted1Text"); }
 // clang-format on
 
 } // namespace mounting

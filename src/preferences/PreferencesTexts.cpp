@@ -44,8 +44,16 @@ QString MountToolbToDrive1Text() { return translate("If Morvalinth Toolbox shall
 QString MountToolbToDrive2Text() { return translate("", "MountToolbToDrive2Text"); }
 QString PrefsDelay1Text() { return translate("Before activating DOSBox, wait", "PrefsDelay1Text"); }
 QString PrefsDelay2Text() { return translate("Seconds", "PrefsDelay2Text"); }
+#ifdef Q_OS_MACOS
 QString PrefsDelaySubtext1() { return translate("If both Morvalinth and DOSBox get the Spinning wait cursor, please force quit DOSBox and increase this amount.", "PrefsDelaySubtext1"); }
+#else
+QString PrefsDelaySubtext1() { return translate("If Morvalinth and DOSBox stop responding when DOSBox starts, quit DOSBox and increase this amount.", "PrefsDelaySubtext1"); }
+#endif
+#ifdef Q_OS_MACOS
 QString PrefsDelaySubtext2() { return translate("The spinning wait cursor happens due to compiler reasons, if no delay is given.", "PrefsDelaySubtext2"); }
+#else
+QString PrefsDelaySubtext2() { return translate("", "PrefsDelaySubtext2"); }
+#endif
 QString PrefsKeybSubtext() { return translate("Every time you add a new game, its keyboard layout will be set to the layout selected here.", "PrefsKeybSubtext"); }
 QString PrefsSetAllGmsToKbdText() { return translate("Set all games to this keyboard layout", "PrefsSetAllGmsToKbdText"); }
 QString PrefsSetAllGmsQuestionText() { return translate("Set all #Count games to this keyboard layout?", "PrefsSetAllGmsQuestionText"); }

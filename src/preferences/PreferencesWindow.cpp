@@ -24,6 +24,7 @@
 #include "preferences/KeyboardDefaultsPage.h"
 #include "preferences/PreferencesTexts.h"
 #include "preferences/ProgramSettingsPage.h"
+#include "ui/Pictures.h"
 
 namespace preferences {
 
@@ -38,14 +39,18 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
     setObjectName(QStringLiteral("PrefsWindow"));
     m_toolbar = new QToolBar(this);
     m_toolbar->setObjectName(QStringLiteral("ToolbarPrefs1"));
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolbar->setIconSize(QSize(32, 32));
     m_pageActions = new QActionGroup(this);
     m_pageActions->setExclusive(true);
     static const char *const names[]
         = {"PrefsToolitemDbPathes", "PrefsToolitemDbOptions", "PrefsToolitemMvSettings",
            "PrefsToolitemKbd", "PrefsToolitemBaseC"};
+    static const char *const pictures[]
+        = {"db_path2", "db32", "mvAppIcon32", "TbMainKbd", "TbHdd864Dark"};
     for (int i = 0; i < 5; ++i) {
-        m_actions[i] = m_toolbar->addAction(QString());
+        m_actions[i]
+            = m_toolbar->addAction(QIcon(ui::picture(QLatin1String(pictures[i]))), QString());
         m_actions[i]->setObjectName(QString::fromLatin1(names[i]));
         if (QWidget *button = m_toolbar->widgetForAction(m_actions[i]))
             button->setObjectName(QString::fromLatin1(names[i]) + QStringLiteral("Button"));
@@ -160,9 +165,15 @@ void PreferencesWindow::showPage(Page page)
     m_setAllKeyboards->setEnabled(page == Page::Keyboard);
     // The stack asks every page for its height at a width, hidden ones too, so a narrow page
     // would grow to the height a wide page's wrapped texts take there: it gets its own height.
+    // The window keeps the width of its widest page, so that it does not jump from page to page.
+    int widest = 0;
+    for (int i = 0; i < m_pages->count(); ++i)
+        widest = std::max(widest, m_pages->widget(i)->sizeHint().width());
+    m_pages->setMinimumWidth(widest);
     QWidget *shown = m_pages->widget(index);
     const QSize hint = shown->sizeHint();
-    const int height = shown->hasHeightForWidth() ? shown->heightForWidth(hint.width()) : -1;
+    const int width = std::max(widest, hint.width());
+    const int height = shown->hasHeightForWidth() ? shown->heightForWidth(width) : -1;
     m_pages->setFixedHeight(std::max(height, hint.height()));
     m_pages->updateGeometry();
     adjustSize();

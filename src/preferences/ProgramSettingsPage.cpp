@@ -74,7 +74,8 @@ void ProgramSettingsPage::retranslate()
     m_letterAfter->setText(MountToolbToDrive2Text());
     m_delayBefore->setText(PrefsDelay1Text());
     m_delayAfter->setText(PrefsDelay2Text());
-    m_delaySubtext->setText(PrefsDelaySubtext1() + QLatin1Char(' ') + PrefsDelaySubtext2());
+    m_delaySubtext->setText(
+        (PrefsDelaySubtext1() + QLatin1Char(' ') + PrefsDelaySubtext2()).trimmed());
 }
 
 } // namespace preferences

@@ -31,11 +31,8 @@ FullScreenOfferDialog::FullScreenOfferDialog(QWidget *parent)
     m_ok->setObjectName(QStringLiteral("ImgMntWayBtn1"));
     m_ok->setDefault(true);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_remember, 1);
-    buttons->addStretch();
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_ok);
+    QHBoxLayout *buttons = ui::sheetButtonRow(m_cancel, m_ok);
+    buttons->insertWidget(0, m_remember, 1);
     auto *content = new QVBoxLayout;
     content->addWidget(m_text);
     content->addStretch();

@@ -269,7 +269,7 @@ ResetSheetAnswer resetSheetAnswer(bool okPressed, const ResetSheetWording &wordi
 namespace startup {
 QString ResetSettingsTitle1() { return translate("FixesModul", "Do you want to reset the settings for ", "ResetSettingsTitle1"); }
 QString ResetSettingsTitle2() { return translate("FixesModul", "'?", "ResetSettingsTitle2"); }
-QString ResetSettingsDescrText() { return translate("FixesModul", "By clicking 'OK' or by pressing the Return key, the settings listed in the window will be resetted to its default settings.", "ResetSettingsDescrText"); }
+QString ResetSettingsDescrText() { return translate("FixesModul", "By clicking 'OK' or by pressing the Return key, the settings listed in the window will be reset to their default settings.", "ResetSettingsDescrText"); }
 QString ResetSettingsAutoeTitle() { return translate("FixesModul", "Do you want to clear the AUTOEXEC lines of the entry '#GameTitle'?", "ResetSettingsAutoeTitle"); }
 QString ResetSettingsTitleSuffix() { return translate("FixesModul", " of the entry '#GameTitle'?", "ResetSettingsTitleSuffix"); }
 QString ResetSettingsTitle11() { return translate("FixesModul", "Do you want to reset the settings for the ", "ResetSettingsTitle11"); }

@@ -67,7 +67,7 @@ void protectUnreadable(const QStringList &paths, QStringList &unreadable)
 
 QString gamesListRestoredText()
 {
-    return QCoreApplication::translate("SaveGmsWndwModule", "The Games List has ben restored.",
+    return QCoreApplication::translate("SaveGmsWndwModule", "The Games List has been restored.",
                                        "SaveGmsMsgText");
 }
 

@@ -40,7 +40,7 @@ QString MvStartVorgang67Text() { return translate("Set Input Devices default vau
 QString MvStartVorgang68Text() { return translate("Set Network default vaues", "MvStartVorgang68Text"); }
 QString MvStartVorgang69Text() { return translate("Set other default vaues", "MvStartVorgang69Text"); }
 QString MvStartVorgang70Text() { return translate("Checking base drive C: name", "MvStartVorgang70Text"); }
-QString MvStartVorgang71Text() { return translate("Counting and removing too many slashes from pathes", "MvStartVorgang71Text"); }
+QString MvStartVorgang71Text() { return translate("Counting and removing too many slashes from paths", "MvStartVorgang71Text"); }
 QString MvStartVorgang80Text() { return translate("Read path to Morvalinth application", "MvStartVorgang80Text"); }
 QString MvStartVorgang90Text() { return translate("Check for toolbox app settings", "MvStartVorgang90Text"); }
 QString MvStartVorgang91Text() { return translate("Attempt to read toolbox application settings", "MvStartVorgang91Text"); }
@@ -49,7 +49,7 @@ QString MvStartVorgang93Text() { return translate("Checking MIDI vaues", "MvStar
 QString MvStartVorgang100Text() { return translate("Check for toolbox games settings", "MvStartVorgang100Text"); }
 QString MvStartVorgang101Text() { return translate("Set toolbox games settings", "MvStartVorgang101Text"); }
 QString MvStartVorgang103Text() { return translate("Attempt to read toolbox games settings", "MvStartVorgang103Text"); }
-QString MvStartVorgang105Text() { return translate("Set drive pathes to the toolbox entries", "MvStartVorgang105Text"); }
+QString MvStartVorgang105Text() { return translate("Set drive paths to the toolbox entries", "MvStartVorgang105Text"); }
 QString MvStartVorgang106Text() { return translate("Checking game information content", "MvStartVorgang106Text"); }
 QString MvStartVorgang109Text() { return translate("Checking Captures folder settings", "MvStartVorgang109Text"); }
 QString MvStartVorgang110Text() { return translate("Checking DOS Machine settings", "MvStartVorgang110Text"); }

@@ -44,7 +44,7 @@ ResetSettingsSheet::ResetSettingsSheet(startup::ResetQuestion question,
     content->addStretch();
     content->addWidget(m_box);
     content->addLayout(sheetButtonRow(m_cancel, m_ok));
-    layOutBesideSheetIcon(this, container);
+    layOutBesideSheetIcon(this, container, SheetIcon::Warning);
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,6 +1,7 @@
 #include "ui/SheetIcon.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,11 +9,13 @@
 
 namespace ui {
 
-QLabel *createSheetIcon(QWidget *parent)
+QLabel *createSheetIcon(QWidget *parent, SheetIcon kind)
 {
     auto *icon = new QLabel(parent);
     icon->setObjectName(QStringLiteral("Canvas1"));
-    QIcon picture = QApplication::windowIcon();
+    QIcon picture = kind == SheetIcon::Warning
+        ? parent->style()->standardIcon(QStyle::SP_MessageBoxWarning)
+        : QApplication::windowIcon();
     // Without an icon of its own the program shows the system's information sign.
     if (picture.isNull())
         picture = parent->style()->standardIcon(QStyle::SP_MessageBoxInformation);
@@ -35,19 +38,31 @@ QLabel *createSheetHeading(QWidget *parent, const QString &objectName)
 
 QHBoxLayout *sheetButtonRow(QPushButton *cancel, QPushButton *ok)
 {
+    auto *box = new QDialogButtonBox;
+    box->setObjectName(QStringLiteral("SheetButtons"));
+    // The box shows what it is given; a button the sheet has hidden stays hidden.
+    const auto hiddenBySheet = [](const QWidget *button) {
+        return button->testAttribute(Qt::WA_WState_ExplicitShowHide) && button->isHidden();
+    };
+    const bool cancelHidden = hiddenBySheet(cancel);
+    const bool okHidden = hiddenBySheet(ok);
+    box->addButton(cancel, QDialogButtonBox::RejectRole);
+    box->addButton(ok, QDialogButtonBox::AcceptRole);
+    if (cancelHidden)
+        cancel->hide();
+    if (okHidden)
+        ok->hide();
     auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cancel);
-    buttons->addWidget(ok);
+    buttons->addWidget(box);
     return buttons;
 }
 
-void layOutBesideSheetIcon(QWidget *sheet, QWidget *content)
+void layOutBesideSheetIcon(QWidget *sheet, QWidget *content, SheetIcon kind)
 {
     auto *layout = new QHBoxLayout(sheet);
     layout->setContentsMargins(20, 14, 20, 14);
     layout->setSpacing(12);
-    layout->addWidget(createSheetIcon(sheet), 0, Qt::AlignTop);
+    layout->addWidget(createSheetIcon(sheet, kind), 0, Qt::AlignTop);
     layout->addWidget(content, 1);
 }
 

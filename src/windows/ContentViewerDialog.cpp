@@ -91,9 +91,7 @@ void ContentViewerDialog::applyTextSize()
     const qint64 points = core::storedTextSize(App.ShTSize[2]);
     App.ShTSize[2] = points;
     m_textSize->setSize(points);
-    QFont font = m_text->font();
-    font.setPointSize(int(points));
-    m_text->setFont(font);
+    m_text->setFont(ui::dosTextFont(points));
 }
 
 void ContentViewerDialog::changeEvent(QEvent *event)

@@ -110,9 +110,7 @@ void TextFileWindow::applyTextSize()
     const qint64 points = core::storedTextSize(App.ShTSize[2]);
     App.ShTSize[2] = points;
     m_textSize->setSize(points);
-    QFont font = m_text->font();
-    font.setPointSize(int(points));
-    m_text->setFont(font);
+    m_text->setFont(ui::dosTextFont(points));
     m_text->moveCursor(QTextCursor::Start);
 }
 

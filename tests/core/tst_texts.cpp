@@ -143,7 +143,7 @@ void TestTexts::composedMessages_data()
     QTest::newRow("remove title") << removeRequestTitle("Doom")
                                   << QStringList {"Please confirm to remove 'Doom'"};
     QTest::newRow("remove question")
-        << removeRequestText("Doom") << QStringList {"Do you want to remove the entry 'Doom?"};
+        << removeRequestText("Doom") << QStringList {"Do you want to remove the entry 'Doom'?"};
     QTest::newRow("remove menu item") << delEntryText("Doom") << QStringList {"Remove Doom\u2026"};
     QTest::newRow("folder not found") << folderNotFoundMessage("/home/x/GAMES")
                                       << QStringList {"Can't find the folder '/home/x/GAMES'."};

@@ -23,7 +23,6 @@
 #include <csignal>
 
 #include "common/ProgramFixture.h"
-#include "emulator/EmulatorFixtures.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/AppEvents.h"
@@ -31,6 +30,7 @@
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
 #include "emulator/AuxiliaryRuns.h"
+#include "emulator/EmulatorFixtures.h"
 #include "emulator/EmulatorProcesses.h"
 #include "mainwindow/ConfigFileForViewing.h"
 #include "platform/SpecialFolders.h"
@@ -254,7 +254,7 @@ private slots:
         QTest::newRow("first") << qint64(0) << 0 << QStringLiteral("Special folders check");
         QTest::newRow("slashes") << qint64(71) << 71
                                  << QStringLiteral("Counting and removing too many slashes from "
-                                                   "pathes");
+                                                   "paths");
         QTest::newRow("no text") << qint64(112) << 112 << QString();
         QTest::newRow("last") << qint64(141) << 141
                               << QStringLiteral("Looking for TOLBREK.EXE in Application Support");

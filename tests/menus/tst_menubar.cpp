@@ -169,7 +169,7 @@ const ItemRow kItems[] = {
     {"GenreListedMenuitem16", "Tool Application", ""},
     {"GameInfoMenu", "Game Info…", "Ctrl+I"},
     {"GameIcoMenuitem", "Icon file to be displayed…", ""},
-    {"GamesParametersMenu", "E/dit G/ame P/arameters…", "Ctrl+Alt+E"},
+    {"GamesParametersMenu", "&Edit Game Parameters…", "Ctrl+Alt+E"},
     {"GmsReadmeMenu0", "Open #File", ""},
     {"GmsReadmeMenu1", "Open #File with the text editor", ""},
     {"AddGamesMenu0", "Add game entry…", "Ctrl++"},

@@ -356,7 +356,7 @@ private Q_SLOTS:
                  QString::fromUtf8("When confirming, it may will take a while\u2026"));
         QCOMPARE(mounting::PathToGameFldrNotMounted1Text(),
                  QStringLiteral("The disk containing this DOS executable file, #GameExeFile seems "
-                                "not be be mounted yet. Be sure to mount the disk or disk image "
+                                "not to be mounted yet. Be sure to mount the disk or disk image "
                                 "first."));
         QCOMPARE(mounting::TypeFloppyText(), QStringLiteral("Floppy  disk"));
         QVERIFY(mounting::DriveNoSubtext1().endsWith(QLatin1Char(' ')));

@@ -65,7 +65,7 @@ private Q_SLOTS:
         QTest::newRow("old code") << "bg" << qint64(74) << "bg";
         QTest::newRow("old code cz243 is the 101-key layout") << "cz243" << qint64(74) << "cz";
         QTest::newRow("Czech standard layout")
-            << "Chech Republic (Standard)" << qint64(74) << "cz243";
+            << "Czech Republic (Standard)" << qint64(74) << "cz243";
         QTest::newRow("Turkish Qwerty on 0.72") << "Turkey (Qwerty)" << qint64(72) << "tr";
         QTest::newRow("Turkish Qwerty on 0.74") << "Turkey (Qwerty)" << qint64(74) << "tr179";
         QTest::newRow("Turkish Qwerty on 0.65") << "Turkey (Qwerty)" << qint64(65) << "tr179";
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("first"); // the first three rows
         QTest::addColumn<QString>("last");
         const QStringList short71
-            = {"USA (Standard)", "Bulgaria  (101-key)", "Chech Republic (101-key)"};
+            = {"USA (Standard)", "Bulgaria  (101-key)", "Czech Republic (101-key)"};
         const QStringList longer = {"Albania (No deadkeys)", "Australia", "Austria (Standard)"};
         const QStringList all = {"Albania (No deadkeys)", "Albania (Deadkeys)", "Australia"};
         QTest::newRow("0.70") << qint64(70) << 17 << short71 << "Sweden";
@@ -337,8 +337,8 @@ private Q_SLOTS:
         QTest::newRow("last") << "USA (Right-Hand Dvorak)" << 47;
         QTest::newRow("Finland") << "Finland" << 12;
         QTest::newRow("Slovakia") << "Slovakia" << 33;
-        QTest::newRow("Czech 101") << "Chech Republic (101-key)" << 8;
-        QTest::newRow("Czech standard") << "Chech Republic (Standard)" << 8;
+        QTest::newRow("Czech 101") << "Czech Republic (101-key)" << 8;
+        QTest::newRow("Czech standard") << "Czech Republic (Standard)" << 8;
         QTest::newRow("Croatia: the first row") << "Croatia" << 9;
         QTest::newRow("double blank") << "Bulgaria  (102-key)" << 6;
         QTest::newRow("single blank") << "Bulgaria (102-key)" << -1;

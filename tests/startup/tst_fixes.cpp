@@ -1580,7 +1580,7 @@ void TestFixes::startupStepTexts()
     QCOMPARE(qint64(texts.size()), qint64(142));
     QCOMPARE(texts[0], QStringLiteral("Special folders check"));
     QCOMPARE(texts[60], QStringLiteral("Set Display default vaues"));
-    QCOMPARE(texts[71], QStringLiteral("Counting and removing too many slashes from pathes"));
+    QCOMPARE(texts[71], QStringLiteral("Counting and removing too many slashes from paths"));
     QCOMPARE(texts[111], QStringLiteral("Checking DOS keyboard settings"));
     QCOMPARE(texts[124], QStringLiteral("Checking serial ports"));
     QCOMPARE(texts[141], QStringLiteral("Looking for TOLBREK.EXE in Application Support"));

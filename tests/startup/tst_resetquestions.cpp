@@ -19,7 +19,7 @@ namespace {
 
 const QString general = QStringLiteral(
     "By clicking 'OK' or by pressing the Return key, the settings listed in the window will be "
-    "resetted to its default settings.");
+    "reset to their default settings.");
 const QString these = QStringLiteral("Do you want to reset these settings?");
 
 ResetQuestionInputs titled(const QString &title)

@@ -2,6 +2,7 @@
 // sheet that starts the emulator to count CD drives or list MIDI devices.
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -173,6 +175,21 @@ private slots:
                  wording.title);
         QCOMPARE(sheet.findChild<QLabel *>(QStringLiteral("StaticText1"))->text(), wording.text);
         QVERIFY(wording.title.contains(inputs.gameTitle));
+        // OK and Cancel stand in the order of the platform's dialogs, OK the default.
+        auto *box = sheet.findChild<QDialogButtonBox *>(QStringLiteral("SheetButtons"));
+        QVERIFY(box);
+        auto *ok = sheet.findChild<QPushButton *>(QStringLiteral("ResetSettingsBtn0"));
+        QCOMPARE(box->buttonRole(ok), QDialogButtonBox::AcceptRole);
+        QCOMPARE(
+            box->buttonRole(sheet.findChild<QPushButton *>(QStringLiteral("ResetSettingsBtn1"))),
+            QDialogButtonBox::RejectRole);
+        QVERIFY(ok->isDefault());
+        // A reset loses values: the sheet shows the warning sign, not the program's icon.
+        const QImage shown
+            = sheet.findChild<QLabel *>(QStringLiteral("Canvas1"))->pixmap().toImage();
+        const QImage warning
+            = sheet.style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(64, 64).toImage();
+        QCOMPARE(shown, warning);
     }
 
     // ---- Small message sheet ----

@@ -211,6 +211,8 @@ private slots:
         QString text = child<QPlainTextEdit>(viewer.get(), "MntField")->toPlainText();
         text.remove(u'\r');
         QCOMPARE(text, shown);
+        // DOS drew its boxes and columns in a fixed pitch.
+        QVERIFY(QFontInfo(child<QPlainTextEdit>(viewer.get(), "MntField")->font()).fixedPitch());
         QVERIFY(viewer->fileRead());
 
         std::unique_ptr<windows::ContentViewerDialog> missing(
@@ -257,8 +259,9 @@ private slots:
         QTest::addColumn<QString>("third");
         QTest::addRow("folder") << Kind::DeleteFolder << "Do you want to delete the folder 'GAME1'?"
                                 << "You can't delete folders which still contain some files.";
-        QTest::addRow("file") << Kind::DeleteFile << "Do you want to delete the file 'GAME1.conf'?"
-                              << "To do so, click the Button 'Open marked folder in Finder' first.";
+        QTest::addRow("file")
+            << Kind::DeleteFile << "Do you want to delete the file 'GAME1.conf'?"
+            << "To do so, click the Button 'Open marked folder in the file manager' first.";
         QTest::addRow("open") << Kind::OpenFile
                               << "Do you want to try to open the file 'GAME1.conf'?"
                               << "If no default application is known, the system will ask you to "

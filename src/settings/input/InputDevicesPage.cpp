@@ -20,6 +20,7 @@
 #include "settings/input/InputDevTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/OptionKeyWatch.h"
+#include "ui/Pictures.h"
 #include "ui/UpDownArrows.h"
 
 namespace settings {
@@ -52,6 +53,22 @@ QSlider *slider(QWidget *parent, const QString &name, int lowest, int highest)
     return control;
 }
 
+// The picture of a joystick type; "none" has none.
+QIcon joystickPicture(const QString &type)
+{
+    static const std::pair<const char *, const char *> pictures[]
+        = {{"auto", "joystickAutoPict"},
+           {"2axis", "Joystick2AxesPict"},
+           {"4axis", "Joystick4AxesPict"},
+           {"fcs", "JoystickThrustmaster"},
+           {"ch", "JoyStickFlightstick"}};
+    for (const auto &[key, name] : pictures) {
+        if (type == QLatin1String(key))
+            return QIcon(ui::picture(QLatin1String(name)));
+    }
+    return {};
+}
+
 } // namespace
 
 InputDevicesPage::InputDevicesPage(QWidget *parent)
@@ -80,6 +97,8 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumHeight(64);
         button->setToolTip(joystickTileType(tile));
+        button->setIcon(joystickPicture(joystickTileType(tile)));
+        button->setIconSize(QSize(32, 32));
         // The chosen tile takes the palette's highlight, so it follows a dark appearance too.
         button->setStyleSheet(
             QStringLiteral("QPushButton:checked { background: palette(highlight); color: "
@@ -230,7 +249,8 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
             Q_EMIT mouseSensitivityRequested(shownSlot());
     });
     followChangesOfShownGame([this] { refresh(); });
-    new ui::OptionKeyWatch(this, [this] { pollOptionKey(); }, true);
+    new ui::OptionKeyWatch(
+        this, [this] { pollOptionKey(); }, true);
 
     retranslate();
 }

@@ -15,6 +15,7 @@
 #include "core/AppEvents.h"
 #include "settings/network/NetworkTexts.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/UpDownArrows.h"
@@ -27,6 +28,30 @@ template<class W> W *named(W *widget, const QString &name)
 {
     widget->setObjectName(name);
     return widget;
+}
+
+// The picture of a serial port's mode, drawn for the appearance where it has two.
+QIcon serialModePicture(const QString &word, bool dark)
+{
+    struct Pictures
+    {
+        const char *word;
+        const char *light;
+        const char *dark;
+    };
+    static const Pictures pictures[] = {
+        {"disabled", "ModemNonePict41", "ModemNonePict7Dark"},
+        {"dummy", "ModemDummyPict7", "ModemDummyPict7Dark"},
+        {"directserial", "ModemDirectSerPict4", "ModemDirectSerPictDark"},
+        {"modem", "ModemModemPict8", "ModemModemPict8Dark"},
+        {"nullmodem", "ModemNullModemPict4", "ModemNullModemPict4"},
+        {"serialmouse", "ModemSerMousePict", "ModemSerMousePict"},
+    };
+    for (const Pictures &p : pictures) {
+        if (word == QLatin1String(p.word))
+            return QIcon(ui::picture(QLatin1String(dark ? p.dark : p.light)));
+    }
+    return {};
 }
 
 } // namespace
@@ -54,6 +79,7 @@ NetworkPage::NetworkPage(QWidget *parent)
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumHeight(64);
+        button->setIconSize(QSize(32, 32));
         button->setStyleSheet(
             QStringLiteral("QPushButton:checked { background: palette(highlight); color: "
                            "palette(highlighted-text); }"));
@@ -206,6 +232,7 @@ void NetworkPage::refresh()
         QPushButton *button = m_tiles[std::size_t(tile)];
         button->setText(serialModeLabel(mode));
         button->setToolTip(serialModeLabel(mode));
+        button->setIcon(serialModePicture(serialModeWord(mode), ui::darkAppearance(palette())));
         button->setChecked(serialModeWord(mode) == m_shownMode);
         button->setEnabled(serialModeOffered(mode, m_facts));
     }

@@ -17,6 +17,7 @@
 #include "settings/sound/MixerChoices.h"
 #include "settings/sound/SoundTexts.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/UpDownArrows.h"
 
@@ -30,6 +31,16 @@ template<class W> W *named(W *widget, const QString &name)
 {
     widget->setObjectName(name);
     return widget;
+}
+
+// The picture of a mixer channel: master, Sound Blaster, FM, GUS, PC speaker, CD audio.
+QIcon mixerChannelPicture(int channel)
+{
+    static const char *const pictures[]
+        = {"TbMasterVolPict32", "sb16pict4", "sb_Fm32_4", "sb_gus4", "tb_Snd41", "realcd32"};
+    if (channel < 0 || channel >= int(std::size(pictures)))
+        return {};
+    return QIcon(ui::picture(QLatin1String(pictures[channel])));
 }
 
 } // namespace
@@ -56,6 +67,7 @@ MixerPage::MixerPage(QWidget *parent)
         m_cells[i]->setAutoExclusive(false);
         m_cells[i]->setFocusPolicy(Qt::NoFocus);
         m_cells[i]->setMinimumHeight(48);
+        m_cells[i]->setIconSize(QSize(32, 32));
         cells->addWidget(m_cells[i], 1);
         connect(m_cells[i], &QPushButton::clicked, this, [this, i] {
             // The click only picks the channel; the cells show the pick.
@@ -73,8 +85,8 @@ MixerPage::MixerPage(QWidget *parent)
     for (int side = 0; side < 2; ++side) {
         m_labels[side] = named(new QLabel(m_group), QStringLiteral("MxrLabel%1").arg(side));
         m_labels[side]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_arrows[side] = new ui::UpDownArrows(QStringLiteral("UpDownArrowMxr%1").arg(side),
-                                                  m_group);
+        m_arrows[side]
+            = new ui::UpDownArrows(QStringLiteral("UpDownArrowMxr%1").arg(side), m_group);
         m_sliders[side] = named(new QSlider(Qt::Horizontal, m_group),
                                 QStringLiteral("MixerSlider%1").arg(side));
         m_sliders[side]->setRange(0, int(kLoudestVolume));
@@ -89,9 +101,8 @@ MixerPage::MixerPage(QWidget *parent)
         grid->addWidget(m_sliders[side], side * 2, 2);
         grid->addWidget(m_values[side], side * 2 + 1, 2);
         connect(m_sliders[side], &QSlider::valueChanged, this, [this, side](int value) {
-            storeChannel([this, side, value](GameSlot &g) {
-                setMixerVolume(g, m_channel, side, value);
-            });
+            storeChannel(
+                [this, side, value](GameSlot &g) { setMixerVolume(g, m_channel, side, value); });
         });
         connect(m_arrows[side], &ui::UpDownArrows::stepped, this, [this, side](int step) {
             storeChannel(
@@ -161,6 +172,7 @@ void MixerPage::fill()
     for (int i = 0; i < kMixerCells; ++i) {
         const int channel = channelOfCell(i, m_scroll->value());
         m_cells[i]->setText(mixerCellCaption(channel));
+        m_cells[i]->setIcon(mixerChannelPicture(channel));
         m_cells[i]->setToolTip(mixerChannelName(channel));
         m_cells[i]->setChecked(channel == m_channel);
     }
@@ -207,9 +219,8 @@ void MixerPage::resetChannels(bool allChannels)
     if (!hasSlot(slot))
         return;
     const int channel = m_channel;
-    editSlot(slot, [channel, allChannels](GameSlot &g) {
-        resetMixerVolumes(g, channel, allChannels);
-    });
+    editSlot(slot,
+             [channel, allChannels](GameSlot &g) { resetMixerVolumes(g, channel, allChannels); });
     m_shown = core::adaptedSettings(slotAt(slot), m_facts);
     fill();
 }

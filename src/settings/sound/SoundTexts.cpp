@@ -17,17 +17,17 @@ QString SndBlasterTitleText() { return text("Select Sound Blaster card to be emu
 QString SndSetSndBlasterToText() { return text("Set Sound Blaster to value '#PrefsSndCard'.", "SndSetSndBlasterToText"); }
 QString SndGbWarnText() { return text("Game Blaster can only be emulated with DOSBox 0.74 and newer.", "SndGbWarnText"); }
 QString NoneSbText() { return text("None", "NoneSbText"); }
-QString SndBlasterMixerText() { return text("Sound Blaster mixer modfies DOSBox mixer", "SndBlasterMixerText"); }
+QString SndBlasterMixerText() { return text("Sound Blaster mixer modifies DOSBox mixer", "SndBlasterMixerText"); }
 QString SndBlasterUseProText() { return text("Use #SbPro", "SndBlasterUseProText"); }
-QString SndSetSbBaseAdrText() { return text("Sound Blaster base adress", "SndSetSbBaseAdrText"); }
+QString SndSetSbBaseAdrText() { return text("Sound Blaster base address", "SndSetSbBaseAdrText"); }
 QString SndDmaTitleShortText() { return text("IRQ and DMA settings", "SndDmaTitleShortText"); }
 QString SndSetPcSampleRateText() { return text("PC speaker sample rate…", "SndSetPcSampleRateText"); }
 QString ResetSbText() { return text("Reset Sound Blaster settings", "ResetSbText"); }
 QString EnableGusText() { return text("Enable Gravis Ultrasound", "EnableGusText"); }
-QString GusTitleText() { return text("Graivs Ultrasound for '#GameTitle'", "GusTitleText"); }
+QString GusTitleText() { return text("Gravis Ultrasound for '#GameTitle'", "GusTitleText"); }
 QString GusUltradirLine1() { return text("C:/ULTRASND (Drive C: folder)", "GusUltradirLine1"); }
 QString GusUltradirLine2() { return text("T:/ULTRASND (Toolbox folder)", "GusUltradirLine2"); }
-QString SndSetGusBaseAdrText() { return text("GUS base adress", "SndSetGusBaseAdrText"); }
+QString SndSetGusBaseAdrText() { return text("GUS base address", "SndSetGusBaseAdrText"); }
 QString SndSetGusSamplerateText() { return text("Set GUS sample rate", "SndSetGusSamplerateText"); }
 QString TandySndText() { return text("Tandy Sound Card", "TandySndText"); }
 QString TandySetToText() { return text("Set Tandy Sound to", "TandySetToText"); }
@@ -85,8 +85,8 @@ QString GusRateText() { return text("GUS sample rate", "GusRateText"); }
 QString TandyrateText() { return text("Tandy sample rate", "TandyrateText"); }
 QString PcRateText() { return text("PC Sample rate", "PcRateText"); }
 QString OplRateText() { return text("OPL Sample rate", "OplRateText"); }
-QString SndSelectBaseAdressTitle() { return text("Select a base adress.", "SndSelectBaseAdressTitle"); }
-QString SndBaseDescrText1() { return text("Select a base adress for the #GusText of game entry '#GameTitle'.", "SndBaseDescrText1"); }
+QString SndSelectBaseAdressTitle() { return text("Select a base address.", "SndSelectBaseAdressTitle"); }
+QString SndBaseDescrText1() { return text("Select a base address for the #GusText of game entry '#GameTitle'.", "SndBaseDescrText1"); }
 QString SndBaseDescrText11() { return text("Select a value for the #SbBaseTbText of game entry '#GameTitle'.", "SndBaseDescrText11"); }
 QString SbBaseTbText() { return text("Base address", "SbBaseTbText"); }
 QString SndDmaTitle() { return text("Select IRQ and DMA settings", "SndDmaTitle"); }
