@@ -1,0 +1,199 @@
+#include "data/TextBlocks.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "data/TextLineReader.h"
+
+namespace data {
+
+namespace {
+
+// Blocks start small, for the few texts of a settings file, and grow to this many characters.
+constexpr qsizetype kFirstBlock = 1024;
+constexpr qsizetype kLargestBlock = 16 * 1024;
+// A longer text gets characters of its own rather than the end of a block.
+constexpr qsizetype kLongestInBlock = 512;
+// Texts looked out for at once, to be shared when they come again (a power of two).
+constexpr std::size_t kNotedTexts = 1024;
+// Users of a block counted at once, so that handing out a string costs no atomic operation.
+constexpr int kUsersAtOnce = 4096;
+
+// The hash of a text, eight bytes at a time, and whether any byte is beyond ASCII. The last word is
+// read as the eight bytes (or four, or the first, middle and last byte) that end the text, which may
+// overlap the word before; the length in the hash keeps texts apart.
+quint64 hashOf(QByteArrayView line, bool &ascii)
+{
+    constexpr quint64 kMix = 0x9E3779B97F4A7C15ull;
+    const char *p = line.data();
+    const qsizetype size = line.size();
+    quint64 hash = quint64(size) * kMix;
+    quint64 bits = 0;
+    auto mix = [&](quint64 word) {
+        bits |= word;
+        hash = (hash ^ word) * kMix;
+        hash ^= hash >> 29;
+    };
+    if (size >= 8) {
+        qsizetype at = 0;
+        for (; at + 8 < size; at += 8) {
+            quint64 word;
+            std::memcpy(&word, p + at, 8);
+            mix(word);
+        }
+        quint64 last;
+        std::memcpy(&last, p + size - 8, 8);
+        mix(last);
+    } else if (size >= 4) {
+        quint32 first;
+        quint32 last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + size - 4, 4);
+        mix(quint64(first) | (quint64(last) << 32));
+    } else {
+        mix(quint64(uchar(p[0])) | (quint64(uchar(p[size / 2])) << 8)
+            | (quint64(uchar(p[size - 1])) << 16));
+    }
+    ascii = (bits & 0x8080808080808080ull) == 0;
+    // Every byte reaches the low bits, which choose the place in the table.
+    hash ^= hash >> 32;
+    hash *= kMix;
+    hash ^= hash >> 32;
+    return hash;
+}
+
+// The texts compared are short: comparing them here, eight characters at a time, is quicker than
+// the library's call.
+bool sameLatin1(const char16_t *chars, QByteArrayView line)
+{
+    const qsizetype size = line.size();
+    const char *bytes = line.data();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    if (size >= 8) {
+        const __m128i zero = _mm_setzero_si128();
+        auto sameEight = [&](qsizetype at) {
+            const __m128i wide = _mm_unpacklo_epi8(
+                _mm_loadl_epi64(reinterpret_cast<const __m128i *>(bytes + at)), zero);
+            const __m128i have = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars + at));
+            return _mm_movemask_epi8(_mm_cmpeq_epi16(wide, have)) == 0xFFFF;
+        };
+        for (; i + 8 < size; i += 8) {
+            if (!sameEight(i))
+                return false;
+        }
+        // The last eight, which may overlap those before.
+        return sameEight(size - 8);
+    }
+#endif
+    for (; i < size; ++i) {
+        if (chars[i] != uchar(bytes[i]))
+            return false;
+    }
+    return true;
+}
+
+// ASCII bytes as characters, eight at a time.
+void widenAscii(char16_t *to, QByteArrayView line)
+{
+    const qsizetype size = line.size();
+    const char *bytes = line.data();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= size; i += 8) {
+        const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(bytes + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i), _mm_unpacklo_epi8(eight, zero));
+    }
+#endif
+    for (; i < size; ++i)
+        to[i] = uchar(bytes[i]);
+}
+
+} // namespace
+
+TextBlocks::~TextBlocks()
+{
+    finishBlock();
+}
+
+QString TextBlocks::take(QByteArrayView line)
+{
+    if (line.isEmpty())
+        return QString();
+    const qsizetype size = line.size();
+    if (size > kLongestInBlock)
+        return TextLineReader::decode(line);
+    bool ascii = true;
+    const quint64 hash = hashOf(line, ascii);
+    if (!ascii) {
+        const QString text = TextLineReader::decode(line);
+        char16_t *to = room(text.size() + 1);
+        std::memcpy(to, text.constData(), std::size_t(text.size()) * sizeof(char16_t));
+        to[text.size()] = 0;
+        m_free += text.size() + 1;
+        return handOut(to, text.size());
+    }
+    if (!m_noted)
+        m_noted = std::make_unique<Noted[]>(kNotedTexts);
+    Noted &noted = m_noted[std::size_t(hash) & (kNotedTexts - 1)];
+    // Only a text written into the block in hand is shared: the block may be gone once it is no
+    // longer in hand, and the place used again by a block of other texts.
+    if (noted.hash == hash && noted.size == size && noted.chars >= m_start
+        && noted.chars + size < m_free && sameLatin1(noted.chars, line))
+        return handOut(noted.chars, size);
+    char16_t *to = room(size + 1);
+    widenAscii(to, line);
+    to[size] = 0;
+    m_free += size + 1;
+    noted = Noted {hash, to, size};
+    return handOut(to, size);
+}
+
+QString TextBlocks::handOut(const char16_t *chars, qsizetype size)
+{
+    if (m_unclaimed == 0) {
+        m_block->ref_.fetchAndAddRelaxed(kUsersAtOnce);
+        m_unclaimed = kUsersAtOnce;
+    }
+    --m_unclaimed;
+    return QString(QStringPrivate(m_block, const_cast<char16_t *>(chars), size));
+}
+
+char16_t *TextBlocks::room(qsizetype characters)
+{
+    if (!m_block || m_end - m_free < characters)
+        startBlock(std::max({characters, m_nextCapacity, kFirstBlock}));
+    return m_free;
+}
+
+void TextBlocks::startBlock(qsizetype capacity)
+{
+    finishBlock();
+    const auto [header, chars] = Header::allocate(capacity);
+    Q_CHECK_PTR(header);
+    m_block = header;
+    m_start = chars;
+    m_free = chars;
+    m_end = chars + capacity;
+    m_nextCapacity = std::min(capacity * 2, kLargestBlock);
+}
+
+void TextBlocks::finishBlock()
+{
+    if (!m_block)
+        return;
+    // This object's own use and the users counted but not handed out; the last user frees it.
+    const int given = m_unclaimed + 1;
+    if (m_block->ref_.fetchAndAddOrdered(-given) == given)
+        Header::deallocate(m_block);
+    m_block = nullptr;
+    m_start = m_free = m_end = nullptr;
+    m_unclaimed = 0;
+}
+
+} // namespace data
