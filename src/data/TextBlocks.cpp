@@ -19,7 +19,7 @@ constexpr qsizetype kLargestBlock = 16 * 1024;
 // A longer text gets characters of its own rather than the end of a block.
 constexpr qsizetype kLongestInBlock = 512;
 // Texts looked out for at once, to be shared when they come again (a power of two).
-constexpr std::size_t kNotedTexts = 1024;
+constexpr std::size_t kNotedTexts = 2048;
 // Users of a block counted at once, so that handing out a string costs no atomic operation.
 constexpr int kUsersAtOnce = 4096;
 
@@ -118,7 +118,13 @@ void widenAscii(char16_t *to, QByteArrayView line)
 
 TextBlocks::~TextBlocks()
 {
-    finishBlock();
+    // This object's own use of each block and the users counted but not handed out; a block that
+    // no string holds goes now, the others with their last string.
+    for (const Block &block : m_blocks) {
+        const int given = block.unclaimed + 1;
+        if (block.header->ref_.fetchAndAddOrdered(-given) == given)
+            Header::deallocate(block.header);
+    }
 }
 
 QString TextBlocks::take(QByteArrayView line)
@@ -136,64 +142,44 @@ QString TextBlocks::take(QByteArrayView line)
         std::memcpy(to, text.constData(), std::size_t(text.size()) * sizeof(char16_t));
         to[text.size()] = 0;
         m_free += text.size() + 1;
-        return handOut(to, text.size());
+        return handOut(m_blocks.size() - 1, to, text.size());
     }
     if (!m_noted)
         m_noted = std::make_unique<Noted[]>(kNotedTexts);
     Noted &noted = m_noted[std::size_t(hash) & (kNotedTexts - 1)];
-    // Only a text written into the block in hand is shared: the block may be gone once it is no
-    // longer in hand, and the place used again by a block of other texts.
-    if (noted.hash == hash && noted.size == size && noted.chars >= m_start
-        && noted.chars + size < m_free && sameLatin1(noted.chars, line))
-        return handOut(noted.chars, size);
+    if (noted.hash == hash && noted.size == size && noted.chars && sameLatin1(noted.chars, line))
+        return handOut(noted.block, noted.chars, size);
     char16_t *to = room(size + 1);
     widenAscii(to, line);
     to[size] = 0;
     m_free += size + 1;
-    noted = Noted {hash, to, size};
-    return handOut(to, size);
+    noted = Noted {hash, to, size, m_blocks.size() - 1};
+    return handOut(noted.block, to, size);
 }
 
-QString TextBlocks::handOut(const char16_t *chars, qsizetype size)
+QString TextBlocks::handOut(std::size_t index, const char16_t *chars, qsizetype size)
 {
-    if (m_unclaimed == 0) {
-        m_block->ref_.fetchAndAddRelaxed(kUsersAtOnce);
-        m_unclaimed = kUsersAtOnce;
+    Block &block = m_blocks[index];
+    if (block.unclaimed == 0) {
+        block.header->ref_.fetchAndAddRelaxed(kUsersAtOnce);
+        block.unclaimed = kUsersAtOnce;
     }
-    --m_unclaimed;
-    return QString(QStringPrivate(m_block, const_cast<char16_t *>(chars), size));
+    --block.unclaimed;
+    return QString(QStringPrivate(block.header, const_cast<char16_t *>(chars), size));
 }
 
 char16_t *TextBlocks::room(qsizetype characters)
 {
-    if (!m_block || m_end - m_free < characters)
-        startBlock(std::max({characters, m_nextCapacity, kFirstBlock}));
-    return m_free;
-}
-
-void TextBlocks::startBlock(qsizetype capacity)
-{
-    finishBlock();
+    if (m_end - m_free >= characters)
+        return m_free;
+    const qsizetype capacity = std::max({characters, m_nextCapacity, kFirstBlock});
     const auto [header, chars] = Header::allocate(capacity);
     Q_CHECK_PTR(header);
-    m_block = header;
-    m_start = chars;
+    m_blocks.push_back(Block {header, 0});
     m_free = chars;
     m_end = chars + capacity;
     m_nextCapacity = std::min(capacity * 2, kLargestBlock);
-}
-
-void TextBlocks::finishBlock()
-{
-    if (!m_block)
-        return;
-    // This object's own use and the users counted but not handed out; the last user frees it.
-    const int given = m_unclaimed + 1;
-    if (m_block->ref_.fetchAndAddOrdered(-given) == given)
-        Header::deallocate(m_block);
-    m_block = nullptr;
-    m_start = m_free = m_end = nullptr;
-    m_unclaimed = 0;
+    return m_free;
 }
 
 } // namespace data
