@@ -23,47 +23,38 @@ constexpr std::size_t kNotedTexts = 2048;
 // Users of a block counted at once, so that handing out a string costs no atomic operation.
 constexpr int kUsersAtOnce = 4096;
 
-// The hash of a text, eight bytes at a time, and whether any byte is beyond ASCII. The last word is
-// read as the eight bytes (or four, or the first, middle and last byte) that end the text, which may
-// overlap the word before; the length in the hash keeps texts apart.
-quint64 hashOf(QByteArrayView line, bool &ascii)
+// A quick hash of a text: its first, middle and last eight bytes (or four, or the first, middle and
+// last byte) and its length. Texts that differ elsewhere only meet in one place of the table; they
+// are told apart when compared.
+quint64 hashOf(QByteArrayView line)
 {
     constexpr quint64 kMix = 0x9E3779B97F4A7C15ull;
     const char *p = line.data();
     const qsizetype size = line.size();
-    quint64 hash = quint64(size) * kMix;
-    quint64 bits = 0;
-    auto mix = [&](quint64 word) {
-        bits |= word;
-        hash = (hash ^ word) * kMix;
-        hash ^= hash >> 29;
-    };
+    quint64 first = 0;
+    quint64 last = 0;
+    quint64 middle = 0;
     if (size >= 8) {
-        qsizetype at = 0;
-        for (; at + 8 < size; at += 8) {
-            quint64 word;
-            std::memcpy(&word, p + at, 8);
-            mix(word);
-        }
-        quint64 last;
+        std::memcpy(&first, p, 8);
         std::memcpy(&last, p + size - 8, 8);
-        mix(last);
+        if (size > 16)
+            std::memcpy(&middle, p + size / 2 - 4, 8);
     } else if (size >= 4) {
-        quint32 first;
-        quint32 last;
-        std::memcpy(&first, p, 4);
-        std::memcpy(&last, p + size - 4, 4);
-        mix(quint64(first) | (quint64(last) << 32));
+        quint32 head;
+        quint32 tail;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&tail, p + size - 4, 4);
+        first = head;
+        last = tail;
     } else {
-        mix(quint64(uchar(p[0])) | (quint64(uchar(p[size / 2])) << 8)
-            | (quint64(uchar(p[size - 1])) << 16));
+        first = quint64(uchar(p[0])) | (quint64(uchar(p[size / 2])) << 8)
+            | (quint64(uchar(p[size - 1])) << 16);
     }
-    ascii = (bits & 0x8080808080808080ull) == 0;
+    quint64 hash = (first ^ (quint64(size) << 56)) * kMix;
+    hash = (hash ^ (hash >> 29) ^ last) * kMix;
+    hash = (hash ^ (hash >> 29) ^ middle) * kMix;
     // Every byte reaches the low bits, which choose the place in the table.
-    hash ^= hash >> 32;
-    hash *= kMix;
-    hash ^= hash >> 32;
-    return hash;
+    return hash ^ (hash >> 32);
 }
 
 // The texts compared are short: comparing them here, eight characters at a time, is quicker than
@@ -97,8 +88,8 @@ bool sameLatin1(const char16_t *chars, QByteArrayView line)
     return true;
 }
 
-// ASCII bytes as characters, eight at a time.
-void widenAscii(char16_t *to, QByteArrayView line)
+// ASCII bytes as characters, eight at a time; false, with some written, at a byte beyond ASCII.
+bool widenAscii(char16_t *to, QByteArrayView line)
 {
     const qsizetype size = line.size();
     const char *bytes = line.data();
@@ -107,11 +98,17 @@ void widenAscii(char16_t *to, QByteArrayView line)
     const __m128i zero = _mm_setzero_si128();
     for (; i + 8 <= size; i += 8) {
         const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(bytes + i));
+        if (_mm_movemask_epi8(eight) & 0xFF)
+            return false;
         _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i), _mm_unpacklo_epi8(eight, zero));
     }
 #endif
-    for (; i < size; ++i)
+    for (; i < size; ++i) {
+        if (uchar(bytes[i]) >= 0x80)
+            return false;
         to[i] = uchar(bytes[i]);
+    }
+    return true;
 }
 
 } // namespace
@@ -134,23 +131,23 @@ QString TextBlocks::take(QByteArrayView line)
     const qsizetype size = line.size();
     if (size > kLongestInBlock)
         return TextLineReader::decode(line);
-    bool ascii = true;
-    const quint64 hash = hashOf(line, ascii);
-    if (!ascii) {
-        const QString text = TextLineReader::decode(line);
-        char16_t *to = room(text.size() + 1);
-        std::memcpy(to, text.constData(), std::size_t(text.size()) * sizeof(char16_t));
-        to[text.size()] = 0;
-        m_free += text.size() + 1;
-        return handOut(m_blocks.size() - 1, to, text.size());
-    }
+    // Only texts of ASCII are noted, so a text found equal to one is ASCII as well.
+    const quint64 hash = hashOf(line);
     if (!m_noted)
         m_noted = std::make_unique<Noted[]>(kNotedTexts);
     Noted &noted = m_noted[std::size_t(hash) & (kNotedTexts - 1)];
     if (noted.hash == hash && noted.size == size && noted.chars && sameLatin1(noted.chars, line))
         return handOut(noted.block, noted.chars, size);
     char16_t *to = room(size + 1);
-    widenAscii(to, line);
+    if (!widenAscii(to, line)) {
+        // UTF-8, or bytes that are not, each its own character: never more characters than
+        // bytes, so the room taken is enough.
+        const QString text = TextLineReader::decode(line);
+        std::memcpy(to, text.constData(), std::size_t(text.size()) * sizeof(char16_t));
+        to[text.size()] = 0;
+        m_free += text.size() + 1;
+        return handOut(m_blocks.size() - 1, to, text.size());
+    }
     to[size] = 0;
     m_free += size + 1;
     noted = Noted {hash, to, size, m_blocks.size() - 1};
