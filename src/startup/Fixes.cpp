@@ -111,6 +111,10 @@ bool inProgramData(const QString &folder)
 
 bool inOlderDataFolder(const QString &folder)
 {
+    // Checked for every game at every start: a folder that does not name the folder at all is
+    // not split into its parts.
+    if (!folder.contains(u"Application Support", Qt::CaseInsensitive))
+        return false;
     return findPair(components(folder), u"Application Support",
                     [](const QString &name) {
                         return std::any_of(std::begin(OlderDataFolders), std::end(OlderDataFolders),
