@@ -100,10 +100,13 @@ bool repairMapperFolders(GameSlot &g)
 // as lists written on macOS name it.
 bool inProgramData(const QString &folder)
 {
-    const QStringList parts = components(folder);
-    if (std::any_of(parts.begin(), parts.end(),
-                    [](const QString &part) { return sameText(part, u"Application Support"); }))
-        return true;
+    if (folder.contains(u"Application Support", Qt::CaseInsensitive)) {
+        const QStringList parts = components(folder);
+        if (std::any_of(parts.begin(), parts.end(), [](const QString &part) {
+                return sameText(part, u"Application Support");
+            }))
+            return true;
+    }
     return !App.PathToAppSupport.isEmpty()
         && platform::isInsideFolder(core::collapseSlashes(platform::fullStoredPath(folder)),
                                     core::collapseSlashes(App.PathToAppSupport));
