@@ -8,8 +8,8 @@
 // cheaper. Each process is paired with a copy of the same file made just before it, in this process
 // ("x_copy": the first read or the write as a multiple of the copy, ratio of the medians) and by
 // `cp` ("process_x_cp": the whole process, from its start to its end with the games freed, as a
-// multiple of the `cp` process). "peak_x_file" is the peak memory of the reading and writing process
-// as a multiple of the file's size; "load" the machine's load when the benchmark ended.
+// multiple of the `cp` process). "peak_x_file" is the peak memory of the reading and writing
+// process as a multiple of the file's size; "load" the machine's load when the benchmark ended.
 //
 // --peak-read and --peak-write <file> print the peak in MiB, then the times of the read, the write
 // and of freeing the games in ms. To look closer: --write-list [--unique] <games> <file> writes the
@@ -59,8 +59,9 @@ QTemporaryDir &scratch()
 // The list file of a library of the given size, written once.
 QString listFile(qint64 games, bool uniqueTexts)
 {
-    const QString path = scratch().filePath(
-        QStringLiteral("games-%1-%2.MvGamesX64").arg(games).arg(uniqueTexts ? "unique" : "current"));
+    const QString path = scratch().filePath(QStringLiteral("games-%1-%2.MvGamesX64")
+                                                .arg(games)
+                                                .arg(uniqueTexts ? "unique" : "current"));
     if (!QFile::exists(path)) {
         fillLibrary(games, uniqueTexts);
         QFile file(path);

@@ -1,9 +1,9 @@
 // The start of the program with a library of 10,000 games, from the first step of the start-up
 // sequence to its last (the windows come after it), against the first read of the same games list:
-// "x_read" is the start's time as a multiple of the read's. Each start and each read is a process of
-// its own, as a user's start is, with the list file as it was first written; each start is paired
-// with a read made just after it, and the ratio is that of the medians, so that both stand under
-// the same load on a shared machine. "list_written" counts the starts that wrote the list.
+// "x_read" is the start's time as a multiple of the read's. Each start and each read is a process
+// of its own, as a user's start is, with the list file as it was first written; each start is
+// paired with a read made just after it, and the ratio is that of the medians, so that both stand
+// under the same load on a shared machine. "list_written" counts the starts that wrote the list.
 //
 // The same process then quits with nothing changed: "quit_ms" is the quit sequence and freeing the
 // games, as the program does before it ends; "quit_wrote_list" counts quits that wrote the list.
@@ -96,7 +96,8 @@ QByteArray &listBytes()
     if (!bytes.isEmpty())
         return bytes;
     forgetEverything();
-    qputenv("MV_BENCH_APPLICATIONS", scratch().filePath(QStringLiteral("Applications")).toLocal8Bit());
+    qputenv("MV_BENCH_APPLICATIONS",
+            scratch().filePath(QStringLiteral("Applications")).toLocal8Bit());
     qputenv("MV_BENCH_USER_APPS", scratch().filePath(QStringLiteral("UserApps")).toLocal8Bit());
     platform::setApplicationFoldersForTesting(qEnvironmentVariable("MV_BENCH_APPLICATIONS"),
                                               qEnvironmentVariable("MV_BENCH_USER_APPS"));

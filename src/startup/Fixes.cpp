@@ -102,9 +102,8 @@ bool inProgramData(const QString &folder)
 {
     if (folder.contains(u"Application Support", Qt::CaseInsensitive)) {
         const QStringList parts = components(folder);
-        if (std::any_of(parts.begin(), parts.end(), [](const QString &part) {
-                return sameText(part, u"Application Support");
-            }))
+        if (std::any_of(parts.begin(), parts.end(),
+                        [](const QString &part) { return sameText(part, u"Application Support"); }))
             return true;
     }
     return !App.PathToAppSupport.isEmpty()

@@ -24,8 +24,10 @@ QList<QByteArray> sampleLines(int games)
     QList<QByteArray> lines;
     for (int n = 0; n < games; ++n) {
         const QByteArray own = QByteArray::number(n);
-        lines << "auto" << "svga_s3" << "~/DOS Games/Game " + own << "" << "x"
-              << QByteArray(n % 1100 + 1, 'a' + char(n % 26)) << "Caf\xc3\xa9 " + own
+        lines << "auto"
+              << "svga_s3"
+              << "~/DOS Games/Game " + own << ""
+              << "x" << QByteArray(n % 1100 + 1, 'a' + char(n % 26)) << "Caf\xc3\xa9 " + own
               << "Latin-1 \xe9 " + own << "~/DOS Games/Game " + own << "GAME" + own + ".EXE";
     }
     return lines;
