@@ -155,13 +155,42 @@ inline void fillRemaining(std::span<const data::RecordLine> layout, GameSlot &g,
     }
 }
 
+// A library of games whose texts are all their own (titles, paths, descriptions, every setting
+// word), as a library of real games has few repeats: every text line of the record says which value
+// it holds and for which game.
+inline void makeTextsUnique(std::span<const data::RecordLine> layout, GameSlot &g, qint64 n)
+{
+    const QString t = QString::number(n);
+    for (const data::RecordLine &entry : layout) {
+        switch (entry.kind) {
+        case data::LineKind::DriveFolder:
+        case data::LineKind::Placeholder:
+        case data::LineKind::Text:
+        case data::LineKind::OldDrivePath:
+            entry.text(g, entry.index) = QLatin1String(entry.member) + u' ' + t
+                + (entry.index > 0 ? u'.' + QString::number(entry.index) : QString());
+            makeTextsUnique(entry.gated, g, n);
+            break;
+        case data::LineKind::HardDiskImage:
+            makeTextsUnique(entry.gated, g, n);
+            break;
+        case data::LineKind::AutoexecLines:
+            for (int i = 0; i < data::kLastListLine; ++i)
+                entry.text(g, i) = QStringLiteral("REM line %1 of game %2").arg(i).arg(t);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 inline void fillBuiltIns()
 {
     for (qint64 s = 1; s <= core::kLastIncludedSlot; ++s)
         slotAt(s).GameTitle = QStringLiteral("Built-in");
 }
 
-inline void fillLibrary(qint64 games)
+inline void fillLibrary(qint64 games, bool uniqueTexts = false)
 {
     resetApp();
     App.NumberOfGames = core::kLastIncludedSlot + games;
@@ -170,6 +199,8 @@ inline void fillLibrary(qint64 games)
     for (qint64 s = core::kFirstUserGameSlot; s <= App.NumberOfGames; ++s) {
         fillGame(slotAt(s), s);
         fillRemaining(data::gamesListRecordLayout(), slotAt(s), s);
+        if (uniqueTexts)
+            makeTextsUnique(data::gamesListRecordLayout(), slotAt(s), s);
         // The program keeps a game's key-mapper file in its captures folder; a start repairs any
         // other value and writes the list, which is not what a start with a kept list does.
         slotAt(s).PathToMapper = slotAt(s).capturesfldr;

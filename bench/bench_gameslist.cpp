@@ -1,16 +1,21 @@
-// How fast the games list is read and written, for libraries of 1,000 and 10,000 games with every
-// value set, against copying the same file in the same run: each figure is also given as a ratio to
-// the copy ("x_copy"), so that it holds on any machine. The list is read at every start and written
-// at every quit, so its speed is felt directly.
+// What the games list costs a user: the first read of a fresh process (every start pays it), the
+// write at quitting and the process as a whole, for libraries of 1,000 and 10,000 games with every
+// value set, once with the setting words that recur from game to game ("current") and once with
+// every text a game's own ("unique"), as a library of real games has few repeats.
 //
-// The peak memory ("peak_MiB") is that of a process of its own which reads the list (and, for the
-// write, writes it back), as /usr/bin/time -v would report it: this program started again with
-// --peak-read or --peak-write and the file. It prints the peak, then the times of that first read
-// and write of a fresh process in ms.
+// Every measured read is that of a new process: this program started again with --peak-read or
+// --peak-write and the list, so that nothing a process keeps for its whole life makes a read
+// cheaper. Each process is paired with a copy of the same file made just before it, in this process
+// ("x_copy": the first read or the write as a multiple of the copy, ratio of the medians) and by
+// `cp` ("process_x_cp": the whole process, from its start to its end with the games freed, as a
+// multiple of the `cp` process). "peak_x_file" is the peak memory of the reading and writing
+// process as a multiple of the file's size; "load" the machine's load when the benchmark ended.
 //
-// To look closer: --write-list <games> <file> writes the list of a library of that size;
-// --time-read, --time-write and --time-compose <file> <runs> print the median and best time of the
-// read, of the write through QSaveFile and of composing the list alone (for perf or valgrind).
+// --peak-read and --peak-write <file> print the peak in MiB, then the times of the read, the write
+// and of freeing the games in ms. To look closer: --write-list [--unique] <games> <file> writes the
+// list of a library of that size; --time-read, --time-write and --time-compose <file> <runs> print
+// the median and best time of the read, of the write through QSaveFile and of composing the list
+// alone (for perf or valgrind).
 #include <benchmark/benchmark.h>
 
 #if defined(__GLIBC__)
@@ -52,11 +57,13 @@ QTemporaryDir &scratch()
 }
 
 // The list file of a library of the given size, written once.
-QString listFile(qint64 games)
+QString listFile(qint64 games, bool uniqueTexts)
 {
-    const QString path = scratch().filePath(QStringLiteral("games-%1.MvGamesX64").arg(games));
+    const QString path = scratch().filePath(QStringLiteral("games-%1-%2.MvGamesX64")
+                                                .arg(games)
+                                                .arg(uniqueTexts ? "unique" : "current"));
     if (!QFile::exists(path)) {
-        fillLibrary(games);
+        fillLibrary(games, uniqueTexts);
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(data::composeGamesList());
@@ -115,14 +122,34 @@ QString &programPath()
     return path;
 }
 
-// The peak memory of a process of its own that reads (and writes) the list, in MiB.
-double peakMiB(const char *mode, const QString &path)
+// The wall time of a process from its start to its end, in seconds, and what it printed; a
+// negative time when it failed.
+struct ProcessRun
 {
+    double seconds = -1;
+    QByteArray output;
+};
+
+ProcessRun runProcess(const QString &program, const QStringList &arguments)
+{
+    ProcessRun run;
     QProcess child;
-    child.start(programPath(), {QLatin1String(mode), path});
-    if (!child.waitForFinished(120000) || child.exitCode() != 0)
-        return -1;
-    return child.readAllStandardOutput().trimmed().split(' ').constFirst().toDouble();
+    QElapsedTimer timer;
+    timer.start();
+    child.start(program, arguments);
+    if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit
+        || child.exitCode() != 0)
+        return run;
+    run.seconds = double(timer.nsecsElapsed()) / 1e9;
+    run.output = child.readAllStandardOutput();
+    return run;
+}
+
+double machineLoad()
+{
+    QFile loadavg(QStringLiteral("/proc/loadavg"));
+    return loadavg.open(QIODevice::ReadOnly) ? loadavg.readAll().split(' ').constFirst().toDouble()
+                                             : -1;
 }
 
 qint64 peakKiBOfThisProcess()
@@ -206,8 +233,14 @@ int runPeakChild(const QByteArray &mode, const QString &path)
     if (mode == "--peak-write" && !writeList(path + QStringLiteral(".written")))
         return 1;
     const double writeMs = double(timer.nsecsElapsed()) / 1e6;
+    // What quitting pays for the games: they are freed at exit in any case, here a moment earlier
+    // so that it can be timed.
+    timer.restart();
+    std::vector<GameSlot>().swap(App.Games);
+    const double freeMs = double(timer.nsecsElapsed()) / 1e6;
     // The peak first; the times of this first read (and write) of a fresh process after it.
-    std::printf("%.1f %.1f %.1f\n", double(peakKiBOfThisProcess()) / 1024.0, readMs, writeMs);
+    std::printf("%.1f %.1f %.1f %.1f\n", double(peakKiBOfThisProcess()) / 1024.0, readMs, writeMs,
+                freeMs);
     return 0;
 }
 
@@ -217,83 +250,94 @@ QByteArray fileContents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void BM_CopyFile(benchmark::State &state)
+// The machine is shared and its speed changes from moment to moment: every process is paired with
+// a copy of the file made just before it, and the ratios are those of the medians, so that both
+// stand under the same load.
+void BM_FirstReadAndWrite(benchmark::State &state)
 {
-    const QString path = listFile(state.range(0));
-    const QString to = scratch().filePath(QStringLiteral("copy.MvGamesX64"));
-    for (auto _ : state)
-        copyFile(path, to);
-    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
-    state.counters["MiB"] = double(QFileInfo(path).size()) / (1 << 20);
-    state.counters["lines"] = double(fileContents(path).count('\n'));
-}
-
-// The machine is shared and its speed changes from moment to moment: every read (or write) is
-// paired with a copy of the file made just before it, and the ratio is that of the medians, so
-// that both stand under the same load.
-void BM_ReadGamesList(benchmark::State &state)
-{
-    const QString path = listFile(state.range(0));
-    std::vector<double> reads;
-    std::vector<double> copies;
+    const bool uniqueTexts = state.range(1) != 0;
+    const QString path = listFile(state.range(0), uniqueTexts);
+    const QString copy = scratch().filePath(QStringLiteral("copy.MvGamesX64"));
+    const QString written = path + QStringLiteral(".written");
+    QFile::remove(written);
+    std::vector<double> copies, reads, writes, frees, cpProcesses, readProcesses, writeProcesses;
+    double peak = 0;
+    auto childTimes = [&](const ProcessRun &run) {
+        const QList<QByteArray> fields = run.output.trimmed().split(' ');
+        if (run.seconds < 0 || fields.size() != 4) {
+            state.SkipWithError("the list did not read or write in a process of its own");
+            return QList<double> {0, 0, 0, 0};
+        }
+        QList<double> values;
+        for (const QByteArray &field : fields)
+            values.push_back(field.toDouble());
+        return values;
+    };
     for (auto _ : state) {
-        state.PauseTiming();
-        emptyLibrary();
+        // A start: the read alone.
         copies.push_back(copySeconds(path));
-        state.ResumeTiming();
-        QElapsedTimer timer;
-        timer.start();
-        const data::GamesListReadResult result = data::readGamesListFile(path);
-        reads.push_back(double(timer.nsecsElapsed()) / 1e9);
-        if (!result.ok())
-            state.SkipWithError("the list did not read");
-    }
-    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
-    state.counters["x_copy"] = median(reads) / median(copies);
-    state.counters["peak_MiB"] = peakMiB("--peak-read", path);
-}
-
-void BM_WriteGamesList(benchmark::State &state)
-{
-    const QString path = listFile(state.range(0));
-    emptyLibrary();
-    if (!data::readGamesListFile(path).ok())
-        state.SkipWithError("the list did not read");
-    const QString written = scratch().filePath(QStringLiteral("written.MvGamesX64"));
-    std::vector<double> writes;
-    std::vector<double> copies;
-    for (auto _ : state) {
-        state.PauseTiming();
+        cpProcesses.push_back(runProcess(QStringLiteral("/bin/cp"), {path, copy}).seconds);
+        const ProcessRun start = runProcess(programPath(), {QStringLiteral("--peak-read"), path});
+        const QList<double> readTimes = childTimes(start);
+        reads.push_back(readTimes[1] / 1e3);
+        readProcesses.push_back(start.seconds);
+        state.SetIterationTime(readTimes[1] / 1e3);
+        // A start and a quit that saves: the read, then the write.
         copies.push_back(copySeconds(path));
-        state.ResumeTiming();
-        QElapsedTimer timer;
-        timer.start();
-        if (!writeList(written))
-            state.SkipWithError("cannot write");
-        writes.push_back(double(timer.nsecsElapsed()) / 1e9);
+        cpProcesses.push_back(runProcess(QStringLiteral("/bin/cp"), {path, copy}).seconds);
+        const ProcessRun both = runProcess(programPath(), {QStringLiteral("--peak-write"), path});
+        const QList<double> bothTimes = childTimes(both);
+        writes.push_back(bothTimes[2] / 1e3);
+        frees.push_back(bothTimes[3] / 1e3);
+        writeProcesses.push_back(both.seconds);
+        peak = std::max({peak, readTimes[0], bothTimes[0]});
     }
     if (fileContents(written) != fileContents(path))
         state.SkipWithError("the list written back differs from the one read");
-    state.SetBytesProcessed(state.iterations() * QFileInfo(path).size());
-    state.counters["x_copy"] = median(writes) / median(copies);
-    state.counters["peak_MiB"] = peakMiB("--peak-write", path);
+    // Copies and `cp` processes alternate with the reads and the writes; each half is the pair of
+    // its own kind.
+    auto half = [](const std::vector<double> &values, std::size_t which) {
+        std::vector<double> out;
+        for (std::size_t i = which; i < values.size(); i += 2)
+            out.push_back(values[i]);
+        return median(out);
+    };
+    const double fileMiB = double(QFileInfo(path).size()) / (1 << 20);
+    state.counters["file_MiB"] = fileMiB;
+    state.counters["copy_ms"] = half(copies, 0) * 1e3;
+    state.counters["read_x_copy"] = median(reads) / half(copies, 0);
+    state.counters["write_ms"] = median(writes) * 1e3;
+    state.counters["write_x_copy"] = median(writes) / half(copies, 1);
+    state.counters["free_ms"] = median(frees) * 1e3;
+    state.counters["cp_ms"] = half(cpProcesses, 0) * 1e3;
+    state.counters["start_x_cp"] = median(readProcesses) / half(cpProcesses, 0);
+    state.counters["start_quit_x_cp"] = median(writeProcesses) / half(cpProcesses, 1);
+    state.counters["peak_MiB"] = peak;
+    state.counters["peak_x_file"] = peak / fileMiB;
+    state.counters["load"] = machineLoad();
 }
 
 } // namespace
 
-BENCHMARK(BM_CopyFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadGamesList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WriteGamesList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstReadAndWrite)
+    ->ArgNames({"games", "unique"})
+    ->ArgsProduct({{1000, 10000}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     programPath() = QCoreApplication::applicationFilePath();
     // The list of a library of the given size, written to a file of its own to be looked at or
-    // profiled: --write-list 10000 <file>.
-    if (argc == 4 && qstrcmp(argv[1], "--write-list") == 0) {
-        fillLibrary(QByteArray(argv[2]).toLongLong());
-        QFile file(QString::fromLocal8Bit(argv[3]));
+    // profiled: --write-list [--unique] 10000 <file>.
+    if ((argc == 4 || argc == 5) && qstrcmp(argv[1], "--write-list") == 0) {
+        const bool uniqueTexts = argc == 5 && qstrcmp(argv[2], "--unique") == 0;
+        if (argc == 5 && !uniqueTexts)
+            return 2;
+        fillLibrary(QByteArray(argv[argc - 2]).toLongLong(), uniqueTexts);
+        QFile file(QString::fromLocal8Bit(argv[argc - 1]));
         return file.open(QIODevice::WriteOnly) && file.write(data::composeGamesList()) > 0 ? 0 : 1;
     }
     if (argc == 4

@@ -1,15 +1,19 @@
 // The start of the program with a library of 10,000 games, from the first step of the start-up
-// sequence to its last (the windows come after it), against reading the same games list alone:
-// "x_read" is the start's time as a multiple of the read's. Every start begins from a fresh App,
-// as a new process would, with the list file as it was first written; each is paired with a read
-// of its own made just after it, and the ratio is that of the medians, so that both stand under
-// the same load on a shared machine. "list_written" counts the starts that wrote the list.
+// sequence to its last (the windows come after it), against the first read of the same games list:
+// "x_read" is the start's time as a multiple of the read's. Each start and each read is a process
+// of its own, as a user's start is, with the list file as it was first written; each start is
+// paired with a read made just after it, and the ratio is that of the medians, so that both stand
+// under the same load on a shared machine. "list_written" counts the starts that wrote the list.
+//
+// The same process then quits with nothing changed: "quit_ms" is the quit sequence and freeing the
+// games, as the program does before it ends; "quit_wrote_list" counts quits that wrote the list.
 //
 // Everything is kept below a temporary home. The emulator is a stand-in on a search path of its
 // own that answers the version query as Debian's DOSBox 0.74-3 does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include <QCoreApplication>
@@ -18,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -91,8 +96,11 @@ QByteArray &listBytes()
     if (!bytes.isEmpty())
         return bytes;
     forgetEverything();
-    platform::setApplicationFoldersForTesting(scratch().filePath(QStringLiteral("Applications")),
-                                              scratch().filePath(QStringLiteral("UserApps")));
+    qputenv("MV_BENCH_APPLICATIONS",
+            scratch().filePath(QStringLiteral("Applications")).toLocal8Bit());
+    qputenv("MV_BENCH_USER_APPS", scratch().filePath(QStringLiteral("UserApps")).toLocal8Bit());
+    platform::setApplicationFoldersForTesting(qEnvironmentVariable("MV_BENCH_APPLICATIONS"),
+                                              qEnvironmentVariable("MV_BENCH_USER_APPS"));
     platform::setOptionKeyForTesting(false);
     core::prepareDataFolders();
     App.PathToDosbox = makeEmulator();
@@ -117,56 +125,119 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+QString &programPath()
+{
+    static QString path;
+    return path;
+}
+
+// A process of this program run with `arguments`: the numbers it printed, none when it failed.
+QList<double> childFigures(const QStringList &arguments)
+{
+    QProcess child;
+    child.start(programPath(), arguments);
+    if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit
+        || child.exitCode() != 0)
+        return {};
+    QList<double> figures;
+    for (const QByteArray &field : child.readAllStandardOutput().trimmed().split(' '))
+        figures.push_back(field.toDouble());
+    return figures;
+}
+
+// The start of a fresh process, then its quit with nothing changed: prints the times of both in
+// ms and whether the quit wrote the list.
+int runStartAndQuit()
+{
+    forgetEverything();
+    startup::installProgramHooks();
+    QElapsedTimer timer;
+    timer.start();
+    const startup::StartupResult result = startup::runStartupSequence();
+    const double startMs = double(timer.nsecsElapsed()) / 1e6;
+    if (!result.games.list.ok() || App.NumberOfGames < core::kLastIncludedSlot + kGames)
+        return 1;
+    timer.restart();
+    const startup::QuitOutcome quit = startup::runQuitSequence();
+    std::vector<GameSlot>().swap(App.Games);
+    const double quitMs = double(timer.nsecsElapsed()) / 1e6;
+    if (!quit.quit || !quit.failures.isEmpty())
+        return 1;
+    std::printf("%.1f %.1f %d\n", startMs, quitMs, quit.gamesListWritten ? 1 : 0);
+    return 0;
+}
+
+// The first read of the list in a fresh process, into the slots as the start has them when it
+// reads the list: prints its time in ms.
+int runFirstRead()
+{
+    benchlib::emptyLibrary();
+    QElapsedTimer timer;
+    timer.start();
+    if (!data::readGamesListFile(listPath()).ok())
+        return 1;
+    std::printf("%.1f\n", double(timer.nsecsElapsed()) / 1e6);
+    return 0;
+}
+
 void BM_StartupWithBigLibrary(benchmark::State &state)
 {
     listBytes();
     std::vector<double> starts;
     std::vector<double> reads;
+    std::vector<double> quits;
     int written = 0;
+    int quitWrote = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        forgetEverything();
         putListBack();
         const QDateTime listDate = QFileInfo(listPath()).lastModified();
-        startup::installProgramHooks();
-        state.ResumeTiming();
-
-        QElapsedTimer timer;
-        timer.start();
-        const startup::StartupResult result = startup::runStartupSequence();
-        starts.push_back(double(timer.nsecsElapsed()) / 1e9);
-
-        state.PauseTiming();
-        if (!result.games.list.ok() || App.NumberOfGames < core::kLastIncludedSlot + kGames)
-            state.SkipWithError("the start did not read the list");
+        const QList<double> start = childFigures({QStringLiteral("--start-and-quit")});
+        const QList<double> read = childFigures({QStringLiteral("--first-read")});
+        if (start.size() != 3 || read.size() != 1) {
+            state.SkipWithError("the start or the read failed");
+            break;
+        }
+        starts.push_back(start[0] / 1e3);
+        quits.push_back(start[1] / 1e3);
+        quitWrote += int(start[2]);
+        reads.push_back(read[0] / 1e3);
+        state.SetIterationTime(start[0] / 1e3);
         if (QFileInfo(listPath()).lastModified() != listDate)
             ++written;
-        // The read alone, into the slots as the start has them when it reads the list.
-        benchlib::emptyLibrary();
-        timer.restart();
-        if (!data::readGamesListFile(listPath()).ok())
-            state.SkipWithError("the list did not read");
-        reads.push_back(double(timer.nsecsElapsed()) / 1e9);
-        state.ResumeTiming();
     }
     state.counters["x_read"] = median(starts) / median(reads);
     state.counters["read_ms"] = median(reads) * 1e3;
+    state.counters["quit_ms"] = median(quits) * 1e3;
     state.counters["list_written"] = written;
+    state.counters["quit_wrote_list"] = quitWrote;
 }
 
 } // namespace
 
-BENCHMARK(BM_StartupWithBigLibrary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupWithBigLibrary)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // A home of its own before anything asks where the data folder is.
-    qputenv("HOME", scratch().filePath(QStringLiteral("home")).toLocal8Bit());
-    QDir().mkpath(scratch().filePath(QStringLiteral("home")));
-    qputenv("XDG_DATA_HOME", QByteArray());
-    qputenv("XDG_CONFIG_HOME", QByteArray());
+    // The processes of the measured starts and reads are this program again, in the home and on
+    // the search path of the one that started them.
+    const bool child = argc == 2
+        && (qstrcmp(argv[1], "--start-and-quit") == 0 || qstrcmp(argv[1], "--first-read") == 0);
+    if (!child) {
+        // A home of its own before anything asks where the data folder is.
+        qputenv("HOME", scratch().filePath(QStringLiteral("home")).toLocal8Bit());
+        QDir().mkpath(scratch().filePath(QStringLiteral("home")));
+        qputenv("XDG_DATA_HOME", QByteArray());
+        qputenv("XDG_CONFIG_HOME", QByteArray());
+    }
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
+    programPath() = QCoreApplication::applicationFilePath();
+    if (child) {
+        platform::setApplicationFoldersForTesting(qEnvironmentVariable("MV_BENCH_APPLICATIONS"),
+                                                  qEnvironmentVariable("MV_BENCH_USER_APPS"));
+        platform::setOptionKeyForTesting(false);
+        return qstrcmp(argv[1], "--start-and-quit") == 0 ? runStartAndQuit() : runFirstRead();
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -8,6 +8,9 @@ namespace core {
 
 QString collapseSlashes(const QString &path)
 {
+    // Most paths have nothing to collapse; they are handed back shared, as they are.
+    if (!path.contains(u"//"))
+        return path;
     QString cleaned;
     cleaned.reserve(path.size());
     for (const QChar c : path) {

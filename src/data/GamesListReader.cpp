@@ -4,20 +4,13 @@
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <memory>
-#include <mutex>
 #include <utility>
 #include <vector>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -25,6 +18,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "data/ArraySizing.h"
+#include "data/TextBlocks.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TextCompare.h"
 
@@ -77,227 +71,8 @@ bool readSettingsAutoexec(TextLineReader &in, const RecordLine &entry, GameSlot 
     return true;
 }
 
-// Texts that recur all through a list ("auto", "file", "svga_s3", ...) are kept in one store for
-// the program's whole life: a string that points there is copied as a plain pointer, with no count
-// of its users to keep, and costs no memory of its own. The store is never given back, so that no
-// string can outlive it, and it takes in a bounded amount at most.
-class LastingTexts
-{
-public:
-    static LastingTexts &instance()
-    {
-        // Never destroyed: strings of the slots point into it up to the program's last moment.
-        static LastingTexts *store = new LastingTexts;
-        return *store;
-    }
-
-    // A lasting copy of `text` (the one made before, when there is one), or a null string once
-    // the store is full.
-    QString keep(const QString &text)
-    {
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        if (const auto kept = m_kept.constFind(text); kept != m_kept.cend())
-            return *kept;
-        const qsizetype size = text.size();
-        if (m_keptCharacters + size > kMostKept)
-            return QString();
-        if (m_blocks.empty() || m_used + size > kBlockSize) {
-            m_blocks.push_back(std::make_unique<char16_t[]>(std::size_t(kBlockSize)));
-            m_used = 0;
-        }
-        char16_t *to = m_blocks.back().get() + m_used;
-        std::memcpy(to, text.constData(), std::size_t(size) * sizeof(char16_t));
-        m_used += size;
-        m_keptCharacters += size;
-        const QString lasting = QString::fromRawData(reinterpret_cast<const QChar *>(to), size);
-        m_kept.insert(lasting);
-        return lasting;
-    }
-
-private:
-    // Characters, 64 KiB a block and half a MiB at most: far more than the words of any list.
-    static constexpr qsizetype kBlockSize = 32 * 1024;
-    static constexpr qsizetype kMostKept = 256 * 1024;
-
-    std::mutex m_mutex;
-    std::vector<std::unique_ptr<char16_t[]>> m_blocks;
-    qsizetype m_used = 0;
-    qsizetype m_keptCharacters = 0;
-    // Every text kept, so that one that comes back to the table is not kept twice.
-    QSet<QString> m_kept;
-};
-
-// The texts of a list, turned into strings. Most values recur, from game to game ("auto", "file")
-// or within a game (its folder as drive C, mount point and game folder): a short text seen a moment
-// ago is handed out again, shared, so that a big list costs neither an allocation nor the memory of
-// a copy for each of them; one that recurs in many records is handed out from the lasting store.
-// The table owns no string: it notes where the last string of each text was put (a slot's value),
-// and shares that one when it still holds the text, so that a text it forgets costs nothing.
-// Empty texts never allocate.
-class TextValues
-{
-public:
-    // `kept`, a power of two, is how many different texts are looked out for at once.
-    explicit TextValues(std::size_t kept)
-        : m_noted(kept)
-    {
-    }
-
-    QString take(QByteArrayView line) { return lookUp(line, nullptr); }
-
-    // The same, into `place`, which the text may later be shared from: `place` must stay where it
-    // is, or forgetPlaces() be called, for as long as this table is in use.
-    void takeInto(QByteArrayView line, QString &place) { place = lookUp(line, &place); }
-
-    // The lines that follow are those of the next record.
-    void nextRecord() { ++m_record; }
-
-    // The strings given to takeInto() are about to move.
-    void forgetPlaces()
-    {
-        for (Noted &noted : m_noted)
-            noted.place = nullptr;
-    }
-
-private:
-    static constexpr qsizetype kLongestShared = 64;
-    // A text met in this many records is one of the list's words rather than a game's own value.
-    static constexpr quint32 kRecordsBeforeLasting = 8;
-
-    struct Noted
-    {
-        quint64 hash = 0;
-        // Where the text was last put; it may hold another value by now.
-        const QString *place = nullptr;
-        // The text from the lasting store, once it is one of the list's words.
-        QString lasting;
-        quint32 records = 0;
-        quint32 lastRecord = 0;
-    };
-
-    // The texts compared are short: comparing them here, eight characters at a time, is quicker
-    // than the library's call.
-    static bool sameLatin1(const QString &text, QByteArrayView line)
-    {
-        const qsizetype size = line.size();
-        if (text.size() != size)
-            return false;
-        const auto *chars = reinterpret_cast<const char16_t *>(text.constData());
-        const char *bytes = line.data();
-        qsizetype i = 0;
-#if defined(__SSE2__)
-        if (size >= 8) {
-            const __m128i zero = _mm_setzero_si128();
-            auto sameEight = [&](qsizetype at) {
-                const __m128i wide = _mm_unpacklo_epi8(
-                    _mm_loadl_epi64(reinterpret_cast<const __m128i *>(bytes + at)), zero);
-                const __m128i have = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars + at));
-                return _mm_movemask_epi8(_mm_cmpeq_epi16(wide, have)) == 0xFFFF;
-            };
-            for (; i + 8 < size; i += 8) {
-                if (!sameEight(i))
-                    return false;
-            }
-            // The last eight, which may overlap those before.
-            return sameEight(size - 8);
-        }
-#endif
-        for (; i < size; ++i) {
-            if (chars[i] != uchar(bytes[i]))
-                return false;
-        }
-        return true;
-    }
-
-    QString lookUp(QByteArrayView line, const QString *place)
-    {
-        if (line.isEmpty())
-            return QString();
-        if (line.size() > kLongestShared)
-            return TextLineReader::decode(line);
-        // Eight bytes at a time: the hash, and whether any byte is beyond ASCII. The last word is
-        // read as the eight bytes (or four, or the first, middle and last byte) that end the
-        // text, which may overlap the word before; the length in the hash keeps texts apart.
-        constexpr quint64 kMix = 0x9E3779B97F4A7C15ull;
-        const char *p = line.data();
-        const qsizetype size = line.size();
-        quint64 hash = quint64(size) * kMix;
-        quint64 bits = 0;
-        auto mix = [&](quint64 word) {
-            bits |= word;
-            hash = (hash ^ word) * kMix;
-            hash ^= hash >> 29;
-        };
-        if (size >= 8) {
-            qsizetype at = 0;
-            for (; at + 8 < size; at += 8) {
-                quint64 word;
-                std::memcpy(&word, p + at, 8);
-                mix(word);
-            }
-            quint64 last;
-            std::memcpy(&last, p + size - 8, 8);
-            mix(last);
-        } else if (size >= 4) {
-            quint32 first;
-            quint32 last;
-            std::memcpy(&first, p, 4);
-            std::memcpy(&last, p + size - 4, 4);
-            mix(quint64(first) | (quint64(last) << 32));
-        } else {
-            mix(quint64(uchar(p[0])) | (quint64(uchar(p[size / 2])) << 8)
-                | (quint64(uchar(p[size - 1])) << 16));
-        }
-        if (bits & 0x8080808080808080ull)
-            return TextLineReader::decode(line);
-        // Every byte reaches the low bits, which choose the place in the table.
-        hash ^= hash >> 32;
-        hash *= kMix;
-        hash ^= hash >> 32;
-        const QLatin1String latin1(line.data(), line.size());
-        const std::size_t at = std::size_t(hash) & (m_noted.size() - 1);
-        // Two places for each text, so that a list's words are not pushed out by the texts that
-        // recur only within a game: of the two, the one met in fewer records makes room.
-        Noted &first = m_noted[at];
-        Noted &second = m_noted[at ^ 1];
-        for (Noted *noted : {&first, &second}) {
-            if (noted->hash != hash)
-                continue;
-            if (!noted->lasting.isNull()) {
-                if (sameLatin1(noted->lasting, line))
-                    return noted->lasting;
-                continue;
-            }
-            if (!noted->place || !sameLatin1(*noted->place, line))
-                continue;
-            QString shared = *noted->place;
-            if (noted->lastRecord != m_record) {
-                noted->lastRecord = m_record;
-                if (++noted->records == kRecordsBeforeLasting) {
-                    noted->lasting = LastingTexts::instance().keep(shared);
-                    if (!noted->lasting.isNull())
-                        return noted->lasting;
-                }
-            }
-            if (place)
-                noted->place = place;
-            return shared;
-        }
-        Noted &noted = second.records < first.records ? second : first;
-        noted.hash = hash;
-        noted.place = place;
-        noted.lasting = QString();
-        noted.records = 1;
-        noted.lastRecord = m_record;
-        return QString(latin1);
-    }
-
-    std::vector<Noted> m_noted;
-    quint32 m_record = 0;
-};
-
 RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layout, GameSlot &g,
-                            RecordReadState &state, TextValues &texts)
+                            RecordReadState &state, TextBlocks &texts)
 {
     QByteArrayView line;
     auto next = [&](const RecordLine &entry) {
@@ -311,7 +86,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             if (k <= last) {
                 if (!next(entry))
                     return false;
-                texts.takeInto(line, entry.text(g, int(k)));
+                entry.text(g, int(k)) = texts.take(line);
             } else {
                 entry.text(g, int(k)).clear();
             }
@@ -356,7 +131,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             break;
         }
         case LineKind::Text:
-            texts.takeInto(line, entry.text(g, entry.index));
+            entry.text(g, entry.index) = texts.take(line);
             break;
         case LineKind::KeyboardLayout:
             entry.text(g, entry.index) = keyboardNameAfterReading(texts.take(line));
@@ -364,7 +139,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         case LineKind::Placeholder:
         case LineKind::DriveFolder: {
             QString &value = entry.text(g, entry.index);
-            texts.takeInto(line, value);
+            value = texts.take(line);
             const bool empty = platform::sameText(value, entry.literal);
             if (empty)
                 value = QString();
@@ -540,7 +315,7 @@ bool isBareFileName(const QString &name)
 RecordReadProblem readRecord(TextLineReader &in, const RecordLayout &layout, GameSlot &slot,
                              RecordReadState &state)
 {
-    TextValues texts(256);
+    TextBlocks texts;
     return readLines(in, layout, slot, state, texts);
 }
 
@@ -617,17 +392,14 @@ GamesListReadResult readIntoSlots(const QString &filePath, const GamesListShape 
         + 1;
     if (std::size_t(slotsWanted) > App.Games.capacity())
         App.Games.reserve(std::size_t(slotsWanted));
-    TextValues texts(4096);
+    TextBlocks texts;
     qint64 recordsRead = 0;
     GameSlot previous;
     while (recordsRead < recordsHeld && !in.onlyBlankLinesLeft()) {
         const std::size_t slot = std::size_t(core::kFirstUserGameSlot + recordsRead);
         if (slot >= App.Games.size()) {
-            if (slot >= App.Games.capacity()) {
-                // The slots move: the texts read so far are no longer where the table noted them.
-                texts.forgetPlaces();
+            if (slot >= App.Games.capacity())
                 App.Games.reserve(std::max(App.Games.capacity() * 2, slot + 1));
-            }
             App.Games.resize(slot + 1);
         }
         GameSlot &target = App.Games[slot];
@@ -636,7 +408,6 @@ GamesListReadResult readIntoSlots(const QString &filePath, const GamesListShape 
         const bool wasInUse = slot < slotsBefore;
         if (wasInUse)
             previous = std::exchange(target, GameSlot {});
-        texts.nextRecord();
         const RecordReadProblem recordProblem = readLines(in, layout, target, state, texts);
         if (recordProblem != RecordReadProblem::None) {
             // A record read only in part is left out rather than shown with settings missing.

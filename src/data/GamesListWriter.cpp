@@ -123,7 +123,7 @@ void appendText(LineSink &out, const QString &value)
 {
     const qsizetype size = value.size();
     char *to = out.room(size + 1);
-    // constData(), not utf16(): the latter would copy a string that points into lasting storage.
+    // constData(), not utf16(): the characters are read where they stand, never copied first.
     if (copyPrintableAscii(reinterpret_cast<const char16_t *>(value.constData()), size, to)) {
         to[size] = '\n';
         out.advance(size + 1);

@@ -4,7 +4,12 @@
 // on older Macs) or CRLF; a UTF-8 byte order mark at the start is skipped. A line longer than the
 // limit ends the reading with an error instead of growing the buffer without bound.
 
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -30,9 +35,9 @@ public:
         // Most lines end with an LF inside the block in hand, before any CR: cut at once.
         if (m_pos < m_lfLimit && m_pendingBlankLines == 0 && !m_hasHeldLine) {
             const char *from = m_buffer.constData() + m_pos;
-            const void *lf = std::memchr(from, '\n', std::size_t(m_lfLimit - m_pos));
+            const char *lf = findLineFeed(from, m_buffer.constData() + m_lfLimit);
             if (lf) {
-                const qsizetype length = static_cast<const char *>(lf) - from;
+                const qsizetype length = lf - from;
                 if (length <= m_maxLineLength) {
                     line = QByteArrayView(from, length);
                     m_pos += length + 1;
@@ -58,6 +63,22 @@ public:
     static QString decode(QByteArrayView line);
 
 private:
+    // The first LF in [from, end), or null. Most lines are short: sixteen bytes are looked at in
+    // place before the library's search is called.
+    static const char *findLineFeed(const char *from, const char *end)
+    {
+#if defined(__SSE2__)
+        if (end - from >= 16) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+            const int found = _mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')));
+            if (found)
+                return from + std::countr_zero(unsigned(found));
+            from += 16;
+        }
+#endif
+        return static_cast<const char *>(std::memchr(from, '\n', std::size_t(end - from)));
+    }
+
     bool nextSlowly(QByteArrayView &line);
     bool readRaw(QByteArrayView &line);
     bool fill();

@@ -100,10 +100,12 @@ bool repairMapperFolders(GameSlot &g)
 // as lists written on macOS name it.
 bool inProgramData(const QString &folder)
 {
-    const QStringList parts = components(folder);
-    if (std::any_of(parts.begin(), parts.end(),
-                    [](const QString &part) { return sameText(part, u"Application Support"); }))
-        return true;
+    if (folder.contains(u"Application Support", Qt::CaseInsensitive)) {
+        const QStringList parts = components(folder);
+        if (std::any_of(parts.begin(), parts.end(),
+                        [](const QString &part) { return sameText(part, u"Application Support"); }))
+            return true;
+    }
     return !App.PathToAppSupport.isEmpty()
         && platform::isInsideFolder(core::collapseSlashes(platform::fullHostPath(folder)),
                                     core::collapseSlashes(App.PathToAppSupport));
@@ -111,6 +113,10 @@ bool inProgramData(const QString &folder)
 
 bool inOlderDataFolder(const QString &folder)
 {
+    // Checked for every game at every start: a folder that does not name the folder at all is
+    // not split into its parts.
+    if (!folder.contains(u"Application Support", Qt::CaseInsensitive))
+        return false;
     return findPair(components(folder), u"Application Support",
                     [](const QString &name) {
                         return std::any_of(std::begin(OlderDataFolders), std::end(OlderDataFolders),

@@ -1247,10 +1247,10 @@ void TestGamesList::recurringTextsReadBackAsWritten_data()
     QTest::addColumn<QStringList>("texts");
 
     // Texts are compared and copied eight characters at a time, hashed in words of eight bytes,
-    // shared while they recur and kept for good once they recur often: texts that differ in one
+    // shared while they recur and put into blocks up to a length: texts that differ in one
     // character anywhere, of every length around those steps, must each come back as it was.
     QStringList lengths;
-    for (int n : {1, 3, 4, 7, 8, 9, 15, 16, 17, 63, 64, 65, 70})
+    for (int n : {1, 3, 4, 7, 8, 9, 15, 16, 17, 63, 64, 65, 70, 511, 512, 513, 1500})
         lengths << QString(n, u'k') << QString(n - 1, u'k') + u'q';
     QTest::newRow("lengths around the steps") << lengths;
     QStringList lastCharacter;

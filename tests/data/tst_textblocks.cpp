@@ -1,0 +1,199 @@
+#include <QtTest>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <vector>
+
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "data/ArraySizing.h"
+#include "data/GamesListReader.h"
+#include "data/GamesListWriter.h"
+#include "data/TextBlocks.h"
+#include "data/TextLineReader.h"
+
+namespace {
+
+// Lines of every kind a list holds: recurring words, a game's own texts of every length around
+// the steps the blocks take (eight characters at a time, the longest text a block takes, the first
+// block's size), texts beyond ASCII and bytes that are not UTF-8.
+QList<QByteArray> sampleLines(int games)
+{
+    QList<QByteArray> lines;
+    for (int n = 0; n < games; ++n) {
+        const QByteArray own = QByteArray::number(n);
+        lines << "auto"
+              << "svga_s3"
+              << "~/DOS Games/Game " + own << ""
+              << "x" << QByteArray(n % 1100 + 1, 'a' + char(n % 26)) << "Caf\xc3\xa9 " + own
+              << "Latin-1 \xe9 " + own << "~/DOS Games/Game " + own << "GAME" + own + ".EXE";
+    }
+    return lines;
+}
+
+// Memory in use on the heap. Freed small chunks that the C library keeps at hand for the next
+// allocation count as in use, so two figures are the same within kHeapSlack.
+constexpr qint64 kHeapSlack = 16 * 1024;
+
+qint64 heapInUse()
+{
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    return qint64(mallinfo2().uordblks);
+#else
+    return -1;
+#endif
+}
+
+} // namespace
+
+class TestTextBlocks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textsComeBackAsTheyWere();
+    void changingATextLeavesTheOthers();
+    void textsOutliveTheReading();
+    void nothingIsKeptAfterTheTexts();
+    void readingAListKeepsNothingForLater();
+};
+
+void TestTextBlocks::textsComeBackAsTheyWere()
+{
+    // More texts than the users a block counts at once, over many blocks.
+    const QList<QByteArray> lines = sampleLines(1500);
+    std::vector<QString> texts;
+    {
+        data::TextBlocks blocks;
+        for (const QByteArray &line : lines)
+            texts.push_back(blocks.take(line));
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &text = texts[std::size_t(i)];
+        QCOMPARE(text, data::TextLineReader::decode(lines[i]));
+        QCOMPARE(text.isNull(), lines[i].isEmpty());
+        // Whoever asks for the characters may count on the null character after them.
+        if (!text.isNull()) {
+            QCOMPARE(text.constData()[text.size()], QChar(0));
+            QCOMPARE(text.utf16()[text.size()], char16_t(0));
+        }
+    }
+}
+
+void TestTextBlocks::changingATextLeavesTheOthers()
+{
+    data::TextBlocks blocks;
+    QString first = blocks.take("~/DOS Games/Keen");
+    const QString again = blocks.take("~/DOS Games/Keen");
+    QString next = blocks.take("KEEN.EXE");
+    QString last = blocks.take("auto");
+    QCOMPARE(again, first);
+
+    first.append(u"/CD");
+    first[0] = u'/';
+    next.replace(QStringLiteral("KEEN"), QStringLiteral("K"));
+    QCOMPARE(first, QStringLiteral("//DOS Games/Keen/CD"));
+    QCOMPARE(again, QStringLiteral("~/DOS Games/Keen"));
+    QCOMPARE(next, QStringLiteral("K.EXE"));
+    QCOMPARE(last, QStringLiteral("auto"));
+
+    // The only text left of its block grows where it stands or moves; either way it keeps its
+    // characters and its null character.
+    QString kept = blocks.take("ab");
+    blocks.take("cd");
+    first = QString();
+    next = QString();
+    last = QString();
+    kept.append(QStringLiteral("cdefgh"));
+    kept.prepend(u'_');
+    QCOMPARE(kept, QStringLiteral("_abcdefgh"));
+    QCOMPARE(kept.constData()[kept.size()], QChar(0));
+    QCOMPARE(again, QStringLiteral("~/DOS Games/Keen"));
+}
+
+void TestTextBlocks::textsOutliveTheReading()
+{
+    QString text;
+    QString copy;
+    {
+        data::TextBlocks blocks;
+        text = blocks.take("Commander Keen");
+        copy = text;
+    }
+    QCOMPARE(text, QStringLiteral("Commander Keen"));
+    text.clear();
+    QCOMPARE(copy, QStringLiteral("Commander Keen"));
+}
+
+void TestTextBlocks::nothingIsKeptAfterTheTexts()
+{
+    if (heapInUse() < 0)
+        QSKIP("the C library does not tell the memory in use");
+    const QList<QByteArray> lines = sampleLines(3000);
+    const qint64 before = heapInUse();
+    qint64 whileHeld = 0;
+    {
+        std::vector<QString> texts;
+        data::TextBlocks blocks;
+        for (const QByteArray &line : lines)
+            texts.push_back(blocks.take(line));
+        whileHeld = heapInUse();
+    }
+    const qint64 after = heapInUse();
+    QVERIFY(whileHeld > before + (1 << 20));
+    // Every block went with its last text, and the reading itself kept nothing.
+    QVERIFY2(after - before < kHeapSlack, qPrintable(QString::number(after - before)));
+}
+
+// A list whose setting words recur in every game, as every list's do; `word` tells two lists apart.
+QString writeList(const QString &word, int games)
+{
+    resetApp();
+    App.NumberOfGames = 13 + games;
+    data::growForNumberOfGames();
+    for (qint64 s = core::kFirstUserGameSlot; s <= App.NumberOfGames; ++s) {
+        GameSlot &g = slotAt(s);
+        g.GameTitle = QStringLiteral("Game %1").arg(s);
+        g.CpuCore = word + QStringLiteral("dynamic");
+        g.Scalertype = word + QStringLiteral("advmame2x");
+        g.machinetype = word + QStringLiteral("svga_s3");
+        g.Drivepathes[1] = QStringLiteral("~/DOS Games/Game %1").arg(s);
+        g.Autoexec[0] = word + QStringLiteral("@echo off");
+    }
+    const QString list = data::gamesListFolder() + u'/' + word;
+    const data::GamesListSaveResult saved = data::saveGamesList();
+    QFile::remove(list);
+    if (saved.status != data::GamesListSaveResult::Status::Saved
+        || !QFile::rename(saved.filePath, list))
+        return {};
+    resetApp();
+    return list;
+}
+
+void TestTextBlocks::readingAListKeepsNothingForLater()
+{
+    if (heapInUse() < 0)
+        QSKIP("the C library does not tell the memory in use");
+    const QString first = writeList(QStringLiteral("first "), 3);
+    const QString second = writeList(QStringLiteral("second "), 300);
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    // A first read in the process, for whatever the library sets up once; its few games have
+    // nothing that recurs often.
+    QVERIFY(data::readGamesListFile(first).ok());
+    resetApp();
+    data::sizeGameSlots();
+    const qint64 before = heapInUse();
+    QVERIFY(data::readGamesListFile(second).ok());
+    QCOMPARE(slotAt(20).machinetype, QStringLiteral("second svga_s3"));
+    std::vector<GameSlot>().swap(App.Games);
+    resetApp();
+    data::sizeGameSlots();
+    // The next read starts where this one did: nothing of its texts lives on.
+    const qint64 after = heapInUse();
+    QVERIFY2(after - before < kHeapSlack, qPrintable(QString::number(after - before)));
+}
+
+MV_TEST_MAIN(TestTextBlocks)
+#include "tst_textblocks.moc"
