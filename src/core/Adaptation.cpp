@@ -430,7 +430,7 @@ QString glShaderFor(const QString &stored, const EmulatorFacts &facts)
 
 QString pcSpeakerFor(const QString &stored, const EmulatorFacts &facts)
 {
-    if (usesStagingValueSets(facts)) {
+    if (takesSpeakerModels(facts)) {
         if (sameText(stored, u"true"))
             return QStringLiteral("discrete");
         if (sameText(stored, u"false"))

@@ -88,10 +88,13 @@ void checkRow(Adaptation adapt)
     QVERIFY2(mvtest::hasSlotMember(field), qPrintable(field));
     const mvtest::SlotMember &f = mvtest::slotMember(field);
 
+    const EmulatorFacts emulator = emulatorFacts(variant, vv, tag, year);
     GameSlot slot = plainSlot();
+    // The PC speaker in the emulator's own word, so that only the row's value adapts.
+    slot.PCSpeakerStr = core::pcSpeakerFor(slot.PCSpeakerStr, emulator);
     f.setValueText(slot, stored);
     const GameSlot before = slot;
-    const GameSlot adapted = adapt(slot, emulatorFacts(variant, vv, tag, year));
+    const GameSlot adapted = adapt(slot, emulator);
 
     QTEST(f.valueText(adapted), "expected");
     QVERIFY(slot == before);
