@@ -334,11 +334,11 @@ private Q_SLOTS:
     {
         mvtest::EmulatorWorld world;
         const QString path = world.bin() + "/dosbox-staging";
+        // Shell built-ins only: the search path holds nothing but the fabricated programs.
         mvtest::writeFile(path,
                           "#!/bin/sh\n"
-                          "mkdir -p \"${XDG_CONFIG_HOME:-$HOME/.config}/dosbox\"\n"
-                          "echo '[sdl]' > \"${XDG_CONFIG_HOME:-$HOME/.config}/dosbox/"
-                          "dosbox-staging.conf\"\n"
+                          "echo '[sdl]' > \"$HOME/dosbox-staging.conf\"\n"
+                          "echo '[sdl]' > \"${XDG_CONFIG_HOME:-$HOME}/dosbox-staging.conf\"\n"
                           "echo '[sdl]' > stdout-settings.conf\n"
                           "printf '%s\\n' 'dosbox-staging, version 0.80.1'\n");
         QFile::setPermissions(
@@ -348,7 +348,7 @@ private Q_SLOTS:
         const std::optional<VersionAnswer> answer = queryVersion(path);
         QVERIFY(answer);
         QCOMPARE(answer->version, QString("0.80.1"));
-        QVERIFY(!QFileInfo::exists(QDir::home().filePath(".config/dosbox/dosbox-staging.conf")));
+        QVERIFY(!QFileInfo::exists(QDir::home().filePath("dosbox-staging.conf")));
         QCOMPARE(QDir::home().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  before);
         QVERIFY(!QFileInfo::exists(QDir::current().filePath("stdout-settings.conf")));
