@@ -9,26 +9,21 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 #include "common/ProgramFixture.h"
 #include "common/RealForks.h"
-#include "common/RunWaits.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "e2e/LibraryFixture.h"
+#include "e2e/ProgramRoad.h"
 #include "emulator/EmulatorRun.h"
 #include "entries/AddGamesWizard.h"
 #include "entries/ProfileNames.h"
 #include "entries/ProgramEntry.h"
-#include "mainwindow/GamesFilter.h"
-#include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/ModifierKeys.h"
@@ -97,23 +92,6 @@ class ForksTest : public QObject
         return entries::profileFolderPath(name) + u'/' + name + QStringLiteral(".conf");
     }
 
-    // Clicks the list `number` of the list column (1: the user's games).
-    void chooseList(qint64 number)
-    {
-        auto *lists = control<QTreeWidget>(window(), QStringLiteral("ListboxArea"));
-        QVERIFY(lists);
-        QTreeWidgetItem *item = nullptr;
-        for (QTreeWidgetItemIterator it(lists); *it; ++it) {
-            if ((*it)->data(0, Qt::UserRole).toLongLong() == number)
-                item = *it;
-        }
-        QVERIFY(item);
-        lists->scrollToItem(item);
-        QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
-                          lists->visualItemRect(item).center());
-        QCOMPARE(App.CurrentSelListNmbr, number);
-    }
-
     // The fork chosen from the preferences window's list of installed emulators, OK.
     void chooseInPreferences(Fork fork)
     {
@@ -140,38 +118,6 @@ class ForksTest : public QObject
         QPointer<preferences::PreferencesWindow> open(prefs);
         press(prefs, QStringLiteral("OKButton0"));
         QTRY_VERIFY(!open || !open->isVisible());
-    }
-
-    // A double click on the game's row; the run once it has ended, else nullptr with `why`.
-    QPointer<EmulatorRun> runFromItsRow(QString &why)
-    {
-        auto *list = control<QTableView>(window(), QStringLiteral("GametitleLb"));
-        const int row = window()->parts().games->filter()->rowOfSlot(m_slot);
-        if (!list || row < 0) {
-            why = QStringLiteral("no row");
-            return nullptr;
-        }
-        const QModelIndex index = list->model()->index(row, 1);
-        list->scrollTo(index);
-        const QPoint cell = list->visualRect(index).center();
-        QPointer<EmulatorRun> run;
-        QObject listening;
-        connect(&emulator::Runs::instance(), &emulator::Runs::runStarted, &listening,
-                [&run](EmulatorRun *started) { run = started; });
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
-        for (int wait = 0; wait < 100 && !run; ++wait)
-            QTest::qWait(50);
-        if (!run) {
-            why = QStringLiteral("not started: ") + m_program->sink.messages.join(u'|');
-            return nullptr;
-        }
-        if (!waitForEnd(run, 60000)) {
-            why = QStringLiteral("still running: ") + run->output();
-            run->quit(3000);
-            return nullptr;
-        }
-        return run;
     }
 
 private slots:
@@ -247,7 +193,7 @@ private slots:
             return m_programs.isEmpty() ? QString() : m_programs.takeFirst();
         });
 
-        chooseList(1);
+        road::chooseList(window(), 1);
         press(window(), QStringLiteral("AddGmsBtn"));
         auto *w = window()->findChild<entries::AddGamesWizard *>(QStringLiteral("AddGamesWndw"));
         QVERIFY(w);
@@ -298,7 +244,8 @@ private slots:
         const QString markerPath = inHome(QStringLiteral("DOS/QUEST/MARKER.TXT"));
         QFile::remove(markerPath);
         QString why;
-        QPointer<EmulatorRun> run = runFromItsRow(why);
+        QPointer<EmulatorRun> run
+            = road::runFromItsRow(window(), m_slot, m_program->sink.messages, 60000, why);
         QVERIFY2(run, qPrintable(why));
         QCOMPARE(QFileInfo(run->commandLine().program).canonicalFilePath(),
                  QFileInfo(realFork(fork)).canonicalFilePath());

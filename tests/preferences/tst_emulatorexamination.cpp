@@ -132,6 +132,18 @@ QString dosboxInForceAndChosen(mvtest::EmulatorWorld &world, const QString &open
     return mvtest::makeBundle(world.user(), QStringLiteral("DOSBox.app"), dosboxBundle(chosen));
 }
 
+// The preferences as OK leaves them with the examined emulator `found` chosen.
+preferences::PreferencesValues valuesChoosing(const EmulatorExamination &found)
+{
+    preferences::PreferencesValues values = preferences::loadPreferencesValues();
+    values.CurrentDOSbName = found.variant;
+    preferences::setEmulatorPath(values, found.variant, found.path);
+    values.Dosboxisanapp = found.bundle;
+    values.Dosboxisanappstring = found.executable;
+    values.dbCreationdate = found.buildYear;
+    return values;
+}
+
 } // namespace
 
 class TestEmulatorExamination : public QObject
@@ -276,12 +288,7 @@ private slots:
         App.MapperfileNameStr = QStringLiteral("mapper-0.74.map");
         const EmulatorExamination found = emulator::examineEmulator(path);
         QVERIFY(found.known());
-        preferences::PreferencesValues values = preferences::loadPreferencesValues();
-        values.CurrentDOSbName = found.variant;
-        preferences::setEmulatorPath(values, found.variant, found.path);
-        values.Dosboxisanapp = found.bundle;
-        values.Dosboxisanappstring = found.executable;
-        values.dbCreationdate = found.buildYear;
+        preferences::PreferencesValues values = valuesChoosing(found);
         preferences::applyPreferencesValues(values);
         QCOMPARE(App.CurrentDOSbName, found.variant);
         QCOMPARE(App.MapperfileNameStr, mapperFile);
@@ -485,12 +492,7 @@ private slots:
         QVERIFY(offered);
 
         // OK runs the program's check of the variant: it takes the same bundle the same way.
-        preferences::PreferencesValues values = preferences::loadPreferencesValues();
-        values.CurrentDOSbName = found.variant;
-        preferences::setEmulatorPath(values, found.variant, found.path);
-        values.Dosboxisanapp = found.bundle;
-        values.Dosboxisanappstring = found.executable;
-        values.dbCreationdate = found.buildYear;
+        preferences::PreferencesValues values = valuesChoosing(found);
         App.Dosboxisanappstring.clear(); // as a DOSBox-X executable chosen before leaves it
         preferences::applyPreferencesValues(values);
         QCOMPARE(App.CurrentDOSbName, found.variant);
