@@ -9,8 +9,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
-#include "core/App.h"
 #include "common/RunWaits.h"
+#include "core/App.h"
 #include "emulator/EmulatorRun.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListWidget.h"
@@ -37,9 +37,8 @@ inline void chooseList(MainWindow *window, qint64 number)
 
 // A double click on the row of game `slot`: the run once it has ended, or nullptr with `why`
 // (the program's messages, `messages`, when it did not start).
-inline QPointer<emulator::EmulatorRun> runFromItsRow(MainWindow *window, qint64 slot,
-                                                     const QStringList &messages, int ms,
-                                                     QString &why)
+inline QPointer<emulator::EmulatorRun>
+runFromItsRow(MainWindow *window, qint64 slot, const QStringList &messages, int ms, QString &why)
 {
     auto *list = window->findChild<QTableView *>(QStringLiteral("GametitleLb"));
     const int row = window->parts().games->filter()->rowOfSlot(slot);
