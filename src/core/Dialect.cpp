@@ -322,10 +322,15 @@ QStringList tandyModes(const EmulatorFacts &)
 
 QList<qint64> mixerBlockSizes(const EmulatorFacts &facts)
 {
-    if (familyOf(facts) == EmulatorFamily::PlainDOSBox
-        && generationOf(facts.vv) != VersionGeneration::Before073)
+    if (familyOf(facts) != EmulatorFamily::PlainDOSBox
+        || generationOf(facts.vv) != VersionGeneration::Before073)
         return plainBlockSizes();
     return offeredBlockSizes();
+}
+
+bool mixerTakesOplRate(const EmulatorFacts &facts)
+{
+    return !before073(facts.vv) && familyOf(facts) != EmulatorFamily::Staging;
 }
 
 ValueRange mixerPrebuffer(const EmulatorFacts &)

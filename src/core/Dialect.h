@@ -123,7 +123,12 @@ bool offersSerialMouse(const EmulatorFacts &facts);
 bool offersDirectSerial(const EmulatorFacts &facts);
 
 // [mixer]
+// The mixer's block sizes in samples: DOSBox 0.73 on and both forks take the powers of two from 256
+// to 8192 (DOSBox-X and Staging refuse 3072); the oldest releases keep what was offered for them.
 QList<qint64> mixerBlockSizes(const EmulatorFacts &facts);
+// Whether the mixer runs at the OPL chip's own 49716 Hz: from 0.73 on, but not DOSBox Staging,
+// which refuses it ("is an invalid value for: rate").
+bool mixerTakesOplRate(const EmulatorFacts &facts);
 struct ValueRange
 {
     qint64 lowest = 0;

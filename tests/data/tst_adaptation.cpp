@@ -324,7 +324,9 @@ private Q_SLOTS:
             {"MixerBuffersize", "0",    "DOSBox", 74, "", "2019", "1024"},
             {"MixerBuffersize", "600",  "DOSBox", 74, "", "2019", "1024"},
             {"MixerBuffersize", "3072", "DOSBox", 74, "", "2019", "1024"},
-            {"MixerBuffersize", "3072", "DbxApp", 83, "DBox-X", "2023", "3072"},
+            // Neither fork takes 3072 (DOSBox-X 2023.03.31 and Staging 0.80.1 refuse it).
+            {"MixerBuffersize", "3072", "DbxApp", 83, "DBox-X", "2023", "1024"},
+            {"MixerBuffersize", "3072", "Staging", 80, "Staging", "2023", "1024"},
             {"MixerBuffersize", "3072", "DOSBox", 72, "", "2007", "3072"},
             // Prebuffer: 0 to 100 ms.
             {"MixerPrebuffer", "1",   "DOSBox", 74, "", "2019", "1"},

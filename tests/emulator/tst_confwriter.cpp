@@ -1122,6 +1122,19 @@ void TestConfWriter::forksGetWhatTheyTake_data()
     QTest::newRow("SVN no delaysysex in the configuration") << svn << delay << "midi"
                                                             << "midiconfig"
                                                             << "-";
+    // Neither fork takes a block of 3072 samples; Staging's mixer does not run at 49716 Hz.
+    QTest::newRow("DOSBox-X block size")
+        << dbx << SlotChange([](GameSlot &g) { g.MixerBuffersize = 3072; }) << "mixer"
+        << "blocksize" << "1024";
+    QTest::newRow("staging 80 block size")
+        << s80 << SlotChange([](GameSlot &g) { g.MixerBuffersize = 3072; }) << "mixer"
+        << "blocksize" << "1024";
+    QTest::newRow("staging 80 mixer rate")
+        << s80 << SlotChange([](GameSlot &g) { g.MixerRate = 49716; }) << "mixer" << "rate"
+        << "44100";
+    QTest::newRow("DOSBox-X mixer rate kept")
+        << dbx << SlotChange([](GameSlot &g) { g.MixerRate = 49716; }) << "mixer" << "rate"
+        << "49716";
     // DOSBox-X: an empty Voodoo card is refused at every start; the joystick's circular input
     // and dead zone are no keys of it; empty network card values are left to it.
     QTest::newRow("DOSBox-X empty Voodoo card")
