@@ -322,6 +322,8 @@ GameSlot adaptedMixerSettings(const GameSlot &game, const EmulatorFacts &facts)
     if (adapted.MixerRate == 49716) {
         if (facts.vv < 73)
             adapted.MixerRate = 22050;
+        else if (!core::mixerTakesOplRate(facts))
+            adapted.MixerRate = 44100;
     } else if (!isOneOfNumbers<qint64>(adapted.MixerRate,
                                        {8000, 11025, 16000, 22050, 32000, 44100, 48000})) {
         adapted.MixerRate = oldMixerVersion(facts) ? 22050 : 44100;
@@ -430,7 +432,7 @@ QString glShaderFor(const QString &stored, const EmulatorFacts &facts)
 
 QString pcSpeakerFor(const QString &stored, const EmulatorFacts &facts)
 {
-    if (usesStagingValueSets(facts)) {
+    if (takesSpeakerModels(facts)) {
         if (sameText(stored, u"true"))
             return QStringLiteral("discrete");
         if (sameText(stored, u"false"))

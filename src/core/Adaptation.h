@@ -116,7 +116,7 @@ QString machineTypeFor(const QString &stored, const EmulatorFacts &facts);
 QString glShaderFor(const QString &stored, const EmulatorFacts &facts);
 
 // The PC-speaker word in the set the emulator understands: "true"/"false" for every emulator except
-// where usesStagingValueSets(), which takes "discrete", "impulse", "none" or "off".
+// where takesSpeakerModels(), which takes "discrete", "impulse", "none" or "off".
 QString pcSpeakerFor(const QString &stored, const EmulatorFacts &facts);
 
 // Mouse sensitivity within the range the emulator accepts. Every emulator takes at most 1000 and,

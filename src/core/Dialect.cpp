@@ -61,6 +61,16 @@ const QList<qint64> &offeredBlockSizes()
     return values;
 }
 
+// The leading number of the detected version text ("83.15" gives 83, no number 0).
+qint64 detectedVersion(const EmulatorFacts &facts)
+{
+    qsizetype digits = 0;
+    const QString text = facts.version.trimmed();
+    while (digits < text.size() && text.at(digits).isDigit())
+        ++digits;
+    return digits == 0 ? 0 : text.left(std::min<qsizetype>(digits, 9)).toLongLong();
+}
+
 bool isDOSBoxXIdentifier(const QString &variant)
 {
     return sameTextAny(variant, {"Dbx", "DbxApp", "DbxExec"});
@@ -83,6 +93,12 @@ bool usesStagingValueSets(const EmulatorFacts &facts)
 {
     const int year = facts.buildYear();
     return familyOf(facts) == EmulatorFamily::Staging && (year < 2007 || year > 2023);
+}
+
+bool takesSpeakerModels(const EmulatorFacts &facts)
+{
+    return usesStagingValueSets(facts)
+        || (familyOf(facts) == EmulatorFamily::Staging && detectedVersion(facts) >= 80);
 }
 
 VersionGeneration generationOf(qint64 vv)
@@ -306,10 +322,15 @@ QStringList tandyModes(const EmulatorFacts &)
 
 QList<qint64> mixerBlockSizes(const EmulatorFacts &facts)
 {
-    if (familyOf(facts) == EmulatorFamily::PlainDOSBox
-        && generationOf(facts.vv) != VersionGeneration::Before073)
+    if (familyOf(facts) != EmulatorFamily::PlainDOSBox
+        || generationOf(facts.vv) != VersionGeneration::Before073)
         return plainBlockSizes();
     return offeredBlockSizes();
+}
+
+bool mixerTakesOplRate(const EmulatorFacts &facts)
+{
+    return !before073(facts.vv) && familyOf(facts) != EmulatorFamily::Staging;
 }
 
 ValueRange mixerPrebuffer(const EmulatorFacts &)
@@ -331,6 +352,11 @@ QStringList midiDevices(const EmulatorFacts &)
 bool readsDelaysysex(const EmulatorFacts &facts)
 {
     return !before075(facts.vv);
+}
+
+bool delaysysexInMidiconfig(const EmulatorFacts &facts)
+{
+    return familyOf(facts) != EmulatorFamily::PlainDOSBox;
 }
 
 QStringList videoOutputs(const EmulatorFacts &facts)
@@ -611,10 +637,74 @@ bool fits(const ConfKey &k, const QString &value)
 
 } // namespace
 
+namespace {
+
+// What the forks' releases the program knows no longer read, or check against a fixed list,
+// among the keys the program writes. Everything else passes as written.
+ConfKey forkKey(const EmulatorFacts &facts, const QString &section, const QString &key)
+{
+    ConfKey unknown;
+    unknown.known = false;
+    auto isAny = [&key](std::initializer_list<const char *> names) {
+        for (const char *name : names) {
+            if (key == QLatin1String(name))
+                return true;
+        }
+        return false;
+    };
+    switch (familyOf(facts)) {
+    case EmulatorFamily::Staging: {
+        // 0.79 dropped the PC speaker's own rate; 0.80 the software scalers, the frame skip, the
+        // choice of OPL emulator (only Nuked is left) and the Disney switch (now "lpt_dac"): it
+        // ignores them with a warning, so a choice written there would silently do nothing.
+        const qint64 version = detectedVersion(facts);
+        if (version >= 79 && key == QLatin1String("pcrate"))
+            return unknown;
+        if (version >= 80 && isAny({"frameskip", "scaler", "oplemu", "disney"}))
+            return unknown;
+        if (key == QLatin1String("mididevice")) {
+            // Staging calls the first device it finds "auto" (since 0.76) and refuses "default",
+            // which the MIDI page stores for every emulator.
+            QStringList devices = midiDevices(facts);
+            devices.removeAll(QStringLiteral("default"));
+            devices.prepend(QStringLiteral("auto"));
+            return word(devices, "auto");
+        }
+        if (key == QLatin1String("joysticktype"))
+            return word(joystickTypes(facts), "auto");
+        if (section == QLatin1String("mouse") && key == QLatin1String("mouse_capture"))
+            return word({"onclick", "onstart", "seamless", "nomouse"}, "onclick");
+        if (key == QLatin1String("pcspeaker") && takesSpeakerModels(facts))
+            return word({"discrete", "impulse", "none", "off"}, "discrete");
+        return {};
+    }
+    case EmulatorFamily::DOSBoxX:
+        if (isAny({"circularinput", "deadzone"}))
+            return unknown;
+        if (key == QLatin1String("mididevice"))
+            return word(midiDevices(facts), "default");
+        // An empty card is refused at every start ("is not a valid value for variable").
+        if (section == QLatin1String("voodoo") && key == QLatin1String("voodoo_card"))
+            return word({"false", "software", "opengl", "auto"}, "auto");
+        if (section == QLatin1String("ne2000")
+            && isAny({"nicbase", "nicirq", "macaddr", "realnic"})) {
+            ConfKey k;
+            k.emptyLeftOut = true;
+            return k;
+        }
+        return {};
+    case EmulatorFamily::PlainDOSBox:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
 ConfKey confKey(const EmulatorFacts &facts, const QString &section, const QString &key)
 {
     if (!isCheckedRelease(facts))
-        return {};
+        return forkKey(facts, section.toLower(), key.toLower());
     const QString s = section.toLower();
     const QString k = key.toLower();
     const auto keys = releaseKeys().constFind(s);
@@ -630,7 +720,7 @@ bool fitConfValue(const EmulatorFacts &facts, const QString &section, const QStr
                   QString &value)
 {
     const ConfKey k = confKey(facts, section, key);
-    if (!k.known)
+    if (!k.known || (k.emptyLeftOut && value.isEmpty()))
         return false;
     if (!fits(k, value)) {
         // A forced scaler stays forced when only its name is replaced.
@@ -682,10 +772,21 @@ bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const 
 
 QStringList joystickTypes(const EmulatorFacts &facts)
 {
-    Q_UNUSED(facts);
-    return {QStringLiteral("none"),  QStringLiteral("auto"),    QStringLiteral("2axis"),
-            QStringLiteral("4axis"), QStringLiteral("4axis_2"), QStringLiteral("fcs"),
+    const bool staging = familyOf(facts) == EmulatorFamily::Staging;
+    return {staging ? QStringLiteral("disabled") : QStringLiteral("none"),
+            QStringLiteral("auto"),
+            QStringLiteral("2axis"),
+            QStringLiteral("4axis"),
+            QStringLiteral("4axis_2"),
+            QStringLiteral("fcs"),
             QStringLiteral("ch")};
+}
+
+QString joystickTypeFor(const EmulatorFacts &facts, const QString &stored)
+{
+    if (familyOf(facts) == EmulatorFamily::Staging && sameText(stored, "none"))
+        return QStringLiteral("disabled");
+    return stored;
 }
 
 namespace {
@@ -694,15 +795,6 @@ bool oldestVersion(qint64 vv)
     return vv == 65 || vv == 70 || vv == 71;
 }
 
-// The leading number of the detected version text ("83.15" gives 83, no number 0).
-qint64 detectedVersion(const EmulatorFacts &facts)
-{
-    qsizetype digits = 0;
-    const QString text = facts.version.trimmed();
-    while (digits < text.size() && text.at(digits).isDigit())
-        ++digits;
-    return digits == 0 ? 0 : text.left(std::min<qsizetype>(digits, 9)).toLongLong();
-}
 } // namespace
 
 bool offersSecondJoystick(const EmulatorFacts &facts)
@@ -712,7 +804,7 @@ bool offersSecondJoystick(const EmulatorFacts &facts)
 
 bool readsJoystickDeadzone(const EmulatorFacts &facts, const QString &cvsVersion)
 {
-    if (detectedVersion(facts) <= 74)
+    if (familyOf(facts) == EmulatorFamily::DOSBoxX || detectedVersion(facts) <= 74)
         return false;
     const int year = facts.buildYear();
     if (year >= 2010 && year <= 2017)

@@ -28,6 +28,10 @@ EmulatorFamily familyOf(const EmulatorFacts &facts);
 // the "crt-auto" shader). A build year that could not be read counts as outside: the version checks
 // store a year for every Staging build, and builds without one are current ones.
 bool usesStagingValueSets(const EmulatorFacts &facts);
+// Whether the PC speaker is chosen by its model ("discrete", "impulse", "none", "off") rather than
+// switched with "true"/"false": where usesStagingValueSets(), and DOSBox Staging from 0.80 on,
+// which refuses "true" and "false" ("is an invalid value for: pcspeaker") whatever its build date.
+bool takesSpeakerModels(const EmulatorFacts &facts);
 
 // Generations of plain DOSBox, decided by the numeric version. Versions are told apart by equality
 // with known values; anything else, 0 (unknown) included, is the newest generation.
@@ -92,16 +96,19 @@ QList<qint64> deviceRates(const EmulatorFacts &facts);
 QStringList tandyModes(const EmulatorFacts &facts);
 
 // [joystick] and the mouse
-// The joystick types the emulator takes: none, auto, 2axis, 4axis, 4axis_2, fcs and ch, for every
-// emulator.
+// The joystick types the emulator takes: none, auto, 2axis, 4axis, 4axis_2, fcs and ch; DOSBox
+// Staging calls the switched-off joystick "disabled" and refuses "none".
 QStringList joystickTypes(const EmulatorFacts &facts);
+// The joystick type written for the stored one: "none" becomes Staging's "disabled".
+QString joystickTypeFor(const EmulatorFacts &facts, const QString &stored);
 // Whether the four-axis type lets the user choose the second joystick ("4axis_2"): not before 0.72.
 bool offersSecondJoystick(const EmulatorFacts &facts);
 // Whether the emulator reads the joystick's circular input and dead zone: versions after 0.74 (the
 // version text's leading number; 0.74-3 ignores both keys without a word), except the builds of
 // 2010 to 2017, and of the plain DOSBox 0.75 builds of 2018 only the SVN build whose creation
-// stamp (`cvsVersion`) is not the one of 2018-08-28. The page offers them and the configuration
-// writer writes them by this one rule.
+// stamp (`cvsVersion`) is not the one of 2018-08-28. DOSBox-X never had them (its dead zones are
+// per joystick axis). The page offers them and the configuration writer writes them by this one
+// rule.
 bool readsJoystickDeadzone(const EmulatorFacts &facts, const QString &cvsVersion = {});
 // Whether the emulator reads a separate vertical mouse sensitivity: the emulators whose range of
 // sensitivities (core::mouseSensitivityFor) goes below 1. 0.74-3 reads the first value only.
@@ -116,7 +123,12 @@ bool offersSerialMouse(const EmulatorFacts &facts);
 bool offersDirectSerial(const EmulatorFacts &facts);
 
 // [mixer]
+// The mixer's block sizes in samples: DOSBox 0.73 on and both forks take the powers of two from 256
+// to 8192 (DOSBox-X and Staging refuse 3072); the oldest releases keep what was offered for them.
 QList<qint64> mixerBlockSizes(const EmulatorFacts &facts);
+// Whether the mixer runs at the OPL chip's own 49716 Hz: from 0.73 on, but not DOSBox Staging,
+// which refuses it ("is an invalid value for: rate").
+bool mixerTakesOplRate(const EmulatorFacts &facts);
 struct ValueRange
 {
     qint64 lowest = 0;
@@ -139,18 +151,27 @@ QString offeredVideoOutput(const EmulatorFacts &facts, const QString &stored);
 // [midi]
 // The MPU-401 interfaces ("mpu401=").
 QStringList mpu401Modes(const EmulatorFacts &facts);
-// The MIDI outputs ("mididevice="): the ones a DOSBox built for this platform can open.
+// The MIDI outputs ("mididevice="): the ones a DOSBox built for this platform can open. DOSBox
+// Staging's file gets "auto" for "default" (see confKey).
 QStringList midiDevices(const EmulatorFacts &facts);
-// Whether the MIDI output takes " delaysysex" after the device: only releases after 0.74 read it
-// (0.74-3 refuses "default delaysysex").
+// Whether the emulator can hold back the MIDI SysEx messages ("delaysysex"): only releases after
+// 0.74 read it (0.74-3 refuses "default delaysysex").
 bool readsDelaysysex(const EmulatorFacts &facts);
+// Where "delaysysex" goes: DOSBox-X and DOSBox Staging read it from "midiconfig=" and refuse a
+// "mididevice=" that carries it, falling back to their default device; the other emulators take
+// it after the device.
+bool delaysysexInMidiconfig(const EmulatorFacts &facts);
 
 // Membership as the emulators test it: text without regard to letter case.
 bool acceptsValue(const QStringList &values, const QString &value);
 
 // The configuration file. The plain DOSBox release (the variant "DOSBox" of 0.74 or later, not an
 // SVN, SDL 2, Glide or NE2000 build) is held to the keys and values that Debian's 0.74-3 reads
-// without a complaint; the end-to-end tests check every value of this row against it. For the other
+// without a complaint; the end-to-end tests check every value of this row against it. DOSBox-X and
+// DOSBox Staging are held to what their releases the program knows (DOSBox-X 2022.12.26 and
+// 2023.03.31, Staging 0.79.1 and 0.80.1) read, as their own settings lists show: the keys they
+// no longer read are left out, and the fixed lists they check get a value from the list; the
+// end-to-end tests run them on the real DOSBox-X 2023.03.31 and Staging 0.80.1. For the other
 // emulators the writer's own version rules decide, and every key and value passes as written.
 bool isCheckedRelease(const EmulatorFacts &facts);
 
@@ -173,6 +194,7 @@ struct ConfKey
     bool ranged = false;
     ValueRange range;
     QString fallback; // written in place of a value the emulator does not take
+    bool emptyLeftOut = false; // an empty value leaves the line out: the emulator keeps its own
 };
 
 // Keys are named as the file names them: `section` without brackets; letter case does not matter.

@@ -180,9 +180,10 @@ void applyStandardSound(qint64 slot, const EmulatorFacts &facts)
     g.Ultradir = App.MountToolboxasdrive + QStringLiteral("/ULTRASND");
     g.SbMixer = true;
 
-    // Builds of DOSBox Staging from 2024 on know more kinds of PC speaker and no longer "true".
+    // DOSBox Staging 0.80 and the builds from 2024 on know kinds of PC speaker and no longer
+    // "true".
     g.PCSpeakerStr
-        = core::usesStagingValueSets(facts) ? QStringLiteral("discrete") : QStringLiteral("true");
+        = core::takesSpeakerModels(facts) ? QStringLiteral("discrete") : QStringLiteral("true");
 
     g.MixerLeftCrnt.fill(100);
     g.MixerRightCrnt.fill(100);

@@ -139,7 +139,10 @@ void writeResolutions(Context &c)
 
     switch (c.w.KindOfDisplay[1]) {
     case 0:
-        c.out.key(QStringLiteral("windowresolution"), QStringLiteral("original"));
+        // Staging refuses "original" ("Requested windowresolution 'original' is invalid"); its
+        // "default" is the window that fits the game's picture.
+        c.out.key(QStringLiteral("windowresolution"),
+                  c.staging() ? QStringLiteral("default") : QStringLiteral("original"));
         break;
     case 1:
         // Leave room for the window's title bar.
@@ -432,8 +435,9 @@ void writeMouse(Context &c)
         return;
     c.out.blank();
     c.out.header(QStringLiteral("mouse"));
+    // 0.80 takes the capture mode alone; the middle button releases the mouse by default.
     c.out.key(QStringLiteral("mouse_capture"),
-              c.w.Autolock ? QStringLiteral("onclick") : QStringLiteral("seamless middlerelease"));
+              c.w.Autolock ? QStringLiteral("onclick") : QStringLiteral("seamless"));
     QString sensitivity = QString::number(c.w.MouseSensH);
     if (c.w.UseMouseSensV)
         sensitivity += QLatin1Char(',') + QString::number(c.w.MouseSensV);
@@ -466,13 +470,15 @@ void writeMidi(Context &c)
     c.repair(&GameSlot::MidiDevice, [](const QString &device) {
         return device.isEmpty() ? QStringLiteral("none") : device;
     });
+    // The MIDI page offers the box by the same rule.
+    const bool delay = c.w.MidiDelaysysex && core::readsDelaysysex(c.facts);
+    const bool delayInConfig = delay && core::delaysysexInMidiconfig(c.facts);
     if (c.oldVersion()) {
         c.out.key(QStringLiteral("device"), c.w.MidiDevice);
     } else {
-        // The MIDI page offers the box by the same rule.
-        const bool delay = c.w.MidiDelaysysex && core::readsDelaysysex(c.facts);
         c.out.key(QStringLiteral("mididevice"),
-                  delay ? c.w.MidiDevice + QStringLiteral(" delaysysex") : c.w.MidiDevice);
+                  delay && !delayInConfig ? c.w.MidiDevice + QStringLiteral(" delaysysex")
+                                          : c.w.MidiDevice);
     }
 
     if (!c.w.MidiConfig.isEmpty()) {
@@ -482,9 +488,12 @@ void writeMidi(Context &c)
                 ? QString()
                 : config;
         });
-        c.out.key(c.oldVersion() ? QStringLiteral("config") : QStringLiteral("midiconfig"),
-                  c.w.MidiConfig);
     }
+    QString config = c.w.MidiConfig;
+    if (delayInConfig)
+        config = (config + QStringLiteral(" delaysysex")).trimmed();
+    if (!config.isEmpty())
+        c.out.key(c.oldVersion() ? QStringLiteral("config") : QStringLiteral("midiconfig"), config);
     c.out.blank();
 }
 
@@ -556,7 +565,13 @@ void writeSpeaker(Context &c)
     c.out.key(QStringLiteral("tandy"), c.w.tandysound);
     if (writesDeviceRates(c))
         c.out.key(QStringLiteral("tandyrate"), c.w.SetGlobalRate ? c.w.pcrate : c.w.tandyrate);
-    c.out.boolKey(QStringLiteral("disney"), c.w.disney);
+    // Staging 0.80 emulates the Disney Sound Source as one of its parallel-port DACs and ignores
+    // the old switch.
+    if (core::familyOf(c.facts) == core::EmulatorFamily::Staging && c.detected >= 80)
+        c.out.key(QStringLiteral("lpt_dac"),
+                  c.w.disney ? QStringLiteral("disney") : QStringLiteral("none"));
+    else
+        c.out.boolKey(QStringLiteral("disney"), c.w.disney);
     c.out.blank();
 }
 
@@ -566,7 +581,7 @@ void writeSpeaker(Context &c)
 void writeJoystick(Context &c)
 {
     c.out.header(QStringLiteral("joystick"));
-    c.out.key(QStringLiteral("joysticktype"), c.w.Joysticktype);
+    c.out.key(QStringLiteral("joysticktype"), core::joystickTypeFor(c.facts, c.w.Joysticktype));
     if (c.detected > 65) {
         c.out.boolKey(QStringLiteral("timed"), c.w.Joysticktimed);
         c.out.boolKey(QStringLiteral("autofire"), c.w.Joystickautofire);

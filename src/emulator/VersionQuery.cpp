@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace emulator {
 
@@ -28,11 +29,22 @@ QHash<QString, CachedAnswer> &cache()
 
 std::optional<QString> runQuery(const QString &executable)
 {
+    const QTemporaryDir home; // outlives the process
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // Some builds open their video and audio before they look at the arguments.
     env.insert(QStringLiteral("SDL_VIDEODRIVER"), QStringLiteral("dummy"));
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    // Asking for the version is no start of the emulator: a build that writes its own settings
+    // file as it starts (DOSBox Staging's dosbox-staging.conf) writes it into a folder that goes
+    // away, never into the user's home.
+    if (home.isValid()) {
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+        process.setWorkingDirectory(home.path());
+    }
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());

@@ -1,6 +1,7 @@
 #include "emulator/VersionReaders.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -54,6 +55,18 @@ QString dbxAppExecutable(const QString &buildYear, const QString &version)
 }
 
 } // namespace
+
+QString stagingVersionDigits(const QString &version)
+{
+    // A test release says what it is after its number ("0.83.0-RC1", "0.81.0-alpha"): the number
+    // before it is the version.
+    static const QRegularExpression number(QStringLiteral("^\\s*v?([0-9][0-9.]*)"));
+    const QRegularExpressionMatch m = number.match(version);
+    QString digits = m.hasMatch() ? m.captured(1) : version.trimmed();
+    while (digits.endsWith(QLatin1Char('.')))
+        digits.chop(1);
+    return digits;
+}
 
 void updateRunPlainDosboxItem()
 {
@@ -180,7 +193,7 @@ EmulatorExamination readStaging(const QString &path)
             const std::optional<QString> value = reader.next(kVersionKey);
             if (!value)
                 break;
-            version = value->right(4);
+            version = stagingVersionDigits(*value).right(4);
             found.version = version;
         }
         if (matched)

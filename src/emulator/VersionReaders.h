@@ -15,9 +15,12 @@ namespace emulator {
 // when the reading alone makes the item that emulator.
 // A wrapper: "DOSBoxWrapper" for 0.74 SVN, "AppleScriptWrapper" for 0.74.1; a version of 1-64 is 0.
 EmulatorExamination readDosboxWrapper(const QString &path);
-// DOSBox Staging: the version is the last four characters of the bundle's (an answer's) version,
-// "0" when there is none to read; "Staging" from 75 on.
+// DOSBox Staging: the version is the last four characters of the number the bundle's (an
+// answer's) version begins with ("80.1" for "0.80.1", "83.0" for "0.83.0-RC1"), "0" when there is
+// none to read; "Staging" from 75 on.
 EmulatorExamination readStaging(const QString &path);
+// The number a Staging version text begins with, without what a test release adds after it.
+QString stagingVersionDigits(const QString &version);
 // DOSBoxLOVE: its own version is the last two characters of the bundle's, "1" without an
 // Info.plist (still taken, as the program always did).
 EmulatorExamination readDosboxLove(const QString &path);

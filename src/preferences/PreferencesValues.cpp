@@ -6,6 +6,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/EmulatorFacts.h"
+#include "core/NumericVersion.h"
 #include "core/TextCleanup.h"
 #include "emulator/BoxerCheck.h"
 #include "emulator/DbglCheck.h"
@@ -231,6 +232,9 @@ void applyPreferencesValues(const PreferencesValues &v)
     App.PathToimages = v.PathToimages;
 
     checkChosenEmulator(v.CurrentDOSbName);
+    // Not every check turns the version it read into the number the files are named by; the
+    // key-mapper file is named after the emulator chosen now, not the previous one.
+    core::updateNumericVersion();
     core::storeMapperfileName(EmulatorFacts::fromApp());
     emulator::updateEmulatorMenus();
     updateUltradirs();

@@ -88,10 +88,13 @@ void checkRow(Adaptation adapt)
     QVERIFY2(mvtest::hasSlotMember(field), qPrintable(field));
     const mvtest::SlotMember &f = mvtest::slotMember(field);
 
+    const EmulatorFacts emulator = emulatorFacts(variant, vv, tag, year);
     GameSlot slot = plainSlot();
+    // The PC speaker in the emulator's own word, so that only the row's value adapts.
+    slot.PCSpeakerStr = core::pcSpeakerFor(slot.PCSpeakerStr, emulator);
     f.setValueText(slot, stored);
     const GameSlot before = slot;
-    const GameSlot adapted = adapt(slot, emulatorFacts(variant, vv, tag, year));
+    const GameSlot adapted = adapt(slot, emulator);
 
     QTEST(f.valueText(adapted), "expected");
     QVERIFY(slot == before);
@@ -321,7 +324,9 @@ private Q_SLOTS:
             {"MixerBuffersize", "0",    "DOSBox", 74, "", "2019", "1024"},
             {"MixerBuffersize", "600",  "DOSBox", 74, "", "2019", "1024"},
             {"MixerBuffersize", "3072", "DOSBox", 74, "", "2019", "1024"},
-            {"MixerBuffersize", "3072", "DbxApp", 83, "DBox-X", "2023", "3072"},
+            // Neither fork takes 3072 (DOSBox-X 2023.03.31 and Staging 0.80.1 refuse it).
+            {"MixerBuffersize", "3072", "DbxApp", 83, "DBox-X", "2023", "1024"},
+            {"MixerBuffersize", "3072", "Staging", 80, "Staging", "2023", "1024"},
             {"MixerBuffersize", "3072", "DOSBox", 72, "", "2007", "3072"},
             // Prebuffer: 0 to 100 ms.
             {"MixerPrebuffer", "1",   "DOSBox", 74, "", "2019", "1"},

@@ -179,9 +179,10 @@ private Q_SLOTS:
             {"version unknown",    "DOSBox",   0, "",        "",     "svga_s3", "250",  10, "auto",   "emsboard", false, 44100, 1024, 20, "true"},
             {"DOSBox SVN",         "DOSBox",  75, "SVN",     "2021", "svga_s3", "250",  10, "auto",   "emsboard", false, 44100, 1024, 20, "true"},
             {"DOSBox-X",           "DbxApp",  83, "DBox-X",  "2023", "svga_s3", "250",  10, "auto",   "emsboard", false, 44100, 1024, 20, "true"},
-            {"Staging 2023",       "Staging", 80, "Staging", "2023", "svga_s3", "250",  10, "auto",   "emsboard", false, 44100, 1024, 20, "true"},
+            {"Staging 2023",       "Staging", 80, "Staging", "2023", "svga_s3", "250",  10, "auto",   "emsboard", false, 44100, 1024, 20, "discrete"},
+            {"Staging 0.79 2023",  "Staging", 79, "Staging", "2023", "svga_s3", "250",  10, "auto",   "emsboard", false, 44100, 1024, 20, "true"},
             {"Staging 2024",       "Staging", 81, "Staging", "2024", "svga_s3", "250",  10, "auto",   "emsboard", false, 44100, 1024, 20, "discrete"},
-            {"Staging year 2007",  "staging", 80, "Staging", "2007", "svga_s3", "250",  10, "auto",   "emsboard", false, 44100, 1024, 20, "true"},
+            {"Staging year 2007",  "staging", 79, "Staging", "2007", "svga_s3", "250",  10, "auto",   "emsboard", false, 44100, 1024, 20, "true"},
             {"Staging no year",    "Staging", 80, "Staging", "",     "svga_s3", "250",  10, "auto",   "emsboard", false, 44100, 1024, 20, "discrete"},
             {"Vadi, year 2024",    "Vadi",    74, "",        "2024", "svga_s3", "250",  10, "auto",   "true",     false, 44100, 1024, 20, "true"},
         };

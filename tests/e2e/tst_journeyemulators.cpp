@@ -32,6 +32,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "e2e/LibraryFixture.h"
+#include "e2e/ProgramRoad.h"
 #include "emulator/EmulatorFixtures.h"
 #include "emulator/EmulatorRun.h"
 #include "entries/AddGamesWizard.h"
@@ -116,53 +117,12 @@ class JourneyEmulatorsTest : public QObject
         return entries::profileFolderPath(name) + u'/' + name + QStringLiteral(".conf");
     }
 
-    // Clicks the list `number` of the list column (0 included games, 1 the user's, 4 the one
-    // that shows the standard profile).
-    void chooseList(qint64 number)
-    {
-        auto *lists = control<QTreeWidget>(window(), QStringLiteral("ListboxArea"));
-        QVERIFY(lists);
-        QTreeWidgetItem *item = nullptr;
-        for (QTreeWidgetItemIterator it(lists); *it; ++it) {
-            if ((*it)->data(0, Qt::UserRole).toLongLong() == number)
-                item = *it;
-        }
-        QVERIFY(item);
-        lists->scrollToItem(item);
-        QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
-                          lists->visualItemRect(item).center());
-        QCOMPARE(App.CurrentSelListNmbr, number);
-    }
+    void chooseList(qint64 number) { road::chooseList(window(), number); }
 
     // A double click on the game's row: the run, once it has ended, or nullptr with `why`.
     QPointer<EmulatorRun> runFromItsRow(QString &why)
     {
-        auto *list = control<QTableView>(window(), QStringLiteral("GametitleLb"));
-        const int row = games()->filter()->rowOfSlot(m_slot);
-        if (!list || row < 0) {
-            why = QStringLiteral("no row");
-            return nullptr;
-        }
-        const QModelIndex index = list->model()->index(row, 1);
-        list->scrollTo(index);
-        const QPoint cell = list->visualRect(index).center();
-        QPointer<EmulatorRun> run;
-        QObject listening;
-        connect(&emulator::Runs::instance(), &emulator::Runs::runStarted, &listening,
-                [&run](EmulatorRun *started) { run = started; });
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
-        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
-        for (int wait = 0; wait < 100 && !run; ++wait)
-            QTest::qWait(50);
-        if (!run) {
-            why = QStringLiteral("not started: ") + m_program->sink.messages.join(u'|');
-            return nullptr;
-        }
-        if (!waitForEnd(run, kDosboxRunMs)) {
-            why = QStringLiteral("still running: ") + run->output();
-            return nullptr;
-        }
-        return run;
+        return road::runFromItsRow(window(), m_slot, m_program->sink.messages, kDosboxRunMs, why);
     }
 
     // The game runs on the real DOSBox: its marker, no complaint, and the configuration it got.

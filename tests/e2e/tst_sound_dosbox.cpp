@@ -450,12 +450,13 @@ void TestSoundDosbox::otherEmulatorsValues()
     QCOMPARE(slotAt(0).MidiDevice, stored.MidiDevice);
     QCOMPARE(slotAt(0).MixerLeftCrnt[0], qint64(250));
 
-    // Under their own emulators the values show as chosen.
+    // Under their own emulators the values show as chosen; no emulator the program knows takes a
+    // block of 3072 samples any more (DOSBox-X 2023.03.31 refuses it), so that shows as 1024.
     const EmulatorFacts dbx = mvtest::emulatorFacts(QStringLiteral("DbxApp"), 74, {}, "2020");
     sound->showSlot(0, dbx);
     QVERIFY(child<QCheckBox>(sound, "SBlasterCb1")->isChecked());
     dialog = MixerSettingsDialog::openFor(&window, 0, dbx);
-    QCOMPARE(dialog->value().blockSize, qint64(3072));
+    QCOMPARE(dialog->value().blockSize, qint64(1024));
     dialog->reject();
     const EmulatorFacts staging
         = mvtest::emulatorFacts(QStringLiteral("Staging"), 81, {}, QStringLiteral("2024"));

@@ -5,7 +5,9 @@
 // configuration writer, so that a golden file is checked against something it was not made from.
 // Where the program knowingly writes another form than the old rules (the language path bare, the
 // null-modem options as parameter:value, the device name without "/dev/", Staging 0.80's
-// sensitivity in [mouse] only), the table takes the form the emulator was seen to read.
+// sensitivity in [mouse] only), the table takes the form the emulator was seen to read. The rows of
+// DOSBox-X and Staging follow the settings lists and complaints of the real DOSBox-X 2023.03.31 and
+// Staging 0.80.1 (their "config" dumps; the end-to-end tests hold the goldens to them as well).
 
 #include <QHash>
 #include <QList>
@@ -73,10 +75,12 @@ inline QList<QPair<QString, Section>> sectionsFor(const Emulator &e)
     QList<QPair<QString, Section>> all;
 
     // [sdl]
+    // Staging has no "original" window size.
     Section sdl {
         key("fullscreen", kBool),
         key("fullresolution", kResolution),
-        key("windowresolution", kResolution),
+        key("windowresolution",
+            e.staging() ? QStringLiteral("default|desktop|\\d+x\\d+") : kResolution),
         key("output", kWord),
         key("waitonerror", QStringLiteral("true")),
         key("mapperfile", QStringLiteral("(?:/\\S.*/)?mapper[-A-Za-z0-9.]*\\.(?:map|txt)"))};
@@ -132,9 +136,13 @@ inline QList<QPair<QString, Section>> sectionsFor(const Emulator &e)
     all.append({QStringLiteral("dosbox"), dosbox});
 
     // [render]
-    Section render {
-        key("frameskip", kInt), key("aspect", kBool),
-        key("scaler", e.vv == 65 || e.vv == 70 ? kWord : kWord + QStringLiteral("(?: forced)?"))};
+    // Staging 0.80 no longer reads the frame skip and the software scalers.
+    Section render {key("aspect", kBool)};
+    if (!(e.staging() && e.detected >= 80)) {
+        render << key("frameskip", kInt)
+               << key("scaler",
+                      e.vv == 65 || e.vv == 70 ? kWord : kWord + QStringLiteral("(?: forced)?"));
+    }
     if (e.tagIs("staging") || (e.tagIs("svn") && e.year > 2019))
         render << key("glshader", QStringLiteral(".*"));
     all.append({QStringLiteral("render"), render});
@@ -152,7 +160,7 @@ inline QList<QPair<QString, Section>> sectionsFor(const Emulator &e)
     // [mouse]: DOSBox Staging from 0.80 on.
     if (e.staging() && e.detected >= 80) {
         all.append({QStringLiteral("mouse"),
-                    {key("mouse_capture", QStringLiteral("onclick|seamless middlerelease")),
+                    {key("mouse_capture", QStringLiteral("onclick|seamless")),
                      key("mouse_sensitivity", QStringLiteral("\\d+(?:,\\d+)?"))}});
     }
 
@@ -167,6 +175,11 @@ inline QList<QPair<QString, Section>> sectionsFor(const Emulator &e)
     if (e.oldVersion())
         midi << key("device", kWord) << key("config", QStringLiteral(".*"));
     else if (e.vv == 73 || e.vv == 74)
+        midi << key("mididevice", kWord) << key("midiconfig", QStringLiteral(".*"));
+    else if (e.staging()) // "default" is "auto" there; delaysysex goes into the configuration
+        midi << key("mididevice", QStringLiteral("(?!default\\b)") + kWord)
+             << key("midiconfig", QStringLiteral(".*"));
+    else if (e.dbx())
         midi << key("mididevice", kWord) << key("midiconfig", QStringLiteral(".*"));
     else
         midi << key("mididevice", kWord + QStringLiteral("(?: delaysysex)?"))
@@ -184,7 +197,7 @@ inline QList<QPair<QString, Section>> sectionsFor(const Emulator &e)
         key(e.oldVersion() ? "mixer" : "sbmixer", kBool),
         key("oplmode",
             e.vv >= 65 && e.vv <= 74 ? QStringLiteral("(?!opl3gold\\z)") + kWord : kWord)};
-    if (e.vv > 72)
+    if (e.vv > 72 && !stagingRates)
         sblaster << key("oplemu", kWord);
     if (!stagingRates)
         sblaster << key("oplrate", QStringLiteral("\\d+"));
@@ -200,19 +213,30 @@ inline QList<QPair<QString, Section>> sectionsFor(const Emulator &e)
         gus << key("gusrate", QStringLiteral("(?!41000\\z)\\d+"));
     all.append({QStringLiteral("gus"), gus});
 
-    Section speaker {key("pcspeaker", kWord), key("pcrate", QStringLiteral("\\d+")),
-                     key("tandy", kWord), key("disney", kBool)};
+    // Staging 0.79 dropped the speaker's rate; 0.80 chooses the speaker's model and has the Disney
+    // Sound Source as a parallel-port DAC.
+    Section speaker {
+        key("pcspeaker", stagingRates ? QStringLiteral("discrete|impulse|none|off") : kWord),
+        key("tandy", kWord)};
+    if (!(e.staging() && e.detected >= 79))
+        speaker << key("pcrate", QStringLiteral("\\d+"));
+    if (stagingRates)
+        speaker << key("lpt_dac", QStringLiteral("disney|none"));
+    else
+        speaker << key("disney", kBool);
     if (!stagingRates)
         speaker << key("tandyrate", QStringLiteral("\\d+"));
     all.append({QStringLiteral("speaker"), speaker});
 
     // [joystick]: the version text decides here, not the numeric version.
-    Section joystick {key("joysticktype", kWord)};
+    Section joystick {
+        key("joysticktype", e.staging() ? QStringLiteral("(?!none\\z)") + kWord : kWord)};
     if (e.detected > 65) {
         joystick << key("timed", kBool) << key("autofire", kBool) << key("swap34", kBool)
                  << key("buttonwrap", kBool);
     }
-    if (e.detected > 74 && (e.year < 2010 || e.year > 2017))
+    // DOSBox-X has dead zones per axis, not these.
+    if (e.detected > 74 && (e.year < 2010 || e.year > 2017) && !e.dbx())
         joystick << key("circularinput", kBool) << key("deadzone", QStringLiteral("\\d+"));
     all.append({QStringLiteral("joystick"), joystick});
 
@@ -265,9 +289,9 @@ inline QList<QPair<QString, Section>> sectionsFor(const Emulator &e)
         || (e.plain() && (e.tagIs("dbox-x") || e.tagIs("ne2k")))) {
         all.append(
             {QStringLiteral("ne2000"),
-             {key("ne2000", kBool), key("nicbase", kHex), key("nicirq", QStringLiteral("\\d*")),
+             {key("ne2000", kBool), key("nicbase", kHex), key("nicirq", QStringLiteral("\\d+")),
               key("macaddr", QStringLiteral("(?:[0-9A-Fa-f]{2}:){5}[0-9A-Fa-f]{2}")),
-              key("realnic", QStringLiteral("\\S*"))}});
+              key("realnic", QStringLiteral("\\S+"))}});
     }
     all.append({QStringLiteral("autoexec"), {}});
     return all;

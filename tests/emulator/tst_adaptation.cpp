@@ -471,12 +471,13 @@ private Q_SLOTS:
             << QStringList {"machinetype=pc9821",   "SdlOutput=opengl",  "CpuType=pentium_iii",
                             "Joysticktype=auto",    "MouseSensH=1000",   "SndCard=sb16vibra",
                             "PCSpeakerStr=true",    "OplMode=opl3gold",  "OplEmu=nuked",
-                            "MixerBuffersize=3072", "MixerRate=49716"};
+                            "MixerBuffersize=1024", "MixerRate=49716"};
         QTest::newRow("Staging 2024")
             << facts("Staging", 74, "Staging", "2024")
             << QStringList {"machinetype=svga_s3", "GLShader=none",        "CpuType=pentium_slow",
                             "SndCard=sb16",        "PCSpeakerStr=impulse", "OplMode=opl3gold",
-                            "OplEmu=nuked",        "MixerBuffersize=3072", "MixerPrebuffer=50"};
+                            "OplEmu=nuked",        "MixerBuffersize=1024", "MixerPrebuffer=50",
+                            "MixerRate=44100"};
         QTest::newRow("SVN build 2020, mouse range")
             << facts("DOSBox", 74, "SVN", "2020")
             << QStringList {"machinetype=svga_s3", "MouseSensH=1000", "PCSpeakerStr=true"};

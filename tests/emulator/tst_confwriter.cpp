@@ -89,6 +89,8 @@ private slots:
 
     void sectionsByEmulator_data();
     void sectionsByEmulator();
+    void forksGetWhatTheyTake_data();
+    void forksGetWhatTheyTake();
 
     void repairsStayWithTheGame_data();
     void repairsStayWithTheGame();
@@ -657,7 +659,7 @@ void TestConfWriter::sectionGates_data()
                s.MouseSensV = 50;
            })
         << sameEnv << "mouse"
-        << QStringList {"mouse_capture=seamless middlerelease", "mouse_sensitivity=100,50"}
+        << QStringList {"mouse_capture=seamless", "mouse_sensitivity=100,50"}
         << QStringList {};
     QTest::newRow("mouse staging 80 one axis")
         << facts("Staging", 81, "81.0", "Staging", "2023") << none << sameEnv << "mouse"
@@ -971,6 +973,223 @@ void TestConfWriter::sectionGates()
             QVERIFY2(!line.startsWith(key + QLatin1Char('=')),
                      qPrintable(line + QStringLiteral(" should not be written")));
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the forks' releases the program knows take (seen on the real DOSBox-X 2023.03.31 and
+// Staging 0.80.1, whose settings lists and complaints the end-to-end tests hold the files to)
+
+void TestConfWriter::forksGetWhatTheyTake_data()
+{
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::addColumn<SlotChange>("change");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value"); // "-": the line is left out
+
+    const EmulatorFacts s80 = conftest::staging080();
+    const EmulatorFacts s79 = conftest::staging079();
+    const EmulatorFacts dbx = conftest::dosboxX2022();
+    const EmulatorFacts dbx2023 = facts("DbxExec", 2023, "2023.03.31", "DBox-X", "2023");
+    const EmulatorFacts svn = conftest::dosboxSvn2021();
+    const EmulatorFacts d074 = conftest::dosbox074();
+    const SlotChange none = [](GameSlot &) {};
+
+    // Staging 0.80 ignores these with a warning; 0.79 already dropped the speaker's rate.
+    QTest::newRow("staging 80 scaler") << s80 << none << "render"
+                                       << "scaler"
+                                       << "-";
+    QTest::newRow("staging 80 frameskip") << s80 << none << "render"
+                                          << "frameskip"
+                                          << "-";
+    QTest::newRow("staging 80 oplemu") << s80 << none << "sblaster"
+                                       << "oplemu"
+                                       << "-";
+    QTest::newRow("staging 80 pcrate") << s80 << none << "speaker"
+                                       << "pcrate"
+                                       << "-";
+    QTest::newRow("staging 80 disney") << s80 << none << "speaker"
+                                       << "disney"
+                                       << "-";
+    QTest::newRow("staging 80 Disney as a DAC")
+        << s80 << SlotChange([](GameSlot &g) { g.disney = true; }) << "speaker"
+        << "lpt_dac"
+        << "disney";
+    QTest::newRow("staging 80 no Disney")
+        << s80 << SlotChange([](GameSlot &g) { g.disney = false; }) << "speaker"
+        << "lpt_dac"
+        << "none";
+    QTest::newRow("staging 79 pcrate") << s79 << none << "speaker"
+                                       << "pcrate"
+                                       << "-";
+    QTest::newRow("staging 79 scaler kept") << s79 << none << "render"
+                                            << "scaler"
+                                            << "normal2x";
+    QTest::newRow("staging 79 disney kept")
+        << s79 << SlotChange([](GameSlot &g) { g.disney = true; }) << "speaker"
+        << "disney"
+        << "true";
+    QTest::newRow("0.74 pcrate kept") << d074 << none << "speaker"
+                                      << "pcrate"
+                                      << "44100";
+    // Staging refuses "original", "seamless middlerelease", "default", "none" and "true".
+    QTest::newRow("staging 80 window size")
+        << s80 << SlotChange([](GameSlot &g) { g.KindOfDisplay[1] = 0; }) << "sdl"
+        << "windowresolution"
+        << "default";
+    QTest::newRow("staging 79 window size")
+        << s79 << SlotChange([](GameSlot &g) { g.KindOfDisplay[1] = 0; }) << "sdl"
+        << "windowresolution"
+        << "default";
+    QTest::newRow("0.74 window size")
+        << d074 << SlotChange([](GameSlot &g) { g.KindOfDisplay[1] = 0; }) << "sdl"
+        << "windowresolution"
+        << "original";
+    QTest::newRow("staging 80 mouse lock off")
+        << s80 << SlotChange([](GameSlot &g) { g.Autolock = false; }) << "mouse"
+        << "mouse_capture"
+        << "seamless";
+    QTest::newRow("staging 80 mouse lock on")
+        << s80 << SlotChange([](GameSlot &g) { g.Autolock = true; }) << "mouse"
+        << "mouse_capture"
+        << "onclick";
+    QTest::newRow("staging 79 mouse lock off")
+        << s79 << SlotChange([](GameSlot &g) { g.Autolock = false; }) << "sdl"
+        << "capture_mouse"
+        << "seamless middlerelease";
+    QTest::newRow("staging 80 default MIDI device")
+        << s80 << SlotChange([](GameSlot &g) { g.MidiDevice = "default"; }) << "midi"
+        << "mididevice"
+        << "auto";
+    QTest::newRow("staging 79 default MIDI device")
+        << s79 << SlotChange([](GameSlot &g) { g.MidiDevice = "default"; }) << "midi"
+        << "mididevice"
+        << "auto";
+    QTest::newRow("staging 80 MIDI device of another system")
+        << s80 << SlotChange([](GameSlot &g) { g.MidiDevice = "coremidi"; }) << "midi"
+        << "mididevice"
+        << "auto";
+    QTest::newRow("staging 80 ALSA kept")
+        << s80 << SlotChange([](GameSlot &g) { g.MidiDevice = "alsa"; }) << "midi"
+        << "mididevice"
+        << "alsa";
+    QTest::newRow("DOSBox-X MIDI device of another system")
+        << dbx << SlotChange([](GameSlot &g) { g.MidiDevice = "coremidi"; }) << "midi"
+        << "mididevice"
+        << "default";
+    QTest::newRow("staging 80 joystick off")
+        << s80 << SlotChange([](GameSlot &g) { g.Joysticktype = "none"; }) << "joystick"
+        << "joysticktype"
+        << "disabled";
+    QTest::newRow("DOSBox-X joystick off")
+        << dbx << SlotChange([](GameSlot &g) { g.Joysticktype = "none"; }) << "joystick"
+        << "joysticktype"
+        << "none";
+    QTest::newRow("staging 80 PC speaker of a 2023 build")
+        << s80 << SlotChange([](GameSlot &g) { g.PCSpeakerStr = "true"; }) << "speaker"
+        << "pcspeaker"
+        << "discrete";
+    // "delaysysex" belongs to the device's configuration there.
+    const SlotChange delay = [](GameSlot &g) {
+        g.MidiDevice = "default";
+        g.MidiDelaysysex = true;
+        g.MidiConfig.clear();
+    };
+    const SlotChange delayWithConfig = [](GameSlot &g) {
+        g.MidiDevice = "alsa";
+        g.MidiDelaysysex = true;
+        g.MidiConfig = "128:0";
+    };
+    QTest::newRow("DOSBox-X delaysysex device") << dbx << delay << "midi"
+                                                << "mididevice"
+                                                << "default";
+    QTest::newRow("DOSBox-X delaysysex") << dbx << delay << "midi"
+                                         << "midiconfig"
+                                         << "delaysysex";
+    QTest::newRow("DOSBox-X delaysysex after the port") << dbx << delayWithConfig << "midi"
+                                                        << "midiconfig"
+                                                        << "128:0 delaysysex";
+    QTest::newRow("staging 80 delaysysex device") << s80 << delay << "midi"
+                                                  << "mididevice"
+                                                  << "auto";
+    QTest::newRow("staging 80 delaysysex") << s80 << delay << "midi"
+                                           << "midiconfig"
+                                           << "delaysysex";
+    QTest::newRow("SVN delaysysex kept after the device") << svn << delay << "midi"
+                                                          << "mididevice"
+                                                          << "default delaysysex";
+    QTest::newRow("SVN no delaysysex in the configuration") << svn << delay << "midi"
+                                                            << "midiconfig"
+                                                            << "-";
+    // Neither fork takes a block of 3072 samples; Staging's mixer does not run at 49716 Hz.
+    QTest::newRow("DOSBox-X block size")
+        << dbx << SlotChange([](GameSlot &g) { g.MixerBuffersize = 3072; }) << "mixer"
+        << "blocksize" << "1024";
+    QTest::newRow("staging 80 block size")
+        << s80 << SlotChange([](GameSlot &g) { g.MixerBuffersize = 3072; }) << "mixer"
+        << "blocksize" << "1024";
+    QTest::newRow("staging 80 mixer rate")
+        << s80 << SlotChange([](GameSlot &g) { g.MixerRate = 49716; }) << "mixer" << "rate"
+        << "44100";
+    QTest::newRow("DOSBox-X mixer rate kept")
+        << dbx << SlotChange([](GameSlot &g) { g.MixerRate = 49716; }) << "mixer" << "rate"
+        << "49716";
+    // DOSBox-X: an empty Voodoo card is refused at every start; the joystick's circular input
+    // and dead zone are no keys of it; empty network card values are left to it.
+    QTest::newRow("DOSBox-X empty Voodoo card")
+        << dbx << SlotChange([](GameSlot &g) { g.VdCard.clear(); }) << "voodoo"
+        << "voodoo_card"
+        << "auto";
+    QTest::newRow("DOSBox-X 2023 empty Voodoo card")
+        << dbx2023 << SlotChange([](GameSlot &g) { g.VdCard.clear(); }) << "voodoo"
+        << "voodoo_card"
+        << "auto";
+    QTest::newRow("DOSBox-X Voodoo card kept")
+        << dbx << SlotChange([](GameSlot &g) { g.VdCard = "software"; }) << "voodoo"
+        << "voodoo_card"
+        << "software";
+    QTest::newRow("DOSBox-X circular input") << dbx << none << "joystick"
+                                             << "circularinput"
+                                             << "-";
+    QTest::newRow("DOSBox-X dead zone") << dbx << none << "joystick"
+                                        << "deadzone"
+                                        << "-";
+    QTest::newRow("staging 80 dead zone kept")
+        << s80 << SlotChange([](GameSlot &g) { g.JoystickDeadzoneVar = 12; }) << "joystick"
+        << "deadzone"
+        << "12";
+    const SlotChange emptyCard = [](GameSlot &g) {
+        g.NicBase.clear();
+        g.Nicirq.clear();
+        g.NicMacAdr.clear();
+        g.NicReal.clear();
+    };
+    for (const char *key : {"nicbase", "nicirq", "macaddr", "realnic"})
+        QTest::newRow(qPrintable(QStringLiteral("DOSBox-X empty %1").arg(key)))
+            << dbx << emptyCard << "ne2000" << key << "-";
+    QTest::newRow("DOSBox-X card base kept")
+        << dbx << SlotChange([](GameSlot &g) { g.NicBase = "320"; }) << "ne2000"
+        << "nicbase"
+        << "320";
+}
+
+void TestConfWriter::forksGetWhatTheyTake()
+{
+    QFETCH(EmulatorFacts, emulator);
+    QFETCH(SlotChange, change);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+
+    GameSlot slot = conftest::standardSlot(emulator);
+    change(slot);
+    const QString text = buildConfText(slot, emulator, conftest::environment()).text;
+    const QString written = valueOf(text, section, key);
+    const QString context = sectionLines(text, section).join(QLatin1Char('\n'));
+    if (value == QLatin1String("-"))
+        QVERIFY2(written.isNull(), qPrintable(context));
+    else
+        QVERIFY2(written == value, qPrintable(context));
 }
 
 // ---------------------------------------------------------------------------------------------

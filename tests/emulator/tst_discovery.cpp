@@ -218,6 +218,11 @@ private Q_SLOTS:
             << "dosbox" << mvtest::stagingAnswer("0.81.1") << "Staging"
             << "81.1"
             << "Staging" << qint64(81);
+        // A test release is a real Staging: the number before its suffix is its version.
+        QTest::newRow("Staging release candidate")
+            << "dosbox-staging" << mvtest::stagingAnswer("0.83.0-RC1") << "Staging"
+            << "83.0"
+            << "Staging" << qint64(83);
         QTest::newRow("dosbox that is something else") << "dosbox"
                                                        << "frobnicate 2.0"
                                                        << ""
@@ -320,6 +325,33 @@ private Q_SLOTS:
         setVersionQueryTimeout(0);
         QVERIFY(App.CurrentDOSbName.isEmpty());
         QVERIFY(App.PathToDosbox.isEmpty());
+    }
+
+    // Asking an emulator for its version writes nothing into the user's home, even where the
+    // emulator writes its settings file as it starts (DOSBox Staging), nor into the folder the
+    // program runs in.
+    void versionQueryLeavesTheHomeAlone()
+    {
+        mvtest::EmulatorWorld world;
+        const QString path = world.bin() + "/dosbox-staging";
+        // Shell built-ins only: the search path holds nothing but the fabricated programs.
+        mvtest::writeFile(path,
+                          "#!/bin/sh\n"
+                          "echo '[sdl]' > \"$HOME/dosbox-staging.conf\"\n"
+                          "echo '[sdl]' > \"${XDG_CONFIG_HOME:-$HOME}/dosbox-staging.conf\"\n"
+                          "echo '[sdl]' > stdout-settings.conf\n"
+                          "printf '%s\\n' 'dosbox-staging, version 0.80.1'\n");
+        QFile::setPermissions(
+            path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QStringList before
+            = QDir::home().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const std::optional<VersionAnswer> answer = queryVersion(path);
+        QVERIFY(answer);
+        QCOMPARE(answer->version, QString("0.80.1"));
+        QVERIFY(!QFileInfo::exists(QDir::home().filePath("dosbox-staging.conf")));
+        QCOMPARE(QDir::home().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 before);
+        QVERIFY(!QFileInfo::exists(QDir::current().filePath("stdout-settings.conf")));
     }
 
     void versionAnswerOfAProgramThatGoesOn()

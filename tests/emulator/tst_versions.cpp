@@ -782,8 +782,17 @@ private Q_SLOTS:
                                          << "Staging"
                                          << "1";
         QTest::newRow("beta") << "0.81.0-beta"
-                              << ""
-                              << "1";
+                              << "Staging"
+                              << "81.0";
+        QTest::newRow("alpha") << "0.82.0-alpha"
+                               << "Staging"
+                               << "82.0";
+        QTest::newRow("release candidate") << "0.83.0-RC1"
+                                           << "Staging"
+                                           << "83.0";
+        QTest::newRow("no number") << "beta"
+                                   << ""
+                                   << "1";
     }
     void stagingVersions()
     {

@@ -132,6 +132,18 @@ QString dosboxInForceAndChosen(mvtest::EmulatorWorld &world, const QString &open
     return mvtest::makeBundle(world.user(), QStringLiteral("DOSBox.app"), dosboxBundle(chosen));
 }
 
+// The preferences as OK leaves them with the examined emulator `found` chosen.
+preferences::PreferencesValues valuesChoosing(const EmulatorExamination &found)
+{
+    preferences::PreferencesValues values = preferences::loadPreferencesValues();
+    values.CurrentDOSbName = found.variant;
+    preferences::setEmulatorPath(values, found.variant, found.path);
+    values.Dosboxisanapp = found.bundle;
+    values.Dosboxisanappstring = found.executable;
+    values.dbCreationdate = found.buildYear;
+    return values;
+}
+
 } // namespace
 
 class TestEmulatorExamination : public QObject
@@ -249,6 +261,37 @@ private slots:
         QCOMPARE(installed.size(), !variant.isEmpty() && searched ? 1 : 0);
         if (!installed.isEmpty())
             QCOMPARE(installed[0].path, path);
+    }
+
+    // OK with another emulator chosen names the key-mapper file after the emulator chosen now, not
+    // after the one before it.
+    void mapperFileFollowsTheChosenEmulator_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("mapperFile");
+        QTest::newRow("Staging") << "dosbox-staging" << mvtest::stagingAnswer()
+                                 << "mapper-0.80.map";
+        QTest::newRow("DOSBox-X") << "dosbox-x" << mvtest::dosboxXAnswer() << "mapper-0.84.map";
+    }
+    void mapperFileFollowsTheChosenEmulator()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, answer);
+        QFETCH(QString, mapperFile);
+        mvtest::EmulatorWorld world;
+        mvtest::RecordingSink sink;
+        const QString path = mvtest::makeVersionScript(world.bin(), name, answer, 2022);
+        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.dosboxversion[1] = QStringLiteral("74");
+        App.vv = 74;
+        App.MapperfileNameStr = QStringLiteral("mapper-0.74.map");
+        const EmulatorExamination found = emulator::examineEmulator(path);
+        QVERIFY(found.known());
+        preferences::PreferencesValues values = valuesChoosing(found);
+        preferences::applyPreferencesValues(values);
+        QCOMPARE(App.CurrentDOSbName, found.variant);
+        QCOMPARE(App.MapperfileNameStr, mapperFile);
     }
 
     // Fabricated bundles of every name the program knows, in a temporary Applications folder.
@@ -449,12 +492,7 @@ private slots:
         QVERIFY(offered);
 
         // OK runs the program's check of the variant: it takes the same bundle the same way.
-        preferences::PreferencesValues values = preferences::loadPreferencesValues();
-        values.CurrentDOSbName = found.variant;
-        preferences::setEmulatorPath(values, found.variant, found.path);
-        values.Dosboxisanapp = found.bundle;
-        values.Dosboxisanappstring = found.executable;
-        values.dbCreationdate = found.buildYear;
+        preferences::PreferencesValues values = valuesChoosing(found);
         App.Dosboxisanappstring.clear(); // as a DOSBox-X executable chosen before leaves it
         preferences::applyPreferencesValues(values);
         QCOMPARE(App.CurrentDOSbName, found.variant);

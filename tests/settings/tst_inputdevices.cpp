@@ -146,8 +146,11 @@ void TestInputDevices::offersByEmulator_data()
     QTest::newRow("SVN 2019") << svn2019() << QString() << true << false << -1000LL << true;
     QTest::newRow("sdl2 2019") << facts("DOSBox", 74, "sdl2", "2021") << QString() << true << false
                                << -1000LL << true;
-    QTest::newRow("DbxApp") << facts("DbxApp", 83, "", "2022") << QString() << true << true << 1LL
+    // DOSBox-X has dead zones per joystick axis, not these two keys.
+    QTest::newRow("DbxApp") << facts("DbxApp", 83, "", "2022") << QString() << true << false << 1LL
                             << false;
+    QTest::newRow("DbxExec 2023") << facts("DbxExec", 2023, "DBox-X", "2023") << QString() << true
+                                  << false << 1LL << false;
     QTest::newRow("Staging") << facts("Staging", 80, "", "2023") << QString() << true << true << 1LL
                              << false;
 }

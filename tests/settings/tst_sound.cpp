@@ -213,7 +213,10 @@ private Q_SLOTS:
         resetSoundTab(SoundTab::Other, g, staging(81, "2024"), false);
         QVERIFY(g.disney);
         QCOMPARE(g.PCSpeakerStr, QStringLiteral("discrete"));
+        // Staging 0.80 refuses "true" whatever its build date; 0.79 of the same year takes it.
         resetSoundTab(SoundTab::Other, g, staging(80, "2023"), false);
+        QCOMPARE(g.PCSpeakerStr, QStringLiteral("discrete"));
+        resetSoundTab(SoundTab::Other, g, staging(79, "2023"), false);
         QCOMPARE(g.PCSpeakerStr, QStringLiteral("true"));
 
         g.OplMode = "opl3gold";

@@ -92,7 +92,7 @@ QString proModelName(const QString &card)
 bool speakerAsSegments(const EmulatorFacts &facts)
 {
     return core::familyOf(facts) == core::EmulatorFamily::Staging
-        && core::usesStagingValueSets(facts);
+        && core::takesSpeakerModels(facts);
 }
 
 QStringList speakerSegmentWords()

@@ -1,0 +1,71 @@
+#pragma once
+
+// Steps of the program's road that the whole-program tests share: a list chosen in the list
+// column, and a game run from its row by a double click.
+
+#include <QPointer>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include "common/RunWaits.h"
+#include "core/App.h"
+#include "emulator/EmulatorRun.h"
+#include "mainwindow/GamesFilter.h"
+#include "mainwindow/GamesListWidget.h"
+#include "mainwindow/MainWindow.h"
+
+namespace mvtest::road {
+
+// Clicks the list `number` of the list column (0 included games, 1 the user's, 4 the one that
+// shows the standard profile).
+inline void chooseList(MainWindow *window, qint64 number)
+{
+    auto *lists = window->findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
+    QVERIFY(lists);
+    QTreeWidgetItem *item = nullptr;
+    for (QTreeWidgetItemIterator it(lists); *it; ++it) {
+        if ((*it)->data(0, Qt::UserRole).toLongLong() == number)
+            item = *it;
+    }
+    QVERIFY(item);
+    lists->scrollToItem(item);
+    QTest::mouseClick(lists->viewport(), Qt::LeftButton, {}, lists->visualItemRect(item).center());
+    QCOMPARE(App.CurrentSelListNmbr, number);
+}
+
+// A double click on the row of game `slot`: the run once it has ended, or nullptr with `why`
+// (the program's messages, `messages`, when it did not start).
+inline QPointer<emulator::EmulatorRun>
+runFromItsRow(MainWindow *window, qint64 slot, const QStringList &messages, int ms, QString &why)
+{
+    auto *list = window->findChild<QTableView *>(QStringLiteral("GametitleLb"));
+    const int row = window->parts().games->filter()->rowOfSlot(slot);
+    if (!list || row < 0) {
+        why = QStringLiteral("no row");
+        return nullptr;
+    }
+    const QModelIndex index = list->model()->index(row, 1);
+    list->scrollTo(index);
+    const QPoint cell = list->visualRect(index).center();
+    QPointer<emulator::EmulatorRun> run;
+    QObject listening;
+    QObject::connect(&emulator::Runs::instance(), &emulator::Runs::runStarted, &listening,
+                     [&run](emulator::EmulatorRun *started) { run = started; });
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell);
+    for (int wait = 0; wait < 100 && !run; ++wait)
+        QTest::qWait(50);
+    if (!run) {
+        why = QStringLiteral("not started: ") + messages.join(u'|');
+        return nullptr;
+    }
+    if (!waitForEnd(run, ms)) {
+        why = QStringLiteral("still running: ") + run->output();
+        return nullptr;
+    }
+    return run;
+}
+
+} // namespace mvtest::road
