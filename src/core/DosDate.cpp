@@ -8,15 +8,15 @@ namespace core {
 
 namespace {
 
-enum class DateForm {
-    MonthDayYearSlash,
-    MonthDayYearDash,
-    DayMonthYearSlash,
-    DayMonthYearDot,
-    DayMonthYearDash,
-    YearMonthDayDash,
-    YearMonthDayDot
+enum class Order { MonthDayYear, DayMonthYear, YearMonthDay };
+
+struct DateForm
+{
+    Order order = Order::MonthDayYear;
+    char separator = '/';
 };
+
+constexpr DateForm kUnitedStates {Order::MonthDayYear, '/'};
 
 // The form each layout's country gives, as DOSBox-X 2023 and DOSBox Staging 0.80 were seen to
 // take it. A layout missing here keeps the United States' form.
@@ -24,18 +24,19 @@ const QHash<QString, DateForm> &formsOfLayouts()
 {
     static const QHash<QString, DateForm> forms = [] {
         QHash<QString, DateForm> f;
-        for (const char *code : {"be", "br", "br274", "fr", "gk", "gk220", "gk459", "it", "it142",
-                                 "la", "ml", "ph", "po", "sp", "uk", "uk168"})
-            f.insert(QLatin1String(code), DateForm::DayMonthYearSlash);
-        for (const char *code :
-             {"bg", "bg241", "cz", "cz243", "dk", "fo",    "gr", "gr453", "hr", "is", "is161",
-              "mk", "no",    "pl", "pl214", "ro", "ro446", "ru", "ru443", "sf", "sg", "sk",
-              "sq", "sq448", "su", "tm",    "tr", "tr440", "yc", "yc450", "yu"})
-            f.insert(QLatin1String(code), DateForm::DayMonthYearDot);
-        for (const char *code : {"cf", "cf445", "sv"})
-            f.insert(QLatin1String(code), DateForm::YearMonthDayDash);
-        for (const char *code : {"hu", "hu208"})
-            f.insert(QLatin1String(code), DateForm::YearMonthDayDot);
+        const auto add = [&f](std::initializer_list<const char *> codes, DateForm form) {
+            for (const char *code : codes)
+                f.insert(QLatin1String(code), form);
+        };
+        add({"be", "br", "br274", "fr", "gk", "gk220", "gk459", "it", "it142", "la", "ml", "ph",
+             "po", "sp", "uk", "uk168"},
+            {Order::DayMonthYear, '/'});
+        add({"bg", "bg241", "cz", "cz243", "dk", "fo",    "gr", "gr453", "hr", "is", "is161",
+             "mk", "no",    "pl", "pl214", "ro", "ro446", "ru", "ru443", "sf", "sg", "sk",
+             "sq", "sq448", "su", "tm",    "tr", "tr440", "yc", "yc450", "yu"},
+            {Order::DayMonthYear, '.'});
+        add({"cf", "cf445", "sv"}, {Order::YearMonthDay, '-'});
+        add({"hu", "hu208"}, {Order::YearMonthDay, '.'});
         return f;
     }();
     return forms;
@@ -43,16 +44,16 @@ const QHash<QString, DateForm> &formsOfLayouts()
 
 DateForm formFor(const EmulatorFacts &facts, const QString &layout)
 {
-    const QString code = layout.trimmed().toLower();
     // The development builds of DOSBox itself read month, day and year with dashes, whatever the
     // country.
     if (familyOf(facts) == EmulatorFamily::PlainDOSBox)
-        return DateForm::MonthDayYearDash;
+        return {Order::MonthDayYear, '-'};
+    const QString code = layout.trimmed().toLower();
     // The Dutch country of DOSBox-X writes its dates with dashes; Staging keeps the default one.
     if (code == QLatin1String("nl"))
-        return familyOf(facts) == EmulatorFamily::DOSBoxX ? DateForm::DayMonthYearDash
-                                                          : DateForm::MonthDayYearSlash;
-    return formsOfLayouts().value(code, DateForm::MonthDayYearSlash);
+        return familyOf(facts) == EmulatorFamily::DOSBoxX ? DateForm {Order::DayMonthYear, '-'}
+                                                          : kUnitedStates;
+    return formsOfLayouts().value(code, kUnitedStates);
 }
 
 } // namespace
@@ -60,34 +61,20 @@ DateForm formFor(const EmulatorFacts &facts, const QString &layout)
 QString dosDateCommand(const EmulatorFacts &facts, const QString &layout, int year, int month,
                        int day)
 {
-    const QString y = QString::number(year);
-    const QString m = QString::number(month);
-    const QString d = QString::number(day);
-    QString date;
-    switch (formFor(facts, layout)) {
-    case DateForm::MonthDayYearSlash:
-        date = m + u'/' + d + u'/' + y;
+    const DateForm form = formFor(facts, layout);
+    QStringList parts;
+    switch (form.order) {
+    case Order::MonthDayYear:
+        parts = {QString::number(month), QString::number(day), QString::number(year)};
         break;
-    case DateForm::MonthDayYearDash:
-        date = m + u'-' + d + u'-' + y;
+    case Order::DayMonthYear:
+        parts = {QString::number(day), QString::number(month), QString::number(year)};
         break;
-    case DateForm::DayMonthYearSlash:
-        date = d + u'/' + m + u'/' + y;
-        break;
-    case DateForm::DayMonthYearDot:
-        date = d + u'.' + m + u'.' + y;
-        break;
-    case DateForm::DayMonthYearDash:
-        date = d + u'-' + m + u'-' + y;
-        break;
-    case DateForm::YearMonthDayDash:
-        date = y + u'-' + m + u'-' + d;
-        break;
-    case DateForm::YearMonthDayDot:
-        date = y + u'.' + m + u'.' + d;
+    case Order::YearMonthDay:
+        parts = {QString::number(year), QString::number(month), QString::number(day)};
         break;
     }
-    return QStringLiteral("date ") + date;
+    return QStringLiteral("date ") + parts.join(QLatin1Char(form.separator));
 }
 
 } // namespace core

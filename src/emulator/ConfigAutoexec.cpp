@@ -166,7 +166,7 @@ QStringList gusLines(Context &c, const QStringList &mounts)
     // A location outside the two is drive C's, as the sound page shows it.
     const bool onToolbox = g.GusInstalledTo == 1;
     const QString ultradir
-        = core::ultradirFor(onToolbox ? 1 : 0, c.env.MountToolboxasdrive, g.Ultradir);
+        = settings::ultradirCurrent(onToolbox ? 1 : 0, g.Ultradir, c.env.MountToolboxasdrive);
     // The block ends on the game's drive, which the drive commands leave to it: without the
     // driver's lines that change of drive stays.
     const QString gameDrive

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "common/Controls.h"
@@ -252,13 +253,15 @@ private Q_SLOTS:
     {
         GameSlot g;
         g.GusInstalledTo = 1;
-        QCOMPARE(ultradirCurrent(g, "Y:"), QStringLiteral("Y:/ULTRASND"));
-        QCOMPARE(ultradirCurrent(g, ""), QStringLiteral("T:/ULTRASND"));
+        QCOMPARE(ultradirCurrent(g.GusInstalledTo, g.Ultradir, "Y:"),
+                 QStringLiteral("Y:/ULTRASND"));
+        QCOMPARE(ultradirCurrent(g.GusInstalledTo, g.Ultradir, ""), QStringLiteral("T:/ULTRASND"));
         g.GusInstalledTo = 0;
-        QCOMPARE(ultradirCurrent(g, "Y:"), QStringLiteral("C:/ULTRASND"));
+        QCOMPARE(ultradirCurrent(g.GusInstalledTo, g.Ultradir, "Y:"),
+                 QStringLiteral("C:/ULTRASND"));
         g.GusInstalledTo = 7;
         g.Ultradir = "D:/GUS";
-        QCOMPARE(ultradirCurrent(g, "Y:"), QStringLiteral("D:/GUS"));
+        QCOMPARE(ultradirCurrent(g.GusInstalledTo, g.Ultradir, "Y:"), QStringLiteral("D:/GUS"));
 
         App.MountToolboxasdrive.clear();
         slotAt(3).GusInstalledTo = 1;
@@ -478,6 +481,41 @@ private Q_SLOTS:
                  shown == 0 ? QStringLiteral("C:/ULTRASND") : QStringLiteral("T:/ULTRASND"));
         QTest::mouseClick(shown == 0 ? t : c, Qt::LeftButton);
         QCOMPARE(slotAt(slot).GusInstalledTo, choosable ? qint64(shown == 0 ? 1 : 0) : stored);
+    }
+
+    // The GUS tab says when the driver its lines would load is not there: the run leaves them out.
+    void gusDriverNote()
+    {
+        QTemporaryDir toolbox;
+        GameSlot &g = slotAt(kGame);
+        g.gus = true;
+        g.GusInstalledTo = 1;
+        SoundDevicesPage page;
+        page.show();
+        child<QTabWidget>(&page, "TabPanelSnd")->setCurrentIndex(1);
+        auto *note = child<QLabel>(&page, "GusLabel2");
+        App.PathToToolbox[1].clear();
+        page.showSlot(kGame, dosbox074());
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().contains(QStringLiteral("ULTRAMID.EXE is not in T:/ULTRASND")),
+                 qPrintable(note->text()));
+        App.PathToToolbox[1] = toolbox.path();
+        QVERIFY(QDir().mkpath(toolbox.filePath(QStringLiteral("ultrasnd"))));
+        QFile driver(toolbox.filePath(QStringLiteral("ultrasnd/UltraMid.exe")));
+        QVERIFY(driver.open(QIODevice::WriteOnly));
+        driver.close();
+        page.showSlot(kGame, dosbox074());
+        QVERIFY(!note->isVisible());
+        // Drive C's folder is looked into too; GUS off says nothing.
+        child<QRadioButton>(&page, "UltraRadio0")->click();
+        QCOMPARE(slotAt(kGame).GusInstalledTo, qint64(0));
+        QVERIFY(!note->isVisible()); // the game's drive C is not known before a run
+        g.DrivesMntType[1] = 1;
+        g.Mntpnt1 = toolbox.path() + QStringLiteral("/empty");
+        page.showSlot(kGame, dosbox074());
+        QVERIFY(note->isVisible());
+        child<QCheckBox>(&page, "GusCb")->click();
+        QVERIFY(!note->isVisible());
     }
 
     void speakerForms()

@@ -354,13 +354,13 @@ QString gusDriverNote(const GameSlot &game, qint64 location, const QString &tool
         return {};
     if (!gusDriverIn(folder, home).isEmpty())
         return {};
-    return gusDriverMissing(core::ultradirFor(location, toolboxDrive, game.Ultradir));
+    return gusDriverMissing(ultradirCurrent(location, game.Ultradir, toolboxDrive));
 }
 
-QString ultradirCurrent(const GameSlot &game, const QString &toolboxDrive)
+QString ultradirCurrent(qint64 location, const QString &stored, const QString &toolboxDrive)
 {
     const QString drive = toolboxDrive.isEmpty() ? QStringLiteral("T:") : toolboxDrive;
-    return core::ultradirFor(game.GusInstalledTo, drive, game.Ultradir);
+    return core::ultradirFor(location, drive, stored);
 }
 
 QList<qint64> setUltradirAll(const QString &toolboxDrive)

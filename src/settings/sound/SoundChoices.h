@@ -111,8 +111,9 @@ QString gusDriverMissing(const QString &ultradir);
 QString gusDriverNote(const GameSlot &game, qint64 location, const QString &toolboxFolder,
                       const QString &toolboxDrive, const QString &home = {});
 
-// The ULTRADIR of a game for where its GUS files lie, with the Toolbox drive letter `toolboxDrive`.
-QString ultradirCurrent(const GameSlot &game, const QString &toolboxDrive);
+// The ULTRADIR for the GUS files at `location` (0 drive C, 1 the Toolbox drive `toolboxDrive`,
+// "T:" when empty); any other location keeps the `stored` one.
+QString ultradirCurrent(qint64 location, const QString &stored, const QString &toolboxDrive);
 // Sets the stored ULTRADIR of every game whose GUS files lie on the Toolbox drive to the new
 // drive letter; returns the slots changed.
 QList<qint64> setUltradirAll(const QString &toolboxDrive);

@@ -367,8 +367,9 @@ void SoundDevicesPage::fill()
         m_ultradir[i]->setEnabled(gusLocationChoosable(shownSlot()));
     }
     m_ultradir[1]->setText(replaced(GusUltradirLine2(), QLatin1String("T:"), toolboxLetter()));
-    m_gusLabels[1]->setText(core::ultradirFor(gusLocation, toolboxLetter(), g.Ultradir));
-    const QString gusNote = gusDriverNote(g, gusLocation, App.PathToToolbox[1], toolboxLetter());
+    m_gusLabels[1]->setText(ultradirCurrent(gusLocation, g.Ultradir, App.MountToolboxasdrive));
+    const QString gusNote
+        = gusDriverNote(g, gusLocation, App.PathToToolbox[1], App.MountToolboxasdrive);
     m_gusLabels[2]->setText(gusNote);
     m_gusLabels[2]->setVisible(!gusNote.isEmpty());
 
