@@ -84,4 +84,130 @@ QString toSingleLine(const QString &text)
     return cleaned;
 }
 
+QString escapeAccessKeys(const QString &value)
+{
+    QString escaped = value;
+    return escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+}
+
+namespace {
+
+// The ASCII forms of the characters whose decomposition gives none.
+QString asciiFormOf(char32_t c)
+{
+    switch (c) {
+    case 0x2018:
+    case 0x2019:
+    case 0x201A:
+    case 0x201B:
+    case 0x2032:
+    case 0x00B4:
+    case 0x0060:
+        return QStringLiteral("'");
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+    case 0x201F:
+    case 0x2033:
+    case 0x00AB:
+    case 0x00BB:
+        return QStringLiteral("\"");
+    case 0x2039:
+        return QStringLiteral("<");
+    case 0x203A:
+        return QStringLiteral(">");
+    case 0x2010:
+    case 0x2011:
+    case 0x2012:
+    case 0x2013:
+    case 0x2014:
+    case 0x2015:
+    case 0x2212:
+        return QStringLiteral("-");
+    case 0x2026:
+        return QStringLiteral("...");
+    case 0x2022:
+    case 0x00B7:
+        return QStringLiteral("*");
+    case 0x00A0:
+    case 0x2002:
+    case 0x2003:
+    case 0x2009:
+    case 0x200A:
+    case 0x202F:
+    case 0x3000:
+        return QStringLiteral(" ");
+    case 0x200B:
+    case 0x200C:
+    case 0x200D:
+    case 0xFEFF:
+    case 0x00AD:
+        return QString();
+    case 0x00DF:
+        return QStringLiteral("ss");
+    case 0x00C6:
+        return QStringLiteral("AE");
+    case 0x00E6:
+        return QStringLiteral("ae");
+    case 0x0152:
+        return QStringLiteral("OE");
+    case 0x0153:
+        return QStringLiteral("oe");
+    case 0x00D8:
+        return QStringLiteral("O");
+    case 0x00F8:
+        return QStringLiteral("o");
+    case 0x0141:
+        return QStringLiteral("L");
+    case 0x0142:
+        return QStringLiteral("l");
+    case 0x00D0:
+    case 0x0110:
+        return QStringLiteral("D");
+    case 0x00F0:
+    case 0x0111:
+        return QStringLiteral("d");
+    case 0x00A9:
+        return QStringLiteral("(c)");
+    case 0x00AE:
+        return QStringLiteral("(R)");
+    case 0x2122:
+        return QStringLiteral("(TM)");
+    default:
+        return QStringLiteral("?");
+    }
+}
+
+} // namespace
+
+QString toDosAscii(const QString &text)
+{
+    bool ascii = true;
+    for (const QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii)
+        return text;
+    QString plain;
+    plain.reserve(text.size());
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x80) {
+            plain += QChar(char16_t(c));
+            continue;
+        }
+        // An accented letter keeps its base letter.
+        const QString decomposed
+            = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
+        if (!decomposed.isEmpty() && decomposed.at(0).unicode() < 0x80
+            && decomposed.at(0).unicode() >= 0x20) {
+            for (const QChar d : decomposed) {
+                if (d.unicode() < 0x80)
+                    plain += d;
+            }
+            continue;
+        }
+        plain += asciiFormOf(c);
+    }
+    return plain;
+}
+
 } // namespace core

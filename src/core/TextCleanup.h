@@ -41,4 +41,13 @@ QString toSingleLine(const QString &text);
 // the Unicode line or paragraph separator.
 bool hasControlCharacter(const QString &text);
 
+// A user's value as it goes into a caption that Qt reads for an access key (a button, a check
+// box, a group box, a menu item): every "&" doubled, so that it shows as itself.
+QString escapeAccessKeys(const QString &value);
+
+// One of the program's own texts as DOS shows it: plain ASCII. Typographic quotes, dashes, the
+// ellipsis and odd blanks become their ASCII forms, accented letters lose their accents, and
+// whatever has no ASCII form becomes "?"; DOS would show their UTF-8 bytes as garbage.
+QString toDosAscii(const QString &text);
+
 } // namespace core

@@ -21,6 +21,7 @@
 #include "mounting/MountTexts.h"
 #include "platform/FileManager.h"
 #include "settings/display/DisplayTexts.h"
+#include "ui/Captions.h"
 #include "ui/MachineTile.h"
 #include "ui/Pictures.h"
 #include "ui/SegmentedWidget.h"
@@ -266,8 +267,8 @@ void MountDocumentDialog::retranslate()
     m_kind->setItemText(0, mounting::TypeFloppyText());
     m_kind->setItemText(1, mounting::TypeHardDiskText());
     m_kind->setItemText(2, mounting::TypeCdromText());
-    m_driveC->setText(core::replacePlaceholder(settings::RunDosbCheckbCNameText(),
-                                               u"#BaseDrivecName", m_baseDriveCName));
+    m_driveC->setText(
+        ui::captionWith(settings::RunDosbCheckbCNameText(), u"#BaseDrivecName", m_baseDriveCName));
     m_toolbox->setText(settings::RunDbMntToolbText());
     m_ramDisk->setText(mounting::DrvMntRamdiskBtnText());
     m_reset->setText(core::SetValuesToDefaultText());

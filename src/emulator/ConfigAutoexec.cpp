@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 
 #include "core/Adaptation.h"
 #include "core/Dialect.h"
+#include "core/DosDate.h"
 #include "core/TextCleanup.h"
 #include "emulator/ConfigSections.h"
 #include "emulator/RunCommands.h"
@@ -18,7 +20,9 @@
 #include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
+#include "settings/autoexec/AutoexecEditing.h"
 #include "settings/sound/MixerLine.h"
+#include "settings/sound/SoundChoices.h"
 
 namespace emulator::conf {
 
@@ -27,14 +31,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("ConfigWriter", text);
-}
-
-QString copyFilesDescr1Text()
-{
-    return QCoreApplication::translate(
-        "ToolboxModul",
-        "To run DOS executable files included in the Morvalinth Toolbox in DOSBox, you need to "
-        "copy them to Morvalinth’s own Application Support folder.");
 }
 
 // DOSBox's AUTOEXEC.BAT holds the emulator's own lines besides the section (the sound cards' SET
@@ -72,17 +68,13 @@ QString toolboxLetter(const Context &c)
     return mounting::toolboxLetter(c.env.MountToolboxasdrive);
 }
 
-// "ver set 6 22": the editor offers one digit for each part; anything else would make DOSBox
-// report a DOS version nobody chose.
+// "ver set 6 22": the version as the AUTOEXEC editor shows it, one digit for each part of the
+// minor number; a stored text the editor could not show is written as what it shows instead.
 QString dosVersionLine(const GameSlot &g)
 {
-    static const QRegularExpression digit(QStringLiteral("^[0-9]$"));
-    static const QRegularExpression major(QStringLiteral("^[1-9][0-9]?$"));
-    if (!major.match(g.DosVerMajor).hasMatch() || !digit.match(g.DosVerMinor).hasMatch()
-        || !digit.match(g.DosVerBug).hasMatch())
-        return {};
-    return QStringLiteral("ver set ") + g.DosVerMajor + QLatin1Char(' ') + g.DosVerMinor
-        + g.DosVerBug;
+    const settings::ShownVersion v
+        = settings::shownVersion(g.DosVerMajor, g.DosVerMinor, g.DosVerBug);
+    return QStringLiteral("ver set %1 %2%3").arg(v.major).arg(v.minor).arg(v.bug);
 }
 
 // The name to type after "cd" for the folder `name`, which lies in the host folder `parent`
@@ -165,30 +157,55 @@ QStringList driveChangeLines(Context &c)
 }
 
 // The lines that load the GUS driver from the ULTRASND folder of drive C or of the Toolbox drive,
-// and return to the game's drive.
-QStringList gusLines(Context &c)
+// and return to the game's drive. Only where the drive and the driver are there: else DOS would
+// stop at every start on a drive that does not exist or a program it cannot find, and the user is
+// told instead.
+QStringList gusLines(Context &c, const QStringList &mounts)
 {
     const GameSlot &g = c.w;
+    // A location outside the two is drive C's, as the sound page shows it.
+    const bool onToolbox = g.GusInstalledTo == 1;
+    const QString ultradir
+        = settings::ultradirCurrent(onToolbox ? 1 : 0, g.Ultradir, c.env.MountToolboxasdrive);
+    // The block ends on the game's drive, which the drive commands leave to it: without the
+    // driver's lines that change of drive stays.
+    const QString gameDrive
+        = c.flags.DriveToMount.isEmpty() ? QString() : c.flags.DriveToMount + QStringLiteral(":/");
+    const auto leftOut = [&c, &ultradir, &gameDrive]() {
+        c.problems << settings::gusDriverMissing(ultradir);
+        return gameDrive.isEmpty() ? QStringList {} : QStringList {gameDrive};
+    };
     QStringList lines;
-    lines << QStringLiteral("REM ") + settings::GusExecutingText();
-    if (g.GusInstalledTo == 0) {
-        lines << QStringLiteral("c:/");
-    } else if (g.GusInstalledTo == 1) {
+    lines << QStringLiteral("REM ") + core::toDosAscii(settings::GusExecutingText());
+    if (onToolbox) {
+        if (settings::gusDriverIn(c.env.PathToToolbox, c.env.home).isEmpty())
+            return leftOut();
         if (!g.MountToolboxDoit) {
-            if (!c.env.PathToToolbox.isEmpty()) {
-                const QString quoted
-                    = quotedFolder(c, c.env.PathToToolbox, c.env.MountToolboxasdrive);
-                if (!quoted.isEmpty())
-                    lines << QStringLiteral("mount ") + toolboxLetter(c) + QLatin1Char(' ')
-                            + quoted;
-            } else {
-                lines << QStringLiteral("REM ") + copyFilesDescr1Text() << QStringLiteral("pause");
-            }
+            const QString quoted = quotedFolder(c, c.env.PathToToolbox, c.env.MountToolboxasdrive);
+            if (quoted.isEmpty())
+                return {};
+            lines << QStringLiteral("mount ") + toolboxLetter(c) + QLatin1Char(' ') + quoted;
         }
         lines << c.env.MountToolboxasdrive + QLatin1Char('/');
+    } else {
+        const auto driveC = std::find_if(mounts.begin(), mounts.end(), [](const QString &line) {
+            static const QRegularExpression imageC(QStringLiteral("^\\s*imgmount\\s+c\\b"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+            return mounting::mountedDrive(line) == QLatin1String("c")
+                || imageC.match(line).hasMatch();
+        });
+        if (driveC == mounts.end())
+            return leftOut();
+        // A disk image as drive C cannot be looked into here: its own lines find the driver or not.
+        const QString folder = mounting::mountedFolder(*driveC, c.env.home);
+        if (!folder.isEmpty() && settings::gusDriverIn(folder).isEmpty())
+            return leftOut();
+        lines << QStringLiteral("c:/");
     }
     lines << QStringLiteral("cd ULTRASND") << QStringLiteral("ultramid.exe")
-          << QStringLiteral("cd/") << c.flags.DriveToMount + QStringLiteral(":/");
+          << QStringLiteral("cd/");
+    if (!gameDrive.isEmpty())
+        lines << gameDrive;
     return lines;
 }
 
@@ -327,11 +344,8 @@ void writeAutoexecBody(Context &c)
     // Opening lines. The PATH text is a list of DOS folders; any text the user typed goes in.
     if (!g.Pathline.isEmpty())
         s.head << QStringLiteral("PATH=%PATH%;") + g.Pathline;
-    if (c.vv > 65 && g.DosVerCustom) {
-        const QString ver = dosVersionLine(g);
-        if (!ver.isEmpty())
-            s.head << ver;
-    }
+    if (c.vv > 65 && g.DosVerCustom)
+        s.head << dosVersionLine(g);
 
     // The drive commands, without those of switched-off drives and of system locations; the
     // game's own lines are checked for the same locations.
@@ -352,7 +366,7 @@ void writeAutoexecBody(Context &c)
         if (!mixer.isEmpty())
             s.body << mixer;
         if (g.gus)
-            s.body << gusLines(c);
+            s.body << gusLines(c, mounts);
     }
 
     // Keyboard layout with its code page. A code page the emulator has no file for would leave
@@ -437,12 +451,15 @@ void writeAutoexecBody(Context &c)
     }
     s.ownEnd = s.body.size();
 
-    if (g.DbDateWhichToUse == 1 && g.DbDateMonth > 0 && g.DbDateDay > 0 && g.DbDateYear > 0
-        && core::knowsShellCommand(c.facts, core::ShellCommand::Date))
-        s.body << QStringLiteral("date %1-%2-%3")
-                      .arg(g.DbDateMonth)
-                      .arg(g.DbDateDay)
-                      .arg(g.DbDateYear);
+    // The custom date as the editor shows it (a new game's 0-0-0 is the 1st of January 1980), in
+    // the form of the DOS country the run's keyboard layout gives.
+    if (g.DbDateWhichToUse == 1 && core::knowsShellCommand(c.facts, core::ShellCommand::Date)) {
+        const settings::ShownDate date
+            = settings::shownDate(g.DbDateYear, g.DbDateMonth, g.DbDateDay);
+        const QString layout
+            = c.vv > 65 && g.KbdLayoutlistindex == 2 ? c.env.KbdShortname : QString();
+        s.body << core::dosDateCommand(c.facts, layout, date.year, date.month, date.day);
+    }
 
     // Booting leaves DOSBox's shell for good: whatever is to run must have run before.
     s.body << mountCheck.bootLines;

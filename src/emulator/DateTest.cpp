@@ -1,5 +1,7 @@
 #include "emulator/DateTest.h"
 
+#include "core/DosDate.h"
+#include "core/TextCleanup.h"
 #include "emulator/RunCommands.h"
 #include "settings/autoexec/AutoexecTexts.h"
 
@@ -10,12 +12,16 @@ CommandLine dateTestCommandLine(int month, int day, int year)
     CommandLine line = executableForCurrentVariant();
     if (!line.canStart())
         return line;
-    // The messages are translations: they must not end the echo or name a batch variable.
-    const auto echo = [](const QString &text) { return QStringLiteral("@echo ") + dosText(text); };
+    // The messages are translations: they must not end the echo or name a batch variable, and DOS
+    // shows only ASCII.
+    const auto echo = [](const QString &text) {
+        return QStringLiteral("@echo ") + dosText(core::toDosAscii(text));
+    };
     addCommands(line,
                 {echo(settings::AeDbDateMvRespond1()), QStringLiteral("@date"),
                  echo(settings::AeDbDateMvRespond2()),
-                 QStringLiteral("date %1-%2-%3").arg(month).arg(day).arg(year),
+                 // The test run starts without the game's configuration: the default country.
+                 core::dosDateCommand(EmulatorFacts::fromApp(), QString(), year, month, day),
                  echo(settings::AeDbDateMvRespond3()), QStringLiteral("date"),
                  QStringLiteral("pause"), QStringLiteral("exit")});
     return line;

@@ -32,6 +32,7 @@
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
 #include "platform/SpecialFolders.h"
+#include "ui/Captions.h"
 
 namespace entries {
 
@@ -684,8 +685,8 @@ void AddGamesWizard::showAnswers()
     const bool hasBase = !baseFolder.isEmpty();
     m_driveCChoice[1]->setEnabled(hasBase || a.driveC == DriveCChoice::BaseDriveC);
     m_label4[1]->setEnabled(hasBase);
-    m_driveCChoice[1]->setText(hasBase ? RunDosbCheckbCNameText(
-                                   App.BaseDrivecName.isEmpty() ? baseFolder : App.BaseDrivecName)
+    m_driveCChoice[1]->setText(hasBase ? RunDosbCheckbCNameText(ui::captionValue(
+                                   App.BaseDrivecName.isEmpty() ? baseFolder : App.BaseDrivecName))
                                        : mounting::NoDriveCselectedText());
     refreshButtons();
 }

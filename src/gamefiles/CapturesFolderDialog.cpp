@@ -24,6 +24,7 @@
 #include "gamefiles/ReadmeOpening.h"
 #include "platform/FileManager.h"
 #include "platform/PathForms.h"
+#include "ui/Captions.h"
 #include "ui/EjectButton.h"
 
 namespace gamefiles {
@@ -186,11 +187,11 @@ void CapturesFolderDialog::updateState()
 void CapturesFolderDialog::retranslate()
 {
     setWindowTitle(CapturesSubtext());
-    m_group->setTitle(core::replacePlaceholder(CaptFldrText(), u"#GameTitle", m_gameTitle));
+    m_group->setTitle(ui::captionWith(CaptFldrText(), u"#GameTitle", m_gameTitle));
     m_subtext->setText(CapturesSubtext());
     const QString shortDefault = m_defaultFolder.isEmpty() ? QStringLiteral("Application Support")
                                                            : capturesShortForm(m_defaultFolder);
-    m_default->setText(shortDefault);
+    m_default->setText(ui::captionValue(shortDefault));
     m_default->setToolTip(shortDefault);
     m_browse->setText(core::BrowseText());
     m_reveal->setText(OpenFldrinFinderText());

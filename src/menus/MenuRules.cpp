@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/TextCleanup.h"
 #include "menus/MenuTexts.h"
 #include "mounting/DriveTexts.h"
 #include "platform/TextCompare.h"
@@ -25,11 +26,6 @@ const GameSlot *slotOf(const AppState &app, qint64 slot)
     if (slot < 0 || slot >= static_cast<qint64>(app.Games.size()))
         return nullptr;
     return &app.Games[static_cast<std::size_t>(slot)];
-}
-
-QString escapeAmpersands(QString text)
-{
-    return text.replace(QLatin1Char('&'), QLatin1String("&&"));
 }
 
 QString singleLine(QString text)
@@ -56,7 +52,7 @@ Caption makeCaption(const QString &raw, int maxLength, bool keepAccessKey)
         caption.toolTip = singleLine(raw);
         text = text.left(maxLength - 1) + QChar(0x2026);
     }
-    caption.text = prefix + escapeAmpersands(text);
+    caption.text = prefix + core::escapeAccessKeys(text);
     return caption;
 }
 

@@ -194,21 +194,23 @@ void TestSoundDosbox::everyOfferedValue()
     if (child<QCheckBox>(sound, "SndOtherCb1")->isChecked() == odd)
         child<QCheckBox>(sound, "SndOtherCb1")->click();
     tabs->setCurrentIndex(4);
-    // The modes offered, in turn, the boxes' modes among them.
+    // The modes offered, in turn, the boxes' modes among them: a box is used in its own mode
+    // pair, ticked for the variant and unticked for the plain mode.
     QStringList modes;
     for (int i = 0; i < 5; ++i) {
         if (child<QPushButton>(sound, QStringLiteral("SegCtrlOplMode%1").arg(i))->isEnabled())
             modes << QStringLiteral("SegCtrlOplMode%1").arg(i);
     }
-    for (const char *box : {"OplCb0", "OplCb1"}) {
-        if (child<QCheckBox>(sound, QLatin1String(box))->isEnabled())
-            modes << QLatin1String(box);
-    }
+    modes << QStringLiteral("OplCb0") << QStringLiteral("OplCb1");
     const QString mode = modes.at(round % modes.size());
-    if (mode.startsWith(QLatin1String("OplCb")))
-        child<QCheckBox>(sound, mode)->click();
-    else
-        QVERIFY(press(sound, mode));
+    const int pairBox = mode.startsWith(QLatin1String("OplCb")) ? mode.right(1).toInt() : -1;
+    QVERIFY(
+        press(sound, pairBox >= 0 ? QStringLiteral("SegCtrlOplMode%1").arg(2 + pairBox) : mode));
+    for (int box = 0; box < 2; ++box) {
+        auto *tick = child<QCheckBox>(sound, QStringLiteral("OplCb%1").arg(box));
+        if (tick->isEnabled() && tick->isChecked() != (box == pairBox))
+            tick->click();
+    }
     QStringList emus;
     for (int i = 0; i < 5; ++i) {
         if (child<QPushButton>(sound, QStringLiteral("SegCtrlOplEmu%1").arg(i))->isEnabled())
@@ -218,8 +220,8 @@ void TestSoundDosbox::everyOfferedValue()
 
     // Each rate type at the round's rate; the global rate in the last round.
     const QList<qint64> rates = sampleRates(facts);
-    for (RateType type : {RateType::Mixer, RateType::Gus, RateType::Tandy, RateType::PcSpeaker,
-                          RateType::Opl}) {
+    for (RateType type :
+         {RateType::Mixer, RateType::Gus, RateType::Tandy, RateType::PcSpeaker, RateType::Opl}) {
         auto *dialog = SampleRateDialog::openFor(&window, 0, type, facts);
         child<QPushButton>(dialog, QStringLiteral("SegCtrlSample%1").arg(round % rates.size()))
             ->click();
@@ -275,9 +277,9 @@ void TestSoundDosbox::everyOfferedValue()
 
     const QHash<QString, QString> written = writeAndCheck(dir.path());
     QCOMPARE(written.value("sblaster.sbtype"), slotAt(0).SndCard);
-    QCOMPARE(written.value("gus.ultradir"), round % 2 == 0
-                 ? QStringLiteral("C:/ULTRASND")
-                 : App.MountToolboxasdrive + QStringLiteral("/ULTRASND"));
+    QCOMPARE(written.value("gus.ultradir"),
+             round % 2 == 0 ? QStringLiteral("C:/ULTRASND")
+                            : App.MountToolboxasdrive + QStringLiteral("/ULTRASND"));
     QCOMPARE(written.value("mixer.blocksize"), QString::number(slotAt(0).MixerBuffersize));
     QCOMPARE(written.value("mixer.prebuffer"), QString::number(slotAt(0).MixerPrebuffer));
     if (round <= 2)
@@ -380,7 +382,8 @@ void TestSoundDosbox::mixerLevelsReachTheRun()
     const QString drive = dir.filePath(QStringLiteral("c"));
     QVERIFY(QDir().mkpath(drive));
     const QString run = text.left(at + autoexec.size()) + QStringLiteral("mount c \"") + drive
-        + QStringLiteral("\"\nc:\n") + mixerLine + QStringLiteral("\nmixer > c:\\MIXER.TXT\nexit\n");
+        + QStringLiteral("\"\nc:\n") + mixerLine
+        + QStringLiteral("\nmixer > c:\\MIXER.TXT\nexit\n");
     const mvtest::DosboxRun ran = mvtest::runDosboxConf(run, dir.path());
     QVERIFY2(ran.started && ran.finished, qPrintable(ran.output));
     QVERIFY2(mvtest::dosboxComplaints(ran.output).isEmpty(), qPrintable(ran.output));

@@ -330,8 +330,13 @@ inline QList<QRegularExpression> autoexecForms(const Emulator &e)
     if (e.vv > 72)
         forms << QStringLiteral("[a-z]:\\\\config\\.com -securemode");
     if (e.vv > 74) {
-        forms << QStringLiteral("mount -z [A-Ya-y]")
-              << QStringLiteral("date (?:[1-9]|1[0-2])-(?:[1-9]|[12]\\d|3[01])-\\d{4}");
+        forms << QStringLiteral("mount -z [A-Ya-y]");
+        // The development builds of DOSBox take dashes; the forks the form of the DOS country,
+        // by default the United States'.
+        if (e.plain() && !e.tagIs("dbox-x") && !e.tagIs("staging"))
+            forms << QStringLiteral("date (?:[1-9]|1[0-2])-(?:[1-9]|[12]\\d|3[01])-\\d{4}");
+        else
+            forms << QStringLiteral("date (?:[1-9]|1[0-2])/(?:[1-9]|[12]\\d|3[01])/\\d{4}");
     }
     QList<QRegularExpression> result;
     for (const QString &form : forms)

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +124,28 @@ bool makeFolder(const QString &path)
     return QDir().mkpath(path);
 }
 
+// A folder that holds `relative` as a file, made once for the whole test.
+QString folderWith(const QString &name, const QString &relative)
+{
+    static QTemporaryDir root;
+    const QString folder = root.filePath(name);
+    const QString file = folder + QLatin1Char('/') + relative;
+    if (!relative.isEmpty() && !QFileInfo::exists(file)) {
+        makeFolder(QFileInfo(file).absolutePath());
+        QFile f(file);
+        if (f.open(QIODevice::WriteOnly))
+            f.write("MZ");
+    }
+    makeFolder(folder);
+    return folder;
+}
+
+// A Toolbox copy with the GUS driver, its names in another letter case than the lines use.
+QString toolboxWithGusDriver()
+{
+    return folderWith(QStringLiteral("toolbox"), QStringLiteral("UltraSnd/ULTRAMID.exe"));
+}
+
 } // namespace
 
 class TestAutoexec : public QObject
@@ -134,6 +157,8 @@ private slots:
 
     void golden_data();
     void golden();
+    void gusDriverLines_data();
+    void gusDriverLines();
 
     void lines_data();
     void lines();
@@ -258,9 +283,11 @@ void TestAutoexec::golden_data()
         s.MixerLeftCrnt[2] = 90;
         s.MixerRightCrnt[2] = 70;
         s.gus = true;
-        s.GusInstalledTo = 0;
+        s.GusInstalledTo = 1;
+        s.MountToolboxDoit = true;
         s.MixerLeftCrnt[3] = 120;
     };
+    keyboardMixer.env = [](ConfEnvironment &e) { e.PathToToolbox = toolboxWithGusDriver(); };
     QTest::newRow("keyboard and mixer")
         << release << keyboardMixer << "autoexec-keyboard-mixer.txt";
 
@@ -327,6 +354,86 @@ void TestAutoexec::golden()
     QCOMPARE(text, expected);
 }
 
+// The GUS driver is loaded only from a drive that is there and holds it; otherwise its lines are
+// left out and the user is told, instead of DOS stopping at every start.
+void TestAutoexec::gusDriverLines_data()
+{
+    QTest::addColumn<AutoexecCase>("setup");
+    QTest::addColumn<QStringList>("expected"); // the lines after the drive commands
+    QTest::addColumn<QString>("problem"); // the ULTRADIR named to the user; empty: none
+
+    const QString withDriver
+        = folderWith(QStringLiteral("c"), QStringLiteral("ULTRASND/ULTRAMID.EXE"));
+    const QString bare = folderWith(QStringLiteral("bare"), QString());
+    const QStringList start = {"cd QUEST", "call QUEST.EXE", "call exit"};
+    const QStringList tail = {"cd ULTRASND", "ultramid.exe", "cd/", "c:/"};
+    const QString rem = QStringLiteral("REM Executing GUS driver...");
+    const auto gusAt = [](qint64 location, bool runMountsToolbox = false) {
+        return [location, runMountsToolbox](GameSlot &s) {
+            s.gus = true;
+            s.GusInstalledTo = location;
+            s.MountToolboxDoit = runMountsToolbox;
+        };
+    };
+    const auto driveC = [](const QString &line) {
+        return [line](ConfRunFlags &f) { f.Mountlinestr = {line, QStringLiteral("C:")}; };
+    };
+    const auto toolbox = [](const QString &folder, const QString &letter = QStringLiteral("T:")) {
+        return [folder, letter](ConfEnvironment &e) {
+            e.PathToToolbox = folder;
+            e.MountToolboxasdrive = letter;
+        };
+    };
+
+    QTest::newRow("drive C with the driver")
+        << AutoexecCase {gusAt(0), toolbox(bare), driveC("mount c \"" + withDriver + "\"")}
+        << QStringList {rem, "c:/"} + tail + start << QString();
+    QTest::newRow("location out of range is drive C")
+        << AutoexecCase {gusAt(2), toolbox(bare), driveC("mount c \"" + withDriver + "\"")}
+        << QStringList {rem, "c:/"} + tail + start << QString();
+    QTest::newRow("drive C without the driver")
+        << AutoexecCase {gusAt(0), toolbox(toolboxWithGusDriver()),
+                         driveC("mount c \"" + bare + "\"")}
+        << QStringList {"c:/"} + start << "C:/ULTRASND";
+    QTest::newRow("drive C a disk image")
+        << AutoexecCase {gusAt(0), toolbox(bare),
+                         driveC("imgmount c \"/srv/dos.img\"  -t hdd -fs fat")}
+        << QStringList {rem, "c:/"} + tail + start << QString();
+    QTest::newRow("Toolbox the run mounts")
+        << AutoexecCase {gusAt(1, true), toolbox(toolboxWithGusDriver()),
+                         driveC("mount c \"" + bare + "\"")}
+        << QStringList {rem, "T:/"} + tail + start << QString();
+    QTest::newRow("Toolbox mounted for the driver")
+        << AutoexecCase {gusAt(1), toolbox(toolboxWithGusDriver()),
+                         driveC("mount c \"" + bare + "\"")}
+        << QStringList {rem, "mount t \"" + toolboxWithGusDriver() + "\"", "T:/"} + tail + start
+        << QString();
+    QTest::newRow("Toolbox without the driver")
+        << AutoexecCase {gusAt(1, true), toolbox(bare), driveC("mount c \"" + withDriver + "\"")}
+        << QStringList {"c:/"} + start << "T:/ULTRASND";
+    QTest::newRow("no Toolbox copy")
+        << AutoexecCase {gusAt(1), toolbox(QString(), QStringLiteral("Y:")),
+                         driveC("mount c \"" + withDriver + "\"")}
+        << QStringList {"c:/"} + start << "Y:/ULTRASND";
+}
+
+void TestAutoexec::gusDriverLines()
+{
+    QFETCH(AutoexecCase, setup);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, problem);
+    const Written w = write(setup);
+    QCOMPARE(w.lines.mid(2), expected);
+    if (problem.isEmpty()) {
+        QVERIFY2(w.conf.problems.isEmpty(), qPrintable(w.conf.problems.join('\n')));
+    } else {
+        QCOMPARE(w.conf.problems.size(), 1);
+        QVERIFY2(w.conf.problems.at(0).contains(problem + QStringLiteral(". "))
+                     && w.conf.problems.at(0).contains(QStringLiteral("ULTRAMID.EXE")),
+                 qPrintable(w.conf.problems.at(0)));
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The gates of every line
 
@@ -390,10 +497,17 @@ void TestAutoexec::lines_data()
         dos622(s);
         s.DosVerCustom = false;
     }) << mounts + start;
+    // A version chosen is written as the AUTOEXEC editor shows it.
     QTest::newRow("DOS version of no number") << release << game([dos622](GameSlot &s) {
         dos622(s);
         s.DosVerMinor.clear();
-    }) << mounts + start;
+    }) << QStringList {"ver set 6 00"} + mounts + start;
+    QTest::newRow("DOS version chosen, never set") << release << game([](GameSlot &s) {
+        s.DosVerCustom = true;
+        s.DosVerMajor.clear();
+        s.DosVerMinor.clear();
+        s.DosVerBug.clear();
+    }) << QStringList {"ver set 5 00"} + mounts + start;
 
     // Drive commands
     QTest::newRow("drive commands in order, boot after every other line")
@@ -431,45 +545,6 @@ void TestAutoexec::lines_data()
     QTest::newRow("mixer line") << release << game([](GameSlot &s) { s.MixerMute[0] = true; })
                                 << mounts + QStringList {"mixer master 0 "} + start;
     QTest::newRow("untouched mixer writes nothing") << release << AutoexecCase {} << mounts + start;
-    const QStringList gusTail = {"cd ULTRASND", "ultramid.exe", "cd/", "c:/"};
-    QTest::newRow("GUS on drive C") << release << game([](GameSlot &s) {
-        s.gus = true;
-        s.GusInstalledTo = 0;
-    }) << mounts + QStringList {"REM Executing GUS driver...", "c:/"} + gusTail + start;
-    QTest::newRow("GUS on the Toolbox drive the run mounts") << release << game([](GameSlot &s) {
-        s.gus = true;
-        s.GusInstalledTo = 1;
-        s.MountToolboxDoit = true;
-    }) << mounts + QStringList {"REM Executing GUS driver...", "T:/"} + gusTail + start;
-    QTest::newRow("GUS on the Toolbox drive mounted for it") << release << game([](GameSlot &s) {
-        s.gus = true;
-        s.GusInstalledTo = 1;
-    })
-                                                             << mounts
-            + QStringList {"REM Executing GUS driver...",
-                           "mount t \"/home/ann/.local/share/org.morvalinth.morvalinth/Toolbox\"",
-                           "T:/"}
-            + gusTail + start;
-    AutoexecCase gusNoToolbox = game([](GameSlot &s) {
-        s.gus = true;
-        s.GusInstalledTo = 1;
-    });
-    gusNoToolbox.env = [](ConfEnvironment &e) {
-        e.PathToToolbox.clear();
-        e.MountToolboxasdrive = QStringLiteral("Y:");
-    };
-    QTest::newRow("GUS on a Toolbox that is not there") << release << gusNoToolbox
-                                                        << mounts
-            + QStringList {"REM Executing GUS driver...",
-                           "REM To run DOS executable files included in the Morvalinth Toolbox in "
-                           "DOSBox, you need to copy them to Morvalinth’s own Application Support "
-                           "folder.",
-                           "pause", "Y:/"}
-            + gusTail + start;
-    QTest::newRow("GUS folder nowhere") << release << game([](GameSlot &s) {
-        s.gus = true;
-        s.GusInstalledTo = 2;
-    }) << mounts + QStringList {"REM Executing GUS driver..."} + gusTail + start;
     QTest::newRow("GUS off") << release << game([](GameSlot &s) {
         s.gus = false;
         s.GusInstalledTo = 1;
@@ -599,14 +674,14 @@ void TestAutoexec::lines_data()
                            "call exit"};
     QTest::newRow("system drive and date on a newer emulator") << dbx75 << game(sysAndDate)
                                                                << mounts
-            + QStringList {"cd QUEST", "mount -z Y", "date 11-24-2001", "call QUEST.EXE",
+            + QStringList {"cd QUEST", "mount -z Y", "date 11/24/2001", "call QUEST.EXE",
                            "call exit"};
     AutoexecCase movedSecure = game(sysAndDate);
     movedSecure.env = secure;
     QTest::newRow("secure mode from the moved system drive")
         << dbx75 << movedSecure
         << mounts + QStringList {"cd QUEST",        "mount -z Y",     "y:\\config.com -securemode",
-                                 "date 11-24-2001", "call QUEST.EXE", "call exit"};
+                                 "date 11/24/2001", "call QUEST.EXE", "call exit"};
     // Secure mode is on before anything of the game's own starts; a drive command after that
     // would only be refused, and is left out.
     AutoexecCase secureMixed = game([](GameSlot &s) {
@@ -656,12 +731,42 @@ void TestAutoexec::lines_data()
                })
             << mounts + start;
     }
-    QTest::newRow("date 1-2-1990") << dbx75 << game([](GameSlot &s) {
+    QTest::newRow("date 1/2/1990") << dbx75 << game([](GameSlot &s) {
         s.DbDateWhichToUse = 1;
         s.DbDateMonth = 1;
         s.DbDateDay = 2;
         s.DbDateYear = 1990;
-    }) << mounts + QStringList {"cd QUEST", "date 1-2-1990", "call QUEST.EXE", "call exit"};
+    }) << mounts + QStringList {"cd QUEST", "date 1/2/1990", "call QUEST.EXE", "call exit"};
+    // A custom date is written as the AUTOEXEC editor shows it.
+    QTest::newRow("custom date of a new game") << dbx75 << game([](GameSlot &s) {
+        s.DbDateWhichToUse = 1;
+        s.DbDateMonth = s.DbDateDay = s.DbDateYear = 0;
+    }) << mounts + QStringList {"cd QUEST", "date 1/1/1980", "call QUEST.EXE", "call exit"};
+    QTest::newRow("custom date out of the lists") << dbx75 << game([](GameSlot &s) {
+        s.DbDateWhichToUse = 1;
+        s.DbDateMonth = 13;
+        s.DbDateDay = 9;
+        s.DbDateYear = 2030;
+    }) << mounts + QStringList {"cd QUEST", "date 12/9/2021", "call QUEST.EXE", "call exit"};
+    // The emulators take a date only in the form of the country the keyboard layout sets.
+    const QList<std::pair<const char *, const char *>> countries = {{"gr", "date 9.12.1993"},
+                                                                    {"uk", "date 9/12/1993"},
+                                                                    {"sv", "date 1993-12-9"},
+                                                                    {"hu", "date 1993.12.9"},
+                                                                    {"fr120", "date 12/9/1993"}};
+    for (const auto &[layout, line] : countries) {
+        AutoexecCase dated = game([](GameSlot &s) {
+            s.DbDateWhichToUse = 1;
+            s.DbDateMonth = 12;
+            s.DbDateDay = 9;
+            s.DbDateYear = 1993;
+            s.KbdLayoutlistindex = 2;
+        });
+        dated.env = [layout](ConfEnvironment &e) { e.KbdShortname = QLatin1String(layout); };
+        QTest::addRow("date with the layout %s", layout) << dbx75 << dated
+                                                         << mounts
+                + QStringList {"cd QUEST", QLatin1String(line), "call QUEST.EXE", "call exit"};
+    }
 
     // The start of the game and the end of the run
     QTest::newRow("parameters 0 and 2") << release << game([](GameSlot &s) {

@@ -1,12 +1,14 @@
 // The configuration writer: golden texts for the emulators users have, every version gate of the
 // sections, the writer's repairs, and the file it writes.
 
+#include <algorithm>
 #include <functional>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
@@ -83,6 +85,8 @@ private slots:
     void goldenLinesAreWhatTheEmulatorTakes();
     void keyTableFindsWrongLines_data();
     void keyTableFindsWrongLines();
+    void ownTextsArePlainAscii_data();
+    void ownTextsArePlainAscii();
 
     void sectionGates_data();
     void sectionGates();
@@ -301,6 +305,82 @@ void TestConfWriter::keyTableFindsWrongLines()
     if (!before.isEmpty())
         text.replace(before, after);
     QVERIFY(!keytable::findings(text, emulator, file.endsWith(QLatin1String(".txt"))).isEmpty());
+}
+
+// DOS shows only ASCII: whatever the program writes of its own texts, in any language, reaches the
+// file as plain ASCII. A translation that gives every text typographic quotes, accents and an
+// ellipsis stands in for all languages; the game's own values here are ASCII, so that every byte
+// above 127 would come from the program.
+namespace {
+class TypographicTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QStringLiteral("\u2018\u00dcn\u00efc\u00f6d\u00e9\u2019 \u201c")
+            + QString::fromUtf8(source) + QStringLiteral("\u201d \u2014 \u00df\u2026");
+    }
+};
+} // namespace
+
+void TestConfWriter::ownTextsArePlainAscii_data()
+{
+    QTest::addColumn<EmulatorFacts>("emulator");
+    QTest::newRow("dosbox-0.74") << conftest::dosbox074();
+    QTest::newRow("dosbox-svn") << conftest::dosboxSvn2021();
+    QTest::newRow("dosbox-x") << conftest::dosboxX2022();
+    QTest::newRow("staging-79") << conftest::staging079();
+    QTest::newRow("staging-80") << conftest::staging080();
+    QTest::newRow("dosbox-glide") << conftest::dosboxGlide();
+}
+
+void TestConfWriter::ownTextsArePlainAscii()
+{
+    QFETCH(EmulatorFacts, emulator);
+    QTemporaryDir toolbox;
+    QVERIFY(QDir().mkpath(toolbox.filePath(QStringLiteral("ULTRASND"))));
+    QVERIFY(mvtest::writeFile(toolbox.filePath(QStringLiteral("ULTRASND/ULTRAMID.EXE")), "MZ"));
+
+    GameSlot slot = conftest::standardSlot(emulator);
+    slot.GameTitle = QStringLiteral("Quest");
+    slot.ProfilShortname = QStringLiteral("Quest");
+    slot.gus = true;
+    slot.GusInstalledTo = 1;
+    slot.DosVerCustom = true;
+    slot.DbDateWhichToUse = 1;
+    slot.RunAutoexec = true;
+    slot.Autoexec[0] = QStringLiteral("echo ready");
+    slot.Pathline = QStringLiteral("C:\\UTILS");
+    slot.KbdLayoutlistindex = 2;
+    ConfEnvironment env = conftest::environment();
+    env.PathToToolbox = toolbox.path();
+    env.UseLanguageFile = true;
+    env.PathToLang = QStringLiteral("~/Languages/german.lng");
+    env.langexists = true;
+    ConfRunFlags flags;
+    flags.GoingToRunGame = true;
+    flags.dbinfo = false;
+    flags.Mountlinestr = {QStringLiteral("mount c \"/home/ann/Games\""), QStringLiteral("C:")};
+    slot.GameExefile = QStringLiteral("QUEST.EXE");
+
+    TypographicTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const ConfText conf = buildConfText(slot, emulator, env, flags);
+    QCoreApplication::removeTranslator(&translator);
+    // The translation reached the file: the GUS line is one of the program's texts.
+    QVERIFY2(
+        conf.text.contains(QStringLiteral("REM 'Unicode' \"Executing GUS driver...\" - ss...")),
+        qPrintable(conf.text));
+    QStringList offending;
+    for (const QString &text : {conf.text, conf.batchFile}) {
+        for (const QString &line : text.split(QLatin1Char('\n'))) {
+            const QByteArray bytes = line.toUtf8();
+            if (std::any_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) > 127; }))
+                offending << line;
+        }
+    }
+    QVERIFY2(offending.isEmpty(), qPrintable(offending.join(QLatin1Char('\n'))));
 }
 
 // ---------------------------------------------------------------------------------------------

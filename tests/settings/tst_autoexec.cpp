@@ -546,6 +546,50 @@ private Q_SLOTS:
         QCOMPARE(g.DosVerMajor + g.DosVerMinor + g.DosVerBug, QStringLiteral("622"));
     }
 
+    // A custom version or date is stored as the editor shows it, whether or not the user moved the
+    // lists: a new game's empty version is 5.0.0, its date 0-0-0 the 1st of January 1980, a year
+    // out of the lists the nearest one.
+    void shownCustomValuesStored_data()
+    {
+        QTest::addColumn<bool>("chooseInEditor"); // else the game has them chosen already
+        QTest::addColumn<qint64>("storedYear");
+        QTest::addColumn<QString>("storedMajor");
+        QTest::addColumn<QList<qint64>>("date"); // month, day, year stored
+        QTest::addColumn<QString>("version");
+        QTest::newRow("new game, chosen in the editor")
+            << true << qint64(0) << QString() << QList<qint64>({1, 1, 1980}) << "500";
+        QTest::newRow("new game, chosen before")
+            << false << qint64(0) << QString() << QList<qint64>({1, 1, 1980}) << "500";
+        QTest::newRow("hand-edited values")
+            << false << qint64(2030) << "12" << QList<qint64>({1, 1, 2021}) << "800";
+    }
+    void shownCustomValuesStored()
+    {
+        QFETCH(bool, chooseInEditor);
+        QFETCH(qint64, storedYear);
+        QFETCH(QString, storedMajor);
+        QFETCH(QList<qint64>, date);
+        QFETCH(QString, version);
+        GameSlot &g = game();
+        g.DbDateYear = storedYear;
+        g.DosVerMajor = storedMajor;
+        g.DbDateWhichToUse = chooseInEditor ? 0 : 1;
+        g.DosVerCustom = !chooseInEditor;
+        AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, dbxApp());
+        QCOMPARE(dialog->findChild<QListWidget *>("ListboxDate0")->currentItem()->text(),
+                 QString::number(date.at(2)));
+        if (chooseInEditor) {
+            dialog->findChild<QRadioButton *>("DosVerDateRadio1")->click();
+            dialog->findChild<QRadioButton *>("DosVerRadio1")->click();
+        }
+        dialog->findChild<QPushButton *>("AutoButton0")->click();
+        const GameSlot &stored = App.Games[kSlot];
+        QCOMPARE(stored.DbDateWhichToUse, qint64(1));
+        QCOMPARE(QList<qint64>({stored.DbDateMonth, stored.DbDateDay, stored.DbDateYear}), date);
+        QVERIFY(stored.DosVerCustom);
+        QCOMPARE(stored.DosVerMajor + stored.DosVerMinor + stored.DosVerBug, version);
+    }
+
     void dateChosenUnderDbxApp()
     {
         AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, dbxApp());
@@ -585,7 +629,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(recorded().contains(QLatin1String("exit")), 10000);
         qunsetenv("MV_FAKE_RECORD");
         const QString text = recorded();
-        QVERIFY2(text.contains(QStringLiteral("date 3-7-1990")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("date 3/7/1990")), qPrintable(text));
         QCOMPARE(text.count(QStringLiteral("\"-c\"")), 8);
     }
 };

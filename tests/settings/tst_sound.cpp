@@ -4,8 +4,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "common/Controls.h"
@@ -254,13 +256,15 @@ private Q_SLOTS:
     {
         GameSlot g;
         g.GusInstalledTo = 1;
-        QCOMPARE(ultradirCurrent(g, "Y:"), QStringLiteral("Y:/ULTRASND"));
-        QCOMPARE(ultradirCurrent(g, ""), QStringLiteral("T:/ULTRASND"));
+        QCOMPARE(ultradirCurrent(g.GusInstalledTo, g.Ultradir, "Y:"),
+                 QStringLiteral("Y:/ULTRASND"));
+        QCOMPARE(ultradirCurrent(g.GusInstalledTo, g.Ultradir, ""), QStringLiteral("T:/ULTRASND"));
         g.GusInstalledTo = 0;
-        QCOMPARE(ultradirCurrent(g, "Y:"), QStringLiteral("C:/ULTRASND"));
+        QCOMPARE(ultradirCurrent(g.GusInstalledTo, g.Ultradir, "Y:"),
+                 QStringLiteral("C:/ULTRASND"));
         g.GusInstalledTo = 7;
         g.Ultradir = "D:/GUS";
-        QCOMPARE(ultradirCurrent(g, "Y:"), QStringLiteral("D:/GUS"));
+        QCOMPARE(ultradirCurrent(g.GusInstalledTo, g.Ultradir, "Y:"), QStringLiteral("D:/GUS"));
 
         App.MountToolboxasdrive.clear();
         slotAt(3).GusInstalledTo = 1;
@@ -342,6 +346,179 @@ private Q_SLOTS:
         QCOMPARE(slotAt(kGame + 1).OplMode, QStringLiteral("opl2"));
         QTest::mouseClick(child<QPushButton>(&page, "SegCtrlTandy2"), Qt::LeftButton);
         QCOMPARE(slotAt(kGame + 1).tandysound, QStringLiteral("off"));
+    }
+
+    // The OPL modes share segments OPL2 and OPL3 with their dual and gold variants; the boxes tell
+    // them apart and keep their ticks while another mode is chosen.
+    void oplPairs_data()
+    {
+        QTest::addColumn<EmulatorFacts>("facts");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("segment");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("DualOpl2 under 0.74") << dosbox074() << "dualopl2" << 0 << 2 << "dualopl2"
+                                             << "opl2";
+        QTest::newRow("DualOpl2 under DbxApp") << dbxApp() << "dualopl2" << 0 << 2 << "dualopl2"
+                                               << "opl2";
+        QTest::newRow("OPL3Gold under DbxApp") << dbxApp() << "opl3gold" << 1 << 3 << "opl3gold"
+                                               << "opl3";
+        QTest::newRow("OPL3Gold under Staging")
+            << staging(81, "2024") << "opl3gold" << 1 << 3 << "opl3gold"
+            << "opl3";
+    }
+    void oplPairs()
+    {
+        QFETCH(EmulatorFacts, facts);
+        QFETCH(QString, stored);
+        QFETCH(int, box);
+        QFETCH(int, segment);
+        QFETCH(QString, variant);
+        QFETCH(QString, plain);
+        slotAt(kGame).OplMode = stored;
+        SoundDevicesPage page;
+        page.showSlot(kGame, facts);
+        auto *tick = child<QCheckBox>(&page, QStringLiteral("OplCb%1").arg(box));
+        const auto segmentButton = [&page](int i) {
+            return child<QPushButton>(&page, QStringLiteral("SegCtrlOplMode%1").arg(i));
+        };
+        // The stored variant shows its pair's segment with the box ticked.
+        QVERIFY(segmentButton(segment)->isChecked());
+        QVERIFY(tick->isChecked() && tick->isEnabled());
+        // Unticking gives the pair's plain mode, ticking the variant again.
+        tick->click();
+        QCOMPARE(slotAt(kGame).OplMode, plain);
+        QVERIFY(segmentButton(segment)->isChecked());
+        tick->click();
+        QCOMPARE(slotAt(kGame).OplMode, variant);
+        // Another mode keeps the tick, unusable; the pair's segment brings the variant back.
+        QTest::mouseClick(segmentButton(0), Qt::LeftButton);
+        QCOMPARE(slotAt(kGame).OplMode, QStringLiteral("auto"));
+        QVERIFY(tick->isChecked() && !tick->isEnabled());
+        QTest::mouseClick(segmentButton(segment), Qt::LeftButton);
+        QCOMPARE(slotAt(kGame).OplMode, variant);
+        // The tick is carried to the next game too.
+        slotAt(kGame + 1).OplMode = "cms";
+        page.showSlot(kGame + 1, facts);
+        QTest::mouseClick(segmentButton(segment), Qt::LeftButton);
+        QCOMPARE(slotAt(kGame + 1).OplMode, variant);
+    }
+
+    // Each box can be used in its own mode pair only, and only where the emulator takes its
+    // variant.
+    void oplBoxesOnlyInTheirPair_data()
+    {
+        QTest::addColumn<EmulatorFacts>("facts");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("dual");
+        QTest::addColumn<bool>("gold");
+        const QList<QPair<const char *, EmulatorFacts>> emulators
+            = {{"0.74", dosbox074()}, {"DbxApp", dbxApp()}, {"Staging", staging(81, "2024")}};
+        for (const auto &[name, facts] : emulators) {
+            const bool takesGold = name != QLatin1String("0.74");
+            for (const char *mode :
+                 {"auto", "cms", "opl2", "dualopl2", "opl3", "opl3gold", "none"}) {
+                const QString m = QLatin1String(mode);
+                QTest::addRow("%s %s", name, mode)
+                    << facts << m << m.contains(QLatin1String("opl2"))
+                    << (m.startsWith(QLatin1String("opl3")) && takesGold);
+            }
+        }
+    }
+    void oplBoxesOnlyInTheirPair()
+    {
+        QFETCH(EmulatorFacts, facts);
+        QFETCH(QString, mode);
+        QFETCH(bool, dual);
+        QFETCH(bool, gold);
+        slotAt(kGame).OplMode = mode;
+        SoundDevicesPage page;
+        page.showSlot(kGame, facts);
+        QCOMPARE(child<QCheckBox>(&page, "OplCb0")->isEnabled(), dual);
+        QCOMPARE(child<QCheckBox>(&page, "OplCb1")->isEnabled(), gold);
+        // A tick where the box is not in use is not possible; a press of the mode keeps it.
+        const QString before = slotAt(kGame).OplMode;
+        for (int box = 0; box < 2; ++box) {
+            auto *tick = child<QCheckBox>(&page, QStringLiteral("OplCb%1").arg(box));
+            if (!tick->isEnabled())
+                QTest::mouseClick(tick, Qt::LeftButton);
+        }
+        QCOMPARE(slotAt(kGame).OplMode, before);
+    }
+
+    // A Toolbox program or an included game takes its GUS files from the Toolbox drive: the
+    // location is shown so and cannot be changed; the user's games choose.
+    void ultradirChoice_data()
+    {
+        QTest::addColumn<qint64>("slot");
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<bool>("choosable");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("Toolbox") << qint64(3) << qint64(1) << false << 1;
+        QTest::newRow("included game") << qint64(9) << qint64(1) << false << 1;
+        QTest::newRow("included game stored as C") << qint64(9) << qint64(0) << false << 1;
+        QTest::newRow("user's game on C") << kGame << qint64(0) << true << 0;
+        QTest::newRow("user's game on T") << kGame << qint64(1) << true << 1;
+        QTest::newRow("user's game out of range") << kGame << qint64(5) << true << 0;
+    }
+    void ultradirChoice()
+    {
+        QFETCH(qint64, slot);
+        QFETCH(qint64, stored);
+        QFETCH(bool, choosable);
+        QFETCH(int, shown);
+        slotAt(slot).GameTitle = QStringLiteral("Entry");
+        slotAt(slot).gus = true;
+        slotAt(slot).GusInstalledTo = stored;
+        SoundDevicesPage page;
+        page.show();
+        child<QTabWidget>(&page, "TabPanelSnd")->setCurrentIndex(1);
+        page.showSlot(slot, dosbox074());
+        auto *c = child<QRadioButton>(&page, "UltraRadio0");
+        auto *t = child<QRadioButton>(&page, "UltraRadio1");
+        QCOMPARE(c->isEnabled(), choosable);
+        QCOMPARE(t->isEnabled(), choosable);
+        QCOMPARE((shown == 0 ? c : t)->isChecked(), true);
+        QCOMPARE(child<QLabel>(&page, "GusLabel1")->text(),
+                 shown == 0 ? QStringLiteral("C:/ULTRASND") : QStringLiteral("T:/ULTRASND"));
+        QTest::mouseClick(shown == 0 ? t : c, Qt::LeftButton);
+        QCOMPARE(slotAt(slot).GusInstalledTo, choosable ? qint64(shown == 0 ? 1 : 0) : stored);
+    }
+
+    // The GUS tab says when the driver its lines would load is not there: the run leaves them out.
+    void gusDriverNote()
+    {
+        QTemporaryDir toolbox;
+        GameSlot &g = slotAt(kGame);
+        g.gus = true;
+        g.GusInstalledTo = 1;
+        SoundDevicesPage page;
+        page.show();
+        child<QTabWidget>(&page, "TabPanelSnd")->setCurrentIndex(1);
+        auto *note = child<QLabel>(&page, "GusLabel2");
+        App.PathToToolbox[1].clear();
+        page.showSlot(kGame, dosbox074());
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().contains(QStringLiteral("ULTRAMID.EXE is not in T:/ULTRASND")),
+                 qPrintable(note->text()));
+        App.PathToToolbox[1] = toolbox.path();
+        QVERIFY(QDir().mkpath(toolbox.filePath(QStringLiteral("ultrasnd"))));
+        QFile driver(toolbox.filePath(QStringLiteral("ultrasnd/UltraMid.exe")));
+        QVERIFY(driver.open(QIODevice::WriteOnly));
+        driver.close();
+        page.showSlot(kGame, dosbox074());
+        QVERIFY(!note->isVisible());
+        // Drive C's folder is looked into too; GUS off says nothing.
+        child<QRadioButton>(&page, "UltraRadio0")->click();
+        QCOMPARE(slotAt(kGame).GusInstalledTo, qint64(0));
+        QVERIFY(!note->isVisible()); // the game's drive C is not known before a run
+        g.DrivesMntType[1] = 1;
+        g.Mntpnt1 = toolbox.path() + QStringLiteral("/empty");
+        page.showSlot(kGame, dosbox074());
+        QVERIFY(note->isVisible());
+        child<QCheckBox>(&page, "GusCb")->click();
+        QVERIFY(!note->isVisible());
     }
 
     void speakerForms()

@@ -37,6 +37,7 @@
 #include "mounting/MountTexts.h"
 #include "platform/FileManager.h"
 #include "platform/SpecialFolders.h"
+#include "ui/Captions.h"
 #include "ui/EjectButton.h"
 #include "ui/MountKindTiles.h"
 
@@ -494,10 +495,10 @@ void HardDiskDrivePage::fillListsDriveC(const GameSlot &game)
 {
     const ListsDriveCState state = listsDriveCState(game, App.BaseDrivecName, m_facts);
     m_listsTitle->setText(withTitle(mounting::DriveFldrCTitleText(), game.GameTitle));
-    m_listsChoices[0]->setText(
-        state.baseOffered ? core::replacePlaceholder(mounting::RunDosbCheckbCNameText(),
+    m_listsChoices[0]->setText(state.baseOffered
+                                   ? ui::captionWith(mounting::RunDosbCheckbCNameText(),
                                                      u"#BaseDrivecName", App.BaseDrivecName)
-                          : mounting::NoDriveCselectedText());
+                                   : mounting::NoDriveCselectedText());
     m_listsChoices[0]->setEnabled(state.baseOffered);
     showChoice(m_listsChoices, state.choice);
     m_listsFolder->setText(game.Drivepathes[1]);

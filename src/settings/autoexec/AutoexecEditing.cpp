@@ -92,10 +92,24 @@ void applyAutoexecEdit(GameSlot &game, const AutoexecEdit &edit)
     game.DosVerMajor = edit.major;
     game.DosVerMinor = edit.minor;
     game.DosVerBug = edit.bug;
+    // A version or date in use is stored as the editor shows it, so that the game gets what the
+    // user saw chosen; one not in use keeps whatever is stored.
+    if (edit.versionCustom) {
+        const ShownVersion shown = shownVersion(edit.major, edit.minor, edit.bug);
+        game.DosVerMajor = QString::number(shown.major);
+        game.DosVerMinor = QString::number(shown.minor);
+        game.DosVerBug = QString::number(shown.bug);
+    }
     game.DbDateWhichToUse = edit.dateWhich;
     game.DbDateYear = edit.year;
     game.DbDateMonth = edit.month;
     game.DbDateDay = edit.day;
+    if (edit.dateWhich == 1) {
+        const ShownDate shown = shownDate(edit.year, edit.month, edit.day);
+        game.DbDateYear = shown.year;
+        game.DbDateMonth = shown.month;
+        game.DbDateDay = shown.day;
+    }
 }
 
 QStringList linesLeftOut(const QStringList &rows, const QString &home)

@@ -33,6 +33,7 @@
 #include "emulator/DateTest.h"
 #include "platform/SpecialFolders.h"
 #include "settings/autoexec/AutoexecTexts.h"
+#include "ui/Captions.h"
 
 namespace settings {
 
@@ -406,7 +407,7 @@ void AutoexecEditorDialog::retranslate()
     m_okButton->setText(QStringLiteral("OK"));
     m_clearButton->setText(AutoeWndw3Text());
 
-    m_runBox->setText(runLinesCaption(m_slot, m_game.GameTitle));
+    m_runBox->setText(runLinesCaption(m_slot, ui::captionValue(m_game.GameTitle)));
     setWindowTitle(autoexecEditorTitle(m_slot, m_game.GameTitle));
     m_addButton->setToolTip(AutoEditAddText());
     m_removeButton->setToolTip(AutoEditDelText());
@@ -475,7 +476,7 @@ void AutoexecEditorDialog::showValue(const AutoexecEdit &value)
             m_lines->setCurrentRow(0);
     }
     m_runBox->setChecked(value.run);
-    m_runBox->setText(runLinesCaption(m_slot, m_game.GameTitle));
+    m_runBox->setText(runLinesCaption(m_slot, ui::captionValue(m_game.GameTitle)));
     setWindowTitle(autoexecEditorTitle(m_slot, m_game.GameTitle));
 
     // Path page.

@@ -19,6 +19,7 @@
 #include "core/ProgramMessages.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
+#include "ui/Captions.h"
 #include "ui/ResetSettingsSheet.h"
 
 namespace settings {
@@ -163,9 +164,8 @@ void ResolutionDialog::retranslate()
 {
     m_title->setText(m_fullscreen ? FullresText() : FensterResText());
     setWindowTitle(GraphicsSetScreenResText());
-    m_groups[0]->setTitle(core::replacePlaceholder(FullResSubtext(), u"#GameTitle", m_gameTitle));
-    m_groups[1]->setTitle(
-        core::replacePlaceholder(FensterResSubtext(), u"#GameTitle", m_gameTitle));
+    m_groups[0]->setTitle(ui::captionWith(FullResSubtext(), u"#GameTitle", m_gameTitle));
+    m_groups[1]->setTitle(ui::captionWith(FensterResSubtext(), u"#GameTitle", m_gameTitle));
     m_fullRadios[0]->setText(DisplayOriginalText());
     m_fullRadios[1]->setText(FullCurrentText());
     m_fullRadios[2]->setText(DisplayFixedValueText());

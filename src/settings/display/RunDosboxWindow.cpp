@@ -21,6 +21,7 @@
 #include "platform/TextCompare.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"
+#include "ui/Captions.h"
 #include "ui/MachineTile.h"
 #include "ui/Pictures.h"
 #include "ui/UpDownArrows.h"
@@ -158,10 +159,10 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
 void RunDosboxWindow::retranslate()
 {
     setWindowTitle(core::RunDosboxText());
-    m_boxes[0]->setText(m_baseDriveCName.isEmpty()
-                            ? mounting::NoDriveCselectedText()
-                            : core::replacePlaceholder(RunDosbCheckbCNameText(), u"#BaseDrivecName",
-                                                       m_baseDriveCName));
+    m_boxes[0]->setText(
+        m_baseDriveCName.isEmpty()
+            ? mounting::NoDriveCselectedText()
+            : ui::captionWith(RunDosbCheckbCNameText(), u"#BaseDrivecName", m_baseDriveCName));
     m_boxes[1]->setText(QCoreApplication::translate("InputDevTexts", "Load key mapper on start-up",
                                                     "LoadkeymapperText"));
     m_boxes[2]->setText(RunDbMntToolbText());

@@ -22,6 +22,7 @@
 #include "settings/keyboard/KeyMapperRules.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "settings/keyboard/KeyboardTexts.h"
+#include "ui/Captions.h"
 
 namespace settings {
 
@@ -118,7 +119,7 @@ void KeyMapperSheet::retranslate()
     setWindowTitle(MapperfileTitleText());
     m_heading->setText(MapperfileTitleText() + QLatin1Char(':'));
     m_group->setTitle(MapperfileText());
-    m_defaultRadio->setText(m_defaultFolder);
+    m_defaultRadio->setText(ui::captionValue(m_defaultFolder));
     m_browse->setText(core::BrowseText());
     m_open->setText(OpenFldrinFinderText());
     m_explanation->setText(LoadKeymapperSubtext());

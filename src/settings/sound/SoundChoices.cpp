@@ -1,10 +1,15 @@
 #include "settings/sound/SoundChoices.h"
 
+#include <QFileInfo>
+
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/Dialect.h"
 #include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
+#include "mounting/MountPaths.h"
+#include "mounting/ToolboxDrive.h"
 #include "platform/TextCompare.h"
 #include "settings/sound/SoundTexts.h"
 
@@ -141,6 +146,66 @@ std::array<bool, 5> oplModeSegmentsOffered(const EmulatorFacts &facts)
     return offered(oplModeSegmentWords(), core::oplModes(facts));
 }
 
+namespace {
+
+const char *const kOplPairs[2][2] = {{"opl2", "dualopl2"}, {"opl3", "opl3gold"}};
+
+} // namespace
+
+int oplModeBox(const QString &mode)
+{
+    for (int box = 0; box < 2; ++box) {
+        if (sameTextAny(mode, {kOplPairs[box][0], kOplPairs[box][1]}))
+            return box;
+    }
+    return -1;
+}
+
+bool oplModeTicks(const QString &mode)
+{
+    return sameTextAny(mode, {kOplPairs[0][1], kOplPairs[1][1]});
+}
+
+int oplModeSegment(const QString &mode)
+{
+    const int box = oplModeBox(mode);
+    if (box >= 0)
+        return kOplPairSegments[box];
+    const QStringList words = oplModeSegmentWords();
+    for (int i = 0; i < words.size(); ++i) {
+        if (sameText(mode, words.at(i)))
+            return i;
+    }
+    return -1;
+}
+
+QString oplModeOfBox(int box, bool ticked)
+{
+    if (box < 0 || box > 1)
+        return {};
+    return QLatin1String(kOplPairs[box][ticked ? 1 : 0]);
+}
+
+QString oplModeOfSegment(int segment, const std::array<bool, 2> &ticks, const EmulatorFacts &facts)
+{
+    for (int box = 0; box < 2; ++box) {
+        if (segment != kOplPairSegments[box])
+            continue;
+        // A tick left from another game stays a wish where the emulator lacks the variant.
+        const QString variant = oplModeOfBox(box, true);
+        if (ticks[box] && core::acceptsValue(core::oplModes(facts), variant))
+            return variant;
+        return oplModeOfBox(box, false);
+    }
+    return oplModeSegmentWords().value(segment);
+}
+
+bool oplBoxEnabled(int box, const QString &mode, const EmulatorFacts &facts)
+{
+    return oplModeBox(mode) == box && box >= 0
+        && core::acceptsValue(core::oplModes(facts), oplModeOfBox(box, true));
+}
+
 SoundButtons soundButtons(SoundTab tab, const EmulatorFacts &facts, const GameSlot &game,
                           bool toolboxFilesPackaged)
 {
@@ -242,10 +307,60 @@ void resetSoundTab(SoundTab tab, GameSlot &game, const EmulatorFacts &facts, boo
     }
 }
 
-QString ultradirCurrent(const GameSlot &game, const QString &toolboxDrive)
+bool gusLocationChoosable(qint64 slot)
+{
+    return slot < core::kFirstToolboxSlot || slot > core::kLastIncludedSlot;
+}
+
+qint64 gusLocationShown(qint64 slot, qint64 stored)
+{
+    if (!gusLocationChoosable(slot))
+        return 1;
+    return stored == 1 ? 1 : 0;
+}
+
+QString gusDriverIn(const QString &driveFolder, const QString &home)
+{
+    const QString folder = mounting::fullHostPath(driveFolder, home);
+    if (folder.isEmpty())
+        return {};
+    const QString driver = mounting::findInFolder(folder, QStringLiteral("ULTRASND/ULTRAMID.EXE"));
+    return QFileInfo(driver).isFile() ? driver : QString();
+}
+
+QString gusDriveFolder(const GameSlot &game, qint64 location, const QString &toolboxFolder)
+{
+    if (location == 1)
+        return toolboxFolder;
+    // Drive C as a folder: the one the user chose for it, or the game folder's mount point.
+    if (location != 0 || game.DrivesMntType[1] != 1)
+        return {};
+    return game.MntFldrOrFileAsDriveC == 1 ? game.Drivepathes[1] : game.Mntpnt1;
+}
+
+QString gusDriverMissing(const QString &ultradir)
+{
+    return core::replacePlaceholder(GusDriverMissingText(), u"#Ultradir", ultradir);
+}
+
+QString gusDriverNote(const GameSlot &game, qint64 location, const QString &toolboxFolder,
+                      const QString &toolboxDrive, const QString &home)
+{
+    if (!game.gus)
+        return {};
+    const QString folder = gusDriveFolder(game, location, toolboxFolder);
+    // Drive C that is not known now is looked into at the run.
+    if (location == 0 && folder.isEmpty())
+        return {};
+    if (!gusDriverIn(folder, home).isEmpty())
+        return {};
+    return gusDriverMissing(ultradirCurrent(location, game.Ultradir, toolboxDrive));
+}
+
+QString ultradirCurrent(qint64 location, const QString &stored, const QString &toolboxDrive)
 {
     const QString drive = toolboxDrive.isEmpty() ? QStringLiteral("T:") : toolboxDrive;
-    return core::ultradirFor(game.GusInstalledTo, drive, game.Ultradir);
+    return core::ultradirFor(location, drive, stored);
 }
 
 QList<qint64> setUltradirAll(const QString &toolboxDrive)

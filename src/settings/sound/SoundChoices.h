@@ -45,6 +45,23 @@ QStringList oplEmuSegmentWords();
 QStringList oplModeSegmentWords();
 std::array<bool, 5> oplEmuSegmentsOffered(const EmulatorFacts &facts);
 std::array<bool, 5> oplModeSegmentsOffered(const EmulatorFacts &facts);
+// The OPL modes: segments OPL2 and OPL3 each stand for a pair, told apart by the boxes DualOpl2
+// (box 0, "dualopl2") and OPL3Gold (box 1, "opl3gold").
+constexpr int kOplPairSegments[2] = {2, 3};
+// The segment that shows `mode`; -1 for a word outside the seven modes.
+int oplModeSegment(const QString &mode);
+// The box of the pair `mode` belongs to, and whether `mode` is its variant (ticked); -1 outside the
+// two pairs.
+int oplModeBox(const QString &mode);
+bool oplModeTicks(const QString &mode);
+// The mode a press of `segment` stores, with the ticks of the two boxes: a ticked box gives its
+// pair's variant where the emulator takes it.
+QString oplModeOfSegment(int segment, const std::array<bool, 2> &ticks, const EmulatorFacts &facts);
+// The mode a click on `box` stores.
+QString oplModeOfBox(int box, bool ticked);
+// Whether `box` can be clicked: only while its own pair is the mode, and where the emulator takes
+// the variant.
+bool oplBoxEnabled(int box, const QString &mode, const EmulatorFacts &facts);
 
 // The buttons under the tabs for the tab shown.
 struct SoundButtons
@@ -73,8 +90,30 @@ void resetSoundTab(SoundTab tab, GameSlot &game, const EmulatorFacts &facts, boo
 // Whether the tab's reset question carries the "rate as well" box.
 bool resetAsksRate(SoundTab tab);
 
-// The ULTRADIR of a game for where its GUS files lie, with the Toolbox drive letter `toolboxDrive`.
-QString ultradirCurrent(const GameSlot &game, const QString &toolboxDrive);
+// Where the GUS files of the game in `slot` are shown to lie (0 drive C, 1 the Toolbox drive): a
+// Toolbox program or an included game takes them from the Toolbox drive whatever is stored, and a
+// location outside the two is drive C.
+qint64 gusLocationShown(qint64 slot, qint64 stored);
+// Whether the user may choose the location: for the user's own games only.
+bool gusLocationChoosable(qint64 slot);
+
+// The GUS driver ULTRASND/ULTRAMID.EXE in `driveFolder`, the host folder of the drive it loads
+// from, found in any letter case as DOS finds it; empty when it is not there.
+QString gusDriverIn(const QString &driveFolder, const QString &home = {});
+// The host folder of the drive `game` loads its GUS driver from, at `location`: the folder of its
+// drive C, or the Toolbox copy `toolboxFolder`. Empty where that is no folder (a disk image as
+// drive C) or not known before the run.
+QString gusDriveFolder(const GameSlot &game, qint64 location, const QString &toolboxFolder);
+// What the user is told when the GUS driver of a game is not where it is loaded from: the run
+// leaves the driver's lines out. `ultradir` is the DOS folder ("T:/ULTRASND").
+QString gusDriverMissing(const QString &ultradir);
+// The GUS tab's note for `game`: empty unless GUS is on and its driver is known to be missing.
+QString gusDriverNote(const GameSlot &game, qint64 location, const QString &toolboxFolder,
+                      const QString &toolboxDrive, const QString &home = {});
+
+// The ULTRADIR for the GUS files at `location` (0 drive C, 1 the Toolbox drive `toolboxDrive`,
+// "T:" when empty); any other location keeps the `stored` one.
+QString ultradirCurrent(qint64 location, const QString &stored, const QString &toolboxDrive);
 // Sets the stored ULTRADIR of every game whose GUS files lie on the Toolbox drive to the new
 // drive letter; returns the slots changed.
 QList<qint64> setUltradirAll(const QString &toolboxDrive);

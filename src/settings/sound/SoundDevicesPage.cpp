@@ -65,6 +65,11 @@ void select(QButtonGroup *group, int index)
     group->setExclusive(true);
 }
 
+QString toolboxLetter()
+{
+    return App.MountToolboxasdrive.isEmpty() ? QStringLiteral("T:") : App.MountToolboxasdrive;
+}
+
 int indexOfWord(const QStringList &words, const QString &value)
 {
     for (int i = 0; i < words.size(); ++i) {
@@ -199,14 +204,20 @@ void SoundDevicesPage::buildGusTab(QWidget *tab)
         m_ultradir[i]
             = named(new QRadioButton(m_ultradirBox), QStringLiteral("UltraRadio%1").arg(i));
         boxLayout->addWidget(m_ultradir[i]);
-        connect(m_ultradir[i], &QRadioButton::clicked, this,
-                [this, i] { store([i](GameSlot &g) { g.GusInstalledTo = i; }); });
+        connect(m_ultradir[i], &QRadioButton::clicked, this, [this, i] {
+            if (gusLocationChoosable(shownSlot()))
+                store([i](GameSlot &g) { g.GusInstalledTo = i; });
+        });
     }
     m_gusLabels[1] = label(tab, QStringLiteral("GusLabel1"));
+    // Said where GUS is chosen: the run leaves out a driver that is not there.
+    m_gusLabels[2] = label(tab, QStringLiteral("GusLabel2"), false, true);
+    m_gusLabels[2]->hide();
     layout->addWidget(m_gusLabels[0]);
     layout->addWidget(m_gus);
     layout->addWidget(m_ultradirBox);
     layout->addWidget(m_gusLabels[1]);
+    layout->addWidget(m_gusLabels[2]);
     layout->addStretch();
     connect(m_gus, &QCheckBox::clicked, this,
             [this](bool on) { store([on](GameSlot &g) { g.gus = on; }); });
@@ -289,14 +300,13 @@ void SoundDevicesPage::buildOplTab(QWidget *tab)
         store([word](GameSlot &g) { g.OplEmu = word; });
     });
     connect(m_oplMode, &QButtonGroup::idClicked, this, [this](int id) {
-        const QString word = oplModeSegmentWords().value(id);
+        const QString word = oplModeOfSegment(id, m_oplTicks, m_facts);
         store([word](GameSlot &g) { g.OplMode = word; });
     });
-    // The two boxes are modes of their own; unticking one goes back to automatic detection.
-    const QStringList boxModes = {"dualopl2", "opl3gold"};
     for (int i = 0; i < 2; ++i) {
-        connect(m_oplBoxes[i], &QCheckBox::clicked, this, [this, i, boxModes](bool on) {
-            const QString word = on ? boxModes.at(i) : QStringLiteral("auto");
+        connect(m_oplBoxes[i], &QCheckBox::clicked, this, [this, i](bool on) {
+            m_oplTicks[i] = on;
+            const QString word = oplModeOfBox(i, on);
             store([word](GameSlot &g) { g.OplMode = word; });
         });
     }
@@ -359,12 +369,17 @@ void SoundDevicesPage::fill()
 
     m_gusLabels[0]->setText(replaced(GusTitleText(), QLatin1String("#GameTitle"), g.GameTitle));
     m_gus->setChecked(g.gus);
-    m_ultradir[0]->setChecked(g.GusInstalledTo == 0);
-    m_ultradir[1]->setChecked(g.GusInstalledTo == 1);
-    m_ultradir[1]->setText(replaced(GusUltradirLine2(), QLatin1String("T:"),
-                                    App.MountToolboxasdrive.isEmpty() ? QStringLiteral("T:")
-                                                                      : App.MountToolboxasdrive));
-    m_gusLabels[1]->setText(ultradirCurrent(g, App.MountToolboxasdrive));
+    const qint64 gusLocation = gusLocationShown(shownSlot(), g.GusInstalledTo);
+    for (int i = 0; i < 2; ++i) {
+        m_ultradir[i]->setChecked(gusLocation == i);
+        m_ultradir[i]->setEnabled(gusLocationChoosable(shownSlot()));
+    }
+    m_ultradir[1]->setText(replaced(GusUltradirLine2(), QLatin1String("T:"), toolboxLetter()));
+    m_gusLabels[1]->setText(ultradirCurrent(gusLocation, g.Ultradir, App.MountToolboxasdrive));
+    const QString gusNote
+        = gusDriverNote(g, gusLocation, App.PathToToolbox[1], App.MountToolboxasdrive);
+    m_gusLabels[2]->setText(gusNote);
+    m_gusLabels[2]->setVisible(!gusNote.isEmpty());
 
     select(m_tandy, indexOfWord({"auto", "on", "off"}, g.tandysound));
     m_otherBoxes[0]->setChecked(g.disney);
@@ -384,11 +399,14 @@ void SoundDevicesPage::fill()
         m_oplMode->button(i)->setEnabled(modes[i]);
     }
     select(m_oplEmu, indexOfWord(oplEmuSegmentWords(), g.OplEmu));
-    select(m_oplMode, indexOfWord(oplModeSegmentWords(), g.OplMode));
-    const QStringList boxModes = {"dualopl2", "opl3gold"};
+    select(m_oplMode, oplModeSegment(g.OplMode));
+    // The ticks outlive other modes and other games: a box shows its pair's choice once that pair
+    // is shown, and keeps it for the next press of its segment.
+    if (const int box = oplModeBox(g.OplMode); box >= 0)
+        m_oplTicks[box] = oplModeTicks(g.OplMode);
     for (int i = 0; i < 2; ++i) {
-        m_oplBoxes[i]->setEnabled(core::acceptsValue(core::oplModes(m_facts), boxModes.at(i)));
-        m_oplBoxes[i]->setChecked(g.OplMode.compare(boxModes.at(i), Qt::CaseInsensitive) == 0);
+        m_oplBoxes[i]->setEnabled(oplBoxEnabled(i, g.OplMode, m_facts));
+        m_oplBoxes[i]->setChecked(m_oplTicks[i]);
     }
     updateButtons();
 }

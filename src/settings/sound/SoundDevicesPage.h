@@ -82,7 +82,7 @@ private:
     std::array<QPushButton *, kCardTiles> m_tiles {};
     std::array<QLabel *, 3> m_sbLabels {};
     std::array<QCheckBox *, 2> m_sbBoxes {};
-    std::array<QLabel *, 2> m_gusLabels {};
+    std::array<QLabel *, 3> m_gusLabels {};
     QCheckBox *m_gus = nullptr;
     QGroupBox *m_ultradirBox = nullptr;
     std::array<QRadioButton *, 2> m_ultradir {};
@@ -102,6 +102,8 @@ private:
     GameSlot m_shown;
     // The last Pro or Vibra choice of each of the three models, carried from game to game.
     std::array<bool, 3> m_proMemory {};
+    // The ticks of DualOpl2 and OPL3Gold, carried from mode to mode and from game to game.
+    std::array<bool, 2> m_oplTicks {};
     SoundButtons m_buttons;
     bool m_toolboxFilesPackaged = false;
     ResetQuestion m_resetQuestion;

@@ -27,6 +27,7 @@ QString EnableGusText() { return text("Enable Gravis Ultrasound", "EnableGusText
 QString GusTitleText() { return text("Gravis Ultrasound for '#GameTitle'", "GusTitleText"); }
 QString GusUltradirLine1() { return text("C:/ULTRASND (Drive C: folder)", "GusUltradirLine1"); }
 QString GusUltradirLine2() { return text("T:/ULTRASND (Toolbox folder)", "GusUltradirLine2"); }
+QString GusDriverMissingText() { return text("DOSBox will start without the GUS driver: ULTRAMID.EXE is not in #Ultradir. Copy the GUS driver files into that folder, or choose the other ULTRASND folder.", "GusDriverMissingText"); }
 QString SndSetGusBaseAdrText() { return text("GUS base address", "SndSetGusBaseAdrText"); }
 QString SndSetGusSamplerateText() { return text("Set GUS sample rate", "SndSetGusSamplerateText"); }
 QString TandySndText() { return text("Tandy Sound Card", "TandySndText"); }

@@ -23,6 +23,7 @@ QString EnableGusText();
 QString GusTitleText();
 QString GusUltradirLine1();
 QString GusUltradirLine2();
+QString GusDriverMissingText();
 QString SndSetGusBaseAdrText();
 QString SndSetGusSamplerateText();
 QString TandySndText();

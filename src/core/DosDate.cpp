@@ -1,0 +1,80 @@
+#include "core/DosDate.h"
+
+#include <QHash>
+
+#include "core/Dialect.h"
+
+namespace core {
+
+namespace {
+
+enum class Order { MonthDayYear, DayMonthYear, YearMonthDay };
+
+struct DateForm
+{
+    Order order = Order::MonthDayYear;
+    char separator = '/';
+};
+
+constexpr DateForm kUnitedStates {Order::MonthDayYear, '/'};
+
+// The form each layout's country gives, as DOSBox-X 2023 and DOSBox Staging 0.80 were seen to
+// take it. A layout missing here keeps the United States' form.
+const QHash<QString, DateForm> &formsOfLayouts()
+{
+    static const QHash<QString, DateForm> forms = [] {
+        QHash<QString, DateForm> f;
+        const auto add = [&f](std::initializer_list<const char *> codes, DateForm form) {
+            for (const char *code : codes)
+                f.insert(QLatin1String(code), form);
+        };
+        add({"be", "br", "br274", "fr", "gk", "gk220", "gk459", "it", "it142", "la", "ml", "ph",
+             "po", "sp", "uk", "uk168"},
+            {Order::DayMonthYear, '/'});
+        add({"bg", "bg241", "cz", "cz243", "dk", "fo",    "gr", "gr453", "hr", "is", "is161",
+             "mk", "no",    "pl", "pl214", "ro", "ro446", "ru", "ru443", "sf", "sg", "sk",
+             "sq", "sq448", "su", "tm",    "tr", "tr440", "yc", "yc450", "yu"},
+            {Order::DayMonthYear, '.'});
+        add({"cf", "cf445", "sv"}, {Order::YearMonthDay, '-'});
+        add({"hu", "hu208"}, {Order::YearMonthDay, '.'});
+        return f;
+    }();
+    return forms;
+}
+
+DateForm formFor(const EmulatorFacts &facts, const QString &layout)
+{
+    // The development builds of DOSBox itself read month, day and year with dashes, whatever the
+    // country.
+    if (familyOf(facts) == EmulatorFamily::PlainDOSBox)
+        return {Order::MonthDayYear, '-'};
+    const QString code = layout.trimmed().toLower();
+    // The Dutch country of DOSBox-X writes its dates with dashes; Staging keeps the default one.
+    if (code == QLatin1String("nl"))
+        return familyOf(facts) == EmulatorFamily::DOSBoxX ? DateForm {Order::DayMonthYear, '-'}
+                                                          : kUnitedStates;
+    return formsOfLayouts().value(code, kUnitedStates);
+}
+
+} // namespace
+
+QString dosDateCommand(const EmulatorFacts &facts, const QString &layout, int year, int month,
+                       int day)
+{
+    const DateForm form = formFor(facts, layout);
+    QStringList parts;
+    switch (form.order) {
+    case Order::MonthDayYear:
+        parts = {QString::number(month), QString::number(day), QString::number(year)};
+        break;
+    case Order::DayMonthYear:
+        parts = {QString::number(day), QString::number(month), QString::number(year)};
+        break;
+    case Order::YearMonthDay:
+        parts = {QString::number(year), QString::number(month), QString::number(day)};
+        break;
+    }
+    return QStringLiteral("date ") + parts.join(QLatin1Char(form.separator));
+}
+
+} // namespace core

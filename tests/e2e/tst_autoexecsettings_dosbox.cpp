@@ -1,0 +1,313 @@
+// The AUTOEXEC editor's DOS version and date and the GUS driver lines, run by the real emulators:
+// Debian's DOSBox 0.74-3 reports the version chosen and starts cleanly where the GUS driver is
+// missing; the forks that have DATE set the date chosen, in the form their DOS country takes.
+
+#include <algorithm>
+
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "common/RealDosbox.h"
+#include "common/RecordingSink.h"
+#include "common/RunWaits.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "emulator/ConfFixtures.h"
+#include "emulator/ConfigWriter.h"
+#include "emulator/EmulatorProcesses.h"
+#include "emulator/EmulatorRun.h"
+#include "emulator/Launcher.h"
+#include "emulator/RunGame.h"
+#include "mounting/MountInputs.h"
+#include "mounting/MountSequence.h"
+#include "mounting/MountState.h"
+#include "settings/autoexec/AutoexecEditorDialog.h"
+
+using namespace emulator;
+
+Q_DECLARE_METATYPE(EmulatorFacts)
+
+namespace {
+
+QString readText(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+}
+
+// A DOS program that only ends, standing in for the GUS driver.
+const QByteArray endingProgram("\xB8\x00\x4C\xCD\x21", 5);
+
+// The game's program reports the DOS version and date into files on drive C.
+const QByteArray reportBat = "@echo off\r\n"
+                             "ver > c:\\VER.TXT\r\n"
+                             "date > c:\\DATE.TXT\r\n"
+                             "echo ran> c:\\RAN.TXT\r\n";
+
+// A new game of the user's list in ~/Games/QUEST, drive C the folder above it, in Debian's DOSBox.
+void setUpGame(const QString &configurations)
+{
+    const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
+    resetApp();
+    App.Games.resize(15);
+    App.Games[0] = standard;
+    GameSlot g = standard;
+    g.GameTitle = QStringLiteral("Quest");
+    g.ProfilShortname = QStringLiteral("Quest");
+    g.PathToGameFldr = QStringLiteral("~/Games/QUEST");
+    g.MntFldrOrFileAsDriveC = 0;
+    g.DrivesMntType[1] = 1;
+    g.Mntnumber = 1;
+    g.GameExefile = QStringLiteral("QUEST.BAT");
+    g.KbdLayoutlistindex = 0;
+    g.gus = false;
+    // A game added today has never had a version or a date set.
+    g.DosVerCustom = false;
+    g.DosVerMajor.clear();
+    g.DosVerMinor.clear();
+    g.DosVerBug.clear();
+    g.DbDateWhichToUse = 0;
+    g.DbDateYear = g.DbDateMonth = g.DbDateDay = 0;
+    App.Games[14] = g;
+    App.NumberOfGames = 14;
+    App.CurrentSelGame = 14;
+    App.CurrentSelList = QLatin1String(mounting::UsersList);
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.PathToDosbox = mvtest::realDosbox();
+    App.vv = 74;
+    App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
+    App.DosbMbStr = QStringLiteral("MB6");
+    App.dbCreationdate = QStringLiteral("2019");
+    App.PathToConfigurations = configurations;
+    App.MountToolboxasdrive = QStringLiteral("T:");
+    App.QuitDbwhengquits = true;
+}
+
+QString gameFolder()
+{
+    return QDir::home().filePath(QStringLiteral("Games"));
+}
+
+// A fork from the folder of test emulators (MORVALINTH_EMULATORS, by default the shared one);
+// empty when it is not there.
+QString fork(const QString &relative)
+{
+    QString folder = qEnvironmentVariable("MORVALINTH_EMULATORS");
+    if (folder.isEmpty())
+        folder = QStringLiteral("/work/shared/emulators");
+    const QString path = QDir(folder).filePath(relative);
+    return QFileInfo(path).isExecutable() ? path : QString();
+}
+
+// Runs `program` headless on the configuration `conf` in a fresh HOME; its output.
+QString runFork(const QString &program, const QStringList &arguments, const QString &dir)
+{
+    QTemporaryDir home;
+    QProcessEnvironment env = mvtest::headlessEnvironment(home.path());
+    env.remove(QStringLiteral("DISPLAY"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(dir);
+    process.start(program, arguments);
+    if (!process.waitForStarted(10000))
+        return QStringLiteral("<did not start>");
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    return QString::fromLocal8Bit(process.readAll());
+}
+
+#define VERIFY_GOOD_END(run)                                                                       \
+    do {                                                                                           \
+        QVERIFY(run);                                                                              \
+        QVERIFY2(mvtest::waitForEnd(run, 20000), qPrintable(run->output()));                       \
+        QVERIFY2(run->endedWell(), qPrintable(run->output()));                                     \
+        QVERIFY2(mvtest::dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));    \
+    } while (false)
+
+} // namespace
+
+class TestAutoexecSettingsDosbox : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<mvtest::RecordingSink> m_sink;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("SDL_VIDEODRIVER", "dummy");
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    }
+    void init()
+    {
+        resetApp();
+        emulator::forgetAllEmulatorProcesses();
+        Runs::instance().clear();
+        mounting::mountState() = mounting::MountState();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_sink.reset();
+        m_sink = std::make_unique<mvtest::RecordingSink>();
+        QVERIFY(QDir(gameFolder()).removeRecursively());
+        QVERIFY(QDir().mkpath(gameFolder() + QStringLiteral("/QUEST")));
+        QVERIFY(mvtest::writeFile(gameFolder() + QStringLiteral("/QUEST/QUEST.BAT"), reportBat));
+    }
+    void cleanup()
+    {
+        mvtest::quitRunningEmulators();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Runs::instance().clear();
+        mounting::mountState() = mounting::MountState();
+    }
+
+    // A new game: "Reported DOS version:" chosen as the editor shows it (5.0) is stored, and
+    // DOSBox 0.74-3, which takes VER SET, reports it.
+    void chosenVersionReported()
+    {
+        MV_REQUIRE_DOSBOX();
+        setUpGame(m_dir->filePath(QStringLiteral("Configurations")));
+        settings::AutoexecEditorDialog *editor
+            = settings::editAutoexec(nullptr, 14, EmulatorFacts::fromApp());
+        editor->findChild<QRadioButton *>(QStringLiteral("DosVerRadio1"))->click();
+        // The date page is not offered: 0.74-3 has no DATE.
+        editor->findChild<QPushButton *>(QStringLiteral("AutoButton0"))->click();
+        const GameSlot &g = App.Games[14];
+        QCOMPARE(g.DosVerMajor + g.DosVerMinor + g.DosVerBug, QStringLiteral("500"));
+
+        prepareGameRun();
+        QPointer<EmulatorRun> run = runGame();
+        QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+        VERIFY_GOOD_END(run);
+        const QString version = readText(gameFolder() + QStringLiteral("/VER.TXT"));
+        QVERIFY2(version.contains(QStringLiteral("Reported DOS version 5.00")),
+                 qPrintable(version));
+    }
+
+    // GUS on with its driver nowhere: the run starts cleanly, without a stop at a message or a
+    // drive that does not exist, and the user is told; with the driver in drive C's ULTRASND
+    // folder it is loaded and the game still starts.
+    void gusDriverOnlyWhereItIs_data()
+    {
+        QTest::addColumn<qint64>("location");
+        QTest::addColumn<bool>("driverOnC");
+        QTest::newRow("Toolbox folder, no Toolbox copy") << qint64(1) << false;
+        QTest::newRow("drive C without the driver") << qint64(0) << false;
+        QTest::newRow("drive C with the driver") << qint64(0) << true;
+    }
+    void gusDriverOnlyWhereItIs()
+    {
+        MV_REQUIRE_DOSBOX();
+        QFETCH(qint64, location);
+        QFETCH(bool, driverOnC);
+        setUpGame(m_dir->filePath(QStringLiteral("Configurations")));
+        App.Games[14].gus = true;
+        App.Games[14].GusInstalledTo = location;
+        if (driverOnC) {
+            QVERIFY(QDir().mkpath(gameFolder() + QStringLiteral("/ULTRASND")));
+            QVERIFY(mvtest::writeFile(gameFolder() + QStringLiteral("/ULTRASND/ULTRAMID.EXE"),
+                                      endingProgram));
+        }
+        prepareGameRun();
+        QPointer<EmulatorRun> run = runGame();
+        QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+        VERIFY_GOOD_END(run);
+        const QString conf
+            = readText(m_dir->filePath(QStringLiteral("Configurations/Quest/Quest.conf")));
+        QVERIFY2(
+            readText(gameFolder() + QStringLiteral("/RAN.TXT")).contains(QStringLiteral("ran")),
+            qPrintable(conf.mid(conf.indexOf(QStringLiteral("[autoexec]")))
+                       + m_sink->messages.join('\n')));
+        QCOMPARE(conf.contains(QStringLiteral("ultramid.exe")), driverOnC);
+        QCOMPARE(m_sink->messages.join('\n').contains(QStringLiteral("ULTRAMID.EXE")), !driverOnC);
+        // Nothing the program writes of its own into the file is outside ASCII.
+        const QByteArray bytes = conf.toUtf8();
+        QVERIFY(std::none_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) > 127; }));
+    }
+
+    // The forks with DATE set the custom date of a new game (shown as the 1st of January 1980)
+    // in the form of the DOS country the keyboard layout gives.
+    void customDateSet_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<EmulatorFacts>("facts");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("shown");
+        const QString x = QStringLiteral("dosbox-x-2023.03.31/dosbox-x");
+        const QStringList xOptions
+            = {"-nogui", "-nomenu", "-fastlaunch", "-exit", "-time-limit", "60"};
+        const QString s = QStringLiteral("dosbox-staging-0.80.1/dosbox");
+        const QStringList sOptions = {"--noprimaryconf", "--nolocalconf", "--exit"};
+        const EmulatorFacts dbx = conftest::facts("DbxExec", 84, "2023.03.31", "DBox-X", "2023");
+        const EmulatorFacts staging = conftest::staging080();
+        QTest::newRow("DOSBox-X") << x << xOptions << dbx << ""
+                                  << "01/01/1980";
+        QTest::newRow("DOSBox-X German") << x << xOptions << dbx << "gr"
+                                         << "01.01.1980";
+        QTest::newRow("DOSBox-X Swedish") << x << xOptions << dbx << "sv"
+                                          << "1980-01-01";
+        QTest::newRow("Staging") << s << sOptions << staging << ""
+                                 << "01/01/1980";
+        QTest::newRow("Staging British") << s << sOptions << staging << "uk"
+                                         << "01/01/1980";
+        QTest::newRow("Staging Hungarian") << s << sOptions << staging << "hu"
+                                           << "1980.01.01";
+    }
+    void customDateSet()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, options);
+        QFETCH(EmulatorFacts, facts);
+        QFETCH(QString, layout);
+        QFETCH(QString, shown);
+        const QString emulator = fork(program);
+        if (emulator.isEmpty())
+            QSKIP("the fork is not there");
+        setUpGame(m_dir->filePath(QStringLiteral("Configurations")));
+        App.CurrentDOSbName = facts.variant;
+        App.vv = facts.vv;
+        App.DosbMbStr = facts.buildTag;
+        App.dbCreationdate = facts.creationDate;
+        App.Games[14].KbdLayoutlistindex = layout.isEmpty() ? 1 : 2;
+        App.Games[14].kbdlayout = layout;
+        settings::AutoexecEditorDialog *editor = settings::editAutoexec(nullptr, 14, facts);
+        editor->findChild<QRadioButton *>(QStringLiteral("DosVerDateRadio1"))->click();
+        editor->findChild<QPushButton *>(QStringLiteral("AutoButton0"))->click();
+        QCOMPARE(App.Games[14].DbDateYear, qint64(1980));
+
+        GameSlot game = App.Games[14];
+        ConfEnvironment env = conftest::environment();
+        env.home = QDir::homePath();
+        env.KbdShortname = layout;
+        env.QuitDbwhengquits = true;
+        ConfRunFlags flags;
+        flags.GoingToRunGame = true;
+        flags.Mountlinestr = {QStringLiteral("mount c \"") + gameFolder() + QLatin1Char('"'),
+                              QStringLiteral("C:")};
+        game.Mntpath = {QStringLiteral("QUEST"), QStringLiteral("Games")};
+        game.Mntpnt1 = gameFolder();
+        game.PathToGameFldr = gameFolder() + QStringLiteral("/QUEST");
+        const ConfText conf = buildConfText(game, facts, env, flags);
+        const QString file = m_dir->filePath(QStringLiteral("date.conf"));
+        QVERIFY(mvtest::writeFile(file, conf.text.toUtf8()));
+        const QString output
+            = runFork(emulator, options + QStringList {"-conf", file}, m_dir->path());
+        const QString date = readText(gameFolder() + QStringLiteral("/DATE.TXT"));
+        QVERIFY2(date.contains(shown), qPrintable(date + QLatin1Char('\n') + conf.text + output));
+    }
+};
+
+MV_TEST_MAIN(TestAutoexecSettingsDosbox)
+#include "tst_autoexecsettings_dosbox.moc"
