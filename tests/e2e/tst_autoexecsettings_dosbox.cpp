@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "common/RealDosbox.h"
+#include "common/RealForks.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/TestFiles.h"
@@ -93,14 +94,10 @@ QString gameFolder()
     return QDir::home().filePath(QStringLiteral("Games"));
 }
 
-// A fork from the folder of test emulators (MORVALINTH_EMULATORS, by default the shared one);
-// empty when it is not there.
+// A fork from the folder of real forks beside the source tree; empty when it is not there.
 QString fork(const QString &relative)
 {
-    QString folder = qEnvironmentVariable("MORVALINTH_EMULATORS");
-    if (folder.isEmpty())
-        folder = QStringLiteral("/work/shared/emulators");
-    const QString path = QDir(folder).filePath(relative);
+    const QString path = QDir(mvtest::sharedEmulatorsFolder()).filePath(relative);
     return QFileInfo(path).isExecutable() ? path : QString();
 }
 
@@ -186,8 +183,7 @@ private Q_SLOTS:
         const GameSlot &g = App.Games[14];
         QCOMPARE(g.DosVerMajor + g.DosVerMinor + g.DosVerBug, QStringLiteral("500"));
 
-        prepareGameRun();
-        QPointer<EmulatorRun> run = runGame();
+        QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
         VERIFY_GOOD_END(run);
         const QString version = readText(gameFolder() + QStringLiteral("/VER.TXT"));
@@ -219,8 +215,7 @@ private Q_SLOTS:
             QVERIFY(mvtest::writeFile(gameFolder() + QStringLiteral("/ULTRASND/ULTRAMID.EXE"),
                                       endingProgram));
         }
-        prepareGameRun();
-        QPointer<EmulatorRun> run = runGame();
+        QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
         VERIFY_GOOD_END(run);
         const QString conf
@@ -273,8 +268,14 @@ private Q_SLOTS:
         QFETCH(QString, layout);
         QFETCH(QString, shown);
         const QString emulator = fork(program);
-        if (emulator.isEmpty())
-            QSKIP("the fork is not there");
+        if (emulator.isEmpty()) {
+            // In CI the forks must be there; elsewhere the test says where it looked.
+            const QString why
+                = program + QStringLiteral(" is not in ") + mvtest::sharedEmulatorsFolder();
+            if (qEnvironmentVariableIntValue("MORVALINTH_REQUIRE_DOSBOX"))
+                QFAIL(qPrintable(why));
+            QSKIP(qPrintable(why));
+        }
         setUpGame(m_dir->filePath(QStringLiteral("Configurations")));
         App.CurrentDOSbName = facts.variant;
         App.vv = facts.vv;
@@ -293,7 +294,7 @@ private Q_SLOTS:
         env.KbdShortname = layout;
         env.QuitDbwhengquits = true;
         ConfRunFlags flags;
-        flags.GoingToRunGame = true;
+        flags.startsProgram = true;
         flags.Mountlinestr = {QStringLiteral("mount c \"") + gameFolder() + QLatin1Char('"'),
                               QStringLiteral("C:")};
         game.Mntpath = {QStringLiteral("QUEST"), QStringLiteral("Games")};

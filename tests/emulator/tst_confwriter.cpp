@@ -359,8 +359,8 @@ void TestConfWriter::ownTextsArePlainAscii()
     env.PathToLang = QStringLiteral("~/Languages/german.lng");
     env.langexists = true;
     ConfRunFlags flags;
-    flags.GoingToRunGame = true;
-    flags.dbinfo = false;
+    flags.startsProgram = true;
+    flags.startsInformationProgram = false;
     flags.Mountlinestr = {QStringLiteral("mount c \"/home/ann/Games\""), QStringLiteral("C:")};
     slot.GameExefile = QStringLiteral("QUEST.EXE");
 
