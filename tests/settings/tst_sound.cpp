@@ -482,7 +482,10 @@ private Q_SLOTS:
         QCOMPARE((shown == 0 ? c : t)->isChecked(), true);
         QCOMPARE(child<QLabel>(&page, "GusLabel1")->text(),
                  shown == 0 ? QStringLiteral("C:/ULTRASND") : QStringLiteral("T:/ULTRASND"));
-        QTest::mouseClick(shown == 0 ? t : c, Qt::LeftButton);
+        // On the indicator: a radio button takes clicks on its indicator and caption only, and
+        // the tab may be wider than the caption.
+        QRadioButton *other = shown == 0 ? t : c;
+        QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(6, other->height() / 2));
         QCOMPARE(slotAt(slot).GusInstalledTo, choosable ? qint64(shown == 0 ? 1 : 0) : stored);
     }
 
