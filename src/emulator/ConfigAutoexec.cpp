@@ -364,8 +364,9 @@ void writeAutoexecBody(Context &c)
         s.body << QStringLiteral("keyb ") + c.env.KbdShortname + QLatin1Char(' ')
                 + g.KbdCodpageString;
 
-    // A game that boots its drive C has no DOS drive C to change down in.
-    if (mountCheck.bootLines.isEmpty() || mountCheck.hasDriveLine(u'c'))
+    // The folders to change down in are those of drive C: a game that boots its drive C, or
+    // that has none, has none to change down in.
+    if (mountCheck.hasDriveLine(u'c'))
         s.body << driveChangeLines(c);
     if (c.env.AddPauseAfterMountVar)
         s.body << QStringLiteral("pause");
