@@ -2,7 +2,10 @@
 // control has its object name, is at least as large as its content needs and lies inside its
 // parent. The check itself is tried on planted faults.
 
+#include <QComboBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -58,6 +61,49 @@ private Q_SLOTS:
         if (longer)
             QCoreApplication::removeTranslator(&translator);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // The program popup of drive C shows the program's whole name, however long the captions
+    // beside it grow.
+    void driveCPopupsShowWholeNames_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("longer");
+        for (int points : gallery::kFontSizes) {
+            for (bool longer : {false, true})
+                QTest::addRow("%d pt%s", points, longer ? ", long texts" : "") << points << longer;
+        }
+    }
+    void driveCPopupsShowWholeNames()
+    {
+        QFETCH(int, points);
+        QFETCH(bool, longer);
+        resetApp();
+        gallery::LongTextTranslator translator;
+        if (longer)
+            QCoreApplication::installTranslator(&translator);
+        gallery::setFontSize(points);
+        const auto &entries = gallery::entries();
+        const auto entry = std::find_if(entries.begin(), entries.end(), [](const auto &e) {
+            return e.name == QLatin1String("DrvHddGameC");
+        });
+        QVERIFY(entry != entries.end());
+        std::unique_ptr<QWidget> window = gallery::buildShown(*entry);
+        auto *programs = window->findChild<QComboBox *>(QStringLiteral("GameExePopup"));
+        QVERIFY(programs && programs->isVisible());
+        programs->setEditable(false);
+        QStyleOptionComboBox option;
+        option.initFrom(programs);
+        option.currentText = programs->currentText();
+        QCOMPARE(option.currentText, QStringLiteral("KEEN4E.EXE"));
+        const QRect field = programs->style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, programs);
+        const int needed = programs->fontMetrics().horizontalAdvance(option.currentText);
+        window.reset();
+        if (longer)
+            QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(field.width() >= needed,
+                 qPrintable(QStringLiteral("%1 < %2").arg(field.width()).arg(needed)));
     }
 
     void longTextsAreFortyPercentLonger_data()

@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -115,6 +116,20 @@ void showChoice(const std::array<QRadioButton *, 2> &buttons, int choice)
         button->setChecked(choice == i);
         button->setAutoExclusive(true);
     }
+}
+
+// Makes `popup` at least as wide as its longest row needs, so that the layout cannot squeeze a
+// name beside long captions.
+void keepNamesWhole(QComboBox *popup)
+{
+    int widest = 0;
+    for (int row = 0; row < popup->count(); ++row)
+        widest = qMax(widest, popup->fontMetrics().horizontalAdvance(popup->itemText(row)));
+    QStyleOptionComboBox option;
+    option.initFrom(popup);
+    const QSize needed = popup->style()->sizeFromContents(
+        QStyle::CT_ComboBox, &option, QSize(widest, popup->fontMetrics().height()), popup);
+    popup->setMinimumWidth(needed.width());
 }
 
 } // namespace
@@ -634,6 +649,7 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
                 shown && (folderThere ? programs.isEmpty() : !game.GameExefile.isEmpty()));
         }
     }
+    keepNamesWhole(m_programs);
     m_readmes->clear();
     // Each row keeps the folder it was listed from, so that the file opened is the one listed.
     const QString readmeFolder
