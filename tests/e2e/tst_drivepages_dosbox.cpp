@@ -135,6 +135,24 @@ private:
         return slot;
     }
 
+    // Runs the selected game as a double click runs it, to its end: the configuration it was
+    // given and DOSBox's output, which holds none of its complaints.
+    void runSelectedGame(QString &configuration, QString &output)
+    {
+        m_sink->messages.clear();
+        emulator::prepareGameRun();
+        emulator::EmulatorRun *run = emulator::runGame();
+        QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+        const QStringList arguments = run->commandLine().arguments;
+        const qsizetype conf = arguments.indexOf(QStringLiteral("-conf"));
+        QVERIFY(conf >= 0 && conf + 1 < arguments.size());
+        configuration = QString::fromUtf8(fileBytes(arguments.at(conf + 1)));
+        QSignalSpy ended(run, &emulator::EmulatorRun::ended);
+        QVERIFY(ended.wait(60000));
+        output = run->output();
+        QVERIFY2(dosboxComplaints(output).isEmpty(), qPrintable(output));
+    }
+
     // Every drive of the game, set up on the pages.
     void setUpOnThePages(qint64 slot, const EmulatorFacts &facts)
     {
@@ -249,23 +267,15 @@ private Q_SLOTS:
         App.CurrentSelGame = slot;
         App.csg = slot;
         App.CurrentSelList = QStringLiteral("User's Games");
-        m_sink->messages.clear();
-        emulator::prepareGameRun();
-        emulator::EmulatorRun *run = emulator::runGame();
-        QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
-        const QStringList arguments = run->commandLine().arguments;
-        const qsizetype conf = arguments.indexOf(QStringLiteral("-conf"));
-        QVERIFY(conf >= 0 && conf + 1 < arguments.size());
-        const QString configuration = QString::fromUtf8(fileBytes(arguments.at(conf + 1)));
+        QString configuration;
+        QString output;
+        runSelectedGame(configuration, output);
+        QVERIFY(!QTest::currentTestFailed());
         // The CD-ROM folder is on the page's letter, with its label and CD number.
         QVERIFY2(configuration.contains(QRegularExpression(
                      QStringLiteral("mount e \"[^\"]*/CD Folder\" -t cdrom -label \"GAMECD\" "
                                     "-usecd 2"))),
                  qPrintable(configuration));
-        QSignalSpy ended(run, &emulator::EmulatorRun::ended);
-        QVERIFY(ended.wait(60000));
-        const QString output = run->output();
-        QVERIFY2(dosboxComplaints(output).isEmpty(), qPrintable(output));
 
         const QString marker = dosFileText(m_gameFolder + QStringLiteral("/MARKER.TXT"));
         QVERIFY2(marker.contains(QLatin1String("from-floppy-one")), qPrintable(marker + output));
@@ -314,21 +324,13 @@ private Q_SLOTS:
         // The program the add-game wizard found on the floppy.
         g.GameExefile = QStringLiteral("GAME.BAT");
 
-        m_sink->messages.clear();
-        emulator::prepareGameRun();
-        emulator::EmulatorRun *run = emulator::runGame();
-        QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
-        const QStringList arguments = run->commandLine().arguments;
-        const qsizetype conf = arguments.indexOf(QStringLiteral("-conf"));
-        QVERIFY(conf >= 0 && conf + 1 < arguments.size());
-        const QString configuration = QString::fromUtf8(fileBytes(arguments.at(conf + 1)));
+        QString configuration;
+        QString output;
+        runSelectedGame(configuration, output);
+        QVERIFY(!QTest::currentTestFailed());
         QVERIFY2(!configuration.contains(QRegularExpression(QStringLiteral("^C:"),
                                                             QRegularExpression::MultilineOption)),
                  qPrintable(configuration));
-        QSignalSpy ended(run, &emulator::EmulatorRun::ended);
-        QVERIFY(ended.wait(60000));
-        const QString output = run->output();
-        QVERIFY2(dosboxComplaints(output).isEmpty(), qPrintable(output));
         QVERIFY2(!output.contains(QLatin1String("does not exist")), qPrintable(output));
 
         // The marker is a new file on the floppy: its name in the root folder, its text in a

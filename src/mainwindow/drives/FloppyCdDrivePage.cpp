@@ -28,7 +28,6 @@
 #include "mounting/ImageLists.h"
 #include "mounting/ImageScan.h"
 #include "mounting/MountPaths.h"
-#include "platform/FileManager.h"
 #include "platform/PathForms.h"
 #include "ui/EjectButton.h"
 #include "ui/MountKindTiles.h"
@@ -203,17 +202,8 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
         fill();
     });
     images->addWidget(m_boot, 6, 0, 1, 3);
-    m_reveal = new QPushButton(imagePage);
-    m_reveal->setObjectName(QStringLiteral("DrvImgActionBtn1"));
-    connect(m_reveal, &QPushButton::clicked, this, [this] {
-        if (hasSlot(shownSlot()))
-            platform::revealInFileManager(
-                mounting::fullHostPath(slotAt(shownSlot()).ImgMntPathname[at(m_drive)]));
-    });
-    auto *revealRow = new QHBoxLayout;
-    revealRow->addWidget(m_reveal);
-    revealRow->addStretch();
-    images->addLayout(revealRow, 7, 0, 1, 3);
+    m_reveal = imageFolderButton(imagePage, QStringLiteral("DrvImgActionBtn1"));
+    images->addLayout(leftAligned(m_reveal), 7, 0, 1, 3);
     images->setColumnStretch(0, 1);
     m_pages->addWidget(imagePage);
 

@@ -36,7 +36,6 @@
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
 #include "mounting/MountTexts.h"
-#include "platform/FileManager.h"
 #include "platform/SpecialFolders.h"
 #include "toolbox/ToolboxEntries.h"
 #include "ui/EjectButton.h"
@@ -207,16 +206,8 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     }
     imageButtons->addStretch();
     images->addLayout(imageButtons, 4, 0, 1, 3);
-    m_reveal = named(new QPushButton(imagePage), QStringLiteral("DrvImgActionBtn3"));
-    connect(m_reveal, &QPushButton::clicked, this, [this] {
-        if (hasSlot(shownSlot()))
-            platform::revealInFileManager(
-                mounting::fullHostPath(slotAt(shownSlot()).ImgMntPathname[at(m_drive)]));
-    });
-    auto *revealRow = new QHBoxLayout;
-    revealRow->addWidget(m_reveal);
-    revealRow->addStretch();
-    images->addLayout(revealRow, 5, 0, 1, 3);
+    m_reveal = imageFolderButton(imagePage, QStringLiteral("DrvImgActionBtn3"));
+    images->addLayout(leftAligned(m_reveal), 5, 0, 1, 3);
     images->setRowStretch(6, 1);
     images->setColumnStretch(0, 1);
     m_pages->addWidget(imagePage);
