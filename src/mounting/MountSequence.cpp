@@ -72,7 +72,6 @@ void addDriveChange(MountState &state, const MountInputs &in)
     // A game on floppy alone starts from A:; DOS would refuse a change to a drive C it has not
     // got.
     if (state.AddVolumesvar && !state.hasDriveLine(u'c') && state.hasDriveLine(u'a')) {
-        state.DriveToMount = QStringLiteral("a");
         state.addLine(QStringLiteral("A:"));
         return;
     }

@@ -270,7 +270,7 @@ void TestAutoexec::golden_data()
         f.GoingToRunGame = false;
         f.Mountlinestr = {QStringLiteral("imgmount a \"/home/ann/Images/disk1.img\"  -t floppy "
                                          "-fs fat"),
-                          QStringLiteral("A:")};
+                          QStringLiteral("C:")};
     };
     test.env = [](ConfEnvironment &e) { e.Securemode = true; };
     QTest::newRow("test mount") << release << test << "autoexec-test-mount.txt";
@@ -411,9 +411,9 @@ void TestAutoexec::lines_data()
                         "boot -l c",
                         "call QUEST.EXE",
                         "call exit"};
-    // Without drive C there are no folders of it to change down in.
     QTest::newRow("no drive commands")
-        << release << flags([](ConfRunFlags &f) { f.Mountlinestr.clear(); }) << start.mid(1);
+        << release << flags([](ConfRunFlags &f) { f.Mountlinestr.clear(); }) << start;
+    // A game on floppy alone starts on A:, without changing down into the folders of drive C.
     AutoexecCase floppyAlone;
     floppyAlone.game = [](GameSlot &s) {
         s.DrivesMntType[0] = 1;
@@ -422,9 +422,9 @@ void TestAutoexec::lines_data()
     floppyAlone.flags = [](ConfRunFlags &f) {
         f.Mountlinestr = {"mount a \"/srv/a\" -t floppy", "A:"};
     };
-    QTest::newRow("floppy alone") << release << floppyAlone
-                                  << QStringList {"mount a \"/srv/a\" -t floppy",
-                                                  "A:", "call QUEST.EXE", "call exit"};
+    QTest::newRow("floppy alone")
+        << release << floppyAlone
+        << QStringList {"mount a \"/srv/a\" -t floppy", "A:", "call QUEST.EXE", "call exit"};
     QTest::newRow("switched-off floppy drive left out") << release << flags([](ConfRunFlags &f) {
         f.Mountlinestr = {"mount a \"/srv/a\" -t floppy", "mount c \"/home/ann/Games\"", "C:"};
     }) << mounts + start;
@@ -1138,7 +1138,7 @@ void TestAutoexec::veryLongSectionMovesEveryDriveCommand()
 {
     AutoexecCase c = longOwnLines(20);
     c.flags = [](ConfRunFlags &f) {
-        f.Mountlinestr = {QStringLiteral("mount c \"/home/ann/Games\"")};
+        f.Mountlinestr.clear();
         for (int i = 0; i < 20; ++i)
             f.Mountlinestr << QStringLiteral("imgmount a \"/home/ann/%1/disk.img\" -t floppy")
                                   .arg(QString(150, u'd'));
@@ -1149,11 +1149,11 @@ void TestAutoexec::veryLongSectionMovesEveryDriveCommand()
              (QStringList {"mount x \"/home/ann/.local/share/Configurations/Quest\"",
                            "call x:\\MVAUTOEX.BAT", "call QUEST.EXE", "call exit"}));
     const QStringList batch = w.conf.batchFile.split(QStringLiteral("\r\n"));
-    QVERIFY(batch.at(1).startsWith(QLatin1String("imgmount a")));
-    QCOMPARE(batch.at(21), QStringLiteral("C:"));
-    QCOMPARE(batch.at(22), QStringLiteral("cd QUEST"));
-    QCOMPARE(batch.at(23), QStringLiteral("z:\\config.com -securemode"));
-    QVERIFY(batch.at(24).startsWith(QLatin1String("echo 0 ")));
+    QVERIFY(batch.at(0).startsWith(QLatin1String("imgmount a")));
+    QCOMPARE(batch.at(20), QStringLiteral("C:"));
+    QCOMPARE(batch.at(21), QStringLiteral("cd QUEST"));
+    QCOMPARE(batch.at(22), QStringLiteral("z:\\config.com -securemode"));
+    QVERIFY(batch.at(23).startsWith(QLatin1String("echo 0 ")));
 }
 
 void TestAutoexec::sectionFitsWithoutBatchFile()
