@@ -118,16 +118,19 @@ void showChoice(const std::array<QRadioButton *, 2> &buttons, int choice)
 }
 
 // Makes `popup` at least as wide as its longest row needs, so that the layout cannot squeeze a
-// name beside long captions.
+// name beside long captions. A name wider than three DOS names is cut rather than widen the page
+// without end.
 void keepNamesWhole(QComboBox *popup)
 {
+    const QFontMetrics metrics = popup->fontMetrics();
     int widest = 0;
     for (int row = 0; row < popup->count(); ++row)
-        widest = qMax(widest, popup->fontMetrics().horizontalAdvance(popup->itemText(row)));
+        widest = qMax(widest, metrics.horizontalAdvance(popup->itemText(row)));
+    widest = qMin(widest, metrics.horizontalAdvance(QStringLiteral("WWWWWWWW.WWW")) * 3);
     QStyleOptionComboBox option;
     option.initFrom(popup);
     const QSize needed = popup->style()->sizeFromContents(
-        QStyle::CT_ComboBox, &option, QSize(widest, popup->fontMetrics().height()), popup);
+        QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), popup);
     popup->setMinimumWidth(needed.width());
 }
 
