@@ -378,8 +378,11 @@ void writeAutoexecBody(Context &c)
         s.body << QStringLiteral("keyb ") + c.env.KbdShortname + QLatin1Char(' ')
                 + g.KbdCodpageString;
 
-    // A game that boots its drive C has no DOS drive C to change down in.
-    if (mountCheck.bootLines.isEmpty() || mountCheck.hasDriveLine(u'c'))
+    // A game that boots its drive C has no DOS drive C to change down in; a game on floppy alone
+    // starts on A:, where the folders of its drive C are not.
+    const bool startsOnFloppy = !mountCheck.hasDriveLine(u'c')
+        && mountCheck.lines.contains(QStringLiteral("A:"), Qt::CaseInsensitive);
+    if ((mountCheck.bootLines.isEmpty() || mountCheck.hasDriveLine(u'c')) && !startsOnFloppy)
         s.body << driveChangeLines(c);
     if (c.env.AddPauseAfterMountVar)
         s.body << QStringLiteral("pause");

@@ -73,6 +73,11 @@ GameInfoPage::GameInfoPage(QWidget *parent)
     for (int i = Publisher; i <= Year; ++i)
         connect(m_fields[i], &QLineEdit::textEdited, this,
                 [this, i](const QString &text) { storeTyped(i, text); });
+    // The game info dialog's OK (title, genre, description) shows here at once.
+    followChangesOfShownGame([this] {
+        if (m_gameShown)
+            fillFrom(slotAt(shownSlot()), false);
+    });
     retranslate();
 }
 
@@ -101,32 +106,49 @@ void GameInfoPage::showSlot(qint64 slot, const EmulatorFacts &facts)
         showNoGame();
         return;
     }
-    const GameSlot &game = slotAt(slot);
-    m_fields[Title]->setText(core::toSingleLine(game.GameTitle));
-    m_fields[Publisher]->setText(core::toSingleLine(game.GamePublisher));
-    m_fields[Developer]->setText(core::toSingleLine(game.GameDeveloper));
-    m_fields[Year]->setText(core::toSingleLine(game.GameYear));
-    // A genre number outside the known ones names no genre.
-    m_fields[Genre]->setText(gamefiles::genreName(game.GameGenre));
-    for (QLineEdit *field : m_fields) {
+    fillFrom(slotAt(slot), true);
+    m_gameShown = true;
+    m_favourite->setEnabled(true);
+}
+
+void GameInfoPage::fillFrom(const GameSlot &game, bool anotherGame)
+{
+    const QString texts[5]
+        = {core::toSingleLine(game.GameTitle), core::toSingleLine(game.GamePublisher),
+           core::toSingleLine(game.GameDeveloper), core::toSingleLine(game.GameYear),
+           // A genre number outside the known ones names no genre.
+           gamefiles::genreName(game.GameGenre)};
+    for (int i = 0; i < 5; ++i) {
+        QLineEdit *field = m_fields[i];
+        // A field the user is typing in already holds what it stored: it keeps its cursor.
+        if (!anotherGame && field->text() == texts[i])
+            continue;
+        field->setText(texts[i]);
         field->setCursorPosition(0);
         field->setToolTip(field->fontMetrics().horizontalAdvance(field->text()) > field->width()
                               ? field->text()
                               : QString());
     }
-    m_description->clear();
+    QStringList lines;
     for (const QString &line : game.GameDescription) {
-        if (line.isEmpty())
-            continue;
-        const QString shown = core::toSingleLine(line);
-        auto *row = new QListWidgetItem(shown, m_description);
-        row->setToolTip(shown);
+        if (!line.isEmpty())
+            lines << core::toSingleLine(line);
     }
-    m_favourite->setEnabled(true);
+    QStringList shownLines;
+    for (int row = 0; row < m_description->count(); ++row)
+        shownLines << m_description->item(row)->text();
+    if (!anotherGame && shownLines == lines)
+        return;
+    m_description->clear();
+    for (const QString &line : lines) {
+        auto *row = new QListWidgetItem(line, m_description);
+        row->setToolTip(line);
+    }
 }
 
 void GameInfoPage::showNoGame()
 {
+    m_gameShown = false;
     for (QLineEdit *field : m_fields)
         field->clear();
     m_description->clear();

@@ -39,6 +39,8 @@ public:
 
 private:
     void storeTyped(int field, const QString &text);
+    // Shows the game's values; for the game shown already only those that changed.
+    void fillFrom(const GameSlot &game, bool anotherGame);
 
     std::array<QLabel *, 5> m_labels {};
     std::array<QLineEdit *, 5> m_fields {};
@@ -47,6 +49,7 @@ private:
     std::array<QPushButton *, 4> m_editButtons {};
     DialogOpener m_opener;
     bool m_editable = true;
+    bool m_gameShown = false;
 };
 
 } // namespace mainwindow

@@ -9,6 +9,8 @@ GamesFilter::GamesFilter(QObject *parent)
     : QSortFilterProxyModel(parent)
 {
     setDynamicSortFilter(false);
+    // Titles sort whatever their letter case.
+    setSortCaseSensitivity(Qt::CaseInsensitive);
 }
 
 void GamesFilter::setGenre(qint64 genre)

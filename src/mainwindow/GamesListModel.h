@@ -33,6 +33,7 @@ public:
 
     // The list text size, which sizes the built-in picture.
     void setTextSize(qint64 points);
+    qint64 textSize() const { return m_textSize; }
     void setHeaderTexts(const QString &icon, const QString &title);
     // The game's icon file was chosen anew: its row reads it again.
     void refreshSlot(qint64 slot);

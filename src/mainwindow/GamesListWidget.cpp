@@ -112,6 +112,12 @@ GamesListWidget::GamesListWidget(QWidget *parent)
                                                       QHeaderView::Fixed);
     m_games->horizontalHeader()->resizeSection(GamesListModel::IconColumn, 30);
     m_games->horizontalHeader()->setStretchLastSection(true);
+    // A click on a column's header sorts by it, again the other way; the rows start in the
+    // list's own order.
+    m_games->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_games->setSortingEnabled(true);
+    // The rows follow the text size (see eventFilter).
+    m_games->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_games->setMinimumWidth(170);
     m_games->installEventFilter(this);
 
@@ -324,6 +330,21 @@ void GamesListWidget::setTextSize(qint64 points)
 {
     m_textSize->setSize(points);
     m_model->setTextSize(points);
+    fitRowsToText();
+}
+
+void GamesListWidget::fitRowsToText()
+{
+    // Every row is as high as the list's text and the pictures need; the picture column as wide
+    // as the pictures of the text size, so that it narrows again with them.
+    const int picture = builtInProgramPicture(m_model->textSize()).width();
+    const int text = QFontMetrics(m_games->font()).height();
+    QHeaderView *rows = m_games->verticalHeader();
+    rows->setMinimumSectionSize(0);
+    rows->setDefaultSectionSize(qMax(text, picture) + 6);
+    QHeaderView *columns = m_games->horizontalHeader();
+    columns->setMinimumSectionSize(qMin(columns->minimumSectionSize(), 30));
+    columns->resizeSection(GamesListModel::IconColumn, qMax(30, picture + 10));
 }
 
 void GamesListWidget::setEntryActions(std::function<void()> addGame,
@@ -387,6 +408,8 @@ void GamesListWidget::updateTools()
 
 bool GamesListWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_games && event->type() == QEvent::FontChange)
+        fitRowsToText();
     if (watched == m_games && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const qint64 slot = m_filter->slotOfRow(m_games->currentIndex().row());

@@ -91,6 +91,7 @@ private:
     void updateTools();
     void selectRow(int row);
     void followSelection();
+    void fitRowsToText();
 
     QTreeWidget *m_lists = nullptr;
     QTreeWidget *m_genres = nullptr;

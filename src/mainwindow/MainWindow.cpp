@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -467,8 +468,17 @@ void MainWindow::applyListTextSize(qint64 points)
         font.setPointSize(int(points));
         list->setFont(font);
     };
-    for (QAbstractItemView *list : findChildren<QAbstractItemView *>())
-        apply(list);
+    // The lists' column headers keep the window's text size: they are captions, not rows, and
+    // would otherwise take the lists' size from the list around them.
+    for (QAbstractItemView *list : findChildren<QAbstractItemView *>()) {
+        if (qobject_cast<QHeaderView *>(list)) {
+            QFont caption = list->font();
+            caption.setPointSizeF(font().pointSizeF());
+            list->setFont(caption);
+        } else {
+            apply(list);
+        }
+    }
     if (auto *appSupport = findChild<QTextEdit *>(QStringLiteral("AppSprtTextArea")))
         apply(appSupport);
 }

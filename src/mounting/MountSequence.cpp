@@ -69,6 +69,12 @@ void addDriveChange(MountState &state, const MountInputs &in)
     // Drive C of a game that boots may be the very disk it boots, which DOS has not got.
     if (!state.bootLines.isEmpty() && !state.hasDriveLine(u'c'))
         return;
+    // A game on floppy alone starts from A:; DOS would refuse a change to a drive C it has not
+    // got.
+    if (state.AddVolumesvar && !state.hasDriveLine(u'c') && state.hasDriveLine(u'a')) {
+        state.addLine(QStringLiteral("A:"));
+        return;
+    }
     // A user's game with the Gravis UltraSound changes drive at the end of its sound block.
     if (in.justTestMount || !in.game->gus)
         state.addLine(QStringLiteral("C:"));

@@ -2,8 +2,11 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QStyle>
 #include <QToolButton>
+
+#include "ui/Pictures.h"
 
 namespace ui {
 
@@ -45,6 +48,29 @@ void MountKindTiles::showKind(qint64 kind)
     for (int k = 0; k < 3; ++k)
         m_tiles[static_cast<std::size_t>(k)]->setChecked(k == kind);
     m_group->setExclusive(true);
+}
+
+void MountKindTiles::setDrivePictures(const QString &drive, const QString &images)
+{
+    const QSize side = m_tiles[0]->iconSize() * 2;
+    QPixmap crossed(side);
+    crossed.fill(Qt::transparent);
+    {
+        QPainter painter(&crossed);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRect whole(QPoint(0, 0), side);
+        painter.drawPixmap(whole, picture(drive));
+        // The drive with a dark red cross: no drive.
+        painter.setPen(
+            QPen(QColor(0x99, 0x00, 0x00), side.width() / 9.0, Qt::SolidLine, Qt::RoundCap));
+        const QRectF cross = QRectF(whole).adjusted(side.width() * 0.15, side.height() * 0.15,
+                                                    -side.width() * 0.15, -side.height() * 0.15);
+        painter.drawLine(cross.topLeft(), cross.bottomRight());
+        painter.drawLine(cross.topRight(), cross.bottomLeft());
+    }
+    m_tiles[0]->setIcon(QIcon(crossed));
+    m_tiles[2]->setIcon(QIcon(picture(images)));
 }
 
 void MountKindTiles::setTileTexts(const std::array<QString, 3> &texts)

@@ -2,7 +2,8 @@
 // read back as the program starts, and run on the real DOSBox as a double click runs it: A: with
 // two floppy images ticked, drive C at mount level 1 with the program chosen in the popups, a
 // hard-disk image as D:, and a CD-ROM folder on the page's E: with a label and "-usecd 2". Its
-// batch program reads a file from each drive and writes the DOS drive list.
+// batch program reads a file from each drive and writes the DOS drive list. A game on a floppy
+// image alone runs from A:.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,6 +135,23 @@ private:
         return slot;
     }
 
+    // Runs the selected game as a double click runs it, to its end: the configuration it was
+    // given and DOSBox's output, which holds none of its complaints.
+    void runSelectedGame(QString &configuration, QString &output)
+    {
+        m_sink->messages.clear();
+        emulator::EmulatorRun *run = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
+        QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+        const QStringList arguments = run->commandLine().arguments;
+        const qsizetype conf = arguments.indexOf(QStringLiteral("-conf"));
+        QVERIFY(conf >= 0 && conf + 1 < arguments.size());
+        configuration = QString::fromUtf8(fileBytes(arguments.at(conf + 1)));
+        QSignalSpy ended(run, &emulator::EmulatorRun::ended);
+        QVERIFY(ended.wait(60000));
+        output = run->output();
+        QVERIFY2(dosboxComplaints(output).isEmpty(), qPrintable(output));
+    }
+
     // Every drive of the game, set up on the pages.
     void setUpOnThePages(qint64 slot, const EmulatorFacts &facts)
     {
@@ -248,23 +266,15 @@ private Q_SLOTS:
         App.CurrentSelGame = slot;
         App.csg = slot;
         App.CurrentSelList = QStringLiteral("User's Games");
-        m_sink->messages.clear();
-        emulator::EmulatorRun *run
-            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
-        QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
-        const QStringList arguments = run->commandLine().arguments;
-        const qsizetype conf = arguments.indexOf(QStringLiteral("-conf"));
-        QVERIFY(conf >= 0 && conf + 1 < arguments.size());
-        const QString configuration = QString::fromUtf8(fileBytes(arguments.at(conf + 1)));
+        QString configuration;
+        QString output;
+        runSelectedGame(configuration, output);
+        QVERIFY(!QTest::currentTestFailed());
         // The CD-ROM folder is on the page's letter, with its label and CD number.
         QVERIFY2(configuration.contains(QRegularExpression(
                      QStringLiteral("mount e \"[^\"]*/CD Folder\" -t cdrom -label \"GAMECD\" "
                                     "-usecd 2"))),
                  qPrintable(configuration));
-        QSignalSpy ended(run, &emulator::EmulatorRun::ended);
-        QVERIFY(ended.wait(60000));
-        const QString output = run->output();
-        QVERIFY2(dosboxComplaints(output).isEmpty(), qPrintable(output));
 
         const QString marker = dosFileText(m_gameFolder + QStringLiteral("/MARKER.TXT"));
         QVERIFY2(marker.contains(QLatin1String("from-floppy-one")), qPrintable(marker + output));
@@ -275,6 +285,59 @@ private Q_SLOTS:
         // The DOS drive list: the CD-ROM drive under E:, with its label.
         QVERIFY2(marker.contains(QRegularExpression(QStringLiteral("E\\s+CDRom [^\\r\\n]*GAMECD"))),
                  qPrintable(marker));
+    }
+
+    // A game that has only a floppy: its image on A:, drive C switched off on the hard-disk page.
+    // The run changes to A: and starts the program there; its batch file writes the DOS version
+    // and the drive it runs on into a file on the floppy.
+    void floppyOnlyGameRuns()
+    {
+        const QString floppies = inHome(QStringLiteral("Floppy Only"));
+        QVERIFY(QDir().mkpath(floppies));
+        const QString image = floppies + QStringLiteral("/game.img");
+        QVERIFY(makeFat12Floppy(image,
+                                {{"GAME.BAT",
+                                  "@echo off\r\n"
+                                  "ver> MARKER.TXT\r\n"
+                                  "cd>> MARKER.TXT\r\n"}}));
+        const qint64 slot = makeProgram();
+        QVERIFY(slot > 0);
+        const EmulatorFacts facts = EmulatorFacts::fromApp();
+        mounting::setFolderDialog([&](const mounting::FolderRequest &) { return floppies; });
+        mainwindow::FloppyCdDrivePage floppy(mainwindow::FloppyCdDrivePage::Kind::Floppy);
+        floppy.show();
+        floppy.showSlot(slot, facts);
+        click(&floppy, QStringLiteral("DrvFloppyImgCanvas"));
+        click(&floppy, QStringLiteral("DriveBrowseImgBtn"));
+        auto *images = control<QListWidget>(&floppy, QStringLiteral("DrvImgLb"));
+        QCOMPARE(images->count(), 1);
+        images->item(0)->setCheckState(Qt::Checked);
+        mounting::setFolderDialog({});
+        mainwindow::HardDiskDrivePage hdd;
+        hdd.show();
+        hdd.showSlot(slot, facts);
+        click(&hdd, QStringLiteral("DrvHddNoneCanvas"));
+        GameSlot &g = slotAt(slot);
+        QCOMPARE(g.DrivesMntType[1], 0);
+        QCOMPARE(g.ImgMntFloppy[0], QStringLiteral("game.img"));
+        // The program the add-game wizard found on the floppy.
+        g.GameExefile = QStringLiteral("GAME.BAT");
+
+        QString configuration;
+        QString output;
+        runSelectedGame(configuration, output);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY2(!configuration.contains(QRegularExpression(QStringLiteral("^C:"),
+                                                            QRegularExpression::MultilineOption)),
+                 qPrintable(configuration));
+        QVERIFY2(!output.contains(QLatin1String("does not exist")), qPrintable(output));
+
+        // The marker is a new file on the floppy: its name in the root folder, its text in a
+        // cluster of its own.
+        const QByteArray disk = fileBytes(image);
+        QVERIFY2(disk.contains("MARKER  TXT"), qPrintable(configuration + output));
+        QVERIFY2(disk.contains("DOSBox version"), qPrintable(configuration + output));
+        QVERIFY2(disk.contains("A:\\\r\n"), qPrintable(configuration + output));
     }
 };
 

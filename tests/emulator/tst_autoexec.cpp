@@ -528,6 +528,18 @@ void TestAutoexec::lines_data()
                         "call exit"};
     QTest::newRow("no drive commands")
         << release << flags([](ConfRunFlags &f) { f.Mountlinestr.clear(); }) << start;
+    // A game on floppy alone starts on A:, without changing down into the folders of drive C.
+    AutoexecCase floppyAlone;
+    floppyAlone.game = [](GameSlot &s) {
+        s.DrivesMntType[0] = 1;
+        s.DrivesMntType[1] = 0;
+    };
+    floppyAlone.flags = [](ConfRunFlags &f) {
+        f.Mountlinestr = {"mount a \"/srv/a\" -t floppy", "A:"};
+    };
+    QTest::newRow("floppy alone")
+        << release << floppyAlone
+        << QStringList {"mount a \"/srv/a\" -t floppy", "A:", "call QUEST.EXE", "call exit"};
     QTest::newRow("switched-off floppy drive left out") << release << flags([](ConfRunFlags &f) {
         f.Mountlinestr = {"mount a \"/srv/a\" -t floppy", "mount c \"/home/ann/Games\"", "C:"};
     }) << mounts + start;

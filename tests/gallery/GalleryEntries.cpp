@@ -1239,6 +1239,14 @@ const std::vector<Entry> &entries()
                  g.cdlowlevel[0] = true;
              });
          }},
+        {QStringLiteral("DrvCDROMImages"),
+         [] {
+             return drivePage(mainwindow::FloppyCdDrivePage::Kind::CdRom, [](GameSlot &g) {
+                 g.DrivesMntType[3] = 2;
+                 g.ImgMntPathname[3] = QStringLiteral("~/DOS/Courier4/Disks");
+                 g.ImgMntType[3] = QStringLiteral("file");
+             });
+         }},
         {QStringLiteral("DrvHddFolderD"),
          [] {
              return hardDiskPage(15, 2, [](GameSlot &g) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void init() { setUpGames(); }
     void cleanup()
     {
+        platform::setRevealHandlerForTesting({});
         mounting::setFolderDialog({});
         mounting::setOpenFileDialog({});
         platform::setOpenHandlerForTesting({});
@@ -316,13 +318,294 @@ private Q_SLOTS:
         auto *popup = control<QComboBox>(&page, QStringLiteral("DrvFldrCDPopup"));
         QCOMPARE(popup->currentText(), QStringLiteral("7"));
         QVERIFY(App.GamesHasBeenSaved);
-        popup->setFocus();
-        QTest::keyClick(popup, Qt::Key_Up);
-        QCOMPARE(game.UsecdNmbr[1], 2);
         QTest::mouseClick(control<QCheckBox>(&page, QStringLiteral("LowLevelCheckbox")),
                           Qt::LeftButton);
         QVERIFY(game.cdlowlevel[1]);
+        popup->setFocus();
+        QTest::keyClick(popup, Qt::Key_Up);
+        QCOMPARE(game.UsecdNmbr[1], 2);
         QVERIFY(!control<QPushButton>(&page, QStringLiteral("FldrCDBtn"))->isEnabled());
+    }
+
+    // The "-usecd" number, its caption and the help to find it count only with low-level access:
+    // without it they are disabled and the number stays as stored.
+    void usecdOnlyWithLowLevelAccess()
+    {
+        GameSlot &game = slotAt(kGame);
+        game.DrivesMntType[3] = 1;
+        game.UsecdNmbr[0] = 1;
+        Page page(Page::Kind::CdRom);
+        page.setSheets({}, {}, [](qint64, int) {});
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        const QStringList numberControls
+            = {QStringLiteral("DriveLabelFloppyFldr4"), QStringLiteral("DrvFldrCDPopup"),
+               QStringLiteral("FldrCDBtn")};
+        for (const QString &name : numberControls)
+            QVERIFY2(!control<QWidget>(&page, name)->isEnabled(), qPrintable(name));
+        auto *lowLevel = control<QCheckBox>(&page, QStringLiteral("LowLevelCheckbox"));
+        QTest::mouseClick(lowLevel, Qt::LeftButton);
+        for (const QString &name : numberControls)
+            QVERIFY2(control<QWidget>(&page, name)->isEnabled(), qPrintable(name));
+        QTest::mouseClick(lowLevel, Qt::LeftButton);
+        QVERIFY(!game.cdlowlevel[0]);
+        QVERIFY(!control<QWidget>(&page, QStringLiteral("DrvFldrCDPopup"))->isEnabled());
+        QCOMPARE(control<QComboBox>(&page, QStringLiteral("DrvFldrCDPopup"))->currentText(),
+                 QStringLiteral("1"));
+        QCOMPARE(game.UsecdNmbr[0], 1);
+    }
+
+    void floppyCdCaptions()
+    {
+        slotAt(kGame).DrivesMntType[3] = 1;
+        Page page(Page::Kind::CdRom);
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        QCOMPARE(control<QCheckBox>(&page, QStringLiteral("LowLevelCheckbox"))->text(),
+                 QStringLiteral("Low-Level SDL support,"));
+        QCOMPARE(control<QPushButton>(&page, QStringLiteral("FldrCDBtn"))->text(),
+                 QStringLiteral("Which number to choose?…"));
+        QCOMPARE(control<QPushButton>(&page, QStringLiteral("DrvImgBtn1"))->text(),
+                 QStringLiteral("File System…"));
+    }
+
+    // The image page's boot box, size button, multi-floppy note and folder button, by the
+    // drive, the game's boot choice and the emulator.
+    void imagePageRows_data()
+    {
+        QTest::addColumn<int>("drive");
+        QTest::addColumn<QString>("imgBoot");
+        QTest::addColumn<qint64>("vv");
+        QTest::addColumn<bool>("bootEnabled");
+        QTest::addColumn<bool>("bootChecked");
+        QTest::addColumn<bool>("sizeEnabled");
+        QTest::addColumn<bool>("note");
+        QTest::newRow("A: boots") << 0 << "0" << qint64(74) << true << true << false << true;
+        QTest::newRow("C: boots") << 0 << "1" << qint64(74) << false << false << true << true;
+        QTest::newRow("D: boots, on A:")
+            << 0 << "3" << qint64(74) << false << false << true << true;
+        QTest::newRow("no boot") << 0 << "n" << qint64(74) << true << false << true << true;
+        QTest::newRow("0.65") << 0 << "n" << qint64(65) << true << false << true << true;
+        QTest::newRow("0.73") << 0 << "n" << qint64(73) << true << false << true << true;
+        QTest::newRow("a later version")
+            << 0 << "n" << qint64(80) << true << false << true << false;
+        QTest::newRow("D: boots, on D:")
+            << 3 << "3" << qint64(74) << true << true << false << false;
+    }
+    void imagePageRows()
+    {
+        QFETCH(int, drive);
+        QFETCH(QString, imgBoot);
+        QFETCH(qint64, vv);
+        QFETCH(bool, bootEnabled);
+        QFETCH(bool, bootChecked);
+        QFETCH(bool, sizeEnabled);
+        QFETCH(bool, note);
+        GameSlot &game = slotAt(kGame);
+        game.DrivesMntType[std::size_t(drive)] = 2;
+        game.ImgMntPathname[std::size_t(drive)] = m_images;
+        game.ImgMntType[std::size_t(drive)] = QStringLiteral("file");
+        if (drive == 0)
+            game.ImgMntFloppy[0] = QStringLiteral("disk1.img");
+        else
+            game.ImgMntCD[0][0] = QStringLiteral("disk1.img");
+        game.ImgMntCount[std::size_t(drive)] = 1;
+        game.ImgBoot = imgBoot;
+        Page page(drive == 0 ? Page::Kind::Floppy : Page::Kind::CdRom);
+        page.setSheets([](qint64, int) {}, [](qint64, int) {}, [](qint64, int) {});
+        page.show();
+        page.showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DOSBox"), vv));
+        QCOMPARE(page.drive(), drive);
+        auto *boot = control<QCheckBox>(&page, QStringLiteral("ImgMntCheckboxFloppy"));
+        QCOMPARE(boot->isEnabled(), bootEnabled);
+        QCOMPARE(boot->isChecked(), bootChecked);
+        QCOMPARE(control<QPushButton>(&page, QStringLiteral("DrvImgBtn0"))->isEnabled(),
+                 sizeEnabled);
+        QCOMPARE(control<QWidget>(&page, QStringLiteral("DriveLabelFloppyImgText1"))->isVisible(),
+                 note);
+
+        QStringList revealed;
+        platform::setRevealHandlerForTesting([&](const QString &path) {
+            revealed << path;
+            return true;
+        });
+        auto *reveal = control<QPushButton>(&page, QStringLiteral("DrvImgActionBtn1"));
+        QVERIFY(reveal->isVisible());
+        QVERIFY(reveal->isEnabled());
+        QTest::mouseClick(reveal, Qt::LeftButton);
+        platform::setRevealHandlerForTesting({});
+        QCOMPARE(revealed, QStringList {m_images});
+        QVERIFY(slotAt(kGame) == game);
+        QVERIFY(App.GamesHasBeenSaved);
+    }
+
+    // Ticking the boot box of A: takes the -size button away at once; unticking gives it back.
+    void bootBoxAndSizeButton()
+    {
+        GameSlot &game = slotAt(kGame);
+        game.DrivesMntType[0] = 2;
+        game.ImgMntPathname[0] = m_images;
+        game.ImgMntFloppy[0] = QStringLiteral("disk1.img");
+        game.ImgMntCount[0] = 1;
+        game.UseSizeParamsFldr[0] = true;
+        Page page(Page::Kind::Floppy);
+        page.setSheets([](qint64, int) {}, [](qint64, int) {}, [](qint64, int) {});
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        auto *size = control<QPushButton>(&page, QStringLiteral("DrvImgBtn0"));
+        auto *boot = control<QCheckBox>(&page, QStringLiteral("ImgMntCheckboxFloppy"));
+        QVERIFY(size->isEnabled());
+        QTest::mouseClick(boot, Qt::LeftButton);
+        QCOMPARE(game.ImgBoot, QStringLiteral("0"));
+        QVERIFY(!game.UseSizeParamsFldr[0]);
+        QVERIFY(!size->isEnabled());
+        QTest::mouseClick(boot, Qt::LeftButton);
+        QCOMPARE(game.ImgBoot, QStringLiteral("n"));
+        QVERIFY(size->isEnabled());
+    }
+
+    // The image folder is asked for with a title that says which drive it is for.
+    void imageFolderTitles_data()
+    {
+        QTest::addColumn<bool>("cd");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("A:") << false << "Select a folder as Drive A:";
+        QTest::newRow("CD-ROM") << true << "Select a folder as CD-ROM drive:";
+    }
+    void imageFolderTitles()
+    {
+        QFETCH(bool, cd);
+        QFETCH(QString, title);
+        QStringList titles;
+        mounting::setFolderDialog([&](const mounting::FolderRequest &request) {
+            titles << request.title;
+            return m_images;
+        });
+        const int d = cd ? 3 : 0;
+        slotAt(kGame).DrivesMntType[std::size_t(d)] = 2;
+        Page page(cd ? Page::Kind::CdRom : Page::Kind::Floppy);
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        QTest::mouseClick(control<QPushButton>(&page, QStringLiteral("DriveBrowseImgBtn")),
+                          Qt::LeftButton);
+        QCOMPARE(titles, QStringList {title});
+        QCOMPARE(slotAt(kGame).ImgMntPathname[std::size_t(d)], QStringLiteral("~/floppies"));
+    }
+
+    // A confirmed folder eject takes the folder's label with it; A: is a 1.44 MB floppy again.
+    void folderEjects_data()
+    {
+        QTest::addColumn<int>("drive");
+        QTest::addColumn<QString>("freeSize");
+        QTest::newRow("A:") << 0 << "1440";
+        QTest::newRow("D: (CD-ROM)") << 3 << "";
+        QTest::newRow("F: (CD-ROM)") << 5 << "";
+        QTest::newRow("hard disk D:") << 2 << "250";
+    }
+    void folderEjects()
+    {
+        QFETCH(int, drive);
+        QFETCH(QString, freeSize);
+        GameSlot &game = slotAt(kGame);
+        const auto d = std::size_t(drive);
+        game.DrivesMntType[d] = 1;
+        game.Drivepathes[d] = m_folder;
+        game.Drivelabels[d] = QStringLiteral("GAMEDISK");
+        game.ImgMntPathname[3] = m_images; // E: and F: are offered
+        game.ImgMntPathname[4] = m_images;
+        if (d < game.Freesize.size())
+            game.Freesize[d] = QStringLiteral("720");
+        mvtest::RecordingSink sink;
+        sink.answers = {0};
+        std::unique_ptr<mainwindow::DrivePage> page;
+        if (drive == 2)
+            page = std::make_unique<HddPage>();
+        else
+            page = std::make_unique<Page>(drive == 0 ? Page::Kind::Floppy : Page::Kind::CdRom);
+        page->show();
+        page->showSlot(kGame, dosbox074());
+        page->showDrive(drive);
+        QCOMPARE(page->drive(), drive);
+        const QString eject
+            = drive == 2 ? QStringLiteral("EjectCanvasFldr2") : QStringLiteral("EjectCanvasFldr0");
+        QTest::mouseClick(control<QToolButton>(page.get(), eject), Qt::LeftButton);
+        QCOMPARE(sink.questions.size(), 1);
+        QVERIFY(game.Drivepathes[d].isEmpty());
+        QVERIFY(game.Drivelabels[d].isEmpty());
+        QCOMPARE(game.DrivesMntType[d], 1);
+        if (d < game.Freesize.size())
+            QCOMPARE(game.Freesize[d], freeSize);
+    }
+
+    // A CD-ROM drive letter is offered after the first free one only while the drive before it
+    // has an image folder; hard disk D: takes the letter D:.
+    void cdLetters_data()
+    {
+        QTest::addColumn<bool>("hardDiskD");
+        QTest::addColumn<bool>("imagesOnD");
+        QTest::addColumn<bool>("imagesOnE");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("nothing") << false << false << false << "D";
+        QTest::newRow("images on D:") << false << true << false << "DE";
+        QTest::newRow("images on E:") << false << false << true << "DF";
+        QTest::newRow("images on D: and E:") << false << true << true << "DEF";
+        QTest::newRow("hard disk D:") << true << false << false << "E";
+        QTest::newRow("hard disk D:, images on E:") << true << false << true << "EF";
+    }
+    void cdLetters()
+    {
+        QFETCH(bool, hardDiskD);
+        QFETCH(bool, imagesOnD);
+        QFETCH(bool, imagesOnE);
+        QFETCH(QString, offered);
+        GameSlot &game = slotAt(kGame);
+        if (hardDiskD) {
+            game.DrivesMntType[2] = 1;
+            game.Drivepathes[2] = m_folder;
+        }
+        // A folder on the drive before does not count.
+        game.DrivesMntType[3] = 1;
+        game.Drivepathes[3] = m_folder;
+        if (imagesOnD)
+            game.ImgMntPathname[3] = m_images;
+        if (imagesOnE)
+            game.ImgMntPathname[4] = m_images;
+        Page page(Page::Kind::CdRom);
+        page.show();
+        page.showSlot(kGame, dosbox074());
+        QString shown;
+        for (int c = 0; c < 3; ++c) {
+            if (control<QToolButton>(&page, QStringLiteral("DrvLtrCDSegment%1").arg(c))
+                    ->isEnabled())
+                shown += QChar(u'D' + c);
+        }
+        QCOMPARE(shown, offered);
+        QVERIFY(
+            control<QToolButton>(&page, QStringLiteral("DrvLtrCDSegment%1").arg(page.drive() - 3))
+                ->isChecked());
+        QCOMPARE(page.drive(), hardDiskD ? 4 : 3);
+    }
+
+    // Each drive page shows its own drive on the tiles: crossed out for no drive, its disk image
+    // for images.
+    void tilePictures()
+    {
+        Page floppy(Page::Kind::Floppy);
+        Page cd(Page::Kind::CdRom);
+        HddPage hdd;
+        const auto picture = [](QWidget *page, const char *name) {
+            return control<QToolButton>(page, QLatin1String(name))->icon().pixmap(32).toImage();
+        };
+        const QImage floppyNone = picture(&floppy, "DrvFloppyNoneCanvas");
+        const QImage floppyImages = picture(&floppy, "DrvFloppyImgCanvas");
+        QVERIFY(picture(&cd, "DrvFloppyNoneCanvas") != floppyNone);
+        QVERIFY(picture(&cd, "DrvFloppyImgCanvas") != floppyImages);
+        QVERIFY(picture(&hdd, "DrvHddNoneCanvas") != floppyNone);
+        QVERIFY(picture(&hdd, "DrvHddImgCanvas") != floppyImages);
+        QVERIFY(picture(&hdd, "DrvHddImgCanvas") != picture(&cd, "DrvFloppyImgCanvas"));
+        for (QImage image : {floppyNone, floppyImages, picture(&cd, "DrvFloppyImgCanvas"),
+                             picture(&hdd, "DrvHddImgCanvas")})
+            QVERIFY(!image.isNull());
     }
 
     // --- The hard-disk page ---
@@ -760,6 +1043,59 @@ private Q_SLOTS:
         QCOMPARE(programs->currentText(), QStringLiteral("PINBALL.EXE"));
         QCOMPARE(game.GameExefile, QStringLiteral("PINBALL.EXE"));
         QVERIFY(App.GamesHasBeenSaved);
+    }
+
+    // A Toolbox program or included game: the program and readme rows of its game folder stand
+    // on its drive C page, the program is chosen there, and a folder without programs says so.
+    void builtInEntryProgramsAndReadmes()
+    {
+        const QString folder = mvtest::homePath() + QStringLiteral("/Included/Maze");
+        QDir().mkpath(folder);
+        for (const char *name : {"MAZE.EXE", "SETUP.BAT", "README.TXT", "DATA.DAT"})
+            writeFile(folder + QLatin1Char('/') + QLatin1String(name), 10);
+        GameSlot &game = slotAt(kIncluded);
+        game.GameTitle = QStringLiteral("Maze");
+        game.DrivesMntType[1] = 1;
+        game.PathToGameFldr = QStringLiteral("~/Included/Maze");
+        game.GameExefile = QStringLiteral("maze.exe");
+        HddPage page;
+        page.show();
+        page.showSlot(kIncluded, dosbox074());
+        QCOMPARE(control<QStackedWidget>(&page, QStringLiteral("HddPgPnl"))->currentIndex(), 2);
+        auto *programs = control<QComboBox>(&page, QStringLiteral("GameExePopup"));
+        auto *readmes = control<QComboBox>(&page, QStringLiteral("ReadmePopup"));
+        auto *notice = control<QLabel>(&page, QStringLiteral("DrvLabelHddExe3"));
+        for (QWidget *row : {static_cast<QWidget *>(programs), static_cast<QWidget *>(readmes),
+                             control<QWidget>(&page, QStringLiteral("ReadmeBtn")),
+                             control<QWidget>(&page, QStringLiteral("DrvLabelHddExe0"))})
+            QVERIFY2(row->isVisible(), qPrintable(row->objectName()));
+        QVERIFY(!notice->isVisible());
+        QCOMPARE(programs->count(), 2);
+        QCOMPARE(programs->currentText(), QStringLiteral("MAZE.EXE"));
+        QVERIFY(programs->isEnabled());
+        QCOMPARE(readmes->currentText(), QStringLiteral("README.TXT"));
+        QVERIFY(App.NowSaveToolbox == false);
+
+        programs->setCurrentIndex(programs->findText(QStringLiteral("SETUP.BAT")));
+        emit programs->activated(programs->currentIndex());
+        QCOMPARE(game.GameExefile, QStringLiteral("SETUP.BAT"));
+        QVERIFY(unsaved(kIncluded));
+
+        // A game folder without programs: the notice, no program to choose.
+        game.PathToGameFldr = QStringLiteral("~/Included/Gone");
+        page.showSlot(kIncluded, dosbox074());
+        QCOMPARE(programs->count(), 0);
+        QVERIFY(!programs->isEnabled());
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), QStringLiteral("No EXE files has been found in this folder."));
+        QCOMPARE(readmes->count(), 0);
+
+        // A user's game has them on its own drive C page again.
+        slotAt(kGame).DrivesMntType[1] = 1;
+        page.showSlot(kGame, dosbox074());
+        QCOMPARE(control<QStackedWidget>(&page, QStringLiteral("HddPgPnl"))->currentIndex(), 3);
+        QVERIFY(programs->isVisible());
+        QVERIFY(control<QWidget>(&page, QStringLiteral("GrpBoxFldrExe"))->isAncestorOf(programs));
     }
 
     void usersDriveCFolderBrowse_data()

@@ -3,7 +3,10 @@
 // store.
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -17,6 +20,8 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "gamefiles/GameInfoDialog.h"
+#include "gamefiles/GameInfoTexts.h"
 #include "mainwindow/GameInfoPage.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListWidget.h"
@@ -161,6 +166,93 @@ private slots:
         QCOMPARE(shownSlots(), (QList<qint64> {6}));
     }
 
+    // A click on the "Game title" header sorts the rows by title, a second the other way; a row
+    // still gives its own game.
+    void titleHeaderSorts()
+    {
+        m_parts.games->showList(1);
+        auto *games = find<QTableView>("GametitleLb");
+        QHeaderView *header = games->horizontalHeader();
+        const auto clickTitle = [header] {
+            QTest::mouseClick(
+                header->viewport(), Qt::LeftButton, {},
+                QPoint(header->sectionViewportPosition(1) + 10, header->height() / 2));
+        };
+        const auto titles = [this] {
+            QStringList shown;
+            for (qint64 slot : shownSlots())
+                shown << slotAt(slot).GameTitle;
+            return shown;
+        };
+        slotAt(17).GameTitle = QStringLiteral("alpha");
+        QCOMPARE(titles(), (QStringList {"Keen", "Keen", "Doom", "alpha"}));
+        clickTitle();
+        QCOMPARE(titles(), (QStringList {"alpha", "Doom", "Keen", "Keen"}));
+        clickTitle();
+        QCOMPARE(titles(), (QStringList {"Keen", "Keen", "Doom", "alpha"}));
+        QCOMPARE(shownSlots().mid(2), (QList<qint64> {16, 17}));
+        QVERIFY(m_parts.games->selectSlot(16));
+        QCOMPARE(games->currentIndex().row(), 2);
+        QCOMPARE(App.CurrentSelGame, qint64(16));
+        QCOMPARE(m_parts.info->findChild<QLineEdit *>(QStringLiteral("GameInfoField0"))->text(),
+                 QStringLiteral("Doom"));
+    }
+
+    // What the game info dialog's OK stores shows on the page at once: title, genre and
+    // description.
+    void gameInfoDialogShowsAtOnce()
+    {
+        m_parts.games->showList(1);
+        QVERIFY(m_parts.games->selectSlot(16));
+        m_parts.info->setDialogOpener([this](qint64 slot, int page) {
+            gamefiles::GameInfoDialog::openFor(m_splitter.get(), slot, page);
+        });
+        const auto onPage = [this](const char *name) {
+            return m_parts.info->findChild<QLineEdit *>(QLatin1String(name))->text();
+        };
+        const auto dialog = [this] {
+            auto *opened = m_splitter->findChild<gamefiles::GameInfoDialog *>();
+            if (!opened)
+                qFatal("no dialog");
+            return opened;
+        };
+        const auto ok = [](QWidget *d) {
+            d->findChild<QPushButton *>(QStringLiteral("GameInfoBtn0"))->click();
+            delete d;
+        };
+
+        QTest::mouseClick(m_parts.info->findChild<QPushButton *>(QStringLiteral("GmsinfoBtn2")),
+                          Qt::LeftButton);
+        QWidget *d = dialog();
+        d->findChild<QPushButton *>(QStringLiteral("DescrEditBtn0"))->click();
+        auto *rows = d->findChild<QListWidget *>(QStringLiteral("GameDescrListbox"));
+        rows->item(rows->count() - 1)->setText(QStringLiteral("A new line"));
+        ok(d);
+        auto *description
+            = m_parts.info->findChild<QListWidget *>(QStringLiteral("GameDescrListbox"));
+        QCOMPARE(description->count(), 1);
+        QCOMPARE(description->item(0)->text(), QStringLiteral("A new line"));
+
+        QTest::mouseClick(m_parts.info->findChild<QPushButton *>(QStringLiteral("GmsinfoBtn1")),
+                          Qt::LeftButton);
+        d = dialog();
+        d->findChild<QListWidget *>(QStringLiteral("GameInfoListbox"))->setCurrentRow(2);
+        ok(d);
+        QCOMPARE(slotAt(16).GameGenre, 2);
+        QCOMPARE(onPage("GameInfoField4"), gamefiles::genreName(2));
+
+        QTest::mouseClick(m_parts.info->findChild<QPushButton *>(QStringLiteral("GmsinfoBtn3")),
+                          Qt::LeftButton);
+        d = dialog();
+        auto *title = d->findChild<QLineEdit *>(QStringLiteral("GameInfoField0"));
+        title->selectAll();
+        QTest::keyClicks(title, QStringLiteral("Doom II"));
+        ok(d);
+        QCOMPARE(slotAt(16).GameTitle, QStringLiteral("Doom II"));
+        QCOMPARE(onPage("GameInfoField0"), QStringLiteral("Doom II"));
+        QCOMPARE(onPage("GameInfoField1"), QStringLiteral("Publisher 2"));
+    }
+
     void typingStoresOneLine()
     {
         m_parts.games->showList(1);
@@ -170,6 +262,14 @@ private slots:
         QTest::keyClicks(publisher, QStringLiteral("Apogee"));
         QCOMPARE(slotAt(14).GamePublisher, QStringLiteral("Apogee"));
         QCOMPARE(changed.count(), 6); // the clearing by code stored nothing
+        // Typing in the middle goes on where the cursor stands.
+        publisher->setCursorPosition(3);
+        QTest::keyClicks(publisher, QStringLiteral("xy"));
+        QCOMPARE(publisher->text(), QStringLiteral("Apoxygee"));
+        QCOMPARE(publisher->cursorPosition(), 5);
+        QTest::keyClick(publisher, Qt::Key_Backspace);
+        QTest::keyClick(publisher, Qt::Key_Backspace);
+        QCOMPARE(slotAt(14).GamePublisher, QStringLiteral("Apogee"));
         publisher->selectAll();
         publisher->insert(QStringLiteral("Id\nSoftware"));
         emit publisher->textEdited(publisher->text());

@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTableView>
@@ -202,6 +204,42 @@ private slots:
         QVERIFY(program.quitByCloseButton());
         QCOMPARE(fileBytes(gamesList()), listBytes);
         QCOMPARE(QFileInfo(gamesList()).lastModified(), listTime);
+    }
+
+    // The text size slider's largest steps: the games list's rows grow with the text and its
+    // header stays whole; back at the smallest step the picture column narrows again.
+    void rowsFollowTheTextSize()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        MainWindow &window = *program.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *lists = window.findChild<QTreeWidget *>(QStringLiteral("ListboxArea"));
+        lists->setCurrentItem(lists->topLevelItem(1));
+        auto *games = window.findChild<QTableView *>(QStringLiteral("GametitleLb"));
+        auto *slider = window.findChild<QSlider *>(QStringLiteral("Slider1"));
+        QVERIFY(games && slider);
+        QVERIFY(games->model()->rowCount() >= 2);
+        slider->setValue(0);
+        const int smallPictureColumn = games->columnWidth(0);
+        const int header = games->horizontalHeader()->height();
+        for (const int position : {4, 5}) {
+            slider->setValue(position);
+            QCOMPARE(App.ShTSize[0], qint64(position == 4 ? 30 : 36));
+            QCOMPARE(games->font().pointSize(), int(App.ShTSize[0]));
+            const int text = QFontMetrics(games->font()).height();
+            QVERIFY2(games->rowHeight(0) >= text,
+                     qPrintable(QStringLiteral("%1 < %2").arg(games->rowHeight(0)).arg(text)));
+            QCOMPARE(games->rowViewportPosition(1), games->rowHeight(0));
+            QHeaderView *columns = games->horizontalHeader();
+            QVERIFY(columns->height() >= QFontMetrics(columns->font()).height());
+            QCOMPARE(columns->height(), header);
+        }
+        slider->setValue(0);
+        QCOMPARE(games->columnWidth(0), smallPictureColumn);
+        QVERIFY(games->rowHeight(0) < QFontMetrics(games->font()).height() * 2);
+        QVERIFY(program.quitByCloseButton());
     }
 
     void badStoredSizes_data()

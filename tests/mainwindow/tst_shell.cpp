@@ -7,6 +7,7 @@
 #include <QActionGroup>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QSlider>
@@ -387,9 +388,12 @@ private slots:
         QWidget *larger = window.findChild<QWidget *>(QStringLiteral("SizeCanvas1"));
         QWidget *smaller = window.findChild<QWidget *>(QStringLiteral("SizeCanvas0"));
         QVERIFY(slider && larger && smaller);
+        // The lists' column headers are captions: they keep the window's size.
         const auto everyListAt = [&window](int points) {
             for (QAbstractItemView *list : window.findChildren<QAbstractItemView *>()) {
-                if (list->font().pointSize() != points)
+                const int wanted
+                    = qobject_cast<QHeaderView *>(list) ? window.font().pointSize() : points;
+                if (list->font().pointSize() != wanted)
                     return false;
             }
             return true;

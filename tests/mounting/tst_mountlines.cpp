@@ -200,7 +200,7 @@ private Q_SLOTS:
             w.game.DrivesMntType[1] = 0;
             w.game.Drivepathes[1] = QStringLiteral("/srv/c");
             w.game.Gamefolder = QStringLiteral("MAZE");
-        }) << QStringList {QStringLiteral("mount a \"/srv/a\" -t floppy"), QStringLiteral("C:")};
+        }) << QStringList {QStringLiteral("mount a \"/srv/a\" -t floppy"), QStringLiteral("A:")};
         QTest::newRow("hard disk D and CD-ROM drives")
             << Setup([](World &w) {
                    w.game.DrivesMntType[2] = 1;

@@ -2,7 +2,10 @@
 // control has its object name, is at least as large as its content needs and lies inside its
 // parent. The check itself is tried on planted faults.
 
+#include <QComboBox>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -19,10 +22,25 @@ class TestGallery : public QObject
 
 private:
     QFont m_font;
+    gallery::LongTextTranslator m_longer;
+
+    // Builds `entry` and shows it at `points`, with the longer texts where asked (until cleanup).
+    std::unique_ptr<QWidget> shownAt(const gallery::Entry &entry, int points, bool longer)
+    {
+        resetApp();
+        if (longer)
+            QCoreApplication::installTranslator(&m_longer);
+        gallery::setFontSize(points);
+        return gallery::buildShown(entry);
+    }
 
 private Q_SLOTS:
     void initTestCase() { m_font = QApplication::font(); }
-    void cleanup() { QApplication::setFont(m_font); }
+    void cleanup()
+    {
+        QCoreApplication::removeTranslator(&m_longer);
+        QApplication::setFont(m_font);
+    }
 
     void everyWindowFits_data()
     {
@@ -46,18 +64,46 @@ private Q_SLOTS:
         QFETCH(int, entry);
         QFETCH(int, points);
         QFETCH(bool, longer);
-        resetApp();
-        gallery::LongTextTranslator translator;
-        if (longer)
-            QCoreApplication::installTranslator(&translator);
-        gallery::setFontSize(points);
         std::unique_ptr<QWidget> window
-            = gallery::buildShown(gallery::entries()[std::size_t(entry)]);
+            = shownAt(gallery::entries()[std::size_t(entry)], points, longer);
         const QStringList problems = gallery::layoutProblems(window.get());
         window.reset();
-        if (longer)
-            QCoreApplication::removeTranslator(&translator);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // The program popup of drive C shows the program's whole name, however long the captions
+    // beside it grow.
+    void driveCPopupsShowWholeNames_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("longer");
+        for (int points : gallery::kFontSizes) {
+            for (bool longer : {false, true})
+                QTest::addRow("%d pt%s", points, longer ? ", long texts" : "") << points << longer;
+        }
+    }
+    void driveCPopupsShowWholeNames()
+    {
+        QFETCH(int, points);
+        QFETCH(bool, longer);
+        const auto &entries = gallery::entries();
+        const auto entry = std::find_if(entries.begin(), entries.end(), [](const auto &e) {
+            return e.name == QLatin1String("DrvHddGameC");
+        });
+        QVERIFY(entry != entries.end());
+        std::unique_ptr<QWidget> window = shownAt(*entry, points, longer);
+        auto *programs = window->findChild<QComboBox *>(QStringLiteral("GameExePopup"));
+        QVERIFY(programs && programs->isVisible());
+        programs->setEditable(false);
+        QStyleOptionComboBox option;
+        option.initFrom(programs);
+        option.currentText = programs->currentText();
+        QCOMPARE(option.currentText, QStringLiteral("KEEN4E.EXE"));
+        const QRect field = programs->style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, programs);
+        const int needed = programs->fontMetrics().horizontalAdvance(option.currentText);
+        QVERIFY2(field.width() >= needed,
+                 qPrintable(QStringLiteral("%1 < %2").arg(field.width()).arg(needed)));
     }
 
     void longTextsAreFortyPercentLonger_data()

@@ -15,6 +15,7 @@
 #include "mainwindow/drives/DrivePageRules.h"
 #include "mounting/DriveFolderChoice.h"
 #include "mounting/MountPaths.h"
+#include "platform/FileManager.h"
 #include "platform/SpecialFolders.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/EjectButton.h"
@@ -158,6 +159,26 @@ QPushButton *DrivePage::imageSheetButton(QWidget *parent, int which, const QStri
             sheet(shownSlot(), m_drive);
     });
     return button;
+}
+
+QPushButton *DrivePage::imageFolderButton(QWidget *parent, const QString &name)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(name);
+    connect(button, &QPushButton::clicked, this, [this] {
+        if (hasSlot(shownSlot()))
+            platform::revealInFileManager(
+                mounting::fullHostPath(slotAt(shownSlot()).ImgMntPathname[at(m_drive)]));
+    });
+    return button;
+}
+
+QHBoxLayout *DrivePage::leftAligned(QWidget *widget)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(widget);
+    row->addStretch();
+    return row;
 }
 
 mounting::FolderChoice DrivePage::askFolder(const QString &title, const QString &startFolder)

@@ -11,6 +11,7 @@
 #include "ui/GamePage.h"
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -79,6 +80,10 @@ protected:
     // The button of the image size sheet (0) or of the image file-system sheet (1): it opens the
     // sheet the main window installed for the drive shown.
     QPushButton *imageSheetButton(QWidget *parent, int which, const QString &name);
+    // The button that opens the image folder of the drive shown in the file manager.
+    QPushButton *imageFolderButton(QWidget *parent, const QString &name);
+    // A row holding `widget` at its left.
+    static QHBoxLayout *leftAligned(QWidget *widget);
     // Asks the user for a drive folder, opening at `startFolder`.
     static mounting::FolderChoice askFolder(const QString &title, const QString &startFolder);
     // The stored folder as a full path, or the user's documents folder where none is stored.

@@ -42,6 +42,8 @@ FloppyCdPageState floppyCdPageState(int drive, qint64 mountType, const EmulatorF
     state.emptyOption = !mounted && mounting::emptyDrivesAllowed(facts);
     // The description of the empty drive stands where the first line would.
     state.firstLine = !state.emptyOption;
+    const qint64 vv = facts.vv;
+    state.multiFloppyNote = drive == 0 && (vv == 65 || (vv >= 70 && vv <= 74));
     return state;
 }
 
@@ -153,7 +155,9 @@ std::array<bool, 2> drivesMenuSizeItems(const QString &list, SizeMenuPage page, 
 
 std::array<bool, 3> cdDriveChoices(const GameSlot &game)
 {
-    return {!mounting::hardDiskDInUse(game), true, true};
+    const bool hardDiskD = mounting::hardDiskDInUse(game);
+    return {!hardDiskD, hardDiskD || !game.ImgMntPathname[3].isEmpty(),
+            !game.ImgMntPathname[4].isEmpty()};
 }
 
 int firstCdDrive(const GameSlot &game)
@@ -184,6 +188,16 @@ bool bootBoxOffered(const GameSlot &game, int drive)
         return !game.ImgMntHdd[d - 1].isEmpty();
     const auto &names = drive == 0 ? game.ImgMntFloppy : game.ImgMntCD[d - 3];
     return std::any_of(names.begin(), names.end(), [](const QString &n) { return !n.isEmpty(); });
+}
+
+FloppyCdBootState floppyCdBootState(const GameSlot &game, int drive)
+{
+    FloppyCdBootState state;
+    const int boot = bootDrive(game.ImgBoot);
+    state.checked = boot == drive;
+    state.enabled = bootBoxOffered(game, drive) && (boot == -1 || boot == drive);
+    state.sizeButton = boot != drive;
+    return state;
 }
 
 QString typedLabel(const QString &text)

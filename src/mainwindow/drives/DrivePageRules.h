@@ -32,6 +32,9 @@ struct FloppyCdPageState
     bool cdOptions = false; // low-level box, "-usecd" popup and the count button
     bool emptyOption = false; // the empty-drive box and its description
     bool firstLine = true;
+    // The note that more than one floppy image needs the "boot" command: drive A: under the plain
+    // DOSBox releases 0.65 to 0.74.
+    bool multiFloppyNote = false;
 };
 // A mount type outside 0 to 2 shows the folder page with nothing mounted, as 0 does.
 FloppyCdPageState floppyCdPageState(int drive, qint64 mountType, const EmulatorFacts &facts);
@@ -105,8 +108,9 @@ enum class SizeMenuPage { Floppy, HardDisk, CdRom, Other };
 std::array<bool, 2> drivesMenuSizeItems(const QString &list, SizeMenuPage page, int drive,
                                         const GameSlot &game);
 
-// The drive numbers of the CD-ROM drive chooser that the game may use: D: (3) is taken while the
-// game mounts a hard disk as D:.
+// The drive numbers of the CD-ROM drive chooser that the game may use: the first free letter (D:,
+// or E: while the game mounts a hard disk as D:), and each letter after it only while the CD-ROM
+// drive before it has an image folder, so that the drives a game uses follow each other.
 std::array<bool, 3> cdDriveChoices(const GameSlot &game);
 // The CD-ROM drive the page opens with: 4 (E:) while hard disk D: is in use, else 3 (D:).
 int firstCdDrive(const GameSlot &game);
@@ -117,6 +121,15 @@ bool hardDiskDChoice(const GameSlot &game);
 int bootDrive(const QString &imgBoot);
 // The boot box of drive `drive` is offered while the drive has images to boot from.
 bool bootBoxOffered(const GameSlot &game, int drive);
+
+// The boot row of the image page of drive A: or a CD-ROM drive.
+struct FloppyCdBootState
+{
+    bool checked = false; // the drive is the game's boot drive
+    bool enabled = false; // it has images to boot from and no other drive boots
+    bool sizeButton = false; // the -size geometry is for images DOS mounts, not for a boot
+};
+FloppyCdBootState floppyCdBootState(const GameSlot &game, int drive);
 
 // A drive label as typed or pasted: one line, control characters removed, at most 11 characters.
 QString typedLabel(const QString &text);

@@ -20,6 +20,7 @@
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
 #include "data/Defaults.h"
+#include "gamefiles/GameInfoTexts.h"
 #include "mainwindow/drives/DrivePageRules.h"
 #include "mounting/DriveCommands.h"
 #include "mounting/DriveFolderChoice.h"
@@ -59,6 +60,10 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
                                       QStringLiteral("DrvFloppyImgCanvas")},
                                      this);
     m_tiles->setObjectName(QStringLiteral("DrvFloppyTiles"));
+    if (kind == Kind::Floppy)
+        m_tiles->setDrivePictures(QStringLiteral("TbFloppy32"), QStringLiteral("floppyicon64"));
+    else
+        m_tiles->setDrivePictures(QStringLiteral("TbCDROM32"), QStringLiteral("cdricon64"));
     column->addWidget(m_tiles);
     connect(m_tiles, &ui::MountKindTiles::kindChosen, this, &FloppyCdDrivePage::chooseKind);
 
@@ -105,6 +110,8 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
         const qint64 slot = shownSlot();
         const auto c = at(m_drive - 3);
         editSlot(slot, [c, on](GameSlot &g) { g.cdlowlevel[c] = on; });
+        // The "-usecd" number is used only with low-level access.
+        fill();
     });
     cdRow->addWidget(m_lowLevel);
     cdRow->addStretch();
@@ -189,8 +196,14 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     images->addLayout(buttons, 5, 0, 1, 3);
     m_boot = new QCheckBox(imagePage);
     m_boot->setObjectName(QStringLiteral("ImgMntCheckboxFloppy"));
-    connect(m_boot, &QCheckBox::clicked, this, &FloppyCdDrivePage::storeBoot);
+    connect(m_boot, &QCheckBox::clicked, this, [this](bool boot) {
+        storeBoot(boot);
+        // A boot image takes no -size geometry.
+        fill();
+    });
     images->addWidget(m_boot, 6, 0, 1, 3);
+    m_reveal = imageFolderButton(imagePage, QStringLiteral("DrvImgActionBtn1"));
+    images->addLayout(leftAligned(m_reveal), 7, 0, 1, 3);
     images->setColumnStretch(0, 1);
     m_pages->addWidget(imagePage);
 
@@ -232,15 +245,17 @@ void FloppyCdDrivePage::retranslate()
     m_imageBrowse->setText(pageText("Browse…"));
     m_folderTexts[2]->setText(mounting::DrivePathtoOverlayText());
     m_folderTexts[4]->setText(QStringLiteral("-usecd"));
-    m_lowLevel->setText(mounting::DriveLowLevelText());
-    m_countCd->setText(mounting::CountCDText());
+    // The caption leads on to the "-usecd" number beside it.
+    m_lowLevel->setText(mounting::DriveLowLevelText() + QLatin1Char(','));
+    m_countCd->setText(mounting::DriveLowLevelBtntext());
     m_countCd->setToolTip(mounting::CountCDTooltipText());
     m_emptyDrive->setText(mounting::MntEmptyFloppyText());
     m_emptyDescription->setText(mounting::MntEmptyFloppyDescrText());
     m_imageTexts[1]->setText(mounting::DriveA_MultifloppyText());
     m_imageButtons[0]->setText(mounting::SetSizeText());
-    m_imageButtons[1]->setText(mounting::FileSystemText());
+    m_imageButtons[1]->setText(mounting::FileSystemText() + QStringLiteral("…"));
     m_boot->setText(mounting::ImgBootText());
+    m_reveal->setText(gamefiles::OpenFldrinFinderText());
     fill();
 }
 
@@ -315,7 +330,11 @@ void FloppyCdDrivePage::fill()
     for (QWidget *w : {static_cast<QWidget *>(m_lowLevel), static_cast<QWidget *>(m_folderTexts[4]),
                        static_cast<QWidget *>(m_usecd), static_cast<QWidget *>(m_countCd)})
         w->setVisible(state.cdOptions);
-    m_countCd->setEnabled(bool(m_countCdSheet));
+    // The number and the help to find it count only with low-level access.
+    const bool lowLevel = cd && game.cdlowlevel[at(d - 3)];
+    m_folderTexts[4]->setEnabled(lowLevel);
+    m_usecd->setEnabled(lowLevel);
+    m_countCd->setEnabled(lowLevel && bool(m_countCdSheet));
     if (cd) {
         const auto c = at(d - 3);
         const QSignalBlocker quietBox(m_lowLevel);
@@ -343,19 +362,26 @@ void FloppyCdDrivePage::fill()
     m_imageTexts[0]->setText(
         core::replacePlaceholder(mounting::DrivePathtoimgText(), u"#Drvtype",
                                  cd ? mounting::TypeCdromText() : mounting::TypeFloppyText()));
-    m_imageTexts[1]->setVisible(!cd && !mounting::multipleFloppyImages(m_facts));
+    m_imageTexts[1]->setVisible(state.multiFloppyNote);
     m_imageFolder->setText(game.ImgMntPathname[di]);
     m_imageEject->setEnabled(!game.ImgMntPathname[di].isEmpty());
-    m_imageButtons[0]->setEnabled(bool(m_sizeSheet));
+    m_reveal->setEnabled(!game.ImgMntPathname[di].isEmpty());
     m_imageButtons[1]->setEnabled(bool(m_fileSystemSheet));
     fillImageList(game);
 
     m_boot->setVisible(!cd);
-    m_boot->setEnabled(bootBoxOffered(game, d));
+    showBootRow(game);
+}
+
+void FloppyCdDrivePage::showBootRow(const GameSlot &game)
+{
+    const FloppyCdBootState boot = floppyCdBootState(game, m_drive);
+    m_boot->setEnabled(boot.enabled);
     {
         const QSignalBlocker quiet(m_boot);
-        m_boot->setChecked(bootDrive(game.ImgBoot) == d);
+        m_boot->setChecked(boot.checked);
     }
+    m_imageButtons[0]->setEnabled(boot.sizeButton && bool(m_sizeSheet));
 }
 
 void FloppyCdDrivePage::fillImageList(const GameSlot &shown)
@@ -404,10 +430,11 @@ void FloppyCdDrivePage::browseImageFolder()
     if (!hasSlot(slot))
         return;
     const int d = m_drive;
-    const mounting::FolderChoice choice = askFolder(
-        mounting::SelimgFileTitleText(),
-        App.PathToimages.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                   : mounting::fullHostPath(App.PathToimages));
+    const mounting::FolderChoice choice
+        = askFolder(d == 0 ? mounting::DriveAselFolderText() : mounting::DriveCDselFolderText(),
+                    App.PathToimages.isEmpty()
+                        ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                        : mounting::fullHostPath(App.PathToimages));
     if (!choice.taken)
         return;
     editSlot(slot, [d, &choice](GameSlot &g) {
@@ -427,10 +454,15 @@ void FloppyCdDrivePage::ejectFolder(int row)
         return;
     const int d = m_drive;
     editSlot(slot, [d, row](GameSlot &g) {
-        if (row == 0)
-            g.Drivepathes[at(d)].clear();
-        else
+        if (row == 1) {
             g.DrivesOverlay[0].clear();
+            return;
+        }
+        // The label belonged to the folder; an empty A: is a 1.44 MB floppy again.
+        g.Drivepathes[at(d)].clear();
+        g.Drivelabels[at(d)].clear();
+        if (d == 0)
+            g.Freesize[0] = QStringLiteral("1440");
     });
     fill();
 }
@@ -479,9 +511,7 @@ void FloppyCdDrivePage::tickImage(QListWidgetItem *item)
         if (g.ImgMntCount[at(d)] == 0 && bootDrive(g.ImgBoot) == d)
             g.ImgBoot = QStringLiteral("n");
     });
-    const QSignalBlocker quiet(m_boot);
-    m_boot->setEnabled(bootBoxOffered(slotAt(slot), d));
-    m_boot->setChecked(bootDrive(slotAt(slot).ImgBoot) == d);
+    showBootRow(core::adaptedSettings(slotAt(slot), m_facts));
 }
 
 } // namespace mainwindow

@@ -4,8 +4,8 @@
 // ("DrvCDROM"): how the drive is mounted, its folder and label, its image folder with the images
 // ticked to mount, the boot image and the CD options. Every user's change is stored at once.
 
-#include <array>
 #include "mainwindow/drives/DrivePage.h"
+#include <array>
 
 class QCheckBox;
 class QComboBox;
@@ -46,6 +46,7 @@ public:
 private:
     void fill() override;
     void fillImageList(const GameSlot &shown);
+    void showBootRow(const GameSlot &shown);
     void browseFolder(int row);
     void browseImageFolder();
     void ejectFolder(int row);
@@ -78,6 +79,7 @@ private:
     QListWidget *m_images;
     std::array<QPushButton *, 2> m_imageButtons {};
     QCheckBox *m_boot;
+    QPushButton *m_reveal;
 };
 
 } // namespace mainwindow

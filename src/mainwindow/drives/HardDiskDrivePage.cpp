@@ -15,6 +15,7 @@
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -35,8 +36,8 @@
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
 #include "mounting/MountTexts.h"
-#include "platform/FileManager.h"
 #include "platform/SpecialFolders.h"
+#include "toolbox/ToolboxEntries.h"
 #include "ui/Captions.h"
 #include "ui/EjectButton.h"
 #include "ui/MountKindTiles.h"
@@ -117,6 +118,23 @@ void showChoice(const std::array<QRadioButton *, 2> &buttons, int choice)
     }
 }
 
+// Makes `popup` at least as wide as its longest row needs, so that the layout cannot squeeze a
+// name beside long captions. A name wider than three DOS names is cut rather than widen the page
+// without end.
+void keepNamesWhole(QComboBox *popup)
+{
+    const QFontMetrics metrics = popup->fontMetrics();
+    int widest = 0;
+    for (int row = 0; row < popup->count(); ++row)
+        widest = qMax(widest, metrics.horizontalAdvance(popup->itemText(row)));
+    widest = qMin(widest, metrics.horizontalAdvance(QStringLiteral("WWWWWWWW.WWW")) * 3);
+    QStyleOptionComboBox option;
+    option.initFrom(popup);
+    const QSize needed = popup->style()->sizeFromContents(
+        QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), popup);
+    popup->setMinimumWidth(needed.width());
+}
+
 } // namespace
 
 HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
@@ -133,6 +151,7 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
                                       QStringLiteral("DrvHddImgCanvas")},
                                      this);
     m_tiles->setObjectName(QStringLiteral("DrvHddTiles"));
+    m_tiles->setDrivePictures(QStringLiteral("TbHdd864Dark"), QStringLiteral("imageicon64"));
     connect(m_tiles, &ui::MountKindTiles::kindChosen, this, &HardDiskDrivePage::chooseKind);
     column->addWidget(m_tiles);
 
@@ -191,16 +210,8 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     }
     imageButtons->addStretch();
     images->addLayout(imageButtons, 4, 0, 1, 3);
-    m_reveal = named(new QPushButton(imagePage), QStringLiteral("DrvImgActionBtn3"));
-    connect(m_reveal, &QPushButton::clicked, this, [this] {
-        if (hasSlot(shownSlot()))
-            platform::revealInFileManager(
-                mounting::fullHostPath(slotAt(shownSlot()).ImgMntPathname[at(m_drive)]));
-    });
-    auto *revealRow = new QHBoxLayout;
-    revealRow->addWidget(m_reveal);
-    revealRow->addStretch();
-    images->addLayout(revealRow, 5, 0, 1, 3);
+    m_reveal = imageFolderButton(imagePage, QStringLiteral("DrvImgActionBtn3"));
+    images->addLayout(leftAligned(m_reveal), 5, 0, 1, 3);
     images->setRowStretch(6, 1);
     images->setColumnStretch(0, 1);
     m_pages->addWidget(imagePage);
@@ -259,7 +270,11 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     lists->addWidget(m_listsOverlayBrowse, 3, 2);
     m_listsTexts[3] = noteLabel(listsPage, QStringLiteral("DrvLabelHDDFldrC3"));
     lists->addWidget(m_listsTexts[3], 4, 0, 1, 3);
-    lists->setRowStretch(5, 1);
+    // The program and readme rows of drive C move here for a Toolbox program or included game.
+    m_listsFiles = new QGridLayout;
+    m_listsFiles->setColumnStretch(1, 1);
+    lists->addLayout(m_listsFiles, 5, 0, 1, 3);
+    lists->setRowStretch(6, 1);
     lists->setColumnStretch(0, 1);
     m_pages->addWidget(listsPage);
 
@@ -325,14 +340,8 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     box->addWidget(m_levels, 1, 1);
     box->addWidget(m_refresh[0], 1, 2);
     box->addWidget(m_usersBrowses[0], 1, 3);
-    box->addWidget(m_usersTexts[0], 2, 0);
-    box->addWidget(m_programs, 2, 1);
-    box->addWidget(m_refresh[1], 2, 2);
-    box->addWidget(m_usersTexts[2], 2, 3);
-    box->addWidget(m_usersTexts[1], 3, 0);
-    box->addWidget(m_readmes, 3, 1);
-    box->addWidget(m_readmeOpen, 3, 2, 1, 2);
-    box->addWidget(m_usersTexts[3], 4, 0, 1, 4);
+    m_usersFiles = box;
+    placeFileRows(true);
     box->addWidget(separator(m_usersGroup, QStringLiteral("Separator1")), 5, 0, 1, 4);
     box->addWidget(m_usersChoices[1], 6, 0);
     box->addWidget(m_usersFields[0], 6, 1);
@@ -355,6 +364,32 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     m_pages->addWidget(usersPage);
 
     retranslate();
+}
+
+void HardDiskDrivePage::placeFileRows(bool usersGame)
+{
+    if (m_filesOnUsersPage == usersGame)
+        return;
+    m_filesOnUsersPage = usersGame;
+    // Rows 2 to 4 of the group of a user's game, in line with its mount-level row; rows 0 to 2 of
+    // their own grid under the drive C rows of the other lists.
+    QGridLayout *grid = usersGame ? m_usersFiles : m_listsFiles;
+    const int top = usersGame ? 2 : 0;
+    grid->addWidget(m_usersTexts[0], top, 0);
+    grid->addWidget(m_programs, top, 1);
+    grid->addWidget(m_refresh[1], top, 2);
+    grid->addWidget(m_usersTexts[2], top, 3);
+    grid->addWidget(m_usersTexts[1], top + 1, 0);
+    grid->addWidget(m_readmes, top + 1, 1);
+    grid->addWidget(m_readmeOpen, top + 1, 2, 1, 2);
+    grid->addWidget(m_usersTexts[3], top + 2, 0, 1, 4);
+    // A widget moved to another page is hidden; all but the spare caption are shown again (the
+    // notice is shown or hidden by the fill).
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_usersTexts[0]), static_cast<QWidget *>(m_programs),
+          static_cast<QWidget *>(m_refresh[1]), static_cast<QWidget *>(m_usersTexts[1]),
+          static_cast<QWidget *>(m_readmes), static_cast<QWidget *>(m_readmeOpen)})
+        w->show();
 }
 
 void HardDiskDrivePage::setSheets(DriveSheet sizeSheet, DriveSheet fileSystemSheet)
@@ -447,6 +482,8 @@ void HardDiskDrivePage::fill()
     fillImagePage(game, title);
     fillListsDriveC(game);
     fillUsersDriveC(game);
+    placeFileRows(list == GameList::UsersGames);
+    fillFileRows(game, list != GameList::UsersGames);
 }
 
 void HardDiskDrivePage::fillFolderPage(const GameSlot &game, const QString &title)
@@ -543,40 +580,6 @@ void HardDiskDrivePage::fillUsersDriveC(const GameSlot &game)
     m_refresh[0]->setEnabled(state.levelRow);
     m_usersBrowses[0]->setEnabled(state.levelRow);
 
-    const QString folder = driveCFolder(game);
-    const bool folderThere = !folder.isEmpty() && QDir(folder).exists();
-    {
-        const QSignalBlocker quiet(m_programs);
-        m_programs->clear();
-        const QStringList programs = gamefiles::programFiles(folder);
-        m_programs->addItems(programs);
-        // A stored program the folder does not hold (now) is shown and stays stored.
-        int index = -1;
-        if (!game.GameExefile.isEmpty()) {
-            index = int(programs.indexOf(game.GameExefile));
-            if (index < 0) {
-                m_programs->addItem(game.GameExefile);
-                index = m_programs->count() - 1;
-            }
-        }
-        m_programs->setCurrentIndex(index);
-        m_programs->setEnabled(m_programs->count() > 0);
-        if (!folderThere && !game.GameExefile.isEmpty())
-            m_usersTexts[3]->setText(core::replacePlaceholder(
-                mounting::PathToGameFldrNotMounted1Text(), u"#GameExeFile", game.GameExefile));
-        else
-            m_usersTexts[3]->setText(gamefiles::GameExeFileNotFoundText());
-        m_usersTexts[3]->setVisible(
-            hasSlot(shownSlot())
-            && (folderThere ? programs.isEmpty() : !game.GameExefile.isEmpty()));
-    }
-    m_readmes->clear();
-    // Each row keeps the folder it was listed from, so that the file opened is the one listed.
-    for (const QString &name : gamefiles::readmeFiles(folder))
-        m_readmes->addItem(name, folder);
-    m_readmes->setEnabled(m_readmes->count() > 0);
-    m_readmeOpen->setEnabled(m_readmes->count() > 0);
-
     m_usersBrowses[1]->setEnabled(state.ownFolderBrowse);
     m_usersFields[0]->setEnabled(state.ownFolderField);
     m_usersFields[0]->setText(state.ownFolderField ? game.Drivepathes[1] : QString());
@@ -591,6 +594,65 @@ void HardDiskDrivePage::fillUsersDriveC(const GameSlot &game)
           static_cast<QWidget *>(m_usersBrowses[2])})
         w->setEnabled(state.overlayRow);
     m_usersEjects[1]->setEnabled(state.overlayEject);
+}
+
+void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
+{
+    // A user's game is looked at in its drive C folder, a Toolbox program or included game in
+    // its game folder.
+    const QString folder
+        = builtIn ? mounting::fullHostPath(game.PathToGameFldr) : driveCFolder(game);
+    const bool folderThere = !folder.isEmpty() && QDir(folder).exists();
+    const bool shown = hasSlot(shownSlot());
+    QStringList programs = gamefiles::programFiles(folder);
+    // A built-in entry that starts one program of its folder lists only that one.
+    if (builtIn && toolbox::hasFixedProgram(game.GameTitle))
+        programs.removeIf([&game](const QString &name) {
+            return name.compare(game.GameExefile, Qt::CaseInsensitive) != 0;
+        });
+    {
+        const QSignalBlocker quiet(m_programs);
+        m_programs->clear();
+        m_programs->addItems(programs);
+        int index = -1;
+        for (int i = 0; i < programs.size(); ++i) {
+            if (programs.at(i).compare(game.GameExefile, Qt::CaseInsensitive) == 0)
+                index = i;
+        }
+        if (builtIn) {
+            // The program can be chosen while the stored one is there.
+            m_programs->setCurrentIndex(index);
+            m_programs->setEnabled(index >= 0);
+            m_refresh[1]->setEnabled(!programs.isEmpty());
+            m_usersTexts[3]->setText(gamefiles::GameExeFileNotFoundText());
+            m_usersTexts[3]->setVisible(shown && programs.isEmpty());
+        } else {
+            // A stored program the folder does not hold (now) is shown and stays stored.
+            if (index < 0 && !game.GameExefile.isEmpty()) {
+                m_programs->addItem(game.GameExefile);
+                index = m_programs->count() - 1;
+            }
+            m_programs->setCurrentIndex(index);
+            m_programs->setEnabled(m_programs->count() > 0);
+            m_refresh[1]->setEnabled(true);
+            if (!folderThere && !game.GameExefile.isEmpty())
+                m_usersTexts[3]->setText(core::replacePlaceholder(
+                    mounting::PathToGameFldrNotMounted1Text(), u"#GameExeFile", game.GameExefile));
+            else
+                m_usersTexts[3]->setText(gamefiles::GameExeFileNotFoundText());
+            m_usersTexts[3]->setVisible(
+                shown && (folderThere ? programs.isEmpty() : !game.GameExefile.isEmpty()));
+        }
+    }
+    keepNamesWhole(m_programs);
+    m_readmes->clear();
+    // Each row keeps the folder it was listed from, so that the file opened is the one listed.
+    const QString readmeFolder
+        = builtIn ? gamefiles::builtInReadmeFolder(folder, game.GameTitle) : folder;
+    for (const QString &name : gamefiles::readmeFiles(readmeFolder))
+        m_readmes->addItem(name, readmeFolder);
+    m_readmes->setEnabled(m_readmes->count() > 0);
+    m_readmeOpen->setEnabled(m_readmes->count() > 0);
 }
 
 void HardDiskDrivePage::browseDriveFolder()
@@ -658,13 +720,14 @@ void HardDiskDrivePage::ejectDriveFolder()
     const int d = m_drive;
     const QString freeSize = data::updateStandardFreeSize(m_facts);
     editSlot(slot, [d, &freeSize](GameSlot &g) {
+        // The label belonged to the folder.
         g.Drivepathes[at(d)].clear();
+        g.Drivelabels[at(d)].clear();
         g.Freesize[at(d)] = freeSize;
         if (d != 1)
             return;
         // Drive C falls back to the base drive C (or the game folder's mount point) where one
         // is defined; otherwise it stays a folder drive, now without a folder.
-        g.Drivelabels[1].clear();
         if (!App.BaseDrivecName.isEmpty())
             g.MntFldrOrFileAsDriveC = 0;
         else

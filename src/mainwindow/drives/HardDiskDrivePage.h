@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -50,6 +51,10 @@ private:
     void fillImagePage(const GameSlot &game, const QString &title);
     void fillListsDriveC(const GameSlot &game);
     void fillUsersDriveC(const GameSlot &game);
+    // The program and readme rows of drive C, of a user's game or of a built-in entry.
+    void fillFileRows(const GameSlot &game, bool builtIn);
+    // Puts the program and readme rows on the page of a user's game or on that of the others.
+    void placeFileRows(bool usersGame);
     void browseDriveFolder();
     void browseOverlay();
     void browseGameFolder(bool ownFolder);
@@ -111,6 +116,10 @@ private:
     QPushButton *m_readmeOpen;
     std::array<QLineEdit *, 3> m_usersFields {};
     std::array<ui::EjectButton *, 2> m_usersEjects {};
+
+    QGridLayout *m_usersFiles = nullptr;
+    QGridLayout *m_listsFiles = nullptr;
+    bool m_filesOnUsersPage = false;
 };
 
 } // namespace mainwindow
