@@ -71,7 +71,7 @@ void addDriveChange(MountState &state, const MountInputs &in)
         return;
     // A game on floppy alone starts from A:; DOS would refuse a change to a drive C it has not
     // got.
-    if (state.AddVolumesvar && !state.hasDriveLine(u'c') && state.hasDriveLine(u'a')) {
+    if (in.addGameDrives && !state.hasDriveLine(u'c') && state.hasDriveLine(u'a')) {
         state.addLine(QStringLiteral("A:"));
         return;
     }
