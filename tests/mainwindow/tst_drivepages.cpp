@@ -1087,7 +1087,7 @@ private Q_SLOTS:
         QCOMPARE(programs->count(), 0);
         QVERIFY(!programs->isEnabled());
         QVERIFY(notice->isVisible());
-        QCOMPARE(notice->text(), QStringLiteral("No EXE files has been found in this folder."));
+        QCOMPARE(notice->text(), QStringLiteral("No EXE files have been found in this folder."));
         QCOMPARE(readmes->count(), 0);
 
         // A user's game has them on its own drive C page again.
