@@ -7,10 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "core/App.h"
 #include "core/Messages.h"
+#include "core/SaveFile.h"
 #include "data/ArraySizing.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
@@ -68,9 +68,9 @@ RecordLayout buildToolboxRecord()
 
     data::pickAllBut(out, data::displaySettingsLines());
     data::pickAllBut(out, data::cpuSettingsLines());
-    data::pick(out, data::memSettingsLines(),
-               {"Memsize", "MemVar", "UseLoadfix", "Loadfix", "MidiMpu401", "MidiDevice",
-                "MidiConfig"});
+    data::pick(
+        out, data::memSettingsLines(),
+        {"Memsize", "MemVar", "UseLoadfix", "Loadfix", "MidiMpu401", "MidiDevice", "MidiConfig"});
 
     // The mixer switch stands right after the channels.
     RecordLine sbMixer;
@@ -117,8 +117,7 @@ const ToolboxListShape &toolboxListShape(ToolboxList list)
 {
     static const ToolboxListShape programs {2, 5, core::kFirstToolboxSlot, core::kLastToolboxSlot,
                                             u"Morvalinth8 (Toolbox).MvToolbX64"};
-    static const ToolboxListShape included {3, 8, core::kFirstIncludedSlot,
-                                            core::kLastIncludedSlot,
+    static const ToolboxListShape included {3, 8, core::kFirstIncludedSlot, core::kLastIncludedSlot,
                                             u"Morvalinth8 (Gms included).MvToolbGmsX64"};
     return list == ToolboxList::Programs ? programs : included;
 }
@@ -172,15 +171,9 @@ ToolboxListSaveResult writeToolboxList(ToolboxList list)
         return fail(InternalGamesFolderFailedText(), QDir::toNativeSeparators(folder));
     const QByteArray bytes = composeToolboxList(list);
     // One flag stands for changes to both lists: the list the change did not reach keeps its file.
-    if (QFile current(result.filePath);
-        current.size() == bytes.size() && current.open(QIODevice::ReadOnly)
-        && current.readAll() == bytes)
-        return result;
-    QSaveFile file(result.filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(ToolboxListNotSavedText(), file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return fail(ToolboxListNotSavedText(), file.errorString());
+    if (const core::SaveResult saved = core::SaveFile::saveChanged(result.filePath, bytes);
+        !saved.ok())
+        return fail(ToolboxListNotSavedText(), saved.reason);
     return result;
 }
 
@@ -246,10 +239,10 @@ ToolboxListReadResult readToolboxListFile(ToolboxList list, const QString &fileP
     data::RecordReadState state;
     state.revision = std::max<qint64>(*revision, 0);
     for (GameSlot &slot : copy) {
-        const data::RecordReadProblem problem
-            = data::readRecord(in, *format.layout, slot, state);
+        const data::RecordReadProblem problem = data::readRecord(in, *format.layout, slot, state);
         if (problem != data::RecordReadProblem::None)
-            return damaged(in.lineNumber() + (problem == data::RecordReadProblem::BadNumber ? 0 : 1),
+            return damaged(in.lineNumber()
+                               + (problem == data::RecordReadProblem::BadNumber ? 0 : 1),
                            QString::fromLatin1(state.member));
         if (format.finishRecord)
             format.finishRecord(slot);
