@@ -732,6 +732,65 @@ private Q_SLOTS:
         QVERIFY(!App.JustTestMount);
     }
 
+    // Drive C that would give DOS a system folder is left out; without it the game has nothing to
+    // start from, so nothing starts and the user learns why.
+    void systemFolderAsDriveCStartsNothing_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("root") << "/"
+                              << "\"/\"";
+        QTest::newRow("etc") << "/etc/"
+                             << "\"/etc\"";
+        QTest::newRow("home") << "~/"
+                              << "\"" + home() + "\"";
+    }
+
+    void systemFolderAsDriveCStartsNothing()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, named);
+        GameSlot &game = App.Games[20];
+        game.PathToGameFldr = folder;
+        game.GameExefile = QStringLiteral("KEEN.EXE");
+        game.DrivesMntType[1] = 1;
+        game.Mntnumber = 0;
+        App.CurrentSelGame = 20;
+        prepareGameRun();
+        QVERIFY(!runGame());
+        QVERIFY(!Runs::instance().current());
+        QCOMPARE(m_sink->messages.size(), 1);
+        QVERIFY2(m_sink->messages.first().contains(QLatin1String("not started")),
+                 qPrintable(m_sink->messages.first()));
+        QVERIFY2(m_sink->messages.first().contains(named), qPrintable(m_sink->messages.first()));
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(m_record));
+    }
+
+    // One refused line of the game's own AUTOEXEC is told once, with the other lines the run
+    // could not give DOSBox; the run goes on without it.
+    void refusedAutoexecLineIsToldOnce()
+    {
+        const QString folder = home() + QStringLiteral("/Games/KEEN");
+        QVERIFY(QDir().mkpath(folder));
+        GameSlot &game = App.Games[20];
+        game.PathToGameFldr = QStringLiteral("~/Games/KEEN/");
+        game.GameExefile = QStringLiteral("KEEN.EXE");
+        game.DrivesMntType[1] = 1;
+        game.Mntnumber = 0;
+        game.Autoexec[0] = QStringLiteral("mount e /etc");
+        App.CurrentSelGame = 20;
+        const Recorded r = runAndRecord([] {
+            prepareGameRun();
+            return runGame();
+        });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        QCOMPARE(m_sink->messages.size(), 1);
+        QVERIFY(m_sink->messages.first().contains(QLatin1String("mount e /etc")));
+        const QString conf = configurations() + QStringLiteral("/Keen/Keen.conf");
+        QVERIFY(!mvtest::fileText(conf).contains(QLatin1String("mount e /etc")));
+    }
+
     // A flag left behind by an earlier action (a test of the drives, the Toolbox program, an
     // opened program) is not the next game's: the double click starts the game.
     void gameRunSetsItsOwnFlags_data()
