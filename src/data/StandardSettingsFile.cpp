@@ -246,9 +246,8 @@ SettingsFileResult writeStandardSettings()
             letter = QStringLiteral("R");
         }
     }
-    SettingsFileResult result
-        = writeSettingsFile(dosbPrefs80Path(), kDOSbPrefs80Revision, currentLines(),
-                            QStringLiteral("app.SaveDosbPrefs"));
+    SettingsFileResult result = writeSettingsFile(dosbPrefs80Path(), kDOSbPrefs80Revision,
+                                                  currentLines(), QStringLiteral("app.SaveDosbPrefs"));
     // Beside the file, only when it was written (a newer or damaged one stays whole with it).
     if (result.status == SettingsFileStatus::Done) {
         if (const core::SaveResult overlay = writeStandardOverlay(); !overlay.ok()) {

@@ -321,7 +321,7 @@ QByteArray batchLine(const BlankImageLayout &target, const QString &dosFileName)
     QByteArray line;
     if (target.kind == ImageKind::Floppy)
         line = target.fileSystem ? "imgmount a " + name + " -t floppy"
-                                 : "imgmount 0 " + name + " -t floppy -fs none";
+                               : "imgmount 0 " + name + " -t floppy -fs none";
     else if (target.fileSystem)
         line = "imgmount d " + name + " -t hdd";
     else
@@ -346,8 +346,8 @@ QString batchPathFor(const QString &folder, const QString &name)
     return QDir(folder).filePath(base + QStringLiteral(".bat"));
 }
 
-WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folder,
-                            const QString &name, bool withBatchFile, bool replaceExisting)
+WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folder, const QString &name,
+                            bool withBatchFile, bool replaceExisting)
 {
     WriteResult result;
     result.imagePath = imagePathFor(folder, name);

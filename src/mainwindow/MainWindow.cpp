@@ -173,10 +173,10 @@ MainWindow::StartOutcome MainWindow::startProgram()
         closeStartupProgress();
     });
     if (started.completed && !started.result.foldersReady) {
+        const core::DataFolderCheck &folders = started.result.folders;
         core::showMessage(
             QApplication::translate("Startup", "Morvalinth cannot create its data folder."),
-            App.PathToAppSupport.isEmpty() ? platform::applicationSupportFolder()
-                                           : App.PathToAppSupport);
+            folders.folder + QLatin1Char('\n') + folders.reason);
         return StartOutcome::DataFolderMissing;
     }
 

@@ -135,7 +135,8 @@ StartupResult runStartupSequence()
     App.mvVersion = QLatin1String(ProgramVersion);
     App.DosbVersionLatest = 74;
 
-    if (!prepareDataFolders()) {
+    result.folders = core::checkDataFolders();
+    if (!result.folders.complete) {
         App.DasProgrammStartet = false;
         return result;
     }

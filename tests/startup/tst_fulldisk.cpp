@@ -97,6 +97,8 @@ private Q_SLOTS:
     void cleanup();
     void everyWriterKeepsTheOldFile_data();
     void everyWriterKeepsTheOldFile();
+    void dataFolderProblemsNameTheFolder_data();
+    void dataFolderProblemsNameTheFolder();
 
 private:
     QString m_data; // the program's data folder, on a small tmpfs of its own
@@ -330,6 +332,49 @@ void TestFullDisk::everyWriterKeepsTheOldFile()
         QVERIFY2(messages.contains(QDir::toNativeSeparators(w.file)), qPrintable(messages));
         QVERIFY2(messages.contains(reason), qPrintable(messages));
     }
+}
+
+// A start that cannot use its data folder names the folder that is the problem, and why.
+void TestFullDisk::dataFolderProblemsNameTheFolder_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("folder"); // below the data folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only") << "read-only"
+                               << ""
+                               << "Read-only file system";
+    QTest::newRow("games list a file") << "file"
+                                       << "Games List"
+                                       << "A file stands";
+    QTest::newRow("configurations a file") << "file"
+                                           << "Configurations"
+                                           << "A file stands";
+    QTest::newRow("preferences a link loop") << "loop"
+                                             << "Preferences"
+                                             << "Too many levels of symbolic links";
+}
+
+void TestFullDisk::dataFolderProblemsNameTheFolder()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, folder);
+    QFETCH(QString, reason);
+    const QString path = folder.isEmpty() ? m_data : QDir(m_data).filePath(folder);
+    if (problem == u"read-only") {
+        QVERIFY(runMount({QStringLiteral("--bind"), m_data, m_data}));
+        m_bound = true;
+        QVERIFY(runMount({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), m_data}));
+    } else {
+        QVERIFY(QDir(path).removeRecursively());
+        if (problem == u"file")
+            QVERIFY(core::SaveFile::save(path, "in the way").ok());
+        else
+            QVERIFY(QFile::link(path, path));
+    }
+    const core::DataFolderCheck check = core::checkDataFolders();
+    QVERIFY(!check.complete);
+    QCOMPARE(check.folder, QDir::toNativeSeparators(path));
+    QVERIFY2(check.reason.contains(reason), qPrintable(check.reason));
 }
 
 MV_TEST_MAIN(TestFullDisk)
