@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -149,6 +150,23 @@ SaveResult SaveFile::saveChanged(const QString &path, QByteArrayView bytes)
         return result;
     }
     return save(path, bytes);
+}
+
+QStringList SaveFile::leftOverFiles(const QString &folder)
+{
+    // Qt names them with six random letters. A suffix of one letter case only may be a name of
+    // the user's own ("backup"): such a file is left alone, since a left-over copy that stays
+    // costs only room.
+    static const QRegularExpression unfinished(
+        QStringLiteral("^.+\\.(?i:txt|conf|bat|html|MvGamesX64|MvToolbX64|MvToolbGmsX64)"
+                       "\\.(?=[A-Za-z]*[a-z])(?=[A-Za-z]*[A-Z])[A-Za-z]{6}$"));
+    QStringList found;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (unfinished.match(name).hasMatch())
+            found << dir.filePath(name);
+    }
+    return found;
 }
 
 } // namespace core

@@ -12,6 +12,7 @@
 #include <QByteArrayView>
 #include <QSaveFile>
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -62,6 +63,11 @@ public:
     static SaveResult save(const QString &path, QByteArrayView bytes, bool makeFolder = false);
     // The same, but a file that holds `bytes` already is not written again.
     static SaveResult saveChanged(const QString &path, QByteArrayView bytes);
+
+    // The unfinished new files that saves cut short (a crash, a kill) left in `folder`: where the
+    // system cannot make a nameless temporary file, the new one is "<name>.XXXXXX" beside the old
+    // one until it takes its place. Only names of the kinds of file this program writes count.
+    static QStringList leftOverFiles(const QString &folder);
 
 private:
     bool fail(SaveResult::Status status, int osError);
