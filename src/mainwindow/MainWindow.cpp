@@ -152,6 +152,9 @@ MainWindow::StartOutcome MainWindow::startProgram()
         return StartOutcome::AlreadyRunning;
     }
     m_started = true;
+    m_documents = new startup::DocumentReceiver(this);
+    m_documents->hold();
+    m_documents->listen(startup::SingleInstance::defaultDataFolder());
 
     startup::installProgramHooks();
     startup::startupHooks().checkTolbrek = [this] { toolbox::askInformationProgramUpdate(this); };
