@@ -79,6 +79,18 @@ private:
     QString configurations() const { return support() + QStringLiteral("/Configurations"); }
     QString home() const { return QDir::homePath(); }
 
+    // Game 20, selected, with KEEN.EXE in `folder` (as stored) as its drive C.
+    GameSlot &selectGameIn(const QString &folder)
+    {
+        GameSlot &game = App.Games[20];
+        game.PathToGameFldr = folder;
+        game.GameExefile = QStringLiteral("KEEN.EXE");
+        game.DrivesMntType[1] = 1;
+        game.Mntnumber = 0;
+        App.CurrentSelGame = 20;
+        return game;
+    }
+
     // Runs `start`, waits for the fake emulator to end, and gives what it was started with.
     template<typename Start> Recorded runAndRecord(Start start)
     {
@@ -708,14 +720,8 @@ private Q_SLOTS:
 
     void testMountCommandsAddTheGamesDrives()
     {
-        const QString folder = home() + QStringLiteral("/Games/KEEN");
-        QVERIFY(QDir().mkpath(folder));
-        GameSlot &game = App.Games[20];
-        game.PathToGameFldr = QStringLiteral("~/Games/KEEN/");
-        game.GameExefile = QStringLiteral("KEEN.EXE");
-        game.DrivesMntType[1] = 1;
-        game.Mntnumber = 0;
-        App.CurrentSelGame = 20;
+        QVERIFY(QDir().mkpath(home() + QStringLiteral("/Games/KEEN")));
+        selectGameIn(QStringLiteral("~/Games/KEEN/"));
 
         // A run without the preparation (after an earlier run) only changes drive.
         Recorded r = runAndRecord([] { return runGame(); });
@@ -750,12 +756,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, folder);
         QFETCH(QString, named);
-        GameSlot &game = App.Games[20];
-        game.PathToGameFldr = folder;
-        game.GameExefile = QStringLiteral("KEEN.EXE");
-        game.DrivesMntType[1] = 1;
-        game.Mntnumber = 0;
-        App.CurrentSelGame = 20;
+        selectGameIn(folder);
         prepareGameRun();
         QVERIFY(!runGame());
         QVERIFY(!Runs::instance().current());
@@ -771,15 +772,8 @@ private Q_SLOTS:
     // could not give DOSBox; the run goes on without it.
     void refusedAutoexecLineIsToldOnce()
     {
-        const QString folder = home() + QStringLiteral("/Games/KEEN");
-        QVERIFY(QDir().mkpath(folder));
-        GameSlot &game = App.Games[20];
-        game.PathToGameFldr = QStringLiteral("~/Games/KEEN/");
-        game.GameExefile = QStringLiteral("KEEN.EXE");
-        game.DrivesMntType[1] = 1;
-        game.Mntnumber = 0;
-        game.Autoexec[0] = QStringLiteral("mount e /etc");
-        App.CurrentSelGame = 20;
+        QVERIFY(QDir().mkpath(home() + QStringLiteral("/Games/KEEN")));
+        selectGameIn(QStringLiteral("~/Games/KEEN/")).Autoexec[0] = QStringLiteral("mount e /etc");
         const Recorded r = runAndRecord([] {
             prepareGameRun();
             return runGame();
