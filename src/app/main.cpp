@@ -25,7 +25,8 @@ int main(int argc, char *argv[])
     const QStringList handed
         = startup::documentsFromArguments(QCoreApplication::arguments(), QDir::currentPath());
     if (!handed.isEmpty()
-        && startup::handDocumentsOver(handed, startup::SingleInstance::defaultDataFolder()))
+        && startup::handDocumentsToRunningCopy(handed,
+                                               startup::SingleInstance::defaultDataFolder()))
         return 0;
 
     ui::MessageDialog messages;
@@ -41,7 +42,7 @@ int main(int argc, char *argv[])
         if (window.startProgram() == MainWindow::StartOutcome::Started) {
             QObject::disconnect(&platform::TerminationSignals::instance(), nullptr, &app, nullptr);
             documents::startDocumentRoad(&window, window.parts().games, handed,
-                                         startup::SingleInstance::defaultDataFolder());
+                                         window.documentReceiver());
             result = window.hasQuit() ? 0 : app.exec();
         }
     }

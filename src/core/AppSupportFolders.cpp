@@ -1,5 +1,6 @@
 #include "core/AppSupportFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,13 +20,20 @@ bool isWritableFolder(const QString &path)
 
 } // namespace
 
-bool prepareDataFolders()
+DataFolderCheck checkDataFolders()
 {
     core::advanceStartupProgress(core::StartupStep::CheckAppSupportFolders);
     App.MainVolName = platform::startVolumeName();
     App.PathToConfigurations.clear();
 
-    bool complete = false;
+    DataFolderCheck check;
+    // The first folder that fails is the one the user is told of, with the system's reason.
+    const auto failed = [&check](const QString &folder) {
+        if (check.folder.isEmpty()) {
+            check.folder = QDir::toNativeSeparators(folder);
+            check.reason = platform::folderProblem(folder);
+        }
+    };
     const QString support = platform::applicationSupportFolder();
     // The user's data folder itself may not exist yet on a fresh Linux account.
     if (!support.isEmpty())
@@ -37,19 +45,33 @@ bool prepareDataFolders()
             QDir().mkdir(ours);
         if (isWritableFolder(ours)) {
             App.PathToAppSupport = QDir::toNativeSeparators(ours);
-            complete = true;
+            check.complete = true;
             for (const char *name : AppSupportSubfolders) {
                 const QString sub = QDir(ours).filePath(QLatin1String(name));
-                if (!QFileInfo(sub).isDir() && !QDir().mkdir(sub))
-                    complete = false;
+                if (!QFileInfo(sub).isDir() && !QDir().mkdir(sub)) {
+                    check.complete = false;
+                    failed(sub);
+                }
                 if (qstrcmp(name, "Configurations") == 0 && QFileInfo(sub).isDir())
                     App.PathToConfigurations = QDir::toNativeSeparators(sub);
             }
+        } else {
+            failed(ours);
         }
+    } else {
+        failed(support);
     }
+    if (check.reason.isEmpty() && !check.folder.isEmpty())
+        check.reason = QCoreApplication::translate("AppSupportFolders",
+                                                   "The folder is missing or cannot be written.");
     if (App.Ownername.isEmpty())
         App.Ownername = platform::ownerOf(platform::documentsFolder());
-    return complete;
+    return check;
+}
+
+bool prepareDataFolders()
+{
+    return checkDataFolders().complete;
 }
 
 } // namespace core

@@ -13,4 +13,13 @@ inline constexpr const char *AppSupportSubfolders[]
 // moved. Returns false when the folders could not be found or created; the caller tells the user.
 bool prepareDataFolders();
 
+// The same, telling which folder failed and why.
+struct DataFolderCheck
+{
+    bool complete = false;
+    QString folder; // the first folder that could not be found or made
+    QString reason; // the system's reason
+};
+DataFolderCheck checkDataFolders();
+
 } // namespace core

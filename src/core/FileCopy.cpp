@@ -1,7 +1,8 @@
 #include "core/FileCopy.h"
 
 #include <QFile>
-#include <QSaveFile>
+
+#include "core/SaveFile.h"
 
 namespace core {
 
@@ -13,24 +14,21 @@ FileCopyResult copyFileSafely(const QString &from, const QString &to, qint64 max
         return {Status::ReadFailed, source.errorString()};
     if (maxBytes >= 0 && source.size() > maxBytes)
         return {Status::ReadFailed, QStringLiteral("The file is too large.")};
-    QSaveFile target(to);
-    if (!target.open(QIODevice::WriteOnly))
-        return {Status::WriteFailed, target.errorString()};
+    SaveFile target(to);
+    if (!target.open())
+        return {Status::WriteFailed, target.result().reason};
     constexpr qint64 kChunk = 64 * 1024;
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(kChunk);
         if (chunk.isEmpty() && source.error() != QFileDevice::NoError) {
-            target.cancelWriting();
+            target.cancel();
             return {Status::ReadFailed, source.errorString()};
         }
-        if (target.write(chunk) != chunk.size()) {
-            const QString error = target.errorString();
-            target.cancelWriting();
-            return {Status::WriteFailed, error};
-        }
+        if (!target.write(chunk))
+            break;
     }
-    if (!target.commit())
-        return {Status::WriteFailed, target.errorString()};
+    if (const SaveResult saved = target.commit(); !saved.ok())
+        return {Status::WriteFailed, saved.reason};
     return {};
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Copying a file the way every file of the program is written: through a save file, so the
+// Copying a file the way every file of the program is written (SaveFile.h), so the
 // target is either the whole copy or left as it was, never half written.
 
 #include <QString>

@@ -12,11 +12,11 @@
 
 #include <QDir>
 #include <QIODevice>
-#include <QSaveFile>
 
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
+#include "core/SaveFile.h"
 #include "core/TextCleanup.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
@@ -344,16 +344,31 @@ QByteArray composeGamesList(qint64 *recordsWritten)
     return out;
 }
 
-bool writeGamesListTo(QIODevice &device, qint64 *recordsWritten)
+namespace {
+
+template<class Write> bool writeGamesListInBlocks(Write write, qint64 *recordsWritten)
 {
     // Written in blocks as it is composed: a big library's list is never held twice over.
     constexpr qsizetype kBlock = 1 << 20;
     QByteArray out;
     out.reserve(kBlock + 64 * 1024);
     LineSink sink(out);
-    const auto write
-        = [&device](const QByteArray &bytes) { return device.write(bytes) == bytes.size(); };
     return composeGamesList(sink, kBlock, write, recordsWritten) && sink.handOver(write);
+}
+
+} // namespace
+
+bool writeGamesListTo(QIODevice &device, qint64 *recordsWritten)
+{
+    return writeGamesListInBlocks(
+        [&device](const QByteArray &bytes) { return device.write(bytes) == bytes.size(); },
+        recordsWritten);
+}
+
+bool writeGamesListTo(core::SaveFile &file, qint64 *recordsWritten)
+{
+    return writeGamesListInBlocks([&file](const QByteArray &bytes) { return file.write(bytes); },
+                                  recordsWritten);
 }
 
 GamesListSaveResult writeGamesList(GamesListFile which)
@@ -380,16 +395,11 @@ GamesListSaveResult writeGamesList(GamesListFile which)
         return result;
     }
     // The folder is made at start-up; should it have gone since, the list still must not be lost.
-    if (!QDir().mkpath(folder))
-        return failed(result, ioFailureMessage(), QStringLiteral("The folder could not be made."));
-
-    QSaveFile file(result.filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(result, ioFailureMessage(), file.errorString());
-    if (!writeGamesListTo(file, &result.recordsWritten))
-        return failed(result, ioFailureMessage(), file.errorString());
-    if (!file.commit())
-        return failed(result, ioFailureMessage(), file.errorString());
+    core::SaveFile file(result.filePath);
+    if (file.open(true))
+        writeGamesListTo(file, &result.recordsWritten);
+    if (const core::SaveResult saved = file.commit(); !saved.ok())
+        return failed(result, ioFailureMessage(), saved.reason);
 
     if (copySheetOpen) {
         result.status = Status::SavedCopy;

@@ -3,13 +3,16 @@
 // Writes the user's games list (format 8) from the game slots 14 and up: line 1 the revision "2",
 // line 2 the count, then one record per game that is not deleted, in the layout of
 // GameRecordLayout.h. Lines end with LF and the text is UTF-8. The file is replaced only by a
-// complete new one (QSaveFile), and a list that was not read whole (App.DontSaveGames) is never
-// written over.
+// complete new one (core::SaveFile), and a list that was not read whole (App.DontSaveGames) is
+// never written over.
 
 #include <QByteArray>
 #include <QString>
 
 class QIODevice;
+namespace core {
+class SaveFile;
+}
 
 #include "data/GameRecordLayout.h"
 #include "data/GamesListReader.h"
@@ -44,6 +47,7 @@ QByteArray composeGamesList(qint64 *recordsWritten = nullptr);
 // The same list written to `device` as it is composed, a block at a time, as saving does. False
 // when the device did not take every byte.
 bool writeGamesListTo(QIODevice &device, qint64 *recordsWritten = nullptr);
+bool writeGamesListTo(core::SaveFile &file, qint64 *recordsWritten = nullptr);
 
 // Writes the list into the "Games List" folder: under its own name, or, for
 // GamesListFile::ChosenCopy (the copies sheet), under the copy name. Sets App.GamesHasBeenSaved

@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
+#include "core/SaveFile.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/TextLineReader.h"
@@ -41,13 +41,10 @@ bool preferencesFolderReadable()
         && preferences.isReadable();
 }
 
-bool preferencesFolderWritable()
+bool preferencesFolderPresent()
 {
     const QString program = programFolderPath();
-    if (program.isEmpty())
-        return false;
-    const QFileInfo programInfo(program);
-    return programInfo.isDir() && programInfo.isWritable()
+    return !program.isEmpty() && QFileInfo(program).isDir()
         && QFileInfo(preferencesFolderPath()).isDir();
 }
 
@@ -164,7 +161,8 @@ SettingsFileResult writeSettingsFile(const QString &path, qint64 revision,
     SettingsFileResult result;
     result.revision = revision;
     result.filePath = path;
-    if (!preferencesFolderWritable()) {
+    // A folder that is there but takes no files is tried all the same: the user learns why.
+    if (!preferencesFolderPresent()) {
         result.status = SettingsFileStatus::FolderMissing;
         return result;
     }
@@ -183,13 +181,11 @@ SettingsFileResult writeSettingsFile(const QString &path, qint64 revision,
     }
     QByteArray bytes = QByteArray::number(revision) + '\n';
     writeRecord(bytes, layout, slotAt(core::kStandardProfileSlot));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        core::showMessage(ioExceptionMessage(subprogram), path + u'\n' + error);
+    // A file that holds these values already is left alone: quitting rewrites nothing unchanged.
+    if (const core::SaveResult saved = core::SaveFile::saveChanged(path, bytes); !saved.ok()) {
+        core::showMessage(ioExceptionMessage(subprogram), saved.detail());
         result.status = SettingsFileStatus::WriteFailed;
-        result.error = error;
+        result.error = saved.reason;
     }
     return result;
 }

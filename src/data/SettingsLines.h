@@ -23,8 +23,9 @@ QString programFolderPath();
 QString preferencesFolderPath();
 // For reading: the program's folder and its "Preferences" folder exist and are readable.
 bool preferencesFolderReadable();
-// For writing: the program's folder exists and is writable, and its "Preferences" folder exists.
-bool preferencesFolderWritable();
+// For writing: the program's folder and its "Preferences" folder exist. Whether they take the
+// file is for the save to find out, so that a refusal is reported with its reason.
+bool preferencesFolderPresent();
 
 // What came of reading or writing one settings file.
 enum class SettingsFileStatus {

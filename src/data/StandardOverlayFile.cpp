@@ -1,9 +1,9 @@
 #include "data/StandardOverlayFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "core/App.h"
+#include "core/SaveFile.h"
 #include "core/TextCleanup.h"
 #include "data/SettingsLines.h"
 
@@ -14,19 +14,22 @@ QString standardOverlayPath()
     return preferencesFolderPath() + QLatin1Char('/') + QLatin1String(StandardOverlayFileName);
 }
 
-bool writeStandardOverlay()
+core::SaveResult writeStandardOverlay()
 {
+    core::SaveResult result;
+    result.path = standardOverlayPath();
     if (!hasSlot(core::kStandardProfileSlot))
-        return true;
+        return result;
     const QString folder = core::toSingleLine(slotAt(core::kStandardProfileSlot).DrivesOverlay[1]);
-    const QString path = standardOverlayPath();
-    if (folder.isEmpty())
-        return !QFile::exists(path) || QFile::remove(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(folder.toUtf8() + '\n');
-    return file.commit();
+    if (folder.isEmpty()) {
+        QFile file(result.path);
+        if (file.exists() && !file.remove()) {
+            result.status = core::SaveResult::Status::ReplaceFailed;
+            result.reason = file.errorString();
+        }
+        return result;
+    }
+    return core::SaveFile::saveChanged(result.path, folder.toUtf8() + '\n');
 }
 
 void readStandardOverlay()

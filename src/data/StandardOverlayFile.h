@@ -6,14 +6,16 @@
 
 #include <QString>
 
+#include "core/SaveFile.h"
+
 namespace data {
 
 inline constexpr char StandardOverlayFileName[] = "Mv 8 Drive C Overlay.txt";
 QString standardOverlayPath();
 
 // Writes the standard profile's overlay folder (slot 0, drive C); with no folder the file is
-// removed. False when the file could not be written.
-bool writeStandardOverlay();
+// removed.
+core::SaveResult writeStandardOverlay();
 // Puts the stored folder into the standard profile; a missing file leaves it as it is.
 void readStandardOverlay();
 

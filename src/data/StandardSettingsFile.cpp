@@ -5,6 +5,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/Messages.h"
 #include "core/StartupProgress.h"
 #include "data/StandardOverlayFile.h"
 
@@ -255,9 +256,14 @@ SettingsFileResult writeStandardSettings()
     SettingsFileResult result = writeSettingsFile(dosbPrefs80Path(), kDOSbPrefs80Revision,
                                                   currentLines(), QStringLiteral("app.SaveDosbPrefs"));
     // Beside the file, only when it was written (a newer or damaged one stays whole with it).
-    if (result.status == SettingsFileStatus::Done && !writeStandardOverlay()) {
-        result.status = SettingsFileStatus::WriteFailed;
-        result.filePath = standardOverlayPath();
+    if (result.status == SettingsFileStatus::Done) {
+        if (const core::SaveResult overlay = writeStandardOverlay(); !overlay.ok()) {
+            core::showMessage(ioExceptionMessage(QStringLiteral("app.SaveDosbPrefs")),
+                              overlay.detail());
+            result.status = SettingsFileStatus::WriteFailed;
+            result.filePath = overlay.path;
+            result.error = overlay.reason;
+        }
     }
     return result;
 }

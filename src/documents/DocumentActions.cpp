@@ -126,17 +126,19 @@ void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games)
 }
 
 void startDocumentRoad(QWidget *window, mainwindow::GamesListWidget *games,
-                       const QStringList &fromStart, const QString &dataFolder)
+                       const QStringList &fromStart, startup::DocumentReceiver *receiver)
 {
     installDocumentRouter();
     installDocumentDialogs(window, games);
     installFileOpenEvents(QCoreApplication::instance());
-    auto *receiver = new startup::DocumentReceiver(window);
-    receiver->listen(dataFolder);
-    QObject::connect(receiver, &startup::DocumentReceiver::documentsReceived, window,
-                     &documents::openDocuments);
     if (!fromStart.isEmpty())
         QTimer::singleShot(0, window, [fromStart] { documents::openDocuments(fromStart); });
+    if (receiver) {
+        QObject::connect(receiver, &startup::DocumentReceiver::documentsReceived, window,
+                         &documents::openDocuments);
+        // What a second start handed over while this one was starting, after its own documents.
+        QTimer::singleShot(0, receiver, &startup::DocumentReceiver::release);
+    }
 }
 
 void installFileOpenEvents(QObject *application)

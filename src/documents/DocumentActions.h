@@ -17,6 +17,9 @@ class QWidget;
 namespace mainwindow {
 class GamesListWidget;
 }
+namespace startup {
+class DocumentReceiver;
+}
 
 namespace documents {
 
@@ -36,11 +39,11 @@ BatchFileDialog *openBatchFileDialog(QWidget *window, const QString &name, bool 
 void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games);
 
 // The whole document road at the program's start, over `window`: the router, the windows, the
-// platform's file-open events, the listening for documents from a second start of the copy that
-// uses `dataFolder` (for as long as `window` lives), and then the documents `fromStart` named on
-// the command line, opened once the event loop runs.
+// platform's file-open events, the documents of a second start that `receiver` took while this
+// copy was starting and takes from now on, and then the documents `fromStart` named on the
+// command line, opened once the event loop runs.
 void startDocumentRoad(QWidget *window, mainwindow::GamesListWidget *games,
-                       const QStringList &fromStart, const QString &dataFolder);
+                       const QStringList &fromStart, startup::DocumentReceiver *receiver);
 
 // Sends the platform's file-open events that reach `application` to the document road.
 void installFileOpenEvents(QObject *application);

@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSet>
 
 #include "core/Dialect.h"
+#include "core/SaveFile.h"
 #include "emulator/RunCommands.h"
 
 namespace emulator {
@@ -16,25 +16,6 @@ namespace {
 bool isSwitch(const QString &argument, const char *name)
 {
     return argument.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
-
-QString writeText(const QString &path, const QString &text)
-{
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QCoreApplication::translate("CommandLimit", "The folder %1 could not be created.")
-            .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return why;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
 }
 
 } // namespace
@@ -95,11 +76,12 @@ CommandFit fitCommandCount(CommandLine &line, const EmulatorFacts &facts, const 
         rest << argument;
     }
 
-    const QString error = writeText(path, commandsConfText(commands, secureMode));
-    if (!error.isEmpty()) {
+    const core::SaveResult saved
+        = core::SaveFile::save(path, commandsConfText(commands, secureMode).toUtf8(), true);
+    if (!saved.ok()) {
         fit.ok = false;
         fit.path = path;
-        fit.errorText = error;
+        fit.errorText = saved.reason;
         return fit;
     }
     if (!noAutoexec && !secureMode && !hasConf)

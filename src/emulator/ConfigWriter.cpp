@@ -4,13 +4,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/Dialect.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/SaveFile.h"
 #include "core/TextCleanup.h"
 #include "core/VersionNumbers.h"
 #include "emulator/ConfigSections.h"
@@ -126,29 +126,11 @@ ConfWriteResult writeConfFile(const QString &path, const QString &text)
 {
     ConfWriteResult result;
     result.path = path;
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        result.errorText
-            = QCoreApplication::translate("ConfigWriter", "The folder %1 could not be created.")
-                  .arg(QDir::toNativeSeparators(folder));
-        return result;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.errorText = file.errorString();
-        return result;
-    }
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        result.errorText = file.errorString();
-        file.cancelWriting();
-        return result;
-    }
-    if (!file.commit()) {
-        result.errorText = file.errorString();
-        return result;
-    }
-    result.status = ConfWriteStatus::Written;
+    const core::SaveResult saved = core::SaveFile::save(path, text.toUtf8(), true);
+    if (saved.ok())
+        result.status = ConfWriteStatus::Written;
+    else
+        result.errorText = saved.reason;
     return result;
 }
 
@@ -301,8 +283,11 @@ ConfWriteResult writeConfForRun(const ConfRunFlags &flags)
 ConfWriteResult writeConfForRun(qint64 game, const ConfRunFlags &flags)
 {
     ConfWriteResult result = writeConfiguration(game, flags);
-    if (result.status == ConfWriteStatus::Failed && App.WriteConfErr)
+    ConfWriteResult first;
+    if (result.status == ConfWriteStatus::Failed && App.WriteConfErr) {
+        first = result;
         result = writeConfiguration(game, flags);
+    }
     if (result.ok() && !result.problems.isEmpty())
         core::showMessage(
             QCoreApplication::translate("ConfigWriter", "Not every line could be given to DOSBox."),
@@ -312,14 +297,20 @@ ConfWriteResult writeConfForRun(qint64 game, const ConfRunFlags &flags)
         core::showMessage(result.notice);
     if (result.ok() || result.status == ConfWriteStatus::BadSlot)
         return result;
-    QString detail = result.errorText;
-    if (!result.path.isEmpty())
-        detail = QDir::toNativeSeparators(result.path) + QLatin1Char('\n') + detail;
+    // Both files tried are named, each with the system's reason.
+    QStringList detail;
+    for (const ConfWriteResult *tried : {&first, &result}) {
+        if (tried->status != ConfWriteStatus::Failed || tried->errorText.isEmpty())
+            continue;
+        if (!tried->path.isEmpty())
+            detail << QDir::toNativeSeparators(tried->path);
+        detail << tried->errorText;
+    }
     core::showMessage(QCoreApplication::translate(
                           "ConfigWriter",
                           "The DOSBox configuration file could not be written, so DOSBox was not "
                           "started."),
-                      detail);
+                      detail.join(QLatin1Char('\n')));
     return result;
 }
 

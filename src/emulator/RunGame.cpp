@@ -48,8 +48,8 @@ EmulatorRun *refuse(const QString &text, const QString &detail = {})
 }
 
 // The drive commands of the run: the game's drives and images when the run adds them, and the
-// change to the start drive.
-void buildMountLines(const RunRequest &request, GameSlot &game)
+// change to the start drive. Returns why drive C was left out, when it was a system folder.
+QStringList buildMountLines(const RunRequest &request, GameSlot &game)
 {
     mounting::MountState &state = mounting::mountState();
     mounting::checkToolboxDriveLetter();
@@ -64,9 +64,20 @@ void buildMountLines(const RunRequest &request, GameSlot &game)
         in.game = &run;
     }
     mounting::buildMountLines(state, in);
-    mounting::guardSystemLocations(state, game);
+    // The game's own AUTOEXEC lines are judged where they are written, in the configuration file,
+    // and told there once.
+    GameSlot drivesOnly = game;
+    drivesOnly.Autoexec = {};
+    const bool hadDriveC = state.hasDriveLine(u'c');
+    const qsizetype told = state.problems.size();
+    mounting::guardSystemLocations(state, drivesOnly);
+    // Without its drive C a game has nothing to start from: as with a missing folder, the run
+    // does not start.
+    const QStringList driveCRefused
+        = hadDriveC && !state.hasDriveLine(u'c') ? state.problems.mid(told) : QStringList();
     state.missing << mounting::missingHostPaths(state.allLines());
     state.missing.removeDuplicates();
+    return driveCRefused;
 }
 
 // A run whose drives are not all there is not started: the user learns which drive and path.
@@ -194,7 +205,14 @@ EmulatorRun *runGame(const RunRequest &request)
             line.arguments << QStringLiteral("-noautoexec");
     }
 
-    buildMountLines(request, game);
+    if (const QStringList refused = buildMountLines(request, game); !refused.isEmpty()) {
+        mounting::mountState().missing.clear();
+        mounting::mountState().problems.clear();
+        return refuse(QCoreApplication::translate("MountModul",
+                                                  "The game was not started: its drive C would "
+                                                  "be a system folder."),
+                      refused.join(QLatin1Char('\n')));
+    }
     if (!mounting::mountState().missing.isEmpty()) {
         const QStringList missing = mounting::mountState().missing;
         mounting::mountState().missing.clear();

@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include "core/ProgramMessages.h"
+#include "core/SaveFile.h"
 #include "images/ImageTexts.h"
 #include "mounting/DosShortNames.h"
 
@@ -365,19 +365,15 @@ WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folde
             }
     }
 
-    QSaveFile image(result.imagePath);
-    if (!image.open(QIODevice::WriteOnly)) {
-        result.failure = writeFailure(result.imagePath, image.errorString());
-        return result;
+    core::SaveFile image(result.imagePath);
+    if (image.open()) {
+        for (const auto &[offset, bytes] : imageContents(target))
+            image.seek(offset) && image.write(bytes);
+        // The rest stays unwritten: the file system leaves a hole that reads as zeros.
+        image.resize(imageBytes(target));
     }
-    bool fine = true;
-    for (const auto &[offset, bytes] : imageContents(target))
-        fine = fine && image.seek(offset) && image.write(bytes) == bytes.size();
-    // The rest stays unwritten: the file system leaves a hole that reads as zeros.
-    fine = fine && image.resize(imageBytes(target));
-    if (!fine || !image.commit()) {
-        result.failure = writeFailure(result.imagePath, image.errorString());
-        image.cancelWriting();
+    if (const core::SaveResult saved = image.commit(); !saved.ok()) {
+        result.failure = writeFailure(result.imagePath, saved.reason);
         return result;
     }
     result.written = true;
@@ -394,10 +390,8 @@ WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folde
             const QByteArray line = batchLine(target, dosName);
             if (line == written)
                 break;
-            QSaveFile batch(batchPath);
-            if (!batch.open(QIODevice::WriteOnly) || batch.write(line) != line.size()
-                || !batch.commit()) {
-                result.failure = writeFailure(batchPath, batch.errorString());
+            if (const core::SaveResult saved = core::SaveFile::save(batchPath, line); !saved.ok()) {
+                result.failure = writeFailure(batchPath, saved.reason);
                 return result;
             }
             written = line;

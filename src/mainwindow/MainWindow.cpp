@@ -153,6 +153,9 @@ MainWindow::StartOutcome MainWindow::startProgram()
         return StartOutcome::AlreadyRunning;
     }
     m_started = true;
+    m_documents = new startup::DocumentReceiver(this);
+    m_documents->hold();
+    m_documents->listen(startup::SingleInstance::defaultDataFolder());
 
     startup::installProgramHooks();
     startup::startupHooks().checkTolbrek = [this] { toolbox::askInformationProgramUpdate(this); };
@@ -174,10 +177,10 @@ MainWindow::StartOutcome MainWindow::startProgram()
         closeStartupProgress();
     });
     if (started.completed && !started.result.foldersReady) {
+        const core::DataFolderCheck &folders = started.result.folders;
         core::showMessage(
             QApplication::translate("Startup", "Morvalinth cannot create its data folder."),
-            App.PathToAppSupport.isEmpty() ? platform::applicationSupportFolder()
-                                           : App.PathToAppSupport);
+            folders.folder + QLatin1Char('\n') + folders.reason);
         return StartOutcome::DataFolderMissing;
     }
 

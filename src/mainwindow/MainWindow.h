@@ -15,6 +15,7 @@
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/ShellPageTable.h"
 
+#include "startup/DocumentHandOver.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/ShutdownSequence.h"
 #include "startup/SingleInstance.h"
@@ -34,7 +35,7 @@ class ConsoleWindowOwner;
 namespace mainwindow {
 class PageHostWidget;
 class RunDuties;
-}
+} // namespace mainwindow
 
 class MainWindow : public QMainWindow
 {
@@ -60,6 +61,9 @@ public:
     // stops), false when the user chose to stay.
     bool quitProgram(startup::QuitRequest request);
     bool hasQuit() const { return m_quit; }
+    // Takes the documents of a second start from the moment this copy holds its lock; they wait
+    // until the document road releases them.
+    startup::DocumentReceiver *documentReceiver() const { return m_documents; }
 
     // Minimises the window, or brings it back when it is minimised.
     void toggleMinimised();
@@ -117,6 +121,7 @@ private:
     QAbstractButton *tool(const char *name) const;
 
     startup::SingleInstance m_instance;
+    startup::DocumentReceiver *m_documents = nullptr;
     std::unique_ptr<emulator::ConsoleWindowOwner> m_console;
     mainwindow::RunDuties *m_runDuties = nullptr;
     QSplitter *m_splitter = nullptr;

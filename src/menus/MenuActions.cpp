@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextEdit>
 #include <QUrl>
@@ -22,6 +21,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
 #include "core/ProgramMessages.h"
+#include "core/SaveFile.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorRun.h"
@@ -581,7 +581,7 @@ void MenuActions::revealFolder()
     platform::revealInFileManager(folder);
 }
 
-QString writeHelpPage(const QString &folder)
+core::SaveResult writeHelpPage(const QString &folder)
 {
     QString target = folder;
     if (target.isEmpty()) {
@@ -590,24 +590,18 @@ QString writeHelpPage(const QString &folder)
             : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         target = QDir(base).filePath(QStringLiteral("Help"));
     }
-    if (!QDir().mkpath(target))
-        return {};
-    const QString path = QDir(target).filePath(QStringLiteral("index.html"));
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(helpPageHtml()) < 0 || !out.commit())
-        return {};
-    return path;
+    return core::SaveFile::save(QDir(target).filePath(QStringLiteral("index.html")), helpPageHtml(),
+                                true);
 }
 
 void MenuActions::openHelp()
 {
-    const QString page = writeHelpPage();
-    if (page.isEmpty()) {
-        core::showMessage(core::replacePlaceholder(core::FolderNotFoundText(), u"#FldrName",
-                                                   QStringLiteral("Help")));
+    const core::SaveResult page = writeHelpPage();
+    if (!page.ok()) {
+        core::showMessage(tr("The help page could not be written."), page.detail());
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(page.path));
 }
 
 void MenuActions::showRunConsole()

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "core/SaveFile.h"
 #include "menus/AboutWindow.h"
 #include "menus/MenuRules.h"
 
@@ -94,7 +95,7 @@ private:
 };
 
 // The file of the help page, written out of the program's resources into `folder` (the data
-// folder's help folder by default); empty when it could not be written.
-QString writeHelpPage(const QString &folder = {});
+// folder's help folder by default).
+core::SaveResult writeHelpPage(const QString &folder = {});
 
 } // namespace menus

@@ -4,13 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include "core/App.h"
 #include "core/GameSlot.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/SaveFile.h"
 #include "core/TextCleanup.h"
 #include "mounting/MountPaths.h"
 
@@ -137,9 +137,8 @@ AutoexecBatResult exportAutoexecBat(const GameSlot &game, const QString &home)
     QByteArray bytes;
     for (qsizetype i = 0; i <= last; ++i)
         bytes += core::toSingleLine(game.Autoexec[std::size_t(i)]).toUtf8() + "\r\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        core::showMessage(tr("\"%1\" could not be written.").arg(path), file.errorString());
+    if (const core::SaveResult saved = core::SaveFile::save(path, bytes); !saved.ok()) {
+        core::showMessage(tr("\"%1\" could not be written.").arg(path), saved.reason);
         return AutoexecBatResult::Failed;
     }
     return AutoexecBatResult::Done;

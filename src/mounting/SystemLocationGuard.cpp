@@ -4,13 +4,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
 #endif
 
+#include "core/AppSupportFolders.h"
 #include "core/GameSlot.h"
+#include "data/SettingsLines.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
 #include "mounting/RamDisk.h"
@@ -214,17 +217,94 @@ QStringList hostPaths(const DriveCommand &cmd, const QString &home)
     return paths;
 }
 
+// The program's own files: the data folder, the folders on the way to it, and its lists,
+// settings and configurations. Its Toolbox folder is a drive the program gives DOS itself.
+QString refusedProgramFolder(const QString &path)
+{
+    const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(data::programFolderPath()));
+    if (folder.isEmpty() || folder == QLatin1String("."))
+        return {};
+    if (platform::isInsideFolder(folder, path))
+        return folder;
+    for (const char *name : core::AppSupportSubfolders) {
+        const QString sub = folder + QLatin1Char('/') + QLatin1String(name);
+        if (platform::isInsideFolder(path, sub))
+            return sub;
+    }
+    return {};
+}
+
+QString refusedLocation(const QString &path, const QString &home)
+{
+    const QString refused = platform::refusedSystemLocation(path, home);
+    return refused.isEmpty() ? refusedProgramFolder(path) : refused;
+}
+
 QString refusedPath(const QString &path, const QString &home)
 {
     const QString h = homeOr(home);
-    const QString refused = platform::refusedSystemLocation(path, h);
+    const QString refused = refusedLocation(path, h);
     if (!refused.isEmpty())
         return refused;
     // A link in the path may lead into a system folder too.
     const QString real = QFileInfo(path).canonicalFilePath();
     if (!real.isEmpty() && real != path)
-        return platform::refusedSystemLocation(real, QFileInfo(h).canonicalFilePath());
+        return refusedLocation(real, QFileInfo(h).canonicalFilePath());
     return {};
+}
+
+// A line of the game's own as DOSBox's shell runs it: each "%NAME%" replaced by the value the SET
+// lines before it gave NAME. "%%" stays for the command to read as "%".
+// False when the line names a variable that none of them set.
+bool expandVariables(QString &line, const QHash<QString, QString> &variables)
+{
+    if (!line.contains(QLatin1Char('%')))
+        return true;
+    bool known = true;
+    QString out;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar ch = line.at(i);
+        if (ch != QLatin1Char('%') || i + 1 >= line.size()) {
+            out += ch;
+            continue;
+        }
+        if (line.at(i + 1) == QLatin1Char('%') || line.at(i + 1).isDigit()) {
+            out += line.mid(i, 2);
+            ++i;
+            continue;
+        }
+        const qsizetype end = line.indexOf(QLatin1Char('%'), i + 1);
+        if (end < 0) {
+            out += line.mid(i);
+            break;
+        }
+        const auto value = variables.constFind(line.mid(i + 1, end - i - 1).toUpper());
+        if (value == variables.constEnd()) {
+            // Kept as written, so that the command still shows a path to refuse.
+            known = false;
+            out += line.mid(i, end - i + 1);
+        } else {
+            out += *value;
+        }
+        i = end;
+    }
+    line = out;
+    return known;
+}
+
+// Notes what a SET line gives its variable ("set NAME=value"; an empty value removes it).
+void noteSetCommand(const QString &line, QHash<QString, QString> &variables)
+{
+    static const QRegularExpression set(QStringLiteral("^[\\s@]*set\\s+([^=]+)=(.*)$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = set.match(line);
+    if (!m.hasMatch())
+        return;
+    const QString name = m.captured(1).trimmed().toUpper();
+    if (m.captured(2).isEmpty())
+        variables.remove(name);
+    else
+        variables.insert(name, m.captured(2));
 }
 
 } // namespace
@@ -333,10 +413,27 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
     state.lines.removeIf(systemLocation);
     state.bootLines.removeIf(systemLocation);
 
+    // The game's own lines may give a drive command its path through a variable they set.
     QStringList autoexec(game.Autoexec.begin(), game.Autoexec.end());
+    QHash<QString, QString> variables;
     for (QString &line : autoexec) {
-        if (systemLocation(line))
+        QString expanded = line;
+        const bool known = expandVariables(expanded, variables);
+        noteSetCommand(expanded, variables);
+        if (!known && !hostPaths(parseDriveCommand(expanded), home).isEmpty()) {
+            state.problems << QCoreApplication::translate(
+                                  "MountModul",
+                                  "The line \"%1\" was left out of the run: it names a variable "
+                                  "that the lines before it do not set, so where it leads is not "
+                                  "known.")
+                                  .arg(line);
             line.clear();
+            continue;
+        }
+        if (const QString location = refusedMountLine(expanded, home); !location.isEmpty()) {
+            leftOut(line, location);
+            line.clear();
+        }
     }
     return autoexec;
 }

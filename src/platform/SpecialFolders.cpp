@@ -2,9 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStorageInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -65,6 +70,27 @@ QString applicationFolder()
         dir.setPath(QCoreApplication::applicationDirPath());
 #endif
     return dir.absolutePath();
+}
+
+QString folderProblem(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info
+    {
+    };
+    if (::stat(name.constData(), &info) != 0) {
+        const int error = errno;
+        if (error != ENOENT)
+            return qt_error_string(error);
+        const QString parent = QFileInfo(path).absolutePath();
+        return parent == path ? qt_error_string(error) : folderProblem(parent);
+    }
+    if (!S_ISDIR(info.st_mode))
+        return QCoreApplication::translate("SpecialFolders",
+                                           "A file stands where this folder belongs.");
+    if (::access(name.constData(), W_OK | X_OK) != 0)
+        return qt_error_string(errno);
+    return {};
 }
 
 } // namespace platform

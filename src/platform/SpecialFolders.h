@@ -24,4 +24,9 @@ QString ownerOf(const QString &path);
 // holds the application bundle. Empty before the application object exists.
 QString applicationFolder();
 
+// Why `path` cannot serve as a folder to write into, in the system's words ("Read-only file
+// system", "Too many levels of symbolic links", or that a file stands there); empty when it can.
+// A missing folder counts as one that can be made when its parent takes it.
+QString folderProblem(const QString &path);
+
 } // namespace platform

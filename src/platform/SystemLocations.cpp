@@ -26,9 +26,10 @@ const Rules &rules()
                            QStringLiteral("/Users"), QStringLiteral("/Volumes")}};
 #else
     static const Rules r {{QStringLiteral("/bin"), QStringLiteral("/boot"), QStringLiteral("/dev"),
-                           QStringLiteral("/etc"), QStringLiteral("/proc"), QStringLiteral("/root"),
-                           QStringLiteral("/run"), QStringLiteral("/sbin"), QStringLiteral("/sys"),
-                           QStringLiteral("/usr"), QStringLiteral("/var")},
+                           QStringLiteral("/etc"), QStringLiteral("/lost+found"),
+                           QStringLiteral("/opt"), QStringLiteral("/proc"), QStringLiteral("/root"),
+                           QStringLiteral("/run"), QStringLiteral("/sbin"), QStringLiteral("/srv"),
+                           QStringLiteral("/sys"), QStringLiteral("/usr"), QStringLiteral("/var")},
                           {QStringLiteral("/"), QStringLiteral("/home"), QStringLiteral("/media"),
                            QStringLiteral("/mnt")}};
 #endif
@@ -66,6 +67,13 @@ QString refusedSystemLocation(const QString &path, const QString &home)
         h.chop(1);
     if (!h.isEmpty() && samePath(path, h))
         return h;
+    // The user's keys, with everything below them.
+    if (!h.isEmpty() && h != QLatin1String("/")) {
+        const QString keys = h + QStringLiteral("/.ssh");
+        if (platform::isInsideFolder(pathCase() == Qt::CaseSensitive ? path : path.toLower(),
+                                     pathCase() == Qt::CaseSensitive ? keys : keys.toLower()))
+            return keys;
+    }
     for (const QString &whole : r.whole) {
         if (platform::isInsideFolder(pathCase() == Qt::CaseSensitive ? path : path.toLower(),
                                      pathCase() == Qt::CaseSensitive ? whole : whole.toLower()))

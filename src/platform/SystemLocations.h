@@ -12,7 +12,8 @@ namespace platform {
 // absolute and normalised (no "." or ".." parts, no doubled or trailing "/"); `home` is the user's
 // home folder. Some locations are refused with everything below them (/etc, /usr, ...), others only
 // as a whole (the root folder, the home folder, /home, /media, /mnt), since the folders inside them
-// are where users keep their games. Whole path components are compared: "/cabin" is not "/bin".
+// are where users keep their games; the user's keys (~/.ssh) are refused with everything below
+// them. Whole path components are compared: "/cabin" is not "/bin".
 QString refusedSystemLocation(const QString &path, const QString &home);
 
 } // namespace platform

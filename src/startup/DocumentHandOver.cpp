@@ -3,12 +3,14 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QTimer>
 
 #include <optional>
+#include <utility>
 
 #include "startup/SingleInstance.h"
 
@@ -103,50 +105,124 @@ bool handDocumentsOver(const QStringList &paths, const QString &dataFolder, int 
     return taken;
 }
 
+// The listening end, on a thread of its own: a copy that is still starting (reading a big list,
+// or waiting on a message of its start) answers a second start at once, and the documents wait
+// for it to be ready.
+class DocumentReceiver::ListeningEnd : public QObject
+{
+    Q_OBJECT
+public:
+    ListeningEnd()
+        : m_server(new QLocalServer(this))
+    {
+        connect(m_server, &QLocalServer::newConnection, this, &ListeningEnd::takeConnection);
+    }
+
+    bool listen(const QString &name)
+    {
+        m_server->setSocketOptions(QLocalServer::UserAccessOption);
+        if (m_server->listen(name))
+            return true;
+        // Only one copy runs (the lock file says so): a socket still there is a crashed copy's.
+        QLocalServer::removeServer(name);
+        return m_server->listen(name);
+    }
+
+Q_SIGNALS:
+    void received(const QStringList &paths);
+
+private:
+    void takeConnection()
+    {
+        while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+            auto buffer = std::make_shared<QByteArray>();
+            QPointer<QLocalSocket> guarded(socket);
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            // A sender that never finishes is dropped.
+            QTimer::singleShot(10000, socket, [guarded] {
+                if (guarded)
+                    guarded->abort();
+            });
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
+                *buffer += socket->readAll();
+                if (buffer->size() > MaxMessageBytes) {
+                    socket->abort();
+                    return;
+                }
+                const std::optional<QStringList> paths = readHandOverMessage(*buffer);
+                if (!paths)
+                    return; // not whole yet, or never: the sender's end or the timer closes it
+                buffer->clear();
+                socket->write("OK");
+                socket->flush();
+                emit received(*paths);
+            });
+        }
+    }
+
+    QLocalServer *m_server;
+};
+
+bool handDocumentsToRunningCopy(const QStringList &paths, const QString &dataFolder, int patienceMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (true) {
+        if (handDocumentsOver(paths, dataFolder))
+            return true;
+        if (!SingleInstance::heldByAnotherCopy(dataFolder) || waited.elapsed() > patienceMs)
+            return false;
+        QThread::msleep(200);
+    }
+}
+
 DocumentReceiver::DocumentReceiver(QObject *parent)
     : QObject(parent)
-    , m_server(new QLocalServer(this))
+    , m_end(new ListeningEnd)
 {
-    connect(m_server, &QLocalServer::newConnection, this, &DocumentReceiver::takeConnection);
+    m_end->moveToThread(&m_thread);
+    connect(m_end, &ListeningEnd::received, this, &DocumentReceiver::take);
+    m_thread.start();
+}
+
+DocumentReceiver::~DocumentReceiver()
+{
+    QMetaObject::invokeMethod(
+        m_end, [end = m_end] { delete end; }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
 }
 
 bool DocumentReceiver::listen(const QString &dataFolder)
 {
     const QString name = handOverServerName(dataFolder);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (m_server->listen(name))
-        return true;
-    // Only one copy runs (the lock file says so): a socket still there is a crashed copy's.
-    QLocalServer::removeServer(name);
-    return m_server->listen(name);
+    bool listening = false;
+    QMetaObject::invokeMethod(
+        m_end, [this, &name, &listening] { listening = m_end->listen(name); },
+        Qt::BlockingQueuedConnection);
+    return listening;
 }
 
-void DocumentReceiver::takeConnection()
+void DocumentReceiver::hold()
 {
-    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
-        auto buffer = std::make_shared<QByteArray>();
-        QPointer<QLocalSocket> guarded(socket);
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // A sender that never finishes is dropped.
-        QTimer::singleShot(10000, socket, [guarded] {
-            if (guarded)
-                guarded->abort();
-        });
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket, buffer] {
-            *buffer += socket->readAll();
-            if (buffer->size() > MaxMessageBytes) {
-                socket->abort();
-                return;
-            }
-            const std::optional<QStringList> paths = readHandOverMessage(*buffer);
-            if (!paths)
-                return; // not whole yet, or never: the sender's end or the timer closes it
-            buffer->clear();
-            socket->write("OK");
-            socket->flush();
-            emit documentsReceived(*paths);
-        });
-    }
+    m_holding = true;
+}
+
+void DocumentReceiver::release()
+{
+    m_holding = false;
+    if (!m_waiting.isEmpty())
+        emit documentsReceived(std::exchange(m_waiting, {}));
+}
+
+void DocumentReceiver::take(const QStringList &paths)
+{
+    if (m_holding)
+        m_waiting << paths;
+    else
+        emit documentsReceived(paths);
 }
 
 } // namespace startup
+
+#include "DocumentHandOver.moc"

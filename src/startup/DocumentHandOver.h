@@ -9,8 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
-class QLocalServer;
+#include <QThread>
 
 namespace startup {
 
@@ -29,23 +28,40 @@ std::optional<QStringList> readHandOverMessage(const QByteArray &message);
 
 // Sends `paths` to the copy that uses `dataFolder`. True when it took them.
 bool handDocumentsOver(const QStringList &paths, const QString &dataFolder, int timeoutMs = 3000);
+// The same for a second start: while another copy holds the data folder's lock it may still be
+// starting, before it listens, so the hand-over is tried again for up to `patienceMs`. False when
+// no copy runs, or none took them.
+bool handDocumentsToRunningCopy(const QStringList &paths, const QString &dataFolder,
+                                int patienceMs = 20000);
 
-// The listening side, for as long as it lives.
+// The listening side, for as long as it lives. It listens on a thread of its own, so that a copy
+// still busy with its start takes the documents of a second start at once.
 class DocumentReceiver : public QObject
 {
     Q_OBJECT
 public:
     explicit DocumentReceiver(QObject *parent = nullptr);
+    ~DocumentReceiver() override;
     // Starts listening for the copy that uses `dataFolder`; a socket left by a copy that crashed
     // is taken over. False when it cannot listen.
     bool listen(const QString &dataFolder);
+
+    // Documents received from now on wait until release(): the copy is not ready for them yet.
+    void hold();
+    // Hands over the documents that waited, and every later one as it comes.
+    void release();
 
 Q_SIGNALS:
     void documentsReceived(const QStringList &paths);
 
 private:
-    void takeConnection();
-    QLocalServer *m_server;
+    class ListeningEnd;
+    void take(const QStringList &paths);
+
+    QThread m_thread;
+    ListeningEnd *m_end;
+    QStringList m_waiting;
+    bool m_holding = false;
 };
 
 } // namespace startup

@@ -106,11 +106,8 @@ QList<SaveFailure> writeEverything(bool &gamesListWritten)
     QList<SaveFailure> failures;
     HeldMessages held;
 
-    if (!core::prepareDataFolders()) {
-        const QString folder = App.PathToAppSupport.isEmpty() ? platform::applicationSupportFolder()
-                                                              : App.PathToAppSupport;
-        failures.append({QDir::toNativeSeparators(folder), folderFailureReason()});
-    }
+    if (const core::DataFolderCheck folders = core::checkDataFolders(); !folders.complete)
+        failures.append({folders.folder, folders.reason});
     App.Currentnumber = 0;
 
     qsizetype mark = held.count();

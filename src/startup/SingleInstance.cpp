@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <csignal>
+
 #include "platform/SpecialFolders.h"
 
 namespace startup {
@@ -26,6 +29,19 @@ SingleInstance::Status SingleInstance::acquire(const QString &dataFolder)
     }
     return lock->error() == QLockFile::LockFailedError ? Status::AlreadyRunning
                                                        : Status::Unavailable;
+}
+
+bool SingleInstance::heldByAnotherCopy(const QString &dataFolder)
+{
+    const QLockFile lock(QDir(dataFolder).filePath(lockFileName()));
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0
+        || pid == QCoreApplication::applicationPid())
+        return false;
+    // A process of that number is there (one of another user's would answer EPERM).
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
 QString SingleInstance::defaultDataFolder()

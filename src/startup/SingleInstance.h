@@ -28,6 +28,9 @@ public:
     // when it does not exist yet. A lock left behind by a copy that crashed is taken over.
     Status acquire(const QString &dataFolder = defaultDataFolder());
 
+    // Another copy holds the lock of `dataFolder` and still runs. Only reads the lock file.
+    static bool heldByAnotherCopy(const QString &dataFolder);
+
     static QString defaultDataFolder();
     static QString lockFileName();
 

@@ -1,6 +1,8 @@
 #include "startup/StartupSequence.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 
 #include "core/Adaptation.h"
 #include "core/App.h"
@@ -8,6 +10,7 @@
 #include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/SaveFile.h"
 #include "core/StartupProgress.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
@@ -70,6 +73,38 @@ void serialDevicesOrOptionKey()
         return;
     }
     data::listDirectSerialDevices();
+}
+
+// A save cut short where the system keeps named temporary files leaves the unfinished new file
+// beside the old one, unseen, and every further crash adds one: the user learns of them, and they
+// go. The files themselves are as they were last saved.
+void removeLeftOverSaves()
+{
+    const QDir data(QDir::fromNativeSeparators(App.PathToAppSupport));
+    QStringList folders;
+    for (const char *name : core::AppSupportSubfolders)
+        folders << data.filePath(QLatin1String(name));
+    folders << data.filePath(QStringLiteral("Help"));
+    const QDir configurations(data.filePath(QStringLiteral("Configurations")));
+    for (const QString &profile : configurations.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        folders << configurations.filePath(profile);
+    QStringList removed;
+    QStringList kept;
+    for (const QString &folder : std::as_const(folders)) {
+        for (const QString &path : core::SaveFile::leftOverFiles(folder))
+            (QFile::remove(path) ? removed : kept) << QDir::toNativeSeparators(path);
+    }
+    if (!removed.isEmpty())
+        core::showMessage(QCoreApplication::translate("Startup",
+                                                      "A save was cut short before it ended. Its "
+                                                      "unfinished copies were removed; the files "
+                                                      "themselves are as they were saved last."),
+                          removed.join(QLatin1Char('\n')));
+    if (!kept.isEmpty())
+        core::showMessage(QCoreApplication::translate("Startup",
+                                                      "A save was cut short before it ended. Its "
+                                                      "unfinished copies could not be removed."),
+                          kept.join(QLatin1Char('\n')));
 }
 
 } // namespace
@@ -135,11 +170,13 @@ StartupResult runStartupSequence()
     App.mvVersion = QLatin1String(ProgramVersion);
     App.DosbVersionLatest = 74;
 
-    if (!prepareDataFolders()) {
+    result.folders = core::checkDataFolders();
+    if (!result.folders.complete) {
         App.DasProgrammStartet = false;
         return result;
     }
     result.foldersReady = true;
+    removeLeftOverSaves();
 
     App.TbExistedBefore = false;
     App.MaxPathLength = 114;

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "core/AppSupportFolders.h"
 #include "startup/StartupFiles.h"
 
 namespace startup {
@@ -18,6 +19,8 @@ struct StartupResult
     // The data folder and its subfolders exist. When they do not, nothing was read and the
     // caller tells the user; the program cannot keep anything without them.
     bool foldersReady = false;
+    // When they do not: the folder that failed and the system's reason.
+    core::DataFolderCheck folders;
     startup::PreferencesChoice preferences;
     startup::GamesListChoice games;
     // A save of the preferences asked for while starting ran at the end.

@@ -7,10 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "core/App.h"
 #include "core/Messages.h"
+#include "core/SaveFile.h"
 #include "data/ArraySizing.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
@@ -172,15 +172,9 @@ ToolboxListSaveResult writeToolboxList(ToolboxList list)
         return fail(InternalGamesFolderFailedText(), QDir::toNativeSeparators(folder));
     const QByteArray bytes = composeToolboxList(list);
     // One flag stands for changes to both lists: the list the change did not reach keeps its file.
-    if (QFile current(result.filePath);
-        current.size() == bytes.size() && current.open(QIODevice::ReadOnly)
-        && current.readAll() == bytes)
-        return result;
-    QSaveFile file(result.filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(ToolboxListNotSavedText(), file.errorString());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return fail(ToolboxListNotSavedText(), file.errorString());
+    if (const core::SaveResult saved = core::SaveFile::saveChanged(result.filePath, bytes);
+        !saved.ok())
+        return fail(ToolboxListNotSavedText(), saved.reason);
     return result;
 }
 

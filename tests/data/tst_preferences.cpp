@@ -10,6 +10,7 @@
 #include "core/AppSupportFolders.h"
 #include "data/ArraySizing.h"
 #include "data/PreferencesFile.h"
+#include "data/StandardOverlayFile.h"
 #include "data/StandardSettingsFile.h"
 #include "startup/Fixes.h"
 
@@ -520,6 +521,34 @@ private Q_SLOTS:
         QVERIFY(QFileInfo::exists(data::prefs80Path()));
         QVERIFY(QFileInfo::exists(data::dosbPrefs80Path()));
         QVERIFY(!data::runDeferredPreferencesSave());
+    }
+
+    // Quitting without a change rewrites none of the settings files; a change rewrites its file.
+    void unchangedFilesAreNotRewritten()
+    {
+        fillPrefs();
+        App.Games[0].DrivesOverlay[1] = QStringLiteral("/srv/overlay");
+        data::savePreferences();
+        const QStringList files
+            = {data::prefs80Path(), data::dosbPrefs80Path(), data::standardOverlayPath()};
+        const QDateTime longAgo(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+        auto modified = [](const QString &path) {
+            return QFileInfo(path).fileTime(QFileDevice::FileModificationTime).toUTC();
+        };
+        for (const QString &path : files) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadWrite), qPrintable(path));
+            QVERIFY(file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+        data::savePreferences();
+        for (const QString &path : files)
+            QCOMPARE(modified(path), longAgo);
+
+        App.PathToDosbox = QStringLiteral("/usr/local/bin/dosbox");
+        data::savePreferences();
+        QVERIFY(modified(files[0]) != longAgo);
+        QCOMPARE(modified(files[1]), longAgo);
+        QCOMPARE(modified(files[2]), longAgo);
     }
 
     void saveSequenceNamesSlotZerosLayout()

@@ -197,8 +197,7 @@ private slots:
             {QStringLiteral("morvalinth"), kFolder, QStringLiteral("--no-such-option"), kFloppy},
             homePath());
         QCOMPARE(named, QStringList({inHome(kFolder), inHome(kFloppy)}));
-        documents::startDocumentRoad(window(), games(), named,
-                                     startup::SingleInstance::defaultDataFolder());
+        documents::startDocumentRoad(window(), games(), named, window()->documentReceiver());
 
         auto *dialog = waitForWindow(QStringLiteral("MntFldrAskExeWndw"));
         QVERIFY(dialog);

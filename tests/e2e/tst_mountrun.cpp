@@ -100,6 +100,69 @@ private Q_SLOTS:
         QVERIFY2(drives.contains(QLatin1String("DISK1")), qPrintable(drives));
     }
 
+    // DOSBox expands "%NAME%" in the [autoexec] lines from the SET lines before them, so a mount
+    // of a variable reaches whatever folder the variable holds: /etc here, without the guard.
+    // The guard expands the variables the same way: the game's own folder behind a variable is
+    // mounted, /etc behind one is left out.
+    void variablesInMountPathsAreJudgedAsDosboxExpandsThem()
+    {
+        MV_REQUIRE_DOSBOX();
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString c = dir.filePath(QStringLiteral("Game"));
+        const QString e = dir.filePath(QStringLiteral("Data"));
+        QVERIFY(QDir().mkpath(c));
+        QVERIFY(QDir().mkpath(e));
+        QVERIFY(writeFile(e + QStringLiteral("/E.TXT"), "by-variable\r\n"));
+        QVERIFY(writeFile(c + QStringLiteral("/REPORT.BAT"),
+                          "@echo off\r\n"
+                          "type e:\\E.TXT > c:\\MARKER.TXT\r\n"
+                          "mount > c:\\DRIVES.TXT\r\n"));
+
+        GameSlot game;
+        GameSlot standard;
+        game.DrivesMntType[1] = 1;
+        game.Mntpnt1 = c;
+        game.Autoexec[0] = QStringLiteral("set DATA=") + e;
+        game.Autoexec[1] = QStringLiteral("mount e \"%DATA%\"");
+        game.Autoexec[2] = QStringLiteral("set HOSTDIR=/etc");
+        game.Autoexec[3] = QStringLiteral("mount f %HOSTDIR%");
+
+        MountInputs in;
+        mvtest::pointInputsAt(in, game, standard);
+        mounting::MountState state;
+        mvtest::prepareForRun(state);
+        buildMountLines(state, in);
+        const QStringList own(game.Autoexec.begin(), game.Autoexec.begin() + 4);
+
+        // Unguarded, DOSBox mounts the host's /etc as F:.
+        const QString drives = c + QStringLiteral("/DRIVES.TXT");
+        mvtest::DosboxRun run
+            = mvtest::runDosboxConf(configFor(state.allLines() + own), dir.path());
+        QVERIFY2(run.started && run.finished, qPrintable(run.output));
+        QVERIFY2(dosFileText(drives).contains(QLatin1String("/etc/")), qPrintable(run.output));
+
+        QStringList guarded = guardSystemLocations(state, game);
+        QCOMPARE(state.problems.size(), 1);
+        QVERIFY2(state.problems.first().contains(QLatin1String("mount f %HOSTDIR%"))
+                     && state.problems.first().contains(QLatin1String("/etc")),
+                 qPrintable(state.problems.first()));
+        guarded.removeAll(QString());
+        QCOMPARE(guarded, own.mid(0, 3));
+
+        QFile::remove(drives);
+        QFile::remove(c + QStringLiteral("/MARKER.TXT"));
+        run = mvtest::runDosboxConf(configFor(state.allLines() + guarded), dir.path());
+        QVERIFY2(run.started && run.finished, qPrintable(run.output));
+        QVERIFY2(mvtest::dosboxComplaints(run.output).isEmpty(), qPrintable(run.output));
+        QVERIFY2(
+            dosFileText(c + QStringLiteral("/MARKER.TXT")).contains(QLatin1String("by-variable")),
+            qPrintable(run.output));
+        const QString mounted = dosFileText(drives);
+        QVERIFY2(mounted.contains(e) && !mounted.contains(QLatin1String("/etc/")),
+                 qPrintable(mounted));
+    }
+
     // A stored label beginning with "-" would be read by DOSBox as an option and the drive would
     // mount nothing: the label is left out and reported, and the drive is there.
     void labelReadAsOptionIsLeftOut()

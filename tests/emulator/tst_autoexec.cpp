@@ -397,7 +397,7 @@ void TestAutoexec::gusDriverLines_data()
         << QStringList {"c:/"} + start << "C:/ULTRASND";
     QTest::newRow("drive C a disk image")
         << AutoexecCase {gusAt(0), toolbox(bare),
-                         driveC("imgmount c \"/srv/dos.img\"  -t hdd -fs fat")}
+                         driveC("imgmount c \"/games/dos.img\"  -t hdd -fs fat")}
         << QStringList {rem, "c:/"} + tail + start << QString();
     QTest::newRow("Toolbox the run mounts")
         << AutoexecCase {gusAt(1, true), toolbox(toolboxWithGusDriver()),
@@ -512,17 +512,17 @@ void TestAutoexec::lines_data()
     // Drive commands
     QTest::newRow("drive commands in order, boot after every other line")
         << release << flags([](ConfRunFlags &f) {
-               f.Mountlinestr = {"mount c \"/srv/c\"", "imgmount d \"/srv/d.img\"  -t hdd -fs fat",
-                                 "mount e \"/srv/e\" -t cdrom", "C:"};
+               f.Mountlinestr = {"mount c \"/games/c\"", "imgmount d \"/games/d.img\"  -t hdd -fs fat",
+                                 "mount e \"/games/e\" -t cdrom", "C:"};
                f.bootLines
-                   = {"imgmount 2 \"/srv/hd.img\" -size 512,63,16,10 -fs none", "boot -l c"};
+                   = {"imgmount 2 \"/games/hd.img\" -size 512,63,16,10 -fs none", "boot -l c"};
            })
-        << QStringList {"mount c \"/srv/c\"",
-                        "imgmount d \"/srv/d.img\"  -t hdd -fs fat",
-                        "mount e \"/srv/e\" -t cdrom",
+        << QStringList {"mount c \"/games/c\"",
+                        "imgmount d \"/games/d.img\"  -t hdd -fs fat",
+                        "mount e \"/games/e\" -t cdrom",
                         "C:",
                         "cd QUEST",
-                        "imgmount 2 \"/srv/hd.img\" -size 512,63,16,10 -fs none",
+                        "imgmount 2 \"/games/hd.img\" -size 512,63,16,10 -fs none",
                         "boot -l c",
                         "call QUEST.EXE",
                         "call exit"};
@@ -535,13 +535,13 @@ void TestAutoexec::lines_data()
         s.DrivesMntType[1] = 0;
     };
     floppyAlone.flags = [](ConfRunFlags &f) {
-        f.Mountlinestr = {"mount a \"/srv/a\" -t floppy", "A:"};
+        f.Mountlinestr = {"mount a \"/games/a\" -t floppy", "A:"};
     };
     QTest::newRow("floppy alone")
         << release << floppyAlone
-        << QStringList {"mount a \"/srv/a\" -t floppy", "A:", "call QUEST.EXE", "call exit"};
+        << QStringList {"mount a \"/games/a\" -t floppy", "A:", "call QUEST.EXE", "call exit"};
     QTest::newRow("switched-off floppy drive left out") << release << flags([](ConfRunFlags &f) {
-        f.Mountlinestr = {"mount a \"/srv/a\" -t floppy", "mount c \"/home/ann/Games\"", "C:"};
+        f.Mountlinestr = {"mount a \"/games/a\" -t floppy", "mount c \"/home/ann/Games\"", "C:"};
     }) << mounts + start;
     QTest::newRow("system location left out") << release << flags([](ConfRunFlags &f) {
         f.Mountlinestr = {"mount c \"/home/ann/Games\"", "mount e \"/etc\"", "C:"};
@@ -838,10 +838,10 @@ void TestAutoexec::lines_data()
     QTest::newRow("information program with the Toolbox drive mounted")
         << release << flags([](ConfRunFlags &f) {
                f.startsInformationProgram = true;
-               f.Mountlinestr = {"mount c \"/home/ann/Games\"", "mount t \"/srv/Toolbox\"", "C:"};
+               f.Mountlinestr = {"mount c \"/home/ann/Games\"", "mount t \"/games/Toolbox\"", "C:"};
            })
         << QStringList {"mount c \"/home/ann/Games\"",
-                        "mount t \"/srv/Toolbox\"",
+                        "mount t \"/games/Toolbox\"",
                         "C:",
                         "cd QUEST",
                         "T:tolbrek.exe",
@@ -875,12 +875,12 @@ void TestAutoexec::lines_data()
     };
     another.flags = [](ConfRunFlags &f) {
         f.VadiCmd = QStringLiteral("RunAnotherGameVadi");
-        f.Mountlinestr = {"mount r \"/mnt/ramdisk\"", "mount t \"/srv/Toolbox\""};
+        f.Mountlinestr = {"mount r \"/mnt/ramdisk\"", "mount t \"/games/Toolbox\""};
     };
     QTest::newRow("Vadi: a program that is not listed")
         << vadi << another
         << QStringList {"mount r \"/mnt/ramdisk\"",
-                        "mount t \"/srv/Toolbox\"",
+                        "mount t \"/games/Toolbox\"",
                         "mount c \"/home/ann/Games/Foo\"",
                         "c:",
                         "call QUEST.EXE",
@@ -1228,7 +1228,7 @@ void TestAutoexec::longSectionMovesOwnLinesIntoBatchFile()
     // The batch drive takes a letter no line of the run uses.
     AutoexecCase taken = longOwnLines(120);
     taken.flags = [](ConfRunFlags &f) {
-        f.Mountlinestr = {"mount c \"/home/ann/Games\"", "mount x \"/srv/x\"", "C:"};
+        f.Mountlinestr = {"mount c \"/home/ann/Games\"", "mount x \"/games/x\"", "C:"};
     };
     const Written other = write(taken);
     QVERIFY(other.lines.contains(QStringLiteral("call w:\\MVAUTOEX.BAT")));
@@ -1357,8 +1357,8 @@ void TestAutoexec::vadiTaskIsConsumed()
 void TestAutoexec::flagsComeFromMountState()
 {
     mounting::MountState &state = mounting::mountState();
-    state.lines = {QStringLiteral("mount c \"/srv/c\""), QStringLiteral("C:")};
-    state.bootLines = {QStringLiteral("boot \"/srv/a.img\" -l a")};
+    state.lines = {QStringLiteral("mount c \"/games/c\""), QStringLiteral("C:")};
+    state.bootLines = {QStringLiteral("boot \"/games/a.img\" -l a")};
     state.DriveToMount = QStringLiteral("t");
     const ConfRunFlags plain = ConfRunFlags::fromApp();
     QVERIFY(!plain.startsProgram);
@@ -1366,8 +1366,8 @@ void TestAutoexec::flagsComeFromMountState()
     QVERIFY(!plain.startsInformationProgram);
     // The run's own flags come from its request, the lines from the mount state.
     const ConfRunFlags flags = ConfRunFlags::forRun(RunRequest::mountTest(14));
-    QCOMPARE(flags.Mountlinestr, (QStringList {"mount c \"/srv/c\"", "C:"}));
-    QCOMPARE(flags.bootLines, QStringList {"boot \"/srv/a.img\" -l a"});
+    QCOMPARE(flags.Mountlinestr, (QStringList {"mount c \"/games/c\"", "C:"}));
+    QCOMPARE(flags.bootLines, QStringList {"boot \"/games/a.img\" -l a"});
     QVERIFY(flags.startsProgram);
     QCOMPARE(flags.DriveToMount, QStringLiteral("t"));
     QVERIFY(flags.testsMounts);

@@ -79,6 +79,18 @@ private:
     QString configurations() const { return support() + QStringLiteral("/Configurations"); }
     QString home() const { return QDir::homePath(); }
 
+    // Game 20, selected, with KEEN.EXE in `folder` (as stored) as its drive C.
+    GameSlot &selectGameIn(const QString &folder)
+    {
+        GameSlot &game = App.Games[20];
+        game.PathToGameFldr = folder;
+        game.GameExefile = QStringLiteral("KEEN.EXE");
+        game.DrivesMntType[1] = 1;
+        game.Mntnumber = 0;
+        App.CurrentSelGame = 20;
+        return game;
+    }
+
     // Runs `start`, waits for the fake emulator to end, and gives what it was started with.
     template<typename Start> Recorded runAndRecord(Start start)
     {
@@ -702,14 +714,8 @@ private Q_SLOTS:
 
     void testMountCommandsAddTheGamesDrives()
     {
-        const QString folder = home() + QStringLiteral("/Games/KEEN");
-        QVERIFY(QDir().mkpath(folder));
-        GameSlot &game = App.Games[20];
-        game.PathToGameFldr = QStringLiteral("~/Games/KEEN/");
-        game.GameExefile = QStringLiteral("KEEN.EXE");
-        game.DrivesMntType[1] = 1;
-        game.Mntnumber = 0;
-        App.CurrentSelGame = 20;
+        QVERIFY(QDir().mkpath(home() + QStringLiteral("/Games/KEEN")));
+        selectGameIn(QStringLiteral("~/Games/KEEN/"));
 
         // An opened program's run only changes drive.
         Recorded r = runAndRecord([folder] { return runOpenedProgram(folder, "KEEN.EXE"); });
@@ -722,6 +728,51 @@ private Q_SLOTS:
         QCOMPARE(r.args.value(0), QStringLiteral("-conf"));
         QVERIFY2(mounting::mountState().hasDriveLine(u'c'),
                  qPrintable(mounting::mountState().lines.join('\n')));
+    }
+
+    // Drive C that would give DOS a system folder is left out; without it the game has nothing to
+    // start from, so nothing starts and the user learns why.
+    void systemFolderAsDriveCStartsNothing_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("root") << "/"
+                              << "\"/\"";
+        QTest::newRow("etc") << "/etc/"
+                             << "\"/etc\"";
+        QTest::newRow("home") << "~/"
+                              << "\"" + home() + "\"";
+    }
+
+    void systemFolderAsDriveCStartsNothing()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, named);
+        selectGameIn(folder);
+        QVERIFY(!runGame(RunRequest::game(App.CurrentSelGame)));
+        QVERIFY(!Runs::instance().current());
+        QCOMPARE(m_sink->messages.size(), 1);
+        QVERIFY2(m_sink->messages.first().contains(QLatin1String("not started")),
+                 qPrintable(m_sink->messages.first()));
+        QVERIFY2(m_sink->messages.first().contains(named), qPrintable(m_sink->messages.first()));
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(m_record));
+    }
+
+    // One refused line of the game's own AUTOEXEC is told once, with the other lines the run
+    // could not give DOSBox; the run goes on without it.
+    void refusedAutoexecLineIsToldOnce()
+    {
+        QVERIFY(QDir().mkpath(home() + QStringLiteral("/Games/KEEN")));
+        selectGameIn(QStringLiteral("~/Games/KEEN/")).Autoexec[0] = QStringLiteral("mount e /etc");
+        const Recorded r = runAndRecord([] {
+            return runGame(RunRequest::game(App.CurrentSelGame));
+        });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        QCOMPARE(m_sink->messages.size(), 1);
+        QVERIFY(m_sink->messages.first().contains(QLatin1String("mount e /etc")));
+        const QString conf = configurations() + QStringLiteral("/Keen/Keen.conf");
+        QVERIFY(!mvtest::fileText(conf).contains(QLatin1String("mount e /etc")));
     }
 
     // Nothing of an earlier run (a test of the drives, the Toolbox program, an opened program) is

@@ -21,6 +21,7 @@
 #include "emulator/EmulatorRun.h"
 #include "mounting/MountTexts.h"
 #include "platform/SpecialFolders.h"
+#include "startup/DocumentHandOver.h"
 
 class TestDocumentHandOver : public QObject
 {
@@ -55,7 +56,9 @@ private Q_SLOTS:
             + QLatin1String(platform::BundleIdentifier);
         QVERIFY(QDir().mkpath(data));
         QWidget window;
-        documents::startDocumentRoad(&window, nullptr, {}, data);
+        auto *receiver = new startup::DocumentReceiver(&window);
+        QVERIFY(receiver->listen(data));
+        documents::startDocumentRoad(&window, nullptr, {}, receiver);
 
         const QString program = home.filePath(QStringLiteral("Game folder/GAME.EXE"));
         QVERIFY(mvtest::writeFile(program, "MZ"));

@@ -19,6 +19,7 @@
 #include <QTreeWidget>
 
 #include "mainwindow/PageHostWidget.h"
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,10 +32,13 @@
 #include "data/GamesListReader.h"
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
+#include "documents/DocumentActions.h"
+#include "documents/DocumentQuestions.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/EmulatorFixtures.h"
 #include "emulator/EmulatorProcesses.h"
 #include "mainwindow/ConfigFileForViewing.h"
+#include "mounting/MountTexts.h"
 #include "platform/SpecialFolders.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/ShutdownSequence.h"
@@ -592,6 +596,59 @@ private slots:
         QVERIFY(fileText(path).contains(QStringLiteral("[autoexec]")));
         QCOMPARE(App.CurrentSelGame, 0);
         QVERIFY(mainwindow::writeConfigurationForViewing(App.MaxNumberOfGames + 5).isEmpty());
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // A second start with a document while this copy is still starting (its start waits on the
+    // message about a damaged list): the document goes to this copy, which asks run-or-add once
+    // it is ready, and the second start ends without a word.
+    void documentOfASecondStartDuringTheFirstStart()
+    {
+        const QString folder = QDir::homePath() + QStringLiteral("/Game folder");
+        QVERIFY(mvtest::writeFile(folder + QStringLiteral("/GAME.EXE"), "MZ"));
+        QVERIFY(QDir().mkpath(data::gamesListFolder()));
+        putFile(ProgramFixture::gamesListPath(), "2\nnot a count\n");
+
+        struct SecondStartDuringMessage : mvtest::RecordingSink
+        {
+            std::function<void()> during;
+            void show(const QString &text, const QString &detail) override
+            {
+                RecordingSink::show(text, detail);
+                if (during)
+                    std::exchange(during, {})();
+            }
+        };
+        ProgramFixture program;
+        SecondStartDuringMessage sink;
+        QProcess second;
+        sink.during = [&second, &folder] {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("HOME", QDir::homePath());
+            // The data folder of this copy, which runs with the test locations.
+            env.insert("XDG_DATA_HOME",
+                       QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+            second.setProcessEnvironment(env);
+            second.setWorkingDirectory(folder);
+            second.start(QStringLiteral(MV_PROGRAM), {QStringLiteral("GAME.EXE")});
+            // This copy's start does not go on meanwhile, as when a message waits for the user.
+            second.waitForFinished(30000);
+        };
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        QVERIFY(!sink.during);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        const QByteArray said = second.readAllStandardError();
+        QVERIFY2(second.exitCode() == 0 && !said.contains("already running"), said.constData());
+        QVERIFY(sink.questions.filter(mounting::WantToRunDOSappText()).isEmpty());
+
+        sink.answers = {2}; // Cancel
+        documents::startDocumentRoad(program.window.get(), program.window->parts().games, {},
+                                     program.window->documentReceiver());
+        QTRY_COMPARE_WITH_TIMEOUT(sink.questions.filter(mounting::WantToRunDOSappText()).size(), 1,
+                                  5000);
+        documents::setDocumentDialogs({});
+        documents::clearDocuments();
         QVERIFY(program.quitByCloseButton());
     }
 

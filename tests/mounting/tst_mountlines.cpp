@@ -9,6 +9,7 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/GameSlot.h"
+#include "data/SettingsLines.h"
 #include "mounting/GameVolumes.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
@@ -99,10 +100,10 @@ private Q_SLOTS:
         GameSlot game;
         if (hardDiskD == 1 || hardDiskD == 3) {
             game.DrivesMntType[2] = 1;
-            game.Drivepathes[2] = hardDiskD == 1 ? QStringLiteral("/srv/d") : QString();
+            game.Drivepathes[2] = hardDiskD == 1 ? QStringLiteral("/games/d") : QString();
         } else if (hardDiskD == 2) {
             game.DrivesMntType[2] = 2;
-            game.ImgMntPathname[2] = QStringLiteral("/srv/");
+            game.ImgMntPathname[2] = QStringLiteral("/games/");
             game.ImgMntType[2] = QStringLiteral("file");
         }
         for (std::size_t c = 0; c < 3; ++c)
@@ -178,56 +179,57 @@ private Q_SLOTS:
         QTest::newRow("own drive C folder without drive A") << Setup([](World &w) {
             w.game.MntFldrOrFileAsDriveC = 1;
             w.game.DrivesMntType[1] = 1;
-            w.game.Drivepathes[1] = QStringLiteral("/srv/dos/c");
+            w.game.Drivepathes[1] = QStringLiteral("/games/dos/c");
             w.game.Mntpnt1 = QStringLiteral("~/Elsewhere");
-        }) << QStringList {QStringLiteral("mount c \"/srv/dos/c\""), QStringLiteral("C:")};
+        }) << QStringList {QStringLiteral("mount c \"/games/dos/c\""), QStringLiteral("C:")};
         QTest::newRow("image drive C is no folder")
             << Setup([](World &w) {
                    w.game.MntFldrOrFileAsDriveC = 1;
                    w.game.DrivesMntType[1] = 2;
-                   w.game.Drivepathes[1] = QStringLiteral("/srv/dos/c");
+                   w.game.Drivepathes[1] = QStringLiteral("/games/dos/c");
                    w.game.Mntpnt1 = QStringLiteral("~/Games");
                    w.game.Gamefolder = QStringLiteral("MAZE");
-                   w.game.ImgMntPathname[1] = QStringLiteral("/srv/img");
+                   w.game.ImgMntPathname[1] = QStringLiteral("/games/img");
                    w.game.ImgMntType[1] = QStringLiteral("file");
                    w.game.ImgMntHdd[0] = QStringLiteral("hd.img");
                })
-            << QStringList {QStringLiteral("imgmount c \"/srv/img/hd.img\"  -t hdd -fs fat"),
+            << QStringList {QStringLiteral("imgmount c \"/games/img/hd.img\"  -t hdd -fs fat"),
                             QStringLiteral("C:")};
         QTest::newRow("drive C none with a leftover path") << Setup([](World &w) {
             w.game.DrivesMntType[0] = 1;
-            w.game.Drivepathes[0] = QStringLiteral("/srv/a");
+            w.game.Drivepathes[0] = QStringLiteral("/games/a");
             w.game.DrivesMntType[1] = 0;
-            w.game.Drivepathes[1] = QStringLiteral("/srv/c");
+            w.game.Drivepathes[1] = QStringLiteral("/games/c");
             w.game.Gamefolder = QStringLiteral("MAZE");
-        }) << QStringList {QStringLiteral("mount a \"/srv/a\" -t floppy"), QStringLiteral("A:")};
+        }) << QStringList {QStringLiteral("mount a \"/games/a\" -t floppy"), QStringLiteral("A:")};
         QTest::newRow("hard disk D and CD-ROM drives")
             << Setup([](World &w) {
                    w.game.DrivesMntType[2] = 1;
                    w.game.Drivepathes[2] = QStringLiteral("~/Games/D");
                    w.game.Drivelabels[2] = QStringLiteral("DATA");
                    w.game.DrivesMntType[3] = 1;
-                   w.game.Drivepathes[3] = QStringLiteral("/srv/cd1/");
+                   w.game.Drivepathes[3] = QStringLiteral("/games/cd1/");
                    w.game.Drivelabels[3] = QStringLiteral("GAMECD");
                    w.game.cdlowlevel[0] = true;
                    w.game.UsecdNmbr[0] = 1;
                    w.game.DrivesMntType[5] = 1;
-                   w.game.Drivepathes[5] = QStringLiteral("/srv/cd3");
+                   w.game.Drivepathes[5] = QStringLiteral("/games/cd3");
                })
             << QStringList {
                    QStringLiteral("mount D \"/home/ann/Games/D\" -label \"DATA\""),
-                   QStringLiteral("mount e \"/srv/cd1\" -t cdrom -label \"GAMECD\" -usecd 1"),
-                   QStringLiteral("mount f \"/srv/cd3\" -t cdrom"), QStringLiteral("C:")};
+                   QStringLiteral("mount e \"/games/cd1\" -t cdrom -label \"GAMECD\" -usecd 1"),
+                   QStringLiteral("mount f \"/games/cd3\" -t cdrom"), QStringLiteral("C:")};
         QTest::newRow("CD-ROM drives without hard disk D")
             << Setup([](World &w) {
                    w.game.DrivesMntType[3] = 1;
-                   w.game.Drivepathes[3] = QStringLiteral("/srv/cd1");
+                   w.game.Drivepathes[3] = QStringLiteral("/games/cd1");
                    w.game.DrivesMntType[4] = 1;
-                   w.game.Drivepathes[4] = QStringLiteral("/srv/cd2");
+                   w.game.Drivepathes[4] = QStringLiteral("/games/cd2");
                    w.game.DrivesMntType[2] = 1; // a folder drive without a folder takes no letter
                })
-            << QStringList {QStringLiteral("mount d \"/srv/cd1\" -t cdrom"),
-                            QStringLiteral("mount e \"/srv/cd2\" -t cdrom"), QStringLiteral("C:")};
+            << QStringList {QStringLiteral("mount d \"/games/cd1\" -t cdrom"),
+                            QStringLiteral("mount e \"/games/cd2\" -t cdrom"),
+                            QStringLiteral("C:")};
         QTest::newRow("empty drives of DOSBox-X app 2015")
             << Setup([](World &w) {
                    w.in.emulator.variant = QStringLiteral("DbxApp");
@@ -247,27 +249,27 @@ private Q_SLOTS:
             << Setup([](World &w) {
                    w.in.emulator = staging();
                    w.game.DrivesMntType[0] = 1;
-                   w.game.Drivepathes[0] = QStringLiteral("/srv/a");
-                   w.game.DrivesOverlay[0] = QStringLiteral("/srv/a-ovl");
+                   w.game.Drivepathes[0] = QStringLiteral("/games/a");
+                   w.game.DrivesOverlay[0] = QStringLiteral("/games/a-ovl");
                    w.game.DrivesMntType[1] = 1;
-                   w.game.Mntpnt1 = QStringLiteral("/srv/c");
-                   w.game.DrivesOverlay[1] = QStringLiteral("/srv/c-ovl");
+                   w.game.Mntpnt1 = QStringLiteral("/games/c");
+                   w.game.DrivesOverlay[1] = QStringLiteral("/games/c-ovl");
                    w.game.DrivesMntType[2] = 1;
-                   w.game.Drivepathes[2] = QStringLiteral("/srv/d");
-                   w.game.DrivesOverlay[2] = QStringLiteral("/srv/d-ovl");
+                   w.game.Drivepathes[2] = QStringLiteral("/games/d");
+                   w.game.DrivesOverlay[2] = QStringLiteral("/games/d-ovl");
                })
-            << QStringList {QStringLiteral("mount c \"/srv/c\""),
-                            QStringLiteral("mount c \"/srv/c-ovl\" -t overlay"),
-                            QStringLiteral("mount a \"/srv/a\" -t floppy"),
-                            QStringLiteral("mount a \"/srv/a-ovl\" -t overlay"),
-                            QStringLiteral("mount D \"/srv/d\""),
-                            QStringLiteral("mount d \"/srv/d-ovl\" -t overlay"),
+            << QStringList {QStringLiteral("mount c \"/games/c\""),
+                            QStringLiteral("mount c \"/games/c-ovl\" -t overlay"),
+                            QStringLiteral("mount a \"/games/a\" -t floppy"),
+                            QStringLiteral("mount a \"/games/a-ovl\" -t overlay"),
+                            QStringLiteral("mount D \"/games/d\""),
+                            QStringLiteral("mount d \"/games/d-ovl\" -t overlay"),
                             QStringLiteral("C:")};
         QTest::newRow("overlays on 0.74-3 are left out") << Setup([](World &w) {
             w.game.DrivesMntType[1] = 1;
-            w.game.Mntpnt1 = QStringLiteral("/srv/c");
-            w.game.DrivesOverlay[1] = QStringLiteral("/srv/c-ovl");
-        }) << QStringList {QStringLiteral("mount c \"/srv/c\""), QStringLiteral("C:")};
+            w.game.Mntpnt1 = QStringLiteral("/games/c");
+            w.game.DrivesOverlay[1] = QStringLiteral("/games/c-ovl");
+        }) << QStringList {QStringLiteral("mount c \"/games/c\""), QStringLiteral("C:")};
         QTest::newRow("Toolbox program on the base drive C")
             << Setup([](World &w) {
                    w.in.selGame = 2;
@@ -289,8 +291,8 @@ private Q_SLOTS:
             w.in.forGameRun = false;
             w.game.MntFldrOrFileAsDriveC = 1;
             w.game.DrivesMntType[1] = 1;
-            w.game.Drivepathes[1] = QStringLiteral("/srv/own");
-        }) << QStringList {QStringLiteral("mount c \"/srv/own\""), QStringLiteral("T:")};
+            w.game.Drivepathes[1] = QStringLiteral("/games/own");
+        }) << QStringList {QStringLiteral("mount c \"/games/own\""), QStringLiteral("T:")};
         QTest::newRow("user's game with the Toolbox drive")
             << Setup([](World &w) {
                    w.in.toolboxPresent = true;
@@ -309,13 +311,13 @@ private Q_SLOTS:
         QTest::newRow("run of an opened program only changes drive") << Setup([](World &w) {
             w.in.addGameDrives = false;
             w.game.DrivesMntType[1] = 1;
-            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.Mntpnt1 = QStringLiteral("/games/c");
         }) << QStringList {QStringLiteral("C:")};
         QTest::newRow("unknown list: drive C, no drive change") << Setup([](World &w) {
             w.in.list = QStringLiteral("Favourites");
             w.game.DrivesMntType[1] = 1;
-            w.game.Mntpnt1 = QStringLiteral("/srv/c");
-        }) << QStringList {QStringLiteral("mount c \"/srv/c\"")};
+            w.game.Mntpnt1 = QStringLiteral("/games/c");
+        }) << QStringList {QStringLiteral("mount c \"/games/c\"")};
     }
 
     void sequence()
@@ -410,13 +412,13 @@ private Q_SLOTS:
             << Setup([](World &w) { w.game.Mntpnt1 = QStringLiteral("/media/usb/Spiele"); })
             << "mount c \"/media/usb/Spiele\"" << 0;
         QTest::newRow("blank, quote and UTF-8")
-            << Setup([](World &w) { w.game.Mntpnt1 = QStringLiteral("/srv/Jeux d'été"); })
-            << "mount c \"/srv/Jeux d'été\"" << 0;
+            << Setup([](World &w) { w.game.Mntpnt1 = QStringLiteral("/games/Jeux d'été"); })
+            << "mount c \"/games/Jeux d'été\"" << 0;
         QTest::newRow("percent doubled")
-            << Setup([](World &w) { w.game.Mntpnt1 = QStringLiteral("/srv/100%"); })
-            << "mount c \"/srv/100%%\"" << 0;
+            << Setup([](World &w) { w.game.Mntpnt1 = QStringLiteral("/games/100%"); })
+            << "mount c \"/games/100%%\"" << 0;
         QTest::newRow("label, free size and geometry in order") << Setup([](World &w) {
-            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.Mntpnt1 = QStringLiteral("/games/c");
             w.game.Drivelabels[1] = QStringLiteral("My Game");
             w.game.UseFreesize[1] = true;
             w.game.Freesize[1] = QStringLiteral("250");
@@ -425,39 +427,39 @@ private Q_SLOTS:
             w.game.FldrSectors[1] = QStringLiteral("32");
             w.game.FldrHeads[1] = QStringLiteral("32765");
             w.game.FldrCylinders[1] = QStringLiteral("16000");
-        }) << "mount c \"/srv/c\"  -label \"My Game\" -freesize 250 -size 512,32,32765,16000"
+        }) << "mount c \"/games/c\"  -label \"My Game\" -freesize 250 -size 512,32,32765,16000"
                                                                 << 0;
         QTest::newRow("free size switched on without a value") << Setup([](World &w) {
-            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.Mntpnt1 = QStringLiteral("/games/c");
             w.game.UseFreesize[1] = true;
-        }) << "mount c \"/srv/c\"" << 0;
+        }) << "mount c \"/games/c\"" << 0;
         QTest::newRow("free size switched off") << Setup([](World &w) {
-            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.Mntpnt1 = QStringLiteral("/games/c");
             w.game.Freesize[1] = QStringLiteral("250");
-        }) << "mount c \"/srv/c\"" << 0;
+        }) << "mount c \"/games/c\"" << 0;
         QTest::newRow("free size no number") << Setup([](World &w) {
-            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.Mntpnt1 = QStringLiteral("/games/c");
             w.game.UseFreesize[1] = true;
             w.game.Freesize[1] = QStringLiteral("lots");
-        }) << "mount c \"/srv/c\"" << 1;
+        }) << "mount c \"/games/c\"" << 1;
         QTest::newRow("label cleaned and cut to eleven") << Setup([](World &w) {
-            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.Mntpnt1 = QStringLiteral("/games/c");
             w.game.Drivelabels[1] = QStringLiteral("A \"quoted\" label\twith more");
-        }) << "mount c \"/srv/c\"  -label \"A quoted la\""
+        }) << "mount c \"/games/c\"  -label \"A quoted la\""
                                                          << 0;
         // DOSBox takes "-T" for an option and mounts nothing: the label is left out, and told.
         QTest::newRow("stored label beginning with a dash") << Setup([](World &w) {
-            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.Mntpnt1 = QStringLiteral("/games/c");
             w.game.Drivelabels[1] = QStringLiteral("-T");
-        }) << "mount c \"/srv/c\"" << 1;
+        }) << "mount c \"/games/c\"" << 1;
         QTest::newRow("stored label beginning with blanks and a dash") << Setup([](World &w) {
-            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.Mntpnt1 = QStringLiteral("/games/c");
             w.game.Drivelabels[1] = QStringLiteral("  -label");
-        }) << "mount c \"/srv/c\"" << 1;
+        }) << "mount c \"/games/c\"" << 1;
         QTest::newRow("dash inside a label") << Setup([](World &w) {
-            w.game.Mntpnt1 = QStringLiteral("/srv/c");
+            w.game.Mntpnt1 = QStringLiteral("/games/c");
             w.game.Drivelabels[1] = QStringLiteral("X-WING");
-        }) << "mount c \"/srv/c\"  -label \"X-WING\""
+        }) << "mount c \"/games/c\"  -label \"X-WING\""
                                              << 0;
         QTest::newRow("relative path") << Setup([](World &w) {
             w.game.Mntpnt1 = QStringLiteral("Games/DOS");
@@ -467,7 +469,7 @@ private Q_SLOTS:
             << Setup([](World &w) { w.game.Mntpnt1 = QStringLiteral("Macintosh HD:Games"); })
             << QString() << 1;
         QTest::newRow("double quote in the path")
-            << Setup([](World &w) { w.game.Mntpnt1 = QStringLiteral("/srv/the \"best\""); })
+            << Setup([](World &w) { w.game.Mntpnt1 = QStringLiteral("/games/the \"best\""); })
             << QString() << 1;
         QTest::newRow("empty mount point") << Setup([](World &) {}) << QString() << 0;
         QTest::newRow("238 bytes mount") << Setup([](World &w) {
@@ -523,12 +525,12 @@ private Q_SLOTS:
         World w;
         w.game.DrivesMntType[0] = 0;
         startMountLines(w.state);
-        w.state.addLine(QStringLiteral("MOUNT A \"/srv/x\""));
-        w.state.addLine(QStringLiteral("imgmount a \"/srv/disk.img\" -t floppy"));
+        w.state.addLine(QStringLiteral("MOUNT A \"/games/x\""));
+        w.state.addLine(QStringLiteral("imgmount a \"/games/disk.img\" -t floppy"));
         w.state.addLine(QStringLiteral("mount abc"));
         addGameDrives(w.state, w.in);
         QCOMPARE(w.state.lines,
-                 (QStringList {"imgmount a \"/srv/disk.img\" -t floppy", "mount abc"}));
+                 (QStringList {"imgmount a \"/games/disk.img\" -t floppy", "mount abc"}));
     }
 
     void folderSize_data()
@@ -633,9 +635,9 @@ private Q_SLOTS:
                              << "/usr";
         QTest::newRow("lib64") << "mount c /lib64"
                                << "/lib64";
-        QTest::newRow("cabin is no bin") << "mount c \"/srv/cabin\""
+        QTest::newRow("cabin is no bin") << "mount c \"/games/cabin\""
                                          << "";
-        QTest::newRow("bin folder elsewhere") << "mount c \"/srv/bin\""
+        QTest::newRow("bin folder elsewhere") << "mount c \"/games/bin\""
                                               << "";
         QTest::newRow("media bare") << "mount d /media -t cdrom"
                                     << "/media";
@@ -647,7 +649,7 @@ private Q_SLOTS:
                                              << "/mnt";
         QTest::newRow("parent reference") << "mount c \"/home/ann/Games/../..\""
                                           << "/home";
-        QTest::newRow("parent into etc") << "mount c \"/srv/../etc\""
+        QTest::newRow("parent into etc") << "mount c \"/games/../etc\""
                                          << "/etc";
         QTest::newRow("options first") << "mount -t cdrom d \"/proc\""
                                        << "/proc";
@@ -657,7 +659,7 @@ private Q_SLOTS:
                                          << "/etc";
         QTest::newRow("image mount") << "imgmount c \"/etc/hd.img\""
                                      << "/etc";
-        QTest::newRow("second image of a mount") << "imgmount d /srv/a.iso \"/dev/sr0\" -t iso"
+        QTest::newRow("second image of a mount") << "imgmount d /games/a.iso \"/dev/sr0\" -t iso"
                                                  << "/dev";
         QTest::newRow("image on a DOS drive") << "imgmount a c:\\disk.img -t floppy"
                                               << "";
@@ -696,7 +698,7 @@ private Q_SLOTS:
                                    << "/etc";
         QTest::newRow("text after a quote") << "mount c \"/etc\"x"
                                             << "/etc";
-        QTest::newRow("quote inside a word") << "mount c /srv/a\"b\""
+        QTest::newRow("quote inside a word") << "mount c /games/a\"b\""
                                              << "";
         QTest::newRow("remark") << "rem mount c /etc"
                                 << "";
@@ -706,6 +708,18 @@ private Q_SLOTS:
                                       << "";
         QTest::newRow("mountpoint command") << "mountx c /etc"
                                             << "";
+        QTest::newRow("opt") << "mount c /opt/games"
+                             << "/opt";
+        QTest::newRow("srv") << "mount c /srv"
+                             << "/srv";
+        QTest::newRow("lost and found") << "mount c /lost+found"
+                                        << "/lost+found";
+        QTest::newRow("the user's keys") << "mount c ~/.ssh"
+                                         << "/home/ann/.ssh";
+        QTest::newRow("below the user's keys") << "imgmount a \"~/.ssh/keys.img\" -t floppy"
+                                               << "/home/ann/.ssh";
+        QTest::newRow("a name like the keys'") << "mount c ~/.sshgames"
+                                               << "";
     }
 
     void guard()
@@ -715,25 +729,86 @@ private Q_SLOTS:
         QCOMPARE(refusedMountLine(line, kHome), refused);
     }
 
+    // The program's own data folder holds the lists and settings a DOS program could delete; its
+    // Toolbox folder is the drive the program gives DOS itself.
+    void guardKeepsTheProgramsOwnFilesAway()
+    {
+        const QString data = data::programFolderPath();
+        QVERIFY(!data.isEmpty());
+        const QString parent = QFileInfo(data).absolutePath();
+        QCOMPARE(refusedMountLine("mount c \"" + data + "\"", kHome), data);
+        QCOMPARE(refusedMountLine("mount c \"" + parent + "\"", kHome), data);
+        QCOMPARE(refusedMountLine("mount c \"" + data + "/Games List\"", kHome),
+                 data + "/Games List");
+        QCOMPARE(refusedMountLine("mount c \"" + data + "/Configurations/Keen\"", kHome),
+                 data + "/Configurations");
+        QCOMPARE(refusedMountLine("mount t \"" + data + "/Toolbox\"", kHome), QString());
+    }
+
+    // A path the game's own lines give through a variable is judged as DOSBox will expand it; a
+    // variable they do not set leaves the path unknown, and the line out.
+    void guardExpandsVariables_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<int>("told");
+        QTest::newRow("set to a system folder")
+            << QStringList {"set P=/etc", "mount e %P%"} << QStringList {"set P=/etc", ""} << 1;
+        QTest::newRow("letter case and quotes")
+            << QStringList {"SET p=/", "mount e \"%P%etc\""} << QStringList {"SET p=/", ""} << 1;
+        QTest::newRow("through another variable")
+            << QStringList {"set A=/games", "set B=%A%/../usr", "imgmount d %B%/cd.iso -t iso"}
+            << QStringList {"set A=/games", "set B=%A%/../usr", ""} << 1;
+        QTest::newRow("set to a game folder")
+            << QStringList {"set P=/games/keen", "mount e %P%"}
+            << QStringList {"set P=/games/keen", "mount e %P%"} << 0;
+        QTest::newRow("not set") << QStringList {"mount e %HOSTDIR%"} << QStringList {""} << 1;
+        QTest::newRow("set after the line")
+            << QStringList {"mount e %P%", "set P=/games"} << QStringList {"", "set P=/games"} << 1;
+        QTest::newRow("set and removed")
+            << QStringList {"set P=/games", "set P=", "mount e %P%/keen"}
+            << QStringList {"set P=/games", "set P=", ""} << 1;
+        QTest::newRow("a percent sign of the name")
+            << QStringList {"mount e \"/games/100%%\""} << QStringList {"mount e \"/games/100%%\""}
+            << 0;
+        QTest::newRow("no drive command") << QStringList {"echo %UNSET%", "keen %1"}
+                                          << QStringList {"echo %UNSET%", "keen %1"} << 0;
+    }
+
+    void guardExpandsVariables()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, kept);
+        QFETCH(int, told);
+        World w;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            w.game.Autoexec[std::size_t(i)] = lines.at(i);
+        const QStringList autoexec = guardSystemLocations(w.state, w.game, kHome);
+        QCOMPARE(autoexec.mid(0, kept.size()), kept);
+        QCOMPARE(w.state.problems.size(), told);
+    }
+
     void guardLeavesStoredLinesAlone()
     {
         World w;
         w.game.DrivesMntType[0] = 0;
         w.game.DrivesMntType[2] = 0;
         w.game.Autoexec[0] = QStringLiteral("MOUNT E \"/etc\"");
-        w.game.Autoexec[1] = QStringLiteral("mount a \"/srv/a\"");
+        w.game.Autoexec[1] = QStringLiteral("mount a \"/games/a\"");
         w.game.Autoexec[3] = QStringLiteral("echo /etc");
-        w.state.lines
-            = {QStringLiteral("mount c \"/srv/c\""), QStringLiteral("mount a \"/srv/a\""),
-               QStringLiteral("mount d \"/srv/d\""), QStringLiteral("mount d \"/srv/cd\" -t cdrom"),
-               QStringLiteral("mount e \"/usr\""),   QStringLiteral("C:")};
+        w.state.lines = {QStringLiteral("mount c \"/games/c\""),
+                         QStringLiteral("mount a \"/games/a\""),
+                         QStringLiteral("mount d \"/games/d\""),
+                         QStringLiteral("mount d \"/games/cd\" -t cdrom"),
+                         QStringLiteral("mount e \"/usr\""),
+                         QStringLiteral("C:")};
         const GameSlot before = w.game;
         const QStringList autoexec = guardSystemLocations(w.state, w.game, kHome);
         QCOMPARE(w.state.lines,
-                 (QStringList {"mount c \"/srv/c\"", "mount d \"/srv/cd\" -t cdrom", "C:"}));
+                 (QStringList {"mount c \"/games/c\"", "mount d \"/games/cd\" -t cdrom", "C:"}));
         QCOMPARE(autoexec.size(), 31);
         QCOMPARE(autoexec.at(0), QString());
-        QCOMPARE(autoexec.at(1), QStringLiteral("mount a \"/srv/a\""));
+        QCOMPARE(autoexec.at(1), QStringLiteral("mount a \"/games/a\""));
         QCOMPARE(autoexec.at(3), QStringLiteral("echo /etc"));
         QVERIFY(w.game == before);
         // Each line left out is told.
@@ -747,9 +822,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("letter");
         QTest::addColumn<QStringList>("kept");
         QTest::newRow("RAM disk at D")
-            << "D" << QStringList {"mount c \"/srv/c\"", "mount D \"/mnt/ramdisk\"", "C:"};
+            << "D" << QStringList {"mount c \"/games/c\"", "mount D \"/mnt/ramdisk\"", "C:"};
         QTest::newRow("RAM disk at a")
-            << "a" << QStringList {"mount c \"/srv/c\"", "mount a \"/srv/a\"", "C:"};
+            << "a" << QStringList {"mount c \"/games/c\"", "mount a \"/games/a\"", "C:"};
     }
 
     void guardKeepsRamDiskOnUnsetDrive()
@@ -763,12 +838,12 @@ private Q_SLOTS:
         w.game.MountRamdiskAsDrive = letter;
         const QString ramLine = letter == QLatin1String("D")
             ? QStringLiteral("mount D \"/mnt/ramdisk\"")
-            : QStringLiteral("mount a \"/srv/a\"");
+            : QStringLiteral("mount a \"/games/a\"");
         const QString otherLine = letter == QLatin1String("D")
-            ? QStringLiteral("mount a \"/srv/a\"")
+            ? QStringLiteral("mount a \"/games/a\"")
             : QStringLiteral("mount D \"/mnt/ramdisk\"");
         w.state.lines
-            = {QStringLiteral("mount c \"/srv/c\""), ramLine, otherLine, QStringLiteral("C:")};
+            = {QStringLiteral("mount c \"/games/c\""), ramLine, otherLine, QStringLiteral("C:")};
         guardSystemLocations(w.state, w.game, kHome);
         QCOMPARE(w.state.lines, kept);
         QCOMPARE(w.state.problems.size(), 1);

@@ -108,6 +108,36 @@ private Q_SLOTS:
         forgetEverything();
     }
 
+    // Saves cut short where the system names its temporary files leave the unfinished new file
+    // beside the old one: the next start tells the user and removes them, and nothing else.
+    void leftOverSavesAreToldAndRemoved()
+    {
+        QVERIFY(core::prepareDataFolders());
+        const QDir data(QDir::fromNativeSeparators(App.PathToAppSupport));
+        const QStringList leftOvers = {data.filePath("Games List/User's Games8.MvGamesX64.aBcDeF"),
+                                       data.filePath("Preferences/Mv 8 Prefs.txt.QwErTy"),
+                                       data.filePath("Configurations/Keen/Keen.conf.ZxCvBn")};
+        const QStringList kept = {data.filePath("Games List/User's Games8.MvGamesX64.backup"),
+                                  data.filePath("Games List/notes.txt.old"),
+                                  data.filePath("Configurations/Keen/Keen.conf")};
+        QVERIFY(QDir().mkpath(data.filePath("Configurations/Keen")));
+        for (const QString &path : leftOvers + kept)
+            QVERIFY(mvtest::writeFile(path, "unfinished"));
+        forgetEverything();
+
+        mvtest::RecordingSink sink;
+        QVERIFY(startup::runStartupSequence().foldersReady);
+        for (const QString &path : leftOvers)
+            QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
+        for (const QString &path : kept)
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        const QStringList told = sink.messages.filter(QStringLiteral("cut short"));
+        QCOMPARE(told.size(), 1);
+        for (const QString &path : leftOvers)
+            QVERIFY2(told.first().contains(QDir::toNativeSeparators(path)),
+                     qPrintable(told.first()));
+    }
+
     void firstStart()
     {
         mvtest::RecordingSink sink;

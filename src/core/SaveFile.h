@@ -1,0 +1,80 @@
+#pragma once
+
+// The one way the program writes a file. The new bytes go to a temporary file beside the old one,
+// which replaces it only when every byte has reached the disk; any failure leaves the old file as
+// it was and gives the operating system's own reason ("No space left on device"), so that the user
+// can be told which file could not be written and why.
+//
+// QSaveFile alone is not enough: its commit() succeeds when the last bytes still in its buffer fail
+// to reach a full disk, and the old file is then replaced by an empty one. A failed write of a few
+// bytes after others went through also leaves Qt with no reason to give ("Unknown error").
+
+#include <QByteArrayView>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+struct SaveResult
+{
+    enum class Status {
+        Saved,
+        Unchanged, // the file held these bytes already and was left alone
+        FolderFailed, // the folder of the file could not be made
+        OpenFailed, // the temporary file could not be made beside the old one
+        WriteFailed, // the disk did not take every byte
+        ReplaceFailed, // the new file could not take the old one's place
+    };
+    Status status = Status::Saved;
+    QString path; // the file meant
+    QString reason; // the operating system's reason, in its words
+
+    bool ok() const { return status == Status::Saved || status == Status::Unchanged; }
+    // The file and the reason, for the detail of a message: "<file>\n<reason>".
+    QString detail() const;
+};
+
+class SaveFile
+{
+public:
+    explicit SaveFile(const QString &path);
+    ~SaveFile(); // an uncommitted file leaves the old one as it was
+
+    SaveFile(const SaveFile &) = delete;
+    SaveFile &operator=(const SaveFile &) = delete;
+
+    // Also makes the folder of the file when it is missing, if `makeFolder`.
+    bool open(bool makeFolder = false);
+    // False once anything failed: later writes are not tried.
+    bool write(QByteArrayView bytes);
+    // For files written out of order (disk images, whose unwritten rest is a hole of zeros).
+    bool seek(qint64 offset);
+    bool resize(qint64 size);
+    // Puts the new file in place of the old one, or, after any failure, throws it away.
+    SaveResult commit();
+    // Throws the new file away; the old one stays.
+    void cancel();
+
+    bool failed() const { return !m_result.ok(); }
+    const SaveResult &result() const { return m_result; }
+
+    // Writes `bytes` as the whole new content of `path`.
+    static SaveResult save(const QString &path, QByteArrayView bytes, bool makeFolder = false);
+    // The same, but a file that holds `bytes` already is not written again.
+    static SaveResult saveChanged(const QString &path, QByteArrayView bytes);
+
+    // The unfinished new files that saves cut short (a crash, a kill) left in `folder`: where the
+    // system cannot make a nameless temporary file, the new one is "<name>.XXXXXX" beside the old
+    // one until it takes its place. Only names of the kinds of file this program writes count.
+    static QStringList leftOverFiles(const QString &folder);
+
+private:
+    bool fail(SaveResult::Status status, int osError);
+
+    QSaveFile m_file;
+    SaveResult m_result;
+    bool m_open = false;
+};
+
+} // namespace core

@@ -1,0 +1,382 @@
+// Every writer of the program on a disk that cannot take its bytes: a small tmpfs filled up, and a
+// read-only bind mount. The old file must stay as it was, no temporary copy may be left beside it,
+// and the report must name the file and give the system's reason. Mounting needs root (CI runs as
+// root); elsewhere the tests skip.
+
+#include <functional>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/RecordingSink.h"
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppSupportFolders.h"
+#include "core/FileCopy.h"
+#include "core/SaveFile.h"
+#include "data/ArraySizing.h"
+#include "data/GamesListWriter.h"
+#include "data/PreferencesFile.h"
+#include "data/SettingsLines.h"
+#include "data/StandardOverlayFile.h"
+#include "data/StandardSettingsFile.h"
+#include "emulator/CommandLimit.h"
+#include "emulator/ConfFixtures.h"
+#include "emulator/ConfigWriter.h"
+#include "images/BlankImageWriter.h"
+#include "menus/MenuActions.h"
+#include "mounting/AutoexecBat.h"
+#include "toolbox/ToolboxLists.h"
+
+namespace {
+
+bool runMount(const QStringList &arguments)
+{
+    QProcess mount;
+    mount.start(QStringLiteral("mount"), arguments);
+    return mount.waitForFinished(10000) && mount.exitStatus() == QProcess::NormalExit
+        && mount.exitCode() == 0;
+}
+
+void unmount(const QString &path)
+{
+    QProcess::execute(QStringLiteral("umount"), {path});
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Takes every byte the file system still has.
+void fillUp(const QString &folder)
+{
+    QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(64 * 1024, 'f');
+    while (filler.write(block) == block.size()) { }
+    const QByteArray one(1, 'f');
+    while (filler.write(one) == 1) { }
+}
+
+// Files left beside `path` by a save that did not end: "<name>.XXXXXX".
+QStringList leftovers(const QString &path)
+{
+    const QFileInfo file(path);
+    return QDir(file.absolutePath())
+        .entryList({file.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
+}
+
+enum class Disk { Full, ReadOnly };
+
+// One writer: the file it writes, a change that gives it new bytes, and the save, which returns
+// what it reports (the messages shown, else the reason in its result).
+struct Writer
+{
+    QString file;
+    std::function<void()> change;
+    std::function<QString()> save;
+    bool reportsToUser = true;
+    // What it says of a read-only disk, when it finds that out before it writes.
+    QString readOnlyReport = QStringLiteral("Read-only file system");
+};
+
+} // namespace
+
+class TestFullDisk : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void everyWriterKeepsTheOldFile_data();
+    void everyWriterKeepsTheOldFile();
+    void dataFolderProblemsNameTheFolder_data();
+    void dataFolderProblemsNameTheFolder();
+
+private:
+    QString m_data; // the program's data folder, on a small tmpfs of its own
+    QString m_game; // a game's drive-C folder on the same disk
+    QTemporaryDir m_outside;
+    bool m_mounted = false;
+    bool m_bound = false;
+    QString m_command = QStringLiteral("echo old");
+    mvtest::RecordingSink *m_sink = nullptr;
+
+    Writer writer(const QString &name);
+};
+
+void TestFullDisk::init()
+{
+    const GameSlot game = conftest::standardSlot(conftest::dosbox074());
+    resetApp();
+    m_data = data::programFolderPath();
+    QVERIFY(QDir().mkpath(m_data));
+    if (!runMount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                   QStringLiteral("size=6m"), QStringLiteral("tmpfs"), m_data}))
+        QSKIP("A tmpfs cannot be mounted here (it needs root); the full-disk cases are skipped.");
+    m_mounted = true;
+    QVERIFY(core::prepareDataFolders());
+
+    data::sizeGameSlots();
+    App.Games[0] = game;
+    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.vv = 74;
+    App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
+    App.DosbMbStr = QStringLiteral("MB6");
+    App.MountToolboxasdrive = QStringLiteral("T:");
+    for (qint64 s = core::kFirstToolboxSlot; s <= core::kLastIncludedSlot; ++s)
+        slotAt(s).GameTitle = QStringLiteral("Built-in ") + QString::number(s);
+    m_game = QDir(m_data).filePath(QStringLiteral("Games/Keen"));
+    QVERIFY(QDir().mkpath(m_game));
+    // A list a little over one block of the writer, so that both its block writes and its last
+    // short piece meet the full disk.
+    App.NumberOfGames = 13 + 300;
+    data::sizeGameSlots();
+    for (qint64 s = core::kFirstUserGameSlot; s <= App.NumberOfGames; ++s) {
+        slotAt(s) = game;
+        slotAt(s).GameTitle = QStringLiteral("Keen ") + QString::number(s);
+        slotAt(s).ProfilShortname = QStringLiteral("Keen") + QString::number(s);
+        slotAt(s).Drivepathes[1] = m_game;
+        slotAt(s).DrivesMntType[1] = 1;
+        slotAt(s).Autoexec[0] = QStringLiteral("echo one");
+    }
+    App.CurrentSelGame = core::kFirstUserGameSlot;
+    m_sink = new mvtest::RecordingSink;
+}
+
+void TestFullDisk::cleanup()
+{
+    delete m_sink;
+    m_sink = nullptr;
+    if (m_bound)
+        unmount(m_data);
+    if (m_mounted)
+        unmount(m_data);
+    m_bound = m_mounted = false;
+    resetApp();
+}
+
+Writer TestFullDisk::writer(const QString &name)
+{
+    GameSlot &keen = slotAt(core::kFirstUserGameSlot);
+    const QString outside = m_outside.filePath(QStringLiteral("source"));
+    auto messages = [this] { return m_sink->messages.join(QLatin1Char('\n')); };
+    const images::BlankImageLayout floppy {images::ImageKind::Floppy, 360, {}, true};
+
+    if (name == u"preferences")
+        return {data::prefs80Path(),
+                [] { App.PathToDosbox = QStringLiteral("/usr/bin/dosbox-new"); },
+                [=] { return data::writePreferences().error + u'\n' + messages(); }};
+    if (name == u"standard settings")
+        return {data::dosbPrefs80Path(), [] { slotAt(0).machinetype = QStringLiteral("vgaonly"); },
+                [=] { return data::writeStandardSettings().error + u'\n' + messages(); }};
+    if (name == u"standard overlay")
+        return {data::standardOverlayPath(),
+                [] { slotAt(0).DrivesOverlay[1] = QStringLiteral("/srv/overlay-new"); },
+                [=] { return data::writeStandardSettings().error + u'\n' + messages(); }};
+    if (name == u"games list")
+        return {data::gamesListFolder() + QStringLiteral("/User's Games8.MvGamesX64"),
+                [] { slotAt(core::kFirstUserGameSlot).GameTitle = QStringLiteral("Keen 4"); },
+                [=] { return data::writeGamesList().error + u'\n' + messages(); }};
+    if (name == u"small games list")
+        return {data::gamesListFolder() + QStringLiteral("/User's Games8.MvGamesX64"),
+                [] {
+                    App.NumberOfGames = core::kFirstUserGameSlot;
+                    slotAt(core::kFirstUserGameSlot).GameTitle = QStringLiteral("Keen 4");
+                },
+                [=] { return data::writeGamesList().error + u'\n' + messages(); }};
+    if (name == u"toolbox programs")
+        return {toolbox::toolboxListPath(toolbox::ToolboxList::Programs),
+                [] { slotAt(core::kFirstToolboxSlot).GameTitle = QStringLiteral("Tool"); },
+                [=] {
+                    return toolbox::writeToolboxList(toolbox::ToolboxList::Programs).error + u'\n'
+                        + messages();
+                }};
+    if (name == u"included games")
+        return {toolbox::toolboxListPath(toolbox::ToolboxList::IncludedGames),
+                [] { slotAt(core::kLastIncludedSlot).GameTitle = QStringLiteral("Game"); },
+                [=] {
+                    return toolbox::writeToolboxList(toolbox::ToolboxList::IncludedGames).error
+                        + u'\n' + messages();
+                }};
+    if (name == u"game configuration")
+        return {QDir(m_data).filePath(QStringLiteral("Configurations/Keen14/Keen14.conf")),
+                [&keen] { keen.machinetype = QStringLiteral("vgaonly"); },
+                [=] {
+                    // The fallback file exists too, so that neither write can take its place.
+                    return emulator::writeConfForRun().errorText + u'\n' + messages();
+                }};
+    if (name == u"AUTOEXEC.BAT")
+        return {QDir(m_game).filePath(QStringLiteral("autoexec.bat")),
+                [&keen] { keen.Autoexec[1] = QStringLiteral("echo two"); },
+                [=, this] {
+                    m_sink->answers << 0;
+                    mounting::exportAutoexecBat(slotAt(core::kFirstUserGameSlot));
+                    return messages();
+                }};
+    if (name == u"file copy")
+        return {QDir(m_data).filePath(QStringLiteral("Internal Games/copy")),
+                [outside] {
+                    QFile source(outside);
+                    QVERIFY(source.open(QIODevice::WriteOnly));
+                    source.write(QByteArray(100 * 1024, 'n'));
+                },
+                [=, this] {
+                    return core::copyFileSafely(
+                               outside,
+                               QDir(m_data).filePath(QStringLiteral("Internal Games/copy")))
+                        .errorText;
+                },
+                false};
+    if (name == u"commands file")
+        return {QDir(m_data).filePath(QStringLiteral("Configurations/Morvalinth-commands.conf")),
+                [this] { m_command = QStringLiteral("echo new"); },
+                [=, this] {
+                    emulator::CommandLine line;
+                    for (int i = 0; i < 20; ++i)
+                        line.arguments << QStringLiteral("-c") << m_command;
+                    return emulator::fitCommandCount(
+                               line, conftest::dosbox074(),
+                               QDir(m_data).filePath(
+                                   QStringLiteral("Configurations/Morvalinth-commands.conf")))
+                        .errorText;
+                },
+                false};
+    if (name == u"help page")
+        return {
+            QDir(m_data).filePath(QStringLiteral("Help/index.html")), [] {},
+            [=, this] {
+                return menus::writeHelpPage(QDir(m_data).filePath(QStringLiteral("Help"))).reason;
+            },
+            false};
+    if (name == u"blank image")
+        return {QDir(m_game).filePath(QStringLiteral("Disk.img")), [] {},
+                [=, this] {
+                    return images::writeBlankImage(floppy, m_game, QStringLiteral("Disk"), false,
+                                                   true)
+                        .failure;
+                },
+                false, QStringLiteral("cannot be written to")};
+    return {};
+}
+
+void TestFullDisk::everyWriterKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("writer");
+    QTest::addColumn<int>("disk");
+    const char *writers[]
+        = {"preferences",      "standard settings", "standard overlay", "games list",
+           "small games list", "toolbox programs",  "included games",   "game configuration",
+           "AUTOEXEC.BAT",     "file copy",         "commands file",    "help page",
+           "blank image"};
+    for (const char *name : writers) {
+        QTest::addRow("%s, full disk", name) << QString::fromLatin1(name) << int(Disk::Full);
+        QTest::addRow("%s, read-only disk", name)
+            << QString::fromLatin1(name) << int(Disk::ReadOnly);
+    }
+}
+
+void TestFullDisk::everyWriterKeepsTheOldFile()
+{
+    QFETCH(QString, writer);
+    QFETCH(int, disk);
+    const Writer w = this->writer(writer);
+    QVERIFY(!w.file.isEmpty());
+
+    // The old file, written by the writer itself while there is room.
+    slotAt(0).DrivesOverlay[1] = QStringLiteral("/srv/overlay");
+    if (writer == u"game configuration") {
+        App.WriteConfErr = true;
+        QVERIFY(emulator::writeConfForRun().ok());
+    }
+    if (writer == u"help page") {
+        QVERIFY(core::SaveFile::save(w.file, "the old file\n", true).ok());
+    } else {
+        if (writer == u"file copy") {
+            QVERIFY(core::SaveFile::save(w.file, "the old copy\n").ok());
+        } else {
+            const QString ignored = w.save();
+            Q_UNUSED(ignored)
+        }
+    }
+    QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
+    const QByteArray before = bytesOf(w.file);
+    QVERIFY2(before.size() > 0, qPrintable(w.file));
+    m_sink->answers.clear();
+
+    w.change();
+    QString reason;
+    if (disk == int(Disk::Full)) {
+        fillUp(m_data);
+        reason = QStringLiteral("No space left on device");
+    } else {
+        QVERIFY(runMount({QStringLiteral("--bind"), m_data, m_data}));
+        m_bound = true;
+        QVERIFY(runMount({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), m_data}));
+        reason = w.readOnlyReport;
+    }
+
+    const QString report = w.save();
+    QCOMPARE(bytesOf(w.file), before);
+    QCOMPARE(leftovers(w.file), QStringList());
+    QVERIFY2(report.contains(reason), qPrintable(report));
+    if (w.reportsToUser) {
+        const QString messages = m_sink->messages.join(u'\n');
+        QVERIFY2(messages.contains(QDir::toNativeSeparators(w.file)), qPrintable(messages));
+        QVERIFY2(messages.contains(reason), qPrintable(messages));
+    }
+}
+
+// A start that cannot use its data folder names the folder that is the problem, and why.
+void TestFullDisk::dataFolderProblemsNameTheFolder_data()
+{
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("folder"); // below the data folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("read-only") << "read-only"
+                               << ""
+                               << "Read-only file system";
+    QTest::newRow("games list a file") << "file"
+                                       << "Games List"
+                                       << "A file stands";
+    QTest::newRow("configurations a file") << "file"
+                                           << "Configurations"
+                                           << "A file stands";
+    QTest::newRow("preferences a link loop") << "loop"
+                                             << "Preferences"
+                                             << "Too many levels of symbolic links";
+}
+
+void TestFullDisk::dataFolderProblemsNameTheFolder()
+{
+    QFETCH(QString, problem);
+    QFETCH(QString, folder);
+    QFETCH(QString, reason);
+    const QString path = folder.isEmpty() ? m_data : QDir(m_data).filePath(folder);
+    if (problem == u"read-only") {
+        QVERIFY(runMount({QStringLiteral("--bind"), m_data, m_data}));
+        m_bound = true;
+        QVERIFY(runMount({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), m_data}));
+    } else {
+        QVERIFY(QDir(path).removeRecursively());
+        if (problem == u"file")
+            QVERIFY(core::SaveFile::save(path, "in the way").ok());
+        else
+            QVERIFY(QFile::link(path, path));
+    }
+    const core::DataFolderCheck check = core::checkDataFolders();
+    QVERIFY(!check.complete);
+    QCOMPARE(check.folder, QDir::toNativeSeparators(path));
+    QVERIFY2(check.reason.contains(reason), qPrintable(check.reason));
+}
+
+MV_TEST_MAIN(TestFullDisk)
+
+#include "tst_fulldisk.moc"
