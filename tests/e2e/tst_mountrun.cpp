@@ -131,7 +131,7 @@ private Q_SLOTS:
         MountInputs in;
         mvtest::pointInputsAt(in, game, standard);
         mounting::MountState state;
-        mvtest::prepareForRun(state);
+        mvtest::prepareForRun(in);
         buildMountLines(state, in);
         const QStringList own(game.Autoexec.begin(), game.Autoexec.begin() + 4);
 
