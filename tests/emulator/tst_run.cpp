@@ -714,7 +714,8 @@ private Q_SLOTS:
 
     void testMountCommandsAddTheGamesDrives()
     {
-        QVERIFY(QDir().mkpath(home() + QStringLiteral("/Games/KEEN")));
+        const QString folder = home() + QStringLiteral("/Games/KEEN");
+        QVERIFY(QDir().mkpath(folder));
         selectGameIn(QStringLiteral("~/Games/KEEN/"));
 
         // An opened program's run only changes drive.
