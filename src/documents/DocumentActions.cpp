@@ -16,6 +16,7 @@
 #include "startup/DocumentHandOver.h"
 #include "toolbox/ToolboxListChoice.h"
 #include "toolbox/ToolboxLists.h"
+#include "windows/TextFileWindow.h"
 
 namespace documents {
 
@@ -105,6 +106,12 @@ void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games)
         = [parent](const QString &name, bool addOffered, std::function<void(int)> done) {
               openBatchFileDialog(parent, name, addOffered, std::move(done));
           };
+    // Language, configuration and batch files are read in the one text window; a text with
+    // nothing to read leaves no window behind.
+    dialogs.showText = [parent](const QString &, const QString &title, const QString &text) {
+        windows::TextFileWindow::instance(parent)->showText(title, text);
+        windows::closeTextFileWindowWhenEmpty();
+    };
     dialogs.addProgram = [parent, list](const QString &path, std::function<void()> done) {
         entries::addDroppedProgram(parent, list, path, std::move(done));
     };

@@ -32,6 +32,7 @@
 #include "settings/display/ScalerDialog.h"
 #include "settings/display/VgaOptionsDialog.h"
 #include "settings/network/CountSerialPortsWindow.h"
+#include "settings/sound/SoundDevicesPage.h"
 #include "toolbox/ToolboxActions.h"
 #include "toolbox/ToolboxDocumentWindow.h"
 #include "windows/ContentViewerDialog.h"
@@ -308,6 +309,11 @@ MainMenuBar *installMenuBar(MainWindow *window)
     }
     QObject::connect(window->pageHost(), &mainwindow::PageHostWidget::pageShown, actions,
                      &MenuActions::refresh);
+    // The sound page names the Edit menu's reset after the tab shown.
+    if (auto *sound = qobject_cast<settings::SoundDevicesPage *>(
+            window->pageHost()->page(mainwindow::ShellPage::Sound)))
+        QObject::connect(sound, &settings::SoundDevicesPage::resetTitleChanged, actions,
+                         &MenuActions::refresh);
     // Notes go to the indication window instead of a modal message.
     QPointer<MainWindow> owner = window;
     core::installNoteHandler([owner](const QString &text) {

@@ -35,10 +35,10 @@
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
 #include "mounting/MountTexts.h"
-#include "platform/FileManager.h"
 #include "platform/SpecialFolders.h"
 #include "ui/EjectButton.h"
 #include "ui/MountKindTiles.h"
+#include "core/DesktopOpening.h"
 
 namespace mainwindow {
 
@@ -193,7 +193,7 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     m_reveal = named(new QPushButton(imagePage), QStringLiteral("DrvImgActionBtn3"));
     connect(m_reveal, &QPushButton::clicked, this, [this] {
         if (hasSlot(shownSlot()))
-            platform::revealInFileManager(
+            core::showInFileManager(
                 mounting::fullHostPath(slotAt(shownSlot()).ImgMntPathname[at(m_drive)]));
     });
     auto *revealRow = new QHBoxLayout;

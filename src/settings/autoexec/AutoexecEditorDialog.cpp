@@ -33,6 +33,8 @@
 #include "emulator/DateTest.h"
 #include "platform/SpecialFolders.h"
 #include "settings/autoexec/AutoexecTexts.h"
+#include "startup/ResetQuestionTexts.h"
+#include "ui/DefaultsTarget.h"
 
 namespace settings {
 
@@ -128,6 +130,15 @@ AutoexecEditorDialog::AutoexecEditorDialog(QWidget *parent)
     m_clearButton->setAutoDefault(false);
     buttons()->addButton(m_clearButton, QDialogButtonBox::ResetRole);
     connect(m_clearButton, &QPushButton::clicked, this, &AutoexecEditorDialog::clearLines);
+    // The Edit menu's reset empties the lines too, after asking.
+    ui::offerDefaults(this, {{},
+                             [this](bool) {
+                                 startup::ResetQuestionInputs inputs;
+                                 inputs.gameTitle = m_game.GameTitle;
+                                 return startup::resetQuestionText(
+                                     startup::ResetQuestion::AutoexecLines, inputs);
+                             },
+                             [this](bool) { clearLines(); }});
 
     m_toolbar->setObjectName(QStringLiteral("AutoeToolbar701"));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
