@@ -16,6 +16,7 @@
 #include "startup/DocumentHandOver.h"
 #include "toolbox/ToolboxListChoice.h"
 #include "toolbox/ToolboxLists.h"
+#include "windows/RamDiskDialog.h"
 #include "windows/TextFileWindow.h"
 
 namespace documents {
@@ -98,6 +99,10 @@ void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games)
     QPointer<QWidget> parent(window);
     QPointer<mainwindow::GamesListWidget> list(games);
     DocumentDialogs dialogs = documentDialogs();
+    // The mount dialog's RAM-disk button edits the standard profile's RAM disk, which the runs
+    // of opened items use.
+    MountDocumentDialog::setRamDiskDialog(
+        [](QWidget *over) { windows::openRamDiskDialog(over, 0); });
     dialogs.askMount = [parent](const MountRequest &request, const MountChoice &initial,
                                 std::function<void(std::optional<MountChoice>)> done) {
         openMountDocumentDialog(parent, request, initial, std::move(done));

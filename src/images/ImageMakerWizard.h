@@ -41,7 +41,6 @@ public:
                               emulator::AuxiliaryRun *run = nullptr);
 
     const ImageRequest &request() const { return m_request; }
-    const WizardEmulator &emulatorInfo() const { return m_emulator; }
 
     // How Browse asks for a folder (the system's folder dialog unless set).
     using FolderChooser = std::function<QString(QWidget *parent, const QString &start)>;
@@ -77,7 +76,6 @@ private:
     void showRequest();
     void requestChanged();
     void setNoFs(bool noFs);
-    void choosePreset();
     void browse();
     void warnVadiBlank();
     bool runHelp();

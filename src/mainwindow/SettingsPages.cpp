@@ -353,6 +353,13 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
         QObject::connect(
             keyboard, &settings::KeyboardPage::keyboardOptionsRequested, keyboard,
             [window](qint64 slot) { settings::KeyboardOptionsSheet::openFor(slot, window); });
+        // A newly found emulator may take other keyboard values: the page shows them afresh.
+        QObject::connect(&AppEvents::instance(), &AppEvents::keyboardControlsRefreshRequested,
+                         keyboard, [keyboard] {
+                             if (hasSlot(keyboard->shownSlot()))
+                                 keyboard->showSlot(keyboard->shownSlot(),
+                                                    core::currentEmulatorFacts());
+                         });
         QObject::connect(keyboard, &settings::KeyboardPage::keyMapperRequested, keyboard,
                          [keyboard, window](qint64 slot) {
                              settings::KeyMapperSheet::openFor(slot, keyboard->facts(), window);

@@ -203,7 +203,6 @@ void installWindowCommands(MainWindow *window)
                    [window] { windows::openRunGameWindow(window); });
     installCommand(QStringLiteral("RunDosbHelpMenu"),
                    [window] { windows::openRunDosbHelpWindow(window); });
-    installCommand(QStringLiteral("WndwMainMenuitem2"), [] { windows::toggleShortcutsWindow(); });
     installCommand(QStringLiteral("DrivesSubMenuitem3"),
                    [window] { windows::openRamDiskDialog(window, App.CurrentSelGame); });
     installCommand(QStringLiteral("GraphicsMenuitem2"),
@@ -273,6 +272,14 @@ MainMenuBar *installMenuBar(MainWindow *window)
 {
     installWindowCommands(window);
     auto *actions = new MenuActions(window, window);
+    // The Window menu's item says "Show" or "Hide" as the shortcuts window is, also when the
+    // window is closed on its own.
+    installCommand(QStringLiteral("WndwMainMenuitem2"), [actions] {
+        windows::toggleShortcutsWindow();
+        if (windows::ShortcutsWindow *shortcuts = windows::shortcutsWindow())
+            QObject::connect(shortcuts, &windows::ShortcutsWindow::visibilityChanged, actions,
+                             &MenuActions::refresh, Qt::UniqueConnection);
+    });
     auto *bar = new MainMenuBar(actions, window);
     window->setMenuBar(bar);
     // Shortcuts work while the menus are closed: the states are refreshed with the window's own

@@ -208,7 +208,6 @@ void SoundIrqDmaDialog::warnAboutIrq()
     const QString warning = irqWarning(irq);
     if (warning.isEmpty())
         return;
-    m_lastWarning = warning;
     core::showMessage(warning);
 }
 
