@@ -86,16 +86,4 @@ bool openReadme(const QString &folder, const QString &name, bool withTextEditor)
     return true;
 }
 
-bool revealStoredFolder(const QString &stored)
-{
-    if (stored.isEmpty())
-        return false;
-    const QString full = platform::fullStoredPath(stored);
-    if (!QFileInfo(full).isDir()) {
-        core::showMessage(core::replacePlaceholder(core::FolderNotFoundText(), u"#FldrName", full));
-        return false;
-    }
-    return core::showInFileManager(full);
-}
-
 } // namespace gamefiles

@@ -28,10 +28,6 @@ void setReadmeViewer(std::function<void(const QString &path)> viewer);
 // not be asked to open, is reported with the file and the reason. Returns whether it was opened.
 bool openReadme(const QString &folder, const QString &name, bool withTextEditor = false);
 
-// Shows the folder a stored path names ("~/" expanded) in the file manager; a missing folder is
-// reported by name. Returns whether the file manager was asked.
-bool revealStoredFolder(const QString &stored);
-
 // The text of the report of a readme that could not be opened.
 QString ReadmeNotOpenedText();
 
