@@ -34,9 +34,6 @@ public:
     // The list text size, which sizes the built-in picture.
     void setTextSize(qint64 points);
     void setHeaderTexts(const QString &icon, const QString &title);
-    // The game's icon file was chosen anew: its row reads it again.
-    void refreshSlot(qint64 slot);
-
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include "common/Controls.h"
 #include "common/ProgramFixture.h"
 #include "common/RunWaits.h"
 #include "common/TestFiles.h"
@@ -109,14 +110,7 @@ QWidget *modal()
 
 void closeWhatOpened(const QSet<QWidget *> &before)
 {
-    for (int i = 0; i < 10 && modal(); ++i) {
-        QWidget *open = modal();
-        QTest::keyClick(open, Qt::Key_Escape);
-        QApplication::processEvents();
-        if (modal() == open)
-            open->close();
-        QApplication::processEvents();
-    }
+    closeOpenSheets();
     for (QWidget *top : QApplication::topLevelWidgets()) {
         if (top->isVisible() && !before.contains(top) && !qobject_cast<QMenu *>(top))
             top->close();

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/Controls.h"
 #include "common/ProgramFixture.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -53,19 +54,6 @@ QString modalName()
     return open ? open->objectName() : QString();
 }
 
-// Ends every open sheet as Esc does, the innermost first.
-void closeSheets()
-{
-    for (int i = 0; i < 10 && modal(); ++i) {
-        QWidget *open = modal();
-        QTest::keyClick(open, Qt::Key_Escape);
-        QApplication::processEvents();
-        if (modal() == open)
-            open->close();
-        QApplication::processEvents();
-    }
-}
-
 // The program started on the two-game list, shown and active: game 14 keeps a readme in its
 // drive C folder, game 15 none.
 struct Started
@@ -86,7 +74,7 @@ struct Started
     }
     ~Started()
     {
-        closeSheets();
+        closeOpenSheets();
         platform::setOpenHandlerForTesting({});
         platform::setRevealHandlerForTesting({});
     }
@@ -138,7 +126,7 @@ private slots:
     void init() { QDir(platform::applicationSupportFolder()).removeRecursively(); }
     void cleanup()
     {
-        closeSheets();
+        closeOpenSheets();
         emulator::Runs::instance().clear();
         emulator::forgetAllEmulatorProcesses();
     }
@@ -198,7 +186,7 @@ private slots:
         QVERIFY(!App.Games[std::size_t(kKeen)].gus);
         if (confirm)
             QTest::mouseClick(button(modal(), "ResetSettingsBtn0"), Qt::LeftButton);
-        closeSheets();
+        closeOpenSheets();
         QCOMPARE(App.Games[std::size_t(kKeen)].gus, confirm);
     }
 
@@ -261,7 +249,7 @@ private slots:
                 continue;
             action->trigger();
             QCOMPARE(modalName(), windows.at(i));
-            closeSheets();
+            closeOpenSheets();
         }
         QCOMPARE(App.Games[std::size_t(kOther)].machinetype, machine);
     }
@@ -333,7 +321,7 @@ private slots:
             QCOMPARE(open->findChild<QListWidget *>(QStringLiteral("AutoeListbox"))->count(), 0);
         if (sheet == QLatin1String("SndDmaWndw73"))
             QCOMPARE(qobject_cast<settings::SoundIrqDmaDialog *>(open)->value().irq, 5);
-        closeSheets();
+        closeOpenSheets();
         QVERIFY(App.Games[std::size_t(kKeen)] == before);
     }
 
@@ -443,7 +431,7 @@ private slots:
         QTest::mouseClick(button(&started.window(), "GmsinfoBtn1"), Qt::LeftButton);
         QCOMPARE(modalName(), QStringLiteral("GameInfoWndw"));
         started.openMenu("GamesMenuitem");
-        closeSheets();
+        closeOpenSheets();
         QApplication::setActiveWindow(&started.window());
         QTRY_VERIFY(started.item("GamesParametersMenu")->isEnabled());
         started.keys(QKeySequence(QStringLiteral("Ctrl+Alt+E")));
