@@ -44,7 +44,7 @@ public:
 
     // How Browse asks for a folder (the system's folder dialog unless set).
     using FolderChooser = std::function<QString(QWidget *parent, const QString &start)>;
-    void setFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
+    void setFolderChooserForTesting(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
 
     int nextId() const override;
     void accept() override;
