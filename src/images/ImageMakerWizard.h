@@ -53,10 +53,6 @@ public:
     // Opens the wizard window-modal over `window` for the chosen emulator.
     static ImageMakerWizard *openOver(QWidget *window);
 
-Q_SIGNALS:
-    // The image has been written (or the emulator's IMGMAKE started) at `path`.
-    void imageMade(const QString &path);
-
 protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
