@@ -247,11 +247,6 @@ std::optional<FileTypeId> reportedFileType(const QFileInfo &item)
     return ids.first();
 }
 
-bool isOfFileType(const QFileInfo &item, FileTypeId id)
-{
-    return matchingFileTypes(item).contains(id);
-}
-
 bool isOfAnyFileType(const QFileInfo &item, const QList<FileTypeId> &ids)
 {
     for (FileTypeId id : matchingFileTypes(item)) {

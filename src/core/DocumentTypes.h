@@ -92,7 +92,6 @@ QString extensionOf(const QString &fileName);
 QList<FileTypeId> matchingFileTypes(const QFileInfo &item);
 // The one type the item is reported as: the first of matchingFileTypes().
 std::optional<FileTypeId> reportedFileType(const QFileInfo &item);
-bool isOfFileType(const QFileInfo &item, FileTypeId id);
 bool isOfAnyFileType(const QFileInfo &item, const QList<FileTypeId> &ids);
 
 // The types the main window and its drop well accept, in the order they are registered.

@@ -66,36 +66,10 @@ QString errorMessage(FailureKind failure, const QString &subprogram)
     return joined({text, subprogramLine(subprogram)});
 }
 
-QString entryRemoveBoundsMessage()
-{
-    return joined({core::AttemtToDelText(), subprogramLine(QStringLiteral("app.EntryRemoveNew")),
-                   core::BoundsFehlermeldungText()});
-}
-
-QString gameLookForFilesNullMessage()
-{
-    return joined({core::Fehlermeldungtext(),
-                   subprogramLine(QStringLiteral("MountModul.GameLookForFilesMethod")),
-                   core::NoPCappFoundText()});
-}
-
 QString newerGameslistMessage()
 {
     return withHeading(core::NewerGameslistTitle(),
                        joined({core::NewerGameslist1Text(), core::NewerGameslist2Text()}));
-}
-
-bool noEmulatorMessageDue(bool programStarting, bool sheetOpen, const QString &currentDosbName,
-                          bool alreadyShown)
-{
-    return !programStarting && !sheetOpen && currentDosbName.isEmpty() && !alreadyShown;
-}
-
-QString noEmulatorMessage()
-{
-    return withHeading(
-        withHeading(core::PleaseInstallDOSboxTitle(), core::PleaseInstallDOSboxText1()),
-        core::PleaseInstallDOSBoxText2());
 }
 
 std::optional<SmallSheetContent> smallSheetFor(const QString &token)
@@ -131,28 +105,6 @@ std::optional<SmallSheetContent> smallSheetFor(const QString &token)
     return sheet;
 }
 
-bool boxerCantExecute(const QString &boxerVersion)
-{
-    // Read like a number typed by hand: the leading digits count, whatever follows them is ignored,
-    // and no digits at all read as 0. A run too long for an integer is certainly above the limit.
-    const QStringView text = QStringView(boxerVersion).trimmed();
-    const auto isDigit = [&](qsizetype i) { return text.at(i) >= u'0' && text.at(i) <= u'9'; };
-    qsizetype start = 0;
-    while (start < text.size() && text.at(start) == u'0')
-        ++start;
-    qsizetype end = start;
-    while (end < text.size() && isDigit(end))
-        ++end;
-    if (end - start > 9)
-        return true;
-    return text.mid(start, end - start).toLongLong() > 199;
-}
-
-QString dbCantExecuteMessage()
-{
-    return withHeading(core::DbCantExecuteTitleText(), core::DbCantExecuteDescrText());
-}
-
 QString gameInfoMenuText(const QString &gameTitle)
 {
     if (gameTitle.isEmpty())
@@ -179,16 +131,6 @@ QString delEntryText(const QString &gameTitle)
     return replacePlaceholder(core::DelEntryText(), u"#GameTitle", gameTitle);
 }
 
-QString removeRequestTitle(const QString &gameTitle)
-{
-    return replacePlaceholder(core::RemoveRequestTitle(), u"#GameTitle", gameTitle);
-}
-
-QString removeRequestText(const QString &gameTitle)
-{
-    return replacePlaceholder(core::RemoveRequestText(), u"#GameTitle", gameTitle);
-}
-
 QString folderNotFoundMessage(const QString &folderName)
 {
     return replacePlaceholder(core::FolderNotFoundText(), u"#FldrName", folderName);
@@ -202,16 +144,6 @@ QString folderCouldNotBeOpenedMessage(const QString &folderName)
 QString vadiConfFolderNotFoundMessage(const QString &ownerName)
 {
     return folderNotFoundMessage(ownerName + QLatin1String("/.dosbox"));
-}
-
-bool isDosExecutableName(const QString &fileName)
-{
-    return endsWithAny(fileName, {u".bat", u".com", u".exe"});
-}
-
-QString notExeFileMessage()
-{
-    return withHeading(core::NoExeFileTitle(), core::NotaExeFileText());
 }
 
 QString unsupportedItemMessage(const QString &itemName)

@@ -28,18 +28,9 @@ bool isToken(const QString &stored, const QString &constantText);
 enum class FailureKind { NullObject, OutOfBounds };
 QString subprogramLine(const QString &subprogram);
 QString errorMessage(FailureKind failure, const QString &subprogram);
-// The two reports that carry one more line.
-QString entryRemoveBoundsMessage();
-QString gameLookForFilesNullMessage();
 
 // A games list whose format revision is newer than this program reads.
 QString newerGameslistMessage();
-
-// The no-emulator message is due once the start-up is over, no sheet is open, no emulator variant
-// is chosen, and it has not been shown in this run.
-bool noEmulatorMessageDue(bool programStarting, bool sheetOpen, const QString &currentDosbName,
-                          bool alreadyShown);
-QString noEmulatorMessage();
 
 // The small message sheet's content for a token in App.ErrMsgVar. Button 0 is Cancel (shown only
 // when showCancel), button 1 confirms with confirmCaption. reportsAnswer: the sheet leaves the
@@ -56,12 +47,6 @@ struct SmallSheetContent
 };
 std::optional<SmallSheetContent> smallSheetFor(const QString &token);
 
-// Boxer's version (its second version element) read as a whole number: above 199 it cannot run
-// programs kept in the Toolbox.
-bool boxerCantExecute(const QString &boxerVersion);
-// The same notice as one message, for the indication window.
-QString dbCantExecuteMessage();
-
 // The Games menu's game-info item for the current game's title.
 QString gameInfoMenuText(const QString &gameTitle);
 // The DOSBox menu's Tolbrek item, naming the current game while the list shown has rows.
@@ -71,8 +56,6 @@ QString openDbInFinderText(const QString &currentDosbName);
 
 // Texts about one game entry, its title put in.
 QString delEntryText(const QString &gameTitle);
-QString removeRequestTitle(const QString &gameTitle);
-QString removeRequestText(const QString &gameTitle);
 
 // Folder messages, the folder's name put in.
 QString folderNotFoundMessage(const QString &folderName);
@@ -80,9 +63,6 @@ QString folderCouldNotBeOpenedMessage(const QString &folderName);
 // The Vadi configuration folder, ".dosbox" in the owner's home folder, could not be found.
 QString vadiConfFolderNotFoundMessage(const QString &ownerName);
 
-// A program to run must be named ".bat", ".com" or ".exe" (any letter case).
-bool isDosExecutableName(const QString &fileName);
-QString notExeFileMessage();
 // Items the program cannot take at all: document packages of the office suite and application
 // bundles. Empty when the item is none of them.
 QString unsupportedItemMessage(const QString &itemName);

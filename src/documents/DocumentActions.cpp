@@ -16,6 +16,8 @@
 #include "startup/DocumentHandOver.h"
 #include "toolbox/ToolboxListChoice.h"
 #include "toolbox/ToolboxLists.h"
+#include "windows/RamDiskDialog.h"
+#include "windows/TextFileWindow.h"
 
 namespace documents {
 
@@ -97,6 +99,10 @@ void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games)
     QPointer<QWidget> parent(window);
     QPointer<mainwindow::GamesListWidget> list(games);
     DocumentDialogs dialogs = documentDialogs();
+    // The mount dialog's RAM-disk button edits the standard profile's RAM disk, which the runs
+    // of opened items use.
+    MountDocumentDialog::setRamDiskDialog(
+        [](QWidget *over) { windows::openRamDiskDialog(over, 0); });
     dialogs.askMount = [parent](const MountRequest &request, const MountChoice &initial,
                                 std::function<void(std::optional<MountChoice>)> done) {
         openMountDocumentDialog(parent, request, initial, std::move(done));
@@ -105,6 +111,12 @@ void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games)
         = [parent](const QString &name, bool addOffered, std::function<void(int)> done) {
               openBatchFileDialog(parent, name, addOffered, std::move(done));
           };
+    // Language, configuration and batch files are read in the one text window; a text with
+    // nothing to read leaves no window behind.
+    dialogs.showText = [parent](const QString &, const QString &title, const QString &text) {
+        windows::TextFileWindow::instance(parent)->showText(title, text);
+        windows::closeTextFileWindowWhenEmpty();
+    };
     dialogs.addProgram = [parent, list](const QString &path, std::function<void()> done) {
         entries::addDroppedProgram(parent, list, path, std::move(done));
     };

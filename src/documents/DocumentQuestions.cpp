@@ -18,7 +18,7 @@
 #include "mounting/DriveTexts.h"
 #include "mounting/MountTexts.h"
 #include "mounting/SystemLocationGuard.h"
-#include "platform/FileManager.h"
+#include "core/DesktopOpening.h"
 
 namespace documents {
 
@@ -88,7 +88,7 @@ void showTextOf(const QString &path, const QString &title)
     if (dialogs.showText)
         dialogs.showText(path, title, documentText(path));
     else
-        platform::openWithDesktop(path);
+        core::openWithDesktopApplication(path);
 }
 
 void addProgram(const QString &path, const std::function<void()> &done)

@@ -19,13 +19,13 @@
 #include "documents/DocumentRouting.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountTexts.h"
-#include "platform/FileManager.h"
 #include "settings/display/DisplayTexts.h"
 #include "ui/Captions.h"
 #include "ui/MachineTile.h"
 #include "ui/Pictures.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
+#include "core/DesktopOpening.h"
 
 namespace documents {
 
@@ -433,7 +433,7 @@ void MountDocumentDialog::takeListingDoubleClick(QListWidgetItem *item)
         return;
     const QString name = item->text();
     if (item->data(Qt::UserRole).toBool()) {
-        platform::revealInFileManager(m_request.path + QLatin1Char('/') + name);
+        core::showInFileManager(m_request.path + QLatin1Char('/') + name);
         return;
     }
     if (m_request.programs.contains(name)) {

@@ -6,8 +6,8 @@
 #include "core/Messages.h"
 #include "core/VersionNumbers.h"
 #include "emulator/EmulatorCheckTexts.h"
-#include "platform/FileManager.h"
 #include "platform/StoredPaths.h"
+#include "core/DesktopOpening.h"
 
 using platform::sameText;
 using platform::sameTextAny;
@@ -143,7 +143,7 @@ void showEmulatorInFileManager()
         core::showMessage(emulator::CantFindDosbText(), path);
         return;
     }
-    platform::revealInFileManager(path);
+    core::showInFileManager(path);
 }
 
 } // namespace emulator

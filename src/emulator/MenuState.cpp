@@ -106,10 +106,15 @@ std::array<bool, 4> vgaMenuFlags(const QString &machinetype, const EmulatorFacts
     return flags;
 }
 
-void updateVgaMenuFlags(qint64 prefsVgaType)
+void updateVgaMenuFlags(qint64 slot)
 {
-    const GameSlot &game = slotAt(App.csg);
-    App.DisplayVgaMenuVar = vgaMenuFlags(game.machinetype, EmulatorFacts::fromApp(), prefsVgaType);
+    if (!hasSlot(slot)) {
+        App.DisplayVgaMenuVar = {};
+        return;
+    }
+    const QString &machine = slotAt(slot).machinetype;
+    App.DisplayVgaMenuVar
+        = vgaMenuFlags(machine, EmulatorFacts::fromApp(), sameText(machine, "svga_s3") ? 1 : 0);
 }
 
 } // namespace emulator

@@ -26,7 +26,8 @@ void updateEmulatorMenus();
 std::array<bool, 4> vgaMenuFlags(const QString &machinetype, const EmulatorFacts &facts,
                                  qint64 prefsVgaType);
 
-// The flags for the game at App.csg into App.DisplayVgaMenuVar.
-void updateVgaMenuFlags(qint64 prefsVgaType);
+// The flags for the game in `slot` into App.DisplayVgaMenuVar, before a menu opens: the S3 card
+// is the game's own machine, so that no other game's choice on the display page counts.
+void updateVgaMenuFlags(qint64 slot);
 
 } // namespace emulator

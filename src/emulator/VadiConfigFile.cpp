@@ -10,7 +10,7 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
-#include "platform/FileManager.h"
+#include "core/DesktopOpening.h"
 
 namespace emulator {
 
@@ -90,7 +90,7 @@ void showVadiConfigFolder()
         return;
     }
     if (QFileInfo(folder).isDir())
-        platform::revealInFileManager(folder);
+        core::showInFileManager(folder);
     const QString explanation = core::VadiConfFldrDescrText();
     if (App.Waitformaximize || !AppEvents::instance().hasSmallMessageSheet()) {
         core::showMessage(App.Waitformaximize ? explanation : core::VadiConfFldrTitleText(),

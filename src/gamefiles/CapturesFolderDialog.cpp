@@ -22,10 +22,10 @@
 #include "entries/CapturesFolder.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "gamefiles/ReadmeOpening.h"
-#include "platform/FileManager.h"
 #include "platform/PathForms.h"
 #include "ui/Captions.h"
 #include "ui/EjectButton.h"
+#include "core/DesktopOpening.h"
 
 namespace gamefiles {
 
@@ -156,14 +156,14 @@ void CapturesFolderDialog::revealFolder()
             return;
         // The profile folder is the program's own: made when first asked for.
         QDir().mkpath(m_defaultFolder);
-        platform::revealInFileManager(m_defaultFolder);
+        core::showInFileManager(m_defaultFolder);
         return;
     }
     const QString own = m_ownFolder->text();
     if (own.isEmpty())
         return;
     if (QFileInfo(platform::fullHostPath(own)).isDir()) {
-        platform::revealInFileManager(platform::fullHostPath(own));
+        core::showInFileManager(platform::fullHostPath(own));
         return;
     }
     const QString missing = core::replacePlaceholder(core::FolderNotFoundText(), u"#FldrName", own);

@@ -1,5 +1,6 @@
 #include "gamefiles/InstallGameFiles.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPointer>
 #include <QWidget>
@@ -8,30 +9,63 @@
 #include "gamefiles/CapturesFolderDialog.h"
 #include "gamefiles/GameIconDialog.h"
 #include "gamefiles/GameInfoDialog.h"
+#include "gamefiles/GameFolderFiles.h"
 #include "gamefiles/GameParamsDialog.h"
 #include "gamefiles/ReadmeOpening.h"
 #include "mainwindow/GameInfoPage.h"
 #include "menus/MenuActions.h"
+#include "ui/GamePage.h"
+#include "windows/ContentViewerDialog.h"
 
 namespace gamefiles {
 
 namespace {
 
-// The readme chosen on the drive C page, opened from the folder it was listed from.
+// The readme of the selected game, opened from the folder it was listed from.
 void openChosenReadme(QWidget *window, bool withTextEditor)
 {
-    auto *readmes
-        = window ? window->findChild<QComboBox *>(QStringLiteral("ReadmePopup")) : nullptr;
-    if (!readmes || readmes->currentIndex() < 0)
-        return;
-    openReadme(readmes->currentData().toString(), readmes->currentText(), withTextEditor);
+    const GameReadmeChoice chosen = selectedGameReadme(window);
+    if (!chosen.name.isEmpty())
+        openReadme(chosen.folder, chosen.name, withTextEditor);
+}
+
+// The page `widget` lies on.
+const ui::GamePage *pageOf(const QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (auto *page = qobject_cast<const ui::GamePage *>(widget))
+            return page;
+    }
+    return nullptr;
 }
 
 } // namespace
 
+GameReadmeChoice selectedGameReadme(QWidget *window)
+{
+    const qint64 slot = App.CurrentSelGame;
+    if (slot <= 0 || !hasSlot(slot))
+        return {};
+    auto *readmes
+        = window ? window->findChild<QComboBox *>(QStringLiteral("ReadmePopup")) : nullptr;
+    if (const ui::GamePage *page = pageOf(readmes); page && page->shownSlot() == slot) {
+        if (readmes->currentIndex() < 0)
+            return {{}, {}, readmes->count()};
+        return {readmes->currentData().toString(), readmes->currentText(), readmes->count()};
+    }
+    const QString folder = readmeFolderOfGame(slot);
+    const QStringList names = readmeFiles(folder);
+    return {folder, names.value(0), int(names.size())};
+}
+
 void installGameFilesCommands(QWidget *window, mainwindow::GameInfoPage *info)
 {
     QPointer<QWidget> over(window);
+    // A readme is read over the sheet it was chosen in, or over the main window.
+    setReadmeViewer([over](const QString &path) {
+        QWidget *parent = QApplication::activeModalWidget();
+        windows::openReadmeViewer(parent ? parent : over.data(), path, App.CurrentSelGame);
+    });
     if (info) {
         info->setDialogOpener([over](qint64 slot, int page) {
             if (over)

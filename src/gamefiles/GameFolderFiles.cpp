@@ -2,6 +2,9 @@
 
 #include <QDir>
 
+#include "core/App.h"
+#include "mounting/MountPaths.h"
+
 namespace gamefiles {
 
 namespace {
@@ -49,6 +52,17 @@ QString builtInReadmeFolder(const QString &folder, const QString &title)
     while (help.endsWith(QLatin1Char('/')) && help.size() > 1)
         help.chop(1);
     return help + QStringLiteral("/HELP");
+}
+
+QString readmeFolderOfGame(qint64 slot)
+{
+    if (slot <= 0 || !hasSlot(slot))
+        return {};
+    const GameSlot &game = slotAt(slot);
+    if (slot < core::kFirstUserGameSlot)
+        return builtInReadmeFolder(mounting::fullHostPath(game.PathToGameFldr), game.GameTitle);
+    const QString driveC = mounting::fullHostPath(game.Drivepathes[1]);
+    return driveC.isEmpty() ? mounting::fullHostPath(game.PathToGameFldr) : driveC;
 }
 
 QStringList readmeFiles(const QString &folder)

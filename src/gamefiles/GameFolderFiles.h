@@ -23,6 +23,11 @@ QStringList readmeFiles(const QString &folder);
 // whose documents live there.
 QString builtInReadmeFolder(const QString &folder, const QString &title);
 
+// The folder whose readmes the games list offers for the entry in `slot`: a user's game's drive C
+// folder (its game folder when it has none), a built-in entry's game folder (see
+// builtInReadmeFolder). Empty for slot 0 and slots out of range.
+QString readmeFolderOfGame(qint64 slot);
+
 // The readme name `name` is a document the desktop opens with its own application (PDF, HTML)
 // rather than a plain text.
 bool opensInOwnApplication(const QString &name);

@@ -5,6 +5,8 @@
 // readmes. Only a declaration, so that the main window does not depend on the menus, which work on
 // it; defined with the dialogs' commands (GameFilesActions.cpp).
 
+#include <QString>
+
 class QWidget;
 
 namespace mainwindow {
@@ -15,5 +17,15 @@ namespace gamefiles {
 
 // `window` is the main window the dialogs open over; `info` its game info page (may be nullptr).
 void installGameFilesCommands(QWidget *window, mainwindow::GameInfoPage *info);
+
+// The readme the Games menu opens for the game selected in the list: the one chosen on the drive
+// C page while that page shows the game, else the first of the game's folder.
+struct GameReadmeChoice
+{
+    QString folder;
+    QString name;
+    int rows = 0;
+};
+GameReadmeChoice selectedGameReadme(QWidget *window);
 
 } // namespace gamefiles

@@ -10,6 +10,7 @@
 #include "gamefiles/GameFolderFiles.h"
 #include "platform/FileManager.h"
 #include "platform/PathForms.h"
+#include "core/DesktopOpening.h"
 
 namespace gamefiles {
 
@@ -38,7 +39,22 @@ ReadmeRoute readmeRoute(const QString &name, bool withTextEditor)
                                        : ReadmeRoute::ContentViewer;
 }
 
-bool openReadme(const QString &folder, const QString &name, [[maybe_unused]] bool withTextEditor)
+namespace {
+
+std::function<void(const QString &)> &readmeViewer()
+{
+    static std::function<void(const QString &)> viewer;
+    return viewer;
+}
+
+} // namespace
+
+void setReadmeViewer(std::function<void(const QString &path)> viewer)
+{
+    readmeViewer() = std::move(viewer);
+}
+
+bool openReadme(const QString &folder, const QString &name, bool withTextEditor)
 {
     if (folder.isEmpty() || name.isEmpty())
         return false;
@@ -57,8 +73,10 @@ bool openReadme(const QString &folder, const QString &name, [[maybe_unused]] boo
                                                     "ReadmeUnreadableReason"));
         return false;
     }
-    // Every route ends at the desktop for now: the content viewer and the text editor have no
-    // window of their own yet.
+    if (readmeRoute(name, withTextEditor) == ReadmeRoute::ContentViewer && readmeViewer()) {
+        readmeViewer()(file.absoluteFilePath());
+        return true;
+    }
     if (!platform::openWithDesktop(file.absoluteFilePath())) {
         reportNotOpened(path,
                         QCoreApplication::translate("GameFilesModul",
@@ -67,18 +85,6 @@ bool openReadme(const QString &folder, const QString &name, [[maybe_unused]] boo
         return false;
     }
     return true;
-}
-
-bool revealStoredFolder(const QString &stored)
-{
-    if (stored.isEmpty())
-        return false;
-    const QString full = platform::fullHostPath(stored);
-    if (!QFileInfo(full).isDir()) {
-        core::showMessage(core::replacePlaceholder(core::FolderNotFoundText(), u"#FldrName", full));
-        return false;
-    }
-    return platform::revealInFileManager(full);
 }
 
 } // namespace gamefiles

@@ -53,7 +53,6 @@ struct FatLayout
 
     qint64 firstFatSector() const { return partitionStart + reservedSectors; }
     qint64 rootSector() const { return firstFatSector() + 2 * qint64(fatSectors); }
-    qint64 firstDataSector() const { return rootSector() + rootEntries / 16; }
 };
 
 constexpr qint64 kSectorBytes = 512;

@@ -193,7 +193,7 @@ DriveSizeDialog *DriveSizeDialog::openFor(QWidget *parent, qint64 slot, int driv
     auto *dialog = new DriveSizeDialog(drive, set, slotAt(slot).GameTitle,
                                        storedSizeValues(slotAt(slot), drive, set), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    takeEditMenuReset(dialog, mounting::ResetSizeText(), [dialog] { dialog->askReset(); });
+    takeEditMenuReset(dialog, mounting::ResetSizeText());
     connect(dialog, &DriveSizeDialog::chosen, dialog,
             [slot, drive, set](const DriveSizeValues &values) {
                 if (!hasSlot(slot))

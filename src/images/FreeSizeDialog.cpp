@@ -204,7 +204,7 @@ FreeSizeDialog *FreeSizeDialog::openFor(QWidget *parent, qint64 slot, int drive,
     auto *dialog = new FreeSizeDialog(drive, vv, game.GameTitle, freeSizeFolder(game, drive),
                                       storedFreeSize(game, drive), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    takeEditMenuReset(dialog, mounting::ResetFreesizeText(), [dialog] { dialog->askReset(); });
+    takeEditMenuReset(dialog, mounting::ResetFreesizeText());
     connect(
         dialog, &FreeSizeDialog::chosen, dialog, [slot, drive, vv](const FreeSizeValues &values) {
             if (!hasSlot(slot))

@@ -61,11 +61,6 @@ void storeFreeSize(GameSlot &game, int drive, const FreeSizeValues &values, qint
             game.Freesize[i] = defaultFreeSize(int(i), vv);
 }
 
-FreeSizeValues resetFreeSize(int drive, qint64 vv, const FreeSizeValues &current)
-{
-    return {current.use, defaultFreeSize(drive, vv)};
-}
-
 QString freeSizeFolder(const GameSlot &game, int drive)
 {
     const std::size_t d = at(drive);

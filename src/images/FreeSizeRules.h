@@ -35,8 +35,6 @@ bool freeSizeAcceptable(const QString &amount);
 FreeSizeValues storedFreeSize(const GameSlot &game, int drive);
 // Stores the switch and an acceptable amount, then gives every empty amount its default.
 void storeFreeSize(GameSlot &game, int drive, const FreeSizeValues &values, qint64 vv);
-// The reset: the drive's default amount; the switch stays.
-FreeSizeValues resetFreeSize(int drive, qint64 vv, const FreeSizeValues &current);
 
 // The folder the drive mounts, shown in the dialog's one row: A:'s and D:'s own folder, C:'s
 // folder or the game's folder; empty when the drive mounts none.

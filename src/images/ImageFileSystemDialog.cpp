@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 #include "core/App.h"
@@ -17,44 +16,16 @@
 
 namespace images {
 
-namespace {
-
-struct OpenImageDialog
-{
-    QPointer<QDialog> dialog;
-    std::function<void()> reset;
-};
-
-OpenImageDialog &openImageDialog()
-{
-    static OpenImageDialog open;
-    return open;
-}
-
-} // namespace
-
-void takeEditMenuReset(QDialog *dialog, const QString &text, std::function<void()> reset)
+void takeEditMenuReset(QDialog *dialog, const QString &text)
 {
     const QString oldText = App.EditSetDefStrText;
     const bool oldShown = App.EditSetDefShowVar;
     App.EditSetDefStrText = text;
     App.EditSetDefShowVar = true;
-    openImageDialog() = {dialog, std::move(reset)};
     QObject::connect(dialog, &QDialog::finished, dialog, [=] {
         App.EditSetDefStrText = oldText.isEmpty() ? core::SetValuesToDefaultText() : oldText;
         App.EditSetDefShowVar = oldShown;
-        if (openImageDialog().dialog == dialog)
-            openImageDialog() = {};
     });
-}
-
-bool resetOpenImageDialog()
-{
-    OpenImageDialog &open = openImageDialog();
-    if (!open.dialog || !open.dialog->isVisible() || !open.reset)
-        return false;
-    open.reset();
-    return true;
 }
 
 void fitToTexts(QWidget *dialog)
@@ -198,7 +169,7 @@ ImageFileSystemDialog *ImageFileSystemDialog::openFor(QWidget *parent, qint64 sl
         return nullptr;
     auto *dialog = new ImageFileSystemDialog(drive, storedFileSystem(slotAt(slot), drive), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    takeEditMenuReset(dialog, mounting::ResetFilesystemText(), [dialog] { dialog->resetValues(); });
+    takeEditMenuReset(dialog, mounting::ResetFilesystemText());
     connect(dialog, &ImageFileSystemDialog::chosen, dialog,
             [slot, drive](const FileSystemChoice &choice) {
                 if (hasSlot(slot) && storedFileSystem(slotAt(slot), drive) != choice)

@@ -4,7 +4,6 @@
 // or hard disk without one, the BIOS drive number in place of the letter. It edits a working copy;
 // OK hands it back, reset puts the working copy back to the first rows.
 
-#include <functional>
 
 #include "images/ImageFileSystemRules.h"
 #include "ui/DefaultsTarget.h"
@@ -16,11 +15,9 @@ class QPushButton;
 
 namespace images {
 
-// While an image dialog is open the Edit menu's "set to default" item carries its reset text and
-// runs its reset; closing gives the item back as it was.
-void takeEditMenuReset(QDialog *dialog, const QString &text, std::function<void()> reset);
-// The Edit menu's reset of the image dialog open now; false when none is.
-bool resetOpenImageDialog();
+// While an image dialog is open the Edit menu's "set to default" item carries its reset text (the
+// dialog, a DefaultsTarget, takes the reset itself); closing gives the item back as it was.
+void takeEditMenuReset(QDialog *dialog, const QString &text);
 // Gives a dialog with wrapped texts the height they need at its width.
 void fitToTexts(QWidget *dialog);
 

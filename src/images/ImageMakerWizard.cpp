@@ -683,7 +683,6 @@ bool ImageMakerWizard::makeImage()
         commandLine.arguments << imgMakeArguments(m_request, m_emulator);
         if (!m_run->start(commandLine))
             return false;
-        Q_EMIT imageMade(imagePath);
         return true;
     }
 
@@ -719,7 +718,6 @@ bool ImageMakerWizard::makeImage()
     core::showMessage(core::replacePlaceholder(imageWrittenText(), u"#Path",
                                                QDir::toNativeSeparators(result.imagePath)),
                       result.failure);
-    Q_EMIT imageMade(result.imagePath);
     return true;
 }
 

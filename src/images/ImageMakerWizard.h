@@ -41,11 +41,10 @@ public:
                               emulator::AuxiliaryRun *run = nullptr);
 
     const ImageRequest &request() const { return m_request; }
-    const WizardEmulator &emulatorInfo() const { return m_emulator; }
 
     // How Browse asks for a folder (the system's folder dialog unless set).
     using FolderChooser = std::function<QString(QWidget *parent, const QString &start)>;
-    void setFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
+    void setFolderChooserForTesting(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
 
     int nextId() const override;
     void accept() override;
@@ -53,10 +52,6 @@ public:
 
     // Opens the wizard window-modal over `window` for the chosen emulator.
     static ImageMakerWizard *openOver(QWidget *window);
-
-Q_SIGNALS:
-    // The image has been written (or the emulator's IMGMAKE started) at `path`.
-    void imageMade(const QString &path);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -77,7 +72,6 @@ private:
     void showRequest();
     void requestChanged();
     void setNoFs(bool noFs);
-    void choosePreset();
     void browse();
     void warnVadiBlank();
     bool runHelp();

@@ -18,10 +18,10 @@
 #include "core/ProgramMessages.h"
 #include "core/TextSizes.h"
 #include "gamefiles/GameInfoTexts.h"
-#include "platform/FileManager.h"
 #include "windows/AppSupportConfirmDialog.h"
 #include "windows/ContentViewerDialog.h"
 #include "windows/ProfileFolders.h"
+#include "core/DesktopOpening.h"
 
 namespace mainwindow {
 
@@ -240,7 +240,7 @@ void AppSupportPage::revealMarkedFolder()
             QDir::toNativeSeparators(QDir(configurations()).filePath(folder))));
         return;
     }
-    platform::revealInFileManager(path);
+    core::showInFileManager(path);
 }
 
 void AppSupportPage::openFile(QListWidgetItem *item)
@@ -261,10 +261,10 @@ void AppSupportPage::openFile(QListWidgetItem *item)
             [this](const windows::AppSupportRequest &request) {
                 const QString chosen
                     = windows::profileItemPath(configurations(), request.folder, request.file);
-                if (chosen.isEmpty() || !platform::openWithDesktop(chosen))
-                    core::showMessage(QCoreApplication::translate(
-                                          "AppSupportPane", "The file \"%1\" could not be opened.")
-                                          .arg(request.file));
+                if (chosen.isEmpty())
+                    core::showMessage(core::fileCouldNotBeOpenedMessage(request.file));
+                else
+                    core::openWithDesktopApplication(chosen);
             });
     dialog->open();
 }

@@ -18,6 +18,9 @@ GamesListModel::GamesListModel(QObject *parent)
     connect(&AppEvents::instance(), &AppEvents::slotChanged, this, [this](qint64 slot) {
         if (rowOfSlot(slot) < 0)
             followRange();
+        // An icon file chosen anew may keep its name: the row reads it again.
+        if (hasSlot(slot))
+            m_icons.forget(gameIconPath(slotAt(slot)));
         const int row = rowOfSlot(slot);
         if (row >= 0)
             emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
@@ -82,16 +85,6 @@ void GamesListModel::setHeaderTexts(const QString &icon, const QString &title)
     m_iconHeader = icon;
     m_titleHeader = title;
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-}
-
-void GamesListModel::refreshSlot(qint64 slot)
-{
-    if (!hasSlot(slot))
-        return;
-    m_icons.forget(gameIconPath(slotAt(slot)));
-    const int row = rowOfSlot(slot);
-    if (row >= 0)
-        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
 }
 
 int GamesListModel::rowCount(const QModelIndex &parent) const

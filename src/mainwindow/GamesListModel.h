@@ -35,9 +35,6 @@ public:
     void setTextSize(qint64 points);
     qint64 textSize() const { return m_textSize; }
     void setHeaderTexts(const QString &icon, const QString &title);
-    // The game's icon file was chosen anew: its row reads it again.
-    void refreshSlot(qint64 slot);
-
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;

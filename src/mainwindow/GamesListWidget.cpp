@@ -297,11 +297,6 @@ void GamesListWidget::showNewGame(qint64 slot)
     selectSlot(slot);
 }
 
-void GamesListWidget::refreshIcon(qint64 slot)
-{
-    m_model->refreshSlot(slot);
-}
-
 bool GamesListWidget::selectSlot(qint64 slot)
 {
     const int row = m_filter->rowOfSlot(slot);

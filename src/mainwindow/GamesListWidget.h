@@ -48,8 +48,6 @@ public:
     void showGenre(qint64 genre);
     // A game was just added in `slot`: an empty title is filled in, its row added and selected.
     void showNewGame(qint64 slot);
-    // The icon file of `slot` was chosen anew.
-    void refreshIcon(qint64 slot);
     // Makes the row of `slot` current; false when the list does not show it.
     bool selectSlot(qint64 slot);
     // Runs the game in `slot`.

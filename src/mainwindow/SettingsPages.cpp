@@ -40,6 +40,7 @@
 #include "settings/display/ResolutionDialog.h"
 #include "settings/display/ScalerDialog.h"
 #include "ui/ResetSettingsSheet.h"
+#include "windows/CopyToolboxSheet.h"
 
 namespace mainwindow {
 
@@ -236,6 +237,20 @@ ui::GamePage *createDisplayPage(QWidget *window)
     return page;
 }
 
+// The reset sheet's question for the sound tab's token.
+startup::ResetQuestion soundResetQuestion(const QString &token)
+{
+    if (token == QLatin1String("Soundblaster"))
+        return startup::ResetQuestion::SoundBlaster;
+    if (token == QLatin1String("GUS"))
+        return startup::ResetQuestion::Gus;
+    if (token == QLatin1String("Tandy"))
+        return startup::ResetQuestion::Tandy;
+    if (token == QLatin1String("OPL"))
+        return startup::ResetQuestion::Opl;
+    return startup::ResetQuestion::OtherSettings;
+}
+
 } // namespace
 
 ui::GamePage *createShellPage(ShellPage page, QWidget *window)
@@ -282,6 +297,23 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
                              settings::SoundIrqDmaDialog::openFor(window, sound->shownSlot(), card,
                                                                   sound->facts());
                          });
+        // Button and Edit menu ask the one reset sheet, worded for the tab shown.
+        sound->setResetQuestion([sound, window](const QString &token, bool,
+                                                const std::function<void(bool)> &confirmed) {
+            ui::ResetSettingsSheet::ask(soundResetQuestion(token), {}, window ? window : sound,
+                                        sound,
+                                        [confirmed](const startup::ResetSheetAnswer &answer) {
+                                            confirmed(answer.boxTicked);
+                                        });
+        });
+        // The Toolbox copy is offered while the program's own Toolbox folder is there to copy.
+        const auto packaged = [sound] {
+            sound->setToolboxFilesPackaged(!App.PathToToolbox[0].isEmpty());
+        };
+        packaged();
+        QObject::connect(&AppEvents::instance(), &AppEvents::toolboxChanged, sound, packaged);
+        QObject::connect(sound, &settings::SoundDevicesPage::toolboxCopyRequested, window,
+                         [window] { windows::openCopyToolboxSheet(window); });
         return sound;
     }
     case ShellPage::Mixer: {
@@ -321,6 +353,13 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
         QObject::connect(
             keyboard, &settings::KeyboardPage::keyboardOptionsRequested, keyboard,
             [window](qint64 slot) { settings::KeyboardOptionsSheet::openFor(slot, window); });
+        // A newly found emulator may take other keyboard values: the page shows them afresh.
+        QObject::connect(&AppEvents::instance(), &AppEvents::keyboardControlsRefreshRequested,
+                         keyboard, [keyboard] {
+                             if (hasSlot(keyboard->shownSlot()))
+                                 keyboard->showSlot(keyboard->shownSlot(),
+                                                    core::currentEmulatorFacts());
+                         });
         QObject::connect(keyboard, &settings::KeyboardPage::keyMapperRequested, keyboard,
                          [keyboard, window](qint64 slot) {
                              settings::KeyMapperSheet::openFor(slot, keyboard->facts(), window);

@@ -105,19 +105,6 @@ QString identifierAfterShowing(ShellPage page)
     return page == ShellPage::Mixer ? QStringLiteral("MixerMainWndw") : shellPageIdentifier(page);
 }
 
-std::optional<ShellPage> shellPageOfIdentifier(const QString &identifier)
-{
-    if (identifier.isEmpty())
-        return std::nullopt;
-    if (identifier == QLatin1String("MixerMainWndw"))
-        return ShellPage::Mixer;
-    for (const ShellPageEntry &entry : kPages) {
-        if (shellPageIdentifier(entry.page) == identifier)
-            return entry.page;
-    }
-    return std::nullopt;
-}
-
 void recordShownPage(ShellPage page)
 {
     App.csg = App.CurrentSelGame;

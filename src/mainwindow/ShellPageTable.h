@@ -54,9 +54,6 @@ QString shellPagePicture(ShellPage page, bool darkAppearance);
 QString shellPageIdentifier(ShellPage page);
 QString identifierAfterShowing(ShellPage page);
 
-// The page whose toolbar item is pressed while App.CurrentToolbarStr holds `identifier`: any of
-// the identifiers above, "MixerMainWndw" included, so that the item pressed is the page shown.
-std::optional<ShellPage> shellPageOfIdentifier(const QString &identifier);
 
 // What choosing `page` for the current game does to the state the menus read: the identifier, the
 // game edited (App.csg := App.CurrentSelGame), the Edit menu's item and its text.

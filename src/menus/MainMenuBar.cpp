@@ -32,6 +32,7 @@
 #include "settings/display/ScalerDialog.h"
 #include "settings/display/VgaOptionsDialog.h"
 #include "settings/network/CountSerialPortsWindow.h"
+#include "settings/sound/SoundDevicesPage.h"
 #include "toolbox/ToolboxActions.h"
 #include "toolbox/ToolboxDocumentWindow.h"
 #include "windows/ContentViewerDialog.h"
@@ -202,7 +203,6 @@ void installWindowCommands(MainWindow *window)
                    [window] { windows::openRunGameWindow(window); });
     installCommand(QStringLiteral("RunDosbHelpMenu"),
                    [window] { windows::openRunDosbHelpWindow(window); });
-    installCommand(QStringLiteral("WndwMainMenuitem2"), [] { windows::toggleShortcutsWindow(); });
     installCommand(QStringLiteral("DrivesSubMenuitem3"),
                    [window] { windows::openRamDiskDialog(window, App.CurrentSelGame); });
     installCommand(QStringLiteral("GraphicsMenuitem2"),
@@ -272,6 +272,14 @@ MainMenuBar *installMenuBar(MainWindow *window)
 {
     installWindowCommands(window);
     auto *actions = new MenuActions(window, window);
+    // The Window menu's item says "Show" or "Hide" as the shortcuts window is, also when the
+    // window is closed on its own.
+    installCommand(QStringLiteral("WndwMainMenuitem2"), [actions] {
+        windows::toggleShortcutsWindow();
+        if (windows::ShortcutsWindow *shortcuts = windows::shortcutsWindow())
+            QObject::connect(shortcuts, &windows::ShortcutsWindow::visibilityChanged, actions,
+                             &MenuActions::refresh, Qt::UniqueConnection);
+    });
     auto *bar = new MainMenuBar(actions, window);
     window->setMenuBar(bar);
     // Shortcuts work while the menus are closed: the states are refreshed with the window's own
@@ -308,6 +316,11 @@ MainMenuBar *installMenuBar(MainWindow *window)
     }
     QObject::connect(window->pageHost(), &mainwindow::PageHostWidget::pageShown, actions,
                      &MenuActions::refresh);
+    // The sound page names the Edit menu's reset after the tab shown.
+    if (auto *sound = qobject_cast<settings::SoundDevicesPage *>(
+            window->pageHost()->page(mainwindow::ShellPage::Sound)))
+        QObject::connect(sound, &settings::SoundDevicesPage::resetTitleChanged, actions,
+                         &MenuActions::refresh);
     // Notes go to the indication window instead of a modal message.
     QPointer<MainWindow> owner = window;
     core::installNoteHandler([owner](const QString &text) {

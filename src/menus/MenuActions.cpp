@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTextEdit>
-#include <QUrl>
 
 #include "core/App.h"
 #include "core/EmulatorFacts.h"
@@ -26,11 +24,11 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorRun.h"
 #include "emulator/MenuState.h"
-#include "emulator/PlainRun.h"
 #include "emulator/RunGame.h"
 #include "emulator/VadiConfigFile.h"
 #include "entries/EntryActions.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "gamefiles/InstallGameFiles.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListModel.h"
 #include "mainwindow/GamesListWidget.h"
@@ -42,17 +40,19 @@
 #include "menus/MenuTexts.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountState.h"
-#include "platform/FileManager.h"
 #include "platform/ModifierKeys.h"
 #include "platform/PathForms.h"
 #include "preferences/PreferencesWindow.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
 #include "settings/autoexec/AutoexecTexts.h"
+#include "settings/display/RunDosboxWindow.h"
 #include "startup/StartupTexts.h"
 #include "ui/CountCdSheet.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
 #include "ui/SmallMessageSheet.h"
+#include "core/DesktopOpening.h"
+#include "emulator/CommandLine.h"
 
 namespace menus {
 
@@ -307,6 +307,10 @@ MenuActions::MenuActions(MainWindow *window, QObject *parent)
     // App.csg as the run starts.
     connect(&emulator::Runs::instance(), &emulator::Runs::runStarted, this,
             [this] { m_runSlot = App.csg; });
+    // The shortcuts act while the menus are closed: the items a sheet held back are given back
+    // when the sheet goes and another window takes the focus.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &MenuActions::refresh,
+            Qt::QueuedConnection);
     retranslate();
 }
 
@@ -370,10 +374,9 @@ MenuSnapshot MenuActions::snapshot() const
         if (auto *remove = games->findChild<QAbstractButton *>(QStringLiteral("RemoveGmsBtn")))
             view.removeButtonEnabled = remove->isEnabled();
     }
-    if (auto *readme = m_window->findChild<QComboBox *>(QStringLiteral("ReadmePopup"))) {
-        view.readmeRows = readme->count();
-        view.readmeSelected = readme->currentText();
-    }
+    const gamefiles::GameReadmeChoice readme = gamefiles::selectedGameReadme(m_window);
+    view.readmeRows = readme.rows;
+    view.readmeSelected = readme.name;
     if (auto *profiles = m_window->findChild<QListWidget *>(QStringLiteral("AppSpprtListbox0"))) {
         if (QListWidgetItem *item = profiles->currentItem())
             view.appSupportProfile = item->text();
@@ -382,7 +385,15 @@ MenuSnapshot MenuActions::snapshot() const
         for (int row = 0; row < files->count(); ++row)
             view.appSupportFiles << files->item(row)->text();
     }
-    view.defaultsTargetShown = ui::defaultsTargetFor(shownPage(m_window)) != nullptr;
+    // The item is titled by the sheet or page it would reset; a page with nothing to reset now
+    // still names its reset, disabled.
+    QWidget *page = shownPage(m_window);
+    const ui::DefaultsTarget *target = ui::defaultsTargetFor(page);
+    view.defaultsTargetShown = target != nullptr;
+    if (!target && !view.sheetOpen)
+        target = dynamic_cast<const ui::DefaultsTarget *>(page);
+    if (target)
+        view.defaultsTitle = target->defaultsItemTitle(view.altHeld);
     return view;
 }
 
@@ -406,6 +417,7 @@ void MenuActions::applyStates(const MenuStates &states)
 
 void MenuActions::refresh()
 {
+    emulator::updateVgaMenuFlags(App.CurrentSelGame);
     applyStates(menuStates(App, snapshot()));
 }
 
@@ -430,9 +442,7 @@ void MenuActions::trigger(const QString &name, int index)
         if (games && App.CurrentSelGame > 0)
             games->runSlot(App.CurrentSelGame);
     } else if (is("OpenDbInFndrMenuitem")) {
-        const QString path = emulator::pathOfVariant(App.CurrentDOSbName);
-        if (!path.isEmpty())
-            platform::revealInFileManager(platform::fullHostPath(path));
+        emulator::showEmulatorInFileManager();
     } else if (is("FileSpecDrvCMenuitem")) {
         preferences::openPreferencesWindow(m_window, preferences::Page::BaseDriveC);
     } else if (is("ActivateMainWndwMenu")) {
@@ -487,7 +497,10 @@ void MenuActions::trigger(const QString &name, int index)
         if (m_window && index == 0)
             m_window->showToolbarPage(mainwindow::ShellPage::Display);
     } else if (is("FileRunDosboxMenu")) {
-        emulator::runPlainDosbox();
+        // The run window asks for this run's machine, frame skip and drives; OK starts it.
+        if (m_window && App.Waitformaximize)
+            m_window->toggleMinimised();
+        settings::openRunDosboxWindow(m_window);
     } else if (is("DosbMountMenu")) {
         if (index == 0) {
             auto *sheet = new ui::CountCdSheet(ui::CountCdSheet::Task::CountCd, m_window);
@@ -578,7 +591,7 @@ void MenuActions::revealFolder()
                                                    QFileInfo(folder).fileName()));
         return;
     }
-    platform::revealInFileManager(folder);
+    core::showInFileManager(folder);
 }
 
 core::SaveResult writeHelpPage(const QString &folder)
@@ -601,7 +614,7 @@ void MenuActions::openHelp()
         core::showMessage(tr("The help page could not be written."), page.detail());
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(page.path));
+    core::openWithDesktopApplication(page);
 }
 
 void MenuActions::showRunConsole()

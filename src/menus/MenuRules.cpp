@@ -378,9 +378,11 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     s.show("DrivesSubMenuitem", 3, app.RamDiskAvailable);
 
     // The Edit menu's default item names the page or sheet shown.
-    s.text("EditSetDefMenuitem",
-           plainCaption(app.EditSetDefStrText.isEmpty() ? core::SetValuesToDefaultText()
-                                                        : app.EditSetDefStrText));
+    QString defaultsTitle = view.defaultsTitle;
+    if (defaultsTitle.isEmpty())
+        defaultsTitle = app.EditSetDefStrText.isEmpty() ? core::SetValuesToDefaultText()
+                                                        : app.EditSetDefStrText;
+    s.text("EditSetDefMenuitem", plainCaption(defaultsTitle));
     s.enable("EditSetDefMenuitem", app.EditSetDefShowVar && view.defaultsTargetShown);
 
     // While a sheet is open the items that would open another sheet or change the list wait.

@@ -53,8 +53,10 @@ struct MenuSnapshot
     QString sheetName;
     // The focused widget takes text: the standard Edit items act on it.
     bool textFieldFocused = false;
-    // The Edit menu's default item has a page or sheet to reset.
+    // The Edit menu's default item has a page or sheet to reset, and the title that page or
+    // sheet gives the item (empty: the stored one).
     bool defaultsTargetShown = false;
+    QString defaultsTitle;
     // Whether adding a game can open its wizard.
     bool addGameAvailable = false;
 };

@@ -32,17 +32,6 @@ QString homeFolder()
     return QDir::homePath();
 }
 
-QStringList applicationsFolders()
-{
-    QStringList found;
-    for (const QString &candidate :
-         {QStringLiteral("/Applications"), QDir::homePath() + QStringLiteral("/Applications")}) {
-        if (QFileInfo(candidate).isDir())
-            found << candidate;
-    }
-    return found;
-}
-
 QString startVolumeName()
 {
     const QStorageInfo root = QStorageInfo::root();

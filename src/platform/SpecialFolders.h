@@ -14,8 +14,6 @@ inline constexpr char BundleIdentifier[] = "org.morvalinth.morvalinth";
 QString applicationSupportFolder();
 QString documentsFolder();
 QString homeFolder();
-// Folders that may hold installed applications; absent ones are left out.
-QStringList applicationsFolders();
 // Name of the first mounted volume, the start-up disk.
 QString startVolumeName();
 // The account that owns `path`, empty when unknown.

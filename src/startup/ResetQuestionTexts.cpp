@@ -86,12 +86,6 @@ QString mixerTitle(const QString &channel)
 
 namespace startup {
 
-ResolutionKind resolutionKindFor(qint64 fullOrWindowSize)
-{
-    return fullOrWindowSize == 1 || fullOrWindowSize == 2 ? ResolutionKind::Window
-                                                          : ResolutionKind::FullScreen;
-}
-
 ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionInputs &in)
 {
     using namespace startup;

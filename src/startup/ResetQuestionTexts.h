@@ -49,8 +49,6 @@ enum class ResetQuestion {
 enum class RateType : qint64 { Mixer = 0, Gus = 1, Tandy = 2, PcSpeaker = 3, Opl = 4 };
 
 enum class ResolutionKind { FullScreen, Window };
-// The screen-size dialog's value (0 full screen, 1 and 2 the window) as a kind.
-ResolutionKind resolutionKindFor(qint64 fullOrWindowSize);
 
 enum class KeyMapperQuestion {
     ResetPath, // reset the path of the key-mapper file

@@ -4,6 +4,9 @@
 // sheet that can put its values back implements DefaultsTarget; the menu asks the sheet first,
 // then the page, by identity rather than by a localised name.
 
+#include <functional>
+
+#include <QObject>
 #include <QString>
 
 class QAction;
@@ -36,5 +39,36 @@ bool runDefaults(DefaultsTarget *target, bool alt);
 // A window-modal sheet blocks the menu bar on Linux: a sheet offering the reset takes the menu's
 // shortcut (Ctrl+Alt+B) itself through this action.
 QAction *addDefaultsShortcut(QWidget *sheet, DefaultsTarget *target);
+
+// What a sheet that does not derive from DefaultsTarget gives the Edit menu's reset: the item's
+// title and the question (empty: the plain title, no question), and the reset itself. `alt`: the
+// Alt key is held.
+struct DefaultsOffer
+{
+    std::function<QString(bool alt)> title;
+    std::function<QString(bool alt)> question;
+    std::function<void(bool alt)> reset;
+};
+
+// The reset of a sheet as a DefaultsTarget of its own, a child of the sheet, which the menu finds
+// while the sheet is the open modal window.
+class SheetDefaults : public QObject, public DefaultsTarget
+{
+    Q_OBJECT
+
+public:
+    SheetDefaults(QWidget *sheet, DefaultsOffer offer);
+
+    bool offersDefaults(bool alt) const override;
+    QString defaultsItemTitle(bool alt) const override;
+    QString defaultsQuestion(bool alt) const override;
+    void resetToDefaults(bool alt) override;
+
+private:
+    DefaultsOffer m_offer;
+};
+
+// Lets `sheet` offer the Edit menu's reset, and its shortcut, with `offer`.
+void offerDefaults(QWidget *sheet, DefaultsOffer offer);
 
 } // namespace ui

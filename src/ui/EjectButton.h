@@ -1,7 +1,8 @@
 #pragma once
 
 // The eject button of a drive row: a flat button with the eject symbol that lights up under the
-// pointer. Its hover state is its own; it stores nothing itself, the page acts on clicked().
+// pointer (the raised look of an auto-raise button). It stores nothing itself, the page acts on
+// clicked().
 
 #include <QToolButton>
 
@@ -13,15 +14,6 @@ class EjectButton : public QToolButton
 
 public:
     explicit EjectButton(QWidget *parent = nullptr);
-    bool isHovered() const { return m_hovered; }
-
-protected:
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
-private:
-    bool m_hovered = false;
 };
 
 } // namespace ui

@@ -11,6 +11,7 @@
 #include "core/MorvalinthTexts.h"
 #include "emulator/ConsoleWindow.h"
 #include "mounting/ToolboxDrive.h"
+#include "toolbox/ToolboxFolders.h"
 #include "ui/SheetIcon.h"
 #include "windows/ViewerTexts.h"
 
@@ -84,7 +85,8 @@ void CopyToolboxSheet::finishCopy()
     m_worker->deleteLater();
     m_worker = nullptr;
     showBusy(false);
-    mounting::refreshToolboxCopy();
+    // The built-in entries point into the new copy at once, not only after the next start.
+    toolbox::takeToolboxCopy();
     core::showMessage(toolboxCopyReport(m_result));
     Q_EMIT copyFinished(m_result);
 }

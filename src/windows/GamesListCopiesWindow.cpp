@@ -18,13 +18,13 @@
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
 #include "emulator/ConsoleWindow.h"
-#include "platform/FileManager.h"
 #include "startup/Fixes.h"
 #include "startup/StartupFiles.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
 #include "windows/ViewerTexts.h"
+#include "core/DesktopOpening.h"
 
 namespace windows {
 
@@ -317,9 +317,9 @@ void GamesListCopiesWindow::showListFile(GamesListFormat format)
 {
     const QString path = gamesListFilePath(format);
     if (QFileInfo(path).isFile())
-        platform::revealInFileManager(path);
+        core::showInFileManager(path);
     else
-        platform::revealInFileManager(data::gamesListFolder());
+        core::showInFileManager(data::gamesListFolder());
 }
 
 void GamesListCopiesWindow::done(int result)

@@ -220,9 +220,4 @@ bool toggleShortcutsWindow()
     return true;
 }
 
-QString shortcutsMenuText()
-{
-    return shortcutsWindowShown() ? ShortCutWndwHideText() : ShortCutWndwShowText();
-}
-
 } // namespace windows

@@ -55,7 +55,5 @@ bool shortcutsWindowShown();
 // Shows the shortcuts window (creating it at its stored frame when there is none) or hides it
 // when it is shown; returns whether it is shown now.
 bool toggleShortcutsWindow();
-// The Window menu item's text: by whether the window is shown, never by the item's own text.
-QString shortcutsMenuText();
 
 } // namespace windows

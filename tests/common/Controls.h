@@ -3,6 +3,7 @@
 // Finding and pressing a window's controls by objectName, as the widget tests drive them.
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QObject>
 #include <QRadioButton>
@@ -28,6 +29,19 @@ inline void click(QObject *parent, const QString &name)
     const bool marked = qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button);
     QTest::mouseClick(button, Qt::LeftButton, {},
                       marked ? QPoint(8, button->height() / 2) : button->rect().center());
+}
+
+// Ends every open sheet as Esc does, the innermost first; one that ignores Esc is closed.
+inline void closeOpenSheets()
+{
+    for (int i = 0; i < 10 && QApplication::activeModalWidget(); ++i) {
+        QWidget *open = QApplication::activeModalWidget();
+        QTest::keyClick(open, Qt::Key_Escape);
+        QApplication::processEvents();
+        if (QApplication::activeModalWidget() == open)
+            open->close();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace mvtest

@@ -61,10 +61,6 @@ private slots:
     void tokensIgnoreLetterCase();
     void smallSheet_data();
     void smallSheet();
-    void noEmulatorMessageDue_data();
-    void noEmulatorMessageDue();
-    void boxerVersion_data();
-    void boxerVersion();
     void fileNames_data();
     void fileNames();
     void languageWord_data();
@@ -107,26 +103,9 @@ void TestTexts::composedMessages_data()
     QTest::newRow("out of bounds")
         << errorMessage(FailureKind::OutOfBounds, "app.Close")
         << QStringList {BoundsFehlermeldungText(), "Subprogram: 'app.Close'"};
-    QTest::newRow("entry removal")
-        << entryRemoveBoundsMessage()
-        << QStringList {AttemtToDelText(), "Subprogram: 'app.EntryRemoveNew'",
-                        BoundsFehlermeldungText()};
-    QTest::newRow("game folder search")
-        << gameLookForFilesNullMessage()
-        << QStringList {Fehlermeldungtext(), "Subprogram: 'MountModul.GameLookForFilesMethod'",
-                        NoPCappFoundText()};
     QTest::newRow("newer games list")
         << newerGameslistMessage()
         << QStringList {NewerGameslistTitle(), "", NewerGameslist1Text(), NewerGameslist2Text()};
-    QTest::newRow("no emulator") << noEmulatorMessage()
-                                 << QStringList {PleaseInstallDOSboxTitle(), "",
-                                                 PleaseInstallDOSboxText1(), "",
-                                                 PleaseInstallDOSBoxText2()};
-    QTest::newRow("boxer notice") << dbCantExecuteMessage()
-                                  << QStringList {DbCantExecuteTitleText(), "",
-                                                  DbCantExecuteDescrText()};
-    QTest::newRow("not an executable")
-        << notExeFileMessage() << QStringList {NoExeFileTitle(), "", NotaExeFileText()};
     QTest::newRow("game info, no title") << gameInfoMenuText("") << QStringList {"Game Info\u2026"};
     QTest::newRow("game info, title")
         << gameInfoMenuText("Doom") << QStringList {"Game Info (Doom)\u2026"};
@@ -140,10 +119,6 @@ void TestTexts::composedMessages_data()
     QTest::newRow("show emulator, unnamed")
         << openDbInFinderText("")
         << QStringList {replacePlaceholder(OpenDbInFinderText(), u"#CurrentDosbName", "DOSBox")};
-    QTest::newRow("remove title") << removeRequestTitle("Doom")
-                                  << QStringList {"Please confirm to remove 'Doom'"};
-    QTest::newRow("remove question")
-        << removeRequestText("Doom") << QStringList {"Do you want to remove the entry 'Doom'?"};
     QTest::newRow("remove menu item") << delEntryText("Doom") << QStringList {"Remove Doom\u2026"};
     QTest::newRow("folder not found") << folderNotFoundMessage("/home/x/GAMES")
                                       << QStringList {"Can't find the folder '/home/x/GAMES'."};
@@ -264,77 +239,25 @@ void TestTexts::smallSheet()
     QCOMPARE(sheet->reportsAnswer, reportsAnswer);
 }
 
-void TestTexts::noEmulatorMessageDue_data()
-{
-    QTest::addColumn<bool>("starting");
-    QTest::addColumn<bool>("sheetOpen");
-    QTest::addColumn<QString>("variant");
-    QTest::addColumn<bool>("shown");
-    QTest::addColumn<bool>("due");
-
-    QTest::newRow("after start-up, nothing chosen") << false << false << "" << false << true;
-    QTest::newRow("during start-up") << true << false << "" << false << false;
-    QTest::newRow("sheet open") << false << true << "" << false << false;
-    QTest::newRow("variant chosen") << false << false << "DOSBox" << false << false;
-    QTest::newRow("already shown") << false << false << "" << true << false;
-}
-
-void TestTexts::noEmulatorMessageDue()
-{
-    QFETCH(bool, starting);
-    QFETCH(bool, sheetOpen);
-    QFETCH(QString, variant);
-    QFETCH(bool, shown);
-    QFETCH(bool, due);
-    QCOMPARE(core::noEmulatorMessageDue(starting, sheetOpen, variant, shown), due);
-}
-
-void TestTexts::boxerVersion_data()
-{
-    QTest::addColumn<QString>("version");
-    QTest::addColumn<bool>("cantExecute");
-
-    QTest::newRow("199") << "199" << false;
-    QTest::newRow("200") << "200" << true;
-    QTest::newRow("dotted") << "1.4.0" << false;
-    QTest::newRow("digits then text") << "250b" << true;
-    QTest::newRow("spaces") << " 300 " << true;
-    QTest::newRow("leading zeros") << "0000000000000150" << false;
-    QTest::newRow("huge") << "99999999999999999999999" << true;
-    QTest::newRow("not a number") << "abc" << false;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("negative") << "-500" << false;
-}
-
-void TestTexts::boxerVersion()
-{
-    QFETCH(QString, version);
-    QFETCH(bool, cantExecute);
-    QCOMPARE(boxerCantExecute(version), cantExecute);
-}
-
 void TestTexts::fileNames_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("executable");
     QTest::addColumn<QString>("refusal");
 
-    QTest::newRow("exe") << "GAME.EXE" << true << "";
-    QTest::newRow("com") << "cmd.Com" << true << "";
-    QTest::newRow("bat") << "start.bat" << true << "";
-    QTest::newRow("text") << "readme.txt" << false << "";
-    QTest::newRow("suffix only in the middle") << "game.exe.txt" << false << "";
-    QTest::newRow("iwork") << "Notes.PAGES" << false << core::CantHandleiWorkFilesText();
-    QTest::newRow("keynote") << "talk.key" << false << core::CantHandleiWorkFilesText();
-    QTest::newRow("bundle") << "DOSBox.app" << false << core::CantHandleAppFilesText();
+    QTest::newRow("exe") << "GAME.EXE" << "";
+    QTest::newRow("com") << "cmd.Com" << "";
+    QTest::newRow("bat") << "start.bat" << "";
+    QTest::newRow("text") << "readme.txt" << "";
+    QTest::newRow("suffix only in the middle") << "game.exe.txt" << "";
+    QTest::newRow("iwork") << "Notes.PAGES" << core::CantHandleiWorkFilesText();
+    QTest::newRow("keynote") << "talk.key" << core::CantHandleiWorkFilesText();
+    QTest::newRow("bundle") << "DOSBox.app" << core::CantHandleAppFilesText();
 }
 
 void TestTexts::fileNames()
 {
     QFETCH(QString, name);
-    QFETCH(bool, executable);
     QFETCH(QString, refusal);
-    QCOMPARE(isDosExecutableName(name), executable);
     QCOMPARE(unsupportedItemMessage(name), refusal);
 }
 

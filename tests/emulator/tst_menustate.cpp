@@ -87,68 +87,67 @@ private Q_SLOTS:
         QTest::addColumn<QString>("version");
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("machine");
-        QTest::addColumn<qint64>("vgaType");
         QTest::addColumn<QString>("flags");
         QTest::newRow("DbxApp svga_s3 2022") << "DbxApp"
                                              << ""
                                              << "84"
                                              << "2022"
-                                             << "svga_s3" << qint64(1) << "1101";
+                                             << "svga_s3" << "1101";
         QTest::newRow("DbxExec cga_composite 2020") << "DbxExec"
                                                     << ""
                                                     << "83"
                                                     << "2020"
-                                                    << "cga_composite" << qint64(0) << "0010";
+                                                    << "cga_composite" << "0010";
         QTest::newRow("Dbx hercules 2021") << "Dbx"
                                            << ""
                                            << "83"
                                            << "2021"
-                                           << "hercules" << qint64(0) << "0001";
+                                           << "hercules" << "0001";
         QTest::newRow("Staging 77") << "Staging"
                                     << ""
                                     << "77.0"
                                     << ""
-                                    << "svga_s3" << qint64(1) << "0000";
+                                    << "svga_s3" << "0000";
         QTest::newRow("Staging 80 cga") << "Staging"
                                         << ""
                                         << "80.1"
                                         << ""
-                                        << "cga" << qint64(1) << "0010";
+                                        << "cga" << "0010";
         QTest::newRow("Staging 80 svga_s3") << "Staging"
                                             << ""
                                             << "80.1"
                                             << ""
-                                            << "svga_s3" << qint64(1) << "1100";
+                                            << "svga_s3" << "1100";
         QTest::newRow("DOSBox sdl2 et4000") << "DOSBox"
                                             << "sdl2"
                                             << "75"
                                             << ""
-                                            << "svga_et4000" << qint64(3) << "0000";
+                                            << "svga_et4000" << "0000";
         QTest::newRow("DOSBox Glide") << "DOSBox"
                                       << "Glide"
                                       << "74"
                                       << ""
-                                      << "vgaonly" << qint64(0) << "0001";
+                                      << "vgaonly" << "0001";
         QTest::newRow("DOSBox MB6 vgaonly") << "DOSBox"
                                             << "MB6"
                                             << "74"
                                             << ""
-                                            << "vgaonly" << qint64(0) << "0000";
+                                            << "vgaonly" << "0000";
         QTest::newRow("DOSBox ega") << "DOSBox"
                                     << ""
                                     << "74"
                                     << ""
-                                    << "ega" << qint64(0) << "0000";
+                                    << "ega" << "0000";
         QTest::newRow("Boxer") << "Boxer"
                                << ""
                                << "74"
                                << ""
-                               << "svga_s3" << qint64(1) << "0000";
+                               << "svga_s3" << "0000";
         QTest::newRow("none") << ""
                               << ""
                               << ""
                               << ""
-                              << "svga_s3" << qint64(1) << "0000";
+                              << "svga_s3" << "0000";
     }
     void vgaFlags()
     {
@@ -157,10 +156,8 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(QString, year);
         QFETCH(QString, machine);
-        QFETCH(qint64, vgaType);
         QFETCH(QString, flags);
         App.Games.resize(3);
-        App.csg = 2;
         App.Games[2].machinetype = machine;
         App.CurrentDOSbName = variant;
         App.DosbMbStr = tag;
@@ -168,7 +165,7 @@ private Q_SLOTS:
         App.dbCreationdate = year;
         // Whatever an earlier game or emulator left is not kept.
         App.DisplayVgaMenuVar = {true, true, true, true};
-        updateVgaMenuFlags(vgaType);
+        updateVgaMenuFlags(2);
         QString got;
         for (bool flag : App.DisplayVgaMenuVar)
             got += flag ? '1' : '0';

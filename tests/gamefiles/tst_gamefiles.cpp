@@ -178,24 +178,6 @@ private Q_SLOTS:
         QVERIFY(!sink.messages.constLast().contains(QLatin1String("author")));
     }
 
-    void revealStoredFolders()
-    {
-        QDir().mkpath(inHome("Caps"));
-        QStringList revealed;
-        platform::setRevealHandlerForTesting([&revealed](const QString &path) {
-            revealed << path;
-            return true;
-        });
-        mvtest::RecordingSink sink;
-        QVERIFY(revealStoredFolder(QStringLiteral("~/Caps")));
-        QCOMPARE(revealed, QStringList {inHome("Caps")});
-        QVERIFY(!revealStoredFolder(QStringLiteral("~/Gone")));
-        QCOMPARE(revealed.size(), 1);
-        QCOMPARE(sink.messages.size(), 1);
-        QVERIFY(sink.messages.first().contains(inHome("Gone")));
-        QVERIFY(!sink.messages.first().contains(QLatin1String("/Volumes")));
-    }
-
     void capturesShortForms_data()
     {
         QTest::addColumn<QString>("path");

@@ -19,6 +19,7 @@
 #include "images/ImageFileSystemDialog.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/drives/HardDiskDrivePage.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/ResetSettingsSheet.h"
 
 using namespace images;
@@ -26,6 +27,12 @@ using namespace images;
 namespace {
 
 constexpr qint64 kGame = 15;
+
+// The Edit menu's reset, as the menu runs it on the open sheet; false when no sheet takes it.
+bool menuReset()
+{
+    return ui::runDefaults(ui::defaultsTargetFor(nullptr), false);
+}
 
 template<class T> T *child(QWidget *parent, const char *name)
 {
@@ -275,7 +282,7 @@ void TestDriveDialogs::fileSystemCancelAndEditMenu()
         QCOMPARE(App.EditSetDefStrText, QStringLiteral("Reset File System settings"));
         QVERIFY(App.EditSetDefShowVar);
         // The Edit menu resets at once, without asking.
-        QVERIFY(resetOpenImageDialog());
+        QVERIFY(menuReset());
         QCOMPARE(child<QComboBox>(dialog, "ImgMntPopup0")->currentIndex(), 0);
         QCOMPARE(child<QComboBox>(dialog, "ImgMntPopup1")->currentIndex(), 0);
         if (ending == QLatin1String("cancel"))
@@ -284,7 +291,7 @@ void TestDriveDialogs::fileSystemCancelAndEditMenu()
             QTest::keyClick(dialog, Qt::Key_Escape);
         QCOMPARE(App.Games[kGame], before);
         QCOMPARE(App.EditSetDefStrText, QStringLiteral("Set values to default"));
-        QVERIFY(!resetOpenImageDialog());
+        QVERIFY(!menuReset());
     }
 }
 
@@ -426,7 +433,7 @@ void TestDriveDialogs::driveSizeReset()
                 captions[i]);
         QCOMPARE(App.EditSetDefStrText, QStringLiteral("Reset size parameters"));
         if (answer == QLatin1String("menu"))
-            QVERIFY(resetOpenImageDialog());
+            QVERIFY(menuReset());
         else
             click(dialog, "ResetFreesizeBtn");
         auto *question = dialog->findChild<ui::ResetSettingsSheet *>();
@@ -578,7 +585,7 @@ void TestDriveDialogs::freeSizeFolderAndGate()
     // The Edit menu asks first.
     auto *dialog = FreeSizeDialog::openFor(m_window, kGame, 2, 74);
     child<QLineEdit>(dialog, "SizeEditfield")->setText(QStringLiteral("7"));
-    QVERIFY(resetOpenImageDialog());
+    QVERIFY(menuReset());
     auto *question = dialog->findChild<ui::ResetSettingsSheet *>();
     QVERIFY(question);
     question->accept();

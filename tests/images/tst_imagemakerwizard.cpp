@@ -103,7 +103,7 @@ class TestImageMakerWizard : public QObject
     {
         auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), m_window.get());
         wizard->setAttribute(Qt::WA_DeleteOnClose);
-        wizard->setFolderChooser([this](QWidget *, const QString &) {
+        wizard->setFolderChooserForTesting([this](QWidget *, const QString &) {
             return m_dir->filePath(QStringLiteral("chosen"));
         });
         wizard->open();

@@ -314,7 +314,7 @@ private slots:
         App.mvminimize = minimise;
         mainwindow::RunDuties duties;
         int asks = 0;
-        duties.setBringToFront([&asks](emulator::EmulatorRun *) { ++asks; });
+        duties.setBringToFrontForTesting([&asks](emulator::EmulatorRun *) { ++asks; });
         QSignalSpy minimised(&duties, &mainwindow::RunDuties::minimiseRequested);
 
         QTemporaryDir folder;
@@ -342,7 +342,7 @@ private slots:
         App.CurrentDOSbName = QStringLiteral("Boxer");
         RecordingSink sink;
         mainwindow::RunDuties duties;
-        duties.setBringToFront([](emulator::EmulatorRun *) {});
+        duties.setBringToFrontForTesting([](emulator::EmulatorRun *) {});
         for (int round = 0; round < 2; ++round) {
             auto *run = new emulator::EmulatorRun({QStringLiteral(MV_FAKE_EMULATOR), {}, {}, {}});
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

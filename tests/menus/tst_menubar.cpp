@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QPushButton>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -409,7 +410,13 @@ private Q_SLOTS:
         // The machine's items and the Alt-held item are offered only then; the Toolbox items
         // with a Toolbox in the program (and, for the drive item, a copy in use), the size items
         // with a mounted drive, the restore item with a copy to restore.
-        App.DisplayVgaMenuVar.fill(true);
+        if (key.startsWith(QLatin1String("GraphicsVgaMenuitem"))) {
+            App.CurrentDOSbName = QStringLiteral("DbxApp");
+            App.dbCreationdate = QStringLiteral("2023");
+            slotAt(App.CurrentSelGame).machinetype = key.endsWith(u'2')
+                ? QStringLiteral("cga")
+                : QStringLiteral("svga_s3");
+        }
         App.PathToToolbox[0] = QStringLiteral(MV_SOURCE_DIR "/tests/data");
         if (key == QLatin1String("DrivesSubMenuitem4"))
             App.PathToToolbox[1] = App.PathToToolbox[0];
@@ -558,6 +565,8 @@ private Q_SLOTS:
             dialog->reject();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+        // The drive C page shows the selected game: its chosen readme is the one opened.
+        window.showToolbarPage(ShellPage::HardDisk);
         auto *readmes = window.findChild<QComboBox *>(QStringLiteral("ReadmePopup"));
         QVERIFY(readmes);
         putFile(m_dir->filePath(QStringLiteral("docs/README")), "hello");
@@ -568,11 +577,16 @@ private Q_SLOTS:
             opened << path;
             return true;
         });
+        // A plain text is read in the program's viewer; the text-editor item hands it over.
         QVERIFY(choose(window, QStringLiteral("GmsReadmeMenu0")));
+        auto *viewer = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(viewer);
+        QCOMPARE(viewer->objectName(), QStringLiteral("ShowConfContentWndwModal"));
+        viewer->reject();
+        QVERIFY(opened.isEmpty());
         QVERIFY(choose(window, QStringLiteral("GmsReadmeMenu1")));
         platform::setOpenHandlerForTesting({});
-        QCOMPARE(opened.size(), 2);
-        QCOMPARE(opened.first(), m_dir->filePath(QStringLiteral("docs/README")));
+        QCOMPARE(opened, QStringList {m_dir->filePath(QStringLiteral("docs/README"))});
         QVERIFY(program.quitByCloseButton());
     }
 
@@ -635,6 +649,10 @@ private Q_SLOTS:
         auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
         // Plain DOSBox runs without a listed game.
         QVERIFY(choose(window, QStringLiteral("FileRunDosboxMenu")));
+        QWidget *runWindow = QApplication::activeModalWidget();
+        QVERIFY(runWindow && runWindow->objectName() == QLatin1String("RunDOSbWndw"));
+        QTest::mouseClick(runWindow->findChild<QPushButton *>(QStringLiteral("OKButton0")),
+                          Qt::LeftButton);
         QVERIFY(waitForEnd(emulator::Runs::instance().current()));
         QCOMPARE(bar->menuActions()->runSlot(), qint64(0));
 

@@ -83,13 +83,13 @@ private Q_SLOTS:
                                 << "Do you want to reset the settings for 'Keen 4'?" << general
                                 << QString() << true;
         ResetQuestionInputs window;
-        window.resolution = startup::resolutionKindFor(2);
+        window.resolution = startup::ResolutionKind::Window;
         QTest::newRow("window resolution")
             << ResetQuestion::ScreenResolution << window
             << "You're about to re-set the window resolution."
             << "This will re-set the window resolution to 640 x 480 pixels." << QString() << true;
         ResetQuestionInputs full;
-        full.resolution = startup::resolutionKindFor(3);
+        full.resolution = startup::ResolutionKind::FullScreen;
         QTest::newRow("full-screen resolution")
             << ResetQuestion::ScreenResolution << full
             << "You're about to re-set the fullscreen resolution."

@@ -502,12 +502,12 @@ private Q_SLOTS:
         App.WndwPosV[1] = 70;
         App.WndwWidth[1] = 1150;
         App.WndwHeight[1] = 685;
-        QCOMPARE(shortcutsMenuText(), ShortCutWndwShowText());
+        QVERIFY(!shortcutsWindowShown());
         QVERIFY(toggleShortcutsWindow());
         QPointer<ShortcutsWindow> window = windows::shortcutsWindow();
         QVERIFY(window);
         QVERIFY(window->windowFlags() & Qt::WindowStaysOnTopHint);
-        QCOMPARE(shortcutsMenuText(), ShortCutWndwHideText());
+        QVERIFY(shortcutsWindowShown());
         auto *list = child<QTreeWidget>(window, QStringLiteral("ListBox1"));
         QCOMPARE(list->topLevelItemCount(), kShortcutRows);
         QCOMPARE(list->headerItem()->text(0), ShortCutWLeftText());
@@ -521,7 +521,7 @@ private Q_SLOTS:
 
         // Hidden and shown again: the same window, nothing stored.
         QVERIFY(!toggleShortcutsWindow());
-        QCOMPARE(shortcutsMenuText(), ShortCutWndwShowText());
+        QVERIFY(!shortcutsWindowShown());
         QCOMPARE(App.WndwWidth[1], qint64(1150));
         QVERIFY(toggleShortcutsWindow());
         QCOMPARE(windows::shortcutsWindow(), window.data());
@@ -532,7 +532,7 @@ private Q_SLOTS:
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!window);
-        QCOMPARE(shortcutsMenuText(), ShortCutWndwShowText());
+        QVERIFY(!shortcutsWindowShown());
         QCOMPARE(App.WndwPosH[1], qint64(frame.x()));
         QCOMPARE(App.WndwPosV[1], qint64(frame.y()));
         QCOMPARE(App.WndwWidth[1], qint64(frame.width()));

@@ -19,6 +19,7 @@
 #include "mainwindow/GamesListWidget.h"
 #include "mounting/MountInputs.h"
 #include "platform/FileManager.h"
+#include "platform/PathForms.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "windows/AppSupportConfirmDialog.h"
@@ -491,6 +492,11 @@ private slots:
         QCOMPARE(result.copied, 1);
         QCOMPARE(result.keptExisting, 1);
         QVERIFY(result.complete());
+        // The included games point into the new copy at once.
+        QVERIFY(App.Toolboxispresent[1]);
+        QVERIFY2(App.Games[core::kFirstIncludedSlot].PathToGameFldr.startsWith(
+                     platform::shortenHome(target) + u'/'),
+                 qPrintable(App.Games[core::kFirstIncludedSlot].PathToGameFldr));
         QCOMPARE(mvtest::fileBytes(target + QStringLiteral("/TOOLS/TOOL.COM")), QByteArray("tool"));
         QCOMPARE(mvtest::fileBytes(target + QStringLiteral("/README.TXT")), QByteArray("mine"));
         QVERIFY(!child<QWidget>(&sheet, "ProgressWheel1")->isVisibleTo(&sheet));

@@ -11,6 +11,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/DesktopOpening.h"
 #include "core/Messages.h"
 #include "mainwindow/drives/DrivePageRules.h"
 #include "mounting/DriveFolderChoice.h"
@@ -167,7 +168,7 @@ QPushButton *DrivePage::imageFolderButton(QWidget *parent, const QString &name)
     button->setObjectName(name);
     connect(button, &QPushButton::clicked, this, [this] {
         if (hasSlot(shownSlot()))
-            platform::revealInFileManager(
+            core::showInFileManager(
                 mounting::fullHostPath(slotAt(shownSlot()).ImgMntPathname[at(m_drive)]));
     });
     return button;

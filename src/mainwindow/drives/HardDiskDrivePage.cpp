@@ -41,6 +41,7 @@
 #include "ui/Captions.h"
 #include "ui/EjectButton.h"
 #include "ui/MountKindTiles.h"
+#include "core/DesktopOpening.h"
 
 namespace mainwindow {
 

@@ -33,7 +33,9 @@
 #include "emulator/DateTest.h"
 #include "platform/SpecialFolders.h"
 #include "settings/autoexec/AutoexecTexts.h"
+#include "startup/ResetQuestionTexts.h"
 #include "ui/Captions.h"
+#include "ui/DefaultsTarget.h"
 
 namespace settings {
 
@@ -129,6 +131,15 @@ AutoexecEditorDialog::AutoexecEditorDialog(QWidget *parent)
     m_clearButton->setAutoDefault(false);
     buttons()->addButton(m_clearButton, QDialogButtonBox::ResetRole);
     connect(m_clearButton, &QPushButton::clicked, this, &AutoexecEditorDialog::clearLines);
+    // The Edit menu's reset empties the lines too, after asking.
+    ui::offerDefaults(this, {{},
+                             [this](bool) {
+                                 startup::ResetQuestionInputs inputs;
+                                 inputs.gameTitle = m_game.GameTitle;
+                                 return startup::resetQuestionText(
+                                     startup::ResetQuestion::AutoexecLines, inputs);
+                             },
+                             [this](bool) { clearLines(); }});
 
     m_toolbar->setObjectName(QStringLiteral("AutoeToolbar701"));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

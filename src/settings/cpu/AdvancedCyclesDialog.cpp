@@ -13,6 +13,8 @@
 #include "core/Adaptation.h"
 #include "core/MorvalinthTexts.h"
 #include "settings/cpu/CpuTexts.h"
+#include "startup/ResetQuestionTexts.h"
+#include "ui/DefaultsTarget.h"
 
 namespace settings {
 
@@ -94,6 +96,10 @@ AdvancedCyclesDialog::AdvancedCyclesDialog(const GameSlot &stored, const Emulato
 
     retranslate();
     setValue(openingAdvancedCycles(core::adaptedCpuSettings(stored, facts)));
+    ui::offerDefaults(this, {{}, [](bool) {
+                                 return startup::resetQuestionText(
+                                     startup::ResetQuestion::OtherSettings);
+                             }, [this](bool) { resetToStandard(); }});
 }
 
 void AdvancedCyclesDialog::change(const std::function<void(AdvancedCycles &)> &edit)

@@ -50,8 +50,6 @@ public:
     // correction go back to their defaults; the other display settings keep theirs.
     void resetToDefaults();
 
-    // The machine the page shows (what the configuration file gets) and its state.
-    const MachinePageState &machineState() const { return m_state; }
 
 Q_SIGNALS:
     // The buttons ask for their dialogs on the game shown; whoever holds the page opens them.

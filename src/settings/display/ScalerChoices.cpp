@@ -78,25 +78,6 @@ QStringList scalerRows(ScalerList list)
     return {};
 }
 
-int scalerListPage(ScalerList list)
-{
-    switch (list) {
-    case ScalerList::Original:
-        return 0;
-    case ScalerList::Plain2x:
-    case ScalerList::DosboxX2x:
-    case ScalerList::Old2x:
-        return 1;
-    case ScalerList::Plain3x:
-    case ScalerList::DosboxX3x:
-    case ScalerList::Old3x:
-        return 2;
-    case ScalerList::Larger:
-        return 3;
-    }
-    return 0;
-}
-
 QList<ScalerList> scalerListsOnPage(int page)
 {
     switch (page) {

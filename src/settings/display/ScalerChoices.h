@@ -25,7 +25,6 @@ inline constexpr int kScalerPages = 4; // 0 original size, 1 for 2x, 2 for 3x, 3
 // "Listbox265", "Listbox3Dbx".
 QString scalerListName(ScalerList list);
 QStringList scalerRows(ScalerList list);
-int scalerListPage(ScalerList list);
 QList<ScalerList> scalerListsOnPage(int page);
 
 // The DOSBox-X builds (the lists with the hardware scalers and the larger page): the same ones

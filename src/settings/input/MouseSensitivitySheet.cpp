@@ -13,6 +13,8 @@
 #include "core/MorvalinthTexts.h"
 #include "settings/input/InputDevTexts.h"
 #include "ui/UpDownArrows.h"
+#include "startup/ResetQuestionTexts.h"
+#include "ui/DefaultsTarget.h"
 
 namespace settings {
 
@@ -99,6 +101,10 @@ MouseSensitivitySheet::MouseSensitivitySheet(const GameSlot &stored, const Emula
 
     retranslate();
     setValue(shownMouseSensitivity(stored, facts));
+    ui::offerDefaults(this, {{}, [](bool) {
+                                 return startup::resetQuestionText(
+                                     startup::ResetQuestion::Mouse);
+                             }, [this](bool) { resetValues(); }});
 }
 
 void MouseSensitivitySheet::retranslate()

@@ -16,13 +16,17 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/DesktopOpening.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
-#include "platform/FileManager.h"
+#include "settings/input/InputDevTexts.h"
 #include "settings/keyboard/KeyMapperRules.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "settings/keyboard/KeyboardTexts.h"
+#include "startup/ResetQuestionTexts.h"
 #include "ui/Captions.h"
+#include "ui/DefaultsTarget.h"
+#include "ui/ResetSettingsSheet.h"
 
 namespace settings {
 
@@ -112,6 +116,22 @@ KeyMapperSheet::KeyMapperSheet(const GameSlot &game, const QString &fileName,
     retranslate();
     setValue({game.startmapper, game.PathToMapper, fileName});
     offerEditMenuReset(this, true);
+    // With Alt the reset drops the folder alone; without, it switches the start off and, when the
+    // question's box is ticked, drops the folder as well.
+    ui::offerDefaults(this, {[](bool alt) { return alt ? RemoveKeymapperText() : QString(); }, {},
+                             [this](bool alt) {
+                                 startup::ResetQuestionInputs inputs;
+                                 inputs.keyMapper = alt ? startup::KeyMapperQuestion::ResetPath
+                                                        : startup::KeyMapperQuestion::SetDefaults;
+                                 ui::ResetSettingsSheet::ask(
+                                     startup::ResetQuestion::KeyMapper, inputs, this, this,
+                                     [this, alt](const startup::ResetSheetAnswer &answer) {
+                                         if (!alt)
+                                             resetToDefaults();
+                                         if (alt || answer.boxTicked)
+                                             removePath();
+                                     });
+                             }});
 }
 
 void KeyMapperSheet::retranslate()
@@ -185,7 +205,7 @@ void KeyMapperSheet::openFolder()
     const QString name = QDir(fullMapperFolder(folder)).dirName();
     switch (mapperFolderState(folder)) {
     case FolderState::Readable:
-        platform::revealInFileManager(fullMapperFolder(folder));
+        core::showInFileManager(fullMapperFolder(folder));
         break;
     case FolderState::Missing:
         core::showMessage(core::FolderNotFoundText().replace(QStringLiteral("#FldrName"), name));

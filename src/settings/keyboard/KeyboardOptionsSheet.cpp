@@ -10,6 +10,8 @@
 #include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
 #include "settings/keyboard/KeyboardTexts.h"
+#include "startup/ResetQuestionTexts.h"
+#include "ui/DefaultsTarget.h"
 
 namespace settings {
 
@@ -43,6 +45,12 @@ KeyboardOptionsSheet::KeyboardOptionsSheet(bool useScanCodes, QWidget *parent)
     retranslate();
     setValue(useScanCodes);
     offerEditMenuReset(this, true);
+    ui::offerDefaults(this, {{},
+                             [](bool) {
+                                 return startup::resetQuestionText(
+                                     startup::ResetQuestion::Scancodes);
+                             },
+                             [this](bool) { resetToDefaults(); }});
 }
 
 void KeyboardOptionsSheet::retranslate()

@@ -23,6 +23,7 @@
 #include "settings/sound/SoundTexts.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/UpDownArrows.h"
+#include "ui/DefaultsTarget.h"
 
 namespace settings {
 
@@ -89,6 +90,18 @@ SerialPortDialog::SerialPortDialog(const GameSlot &stored, qint64 port, const Em
     SerialPortChoice value = serialPortOf(stored, m_port);
     value.mode = m_mode;
     setValue(value);
+    // The Edit menu counts the devices again, or puts the null-modem values back, after asking.
+    ui::offerDefaults(this, {[this](bool) { return resetMenuTitle(); },
+                             [this](bool) {
+                                 startup::ResetQuestionInputs inputs;
+                                 inputs.gameTitle = m_gameTitle;
+                                 return startup::resetQuestionText(
+                                     pageShown() == kNullModemPage
+                                         ? startup::ResetQuestion::Nullmodem
+                                         : startup::ResetQuestion::DirectSerial,
+                                     inputs);
+                             },
+                             [this](bool) { resetPage(); }});
 }
 
 void SerialPortDialog::buildDirectSerialPage(QWidget *page)

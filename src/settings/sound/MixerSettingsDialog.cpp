@@ -16,6 +16,8 @@
 #include "settings/sound/SoundTexts.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/UpDownArrows.h"
+#include "startup/ResetQuestionTexts.h"
+#include "ui/DefaultsTarget.h"
 
 namespace settings {
 
@@ -84,6 +86,11 @@ MixerSettingsDialog::MixerSettingsDialog(const MixerOtherSettings &shown,
 
     retranslate();
     setValue(shown);
+    ui::offerDefaults(this, {[](bool) { return resetMenuTitle(); }, [](bool) {
+                                 return startup::resetQuestionText(
+                                     startup::ResetQuestion::OtherSettings);
+                             },
+                             [this](bool) { resetValues(); }});
 }
 
 MixerSettingsDialog *MixerSettingsDialog::openFor(QWidget *over, qint64 slot,

@@ -10,6 +10,8 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "settings/sound/SoundTexts.h"
+#include "startup/ResetQuestionTexts.h"
+#include "ui/DefaultsTarget.h"
 
 namespace settings {
 
@@ -81,6 +83,12 @@ SampleRateDialog::SampleRateDialog(RateType type, const QString &gameTitle,
     SampleRateChoice shown = stored;
     shown.rate = shownSampleRate(stored.rate, facts);
     setValue(shown);
+    ui::offerDefaults(this, {{}, [this](bool) {
+                                 startup::ResetQuestionInputs inputs;
+                                 inputs.rate = startup::RateType(qint64(m_type));
+                                 return startup::resetQuestionText(startup::ResetQuestion::SampleRate,
+                                                                   inputs);
+                             }, [this](bool) { resetRate(); }});
 }
 
 SampleRateDialog *SampleRateDialog::openFor(QWidget *over, qint64 slot, RateType type,

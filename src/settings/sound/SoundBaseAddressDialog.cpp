@@ -12,6 +12,8 @@
 #include "settings/sound/SoundResourceChoices.h"
 #include "settings/sound/SoundTexts.h"
 #include "ui/SegmentedWidget.h"
+#include "startup/ResetQuestionTexts.h"
+#include "ui/DefaultsTarget.h"
 
 namespace settings {
 
@@ -52,6 +54,10 @@ SoundBaseAddressDialog::SoundBaseAddressDialog(SoundCard card, const QString &ga
     connect(m_reset, &QPushButton::clicked, this, &SoundBaseAddressDialog::resetAddress);
     retranslate();
     setValue(soundBaseIndex(stored, facts) >= 0 ? stored : defaultSoundBase(card));
+    ui::offerDefaults(this, {{}, [](bool) {
+                                 return startup::resetQuestionText(
+                                     startup::ResetQuestion::SoundBlasterBaseAddress);
+                             }, [this](bool) { resetAddress(); }});
 }
 
 SoundBaseAddressDialog *SoundBaseAddressDialog::openFor(QWidget *over, qint64 slot,

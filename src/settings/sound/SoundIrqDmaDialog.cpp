@@ -15,6 +15,8 @@
 #include "core/MorvalinthTexts.h"
 #include "settings/sound/SoundTexts.h"
 #include "ui/ResetSettingsSheet.h"
+#include "startup/ResetQuestionTexts.h"
+#include "ui/DefaultsTarget.h"
 
 namespace settings {
 
@@ -113,6 +115,12 @@ SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
 
     retranslate();
     setValue(shownIrqDma(stored, facts));
+    // The Edit menu resets both cards, also the GUS, which has no reset button of its own.
+    ui::offerDefaults(this, {[](bool) { return resetMenuTitle(); },
+                             [](bool) {
+                                 return startup::resetQuestionText(startup::ResetQuestion::IrqDma);
+                             },
+                             [this](bool) { resetValues(); }});
 }
 
 SoundIrqDmaDialog *SoundIrqDmaDialog::openFor(QWidget *over, qint64 slot, SoundCard card,
@@ -200,7 +208,6 @@ void SoundIrqDmaDialog::warnAboutIrq()
     const QString warning = irqWarning(irq);
     if (warning.isEmpty())
         return;
-    m_lastWarning = warning;
     core::showMessage(warning);
 }
 

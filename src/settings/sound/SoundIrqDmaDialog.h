@@ -39,8 +39,6 @@ public:
     void resetValues();
     // The Edit menu's reset item while the dialog is open.
     static QString resetMenuTitle();
-    // The warning last given; empty when none was.
-    const QString &lastWarning() const { return m_lastWarning; }
     void retranslate();
 
 Q_SIGNALS:
@@ -67,7 +65,6 @@ private:
     std::array<QLabel *, 9> m_subLabels {};
     QPushButton *m_reset;
     qint64 m_warnedIrq = -1;
-    QString m_lastWarning;
 };
 
 } // namespace settings

@@ -1,0 +1,480 @@
+// The standing guard against controls that nothing wires: the started program on a small library
+// (a user's game with a readme, a VGA and a CGA game, the Toolbox entries), and every toolbar
+// page, every menu item and every enabled push button and tile of each page tried as the user
+// tries it. Each must do something the user can see (a window or sheet opens, a value of the shown
+// game changes, a run is asked of the test emulator, the page or list changes, a message is
+// given), or be disabled or hidden for a reason named here. What opened is closed with Esc, and
+// a cancelled sheet leaves the game as it was.
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include "common/Controls.h"
+#include "common/ProgramFixture.h"
+#include "common/RunWaits.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "data/GamesListWriter.h"
+#include "emulator/EmulatorRun.h"
+#include "core/AppEvents.h"
+#include "mainwindow/PageHostWidget.h"
+#include "mainwindow/ShellPageTable.h"
+#include "menus/MainMenuBar.h"
+#include "menus/MenuActions.h"
+#include "menus/MenuRules.h"
+#include "platform/FileManager.h"
+#include "platform/SpecialFolders.h"
+#include "ui/GamePage.h"
+#include "ui/MachineTile.h"
+
+using namespace mvtest;
+using mainwindow::ShellPage;
+
+namespace {
+
+constexpr qint64 kVgaGame = core::kFirstUserGameSlot;
+constexpr qint64 kCgaGame = core::kFirstUserGameSlot + 1;
+
+// Items that are disabled or hidden on this library, and why.
+const QHash<QString, QString> &notOffered()
+{
+    static const QHash<QString, QString> reasons = {
+        {"EditUndo", "no text field has the focus"},
+        {"EditCut", "no text field has the focus"},
+        {"EditCopy", "no text field has the focus"},
+        {"EditPaste", "no text field has the focus"},
+        {"EditClear", "no text field has the focus"},
+        {"EditSelectAll", "no text field has the focus"},
+        {"RecentMenuitem1", "one game was run"},
+        {"GenreListedMenuitem2", "no listed game has this genre"},
+        {"GenreListedMenuitem4", "no listed game has this genre"},
+        {"GenreListedMenuitem5", "no listed game has this genre"},
+        {"GenreListedMenuitem6", "no listed game has this genre"},
+        {"GenreListedMenuitem7", "no listed game has this genre"},
+        {"GenreListedMenuitem9", "no listed game has this genre"},
+        {"GenreListedMenuitem10", "no listed game has this genre"},
+        {"GenreListedMenuitem11", "no listed game has this genre"},
+        {"GenreListedMenuitem12", "no listed game has this genre"},
+        {"GenreListedMenuitem13", "no listed game has this genre"},
+        {"GenreListedMenuitem14", "no listed game has this genre"},
+        {"GenreListedMenuitem15", "no listed game has this genre"},
+        {"GenreListedMenuitem16", "no listed game has this genre"},
+        {"RecentMenuitem2", "one game was run"},
+        {"RecentMenuitem3", "one game was run"},
+        {"RecentMenuitem4", "one game was run"},
+        {"RecentMenuitem5", "one game was run"},
+        {"FileRestoreGmsListMenuitem1", "no copy of the games list was saved"},
+        {"FileResetWndwSizeMenuitem", "the window has its initial size"},
+        {"GameIcoMenuitem", "the game has no icon file"},
+        {"FldrDiskSizeMenu0", "no drive is mounted as a folder with a size"},
+        {"FldrDiskSizeMenu1", "no drive is mounted as a folder with a size"},
+        {"DrivesSubMenuitem3", "no RAM disk is mounted"},
+        {"CountMenu", "shown only while Alt is held"},
+        {"GraphicsVgaMenuitem2", "the VGA game is selected (the CGA game's row tries it)"},
+        {"WndwMainMenuitem1", "no console is open"},
+        {"WndwMenuitem0", "no emulator runs"},
+        {"WndwMenuitem1", "the preferences window is not open"},
+        {"WndwMenuitem2", "the reset sheet is not open"},
+        {"WndwMenuitem3", "the start-up progress is over"},
+        {"HelpSB16Menu0", "the Toolbox holds no Sound Blaster licence"},
+        {"HelpSB16Menu1", "the Toolbox holds no Sound Blaster readme"},
+        {"HelpSVGAPtchMenu", "the Toolbox holds no SVGA patch readme"},
+        {"AboutMenuitem1", "no emulator version is known"},
+        {"VadiConfFldrMenuitem", "the Vadi build is not in use"},
+        {"OpenDbInFndrMenuitem", "the test emulator is no application to show"},
+        {"RunDosbHelpMenu", "the test emulator has no help to show"},
+    };
+    return reasons;
+}
+
+QWidget *modal()
+{
+    return QApplication::activeModalWidget();
+}
+
+void closeWhatOpened(const QSet<QWidget *> &before)
+{
+    closeOpenSheets();
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && !before.contains(top) && !qobject_cast<QMenu *>(top))
+            top->close();
+    }
+    QApplication::processEvents();
+}
+
+QSet<QWidget *> visibleWindows()
+{
+    QSet<QWidget *> shown;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && !qobject_cast<QMenu *>(top))
+            shown.insert(top);
+    }
+    return shown;
+}
+
+// What the user sees of the main window: every visible control with its state.
+QStringList fingerprint(QWidget *window)
+{
+    QStringList lines;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        QString line = w->objectName() + u':' + QString::fromLatin1(w->metaObject()->className())
+            + (w->isEnabled() ? u'+' : u'-');
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            line += b->text() + (b->isChecked() ? u'x' : u'o');
+        else if (auto *l = qobject_cast<QLabel *>(w))
+            line += l->text();
+        else if (auto *e = qobject_cast<QLineEdit *>(w))
+            line += e->text();
+        else if (auto *c = qobject_cast<QComboBox *>(w))
+            line += QString::number(c->currentIndex()) + u'/' + QString::number(c->count());
+        else if (auto *s = qobject_cast<QAbstractSlider *>(w))
+            line += QString::number(s->value());
+        else if (auto *k = qobject_cast<QStackedWidget *>(w))
+            line += QString::number(k->currentIndex());
+        else if (auto *t = qobject_cast<QTabWidget *>(w))
+            line += QString::number(t->currentIndex());
+        else if (auto *v = qobject_cast<QAbstractItemView *>(w))
+            line += QString::number(v->currentIndex().row()) + u'/'
+                + QString::number(v->model() ? v->model()->rowCount() : -1);
+        lines << line;
+    }
+    return lines;
+}
+
+struct Walk
+{
+    Walk()
+    {
+        QVERIFY(program.startWithTwoGames());
+        QVERIFY(folder.isValid());
+        putFile(folder.filePath(QStringLiteral("README.TXT")), "readme\n");
+        QDir().mkpath(folder.filePath(QStringLiteral("cga")));
+        GameSlot &vga = App.Games[std::size_t(kVgaGame)];
+        vga.Drivepathes[1] = folder.path();
+        vga.machinetype = QStringLiteral("svga_s3");
+        GameSlot &cga = App.Games[std::size_t(kCgaGame)];
+        cga.Drivepathes[1] = folder.filePath(QStringLiteral("cga"));
+        cga.machinetype = QStringLiteral("cga");
+        // Runs go to the test emulator, which ends at once; the DOSBox-X kind offers every
+        // machine option.
+        App.CurrentDOSbName = QStringLiteral("DbxApp");
+        App.PathToDbx = QStringLiteral(MV_FAKE_EMULATOR);
+        App.dbCreationdate = QStringLiteral("2023");
+        App.EnableDOSMenus = true;
+        App.Remember = {kVgaGame, 0, 0, 0, 0, 0};
+        platform::setOpenHandlerForTesting([this](const QString &path) {
+            desktop << path;
+            return true;
+        });
+        platform::setRevealHandlerForTesting([this](const QString &path) {
+            desktop << path;
+            return true;
+        });
+        App.PathToToolbox[0] = folder.path();
+        App.PathToToolbox[1] = folder.path();
+        emit AppEvents::instance().toolboxChanged();
+        // A file dialog the user would answer is counted and cancelled.
+        fileDialogs.setInterval(20);
+        QObject::connect(&fileDialogs, &QTimer::timeout, [this] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<QFileDialog *>(top); dialog && dialog->isVisible()) {
+                    ++fileDialogsAsked;
+                    dialog->reject();
+                }
+            }
+        });
+        fileDialogs.start();
+        window().show();
+        ok = true;
+    }
+
+    // Each row starts from the same place: the user's games, the game selected, the CPU page.
+    void prepare(qint64 slot)
+    {
+        closeWhatOpened({&window()});
+        if (window().isMinimized())
+            window().toggleMinimised();
+        QApplication::setActiveWindow(&window());
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        window().parts().games->showList(1);
+        QVERIFY(window().parts().games->selectSlot(slot));
+        window().showToolbarPage(ShellPage::Cpu);
+    }
+    ~Walk()
+    {
+        closeWhatOpened({});
+        platform::setOpenHandlerForTesting({});
+        platform::setRevealHandlerForTesting({});
+        if (emulator::EmulatorRun *run = emulator::Runs::instance().current())
+            waitForEnd(run);
+    }
+    MainWindow &window() { return *program.window; }
+    menus::MenuActions *actions()
+    {
+        return qobject_cast<menus::MainMenuBar *>(window().menuBar())->menuActions();
+    }
+
+    // Everything the user could notice, as one text.
+    QStringList seen()
+    {
+        QStringList all = fingerprint(&window());
+        for (QWidget *top : visibleWindows())
+            all << QStringLiteral("window ") + top->objectName();
+        all << QStringLiteral("modal ") + (modal() ? modal()->objectName() : QString());
+        all << QStringLiteral("run %1").arg(quintptr(emulator::Runs::instance().current()));
+        all << QStringLiteral("messages %1 %2")
+                   .arg(program.sink.messages.size())
+                   .arg(program.sink.questions.size());
+        all << QStringLiteral("desktop ") + desktop.join(u'|');
+        all << QStringLiteral("file dialogs %1").arg(fileDialogsAsked);
+        all << QStringLiteral("minimised %1").arg(window().isMinimized());
+        all << QStringLiteral("selection %1 %2").arg(App.CurrentSelGame).arg(App.CurrentSelList);
+        return all;
+    }
+
+    // Tries `act`: true when something the user can see happened; what opened is closed again
+    // and a cancelled sheet changed nothing of the games.
+    bool tries(const std::function<void()> &act, QString *why)
+    {
+        const QSet<QWidget *> before = visibleWindows();
+        const QStringList seenBefore = seen();
+        const std::vector<GameSlot> games = App.Games;
+        const QByteArray list = data::composeGamesList();
+        act();
+        QApplication::processEvents();
+        QTest::qWait(30);
+        const QStringList seenAfter = seen();
+        const bool changed = seenAfter != seenBefore || !(App.Games == games);
+        const bool sheet = modal() != nullptr;
+        closeWhatOpened(before);
+        if (emulator::EmulatorRun *run = emulator::Runs::instance().current())
+            waitForEnd(run);
+        // What is stored of the games; scratch values of a run may change on the way.
+        if (sheet && data::composeGamesList() != list) {
+            const QList<QByteArray> was = list.split('\n');
+            const QList<QByteArray> now = data::composeGamesList().split('\n');
+            *why = QStringLiteral("Cancel changed the game");
+            for (int i = 0; i < std::min(was.size(), now.size()); ++i) {
+                if (was.at(i) != now.at(i)) {
+                    *why += QStringLiteral(" (line %1: %2 -> %3)")
+                                .arg(i)
+                                .arg(QString::fromUtf8(was.at(i)), QString::fromUtf8(now.at(i)));
+                    break;
+                }
+            }
+        }
+        return changed;
+    }
+
+    ProgramFixture program;
+    QTemporaryDir folder;
+    QStringList desktop;
+    QTimer fileDialogs;
+    int fileDialogsAsked = 0;
+    bool ok = false;
+};
+
+bool isTile(QWidget *w)
+{
+    return qobject_cast<ui::MachineTile *>(w) != nullptr;
+}
+
+void click(QWidget *w)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(w))
+        button->click();
+    else
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+
+} // namespace
+
+class TestWalk : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // One program for every row, as a user goes from control to control.
+    void initTestCase()
+    {
+        QDir(platform::applicationSupportFolder()).removeRecursively();
+        m_walk = std::make_unique<Walk>();
+        QVERIFY(m_walk->ok);
+    }
+    void cleanupTestCase()
+    {
+        m_walk.reset();
+        emulator::Runs::instance().clear();
+        emulator::forgetAllEmulatorProcesses();
+    }
+
+    // Every menu item, with the VGA game selected; the CGA options with the CGA game.
+    void menuItems_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<qint64>("slot");
+        for (const menus::MenuItemEntry &entry : menus::menuItems()) {
+            if (entry.kind == menus::ItemKind::Separator || entry.kind == menus::ItemKind::Submenu)
+                continue;
+            const QString key = menus::itemKey(entry.name, entry.index);
+            QTest::newRow(qPrintable(key)) << key << kVgaGame;
+        }
+        QTest::newRow("GraphicsVgaMenuitem2, CGA game")
+            << QStringLiteral("GraphicsVgaMenuitem2") << kCgaGame;
+    }
+    void menuItems()
+    {
+        QFETCH(QString, key);
+        QFETCH(qint64, slot);
+        Walk &walk = *m_walk;
+        QVERIFY(!walk.window().hasQuit());
+        walk.prepare(slot);
+        // Items that switch to where the user is not yet.
+        if (key == QLatin1String("GameslistMenu1"))
+            walk.window().parts().games->showList(0);
+        if (key == QLatin1String("GenreListedMenuitem0"))
+            walk.window().parts().games->showGenre(App.Games[std::size_t(slot)].GameGenre);
+        // The Toolbox drive of a user's game needs the Toolbox copy in use.
+        if (key == QLatin1String("DrivesSubMenuitem4"))
+            App.PathToToolbox[1] = walk.folder.path();
+        if (key == QLatin1String("WndwMainMenuitem0")) {
+            walk.window().showMinimized();
+            QTRY_VERIFY(App.Waitformaximize);
+        }
+        QAction *action = walk.actions()->action(key);
+        QVERIFY2(action, qPrintable(key));
+        // The menu opens as the user opens it, so that the item takes its state.
+        for (QMenu *menu : walk.window().menuBar()->findChildren<QMenu *>()) {
+            if (menu->actions().contains(action)) {
+                emit menu->aboutToShow();
+                break;
+            }
+        }
+        if (!action->isEnabled() || !action->isVisible()) {
+            const QString reason = notOffered().value(key);
+            QVERIFY2(!reason.isEmpty() && slot == kVgaGame,
+                     qPrintable(key + QStringLiteral(" is disabled or hidden for no reason named")));
+            return;
+        }
+        if (key == QLatin1String("FileQuit")) {
+            // Ends the program: tried last, in quitItemEndsTheProgram.
+            return;
+        }
+        QString why;
+        QVERIFY2(walk.tries([action] { action->trigger(); }, &why),
+                 qPrintable(key + QStringLiteral(" does nothing")));
+        QVERIFY2(why.isEmpty(), qPrintable(key + QStringLiteral(": ") + why));
+    }
+
+    // Every toolbar page shows, and every enabled push button and tile on it does something.
+    void pages_data()
+    {
+        QTest::addColumn<int>("page");
+        for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages())
+            QTest::newRow(entry.item) << int(entry.page);
+    }
+    void pages()
+    {
+        QFETCH(int, page);
+        const ShellPage shell = ShellPage(page);
+        Walk &walk = *m_walk;
+        QVERIFY(!walk.window().hasQuit());
+        walk.prepare(kVgaGame);
+        const mainwindow::ShellPageEntry &entry = mainwindow::shellPageEntry(shell);
+        QAction *item = walk.window().toolbar()->findChild<QAction *>(QLatin1String(entry.item));
+        if (!item) {
+            for (QAction *a : walk.window().toolbar()->actions()) {
+                if (a->objectName() == QLatin1String(entry.item))
+                    item = a;
+            }
+        }
+        QVERIFY2(item, entry.item);
+        if (shell == ShellPage::Cpu)
+            walk.window().showToolbarPage(ShellPage::GameInfo);
+        {
+            QString why;
+            QVERIFY2(walk.tries([item] { item->trigger(); }, &why),
+                     qPrintable(QString::fromLatin1(entry.item) + QStringLiteral(" does nothing")));
+        }
+        item->trigger();
+        QWidget *shown = walk.window().pageHost()->currentWidget();
+        QVERIFY(shown);
+        QStringList tried;
+        // A page of tabs is walked tab by tab.
+        auto *tabs = shown->findChild<QTabWidget *>();
+        for (int tab = 0; tab < (tabs ? tabs->count() : 1); ++tab) {
+            if (tabs)
+                tabs->setCurrentIndex(tab);
+            const QList<QWidget *> controls = shown->findChildren<QWidget *>();
+            for (QWidget *control : controls) {
+                const bool push = qobject_cast<QPushButton *>(control) != nullptr;
+                if (!push && !isTile(control))
+                    continue;
+                if (tried.contains(control->objectName()) || !control->isVisibleTo(shown)
+                    || !control->isEnabled())
+                    continue;
+                // Choosing the value already chosen changes nothing, as it should.
+                if (auto *b = qobject_cast<QAbstractButton *>(control); b && b->isChecked())
+                    continue;
+                if (auto *tile = qobject_cast<ui::MachineTile *>(control); tile && tile->isMarked())
+                    continue;
+                // The page may have been filled again by an earlier control.
+                if (!walk.window().pageHost()->currentWidget()->isAncestorOf(control))
+                    continue;
+                QString why;
+                const QString name = control->objectName();
+                QVERIFY2(!name.isEmpty(), control->metaObject()->className());
+                QVERIFY2(walk.tries([control] { click(control); }, &why),
+                         qPrintable(name + QStringLiteral(" does nothing")));
+                QVERIFY2(why.isEmpty(), qPrintable(name + QStringLiteral(": ") + why));
+                tried << name;
+                // Back to the page and tab as they were, for the next control.
+                if (walk.window().pageHost()->currentWidget() != shown)
+                    item->trigger();
+                if (tabs)
+                    tabs->setCurrentIndex(tab);
+            }
+        }
+        qInfo("%s: %s", entry.item, qPrintable(tried.join(u' ')));
+    }
+
+    void quitItemEndsTheProgram()
+    {
+        Walk &walk = *m_walk;
+        walk.prepare(kVgaGame);
+        QAction *quit = walk.actions()->action(QStringLiteral("FileQuit"));
+        QVERIFY(quit->isEnabled() && quit->isVisible());
+        quit->trigger();
+        QApplication::processEvents();
+        QVERIFY(walk.window().hasQuit());
+    }
+
+private:
+    std::unique_ptr<Walk> m_walk;
+};
+
+int main(int argc, char **argv)
+{
+    TestWalk test;
+    return mvtest::runTest(&test, argc, argv);
+}
+
+#include "tst_walk.moc"

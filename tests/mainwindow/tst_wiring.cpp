@@ -1,0 +1,479 @@
+// The started program reaches every window its menus, shortcuts and buttons promise: each case
+// starts the real main window on a small library and acts as the user does (a menu item, a
+// shortcut, a button), then checks what the user would see.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/Controls.h"
+#include "common/ProgramFixture.h"
+#include "common/TestFiles.h"
+#include "common/TestMain.h"
+#include "core/AppEvents.h"
+#include "core/DocumentOpener.h"
+#include "documents/DocumentActions.h"
+#include "documents/DocumentQuestions.h"
+#include "emulator/EmulatorRun.h"
+#include "mainwindow/PageHostWidget.h"
+#include "menus/MainMenuBar.h"
+#include "menus/MenuActions.h"
+#include "platform/FileManager.h"
+#include "platform/ModifierKeys.h"
+#include "platform/SpecialFolders.h"
+#include "settings/keyboard/KeyMapperSheet.h"
+#include "settings/keyboard/KeyboardOptionsSheet.h"
+#include "settings/sound/SoundDevicesPage.h"
+#include "settings/sound/SoundIrqDmaDialog.h"
+
+using namespace mvtest;
+using mainwindow::ShellPage;
+
+namespace {
+
+constexpr qint64 kKeen = core::kFirstUserGameSlot;
+constexpr qint64 kOther = core::kFirstUserGameSlot + 1;
+
+QWidget *modal()
+{
+    return QApplication::activeModalWidget();
+}
+
+QString modalName()
+{
+    QWidget *open = modal();
+    return open ? open->objectName() : QString();
+}
+
+// The program started on the two-game list, shown and active: game 14 keeps a readme in its
+// drive C folder, game 15 none.
+struct Started
+{
+    Started()
+    {
+        QVERIFY(program.startWithTwoGames());
+        QVERIFY(folder.isValid());
+        putFile(folder.filePath(QStringLiteral("README.TXT")), "Keen's own readme\n");
+        QDir().mkpath(folder.filePath(QStringLiteral("other")));
+        App.Games[std::size_t(kKeen)].Drivepathes[1] = folder.path();
+        App.Games[std::size_t(kOther)].Drivepathes[1] = folder.filePath(QStringLiteral("other"));
+        App.Games[std::size_t(kOther)].PathToGameFldr.clear();
+        window().show();
+        QApplication::setActiveWindow(&window());
+        QVERIFY(QTest::qWaitForWindowActive(&window()));
+        ok = true;
+    }
+    ~Started()
+    {
+        closeOpenSheets();
+        platform::setOpenHandlerForTesting({});
+        platform::setRevealHandlerForTesting({});
+    }
+
+    MainWindow &window() { return *program.window; }
+    menus::MainMenuBar *bar() { return qobject_cast<menus::MainMenuBar *>(window().menuBar()); }
+    QAction *item(const char *key) { return bar()->menuActions()->action(QLatin1String(key)); }
+    // Opens the top menu as the user does, so that its items take their state, and closes it.
+    void openMenu(const char *name)
+    {
+        QMenu *menu = bar()->menu(QLatin1String(name));
+        menu->popup(window().mapToGlobal(QPoint(10, 10)));
+        QApplication::processEvents();
+        menu->hide();
+    }
+    void select(qint64 slot) { QVERIFY(window().parts().games->selectSlot(slot)); }
+    template<class T> T *page(ShellPage shell)
+    {
+        window().showToolbarPage(shell);
+        return qobject_cast<T *>(window().pageHost()->page(shell));
+    }
+    // Keys typed into the sheet open, else into the main window, made active first.
+    void keys(const QKeySequence &sequence)
+    {
+        QWidget *to = modal() ? modal() : &window();
+        QApplication::setActiveWindow(to);
+        QVERIFY(QTest::qWaitForWindowActive(to));
+        QTest::keySequence(to, sequence);
+        QApplication::processEvents();
+    }
+
+    ProgramFixture program;
+    QTemporaryDir folder;
+    bool ok = false;
+};
+
+QPushButton *button(QWidget *in, const char *name)
+{
+    return in ? in->findChild<QPushButton *>(QLatin1String(name)) : nullptr;
+}
+
+} // namespace
+
+class TestWiring : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QDir(platform::applicationSupportFolder()).removeRecursively(); }
+    void cleanup()
+    {
+        closeOpenSheets();
+        emulator::Runs::instance().clear();
+        emulator::forgetAllEmulatorProcesses();
+    }
+
+    // Ctrl+B asks for the run's choices first; only OK starts the emulator.
+    void runPlainDosboxAsksFirst_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void runPlainDosboxAsksFirst()
+    {
+        QFETCH(bool, ok);
+        Started started;
+        QVERIFY(started.ok);
+        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+        started.openMenu("DOSBoxMenu");
+        started.keys(QKeySequence(QStringLiteral("Ctrl+B")));
+        QCOMPARE(modalName(), QStringLiteral("RunDOSbWndw"));
+        QVERIFY(!emulator::Runs::instance().current());
+        QTest::mouseClick(button(modal(), ok ? "OKButton0" : "OKButton1"), Qt::LeftButton);
+        QTRY_VERIFY(!modal());
+        QCOMPARE(emulator::Runs::instance().current() != nullptr, ok);
+    }
+
+    // The sound page's reset button and the Edit menu's reset both ask the reset sheet, worded
+    // for the tab; only its OK resets the tab.
+    void soundResetAsks_data()
+    {
+        QTest::addColumn<bool>("byShortcut");
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("button, OK") << false << true;
+        QTest::newRow("button, Cancel") << false << false;
+        QTest::newRow("Ctrl+Alt+B, OK") << true << true;
+    }
+    void soundResetAsks()
+    {
+        QFETCH(bool, byShortcut);
+        QFETCH(bool, confirm);
+        Started started;
+        QVERIFY(started.ok);
+        App.Games[std::size_t(kKeen)].gus = false;
+        started.select(kKeen);
+        auto *sound = started.page<settings::SoundDevicesPage>(ShellPage::Sound);
+        QVERIFY(sound);
+        sound->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(1);
+        if (byShortcut) {
+            started.openMenu("EditMenu");
+            QVERIFY(started.item("EditSetDefMenuitem")->isEnabled());
+            started.keys(QKeySequence(QStringLiteral("Ctrl+Alt+B")));
+        } else {
+            QTest::mouseClick(button(sound, "SndPushBtn0"), Qt::LeftButton);
+        }
+        QCOMPARE(modalName(), QStringLiteral("ResetSettingsWndw"));
+        QVERIFY(!App.Games[std::size_t(kKeen)].gus);
+        if (confirm)
+            QTest::mouseClick(button(modal(), "ResetSettingsBtn0"), Qt::LeftButton);
+        closeOpenSheets();
+        QCOMPARE(App.Games[std::size_t(kKeen)].gus, confirm);
+    }
+
+    // The Edit menu's reset item is named by the tab or port shown.
+    void resetItemTitles()
+    {
+        Started started;
+        QVERIFY(started.ok);
+        started.select(kKeen);
+        auto *sound = started.page<settings::SoundDevicesPage>(ShellPage::Sound);
+        sound->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(0);
+        started.openMenu("EditMenu");
+        QCOMPARE(started.item("EditSetDefMenuitem")->text(),
+                 QStringLiteral("Reset Sound Blaster settings"));
+        sound->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(2);
+        started.openMenu("EditMenu");
+        QVERIFY(started.item("EditSetDefMenuitem")->text().startsWith(u"Set values to default"));
+
+        editSlot(kKeen, [](GameSlot &g) { g.Netserial[1] = QStringLiteral("modem"); });
+        started.page<QWidget>(ShellPage::Network);
+        started.openMenu("EditMenu");
+        QCOMPARE(started.item("EditSetDefMenuitem")->text(), QStringLiteral("Clear entry"));
+        QVERIFY(started.item("EditSetDefMenuitem")->isEnabled());
+    }
+
+    // The Graphics menu offers the machine options of the selected game's machine at once, for
+    // whichever game is selected, and each opens its window.
+    void graphicsMachineItems_data()
+    {
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("windows");
+        QTest::newRow("S3") << "svga_s3" << "1101"
+                            << QStringList({"MachineOptionWndw", "GraphicsVgaDbxWndw", "",
+                                            "GlideWndw"});
+        QTest::newRow("CGA") << "cga" << "0011"
+                             << QStringList({"", "", "MachineOptionWndw", "GlideWndw"});
+    }
+    void graphicsMachineItems()
+    {
+        QFETCH(QString, machine);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, windows);
+        Started started;
+        QVERIFY(started.ok);
+        App.CurrentDOSbName = QStringLiteral("DbxApp");
+        App.dosboxversion[1] = QStringLiteral("2023.03.31");
+        App.dbCreationdate = QStringLiteral("2023");
+        App.Games[std::size_t(kKeen)].machinetype = QStringLiteral("ega");
+        App.Games[std::size_t(kOther)].machinetype = machine;
+        started.select(kKeen);
+        started.openMenu("GraphicsMenu");
+        started.select(kOther);
+        started.openMenu("GraphicsMenu");
+        for (int i = 0; i < 4; ++i) {
+            const QByteArray key = "GraphicsVgaMenuitem" + QByteArray::number(i);
+            QAction *action = started.item(key.constData());
+            QCOMPARE(action->isVisible(), shown.at(i) == u'1');
+            if (!action->isVisible())
+                continue;
+            action->trigger();
+            QCOMPARE(modalName(), windows.at(i));
+            closeOpenSheets();
+        }
+        QCOMPARE(App.Games[std::size_t(kOther)].machinetype, machine);
+    }
+
+    // Ctrl+Alt+B acts on the open sheet: its values come back, and Cancel keeps the game's.
+    void sheetsTakeTheReset_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::newRow("keyboard options") << "KeybOptionsWndw";
+        QTest::newRow("GUS IRQ and DMA") << "SndDmaWndw73";
+        QTest::newRow("AUTOEXEC editor") << "EditAutoexeGame";
+        QTest::newRow("key mapper") << "KeymapperWndw";
+        QTest::newRow("key mapper, path") << "KeymapperWndw path";
+    }
+    void sheetsTakeTheReset()
+    {
+        QFETCH(QString, sheet);
+        Started started;
+        QVERIFY(started.ok);
+        GameSlot &keen = App.Games[std::size_t(kKeen)];
+        keen.UseScanCodes = false;
+        keen.gusirq1 = 7;
+        keen.Autoexec[0] = QStringLiteral("echo hello");
+        keen.RunAutoexec = true;
+        keen.startmapper = true;
+        keen.PathToMapper = started.folder.path();
+        const GameSlot before = keen;
+        started.select(kKeen);
+        if (sheet == QLatin1String("KeybOptionsWndw")) {
+            settings::KeyboardOptionsSheet::openFor(kKeen, &started.window());
+        } else if (sheet == QLatin1String("SndDmaWndw73")) {
+            auto *sound = started.page<settings::SoundDevicesPage>(ShellPage::Sound);
+            sound->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(1);
+            QTest::mouseClick(button(sound, "SndPushBtn3"), Qt::LeftButton);
+        } else if (sheet == QLatin1String("EditAutoexeGame")) {
+            started.openMenu("EditMenu");
+            started.keys(QKeySequence(QStringLiteral("Ctrl+E")));
+        } else {
+            settings::KeyMapperSheet::openFor(kKeen, EmulatorFacts::fromApp(), &started.window());
+        }
+        QWidget *open = modal();
+        QVERIFY(open);
+        QCOMPARE(open->objectName(), sheet.section(u' ', 0, 0));
+        const int asked = started.program.sink.questions.size();
+        const bool pathOnly = sheet.endsWith(QLatin1String("path"));
+        // With Alt held the key mapper's reset drops the folder alone.
+        platform::setOptionKeyForTesting(pathOnly);
+        started.keys(QKeySequence(QStringLiteral("Ctrl+Alt+B")));
+        platform::setOptionKeyForTesting(std::nullopt);
+        if (sheet.startsWith(QLatin1String("Keymapper"))) {
+            QCOMPARE(modalName(), QStringLiteral("ResetSettingsWndw"));
+            QTest::mouseClick(button(modal(), "ResetSettingsBtn0"), Qt::LeftButton);
+            QTRY_COMPARE(modal(), open);
+            QCOMPARE(open->findChild<QCheckBox *>(QStringLiteral("KeymapperCheckbox"))->isChecked(),
+                     pathOnly);
+            if (pathOnly) {
+                QTest::keyClick(open, Qt::Key_Return);
+                QTRY_VERIFY(!modal());
+                QVERIFY(App.Games[std::size_t(kKeen)].startmapper);
+                QVERIFY(App.Games[std::size_t(kKeen)].PathToMapper.isEmpty());
+                return;
+            }
+        } else {
+            QCOMPARE(started.program.sink.questions.size(), asked + 1);
+        }
+        if (sheet == QLatin1String("KeybOptionsWndw"))
+            QVERIFY(open->findChild<QCheckBox *>(QStringLiteral("KeybOptionsCheckBox"))->isChecked());
+        if (sheet == QLatin1String("EditAutoexeGame"))
+            QCOMPARE(open->findChild<QListWidget *>(QStringLiteral("AutoeListbox"))->count(), 0);
+        if (sheet == QLatin1String("SndDmaWndw73"))
+            QCOMPARE(qobject_cast<settings::SoundIrqDmaDialog *>(open)->value().irq, 5);
+        closeOpenSheets();
+        QVERIFY(App.Games[std::size_t(kKeen)] == before);
+    }
+
+    // A text readme opens in the program's own viewer, from the drive C page and from the Games
+    // menu, at once after the game was selected.
+    void readmesInTheViewer_data()
+    {
+        QTest::addColumn<bool>("fromPage");
+        QTest::newRow("Games menu") << false;
+        QTest::newRow("drive C page") << true;
+    }
+    void readmesInTheViewer()
+    {
+        QFETCH(bool, fromPage);
+        Started started;
+        QVERIFY(started.ok);
+        QStringList desktop;
+        platform::setOpenHandlerForTesting([&desktop](const QString &path) {
+            desktop << path;
+            return false;
+        });
+        started.select(kKeen);
+        if (fromPage) {
+            QWidget *page = started.page<QWidget>(ShellPage::HardDisk);
+            QTest::mouseClick(button(page, "ReadmeBtn"), Qt::LeftButton);
+        } else {
+            started.openMenu("GamesMenuitem");
+            QAction *open = started.item("GmsReadmeMenu0");
+            QVERIFY(open->isEnabled());
+            QVERIFY2(open->text().contains(u"README.TXT"), qPrintable(open->text()));
+            open->trigger();
+        }
+        QCOMPARE(modalName(), QStringLiteral("ShowConfContentWndwModal"));
+        QVERIFY(modal()->findChild<QPlainTextEdit *>()->toPlainText().contains(u"Keen's own"));
+        QVERIFY(desktop.isEmpty());
+    }
+
+    // The Games menu follows the selected game, not the game the drive C page showed last.
+    void readmeItemFollowsSelection()
+    {
+        Started started;
+        QVERIFY(started.ok);
+        started.select(kKeen);
+        started.page<QWidget>(ShellPage::HardDisk);
+        started.window().showToolbarPage(ShellPage::GameInfo);
+        started.select(kOther);
+        started.openMenu("GamesMenuitem");
+        QVERIFY(!started.item("GmsReadmeMenu0")->isEnabled());
+        started.select(kKeen);
+        started.openMenu("GamesMenuitem");
+        QVERIFY(started.item("GmsReadmeMenu0")->isEnabled());
+    }
+
+    // A language file opened on the program shows in the program's text window.
+    void languageFileInTextWindow()
+    {
+        Started started;
+        QVERIFY(started.ok);
+        QStringList desktop;
+        platform::setOpenHandlerForTesting([&desktop](const QString &path) {
+            desktop << path;
+            return false;
+        });
+        // As the program's main() does.
+        documents::installDocumentRouter();
+        documents::installDocumentDialogs(&started.window(), started.window().parts().games);
+        const QString lng = started.folder.filePath(QStringLiteral("german.lng"));
+        putFile(lng, ":MSG\nHallo\n.\n");
+        core::openDocument(lng);
+        QApplication::processEvents();
+        QWidget *shown = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QLatin1String("ShowLngWindow") && top->isVisible())
+                shown = top;
+        }
+        QVERIFY2(shown, qPrintable(started.program.sink.questions.join(u'|')));
+        QVERIFY(shown->findChild<QPlainTextEdit *>()->toPlainText().contains(u"Hallo"));
+        QVERIFY(desktop.isEmpty());
+        shown->close();
+        documents::setDocumentDialogs({});
+        core::setDocumentOpener({});
+    }
+
+    // With the program's Toolbox folder there, the GUS tab offers its copy.
+    void gusTabOffersToolboxCopy()
+    {
+        Started started;
+        QVERIFY(started.ok);
+        App.PathToToolbox[0] = started.folder.path();
+        emit AppEvents::instance().toolboxChanged();
+        started.select(kKeen);
+        auto *sound = started.page<settings::SoundDevicesPage>(ShellPage::Sound);
+        sound->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(1);
+        QPushButton *copy = button(sound, "SndPushBtn4");
+        QVERIFY(copy->isVisible());
+        QTest::mouseClick(copy, Qt::LeftButton);
+        QCOMPARE(modalName(), QStringLiteral("ToolbCopyFilesWndw"));
+    }
+
+    // The start-parameters shortcut works again as soon as the game-info dialog closed.
+    void startParametersAfterGameInfo()
+    {
+        Started started;
+        QVERIFY(started.ok);
+        started.select(kKeen);
+        started.window().showToolbarPage(ShellPage::GameInfo);
+        QTest::mouseClick(button(&started.window(), "GmsinfoBtn1"), Qt::LeftButton);
+        QCOMPARE(modalName(), QStringLiteral("GameInfoWndw"));
+        started.openMenu("GamesMenuitem");
+        closeOpenSheets();
+        QApplication::setActiveWindow(&started.window());
+        QTRY_VERIFY(started.item("GamesParametersMenu")->isEnabled());
+        started.keys(QKeySequence(QStringLiteral("Ctrl+Alt+E")));
+        QCOMPARE(modalName(), QStringLiteral("GameParamsWndw"));
+    }
+
+    // What the desktop cannot open is said, with the path.
+    void desktopRefusalsAreReported_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("help") << "MvHelpMenuitem0";
+        QTest::newRow("game folder") << "ViewGmsFldrinFndrMenuitem";
+    }
+    void desktopRefusalsAreReported()
+    {
+        QFETCH(QString, key);
+        Started started;
+        QVERIFY(started.ok);
+        QStringList asked;
+        const auto refuse = [&asked](const QString &path) {
+            asked << path;
+            return false;
+        };
+        platform::setOpenHandlerForTesting(refuse);
+        platform::setRevealHandlerForTesting(refuse);
+        started.select(kKeen);
+        started.openMenu(key.startsWith(u"Mv") ? "HelpMenuItem" : "DrivesMenu");
+        QAction *action = started.item(key.toLatin1().constData());
+        QVERIFY(action->isEnabled());
+        action->trigger();
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(started.program.sink.messages.size(), 1);
+        QVERIFY2(started.program.sink.messages.first().contains(QDir::toNativeSeparators(
+                     key.startsWith(u"Mv") ? asked.first() : QFileInfo(asked.first()).filePath())),
+                 qPrintable(started.program.sink.messages.first()));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TestWiring test;
+    return mvtest::runTest(&test, argc, argv);
+}
+
+#include "tst_wiring.moc"
