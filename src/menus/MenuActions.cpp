@@ -614,7 +614,7 @@ void MenuActions::openHelp()
         core::showMessage(tr("The help page could not be written."), page.detail());
         return;
     }
-    core::openWithDesktopApplication(page);
+    core::openWithDesktopApplication(page.path);
 }
 
 void MenuActions::showRunConsole()
