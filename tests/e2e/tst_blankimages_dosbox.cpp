@@ -197,7 +197,7 @@ void TestBlankImagesDosbox::wizardImageInHomeImagesFolder()
     QWidget window;
     auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), &window);
     wizard->setAttribute(Qt::WA_DeleteOnClose);
-    wizard->setFolderChooser([](QWidget *, const QString &) { return QString(); });
+    wizard->setFolderChooserForTesting([](QWidget *, const QString &) { return QString(); });
     wizard->open();
     QCOMPARE(wizard->request().folder, imagesFolder);
     wizard->findChild<QRadioButton *>(QStringLiteral("TypeCb1"))->click();
