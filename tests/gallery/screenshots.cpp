@@ -61,17 +61,28 @@ int main(int argc, char **argv)
                                          .arg(points)
                                          .arg(longer ? QStringLiteral("-long") : QString());
                 std::unique_ptr<QWidget> window = gallery::buildShown(entry);
-                const QStringList problems = gallery::layoutProblems(window.get());
                 if (!window->grab().save(folder.filePath(file))) {
                     qCritical("cannot write %s", qPrintable(folder.filePath(file)));
                     return 1;
                 }
+                QStringList stages;
+                const QStringList problems
+                    = gallery::windowProblems(window.get(), [&](const QString &stage) {
+                          const QString picture = QString(file).replace(
+                              QLatin1String(".png"),
+                              QLatin1Char('-') + stage + QLatin1String(".png"));
+                          if (window->grab().save(folder.filePath(picture)))
+                              stages << picture;
+                      });
                 window.reset();
                 if (longer)
                     QCoreApplication::removeTranslator(&translator);
                 faults += int(problems.size());
                 page << "<td><img src=\"" << file.toHtmlEscaped() << "\" alt=\""
                      << file.toHtmlEscaped() << "\">";
+                for (const QString &picture : stages)
+                    page << "<br><img src=\"" << picture.toHtmlEscaped() << "\" alt=\""
+                         << picture.toHtmlEscaped() << "\">";
                 for (const QString &problem : problems)
                     page << "<div class=\"fault\">" << problem.toHtmlEscaped() << "</div>";
                 page << "</td>";
