@@ -29,6 +29,7 @@
 #include "emulator/CommandLine.h"
 #include "images/ImageTexts.h"
 #include "settings/memory/MemTexts.h"
+#include "ui/DialogKeys.h"
 
 namespace images {
 
@@ -85,7 +86,7 @@ ImageMakerWizard::ImageMakerWizard(const EmulatorFacts &facts, QWidget *parent,
 {
     setObjectName(QStringLiteral("ImgMakeGuiWndw"));
     setWizardStyle(QWizard::ClassicStyle);
-    setOptions(QWizard::NoBackButtonOnStartPage | QWizard::NoDefaultButton);
+    setOptions(QWizard::NoBackButtonOnStartPage);
     button(QWizard::FinishButton)->setObjectName(QStringLiteral("ImgMakeOkBtn0"));
     button(QWizard::CancelButton)->setObjectName(QStringLiteral("ImgMakeOkBtn1"));
     button(QWizard::BackButton)->setObjectName(QStringLiteral("NextBtn0"));
@@ -536,6 +537,11 @@ void ImageMakerWizard::fitPages()
 
 void ImageMakerWizard::showEvent(QShowEvent *event)
 {
+    // Return goes to Next, or to OK on the last page, whatever button has the focus.
+    ui::leaveReturnToDefault(this,
+                             {qobject_cast<QPushButton *>(button(QWizard::NextButton)),
+                              qobject_cast<QPushButton *>(button(QWizard::FinishButton)),
+                              qobject_cast<QPushButton *>(button(QWizard::CommitButton))});
     QWizard::showEvent(event);
     fitPages();
 }
