@@ -12,6 +12,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "ui/ListToolTips.h"
 
 namespace mainwindow {
 
@@ -37,7 +38,8 @@ GameInfoPage::GameInfoPage(QWidget *parent)
     m_favourite->setObjectName(QStringLiteral("GameInfoCb"));
     m_description = new QListWidget(this);
     m_description->setObjectName(QStringLiteral("GameDescrListbox"));
-    m_description->setTextElideMode(Qt::ElideRight);
+    // The description's lines wrap at the area's width: read whole, never scrolled sideways.
+    ui::keepCutRowToolTips(m_description);
     for (int i = 1; i < 4; ++i) {
         m_editButtons[i] = new QPushButton(this);
         m_editButtons[i]->setObjectName(QStringLiteral("GmsinfoBtn%1").arg(i));
@@ -119,9 +121,9 @@ void GameInfoPage::showSlot(qint64 slot, const EmulatorFacts &facts)
         if (line.isEmpty())
             continue;
         const QString shown = core::toSingleLine(line);
-        auto *row = new QListWidgetItem(shown, m_description);
-        row->setToolTip(shown);
+        new QListWidgetItem(shown, m_description);
     }
+    ui::updateCutRowToolTips(m_description);
     m_favourite->setEnabled(true);
 }
 

@@ -24,6 +24,7 @@
 #include "preferences/KeyboardDefaultsPage.h"
 #include "preferences/PreferencesTexts.h"
 #include "preferences/ProgramSettingsPage.h"
+#include "ui/WindowFit.h"
 
 namespace preferences {
 
@@ -36,6 +37,7 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
     , m_values(loadPreferencesValues())
 {
     setObjectName(QStringLiteral("PrefsWindow"));
+    ui::keepTextsWhole(this);
     m_toolbar = new QToolBar(this);
     m_toolbar->setObjectName(QStringLiteral("ToolbarPrefs1"));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/DialogKeys.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -23,6 +24,7 @@ ValueDialogBase::ValueDialogBase(QWidget *parent)
     layout->addLayout(m_content, 1);
     layout->addWidget(m_buttons);
     setWindowModality(Qt::WindowModal);
+    keepTextsWhole(this);
 }
 
 void ValueDialogBase::showEvent(QShowEvent *event)

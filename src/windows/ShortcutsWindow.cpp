@@ -17,6 +17,7 @@
 #include "core/TextSizes.h"
 #include "ui/TextSizeControl.h"
 #include "windows/RunWindowTexts.h"
+#include "ui/WindowFit.h"
 
 namespace windows {
 
@@ -53,6 +54,7 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
     , m_textSize(new ui::TextSizeControl(this))
 {
     setObjectName(QStringLiteral("ShortCutWndw"));
+    ui::keepTextsWhole(this);
     setMinimumSize(560, 356);
     m_list->setObjectName(QStringLiteral("ListBox1"));
     m_list->setColumnCount(2);

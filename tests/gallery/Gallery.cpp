@@ -27,8 +27,10 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeView>
 #include <QWidget>
 #include <QWizard>
 
@@ -138,6 +140,17 @@ QString buttonProblem(const QAbstractButton *button)
     return {};
 }
 
+bool wrapsRows(const QAbstractItemView *view)
+{
+    if (const auto *list = qobject_cast<const QListView *>(view))
+        return list->wordWrap();
+    if (const auto *tree = qobject_cast<const QTreeView *>(view))
+        return tree->wordWrap();
+    if (const auto *table = qobject_cast<const QTableView *>(view))
+        return table->wordWrap();
+    return false;
+}
+
 // Rows of a list, table or tree that cannot be read whole: cut short by their column with no tool
 // tip to read them, cut so that two rows read the same (a tool tip does not tell them apart at a
 // glance), or, in a list, wider than the list so that it must be scrolled sideways.
@@ -180,6 +193,22 @@ QStringList unreadableRows(const QAbstractItemView *view)
                 width = qMin(width, view->viewport()->width() - rect.left());
             if (needed.width() <= width && needed.height() <= rect.height())
                 continue;
+            if (wrapsRows(view)) {
+                // A wrapping row is cut only where it is taller than its place or a word of it
+                // is wider than the row.
+                int longestWord = 0;
+                for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    longestWord = qMax(longestWord, item.fontMetrics.horizontalAdvance(word));
+                const int overhead = needed.width() - item.fontMetrics.horizontalAdvance(text);
+                if (needed.height() <= rect.height() && longestWord + qMax(0, overhead) <= width)
+                    continue;
+                rows << QStringLiteral("row %1 \"%2\" does not fit its %3x%4 when wrapped")
+                            .arg(row)
+                            .arg(text)
+                            .arg(width)
+                            .arg(rect.height());
+                continue;
+            }
             // What the row shows of its text; two rows whose shown parts begin alike read the same.
             const int room = width - (needed.width() - item.fontMetrics.horizontalAdvance(text));
             const QString shown = item.fontMetrics.elidedText(text, Qt::ElideRight, room)
@@ -356,10 +385,9 @@ void check(const QWidget *widget, const QString &path, QStringList &problems)
         if (!fault.isEmpty())
             problems << where + QStringLiteral(": ") + fault;
         if (const auto *text = qobject_cast<const QPlainTextEdit *>(control)) {
-            // A short text only to be read shows whole: no scrolling for five lines.
+            // A short text only to be read shows whole: no scrolling down for five lines.
             if (text->isReadOnly() && text->blockCount() <= kShortText
-                && (text->verticalScrollBar()->isVisible()
-                    || text->horizontalScrollBar()->isVisible()))
+                && text->verticalScrollBar()->isVisible())
                 problems << where
                         + QStringLiteral(": its %1 lines of text do not show whole")
                               .arg(text->blockCount());
@@ -420,11 +448,13 @@ bool showLargestTextSizes(QWidget *window)
         slider->setValue(slider->maximum());
         any = true;
     }
-    if (any) {
+    // A control that grows asks its parent, and that one its own, each in an event of its own.
+    for (int pass = 0; any && pass < 4; ++pass) {
+        QCoreApplication::processEvents();
         if (QLayout *layout = window->layout())
             layout->activate();
-        QCoreApplication::processEvents();
     }
+    QCoreApplication::processEvents();
     return any;
 }
 

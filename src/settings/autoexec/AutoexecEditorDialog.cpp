@@ -33,6 +33,7 @@
 #include "emulator/DateTest.h"
 #include "platform/SpecialFolders.h"
 #include "settings/autoexec/AutoexecTexts.h"
+#include "ui/ListToolTips.h"
 
 namespace settings {
 
@@ -365,6 +366,9 @@ QWidget *AutoexecEditorDialog::buildDatePage()
         m_dateLists[1]->addItem(QString());
     for (int day = 1; day <= 31; ++day)
         m_dateLists[2]->addItem(QString::number(day));
+    // At a large text size the lists widen to their longest month and year, never "19...".
+    for (QListWidget *list : m_dateLists)
+        ui::keepCutRowToolTips(list);
     // Month, day and year from left to right.
     lists->addWidget(m_dateLists[1], 3);
     lists->addWidget(m_dateLists[2], 2);
@@ -429,6 +433,7 @@ void AutoexecEditorDialog::retranslate()
     m_dateRadios->button(1)->setText(DosVerDateUseCustomText());
     for (int month = 0; month < 12; ++month)
         m_dateLists[1]->item(month)->setText(monthName(month));
+    ui::updateCutRowToolTips(m_dateLists[1]);
     m_testButton->setText(DosVerTestDateinDbText());
     showMonthNote();
 }
