@@ -21,7 +21,6 @@
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
 #include "ui/TextSizeControl.h"
-#include "ui/WindowFit.h"
 
 namespace emulator {
 
@@ -130,8 +129,6 @@ void ConsoleWindow::buildControls()
     m_output->setObjectName(QStringLiteral("EditField1"));
     m_output->setReadOnly(true);
     m_output->setLineWrapMode(QPlainTextEdit::NoWrap);
-    ui::showShortTextWhole(m_output);
-    ui::keepTextsWhole(this);
     m_output->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_output->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_output->setFrameShape(QFrame::StyledPanel);

@@ -385,9 +385,11 @@ void check(const QWidget *widget, const QString &path, QStringList &problems)
         if (!fault.isEmpty())
             problems << where + QStringLiteral(": ") + fault;
         if (const auto *text = qobject_cast<const QPlainTextEdit *>(control)) {
-            // A short text only to be read shows whole: no scrolling down for five lines.
+            // A short text only to be read shows whole: no scrolling down for five lines. A log
+            // that grows while it is read (its scroll bar always shown) scrolls.
             if (text->isReadOnly() && text->blockCount() <= kShortText
-                && text->verticalScrollBar()->isVisible())
+                && text->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOn
+                && text->verticalScrollBar()->maximum() > text->verticalScrollBar()->minimum())
                 problems << where
                         + QStringLiteral(": its %1 lines of text do not show whole")
                               .arg(text->blockCount());

@@ -24,8 +24,6 @@
 
 // Entries whose faults are being mended; each leaves the list as its window passes.
 const QStringList kBeingFixed = {
-    QStringLiteral("SaveGmsCopyWndw-restore-backups"),
-    QStringLiteral("ConsoleWndw"),
     QStringLiteral("DrvHddGameC"),
     QStringLiteral("Window2-dark"),
     QStringLiteral("Window2-Tb_Gameinfo"),
@@ -41,7 +39,6 @@ const QStringList kBeingFixed = {
     QStringLiteral("Window2-Tb_Midi_Menu"),
     QStringLiteral("Window2-TbMemMenu"),
     QStringLiteral("Window2-TbNetwork"),
-    QStringLiteral("PrefsWindowPathsRunning"),
     QStringLiteral("ShortCutWndw-12"),
     QStringLiteral("ShortCutWndw-36"),
 };
