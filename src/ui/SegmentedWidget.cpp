@@ -18,6 +18,18 @@ class SegmentButton : public QPushButton
 public:
     using QPushButton::QPushButton;
 
+    // A segment is as wide as its caption: the style's least width of a push button (80 px)
+    // would make a row of six short captions wider than the page.
+    QSize sizeHint() const override
+    {
+        const QSize hint = QPushButton::sizeHint();
+        const int caption = fontMetrics().horizontalAdvance(text())
+            + 2 * fontMetrics().averageCharWidth()
+            + 2 * style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this);
+        return {qMin(hint.width(), caption), hint.height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
 protected:
     void paintEvent(QPaintEvent *event) override
     {

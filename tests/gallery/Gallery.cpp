@@ -41,6 +41,12 @@
 
 namespace gallery {
 
+bool longTextsShown()
+{
+    // The gallery installs no other translation.
+    return QCoreApplication::translate("Gallery", "probe") != QLatin1String("probe");
+}
+
 QString LongTextTranslator::translate(const char *, const char *sourceText, const char *, int) const
 {
     return sourceText ? lengthen(QString::fromUtf8(sourceText)) : QString();
@@ -606,7 +612,11 @@ QStringList returnKeyProblems(QDialog *dialog)
 QStringList windowProblems(QWidget *window, const Stage &stage)
 {
     QStringList problems = layoutProblems(window);
-    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+    // The reset size is made for the program's standard font and its own texts: a larger font or
+    // a wordier language needs a larger window, which the checks above hold at the size the
+    // window asks for.
+    auto *main = qobject_cast<QMainWindow *>(window);
+    if (main && QApplication::font().pointSize() <= kResetSizeFont && !longTextsShown()) {
         problems << resetSizeProblems(main);
         if (stage)
             stage(QStringLiteral("reset"));

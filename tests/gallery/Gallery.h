@@ -56,11 +56,16 @@ std::unique_ptr<QWidget> buildShown(const Entry &entry);
 // to read them; a chosen segment not in the highlight colour.
 QStringList layoutProblems(QWidget *window);
 
-// The size View > Reset window size gives the main window.
+// The size View > Reset window size gives the main window, and the font size it is made for.
 inline constexpr QSize kResetWindowSize {860, 480};
+inline constexpr int kResetSizeFont = 10;
+
+// Whether the longer texts are installed.
+bool longTextsShown();
 
 // Everything a user would find wrong with a shown window: its layout problems; for the main window
-// a page that needs a horizontal scroll bar or a strip of tiles that scrolls at its reset size;
+// at the standard font with its own texts, a page that needs a horizontal scroll bar or a strip of
+// tiles that scrolls at its reset size;
 // the layout problems again with every list and text area at its largest text size; for a dialog
 // Return pressing another button than its OK. `stage`, when given, is called with "reset" and
 // "largest" as the window shows in those states. Leaves the window fit only to be destroyed.

@@ -24,22 +24,8 @@
 
 // Entries whose faults are being mended; each leaves the list as its window passes.
 const QStringList kBeingFixed = {
-    QStringLiteral("DrvHddGameC"),
-    QStringLiteral("Window2-dark"),
-    QStringLiteral("Window2-Tb_Gameinfo"),
-    QStringLiteral("Window2-TbFloppyItem"),
-    QStringLiteral("Window2-TbHdd"),
-    QStringLiteral("Window2-TbCDROM"),
-    QStringLiteral("Window2-Tb_Display"),
-    QStringLiteral("Window2-TbCPU"),
-    QStringLiteral("Window2-TbKbd"),
-    QStringLiteral("Window2-TbInpDevs"),
-    QStringLiteral("Window2-Tb_Sndmenu"),
-    QStringLiteral("Window2-TbMixerMenu"),
-    QStringLiteral("Window2-Tb_Midi_Menu"),
-    QStringLiteral("Window2-TbMemMenu"),
-    QStringLiteral("Window2-TbNetwork"),
-    QStringLiteral("ShortCutWndw-12"),
+    QStringLiteral("DrvHddGameC"),       QStringLiteral("Window2-Tb_Display"),
+    QStringLiteral("Window2-TbInpDevs"), QStringLiteral("ShortCutWndw-12"),
     QStringLiteral("ShortCutWndw-36"),
 };
 
