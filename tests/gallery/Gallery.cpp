@@ -98,21 +98,27 @@ QString describe(const QWidget *control)
     return name.isEmpty() ? QStringLiteral("<%1>").arg(control->metaObject()->className()) : name;
 }
 
+// A control whose wrapped text is taller at its width than the control.
+QString wrappedHeightProblem(const QWidget *control, const QString &what)
+{
+    const int needed = control->heightForWidth(control->width());
+    if (needed <= control->height() + 1)
+        return {};
+    return QStringLiteral("its %1 needs %2 px of height at %3 px, it has %4")
+        .arg(what)
+        .arg(needed)
+        .arg(control->width())
+        .arg(control->height());
+}
+
 // A label that cannot show all of its text: a wrapping label shorter than its text needs at its
 // width, any other label narrower or shorter than its text.
 QString labelProblem(const QLabel *label)
 {
     if (label->text().isEmpty() || !label->pixmap().isNull())
         return {};
-    if (label->wordWrap()) {
-        const int needed = label->heightForWidth(label->width());
-        if (needed > label->height() + 1)
-            return QStringLiteral("its text needs %1 px of height at %2 px, it has %3")
-                .arg(needed)
-                .arg(label->width())
-                .arg(label->height());
-        return {};
-    }
+    if (label->wordWrap())
+        return wrappedHeightProblem(label, QStringLiteral("text"));
     const QSize needed = label->sizeHint();
     if (needed.width() > label->width() + 1 || needed.height() > label->height() + 1)
         return QStringLiteral("its text needs %1x%2, it has %3x%4")
@@ -129,15 +135,8 @@ QString labelProblem(const QLabel *label)
 // caption wraps, the height its caption needs at its width.
 QString buttonProblem(const QAbstractButton *button)
 {
-    if (button->hasHeightForWidth()) {
-        const int needed = button->heightForWidth(button->width());
-        if (needed > button->height() + 1)
-            return QStringLiteral("its caption needs %1 px of height at %2 px, it has %3")
-                .arg(needed)
-                .arg(button->width())
-                .arg(button->height());
-        return {};
-    }
+    if (button->hasHeightForWidth())
+        return wrappedHeightProblem(button, QStringLiteral("caption"));
     const QSize needed = button->sizeHint();
     if (!button->text().isEmpty() && needed.width() > button->width())
         return QStringLiteral("%1 px wide, narrower than the %2 px of its caption")

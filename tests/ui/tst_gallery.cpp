@@ -22,13 +22,20 @@
 #include "gallery/Gallery.h"
 #include "ui/SegmentedWidget.h"
 
-// Entries whose faults are being mended; each leaves the list as its window passes.
+// Entries with a known fault still to be mended, each for its reason; an entry leaves the list as
+// its window passes (an entry that passes while listed passes the test too).
 const QStringList kBeingFixed = {
-    QStringLiteral("DrvHddGameC"),       QStringLiteral("Window2-Tb_Display"),
-    QStringLiteral("Window2-TbInpDevs"), QStringLiteral("ShortCutWndw-12"),
+    // The executable drop-down of the hard-disk page cuts a long name at 14 pt with longer texts.
+    QStringLiteral("DrvHddGameC"),
+    // The machine family strip keeps five tiles of fixed width and scrolls: it neither gives up a
+    // tile in a narrow page nor shows more in a wide one, so the page scrolls sideways at 860x480.
+    QStringLiteral("Window2-Tb_Display"),
+    // The row of joystick tiles and the mouse lock row are wider than the page at 860x480.
+    QStringLiteral("Window2-TbInpDevs"),
+    // The longest descriptions, 40% longer at 36 points, get one line less than they need.
+    QStringLiteral("ShortCutWndw-12"),
     QStringLiteral("ShortCutWndw-36"),
 };
-
 class TestGallery : public QObject
 {
     Q_OBJECT
