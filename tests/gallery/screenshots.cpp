@@ -1,5 +1,6 @@
-// Saves a picture of every gallery entry at each font size, with and without the longer texts, and
-// an index.html that shows them side by side with what the layout check found.
+// Saves a picture of every gallery entry at each font size, with and without the longer texts (and
+// of the main window at its reset size and of windows with lists at their largest text size), and
+// an index.html that shows them side by side with what the check found.
 //
 // Usage: screenshots [FOLDER]   (default: screenshots in the working folder)
 
