@@ -30,6 +30,7 @@
 #include "images/ImageTexts.h"
 #include "platform/PathForms.h"
 #include "settings/memory/MemTexts.h"
+#include "ui/DialogKeys.h"
 
 namespace images {
 
@@ -86,7 +87,7 @@ ImageMakerWizard::ImageMakerWizard(const EmulatorFacts &facts, QWidget *parent,
 {
     setObjectName(QStringLiteral("ImgMakeGuiWndw"));
     setWizardStyle(QWizard::ClassicStyle);
-    setOptions(QWizard::NoBackButtonOnStartPage | QWizard::NoDefaultButton);
+    setOptions(QWizard::NoBackButtonOnStartPage);
     button(QWizard::FinishButton)->setObjectName(QStringLiteral("ImgMakeOkBtn0"));
     button(QWizard::CancelButton)->setObjectName(QStringLiteral("ImgMakeOkBtn1"));
     button(QWizard::BackButton)->setObjectName(QStringLiteral("NextBtn0"));
@@ -537,6 +538,11 @@ void ImageMakerWizard::fitPages()
 
 void ImageMakerWizard::showEvent(QShowEvent *event)
 {
+    // Return goes to Next, or to OK on the last page, whatever button has the focus.
+    ui::leaveReturnToDefault(this,
+                             {qobject_cast<QPushButton *>(button(QWizard::NextButton)),
+                              qobject_cast<QPushButton *>(button(QWizard::FinishButton)),
+                              qobject_cast<QPushButton *>(button(QWizard::CommitButton))});
     QWizard::showEvent(event);
     fitPages();
 }

@@ -12,6 +12,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "ui/ListToolTips.h"
 
 namespace mainwindow {
 
@@ -37,7 +38,8 @@ GameInfoPage::GameInfoPage(QWidget *parent)
     m_favourite->setObjectName(QStringLiteral("GameInfoCb"));
     m_description = new QListWidget(this);
     m_description->setObjectName(QStringLiteral("GameDescrListbox"));
-    m_description->setTextElideMode(Qt::ElideRight);
+    // The description's lines wrap at the area's width: read whole, never scrolled sideways.
+    ui::keepCutRowToolTips(m_description);
     for (int i = 1; i < 4; ++i) {
         m_editButtons[i] = new QPushButton(this);
         m_editButtons[i]->setObjectName(QStringLiteral("GmsinfoBtn%1").arg(i));
@@ -140,10 +142,9 @@ void GameInfoPage::fillFrom(const GameSlot &game, bool anotherGame)
     if (!anotherGame && shownLines == lines)
         return;
     m_description->clear();
-    for (const QString &line : lines) {
-        auto *row = new QListWidgetItem(line, m_description);
-        row->setToolTip(line);
-    }
+    for (const QString &line : lines)
+        new QListWidgetItem(line, m_description);
+    ui::updateCutRowToolTips(m_description);
 }
 
 void GameInfoPage::showNoGame()

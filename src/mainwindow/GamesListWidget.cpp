@@ -151,6 +151,7 @@ GamesListWidget::GamesListWidget(QWidget *parent)
 
     // The left bar and the genre list keep the width their longest row needs, 152 at the least.
     for (QTreeWidget *list : {m_lists, m_genres}) {
+        list->installEventFilter(this);
         list->setMinimumWidth(152);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->header()->setStretchLastSection(true);
@@ -401,10 +402,26 @@ void GamesListWidget::updateTools()
                                          : gamefiles::ListmenuIcosOnlyText());
 }
 
+void GamesListWidget::fitListsToRows()
+{
+    int widest = 152;
+    for (QTreeWidget *list : {m_lists, m_genres}) {
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            widest = qMax(widest,
+                          list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(0))
+                              + 40);
+    }
+    for (QTreeWidget *list : {m_lists, m_genres})
+        list->setMinimumWidth(widest);
+}
+
 bool GamesListWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_games && event->type() == QEvent::FontChange)
         fitRowsToText();
+    // A larger text size widens the left bar and the genre list to their longest row again.
+    if ((watched == m_lists || watched == m_genres) && event->type() == QEvent::FontChange)
+        fitListsToRows();
     if (watched == m_games && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const qint64 slot = m_filter->slotOfRow(m_games->currentIndex().row());
@@ -453,15 +470,7 @@ void GamesListWidget::retranslate()
     m_dragDropText->setText(
         mounting::DragDropSubText().replace(QStringLiteral("&&"), QStringLiteral("&")));
     m_add->setToolTip(core::AddGameText());
-    int widest = 152;
-    for (QTreeWidget *list : {m_lists, m_genres}) {
-        for (int row = 0; row < list->topLevelItemCount(); ++row)
-            widest = qMax(widest,
-                          list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(0))
-                              + 40);
-    }
-    for (QTreeWidget *list : {m_lists, m_genres})
-        list->setMinimumWidth(widest);
+    fitListsToRows();
     updateTools();
 }
 

@@ -85,6 +85,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The left bar and the genre list keep the width their longest row needs, 152 at the least.
+    void fitListsToRows();
     void fillGenreRows();
     void updateTools();
     void selectRow(int row);

@@ -47,6 +47,7 @@
 #include "ui/SmallMessageSheet.h"
 #include "toolbox/ToolboxActions.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WindowFit.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Window2"));
+    // A larger text size of the lists widens them: the window grows with them.
+    ui::keepTextsWhole(this);
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("MainSplitter"));
     m_splitter->setChildrenCollapsible(false);

@@ -81,6 +81,12 @@ void PageHostWidget::setPage(ShellPage page, ui::GamePage *widget)
     ui::GamePage *old = m_pages[index];
     QWidget *oldHolder = m_holders[index];
     const bool wasShown = oldHolder && currentWidget() == oldHolder;
+    // In the page area a long caption wraps instead of widening the page past the window: at
+    // the window's first size every page shows whole, without scrolling sideways.
+    for (QLabel *label : widget->findChildren<QLabel *>()) {
+        if (label->pixmap().isNull())
+            label->setWordWrap(true);
+    }
     auto *holder = new PageScrollArea;
     holder->setObjectName(QStringLiteral("%1Area").arg(shellPageEntry(page).item));
     holder->setFrameShape(QFrame::NoFrame);

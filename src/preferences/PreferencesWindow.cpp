@@ -25,6 +25,7 @@
 #include "preferences/PreferencesTexts.h"
 #include "preferences/ProgramSettingsPage.h"
 #include "ui/Pictures.h"
+#include "ui/WindowFit.h"
 
 namespace preferences {
 
@@ -37,6 +38,7 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
     , m_values(loadPreferencesValues())
 {
     setObjectName(QStringLiteral("PrefsWindow"));
+    ui::keepTextsWhole(this);
     m_toolbar = new QToolBar(this);
     m_toolbar->setObjectName(QStringLiteral("ToolbarPrefs1"));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -72,8 +74,10 @@ PreferencesWindow::PreferencesWindow(QWidget *parent)
     m_editors[2] = new ProgramSettingsPage(m_pages);
     m_editors[3] = m_keyboard;
     m_editors[4] = new BaseDriveCPage(m_pages);
-    for (PreferencesPage *editor : m_editors)
+    for (PreferencesPage *editor : m_editors) {
         m_pages->addWidget(editor);
+        editor->installEventFilter(this);
+    }
 
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_buttons->setObjectName(QStringLiteral("PrefsButtons"));
@@ -163,20 +167,50 @@ void PreferencesWindow::showPage(Page page)
     m_pages->setCurrentIndex(index);
     m_setAllKeyboards->setVisible(page == Page::Keyboard);
     m_setAllKeyboards->setEnabled(page == Page::Keyboard);
+    fitShownPage();
+}
+
+bool PreferencesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A page that shows or hides a note (an emulator starts running) asks for another height.
+    if (event->type() == QEvent::LayoutRequest && watched == m_pages->currentWidget()) {
+        QWidget *shown = m_pages->currentWidget();
+        const int needed
+            = std::max(shown->sizeHint().height(),
+                       shown->hasHeightForWidth() ? shown->heightForWidth(m_pages->width()) : -1);
+        if (needed > m_pages->height())
+            QMetaObject::invokeMethod(this, &PreferencesWindow::fitShownPage, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PreferencesWindow::fitShownPage()
+{
     // The stack asks every page for its height at a width, hidden ones too, so a narrow page
     // would grow to the height a wide page's wrapped texts take there: it gets its own height.
+    QWidget *shown = m_pages->currentWidget();
+    if (!shown)
+        return;
     // The window keeps the width of its widest page, so that it does not jump from page to page.
     int widest = 0;
     for (int i = 0; i < m_pages->count(); ++i)
         widest = std::max(widest, m_pages->widget(i)->sizeHint().width());
     m_pages->setMinimumWidth(widest);
-    QWidget *shown = m_pages->widget(index);
     const QSize hint = shown->sizeHint();
     const int width = std::max(widest, hint.width());
     const int height = shown->hasHeightForWidth() ? shown->heightForWidth(width) : -1;
     m_pages->setFixedHeight(std::max(height, hint.height()));
     m_pages->updateGeometry();
     adjustSize();
+    // The window may give the page another width than the page asked for (a wider toolbar or
+    // button row): the wrapped texts take their height at the width they got.
+    if (shown->hasHeightForWidth() && m_pages->width() > 0) {
+        const int atWidth = shown->heightForWidth(m_pages->width());
+        if (atWidth > m_pages->height()) {
+            m_pages->setFixedHeight(atWidth);
+            adjustSize();
+        }
+    }
 }
 
 void PreferencesWindow::retranslate()

@@ -38,8 +38,11 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Gives the page panel the height the shown page's wrapped texts take at its width.
+    void fitShownPage();
     // Follows the program's emulator runs: the pages learn whether one is going.
     void watchRun(QObject *run);
     void updateRunning();

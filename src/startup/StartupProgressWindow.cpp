@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "startup/StartupTexts.h"
+#include "ui/WindowFit.h"
 
 namespace startup {
 
@@ -33,6 +34,9 @@ StartupProgressWindow::StartupProgressWindow(QWidget *parent)
     layout->addWidget(m_bar);
     layout->addWidget(m_label);
     layout->addStretch();
+    // As wide as a long step text; a step text longer still wraps and the window grows.
+    setMinimumWidth(600);
+    ui::keepTextsWhole(this);
     retranslate();
     // Sized before the window exists: a platform that cannot change a shown window's size limits
     // (the offscreen one) would otherwise warn on the console at every start.

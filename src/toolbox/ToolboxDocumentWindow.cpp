@@ -8,6 +8,7 @@
 
 #include "core/App.h"
 #include "platform/PathForms.h"
+#include "ui/DialogKeys.h"
 
 namespace toolbox {
 
@@ -33,6 +34,7 @@ ToolboxDocumentWindow::ToolboxDocumentWindow(ToolboxDocument document, const QSt
     layout->setContentsMargins(20, 14, 20, 20);
     layout->addWidget(m_label);
     layout->addWidget(m_text, 1);
+    ui::closeOnEscape(this);
     setMinimumSize(400, 300);
     setMaximumSize(640, document == ToolboxDocument::SvgaPatchReadme ? 480 : 600);
     // Wide enough for the longest word of a wordy translation of the label.

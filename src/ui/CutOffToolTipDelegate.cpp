@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QEvent>
 #include <QHelpEvent>
 #include <QStyle>
 #include <QToolTip>
@@ -37,9 +38,49 @@ bool CutOffToolTipDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view
     return true;
 }
 
+namespace {
+
+// Keeps a list of short names as wide as its widest row at the list's own text size, so that a
+// larger size widens the list instead of cutting every name to its first letters.
+class WidestRow : public QObject
+{
+public:
+    explicit WidestRow(QAbstractItemView *list)
+        : QObject(list)
+        , m_list(list)
+    {
+        list->installEventFilter(this);
+    }
+
+    void fit()
+    {
+        if (!m_list->model())
+            return;
+        const int rows = m_list->sizeHintForColumn(0);
+        const int bar = m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+        m_list->setMinimumWidth(qMax(m_least, rows + 2 * m_list->frameWidth() + bar + 2));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_list
+            && (event->type() == QEvent::FontChange || event->type() == QEvent::Show))
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractItemView *m_list;
+    int m_least = m_list->minimumWidth();
+};
+
+} // namespace
+
 void showCutOffRowsAsToolTips(QAbstractItemView *list)
 {
     list->setItemDelegate(new CutOffToolTipDelegate(list));
+    new WidestRow(list);
 }
 
 } // namespace ui

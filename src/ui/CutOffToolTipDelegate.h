@@ -22,7 +22,8 @@ public:
                    const QModelIndex &index) override;
 };
 
-// Gives the list the delegate (owned by the list).
+// Gives the list the delegate (owned by the list); the list keeps at least the width of its widest
+// row at its text size, so that only a row far longer than the others is ever cut.
 void showCutOffRowsAsToolTips(QAbstractItemView *list);
 
 } // namespace ui

@@ -5,6 +5,7 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "ui/WindowFit.h"
 
 namespace ui {
 
@@ -12,6 +13,8 @@ GamePage::GamePage(QWidget *parent)
     : QWidget(parent)
     , m_binder(new SlotBinder(this))
 {
+    // Shown on its own (a window of its own), a page keeps its wrapped texts whole too.
+    keepTextsWhole(this);
     connect(&AppEvents::instance(), &AppEvents::emulatorChanged, this, [this] {
         if (hasSlot(shownSlot()))
             showSlot(shownSlot(), core::currentEmulatorFacts());

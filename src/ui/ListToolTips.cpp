@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QListWidget>
+#include <QStyle>
 
 namespace ui {
 
@@ -36,8 +37,21 @@ private:
 
 void updateCutRowToolTips(QListWidget *list)
 {
-    const int width = list->viewport()->width() - 2 * list->frameWidth() - 8;
     const QFontMetrics metrics(list->font());
+    if (list->wordWrap()) {
+        // Rows wrap between words: the list is at least as wide as its longest word.
+        int longestWord = 0;
+        for (int i = 0; i < list->count(); ++i) {
+            const QStringList words
+                = list->item(i)->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            for (const QString &word : words)
+                longestWord = qMax(longestWord, metrics.horizontalAdvance(word));
+        }
+        list->setMinimumWidth(
+            longestWord + 2 * list->frameWidth() + 16
+            + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list));
+    }
+    const int width = list->viewport()->width() - 2 * list->frameWidth() - 8;
     for (int i = 0; i < list->count(); ++i) {
         QListWidgetItem *item = list->item(i);
         item->setToolTip(metrics.horizontalAdvance(item->text()) > width ? item->text()
@@ -47,7 +61,16 @@ void updateCutRowToolTips(QListWidget *list)
 
 void keepCutRowToolTips(QListWidget *list)
 {
+    // A row longer than the list wraps onto more lines, so that rows that begin alike ("Romania
+    // (Standard)", "Romania (Qwerty)") stay apart at a large text size; the tool tip still
+    // shows a row that is cut all the same.
+    list->setWordWrap(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setResizeMode(QListView::Adjust);
+    list->setUniformItemSizes(false);
     new CutRowToolTips(list);
+    updateCutRowToolTips(list);
 }
 
 } // namespace ui

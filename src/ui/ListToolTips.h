@@ -1,6 +1,8 @@
 #pragma once
 
-// Lists whose rows may be cut by the list's width show a cut row's text in full as its tool tip.
+// Lists whose rows may be longer than the list is wide: a long row wraps between its words (the
+// list is as wide as its longest word) and a row cut all the same shows its text in full as its
+// tool tip.
 
 class QListWidget;
 
@@ -10,8 +12,8 @@ namespace ui {
 // others.
 void updateCutRowToolTips(QListWidget *list);
 
-// Keeps the tool tips of `list` up to date from now on: when its width or font changes. Rows
-// filled or renamed later need a call of updateCutRowToolTips.
+// Wraps long rows of `list` and keeps its tool tips and width up to date from now on: when its
+// width or font changes. Rows filled or renamed later need a call of updateCutRowToolTips.
 void keepCutRowToolTips(QListWidget *list);
 
 } // namespace ui

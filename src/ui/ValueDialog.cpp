@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/DialogKeys.h"
+#include "ui/WindowFit.h"
+
 namespace ui {
 
 ValueDialogBase::ValueDialogBase(QWidget *parent)
@@ -21,6 +24,17 @@ ValueDialogBase::ValueDialogBase(QWidget *parent)
     layout->addLayout(m_content, 1);
     layout->addWidget(m_buttons);
     setWindowModality(Qt::WindowModal);
+    keepTextsWhole(this);
+}
+
+void ValueDialogBase::showEvent(QShowEvent *event)
+{
+    // Buttons added by the dialog after construction are covered too.
+    QPushButton *ok = m_buttons->button(QDialogButtonBox::Ok);
+    leaveReturnToDefault(this, {ok});
+    if (ok)
+        ok->setDefault(true);
+    QDialog::showEvent(event);
 }
 
 void ValueDialogBase::accept()

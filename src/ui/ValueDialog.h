@@ -37,6 +37,7 @@ protected:
     QDialogButtonBox *buttons() const { return m_buttons; }
 
     virtual void takeControls() = 0;
+    void showEvent(QShowEvent *event) override;
 
 private:
     QVBoxLayout *m_content;

@@ -14,6 +14,7 @@
 #include "core/TextSizes.h"
 #include "mainwindow/ConfigFileForViewing.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WindowFit.h"
 #include "windows/ViewerTexts.h"
 
 namespace windows {
@@ -53,6 +54,8 @@ ContentViewerDialog::ContentViewerDialog(const ViewerContent &content, QWidget *
     m_text->setObjectName(QStringLiteral("MntField"));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ui::showShortTextWhole(m_text);
+    ui::keepTextsWhole(this);
     m_text->setTabChangesFocus(true);
     m_textSize = new ui::TextSizeControl(m_panel);
     m_close = new QPushButton(m_panel);

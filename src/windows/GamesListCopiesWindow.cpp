@@ -23,6 +23,7 @@
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WindowFit.h"
 #include "windows/ViewerTexts.h"
 #include "core/DesktopOpening.h"
 
@@ -76,6 +77,7 @@ GamesListCopiesWindow::GamesListCopiesWindow(Mode mode, QWidget *parent)
     , m_mode(mode)
 {
     setObjectName(QStringLiteral("SaveGmsCopyWndw"));
+    ui::keepTextsWhole(this);
     savePendingChanges();
     m_stamp = stampOfGamesList();
 

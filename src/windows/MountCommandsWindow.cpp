@@ -15,6 +15,7 @@
 #include "mounting/DriveTexts.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WindowFit.h"
 #include "windows/ViewerContent.h"
 #include "windows/ViewerTexts.h"
 
@@ -39,6 +40,8 @@ MountCommandsWindow::MountCommandsWindow(qint64 slot, QWidget *parent)
     m_text->setObjectName(QStringLiteral("MntField"));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ui::showShortTextWhole(m_text);
+    ui::keepTextsWhole(this);
     m_text->setTabChangesFocus(true);
     m_problems = new QLabel(this);
     m_problems->setObjectName(QStringLiteral("MntProblemsLabel"));

@@ -10,12 +10,15 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "core/App.h"
 #include "core/TextSizes.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WindowFit.h"
 #include "windows/RunWindowTexts.h"
 
 namespace windows {
@@ -44,6 +47,31 @@ QRect onVisibleScreen(QRect frame)
     return frame;
 }
 
+// Rows as tall as their description wrapped at its column's width: the tree view itself would
+// lay every row out at one line and cut the description with an ellipsis.
+class WrappedRowDelegate : public QStyledItemDelegate
+{
+public:
+    explicit WrappedRowDelegate(QTreeWidget *list)
+        : QStyledItemDelegate(list)
+        , m_list(list)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        item.features |= QStyleOptionViewItem::WrapText;
+        // The style wraps only within a valid rectangle: the column's width, any height.
+        item.rect = QRect(0, 0, m_list->header()->sectionSize(index.column()), 1);
+        return m_list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &item, QSize(), m_list);
+    }
+
+private:
+    QTreeWidget *m_list;
+};
+
 } // namespace
 
 ShortcutsWindow::ShortcutsWindow(QWidget *parent)
@@ -53,6 +81,7 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
     , m_textSize(new ui::TextSizeControl(this))
 {
     setObjectName(QStringLiteral("ShortCutWndw"));
+    ui::keepTextsWhole(this);
     setMinimumSize(560, 356);
     m_list->setObjectName(QStringLiteral("ListBox1"));
     m_list->setColumnCount(2);
@@ -61,10 +90,22 @@ ShortcutsWindow::ShortcutsWindow(QWidget *parent)
     m_list->setDragEnabled(false);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setWordWrap(true);
+    m_list->setItemDelegate(new WrappedRowDelegate(m_list));
     m_list->header()->setSectionsMovable(false);
     m_list->header()->setSectionResizeMode(0, QHeaderView::Fixed);
     m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_list->header()->setStretchLastSection(true);
+    // The view keeps each row's height from the width its column had when the row was laid out:
+    // a wrapped description would be cut once the column narrows or the text grows.
+    connect(m_list->header(), &QHeaderView::sectionResized, m_list, [this] {
+        // Laying the rows out may show or hide the scroll bar and so resize the column again.
+        static bool layingOut = false;
+        if (layingOut)
+            return;
+        layingOut = true;
+        m_list->doItemsLayout();
+        layingOut = false;
+    });
     m_fnHint->setObjectName(QStringLiteral("StaticText1"));
     m_fnHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_fnHint->setWordWrap(true);
@@ -141,6 +182,7 @@ void ShortcutsWindow::applyTextSize(qint64 points)
     keys = qMax(keys, metrics.horizontalAdvance(m_list->headerItem()->text(0)) + 16);
     m_list->header()->resizeSection(0, keys);
     resize(sizeForTextSize(points).expandedTo(minimumSizeHint()));
+    m_list->doItemsLayout();
 }
 
 void ShortcutsWindow::fillList()

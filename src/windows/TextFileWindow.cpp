@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "core/TextSizes.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WindowFit.h"
 #include "windows/ViewerContent.h"
 #include "windows/ViewerTexts.h"
 
@@ -34,6 +35,8 @@ TextFileWindow::TextFileWindow(QWidget *parent)
     m_text->setObjectName(QStringLiteral("EditField1"));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ui::showShortTextWhole(m_text);
+    ui::keepTextsWhole(this);
     m_text->setTabChangesFocus(true);
     m_textSize = new ui::TextSizeControl(this);
     // The window closes through its title bar; the button stays out of sight.

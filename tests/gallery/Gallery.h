@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
@@ -49,8 +50,26 @@ void setFontSize(int points);
 // Builds the entry and shows it offscreen, laid out at its own size. The caller owns the result.
 std::unique_ptr<QWidget> buildShown(const Entry &entry);
 
-// What is wrong with a shown window, one line each: a visible control without an object name, one
-// smaller than it needs to show its text, or one lying outside its parent.
+// What is wrong with a shown window's layout, one line each: a visible control without an object
+// name, one smaller than it needs, lying outside its parent or over a sibling; a label or a
+// button that cannot show its whole text; list rows and drop-down items cut short with no tool tip
+// to read them; a chosen segment not in the highlight colour.
 QStringList layoutProblems(QWidget *window);
+
+// The size View > Reset window size gives the main window, and the font size it is made for.
+inline constexpr QSize kResetWindowSize {860, 480};
+inline constexpr int kResetSizeFont = 10;
+
+// Whether the longer texts are installed.
+bool longTextsShown();
+
+// Everything a user would find wrong with a shown window: its layout problems; for the main window
+// at the standard font with its own texts, a page that needs a horizontal scroll bar or a strip of
+// tiles that scrolls at its reset size;
+// the layout problems again with every list and text area at its largest text size; for a dialog
+// Return pressing another button than its OK. `stage`, when given, is called with "reset" and
+// "largest" as the window shows in those states. Leaves the window fit only to be destroyed.
+using Stage = std::function<void(const QString &stage)>;
+QStringList windowProblems(QWidget *window, const Stage &stage = {});
 
 } // namespace gallery

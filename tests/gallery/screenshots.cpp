@@ -1,5 +1,6 @@
-// Saves a picture of every gallery entry at each font size, with and without the longer texts, and
-// an index.html that shows them side by side with what the layout check found.
+// Saves a picture of every gallery entry at each font size, with and without the longer texts (and
+// of the main window at its reset size and of windows with lists at their largest text size), and
+// an index.html that shows them side by side with what the check found.
 //
 // Usage: screenshots [FOLDER]   (default: screenshots in the working folder)
 
@@ -61,17 +62,28 @@ int main(int argc, char **argv)
                                          .arg(points)
                                          .arg(longer ? QStringLiteral("-long") : QString());
                 std::unique_ptr<QWidget> window = gallery::buildShown(entry);
-                const QStringList problems = gallery::layoutProblems(window.get());
                 if (!window->grab().save(folder.filePath(file))) {
                     qCritical("cannot write %s", qPrintable(folder.filePath(file)));
                     return 1;
                 }
+                QStringList stages;
+                const QStringList problems
+                    = gallery::windowProblems(window.get(), [&](const QString &stage) {
+                          const QString picture = QString(file).replace(
+                              QLatin1String(".png"),
+                              QLatin1Char('-') + stage + QLatin1String(".png"));
+                          if (window->grab().save(folder.filePath(picture)))
+                              stages << picture;
+                      });
                 window.reset();
                 if (longer)
                     QCoreApplication::removeTranslator(&translator);
                 faults += int(problems.size());
                 page << "<td><img src=\"" << file.toHtmlEscaped() << "\" alt=\""
                      << file.toHtmlEscaped() << "\">";
+                for (const QString &picture : stages)
+                    page << "<br><img src=\"" << picture.toHtmlEscaped() << "\" alt=\""
+                         << picture.toHtmlEscaped() << "\">";
                 for (const QString &problem : problems)
                     page << "<div class=\"fault\">" << problem.toHtmlEscaped() << "</div>";
                 page << "</td>";

@@ -133,6 +133,7 @@ private Q_SLOTS:
     void routes_data();
     void routes();
     void defaultsAtEveryOpening();
+    void returnGoesOn();
     void helpBoxByEmulator();
     void existingFile();
     void badNames_data();
@@ -227,6 +228,24 @@ void TestImageMakerWizard::defaultsAtEveryOpening()
     QCOMPARE(child<QSpinBox>(w, QStringLiteral("UpDownArrows10"))->value(), 1);
     QCOMPARE(child<QSpinBox>(w, QStringLiteral("UpDownArrows11"))->maximum(), 16);
     QCOMPARE(child<QLineEdit>(w, QStringLiteral("TextField3"))->text(), QStringLiteral("Test"));
+    w->reject();
+}
+
+// Return takes the wizard a step on wherever the focus stands, also on another of its buttons.
+void TestImageMakerWizard::returnGoesOn()
+{
+    ImageMakerWizard *w = open();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *floppy = child<QRadioButton>(w, QStringLiteral("TypeCb1"));
+    floppy->click();
+    floppy->setFocus();
+    QTest::keyClick(floppy, Qt::Key_Return);
+    QCOMPARE(w->currentId(), 1);
+    auto *back = child<QAbstractButton>(w, QStringLiteral("NextBtn0"));
+    back->setFocus();
+    QTest::keyClick(back, Qt::Key_Return);
+    QVERIFY2(w->currentId() > 1, qPrintable(QString::number(w->currentId())));
     w->reject();
 }
 

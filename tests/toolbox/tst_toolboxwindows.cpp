@@ -6,6 +6,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -243,6 +244,13 @@ private Q_SLOTS:
         QVERIFY(child<QPlainTextEdit>(license, "EditField1")
                     ->toPlainText()
                     .contains(QLatin1String("SB16INST")));
+        // Esc closes the window, as it does a dialog, wherever the focus stands in it.
+        QPointer<ToolboxDocumentWindow> closing = license;
+        license->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(license));
+        child<QPlainTextEdit>(license, "EditField1")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!closing || !closing->isVisible());
     }
 };
 

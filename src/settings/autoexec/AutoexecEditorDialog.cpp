@@ -36,6 +36,7 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/Captions.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/ListToolTips.h"
 
 namespace settings {
 
@@ -377,6 +378,9 @@ QWidget *AutoexecEditorDialog::buildDatePage()
         m_dateLists[1]->addItem(QString());
     for (int day = 1; day <= 31; ++day)
         m_dateLists[2]->addItem(QString::number(day));
+    // At a large text size the lists widen to their longest month and year, never "19...".
+    for (QListWidget *list : m_dateLists)
+        ui::keepCutRowToolTips(list);
     // Month, day and year from left to right.
     lists->addWidget(m_dateLists[1], 3);
     lists->addWidget(m_dateLists[2], 2);
@@ -441,6 +445,7 @@ void AutoexecEditorDialog::retranslate()
     m_dateRadios->button(1)->setText(DosVerDateUseCustomText());
     for (int month = 0; month < 12; ++month)
         m_dateLists[1]->item(month)->setText(monthName(month));
+    ui::updateCutRowToolTips(m_dateLists[1]);
     m_testButton->setText(DosVerTestDateinDbText());
     showMonthNote();
 }

@@ -61,8 +61,8 @@ CpuPage::CpuPage(QWidget *parent)
         setFontStyle(m_labels[std::size_t(bold)], true, false);
     setFontStyle(m_labels[1], false, true);
     setFontStyle(m_labels[8], false, true);
-    m_labels[5]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_labels[6]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_labels[5]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_labels[6]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_labels[8]->setAlignment(Qt::AlignCenter);
     m_labels[0]->setWordWrap(true);
     m_labels[1]->setWordWrap(true);
@@ -81,10 +81,12 @@ CpuPage::CpuPage(QWidget *parent)
     grid->addWidget(m_buttons[0], row++, 1);
     grid->addWidget(separator(1, this), row++, 0, 1, 2);
     grid->addWidget(m_labels[4], row++, 0, 1, 2);
-    grid->addWidget(m_labels[5], row, 0);
-    grid->addWidget(m_active, row++, 1);
-    grid->addWidget(m_labels[6], row, 0);
-    grid->addWidget(m_inactive, row++, 1);
+    // Each priority caption stands over its row of segments: beside them the six segments and
+    // the caption together would be wider than the page at the window's first size.
+    grid->addWidget(m_labels[5], row++, 0, 1, 2);
+    grid->addWidget(m_active, row++, 0, 1, 2);
+    grid->addWidget(m_labels[6], row++, 0, 1, 2);
+    grid->addWidget(m_inactive, row++, 0, 1, 2);
     grid->addWidget(separator(2, this), row++, 0, 1, 2);
     grid->addWidget(m_labels[7], row++, 0, 1, 2);
     grid->addWidget(m_cycles, row++, 0, 1, 2);

@@ -131,9 +131,11 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
     auto *sdl2Layout = new QGridLayout(sdl2Page);
     sdl2Layout->addWidget(m_labels[5], 0, 0);
     sdl2Layout->addWidget(m_vsync, 0, 1);
-    sdl2Layout->addWidget(m_sdl2Renderers, 1, 0, 2, 1);
-    sdl2Layout->addWidget(m_labels[6], 1, 1);
-    sdl2Layout->setRowStretch(2, 1);
+    // The renderer note runs under the list over the page's width: beside the list it was a
+    // column of one word a line.
+    sdl2Layout->addWidget(m_sdl2Renderers, 1, 0, 1, 2);
+    sdl2Layout->addWidget(m_labels[6], 2, 0, 1, 2);
+    sdl2Layout->setRowStretch(1, 1);
     sdl2Layout->setColumnStretch(1, 1);
 
     auto *stagingPage = new QWidget(m_panel);
@@ -145,10 +147,9 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
     note(m_labels[8]);
     auto *stagingLayout = new QGridLayout(stagingPage);
     stagingLayout->addWidget(m_labels[7], 0, 0);
-    stagingLayout->addWidget(m_stagingRenderers, 1, 0, 2, 1);
-    stagingLayout->addWidget(m_labels[8], 1, 1);
-    stagingLayout->setRowStretch(2, 1);
-    stagingLayout->setColumnStretch(1, 1);
+    stagingLayout->addWidget(m_stagingRenderers, 1, 0);
+    stagingLayout->addWidget(m_labels[8], 2, 0);
+    stagingLayout->setRowStretch(1, 1);
 
     auto *shaderPage = new QWidget(m_panel);
     shaderPage->setObjectName(QStringLiteral("GLShaderPanelPage2"));
