@@ -22,6 +22,7 @@
 #include "ui/OptionKeyWatch.h"
 #include "ui/Pictures.h"
 #include "ui/UpDownArrows.h"
+#include "ui/TileButton.h"
 
 namespace settings {
 
@@ -92,17 +93,11 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     auto *tileRow = new QHBoxLayout;
     tileRow->setSpacing(0);
     for (int tile = 0; tile < kJoystickTiles; ++tile) {
-        auto *button = named(new QPushButton(this), QStringLiteral("CanvasJoystick%1").arg(tile));
-        button->setCheckable(true);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setMinimumHeight(64);
+        auto *button
+            = named(new ui::TileButton({}, this), QStringLiteral("CanvasJoystick%1").arg(tile));
         button->setToolTip(joystickTileType(tile));
         button->setIcon(joystickPicture(joystickTileType(tile)));
         button->setIconSize(QSize(32, 32));
-        // The chosen tile takes the palette's highlight, so it follows a dark appearance too.
-        button->setStyleSheet(
-            QStringLiteral("QPushButton:checked { background: palette(highlight); color: "
-                           "palette(highlighted-text); }"));
         m_tiles[std::size_t(tile)] = button;
         connect(button, &QPushButton::clicked, this, [this, tile] { pressTile(tile); });
     }

@@ -19,6 +19,7 @@
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/UpDownArrows.h"
+#include "ui/TileButton.h"
 
 namespace settings {
 
@@ -75,14 +76,9 @@ NetworkPage::NetworkPage(QWidget *parent)
     auto *tileRow = new QHBoxLayout;
     tileRow->setSpacing(0);
     for (int tile = 0; tile < kStripTiles; ++tile) {
-        auto *button = named(new QPushButton(this), QStringLiteral("CanvasNetwork%1").arg(tile));
-        button->setCheckable(true);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setMinimumHeight(64);
+        auto *button
+            = named(new ui::TileButton({}, this), QStringLiteral("CanvasNetwork%1").arg(tile));
         button->setIconSize(QSize(32, 32));
-        button->setStyleSheet(
-            QStringLiteral("QPushButton:checked { background: palette(highlight); color: "
-                           "palette(highlighted-text); }"));
         m_tiles[std::size_t(tile)] = button;
         tileRow->addWidget(button, 1);
         connect(button, &QPushButton::clicked, this, [this, tile] { pressTile(tile); });

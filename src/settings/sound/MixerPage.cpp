@@ -20,6 +20,7 @@
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/UpDownArrows.h"
+#include "ui/TileButton.h"
 
 namespace settings {
 
@@ -62,11 +63,8 @@ MixerPage::MixerPage(QWidget *parent)
     auto *cells = new QHBoxLayout;
     cells->setSpacing(0);
     for (int i = 0; i < kMixerCells; ++i) {
-        m_cells[i] = named(new QPushButton(this), QStringLiteral("CanvasMixer%1").arg(i));
-        m_cells[i]->setCheckable(true);
+        m_cells[i] = named(new ui::TileButton({}, this), QStringLiteral("CanvasMixer%1").arg(i));
         m_cells[i]->setAutoExclusive(false);
-        m_cells[i]->setFocusPolicy(Qt::NoFocus);
-        m_cells[i]->setMinimumHeight(48);
         m_cells[i]->setIconSize(QSize(32, 32));
         cells->addWidget(m_cells[i], 1);
         connect(m_cells[i], &QPushButton::clicked, this, [this, i] {

@@ -19,6 +19,7 @@
 #include "settings/sound/SampleRateDialog.h"
 #include "settings/sound/SoundTexts.h"
 #include "ui/Pictures.h"
+#include "ui/TileButton.h"
 
 namespace settings {
 
@@ -148,7 +149,7 @@ void SoundDevicesPage::buildSoundBlasterTab(QWidget *tab)
     const char *captions[] = {"SBlaster 16", "SBlaster 1.0", "SBlaster 2.0", "GameBlaster", ""};
     const char *pictures[] = {"sb16pict4", "sb1pict4", "sb2pict4", "sbGb8Pict", ""};
     for (int i = 0; i < kCardTiles; ++i) {
-        auto *tile = named(new QPushButton(QString::fromLatin1(captions[i]), tab),
+        auto *tile = named(new ui::TileButton(QString::fromLatin1(captions[i]), tab),
                            QStringLiteral("BlasterCanvas%1").arg(i));
         QIcon picture(ui::picture(QLatin1String(pictures[i])));
         // The Game Blaster an emulator does not offer shows its greyed card.
@@ -156,9 +157,6 @@ void SoundDevicesPage::buildSoundBlasterTab(QWidget *tab)
             picture.addPixmap(ui::picture(QStringLiteral("sbGb8PictDisabled")), QIcon::Disabled);
         tile->setIcon(picture);
         tile->setIconSize(QSize(32, 32));
-        tile->setCheckable(true);
-        tile->setMinimumHeight(48);
-        tile->setFocusPolicy(Qt::NoFocus);
         tile->setToolTip(tile->text());
         m_tiles[i] = tile;
         row->addWidget(tile, i == 4 ? 0 : 1);

@@ -1,0 +1,68 @@
+#include "ui/TileButton.h"
+
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace ui {
+
+namespace {
+
+constexpr int kMargin = 6;
+constexpr int kSpacing = 2;
+
+} // namespace
+
+TileButton::TileButton(const QString &text, QWidget *parent)
+    : QPushButton(text, parent)
+{
+    setCheckable(true);
+    setFocusPolicy(Qt::NoFocus);
+    // The chosen tile takes the palette's highlight, so it follows a dark appearance too.
+    setStyleSheet(QStringLiteral("QPushButton:checked { background: palette(highlight); color: "
+                                 "palette(highlighted-text); }"));
+}
+
+QSize TileButton::sizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const QSize picture = icon().isNull() ? QSize() : iconSize();
+    const int textWidth = metrics.horizontalAdvance(text());
+    const int width = std::max(picture.width(), textWidth) + 2 * kMargin;
+    const int height
+        = picture.height() + (picture.isEmpty() ? 0 : kSpacing) + metrics.height() + 2 * kMargin;
+    return {width, height};
+}
+
+QSize TileButton::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void TileButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The frame and the chosen state as the style draws a button; picture and caption our own.
+    option.text.clear();
+    option.icon = QIcon();
+    p.drawControl(QStyle::CE_PushButton, option);
+
+    const QRect inner = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    const QSize picture = icon().isNull() ? QSize() : iconSize();
+    const int height
+        = picture.height() + (picture.isEmpty() ? 0 : kSpacing) + fontMetrics().height();
+    int top = inner.top() + std::max(0, (inner.height() - height) / 2);
+    if (!picture.isEmpty()) {
+        const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
+        const QPixmap pixmap = icon().pixmap(picture, devicePixelRatio(), mode);
+        p.drawPixmap(inner.left() + (inner.width() - picture.width()) / 2, top, pixmap);
+        top += picture.height() + kSpacing;
+    }
+    const QRect caption(inner.left(), top, inner.width(), fontMetrics().height());
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, caption.width());
+    p.drawItemText(caption, Qt::AlignCenter, option.palette, isEnabled(), shown,
+                   isChecked() ? QPalette::HighlightedText : QPalette::ButtonText);
+}
+
+} // namespace ui
