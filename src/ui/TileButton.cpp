@@ -24,12 +24,11 @@ TileButton::TileButton(const QString &text, QWidget *parent)
 
 QSize TileButton::sizeHint() const
 {
+    // Every tile of a row is as high as one with a picture, also the one without ("None").
     const QFontMetrics metrics = fontMetrics();
-    const QSize picture = icon().isNull() ? QSize() : iconSize();
-    const int textWidth = metrics.horizontalAdvance(text());
-    const int width = std::max(picture.width(), textWidth) + 2 * kMargin;
-    const int height
-        = picture.height() + (picture.isEmpty() ? 0 : kSpacing) + metrics.height() + 2 * kMargin;
+    const QSize picture = iconSize();
+    const int width = std::max(picture.width(), metrics.horizontalAdvance(text())) + 2 * kMargin;
+    const int height = picture.height() + kSpacing + metrics.height() + 2 * kMargin;
     return {width, height};
 }
 
@@ -49,16 +48,15 @@ void TileButton::paintEvent(QPaintEvent *)
     p.drawControl(QStyle::CE_PushButton, option);
 
     const QRect inner = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
-    const QSize picture = icon().isNull() ? QSize() : iconSize();
-    const int height
-        = picture.height() + (picture.isEmpty() ? 0 : kSpacing) + fontMetrics().height();
+    const QSize picture = iconSize();
+    const int height = picture.height() + kSpacing + fontMetrics().height();
     int top = inner.top() + std::max(0, (inner.height() - height) / 2);
-    if (!picture.isEmpty()) {
+    if (!icon().isNull()) {
         const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
         const QPixmap pixmap = icon().pixmap(picture, devicePixelRatio(), mode);
         p.drawPixmap(inner.left() + (inner.width() - picture.width()) / 2, top, pixmap);
-        top += picture.height() + kSpacing;
     }
+    top += picture.height() + kSpacing;
     const QRect caption(inner.left(), top, inner.width(), fontMetrics().height());
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, caption.width());
     p.drawItemText(caption, Qt::AlignCenter, option.palette, isEnabled(), shown,

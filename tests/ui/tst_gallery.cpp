@@ -27,8 +27,6 @@
 // Entries with a known fault still to be mended, each for its reason; an entry leaves the list as
 // its window passes (an entry that passes while listed passes the test too).
 const QStringList kBeingFixed = {
-    // The executable drop-down of the hard-disk page cuts a long name at 14 pt with longer texts.
-    QStringLiteral("DrvHddGameC"),
     // The machine family strip keeps five tiles of fixed width and scrolls: it neither gives up a
     // tile in a narrow page nor shows more in a wide one, so the page scrolls sideways at 860x480.
     QStringLiteral("Window2-Tb_Display"),
