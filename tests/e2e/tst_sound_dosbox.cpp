@@ -58,7 +58,7 @@ using mvtest::child;
 
 void setUpApp(const QString &configurations)
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.assign(1, conftest::standardSlot(conftest::dosbox074()));
     App.PathToConfigurations = configurations;
     App.CurrentDOSbName = QStringLiteral("DOSBox");

@@ -34,7 +34,7 @@ class TestMountState : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { resetApp(); }
+    void init() { resetAppForTesting(); }
 
     void startedList()
     {

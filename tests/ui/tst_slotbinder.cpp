@@ -82,7 +82,7 @@ class TestSlotBinder : public QObject
 private:
     static void setUpGames()
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(30);
         App.NumberOfGames = 20;
         GameSlot &first = slotAt(kFirst);
