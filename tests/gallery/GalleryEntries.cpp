@@ -242,7 +242,7 @@ std::unique_ptr<QWidget> mixerPage()
     g.MixerMute = {false, false, false, true, false, false};
     auto page = std::make_unique<settings::MixerPage>();
     page->showSlot(15, galleryFacts("DOSBox", 74, "2019"));
-    page->showChannel(3);
+    page->showChannelForTesting(3);
     return page;
 }
 

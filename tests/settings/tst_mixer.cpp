@@ -361,7 +361,7 @@ private Q_SLOTS:
 
         // Shown again after another page, it starts on the master, the strip where it was.
         window.show();
-        page.showChannel(3);
+        page.showChannelForTesting(3);
         page.hide();
         page.show();
         page.showSlot(kGame + 1, dosbox074());
@@ -389,7 +389,7 @@ private Q_SLOTS:
         QWidget window;
         MixerPage page(&window);
         page.showSlot(kGame, dosbox074());
-        page.showChannel(3);
+        page.showChannelForTesting(3);
         QTest::mouseClick(child<QPushButton>(&page, "MixerBtn2"), Qt::LeftButton);
         auto *sheet = window.findChild<ui::ResetSettingsSheet *>();
         QVERIFY(sheet);
