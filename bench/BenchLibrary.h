@@ -192,7 +192,7 @@ inline void fillBuiltIns()
 
 inline void fillLibrary(qint64 games, bool uniqueTexts = false)
 {
-    resetApp();
+    resetAppForTesting();
     App.NumberOfGames = core::kLastIncludedSlot + games;
     data::growForNumberOfGames();
     fillBuiltIns();
@@ -210,7 +210,7 @@ inline void fillLibrary(qint64 games, bool uniqueTexts = false)
 // The slots as start-up has them when it reads the list: the built-in games filled, nothing else.
 inline void emptyLibrary()
 {
-    resetApp();
+    resetAppForTesting();
     data::sizeGameSlots();
     fillBuiltIns();
 }

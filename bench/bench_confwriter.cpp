@@ -24,7 +24,7 @@ EmulatorFacts debianDosbox()
 // A game with the standard settings and the usual few changes, in slot 1 of the state.
 void setUpGame(const QString &configurations)
 {
-    resetApp();
+    resetAppForTesting();
     App.CurrentDOSbName = QStringLiteral("DOSBox");
     App.vv = 74;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};

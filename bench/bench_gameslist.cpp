@@ -67,7 +67,7 @@ QString listFile(qint64 games, bool uniqueTexts)
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(data::composeGamesList());
-        resetApp();
+        resetAppForTesting();
     }
     return path;
 }

@@ -46,7 +46,7 @@ public:
 private:
     Column()
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(std::size_t(kLast + 1));
         App.MaxNumberOfGames = kLast;
         App.NumberOfGames = kLast;

@@ -61,7 +61,7 @@ public:
 private:
     Library()
     {
-        resetApp();
+        resetAppForTesting();
         startup::installProgramHooks();
         core::prepareDataFolders();
         App.CurrentDOSbName = QStringLiteral("DOSBox");

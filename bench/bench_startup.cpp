@@ -61,11 +61,11 @@ QString listPath()
 // Everything the program keeps in memory, forgotten as when it quits.
 void forgetEverything()
 {
-    resetApp();
-    data::resetRepairState();
+    resetAppForTesting();
+    data::resetRepairStateForTesting();
     mounting::mountState() = mounting::MountState {};
     emulator::resetHooks();
-    emulator::clearVersionQueryCache();
+    emulator::clearVersionQueryCacheForTesting();
     startup::resetStartupHooks();
     startup::resetQuitHooks();
 }

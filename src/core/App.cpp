@@ -2,7 +2,7 @@
 
 AppState App;
 
-void resetApp()
+void resetAppForTesting()
 {
     App = AppState {};
 }

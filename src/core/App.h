@@ -171,7 +171,7 @@ struct AppState
 extern AppState App;
 
 // Gives `App` the state it has right after creation: every scalar empty, False or 0, no game slots.
-void resetApp();
+void resetAppForTesting();
 
 // Whether `slot` is one of the game slots.
 inline bool hasSlot(qint64 slot)

@@ -8,7 +8,7 @@ RepairState &repairState()
     return state;
 }
 
-void resetRepairState()
+void resetRepairStateForTesting()
 {
     repairState() = RepairState {};
 }

@@ -18,6 +18,6 @@ struct RepairState
 };
 
 RepairState &repairState();
-void resetRepairState();
+void resetRepairStateForTesting();
 
 } // namespace data

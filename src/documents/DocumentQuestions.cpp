@@ -308,7 +308,7 @@ void openDocuments(const QStringList &paths)
         openDocument(path);
 }
 
-bool documentInHand()
+bool documentInHandForTesting()
 {
     return queue().inHand;
 }

@@ -52,7 +52,7 @@ bool openDocument(const QString &path);
 // Several items in order.
 void openDocuments(const QStringList &paths);
 // Whether an item is being handled (a dialog of it still open).
-bool documentInHand();
+bool documentInHandForTesting();
 // Forgets the items still waiting and the one in hand (tests, and the quit).
 void clearDocuments();
 // Installs openDocument as the program's document opener (core::setDocumentOpener).

@@ -78,7 +78,7 @@ bool quitAllEmulators(int graceMs)
     return allEnded;
 }
 
-void forgetAllEmulatorProcesses()
+void forgetAllEmulatorProcessesForTesting()
 {
     tracked().clear();
 }

@@ -23,7 +23,7 @@ bool isAnyEmulatorRunning();
 bool quitAllEmulators(int graceMs = 3000);
 
 // Forgets every tracked process without touching it (tests).
-void forgetAllEmulatorProcesses();
+void forgetAllEmulatorProcessesForTesting();
 
 // Whether an emulator started by this program runs: App.DbCurrentlyRunsVar, and App.CheckWhDbVar
 // the position of the first running one among them (-1 when none runs).

@@ -36,7 +36,7 @@ public:
     std::optional<QString> last(const QString &key);
 
     bool atEnd() const { return m_pos >= m_lines.size(); }
-    void rewind() { m_pos = 0; }
+    void rewindForTesting() { m_pos = 0; }
 
 private:
     QStringList m_lines;

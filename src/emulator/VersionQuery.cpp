@@ -144,12 +144,12 @@ std::optional<VersionAnswer> queryVersion(const QString &executable)
     return parseVersionAnswer(*output);
 }
 
-void setVersionQueryTimeout(int milliseconds)
+void setVersionQueryTimeoutForTesting(int milliseconds)
 {
     g_timeoutMs = milliseconds > 0 ? milliseconds : 2000;
 }
 
-void clearVersionQueryCache()
+void clearVersionQueryCacheForTesting()
 {
     cache().clear();
 }

@@ -36,8 +36,8 @@ std::optional<QString> queryVersionOutput(const QString &executable);
 std::optional<VersionAnswer> queryVersion(const QString &executable);
 
 // The time limit of one query, in milliseconds (2000 unless set).
-void setVersionQueryTimeout(int milliseconds);
+void setVersionQueryTimeoutForTesting(int milliseconds);
 // Forgets every kept answer.
-void clearVersionQueryCache();
+void clearVersionQueryCacheForTesting();
 
 } // namespace emulator

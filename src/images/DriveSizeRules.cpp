@@ -115,20 +115,6 @@ bool sizeValuesAcceptable(const DriveSizeValues &values, SizeSet set)
     return !values.use || invalidSizeField(values, set) < 0;
 }
 
-int sizeMenuDrive(DrivesMenuPage page, int shownDrive)
-{
-    switch (page) {
-    case DrivesMenuPage::Floppy:
-        return 0;
-    case DrivesMenuPage::HardDisk:
-    case DrivesMenuPage::CdRom:
-        return shownDrive;
-    case DrivesMenuPage::Other:
-        break;
-    }
-    return 1;
-}
-
 QString sizeDriveName(int drive)
 {
     switch (drive) {

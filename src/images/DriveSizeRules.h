@@ -49,12 +49,6 @@ int invalidSizeField(const DriveSizeValues &values, SizeSet set);
 // OK takes the values: the switch off, or four acceptable numbers.
 bool sizeValuesAcceptable(const DriveSizeValues &values, SizeSet set);
 
-// The page the main window shows when the Drives menu opens a size dialog.
-enum class DrivesMenuPage { Floppy, HardDisk, CdRom, Other };
-// The drive the Drives menu's -size item edits: A: from the floppy page, the drive shown on the
-// hard-disk and CD-ROM pages, C: from any other page.
-int sizeMenuDrive(DrivesMenuPage page, int shownDrive);
-
 // The drive's name in the dialog: "Floppy Drive A:", "Disk Drive C:", "Disk Drive D:", "CD-ROM".
 QString sizeDriveName(int drive);
 // The four field captions and the help text of the set.

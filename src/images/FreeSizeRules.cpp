@@ -14,14 +14,6 @@ std::size_t at(int drive)
 
 } // namespace
 
-int freeSizeMenuDrive(DrivesMenuPage page, int shownDrive)
-{
-    if (page == DrivesMenuPage::CdRom)
-        return -1;
-    const int drive = sizeMenuDrive(page, shownDrive);
-    return drive >= 0 && drive <= 2 ? drive : -1;
-}
-
 QString defaultFreeSize(int drive, qint64 vv)
 {
     if (drive == 0)

@@ -20,11 +20,6 @@ struct FreeSizeValues
     bool operator==(const FreeSizeValues &) const = default;
 };
 
-// The drive the Drives menu's free-size item edits: A: from the floppy page, the hard disk shown
-// on the hard-disk page, C: from a page that is no drive page; -1 (nothing opens) on the CD-ROM
-// page.
-int freeSizeMenuDrive(DrivesMenuPage page, int shownDrive);
-
 // 1440 for A:; for C: and D: 105 with the versions before 0.73 (65, 70, 71, 72), else 250.
 QString defaultFreeSize(int drive, qint64 vv);
 // Versions 65 and 70 know no free size: the dialog's fields are disabled.

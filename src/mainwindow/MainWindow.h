@@ -72,7 +72,7 @@ public:
 
     QSplitter *splitter() const { return m_splitter; }
     // The left side of the splitter: the games list.
-    QWidget *listArea() const { return m_listArea; }
+    QWidget *listAreaForTesting() const { return m_listArea; }
     // The pages of the current game.
     mainwindow::PageHostWidget *pageHost() const { return m_pages; }
     QToolBar *toolbar() const { return m_toolbar; }
@@ -83,9 +83,9 @@ public:
     void showToolbarPage(mainwindow::ShellPage page);
 
     // While the start runs: its progress window.
-    startup::StartupProgressWindow *progressWindow() const { return m_progress; }
+    startup::StartupProgressWindow *progressWindowForTesting() const { return m_progress; }
     // The full-screen offer while it is open.
-    startup::FullScreenOfferDialog *fullScreenOffer() const { return m_offer; }
+    startup::FullScreenOfferDialog *fullScreenOfferForTesting() const { return m_offer; }
 
     // Shows every list of the window at `points` (one of the six sizes) and keeps it in
     // App.ShTSize[0].

@@ -28,8 +28,8 @@ public:
     // Replaces the text with App.ErrMsgVar and empties it.
     void takePendingMessage();
     QString text() const;
-    QPlainTextEdit *textArea() const { return m_text; }
-    ui::TextSizeControl *sizeControl() const { return m_size; }
+    QPlainTextEdit *textAreaForTesting() const { return m_text; }
+    ui::TextSizeControl *sizeControlForTesting() const { return m_size; }
 
     // The size held in App.ShTSize[2]; a size none of the six shows as it is.
     void applyTextSize();

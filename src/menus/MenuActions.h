@@ -77,7 +77,7 @@ public:
     qint64 runSlot() const { return m_runSlot; }
 
     // Tests: the About window opened last.
-    AboutWindow *aboutWindow() const { return m_about; }
+    AboutWindow *aboutWindowForTesting() const { return m_about; }
 
 private:
     void trigger(const QString &name, int index);

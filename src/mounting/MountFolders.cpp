@@ -86,13 +86,6 @@ void addDroppedItemCommand(MountState &state, QStringList &arguments, const QStr
         arguments << QStringLiteral("-c") << command;
 }
 
-void collapseDriveCSlashes(GameSlot &game)
-{
-    QString &path = game.Drivepathes[1];
-    while (path.contains(QLatin1String("//")))
-        path.replace(QLatin1String("//"), QLatin1String("/"));
-}
-
 void repairRootGameFolders(std::vector<GameSlot> &games, qint64 numberOfGames)
 {
     const qint64 last = qMin(numberOfGames, static_cast<qint64>(games.size()) - 1);

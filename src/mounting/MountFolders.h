@@ -42,9 +42,6 @@ void checkDroppedFolderForPrograms(MountState &state, const QString &folder);
 void addDroppedItemCommand(MountState &state, QStringList &arguments, const QString &programName,
                            const EmulatorFacts &emulator);
 
-// Doubled "/" in the current game's drive-C folder made single.
-void collapseDriveCSlashes(GameSlot &game);
-
 // After a games list is read: a game folder that is only "/" becomes the game's drive-C folder.
 void repairRootGameFolders(std::vector<GameSlot> &games, qint64 numberOfGames);
 

@@ -21,7 +21,7 @@ public:
     static TerminationSignals &instance();
 
     // Whether the system's requests reach this object on this platform.
-    bool isActive() const { return m_notifier != nullptr; }
+    bool isActiveForTesting() const { return m_notifier != nullptr; }
 
 signals:
     // `signalNumber` is the system's number of the signal that asked the program to end.

@@ -19,71 +19,6 @@ namespace toolbox {
 
 namespace {
 
-QString reason(const QString &path, const QString &why)
-{
-    return QDir::toNativeSeparators(path) + QStringLiteral(": ") + why;
-}
-
-QString notReadableText()
-{
-    return QCoreApplication::translate("ToolboxModul", "cannot be read", "CopyNotReadableText");
-}
-
-QString linkSkippedText()
-{
-    return QCoreApplication::translate("ToolboxModul", "is a link to a folder; it is not followed",
-                                       "CopyLinkSkippedText");
-}
-
-QString notAFolderText()
-{
-    return QCoreApplication::translate("ToolboxModul", "is a file where a folder belongs",
-                                       "CopyNotAFolderText");
-}
-
-void copyInto(const QString &source, const QString &target, CopyReport &report)
-{
-    const QFileInfo targetInfo(target);
-    if (targetInfo.exists() && !targetInfo.isDir()) {
-        report.failures << reason(target, notAFolderText());
-        return;
-    }
-    if (!targetInfo.exists() && !QDir().mkpath(target)) {
-        report.failures << reason(
-            target,
-            QCoreApplication::translate("ToolboxModul", "cannot be created", "CopyNotCreatedText"));
-        return;
-    }
-    const QDir dir(source);
-    if (!dir.isReadable()) {
-        report.failures << reason(source, notReadableText());
-        return;
-    }
-    const QFileInfoList entries = dir.entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo &entry : entries) {
-        const QString to = QDir(target).filePath(entry.fileName());
-        if (entry.isSymLink() && entry.isDir()) {
-            report.failures << reason(entry.filePath(), linkSkippedText());
-            continue;
-        }
-        if (entry.isDir()) {
-            copyInto(entry.filePath(), to, report);
-            continue;
-        }
-        // The user's own files in the copy stay as they are.
-        if (QFileInfo(to).exists() || QFileInfo(to).isSymLink())
-            continue;
-        const core::FileCopyResult result = core::copyFileSafely(entry.filePath(), to);
-        if (result.ok())
-            ++report.copied;
-        else
-            report.failures << reason(entry.filePath(),
-                                      result.errorText.isEmpty() ? notReadableText()
-                                                                 : result.errorText);
-    }
-}
-
 QByteArray contentOf(const QString &path, bool *ok)
 {
     QFile file(path);
@@ -123,37 +58,6 @@ void checkToolboxFolders(const QString &executableFolder)
 void checkToolboxFolders()
 {
     checkToolboxFolders(QCoreApplication::applicationDirPath());
-}
-
-CopyReport copyFolder(const QString &source, const QString &target)
-{
-    CopyReport report;
-    const QFileInfo from(source);
-    if (!from.isDir()) {
-        report.failures << reason(source, notReadableText());
-        return report;
-    }
-    copyInto(source, target, report);
-    return report;
-}
-
-QString copyReportText(const CopyReport &report)
-{
-    if (report.ok())
-        return CopyFilesCompleteText().replace(QLatin1String("#TheFiles"),
-                                               QLatin1String("Toolbox"));
-    return CopyFilesFailedText() + QLatin1Char('\n') + report.failures.join(QLatin1Char('\n'));
-}
-
-CopyReport copyToolbox(const QString &shippedFolder, const QString &dataFolder)
-{
-    if (shippedFolder.isEmpty() || dataFolder.isEmpty()) {
-        CopyReport report;
-        report.failures << reason(shippedFolder.isEmpty() ? QStringLiteral("Toolbox") : dataFolder,
-                                  notReadableText());
-        return report;
-    }
-    return copyFolder(shippedFolder, QDir(dataFolder).filePath(QStringLiteral("Toolbox")));
 }
 
 void takeToolboxCopy()

@@ -2,8 +2,8 @@
 
 // Where the Toolbox is: the folder shipped with the program (which holds only what Morvalinth
 // writes itself: DB-INFO.BAT and README.TXT) and the user's copy in the data folder, which the
-// user fills with the programs and games of the built-in entries. Copying the shipped folder into
-// the data folder, and keeping the copy's information program current.
+// user fills with the programs and games of the built-in entries (windows/ToolboxCopy.h copies the
+// shipped folder there), and keeping the copy's information program current.
 
 #include <QString>
 #include <QStringList>
@@ -20,26 +20,6 @@ QString shippedToolboxFolder(const QString &executableFolder);
 // the windows through AppEvents::toolboxChanged.
 void checkToolboxFolders(const QString &executableFolder);
 void checkToolboxFolders();
-
-struct CopyReport
-{
-    qint64 copied = 0;
-    // One line per thing not copied: the path and why.
-    QStringList failures;
-    bool ok() const { return failures.isEmpty(); }
-};
-
-// Copies `source` into `target` (created when missing). A file already in the target is never
-// replaced, links to folders are never followed, and whatever could not be read or written is
-// reported. Touches no program state, so it may run off the user-interface thread.
-CopyReport copyFolder(const QString &source, const QString &target);
-
-// What the user is told after a copy: "Toolbox has been copied…" when all went well, else the
-// things that were not copied, one a line.
-QString copyReportText(const CopyReport &report);
-
-// The shipped Toolbox into "<data folder>/Toolbox"; a target that is a file is reported.
-CopyReport copyToolbox(const QString &shippedFolder, const QString &dataFolder);
 
 // After a copy, on the user-interface thread: the folders are looked up again and the built-in
 // entries pointed into the copy.

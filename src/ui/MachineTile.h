@@ -23,7 +23,7 @@ public:
     // A marked tile whose caption is drawn in black on the highlight also in a dark appearance
     // (the mark made by the key itself); else the caption follows the appearance.
     void setMarked(bool marked, bool byKey = true);
-    bool isMarked() const { return m_marked; }
+    bool isMarkedForTesting() const { return m_marked; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

@@ -93,7 +93,7 @@ void SegmentedWidget::setSegmentEnabled(int index, bool enabled)
         button->setEnabled(enabled);
 }
 
-bool SegmentedWidget::isSegmentEnabled(int index) const
+bool SegmentedWidget::isSegmentEnabledForTesting(int index) const
 {
     const QPushButton *button = segment(index);
     return button && button->isEnabled();

@@ -63,19 +63,6 @@ void SlotBinder::bind(QComboBox *choice, SlotField<QString> field)
     });
 }
 
-void SlotBinder::bindIndex(QComboBox *choice, SlotField<qint64> field)
-{
-    m_fills.push_back([choice, field](const GameSlot &g) {
-        const QSignalBlocker quiet(choice);
-        const qint64 index = field.of(g);
-        choice->setCurrentIndex(index >= 0 && index < choice->count() ? int(index) : -1);
-    });
-    connect(choice, &QComboBox::activated, this, [this, field](int index) {
-        if (index >= 0)
-            store(field, qint64(index));
-    });
-}
-
 void SlotBinder::bind(QSpinBox *box, SlotField<qint64> field)
 {
     // The value last shown or stored: leaving the box without a change stores nothing, even when

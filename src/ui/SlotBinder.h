@@ -53,8 +53,6 @@ public:
     // A choice of texts stores the chosen item's data (Qt::UserRole), or its text where it has
     // none. A stored value that no item holds shows no item chosen.
     void bind(QComboBox *choice, SlotField<QString> field);
-    // A choice that stores the position of the chosen item.
-    void bindIndex(QComboBox *choice, SlotField<qint64> field);
     // A number stores what the user typed or stepped to; shown within the box's range.
     void bind(QSpinBox *box, SlotField<qint64> field);
     // A line of text stores every edit, kept to one line.

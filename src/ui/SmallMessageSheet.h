@@ -24,7 +24,7 @@ public:
     static SmallMessageSheet *forToken(const QString &token, QWidget *parent);
 
     // 1 for the confirming button, 0 for Cancel (also Esc and closing); -1 while open.
-    int pressedIndex() const { return m_pressed; }
+    int pressedIndexForTesting() const { return m_pressed; }
 
     void done(int result) override;
 

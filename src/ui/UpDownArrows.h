@@ -17,8 +17,8 @@ public:
     // The pair is named `name`; its arrows `name` followed by "Up" and "Down".
     explicit UpDownArrows(const QString &name, QWidget *parent = nullptr);
 
-    QToolButton *upArrow() const { return m_up; }
-    QToolButton *downArrow() const { return m_down; }
+    QToolButton *upArrowForTesting() const { return m_up; }
+    QToolButton *downArrowForTesting() const { return m_down; }
 
 Q_SIGNALS:
     void up();

@@ -35,7 +35,7 @@ public:
     explicit ContentViewerDialog(const ViewerContent &content, QWidget *parent = nullptr);
 
     // Whether the file could be read; when not, the text area says why.
-    bool fileRead() const { return m_read; }
+    bool fileReadForTesting() const { return m_read; }
 
 protected:
     void changeEvent(QEvent *event) override;

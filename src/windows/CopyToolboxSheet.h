@@ -24,7 +24,7 @@ public:
     explicit CopyToolboxSheet(QWidget *parent = nullptr);
     ~CopyToolboxSheet() override;
 
-    bool isCopying() const { return m_worker != nullptr; }
+    bool isCopyingForTesting() const { return m_worker != nullptr; }
     // Starts the copy (what the Copy button does).
     void startCopy();
 

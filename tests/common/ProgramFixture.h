@@ -79,12 +79,12 @@ public:
 private:
     static void freshProcess()
     {
-        resetApp();
+        resetAppForTesting();
         data::repairState() = {};
         emulator::resetHooks();
         startup::resetQuitHooks();
         startup::resetStartupHooks();
-        emulator::forgetAllEmulatorProcesses();
+        emulator::forgetAllEmulatorProcessesForTesting();
     }
 };
 

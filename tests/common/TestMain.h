@@ -33,7 +33,7 @@ inline int runTest(QObject *test, int argc, char **argv)
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    resetApp();
+    resetAppForTesting();
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(test, argc, argv);
 }

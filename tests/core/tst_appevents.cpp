@@ -27,7 +27,7 @@ private:
 
 void TestAppEvents::init()
 {
-    resetApp();
+    resetAppForTesting();
     App.NumberOfGames = kNumberOfGames;
     App.Games.resize(kNumberOfGames + 5);
     // Both files start saved, so any mark shows.

@@ -25,7 +25,7 @@ private slots:
 
 void TestStartupProgress::init()
 {
-    resetApp();
+    resetAppForTesting();
     core::resetStartProgress();
 }
 

@@ -113,7 +113,7 @@ class TestAdaptation : public QObject
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         App.MountToolboxasdrive = QStringLiteral("T:");
     }
 

@@ -39,7 +39,7 @@ class TestArraySizing : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { resetApp(); }
+    void init() { resetAppForTesting(); }
 
     void sizingRule_data()
     {

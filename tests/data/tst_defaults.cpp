@@ -128,7 +128,7 @@ class TestDefaults : public QObject
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         core::resetStartProgress();
         App.Games.resize(kUserSlot + 6);
         App.MaxNumberOfGames = kUserSlot + 5;

@@ -50,7 +50,7 @@ QByteArray fixture(const char *name)
 // The state right after start-up has filled the Toolbox programs and included games.
 void freshState()
 {
-    resetApp();
+    resetAppForTesting();
     data::sizeGameSlots();
     for (qint64 s = core::kFirstToolboxSlot; s <= core::kLastIncludedSlot; ++s)
         slotAt(s).GameTitle = QStringLiteral("Built-in ") + QString::number(s);

@@ -32,7 +32,7 @@ QString listPath(const QString &name = kList7Name)
 
 void freshState()
 {
-    resetApp();
+    resetAppForTesting();
     data::sizeGameSlots();
 }
 

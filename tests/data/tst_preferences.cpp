@@ -24,8 +24,8 @@ namespace {
 // A fresh program state: App and the repair module's values kept in the preferences file.
 void resetAll()
 {
-    resetApp();
-    data::resetRepairState();
+    resetAppForTesting();
+    data::resetRepairStateForTesting();
 }
 
 } // namespace

@@ -38,7 +38,7 @@ void writeLines(const QString &path, const QStringList &lines, const char *end =
 // 0.
 void freshState()
 {
-    resetApp();
+    resetAppForTesting();
     QVERIFY(core::prepareDataFolders());
     QVERIFY(data::sizeGameSlots());
     data::applyStandardSettings(0);

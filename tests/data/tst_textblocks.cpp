@@ -150,7 +150,7 @@ void TestTextBlocks::nothingIsKeptAfterTheTexts()
 // A list whose setting words recur in every game, as every list's do; `word` tells two lists apart.
 QString writeList(const QString &word, int games)
 {
-    resetApp();
+    resetAppForTesting();
     App.NumberOfGames = 13 + games;
     data::growForNumberOfGames();
     for (qint64 s = core::kFirstUserGameSlot; s <= App.NumberOfGames; ++s) {
@@ -168,7 +168,7 @@ QString writeList(const QString &word, int games)
     if (saved.status != data::GamesListSaveResult::Status::Saved
         || !QFile::rename(saved.filePath, list))
         return {};
-    resetApp();
+    resetAppForTesting();
     return list;
 }
 
@@ -182,13 +182,13 @@ void TestTextBlocks::readingAListKeepsNothingForLater()
     // A first read in the process, for whatever the library sets up once; its few games have
     // nothing that recurs often.
     QVERIFY(data::readGamesListFile(first).ok());
-    resetApp();
+    resetAppForTesting();
     data::sizeGameSlots();
     const qint64 before = heapInUse();
     QVERIFY(data::readGamesListFile(second).ok());
     QCOMPARE(slotAt(20).machinetype, QStringLiteral("second svga_s3"));
     std::vector<GameSlot>().swap(App.Games);
-    resetApp();
+    resetAppForTesting();
     data::sizeGameSlots();
     // The next read starts where this one did: nothing of its texts lives on.
     const qint64 after = heapInUse();

@@ -80,7 +80,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(30);
     }
 
@@ -250,14 +250,14 @@ private Q_SLOTS:
         QString markedNow;
         for (int i = 0; i < 6; ++i) {
             auto *tile = child<ui::MachineTile>(&dialog, "CanvasMachine" + QString::number(i));
-            if (tile->isMarked())
+            if (tile->isMarkedForTesting())
                 markedNow = tile->key();
         }
         QCOMPARE(markedNow, marked);
         QCOMPARE(child<ui::MachineTile>(&dialog, "CanvasMachine4")->isEnabled(), ega);
         auto *tandy = child<ui::MachineTile>(&dialog, "CanvasMachine1");
         QTest::mouseClick(tandy, Qt::LeftButton);
-        QVERIFY(tandy->isMarked());
+        QVERIFY(tandy->isMarkedForTesting());
         // Cancel hands nothing back, and the stored machine is untouched.
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(chosen.isEmpty());
@@ -393,7 +393,7 @@ private Q_SLOTS:
         QCOMPARE(App.NumberOfGames, ok ? before + 1 : before);
         if (ok)
             QCOMPARE(App.Games[std::size_t(wizardSlot)].GameTitle, QStringLiteral("GAME.EXE"));
-        QVERIFY(!documentInHand());
+        QVERIFY(!documentInHandForTesting());
         entries::setNewGameWizard({});
         setDocumentDialogs({});
     }

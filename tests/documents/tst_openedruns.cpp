@@ -152,9 +152,9 @@ private:
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         emulator::resetHooks();
-        emulator::forgetAllEmulatorProcesses();
+        emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
         mounting::mountState() = mounting::MountState {};
         clearDocuments();
@@ -338,7 +338,7 @@ private Q_SLOTS:
         QVERIFY(!emulator::Runs::instance().current());
         QVERIFY(!QFile::exists(m_record));
         QCOMPARE(settingsTexts(), before);
-        QVERIFY(!documentInHand());
+        QVERIFY(!documentInHandForTesting());
     }
 
     void folderRuns_data()
@@ -639,11 +639,11 @@ private Q_SLOTS:
         m_sink->answers = {0};
         QVERIFY(openDocument(image));
         QVERIFY(openDocument(conf));
-        QVERIFY(documentInHand());
+        QVERIFY(documentInHandForTesting());
         QVERIFY(m_shown.isEmpty());
         pending(std::nullopt);
         QCOMPARE(m_shown.size(), 1);
-        QVERIFY(!documentInHand());
+        QVERIFY(!documentInHandForTesting());
         QVERIFY(!openDocument(home() + QStringLiteral("/gone.exe")));
     }
 };

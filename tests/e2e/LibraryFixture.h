@@ -143,7 +143,7 @@ inline QByteArray gameProgram(const QByteArray &extra = {})
 // slots cannot be made.
 inline bool startFreshWithDosbox074()
 {
-    resetApp();
+    resetAppForTesting();
     if (!core::prepareDataFolders() || !data::sizeGameSlots())
         return false;
     App.CurrentDOSbName = QStringLiteral("DOSBox");

@@ -175,7 +175,7 @@ class AddGameRoadTest : public QObject
         });
         QDeadlineTimer deadline(60000);
         while (!ended && !deadline.hasExpired()) {
-            if (done && done() && run && !run->quitRequested()) {
+            if (done && done() && run && !run->quitRequestedForTesting()) {
                 QTest::qWait(1000);
                 run->quit(3000);
             }

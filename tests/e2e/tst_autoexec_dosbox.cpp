@@ -65,7 +65,7 @@ const QByteArray questBat = "@echo off\r\n"
 void setUpApp(const GameSlot &game, const QString &configurations)
 {
     const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(15);
     App.Games[0] = standard;
     App.Games[14] = game;
@@ -149,8 +149,8 @@ private slots:
     void init()
     {
         MV_REQUIRE_DOSBOX();
-        resetApp();
-        emulator::forgetAllEmulatorProcesses();
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
         mounting::mountState() = mounting::MountState();
         m_dir = std::make_unique<QTemporaryDir>();

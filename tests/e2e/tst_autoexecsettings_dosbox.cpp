@@ -54,7 +54,7 @@ const QByteArray reportBat = "@echo off\r\n"
 void setUpGame(const QString &configurations)
 {
     const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(15);
     App.Games[0] = standard;
     GameSlot g = standard;
@@ -149,8 +149,8 @@ private Q_SLOTS:
     }
     void init()
     {
-        resetApp();
-        emulator::forgetAllEmulatorProcesses();
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
         mounting::mountState() = mounting::MountState();
         m_dir = std::make_unique<QTemporaryDir>();

@@ -28,7 +28,7 @@ namespace {
 // The real DOSBox chosen the way the program chooses it.
 void chooseRealDosbox()
 {
-    resetApp();
+    resetAppForTesting();
     App.DosbVersionLatest = 74;
     App.PathToDosbox = mvtest::realDosbox();
     checkPlainDosboxVersion();
@@ -43,10 +43,10 @@ class TestAuxiliaryRuns : public QObject
 private Q_SLOTS:
     void init()
     {
-        clearVersionQueryCache();
+        clearVersionQueryCacheForTesting();
         platform::setOptionKeyForTesting(false);
         resetHooks();
-        emulator::forgetAllEmulatorProcesses();
+        emulator::forgetAllEmulatorProcessesForTesting();
     }
 
     void cdCountWaitsUntilQuit()

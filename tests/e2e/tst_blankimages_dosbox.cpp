@@ -185,7 +185,7 @@ MV_TEST_MAIN(TestBlankImagesDosbox)
 void TestBlankImagesDosbox::wizardImageInHomeImagesFolder()
 {
     MV_REQUIRE_DOSBOX();
-    resetApp();
+    resetAppForTesting();
     mvtest::RecordingSink sink;
     const QString imagesFolder = QDir::homePath() + QStringLiteral("/Imgs");
     QVERIFY(QDir().mkpath(imagesFolder));

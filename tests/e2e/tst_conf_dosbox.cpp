@@ -189,7 +189,7 @@ class TestConfDosbox : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { resetApp(); }
+    void init() { resetAppForTesting(); }
 
     void everyValueOf074_data();
     void everyValueOf074();

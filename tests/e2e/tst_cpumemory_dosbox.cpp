@@ -256,7 +256,7 @@ private:
     // plain DOSBox run.
     void setUpStandardProfile()
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.assign(1, conftest::standardSlot(conftest::dosbox074()));
         App.PathToConfigurations = m_dir->filePath(QStringLiteral("Configurations"));
         App.MountToolboxasdrive = QStringLiteral("T:");
@@ -409,8 +409,8 @@ private Q_SLOTS:
         const auto freeMemory = [&](bool loadfix, const QString &amount) -> qint64 {
             // The fixture of the standard profile starts from a fresh state itself.
             const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
-            resetApp();
-            emulator::forgetAllEmulatorProcesses();
+            resetAppForTesting();
+            emulator::forgetAllEmulatorProcessesForTesting();
             emulator::Runs::instance().clear();
             mounting::mountState() = mounting::MountState();
             QFile::remove(marker);
@@ -544,7 +544,7 @@ private Q_SLOTS:
         QVERIFY(child<QCheckBox>(pages.memory(), QStringLiteral("MemCb1"))->isChecked());
         auto *cores = child<ui::SegmentedWidget>(pages.cpu(), QStringLiteral("SegCtrlCpuCore"));
         QCOMPARE(cores->selected(), writtenCore == QLatin1String("normal") ? 2 : 1);
-        QCOMPARE(cores->isSegmentEnabled(1), writtenCore != QLatin1String("normal"));
+        QCOMPARE(cores->isSegmentEnabledForTesting(1), writtenCore != QLatin1String("normal"));
         QCOMPARE(App.Games[0], chosen);
 
         const QHash<QString, QString> written = writeAndCheck();
@@ -563,7 +563,7 @@ private Q_SLOTS:
         QCOMPARE(sizes->value(), 9);
         QCOMPARE(ems->currentIndex(), 2);
         QCOMPARE(cores->selected(), 1);
-        QVERIFY(cores->isSegmentEnabled(1));
+        QVERIFY(cores->isSegmentEnabledForTesting(1));
         auto *again = pages.open<settings::CpuTypeDialog>("CpuPushBtn0");
         QVERIFY(again);
         QCOMPARE(again->value().type, chosenType);

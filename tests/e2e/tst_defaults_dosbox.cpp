@@ -163,7 +163,7 @@ class TestDefaultsDosbox : public QObject
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(core::kFirstUserGameSlot + 1);
         App.MountToolboxasdrive = QStringLiteral("T:");
     }

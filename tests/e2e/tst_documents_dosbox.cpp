@@ -73,8 +73,8 @@ private Q_SLOTS:
     void init()
     {
         MV_REQUIRE_DOSBOX();
-        resetApp();
-        emulator::forgetAllEmulatorProcesses();
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
         mounting::mountState() = mounting::MountState {};
         clearDocuments();

@@ -89,7 +89,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_window.reset(); }
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(30);
         App.NumberOfGames = 20;
         GameSlot &g = App.Games[kGame];

@@ -246,11 +246,11 @@ private Q_SLOTS:
         data::savePreferences();
 
         // The program as it starts: nothing of the above is left in memory.
-        resetApp();
-        data::resetRepairState();
+        resetAppForTesting();
+        data::resetRepairStateForTesting();
         mounting::mountState() = mounting::MountState {};
         emulator::resetHooks();
-        emulator::clearVersionQueryCache();
+        emulator::clearVersionQueryCacheForTesting();
         startup::installProgramHooks();
         m_sink->messages.clear();
         const startup::StartupResult started = startup::runStartupSequence();

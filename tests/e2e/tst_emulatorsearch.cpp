@@ -24,9 +24,9 @@ class TestEmulatorSearch : public QObject
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         App.DosbVersionLatest = 74;
-        clearVersionQueryCache();
+        clearVersionQueryCacheForTesting();
         platform::setOptionKeyForTesting(false);
     }
 

@@ -54,7 +54,7 @@ const QByteArray questBat = "@echo off\r\n"
 void setUpApp(const QString &configurations, const QString &written)
 {
     const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(15);
     App.Games[0] = standard;
     GameSlot s = standard;
@@ -113,7 +113,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         mvtest::RecordingSink sink;
-        emulator::forgetAllEmulatorProcesses();
+        emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
         mounting::mountState() = mounting::MountState();
         const QString games = QDir::home().filePath(QStringLiteral("Games"));

@@ -107,7 +107,7 @@ void chooseScaler(const EmulatorFacts &facts, const QString &scaler, bool forced
         if (!rows.isEmpty())
             clickRow(list, list->row(rows.first()));
     }
-    QCOMPARE(dialog->workingScaler(), scaler);
+    QCOMPARE(dialog->workingScalerForTesting(), scaler);
     press(dialog, "ScalerPushBtn0");
 }
 
@@ -190,7 +190,7 @@ private Q_SLOTS:
     void init()
     {
         MV_REQUIRE_DOSBOX();
-        resetApp();
+        resetAppForTesting();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
@@ -287,7 +287,7 @@ private Q_SLOTS:
 
         QWidget window;
         ScalerDialog *scaler = openScalerDialog(kGame, conftest::dosbox074(), &window);
-        QCOMPARE(scaler->workingScaler(), QStringLiteral("normal2x"));
+        QCOMPARE(scaler->workingScalerForTesting(), QStringLiteral("normal2x"));
         press(scaler, "ScalerPushBtn0");
         RenderOptionsSheet *render = openRenderOptionsSheet(kGame, conftest::dosbox074(), &window);
         QCOMPARE(render->shownValues().output, QStringLiteral("surface"));

@@ -55,7 +55,7 @@ void typeInto(QObject *parent, const QString &name, const QString &text)
 // The facts and the App state of Debian's DOSBox 0.74-3, and a game in slot 15.
 void setUpDosbox074(const QString &configurations)
 {
-    resetApp();
+    resetAppForTesting();
     const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
     App.Games.assign(20, standard);
     App.NumberOfGames = 16;
@@ -158,7 +158,7 @@ class TestInputNetworkDosbox : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { resetApp(); }
+    void init() { resetAppForTesting(); }
     void everyOffered074Value_data();
     void everyOffered074Value();
     void otherEmulatorsValues();

@@ -232,7 +232,7 @@ private slots:
     {
         auto *dialog = waitForWindow(QStringLiteral("MntFldrAskExeWndw"));
         QVERIFY(dialog);
-        QVERIFY(documents::documentInHand());
+        QVERIFY(documents::documentInHandForTesting());
         auto *boot = dialog->findChild<QAbstractButton *>(QStringLiteral("ImgMntCheckbox"));
         QVERIFY(boot && boot->isVisible() && boot->isEnabled() && !boot->isChecked());
         press(dialog, QStringLiteral("ImgMntCheckbox"));
@@ -250,7 +250,7 @@ private slots:
         QVERIFY(waitForEnd(catcher.run, 10000));
         QVERIFY2(dosboxComplaints(catcher.run->output()).isEmpty(),
                  qPrintable(catcher.run->output()));
-        QVERIFY(!documents::documentInHand());
+        QVERIFY(!documents::documentInHandForTesting());
     }
 
     // A batch file dropped on the window: its question is answered "Add", the wizard takes it
@@ -289,7 +289,7 @@ private slots:
                  QStringLiteral("DROPGAME.BAT"));
         press(wizard, QStringLiteral("AddGmsOkBtn0"));
         QTRY_VERIFY(!window()->findChild<entries::AddGamesWizard *>());
-        QVERIFY(!documents::documentInHand());
+        QVERIFY(!documents::documentInHandForTesting());
 
         QCOMPARE(App.NumberOfGames, std::max(count, core::kFirstUserGameSlot - 1) + 1);
         const GameSlot &game = slotAt(m_added);

@@ -249,8 +249,8 @@ class JourneysTest : public QObject
         auto *bar = qobject_cast<menus::MainMenuBar *>(window()->menuBar());
         if (!bar)
             return false;
-        bar->menuActions()->refresh();
-        QAction *action = bar->menuActions()->action(QLatin1String(key));
+        bar->menuActionsForTesting()->refresh();
+        QAction *action = bar->menuActionsForTesting()->action(QLatin1String(key));
         if (!action || !action->isEnabled())
             return false;
         action->trigger();
@@ -442,7 +442,7 @@ class JourneysTest : public QObject
         if (!(page = showPage(mainwindow::ShellPage::Display)))
             return {};
         for (auto *tile : page->findChildren<ui::MachineTile *>()) {
-            if (tile->isVisible() && tile->isMarked())
+            if (tile->isVisible() && tile->isMarkedForTesting())
                 shown << QStringLiteral("machine ") + tile->key();
         }
         shown << QStringLiteral("vga %1").arg(
@@ -451,7 +451,7 @@ class JourneysTest : public QObject
         auto *scaler = openedDialog<settings::ScalerDialog>(QStringLiteral("scaler dialog"));
         if (!scaler)
             return {};
-        shown << QStringLiteral("scaler ") + scaler->workingScaler();
+        shown << QStringLiteral("scaler ") + scaler->workingScalerForTesting();
         closeWith(scaler, QStringLiteral("ScalerPushBtn1"));
 
         if (!(page = showPage(mainwindow::ShellPage::Sound)))
@@ -814,7 +814,7 @@ private slots:
             }
         }
         QVERIFY(scalerRow);
-        QCOMPARE(scaler->workingScaler(), kScaler);
+        QCOMPARE(scaler->workingScalerForTesting(), kScaler);
         closeWith(scaler, QStringLiteral("ScalerPushBtn0"));
 
         // Sound: another Sound Blaster, the master level, other MIDI choices.

@@ -164,7 +164,7 @@ class TestKeyboardDosbox : public QObject
             QVERIFY(mapper);
             const QString folder = homePath() + QLatin1Char('/') + c.mapperFolder;
             QVERIFY(QDir().mkpath(folder));
-            mapper->setFolderChooser([folder](const QString &, const QString &) { return folder; });
+            mapper->setFolderChooserForTesting([folder](const QString &, const QString &) { return folder; });
             mapper->findChild<QRadioButton *>(QStringLiteral("KbdMapperRadio1"))->click();
             mapper->findChild<QPushButton *>(QStringLiteral("KeymapperPathBtn"))->click();
             mapper->findChild<QLineEdit *>(QStringLiteral("Keymapperfield1"))
@@ -196,7 +196,7 @@ private Q_SLOTS:
 
     void pageSettingsReachDosbox()
     {
-        resetApp();
+        resetAppForTesting();
         QVERIFY(core::prepareDataFolders());
         QVERIFY(data::sizeGameSlots());
         App.CurrentDOSbName = QStringLiteral("DOSBox");

@@ -93,8 +93,8 @@ private Q_SLOTS:
 
     void init()
     {
-        resetApp();
-        emulator::forgetAllEmulatorProcesses();
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
         mounting::mountState() = mounting::MountState {};
         QVERIFY(core::prepareDataFolders());

@@ -492,7 +492,7 @@ private:
         connect(run, &EmulatorRun::ended, this, [this, title, run] {
             RunResult &r = m_results[title];
             r.ended = true;
-            r.endedWell = run->endedWell() || run->quitRequested();
+            r.endedWell = run->endedWell() || run->quitRequestedForTesting();
             r.output = run->output();
         });
     }
@@ -519,11 +519,11 @@ private Q_SLOTS:
         QVERIFY(!QTest::currentTestFailed());
 
         // The program as it starts: nothing of the above is left in memory.
-        resetApp();
-        data::resetRepairState();
+        resetAppForTesting();
+        data::resetRepairStateForTesting();
         mounting::mountState() = mounting::MountState {};
         emulator::resetHooks();
-        emulator::clearVersionQueryCache();
+        emulator::clearVersionQueryCacheForTesting();
         startup::installProgramHooks();
         m_sink->messages.clear();
         m_startup = startup::runStartupSequence();
@@ -574,7 +574,7 @@ private Q_SLOTS:
                 waiting = true;
                 const bool endsByItself
                     = game.road == LibraryRoad::Listed || game.road == LibraryRoad::NonListed;
-                if (!endsByItself && markerThere(game) && !run->quitRequested()) {
+                if (!endsByItself && markerThere(game) && !run->quitRequestedForTesting()) {
                     // DOSBox puts its messages out as it ends; give it a moment to settle.
                     QTest::qWait(1000);
                     run->quit(3000);

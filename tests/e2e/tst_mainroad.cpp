@@ -217,7 +217,7 @@ private slots:
                               gameProgram("exit\r\n")));
 
         // The library and preferences written by the program's own writers.
-        resetApp();
+        resetAppForTesting();
         QVERIFY(core::prepareDataFolders());
         QVERIFY(data::sizeGameSlots());
         App.PathToDosbox = m_fakeDosbox;
@@ -364,7 +364,7 @@ private slots:
 
         // The writer's list of the library with the two changes, from an App that knows nothing
         // of the program's run.
-        resetApp();
+        resetAppForTesting();
         QVERIFY(data::sizeGameSlots());
         chooseDosbox074();
         data::applyStandardSettings(0);

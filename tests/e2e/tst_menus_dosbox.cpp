@@ -28,8 +28,8 @@ bool choose(MainWindow &window, const char *key)
     auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
     if (!bar)
         return false;
-    bar->menuActions()->refresh();
-    QAction *action = bar->menuActions()->action(QLatin1String(key));
+    bar->menuActionsForTesting()->refresh();
+    QAction *action = bar->menuActionsForTesting()->action(QLatin1String(key));
     if (!action || !action->isEnabled())
         return false;
     action->trigger();

@@ -37,6 +37,7 @@
 #include "preferences/PreferencesWindow.h"
 #include "toolbox/ToolboxEntries.h"
 #include "toolbox/ToolboxFolders.h"
+#include "windows/ToolboxCopy.h"
 
 using namespace mvtest;
 
@@ -150,8 +151,8 @@ private Q_SLOTS:
 
     void init()
     {
-        resetApp();
-        emulator::forgetAllEmulatorProcesses();
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
         mounting::mountState() = mounting::MountState {};
         QVERIFY(core::prepareDataFolders());
@@ -231,9 +232,10 @@ private Q_SLOTS:
     // dump gives it back).
     void toolboxLetterFromTheWindow()
     {
-        const toolbox::CopyReport copied = toolbox::copyToolbox(
-            QStringLiteral(MV_SOURCE_DIR "/resources/toolbox"), App.PathToAppSupport);
-        QVERIFY2(copied.ok(), qPrintable(copied.failures.join(u'\n')));
+        const windows::ToolboxCopyResult copied = windows::copyToolboxFiles(
+            QStringLiteral(MV_SOURCE_DIR "/resources/toolbox"),
+            App.PathToAppSupport + QStringLiteral("/Toolbox"));
+        QVERIFY2(copied.complete(), qPrintable(copied.failed.join(u'\n')));
         toolbox::checkToolboxFolders(QStringLiteral(MV_SOURCE_DIR "/resources"));
         QVERIFY(App.Toolboxispresent[1]);
         toolbox::setToolboxPrograms();

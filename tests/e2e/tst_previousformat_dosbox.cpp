@@ -59,12 +59,12 @@ private Q_SLOTS:
         platform::setApplicationFoldersForTesting(m_applications->path() + QStringLiteral("/a"),
                                                   m_applications->path() + QStringLiteral("/b"));
         platform::setOptionKeyForTesting(false);
-        resetApp();
-        data::resetRepairState();
+        resetAppForTesting();
+        data::resetRepairStateForTesting();
         mounting::mountState() = mounting::MountState {};
         emulator::resetHooks();
-        emulator::clearVersionQueryCache();
-        emulator::forgetAllEmulatorProcesses();
+        emulator::clearVersionQueryCacheForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
         m_sink.reset();
         m_sink = std::make_unique<mvtest::RecordingSink>();

@@ -74,8 +74,8 @@ private slots:
     {
         MV_REQUIRE_DOSBOX();
         mvtest::RecordingSink sink;
-        resetApp();
-        emulator::forgetAllEmulatorProcesses();
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
         mounting::mountState() = mounting::MountState();
 
         const QString games = QDir::home().filePath(QStringLiteral("Games"));

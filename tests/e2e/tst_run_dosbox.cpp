@@ -81,8 +81,8 @@ private Q_SLOTS:
     void init()
     {
         MV_REQUIRE_DOSBOX();
-        resetApp();
-        emulator::forgetAllEmulatorProcesses();
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
         mounting::mountState() = mounting::MountState {};
         m_dir = std::make_unique<QTemporaryDir>();

@@ -80,8 +80,8 @@ private Q_SLOTS:
     void init()
     {
         MV_REQUIRE_DOSBOX();
-        resetApp();
-        emulator::forgetAllEmulatorProcesses();
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
         mounting::mountState() = mounting::MountState {};
         m_dir = std::make_unique<QTemporaryDir>();
@@ -153,7 +153,7 @@ private Q_SLOTS:
                           Qt::LeftButton);
         auto *arrows = window->findChild<ui::UpDownArrows *>(QStringLiteral("UpDownArrows1"));
         for (int i = 0; i < 3; ++i)
-            QTest::mouseClick(arrows->upArrow(), Qt::LeftButton);
+            QTest::mouseClick(arrows->upArrowForTesting(), Qt::LeftButton);
         QTest::keyClicks(window->findChild<QLineEdit *>(QStringLiteral("Rungamefield1")),
                          QStringLiteral("first second"));
 

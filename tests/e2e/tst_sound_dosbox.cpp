@@ -58,7 +58,7 @@ using mvtest::child;
 
 void setUpApp(const QString &configurations)
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.assign(1, conftest::standardSlot(conftest::dosbox074()));
     App.PathToConfigurations = configurations;
     App.CurrentDOSbName = QStringLiteral("DOSBox");
@@ -356,13 +356,13 @@ void TestSoundDosbox::mixerLevelsReachTheRun()
     auto *mixer = new MixerPage(&window);
     mixer->showSlot(0, conftest::dosbox074());
     child<QSlider>(mixer, "MixerSlider0")->setValue(80); // master, linked
-    mixer->showChannel(1);
+    mixer->showChannelForTesting(1);
     child<QCheckBox>(mixer, "MxrCheckbox0")->click(); // the Sound Blaster unlinked
     child<QSlider>(mixer, "MixerSlider0")->setValue(60);
     child<QSlider>(mixer, "MixerSlider1")->setValue(90);
-    mixer->showChannel(2);
+    mixer->showChannelForTesting(2);
     child<QCheckBox>(mixer, "MxrCheckbox1")->click(); // FM muted
-    mixer->showChannel(4);
+    mixer->showChannelForTesting(4);
     for (int i = 0; i < 3; ++i)
         child<QToolButton>(mixer, "UpDownArrowMxr0Up")->click(); // the speaker to 103
 

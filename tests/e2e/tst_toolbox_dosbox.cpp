@@ -23,6 +23,7 @@
 #include "mounting/MountState.h"
 #include "toolbox/ToolboxEntries.h"
 #include "toolbox/ToolboxFolders.h"
+#include "windows/ToolboxCopy.h"
 
 using namespace emulator;
 using mvtest::waitForEnd;
@@ -100,8 +101,8 @@ private Q_SLOTS:
     void init()
     {
         MV_REQUIRE_DOSBOX();
-        resetApp();
-        emulator::forgetAllEmulatorProcesses();
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
         mounting::mountState() = mounting::MountState {};
         m_dir = std::make_unique<QTemporaryDir>(QDir::homePath() + QStringLiteral("/tbXXXXXX"));
@@ -126,9 +127,10 @@ private Q_SLOTS:
         m_sink = std::make_unique<mvtest::RecordingSink>();
 
         // The Toolbox as shipped, copied into the data folder as the copy sheet does.
-        const toolbox::CopyReport copied = toolbox::copyToolbox(
-            QStringLiteral(MV_SOURCE_DIR "/resources/toolbox"), App.PathToAppSupport);
-        QVERIFY2(copied.ok(), qPrintable(copied.failures.join('\n')));
+        const windows::ToolboxCopyResult copied = windows::copyToolboxFiles(
+            QStringLiteral(MV_SOURCE_DIR "/resources/toolbox"),
+            App.PathToAppSupport + QStringLiteral("/Toolbox"));
+        QVERIFY2(copied.complete(), qPrintable(copied.failed.join('\n')));
         m_copy = App.PathToAppSupport + QStringLiteral("/Toolbox");
         toolbox::checkToolboxFolders(QStringLiteral(MV_SOURCE_DIR "/resources"));
         QVERIFY(App.Toolboxispresent[1]);

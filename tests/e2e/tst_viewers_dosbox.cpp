@@ -54,8 +54,8 @@ private Q_SLOTS:
     void init()
     {
         MV_REQUIRE_DOSBOX();
-        resetApp();
-        emulator::forgetAllEmulatorProcesses();
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
         mounting::mountState() = mounting::MountState {};
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());

@@ -57,12 +57,12 @@ inline EmulatorFacts dosboxGlide()
 // built-in defaults.
 inline GameSlot standardSlot(const EmulatorFacts &f)
 {
-    resetApp();
+    resetAppForTesting();
     App.MountToolboxasdrive = QStringLiteral("T:");
     App.Games.resize(1);
     data::applyStandardSettings(0, f);
     GameSlot s = App.Games[0];
-    resetApp();
+    resetAppForTesting();
     s.ProfilShortname = QStringLiteral("DOSGame1");
     s.GameTitle = QStringLiteral("DOSGame1");
     return s;

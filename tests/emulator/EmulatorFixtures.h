@@ -101,7 +101,7 @@ public:
         platform::setApplicationFoldersForTesting(system(), user());
         platform::setOptionKeyForTesting(false);
         emulator::resetHooks();
-        emulator::clearVersionQueryCache();
+        emulator::clearVersionQueryCacheForTesting();
     }
     ~EmulatorWorld()
     {
@@ -109,7 +109,7 @@ public:
         platform::setApplicationFoldersForTesting(std::nullopt, std::nullopt);
         platform::setOptionKeyForTesting(std::nullopt);
         emulator::resetHooks();
-        emulator::clearVersionQueryCache();
+        emulator::clearVersionQueryCacheForTesting();
     }
     QString system() const { return m_dir.path() + QStringLiteral("/Applications"); }
     QString user() const { return m_dir.path() + QStringLiteral("/home/Applications"); }

@@ -102,7 +102,7 @@ class TestAdaptation : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { resetApp(); }
+    void init() { resetAppForTesting(); }
 
     void machineType_data()
     {

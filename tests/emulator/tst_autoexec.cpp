@@ -153,7 +153,7 @@ class TestAutoexec : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { resetApp(); }
+    void init() { resetAppForTesting(); }
 
     void golden_data();
     void golden();

@@ -45,9 +45,9 @@ class TestCommandLine : public QObject
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         resetHooks();
-        emulator::forgetAllEmulatorProcesses();
+        emulator::forgetAllEmulatorProcessesForTesting();
     }
 
     void executableByVariant_data()

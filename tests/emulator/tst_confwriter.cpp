@@ -77,7 +77,7 @@ class TestConfWriter : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { resetApp(); }
+    void init() { resetAppForTesting(); }
 
     void golden_data();
     void golden();

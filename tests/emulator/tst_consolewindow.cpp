@@ -82,8 +82,8 @@ private Q_SLOTS:
 
     void init()
     {
-        resetApp();
-        emulator::forgetAllEmulatorProcesses();
+        resetAppForTesting();
+        emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
         App.CurrentDOSbName = QStringLiteral("DOSBox");
         App.WndwPosH[2] = 120;

@@ -48,7 +48,7 @@ class TestDiscovery : public QObject
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         App.DosbVersionLatest = 74;
     }
 
@@ -320,9 +320,9 @@ private Q_SLOTS:
         QFile::setPermissions(
             path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         // Without the time limit the search would never return.
-        setVersionQueryTimeout(300);
+        setVersionQueryTimeoutForTesting(300);
         searchForEmulators();
-        setVersionQueryTimeout(0);
+        setVersionQueryTimeoutForTesting(0);
         QVERIFY(App.CurrentDOSbName.isEmpty());
         QVERIFY(App.PathToDosbox.isEmpty());
     }
@@ -368,10 +368,10 @@ private Q_SLOTS:
         for (const QString &path : {waits, chatty})
             QFile::setPermissions(
                 path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        setVersionQueryTimeout(500);
+        setVersionQueryTimeoutForTesting(500);
         const std::optional<VersionAnswer> first = queryVersion(waits);
         const std::optional<VersionAnswer> second = queryVersion(chatty);
-        setVersionQueryTimeout(0);
+        setVersionQueryTimeoutForTesting(0);
         QVERIFY(first);
         QCOMPARE(first->version, QString("0.74-3"));
         QVERIFY(second);

@@ -13,7 +13,7 @@ class TestMenuState : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { resetApp(); }
+    void init() { resetAppForTesting(); }
 
     void dosMenus_data()
     {

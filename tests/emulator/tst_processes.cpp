@@ -39,11 +39,11 @@ class TestProcesses : public QObject
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         resetHooks();
-        emulator::forgetAllEmulatorProcesses();
+        emulator::forgetAllEmulatorProcessesForTesting();
     }
-    void cleanup() { emulator::forgetAllEmulatorProcesses(); }
+    void cleanup() { emulator::forgetAllEmulatorProcessesForTesting(); }
 
     void nothingStartedNothingRuns()
     {

@@ -29,7 +29,7 @@ class TestRevalidation : public QObject
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         App.DosbVersionLatest = 74;
     }
 

@@ -112,9 +112,9 @@ private:
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         resetHooks();
-        emulator::forgetAllEmulatorProcesses();
+        emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
         mounting::mountState() = mounting::MountState {};
         m_dir = std::make_unique<QTemporaryDir>();
@@ -1015,7 +1015,7 @@ private Q_SLOTS:
         QVERIFY(started.wait(5000) || run->state() == EmulatorRun::State::Running);
         quitEmulators();
         QVERIFY(waitForEnd(run));
-        QVERIFY(run->quitRequested());
+        QVERIFY(run->quitRequestedForTesting());
         QVERIFY(m_sink->messages.isEmpty());
     }
 

@@ -32,7 +32,7 @@ class TestVadiConfig : public QObject
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         resetHooks();
         QDir(vadiConfigFolder()).removeRecursively();
     }

@@ -33,7 +33,7 @@ class TestVersions : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { resetApp(); }
+    void init() { resetAppForTesting(); }
 
     void leadingNumbers_data()
     {
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QCOMPARE(reader.next("b").value(), QString("found"));
         QCOMPARE(reader.next("B").value(), QString()); // key on the last line: empty value
         QVERIFY(!reader.next("B"));
-        reader.rewind();
+        reader.rewindForTesting();
         QCOMPARE(reader.last("A").value(), QString("B"));
     }
 
@@ -954,7 +954,7 @@ private Q_SLOTS:
         updateNumericVersion();
         QCOMPARE(App.vv, qint64(84));
 
-        resetApp();
+        resetAppForTesting();
         App.PathToDbx = world.bin() + "/gone";
         App.dosboxversion[1] = "x";
         checkDosboxXExecutable();

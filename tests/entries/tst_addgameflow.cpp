@@ -88,7 +88,7 @@ class AddGameFlowTest : public QObject
 private slots:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         QDir(home()).removeRecursively();
         QDir().mkpath(home());
     }

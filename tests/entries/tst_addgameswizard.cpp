@@ -130,7 +130,7 @@ private slots:
 
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         QVERIFY(core::prepareDataFolders());
         App.NumberOfGames = 13;
         QVERIFY(data::sizeGameSlots());

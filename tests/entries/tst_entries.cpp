@@ -82,7 +82,7 @@ class EntriesTest : public QObject
 private slots:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         App.NumberOfGames = 20;
         data::sizeGameSlots();
         App.GamesHasBeenSaved = true;

@@ -94,7 +94,7 @@ class EntryActionsTest : public QObject
 private slots:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         QVERIFY(core::prepareDataFolders());
         m_wizardOk = true;
         m_typedTitle = QStringLiteral("Zork");
@@ -327,7 +327,7 @@ private slots:
         QVERIFY(data::saveGamesList().saved());
 
         m_window.reset();
-        resetApp();
+        resetAppForTesting();
         QVERIFY(core::prepareDataFolders());
         QVERIFY(data::sizeGameSlots());
         QVERIFY(data::readGamesListFile(data::gamesListFolder() + u'/'

@@ -242,7 +242,7 @@ std::unique_ptr<QWidget> mixerPage()
     g.MixerMute = {false, false, false, true, false, false};
     auto page = std::make_unique<settings::MixerPage>();
     page->showSlot(15, galleryFacts("DOSBox", 74, "2019"));
-    page->showChannel(3);
+    page->showChannelForTesting(3);
     return page;
 }
 
@@ -265,7 +265,7 @@ std::unique_ptr<QWidget> midiPage(const EmulatorFacts &facts)
 // The CPU page on a game set up for DOSBox-X, shown under `facts`.
 std::unique_ptr<QWidget> cpuPage(const EmulatorFacts &facts)
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(20);
     GameSlot &game = App.Games[15];
     game.GameTitle = QStringLiteral("Palace of Sand");
@@ -300,7 +300,7 @@ GameSlot cyclesGame()
 // button stands in the slider's place.
 std::unique_ptr<QWidget> memoryPage(const EmulatorFacts &facts, bool altHeld)
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(20);
     GameSlot &game = App.Games[15];
     game.GameTitle = QStringLiteral("Ultima VII: The Black Gate");
@@ -320,7 +320,7 @@ std::unique_ptr<QWidget> memoryPage(const EmulatorFacts &facts, bool altHeld)
 // The keyboard page on a game with the layout `layout` in mode `mode`, shown under `vv`.
 std::unique_ptr<QWidget> keyboardPage(qint64 vv, qint64 mode, const QString &layout)
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(20);
     App.Games[0].kbdlayout = QStringLiteral("USA (Standard)");
     GameSlot &game = App.Games[15];
@@ -336,7 +336,7 @@ std::unique_ptr<QWidget> keyboardPage(qint64 vv, qint64 mode, const QString &lay
 // A game with a German layout and the code page `codePage`, for the keyboard sheets.
 GameSlot keyboardGame(const QString &codePage, const QString &mapperFolder)
 {
-    resetApp();
+    resetAppForTesting();
     App.PathToConfigurations = QDir::homePath() + QStringLiteral("/Configurations");
     GameSlot game;
     game.GameTitle = QStringLiteral("Palace of Sand");
@@ -435,7 +435,7 @@ QStringList galleryDevices()
 // The network page on that game under `facts`, showing `port`, the strip scrolled to `position`.
 std::unique_ptr<QWidget> networkPage(const EmulatorFacts &facts, qint64 port, int position)
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(20);
     App.Games[15] = networkGame();
     auto page = std::make_unique<settings::NetworkPage>();
@@ -447,7 +447,7 @@ std::unique_ptr<QWidget> networkPage(const EmulatorFacts &facts, qint64 port, in
 
 std::unique_ptr<QWidget> serialPortDialog(qint64 port)
 {
-    resetApp();
+    resetAppForTesting();
     return std::make_unique<settings::SerialPortDialog>(
         networkGame(), port, galleryFacts("DOSBox", 74, "2019"), galleryDevices);
 }
@@ -456,7 +456,7 @@ std::unique_ptr<QWidget> serialPortDialog(qint64 port)
 // of the sensitivity rows where `sheetButton`.
 std::unique_ptr<QWidget> inputDevicesPage(const EmulatorFacts &facts, int tab, bool sheetButton)
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(20);
     App.Games[15] = inputDevicesGame();
     auto page = std::make_unique<settings::InputDevicesPage>();
@@ -839,7 +839,7 @@ std::unique_ptr<QWidget> preferencesWhileRunning()
 std::unique_ptr<QWidget> keyboardDefaultsWindow(qint64 vv, qint64 mode, const QString &layout,
                                                 const QString &codePage, qint64 textSize)
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(20);
     App.CurrentDOSbName = QStringLiteral("DOSBox");
     App.PathToDosbox = QStringLiteral("/usr/bin/dosbox");
@@ -883,7 +883,7 @@ QPalette darkPalette()
 std::unique_ptr<QWidget> displayPage(const EmulatorFacts &facts, const char *machine,
                                      bool dark = false)
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(20);
     GameSlot &game = App.Games[15];
     game.GameTitle = QStringLiteral("Palace of Sand");
@@ -931,7 +931,7 @@ QString viewerFixtures()
 
 void viewerGame()
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(20);
     App.NumberOfGames = 14;
     GameSlot &g = App.Games[14];
@@ -970,7 +970,7 @@ std::unique_ptr<QWidget> contentViewer(bool readme)
 
 std::unique_ptr<QWidget> textFileWindow()
 {
-    resetApp();
+    resetAppForTesting();
     auto window = std::make_unique<windows::TextFileWindow>();
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     window->showFile(viewerFixtures() + QStringLiteral("/GERMAN.LNG"));
@@ -979,7 +979,7 @@ std::unique_ptr<QWidget> textFileWindow()
 
 std::unique_ptr<QWidget> appSupportPage()
 {
-    resetApp();
+    resetAppForTesting();
     App.PathToConfigurations = viewerFixtures() + QStringLiteral("/Configurations");
     auto page = std::make_unique<mainwindow::AppSupportPage>();
     page->enterPane();
@@ -995,7 +995,7 @@ std::unique_ptr<QWidget> appSupportQuestion(windows::AppSupportRequest::Kind kin
 // A games list of three games with a copy, and a copy of a format 7 list.
 void copiesFixtures()
 {
-    resetApp();
+    resetAppForTesting();
     data::sizeGameSlots();
     QDir(data::gamesListFolder()).removeRecursively();
     QDir().mkpath(data::gamesListFolder());
@@ -1019,7 +1019,7 @@ std::unique_ptr<QWidget> copiesWindow(windows::GamesListCopiesWindow::Mode mode,
 
 std::unique_ptr<QWidget> copyToolboxSheet()
 {
-    resetApp();
+    resetAppForTesting();
     auto sheet = std::make_unique<windows::CopyToolboxSheet>();
     sheet->showBusy(true);
     return sheet;

@@ -52,7 +52,7 @@ int main(int argc, char **argv)
         page << "<tr><th>" << entry.name.toHtmlEscaped() << "</th>";
         for (int points : gallery::kFontSizes) {
             for (bool longer : {false, true}) {
-                resetApp();
+                resetAppForTesting();
                 gallery::LongTextTranslator translator;
                 if (longer)
                     QCoreApplication::installTranslator(&translator);

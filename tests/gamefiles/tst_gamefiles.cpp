@@ -56,7 +56,7 @@ QString inHome(const QString &path)
 
 void setUpGames()
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(30);
     App.NumberOfGames = kTwinGame;
     for (qint64 slot = 1; slot <= kTwinGame; ++slot) {

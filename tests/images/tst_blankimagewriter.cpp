@@ -228,7 +228,7 @@ void TestBlankImageWriter::hardDisks()
     QCOMPARE(f.read(3), QByteArray("\xF8\xFF\xFF"));
     QVERIFY(f.seek((layout.firstFatSector() + layout.fatSectors) * 512));
     QCOMPARE(f.read(3), QByteArray("\xF8\xFF\xFF"));
-    QVERIFY(f.seek(layout.rootSector() * 512));
+    QVERIFY(f.seek(layout.rootSectorForTesting() * 512));
     QCOMPARE(f.read(512 * 32), QByteArray(512 * 32, '\0'));
 }
 

@@ -59,7 +59,7 @@ void finish(QDialog *dialog, const QString &ending)
 
 void setUpGame()
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(30);
     App.NumberOfGames = 20;
     App.Games[kGame].GameTitle = QStringLiteral("Sky Roads");
@@ -154,7 +154,7 @@ void TestDriveDialogs::drivePageButtons()
     auto *sizeDialog = m_window->findChild<DriveSizeDialog *>();
     QVERIFY(sizeDialog);
     QCOMPARE(sizeDialog->drive(), drive);
-    QCOMPARE(sizeDialog->sizeSet(), SizeSet::Image);
+    QCOMPARE(sizeDialog->sizeSetForTesting(), SizeSet::Image);
     finish(sizeDialog, QStringLiteral("esc"));
     QTRY_VERIFY(!m_window->findChild<DriveSizeDialog *>());
 
@@ -171,24 +171,18 @@ void TestDriveDialogs::drivePageButtons()
 
 void TestDriveDialogs::menuDrives_data()
 {
-    QTest::addColumn<int>("page");
-    QTest::addColumn<int>("shown");
     QTest::addColumn<int>("sizeDrive");
-    QTest::addColumn<int>("freeDrive");
-    QTest::newRow("floppy page") << int(DrivesMenuPage::Floppy) << 0 << 0 << 0;
-    QTest::newRow("hard disk D:") << int(DrivesMenuPage::HardDisk) << 2 << 2 << 2;
-    QTest::newRow("CD-ROM F:") << int(DrivesMenuPage::CdRom) << 5 << 5 << -1;
-    QTest::newRow("other page") << int(DrivesMenuPage::Other) << 4 << 1 << 1;
+    QTest::newRow("floppy page") << 0;
+    QTest::newRow("hard disk D:") << 2;
+    QTest::newRow("CD-ROM F:") << 5;
+    QTest::newRow("other page") << 1;
 }
 
+// Which drive the Drives menu's size items open on is settled by menus::sizeSheetDrive (and
+// whether they are enabled by the shell rules), both tested with the menu rules.
 void TestDriveDialogs::menuDrives()
 {
-    QFETCH(int, page);
-    QFETCH(int, shown);
     QFETCH(int, sizeDrive);
-    QFETCH(int, freeDrive);
-    QCOMPARE(sizeMenuDrive(DrivesMenuPage(page), shown), sizeDrive);
-    QCOMPARE(freeSizeMenuDrive(DrivesMenuPage(page), shown), freeDrive);
     // The -size item edits the set of how the drive is mounted.
     GameSlot &g = App.Games[kGame];
     g.DrivesMntType[std::size_t(sizeDrive)] = 2;

@@ -119,7 +119,7 @@ private Q_SLOTS:
     void cleanupTestCase() { m_window.reset(); }
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         m_dir = std::make_unique<QTemporaryDir>();
         QDir().mkpath(m_dir->filePath(QStringLiteral("images")));
         QDir().mkpath(m_dir->filePath(QStringLiteral("chosen")));

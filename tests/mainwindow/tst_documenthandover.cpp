@@ -34,7 +34,7 @@ private Q_SLOTS:
         QVERIFY(home.isValid());
         const QString record = home.filePath(QStringLiteral("record.json"));
         qputenv("MV_FAKE_RECORD", record.toLocal8Bit());
-        resetApp();
+        resetAppForTesting();
         emulator::resetHooks();
         App.PathToAppSupport = home.filePath(QStringLiteral("support"));
         App.PathToConfigurations = App.PathToAppSupport + QStringLiteral("/Configurations");

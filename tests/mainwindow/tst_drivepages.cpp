@@ -75,7 +75,7 @@ private:
 
     void setUpGames()
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(30);
         App.NumberOfGames = 20;
         GameSlot &game = slotAt(kGame);

@@ -24,7 +24,7 @@ namespace {
 // removed, one favourite, one with an icon, genres 3 and 5.
 void fillLibrary()
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(30);
     App.MaxNumberOfGames = 29;
     App.NumberOfGames = 19;

@@ -54,7 +54,7 @@ class GamesListWidgetTest : public QObject
 private slots:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(30);
         App.MaxNumberOfGames = 29;
         App.NumberOfGames = 17;

@@ -95,7 +95,7 @@ class TestProgram : public QObject
 
 private slots:
     void init() { QDir(platform::applicationSupportFolder()).removeRecursively(); }
-    void cleanup() { emulator::forgetAllEmulatorProcesses(); }
+    void cleanup() { emulator::forgetAllEmulatorProcessesForTesting(); }
 
     void firstStartInEmptyHome()
     {
@@ -105,12 +105,12 @@ private slots:
         QVERIFY(window.isVisible());
         QCOMPARE(window.objectName(), QStringLiteral("Window2"));
         QVERIFY(opensAt(window, 860, 480));
-        QVERIFY(window.splitter()->indexOf(window.listArea()) == 0);
+        QVERIFY(window.splitter()->indexOf(window.listAreaForTesting()) == 0);
         QVERIFY(window.splitter()->indexOf(window.pageHost()) == 1);
-        QVERIFY(!window.progressWindow());
+        QVERIFY(!window.progressWindowForTesting());
         QVERIFY(noOverrideCursor());
         QVERIFY(!App.DasProgrammStartet);
-        QVERIFY(!window.fullScreenOffer());
+        QVERIFY(!window.fullScreenOfferForTesting());
         QVERIFY(program.sink.messages.isEmpty());
 
         QVERIFY(program.quitByCloseButton());
@@ -284,7 +284,7 @@ private slots:
         QVERIFY(positions.size() > 10);
         QCOMPARE(positions.first(), 0);
         QVERIFY(positions.contains(1));
-        QVERIFY(!program.window->progressWindow());
+        QVERIFY(!program.window->progressWindowForTesting());
         QVERIFY(program.quitByCloseButton());
     }
 
@@ -324,7 +324,7 @@ private slots:
         ProgramFixture program;
         startup::startupHooks().checkToolbox = [] { throw std::out_of_range("test"); };
         QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
-        QVERIFY(!program.window->progressWindow());
+        QVERIFY(!program.window->progressWindowForTesting());
         QVERIFY(noOverrideCursor());
         QVERIFY(!App.DasProgrammStartet);
         QCOMPARE(program.sink.messages.size(), 1);
@@ -442,7 +442,7 @@ private slots:
         mvtest::makeVersionScript(world.bin(), QStringLiteral("dosbox"),
                                   mvtest::debianDosboxAnswer());
         program.window.reset();
-        resetApp();
+        resetAppForTesting();
         data::repairState() = {};
         emulator::resetHooks();
         startup::resetQuitHooks();
@@ -451,7 +451,7 @@ private slots:
         QCOMPARE(program.window->startProgram(), MainWindow::StartOutcome::Started);
         QVERIFY(App.Games[0].fullscreen);
         QVERIFY(App.Games[game].fullscreen);
-        startup::FullScreenOfferDialog *offer = program.window->fullScreenOffer();
+        startup::FullScreenOfferDialog *offer = program.window->fullScreenOfferForTesting();
         QVERIFY(offer);
         QVERIFY(QTest::qWaitForWindowExposed(offer));
         auto *remember = offer->findChild<QComboBox *>(QStringLiteral("PopupMenu1"));
@@ -466,7 +466,7 @@ private slots:
                               Qt::LeftButton);
         else
             QTest::keyClick(offer, Qt::Key_Escape);
-        QTRY_VERIFY(!program.window->fullScreenOffer());
+        QTRY_VERIFY(!program.window->fullScreenOfferForTesting());
         QCOMPARE(App.Games[0].fullscreen, !switchedOff);
         QCOMPARE(App.Games[game].fullscreen, !switchedOff);
         if (switchedOff)

@@ -85,7 +85,7 @@ private slots:
     {
         core::setDocumentOpener({});
         emulator::Runs::instance().clear();
-        emulator::forgetAllEmulatorProcesses();
+        emulator::forgetAllEmulatorProcessesForTesting();
     }
 
     void toolbarHoldsThePagesInOrder()
@@ -309,7 +309,7 @@ private slots:
     {
         QFETCH(int, sleepMs);
         QFETCH(bool, minimise);
-        resetApp();
+        resetAppForTesting();
         App.RunDelay = 0;
         App.mvminimize = minimise;
         mainwindow::RunDuties duties;
@@ -338,7 +338,7 @@ private slots:
     // Boxer's warning reaches the user once per run, however often the output changes.
     void boxerWarningOncePerRun()
     {
-        resetApp();
+        resetAppForTesting();
         App.CurrentDOSbName = QStringLiteral("Boxer");
         RecordingSink sink;
         mainwindow::RunDuties duties;

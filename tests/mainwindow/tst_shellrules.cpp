@@ -29,8 +29,8 @@ const QString kUnchanged = QStringLiteral("<unchanged>");
 // in 6-13 and three user's games: "Sample Game", an untitled one and "Keen".
 void fillLibrary()
 {
-    resetApp();
-    data::resetRepairState();
+    resetAppForTesting();
+    data::resetRepairStateForTesting();
     App.Games.resize(20);
     App.NumberOfGames = 16;
     App.MaxNumberOfGames = 19;

@@ -229,7 +229,7 @@ struct Walk
     MainWindow &window() { return *program.window; }
     menus::MenuActions *actions()
     {
-        return qobject_cast<menus::MainMenuBar *>(window().menuBar())->menuActions();
+        return qobject_cast<menus::MainMenuBar *>(window().menuBar())->menuActionsForTesting();
     }
 
     // Everything the user could notice, as one text.
@@ -323,7 +323,7 @@ private slots:
     {
         m_walk.reset();
         emulator::Runs::instance().clear();
-        emulator::forgetAllEmulatorProcesses();
+        emulator::forgetAllEmulatorProcessesForTesting();
     }
 
     // Every menu item, with the VGA game selected; the CGA options with the CGA game.
@@ -434,7 +434,7 @@ private slots:
                 // Choosing the value already chosen changes nothing, as it should.
                 if (auto *b = qobject_cast<QAbstractButton *>(control); b && b->isChecked())
                     continue;
-                if (auto *tile = qobject_cast<ui::MachineTile *>(control); tile && tile->isMarked())
+                if (auto *tile = qobject_cast<ui::MachineTile *>(control); tile && tile->isMarkedForTesting())
                     continue;
                 // The page may have been filled again by an earlier control.
                 if (!walk.window().pageHost()->currentWidget()->isAncestorOf(control))

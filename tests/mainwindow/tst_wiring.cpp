@@ -81,7 +81,7 @@ struct Started
 
     MainWindow &window() { return *program.window; }
     menus::MainMenuBar *bar() { return qobject_cast<menus::MainMenuBar *>(window().menuBar()); }
-    QAction *item(const char *key) { return bar()->menuActions()->action(QLatin1String(key)); }
+    QAction *item(const char *key) { return bar()->menuActionsForTesting()->action(QLatin1String(key)); }
     // Opens the top menu as the user does, so that its items take their state, and closes it.
     void openMenu(const char *name)
     {
@@ -128,7 +128,7 @@ private slots:
     {
         closeOpenSheets();
         emulator::Runs::instance().clear();
-        emulator::forgetAllEmulatorProcesses();
+        emulator::forgetAllEmulatorProcessesForTesting();
     }
 
     // Ctrl+B asks for the run's choices first; only OK starts the emulator.

@@ -72,7 +72,7 @@ void startWithTwoGames(ProgramFixture &program)
 QAction *item(MainWindow &window, const QString &key)
 {
     auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
-    return bar ? bar->menuActions()->action(key) : nullptr;
+    return bar ? bar->menuActionsForTesting()->action(key) : nullptr;
 }
 
 // Opens the menu holding `key` (so the rules run as for the user) and chooses the item.
@@ -82,7 +82,7 @@ bool choose(MainWindow &window, const QString &key)
     if (!action)
         return false;
     auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
-    bar->menuActions()->refresh();
+    bar->menuActionsForTesting()->refresh();
     if (!action->isEnabled() || !action->isVisible())
         return false;
     action->trigger();
@@ -405,7 +405,7 @@ private Q_SLOTS:
         };
         QVERIFY(!opened());
         auto *bar = qobject_cast<menus::MainMenuBar *>(program.window->menuBar());
-        QAction *item = bar->menuActions()->action(key);
+        QAction *item = bar->menuActionsForTesting()->action(key);
         QVERIFY(item);
         // The machine's items and the Alt-held item are offered only then; the Toolbox items
         // with a Toolbox in the program (and, for the drive item, a copy in use), the size items
@@ -429,7 +429,7 @@ private Q_SLOTS:
         }
         App.GameslistCopyExists = true;
         platform::setOptionKeyForTesting(true);
-        bar->menuActions()->refresh();
+        bar->menuActionsForTesting()->refresh();
         platform::setOptionKeyForTesting(std::nullopt);
         QVERIFY(item->isEnabled());
         item->trigger();
@@ -529,9 +529,9 @@ private Q_SLOTS:
         MainWindow &window = *program.window;
         auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
         QVERIFY(bar);
-        bar->menuActions()->refresh();
-        for (auto it = bar->menuActions()->actions().constBegin();
-             it != bar->menuActions()->actions().constEnd(); ++it) {
+        bar->menuActionsForTesting()->refresh();
+        for (auto it = bar->menuActionsForTesting()->actions().constBegin();
+             it != bar->menuActionsForTesting()->actions().constEnd(); ++it) {
             const QString &key = it.key();
             if (key.startsWith(QLatin1String("GenreListedMenuitem")))
                 continue; // the genre items share one command, driven below
@@ -654,7 +654,7 @@ private Q_SLOTS:
         QTest::mouseClick(runWindow->findChild<QPushButton *>(QStringLiteral("OKButton0")),
                           Qt::LeftButton);
         QVERIFY(waitForEnd(emulator::Runs::instance().current()));
-        QCOMPARE(bar->menuActions()->runSlot(), qint64(0));
+        QCOMPARE(bar->menuActionsForTesting()->runSlot(), qint64(0));
 
         // A run of the first game, the second selected since: the Window menu names the first.
         slotAt(first).GameTitle = QStringLiteral("First & Game");
@@ -665,11 +665,11 @@ private Q_SLOTS:
         QVERIFY(run);
         QVERIFY(window.parts().games->selectSlot(first + 1));
         QTRY_VERIFY(run->isRunning());
-        bar->menuActions()->refresh();
+        bar->menuActionsForTesting()->refresh();
         QAction *emulatorItem = item(window, QStringLiteral("WndwMenuitem0"));
         QVERIFY(emulatorItem->isVisible());
         QCOMPARE(emulatorItem->text(), QStringLiteral("First && Game"));
-        QCOMPARE(bar->menuActions()->runSlot(), first);
+        QCOMPARE(bar->menuActionsForTesting()->runSlot(), first);
         emulatorItem->trigger();
         QTRY_VERIFY(QApplication::topLevelWidgets().end()
                     != std::find_if(QApplication::topLevelWidgets().begin(),
@@ -723,7 +723,7 @@ private Q_SLOTS:
         // Minimise and back through the File and Window menus.
         QVERIFY(choose(window, QStringLiteral("ActivateMainWndwMenu")));
         QVERIFY(App.Waitformaximize);
-        qobject_cast<menus::MainMenuBar *>(window.menuBar())->menuActions()->refresh();
+        qobject_cast<menus::MainMenuBar *>(window.menuBar())->menuActionsForTesting()->refresh();
         QCOMPARE(item(window, QStringLiteral("ActivateMainWndwMenu"))->text(),
                  QStringLiteral("Maximize Morvalinth"));
         QVERIFY(choose(window, QStringLiteral("WndwMainMenuitem0")));
@@ -960,7 +960,7 @@ private Q_SLOTS:
         QDialog *prefs = nullptr;
         QTRY_VERIFY((prefs = window.findChild<QDialog *>(QStringLiteral("PrefsWindow"))));
         // While it is open, a sheet is open: the list items wait; the Window menu shows it.
-        qobject_cast<menus::MainMenuBar *>(window.menuBar())->menuActions()->refresh();
+        qobject_cast<menus::MainMenuBar *>(window.menuBar())->menuActionsForTesting()->refresh();
         QVERIFY(item(window, QStringLiteral("WndwMenuitem1"))->isVisible());
         QVERIFY(!item(window, QStringLiteral("GameslistMenu0"))->isEnabled());
         prefs->reject();
@@ -983,14 +983,14 @@ private Q_SLOTS:
         App.dosboxversion[1] = QStringLiteral("74-3");
         QVERIFY(choose(window, QStringLiteral("AboutMenuitem0")));
         auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
-        menus::AboutWindow *about = bar->menuActions()->aboutWindow();
+        menus::AboutWindow *about = bar->menuActionsForTesting()->aboutWindowForTesting();
         QVERIFY(about);
         QCOMPARE(about->page(), menus::AboutWindow::Page::Program);
         QCOMPARE(about->windowTitle(), QStringLiteral("About Morvalinth"));
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("AboutText2"))->text(),
                  QStringLiteral("Version 1.2.3"));
         QVERIFY(choose(window, QStringLiteral("AboutMenuitem1")));
-        about = bar->menuActions()->aboutWindow();
+        about = bar->menuActionsForTesting()->aboutWindowForTesting();
         QCOMPARE(about->page(), menus::AboutWindow::Page::Emulator);
         QCOMPARE(about->windowTitle(), QStringLiteral("About DOSBox"));
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("AboutStaticfield0"))->text(),
@@ -1004,11 +1004,11 @@ private Q_SLOTS:
         // DOSBox 0.70: its version as a message, no About window.
         App.dosboxversion[1] = QStringLiteral("70");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!bar->menuActions()->aboutWindow());
+        QVERIFY(!bar->menuActionsForTesting()->aboutWindowForTesting());
         QVERIFY(choose(window, QStringLiteral("AboutMenuitem1")));
         QVERIFY(!program.sink.messages.isEmpty());
         QCOMPARE(program.sink.messages.constLast(), QStringLiteral("DOSBox 0.70"));
-        QVERIFY(!bar->menuActions()->aboutWindow());
+        QVERIFY(!bar->menuActionsForTesting()->aboutWindowForTesting());
         QVERIFY(program.quitByCloseButton());
     }
 
@@ -1030,7 +1030,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(qint64, storedSize);
         QFETCH(int, points);
-        resetApp();
+        resetAppForTesting();
         App.ShTSize[2] = storedSize;
         QVERIFY(!menus::showPendingIndication());
         App.ErrMsgVar = message;
@@ -1038,7 +1038,7 @@ private Q_SLOTS:
         QVERIFY(window);
         QVERIFY(App.ErrMsgVar.isEmpty());
         QCOMPARE(window->text(), message);
-        QCOMPARE(window->textArea()->font().pointSize(), points);
+        QCOMPARE(window->textAreaForTesting()->font().pointSize(), points);
         // The stored size stays as it was until the user chooses one.
         QCOMPARE(App.ShTSize[2], storedSize);
 
@@ -1048,12 +1048,12 @@ private Q_SLOTS:
         QCOMPARE(window->text(), QStringLiteral("second"));
 
         // The user's size is kept.
-        emit window->sizeControl()->sizeChosen(30);
+        emit window->sizeControlForTesting()->sizeChosen(30);
         QCOMPARE(App.ShTSize[2], qint64(30));
-        QCOMPARE(window->textArea()->font().pointSize(), 30);
+        QCOMPARE(window->textAreaForTesting()->font().pointSize(), 30);
 
         // Emptied, it closes at the next tick.
-        window->textArea()->clear();
+        window->textAreaForTesting()->clear();
         QTRY_VERIFY_WITH_TIMEOUT(!window, 3000);
     }
 

@@ -24,7 +24,7 @@ namespace {
 // selected, an emulator that takes our commands, a window of 900 x 600.
 void baseState(AppState &app, MenuSnapshot &view)
 {
-    resetApp();
+    resetAppForTesting();
     app.Games.resize(20);
     app.NumberOfGames = 15;
     app.MaxNumberOfGames = 19;

@@ -61,7 +61,7 @@ private Q_SLOTS:
         QVERIFY(makeFile(m_home + QStringLiteral("/Images/notes.pages"), 10));
     }
 
-    void init() { resetApp(); }
+    void init() { resetAppForTesting(); }
 
     void candidates_data()
     {

@@ -346,7 +346,7 @@ private Q_SLOTS:
     {
         QTemporaryDir left;
         QVERIFY(left.isValid());
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(2);
         App.CurrentSelGame = 1;
         App.RamDiskAvailable = true;

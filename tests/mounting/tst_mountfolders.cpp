@@ -50,7 +50,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(m_root.filePath(QStringLiteral("srv/Höhle/MAZE"))));
     }
 
-    void init() { resetApp(); }
+    void init() { resetAppForTesting(); }
 
     void mountPoint_data()
     {

@@ -34,7 +34,7 @@ class TestMountState : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { resetApp(); }
+    void init() { resetAppForTesting(); }
 
     void startedList()
     {
@@ -275,14 +275,6 @@ private Q_SLOTS:
 
     void pathRepairs()
     {
-        GameSlot game;
-        game.Drivepathes[1] = QStringLiteral("/srv/DOS//Demo///x");
-        mounting::collapseDriveCSlashes(game);
-        QCOMPARE(game.Drivepathes[1], QStringLiteral("/srv/DOS/Demo/x"));
-        game.Drivepathes[1] = QStringLiteral("~/Games/Demo");
-        mounting::collapseDriveCSlashes(game);
-        QCOMPARE(game.Drivepathes[1], QStringLiteral("~/Games/Demo"));
-
         std::vector<GameSlot> games(4);
         games[0].PathToGameFldr = QStringLiteral("/");
         games[0].Drivepathes[1] = QStringLiteral("~/C");

@@ -13,7 +13,7 @@ class TestPlatform : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { resetApp(); }
+    void init() { resetAppForTesting(); }
 
     void expandAndShorten_data()
     {

@@ -166,7 +166,7 @@ class TestStoredHomePaths : public QObject
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         gameState();
     }
 

@@ -153,13 +153,13 @@ class TestEmulatorExamination : public QObject
 private slots:
     void init()
     {
-        resetApp();
-        data::resetRepairState();
+        resetAppForTesting();
+        data::resetRepairStateForTesting();
         QVERIFY(core::prepareDataFolders());
         QVERIFY(data::sizeGameSlots());
         App.DosbVersionLatest = 74;
         storeEmulator();
-        emulator::clearVersionQueryCache();
+        emulator::clearVersionQueryCacheForTesting();
     }
 
     // The real Debian DOSBox 0.74-3, examined where it is installed.
@@ -673,7 +673,7 @@ private slots:
         QFETCH(QString, kind);
         mvtest::EmulatorWorld world;
         mvtest::RecordingSink sink;
-        emulator::setVersionQueryTimeout(300);
+        emulator::setVersionQueryTimeoutForTesting(300);
         QString path = world.root() + QStringLiteral("/item");
         if (kind == QLatin1String("text")) {
             path = world.root() + QStringLiteral("/readme.txt");
@@ -697,7 +697,7 @@ private slots:
         }
         const QStringList before = emulatorState();
         const EmulatorExamination found = emulator::examineEmulator(path);
-        emulator::setVersionQueryTimeout(2000);
+        emulator::setVersionQueryTimeoutForTesting(2000);
         QVERIFY(!found.known());
         QVERIFY(found.has(ExaminationNotice::NotAnEmulator));
         QCOMPARE(found.path, path);

@@ -57,7 +57,7 @@ class TestKeyboardDefaults : public QObject
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         App.NumberOfGames = 20;
         QVERIFY(data::sizeGameSlots());
     }

@@ -32,8 +32,8 @@ namespace {
 
 void launch()
 {
-    resetApp();
-    data::resetRepairState();
+    resetAppForTesting();
+    data::resetRepairStateForTesting();
     QVERIFY(core::prepareDataFolders());
     QVERIFY(data::sizeGameSlots());
 }
@@ -185,7 +185,7 @@ private Q_SLOTS:
         OpenPage p;
         p.open();
         QCOMPARE(p.modes->selected(), segment);
-        QCOMPARE(p.modes->isSegmentEnabled(0), autoOffered);
+        QCOMPARE(p.modes->isSegmentEnabledForTesting(0), autoOffered);
         const QList<QListWidgetItem *> selected = p.list->selectedItems();
         QCOMPARE(selected.isEmpty() ? QString() : selected.first()->text(), row);
         QCOMPARE(!p.page->findChild<QLabel *>(QStringLiteral("KbdNoteLabel"))->isHidden(), noted);

@@ -38,8 +38,8 @@ namespace {
 
 void launch()
 {
-    resetApp();
-    data::resetRepairState();
+    resetAppForTesting();
+    data::resetRepairStateForTesting();
     QVERIFY(core::prepareDataFolders());
     QVERIFY(data::sizeGameSlots());
 }
@@ -93,7 +93,7 @@ private slots:
     {
         launch();
         storeSettings();
-        emulator::clearVersionQueryCache();
+        emulator::clearVersionQueryCacheForTesting();
     }
 
     void normalisesStoredValues_data()
@@ -343,7 +343,7 @@ private slots:
         QFETCH(QString, variant);
         QFETCH(QString, line);
         const QString path = fakeEmulator(mvtest::homePath(), QStringLiteral("dosbox"), answer);
-        emulator::clearVersionQueryCache();
+        emulator::clearVersionQueryCacheForTesting();
         const PreferencesValues before = loadPreferencesValues();
         const EmulatorExamination found = examineEmulator(path);
         QCOMPARE(found.known(), !variant.isEmpty());

@@ -65,7 +65,7 @@ class TestAutoexec : public QObject
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         game() = GameSlot();
         game().GameTitle = QStringLiteral("Alpha");
     }

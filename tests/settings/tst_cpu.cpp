@@ -57,7 +57,7 @@ class TestCpu : public QObject
     void setUpGame(const QString &core, const QString &type, const QString &active,
                    const QString &inactive, const QString &cycles)
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(30);
         App.NumberOfGames = 20;
         GameSlot &g = App.Games[kGame];
@@ -215,13 +215,13 @@ private Q_SLOTS:
                               "SegCtrlinactive", "SegCtrlCpuCycles"};
         for (int i = 0; i < 5; ++i)
             QVERIFY2(row(page, rows[i])->selected() == segments[i], rows[i]);
-        QCOMPARE(row(page, "SegCtrlCpuCore")->isSegmentEnabled(1), dynamicEnabled);
+        QCOMPARE(row(page, "SegCtrlCpuCore")->isSegmentEnabledForTesting(1), dynamicEnabled);
         QCOMPARE(row(page, "SegCtrlCpuType")->isEnabled(), typeRowEnabled);
         QCOMPARE(page.findChild<QPushButton *>("CpuPushBtn0")->isEnabled(), typeRowEnabled);
         QCOMPARE(page.findChild<QLabel *>("CpuLabel3")->text(), note);
         QCOMPARE(page.findChild<QPushButton *>("CpuPushBtn2")->isVisible(), customShown);
         QCOMPARE(page.findChild<QPushButton *>("CpuPushBtn1")->isVisible(), !customShown);
-        QCOMPARE(row(page, "SegCtrlinactive")->isSegmentEnabled(0), pauseEnabled);
+        QCOMPARE(row(page, "SegCtrlinactive")->isSegmentEnabledForTesting(0), pauseEnabled);
         QCOMPARE(page.findChild<QLabel *>("CpuLabel0")->text(),
                  QStringLiteral("Please select a CPU core for game 'Sky Roads':"));
 

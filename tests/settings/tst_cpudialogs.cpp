@@ -80,7 +80,7 @@ void type(QLineEdit *field, const QString &text)
 
 GameSlot &setUpGame()
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(30);
     App.NumberOfGames = 20;
     GameSlot &g = App.Games[kGame];

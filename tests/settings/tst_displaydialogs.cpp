@@ -62,7 +62,7 @@ class TestDisplayDialogs : public QObject
 
     void setUpGame()
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(30);
         App.NumberOfGames = 20;
         App.Games[kGame].GameTitle = QStringLiteral("Sky Roads");
@@ -172,15 +172,15 @@ private Q_SLOTS:
         auto *delayArrows = dialog->findChild<ui::UpDownArrows *>(QStringLiteral("UpDownArrows11"));
         for (const QChar action : actions) {
             if (action == u's')
-                QTest::mouseClick(sizeArrows->upArrow(), Qt::LeftButton);
+                QTest::mouseClick(sizeArrows->upArrowForTesting(), Qt::LeftButton);
             else if (action == u'S')
-                QTest::mouseClick(sizeArrows->downArrow(), Qt::LeftButton);
+                QTest::mouseClick(sizeArrows->downArrowForTesting(), Qt::LeftButton);
             else if (action == u'v')
                 delayRow->setCurrentIndex(2);
             else if (action == u'd')
                 delayRow->setCurrentIndex(0);
             else if (action == u'u')
-                QTest::mouseClick(delayArrows->upArrow(), Qt::LeftButton);
+                QTest::mouseClick(delayArrows->upArrowForTesting(), Qt::LeftButton);
             else if (action == u'c')
                 dialog->findChild<QCheckBox *>(QStringLiteral("CgaDbxCheckbox"))->click();
         }
@@ -243,9 +243,9 @@ private Q_SLOTS:
         auto *arrows = dialog->findChild<ui::UpDownArrows *>(QStringLiteral("VgaBiosUpDwnArrows"));
         for (const QChar action : actions) {
             if (action == u'u')
-                QTest::mouseClick(arrows->upArrow(), Qt::LeftButton);
+                QTest::mouseClick(arrows->upArrowForTesting(), Qt::LeftButton);
             else if (action == u'd')
-                QTest::mouseClick(arrows->downArrow(), Qt::LeftButton);
+                QTest::mouseClick(arrows->downArrowForTesting(), Qt::LeftButton);
             else if (action == u'b')
                 dialog->findChild<QCheckBox *>(QStringLiteral("VgaDbxChBox0"))->click();
         }
@@ -320,9 +320,9 @@ private Q_SLOTS:
         QFETCH(QString, sixthKey);
         QFETCH(bool, egaEnabled);
         QFETCH(QStringList, arguments);
-        resetApp();
+        resetAppForTesting();
         emulator::resetHooks();
-        emulator::forgetAllEmulatorProcesses();
+        emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
         mounting::mountState() = mounting::MountState {};
         qputenv("MV_FAKE_RECORD", m_record.toLocal8Bit());
@@ -368,7 +368,7 @@ private Q_SLOTS:
                               Qt::LeftButton);
         auto *arrows = runWindow->findChild<ui::UpDownArrows *>(QStringLiteral("UpDownArrows1"));
         for (const QChar action : frameskipActions)
-            QTest::mouseClick(action == u'u' ? arrows->upArrow() : arrows->downArrow(),
+            QTest::mouseClick(action == u'u' ? arrows->upArrowForTesting() : arrows->downArrowForTesting(),
                               Qt::LeftButton);
         // Opening and choosing stored nothing, not even the cut or the EGA's replacement.
         QCOMPARE(standard.machinetype, stored);
@@ -389,7 +389,7 @@ private Q_SLOTS:
 
     void runWindowCancelStartsNothing()
     {
-        resetApp();
+        resetAppForTesting();
         emulator::Runs::instance().clear();
         qputenv("MV_FAKE_RECORD", m_record.toLocal8Bit());
         App.CurrentDOSbName = QStringLiteral("DOSBox");

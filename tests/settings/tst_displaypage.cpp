@@ -52,7 +52,7 @@ QString markedTile(QWidget &page)
 {
     for (int i = 0; i < 5; ++i) {
         auto *tile = child<ui::MachineTile>(page, QStringLiteral("CanvasMachine%1").arg(i));
-        if (tile->isMarked())
+        if (tile->isMarkedForTesting())
             return tile->key();
     }
     return {};
@@ -77,7 +77,7 @@ class TestDisplayPage : public QObject
 
     void setUpGame(const QString &machine)
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(30);
         App.NumberOfGames = 20;
         for (qint64 slot = 1; slot <= 20; ++slot)
@@ -203,7 +203,7 @@ private Q_SLOTS:
             QCOMPARE(shown->selected(), selected);
             int count = 0;
             for (int i = 0; i < shown->count(); ++i)
-                count += shown->isSegmentEnabled(i) ? 1 : 0;
+                count += shown->isSegmentEnabledForTesting(i) ? 1 : 0;
             QCOMPARE(count, enabled);
         } else if (control.endsWith(QLatin1String("PopupMenu"))) {
             auto *popup = child<QComboBox>(displayPage, control);
@@ -521,9 +521,9 @@ private Q_SLOTS:
         auto *arrows = dialog->findChild<ui::UpDownArrows *>(QStringLiteral("UpDownArrows1"));
         for (const QChar action : actions) {
             if (action == u'u')
-                QTest::mouseClick(arrows->upArrow(), Qt::LeftButton);
+                QTest::mouseClick(arrows->upArrowForTesting(), Qt::LeftButton);
             else if (action == u'd')
-                QTest::mouseClick(arrows->downArrow(), Qt::LeftButton);
+                QTest::mouseClick(arrows->downArrowForTesting(), Qt::LeftButton);
             else if (action == u's')
                 dialog->findChild<QSlider *>(QStringLiteral("Slider1"))->setValue(4);
             else if (action == u'r') {

@@ -203,9 +203,6 @@ private Q_SLOTS:
                  (ResolutionValues {{0, 0}, "640x480", "1024x768", 1}));
         QCOMPARE(resetResolutions(stored, false),
                  (ResolutionValues {{0, 0}, "800x600", "640x480", 1}));
-        // The size list's reset leaves the kinds: the user opened it for a fixed size.
-        QCOMPARE(resetSize(stored, ResolutionMode::Window),
-                 (ResolutionValues {{1, 2}, "800x600", "640x480", 1}));
         QCOMPARE(fullCurrentLine(0, QSize(1440, 900), "x"),
                  QStringLiteral("Set Fullresolution=1440x900"));
         QCOMPARE(fullCurrentLine(1, QSize(1440, 900), "x"),

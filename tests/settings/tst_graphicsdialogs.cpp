@@ -102,7 +102,7 @@ class TestGraphicsDialogs : public QObject
 
     void setUpGame()
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(12);
         App.NumberOfGames = 10;
         App.Games[kGame].GameTitle = QStringLiteral("Sky Roads");
@@ -216,10 +216,10 @@ private Q_SLOTS:
         QCOMPARE(visible ? visible->objectName() : QString(), list);
         if (visible)
             QCOMPARE(selectedRow(visible), row);
-        QCOMPARE(dialog->markedPicture(), picture);
+        QCOMPARE(dialog->markedPictureForTesting(), picture);
         for (int i = 1; i <= 4; ++i)
             QCOMPARE(
-                child<ui::MachineTile>(dialog, QStringLiteral("ScalerCanvas%1").arg(i))->isMarked(),
+                child<ui::MachineTile>(dialog, QStringLiteral("ScalerCanvas%1").arg(i))->isMarkedForTesting(),
                 i == picture);
         auto *force = child<QCheckBox>(dialog, "CheckBox1");
         QCOMPARE(force->isEnabled(), forceEnabled);
@@ -248,7 +248,7 @@ private Q_SLOTS:
                 const int n = actions.at(++i).digitValue();
                 QTest::mouseClick(shown->viewport(), Qt::LeftButton, {},
                                   shown->visualItemRect(shown->item(n)).center());
-                QCOMPARE(dialog->workingScaler(), shown->item(n)->text());
+                QCOMPARE(dialog->workingScalerForTesting(), shown->item(n)->text());
             } else if (a == 'c') {
                 shown->clearSelection();
             } else if (a == 'f') {
@@ -256,7 +256,7 @@ private Q_SLOTS:
             } else if (a == 'R') {
                 dialog->resetValues();
                 QCOMPARE(dialog->shownPage(), 1);
-                QCOMPARE(dialog->workingScaler(), QStringLiteral("normal2x"));
+                QCOMPARE(dialog->workingScalerForTesting(), QStringLiteral("normal2x"));
             }
         }
         QCOMPARE(data::composeGamesList(), before);
@@ -492,10 +492,10 @@ private Q_SLOTS:
         list.watchDisplay();
         QCOMPARE(rows->count(), 11);
         QVERIFY(rows->selectedItems().isEmpty());
-        QCOMPARE(list.workingSize(), QStringLiteral("1680x1050"));
+        QCOMPARE(list.workingSizeForTesting(), QStringLiteral("1680x1050"));
         list.resetValues();
         QCOMPARE(rows->selectedItems().first()->text(), QStringLiteral("640x480"));
-        QCOMPARE(list.workingSize(), QStringLiteral("640x480"));
+        QCOMPARE(list.workingSizeForTesting(), QStringLiteral("640x480"));
         // The window list's title.
         QCOMPARE(list.windowTitle(), QStringLiteral("Run in windowed mode"));
         App.ShTSize[3] = 30;

@@ -50,7 +50,7 @@ EmulatorFacts svn2019()
 
 void setUpGames()
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(30);
     App.NumberOfGames = 20;
     for (qint64 slot : {qint64(0), kGame, kGame + 1}) {
@@ -84,7 +84,7 @@ class TestInputDevices : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { resetApp(); }
+    void init() { resetAppForTesting(); }
 
     void offersByEmulator_data();
     void offersByEmulator();
@@ -616,7 +616,7 @@ void TestInputDevices::sheetButtons()
     MouseSensitivitySheet sheet(game, svn2019());
     QSignalSpy chosen(&sheet, &MouseSensitivitySheet::chosen);
     sheet.show();
-    QVERIFY(sheet.verticalShown());
+    QVERIFY(sheet.verticalShownForTesting());
     click(&sheet, "MouseChb");
     QVERIFY(child<QSlider>(&sheet, "MouseSlider1")->isEnabled());
     click(&sheet, "UpDownArrows10Up");
@@ -652,7 +652,7 @@ void TestInputDevices::sheetShapes()
     game.UseMouseSensV = true;
     MouseSensitivitySheet staging(game, facts("Staging", 80, "", "2023"));
     staging.show();
-    QVERIFY(!staging.verticalShown());
+    QVERIFY(!staging.verticalShownForTesting());
     QVERIFY(!child<QSlider>(&staging, "MouseSlider1")->isVisible());
     QCOMPARE(child<QLabel>(&staging, "MouseLabel0")->text(), MouseSensitivityText());
     QCOMPARE(child<QLabel>(&staging, "MouseTitleLabel")->text(),
@@ -670,7 +670,7 @@ void TestInputDevices::sheetShapes()
     game.MouseSensV = -1200;
     MouseSensitivitySheet svn(game, facts("DOSBox", 74, "SVN", "2009"));
     svn.show();
-    QVERIFY(svn.verticalShown());
+    QVERIFY(svn.verticalShownForTesting());
     QCOMPARE(child<QLabel>(&svn, "MouseLabel0")->text(), MouseSensHText());
     QCOMPARE(child<QSlider>(&svn, "MouseSlider0")->value(), 1000);
     QCOMPARE(child<QSlider>(&svn, "MouseSlider1")->value(), -1000);
@@ -699,12 +699,12 @@ void TestInputDevices::sheetThroughTheShell()
     platform::setOptionKeyForTesting(false);
     auto *sheet = window.findChild<MouseSensitivitySheet *>(QStringLiteral("InpDevMouseWndw"));
     QVERIFY(sheet);
-    QVERIFY(static_cast<InputDevicesPage *>(page.get())->sensitivityRowsHidden());
+    QVERIFY(static_cast<InputDevicesPage *>(page.get())->sensitivityRowsHiddenForTesting());
     child<QSlider>(sheet, "MouseSlider0")->setValue(-300);
     QCOMPARE(slotAt(kGame).MouseSensH, 100);
     click(sheet, "MouseBtn0");
     QCOMPARE(slotAt(kGame).MouseSensH, -300);
-    QVERIFY(!static_cast<InputDevicesPage *>(page.get())->sensitivityRowsHidden());
+    QVERIFY(!static_cast<InputDevicesPage *>(page.get())->sensitivityRowsHiddenForTesting());
     QCOMPARE(child<QSlider>(page.get(), "MouseSlider0")->value(), -300);
     platform::setOptionKeyForTesting(std::nullopt);
 }

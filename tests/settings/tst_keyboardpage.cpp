@@ -50,7 +50,7 @@ class TestKeyboardPage : public QObject
 
     void setUpGame(qint64 mode, const QString &layout, qint64 group = 43)
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(20);
         App.NumberOfGames = 16;
         App.Games[0].kbdlayout = QStringLiteral("France");
@@ -125,8 +125,8 @@ private Q_SLOTS:
         QCOMPARE(list(page)->currentRow(), row);
         QCOMPARE(list(page)->selectedItems().size(), row < 0 ? 0 : 1);
         QCOMPARE(modes(page)->selected(), segment);
-        QCOMPARE(modes(page)->isSegmentEnabled(0), autoEnabled);
-        QVERIFY(modes(page)->isSegmentEnabled(1) && modes(page)->isSegmentEnabled(2));
+        QCOMPARE(modes(page)->isSegmentEnabledForTesting(0), autoEnabled);
+        QVERIFY(modes(page)->isSegmentEnabledForTesting(1) && modes(page)->isSegmentEnabledForTesting(2));
         QCOMPARE(list(page)->isEnabled(), listEnabled);
         QCOMPARE(button(page, 0)->isEnabled(), listEnabled);
         QVERIFY(button(page, 1)->isEnabled() && button(page, 2)->isEnabled());

@@ -92,7 +92,7 @@ class TestKeyboardSheets : public QObject
 
     void setUpGame()
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(20);
         App.NumberOfGames = 16;
         App.PathToConfigurations = mvtest::homePath() + QStringLiteral("/Configurations");
@@ -277,7 +277,7 @@ private Q_SLOTS:
         QCOMPARE(sheet->windowModality(), Qt::WindowModal);
         QCOMPARE(sheet->parentWidget(), &shell.window);
         QString asked;
-        sheet->setFolderChooser([&asked](const QString &title, const QString &) {
+        sheet->setFolderChooserForTesting([&asked](const QString &title, const QString &) {
             asked = title;
             return mvtest::homePath() + QStringLiteral("/My Keys ü");
         });

@@ -59,7 +59,7 @@ struct Stored
 
 void setUpGame(const Stored &stored)
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(30);
     App.NumberOfGames = 20;
     GameSlot &g = App.Games[kGame];

@@ -33,7 +33,7 @@ using mvtest::facts;
 
 void setUpGames()
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(30);
     App.NumberOfGames = 20;
     for (qint64 slot : {kGame, kGame + 1}) {

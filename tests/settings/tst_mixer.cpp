@@ -59,7 +59,7 @@ EmulatorFacts staging(qint64 vv, const QString &year)
 
 void setUpGames()
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(30);
     App.NumberOfGames = 20;
     for (qint64 slot : {kGame, kGame + 1}) {
@@ -301,7 +301,7 @@ private Q_SLOTS:
         QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
         // Picks the FM channel: the cells are the channels, not stored values.
         QTest::mouseClick(child<QPushButton>(&page, "CanvasMixer2"), Qt::LeftButton);
-        QCOMPARE(page.shownChannel(), 2);
+        QCOMPARE(page.shownChannelForTesting(), 2);
         QCOMPARE(changed.count(), 0);
         QVERIFY(App.GamesHasBeenSaved);
 
@@ -340,18 +340,18 @@ private Q_SLOTS:
                  QStringLiteral("Soundblaster"));
         QCOMPARE(child<QPushButton>(&page, "CanvasMixer4")->toolTip(),
                  QStringLiteral("CD Audio"));
-        QCOMPARE(page.shownChannel(), 2);
+        QCOMPARE(page.shownChannelForTesting(), 2);
         QVERIFY(child<QPushButton>(&page, "CanvasMixer1")->isChecked());
         QTest::mouseClick(child<QPushButton>(&page, "CanvasMixer0"), Qt::LeftButton);
-        QCOMPARE(page.shownChannel(), 1);
+        QCOMPARE(page.shownChannelForTesting(), 1);
 
         // The same game filled again keeps the channel; another game starts on the master.
         page.showSlot(kGame, dosbox074());
-        QCOMPARE(page.shownChannel(), 1);
+        QCOMPARE(page.shownChannelForTesting(), 1);
         slotAt(kGame + 1).MixerLeftCrnt[0] = 40;
         slotAt(kGame + 1).MixerSimultan[0] = false;
         page.showSlot(kGame + 1, dosbox074());
-        QCOMPARE(page.shownChannel(), 0);
+        QCOMPARE(page.shownChannelForTesting(), 0);
         QCOMPARE(left->value(), 40);
         QVERIFY(!child<QCheckBox>(&page, "MxrCheckbox0")->isChecked());
         QVERIFY(child<QGroupBox>(&page, "GroupBox1")->isEnabled());
@@ -361,11 +361,11 @@ private Q_SLOTS:
 
         // Shown again after another page, it starts on the master, the strip where it was.
         window.show();
-        page.showChannel(3);
+        page.showChannelForTesting(3);
         page.hide();
         page.show();
         page.showSlot(kGame + 1, dosbox074());
-        QCOMPARE(page.shownChannel(), 0);
+        QCOMPARE(page.shownChannelForTesting(), 0);
         QCOMPARE(child<QScrollBar>(&page, "MixerScrollBar")->value(), 1);
         QVERIFY(!child<QPushButton>(&page, "CanvasMixer0")->isChecked());
     }
@@ -389,7 +389,7 @@ private Q_SLOTS:
         QWidget window;
         MixerPage page(&window);
         page.showSlot(kGame, dosbox074());
-        page.showChannel(3);
+        page.showChannelForTesting(3);
         QTest::mouseClick(child<QPushButton>(&page, "MixerBtn2"), Qt::LeftButton);
         auto *sheet = window.findChild<ui::ResetSettingsSheet *>();
         QVERIFY(sheet);
@@ -403,7 +403,7 @@ private Q_SLOTS:
             QCOMPARE(g.MixerMute[std::size_t(c)], !reset);
             QCOMPARE(g.MixerSimultan[std::size_t(c)], reset);
         }
-        QCOMPARE(page.shownChannel(), 3);
+        QCOMPARE(page.shownChannelForTesting(), 3);
         QCOMPARE(child<QSlider>(&page, "MixerSlider0")->value(), ok ? 100 : 30);
     }
 

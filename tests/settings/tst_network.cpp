@@ -56,7 +56,7 @@ EmulatorFacts dbxApp()
 
 void setUpGames()
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(30);
     App.NumberOfGames = 20;
     for (qint64 slot : {kGame, kGame + 1}) {
@@ -113,7 +113,7 @@ class TestNetwork : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { resetApp(); }
+    void init() { resetAppForTesting(); }
 
     void modesByEmulator_data();
     void modesByEmulator();
@@ -391,13 +391,13 @@ void TestNetwork::pageShowsAdaptedAndStoresNothing()
     QVERIFY(!strip->isEnabled());
     QVERIFY(child<QPushButton>(&page, "CanvasNetwork1")->isChecked());
     QCOMPARE(child<QLabel>(&page, "Networktitle")->text(), QStringLiteral("Run Serial1 as Dummy."));
-    QCOMPARE(page.modeView().resetToken, QStringLiteral("Networksettings"));
+    QCOMPARE(page.modeViewForTesting().resetToken, QStringLiteral("Networksettings"));
 
     page.choosePort(2);
     QVERIFY(child<QPushButton>(&page, "CanvasNetwork3")->isChecked());
     QCOMPARE(child<QStackedWidget>(&page, "PagePanel1")->currentIndex(), 2);
     QCOMPARE(child<QLineEdit>(&page, "NetworkField0")->text(), QStringLiteral("0"));
-    QCOMPARE(page.modeView().menuText, QStringLiteral("Clear entry"));
+    QCOMPARE(page.modeViewForTesting().menuText, QStringLiteral("Clear entry"));
     QCOMPARE(child<QLabel>(&page, "NetworkLabel1")->text(), QStringLiteral("Serial2=Modem"));
     page.choosePort(3);
     QVERIFY(child<QPushButton>(&page, "CanvasNetwork0")->isChecked());
@@ -676,7 +676,7 @@ void TestNetwork::nullModemResetShowsRole()
 
 void TestNetwork::directSerialPage()
 {
-    resetApp();
+    resetAppForTesting();
     DeviceFolder devices({"ttyS0", "ttyS1", "ttyUSB0"});
     App.DirectSerialExists = false; // the start-up skipped the count
     GameSlot g;
@@ -728,7 +728,7 @@ void TestNetwork::directSerialPage()
 
 void TestNetwork::directSerialWithoutDevice()
 {
-    resetApp();
+    resetAppForTesting();
     DeviceFolder devices({});
     App.DirectSerialExists = false;
     GameSlot g;
@@ -762,7 +762,7 @@ void TestNetwork::deviceListCounts()
 {
     QFETCH(int, devices);
     QFETCH(QString, stored);
-    resetApp();
+    resetAppForTesting();
     DeviceFolder folder(ttyNames(devices));
     App.DirectSerialExists = false;
     GameSlot g;
@@ -793,7 +793,7 @@ void TestNetwork::countWindow_data()
 void TestNetwork::countWindow()
 {
     QFETCH(int, devices);
-    resetApp();
+    resetAppForTesting();
     DeviceFolder folder(ttyNames(devices));
     CountSerialPortsWindow window(folder.lister());
     window.show();

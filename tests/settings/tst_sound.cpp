@@ -54,7 +54,7 @@ EmulatorFacts staging(qint64 vv, const QString &year)
 
 void setUpGames()
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(30);
     App.NumberOfGames = 20;
     GameSlot &g = slotAt(kGame);

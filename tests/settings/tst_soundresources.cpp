@@ -44,7 +44,7 @@ EmulatorFacts dosbox074()
 
 void setUpGames()
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(30);
     App.NumberOfGames = 20;
     GameSlot &g = slotAt(kGame);
@@ -257,7 +257,7 @@ private Q_SLOTS:
         QTest::mouseClick(child<QPushButton>(mixer, "MixerBtn1"), Qt::LeftButton);
         auto *rate = window.findChild<SampleRateDialog *>();
         QVERIFY(rate);
-        QCOMPARE(rate->rateType(), RateType::Mixer);
+        QCOMPARE(rate->rateTypeForTesting(), RateType::Mixer);
 
         auto *midi = qobject_cast<MidiPage *>(
             mainwindow::createShellPage(mainwindow::ShellPage::Midi, &window));

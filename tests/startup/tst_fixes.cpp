@@ -165,8 +165,8 @@ private slots:
 
 void TestFixes::init()
 {
-    resetApp();
-    data::resetRepairState();
+    resetAppForTesting();
+    data::resetRepairStateForTesting();
     core::resetStartProgress();
     App.NumberOfGames = kLastGame;
     App.MaxNumberOfGames = kMaxSlot;

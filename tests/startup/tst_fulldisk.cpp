@@ -115,7 +115,7 @@ private:
 void TestFullDisk::init()
 {
     const GameSlot game = conftest::standardSlot(conftest::dosbox074());
-    resetApp();
+    resetAppForTesting();
     m_data = data::programFolderPath();
     QVERIFY(QDir().mkpath(m_data));
     if (!runMount({QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
@@ -160,7 +160,7 @@ void TestFullDisk::cleanup()
     if (m_mounted)
         unmount(m_data);
     m_bound = m_mounted = false;
-    resetApp();
+    resetAppForTesting();
 }
 
 Writer TestFullDisk::writer(const QString &name)

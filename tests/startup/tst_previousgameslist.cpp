@@ -44,11 +44,11 @@ const QString kList8 = QStringLiteral("User's Games8.MvGamesX64");
 // Everything the program keeps in memory, forgotten as when it quits.
 void forgetEverything()
 {
-    resetApp();
-    data::resetRepairState();
+    resetAppForTesting();
+    data::resetRepairStateForTesting();
     mounting::mountState() = mounting::MountState {};
     emulator::resetHooks();
-    emulator::clearVersionQueryCache();
+    emulator::clearVersionQueryCacheForTesting();
 }
 
 // The members in which two slots differ, for a readable failure.

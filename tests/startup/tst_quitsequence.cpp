@@ -79,10 +79,10 @@ QByteArray fixture(const char *name)
 // with two games read from disk (or none). A restart keeps the files of the run before.
 void started(bool withList, bool restart = false)
 {
-    resetApp();
+    resetAppForTesting();
     emulator::resetHooks();
     startup::resetQuitHooks();
-    emulator::forgetAllEmulatorProcesses();
+    emulator::forgetAllEmulatorProcessesForTesting();
     if (!restart)
         QDir(platform::applicationSupportFolder()).removeRecursively();
     QVERIFY(core::prepareDataFolders());
@@ -135,10 +135,10 @@ class TestQuitSequence : public QObject
 private Q_SLOTS:
     void cleanup()
     {
-        emulator::forgetAllEmulatorProcesses();
+        emulator::forgetAllEmulatorProcessesForTesting();
         emulator::resetHooks();
         startup::resetQuitHooks();
-        resetApp();
+        resetAppForTesting();
     }
 
     void firstStartWritesSettingsButNoList()

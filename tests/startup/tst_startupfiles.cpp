@@ -45,8 +45,8 @@ QString gamesList()
 // The state right after launch, before anything is read: empty slots and the start-up flag set.
 void launch()
 {
-    resetApp();
-    data::resetRepairState();
+    resetAppForTesting();
+    data::resetRepairStateForTesting();
     QVERIFY(core::prepareDataFolders());
     QVERIFY(data::sizeGameSlots());
     App.DasProgrammStartet = true;
@@ -119,7 +119,7 @@ class TestStartupFiles : public QObject
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         QVERIFY(core::prepareDataFolders());
         QVERIFY(data::sizeGameSlots());
         for (const QString &folder : {data::preferencesFolderPath(), data::gamesListFolder()}) {
@@ -283,7 +283,7 @@ private Q_SLOTS:
         QVERIFY(!App.PrefsSaveDeferred);
         // Slot 0 holds exactly the built-in defaults, with the standard profile's own scaler and
         // cycle limit rather than none and 0.
-        resetApp();
+        resetAppForTesting();
         QVERIFY(data::sizeGameSlots());
         App.ReadingPrefs = true;
         data::applyStandardSettings(0);
@@ -570,7 +570,7 @@ private Q_SLOTS:
     {
         saveTwoGames();
         App.Games[3].Gameicofile = QStringLiteral("tool.ico");
-        resetApp();
+        resetAppForTesting();
         QVERIFY(core::prepareDataFolders());
         QVERIFY(data::sizeGameSlots());
         // The Toolbox lists, read before the games list, fill the built-in slots.
@@ -601,7 +601,7 @@ private Q_SLOTS:
         App.Games[14].ProfilShortname.clear();
         App.Games[15].ProfilShortname.clear();
         QVERIFY(data::saveGamesList().saved());
-        resetApp();
+        resetAppForTesting();
         QVERIFY(core::prepareDataFolders());
         QVERIFY(data::sizeGameSlots());
         startup::readUserGamesList();
@@ -609,7 +609,7 @@ private Q_SLOTS:
         QCOMPARE(App.Games[15].ProfilShortname, QStringLiteral("Doom"));
         QVERIFY(QFileInfo(App.PathToConfigurations + QStringLiteral("/Doom")).isDir());
         // The names are kept: the list read again has them.
-        resetApp();
+        resetAppForTesting();
         QVERIFY(core::prepareDataFolders());
         QVERIFY(data::sizeGameSlots());
         QVERIFY(data::readGamesListFile(data::gamesListFolder() + u'/'

@@ -45,11 +45,11 @@ public:
 
 void forgetEverything()
 {
-    resetApp();
-    data::resetRepairState();
+    resetAppForTesting();
+    data::resetRepairStateForTesting();
     mounting::mountState() = mounting::MountState {};
     emulator::resetHooks();
-    emulator::clearVersionQueryCache();
+    emulator::clearVersionQueryCacheForTesting();
 }
 
 } // namespace

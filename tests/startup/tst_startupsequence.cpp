@@ -26,11 +26,11 @@ namespace {
 // Everything the program keeps in memory, forgotten as when it quits.
 void forgetEverything()
 {
-    resetApp();
-    data::resetRepairState();
+    resetAppForTesting();
+    data::resetRepairStateForTesting();
     mounting::mountState() = mounting::MountState {};
     emulator::resetHooks();
-    emulator::clearVersionQueryCache();
+    emulator::clearVersionQueryCacheForTesting();
 }
 
 } // namespace

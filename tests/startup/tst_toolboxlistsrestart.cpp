@@ -27,11 +27,11 @@ namespace {
 
 void forgetEverything()
 {
-    resetApp();
-    data::resetRepairState();
+    resetAppForTesting();
+    data::resetRepairStateForTesting();
     mounting::mountState() = mounting::MountState {};
     emulator::resetHooks();
-    emulator::clearVersionQueryCache();
+    emulator::clearVersionQueryCacheForTesting();
     startup::resetStartupHooks();
     startup::resetQuitHooks();
 }

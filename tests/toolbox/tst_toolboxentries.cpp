@@ -20,7 +20,7 @@ namespace {
 
 void setUpSlots()
 {
-    resetApp();
+    resetAppForTesting();
     App.Games.resize(20);
     App.MaxNumberOfGames = 19;
     App.NumberOfGames = 14;

@@ -18,6 +18,7 @@
 #include "toolbox/ToolboxAbout.h"
 #include "toolbox/ToolboxEntries.h"
 #include "toolbox/ToolboxFolders.h"
+#include "windows/ToolboxCopy.h"
 
 using namespace toolbox;
 using mvtest::writeFile;
@@ -45,7 +46,7 @@ class TestToolboxFolders : public QObject
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         m_dir = std::make_unique<QTemporaryDir>();
         m_shipped = m_dir->filePath(QStringLiteral("bin/Toolbox"));
         m_copy = m_dir->filePath(QStringLiteral("support/Toolbox"));
@@ -107,15 +108,16 @@ private Q_SLOTS:
         QCOMPARE(App.PathToToolbox[1], QString());
     }
 
+    // The copy sheet's routine (windows/ToolboxCopy.h) fills the copy the built-in entries then
+    // point into.
     void copyIntoAnEmptyDataFolder()
     {
-        const CopyReport report
-            = copyToolbox(m_shipped, m_dir->filePath(QStringLiteral("support")));
-        QVERIFY2(report.ok(), qPrintable(report.failures.join('\n')));
+        const windows::ToolboxCopyResult report = windows::copyToolboxFiles(m_shipped, m_copy);
+        QVERIFY2(report.complete(), qPrintable(report.failed.join('\n')));
         QCOMPARE(report.copied, qint64(3));
         QCOMPARE(content(m_copy + QStringLiteral("/DB-INFO.BAT")), kShippedProgram);
         QCOMPARE(content(m_copy + QStringLiteral("/SUB/NOTE.TXT")), QByteArray("note\r\n"));
-        QCOMPARE(copyReportText(report),
+        QCOMPARE(windows::toolboxCopyReport(report),
                  QStringLiteral("Toolbox has been copied into the Application Support folder of "
                                 "Morvalinth."));
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
@@ -130,9 +132,8 @@ private Q_SLOTS:
     {
         QVERIFY(writeFile(m_copy + QStringLiteral("/README.TXT"), "mine"));
         QVERIFY(writeFile(m_copy + QStringLiteral("/AIRLIFT/AIRLIFT.EXE"), "game"));
-        const CopyReport report
-            = copyToolbox(m_shipped, m_dir->filePath(QStringLiteral("support")));
-        QVERIFY(report.ok());
+        const windows::ToolboxCopyResult report = windows::copyToolboxFiles(m_shipped, m_copy);
+        QVERIFY(report.complete());
         QCOMPARE(report.copied, qint64(2));
         QCOMPARE(content(m_copy + QStringLiteral("/README.TXT")), QByteArray("mine"));
         QCOMPARE(content(m_copy + QStringLiteral("/AIRLIFT/AIRLIFT.EXE")), QByteArray("game"));
@@ -140,33 +141,34 @@ private Q_SLOTS:
 
     void whatCannotBeCopiedIsReported()
     {
-        // A link to a parent folder once recursed forever; an unreadable file stops nothing else.
+        // A link to a parent folder once recursed forever: it is not followed. An unreadable file
+        // stops nothing else.
         QVERIFY(QFile::link(m_dir->filePath(QStringLiteral("bin")),
                             m_shipped + QStringLiteral("/SUB/UP")));
         const QString locked = m_shipped + QStringLiteral("/LOCKED.TXT");
         QVERIFY(writeFile(locked, "secret"));
         QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
         const bool readable = QFile(locked).open(QIODevice::ReadOnly); // as root it still is
-        const CopyReport report
-            = copyToolbox(m_shipped, m_dir->filePath(QStringLiteral("support")));
+        const windows::ToolboxCopyResult report = windows::copyToolboxFiles(m_shipped, m_copy);
         QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QVERIFY(!report.ok());
-        QVERIFY(report.failures.join('\n').contains(QLatin1String("UP")));
-        QCOMPARE(report.failures.join('\n').contains(QLatin1String("LOCKED.TXT")), !readable);
+        QCOMPARE(report.complete(), readable);
+        QCOMPARE(report.failed.join('\n').contains(QLatin1String("LOCKED.TXT")), !readable);
         QVERIFY(QFileInfo::exists(m_copy + QStringLiteral("/SUB/NOTE.TXT")));
         QVERIFY(!QFileInfo::exists(m_copy + QStringLiteral("/SUB/UP")));
         // Never "copied" when something was not.
-        QVERIFY(copyReportText(report).startsWith(QLatin1String("These files could not be")));
-        QVERIFY(copyReportText(report).contains(QLatin1String("UP")));
+        if (!readable)
+            QVERIFY(windows::toolboxCopyReport(report).startsWith(
+                QLatin1String("Only part of the Toolbox was copied")));
 
         // Where the copy's folder is a file, nothing is copied and that is said.
         QTemporaryDir other;
         QVERIFY(writeFile(other.filePath(QStringLiteral("Toolbox")), "file"));
-        const CopyReport blocked = copyToolbox(m_shipped, other.path());
-        QVERIFY(!blocked.ok());
+        const windows::ToolboxCopyResult blocked
+            = windows::copyToolboxFiles(m_shipped, other.filePath(QStringLiteral("Toolbox")));
+        QVERIFY(!blocked.complete());
         QCOMPARE(blocked.copied, qint64(0));
         // Nothing to copy from.
-        QVERIFY(!copyToolbox(QString(), other.path()).ok());
+        QVERIFY(!windows::copyToolboxFiles(QString(), other.path()).complete());
     }
 
     // The source of the copy's program, from the shipped Toolbox in the forms it is stored in.

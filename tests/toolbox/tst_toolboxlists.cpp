@@ -31,7 +31,7 @@ namespace {
 
 void freshState()
 {
-    resetApp();
+    resetAppForTesting();
     data::sizeGameSlots();
     data::applyStandardSettings(0);
     App.Autoexecmaxzeilen = 30;

@@ -61,7 +61,7 @@ class TestToolboxWindows : public QObject
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(30);
         App.NumberOfGames = 20;
         App.MaxNumberOfGames = 29;

@@ -76,7 +76,7 @@ class TestCaptions : public QObject
 private Q_SLOTS:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(kGame + 1);
         App.NumberOfGames = kGame;
         game().GameTitle = kTitle;

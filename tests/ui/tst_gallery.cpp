@@ -47,7 +47,7 @@ private:
     // Builds `entry` and shows it at `points`, with the longer texts where asked (until cleanup).
     std::unique_ptr<QWidget> shownAt(const gallery::Entry &entry, int points, bool longer)
     {
-        resetApp();
+        resetAppForTesting();
         if (longer)
             QCoreApplication::installTranslator(&m_longer);
         gallery::setFontSize(points);

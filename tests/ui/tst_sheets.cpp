@@ -78,11 +78,11 @@ class TestSheets : public QObject
 private slots:
     void init()
     {
-        resetApp();
+        resetAppForTesting();
         App.CurrentSelGame = 21;
         App.csg = 7;
     }
-    void cleanup() { emulator::forgetAllEmulatorProcesses(); }
+    void cleanup() { emulator::forgetAllEmulatorProcessesForTesting(); }
 
     // ---- Reset sheet ----
 
@@ -238,7 +238,7 @@ private slots:
             QCOMPARE(cancelButton->isVisible(), cancelShown);
             if (cancelShown)
                 QCOMPARE(cancelButton->text(), core::CancelText());
-            QCOMPARE(sheet->pressedIndex(), -1);
+            QCOMPARE(sheet->pressedIndexForTesting(), -1);
             int expected = 0;
             if (ending == 0) {
                 QTest::mouseClick(confirmButton, Qt::LeftButton);
@@ -251,7 +251,7 @@ private slots:
                 QTest::keyClick(sheet.get(), Qt::Key_Escape);
             }
             QVERIFY(!sheet->isVisible());
-            QCOMPARE(sheet->pressedIndex(), expected);
+            QCOMPARE(sheet->pressedIndexForTesting(), expected);
             QCOMPARE(answered.size(), 1);
             QCOMPARE(answered.first().first().toInt(), expected);
         }

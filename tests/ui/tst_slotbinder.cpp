@@ -35,8 +35,6 @@ public:
             m_machine->addItem(QString::fromLatin1(machine).toUpper(), QLatin1String(machine));
         m_joystick = add<QComboBox>(layout, "Joysticktype");
         m_joystick->addItems({"none", "auto", "2axis", "4axis", "wheel"});
-        m_layoutIndex = add<QComboBox>(layout, "KbdLayoutlistindex");
-        m_layoutIndex->addItems({"US", "German", "French"});
         m_cycles = add<QSpinBox>(layout, "cycleup");
         m_cycles->setRange(1, 100000);
         m_title = add<QLineEdit>(layout, "GameTitle");
@@ -45,7 +43,6 @@ public:
         binder().bind(m_fullscreen, &GameSlot::fullscreen);
         binder().bind(m_machine, &GameSlot::machinetype);
         binder().bind(m_joystick, &GameSlot::Joysticktype);
-        binder().bindIndex(m_layoutIndex, &GameSlot::KbdLayoutlistindex);
         binder().bind(m_cycles, &GameSlot::cycleup);
         binder().bind(m_title, &GameSlot::GameTitle);
         binder().bind(m_serial, ui::SlotField<bool>(&GameSlot::NetUseServer, 1));
@@ -67,7 +64,6 @@ private:
     QCheckBox *m_fullscreen;
     QComboBox *m_machine;
     QComboBox *m_joystick;
-    QComboBox *m_layoutIndex;
     QSpinBox *m_cycles;
     QLineEdit *m_title;
     QCheckBox *m_serial;
@@ -82,7 +78,7 @@ class TestSlotBinder : public QObject
 private:
     static void setUpGames()
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(30);
         App.NumberOfGames = 20;
         GameSlot &first = slotAt(kFirst);
@@ -128,7 +124,6 @@ private Q_SLOTS:
         QVERIFY(control<QCheckBox>(&page, "fullscreen")->isChecked());
         QCOMPARE(control<QComboBox>(&page, "machinetype")->currentData().toString(), "vgaonly");
         QCOMPARE(control<QComboBox>(&page, "Joysticktype")->currentText(), "auto");
-        QCOMPARE(control<QComboBox>(&page, "KbdLayoutlistindex")->currentIndex(), 2);
         QCOMPARE(control<QSpinBox>(&page, "cycleup")->value(), 500);
         QCOMPARE(control<QLineEdit>(&page, "GameTitle")->text(), "Keen");
         QVERIFY(control<QCheckBox>(&page, "NetUseServer1")->isChecked());
@@ -171,9 +166,6 @@ private Q_SLOTS:
         QTest::newRow("choice of a value the emulator adapted") << "Joysticktype"
                                                                 << "Joysticktype[0]"
                                                                 << "2axis";
-        QTest::newRow("choice by position") << "KbdLayoutlistindex"
-                                            << "KbdLayoutlistindex[0]"
-                                            << "0";
         QTest::newRow("number stepped") << "cycleup"
                                         << "cycleup[0]"
                                         << "501";
@@ -202,9 +194,7 @@ private Q_SLOTS:
             QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
         } else if (auto *choice = qobject_cast<QComboBox *>(target)) {
             choice->setFocus();
-            QTest::keyClick(choice,
-                            control == QLatin1String("KbdLayoutlistindex") ? Qt::Key_Home
-                                                                           : Qt::Key_Down);
+            QTest::keyClick(choice, Qt::Key_Down);
         } else if (auto *number = qobject_cast<QSpinBox *>(target)) {
             number->setFocus();
             QTest::keyClick(number, Qt::Key_Up);

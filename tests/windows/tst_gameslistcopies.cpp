@@ -31,7 +31,7 @@ QString inFolder(const QString &name)
 
 void setGames(const QStringList &titles)
 {
-    resetApp();
+    resetAppForTesting();
     data::sizeGameSlots();
     App.NumberOfGames = core::kFirstUserGameSlot - 1 + titles.size();
     for (qsizetype i = 0; i < titles.size(); ++i)
@@ -85,7 +85,7 @@ private slots:
     {
         QDir(data::gamesListFolder()).removeRecursively();
         QDir().mkpath(data::gamesListFolder());
-        resetApp();
+        resetAppForTesting();
         data::sizeGameSlots();
     }
 
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(windows::copyRows(GamesListFormat::Current),
                  QList<windows::ListFileRow>({{kCopy8, 4}}));
         QCOMPARE(mvtest::fileBytes(windows::gamesListFilePath(GamesListFormat::Current)), list);
-        resetApp();
+        resetAppForTesting();
         data::sizeGameSlots();
         QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::NothingToSave);
     }
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(mvtest::fileBytes(inFolder(copyName)), copyBytes);
         QVERIFY(App.GamesHasBeenSaved);
 
-        resetApp();
+        resetAppForTesting();
         data::sizeGameSlots();
         QVERIFY(data::readGamesList().ok());
         QCOMPARE(titlesInMemory(), QStringList({"Copied 1", "Copied 2"}));

@@ -83,9 +83,9 @@ class TestRunWindows : public QObject
 
     void setUpApp(const QString &version)
     {
-        resetApp();
+        resetAppForTesting();
         emulator::resetHooks();
-        emulator::forgetAllEmulatorProcesses();
+        emulator::forgetAllEmulatorProcessesForTesting();
         emulator::Runs::instance().clear();
         mounting::mountState() = mounting::MountState {};
         platform::setMountedVolumesForTesting(QList<platform::MountedVolume> {});
@@ -205,7 +205,7 @@ private Q_SLOTS:
             Qt::LeftButton);
         auto *updown = child<ui::UpDownArrows>(window, QStringLiteral("UpDownArrows1"));
         for (const QChar a : arrows)
-            QTest::mouseClick(a == u'u' ? updown->upArrow() : updown->downArrow(), Qt::LeftButton);
+            QTest::mouseClick(a == u'u' ? updown->upArrowForTesting() : updown->downArrowForTesting(), Qt::LeftButton);
         QTest::keyClicks(child<QLineEdit>(window, QStringLiteral("Rungamefield1")), parameters);
         // Choosing stored nothing yet.
         QVERIFY(App.Games[0].GameExefile.isEmpty());
@@ -307,7 +307,7 @@ private Q_SLOTS:
         QCOMPARE(child<ui::MachineTile>(window, QStringLiteral("CanvasMachine5"))->key(), sixthKey);
         for (int i = 0; i < 6; ++i)
             QCOMPARE(child<ui::MachineTile>(window, QStringLiteral("CanvasMachine%1").arg(i))
-                         ->isMarked(),
+                         ->isMarkedForTesting(),
                      i == marked);
         QCOMPARE(child<QSlider>(window, QStringLiteral("RunGameWndwSlider"))->value(),
                  shownFrameskip);
@@ -496,7 +496,7 @@ private Q_SLOTS:
         QFETCH(qint64, points);
         QFETCH(QSize, size);
         QFETCH(int, column);
-        resetApp();
+        resetAppForTesting();
         App.ShTSize[1] = stored;
         App.WndwPosH[1] = 60;
         App.WndwPosV[1] = 70;
@@ -541,7 +541,7 @@ private Q_SLOTS:
 
     void shortcutsTextSizeSteps()
     {
-        resetApp();
+        resetAppForTesting();
         App.ShTSize[1] = 24;
         QVERIFY(toggleShortcutsWindow());
         ShortcutsWindow *window = windows::shortcutsWindow();
@@ -561,7 +561,7 @@ private Q_SLOTS:
 
     void shortcutsFrameOffScreenComesBack()
     {
-        resetApp();
+        resetAppForTesting();
         App.ShTSize[1] = 12;
         App.WndwPosH[1] = -20000;
         App.WndwPosV[1] = 30000;

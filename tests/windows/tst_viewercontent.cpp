@@ -126,7 +126,7 @@ private slots:
     {
         QFETCH(qint64, size);
         QFETCH(int, width);
-        resetApp();
+        resetAppForTesting();
         const auto widths = App.WndwWidth;
         QCOMPARE(windows::mountCommandsWindowWidth(size), width);
         QCOMPARE(windows::contentViewerWidth(size), width);
@@ -241,7 +241,7 @@ private slots:
 
     void noCommentLine()
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(20);
         App.NumberOfGames = 14;
         slotAt(14).DrivesMntType[1] = 2; // an image as drive C

@@ -214,12 +214,12 @@ private slots:
         QCOMPARE(text, shown);
         // DOS drew its boxes and columns in a fixed pitch.
         QVERIFY(QFontInfo(child<QPlainTextEdit>(viewer.get(), "MntField")->font()).fixedPitch());
-        QVERIFY(viewer->fileRead());
+        QVERIFY(viewer->fileReadForTesting());
 
         std::unique_ptr<windows::ContentViewerDialog> missing(
             windows::openReadmeViewer(nullptr, m_dir.filePath(QStringLiteral("GONE.TXT")), slot));
         missing->setAttribute(Qt::WA_DeleteOnClose, false);
-        QVERIFY(!missing->fileRead());
+        QVERIFY(!missing->fileReadForTesting());
         QVERIFY(child<QPlainTextEdit>(missing.get(), "MntField")
                     ->toPlainText()
                     .contains(QStringLiteral("GONE.TXT")));
@@ -427,7 +427,7 @@ private slots:
         QVERIFY(segments->isVisibleTo(&restore));
         QCOMPARE(restore.page(), 1);
         QCOMPARE(segments->selected(), 1);
-        QVERIFY(!segments->isSegmentEnabled(0)); // no copy of the previous format
+        QVERIFY(!segments->isSegmentEnabledForTesting(0)); // no copy of the previous format
         QVERIFY(!button(&restore, "TmV7Btn")->isVisibleTo(&restore));
         segments->segment(2)->click();
         QCOMPARE(restore.page(), 2);
@@ -484,7 +484,7 @@ private slots:
         QSignalSpy checked(&sheet, &windows::CopyToolboxSheet::toolboxChecked);
         sheet.open();
         button(&sheet, "CopyBtn")->click();
-        QVERIFY(sheet.isCopying());
+        QVERIFY(sheet.isCopyingForTesting());
         QVERIFY(child<QWidget>(&sheet, "ProgressWheel1")->isVisibleTo(&sheet));
         QVERIFY(!button(&sheet, "CopyBtn")->isEnabled());
         QTRY_COMPARE(finished.count(), 1);

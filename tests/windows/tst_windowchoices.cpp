@@ -27,7 +27,7 @@ class TestWindowChoices : public QObject
 
     void freshApp()
     {
-        resetApp();
+        resetAppForTesting();
         App.Games.resize(30);
         App.NumberOfGames = 20;
         mounting::mountState() = mounting::MountState {};

@@ -229,15 +229,4 @@ QList<bool> tickedRows(const GameSlot &game, int drive, const QStringList &names
     return ticks;
 }
 
-QStringList mountLevelNames(const GameSlot &game)
-{
-    QStringList names;
-    for (std::size_t level = 0; level < 3; ++level) {
-        if (game.Mntpath[level].isEmpty())
-            break;
-        names << game.Mntpath[level];
-    }
-    return names;
-}
-
 } // namespace mainwindow

@@ -142,8 +142,4 @@ QStringList pageImageNames(const QString &storedFolder, int drive, const QString
 // stored names of the drive.
 QList<bool> tickedRows(const GameSlot &game, int drive, const QStringList &names);
 
-// The mount levels the drive C popup offers: the game folder itself and up to two folders above,
-// as far as candidates are stored.
-QStringList mountLevelNames(const GameSlot &game);
-
 } // namespace mainwindow

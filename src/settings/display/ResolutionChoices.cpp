@@ -66,15 +66,6 @@ ResolutionValues resetResolutions(ResolutionValues values, bool fullscreen)
     return values;
 }
 
-ResolutionValues resetSize(ResolutionValues values, ResolutionMode mode)
-{
-    if (mode == ResolutionMode::Window)
-        values.window = QStringLiteral("640x480");
-    else
-        values.full = QStringLiteral("640x480");
-    return values;
-}
-
 QString fullCurrentLine(qint64 zeroToZero, QSize display, const QString &previous)
 {
     if (zeroToZero == 0)

@@ -43,10 +43,9 @@ qint64 shownKind(qint64 stored);
 // The rows of the full-screen popup: the display size and "0x0".
 QStringList displayPopupRows(QSize display);
 
-// The reset: both kinds to 0 and the fixed size of the page shown to "640x480". The size list's
-// reset puts only its own size back: the user opened it to pick a fixed size, so the kind stays.
+// The reset: both kinds to 0 and the fixed size of the page shown to "640x480". (The size list's
+// own reset, ScreenSizeListDialog::resetValues, puts only its size back: the kind stays.)
 ResolutionValues resetResolutions(ResolutionValues values, bool fullscreen);
-ResolutionValues resetSize(ResolutionValues values, ResolutionMode mode);
 
 // The lines that carry the display size, as the dialog shows them.
 QString fullCurrentLine(qint64 zeroToZero, QSize display, const QString &previous);

@@ -42,9 +42,9 @@ public:
 
     // The name being chosen and the page (0 to 3) and magnification picture (1 to 4, 0 none)
     // shown.
-    QString workingScaler() const { return m_working; }
+    QString workingScalerForTesting() const { return m_working; }
     int shownPage() const;
-    int markedPicture() const { return m_marked; }
+    int markedPictureForTesting() const { return m_marked; }
     QListWidget *list(ScalerList list) const { return m_lists[std::size_t(list)]; }
 
     // The reset after the user confirmed it: the 2x page with "normal2x"; nothing is stored.

@@ -39,7 +39,7 @@ public:
 
     QListWidget *list() const { return m_list; }
     // The size the list shows as chosen.
-    QString workingSize() const { return m_working; }
+    QString workingSizeForTesting() const { return m_working; }
     // One look at the display (the watch does this every second).
     void watchDisplay();
 

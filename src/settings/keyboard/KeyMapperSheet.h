@@ -47,7 +47,7 @@ public:
     // Asks for a folder: the dialog's title and the folder it starts in; an empty answer is a
     // cancel. Tests put their own in place of the file dialog.
     using FolderChooser = std::function<QString(const QString &title, const QString &start)>;
-    void setFolderChooser(FolderChooser chooser) { m_chooser = std::move(chooser); }
+    void setFolderChooserForTesting(FolderChooser chooser) { m_chooser = std::move(chooser); }
 
     // The Edit menu's resets: "Set values to default" leaves the key mapper off at the start;
     // "Reset path to keymapper file" drops the folder of the game's own. Nothing is stored.

@@ -157,7 +157,7 @@ void MixerPage::hideEvent(QHideEvent *event)
     ui::GamePage::hideEvent(event);
 }
 
-void MixerPage::showChannel(int channel)
+void MixerPage::showChannelForTesting(int channel)
 {
     if (channel >= 0 && channel < kMixerChannelCount)
         m_channel = channel;

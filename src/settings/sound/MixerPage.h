@@ -42,8 +42,8 @@ public:
 
     const EmulatorFacts &facts() const { return m_facts; }
     // The channel the sliders show (0 master ... 5 CD audio).
-    int shownChannel() const { return m_channel; }
-    void showChannel(int channel);
+    int shownChannelForTesting() const { return m_channel; }
+    void showChannelForTesting(int channel);
     // The reset question's channel name, and the reset itself (after the user confirmed it): the
     // shown channel, or all six.
     QString resetChannelName() const;
