@@ -24,11 +24,15 @@ TileButton::TileButton(const QString &text, QWidget *parent)
 
 QSize TileButton::sizeHint() const
 {
-    // Every tile of a row is as high as one with a picture, also the one without ("None").
+    // The caption may take two lines, so a tile is as wide as its longest word; every tile of a
+    // row is as high as one with a picture and two lines, also the one without ("None").
     const QFontMetrics metrics = fontMetrics();
+    int widestWord = 0;
+    for (const QString &word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
     const QSize picture = iconSize();
-    const int width = std::max(picture.width(), metrics.horizontalAdvance(text())) + 2 * kMargin;
-    const int height = picture.height() + kSpacing + metrics.height() + 2 * kMargin;
+    const int width = std::max(picture.width(), widestWord) + 2 * kMargin;
+    const int height = picture.height() + kSpacing + 2 * metrics.height() + 2 * kMargin;
     return {width, height};
 }
 
@@ -49,7 +53,10 @@ void TileButton::paintEvent(QPaintEvent *)
 
     const QRect inner = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const QSize picture = iconSize();
-    const int height = picture.height() + kSpacing + fontMetrics().height();
+    const QRect caption(inner.left(), 0, inner.width(), 2 * fontMetrics().height());
+    const QRect needed
+        = fontMetrics().boundingRect(caption, Qt::AlignHCenter | Qt::TextWordWrap, text());
+    const int height = picture.height() + kSpacing + needed.height();
     int top = inner.top() + std::max(0, (inner.height() - height) / 2);
     if (!icon().isNull()) {
         const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
@@ -57,10 +64,9 @@ void TileButton::paintEvent(QPaintEvent *)
         p.drawPixmap(inner.left() + (inner.width() - picture.width()) / 2, top, pixmap);
     }
     top += picture.height() + kSpacing;
-    const QRect caption(inner.left(), top, inner.width(), fontMetrics().height());
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, caption.width());
-    p.drawItemText(caption, Qt::AlignCenter, option.palette, isEnabled(), shown,
-                   isChecked() ? QPalette::HighlightedText : QPalette::ButtonText);
+    p.drawItemText(QRect(inner.left(), top, inner.width(), needed.height()),
+                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, option.palette, isEnabled(),
+                   text(), isChecked() ? QPalette::HighlightedText : QPalette::ButtonText);
 }
 
 } // namespace ui

@@ -1,8 +1,8 @@
 #pragma once
 
-// A tile of a row of choices drawn as a push button: its picture above its caption, so that a row
-// of tiles takes no more width than its captions do. It is checkable like the buttons it stands
-// for, and a caption it has no room for is cut, with the whole caption as its tooltip.
+// A tile of a row of choices drawn as a checkable push button: its picture above its caption, the
+// caption on up to two lines, so that a row of tiles takes no more width than its longest words.
+// The chosen tile is drawn in the highlight colour.
 
 #include <QPushButton>
 
