@@ -22,17 +22,28 @@ TileButton::TileButton(const QString &text, QWidget *parent)
                                  "palette(highlighted-text); }"));
 }
 
+void TileButton::setSingleLineCaption(bool single)
+{
+    m_singleLine = single;
+    updateGeometry();
+}
+
 QSize TileButton::sizeHint() const
 {
     // The caption may take two lines, so a tile is as wide as its longest word; every tile of a
     // row is as high as one with a picture and two lines, also the one without ("None").
     const QFontMetrics metrics = fontMetrics();
     int widestWord = 0;
-    for (const QString &word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+    if (m_singleLine) {
+        widestWord = metrics.horizontalAdvance(text());
+    } else {
+        for (const QString &word : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+    }
     const QSize picture = iconSize();
     const int width = std::max(picture.width(), widestWord) + 2 * kMargin;
-    const int height = picture.height() + kSpacing + 2 * metrics.height() + 2 * kMargin;
+    const int height
+        = picture.height() + kSpacing + captionLines() * metrics.height() + 2 * kMargin;
     return {width, height};
 }
 
@@ -53,7 +64,7 @@ void TileButton::paintEvent(QPaintEvent *)
 
     const QRect inner = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const QSize picture = iconSize();
-    const QRect caption(inner.left(), 0, inner.width(), 2 * fontMetrics().height());
+    const QRect caption(inner.left(), 0, inner.width(), captionLines() * fontMetrics().height());
     const QRect needed
         = fontMetrics().boundingRect(caption, Qt::AlignHCenter | Qt::TextWordWrap, text());
     const int height = picture.height() + kSpacing + needed.height();

@@ -15,11 +15,20 @@ class TileButton : public QPushButton
 public:
     explicit TileButton(const QString &text = {}, QWidget *parent = nullptr);
 
+    // A strip that scrolls keeps each caption on one line, so that it shows no fewer tiles than
+    // it has room for.
+    void setSingleLineCaption(bool single);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    int captionLines() const { return m_singleLine ? 1 : 2; }
+
+    bool m_singleLine = false;
 };
 
 } // namespace ui

@@ -19,8 +19,8 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
-#include "ui/UpDownArrows.h"
 #include "ui/TileButton.h"
+#include "ui/UpDownArrows.h"
 
 namespace settings {
 
@@ -65,6 +65,7 @@ MixerPage::MixerPage(QWidget *parent)
     for (int i = 0; i < kMixerCells; ++i) {
         m_cells[i] = named(new ui::TileButton({}, this), QStringLiteral("CanvasMixer%1").arg(i));
         m_cells[i]->setAutoExclusive(false);
+        m_cells[i]->setSingleLineCaption(true);
         m_cells[i]->setIconSize(QSize(32, 32));
         cells->addWidget(m_cells[i], 1);
         connect(m_cells[i], &QPushButton::clicked, this, [this, i] {

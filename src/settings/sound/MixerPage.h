@@ -21,6 +21,10 @@ namespace ui {
 class UpDownArrows;
 }
 
+namespace ui {
+class TileButton;
+}
+
 namespace settings {
 
 class MixerPage : public ui::GamePage, public ui::DefaultsTarget
@@ -65,7 +69,7 @@ private:
     void storeChannel(const std::function<void(GameSlot &)> &change);
     void pressButton(int index);
 
-    std::array<QPushButton *, 5> m_cells {};
+    std::array<ui::TileButton *, 5> m_cells {};
     QScrollBar *m_scroll;
     QGroupBox *m_group;
     std::array<QSlider *, 2> m_sliders {};
