@@ -18,12 +18,9 @@ class QScrollBar;
 class QSlider;
 
 namespace ui {
-class UpDownArrows;
-}
-
-namespace ui {
 class TileButton;
-}
+class UpDownArrows;
+} // namespace ui
 
 namespace settings {
 
