@@ -193,6 +193,10 @@ void GamesListCopiesWindow::showPage(int page)
     m_pages->setCurrentIndex(page);
     m_segments->select(page);
     m_buttons[1]->setVisible(page != 2);
+    // The backups page has no list of copies and no Restore button: the words about choosing
+    // a copy below and clicking Restore belong to the other two pages.
+    m_labels[0]->setVisible(page != 2);
+    m_labels[1]->setVisible(page != 2);
     updateButtons();
 }
 

@@ -432,11 +432,14 @@ private slots:
         segments->segment(2)->click();
         QCOMPARE(restore.page(), 2);
         QVERIFY(!button(&restore, "SaveGmsBtn1")->isVisibleTo(&restore));
+        // No word of a list below or a Restore button on the page that has neither.
+        QVERIFY(!child<QLabel>(&restore, "SaveGmsLabel1")->isVisibleTo(&restore));
         m_revealed.clear();
         button(&restore, "TmV8Btn")->click();
         QCOMPARE(m_revealed.size(), 1);
         segments->segment(1)->click();
         QCOMPARE(restore.page(), 1);
+        QVERIFY(child<QLabel>(&restore, "SaveGmsLabel1")->isVisibleTo(&restore));
         QVERIFY(button(&restore, "DelBtn1")->isEnabled());
 
         // Delete: Cancel keeps the copy.
