@@ -1,8 +1,10 @@
 #pragma once
 
-// Steps of the program's road that the whole-program tests share: a list chosen in the list
-// column, and a game run from its row by a double click.
+// Steps of the program's road that the whole-program tests share: a control found and pressed, a
+// list chosen in the list column, a game run from its row by a double click, and where its
+// configuration file is.
 
+#include <QAbstractButton>
 #include <QPointer>
 #include <QTableView>
 #include <QTest>
@@ -12,11 +14,33 @@
 #include "common/RunWaits.h"
 #include "core/App.h"
 #include "emulator/EmulatorRun.h"
+#include "entries/ProfileNames.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
 
 namespace mvtest::road {
+
+// The control `name` of type T below `in`; none when `in` is gone or has no such control.
+template<typename T = QWidget> T *control(QWidget *in, const QString &name)
+{
+    return in ? in->findChild<T *>(name) : nullptr;
+}
+
+// Presses the button `name` as a user does: it must be there, shown and enabled.
+inline void press(QWidget *in, const QString &name)
+{
+    auto *button = control<QAbstractButton>(in, name);
+    QVERIFY2(button && button->isVisible() && button->isEnabled(), qPrintable(name));
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+// The configuration file a run of the game in `slot` reads.
+inline QString confPath(qint64 slot)
+{
+    const QString name = slotAt(slot).ProfilShortname;
+    return entries::profileFolderPath(name) + u'/' + name + QStringLiteral(".conf");
+}
 
 // Clicks the list `number` of the list column (0 included games, 1 the user's, 4 the one that
 // shows the standard profile).

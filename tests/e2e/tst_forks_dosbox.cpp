@@ -78,19 +78,10 @@ class ForksTest : public QObject
     MainWindow *window() const { return m_program->window.get(); }
     template<typename T = QWidget> T *control(QWidget *in, const QString &name) const
     {
-        return in ? in->findChild<T *>(name) : nullptr;
+        return mvtest::road::control<T>(in, name);
     }
-    void press(QWidget *in, const QString &name)
-    {
-        auto *button = control<QAbstractButton>(in, name);
-        QVERIFY2(button && button->isVisible() && button->isEnabled(), qPrintable(name));
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
-    }
-    QString confPath() const
-    {
-        const QString name = slotAt(m_slot).ProfilShortname;
-        return entries::profileFolderPath(name) + u'/' + name + QStringLiteral(".conf");
-    }
+    void press(QWidget *in, const QString &name) { mvtest::road::press(in, name); }
+    QString confPath() const { return mvtest::road::confPath(m_slot); }
 
     // The fork chosen from the preferences window's list of installed emulators, OK.
     void chooseInPreferences(Fork fork)
