@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -181,6 +182,18 @@ void ShortcutsWindow::applyTextSize(qint64 points)
         keys = qMax(keys, metrics.horizontalAdvance(m_list->topLevelItem(row)->text(0)) + 16);
     keys = qMax(keys, metrics.horizontalAdvance(m_list->headerItem()->text(0)) + 16);
     m_list->header()->resizeSection(0, keys);
+    // The descriptions wrap between words; the column is at least as wide as the longest word,
+    // so that no word is broken in two (the window grows for a long word of a translation).
+    int longestWord = 0;
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row) {
+        for (const QString &word :
+             m_list->topLevelItem(row)->text(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            longestWord = qMax(longestWord, metrics.horizontalAdvance(word));
+    }
+    const int textMargins
+        = 2 * (m_list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_list) + 1);
+    m_list->setMinimumWidth(keys + longestWord + textMargins + 2 * m_list->frameWidth()
+                            + m_list->verticalScrollBar()->sizeHint().width());
     resize(sizeForTextSize(points).expandedTo(minimumSizeHint()));
     m_list->doItemsLayout();
 }

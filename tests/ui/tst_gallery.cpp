@@ -30,11 +30,6 @@ const QStringList kBeingFixed = {
     // The machine family strip keeps five tiles of fixed width and scrolls: it neither gives up a
     // tile in a narrow page nor shows more in a wide one, so the page scrolls sideways at 860x480.
     QStringLiteral("Window2-Tb_Display"),
-    // The row of joystick tiles and the mouse lock row are wider than the page at 860x480.
-    QStringLiteral("Window2-TbInpDevs"),
-    // The longest descriptions, 40% longer at 36 points, get one line less than they need.
-    QStringLiteral("ShortCutWndw-12"),
-    QStringLiteral("ShortCutWndw-36"),
 };
 class TestGallery : public QObject
 {

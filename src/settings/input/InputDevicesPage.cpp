@@ -188,9 +188,11 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     mouse->addWidget(m_sheetButton, 0, 0, 1, 3);
     m_sheetButton->setAutoDefault(false);
     m_sheetButton->hide();
-    auto *lockRow = new QHBoxLayout;
-    lockRow->addWidget(m_mouseBoxes[0], 1);
-    lockRow->addWidget(m_reset);
+    // The defaults button stands on its own row: beside the lock box the two are wider than the
+    // page in a main window of its reset size.
+    auto *resetRow = new QHBoxLayout;
+    resetRow->addStretch(1);
+    resetRow->addWidget(m_reset);
     m_reset->setAutoDefault(false);
 
     auto *layout = new QVBoxLayout(this);
@@ -201,7 +203,8 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     layout->addLayout(fourAxisRow);
     layout->addWidget(separator);
     layout->addLayout(mouse);
-    layout->addLayout(lockRow);
+    layout->addWidget(m_mouseBoxes[0]);
+    layout->addLayout(resetRow);
     layout->addStretch(1);
 
     for (std::size_t i = 0; i < m_options.size(); ++i) {
