@@ -10,10 +10,22 @@ namespace ui {
 namespace {
 constexpr int kWidth = 92;
 constexpr int kHeight = 64;
+constexpr int kPictureWidth = 32;
+constexpr int kCaptionPoints = 12;
+// Room on either side of a caption in a tile fitted to its captions.
+constexpr int kCaptionMargin = 4;
+
+QFont captionFont(const QWidget *tile)
+{
+    QFont font = tile->font();
+    font.setPointSize(kCaptionPoints);
+    return font;
+}
 } // namespace
 
 MachineTile::MachineTile(const QString &objectName, QWidget *parent)
     : QWidget(parent)
+    , m_width(kWidth)
 {
     setObjectName(objectName);
     setFocusPolicy(Qt::NoFocus);
@@ -35,9 +47,19 @@ void MachineTile::setMarked(bool marked, bool byKey)
     update();
 }
 
+void MachineTile::fitCaptions(const QStringList &captions)
+{
+    const QFontMetrics metrics(captionFont(this));
+    int width = kPictureWidth;
+    for (const QString &caption : captions)
+        width = std::max(width, metrics.horizontalAdvance(caption));
+    m_width = width + 2 * kCaptionMargin;
+    updateGeometry();
+}
+
 QSize MachineTile::sizeHint() const
 {
-    return {kWidth, kHeight};
+    return {m_width, kHeight};
 }
 
 QSize MachineTile::minimumSizeHint() const
@@ -62,7 +84,7 @@ void MachineTile::paintEvent(QPaintEvent *)
     const bool disabled = !isEnabled();
     if (!m_picture.isEmpty())
         p.drawPixmap(at, ui::picture(disabled ? m_disabledPicture : m_picture));
-    QFont font = this->font();
+    QFont font = captionFont(this);
     if (disabled) {
         font.setPixelSize(h - 8);
         p.setFont(font);
@@ -71,7 +93,7 @@ void MachineTile::paintEvent(QPaintEvent *)
     }
     // The caption starts under the picture; a longer one is made smaller and centred.
     const QString caption = toolTip();
-    font.setPointSize(12);
+    font.setPointSize(kCaptionPoints);
     int advance = QFontMetrics(font).horizontalAdvance(caption);
     while (advance > w - 4 && font.pointSize() > 6) {
         font.setPointSize(font.pointSize() - 1);

@@ -25,6 +25,10 @@ public:
     void setMarked(bool marked, bool byKey = true);
     bool isMarkedForTesting() const { return m_marked; }
 
+    // Makes the tile as wide as the widest of `captions` needs (at least its picture), so that a
+    // row of tiles, whose keys change as it scrolls, keeps one width for every tile.
+    void fitCaptions(const QStringList &captions);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -37,6 +41,7 @@ protected:
 
 private:
     QString m_picture;
+    int m_width;
     QString m_disabledPicture;
     bool m_marked = false;
     bool m_markedByKey = true;

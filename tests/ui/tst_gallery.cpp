@@ -11,11 +11,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -24,13 +24,6 @@
 #include "gallery/Gallery.h"
 #include "ui/SegmentedWidget.h"
 
-// Entries with a known fault still to be mended, each for its reason; an entry leaves the list as
-// its window passes (an entry that passes while listed passes the test too).
-const QStringList kBeingFixed = {
-    // The machine family strip keeps five tiles of fixed width and scrolls: it neither gives up a
-    // tile in a narrow page nor shows more in a wide one, so the page scrolls sideways at 860x480.
-    QStringLiteral("Window2-Tb_Display"),
-};
 class TestGallery : public QObject
 {
     Q_OBJECT
@@ -83,9 +76,6 @@ private Q_SLOTS:
             = shownAt(gallery::entries()[std::size_t(entry)], points, longer);
         const QStringList problems = gallery::windowProblems(window.get());
         window.reset();
-        const QString name = gallery::entries()[std::size_t(entry)].name;
-        if (!problems.isEmpty() && kBeingFixed.contains(name))
-            QEXPECT_FAIL("", "the window is being fixed", Continue);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 

@@ -91,12 +91,17 @@ DisplayPage::DisplayPage(QWidget *parent)
     m_title->setFont(bold);
     m_title->setWordWrap(true);
 
-    // The row of family tiles over its scroll bar.
+    // The row of family tiles over its scroll bar. Each tile is as wide as the longest family
+    // name, so the row keeps its width as it scrolls and fits a page of the reset window size.
+    QStringList familyNames;
+    for (int family = 0; family < int(MachineFamily::None); ++family)
+        familyNames << familyName(MachineFamily(family));
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(0);
     for (std::size_t i = 0; i < m_tiles.size(); ++i) {
         m_tiles[i]
             = new ui::MachineTile(QStringLiteral("CanvasMachine") + QString::number(i), this);
+        m_tiles[i]->fitCaptions(familyNames);
         tiles->addWidget(m_tiles[i]);
         connect(m_tiles[i], &ui::MachineTile::clicked, this, [this, i] { chooseFamily(int(i)); });
     }
@@ -105,7 +110,7 @@ DisplayPage::DisplayPage(QWidget *parent)
     m_scroll->setSingleStep(1);
     m_scroll->setPageStep(1);
     m_scroll->setTracking(false);
-    m_scroll->setFixedWidth(5 * 92);
+    m_scroll->setFixedWidth(int(m_tiles.size()) * m_tiles[0]->sizeHint().width());
     auto *strip = new QVBoxLayout;
     strip->setSpacing(0);
     strip->addLayout(tiles);
