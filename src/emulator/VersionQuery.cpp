@@ -1,18 +1,24 @@
 #include "emulator/VersionQuery.h"
 
+#include <atomic>
+#include <future>
+#include <memory>
+
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 namespace emulator {
 
 namespace {
 
-int g_timeoutMs = 2000;
+std::atomic<int> g_timeoutMs = 2000;
 
 struct CachedAnswer
 {
@@ -25,6 +31,34 @@ QHash<QString, CachedAnswer> &cache()
 {
     static QHash<QString, CachedAnswer> answers;
     return answers;
+}
+
+// A query asked for ahead and still running, with the file as it was when it was asked.
+struct PendingAnswer
+{
+    QDateTime modified;
+    qint64 size = -1;
+    std::shared_future<std::optional<QString>> output;
+};
+
+QHash<QString, PendingAnswer> &pending()
+{
+    static QHash<QString, PendingAnswer> answers;
+    return answers;
+}
+
+// Guards the kept and the pending answers: a query asked for ahead ends on a thread of its own.
+QMutex &answersLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+bool keptFor(const QString &key, const QFileInfo &info)
+{
+    const auto found = cache().constFind(key);
+    return found != cache().constEnd() && found->modified == info.lastModified()
+        && found->size == info.size();
 }
 
 std::optional<QString> runQuery(const QString &executable)
@@ -124,16 +158,37 @@ std::optional<QString> queryVersionOutput(const QString &executable)
     if (executable.isEmpty() || !info.isFile() || !info.isExecutable())
         return std::nullopt;
     const QString key = info.absoluteFilePath();
-    const auto found = cache().constFind(key);
-    if (found != cache().constEnd() && found->modified == info.lastModified()
-        && found->size == info.size())
-        return found->output;
+    QMutexLocker locker(&answersLock());
+    if (keptFor(key, info))
+        return cache().value(key).output;
+    const PendingAnswer ahead = pending().take(key);
+    locker.unlock();
     CachedAnswer entry;
     entry.modified = info.lastModified();
     entry.size = info.size();
-    entry.output = runQuery(key);
+    // An answer asked for ahead counts when the file is still the one that was asked.
+    if (ahead.output.valid() && ahead.modified == entry.modified && ahead.size == entry.size)
+        entry.output = ahead.output.get();
+    else
+        entry.output = runQuery(key);
+    locker.relock();
     cache().insert(key, entry);
     return entry.output;
+}
+
+void askVersionAhead(const QString &executable)
+{
+    const QFileInfo info(executable);
+    if (executable.isEmpty() || !info.isFile() || !info.isExecutable())
+        return;
+    const QString key = info.absoluteFilePath();
+    const QMutexLocker locker(&answersLock());
+    if (keptFor(key, info) || pending().contains(key))
+        return;
+    auto answer = std::make_shared<std::promise<std::optional<QString>>>();
+    pending().insert(key, {info.lastModified(), info.size(), answer->get_future().share()});
+    // A thread of the pool runs the query the way it runs here, waiting with its own time limit.
+    QThreadPool::globalInstance()->start([answer, key] { answer->set_value(runQuery(key)); });
 }
 
 std::optional<VersionAnswer> queryVersion(const QString &executable)
@@ -151,7 +206,9 @@ void setVersionQueryTimeoutForTesting(int milliseconds)
 
 void clearVersionQueryCacheForTesting()
 {
+    const QMutexLocker locker(&answersLock());
     cache().clear();
+    pending().clear();
 }
 
 } // namespace emulator

@@ -35,6 +35,11 @@ std::optional<QString> queryVersionOutput(const QString &executable);
 // The answer of `executable`, read from its output; std::nullopt as above.
 std::optional<VersionAnswer> queryVersion(const QString &executable);
 
+// Starts the query of `executable` in the background, so that the answer is there, or on its way,
+// when queryVersion() asks for it; the start-up reads the games meanwhile. Does nothing for a
+// path that is no executable file or whose answer is kept already.
+void askVersionAhead(const QString &executable);
+
 // The time limit of one query, in milliseconds (2000 unless set).
 void setVersionQueryTimeoutForTesting(int milliseconds);
 // Forgets every kept answer.

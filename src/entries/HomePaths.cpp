@@ -10,6 +10,10 @@ namespace entries {
 
 QString homeRelativePath(const QString &path, const QString &ownerName, const QString &home)
 {
+    // Only a rooted path or one with a doubled slash after the "~" can change; most stored paths
+    // are in the short form already.
+    if (!path.startsWith(QLatin1Char('/')) && !path.startsWith(QLatin1String("~//")))
+        return path;
     QString stored = path;
     if (stored.startsWith(QLatin1String("/~/")))
         stored.remove(0, 1);

@@ -46,6 +46,9 @@ QString expandHome(const QString &path, const QString &home)
 
 QString shortenHome(const QString &path, const QString &home)
 {
+    // Only a rooted path can lie in the home folder; the home folder is not even asked for.
+    if (!path.startsWith(QLatin1Char('/')))
+        return path;
     const QString h = homeOr(home);
     if (h == QLatin1String("/") || !isInsideFolder(path, h))
         return path;
@@ -78,6 +81,11 @@ QString shortenOwnerHome(const QString &path, const QString &ownerName, const QS
     if (shortened != path)
         return shortened == QLatin1String("~") ? QStringLiteral("~/") : shortened;
     if (ownerName.isEmpty() || !path.startsWith(QLatin1Char('/')))
+        return path;
+    // Every stored path of every game comes here at each start: most lie elsewhere and are not
+    // taken apart.
+    if (!path.startsWith(QLatin1String("/Users/"), Qt::CaseInsensitive)
+        && !path.startsWith(QLatin1String("/Volumes/"), Qt::CaseInsensitive))
         return path;
 
     // "/Users/<owner>/..." or "/Volumes/<volume>/Users/<owner>/..."; parts[0] is the empty text

@@ -81,10 +81,10 @@ QString cleanCapturesFolder(const QString &folder)
 QString mapperFolderFor(const QString &capturesFolder)
 {
     QString folder = capturesFolder;
-    const QString file = QStringLiteral("mapper.txt");
+    constexpr QLatin1String file("mapper.txt");
     if (sameText(folder, file))
         folder.clear();
-    else if (folder.endsWith(QLatin1Char('/') + file, Qt::CaseInsensitive))
+    else if (folder.endsWith(QLatin1String("/mapper.txt"), Qt::CaseInsensitive))
         folder.chop(file.size());
     return core::collapseSlashes(folder);
 }

@@ -302,7 +302,6 @@ GamesListChoice readUserGamesList()
     // shown and written (core::mouseSensitivityFor).
     startup::moveCapturesFoldersToProfiles([] { entries::nameUnnamedProfiles(); },
                                            [] { saveGamesList(); });
-    startup::repairMapperFoldersOfGames();
     // A game folder stored as "/" alone is the drive-C folder of the game.
     for (qint64 s = core::kFirstUserGameSlot;
          s <= App.NumberOfGames && s < qint64(App.Games.size()); ++s) {

@@ -18,14 +18,17 @@
 #include "data/PreferencesFile.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorHooks.h"
+#include "emulator/MenuState.h"
 #include "emulator/PlainDosboxCheck.h"
 #include "emulator/VariantRevalidation.h"
+#include "emulator/VersionQuery.h"
 #include "entries/HomePaths.h"
 #include "entries/ProfileNames.h"
 #include "mounting/MountFolders.h"
 #include "mounting/MountSequence.h"
 #include "mounting/RamDisk.h"
 #include "platform/ModifierKeys.h"
+#include "platform/StoredPaths.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "startup/Fixes.h"
@@ -206,6 +209,11 @@ StartupResult runStartupSequence()
     App.Autoexecmaxzeilen = 30;
 
     startup::recordProgramFolder();
+    // The chosen emulator answers its version query while the lists are read; the check after them
+    // then finds the answer there instead of waiting for the emulator to start.
+    if (!platform::optionKeyHeld())
+        emulator::askVersionAhead(
+            platform::fullEmulatorPath(emulator::pathOfVariant(App.CurrentDOSbName)));
     emulator::callHook(startupHooks().readToolboxLists);
 
     result.games = startup::readUserGamesList();

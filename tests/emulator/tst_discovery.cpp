@@ -379,6 +379,47 @@ private Q_SLOTS:
         QCOMPARE(second->sdl, QString("SDL1"));
     }
 
+    // The start asks the chosen emulator ahead, while it reads the games: the check after the
+    // reading takes that answer instead of starting the emulator again, unless the file changed
+    // in between.
+    void versionAskedAheadIsTakenOnce()
+    {
+        mvtest::EmulatorWorld world;
+        const QString path = world.bin() + "/dosbox";
+        const QString runs = world.bin() + "/../runs.txt";
+        const auto writeScript = [&](const char *version) {
+            mvtest::writeFile(path,
+                              QByteArray("#!/bin/sh\necho run >> '") + runs.toUtf8()
+                                  + "'\nprintf '%s\\n' 'DOSBox version " + version
+                                  + ", copyright 2002-2019 DOSBox Team.'\n");
+            QFile::setPermissions(
+                path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        };
+        const auto timesRun = [&runs] {
+            QFile file(runs);
+            return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+        };
+        writeScript("0.74-3");
+        askVersionAhead(path);
+        askVersionAhead(path);
+        std::optional<VersionAnswer> answer = queryVersion(path);
+        QVERIFY(answer);
+        QCOMPARE(answer->version, QString("0.74-3"));
+        QCOMPARE(timesRun(), 1);
+        QCOMPARE(queryVersion(path)->version, QString("0.74-3"));
+        QCOMPARE(timesRun(), 1);
+
+        // Replaced after it was asked: the answer of the old file does not count.
+        clearVersionQueryCacheForTesting();
+        askVersionAhead(path);
+        QTRY_COMPARE(timesRun(), 2);
+        writeScript("0.74-10");
+        answer = queryVersion(path);
+        QVERIFY(answer);
+        QCOMPARE(answer->version, QString("0.74-10"));
+        QCOMPARE(timesRun(), 3);
+    }
+
     void chain_data()
     {
         QTest::addColumn<QStringList>("installed");

@@ -169,6 +169,31 @@ private Q_SLOTS:
         QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
     }
 
+    // The chosen emulator is asked for its version while the games are read; the check after the
+    // reading takes that answer, so the start runs the emulator once.
+    void chosenEmulatorIsAskedOnce()
+    {
+        saveChangedSettings();
+        writeTwoGames();
+        forgetEverything();
+        const QString runs = m_world->bin() + QStringLiteral("/../runs.txt");
+        mvtest::writeFile(m_dosbox,
+                          "#!/bin/sh\necho run >> '" + runs.toUtf8()
+                              + "'\nprintf '%s\\n' 'DOSBox version 0.74-3, copyright 2002-2019 "
+                                "DOSBox Team.'\n");
+        startup::installProgramHooks();
+        mvtest::RecordingSink sink;
+        const startup::StartupResult result = startup::runStartupSequence();
+        QVERIFY(result.foldersReady);
+        QVERIFY(result.games.list.ok());
+        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
+        QCOMPARE(App.vv, 74);
+        QFile file(runs);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("run\n"));
+        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
+    }
+
     // The standard profile saved at quit is the one in use after the next start: nothing the start
     // sets over it undoes what the user saved.
     void savedStandardProfileStays()

@@ -1,6 +1,7 @@
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 #include "core/App.h"
 #include "core/StartupProgress.h"
@@ -212,9 +213,14 @@ void convertStoredLayoutNames()
 {
     core::advanceStartupProgress(core::StartupStep::KeyboardNamesAfterLoad);
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
+    // A library uses a handful of layouts: each is looked up once in the table of this pass.
+    QHash<QString, QString> shown;
     for (qint64 slot = 0; slot <= last; ++slot) {
         QString &layout = App.Games[std::size_t(slot)].kbdlayout;
-        layout = layoutFromStoredName(layout);
+        auto found = shown.constFind(layout);
+        if (found == shown.constEnd())
+            found = shown.insert(layout, layoutFromStoredName(layout));
+        layout = *found;
     }
 }
 
