@@ -1,5 +1,5 @@
-// The image wizard driven offscreen by object name: every route forward and back by the flow
-// table, the defaults of every opening, the help box only for emulators with IMGMAKE, the folder
+// The image wizard driven offscreen by object name: every route forward and back the way it
+// came, the defaults of every opening, the help box only for emulators with IMGMAKE, the folder
 // chosen through the seam, an existing file (replaced, or Cancel back to the name), bad names,
 // and DOSBox-X's IMGMAKE run with its exact argument list on the fake emulator.
 #include <QCheckBox>
@@ -173,7 +173,7 @@ void TestImageMakerWizard::routes()
         press(w, "NextBtn1");
         QCOMPARE(w->currentId(), pages[i + 1]);
     }
-    // Back by the flow table, then forward again keeps every choice.
+    // Back retraces the pages visited, then forward again keeps every choice.
     for (int i = int(pages.size()) - 1; i > 0; --i) {
         press(w, "NextBtn0");
         QCOMPARE(w->currentId(), pages[i - 1]);
