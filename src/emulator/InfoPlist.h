@@ -36,7 +36,6 @@ public:
     std::optional<QString> last(const QString &key);
 
     bool atEnd() const { return m_pos >= m_lines.size(); }
-    void rewindForTesting() { m_pos = 0; }
 
 private:
     QStringList m_lines;

@@ -28,15 +28,6 @@ int nextPage(int page, const NewGameAnswers &answers)
     return route.at(at + 1);
 }
 
-int previousPage(int page, const NewGameAnswers &answers)
-{
-    const QList<int> route = routePages(answers.source);
-    const qsizetype at = route.indexOf(page);
-    if (at <= 0)
-        return -1;
-    return route.at(at - 1);
-}
-
 bool nextEnabled(int page, const NewGameAnswers &a, const FlowContext &context)
 {
     if (nextPage(page, a) < 0)

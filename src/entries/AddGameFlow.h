@@ -58,8 +58,6 @@ struct FlowContext
 
 // The page Next shows from `page` (-1: none, the last page).
 int nextPage(int page, const NewGameAnswers &answers);
-// The page Back shows from `page` (-1: none, the first page). It goes back the way Next came.
-int previousPage(int page, const NewGameAnswers &answers);
 // Whether Next may be pressed on `page`: the page holds what its choice needs.
 bool nextEnabled(int page, const NewGameAnswers &answers, const FlowContext &context);
 // Whether OK may be pressed on `page`: only on the title page, with a title.

@@ -52,7 +52,6 @@ struct FatLayout
     quint8 partitionType = 0; // hard disks: 0x01, 0x04 or 0x06
 
     qint64 firstFatSector() const { return partitionStart + reservedSectors; }
-    qint64 rootSectorForTesting() const { return firstFatSector() + 2 * qint64(fatSectors); }
 };
 
 constexpr qint64 kSectorBytes = 512;

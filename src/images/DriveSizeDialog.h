@@ -27,7 +27,6 @@ public:
                     QWidget *parent = nullptr);
 
     int drive() const { return m_drive; }
-    SizeSet sizeSetForTesting() const { return m_set; }
     // The reset after the user confirmed it; nothing is stored.
     void resetValues();
     // Asks the reset question over the dialog and resets on OK.

@@ -81,9 +81,6 @@ ImageMakerWizard::ImageMakerWizard(const EmulatorFacts &facts, QWidget *parent,
     : QWizard(parent)
     , m_emulator(wizardEmulator(facts))
     , m_run(run ? run : applicationRun())
-    , m_chooseFolder([](QWidget *p, const QString &start) {
-        return QFileDialog::getExistingDirectory(p, QString(), start);
-    })
 {
     setObjectName(QStringLiteral("ImgMakeGuiWndw"));
     setWizardStyle(QWizard::ClassicStyle);
@@ -631,7 +628,7 @@ int ImageMakerWizard::nextId() const
 
 void ImageMakerWizard::browse()
 {
-    const QString chosen = m_chooseFolder(this, m_request.folder);
+    const QString chosen = QFileDialog::getExistingDirectory(this, QString(), m_request.folder);
     if (chosen.isEmpty())
         return;
     m_request.folder = chosen;

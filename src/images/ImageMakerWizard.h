@@ -8,7 +8,6 @@
 // emulators that have the command.
 
 #include <array>
-#include <functional>
 
 #include <QWizard>
 
@@ -41,10 +40,6 @@ public:
                               emulator::AuxiliaryRun *run = nullptr);
 
     const ImageRequest &request() const { return m_request; }
-
-    // How Browse asks for a folder (the system's folder dialog unless set).
-    using FolderChooser = std::function<QString(QWidget *parent, const QString &start)>;
-    void setFolderChooserForTesting(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
 
     int nextId() const override;
     void accept() override;
@@ -80,7 +75,6 @@ private:
     ImageRequest m_request;
     WizardEmulator m_emulator;
     emulator::AuxiliaryRun *m_run;
-    FolderChooser m_chooseFolder;
     bool m_showing = false;
 
     std::array<QWizardPage *, kWizardPages> m_pages {};

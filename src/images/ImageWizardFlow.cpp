@@ -69,24 +69,6 @@ int nextWizardPage(int page, ImageRequest &request)
     }
 }
 
-int previousWizardPage(int page, const ImageRequest &request)
-{
-    switch (page) {
-    case 3:
-    case 4:
-        return 2;
-    case 5:
-    case 6:
-        return 4;
-    case 7:
-        return 6;
-    case 8:
-        return request.PrefPage8;
-    default:
-        return 0;
-    }
-}
-
 WizardButtons wizardButtons(int page, const ImageRequest &request)
 {
     WizardButtons b {false, page != 0, page != 8};
@@ -248,23 +230,6 @@ QStringList imgMakeHelpArguments()
 {
     return {QStringLiteral("-c"), QStringLiteral("cls"), QStringLiteral("-c"),
             QStringLiteral("IMGMAKE -?")};
-}
-
-QString vadiImgMakeLine(const ImageRequest &request)
-{
-    QString folder = request.folder;
-    if (!folder.startsWith(QLatin1String("/Volumes"))
-        && !folder.startsWith(QLatin1String("/Users")))
-        folder.prepend(QStringLiteral("/Volumes"));
-    // The Vadi build offers only the presets of every emulator.
-    const WizardEmulator vadi;
-    QString line = QStringLiteral("IMGMAKE ") + folder + QLatin1Char('/') + imageFileNameOf(request)
-        + QStringLiteral(" -t ") + imgMakeType(request, vadi);
-    if (request.NoFS)
-        line += QStringLiteral(" -nofs");
-    if (request.AddBatfile)
-        line += QStringLiteral(" -bat");
-    return line;
 }
 
 } // namespace images

@@ -42,10 +42,9 @@ struct ImageRequest
 
 constexpr int kWizardPages = 9;
 
-// The page after `page` (forward) and the one before it (back); forward to page 8 notes the page
-// it came from in the request.
+// The page after `page`; forward to page 8 notes the page it came from in the request. Back
+// retraces the pages visited (the wizard's own history).
 int nextWizardPage(int page, ImageRequest &request);
-int previousWizardPage(int page, const ImageRequest &request);
 
 struct WizardButtons
 {
@@ -105,8 +104,5 @@ QString imgMakeType(const ImageRequest &request, const WizardEmulator &emulator)
 QStringList imgMakeArguments(const ImageRequest &request, const WizardEmulator &emulator);
 // The arguments of IMGMAKE's help screen.
 QStringList imgMakeHelpArguments();
-// The Vadi build's line for its configuration file: nothing quoted, the folder under "/Volumes"
-// unless it begins with "/Volumes" or "/Users", only the presets of table 1.
-QString vadiImgMakeLine(const ImageRequest &request);
 
 } // namespace images

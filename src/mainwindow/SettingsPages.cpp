@@ -237,20 +237,6 @@ ui::GamePage *createDisplayPage(QWidget *window)
     return page;
 }
 
-// The reset sheet's question for the sound tab's token.
-startup::ResetQuestion soundResetQuestion(const QString &token)
-{
-    if (token == QLatin1String("Soundblaster"))
-        return startup::ResetQuestion::SoundBlaster;
-    if (token == QLatin1String("GUS"))
-        return startup::ResetQuestion::Gus;
-    if (token == QLatin1String("Tandy"))
-        return startup::ResetQuestion::Tandy;
-    if (token == QLatin1String("OPL"))
-        return startup::ResetQuestion::Opl;
-    return startup::ResetQuestion::OtherSettings;
-}
-
 } // namespace
 
 ui::GamePage *createShellPage(ShellPage page, QWidget *window)
@@ -297,15 +283,6 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
                              settings::SoundIrqDmaDialog::openFor(window, sound->shownSlot(), card,
                                                                   sound->facts());
                          });
-        // Button and Edit menu ask the one reset sheet, worded for the tab shown.
-        sound->setResetQuestion([sound, window](const QString &token, bool,
-                                                const std::function<void(bool)> &confirmed) {
-            ui::ResetSettingsSheet::ask(soundResetQuestion(token), {}, window ? window : sound,
-                                        sound,
-                                        [confirmed](const startup::ResetSheetAnswer &answer) {
-                                            confirmed(answer.boxTicked);
-                                        });
-        });
         // The Toolbox copy is offered while the program's own Toolbox folder is there to copy.
         const auto packaged = [sound] {
             sound->setToolboxFilesPackaged(!App.PathToToolbox[0].isEmpty());

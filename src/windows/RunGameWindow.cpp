@@ -33,18 +33,7 @@ namespace {
 
 const QStringList tilePictures = {"hercules4", "tandy4", "pcjr4", "cga4", "ega4", "vga4"};
 
-RunGameWindow::Browse &browseOverride()
-{
-    static RunGameWindow::Browse browse;
-    return browse;
-}
-
 } // namespace
-
-void RunGameWindow::setBrowseForTesting(Browse browse)
-{
-    browseOverride() = std::move(browse);
-}
 
 RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &stored,
                              bool ramDiskAvailable, QWidget *parent)
@@ -196,11 +185,7 @@ void RunGameWindow::browse()
 {
     const QString title = core::SelectGameExeFileText();
     const QString start = firstBrowseFolder();
-    QString path;
-    if (browseOverride())
-        path = browseOverride()(this, title, start);
-    else
-        path = QFileDialog::getOpenFileName(this, title, start);
+    const QString path = QFileDialog::getOpenFileName(this, title, start);
     const ProgramChoice choice = chooseProgram(m_working, path);
     if (!choice.message.isEmpty())
         core::showMessage(choice.message);

@@ -6,7 +6,6 @@
 // nothing and starts nothing.
 
 #include <array>
-#include <functional>
 
 #include "core/EmulatorFacts.h"
 #include "ui/ValueDialog.h"
@@ -34,12 +33,6 @@ public:
                   QWidget *parent = nullptr);
 
     void retranslate();
-
-    // How the program is picked: given the window, the dialog's title and the folder to start
-    // in, it returns the chosen file's full path, or an empty text when the user cancelled.
-    using Browse = std::function<QString(QWidget *, const QString &, const QString &)>;
-    // Replaces the file dialog (tests); an empty function brings it back.
-    static void setBrowseForTesting(Browse browse);
 
 Q_SIGNALS:
     void chosen(const windows::NonListedValue &value);

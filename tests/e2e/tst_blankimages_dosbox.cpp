@@ -197,7 +197,6 @@ void TestBlankImagesDosbox::wizardImageInHomeImagesFolder()
     QWidget window;
     auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), &window);
     wizard->setAttribute(Qt::WA_DeleteOnClose);
-    wizard->setFolderChooserForTesting([](QWidget *, const QString &) { return QString(); });
     wizard->open();
     QCOMPARE(wizard->request().folder, imagesFolder);
     wizard->findChild<QRadioButton *>(QStringLiteral("TypeCb1"))->click();

@@ -14,8 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "common/RealDosbox.h"
 #include "common/ConfValues.h"
+#include "common/RealDosbox.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -24,7 +24,7 @@
 #include "emulator/ConfigWriter.h"
 #include "platform/HostMidi.h"
 #include "platform/HostVideo.h"
-#include "settings/keyboard/KeyboardLayoutCodes.h"
+#include "settings/keyboard/KeyboardLayouts.h"
 
 using namespace emulator;
 
@@ -343,7 +343,11 @@ void TestConfDosbox::everyKeyboardLayoutCode()
     MV_REQUIRE_DOSBOX();
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QStringList codes = settings::keyboardLayoutCodes(74);
+    // The codes of every layout the keyboard page lists for 0.74, each once.
+    QStringList codes;
+    for (const QString &layout : settings::keyboardLayoutNames(74))
+        codes << settings::keyboardLayoutCodeInList(layout, 74);
+    codes.removeDuplicates();
     QVERIFY(codes.contains(QStringLiteral("tr179")));
     GameSlot slot = conftest::standardSlot(conftest::dosbox074());
     slot.KbdLayoutlistindex = 2;

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "common/RealDosbox.h"
+#include "common/ScalerDialogRows.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -71,6 +72,13 @@ void clickRow(QListWidget *list, int row)
                       list->visualItemRect(list->item(row)).center());
 }
 
+QString selectedText(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected
+        = list ? list->selectedItems() : QList<QListWidgetItem *>();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
 void press(QWidget *dialog, const char *button)
 {
     QTest::mouseClick(child<QPushButton>(dialog, QLatin1String(button)), Qt::LeftButton);
@@ -107,7 +115,9 @@ void chooseScaler(const EmulatorFacts &facts, const QString &scaler, bool forced
         if (!rows.isEmpty())
             clickRow(list, list->row(rows.first()));
     }
-    QCOMPARE(dialog->workingScalerForTesting(), scaler);
+    // The name chosen is the row the dialog shows selected (the original size has no list).
+    if (QListWidget *list = shownList(dialog))
+        QCOMPARE(selectedText(list), scaler);
     press(dialog, "ScalerPushBtn0");
 }
 
@@ -219,7 +229,7 @@ private Q_SLOTS:
     void dialogChoicesThroughTheWriter()
     {
         const EmulatorFacts f = conftest::dosbox074();
-        QStringList scalers = offeredScalers(f);
+        const QStringList scalers = mvtest::scalersTheDialogOffers(f);
         QCOMPARE(scalers.size(), 16); // "none", nine 2x and six 3x scalers
         QStringList outputs;
         for (const ListRow &row : outputRows(f, QString()))
@@ -287,7 +297,8 @@ private Q_SLOTS:
 
         QWidget window;
         ScalerDialog *scaler = openScalerDialog(kGame, conftest::dosbox074(), &window);
-        QCOMPARE(scaler->workingScalerForTesting(), QStringLiteral("normal2x"));
+        QCOMPARE(scaler->shownPage(), 1);
+        QCOMPARE(selectedText(shownList(scaler)), QStringLiteral("normal2x"));
         press(scaler, "ScalerPushBtn0");
         RenderOptionsSheet *render = openRenderOptionsSheet(kGame, conftest::dosbox074(), &window);
         QCOMPARE(render->shownValues().output, QStringLiteral("surface"));
@@ -319,7 +330,8 @@ private Q_SLOTS:
             m_dir->path());
         QVERIFY(run.finished);
         QVERIFY(!mvtest::dosboxComplaints(run.output).isEmpty());
-        QVERIFY(!offeredScalers(conftest::dosbox074()).contains(QStringLiteral("normal4x")));
+        QVERIFY(!mvtest::scalersTheDialogOffers(conftest::dosbox074())
+                     .contains(QStringLiteral("normal4x")));
     }
 };
 

@@ -451,7 +451,13 @@ class JourneysTest : public QObject
         auto *scaler = openedDialog<settings::ScalerDialog>(QStringLiteral("scaler dialog"));
         if (!scaler)
             return {};
-        shown << QStringLiteral("scaler ") + scaler->workingScalerForTesting();
+        // The scaler shown is the row selected in the list the dialog shows.
+        QString scalerShown;
+        for (auto *rowsOfPage : scaler->findChildren<QListWidget *>()) {
+            if (rowsOfPage->isVisible() && !rowsOfPage->selectedItems().isEmpty())
+                scalerShown = rowsOfPage->selectedItems().first()->text();
+        }
+        shown << QStringLiteral("scaler ") + scalerShown;
         closeWith(scaler, QStringLiteral("ScalerPushBtn1"));
 
         if (!(page = showPage(mainwindow::ShellPage::Sound)))
@@ -814,7 +820,7 @@ private slots:
             }
         }
         QVERIFY(scalerRow);
-        QCOMPARE(scaler->workingScalerForTesting(), kScaler);
+        QVERIFY(scalerRow->isSelected());
         closeWith(scaler, QStringLiteral("ScalerPushBtn0"));
 
         // Sound: another Sound Blaster, the master level, other MIDI choices.

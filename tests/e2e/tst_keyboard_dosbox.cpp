@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "common/FactsFixtures.h"
+#include "common/FileDialogs.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -164,9 +165,11 @@ class TestKeyboardDosbox : public QObject
             QVERIFY(mapper);
             const QString folder = homePath() + QLatin1Char('/') + c.mapperFolder;
             QVERIFY(QDir().mkpath(folder));
-            mapper->setFolderChooserForTesting([folder](const QString &, const QString &) { return folder; });
+            mvtest::FileDialogAnswers dialogs;
+            dialogs.answer(folder);
             mapper->findChild<QRadioButton *>(QStringLiteral("KbdMapperRadio1"))->click();
             mapper->findChild<QPushButton *>(QStringLiteral("KeymapperPathBtn"))->click();
+            QCOMPARE(dialogs.titles.size(), 1);
             mapper->findChild<QLineEdit *>(QStringLiteral("Keymapperfield1"))
                 ->setText(QStringLiteral("keys.map"));
             mapper->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();

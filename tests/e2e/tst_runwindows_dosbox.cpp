@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "common/FileDialogs.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -58,7 +59,7 @@ class TestRunWindowsDosbox : public QObject
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<mvtest::RecordingSink> m_sink;
     std::unique_ptr<emulator::ConsoleWindowOwner> m_console;
-    QString m_browsed;
+    std::unique_ptr<mvtest::FileDialogAnswers> m_dialogs;
 
 private Q_SLOTS:
     void initTestCase()
@@ -66,13 +67,12 @@ private Q_SLOTS:
         qputenv("SDL_VIDEODRIVER", "dummy");
         qputenv("SDL_AUDIODRIVER", "dummy");
         m_console = std::make_unique<emulator::ConsoleWindowOwner>();
-        RunGameWindow::setBrowseForTesting(
-            [this](QWidget *, const QString &, const QString &) { return m_browsed; });
+        m_dialogs = std::make_unique<mvtest::FileDialogAnswers>();
     }
 
     void cleanupTestCase()
     {
-        RunGameWindow::setBrowseForTesting({});
+        m_dialogs.reset();
         platform::setMountedVolumesForTesting(std::nullopt);
         m_console.reset();
     }
@@ -146,7 +146,7 @@ private Q_SLOTS:
 
         QWidget parent;
         RunGameWindow *window = openRunGameWindow(&parent);
-        m_browsed = folder + QStringLiteral("/Play The Game.bat");
+        m_dialogs->answer(folder + QStringLiteral("/Play The Game.bat"));
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("BrowseButton")),
                           Qt::LeftButton);
         QTest::mouseClick(window->findChild<ui::MachineTile *>(QStringLiteral("CanvasMachine3")),

@@ -15,11 +15,12 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "common/ConfValues.h"
 #include "common/Controls.h"
 #include "common/FactsFixtures.h"
+#include "common/MixerControls.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
-#include "common/ConfValues.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -356,13 +357,13 @@ void TestSoundDosbox::mixerLevelsReachTheRun()
     auto *mixer = new MixerPage(&window);
     mixer->showSlot(0, conftest::dosbox074());
     child<QSlider>(mixer, "MixerSlider0")->setValue(80); // master, linked
-    mixer->showChannelForTesting(1);
+    mvtest::pickMixerChannel(mixer, 1);
     child<QCheckBox>(mixer, "MxrCheckbox0")->click(); // the Sound Blaster unlinked
     child<QSlider>(mixer, "MixerSlider0")->setValue(60);
     child<QSlider>(mixer, "MixerSlider1")->setValue(90);
-    mixer->showChannelForTesting(2);
+    mvtest::pickMixerChannel(mixer, 2);
     child<QCheckBox>(mixer, "MxrCheckbox1")->click(); // FM muted
-    mixer->showChannelForTesting(4);
+    mvtest::pickMixerChannel(mixer, 4);
     for (int i = 0; i < 3; ++i)
         child<QToolButton>(mixer, "UpDownArrowMxr0Up")->click(); // the speaker to 103
 

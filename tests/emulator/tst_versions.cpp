@@ -106,13 +106,13 @@ private Q_SLOTS:
     void plistReaderConsumesValueLines()
     {
         // A value that happens to spell a key name is never taken for the key.
-        emulator::InfoPlistReader reader({"<key>A</key>", "<string>B</string>", "<key>B</key>",
-                                          "<string>found</string>", "<key>B</key>"});
+        const QStringList lines = {"<key>A</key>", "<string>B</string>", "<key>B</key>",
+                                   "<string>found</string>", "<key>B</key>"};
+        emulator::InfoPlistReader reader(lines);
         QCOMPARE(reader.next("b").value(), QString("found"));
         QCOMPARE(reader.next("B").value(), QString()); // key on the last line: empty value
         QVERIFY(!reader.next("B"));
-        reader.rewindForTesting();
-        QCOMPARE(reader.last("A").value(), QString("B"));
+        QCOMPARE(emulator::InfoPlistReader(lines).last("A").value(), QString("B"));
     }
 
     void versionAnswers_data()

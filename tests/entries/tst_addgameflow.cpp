@@ -93,7 +93,8 @@ private slots:
         QDir().mkpath(home());
     }
 
-    // page × answers → next, back, Next enabled, OK enabled.
+    // page × answers → next, Next enabled, OK enabled. Back retraces the pages visited (the
+    // wizard's own history: tst_addgameswizard).
     void flow_data()
     {
         QTest::addColumn<NewGameAnswers>("answers");
@@ -101,78 +102,72 @@ private slots:
         QTest::addColumn<QString>("base");
         QTest::addColumn<bool>("titled");
         QTest::addColumn<int>("next");
-        QTest::addColumn<int>("back");
         QTest::addColumn<bool>("nextOn");
         QTest::addColumn<bool>("okOn");
 
         const NewGameAnswers opening;
         QTest::newRow("opening: page 0 leads to the folder page")
-            << opening << 0 << "" << true << 2 << -1 << true << false;
+            << opening << 0 << "" << true << 2 << true << false;
         for (const auto &[source, next] :
              {std::pair {GameSource::Floppy, 1}, std::pair {GameSource::HardDisk, 2},
               std::pair {GameSource::CdRom, 3}, std::pair {GameSource::HardDiskImage, 5}})
             QTest::newRow(qPrintable(QStringLiteral("page 0, source %1").arg(int(source))))
-                << route(source) << 0 << "" << false << next << -1 << true << false;
+                << route(source) << 0 << "" << false << next << true << false;
 
         NewGameAnswers floppy = route(GameSource::Floppy);
-        QTest::newRow("floppy folder missing")
-            << floppy << 1 << "" << false << 4 << 0 << false << false;
+        QTest::newRow("floppy folder missing") << floppy << 1 << "" << false << 4 << false << false;
         floppy.folder[FloppyKind] = "~/A";
-        QTest::newRow("floppy folder chosen")
-            << floppy << 1 << "" << false << 4 << 0 << true << false;
+        QTest::newRow("floppy folder chosen") << floppy << 1 << "" << false << 4 << true << false;
         floppy.floppyFromImage = true;
         QTest::newRow("floppy image choice, no image")
-            << floppy << 1 << "" << false << 4 << 0 << false << false;
+            << floppy << 1 << "" << false << 4 << false << false;
         floppy.imageFolder[FloppyKind] = "~/img/";
-        QTest::newRow("floppy image chosen")
-            << floppy << 1 << "" << false << 4 << 0 << true << false;
+        QTest::newRow("floppy image chosen") << floppy << 1 << "" << false << 4 << true << false;
         QTest::newRow("floppy page 4, no drive C")
-            << floppy << 4 << "" << false << 6 << 1 << true << false;
+            << floppy << 4 << "" << false << 6 << true << false;
         floppy.driveC = DriveCChoice::Folder;
         QTest::newRow("floppy page 4, folder missing")
-            << floppy << 4 << "" << false << 6 << 1 << false << false;
+            << floppy << 4 << "" << false << 6 << false << false;
         floppy.folder[HardDiskKind] = "~/C";
         QTest::newRow("floppy page 4, folder chosen")
-            << floppy << 4 << "" << false << 6 << 1 << true << false;
+            << floppy << 4 << "" << false << 6 << true << false;
         floppy.driveC = DriveCChoice::BaseDriveC;
         QTest::newRow("floppy page 4, no base drive C")
-            << floppy << 4 << "" << false << 6 << 1 << false << false;
+            << floppy << 4 << "" << false << 6 << false << false;
         QTest::newRow("floppy page 4, base drive C")
-            << floppy << 4 << "~/C" << false << 6 << 1 << true << false;
-        QTest::newRow("floppy title page") << floppy << 6 << "" << true << -1 << 4 << false << true;
+            << floppy << 4 << "~/C" << false << 6 << true << false;
+        QTest::newRow("floppy title page") << floppy << 6 << "" << true << -1 << false << true;
         QTest::newRow("floppy title page untitled")
-            << floppy << 6 << "" << false << -1 << 4 << false << false;
+            << floppy << 6 << "" << false << -1 << false << false;
 
         NewGameAnswers hd = route(GameSource::HardDisk);
         QTest::newRow("folder page, nothing chosen")
-            << hd << 2 << "" << false << 6 << 0 << false << false;
+            << hd << 2 << "" << false << 6 << false << false;
         hd.folder[HardDiskKind] = "~/G";
-        QTest::newRow("folder page, folder") << hd << 2 << "" << false << 6 << 0 << true << false;
+        QTest::newRow("folder page, folder") << hd << 2 << "" << false << 6 << true << false;
         hd.driveCFromProgram = true;
         QTest::newRow("folder page, program choice without program")
-            << hd << 2 << "" << false << 6 << 0 << false << false;
+            << hd << 2 << "" << false << 6 << false << false;
         hd.programName = "GAME.EXE";
-        QTest::newRow("folder page, program") << hd << 2 << "" << false << 6 << 0 << true << false;
-        QTest::newRow("hard disk title page") << hd << 6 << "" << true << -1 << 2 << false << true;
-        QTest::newRow("a page off the route")
-            << hd << 4 << "" << true << -1 << -1 << false << false;
+        QTest::newRow("folder page, program") << hd << 2 << "" << false << 6 << true << false;
+        QTest::newRow("hard disk title page") << hd << 6 << "" << true << -1 << false << true;
+        QTest::newRow("a page off the route") << hd << 4 << "" << true << -1 << false << false;
 
         NewGameAnswers cd = route(GameSource::CdRom);
-        QTest::newRow("CD folder missing") << cd << 3 << "" << false << 4 << 0 << false << false;
+        QTest::newRow("CD folder missing") << cd << 3 << "" << false << 4 << false << false;
         cd.cdFromImage = true;
         cd.imageFolder[CdRomKind] = "~/iso/";
-        QTest::newRow("CD image chosen") << cd << 3 << "" << false << 4 << 0 << true << false;
-        QTest::newRow("CD page 4") << cd << 4 << "" << false << 6 << 3 << true << false;
-        QTest::newRow("CD title page") << cd << 6 << "" << true << -1 << 4 << false << true;
+        QTest::newRow("CD image chosen") << cd << 3 << "" << false << 4 << true << false;
+        QTest::newRow("CD page 4") << cd << 4 << "" << false << 6 << true << false;
+        QTest::newRow("CD title page") << cd << 6 << "" << true << -1 << false << true;
 
         NewGameAnswers image = route(GameSource::HardDiskImage);
         QTest::newRow("hard-disk image missing")
-            << image << 5 << "" << false << 6 << 0 << false << false;
+            << image << 5 << "" << false << 6 << false << false;
         image.imageFolder[HardDiskKind] = "~/hd/";
-        QTest::newRow("hard-disk image chosen")
-            << image << 5 << "" << false << 6 << 0 << true << false;
+        QTest::newRow("hard-disk image chosen") << image << 5 << "" << false << 6 << true << false;
         QTest::newRow("hard-disk image title page")
-            << image << 6 << "" << true << -1 << 5 << false << true;
+            << image << 6 << "" << true << -1 << false << true;
     }
     void flow()
     {
@@ -182,7 +177,6 @@ private slots:
         QFETCH(bool, titled);
         FlowContext context {base, titled};
         QTEST(nextPage(page, answers), "next");
-        QTEST(previousPage(page, answers), "back");
         QTEST(nextEnabled(page, answers, context), "nextOn");
         QTEST(okEnabled(page, context), "okOn");
     }

@@ -305,6 +305,19 @@ private slots:
             break;
         }
         QCOMPARE(wizard()->currentId(), 6);
+        // Back retraces the pages of the route to the first, and Next walks it again with every
+        // answer kept.
+        const QList<int> visited[]
+            = {{0, 1, 4, 6}, {0, 2, 6}, {0, 2, 6}, {0, 3, 4, 6}, {0, 5, 6}, {0, 3, 4, 6}};
+        const QList<int> &pages = visited[route];
+        for (qsizetype i = pages.size() - 1; i > 0; --i) {
+            back();
+            QCOMPARE(wizard()->currentId(), pages[i - 1]);
+        }
+        for (qsizetype i = 1; i < pages.size(); ++i) {
+            next();
+            QCOMPARE(wizard()->currentId(), pages[i]);
+        }
         auto *description = control<QCheckBox>(QStringLiteral("PgPnl6ChBox0"));
         // The game was named after what was chosen; the description box follows ROCKET's file.
         const bool fromRocket = route <= 2 || route == 5;

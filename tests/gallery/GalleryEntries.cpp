@@ -20,6 +20,7 @@
 
 #include "common/FactsFixtures.h"
 #include "common/GamesList7Fixtures.h"
+#include "common/MixerControls.h"
 #include "common/TestFiles.h"
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
@@ -242,7 +243,7 @@ std::unique_ptr<QWidget> mixerPage()
     g.MixerMute = {false, false, false, true, false, false};
     auto page = std::make_unique<settings::MixerPage>();
     page->showSlot(15, galleryFacts("DOSBox", 74, "2019"));
-    page->showChannelForTesting(3);
+    mvtest::pickMixerChannel(page.get(), 3);
     return page;
 }
 

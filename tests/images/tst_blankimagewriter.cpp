@@ -228,7 +228,9 @@ void TestBlankImageWriter::hardDisks()
     QCOMPARE(f.read(3), QByteArray("\xF8\xFF\xFF"));
     QVERIFY(f.seek((layout.firstFatSector() + layout.fatSectors) * 512));
     QCOMPARE(f.read(3), QByteArray("\xF8\xFF\xFF"));
-    QVERIFY(f.seek(layout.rootSectorForTesting() * 512));
+    // The root folder follows the FATs, where the boot sector's own fields put it.
+    const qint64 rootSector = 63 + at16(boot, 14) + qint64(quint8(boot[16])) * at16(boot, 22);
+    QVERIFY(f.seek(rootSector * 512));
     QCOMPARE(f.read(512 * 32), QByteArray(512 * 32, '\0'));
 }
 

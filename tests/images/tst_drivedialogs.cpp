@@ -154,7 +154,10 @@ void TestDriveDialogs::drivePageButtons()
     auto *sizeDialog = m_window->findChild<DriveSizeDialog *>();
     QVERIFY(sizeDialog);
     QCOMPARE(sizeDialog->drive(), drive);
-    QCOMPARE(sizeDialog->sizeSetForTesting(), SizeSet::Image);
+    // The image set: sectors, heads and cylinders, with the image's help.
+    QCOMPARE(child<QLabel>(sizeDialog, "SizeCaption1")->text(),
+             sizeFieldCaptions(SizeSet::Image)[1]);
+    QCOMPARE(child<QLabel>(sizeDialog, "ImgMntSubtext0")->text(), sizeHelpText(SizeSet::Image));
     finish(sizeDialog, QStringLiteral("esc"));
     QTRY_VERIFY(!m_window->findChild<DriveSizeDialog *>());
 

@@ -1,6 +1,6 @@
-// The image wizard driven offscreen by object name: every route forward and back by the flow
-// table, the defaults of every opening, the help box only for emulators with IMGMAKE, the folder
-// chosen through the seam, an existing file (replaced, or Cancel back to the name), bad names,
+// The image wizard driven offscreen by object name: every route forward and back the way it
+// came, the defaults of every opening, the help box only for emulators with IMGMAKE, the folder
+// chosen in the folder dialog, an existing file (replaced, or Cancel back to the name), bad names,
 // and DOSBox-X's IMGMAKE run with its exact argument list on the fake emulator.
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "common/FileDialogs.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -98,14 +99,12 @@ class TestImageMakerWizard : public QObject
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<mvtest::RecordingSink> m_sink;
+    std::unique_ptr<mvtest::FileDialogAnswers> m_dialogs;
 
     ImageMakerWizard *open()
     {
         auto *wizard = new ImageMakerWizard(EmulatorFacts::fromApp(), m_window.get());
         wizard->setAttribute(Qt::WA_DeleteOnClose);
-        wizard->setFolderChooserForTesting([this](QWidget *, const QString &) {
-            return m_dir->filePath(QStringLiteral("chosen"));
-        });
         wizard->open();
         return wizard;
     }
@@ -127,8 +126,13 @@ private Q_SLOTS:
         App.CurrentDOSbName = QStringLiteral("DOSBox");
         App.DosbMbStr = QStringLiteral("SVN");
         m_sink = std::make_unique<mvtest::RecordingSink>();
+        m_dialogs = std::make_unique<mvtest::FileDialogAnswers>();
     }
-    void cleanup() { m_sink.reset(); }
+    void cleanup()
+    {
+        m_sink.reset();
+        m_dialogs.reset();
+    }
 
     void routes_data();
     void routes();
@@ -173,7 +177,7 @@ void TestImageMakerWizard::routes()
         press(w, "NextBtn1");
         QCOMPARE(w->currentId(), pages[i + 1]);
     }
-    // Back by the flow table, then forward again keeps every choice.
+    // Back retraces the pages visited, then forward again keeps every choice.
     for (int i = int(pages.size()) - 1; i > 0; --i) {
         press(w, "NextBtn0");
         QCOMPARE(w->currentId(), pages[i - 1]);
@@ -208,7 +212,17 @@ void TestImageMakerWizard::defaultsAtEveryOpening()
     // The four boxes are one choice.
     QVERIFY(child<QCheckBox>(w, QStringLiteral("NoFs_Cb3"))->isChecked());
     press(w, "NextBtn1");
+    // Browse opens the folder dialog on the folder shown; the folder chosen there is taken.
+    m_dialogs->answer(m_dir->filePath(QStringLiteral("chosen")));
     press(w, "BrowseBtn");
+    QCOMPARE(m_dialogs->startFolders, QStringList {m_dir->filePath(QStringLiteral("images"))});
+    QCOMPARE(w->request().folder, m_dir->filePath(QStringLiteral("chosen")));
+    QCOMPARE(child<QLineEdit>(w, QStringLiteral("TextField1"))->text(),
+             m_dir->filePath(QStringLiteral("chosen")));
+    // Cancel in the dialog keeps the folder.
+    m_dialogs->answer(QString());
+    press(w, "BrowseBtn");
+    QCOMPARE(m_dialogs->titles.size(), 2);
     QCOMPARE(w->request().folder, m_dir->filePath(QStringLiteral("chosen")));
     child<QLineEdit>(w, QStringLiteral("TextField3"))->setText(QStringLiteral("Other"));
     press(w, "ImgMakeOkBtn1");

@@ -1,6 +1,5 @@
 // The image wizard's rules: the page flow and the buttons of each page, the emulator facts, the
-// preset tables, what the program writes for each request, the emulator's IMGMAKE arguments and
-// the Vadi build's configuration line.
+// preset tables, what the program writes for each request and the emulator's IMGMAKE arguments.
 #include <QtTest>
 
 #include "common/TestMain.h"
@@ -76,8 +75,8 @@ private Q_SLOTS:
     void emulators();
     void requests_data();
     void requests();
-    void vadiLines_data();
-    void vadiLines();
+    void imgMakeLines_data();
+    void imgMakeLines();
 };
 
 void TestImageWizardFlow::routes_data()
@@ -99,10 +98,6 @@ void TestImageWizardFlow::routes()
     for (int i = 0; i + 1 < pages.size(); ++i)
         QCOMPARE(nextWizardPage(pages[i], r), pages[i + 1]);
     QCOMPARE(r.PrefPage8, qint64(pages[pages.size() - 2]));
-    // Back walks the same road home.
-    for (int i = int(pages.size()) - 1; i > 0; --i)
-        QCOMPARE(previousWizardPage(pages[i], r), pages[i - 1]);
-    QCOMPARE(previousWizardPage(0, r), 0);
     // With the help box ticked the first page leads nowhere.
     r.helpOnly = true;
     QCOMPARE(nextWizardPage(0, r), 0);
@@ -294,32 +289,32 @@ void TestImageWizardFlow::requests()
     }
 }
 
-void TestImageWizardFlow::vadiLines_data()
+// The emulator's IMGMAKE line: the image's path quoted, the type, then the switches.
+void TestImageWizardFlow::imgMakeLines_data()
 {
     QTest::addColumn<QString>("settings");
     QTest::addColumn<QString>("line");
-    QTest::newRow("floppy") << "folder=/Volumes/Data/Images name=Test type=fd fd=8"
-                            << "IMGMAKE /Volumes/Data/Images/Test.img -t fd_1440";
+    QTest::newRow("floppy") << "folder=/data/Images name=Test type=fd fd=8"
+                            << "IMGMAKE \"/data/Images/Test.img\" -t fd_1440";
     QTest::newRow("geometry")
-        << "folder=/Volumes/Data/Images name=Disk.img type=hd hd=1 kind=1 chs=1023,16,63 nofs bat"
-        << "IMGMAKE /Volumes/Data/Images/Disk.img -t hd -chs 1023,16,63 -nofs -bat";
-    QTest::newRow("preset") << "folder=/Users/player/Images name=Boot type=hd hd=0 other=2"
-                            << "IMGMAKE /Users/player/Images/Boot.img -t hd_520";
-    QTest::newRow("size") << "folder=/Data/Images name=Test type=hd hd=1 kind=0 mb=10"
-                          << "IMGMAKE /Volumes/Data/Images/Test.img -t hd -size 10";
-    QTest::newRow("no type") << "folder=/Users/a name=X type=fd fd=10 nofs"
-                             << "IMGMAKE /Users/a/X.img -t  -nofs";
-    QTest::newRow(".IMG and .ima") << "folder=/Users/a name=A.IMG type=fd fd=0"
-                                   << "IMGMAKE /Users/a/A.IMG -t fd_160";
+        << "folder=/data/Images name=Disk.img type=hd hd=1 kind=1 chs=1023,16,63 nofs bat"
+        << "IMGMAKE \"/data/Images/Disk.img\" -t hd -chs 1023,16,63 -nofs -bat";
+    QTest::newRow("preset") << "folder=/home/player/Images name=Boot type=hd hd=0 other=2"
+                            << "IMGMAKE \"/home/player/Images/Boot.img\" -t hd_520";
+    QTest::newRow("size") << "folder=/data/Images name=Test type=hd hd=1 kind=0 mb=10"
+                          << "IMGMAKE \"/data/Images/Test.img\" -t hd -size 10";
+    QTest::newRow(".IMG kept") << "folder=/home/a name=A.IMG type=fd fd=0"
+                               << "IMGMAKE \"/home/a/A.IMG\" -t fd_160";
+    QTest::newRow(".ima gets .img") << "folder=/home/a name=A.ima type=fd fd=0"
+                                    << "IMGMAKE \"/home/a/A.ima.img\" -t fd_160";
 }
 
-void TestImageWizardFlow::vadiLines()
+void TestImageWizardFlow::imgMakeLines()
 {
     QFETCH(QString, settings);
     QFETCH(QString, line);
-    QCOMPARE(vadiImgMakeLine(requestFrom(settings)), line);
-    ImageRequest ima = requestFrom(QStringLiteral("folder=/Users/a name=A.ima type=fd fd=0"));
-    QCOMPARE(vadiImgMakeLine(ima), QStringLiteral("IMGMAKE /Users/a/A.ima.img -t fd_160"));
+    QCOMPARE(imgMakeArguments(requestFrom(settings), WizardEmulator {}),
+             (QStringList {QStringLiteral("-c"), line}));
 }
 
 MV_TEST_MAIN(TestImageWizardFlow)

@@ -1,10 +1,12 @@
 // The rules of the graphics output dialogs without a window: which scaler list each emulator is
 // offered and how a stored name is shown, the size list trimmed to the display, the output lists
 // by build (what is offered is what the configuration file takes), renderers and shaders, and the
-// Glide page sets. For DOSBox 0.74 everything the dialogs can produce is held against the dialect.
+// Glide page sets. For DOSBox 0.74 everything the dialogs can produce (the scalers as the scaler
+// dialog lists them) is held against the dialect.
 
 #include <QTest>
 
+#include "common/ScalerDialogRows.h"
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
 #include "core/Dialect.h"
@@ -138,7 +140,7 @@ private Q_SLOTS:
             g.Scalertype = QStringLiteral("hardware3x");
             const bool kept
                 = core::settingsForConfigFile(g, f, GameSlot {}).Scalertype == "hardware3x";
-            QCOMPARE(kept, offeredScalers(f).contains("hardware3x"));
+            QCOMPARE(kept, mvtest::scalersTheDialogOffers(f).contains("hardware3x"));
         }
     }
 
@@ -146,7 +148,7 @@ private Q_SLOTS:
     void dosbox074Accepts()
     {
         const EmulatorFacts f = conftest::dosbox074();
-        for (const QString &scaler : offeredScalers(f)) {
+        for (const QString &scaler : mvtest::scalersTheDialogOffers(f)) {
             QVERIFY2(taken(f, "render", "scaler", scaler), qPrintable(scaler));
             QVERIFY2(taken(f, "render", "scaler", scaler + " forced"), qPrintable(scaler));
         }

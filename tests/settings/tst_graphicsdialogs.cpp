@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -216,7 +217,6 @@ private Q_SLOTS:
         QCOMPARE(visible ? visible->objectName() : QString(), list);
         if (visible)
             QCOMPARE(selectedRow(visible), row);
-        QCOMPARE(dialog->markedPictureForTesting(), picture);
         for (int i = 1; i <= 4; ++i)
             QCOMPARE(
                 child<ui::MachineTile>(dialog, QStringLiteral("ScalerCanvas%1").arg(i))->isMarkedForTesting(),
@@ -248,7 +248,7 @@ private Q_SLOTS:
                 const int n = actions.at(++i).digitValue();
                 QTest::mouseClick(shown->viewport(), Qt::LeftButton, {},
                                   shown->visualItemRect(shown->item(n)).center());
-                QCOMPARE(dialog->workingScalerForTesting(), shown->item(n)->text());
+                QCOMPARE(selectedRow(shown), n);
             } else if (a == 'c') {
                 shown->clearSelection();
             } else if (a == 'f') {
@@ -256,7 +256,10 @@ private Q_SLOTS:
             } else if (a == 'R') {
                 dialog->resetValues();
                 QCOMPARE(dialog->shownPage(), 1);
-                QCOMPARE(dialog->workingScalerForTesting(), QStringLiteral("normal2x"));
+                auto *reset = visibleList(
+                    child<QStackedWidget>(dialog, "PagePanel1")->currentWidget(), kScalerLists);
+                QVERIFY(reset);
+                QCOMPARE(reset->selectedItems().value(0)->text(), QStringLiteral("normal2x"));
             }
         }
         QCOMPARE(data::composeGamesList(), before);
@@ -492,10 +495,14 @@ private Q_SLOTS:
         list.watchDisplay();
         QCOMPARE(rows->count(), 11);
         QVERIFY(rows->selectedItems().isEmpty());
-        QCOMPARE(list.workingSizeForTesting(), QStringLiteral("1680x1050"));
+        // The size whose row went away stays the choice OK hands back.
+        QSignalSpy chosen(&list, &ScreenSizeListDialog::chosen);
+        list.accept();
+        QCOMPARE(chosen.takeFirst().at(0).toString(), QStringLiteral("1680x1050"));
         list.resetValues();
         QCOMPARE(rows->selectedItems().first()->text(), QStringLiteral("640x480"));
-        QCOMPARE(list.workingSizeForTesting(), QStringLiteral("640x480"));
+        list.accept();
+        QCOMPARE(chosen.takeFirst().at(0).toString(), QStringLiteral("640x480"));
         // The window list's title.
         QCOMPARE(list.windowTitle(), QStringLiteral("Run in windowed mode"));
         App.ShTSize[3] = 30;

@@ -616,7 +616,7 @@ void TestInputDevices::sheetButtons()
     MouseSensitivitySheet sheet(game, svn2019());
     QSignalSpy chosen(&sheet, &MouseSensitivitySheet::chosen);
     sheet.show();
-    QVERIFY(sheet.verticalShownForTesting());
+    QVERIFY(child<QSlider>(&sheet, "MouseSlider1")->isVisible());
     click(&sheet, "MouseChb");
     QVERIFY(child<QSlider>(&sheet, "MouseSlider1")->isEnabled());
     click(&sheet, "UpDownArrows10Up");
@@ -652,8 +652,8 @@ void TestInputDevices::sheetShapes()
     game.UseMouseSensV = true;
     MouseSensitivitySheet staging(game, facts("Staging", 80, "", "2023"));
     staging.show();
-    QVERIFY(!staging.verticalShownForTesting());
     QVERIFY(!child<QSlider>(&staging, "MouseSlider1")->isVisible());
+    QVERIFY(!child<QCheckBox>(&staging, "MouseChb")->isVisible());
     QCOMPARE(child<QLabel>(&staging, "MouseLabel0")->text(), MouseSensitivityText());
     QCOMPARE(child<QLabel>(&staging, "MouseTitleLabel")->text(),
              QStringLiteral("Choose the sensitivity of the mouse:"));
@@ -670,7 +670,8 @@ void TestInputDevices::sheetShapes()
     game.MouseSensV = -1200;
     MouseSensitivitySheet svn(game, facts("DOSBox", 74, "SVN", "2009"));
     svn.show();
-    QVERIFY(svn.verticalShownForTesting());
+    QVERIFY(child<QSlider>(&svn, "MouseSlider1")->isVisible());
+    QVERIFY(child<QCheckBox>(&svn, "MouseChb")->isVisible());
     QCOMPARE(child<QLabel>(&svn, "MouseLabel0")->text(), MouseSensHText());
     QCOMPARE(child<QSlider>(&svn, "MouseSlider0")->value(), 1000);
     QCOMPARE(child<QSlider>(&svn, "MouseSlider1")->value(), -1000);
@@ -699,12 +700,13 @@ void TestInputDevices::sheetThroughTheShell()
     platform::setOptionKeyForTesting(false);
     auto *sheet = window.findChild<MouseSensitivitySheet *>(QStringLiteral("InpDevMouseWndw"));
     QVERIFY(sheet);
-    QVERIFY(static_cast<InputDevicesPage *>(page.get())->sensitivityRowsHiddenForTesting());
+    // While the sheet is open the page shows the sheet button in place of the sensitivity rows.
+    QVERIFY(!child<QSlider>(page.get(), "MouseSlider0")->isVisible());
     child<QSlider>(sheet, "MouseSlider0")->setValue(-300);
     QCOMPARE(slotAt(kGame).MouseSensH, 100);
     click(sheet, "MouseBtn0");
     QCOMPARE(slotAt(kGame).MouseSensH, -300);
-    QVERIFY(!static_cast<InputDevicesPage *>(page.get())->sensitivityRowsHiddenForTesting());
+    QVERIFY(child<QSlider>(page.get(), "MouseSlider0")->isVisible());
     QCOMPARE(child<QSlider>(page.get(), "MouseSlider0")->value(), -300);
     platform::setOptionKeyForTesting(std::nullopt);
 }

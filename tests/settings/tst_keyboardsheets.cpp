@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "common/FactsFixtures.h"
+#include "common/FileDialogs.h"
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
@@ -276,11 +277,10 @@ private Q_SLOTS:
         QVERIFY(sheet);
         QCOMPARE(sheet->windowModality(), Qt::WindowModal);
         QCOMPARE(sheet->parentWidget(), &shell.window);
-        QString asked;
-        sheet->setFolderChooserForTesting([&asked](const QString &title, const QString &) {
-            asked = title;
-            return mvtest::homePath() + QStringLiteral("/My Keys ü");
-        });
+        mvtest::FileDialogAnswers dialogs;
+        const QString chosen = mvtest::homePath() + QStringLiteral("/My Keys ü");
+        QVERIFY(QDir().mkpath(chosen));
+        dialogs.answer(chosen);
         auto *defaultRadio = child<QRadioButton>(sheet, QStringLiteral("KbdMapperRadio0"));
         QCOMPARE(defaultRadio->text(), QStringLiteral("~/Configurations/SkyRoads"));
         if (action == QLatin1String("default"))
@@ -290,7 +290,9 @@ private Q_SLOTS:
         if (action == QLatin1String("chosen")) {
             QTest::mouseClick(child<QPushButton>(sheet, QStringLiteral("KeymapperPathBtn")),
                               Qt::LeftButton);
-            QCOMPARE(asked, QStringLiteral("Path to keymapper file of 'Sky Roads':"));
+            QCOMPARE(dialogs.titles,
+                     QStringList {QStringLiteral("Path to keymapper file of 'Sky Roads':")});
+            QCOMPARE(child<QLineEdit>(sheet, QStringLiteral("Keymapperfield0"))->text(), folder);
         }
         if (action == QLatin1String("remove"))
             sheet->removePath();

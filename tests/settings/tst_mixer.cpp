@@ -14,6 +14,7 @@
 
 #include "common/Controls.h"
 #include "common/FactsFixtures.h"
+#include "common/MixerControls.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -301,7 +302,7 @@ private Q_SLOTS:
         QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
         // Picks the FM channel: the cells are the channels, not stored values.
         QTest::mouseClick(child<QPushButton>(&page, "CanvasMixer2"), Qt::LeftButton);
-        QCOMPARE(page.shownChannelForTesting(), 2);
+        QCOMPARE(page.resetChannelName(), mixerChannelName(2));
         QCOMPARE(changed.count(), 0);
         QVERIFY(App.GamesHasBeenSaved);
 
@@ -340,18 +341,18 @@ private Q_SLOTS:
                  QStringLiteral("Soundblaster"));
         QCOMPARE(child<QPushButton>(&page, "CanvasMixer4")->toolTip(),
                  QStringLiteral("CD Audio"));
-        QCOMPARE(page.shownChannelForTesting(), 2);
+        QCOMPARE(page.resetChannelName(), mixerChannelName(2));
         QVERIFY(child<QPushButton>(&page, "CanvasMixer1")->isChecked());
         QTest::mouseClick(child<QPushButton>(&page, "CanvasMixer0"), Qt::LeftButton);
-        QCOMPARE(page.shownChannelForTesting(), 1);
+        QCOMPARE(page.resetChannelName(), mixerChannelName(1));
 
         // The same game filled again keeps the channel; another game starts on the master.
         page.showSlot(kGame, dosbox074());
-        QCOMPARE(page.shownChannelForTesting(), 1);
+        QCOMPARE(page.resetChannelName(), mixerChannelName(1));
         slotAt(kGame + 1).MixerLeftCrnt[0] = 40;
         slotAt(kGame + 1).MixerSimultan[0] = false;
         page.showSlot(kGame + 1, dosbox074());
-        QCOMPARE(page.shownChannelForTesting(), 0);
+        QCOMPARE(page.resetChannelName(), mixerChannelName(0));
         QCOMPARE(left->value(), 40);
         QVERIFY(!child<QCheckBox>(&page, "MxrCheckbox0")->isChecked());
         QVERIFY(child<QGroupBox>(&page, "GroupBox1")->isEnabled());
@@ -361,11 +362,11 @@ private Q_SLOTS:
 
         // Shown again after another page, it starts on the master, the strip where it was.
         window.show();
-        page.showChannelForTesting(3);
+        mvtest::pickMixerChannel(&page, 3);
         page.hide();
         page.show();
         page.showSlot(kGame + 1, dosbox074());
-        QCOMPARE(page.shownChannelForTesting(), 0);
+        QCOMPARE(page.resetChannelName(), mixerChannelName(0));
         QCOMPARE(child<QScrollBar>(&page, "MixerScrollBar")->value(), 1);
         QVERIFY(!child<QPushButton>(&page, "CanvasMixer0")->isChecked());
     }
@@ -389,7 +390,7 @@ private Q_SLOTS:
         QWidget window;
         MixerPage page(&window);
         page.showSlot(kGame, dosbox074());
-        page.showChannelForTesting(3);
+        mvtest::pickMixerChannel(&page, 3);
         QTest::mouseClick(child<QPushButton>(&page, "MixerBtn2"), Qt::LeftButton);
         auto *sheet = window.findChild<ui::ResetSettingsSheet *>();
         QVERIFY(sheet);
@@ -403,7 +404,7 @@ private Q_SLOTS:
             QCOMPARE(g.MixerMute[std::size_t(c)], !reset);
             QCOMPARE(g.MixerSimultan[std::size_t(c)], reset);
         }
-        QCOMPARE(page.shownChannelForTesting(), 3);
+        QCOMPARE(page.resetChannelName(), mixerChannelName(3));
         QCOMPARE(child<QSlider>(&page, "MixerSlider0")->value(), ok ? 100 : 30);
     }
 

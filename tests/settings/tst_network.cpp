@@ -391,13 +391,16 @@ void TestNetwork::pageShowsAdaptedAndStoresNothing()
     QVERIFY(!strip->isEnabled());
     QVERIFY(child<QPushButton>(&page, "CanvasNetwork1")->isChecked());
     QCOMPARE(child<QLabel>(&page, "Networktitle")->text(), QStringLiteral("Run Serial1 as Dummy."));
-    QCOMPARE(page.modeViewForTesting().resetToken, QStringLiteral("Networksettings"));
+    // A dummy port has nothing to reset: the Edit menu's item keeps its plain title, disabled.
+    QCOMPARE(page.defaultsItemTitle(false), QStringLiteral("Set values to default"));
+    QVERIFY(!page.offersDefaults(false));
 
     page.choosePort(2);
     QVERIFY(child<QPushButton>(&page, "CanvasNetwork3")->isChecked());
     QCOMPARE(child<QStackedWidget>(&page, "PagePanel1")->currentIndex(), 2);
     QCOMPARE(child<QLineEdit>(&page, "NetworkField0")->text(), QStringLiteral("0"));
-    QCOMPARE(page.modeViewForTesting().menuText, QStringLiteral("Clear entry"));
+    QCOMPARE(page.defaultsItemTitle(false), QStringLiteral("Clear entry"));
+    QVERIFY(page.offersDefaults(false));
     QCOMPARE(child<QLabel>(&page, "NetworkLabel1")->text(), QStringLiteral("Serial2=Modem"));
     page.choosePort(3);
     QVERIFY(child<QPushButton>(&page, "CanvasNetwork0")->isChecked());

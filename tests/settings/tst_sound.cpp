@@ -21,6 +21,7 @@
 #include "settings/sound/SampleRates.h"
 #include "settings/sound/SoundChoices.h"
 #include "settings/sound/SoundDevicesPage.h"
+#include "ui/ResetSettingsSheet.h"
 
 using namespace settings;
 
@@ -540,29 +541,39 @@ private Q_SLOTS:
         QCOMPARE(slotAt(kGame).PCSpeakerStr, QStringLiteral("impulse"));
     }
 
+    // The reset button asks the reset sheet, worded for the tab; only OK resets, the rate too
+    // when the sheet's box is ticked.
+    void resetAsksFirst_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("rateAsWell");
+        QTest::newRow("Cancel") << false << true;
+        QTest::newRow("OK") << true << false;
+        QTest::newRow("OK, rate as well") << true << true;
+    }
     void resetAsksFirst()
     {
-        SoundDevicesPage page;
-        QString askedToken;
-        bool askedRate = false;
-        std::function<void(bool)> confirm;
-        page.setResetQuestion(
-            [&](const QString &token, bool asksRate, const std::function<void(bool)> &confirmed) {
-                askedToken = token;
-                askedRate = asksRate;
-                confirm = confirmed;
-            });
+        QFETCH(bool, ok);
+        QFETCH(bool, rateAsWell);
+        QWidget window;
+        auto *page = new SoundDevicesPage(&window);
+        window.show();
         slotAt(kGame).tandysound = "off";
         slotAt(kGame).tandyrate = 8000;
-        page.showSlot(kGame, dosbox074());
-        child<QTabWidget>(&page, "TabPanelSnd")->setCurrentIndex(2);
-        QTest::mouseClick(child<QPushButton>(&page, "SndPushBtn0"), Qt::LeftButton);
-        QCOMPARE(askedToken, QStringLiteral("Tandy"));
-        QVERIFY(askedRate);
+        page->showSlot(kGame, dosbox074());
+        child<QTabWidget>(page, "TabPanelSnd")->setCurrentIndex(2);
+        QTest::mouseClick(child<QPushButton>(page, "SndPushBtn0"), Qt::LeftButton);
+        auto *sheet = window.findChild<ui::ResetSettingsSheet *>();
+        QVERIFY(sheet);
+        QCOMPARE(sheet->wording().title,
+                 startup::resetSheetWording(startup::ResetQuestion::Tandy).title);
         QCOMPARE(slotAt(kGame).tandysound, QStringLiteral("off"));
-        confirm(true);
-        QCOMPARE(slotAt(kGame).tandysound, QStringLiteral("auto"));
-        QCOMPARE(slotAt(kGame).tandyrate, 44100);
+        auto *box = sheet->findChild<QCheckBox *>();
+        QVERIFY(box && box->isVisible());
+        box->setChecked(rateAsWell);
+        sheet->done(ok ? QDialog::Accepted : QDialog::Rejected);
+        QCOMPARE(slotAt(kGame).tandysound, ok ? QStringLiteral("auto") : QStringLiteral("off"));
+        QCOMPARE(slotAt(kGame).tandyrate, ok && rateAsWell ? 44100 : 8000);
     }
 
     void rateDialogStoresOnOkOnly()

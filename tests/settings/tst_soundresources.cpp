@@ -257,7 +257,8 @@ private Q_SLOTS:
         QTest::mouseClick(child<QPushButton>(mixer, "MixerBtn1"), Qt::LeftButton);
         auto *rate = window.findChild<SampleRateDialog *>();
         QVERIFY(rate);
-        QCOMPARE(rate->rateTypeForTesting(), RateType::Mixer);
+        // The mixer's rate: only it offers one rate for every device.
+        QVERIFY(rate->findChild<QCheckBox *>(QStringLiteral("SampleCb")));
 
         auto *midi = qobject_cast<MidiPage *>(
             mainwindow::createShellPage(mainwindow::ShellPage::Midi, &window));
@@ -268,6 +269,13 @@ private Q_SLOTS:
         QVERIFY(list);
         QCOMPARE(list->task(), ui::CountCdSheet::Task::ListMidi);
         QVERIFY(App.GamesHasBeenSaved);
+
+        // OK in the rate dialog stores the game's mixer rate.
+        auto *first = child<QPushButton>(rate, "SegCtrlSample0");
+        QVERIFY(slotAt(kGame).MixerRate != first->text().toLongLong());
+        first->click();
+        rate->accept();
+        QCOMPARE(slotAt(kGame).MixerRate, first->text().toLongLong());
     }
 };
 

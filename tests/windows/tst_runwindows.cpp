@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "common/FileDialogs.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/TestFiles.h"
@@ -79,7 +80,7 @@ class TestRunWindows : public QObject
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<mvtest::RecordingSink> m_sink;
     QString m_record;
-    QString m_browsed;
+    std::unique_ptr<mvtest::FileDialogAnswers> m_dialogs;
 
     void setUpApp(const QString &version)
     {
@@ -109,7 +110,7 @@ class TestRunWindows : public QObject
         m_sink = std::make_unique<mvtest::RecordingSink>();
     }
 
-    // A program in the home folder, for the browse seam to hand over.
+    // A program in the home folder, for the file dialog to choose.
     QString program(const QString &folder, const QString &name)
     {
         const QString path = QDir::homePath() + QLatin1Char('/') + folder + QLatin1Char('/') + name;
@@ -118,10 +119,12 @@ class TestRunWindows : public QObject
         return path;
     }
 
+    // Browse, and the file chosen in the dialog it opens.
     void browse(RunGameWindow *window, const QString &path)
     {
-        m_browsed = path;
+        m_dialogs->answer(path);
         click(window, QStringLiteral("BrowseButton"));
+        QVERIFY(m_dialogs->refused.isEmpty());
     }
 
 private Q_SLOTS:
@@ -129,12 +132,11 @@ private Q_SLOTS:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         m_record = m_dir->filePath(QStringLiteral("record.json"));
-        RunGameWindow::setBrowseForTesting(
-            [this](QWidget *, const QString &, const QString &) { return m_browsed; });
+        m_dialogs = std::make_unique<mvtest::FileDialogAnswers>();
     }
     void cleanupTestCase()
     {
-        RunGameWindow::setBrowseForTesting({});
+        m_dialogs.reset();
         platform::setMountedVolumesForTesting(std::nullopt);
     }
     void cleanup()

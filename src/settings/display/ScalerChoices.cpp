@@ -124,20 +124,6 @@ std::optional<ScalerList> offeredScalerList(const EmulatorFacts &facts, int page
     }
 }
 
-QStringList offeredScalers(const EmulatorFacts &facts)
-{
-    QStringList names = {QStringLiteral("none")};
-    for (int page = 0; page < kScalerPages; ++page) {
-        if (const auto list = offeredScalerList(facts, page)) {
-            for (const QString &row : scalerRows(*list)) {
-                if (!names.contains(row) && shownScaler(row, facts) == row)
-                    names << row;
-            }
-        }
-    }
-    return names;
-}
-
 QString scalerForOldVersions(const QString &name)
 {
     for (const char *fragment : {"hq", "hardware", "super", "sai", "scan"}) {

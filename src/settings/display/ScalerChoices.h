@@ -34,8 +34,6 @@ bool dosboxXScalers(const EmulatorFacts &facts);
 // "hardware_none") for DOSBox-X only, the larger page is DOSBox-X's alone; 0.65 gets its shorter
 // lists on the 2x and 3x pages whatever the build.
 std::optional<ScalerList> offeredScalerList(const EmulatorFacts &facts, int page);
-// Every name the dialog can store for the emulator, "none" first.
-QStringList offeredScalers(const EmulatorFacts &facts);
 
 // The names 0.65 lacks become "normal2x"; the others stay.
 QString scalerForOldVersions(const QString &name);

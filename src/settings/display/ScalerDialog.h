@@ -40,11 +40,8 @@ public:
     ScalerDialog(const QString &gameTitle, const EmulatorFacts &facts, const ScalerChoice &stored,
                  QWidget *parent = nullptr);
 
-    // The name being chosen and the page (0 to 3) and magnification picture (1 to 4, 0 none)
-    // shown.
-    QString workingScalerForTesting() const { return m_working; }
+    // The page shown: 0 original size, 1 for 2x, 2 for 3x, 3 larger.
     int shownPage() const;
-    int markedPictureForTesting() const { return m_marked; }
     QListWidget *list(ScalerList list) const { return m_lists[std::size_t(list)]; }
 
     // The reset after the user confirmed it: the 2x page with "normal2x"; nothing is stored.

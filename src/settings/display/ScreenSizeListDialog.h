@@ -38,8 +38,6 @@ public:
                          DisplaySize display = primaryDisplaySize, QWidget *parent = nullptr);
 
     QListWidget *list() const { return m_list; }
-    // The size the list shows as chosen.
-    QString workingSizeForTesting() const { return m_working; }
     // One look at the display (the watch does this every second).
     void watchDisplay();
 

@@ -48,8 +48,6 @@ public:
     void setSensitivitySheetOpen(bool open);
     // Looks at Alt now; the page's timer does so every second while the page shows.
     void pollOptionKey();
-    // Whether the sensitivity rows are hidden behind the sheet button.
-    bool sensitivityRowsHiddenForTesting() const { return m_rowsHidden; }
 
 Q_SIGNALS:
     // The sheet button asks for the mouse-sensitivity sheet on the game shown.

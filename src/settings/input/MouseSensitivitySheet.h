@@ -31,7 +31,6 @@ public:
     MouseSensitivitySheet(const GameSlot &stored, const EmulatorFacts &facts,
                           QWidget *parent = nullptr);
 
-    bool verticalShownForTesting() const { return m_range.verticalOffered; }
     // The sheet's reset (its button and the Edit menu): 100, 100 and no vertical value; nothing is
     // stored until OK.
     void resetValues();

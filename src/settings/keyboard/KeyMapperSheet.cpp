@@ -98,9 +98,6 @@ KeyMapperSheet::KeyMapperSheet(const GameSlot &game, const QString &fileName,
     contentLayout()->addStretch(1);
     m_group->setMinimumWidth(648);
 
-    m_chooser = [this](const QString &title, const QString &start) {
-        return QFileDialog::getExistingDirectory(this, title, start);
-    };
     connect(m_defaultRadio, &QRadioButton::clicked, this, [this] {
         m_folder = m_defaultFolder;
         updateButtons();
@@ -188,8 +185,8 @@ void KeyMapperSheet::chooseFolder()
     QString start = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (m_folder.isEmpty() && QFileInfo(fullMapperFolder(m_defaultFolder)).isDir())
         start = fullMapperFolder(m_defaultFolder);
-    const QString chosen
-        = m_chooser(DlgMapperTitleText().replace(QStringLiteral("#GameTitle"), m_gameTitle), start);
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, DlgMapperTitleText().replace(QStringLiteral("#GameTitle"), m_gameTitle), start);
     if (!chosen.isEmpty()) {
         m_folder = storedMapperFolder(chosen);
         m_ownFolder->setText(m_folder);

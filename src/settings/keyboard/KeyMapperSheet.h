@@ -4,8 +4,6 @@
 // game's key-mapper file (its profile folder in the program's Configurations folder, or a folder
 // of the user's own) and the file's name. Works on a copy; OK hands it back.
 
-#include <functional>
-
 #include "core/EmulatorFacts.h"
 #include "core/GameSlot.h"
 #include "ui/ValueDialog.h"
@@ -44,11 +42,6 @@ public:
     // file name in use.
     static KeyMapperSheet *openFor(qint64 slot, const EmulatorFacts &facts, QWidget *parent);
 
-    // Asks for a folder: the dialog's title and the folder it starts in; an empty answer is a
-    // cancel. Tests put their own in place of the file dialog.
-    using FolderChooser = std::function<QString(const QString &title, const QString &start)>;
-    void setFolderChooserForTesting(FolderChooser chooser) { m_chooser = std::move(chooser); }
-
     // The Edit menu's resets: "Set values to default" leaves the key mapper off at the start;
     // "Reset path to keymapper file" drops the folder of the game's own. Nothing is stored.
     void resetToDefaults();
@@ -72,7 +65,6 @@ private:
     QString m_defaultFolder;
     // The folder OK stores.
     QString m_folder;
-    FolderChooser m_chooser;
     QLabel *m_heading;
     QGroupBox *m_group;
     QRadioButton *m_defaultRadio;

@@ -143,16 +143,6 @@ QString keyboardLayoutName(const char *key)
     return QString();
 }
 
-QStringList keyboardLayoutCodes(qint64 vv)
-{
-    QStringList codes;
-    for (const LayoutRow &row : kLayouts)
-        codes << codeOf(row, vv);
-    codes << QStringLiteral("us");
-    codes.removeDuplicates();
-    return codes;
-}
-
 QString keyboardLayoutCodeFor(const QString &layout, qint64 vv)
 {
     for (const LayoutRow &row : kLayouts) {

@@ -5,7 +5,6 @@
 // (in the running language); lists of older versions may hold one of a few layout codes instead.
 
 #include <QString>
-#include <QStringList>
 
 namespace settings {
 
@@ -16,9 +15,6 @@ QString keyboardLayoutName(const char *key);
 // The code for the layout `layout` (display name or old code, compared without regard to letter
 // case) under the emulator version `vv`; "us" for any text that names no layout.
 QString keyboardLayoutCodeFor(const QString &layout, qint64 vv);
-
-// Every code keyboardLayoutCodeFor can give under the emulator version `vv`, each once.
-QStringList keyboardLayoutCodes(qint64 vv);
 
 // The list files keep a layout under a fixed English name, whatever the language the program runs
 // in; a few of those names differ from the English display names ("Kanada (Dual-layer)",

@@ -46,8 +46,6 @@ public:
     // The port edited, 1 to 4; it stays when another game is shown.
     qint64 editedPort() const { return m_port; }
     void choosePort(qint64 port);
-    // What the Edit menu's reset item says and does for the port shown.
-    const SerialModeView &modeViewForTesting() const { return m_view; }
     // The Edit menu's reset (after the user confirmed it): a modem port's listen port is cleared, a
     // serial-mouse port the emulator cannot run becomes a dummy one.
     void resetToDefaults();

@@ -158,13 +158,6 @@ void MixerPage::hideEvent(QHideEvent *event)
     ui::GamePage::hideEvent(event);
 }
 
-void MixerPage::showChannelForTesting(int channel)
-{
-    if (channel >= 0 && channel < kMixerChannelCount)
-        m_channel = channel;
-    fill();
-}
-
 void MixerPage::fill()
 {
     const auto c = std::size_t(m_channel);

@@ -42,11 +42,8 @@ public:
     void retranslate() override;
 
     const EmulatorFacts &facts() const { return m_facts; }
-    // The channel the sliders show (0 master ... 5 CD audio).
-    int shownChannelForTesting() const { return m_channel; }
-    void showChannelForTesting(int channel);
-    // The reset question's channel name, and the reset itself (after the user confirmed it): the
-    // shown channel, or all six.
+    // The name of the channel the sliders show (the reset question names it), and the reset
+    // itself (after the user confirmed it): the shown channel, or all six.
     QString resetChannelName() const;
     void resetChannels(bool allChannels);
     // Asks the reset question over the window and resets when the user confirms.

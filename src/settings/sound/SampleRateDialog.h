@@ -31,7 +31,6 @@ public:
     static SampleRateDialog *openFor(QWidget *over, qint64 slot, RateType type,
                                      const EmulatorFacts &facts);
 
-    RateType rateTypeForTesting() const { return m_type; }
     // The reset of the dialog (its button and the Edit menu): the working value's rate becomes
     // the emulator's default; nothing is stored.
     void resetRate();

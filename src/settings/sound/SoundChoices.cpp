@@ -272,11 +272,6 @@ SoundCard cardOfTab(SoundTab tab)
     return tab == SoundTab::Gus ? SoundCard::Gus : SoundCard::SoundBlaster;
 }
 
-bool resetAsksRate(SoundTab tab)
-{
-    return tab == SoundTab::Gus || tab == SoundTab::Tandy;
-}
-
 void resetSoundTab(SoundTab tab, GameSlot &game, const EmulatorFacts &facts, bool rateAsWell)
 {
     switch (tab) {

@@ -87,8 +87,6 @@ SoundCard cardOfTab(SoundTab tab);
 // The tab's reset, into `game`: only the tab's own values, and the tab's rate when `rateAsWell`
 // (GUS and Tandy) set to the emulator's default rate.
 void resetSoundTab(SoundTab tab, GameSlot &game, const EmulatorFacts &facts, bool rateAsWell);
-// Whether the tab's reset question carries the "rate as well" box.
-bool resetAsksRate(SoundTab tab);
 
 // Where the GUS files of the game in `slot` are shown to lie (0 drive C, 1 the Toolbox drive): a
 // Toolbox program or an included game takes them from the Toolbox drive whatever is stored, and a

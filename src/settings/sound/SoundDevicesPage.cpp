@@ -19,6 +19,7 @@
 #include "settings/sound/SampleRateDialog.h"
 #include "settings/sound/SoundTexts.h"
 #include "ui/Pictures.h"
+#include "ui/ResetSettingsSheet.h"
 #include "ui/TileButton.h"
 
 namespace settings {
@@ -26,6 +27,20 @@ namespace settings {
 namespace {
 
 const QString kEllipsis = QStringLiteral("\u2026");
+
+// The reset sheet's question for the reset token of the tab shown.
+startup::ResetQuestion resetQuestionOfToken(const QString &token)
+{
+    if (token == QLatin1String("Soundblaster"))
+        return startup::ResetQuestion::SoundBlaster;
+    if (token == QLatin1String("GUS"))
+        return startup::ResetQuestion::Gus;
+    if (token == QLatin1String("Tandy"))
+        return startup::ResetQuestion::Tandy;
+    if (token == QLatin1String("OPL"))
+        return startup::ResetQuestion::Opl;
+    return startup::ResetQuestion::OtherSettings;
+}
 
 QString replaced(QString text, QLatin1String placeholder, const QString &value)
 {
@@ -315,11 +330,6 @@ SoundTab SoundDevicesPage::shownTab() const
     return SoundTab(qBound(0, m_tabs->currentIndex(), 4));
 }
 
-bool SoundDevicesPage::resetAsksRate() const
-{
-    return settings::resetAsksRate(shownTab());
-}
-
 void SoundDevicesPage::showSlot(qint64 slot, const EmulatorFacts &facts)
 {
     ui::GamePage::showSlot(slot, facts);
@@ -443,12 +453,13 @@ void SoundDevicesPage::pressButton(int index)
     const SoundTab tab = shownTab();
     switch (index) {
     case 0:
-        if (m_resetQuestion)
-            m_resetQuestion(m_buttons.resetToken, settings::resetAsksRate(tab),
-                            [this, slot, tab](bool rateAsWell) {
-                                if (shownSlot() == slot && shownTab() == tab)
-                                    resetShownTab(rateAsWell);
-                            });
+        // The reset sheet, worded for the tab; GUS and Tandy offer to reset the rate as well.
+        ui::ResetSettingsSheet::ask(resetQuestionOfToken(m_buttons.resetToken), {}, window(), this,
+                                    [this, slot, tab](const startup::ResetSheetAnswer &answer) {
+                                        // The answer is about the game and tab it was asked for.
+                                        if (shownSlot() == slot && shownTab() == tab)
+                                            resetShownTab(answer.boxTicked);
+                                    });
         break;
     case 1:
         Q_EMIT baseAddressRequested(cardOfTab(tab));

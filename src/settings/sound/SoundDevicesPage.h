@@ -42,17 +42,8 @@ public:
     // The reset question's token and the Edit menu's reset item for the tab shown.
     QString resetToken() const { return m_buttons.resetToken; }
     QString resetMenuTitle() const { return m_buttons.resetMenuTitle; }
-    // Whether the reset question of the tab shown carries the "rate as well" box.
-    bool resetAsksRate() const;
     // Resets the tab shown of the game shown (after the user confirmed it).
     void resetShownTab(bool rateAsWell);
-
-    // The reset question (the reset sheet): asked with the tab's token and whether it offers the
-    // "rate as well" box; calls `confirmed` with the box's answer only when the user confirms.
-    using ResetQuestion
-        = std::function<void(const QString &token, bool asksRate,
-                             const std::function<void(bool rateAsWell)> &confirmed)>;
-    void setResetQuestion(ResetQuestion question) { m_resetQuestion = std::move(question); }
     // Whether the Toolbox files to copy are packaged with the program (never on Linux).
     void setToolboxFilesPackaged(bool packaged);
 
@@ -106,7 +97,6 @@ private:
     std::array<bool, 2> m_oplTicks {};
     SoundButtons m_buttons;
     bool m_toolboxFilesPackaged = false;
-    ResetQuestion m_resetQuestion;
 };
 
 } // namespace settings

@@ -1,0 +1,78 @@
+#pragma once
+
+// Answers the file and folder dialogs the program opens, as the user does. The tests run
+// offscreen, where Qt shows its own dialog window rather than the desktop's: a watch finds it
+// while it waits for the user, selects the next answer and accepts it, or cancels it for an empty
+// answer (and when no answer is left). What each dialog asked is kept for the test to check.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+namespace mvtest {
+
+class FileDialogAnswers : public QObject
+{
+public:
+    explicit FileDialogAnswers(QObject *parent = nullptr)
+        : QObject(parent)
+    {
+        m_watch.setInterval(10);
+        connect(&m_watch, &QTimer::timeout, this, &FileDialogAnswers::answerOpenDialog);
+        m_watch.start();
+    }
+
+    // The answer to the next dialog: a full path, or an empty text for Cancel.
+    void answer(const QString &path) { m_answers << path; }
+
+    // Each dialog's title and the folder it opened in, in the order they were asked.
+    QStringList titles;
+    QStringList startFolders;
+    // The titles of the dialogs that did not take their answer.
+    QStringList refused;
+
+private:
+    void answerOpenDialog()
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<QFileDialog *>(top);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            // A dialog still open after its answer did not take it: closed, so no test waits on it.
+            if (dialog == m_answered) {
+                refused << titles.constLast();
+                dialog->reject();
+                continue;
+            }
+            m_answered = dialog;
+            titles << dialog->windowTitle();
+            startFolders << QDir::cleanPath(dialog->directory().absolutePath());
+            const QString path = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+            if (path.isEmpty()) {
+                dialog->reject();
+                continue;
+            }
+            dialog->selectFile(path);
+            QAbstractButton *accept = nullptr;
+            if (auto *box = dialog->findChild<QDialogButtonBox *>()) {
+                for (QAbstractButton *button : box->buttons()) {
+                    if (box->buttonRole(button) == QDialogButtonBox::AcceptRole)
+                        accept = button;
+                }
+            }
+            if (accept && accept->isEnabled())
+                accept->click();
+        }
+    }
+
+    QTimer m_watch;
+    QStringList m_answers;
+    QPointer<QFileDialog> m_answered;
+};
+
+} // namespace mvtest

@@ -1,0 +1,33 @@
+#pragma once
+
+// Picking a channel on the mixer page as a user does: the strip of channel cells scrolled so that
+// the channel shows, then its cell clicked.
+
+#include <QAbstractButton>
+#include <QScrollBar>
+#include <QWidget>
+
+#include "settings/sound/MixerChoices.h"
+
+namespace mvtest {
+
+// `channel`: 0 master ... 5 CD audio. The strip moves only when the channel's cell is off it.
+inline void pickMixerChannel(QWidget *page, int channel)
+{
+    auto *strip = page->findChild<QScrollBar *>(QStringLiteral("MixerScrollBar"));
+    if (!strip)
+        qFatal("no control MixerScrollBar");
+    int first = strip->value();
+    if (channel < first)
+        first = channel;
+    else if (channel >= first + settings::kMixerCells)
+        first = channel - settings::kMixerCells + 1;
+    strip->setValue(first);
+    auto *cell
+        = page->findChild<QAbstractButton *>(QStringLiteral("CanvasMixer%1").arg(channel - first));
+    if (!cell)
+        qFatal("no cell for mixer channel %d", channel);
+    cell->click();
+}
+
+} // namespace mvtest
