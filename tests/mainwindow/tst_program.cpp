@@ -40,6 +40,7 @@
 #include "emulator/EmulatorFixtures.h"
 #include "emulator/EmulatorProcesses.h"
 #include "mainwindow/ConfigFileForViewing.h"
+#include "mainwindow/GamesListModel.h"
 #include "mounting/MountTexts.h"
 #include "platform/SpecialFolders.h"
 #include "startup/FullScreenOfferDialog.h"
@@ -48,6 +49,7 @@
 #include "startup/StartupTexts.h"
 #include "startup/StoredSizes.h"
 #include "ui/CountCdSheet.h"
+#include "ui/SegmentedWidget.h"
 
 using namespace mvtest;
 
@@ -469,6 +471,14 @@ private slots:
         QCOMPARE(program.window->startProgram(), MainWindow::StartOutcome::Started);
         QVERIFY(App.Games[0].fullscreen);
         QVERIFY(App.Games[game].fullscreen);
+        // The display page of the game behind the offer.
+        QVERIFY(program.window->parts().games->selectSlot(game));
+        program.window->showToolbarPage(mainwindow::ShellPage::Display);
+        auto *fullScreen
+            = program.window->pageHost()->currentWidget()->findChild<ui::SegmentedWidget *>(
+                QStringLiteral("SegCtrlFullScr"));
+        QVERIFY(fullScreen);
+        QCOMPARE(fullScreen->selected(), 0);
         startup::FullScreenOfferDialog *offer = openFullScreenOffer(*program.window);
         QVERIFY(offer);
         QVERIFY(QTest::qWaitForWindowExposed(offer));
@@ -487,6 +497,14 @@ private slots:
         QTRY_VERIFY(!openFullScreenOffer(*program.window));
         QCOMPARE(App.Games[0].fullscreen, !switchedOff);
         QCOMPARE(App.Games[game].fullscreen, !switchedOff);
+        // The game stays selected, and its page shows it as it is now.
+        const QModelIndexList rows
+            = program.window->findChild<QTableView *>(QStringLiteral("GametitleLb"))
+                  ->selectionModel()
+                  ->selectedRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().data(mainwindow::GamesListModel::SlotRole).toLongLong(), game);
+        QCOMPARE(fullScreen->selected(), switchedOff ? 1 : 0);
         if (switchedOff)
             QVERIFY(!App.GamesHasBeenSaved); // marked for saving
         else
