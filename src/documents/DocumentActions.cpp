@@ -111,10 +111,10 @@ void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games)
         = [parent](const QString &name, bool addOffered, std::function<void(int)> done) {
               openBatchFileDialog(parent, name, addOffered, std::move(done));
           };
-    // Language, configuration and batch files are read in the one text window; a text with
-    // nothing to read leaves no window behind.
-    dialogs.showText = [parent](const QString &, const QString &title, const QString &text) {
-        windows::TextFileWindow::instance(parent)->showText(title, text);
+    // Language, configuration and batch files are read in the one text window; a file with
+    // nothing to read (or that cannot be read, which the user is told) leaves no window behind.
+    dialogs.showText = [parent](const QString &path) {
+        windows::TextFileWindow::instance(parent)->showFile(path);
         windows::closeTextFileWindowWhenEmpty();
     };
     dialogs.addProgram = [parent, list](const QString &path, std::function<void()> done) {

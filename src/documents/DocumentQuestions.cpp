@@ -2,12 +2,9 @@
 
 #include <deque>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 #include "core/App.h"
 #include "core/DocumentOpener.h"
@@ -82,11 +79,11 @@ bool isSystemLocation(const QString &path)
                 .isEmpty();
 }
 
-void showTextOf(const QString &path, const QString &title)
+void showTextOf(const QString &path)
 {
     const DocumentDialogs &dialogs = installedDialogs();
     if (dialogs.showText)
-        dialogs.showText(path, title, documentText(path));
+        dialogs.showText(path);
     else
         core::openWithDesktopApplication(path);
 }
@@ -136,7 +133,7 @@ void askBatch(const QFileInfo &item, const std::function<void()> &done)
     dialogs.askBatch(item.fileName(), add, [path, add, done](int answer) {
         switch (answer) {
         case BatchRead:
-            showTextOf(path, QFileInfo(path).fileName());
+            showTextOf(path);
             break;
         case BatchExecute:
             runOpenedProgramFile(path);
@@ -162,7 +159,7 @@ void askText(const QFileInfo &item)
                                      mounting::AttemptOpenfileText2(),
                                      {QStringLiteral("OK"), core::CancelText()}, 0, 1);
     if (answer == 0)
-        showTextOf(path, item.fileName());
+        showTextOf(path);
 }
 
 void askMountThenRun(const MountRequest &request, const std::function<void()> &done)
@@ -308,11 +305,6 @@ void openDocuments(const QStringList &paths)
         openDocument(path);
 }
 
-bool documentInHandForTesting()
-{
-    return queue().inHand;
-}
-
 void clearDocuments()
 {
     DocumentQueue &q = queue();
@@ -341,37 +333,6 @@ bool addOffered(const QString &programName)
             return false;
     }
     return true;
-}
-
-QString documentText(const QString &path, qint64 limit)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.read(limit);
-    const bool capped = !file.atEnd();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    // A cut may split the last UTF-8 character; only a fault elsewhere makes the file Latin-1.
-    if (utf8.hasError()) {
-        QByteArray trimmed = bytes;
-        bool valid = false;
-        for (int drop = 1; capped && drop <= 3 && !valid; ++drop) {
-            trimmed.chop(1);
-            QStringDecoder again(QStringDecoder::Utf8);
-            text = again.decode(trimmed);
-            valid = !again.hasError();
-        }
-        if (!valid)
-            text = QString::fromLatin1(bytes);
-    }
-    if (capped) {
-        text += QLatin1Char('\n')
-            + QCoreApplication::translate("DocumentQuestions",
-                                          "(Only the first %1 KB of the file are shown.)")
-                  .arg(limit / 1024);
-    }
-    return text;
 }
 
 QString bootDriveWarning()

@@ -37,8 +37,8 @@ struct DocumentDialogs
     // Adds the program or batch file at `path` as a new game (a reserved slot, the wizard);
     // `done` when the wizard has closed.
     std::function<void(const QString &path, std::function<void()> done)> addProgram;
-    // Shows `text` read from the file `path` under `title`.
-    std::function<void(const QString &path, const QString &title, const QString &text)> showText;
+    // Shows the text of the language, configuration or batch file at `path` for reading.
+    std::function<void(const QString &path)> showText;
     // Reads one of the program's own lists again.
     std::function<void(DocumentRoute list)> readListAgain;
 };
@@ -51,8 +51,6 @@ const DocumentDialogs &documentDialogs();
 bool openDocument(const QString &path);
 // Several items in order.
 void openDocuments(const QStringList &paths);
-// Whether an item is being handled (a dialog of it still open).
-bool documentInHandForTesting();
 // Forgets the items still waiting and the one in hand (tests, and the quit).
 void clearDocuments();
 // Installs openDocument as the program's document opener (core::setDocumentOpener).
@@ -63,10 +61,6 @@ void installDocumentRouter();
 // the room.
 bool roomToAdd();
 bool addOffered(const QString &programName);
-
-// The text of a configuration, language or batch file for reading: UTF-8 when it is valid, else
-// Latin-1; at most `limit` bytes are read, and a longer file ends in a note saying so.
-QString documentText(const QString &path, qint64 limit = 2 * 1024 * 1024);
 
 // The message of a refused system location ("do not mount a boot drive").
 QString bootDriveWarning();

@@ -54,8 +54,6 @@ public:
 
     int exitCode() const { return m_exitCode; }
     bool crashed() const { return m_crashed; }
-    // The end was asked for (quit()), so a signal ending it is no crash to report.
-    bool quitRequestedForTesting() const { return m_quitRequested; }
     // Ended with status 0 and not by a crash.
     bool endedWell() const;
     // One line telling how the run ended, for the console; empty while it has not ended.

@@ -1,6 +1,8 @@
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/PageHostWidget.h"
 
+#include <utility>
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -188,6 +190,19 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     });
     connect(m_games->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { followSelection(); });
+    // A list read, restored or repaired as a whole (every game's full screen switched off) keeps
+    // its selected game, and the pages show it as it is now. A list switch or refill made here
+    // selects on its own; it quiets the selection while the model changes.
+    connect(m_filter, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        m_slotBeforeReset = m_games->selectionModel()->signalsBlocked()
+            ? -1
+            : m_filter->slotOfRow(m_games->currentIndex().row());
+    });
+    connect(m_filter, &QAbstractItemModel::modelReset, this, [this] {
+        const qint64 slot = std::exchange(m_slotBeforeReset, -1);
+        if (slot >= 0 && !m_games->selectionModel()->signalsBlocked())
+            selectSlot(slot);
+    });
     connect(m_games, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
             runSlot(index.data(GamesListModel::SlotRole).toLongLong());

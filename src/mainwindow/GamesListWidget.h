@@ -112,6 +112,8 @@ private:
     std::function<void()> m_addGame;
     std::function<void(qint64)> m_removeGame;
     qint64 m_list = -1;
+    // The game selected when the list was replaced as a whole (-1: none).
+    qint64 m_slotBeforeReset = -1;
 };
 
 // What installMainWindowParts() built.

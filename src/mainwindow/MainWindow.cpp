@@ -70,15 +70,14 @@ MainWindow::MainWindow(QWidget *parent)
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("MainSplitter"));
     m_splitter->setChildrenCollapsible(false);
-    m_listArea = new QWidget(m_splitter);
-    m_listArea->setObjectName(QStringLiteral("ListArea"));
+    auto *listArea = new QWidget(m_splitter);
+    listArea->setObjectName(QStringLiteral("ListArea"));
     m_pages = new mainwindow::PageHostWidget(m_splitter);
-    m_splitter->addWidget(m_listArea);
+    m_splitter->addWidget(listArea);
     m_splitter->addWidget(m_pages);
     setCentralWidget(m_splitter);
     // The games list takes the left side; the pages of the selected game follow it.
     m_parts = mainwindow::installMainWindowParts(m_splitter, m_pages);
-    m_listArea = m_parts.games;
     gamefiles::installGameFilesCommands(this, m_parts.info);
     // The pages keep their width when the window grows or shrinks; the games list takes the rest.
     m_splitter->setStretchFactor(0, 1);

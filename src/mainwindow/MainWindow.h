@@ -71,8 +71,6 @@ public:
     void resetWindowSize();
 
     QSplitter *splitter() const { return m_splitter; }
-    // The left side of the splitter: the games list.
-    QWidget *listAreaForTesting() const { return m_listArea; }
     // The pages of the current game.
     mainwindow::PageHostWidget *pageHost() const { return m_pages; }
     QToolBar *toolbar() const { return m_toolbar; }
@@ -81,11 +79,6 @@ public:
     // What a click on the page's toolbar item does: the page is filled from the current game and
     // shown, its item pressed, and the state the menus read recorded.
     void showToolbarPage(mainwindow::ShellPage page);
-
-    // While the start runs: its progress window.
-    startup::StartupProgressWindow *progressWindowForTesting() const { return m_progress; }
-    // The full-screen offer while it is open.
-    startup::FullScreenOfferDialog *fullScreenOfferForTesting() const { return m_offer; }
 
     // Shows every list of the window at `points` (one of the six sizes) and keeps it in
     // App.ShTSize[0].
@@ -125,7 +118,6 @@ private:
     std::unique_ptr<emulator::ConsoleWindowOwner> m_console;
     mainwindow::RunDuties *m_runDuties = nullptr;
     QSplitter *m_splitter = nullptr;
-    QWidget *m_listArea = nullptr;
     mainwindow::PageHostWidget *m_pages = nullptr;
     QToolBar *m_toolbar = nullptr;
     QActionGroup *m_pageActions = nullptr;

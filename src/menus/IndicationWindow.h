@@ -28,8 +28,6 @@ public:
     // Replaces the text with App.ErrMsgVar and empties it.
     void takePendingMessage();
     QString text() const;
-    QPlainTextEdit *textAreaForTesting() const { return m_text; }
-    ui::TextSizeControl *sizeControlForTesting() const { return m_size; }
 
     // The size held in App.ShTSize[2]; a size none of the six shows as it is.
     void applyTextSize();

@@ -22,7 +22,6 @@ class MainMenuBar : public QMenuBar
 public:
     explicit MainMenuBar(MenuActions *actions, QWidget *parent = nullptr);
 
-    MenuActions *menuActionsForTesting() const { return m_actions; }
     // The top menu of that name ("FileMenu" ... "HelpMenuItem").
     QMenu *menu(const QString &name) const;
     QList<QMenu *> topMenus() const { return m_menus; }

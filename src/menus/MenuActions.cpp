@@ -254,6 +254,7 @@ MenuActions::MenuActions(MainWindow *window, QObject *parent)
     : QObject(parent)
     , m_window(window)
 {
+    setObjectName(QStringLiteral("MenuActions"));
     QAction *quit = window ? window->findChild<QAction *>(QStringLiteral("FileQuit")) : nullptr;
     for (const MenuItemEntry &entry : menuItems()) {
         if (entry.kind == ItemKind::Separator || entry.kind == ItemKind::Submenu)

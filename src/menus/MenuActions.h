@@ -76,9 +76,6 @@ public:
     // The slot of the latest run (0: no listed game), for the Window menu.
     qint64 runSlot() const { return m_runSlot; }
 
-    // Tests: the About window opened last.
-    AboutWindow *aboutWindowForTesting() const { return m_about; }
-
 private:
     void trigger(const QString &name, int index);
     void runEditCommand(const QString &name);

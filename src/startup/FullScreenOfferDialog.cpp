@@ -52,9 +52,9 @@ FullScreenOfferDialog::FullScreenOfferDialog(QWidget *parent)
 
 void FullScreenOfferDialog::accept()
 {
-    const bool changed = applyFullScreenOffer(true, m_remember->currentIndex());
+    // The games switched off are marked for saving and shown afresh through AppEvents.
+    applyFullScreenOffer(true, m_remember->currentIndex());
     QDialog::accept();
-    Q_EMIT applied(changed);
 }
 
 void FullScreenOfferDialog::retranslate()

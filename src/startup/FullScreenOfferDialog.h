@@ -22,10 +22,6 @@ public:
     void accept() override;
     void retranslate();
 
-Q_SIGNALS:
-    // OK was pressed and the offer applied; `changed`: some game's setting was switched off.
-    void applied(bool changed);
-
 protected:
     void changeEvent(QEvent *event) override;
 

@@ -93,12 +93,6 @@ void SegmentedWidget::setSegmentEnabled(int index, bool enabled)
         button->setEnabled(enabled);
 }
 
-bool SegmentedWidget::isSegmentEnabledForTesting(int index) const
-{
-    const QPushButton *button = segment(index);
-    return button && button->isEnabled();
-}
-
 QPushButton *SegmentedWidget::segment(int index) const
 {
     return index >= 0 && index < m_segments.size() ? m_segments.at(index) : nullptr;

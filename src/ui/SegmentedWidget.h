@@ -21,7 +21,6 @@ public:
     int count() const;
     void setText(int index, const QString &text);
     void setSegmentEnabled(int index, bool enabled);
-    bool isSegmentEnabledForTesting(int index) const;
     QPushButton *segment(int index) const;
     // The selected segment, -1 for none.
     int selected() const;

@@ -23,12 +23,10 @@ public:
     // The sheet for a token of App.ErrMsgVar; nullptr for a token the table does not know.
     static SmallMessageSheet *forToken(const QString &token, QWidget *parent);
 
-    // 1 for the confirming button, 0 for Cancel (also Esc and closing); -1 while open.
-    int pressedIndexForTesting() const { return m_pressed; }
-
     void done(int result) override;
 
 Q_SIGNALS:
+    // Once, when the sheet ends: 1 for the confirming button, 0 for Cancel (also Esc and closing).
     void answered(int pressedIndex);
 
 private:

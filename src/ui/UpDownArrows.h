@@ -17,9 +17,6 @@ public:
     // The pair is named `name`; its arrows `name` followed by "Up" and "Down".
     explicit UpDownArrows(const QString &name, QWidget *parent = nullptr);
 
-    QToolButton *upArrowForTesting() const { return m_up; }
-    QToolButton *downArrowForTesting() const { return m_down; }
-
 Q_SIGNALS:
     void up();
     void down();

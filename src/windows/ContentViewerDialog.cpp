@@ -79,8 +79,8 @@ ContentViewerDialog::ContentViewerDialog(const ViewerContent &content, QWidget *
     resize(std::max(contentViewerWidth(App.ShTSize[2]), sizeHint().width()),
            std::max(365, sizeHint().height()));
     const ViewedText viewed = readTextForViewing(content.path, content.fallback);
-    m_read = viewed.readOk;
-    m_text->setPlainText(m_read ? viewerText(viewed) : viewed.problem);
+    // A file that cannot be read shows why in place of its text.
+    m_text->setPlainText(viewed.readOk ? viewerText(viewed) : viewed.problem);
     retranslate();
 }
 

@@ -34,9 +34,6 @@ class ContentViewerDialog : public QDialog
 public:
     explicit ContentViewerDialog(const ViewerContent &content, QWidget *parent = nullptr);
 
-    // Whether the file could be read; when not, the text area says why.
-    bool fileReadForTesting() const { return m_read; }
-
 protected:
     void changeEvent(QEvent *event) override;
 
@@ -49,7 +46,6 @@ private:
     QPlainTextEdit *m_text;
     ui::TextSizeControl *m_textSize;
     QPushButton *m_close;
-    bool m_read = false;
 };
 
 // The configuration of the game in `slot`, written as a run of it would write it, then shown; the

@@ -88,7 +88,6 @@ void CopyToolboxSheet::finishCopy()
     // The built-in entries point into the new copy at once, not only after the next start.
     toolbox::takeToolboxCopy();
     core::showMessage(toolboxCopyReport(m_result));
-    Q_EMIT copyFinished(m_result);
 }
 
 void CopyToolboxSheet::showBusy(bool busy)

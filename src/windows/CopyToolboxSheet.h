@@ -24,7 +24,6 @@ public:
     explicit CopyToolboxSheet(QWidget *parent = nullptr);
     ~CopyToolboxSheet() override;
 
-    bool isCopyingForTesting() const { return m_worker != nullptr; }
     // Starts the copy (what the Copy button does).
     void startCopy();
 
@@ -35,8 +34,6 @@ public:
     void done(int result) override;
 
 Q_SIGNALS:
-    // A copy ended; `result` says what was copied and what failed.
-    void copyFinished(const windows::ToolboxCopyResult &result);
     // The sheet closed and the Toolbox copy was looked for: whether it is there now.
     void toolboxChecked(bool present);
 

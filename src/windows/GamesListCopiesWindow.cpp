@@ -286,7 +286,6 @@ void GamesListCopiesWindow::restoreCopy()
     if (result.ok()) {
         m_stamp = stampOfGamesList();
         fillLists();
-        Q_EMIT restored();
         core::showMessage(startup::gamesListRestoredText());
         return;
     }

@@ -45,10 +45,6 @@ public:
     void retranslate();
     void done(int result) override;
 
-Q_SIGNALS:
-    // The games list was replaced by a copy.
-    void restored();
-
 protected:
     void changeEvent(QEvent *event) override;
 

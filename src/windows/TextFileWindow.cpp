@@ -85,16 +85,12 @@ bool TextFileWindow::showFile(const QString &path)
         core::showMessage(viewed.problem);
         return false;
     }
-    showText(textFileWindowTitle(path), viewerText(viewed));
-    return !isEmpty();
-}
-
-void TextFileWindow::showText(const QString &title, const QString &text)
-{
-    setWindowTitle(title);
+    setWindowTitle(textFileWindowTitle(path));
     // A text of empty lines shows nothing worth a window.
+    const QString text = viewerText(viewed);
     m_text->setPlainText(text.trimmed().isEmpty() ? QString() : text);
     applyTextSize();
+    return !isEmpty();
 }
 
 bool TextFileWindow::isEmpty() const

@@ -31,8 +31,6 @@ public:
     // Reads the file at `path` into the window with its title. A file that cannot be read is
     // reported to the user. Returns whether text is shown.
     bool showFile(const QString &path);
-    // Shows `text` under `title`.
-    void showText(const QString &title, const QString &text);
 
     bool isEmpty() const;
     void retranslate();

@@ -4,7 +4,6 @@
 // program's data folder, where DOSBox can run them. Files already there are the user's: they are
 // never replaced.
 
-#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
@@ -32,5 +31,3 @@ QString toolboxCopyTarget();
 QString toolboxCopyReport(const ToolboxCopyResult &result);
 
 } // namespace windows
-
-Q_DECLARE_METATYPE(windows::ToolboxCopyResult)

@@ -145,6 +145,7 @@ TextFallback fallbackForFile(const QString &fileName)
 {
     return fileName.endsWith(u".lng", Qt::CaseInsensitive)
             || fileName.endsWith(u".lang", Qt::CaseInsensitive)
+            || fileName.endsWith(u".conf", Qt::CaseInsensitive)
         ? TextFallback::Latin1
         : TextFallback::CodePage437;
 }

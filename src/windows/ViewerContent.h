@@ -41,8 +41,8 @@ QString truncatedTextNote();
 // The viewer's text: the file's text, and under a truncated one the note.
 QString viewerText(const ViewedText &viewed);
 
-// The fallback by a file's name: Latin-1 for DOSBox's language files (".lng", ".lang"), code page
-// 437 for everything else.
+// The fallback by a file's name: Latin-1 for DOSBox's language and configuration files (".lng",
+// ".lang", ".conf"), code page 437 for everything else.
 TextFallback fallbackForFile(const QString &fileName);
 
 // The title of the window that shows an opened document: the language-file or configuration title

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "common/DocumentProbe.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
@@ -393,7 +394,7 @@ private Q_SLOTS:
         QCOMPARE(App.NumberOfGames, ok ? before + 1 : before);
         if (ok)
             QCOMPARE(App.Games[std::size_t(wizardSlot)].GameTitle, QStringLiteral("GAME.EXE"));
-        QVERIFY(!documentInHandForTesting());
+        QVERIFY(mvtest::nothingInHand(sink));
         entries::setNewGameWizard({});
         setDocumentDialogs({});
     }

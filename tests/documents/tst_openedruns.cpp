@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QTest>
 
+#include "common/DocumentProbe.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/TestFiles.h"
@@ -126,9 +127,7 @@ private:
             m_added << path;
             done();
         };
-        dialogs.showText = [this](const QString &path, const QString &, const QString &text) {
-            m_shown << path + QLatin1Char('|') + text;
-        };
+        dialogs.showText = [this](const QString &path) { m_shown << path; };
         setDocumentDialogs(std::move(dialogs));
     }
 
@@ -338,7 +337,7 @@ private Q_SLOTS:
         QVERIFY(!emulator::Runs::instance().current());
         QVERIFY(!QFile::exists(m_record));
         QCOMPARE(settingsTexts(), before);
-        QVERIFY(!documentInHandForTesting());
+        QVERIFY(mvtest::nothingInHand(*m_sink));
     }
 
     void folderRuns_data()
@@ -587,7 +586,7 @@ private Q_SLOTS:
         QCOMPARE(m_batchAddOffered, (QList<bool> {true}));
         QCOMPARE(m_shown.size(), shown ? 1 : 0);
         if (shown)
-            QVERIFY(m_shown.first().endsWith(QStringLiteral("|@echo für\r\n")));
+            QCOMPARE(m_shown.first(), folder + QStringLiteral("/INSTALL.BAT"));
         QCOMPARE(m_added.size(), adds ? 1 : 0);
         if (runs)
             QVERIFY(waitForRecord().args.contains("INSTALL.BAT"));
@@ -618,7 +617,7 @@ private Q_SLOTS:
         QVERIFY(m_shown.isEmpty());
         m_sink->answers = {0};
         QVERIFY(openDocument(conf));
-        QCOMPARE(m_shown, QStringList {conf + "|[cpu]\ncycles=max\n"});
+        QCOMPARE(m_shown, QStringList {conf});
         QVERIFY(m_sink->questions.last().contains(conf));
     }
 
@@ -639,11 +638,13 @@ private Q_SLOTS:
         m_sink->answers = {0};
         QVERIFY(openDocument(image));
         QVERIFY(openDocument(conf));
-        QVERIFY(documentInHandForTesting());
+        mvtest::handOverRefusedFolder();
         QVERIFY(m_shown.isEmpty());
+        QCOMPARE(mvtest::takeRefusals(*m_sink), 0);
         pending(std::nullopt);
         QCOMPARE(m_shown.size(), 1);
-        QVERIFY(!documentInHandForTesting());
+        QCOMPARE(mvtest::takeRefusals(*m_sink), 1);
+        QVERIFY(mvtest::nothingInHand(*m_sink));
         QVERIFY(!openDocument(home() + QStringLiteral("/gone.exe")));
     }
 };

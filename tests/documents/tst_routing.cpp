@@ -240,28 +240,6 @@ private Q_SLOTS:
         QVERIFY(large.endsWith(QLatin1String("32")) || large == QLatin1String("folder32mv"));
     }
 
-    void documentTexts()
-    {
-        const QString utf8 = m_dir.filePath(QStringLiteral("utf8.conf"));
-        QVERIFY(mvtest::writeFile(utf8, "[dos]\nkeyboardlayout=gr # für\n"));
-        QCOMPARE(documentText(utf8), QStringLiteral("[dos]\nkeyboardlayout=gr # für\n"));
-        const QString latin = m_dir.filePath(QStringLiteral("latin.lng"));
-        QVERIFY(mvtest::writeFile(latin,
-                                  "Gr\xfc\xdf"
-                                  "e\r\n"));
-        QCOMPARE(documentText(latin), QStringLiteral("Grüße\r\n"));
-        const QString big = m_dir.filePath(QStringLiteral("big.conf"));
-        QVERIFY(mvtest::writeFile(big, QByteArray(5000, 'x')));
-        const QString capped = documentText(big, 4096);
-        QVERIFY(capped.startsWith(QString(4096, QLatin1Char('x')) + QLatin1Char('\n')));
-        QVERIFY(capped.contains(QLatin1String("4 KB")));
-        // A cut through a character keeps the file UTF-8.
-        const QString cut = m_dir.filePath(QStringLiteral("cut.conf"));
-        QVERIFY(mvtest::writeFile(cut, QByteArray(4095, 'a') + "ü and more"));
-        QVERIFY(documentText(cut, 4096).startsWith(QString(4095, QLatin1Char('a')) + "\n"));
-        QVERIFY(documentText(m_dir.filePath(QStringLiteral("missing.conf"))).isEmpty());
-    }
-
     void windowsFoundInAnyCase()
     {
         const QString root = m_dir.filePath(QStringLiteral("win"));

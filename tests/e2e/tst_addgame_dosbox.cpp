@@ -174,10 +174,12 @@ class AddGameRoadTest : public QObject
             output = run->output();
         });
         QDeadlineTimer deadline(60000);
+        bool quitAsked = false;
         while (!ended && !deadline.hasExpired()) {
-            if (done && done() && run && !run->quitRequestedForTesting()) {
+            if (done && done() && run && !quitAsked) {
                 QTest::qWait(1000);
                 run->quit(3000);
+                quitAsked = true;
             }
             QTest::qWait(100);
         }

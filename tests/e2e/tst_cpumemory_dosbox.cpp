@@ -544,7 +544,7 @@ private Q_SLOTS:
         QVERIFY(child<QCheckBox>(pages.memory(), QStringLiteral("MemCb1"))->isChecked());
         auto *cores = child<ui::SegmentedWidget>(pages.cpu(), QStringLiteral("SegCtrlCpuCore"));
         QCOMPARE(cores->selected(), writtenCore == QLatin1String("normal") ? 2 : 1);
-        QCOMPARE(cores->isSegmentEnabledForTesting(1), writtenCore != QLatin1String("normal"));
+        QCOMPARE(cores->segment(1)->isEnabled(), writtenCore != QLatin1String("normal"));
         QCOMPARE(App.Games[0], chosen);
 
         const QHash<QString, QString> written = writeAndCheck();
@@ -563,7 +563,7 @@ private Q_SLOTS:
         QCOMPARE(sizes->value(), 9);
         QCOMPARE(ems->currentIndex(), 2);
         QCOMPARE(cores->selected(), 1);
-        QVERIFY(cores->isSegmentEnabledForTesting(1));
+        QVERIFY(cores->segment(1)->isEnabled());
         auto *again = pages.open<settings::CpuTypeDialog>("CpuPushBtn0");
         QVERIFY(again);
         QCOMPARE(again->value().type, chosenType);

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "common/DocumentProbe.h"
 #include "common/ProgramFixture.h"
 #include "common/RealDosbox.h"
 #include "common/RunWaits.h"
@@ -232,7 +233,9 @@ private slots:
     {
         auto *dialog = waitForWindow(QStringLiteral("MntFldrAskExeWndw"));
         QVERIFY(dialog);
-        QVERIFY(documents::documentInHandForTesting());
+        // The open dialog holds back what is handed over after it.
+        handOverRefusedFolder();
+        QCOMPARE(takeRefusals(m_program->sink), 0);
         auto *boot = dialog->findChild<QAbstractButton *>(QStringLiteral("ImgMntCheckbox"));
         QVERIFY(boot && boot->isVisible() && boot->isEnabled() && !boot->isChecked());
         press(dialog, QStringLiteral("ImgMntCheckbox"));
@@ -242,6 +245,7 @@ private slots:
         RunCatcher catcher;
         press(dialog, QStringLiteral("AskExeBtn0"));
         QVERIFY2(catcher.wait(), qPrintable(m_program->sink.messages.join(u'\n')));
+        QCOMPARE(takeRefusals(m_program->sink), 1);
         const QString image = inHome(kFloppy);
         QTRY_VERIFY2_WITH_TIMEOUT(fileBytes(image).mid(512, 64).contains(BootMarker),
                                   qPrintable(catcher.run->output()), kDosboxRunMs);
@@ -250,7 +254,7 @@ private slots:
         QVERIFY(waitForEnd(catcher.run, 10000));
         QVERIFY2(dosboxComplaints(catcher.run->output()).isEmpty(),
                  qPrintable(catcher.run->output()));
-        QVERIFY(!documents::documentInHandForTesting());
+        QVERIFY(nothingInHand(m_program->sink));
     }
 
     // A batch file dropped on the window: its question is answered "Add", the wizard takes it
@@ -289,7 +293,7 @@ private slots:
                  QStringLiteral("DROPGAME.BAT"));
         press(wizard, QStringLiteral("AddGmsOkBtn0"));
         QTRY_VERIFY(!window()->findChild<entries::AddGamesWizard *>());
-        QVERIFY(!documents::documentInHandForTesting());
+        QVERIFY(nothingInHand(m_program->sink));
 
         QCOMPARE(App.NumberOfGames, std::max(count, core::kFirstUserGameSlot - 1) + 1);
         const GameSlot &game = slotAt(m_added);

@@ -49,7 +49,6 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
-#include "menus/MainMenuBar.h"
 #include "menus/MenuActions.h"
 #include "mounting/DriveCommands.h"
 #include "mounting/DriveFolderChoice.h"
@@ -60,6 +59,7 @@
 #include "settings/display/ScalerChoices.h"
 #include "settings/display/ScalerDialog.h"
 #include "settings/network/SerialPortDialog.h"
+#include "startup/StartupFiles.h"
 #include "ui/GamePage.h"
 #include "ui/MachineTile.h"
 #include "ui/SegmentedWidget.h"
@@ -246,11 +246,11 @@ class JourneysTest : public QObject
     // A menu item chosen as the user chooses it.
     bool chooseMenuItem(const char *key)
     {
-        auto *bar = qobject_cast<menus::MainMenuBar *>(window()->menuBar());
-        if (!bar)
+        auto *actions = window()->findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+        if (!actions)
             return false;
-        bar->menuActionsForTesting()->refresh();
-        QAction *action = bar->menuActionsForTesting()->action(QLatin1String(key));
+        actions->refresh();
+        QAction *action = actions->action(QLatin1String(key));
         if (!action || !action->isEnabled())
             return false;
         action->trigger();
@@ -1075,9 +1075,10 @@ private slots:
         auto *restore
             = openedDialog<windows::GamesListCopiesWindow>(QStringLiteral("restoring a copy"));
         QVERIFY(restore);
-        QSignalSpy restored(restore, &windows::GamesListCopiesWindow::restored);
+        const qsizetype told = m_program->sink.messages.size();
         press(restore, QStringLiteral("SaveGmsBtn1"));
-        QCOMPARE(restored.count(), 1);
+        QCOMPARE(m_program->sink.messages.mid(told),
+                 QStringList {startup::gamesListRestoredText()});
         press(restore, QStringLiteral("SaveGmsBtn0"));
         QTRY_VERIFY(!window()->findChild<windows::GamesListCopiesWindow *>());
 

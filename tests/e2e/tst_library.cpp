@@ -56,6 +56,7 @@ struct RunResult
     bool started = false;
     bool ended = false;
     bool endedWell = false;
+    bool quitAsked = false; // the test ended it, once its marker was there
     QString output;
     QStringList messages; // told to the user while the run was prepared
     QString commandLine;
@@ -492,7 +493,7 @@ private:
         connect(run, &EmulatorRun::ended, this, [this, title, run] {
             RunResult &r = m_results[title];
             r.ended = true;
-            r.endedWell = run->endedWell() || run->quitRequestedForTesting();
+            r.endedWell = run->endedWell() || r.quitAsked;
             r.output = run->output();
         });
     }
@@ -574,10 +575,11 @@ private Q_SLOTS:
                 waiting = true;
                 const bool endsByItself
                     = game.road == LibraryRoad::Listed || game.road == LibraryRoad::NonListed;
-                if (!endsByItself && markerThere(game) && !run->quitRequestedForTesting()) {
+                if (!endsByItself && markerThere(game) && !m_results[game.title].quitAsked) {
                     // DOSBox puts its messages out as it ends; give it a moment to settle.
                     QTest::qWait(1000);
                     run->quit(3000);
+                    m_results[game.title].quitAsked = true;
                 }
             }
             if (!waiting || deadline.hasExpired())

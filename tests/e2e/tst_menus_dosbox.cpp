@@ -14,7 +14,6 @@
 #include "data/GamesListReader.h"
 #include "emulator/EmulatorRun.h"
 #include "mainwindow/GamesListWidget.h"
-#include "menus/MainMenuBar.h"
 #include "menus/MenuActions.h"
 
 using namespace mvtest;
@@ -25,11 +24,11 @@ constexpr int kDosboxRunMs = 30000;
 
 bool choose(MainWindow &window, const char *key)
 {
-    auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
-    if (!bar)
+    auto *actions = window.findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+    if (!actions)
         return false;
-    bar->menuActionsForTesting()->refresh();
-    QAction *action = bar->menuActionsForTesting()->action(QLatin1String(key));
+    actions->refresh();
+    QAction *action = actions->action(QLatin1String(key));
     if (!action || !action->isEnabled())
         return false;
     action->trigger();

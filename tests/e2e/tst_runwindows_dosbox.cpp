@@ -30,7 +30,6 @@
 #include "mounting/MountState.h"
 #include "platform/RamDiskVolumes.h"
 #include "ui/MachineTile.h"
-#include "ui/UpDownArrows.h"
 #include "windows/DosboxHelpRun.h"
 #include "windows/RamDiskDialog.h"
 #include "windows/RunGameWindow.h"
@@ -151,9 +150,9 @@ private Q_SLOTS:
                           Qt::LeftButton);
         QTest::mouseClick(window->findChild<ui::MachineTile *>(QStringLiteral("CanvasMachine3")),
                           Qt::LeftButton);
-        auto *arrows = window->findChild<ui::UpDownArrows *>(QStringLiteral("UpDownArrows1"));
+        auto *arrowsUp = window->findChild<QToolButton *>(QStringLiteral("UpDownArrows1Up"));
         for (int i = 0; i < 3; ++i)
-            QTest::mouseClick(arrows->upArrowForTesting(), Qt::LeftButton);
+            QTest::mouseClick(arrowsUp, Qt::LeftButton);
         QTest::keyClicks(window->findChild<QLineEdit *>(QStringLiteral("Rungamefield1")),
                          QStringLiteral("first second"));
 

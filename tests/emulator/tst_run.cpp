@@ -1015,7 +1015,10 @@ private Q_SLOTS:
         QVERIFY(started.wait(5000) || run->state() == EmulatorRun::State::Running);
         quitEmulators();
         QVERIFY(waitForEnd(run));
-        QVERIFY(run->quitRequestedForTesting());
+        // Ended by the signal it was sent: the console tells so, and no crash is reported.
+        QVERIFY(run->crashed());
+        QCOMPARE(run->endText(), QStringLiteral("DOSBox was told to quit and has ended."));
+        QVERIFY(run->output().contains(run->endText()));
         QVERIFY(m_sink->messages.isEmpty());
     }
 

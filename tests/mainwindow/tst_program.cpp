@@ -1,6 +1,8 @@
 // The program as a whole: started and quit in-process through its real start and quit, and as a
 // child process for what only a process shows (the termination signal, a second copy).
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -38,6 +40,7 @@
 #include "emulator/EmulatorFixtures.h"
 #include "emulator/EmulatorProcesses.h"
 #include "mainwindow/ConfigFileForViewing.h"
+#include "mainwindow/GamesListModel.h"
 #include "mounting/MountTexts.h"
 #include "platform/SpecialFolders.h"
 #include "startup/FullScreenOfferDialog.h"
@@ -46,6 +49,7 @@
 #include "startup/StartupTexts.h"
 #include "startup/StoredSizes.h"
 #include "ui/CountCdSheet.h"
+#include "ui/SegmentedWidget.h"
 
 using namespace mvtest;
 
@@ -82,6 +86,20 @@ QStringList allFiles(const QString &folder)
     return files;
 }
 
+// The start-up's progress window, a window of its own, while it is there.
+bool progressWindowShown()
+{
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    return std::any_of(tops.cbegin(), tops.cend(), [](const QWidget *top) {
+        return top->objectName() == QLatin1String("MvStartWndw");
+    });
+}
+
+startup::FullScreenOfferDialog *openFullScreenOffer(const MainWindow &window)
+{
+    return window.findChild<startup::FullScreenOfferDialog *>(QStringLiteral("AskFullScreenWndw"));
+}
+
 bool noOverrideCursor()
 {
     return QApplication::overrideCursor() == nullptr;
@@ -105,12 +123,14 @@ private slots:
         QVERIFY(window.isVisible());
         QCOMPARE(window.objectName(), QStringLiteral("Window2"));
         QVERIFY(opensAt(window, 860, 480));
-        QVERIFY(window.splitter()->indexOf(window.listAreaForTesting()) == 0);
+        QVERIFY(window.splitter()->indexOf(window.findChild<mainwindow::GamesListWidget *>(
+                    QStringLiteral("GamesListWidget")))
+                == 0);
         QVERIFY(window.splitter()->indexOf(window.pageHost()) == 1);
-        QVERIFY(!window.progressWindowForTesting());
+        QVERIFY(!progressWindowShown());
         QVERIFY(noOverrideCursor());
         QVERIFY(!App.DasProgrammStartet);
-        QVERIFY(!window.fullScreenOfferForTesting());
+        QVERIFY(!openFullScreenOffer(window));
         QVERIFY(program.sink.messages.isEmpty());
 
         QVERIFY(program.quitByCloseButton());
@@ -284,7 +304,7 @@ private slots:
         QVERIFY(positions.size() > 10);
         QCOMPARE(positions.first(), 0);
         QVERIFY(positions.contains(1));
-        QVERIFY(!program.window->progressWindowForTesting());
+        QVERIFY(!progressWindowShown());
         QVERIFY(program.quitByCloseButton());
     }
 
@@ -324,7 +344,7 @@ private slots:
         ProgramFixture program;
         startup::startupHooks().checkToolbox = [] { throw std::out_of_range("test"); };
         QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
-        QVERIFY(!program.window->progressWindowForTesting());
+        QVERIFY(!progressWindowShown());
         QVERIFY(noOverrideCursor());
         QVERIFY(!App.DasProgrammStartet);
         QCOMPARE(program.sink.messages.size(), 1);
@@ -451,7 +471,15 @@ private slots:
         QCOMPARE(program.window->startProgram(), MainWindow::StartOutcome::Started);
         QVERIFY(App.Games[0].fullscreen);
         QVERIFY(App.Games[game].fullscreen);
-        startup::FullScreenOfferDialog *offer = program.window->fullScreenOfferForTesting();
+        // The display page of the game behind the offer.
+        QVERIFY(program.window->parts().games->selectSlot(game));
+        program.window->showToolbarPage(mainwindow::ShellPage::Display);
+        auto *fullScreen
+            = program.window->pageHost()->currentWidget()->findChild<ui::SegmentedWidget *>(
+                QStringLiteral("SegCtrlFullScr"));
+        QVERIFY(fullScreen);
+        QCOMPARE(fullScreen->selected(), 0);
+        startup::FullScreenOfferDialog *offer = openFullScreenOffer(*program.window);
         QVERIFY(offer);
         QVERIFY(QTest::qWaitForWindowExposed(offer));
         auto *remember = offer->findChild<QComboBox *>(QStringLiteral("PopupMenu1"));
@@ -466,9 +494,17 @@ private slots:
                               Qt::LeftButton);
         else
             QTest::keyClick(offer, Qt::Key_Escape);
-        QTRY_VERIFY(!program.window->fullScreenOfferForTesting());
+        QTRY_VERIFY(!openFullScreenOffer(*program.window));
         QCOMPARE(App.Games[0].fullscreen, !switchedOff);
         QCOMPARE(App.Games[game].fullscreen, !switchedOff);
+        // The game stays selected, and its page shows it as it is now.
+        const QModelIndexList rows
+            = program.window->findChild<QTableView *>(QStringLiteral("GametitleLb"))
+                  ->selectionModel()
+                  ->selectedRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().data(mainwindow::GamesListModel::SlotRole).toLongLong(), game);
+        QCOMPARE(fullScreen->selected(), switchedOff ? 1 : 0);
         if (switchedOff)
             QVERIFY(!App.GamesHasBeenSaved); // marked for saving
         else

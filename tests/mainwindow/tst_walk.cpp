@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -35,7 +36,6 @@
 #include "core/AppEvents.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
-#include "menus/MainMenuBar.h"
 #include "menus/MenuActions.h"
 #include "menus/MenuRules.h"
 #include "platform/FileManager.h"
@@ -229,7 +229,7 @@ struct Walk
     MainWindow &window() { return *program.window; }
     menus::MenuActions *actions()
     {
-        return qobject_cast<menus::MainMenuBar *>(window().menuBar())->menuActionsForTesting();
+        return window().findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
     }
 
     // Everything the user could notice, as one text.

@@ -81,7 +81,12 @@ struct Started
 
     MainWindow &window() { return *program.window; }
     menus::MainMenuBar *bar() { return qobject_cast<menus::MainMenuBar *>(window().menuBar()); }
-    QAction *item(const char *key) { return bar()->menuActionsForTesting()->action(QLatin1String(key)); }
+    QAction *item(const char *key)
+    {
+        return window()
+            .findChild<menus::MenuActions *>(QStringLiteral("MenuActions"))
+            ->action(QLatin1String(key));
+    }
     // Opens the top menu as the user does, so that its items take their state, and closes it.
     void openMenu(const char *name)
     {
@@ -399,6 +404,7 @@ private slots:
         }
         QVERIFY2(shown, qPrintable(started.program.sink.questions.join(u'|')));
         QVERIFY(shown->findChild<QPlainTextEdit *>()->toPlainText().contains(u"Hallo"));
+        QCOMPARE(shown->windowTitle(), QStringLiteral("Showing Language File \"german.lng\""));
         QVERIFY(desktop.isEmpty());
         shown->close();
         documents::setDocumentDialogs({});

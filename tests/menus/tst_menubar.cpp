@@ -69,10 +69,26 @@ void startWithTwoGames(ProgramFixture &program)
     App.ShowRunMenuVar = true;
 }
 
+// The menu items and their rules, as the main window holds them.
+menus::MenuActions *menuActions(QWidget &window)
+{
+    return window.findChild<menus::MenuActions *>(QStringLiteral("MenuActions"));
+}
+
+// The About window on screen, if one is.
+menus::AboutWindow *shownAboutWindow(MainWindow &window)
+{
+    for (auto *about : window.findChildren<menus::AboutWindow *>(QStringLiteral("AboutWindow"))) {
+        if (about->isVisible())
+            return about;
+    }
+    return nullptr;
+}
+
 QAction *item(MainWindow &window, const QString &key)
 {
-    auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
-    return bar ? bar->menuActionsForTesting()->action(key) : nullptr;
+    menus::MenuActions *actions = menuActions(window);
+    return actions ? actions->action(key) : nullptr;
 }
 
 // Opens the menu holding `key` (so the rules run as for the user) and chooses the item.
@@ -81,8 +97,7 @@ bool choose(MainWindow &window, const QString &key)
     QAction *action = item(window, key);
     if (!action)
         return false;
-    auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
-    bar->menuActionsForTesting()->refresh();
+    menuActions(window)->refresh();
     if (!action->isEnabled() || !action->isVisible())
         return false;
     action->trigger();
@@ -404,8 +419,8 @@ private Q_SLOTS:
             return false;
         };
         QVERIFY(!opened());
-        auto *bar = qobject_cast<menus::MainMenuBar *>(program.window->menuBar());
-        QAction *item = bar->menuActionsForTesting()->action(key);
+        menus::MenuActions *actions = menuActions(*program.window);
+        QAction *item = actions->action(key);
         QVERIFY(item);
         // The machine's items and the Alt-held item are offered only then; the Toolbox items
         // with a Toolbox in the program (and, for the drive item, a copy in use), the size items
@@ -429,7 +444,7 @@ private Q_SLOTS:
         }
         App.GameslistCopyExists = true;
         platform::setOptionKeyForTesting(true);
-        bar->menuActionsForTesting()->refresh();
+        actions->refresh();
         platform::setOptionKeyForTesting(std::nullopt);
         QVERIFY(item->isEnabled());
         item->trigger();
@@ -527,11 +542,10 @@ private Q_SLOTS:
         ProgramFixture program;
         startWithTwoGames(program);
         MainWindow &window = *program.window;
-        auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
-        QVERIFY(bar);
-        bar->menuActionsForTesting()->refresh();
-        for (auto it = bar->menuActionsForTesting()->actions().constBegin();
-             it != bar->menuActionsForTesting()->actions().constEnd(); ++it) {
+        menus::MenuActions *actions = menuActions(window);
+        QVERIFY(actions);
+        actions->refresh();
+        for (auto it = actions->actions().constBegin(); it != actions->actions().constEnd(); ++it) {
             const QString &key = it.key();
             if (key.startsWith(QLatin1String("GenreListedMenuitem")))
                 continue; // the genre items share one command, driven below
@@ -646,7 +660,7 @@ private Q_SLOTS:
                      qPrintable(program.sink.messages.join(u'|')));
             QVERIFY(waitForEnd(emulator::Runs::instance().current()));
         }
-        auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
+        menus::MenuActions *actions = menuActions(window);
         // Plain DOSBox runs without a listed game.
         QVERIFY(choose(window, QStringLiteral("FileRunDosboxMenu")));
         QWidget *runWindow = QApplication::activeModalWidget();
@@ -654,7 +668,7 @@ private Q_SLOTS:
         QTest::mouseClick(runWindow->findChild<QPushButton *>(QStringLiteral("OKButton0")),
                           Qt::LeftButton);
         QVERIFY(waitForEnd(emulator::Runs::instance().current()));
-        QCOMPARE(bar->menuActionsForTesting()->runSlot(), qint64(0));
+        QCOMPARE(actions->runSlot(), qint64(0));
 
         // A run of the first game, the second selected since: the Window menu names the first.
         slotAt(first).GameTitle = QStringLiteral("First & Game");
@@ -665,11 +679,11 @@ private Q_SLOTS:
         QVERIFY(run);
         QVERIFY(window.parts().games->selectSlot(first + 1));
         QTRY_VERIFY(run->isRunning());
-        bar->menuActionsForTesting()->refresh();
+        actions->refresh();
         QAction *emulatorItem = item(window, QStringLiteral("WndwMenuitem0"));
         QVERIFY(emulatorItem->isVisible());
         QCOMPARE(emulatorItem->text(), QStringLiteral("First && Game"));
-        QCOMPARE(bar->menuActionsForTesting()->runSlot(), first);
+        QCOMPARE(actions->runSlot(), first);
         emulatorItem->trigger();
         QTRY_VERIFY(QApplication::topLevelWidgets().end()
                     != std::find_if(QApplication::topLevelWidgets().begin(),
@@ -723,7 +737,7 @@ private Q_SLOTS:
         // Minimise and back through the File and Window menus.
         QVERIFY(choose(window, QStringLiteral("ActivateMainWndwMenu")));
         QVERIFY(App.Waitformaximize);
-        qobject_cast<menus::MainMenuBar *>(window.menuBar())->menuActionsForTesting()->refresh();
+        menuActions(window)->refresh();
         QCOMPARE(item(window, QStringLiteral("ActivateMainWndwMenu"))->text(),
                  QStringLiteral("Maximize Morvalinth"));
         QVERIFY(choose(window, QStringLiteral("WndwMainMenuitem0")));
@@ -960,7 +974,7 @@ private Q_SLOTS:
         QDialog *prefs = nullptr;
         QTRY_VERIFY((prefs = window.findChild<QDialog *>(QStringLiteral("PrefsWindow"))));
         // While it is open, a sheet is open: the list items wait; the Window menu shows it.
-        qobject_cast<menus::MainMenuBar *>(window.menuBar())->menuActionsForTesting()->refresh();
+        menuActions(window)->refresh();
         QVERIFY(item(window, QStringLiteral("WndwMenuitem1"))->isVisible());
         QVERIFY(!item(window, QStringLiteral("GameslistMenu0"))->isEnabled());
         prefs->reject();
@@ -982,15 +996,15 @@ private Q_SLOTS:
         App.CopyrString = QStringLiteral("copyright 2002-2019 DOSBox Team.");
         App.dosboxversion[1] = QStringLiteral("74-3");
         QVERIFY(choose(window, QStringLiteral("AboutMenuitem0")));
-        auto *bar = qobject_cast<menus::MainMenuBar *>(window.menuBar());
-        menus::AboutWindow *about = bar->menuActionsForTesting()->aboutWindowForTesting();
+        menus::AboutWindow *about = shownAboutWindow(window);
         QVERIFY(about);
         QCOMPARE(about->page(), menus::AboutWindow::Page::Program);
         QCOMPARE(about->windowTitle(), QStringLiteral("About Morvalinth"));
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("AboutText2"))->text(),
                  QStringLiteral("Version 1.2.3"));
         QVERIFY(choose(window, QStringLiteral("AboutMenuitem1")));
-        about = bar->menuActionsForTesting()->aboutWindowForTesting();
+        about = shownAboutWindow(window);
+        QVERIFY(about);
         QCOMPARE(about->page(), menus::AboutWindow::Page::Emulator);
         QCOMPARE(about->windowTitle(), QStringLiteral("About DOSBox"));
         QCOMPARE(about->findChild<QLabel *>(QStringLiteral("AboutStaticfield0"))->text(),
@@ -1004,11 +1018,11 @@ private Q_SLOTS:
         // DOSBox 0.70: its version as a message, no About window.
         App.dosboxversion[1] = QStringLiteral("70");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!bar->menuActionsForTesting()->aboutWindowForTesting());
+        QVERIFY(!shownAboutWindow(window));
         QVERIFY(choose(window, QStringLiteral("AboutMenuitem1")));
         QVERIFY(!program.sink.messages.isEmpty());
         QCOMPARE(program.sink.messages.constLast(), QStringLiteral("DOSBox 0.70"));
-        QVERIFY(!bar->menuActionsForTesting()->aboutWindowForTesting());
+        QVERIFY(!shownAboutWindow(window));
         QVERIFY(program.quitByCloseButton());
     }
 
@@ -1038,7 +1052,8 @@ private Q_SLOTS:
         QVERIFY(window);
         QVERIFY(App.ErrMsgVar.isEmpty());
         QCOMPARE(window->text(), message);
-        QCOMPARE(window->textAreaForTesting()->font().pointSize(), points);
+        auto *textArea = window->findChild<QPlainTextEdit *>(QStringLiteral("TextArea1"));
+        QCOMPARE(textArea->font().pointSize(), points);
         // The stored size stays as it was until the user chooses one.
         QCOMPARE(App.ShTSize[2], storedSize);
 
@@ -1048,12 +1063,12 @@ private Q_SLOTS:
         QCOMPARE(window->text(), QStringLiteral("second"));
 
         // The user's size is kept.
-        emit window->sizeControlForTesting()->sizeChosen(30);
+        emit window->findChild<ui::TextSizeControl *>(QStringLiteral("Slider1"))->sizeChosen(30);
         QCOMPARE(App.ShTSize[2], qint64(30));
-        QCOMPARE(window->textAreaForTesting()->font().pointSize(), 30);
+        QCOMPARE(textArea->font().pointSize(), 30);
 
         // Emptied, it closes at the next tick.
-        window->textAreaForTesting()->clear();
+        textArea->clear();
         QTRY_VERIFY_WITH_TIMEOUT(!window, 3000);
     }
 

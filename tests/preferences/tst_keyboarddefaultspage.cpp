@@ -185,7 +185,7 @@ private Q_SLOTS:
         OpenPage p;
         p.open();
         QCOMPARE(p.modes->selected(), segment);
-        QCOMPARE(p.modes->isSegmentEnabledForTesting(0), autoOffered);
+        QCOMPARE(p.modes->segment(0)->isEnabled(), autoOffered);
         const QList<QListWidgetItem *> selected = p.list->selectedItems();
         QCOMPARE(selected.isEmpty() ? QString() : selected.first()->text(), row);
         QCOMPARE(!p.page->findChild<QLabel *>(QStringLiteral("KbdNoteLabel"))->isHidden(), noted);

@@ -215,13 +215,13 @@ private Q_SLOTS:
                               "SegCtrlinactive", "SegCtrlCpuCycles"};
         for (int i = 0; i < 5; ++i)
             QVERIFY2(row(page, rows[i])->selected() == segments[i], rows[i]);
-        QCOMPARE(row(page, "SegCtrlCpuCore")->isSegmentEnabledForTesting(1), dynamicEnabled);
+        QCOMPARE(row(page, "SegCtrlCpuCore")->segment(1)->isEnabled(), dynamicEnabled);
         QCOMPARE(row(page, "SegCtrlCpuType")->isEnabled(), typeRowEnabled);
         QCOMPARE(page.findChild<QPushButton *>("CpuPushBtn0")->isEnabled(), typeRowEnabled);
         QCOMPARE(page.findChild<QLabel *>("CpuLabel3")->text(), note);
         QCOMPARE(page.findChild<QPushButton *>("CpuPushBtn2")->isVisible(), customShown);
         QCOMPARE(page.findChild<QPushButton *>("CpuPushBtn1")->isVisible(), !customShown);
-        QCOMPARE(row(page, "SegCtrlinactive")->isSegmentEnabledForTesting(0), pauseEnabled);
+        QCOMPARE(row(page, "SegCtrlinactive")->segment(0)->isEnabled(), pauseEnabled);
         QCOMPARE(page.findChild<QLabel *>("CpuLabel0")->text(),
                  QStringLiteral("Please select a CPU core for game 'Sky Roads':"));
 

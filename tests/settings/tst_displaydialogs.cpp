@@ -30,7 +30,6 @@
 #include "settings/display/RunDosboxWindow.h"
 #include "settings/display/VgaOptionsDialog.h"
 #include "ui/MachineTile.h"
-#include "ui/UpDownArrows.h"
 
 namespace {
 
@@ -168,19 +167,21 @@ private Q_SLOTS:
         auto *delayRow = dialog->findChild<QComboBox *>(QStringLiteral("PopupMenu1"));
         if (page == 1)
             QCOMPARE(delayRow->isVisibleTo(dialog), delayShown);
-        auto *sizeArrows = dialog->findChild<ui::UpDownArrows *>(QStringLiteral("UpDownArrows10"));
-        auto *delayArrows = dialog->findChild<ui::UpDownArrows *>(QStringLiteral("UpDownArrows11"));
+        auto *sizeArrowsUp = dialog->findChild<QToolButton *>(QStringLiteral("UpDownArrows10Up"));
+        auto *sizeArrowsDown
+            = dialog->findChild<QToolButton *>(QStringLiteral("UpDownArrows10Down"));
+        auto *delayArrowsUp = dialog->findChild<QToolButton *>(QStringLiteral("UpDownArrows11Up"));
         for (const QChar action : actions) {
             if (action == u's')
-                QTest::mouseClick(sizeArrows->upArrowForTesting(), Qt::LeftButton);
+                QTest::mouseClick(sizeArrowsUp, Qt::LeftButton);
             else if (action == u'S')
-                QTest::mouseClick(sizeArrows->downArrowForTesting(), Qt::LeftButton);
+                QTest::mouseClick(sizeArrowsDown, Qt::LeftButton);
             else if (action == u'v')
                 delayRow->setCurrentIndex(2);
             else if (action == u'd')
                 delayRow->setCurrentIndex(0);
             else if (action == u'u')
-                QTest::mouseClick(delayArrows->upArrowForTesting(), Qt::LeftButton);
+                QTest::mouseClick(delayArrowsUp, Qt::LeftButton);
             else if (action == u'c')
                 dialog->findChild<QCheckBox *>(QStringLiteral("CgaDbxCheckbox"))->click();
         }
@@ -240,12 +241,14 @@ private Q_SLOTS:
         QWidget window;
         auto *dialog = settings::openVgaOptionsDialog(
             kGame, conftest::facts(qPrintable(variant), 84, "84", "", "2023"), &window);
-        auto *arrows = dialog->findChild<ui::UpDownArrows *>(QStringLiteral("VgaBiosUpDwnArrows"));
+        auto *arrowsUp = dialog->findChild<QToolButton *>(QStringLiteral("VgaBiosUpDwnArrowsUp"));
+        auto *arrowsDown
+            = dialog->findChild<QToolButton *>(QStringLiteral("VgaBiosUpDwnArrowsDown"));
         for (const QChar action : actions) {
             if (action == u'u')
-                QTest::mouseClick(arrows->upArrowForTesting(), Qt::LeftButton);
+                QTest::mouseClick(arrowsUp, Qt::LeftButton);
             else if (action == u'd')
-                QTest::mouseClick(arrows->downArrowForTesting(), Qt::LeftButton);
+                QTest::mouseClick(arrowsDown, Qt::LeftButton);
             else if (action == u'b')
                 dialog->findChild<QCheckBox *>(QStringLiteral("VgaDbxChBox0"))->click();
         }
@@ -366,10 +369,10 @@ private Q_SLOTS:
             QTest::mouseClick(runWindow->findChild<ui::MachineTile *>(
                                   QStringLiteral("CanvasMachine%1").arg(tile)),
                               Qt::LeftButton);
-        auto *arrows = runWindow->findChild<ui::UpDownArrows *>(QStringLiteral("UpDownArrows1"));
+        auto *arrowsUp = runWindow->findChild<QToolButton *>(QStringLiteral("UpDownArrows1Up"));
+        auto *arrowsDown = runWindow->findChild<QToolButton *>(QStringLiteral("UpDownArrows1Down"));
         for (const QChar action : frameskipActions)
-            QTest::mouseClick(action == u'u' ? arrows->upArrowForTesting() : arrows->downArrowForTesting(),
-                              Qt::LeftButton);
+            QTest::mouseClick(action == u'u' ? arrowsUp : arrowsDown, Qt::LeftButton);
         // Opening and choosing stored nothing, not even the cut or the EGA's replacement.
         QCOMPARE(standard.machinetype, stored);
         QCOMPARE(standard.frameskip, storedFrameskip);

@@ -25,7 +25,6 @@
 #include "ui/MachineTile.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
-#include "ui/UpDownArrows.h"
 
 using conftest::emulatorNamed;
 
@@ -203,7 +202,7 @@ private Q_SLOTS:
             QCOMPARE(shown->selected(), selected);
             int count = 0;
             for (int i = 0; i < shown->count(); ++i)
-                count += shown->isSegmentEnabledForTesting(i) ? 1 : 0;
+                count += shown->segment(i)->isEnabled() ? 1 : 0;
             QCOMPARE(count, enabled);
         } else if (control.endsWith(QLatin1String("PopupMenu"))) {
             auto *popup = child<QComboBox>(displayPage, control);
@@ -518,12 +517,13 @@ private Q_SLOTS:
         QWidget window;
         settings::FrameskipDialog *dialog = settings::openFrameskipDialog(kGame, &window);
         QVERIFY(dialog);
-        auto *arrows = dialog->findChild<ui::UpDownArrows *>(QStringLiteral("UpDownArrows1"));
+        auto *arrowsUp = dialog->findChild<QToolButton *>(QStringLiteral("UpDownArrows1Up"));
+        auto *arrowsDown = dialog->findChild<QToolButton *>(QStringLiteral("UpDownArrows1Down"));
         for (const QChar action : actions) {
             if (action == u'u')
-                QTest::mouseClick(arrows->upArrowForTesting(), Qt::LeftButton);
+                QTest::mouseClick(arrowsUp, Qt::LeftButton);
             else if (action == u'd')
-                QTest::mouseClick(arrows->downArrowForTesting(), Qt::LeftButton);
+                QTest::mouseClick(arrowsDown, Qt::LeftButton);
             else if (action == u's')
                 dialog->findChild<QSlider *>(QStringLiteral("Slider1"))->setValue(4);
             else if (action == u'r') {

@@ -125,8 +125,8 @@ private Q_SLOTS:
         QCOMPARE(list(page)->currentRow(), row);
         QCOMPARE(list(page)->selectedItems().size(), row < 0 ? 0 : 1);
         QCOMPARE(modes(page)->selected(), segment);
-        QCOMPARE(modes(page)->isSegmentEnabledForTesting(0), autoEnabled);
-        QVERIFY(modes(page)->isSegmentEnabledForTesting(1) && modes(page)->isSegmentEnabledForTesting(2));
+        QCOMPARE(modes(page)->segment(0)->isEnabled(), autoEnabled);
+        QVERIFY(modes(page)->segment(1)->isEnabled() && modes(page)->segment(2)->isEnabled());
         QCOMPARE(list(page)->isEnabled(), listEnabled);
         QCOMPARE(button(page, 0)->isEnabled(), listEnabled);
         QVERIFY(button(page, 1)->isEnabled() && button(page, 2)->isEnabled());

@@ -238,7 +238,7 @@ private slots:
             QCOMPARE(cancelButton->isVisible(), cancelShown);
             if (cancelShown)
                 QCOMPARE(cancelButton->text(), core::CancelText());
-            QCOMPARE(sheet->pressedIndexForTesting(), -1);
+            QVERIFY(answered.isEmpty());
             int expected = 0;
             if (ending == 0) {
                 QTest::mouseClick(confirmButton, Qt::LeftButton);
@@ -251,7 +251,6 @@ private slots:
                 QTest::keyClick(sheet.get(), Qt::Key_Escape);
             }
             QVERIFY(!sheet->isVisible());
-            QCOMPARE(sheet->pressedIndexForTesting(), expected);
             QCOMPARE(answered.size(), 1);
             QCOMPARE(answered.first().first().toInt(), expected);
         }

@@ -38,7 +38,6 @@
 #include "mounting/MountState.h"
 #include "platform/RamDiskVolumes.h"
 #include "ui/MachineTile.h"
-#include "ui/UpDownArrows.h"
 #include "windows/RamDiskDialog.h"
 #include "windows/RunDosbHelpWindow.h"
 #include "windows/RunGameWindow.h"
@@ -205,9 +204,10 @@ private Q_SLOTS:
         QTest::mouseClick(
             child<ui::MachineTile>(window, QStringLiteral("CanvasMachine%1").arg(tile)),
             Qt::LeftButton);
-        auto *updown = child<ui::UpDownArrows>(window, QStringLiteral("UpDownArrows1"));
+        auto *up = child<QToolButton>(window, QStringLiteral("UpDownArrows1Up"));
+        auto *down = child<QToolButton>(window, QStringLiteral("UpDownArrows1Down"));
         for (const QChar a : arrows)
-            QTest::mouseClick(a == u'u' ? updown->upArrowForTesting() : updown->downArrowForTesting(), Qt::LeftButton);
+            QTest::mouseClick(a == u'u' ? up : down, Qt::LeftButton);
         QTest::keyClicks(child<QLineEdit>(window, QStringLiteral("Rungamefield1")), parameters);
         // Choosing stored nothing yet.
         QVERIFY(App.Games[0].GameExefile.isEmpty());

@@ -110,6 +110,10 @@ private slots:
         QCOMPARE(windows::textFileWindowTitle(QStringLiteral("/x/RUN.BAT")),
                  QStringLiteral("/x/RUN.BAT"));
         QCOMPARE(windows::fallbackForFile(QStringLiteral("x.lang")), TextFallback::Latin1);
+        QCOMPARE(windows::fallbackForFile(QStringLiteral("dosbox-0.74.CONF")),
+                 TextFallback::Latin1);
+        QCOMPARE(windows::fallbackForFile(QStringLiteral("INSTALL.BAT")),
+                 TextFallback::CodePage437);
         QCOMPARE(windows::fallbackForFile(QStringLiteral("README.TXT")), TextFallback::CodePage437);
     }
 

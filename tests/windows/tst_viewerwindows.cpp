@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
@@ -20,6 +22,7 @@
 #include "mounting/MountInputs.h"
 #include "platform/FileManager.h"
 #include "platform/PathForms.h"
+#include "startup/StartupFiles.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "windows/AppSupportConfirmDialog.h"
@@ -214,12 +217,13 @@ private slots:
         QCOMPARE(text, shown);
         // DOS drew its boxes and columns in a fixed pitch.
         QVERIFY(QFontInfo(child<QPlainTextEdit>(viewer.get(), "MntField")->font()).fixedPitch());
-        QVERIFY(viewer->fileReadForTesting());
 
         std::unique_ptr<windows::ContentViewerDialog> missing(
             windows::openReadmeViewer(nullptr, m_dir.filePath(QStringLiteral("GONE.TXT")), slot));
         missing->setAttribute(Qt::WA_DeleteOnClose, false);
-        QVERIFY(!missing->fileReadForTesting());
+        // The text area says why there is no text.
+        QCOMPARE(child<QPlainTextEdit>(missing.get(), "MntField")->toPlainText(),
+                 windows::readTextForViewing(m_dir.filePath(QStringLiteral("GONE.TXT"))).problem);
         QVERIFY(child<QPlainTextEdit>(missing.get(), "MntField")
                     ->toPlainText()
                     .contains(QStringLiteral("GONE.TXT")));
@@ -239,10 +243,26 @@ private slots:
                     ->toPlainText()
                     .contains(QStringLiteral("Grüß")));
         const QString conf = m_dir.filePath(QStringLiteral("other.conf"));
-        mvtest::putFile(conf, "[sdl]\n");
+        mvtest::putFile(conf, "[dos]\nkeyboardlayout=gr # f\xFCr\n");
         QCOMPARE(windows::TextFileWindow::instance(), window);
         QVERIFY(window->showFile(conf));
         QCOMPARE(window->windowTitle(), QStringLiteral("Showing Config File \"other.conf\""));
+        QVERIFY(child<QPlainTextEdit>(window, "EditField1")->toPlainText().contains(u"# für"));
+        // A batch file chosen for reading is a DOS file: titled by its path, in the DOS code page.
+        const QString batch = m_dir.filePath(QStringLiteral("INSTALL.BAT"));
+        mvtest::putFile(batch, "@echo f\x81r\r\n");
+        QVERIFY(window->showFile(batch));
+        QCOMPARE(window->windowTitle(), QDir::toNativeSeparators(batch));
+        QVERIFY(child<QPlainTextEdit>(window, "EditField1")->toPlainText().contains(u"@echo für"));
+        // A file that cannot be read is told, and leaves no text behind.
+        m_program->sink.messages.clear();
+        QVERIFY(!window->showFile(m_dir.filePath(QStringLiteral("GONE.LNG"))));
+        QCOMPARE(
+            m_program->sink.messages,
+            QStringList {
+                windows::readTextForViewing(m_dir.filePath(QStringLiteral("GONE.LNG"))).problem});
+        QVERIFY(window->isEmpty());
+        QVERIFY(window->showFile(conf));
         window->move(70, 80);
         const QString empty = m_dir.filePath(QStringLiteral("EMPTY.LNG"));
         mvtest::putFile(empty, "\n\n");
@@ -427,7 +447,7 @@ private slots:
         QVERIFY(segments->isVisibleTo(&restore));
         QCOMPARE(restore.page(), 1);
         QCOMPARE(segments->selected(), 1);
-        QVERIFY(!segments->isSegmentEnabledForTesting(0)); // no copy of the previous format
+        QVERIFY(!segments->segment(0)->isEnabled()); // no copy of the previous format
         QVERIFY(!button(&restore, "TmV7Btn")->isVisibleTo(&restore));
         segments->segment(2)->click();
         QCOMPARE(restore.page(), 2);
@@ -453,11 +473,11 @@ private slots:
         // Restore: the copy's games come back and the window says so.
         slotAt(14).GameTitle = QStringLiteral("Renamed");
         App.GamesHasBeenSaved = false;
-        QSignalSpy restored(&restore, &windows::GamesListCopiesWindow::restored);
+        QSignalSpy listReset(&AppEvents::instance(), &AppEvents::gamesListReset);
         button(&restore, "SaveGmsBtn1")->click();
-        QCOMPARE(restored.count(), 1);
+        QCOMPARE(listReset.count(), 1); // the main window shows the restored list
         QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Quest for Glory"));
-        QCOMPARE(m_program->sink.messages.size(), 1);
+        QCOMPARE(m_program->sink.messages, QStringList {startup::gamesListRestoredText()});
 
         // Delete, confirmed.
         QTRY_VERIFY(!restore.findChild<ui::ResetSettingsSheet *>());
@@ -483,18 +503,19 @@ private slots:
 
         windows::CopyToolboxSheet sheet;
         QCOMPARE(sheet.objectName(), QStringLiteral("ToolbCopyFilesWndw"));
-        QSignalSpy finished(&sheet, &windows::CopyToolboxSheet::copyFinished);
         QSignalSpy checked(&sheet, &windows::CopyToolboxSheet::toolboxChecked);
         sheet.open();
         button(&sheet, "CopyBtn")->click();
-        QVERIFY(sheet.isCopyingForTesting());
         QVERIFY(child<QWidget>(&sheet, "ProgressWheel1")->isVisibleTo(&sheet));
         QVERIFY(!button(&sheet, "CopyBtn")->isEnabled());
-        QTRY_COMPARE(finished.count(), 1);
-        const auto result = finished.at(0).at(0).value<windows::ToolboxCopyResult>();
-        QCOMPARE(result.copied, 1);
-        QCOMPARE(result.keptExisting, 1);
-        QVERIFY(result.complete());
+        QVERIFY(!button(&sheet, "OkBtn")->isEnabled());
+        // While the copy runs, Esc waits for it as the Close button does.
+        QTest::keyClick(&sheet, Qt::Key_Escape);
+        QVERIFY(sheet.isVisible());
+        QCOMPARE(checked.count(), 0);
+        // The end is told to the user: the whole Toolbox is there, the user's own file kept.
+        QTRY_COMPARE(m_program->sink.messages.size(), 1);
+        QCOMPARE(m_program->sink.messages.at(0), windows::toolboxCopyReport({1, 1, {}, false}));
         // The included games point into the new copy at once.
         QVERIFY(App.Toolboxispresent[1]);
         QVERIFY2(App.Games[core::kFirstIncludedSlot].PathToGameFldr.startsWith(
@@ -503,7 +524,7 @@ private slots:
         QCOMPARE(mvtest::fileBytes(target + QStringLiteral("/TOOLS/TOOL.COM")), QByteArray("tool"));
         QCOMPARE(mvtest::fileBytes(target + QStringLiteral("/README.TXT")), QByteArray("mine"));
         QVERIFY(!child<QWidget>(&sheet, "ProgressWheel1")->isVisibleTo(&sheet));
-        QCOMPARE(m_program->sink.messages.size(), 1);
+        QVERIFY(button(&sheet, "OkBtn")->isEnabled());
         button(&sheet, "OkBtn")->click();
         QCOMPARE(checked.count(), 1);
         QCOMPARE(checked.at(0).at(0).toBool(), true);
@@ -520,12 +541,11 @@ private slots:
     {
         App.PathToToolbox[0] = m_dir.filePath(QStringLiteral("None"));
         windows::CopyToolboxSheet sheet;
-        QSignalSpy finished(&sheet, &windows::CopyToolboxSheet::copyFinished);
         sheet.startCopy();
-        QTRY_COMPARE(finished.count(), 1);
-        QVERIFY(!finished.at(0).at(0).value<windows::ToolboxCopyResult>().complete());
+        QTRY_COMPARE(m_program->sink.messages.size(), 1);
         QVERIFY(
             m_program->sink.messages.value(0).startsWith(QStringLiteral("Something went wrong")));
+        QVERIFY(m_program->sink.messages.value(0).contains(QStringLiteral("was not found")));
     }
 };
 
