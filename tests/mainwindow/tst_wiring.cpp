@@ -375,6 +375,32 @@ private slots:
         QVERIFY(started.item("GmsReadmeMenu0")->isEnabled());
     }
 
+    // The Drives menu's size items concern the drive the shown drive page edits, also after the
+    // main window refreshed its state (here: the list was selected again).
+    void sizeItemsFollowTheShownDrive()
+    {
+        Started started;
+        QVERIFY(started.ok);
+        GameSlot &keen = App.Games[std::size_t(kKeen)];
+        keen.DrivesMntType = {0, 1, 0, 1, 0, 0}; // no A:, C: a folder, CD-ROM D: a folder
+        started.select(kOther);
+        started.select(kKeen);
+        started.page<QWidget>(ShellPage::HardDisk);
+        started.select(kKeen);
+        started.openMenu("DrivesMenu");
+        QVERIFY(started.item("FldrDiskSizeMenu0")->isEnabled());
+        QVERIFY(started.item("FldrDiskSizeMenu1")->isEnabled());
+        started.page<QWidget>(ShellPage::CdRom);
+        started.select(kKeen);
+        started.openMenu("DrivesMenu");
+        QVERIFY(started.item("FldrDiskSizeMenu0")->isEnabled());
+        QVERIFY(!started.item("FldrDiskSizeMenu1")->isEnabled());
+        started.page<QWidget>(ShellPage::Floppy);
+        started.select(kKeen);
+        started.openMenu("DrivesMenu");
+        QVERIFY(!started.item("FldrDiskSizeMenu0")->isEnabled());
+    }
+
     // A language file opened on the program shows in the program's text window.
     void languageFileInTextWindow()
     {
