@@ -30,7 +30,6 @@
 #include "core/TextSizes.h"
 #include "mainwindow/DroppedItems.h"
 #include "mainwindow/PageHostWidget.h"
-#include "mainwindow/drives/DrivePage.h"
 #include "mainwindow/RunDuties.h"
 #include "mainwindow/ShellRules.h"
 #include "menus/InstallMenuBar.h"
@@ -417,9 +416,7 @@ void MainWindow::refreshShellState()
             m_toolbar->setEnabled(*title.toolbarEnabled);
         mainwindow::recordLongTitle();
     }
-    // The drive pages edit one drive at a time; every other page concerns drive C.
-    const auto *drivePage = qobject_cast<const mainwindow::DrivePage *>(m_pages->currentPage());
-    mainwindow::setDriveSizeMenuVar(drivePage ? drivePage->drive() : 1);
+    mainwindow::setDriveSizeMenuVar(m_pages->editedDrive());
     mainwindow::setRunMenuText();
 }
 

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -24,6 +25,7 @@
 #include "documents/DocumentActions.h"
 #include "documents/DocumentQuestions.h"
 #include "emulator/EmulatorRun.h"
+#include "images/DriveSizeRules.h"
 #include "mainwindow/PageHostWidget.h"
 #include "menus/MainMenuBar.h"
 #include "menus/MenuActions.h"
@@ -395,6 +397,13 @@ private slots:
         started.openMenu("DrivesMenu");
         QVERIFY(started.item("FldrDiskSizeMenu0")->isEnabled());
         QVERIFY(!started.item("FldrDiskSizeMenu1")->isEnabled());
+        // The item opens its sheet on that drive.
+        started.item("FldrDiskSizeMenu0")->trigger();
+        QApplication::processEvents();
+        QCOMPARE(modalName(), QStringLiteral("SetSizeWndwBig"));
+        QCOMPARE(modal()->findChild<QLabel *>(QStringLiteral("ImgMntStatictext0"))->text(),
+                 images::sizeDriveName(3));
+        closeOpenSheets();
         started.page<QWidget>(ShellPage::Floppy);
         started.select(kKeen);
         started.openMenu("DrivesMenu");
