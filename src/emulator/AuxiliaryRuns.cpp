@@ -141,7 +141,6 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
         const QString message
             = commandLine.error.isEmpty() ? emulator::CantFindDosbText() : commandLine.error;
         core::showMessage(message, commandLine.program);
-        Q_EMIT failed(message);
         return false;
     }
     auto *process = new QProcess(this);
@@ -166,13 +165,11 @@ bool AuxiliaryRun::start(const CommandLine &commandLine)
                     Q_EMIT finished(exitCode, exitStatus, output);
                 process->deleteLater();
             });
-    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
+    connect(process, &QProcess::errorOccurred, this, [process](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart)
             return;
-        const QString message = emulator::CantFindDosbText();
-        core::showMessage(message, process->program() + QLatin1Char('\n') + process->errorString());
-        if (process == m_latest)
-            Q_EMIT failed(message);
+        core::showMessage(emulator::CantFindDosbText(),
+                          process->program() + QLatin1Char('\n') + process->errorString());
         process->deleteLater();
     });
 

@@ -47,7 +47,8 @@ public:
     void setEnvironment(const QProcessEnvironment &environment);
 
     // Starts `commandLine`. A command line that cannot be started is reported through
-    // core/Messages.h and by failed(); nothing is started then. Returns whether it started.
+    // core/Messages.h, and nothing is started then; so is an emulator that fails to start after
+    // all. Returns whether it started.
     bool start(const CommandLine &commandLine);
 
     // The process of the latest run while it runs, else nullptr.
@@ -58,7 +59,6 @@ Q_SIGNALS:
     void started();
     // The emulator ended; `output` holds what it printed (standard output and error together).
     void finished(int exitCode, QProcess::ExitStatus exitStatus, const QString &output);
-    void failed(const QString &message);
 
 private:
     QPointer<QProcess> m_latest;

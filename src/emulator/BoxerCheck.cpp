@@ -165,16 +165,6 @@ void checkBoxer()
     }
 }
 
-void findBoxer()
-{
-    FinderPlan plan;
-    plan.names = {QStringLiteral("Boxer.app")};
-    plan.systemSubfolderTest = prefixTest(QStringLiteral("Boxer"));
-    plan.searchUserFolder = false;
-    if (runFinder(plan, App.PathToBoxer))
-        checkBoxer();
-}
-
 QString boxerToolboxNotice()
 {
     return core::DbCantExecuteTitleText() + QStringLiteral("\n\n") + core::DbCantExecuteDescrText();

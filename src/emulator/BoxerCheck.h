@@ -25,10 +25,6 @@ EmulatorExamination readBoxer(const QString &path);
 // path. A bundle that does not name itself Boxer is not taken as Boxer.
 void checkBoxer();
 
-// Looks for "Boxer.app" (the stored path, the Applications folder and its folders whose names begin
-// with "Boxer") and checks it.
-void findBoxer();
-
 // Boxer 2.0 and later cannot run programs kept in the Toolbox: says so once the variant is Boxer.
 void warnAboutBoxerToolbox();
 // The same notice as one text, for the indication window (the preferences window's examination).

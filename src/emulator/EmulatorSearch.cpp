@@ -154,16 +154,6 @@ void findStaging()
     checkStaging();
 }
 
-void findVadi()
-{
-    FinderPlan plan;
-    plan.names = {QStringLiteral("dosbox")};
-    plan.systemSubfolderTest = containsTest(QStringLiteral("_i386"));
-    if (!runFinder(plan, App.PathToVadi))
-        return;
-    checkVadi(App.PathToVadi);
-}
-
 void searchForEmulators()
 {
     findDosbox();

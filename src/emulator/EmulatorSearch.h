@@ -26,7 +26,6 @@ void findDosboxXExecutable(); // "dosbox-x-sdl1", "dosbox-x-sdl2"; on Linux "dos
 void findDosboxSdl2(); // "dosboxsdl2.app"
 void findStaging(); // "dosbox-staging.app", "DOSBox Staging.app"; on Linux
                     // "dosbox-staging" or a "dosbox" that is DOSBox Staging
-void findVadi(); // the Vadi build's "dosbox" in a folder named like "..._i386"
 
 // The search at start-up when no usable variant is stored: every finder in a fixed order, then the
 // keyboard controls, the emulator menus, the Boxer notice and the mouse values follow the variant

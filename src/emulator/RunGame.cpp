@@ -16,7 +16,6 @@
 #include "emulator/Launcher.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
-#include "mounting/DriveCommands.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountSequence.h"
@@ -276,34 +275,6 @@ void rememberGame(std::array<qint64, 6> &remember, qint64 slot, const QString &c
 EmulatorRun *testMountCommands()
 {
     return runGame(RunRequest::mountTest(App.CurrentSelGame));
-}
-
-EmulatorRun *testDriveImages(mounting::DrivePageValues &values, int drive)
-{
-    mounting::MountState &state = mounting::mountState();
-    mounting::prepareDriveTestMount(state, values, drive);
-    state.missing << mounting::missingHostPaths(state.allLines());
-    if (!state.missing.isEmpty()) {
-        const QStringList missing = state.missing;
-        state.missing.clear();
-        state.problems.clear();
-        return refuseMissingDrives(missing);
-    }
-    const bool nothingToTest = state.allLines().isEmpty();
-    tellMountProblems(state.problems);
-    state.problems.clear();
-    if (nothingToTest)
-        return nullptr;
-    CommandLine line = emulatorLine();
-    if (!line.canStart()) {
-        return refuse(line.error.isEmpty() ? emulator::CantFindDosbText() : line.error,
-                      line.program);
-    }
-    QString confPath;
-    if (!writeConfiguration(RunRequest::mountTest(App.csg), &confPath))
-        return nullptr;
-    line.arguments << mounting::testRunArguments(confPath);
-    return startRun(line, App.csg);
 }
 
 EmulatorRun *runToolboxInformation()

@@ -18,10 +18,6 @@
 
 #include "emulator/RunRequest.h"
 
-namespace mounting {
-struct DrivePageValues;
-}
-
 namespace emulator {
 
 class EmulatorRun;
@@ -41,10 +37,6 @@ void rememberGame(std::array<qint64, 6> &remember, qint64 slot, const QString &c
 // "Test Mount Commands": the selected game's drive commands are run as a test, its program is not
 // started.
 EmulatorRun *testMountCommands();
-// The test of a drive page's images (drive 0-5 of App.CurrentSelGame, from the page's working
-// values): only that drive is mounted, the game's own lines run, DOSBox lists its drives, waits for
-// a key and ends. Nothing is started when the drive gives no line to test.
-EmulatorRun *testDriveImages(mounting::DrivePageValues &values, int drive);
 // "Run 'Tolbrek'": the Toolbox information program instead of the selected game.
 EmulatorRun *runToolboxInformation();
 // A DOS program opened in the program or dropped on it: run on slot 0 from its folder, without a

@@ -17,11 +17,6 @@ const std::array<QString, kListCount> &listNames()
     return names;
 }
 
-bool isMounted(const GameSlot &game, int drive)
-{
-    return game.DrivesMntType.at(static_cast<std::size_t>(drive)) != 0;
-}
-
 } // namespace
 
 QString listName(qint64 list)
@@ -152,28 +147,6 @@ void selectGame(qint64 slot)
 {
     App.CurrentSelGame = slot;
     App.csg = slot;
-}
-
-qint64 correctedDriveNumber(qint64 before, const GameSlot &game, const QString &page,
-                            bool startingUp)
-{
-    const bool hasD = isMounted(game, 2);
-    const bool hasFirstCd = isMounted(game, 3);
-    qint64 drive = before;
-    if (drive == 4 || drive == 5)
-        drive = (!hasD && hasFirstCd) ? 3 : 4;
-    else if (drive == 2)
-        drive = hasFirstCd ? 1 : 2;
-    if (startingUp)
-        return drive;
-    if (page.compare(u"DrvCDROM", Qt::CaseInsensitive) == 0
-        || page.compare(u"DrvFloppy", Qt::CaseInsensitive) == 0) {
-        if (drive == 3 && hasD)
-            drive = 4;
-        else if (drive == 2 && !hasD)
-            drive = 1;
-    }
-    return drive;
 }
 
 void switchFavourites()

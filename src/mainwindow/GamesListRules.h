@@ -79,14 +79,6 @@ ListFilters filtersFor(qint64 list, qint64 genre);
 // Makes `slot` the current game (App.CurrentSelGame and App.csg). Stores nothing.
 void selectGame(qint64 slot);
 
-// The drive a drive page edits once `game` is selected, from the drive edited before: a CD-ROM
-// drive E: or F: becomes D: where the game has drive D: mounted as hard disk, else the first
-// CD-ROM drive it has, and a hard disk D: becomes C: where the game mounts a CD-ROM drive as D:.
-// On the CD-ROM and floppy pages (`page` "DrvCDROM" or "DrvFloppy"), outside start-up, the
-// choice is settled once more for the page's kind of drive.
-qint64 correctedDriveNumber(qint64 before, const GameSlot &game, const QString &page,
-                            bool startingUp);
-
 // Flip the favourites-only and icons-only preferences.
 void switchFavourites();
 void switchIcons();

@@ -415,7 +415,7 @@ void MainWindow::refreshShellState()
             m_toolbar->setEnabled(*title.toolbarEnabled);
         mainwindow::recordLongTitle();
     }
-    mainwindow::setDriveSizeMenuVar();
+    mainwindow::setDriveSizeMenuVar(m_pages->editedDrive());
     mainwindow::setRunMenuText();
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/Adaptation.h"
 #include "core/App.h"
+#include "mainwindow/drives/DrivePage.h"
 #include "mainwindow/drives/DrivePageRules.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "ui/GamePage.h"
@@ -156,6 +157,13 @@ ui::GamePage *PageHostWidget::currentPage() const
 {
     const std::optional<ShellPage> shown = shownPage();
     return shown ? page(*shown) : nullptr;
+}
+
+int PageHostWidget::editedDrive() const
+{
+    // The drive pages edit one drive at a time; every other page concerns drive C.
+    const auto *drives = qobject_cast<const DrivePage *>(currentPage());
+    return drives ? drives->drive() : 1;
 }
 
 void PageHostWidget::showSlot(qint64 slot)

@@ -38,6 +38,8 @@ public:
     std::optional<ShellPage> shownPage() const;
     // The toolbar page on screen; nullptr while another page is.
     ui::GamePage *currentPage() const;
+    // The drive the drive page on screen edits (0 A: to 5 F:); 1 (C:) while another page is.
+    int editedDrive() const;
 
     // The current game changed (or its values, or the emulator): the page shown is filled again,
     // every other one when it is next shown.

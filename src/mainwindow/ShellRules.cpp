@@ -7,7 +7,7 @@
 #include "core/ProgramMessages.h"
 #include "data/RepairState.h"
 #include "mainwindow/GamesListRules.h"
-#include "mounting/MountState.h"
+#include "mainwindow/drives/DrivePageRules.h"
 #include "platform/TextCompare.h"
 
 namespace mainwindow {
@@ -203,27 +203,23 @@ bool textSizeControlsEnabled(const QString &list, int shownListRows)
 
 std::array<bool, 2> driveSizeMenuItems(const QString &list, const QString &page, qint64 editedDrive)
 {
-    if (!isGamesList(listNumberOf(list)))
-        return {false, false};
-
-    const GameSlot *game = gameAt(App.csg);
-    const auto mounted = [game](qint64 drive) {
-        return game && drive >= 0 && drive < static_cast<qint64>(game->DrivesMntType.size())
-            && game->DrivesMntType[static_cast<std::size_t>(drive)] != 0;
-    };
+    SizeMenuPage kind = SizeMenuPage::Other;
     if (platform::sameText(page, shellPageIdentifier(ShellPage::Floppy)))
-        return {mounted(0), true};
-    if (platform::sameText(page, shellPageIdentifier(ShellPage::HardDisk)))
-        return {mounted(editedDrive), true};
-    if (platform::sameText(page, shellPageIdentifier(ShellPage::CdRom)))
-        return {mounted(editedDrive), false};
-    return {mounted(1), true};
+        kind = SizeMenuPage::Floppy;
+    else if (platform::sameText(page, shellPageIdentifier(ShellPage::HardDisk)))
+        kind = SizeMenuPage::HardDisk;
+    else if (platform::sameText(page, shellPageIdentifier(ShellPage::CdRom)))
+        kind = SizeMenuPage::CdRom;
+    static const GameSlot noGame;
+    const GameSlot *game = gameAt(App.csg);
+    const int drive = editedDrive >= 0 && editedDrive <= 5 ? int(editedDrive) : -1;
+    return drivesMenuSizeItems(list, kind, drive, game ? *game : noGame);
 }
 
-void setDriveSizeMenuVar()
+void setDriveSizeMenuVar(qint64 editedDrive)
 {
-    App.ShowFldrDiskSizeVar = driveSizeMenuItems(App.CurrentSelList, App.CurrentToolbarStr,
-                                                 mounting::mountState().MntDriveNmbr);
+    App.ShowFldrDiskSizeVar
+        = driveSizeMenuItems(App.CurrentSelList, App.CurrentToolbarStr, editedDrive);
 }
 
 std::optional<RunMenuItem> runMenuItem(const QString &list)

@@ -164,13 +164,14 @@ bool textSizeControlsEnabled(const QString &list, int shownListRows);
 inline constexpr qint64 kUnrunnableToolboxSlot = 3;
 
 // Item 0 (-size) and item 1 (-freesize) of the Drives menu's size items for `list`, the page
-// shown and the drive edited on the drive pages (0 A:, 1 C:, 2 D:, 3-5 CD-ROM), for the game
-// App.csg. Letter case of the list and page is ignored.
+// shown and the drive the shown drive page edits (0 A:, 1 C:, 2 D:, 3-5 CD-ROM), for the game
+// App.csg: the drive pages' own rule (drivesMenuSizeItems). Letter case of the list and page is
+// ignored.
 std::array<bool, 2> driveSizeMenuItems(const QString &list, const QString &page,
                                        qint64 editedDrive);
-// Fills App.ShowFldrDiskSizeVar from App.CurrentSelList, App.CurrentToolbarStr and the drive
-// being edited.
-void setDriveSizeMenuVar();
+// Fills App.ShowFldrDiskSizeVar from App.CurrentSelList, App.CurrentToolbarStr and the drive the
+// shown drive page edits.
+void setDriveSizeMenuVar(qint64 editedDrive);
 
 struct RunMenuItem
 {

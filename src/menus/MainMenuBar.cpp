@@ -22,7 +22,6 @@
 #include "menus/MenuActions.h"
 #include "menus/MenuDecisions.h"
 #include "menus/MenuRules.h"
-#include "mounting/MountState.h"
 #include "platform/ModifierKeys.h"
 #include "platform/SerialDevices.h"
 #include "settings/display/FrameskipDialog.h"
@@ -186,7 +185,7 @@ void openSizeSheet(MainWindow *window, int index)
     const qint64 slot = App.CurrentSelGame;
     if (!hasSlot(slot))
         return;
-    const int drive = sizeSheetDrive(App.CurrentToolbarStr, mounting::mountState().MntDriveNmbr);
+    const int drive = sizeSheetDrive(App.CurrentToolbarStr, window->pageHost()->editedDrive());
     if (index == 0)
         images::DriveSizeDialog::openFor(window, slot, drive,
                                          images::sizeSetOfDrive(slotAt(slot), drive));

@@ -15,29 +15,14 @@ struct DrivePageValues
     // Image slots of the drives (0 A:, 1 C:, 2 D:, 3 to 5 the CD-ROM drives).
     std::array<QString, 6> PrefsMntPathname; // image folder of each drive, stored form
     QString PrefsImgMntType; // "file", "cdr", "fldr" or empty
-    qint64 PrefsFSys = 0; // 0 with a file system, 1 none (BIOS drive number)
-    qint64 PrefsDrvNmbr = 0; // the BIOS unit (0 or 1) of an image without one
-    QString PrefsBoot; // "n", or the drive the game boots from
     // The last image file taken in this run, where the next image dialog starts.
     QString LastSelectedPath;
 
-    // Drive C and the game folder.
-    QString PrefsPathToGameFldr;
+    // Drive C at the game's mount level.
     std::array<QString, 4> PrefsMntpath;
     QString PrefsMntpnt1;
     QString PrefsMntpnt2;
     qint64 PrefsMntNmbr = 0;
-    QString PrefsMntMinpath;
-    QString PrefsDrivepathes;
-    QString PrefsGameFolder;
-    QString PrefsGameExeFile;
-    QString PrefsDriveLabel;
-    bool PrefsDrvSetOverlayVar = false;
-    qint64 PrefsMntFldrOrFileAsDriveC = 0;
-
-    // Free space of a drive.
-    QString PrefsFreesize;
-    bool PrefsuseFreesize = false;
 };
 
 // The working values of the program.

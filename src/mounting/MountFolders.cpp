@@ -4,11 +4,8 @@
 #include <QFileInfo>
 
 #include "core/App.h"
-#include "core/DocumentTypes.h"
 #include "core/GameSlot.h"
 #include "core/StartupProgress.h"
-#include "core/TextCleanup.h"
-#include "mounting/DriveCommands.h"
 #include "mounting/ImageScan.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountState.h"
@@ -57,35 +54,6 @@ void turnImageFoldersIntoLists()
     turnImageFoldersIntoLists(App.Games, App.NumberOfGames);
 }
 
-void checkDroppedFolderForPrograms(MountState &state, const QString &folder)
-{
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
-    for (const QFileInfo &entry : entries) {
-        if (core::Pcexe().Extensions.contains(core::extensionOf(entry.fileName()))) {
-            state.ShowMntFldrAskWndw = true;
-            if (state.MntRunApp == -1)
-                state.MntCancelled = true;
-        }
-    }
-}
-
-void addDroppedItemCommand(MountState &state, QStringList &arguments, const QString &programName,
-                           const EmulatorFacts &emulator)
-{
-    QString command;
-    if (state.MntRunApp == 1)
-        command = QStringLiteral("dir /p");
-    else if (state.MntRunApp == 2)
-        // A batch line like every other command: on one line, "%" doubled.
-        command = core::toSingleLine(programName).replace(QLatin1Char('%'), QLatin1String("%%"));
-    if (command.isEmpty())
-        return;
-    if (mounting::sameText(emulator.variant, "Vadi"))
-        state.addLine(command);
-    else
-        arguments << QStringLiteral("-c") << command;
-}
-
 void repairRootGameFolders(std::vector<GameSlot> &games, qint64 numberOfGames)
 {
     const qint64 last = qMin(numberOfGames, static_cast<qint64>(games.size()) - 1);
@@ -105,19 +73,6 @@ void takeBaseDriveCNameIfPresent()
     const QString path = mounting::fullHostPath(App.Games[0].Drivepathes[1]);
     if (!path.isEmpty() && QFileInfo(path).isDir())
         App.BaseDrivecName = QFileInfo(path).fileName();
-}
-
-void shortenImageFolderOfGame(DrivePageValues &values, GameSlot &game, int drive,
-                              const QString &home)
-{
-    if (drive < 0 || drive > 5)
-        return;
-    const auto d = static_cast<std::size_t>(drive);
-    const QString before = values.PrefsMntPathname[d];
-    mounting::shortenImageFolderOfPage(values, drive, home);
-    if (values.PrefsMntPathname[d].startsWith(QLatin1String("~/"))
-        && values.PrefsMntPathname[d] != before)
-        game.ImgMntPathname[d] = values.PrefsMntPathname[d];
 }
 
 } // namespace mounting

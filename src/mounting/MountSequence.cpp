@@ -46,7 +46,9 @@ void addMainVolume(MountState &state, const MountInputs &in)
     if (quoted.isEmpty())
         return;
     state.addLine(QStringLiteral("mount c ") + quoted);
-    if (!standard.DrivesOverlay[1].isEmpty() && overlayAllowed(in.emulator)) {
+    // The Vadi build takes no overlay on the base drive C, whatever its build tag says.
+    if (!standard.DrivesOverlay[1].isEmpty() && overlayAllowed(in.emulator)
+        && !sameText(in.emulator.variant, "Vadi")) {
         const QString overlay
             = quotedPath(standard.DrivesOverlay[1], PathUse::Folder, drive, in, state);
         if (!overlay.isEmpty())

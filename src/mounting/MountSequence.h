@@ -19,7 +19,8 @@ void startMountLines(mounting::MountState &state);
 
 // The main volume: the Toolbox drive for an entry of the Toolbox lists (the run then starts on
 // it), drive C at the mount point for a listed game whose drive C is its game folder, or the base
-// drive C (and its overlay, where the emulator knows overlays) when no game is listed.
+// drive C (and its overlay, where the emulator knows overlays; never on the Vadi build) when no
+// game is listed.
 void addMainVolume(mounting::MountState &state, const MountInputs &in);
 
 // The change to the start drive: "C:" without a listed game, the Toolbox drive for the Toolbox

@@ -1,8 +1,8 @@
 #pragma once
 
 // The mount state of the program: the drive commands of one build (a run, the mount-line view, a
-// test mount), the values the builders hand to each other, the drive being edited, and the working
-// values of the open-document flow and its dialogs. A build starts with startMountLines(), each
+// test mount), the values the builders hand to each other, and the working values of the
+// open-document flow and its dialogs. A build starts with startMountLines(), each
 // builder appends its lines, and the [autoexec] writer takes `lines` and then `bootLines`: a BOOT
 // command never returns, so whatever it needs mounted must be mounted before it.
 //
@@ -30,13 +30,6 @@ struct MountState
     // The Toolbox drive's letter in drive commands, "t" or "y".
     QString toolbdrvl;
 
-    // The drive being edited or built: 0 A:, 1 C:, 2 D:, 3 to 5 the CD-ROM drives.
-    qint64 MntDriveNmbr = 0;
-    qint64 drl = 0;
-    // How the image line being built addresses its drive ("a", ..., or a BIOS drive number) and
-    // its image type ("floppy", "hdd", "iso").
-    QString drtltr;
-    QString drtType;
 
     // The images found in the current game's image folders (mounting::findFolderImages): drive A:
     // and the three CD-ROM drives, at most six each, no empty entries.
@@ -46,11 +39,6 @@ struct MountState
     // Working values of the image and geometry dialogs.
     QStringList PrefsMntFilename;
     qint64 PrefsImgMntCount = 0;
-    QString PrefsBps;
-    QString PrefsSectors;
-    QString PrefsHeads;
-    QString PrefsCylinders;
-    bool PrefsuseSizeParams = false;
     bool PrefsIncludeDriveC = false;
     qint64 MntRamdiskFrom = 0;
 

@@ -20,9 +20,6 @@ public:
     // The one instance; installs the handlers on first use (needs the application object).
     static TerminationSignals &instance();
 
-    // Whether the system's requests reach this object on this platform.
-    bool isActiveForTesting() const { return m_notifier != nullptr; }
-
 signals:
     // `signalNumber` is the system's number of the signal that asked the program to end.
     void terminationRequested(int signalNumber);

@@ -338,15 +338,6 @@ bool repairCapturesFolders()
     });
 }
 
-// ---- Paths and texts of one entry ----
-
-bool removeSlashBeforeHomeOfDriveC(qint64 s)
-{
-    return repairSlots(s, s, [](GameSlot &g) {
-        return assign(g.Drivepathes[1], core::removeSlashBeforeTilde(g.Drivepathes[1]));
-    });
-}
-
 // ---- Program settings ----
 
 bool clearFalsePaths(QString &pathtoGame)

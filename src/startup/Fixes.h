@@ -91,11 +91,6 @@ bool moveCapturesFoldersToProfiles(const std::function<void()> &setShortname,
 // "FixesModul.FixCapturesFldr".
 bool repairCapturesFolders();
 
-// ---- Paths and texts of one entry ----
-
-// Drive C:'s folder of `slot` loses a slash in front of its "~/".
-bool removeSlashBeforeHomeOfDriveC(qint64 slot);
-
 // ---- Program settings ----
 
 // Clears "false" (any letter case) left by older versions in the opened document's path

@@ -71,15 +71,6 @@ QString gamesListRestoredText()
                                        "SaveGmsMsgText");
 }
 
-QString previousFormatGamesListText()
-{
-    return QCoreApplication::translate(
-        "StartupFiles",
-        "The Games List of an earlier version of Morvalinth cannot be read by this version. The "
-        "file is left as it is, and the Games List is not saved while the program runs, so that "
-        "the earlier list stays in use.");
-}
-
 QString unreadableFilesText()
 {
     return QCoreApplication::translate(

@@ -59,7 +59,6 @@ GamesListChoice readUserGamesList();
 
 // Texts of the choice.
 QString gamesListRestoredText();
-QString previousFormatGamesListText();
 // Shown once at start-up when the preferences or standard-settings file is of a newer revision.
 QString newerSettingsText();
 // Shown at start-up for settings files or games lists that exist but cannot be read.

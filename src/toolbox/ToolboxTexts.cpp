@@ -101,7 +101,6 @@ QString HelpSVGASubtext() { return help("This is the Readme you can find in the 
 QString DocumentMissingText() { return text("This document is not in your Toolbox folder. Put the file #File into the folder #Folder of your Toolbox folder to read it here.", "DocumentMissingText"); }
 QString DocumentCutText() { return text("[The document is longer; only its beginning is shown.]", "DocumentCutText"); }
 QString DocumentNotTextText() { return text("The file #File is not a text document.", "DocumentNotTextText"); }
-QString CopyFilesFailedText() { return text("These files could not be copied:", "CopyFilesFailedText"); }
 QString InformationProgramFailedText() { return text("The information program DB-INFO.BAT could not be replaced; the old one stays.", "InformationProgramFailedText"); }
 QString EntryFoundText() { return text("found", "EntryFoundText"); }
 QString EntryNotFoundText() { return text("missing", "EntryNotFoundText"); }

@@ -97,7 +97,6 @@ QString HelpSVGASubtext();
 QString DocumentMissingText();
 QString DocumentCutText();
 QString DocumentNotTextText();
-QString CopyFilesFailedText();
 QString InformationProgramFailedText();
 QString EntryFoundText();
 QString EntryNotFoundText();

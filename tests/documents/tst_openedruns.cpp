@@ -390,6 +390,40 @@ private Q_SLOTS:
         QCOMPARE(m_mountRequests.first().path, folder);
     }
 
+    // The Vadi build takes no command line: the folder's mount, the change to it and the chosen
+    // follow-up are lines of its own configuration file.
+    void folderRunOfTheVadiBuild_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("followUp");
+        QTest::newRow("listed") << int(ListDirectory) << "dir /p";
+        QTest::newRow("program") << int(RunProgram) << "KEEN.EXE";
+        QTest::newRow("mount only") << int(MountOnly) << "";
+    }
+
+    void folderRunOfTheVadiBuild()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, followUp);
+        QVERIFY(QDir().mkpath(home() + QStringLiteral("/.dosbox")));
+        App.CurrentDOSbName = QStringLiteral("Vadi");
+        App.PathToVadi = QStringLiteral(MV_FAKE_EMULATOR);
+        App.VadiVersion = QStringLiteral("2014-1-25");
+        const QString folder = folderWith(QStringLiteral("Keen"), {"KEEN.EXE"});
+        m_edit = [mode](MountChoice &c) { c.mode = mode; };
+        const Recorded r = openAndRecord(folder);
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        QVERIFY(r.args.isEmpty());
+        QStringList expected {"mount c \"" + folder + "\"", "c:"};
+        if (!followUp.isEmpty())
+            expected << followUp;
+        const QStringList lines = mounting::mountState().lines;
+        QCOMPARE(lines.mid(lines.size() - expected.size()), expected);
+        const QString conf = QString::fromUtf8(
+            mvtest::fileBytes(home() + QStringLiteral("/.dosbox/dosbox-SVN-Vadi.conf")));
+        QVERIFY2(conf.contains(expected.join(QLatin1Char('\n'))), qPrintable(conf));
+    }
+
     void folderWithoutProgramsMountsAtOnce()
     {
         const QString folder = folderWith(QStringLiteral("Data only"), {"readme.txt"});

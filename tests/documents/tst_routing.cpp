@@ -250,6 +250,37 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(without + QStringLiteral("/WINDOWS")));
         QCOMPARE(windowsFinding(without), 0);
         QCOMPARE(windowsFinding(without + QStringLiteral("/WINDOWS")), 0);
+        QCOMPARE(windowsFinding(QString()), 0);
+        QCOMPARE(windowsFinding(m_dir.filePath(QStringLiteral("gone"))), 0);
+    }
+
+    // A dropped folder offers the DOS programs of its top level, in any letter case, files only.
+    void programsOfADroppedFolder_data()
+    {
+        QTest::addColumn<QStringList>("items"); // a trailing "/" makes a folder
+        QTest::addColumn<QStringList>("programs");
+        QTest::newRow("empty") << QStringList {} << QStringList {};
+        QTest::newRow("program in capitals")
+            << QStringList {"GAME.EXE", "readme.txt"} << QStringList {"GAME.EXE"};
+        QTest::newRow("batch file and command file")
+            << QStringList {"start.bat", "Go.Com"} << QStringList {"Go.Com", "start.bat"};
+        QTest::newRow("programs only in subfolders") << QStringList {"sub/GAME.EXE"} << QStringList {};
+        QTest::newRow("folder named like a program") << QStringList {"setup.exe/"} << QStringList {};
+    }
+
+    void programsOfADroppedFolder()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, programs);
+        const QString folder = m_dir.filePath(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        for (const QString &item : items) {
+            if (item.endsWith(QLatin1Char('/')))
+                QVERIFY(QDir(folder).mkpath(item));
+            else
+                QVERIFY(mvtest::writeFile(folder + QLatin1Char('/') + item, "x"));
+        }
+        QCOMPARE(folderPrograms(folder), programs);
     }
 
     void folderOfTenThousandEntries()
@@ -336,6 +367,11 @@ private Q_SLOTS:
         QString problem;
         QCOMPARE(folderRunCommands(QStringLiteral("/g/x"), true, false, choice, "d", &problem),
                  (QStringList {"mount c \"/g/x\"", "c:", "100%%.EXE"}));
+        // The program's name is a batch line like every other command: one line, "%" doubled.
+        choice.program = QStringLiteral("100%.exe\r\nexit");
+        QCOMPARE(folderRunCommands(QStringLiteral("/g/x"), true, false, choice, "d", &problem),
+                 (QStringList {"mount c \"/g/x\"", "c:", "100%%.exe exit"}));
+        choice.program = QStringLiteral("100%.EXE");
         QCOMPARE(folderRunCommands(QStringLiteral("/g/x"), true, true, choice, "d", &problem),
                  (QStringList {"mount c \"/g/x\"", "c:", "cd WINDOWS", "WIN.COM"}));
         choice.mode = ListDirectory;

@@ -26,7 +26,6 @@
 #include "emulator/Launcher.h"
 #include "emulator/RunGame.h"
 #include "mounting/DosShortNames.h"
-#include "mounting/DriveCommands.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
@@ -171,8 +170,7 @@ private slots:
     void gameInLongNamedFolders();
     void longAutoexecThroughBatchFile();
     void secureModeBeforeTheGamesOwnPrograms();
-    void testMountOfImageDrive_data();
-    void testMountOfImageDrive();
+    void testMountCommandsOfTheMenu_data();
     void testMountCommandsOfTheMenu();
     void shellDialectOfTheRelease();
     void editorRoad_data();
@@ -361,50 +359,34 @@ bool makeImages(const QString &images)
 
 } // namespace
 
-void TestAutoexecDosbox::testMountOfImageDrive_data()
+void TestAutoexecDosbox::testMountCommandsOfTheMenu_data()
 {
     QTest::addColumn<int>("drive");
-    QTest::newRow("floppy A:") << 0;
-    QTest::newRow("CD-ROM D:") << 3;
+    QTest::addColumn<QString>("mount");
+    QTest::newRow("floppy A:") << 0 << "imgmount a \"";
+    QTest::newRow("CD-ROM D:") << 3 << "imgmount d \"";
 }
 
-// The test of a drive page's images: only that drive is mounted, the game's own lines run (here
-// they press Enter from a program on the mounted image), DOSBox lists its drives, passes the
-// "pause" and ends. Without the drive the run would wait for a key for ever.
-void TestAutoexecDosbox::testMountOfImageDrive()
+// The DOSBox menu's "Test Mount Commands": every drive of the game is mounted, the game's own
+// lines run (here they press Enter from a program on the mounted image), the program is not
+// started, and the run ends after the list of drives. Without the drive the run would wait for a
+// key for ever.
+void TestAutoexecDosbox::testMountCommandsOfTheMenu()
 {
     QFETCH(int, drive);
+    QFETCH(QString, mount);
     const QString images = QDir::home().filePath(QStringLiteral("Disk Images (1994)"));
     QVERIFY(makeImages(images));
     setUpApp(imageGame(drive, images), m_dir->filePath(QStringLiteral("Configurations")));
 
-    mounting::DrivePageValues values;
-    QPointer<EmulatorRun> run = testDriveImages(values, drive);
-    QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
-    QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
-    QCOMPARE(mounting::mountState().allLines().size(), 1);
-    const QStringList arguments = run->commandLine().arguments;
-    QCOMPARE(arguments, mounting::testRunArguments(confPath()));
-    VERIFY_GOOD_END(run);
-    const QString text = readText(confPath());
-    QVERIFY2(text.endsWith(QStringLiteral("\nmount\npause\nexit\n")), qPrintable(text));
-    QVERIFY(!text.contains(QLatin1String("call ")));
-}
-
-// The DOSBox menu's "Test Mount Commands": every drive of the game is mounted, the program is not
-// started, and the run ends after the list of drives.
-void TestAutoexecDosbox::testMountCommandsOfTheMenu()
-{
-    const QString images = QDir::home().filePath(QStringLiteral("Images"));
-    QVERIFY(makeImages(images));
-    setUpApp(imageGame(0, images), m_dir->filePath(QStringLiteral("Configurations")));
-
     QPointer<EmulatorRun> run = testMountCommands();
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+    QCOMPARE(run->commandLine().arguments, (QStringList {"-conf", confPath()}));
     VERIFY_GOOD_END(run);
     const QString text = readText(confPath());
-    QVERIFY2(text.contains(QStringLiteral("imgmount a \"") + images), qPrintable(text));
-    QVERIFY2(text.endsWith(QStringLiteral("a:\\ENTER.COM\nmount\npause\nexit\n")),
+    QVERIFY2(text.contains(mount + images), qPrintable(text));
+    QVERIFY2(text.endsWith(imageGame(drive, images).Autoexec[0]
+                           + QStringLiteral("\nmount\npause\nexit\n")),
              qPrintable(text));
     QVERIFY(!text.contains(QLatin1String("call ")));
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "common/RealDosbox.h"
+#include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
 #include "core/App.h"
@@ -67,7 +68,7 @@ private Q_SLOTS:
         AuxiliaryRun run;
         run.setEnvironment(mvtest::headlessEnvironment(home.path()));
         QSignalSpy finished(&run, &AuxiliaryRun::finished);
-        QSignalSpy failed(&run, &AuxiliaryRun::failed);
+        mvtest::RecordingSink sink;
         QVERIFY(run.start(line));
         const QString listing = drive.path() + "/CD.TXT";
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(listing).size() > 0, 20000);
@@ -85,7 +86,7 @@ private Q_SLOTS:
         updateRunningEmulatorState();
         QVERIFY(!App.DbCurrentlyRunsVar);
         QTRY_COMPARE(finished.size(), 1);
-        QVERIFY(failed.isEmpty());
+        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
         const QStringList complaints = mvtest::dosboxComplaints(finished.first().at(2).toString());
         QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join('\n')));
     }
@@ -132,10 +133,10 @@ private Q_SLOTS:
         AuxiliaryRun run;
         run.setEnvironment(mvtest::headlessEnvironment(home.path()));
         QSignalSpy finished(&run, &AuxiliaryRun::finished);
-        QSignalSpy failed(&run, &AuxiliaryRun::failed);
+        mvtest::RecordingSink sink;
         QVERIFY(run.start(line));
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
-        QVERIFY(failed.isEmpty());
+        QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
         QCOMPARE(finished.first().at(1).value<QProcess::ExitStatus>(), QProcess::NormalExit);
         QCOMPARE(finished.first().at(0).toInt(), 0);
         const QString output = finished.first().at(2).toString();

@@ -10,7 +10,6 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/GameSlot.h"
-#include "mounting/DriveCommands.h"
 #include "mounting/ImageScan.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountSequence.h"
@@ -180,29 +179,6 @@ private Q_SLOTS:
         QCOMPARE(r.in.folderImages[4], QStringList {"GAME.ISO"});
         const QString marker = r.run("type e:\\CDFILE.TXT > c:\\MARKER.TXT\r\n");
         QVERIFY2(marker.contains(QLatin1String("found-in-folder")), qPrintable(marker));
-    }
-
-    // The test mount of a drive page: the one line of the edited drive, taken from the page's
-    // image folder.
-    void testMountOfEditedDrive()
-    {
-        MV_REQUIRE_DOSBOX();
-        Run r;
-        const QString images = r.dir.filePath(QStringLiteral("Disketten"));
-        QVERIFY(QDir().mkpath(images));
-        QVERIFY(mvtest::makeFat12Floppy(images + QStringLiteral("/Disk1.IMG"),
-                                        {{"SETUP.TXT", "edited-drive\r\n"}}));
-        r.game.ImgMntType[0] = QStringLiteral("file");
-        r.game.ImgMntFloppy[0] = QStringLiteral("Disk1.IMG");
-        mounting::DrivePageValues values;
-        values.PrefsMntPathname[0] = images + QLatin1Char('/');
-        values.PrefsBoot = QStringLiteral("n");
-        mounting::MountState state;
-        mounting::testImageMountLine(state, values, r.in, 0);
-        QCOMPARE(state.lines.size(), 1);
-        r.writeReport("type a:\\SETUP.TXT > c:\\MARKER.TXT\r\n");
-        const QString marker = r.runLines(state.allLines());
-        QVERIFY2(marker.contains(QLatin1String("edited-drive")), qPrintable(marker));
     }
 };
 

@@ -347,13 +347,11 @@ private Q_SLOTS:
     {
         mvtest::RecordingSink sink;
         AuxiliaryRun run;
-        QSignalSpy failed(&run, &AuxiliaryRun::failed);
         App.CurrentDOSbName = "DOSBox";
         App.PathToDosbox = "/nonexistent/dosbox";
         CommandLine line = executableForCurrentVariant();
         addCdDriveListCommands(line);
         QVERIFY(!run.start(line));
-        QCOMPARE(failed.size(), 1);
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY(sink.messages.first().startsWith(emulator::CantFindDosbText()));
         QVERIFY(!emulator::isAnyEmulatorRunning());

@@ -515,24 +515,6 @@ private Q_SLOTS:
         QVERIFY(!App.PathToDbLv.isEmpty());
     }
 
-    void boxerSearch()
-    {
-        mvtest::EmulatorWorld world;
-        const mvtest::PlistEntries boxer
-            = {{"CFBundleName", "Boxer"}, {"CFBundleShortVersionString", "1.3.1"}};
-        mvtest::makeBundle(world.system() + "/Boxer 1", "Boxer.app", boxer);
-        const QString latest = mvtest::makeBundle(world.system() + "/Boxer 2", "Boxer.app", boxer);
-        findBoxer();
-        QCOMPARE(App.PathToBoxer, QFileInfo(latest).canonicalFilePath());
-        QCOMPARE(App.CurrentDOSbName, QString("Boxer"));
-        QCOMPARE(App.vv, qint64(74));
-
-        App.PathToBoxer = world.root() + "/gone/Boxer.app";
-        findBoxer();
-        QVERIFY(App.PathToBoxer.isEmpty());
-        QVERIFY(App.CurrentDOSbName.isEmpty());
-    }
-
     void dbglSearchKeepsTheVariantWithoutDbgl()
     {
         mvtest::EmulatorWorld world;
@@ -544,20 +526,6 @@ private Q_SLOTS:
         findDbgl();
         QCOMPARE(App.CurrentDOSbName, QString("DBGL"));
         QCOMPARE(App.PathToDbgl, QFileInfo(later).canonicalFilePath());
-    }
-
-    void vadiSearch()
-    {
-        mvtest::EmulatorWorld world;
-        const QString path = world.system() + "/DOSBox_i386/dosbox";
-        mvtest::writeFile(path, "x");
-        mvtest::setItemDate(path, 2014, 1, 27);
-        findVadi();
-        QCOMPARE(App.PathToVadi, path);
-        QCOMPARE(App.CurrentDOSbName, QString("Vadi"));
-        QCOMPARE(App.VadiVersion, QString("2014-1-27"));
-        updateNumericVersion();
-        QCOMPARE(App.vv, qint64(74));
     }
 };
 

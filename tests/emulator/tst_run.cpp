@@ -25,7 +25,6 @@
 #include "emulator/PlainRun.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
-#include "mounting/DrivePageValues.h"
 #include "mounting/MountState.h"
 #include "platform/RamDiskVolumes.h"
 
@@ -812,9 +811,9 @@ private Q_SLOTS:
         QVERIFY2(!text.contains(QStringLiteral("\npause\n")), qPrintable(text));
     }
 
-    // The test of a drive page's images runs a configuration that ends the test, and leaves
-    // nothing behind for the game's next run.
-    void testOfDriveImagesThenTheGame()
+    // "Test Mount Commands" runs a configuration that ends the test, and leaves nothing behind for
+    // the game's next run.
+    void testMountThenTheGame()
     {
         const QString images = home() + QStringLiteral("/Images");
         QVERIFY(QDir().mkpath(images));
@@ -829,15 +828,14 @@ private Q_SLOTS:
         App.CurrentSelGame = 20;
         const QString conf = configurations() + QStringLiteral("/Keen/Keen.conf");
 
-        mounting::DrivePageValues values;
-        Recorded r = runAndRecord([&values] { return testDriveImages(values, 4); });
+        Recorded r = runAndRecord([] { return testMountCommands(); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args, (QStringList {"-conf", conf}));
         QString text = QString::fromUtf8(mvtest::fileBytes(conf));
         QVERIFY2(text.contains(QStringLiteral("imgmount e \"") + images + "/game.iso\""),
                  qPrintable(text));
         QVERIFY2(text.endsWith(QStringLiteral("\nmount\npause\nexit\n")), qPrintable(text));
-        QCOMPARE(App.Remember, (std::array<qint64, 6> {}));
+        QVERIFY2(!text.contains(QStringLiteral("call KEEN.EXE")), qPrintable(text));
 
         r = runAndRecord([] { return runGame(RunRequest::game(App.CurrentSelGame)); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
@@ -845,16 +843,6 @@ private Q_SLOTS:
         text = QString::fromUtf8(mvtest::fileBytes(conf));
         QVERIFY2(text.contains(QStringLiteral("\ncall KEEN.EXE\n")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("\npause\n")), qPrintable(text));
-    }
-
-    void testOfADriveWithoutImagesStartsNothing()
-    {
-        App.CurrentSelGame = 20;
-        mounting::DrivePageValues values;
-        QVERIFY(!testDriveImages(values, 4));
-        QVERIFY(!Runs::instance().current());
-        QTest::qWait(100);
-        QVERIFY(!QFile::exists(m_record));
     }
 
     void recentGames_data()

@@ -284,6 +284,8 @@ private slots:
                                                        << "/annx/caps";
         QTest::newRow("stray slash") << "/~/Games"
                                      << "~/Games";
+        QTest::newRow("stray slash, tilde folder further in") << "/~/DOS/~/Keen"
+                                                              << "~/DOS/~/Keen";
         QTest::newRow("tilde inside") << "a/~/b"
                                       << "a/~/b";
         QTest::newRow("doubled slash") << "~//Games"

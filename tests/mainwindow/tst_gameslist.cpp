@@ -242,35 +242,6 @@ private slots:
         QCOMPARE(App.CurrentSelGame, qint64(0));
     }
 
-    void driveNumberCorrection_data()
-    {
-        QTest::addColumn<qint64>("before");
-        QTest::addColumn<bool>("hasD");
-        QTest::addColumn<bool>("hasCd");
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<qint64>("after");
-        QTest::newRow("E:, D: mounted") << qint64(4) << true << false << "" << qint64(4);
-        QTest::newRow("F:, first CD only") << qint64(5) << false << true << "" << qint64(3);
-        QTest::newRow("F:, nothing") << qint64(5) << false << false << "" << qint64(4);
-        QTest::newRow("D:, CD") << qint64(2) << false << true << "" << qint64(1);
-        QTest::newRow("D:, no CD") << qint64(2) << true << false << "" << qint64(2);
-        QTest::newRow("C: stays") << qint64(1) << true << true << "" << qint64(1);
-        QTest::newRow("CD page, 3 with D:") << qint64(3) << true << true << "DrvCDROM" << qint64(4);
-        QTest::newRow("floppy page, 2 without D:")
-            << qint64(2) << false << false << "DrvFloppy" << qint64(1);
-    }
-    void driveNumberCorrection()
-    {
-        QFETCH(qint64, before);
-        QFETCH(bool, hasD);
-        QFETCH(bool, hasCd);
-        QFETCH(QString, page);
-        GameSlot game;
-        game.DrivesMntType[2] = hasD ? 1 : 0;
-        game.DrivesMntType[3] = hasCd ? 2 : 0;
-        QTEST(correctedDriveNumber(before, game, page, false), "after");
-    }
-
     void iconChoice_data()
     {
         QTest::addColumn<QStringList>("files");

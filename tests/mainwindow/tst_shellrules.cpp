@@ -12,7 +12,6 @@
 #include "data/RepairState.h"
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/ShellRules.h"
-#include "mounting/MountState.h"
 
 using namespace mainwindow;
 
@@ -661,14 +660,12 @@ void TestShellRules::driveSizeMenuItems()
     App.CurrentSelGame = 15;
     showListNamed(list);
     App.CurrentToolbarStr = page;
-    mounting::mountState().MntDriveNmbr = drive;
 
     const std::array<bool, 2> expected {sizeItem, freeSizeItem};
     QCOMPARE(mainwindow::driveSizeMenuItems(list, page, drive), expected);
     App.ShowFldrDiskSizeVar = {!sizeItem, !freeSizeItem};
-    setDriveSizeMenuVar();
+    setDriveSizeMenuVar(drive);
     QCOMPARE(App.ShowFldrDiskSizeVar, expected);
-    mounting::mountState().MntDriveNmbr = 0;
 }
 
 void TestShellRules::runMenuItem_data()

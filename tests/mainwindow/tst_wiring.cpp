@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -24,6 +25,7 @@
 #include "documents/DocumentActions.h"
 #include "documents/DocumentQuestions.h"
 #include "emulator/EmulatorRun.h"
+#include "images/DriveSizeRules.h"
 #include "mainwindow/PageHostWidget.h"
 #include "menus/MainMenuBar.h"
 #include "menus/MenuActions.h"
@@ -378,6 +380,39 @@ private slots:
         started.select(kKeen);
         started.openMenu("GamesMenuitem");
         QVERIFY(started.item("GmsReadmeMenu0")->isEnabled());
+    }
+
+    // The Drives menu's size items concern the drive the shown drive page edits, also after the
+    // main window refreshed its state (here: the list was selected again).
+    void sizeItemsFollowTheShownDrive()
+    {
+        Started started;
+        QVERIFY(started.ok);
+        GameSlot &keen = App.Games[std::size_t(kKeen)];
+        keen.DrivesMntType = {0, 1, 0, 1, 0, 0}; // no A:, C: a folder, CD-ROM D: a folder
+        started.select(kOther);
+        started.select(kKeen);
+        started.page<QWidget>(ShellPage::HardDisk);
+        started.select(kKeen);
+        started.openMenu("DrivesMenu");
+        QVERIFY(started.item("FldrDiskSizeMenu0")->isEnabled());
+        QVERIFY(started.item("FldrDiskSizeMenu1")->isEnabled());
+        started.page<QWidget>(ShellPage::CdRom);
+        started.select(kKeen);
+        started.openMenu("DrivesMenu");
+        QVERIFY(started.item("FldrDiskSizeMenu0")->isEnabled());
+        QVERIFY(!started.item("FldrDiskSizeMenu1")->isEnabled());
+        // The item opens its sheet on that drive.
+        started.item("FldrDiskSizeMenu0")->trigger();
+        QApplication::processEvents();
+        QCOMPARE(modalName(), QStringLiteral("SetSizeWndwBig"));
+        QCOMPARE(modal()->findChild<QLabel *>(QStringLiteral("ImgMntStatictext0"))->text(),
+                 images::sizeDriveName(3));
+        closeOpenSheets();
+        started.page<QWidget>(ShellPage::Floppy);
+        started.select(kKeen);
+        started.openMenu("DrivesMenu");
+        QVERIFY(!started.item("FldrDiskSizeMenu0")->isEnabled());
     }
 
     // A language file opened on the program shows in the program's text window.

@@ -1,5 +1,4 @@
-// The drive routines of the drive pages: drive-C candidates and mount point, adding an image,
-// a drive's image list, geometry defaults and the lines of a test mount.
+// The drive routines of the drive pages: mount point, adding an image and a drive's image list.
 #include <functional>
 
 #include <QtTest>
@@ -9,7 +8,6 @@
 #include "core/App.h"
 #include "core/GameSlot.h"
 #include "mounting/DriveCommands.h"
-#include "mounting/MountInputs.h"
 #include "mounting/MountState.h"
 
 using namespace mounting;
@@ -63,31 +61,6 @@ private Q_SLOTS:
 
     void init() { resetAppForTesting(); }
 
-    void candidates_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QStringList>("names");
-        QTest::newRow("three levels")
-            << "~/DOS/GAMES/MYGAME" << QStringList {"MYGAME", "GAMES", "DOS", ""};
-        QTest::newRow("long parent") << "~/Old Games/MYGAME" << QStringList {"MYGAME", "", "", ""};
-        QTest::newRow("missing") << "~/Gone" << QStringList {"k0", "k1", "k2", "k3"};
-        QTest::newRow("empty") << "" << QStringList {"k0", "k1", "k2", "k3"};
-    }
-
-    void candidates()
-    {
-        QFETCH(QString, path);
-        QFETCH(QStringList, names);
-        DrivePageValues values;
-        values.PrefsPathToGameFldr = path;
-        values.PrefsMntpath = {"k0", "k1", "k2", "k3"};
-        GameSlot entry;
-        entry.Mntpath = {"k0", "k1", "k2", "k3"};
-        recordPageDriveCCandidates(values, entry, QString(), m_home);
-        QCOMPARE(QStringList(values.PrefsMntpath.begin(), values.PrefsMntpath.end()), names);
-        QCOMPARE(QStringList(entry.Mntpath.begin(), entry.Mntpath.end()), names);
-    }
-
     void mountPoint_data()
     {
         QTest::addColumn<qint64>("level");
@@ -127,59 +100,6 @@ private Q_SLOTS:
         QCOMPARE(values.PrefsMntpnt2, mntpnt2);
         QCOMPARE(QStringList(values.PrefsMntpath.begin(), values.PrefsMntpath.end()), names);
         QVERIFY(entry == before);
-    }
-
-    void fragments_data()
-    {
-        QTest::addColumn<int>("drive");
-        QTest::addColumn<qint64>("fs");
-        QTest::addColumn<qint64>("unit");
-        QTest::addColumn<QString>("letter");
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<QString>("option");
-        QTest::newRow("floppy fat") << 0 << qint64(0) << qint64(0) << "a"
-                                    << "floppy"
-                                    << " -fs fat";
-        QTest::newRow("floppy none unit 1") << 0 << qint64(1) << qint64(1) << "1"
-                                            << "floppy"
-                                            << " -fs none";
-        QTest::newRow("C none") << 1 << qint64(1) << qint64(0) << "2"
-                                << "hdd"
-                                << " -fs none";
-        QTest::newRow("D none unit 1") << 2 << qint64(1) << qint64(1) << "3"
-                                       << "hdd"
-                                       << " -fs none";
-        QTest::newRow("D fat") << 2 << qint64(0) << qint64(0) << "d"
-                               << "hdd"
-                               << " -fs fat";
-        QTest::newRow("E iso") << 4 << qint64(0) << qint64(0) << "e"
-                               << "iso"
-                               << " -fs iso";
-        QTest::newRow("E none keeps its letter") << 4 << qint64(1) << qint64(1) << "e"
-                                                 << "iso"
-                                                 << " -fs none";
-        QTest::newRow("unknown file system") << 1 << qint64(2) << qint64(0) << "before"
-                                             << "hdd"
-                                             << "";
-    }
-
-    void fragments()
-    {
-        QFETCH(int, drive);
-        QFETCH(qint64, fs);
-        QFETCH(qint64, unit);
-        QFETCH(QString, letter);
-        QFETCH(QString, type);
-        QFETCH(QString, option);
-        DrivePageValues values;
-        values.PrefsFSys = fs;
-        values.PrefsDrvNmbr = unit;
-        MountState state;
-        state.drtltr = QStringLiteral("before");
-        pageImageDriveAddress(state, values, GameSlot(), drive);
-        QCOMPARE(state.drtltr, letter);
-        QCOMPARE(state.drtType, type);
-        QCOMPARE(pageImageFsOption(values, drive), option);
     }
 
     void addImage_data()
@@ -249,14 +169,13 @@ private Q_SLOTS:
     void imageList()
     {
         DrivePageValues values;
-        values.PrefsMntPathname[0] = m_home + QStringLiteral("/Images/");
+        values.PrefsMntPathname[0] = QStringLiteral("~/Images/");
         GameSlot entry;
-        storeImageFolder(values, entry, 0, m_home);
-        QCOMPARE(entry.ImgMntPathname[0], QStringLiteral("~/Images/"));
         QList<ImageRow> rows;
         for (int i = 0; i < 8; ++i)
             rows << ImageRow {i != 1, QStringLiteral("d%1.img").arg(i)};
         storeTickedImages(values, entry, 0, rows);
+        QCOMPARE(entry.ImgMntPathname[0], QStringLiteral("~/Images/"));
         QCOMPARE(entry.DrivesMntType[0], qint64(2));
         QCOMPARE(entry.ImgMntType[0], QStringLiteral("file"));
         QCOMPARE(QStringList(entry.ImgMntFloppy.begin(), entry.ImgMntFloppy.end()),
@@ -275,129 +194,6 @@ private Q_SLOTS:
         QCOMPARE(entry.ImgMntHdd[1], QStringLiteral("d.img"));
     }
 
-    void sizeDefaults()
-    {
-        MountState state;
-        resetGeometryDefaults(state, 3);
-        QCOMPARE((QStringList {state.PrefsBps, state.PrefsSectors, state.PrefsHeads,
-                               state.PrefsCylinders}),
-                 (QStringList {"2048", "63", "16", "142"}));
-        resetGeometryDefaults(state, 4);
-        QCOMPARE(state.PrefsBps, QStringLiteral("512"));
-
-        GameSlot standard;
-        state.PrefsBps = QStringLiteral("0512");
-        state.PrefsSectors = QStringLiteral("063");
-        tidyGeometryForOpenDocument(state, standard, 1);
-        QCOMPARE(state.PrefsBps, QStringLiteral("512"));
-        QCOMPARE(state.PrefsSectors, QStringLiteral("63"));
-        QCOMPARE(standard.ImgSectors[1], QString());
-
-        state.PrefsSectors = QStringLiteral("0");
-        state.PrefsHeads = QStringLiteral("x");
-        tidyGeometryForOpenDocument(state, standard, 1);
-        QCOMPARE((QStringList {state.PrefsBps, state.PrefsSectors, state.PrefsHeads,
-                               state.PrefsCylinders}),
-                 (QStringList {"512", "63", "16", "142"}));
-        QCOMPARE(standard.ImgSectors[1], QStringLiteral("63"));
-        QCOMPARE(standard.ImgHeads[1], QString());
-    }
-
-    void testLine_data()
-    {
-        QTest::addColumn<int>("drive");
-        QTest::addColumn<std::function<void(GameSlot &, DrivePageValues &, MountState &)>>("setup");
-        QTest::addColumn<QStringList>("lines");
-        using Setup = std::function<void(GameSlot &, DrivePageValues &, MountState &)>;
-        QTest::newRow("floppy list")
-            << 0 << Setup([](GameSlot &g, DrivePageValues &, MountState &) {
-                   g.ImgMntFloppy = {"a.img", "", "", "", "", ""};
-               })
-            << QStringList {"imgmount a \"/img/a.img\"  -t floppy -fs fat"};
-        QTest::newRow("no file system uses the drive's BIOS unit")
-            << 2 << Setup([](GameSlot &g, DrivePageValues &w, MountState &) {
-                   g.ImgMntHdd[1] = QStringLiteral("d.img");
-                   g.ImgDrvNmbr[2] = 1;
-                   w.PrefsFSys = 1;
-                   w.PrefsDrvNmbr = 2; // the drive being tested, not a unit
-               })
-            << QStringList {"imgmount 3 \"/img/d.img\"  -t hdd -fs none"};
-        QTest::newRow("geometry of the page")
-            << 1 << Setup([](GameSlot &g, DrivePageValues &w, MountState &s) {
-                   g.ImgMntHdd[0] = QStringLiteral("c.img");
-                   w.PrefsMntFldrOrFileAsDriveC = 1;
-                   s.PrefsuseSizeParams = true;
-                   s.PrefsBps = QStringLiteral("512");
-                   s.PrefsSectors = QStringLiteral("63");
-                   s.PrefsHeads = QStringLiteral("16");
-                   s.PrefsCylinders = QStringLiteral("20");
-               })
-            << QStringList {"imgmount c \"/img/c.img\"  -t hdd -fs fat -size 512,63,16,20"};
-        QTest::newRow("drive C made from a folder")
-            << 1 << Setup([](GameSlot &g, DrivePageValues &w, MountState &) {
-                   g.ImgMntHdd[0] = QStringLiteral("c.img");
-                   w.PrefsMntFldrOrFileAsDriveC = 0;
-               })
-            << QStringList {};
-        QTest::newRow("boot floppy")
-            << 0 << Setup([](GameSlot &g, DrivePageValues &w, MountState &) {
-                   g.ImgMntFloppy = {"boot.img", "", "", "", "", ""};
-                   w.PrefsBoot = QStringLiteral("0");
-               })
-            << QStringList {"boot \"/img/boot.img\" -l a"};
-        QTest::newRow("no image folder on the page")
-            << 0 << Setup([](GameSlot &g, DrivePageValues &w, MountState &) {
-                   g.ImgMntFloppy = {"a.img", "", "", "", "", ""};
-                   w.PrefsMntPathname[0].clear();
-               })
-            << QStringList {};
-    }
-
-    void testLine()
-    {
-        QFETCH(int, drive);
-        QFETCH(std::function<void(GameSlot &, DrivePageValues &, MountState &)>, setup);
-        QFETCH(QStringList, lines);
-        const auto d = static_cast<std::size_t>(drive);
-        GameSlot game;
-        game.ImgMntType[d] = QStringLiteral("file");
-        game.ImgMntPathname[d] = QStringLiteral("/stored");
-        DrivePageValues values;
-        values.PrefsMntPathname[d] = QStringLiteral("/img/");
-        values.PrefsBoot = QStringLiteral("n");
-        MountState state;
-        setup(game, values, state);
-        mounting::MountInputs in;
-        in.game = &game;
-        in.emulator.variant = QStringLiteral("DOSBox");
-        testImageMountLine(state, values, in, drive);
-        QCOMPARE(state.allLines(), lines);
-    }
-
-    void testMountOfSelectedGame()
-    {
-        App.Games.resize(15);
-        App.CurrentSelGame = 14;
-        GameSlot &g = App.Games[14];
-        g.DrivesMntType[4] = 2;
-        g.ImgMntType[4] = QStringLiteral("file");
-        g.ImgMntPathname[4] = QStringLiteral("/cds");
-        g.ImgMntCD[1][0] = QStringLiteral("game.iso");
-        g.ImgBoot = QStringLiteral("n");
-        MountState state;
-        state.lines = {QStringLiteral("stale")};
-        DrivePageValues values;
-        prepareDriveTestMount(state, values, 4);
-        QCOMPARE(state.allLines(), QStringList {"imgmount e \"/cds/game.iso\"  -t iso -fs iso"});
-        QCOMPARE(state.drtltr, QStringLiteral("e"));
-        QCOMPARE(testRunArguments(QStringLiteral("/data/Configurations/g/g.conf")),
-                 (QStringList {"-conf", "/data/Configurations/g/g.conf"}));
-
-        // A drive without images gives no line.
-        g.ImgMntType[4].clear();
-        prepareDriveTestMount(state, values, 4);
-        QVERIFY(state.allLines().isEmpty());
-    }
 };
 
 MV_TEST_MAIN(TestDriveCommands)

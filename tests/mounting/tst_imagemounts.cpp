@@ -8,7 +8,6 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/GameSlot.h"
-#include "mounting/BaseDriveC.h"
 #include "mounting/ImageMounts.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
@@ -409,9 +408,11 @@ private Q_SLOTS:
         QCOMPARE(w.state.lines, expected);
     }
 
-    void plainRunBaseDriveC_data()
+    // Without a listed game the main volume is the base drive C, with its overlay where the
+    // emulator knows overlays (never on the Vadi build).
+    void baseDriveCWithoutAListedGame_data()
     {
-        QTest::addColumn<bool>("include");
+        QTest::addColumn<qint64>("mountType");
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("year");
@@ -419,38 +420,42 @@ private Q_SLOTS:
         const QStringList both {"mount c \"/home/ann/DOS Games\"",
                                 "mount c \"/home/ann/DOS-ovl\" -t overlay"};
         const QStringList base {"mount c \"/home/ann/DOS Games\""};
-        QTest::newRow("switched off") << false << "Staging"
-                                      << "Staging"
-                                      << "2023" << QStringList {};
-        QTest::newRow("SVN 2021") << true << "DOSBox"
+        QTest::newRow("no folder as drive C") << qint64(0) << "Staging"
+                                              << "Staging"
+                                              << "2023" << QStringList {};
+        QTest::newRow("SVN 2021") << qint64(1) << "DOSBox"
                                   << "SVN"
                                   << "2021" << both;
-        QTest::newRow("SVN 2020") << true << "DOSBox"
+        QTest::newRow("SVN 2020") << qint64(1) << "DOSBox"
                                   << "SVN"
                                   << "2020" << base;
-        QTest::newRow("sdl2") << true << "DOSBox"
+        QTest::newRow("sdl2") << qint64(1) << "DOSBox"
                               << "sdl2"
                               << "2023" << base;
-        QTest::newRow("Vadi") << true << "Vadi"
+        QTest::newRow("Vadi") << qint64(1) << "Vadi"
                               << "SVN"
                               << "2023" << base;
     }
 
-    void plainRunBaseDriveC()
+    void baseDriveCWithoutAListedGame()
     {
-        QFETCH(bool, include);
+        QFETCH(qint64, mountType);
         QFETCH(QString, variant);
         QFETCH(QString, tag);
         QFETCH(QString, year);
         QFETCH(QStringList, expected);
         World w;
+        w.in.selGame = 0;
         w.in.emulator.variant = variant;
         w.in.emulator.version = QStringLiteral("0.80");
         w.in.emulator.buildTag = tag;
         w.in.emulator.creationDate = year;
+        w.standard.DrivesMntType[1] = mountType;
         w.standard.Drivepathes[1] = QStringLiteral("~/DOS Games");
         w.standard.DrivesOverlay[1] = QStringLiteral("~/DOS-ovl");
-        QCOMPARE(baseDriveCCommands(include, w.in, w.state), expected);
+        startMountLines(w.state);
+        addMainVolume(w.state, w.in);
+        QCOMPARE(w.state.lines, expected);
     }
 };
 

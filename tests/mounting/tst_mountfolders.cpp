@@ -188,6 +188,8 @@ private Q_SLOTS:
         QTest::newRow("missing folder keeps what was")
             << "~/Games/Gone"
             << "" << QStringList {"old0", "old1", "old2", "old3"};
+        QTest::newRow("no game folder keeps what was")
+            << "" << "" << QStringList {"old0", "old1", "old2", "old3"};
     }
 
     void candidates()
@@ -230,23 +232,6 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, dos);
         QCOMPARE(isDosName(name), dos);
-    }
-
-    void windows31()
-    {
-        QTemporaryDir dir;
-        const QString base = dir.filePath(QStringLiteral("c"));
-        QVERIFY(QDir().mkpath(base + QStringLiteral("/windows")));
-        QVERIFY(!holdsWindows31(base));
-        QVERIFY(makeFile(base + QStringLiteral("/windows/Win.Com"), "x"));
-        QVERIFY(holdsWindows31(base));
-        const QString inner = dir.filePath(QStringLiteral("WINDOWS"));
-        QVERIFY(QDir().mkpath(inner));
-        QVERIFY(!holdsWindows31(inner));
-        QVERIFY(makeFile(inner + QStringLiteral("/WIN.COM"), "x"));
-        QVERIFY(holdsWindows31(inner));
-        QVERIFY(!holdsWindows31(QString()));
-        QVERIFY(!holdsWindows31(dir.filePath(QStringLiteral("gone"))));
     }
 
     void shortForm_data()

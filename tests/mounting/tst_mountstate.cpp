@@ -1,10 +1,11 @@
 // The mount module's state and routines: image discovery in folders (the current game's and every
-// game's at list load), dropped folders, path repairs, and the module's texts.
+// game's at list load), path repairs, and the module's texts.
 #include <QtTest>
 
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/GameSlot.h"
+#include "mounting/DriveCommands.h"
 #include "mounting/DrivePageValues.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/ImageScan.h"
@@ -184,95 +185,6 @@ private Q_SLOTS:
         QCOMPARE(games[0].ImgMntType[5], QStringLiteral("file"));
     }
 
-    void droppedFolderPrograms_data()
-    {
-        QTest::addColumn<QStringList>("files");
-        QTest::addColumn<qint64>("runApp");
-        QTest::addColumn<bool>("show");
-        QTest::addColumn<bool>("cancelled");
-        QTest::newRow("empty") << QStringList {} << qint64(-1) << false << false;
-        QTest::newRow("program in capitals")
-            << QStringList {"GAME.EXE", "readme.txt"} << qint64(-1) << true << true;
-        QTest::newRow("batch file") << QStringList {"start.bat"} << qint64(-1) << true << true;
-        QTest::newRow("choice already made")
-            << QStringList {"game.com"} << qint64(1) << true << false;
-        QTest::newRow("programs only in subfolders")
-            << QStringList {"sub/GAME.EXE"} << qint64(-1) << false << false;
-        QTest::newRow("folder named like a program")
-            << QStringList {"setup.exe/"} << qint64(-1) << false << false;
-    }
-
-    void droppedFolderPrograms()
-    {
-        QFETCH(QStringList, files);
-        QFETCH(qint64, runApp);
-        QFETCH(bool, show);
-        QFETCH(bool, cancelled);
-        QTemporaryDir dir;
-        for (const QString &f : files) {
-            if (f.endsWith(QLatin1Char('/'))) {
-                QVERIFY(QDir(dir.path()).mkpath(f));
-            } else {
-                QVERIFY(QDir(dir.path()).mkpath(QFileInfo(f).path()));
-                QVERIFY(makeFile(dir.filePath(f), 10));
-            }
-        }
-        MountState state;
-        state.MntRunApp = runApp;
-        mounting::checkDroppedFolderForPrograms(state, dir.path());
-        QCOMPARE(state.ShowMntFldrAskWndw, show);
-        QCOMPARE(state.MntCancelled, cancelled);
-    }
-
-    void followUpCommand_data()
-    {
-        QTest::addColumn<qint64>("runApp");
-        QTest::addColumn<QString>("variant");
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<QStringList>("lines");
-        QTest::newRow("list directory")
-            << qint64(1) << "DOSBox" << QStringList {"-c", "dir /p"} << QStringList {};
-        QTest::newRow("program with odd characters")
-            << qint64(2) << "DOSBox" << QStringList {"-c", "it's \"$HOME\";x.exe"}
-            << QStringList {};
-        QTest::newRow("Vadi") << qint64(2) << "vadi" << QStringList {}
-                              << QStringList {"it's \"$HOME\";x.exe"};
-        QTest::newRow("mount only") << qint64(0) << "DOSBox" << QStringList {} << QStringList {};
-        QTest::newRow("no choice") << qint64(-1) << "Vadi" << QStringList {} << QStringList {};
-    }
-
-    void followUpCommand()
-    {
-        QFETCH(qint64, runApp);
-        QFETCH(QString, variant);
-        QFETCH(QStringList, arguments);
-        QFETCH(QStringList, lines);
-        MountState state;
-        state.MntRunApp = runApp;
-        QStringList args;
-        EmulatorFacts facts;
-        facts.variant = variant;
-        mounting::addDroppedItemCommand(state, args, QStringLiteral("it's \"$HOME\";x.exe"), facts);
-        QCOMPARE(args, arguments);
-        QCOMPARE(state.lines, lines);
-    }
-
-    // The dropped program's name is a batch line like every other "-c" command.
-    void followUpCommandIsOneBatchLine()
-    {
-        MountState state;
-        state.MntRunApp = 2;
-        QStringList args;
-        EmulatorFacts facts;
-        facts.variant = QStringLiteral("DOSBox");
-        mounting::addDroppedItemCommand(state, args, QStringLiteral("100%.exe\r\nexit"), facts);
-        QCOMPARE(args, (QStringList {"-c", "100%%.exe exit"}));
-        facts.variant = QStringLiteral("Vadi");
-        args.clear();
-        mounting::addDroppedItemCommand(state, args, QStringLiteral("a%b.com"), facts);
-        QCOMPARE(state.lines, QStringList {"a%%b.com"});
-    }
-
     void pathRepairs()
     {
         std::vector<GameSlot> games(4);
@@ -309,36 +221,28 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("working");
-        QTest::addColumn<QString>("stored");
         QTest::newRow("in the home folder") << "/home/ann/Images/"
-                                            << "~/Images/"
                                             << "~/Images/";
         QTest::newRow("longer user name") << "/home/anna/Images/"
-                                          << "/home/anna/Images/"
-                                          << "old";
+                                          << "/home/anna/Images/";
         QTest::newRow("name elsewhere") << "/srv/home/ann/Images/"
-                                        << "/srv/home/ann/Images/"
-                                        << "old";
+                                        << "/srv/home/ann/Images/";
         QTest::newRow("already short") << "~/Images/"
-                                       << "~/Images/"
-                                       << "old";
+                                       << "~/Images/";
         QTest::newRow("tilde-es is a folder name") << "~/es/Retro/"
-                                                   << "~/es/Retro/"
-                                                   << "old";
+                                                   << "~/es/Retro/";
+        QTest::newRow("doubled slashes") << "/home/ann//Images//"
+                                         << "~/Images/";
     }
 
     void imageFolderShortForm()
     {
         QFETCH(QString, path);
         QFETCH(QString, working);
-        QFETCH(QString, stored);
         mounting::DrivePageValues values;
         values.PrefsMntPathname[3] = path;
-        GameSlot game;
-        game.ImgMntPathname[3] = QStringLiteral("old");
-        mounting::shortenImageFolderOfGame(values, game, 3, QStringLiteral("/home/ann"));
+        mounting::shortenImageFolderOfPage(values, 3, QStringLiteral("/home/ann"));
         QCOMPARE(values.PrefsMntPathname[3], working);
-        QCOMPARE(game.ImgMntPathname[3], stored);
     }
 
     void texts()

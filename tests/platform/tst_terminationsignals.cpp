@@ -28,7 +28,6 @@ private Q_SLOTS:
         QSKIP("The system's requests to end arrive as signals on Linux only.");
 #endif
         TerminationSignals &requests = TerminationSignals::instance();
-        QVERIFY(requests.isActiveForTesting());
         QSignalSpy spy(&requests, &TerminationSignals::terminationRequested);
         // Without the handler the test itself would end here.
         QCOMPARE(std::raise(signalNumber), 0);

@@ -118,8 +118,6 @@ private slots:
     void capturesCutAfterProfileFolder_data();
     void capturesCutAfterProfileFolder();
 
-    void driveCSlashBeforeTilde_data();
-    void driveCSlashBeforeTilde();
 
     void languageFile_data();
     void languageFile();
@@ -839,40 +837,6 @@ void TestFixes::capturesCutAfterProfileFolder()
     QCOMPARE(marked(), unsaved);
     App.GamesHasBeenSaved = true;
     QVERIFY(!repairCapturesFolders());
-}
-
-// ---- Paths and texts of one entry ----
-
-void TestFixes::driveCSlashBeforeTilde_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
-    QTest::addColumn<bool>("unsaved");
-
-    QTest::newRow("slash before the tilde") << "/~/DOS/Keen"
-                                            << "~/DOS/Keen" << true;
-    QTest::newRow("tilde folder further in") << "/~/DOS/~/Keen"
-                                             << "~/DOS/~/Keen" << true;
-    QTest::newRow("in order") << "~/DOS/Keen"
-                              << "~/DOS/Keen" << false;
-    QTest::newRow("empty") << ""
-                           << "" << false;
-}
-
-void TestFixes::driveCSlashBeforeTilde()
-{
-    QFETCH(QString, before);
-    QFETCH(QString, after);
-    QFETCH(bool, unsaved);
-
-    at(kUser).Drivepathes[1] = before;
-    at(kUser).Drivepathes[2] = before;
-    at(15).Drivepathes[1] = before;
-    QCOMPARE(removeSlashBeforeHomeOfDriveC(kUser), unsaved);
-    QCOMPARE(at(kUser).Drivepathes[1], after);
-    QCOMPARE(at(kUser).Drivepathes[2], before);
-    QCOMPARE(at(15).Drivepathes[1], before);
-    QCOMPARE(marked(), unsaved);
 }
 
 // ---- Program settings ----

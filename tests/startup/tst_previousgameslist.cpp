@@ -136,7 +136,6 @@ private Q_SLOTS:
         QCOMPARE(slotAt(14).Drivepathes[1], QStringLiteral("/HD/Games/Quest"));
         QVERIFY(!App.DontSaveGames);
         QCOMPARE(App.Gamesfilename, kList8);
-        QVERIFY(!sink.messages.contains(startup::previousFormatGamesListText()));
         QVERIFY(QFileInfo::exists(inListFolder(kList8)));
         QCOMPARE(fileBytes(inListFolder(kList7)), bytes);
 
