@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
@@ -58,6 +59,12 @@ private:
                 continue;
             }
             dialog->selectFile(path);
+            // Qt's dialog leaves its name field alone while the field has the focus, as it has
+            // once the dialog is shown: the answer is typed there, as a user types it.
+            if (QDir::cleanPath(dialog->selectedFiles().value(0)) != QDir::cleanPath(path)) {
+                if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    name->setText(path);
+            }
             QAbstractButton *accept = nullptr;
             if (auto *box = dialog->findChild<QDialogButtonBox *>()) {
                 for (QAbstractButton *button : box->buttons()) {
