@@ -413,29 +413,38 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
     state.lines.removeIf(systemLocation);
     state.bootLines.removeIf(systemLocation);
 
-    // The game's own lines may give a drive command its path through a variable they set.
     QStringList autoexec(game.Autoexec.begin(), game.Autoexec.end());
-    QHash<QString, QString> variables;
-    for (QString &line : autoexec) {
-        QString expanded = line;
-        const bool known = expandVariables(expanded, variables);
-        noteSetCommand(expanded, variables);
-        if (!known && !hostPaths(parseDriveCommand(expanded), home).isEmpty()) {
+    for (const LeftOutLine &refused : ownLinesLeftOut(autoexec, home)) {
+        QString &line = autoexec[refused.index];
+        if (refused.location.isEmpty())
             state.problems << QCoreApplication::translate(
                                   "MountModul",
                                   "The line \"%1\" was left out of the run: it names a variable "
                                   "that the lines before it do not set, so where it leads is not "
                                   "known.")
                                   .arg(line);
-            line.clear();
-            continue;
-        }
-        if (const QString location = refusedMountLine(expanded, home); !location.isEmpty()) {
-            leftOut(line, location);
-            line.clear();
-        }
+        else
+            leftOut(line, refused.location);
+        line.clear();
     }
     return autoexec;
+}
+
+QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home)
+{
+    // The game's own lines may give a drive command its path through a variable they set.
+    QList<LeftOutLine> refused;
+    QHash<QString, QString> variables;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString expanded = lines.at(i);
+        const bool known = expandVariables(expanded, variables);
+        noteSetCommand(expanded, variables);
+        if (!known && !hostPaths(parseDriveCommand(expanded), home).isEmpty())
+            refused.append({i, QString()});
+        else if (const QString location = refusedMountLine(expanded, home); !location.isEmpty())
+            refused.append({i, location});
+    }
+    return refused;
 }
 
 } // namespace mounting

@@ -4,6 +4,7 @@
 // whatever lies on its drives. Applied to the built drive commands and to the game's own AUTOEXEC
 // lines right before they go into the [autoexec] section.
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +38,19 @@ bool isDriveCommand(const QString &line);
 // for the user per path ("Drive C: the folder ... does not exist."). DOSBox would start on a
 // broken drive, or report the wrong reason, so a run with any of them must not start.
 QStringList missingHostPaths(const QStringList &lines, const QString &home = {});
+
+// A line of the game's own AUTOEXEC lines that a run leaves out: a drive command that would give
+// DOS the system location `location`, as written or through the variables the SET lines before it
+// give; or, with `location` empty, one that names a variable none of them set, so where it leads
+// is not known.
+struct LeftOutLine
+{
+    qsizetype index = 0;
+    QString location;
+};
+
+// The lines of `lines` (the game's own AUTOEXEC lines, in order) that a run leaves out.
+QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home = {});
 
 // Leaves out of the build every MOUNT line of a floppy drive A or hard disk D that the game does
 // not mount, and every line that would mount a system location; the latter are reported in the

@@ -388,6 +388,58 @@ private Q_SLOTS:
         QCOMPARE(stored.Autoexec[4], QString());
     }
 
+    // OK tells which lines runs will leave out, judged as a run judges them: in order, with the
+    // variables the SET lines above give; the lines stay stored as typed.
+    void okTellsTheLinesRunsLeaveOut_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QStringList>("leftOut");
+        const QString mountEtc = QStringLiteral("mount e /etc");
+        const QString mountP = QStringLiteral("mount e %P%");
+        QTest::newRow("a system folder") << QStringList {"dir", mountEtc} << QStringList {mountEtc};
+        QTest::newRow("one behind a variable")
+            << QStringList {"set P=/etc", mountP} << QStringList {mountP};
+        QTest::newRow("a game folder behind a variable")
+            << QStringList {"set p=/games/keen", mountP} << QStringList {};
+        QTest::newRow("a variable set later") << QStringList {mountP, "set P=/games/keen"}
+                                              << QStringList {mountP};
+        QTest::newRow("a variable unset") << QStringList {"set P=/games/keen", "set P=", mountP}
+                                          << QStringList {mountP};
+        QTest::newRow("no drive command") << QStringList {"echo %PATH%", "set P=/etc"}
+                                          << QStringList {};
+    }
+
+    void okTellsTheLinesRunsLeaveOut()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QStringList, leftOut);
+        GameSlot &g = game();
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            g.Autoexec[std::size_t(i)] = lines.at(i);
+        mvtest::RecordingSink sink;
+        AutoexecEditorDialog dialog;
+        QSignalSpy chosen(&dialog, &AutoexecEditorDialog::chosen);
+        dialog.showFor(kSlot, dosbox074());
+        dialog.findChild<QPushButton *>("AutoButton0")->click();
+        QCOMPARE(chosen.count(), 1);
+        if (leftOut.isEmpty()) {
+            QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
+        } else {
+            QCOMPARE(sink.messages.size(), 1);
+            for (const QString &line : leftOut)
+                QVERIFY2(sink.messages.first().contains(line), qPrintable(sink.messages.first()));
+            for (const QString &line : lines) {
+                if (!leftOut.contains(line))
+                    QVERIFY2(!sink.messages.first().contains(line),
+                             qPrintable(sink.messages.first()));
+            }
+        }
+        GameSlot stored = g;
+        applyAutoexecEdit(stored, chosen.at(0).at(0).value<AutoexecEdit>());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QCOMPARE(stored.Autoexec[std::size_t(i)], lines.at(i));
+    }
+
     void addStopsAt31()
     {
         AutoexecEditorDialog dialog;

@@ -114,11 +114,11 @@ void applyAutoexecEdit(GameSlot &game, const AutoexecEdit &edit)
 
 QStringList linesLeftOut(const QStringList &rows, const QString &home)
 {
+    // Judged as a run judges them: in order, with the variables the SET lines above give.
+    const QStringList lines = storedRows(rows);
     QStringList refused;
-    for (const QString &line : storedRows(rows)) {
-        if (!mounting::refusedMountLine(line, home).isEmpty())
-            refused << line;
-    }
+    for (const mounting::LeftOutLine &line : mounting::ownLinesLeftOut(lines, home))
+        refused << lines.at(line.index);
     return refused;
 }
 

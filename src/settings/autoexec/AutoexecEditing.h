@@ -53,7 +53,8 @@ void applyAutoexecEdit(GameSlot &game, const AutoexecEdit &edit);
 // The non-empty rows as they would be stored (at most 31).
 QStringList storedRows(const QStringList &rows);
 
-// The lines that runs leave out because they would give DOS a location of the system.
+// The lines that runs leave out because they would give DOS a location of the system, directly or
+// through a variable the lines above set, or name a variable none of them set.
 QStringList linesLeftOut(const QStringList &rows, const QString &home = {});
 
 // Pages and controls the emulator is offered: the same rules the configuration writer follows.
