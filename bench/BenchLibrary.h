@@ -129,7 +129,7 @@ inline void fillRemaining(std::span<const data::RecordLine> layout, GameSlot &g,
         case data::LineKind::Text:
         case data::LineKind::OldDrivePath:
         case data::LineKind::KeyboardLayout: {
-            QString &text = entry.text(g, entry.index);
+            data::TextPlace text = entry.text(g, entry.index);
             if (text.isEmpty())
                 text = own;
             if (entry.kind == data::LineKind::DriveFolder)

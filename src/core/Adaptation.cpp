@@ -18,7 +18,7 @@ namespace {
 using platform::sameText;
 using platform::sameTextAny;
 
-void keepOr(QString &value, const QStringList &accepted, const char *replacement)
+void keepOr(SlotText &value, const QStringList &accepted, const char *replacement)
 {
     if (!core::acceptsValue(accepted, value))
         value = QString::fromUtf8(replacement);
@@ -257,7 +257,7 @@ bool isPlainDosbox(const EmulatorFacts &facts)
         && core::familyOf(facts) != core::EmulatorFamily::DOSBoxX;
 }
 
-void replace(QString &value, std::initializer_list<const char *> replaced, const char *by)
+void replace(SlotText &value, std::initializer_list<const char *> replaced, const char *by)
 {
     if (sameTextAny(value, replaced))
         value = QLatin1String(by);

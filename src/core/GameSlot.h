@@ -12,6 +12,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "core/SlotText.h"
+
 namespace core {
 inline constexpr qint64 kStandardProfileSlot = 0;
 inline constexpr qint64 kFirstToolboxSlot = 1;
@@ -46,46 +48,46 @@ struct GameSlot
     static constexpr int kPerGameModuleArrayCount = 9;
 
     // Entry header
-    QString ProfilShortname {};
-    QString capturesfldr {};
+    SlotText ProfilShortname {};
+    SlotText capturesfldr {};
     bool isfavorite {};
     bool GameHasBeenDeleted {};
 
     // Drives and disk images
     std::array<qint64, kDrives> DrivesMntType {};
-    std::array<QString, kDrives> Drivepathes {};
-    std::array<QString, kDrives> Drivelabels {};
-    QString OldDrivePath {};
+    std::array<SlotText, kDrives> Drivepathes {};
+    std::array<SlotText, kDrives> Drivelabels {};
+    SlotText OldDrivePath {};
     qint64 MntFldrOrFileAsDriveC {};
     bool MntEmptyFloppyVar {};
     // Index 0 to 2 is the drive number itself: A:, C:, D:.
     std::array<bool, kFreesizeDrives> UseFreesize {};
-    std::array<QString, kFreesizeDrives> Freesize {};
-    std::array<QString, kFreesizeDrives> DrivesOverlay {};
+    std::array<SlotText, kFreesizeDrives> Freesize {};
+    std::array<SlotText, kFreesizeDrives> DrivesOverlay {};
     // Index c is CD-ROM drive c, i.e. drive number c + 3 (normally D:, E:, F:).
     std::array<bool, kCdDrives> cdlowlevel {};
     std::array<qint64, kCdDrives> UsecdNmbr {};
     std::array<bool, kCdDrives> MntEmptyCDVar {};
-    std::array<QString, kCdDrives> cddrive {};
-    QString ImgBoot {};
+    std::array<SlotText, kCdDrives> cddrive {};
+    SlotText ImgBoot {};
     std::array<bool, kDrives> UseSizeParamsimg {};
     std::array<bool, kDrives> UseSizeParamsFldr {};
-    std::array<QString, kDrives> ImgBps {};
-    std::array<QString, kDrives> ImgSectors {};
-    std::array<QString, kDrives> ImgHeads {};
-    std::array<QString, kDrives> ImgCylinders {};
-    std::array<QString, kDrives> FldrBps {};
-    std::array<QString, kDrives> FldrSectors {};
-    std::array<QString, kDrives> FldrHeads {};
-    std::array<QString, kDrives> FldrCylinders {};
+    std::array<SlotText, kDrives> ImgBps {};
+    std::array<SlotText, kDrives> ImgSectors {};
+    std::array<SlotText, kDrives> ImgHeads {};
+    std::array<SlotText, kDrives> ImgCylinders {};
+    std::array<SlotText, kDrives> FldrBps {};
+    std::array<SlotText, kDrives> FldrSectors {};
+    std::array<SlotText, kDrives> FldrHeads {};
+    std::array<SlotText, kDrives> FldrCylinders {};
     std::array<qint64, kDrives> ImgMntCount {};
     std::array<qint64, kDrives> ImgFSys {};
-    std::array<QString, kDrives> ImgMntType {};
-    std::array<QString, kDrives> ImgMntPathname {};
+    std::array<SlotText, kDrives> ImgMntType {};
+    std::array<SlotText, kDrives> ImgMntPathname {};
     std::array<qint64, kImgDrvNumbers> ImgDrvNmbr {};
     bool MountToolboxDoit {};
     bool MountRamdiskDoIt {};
-    QString MountRamdiskAsDrive {};
+    SlotText MountRamdiskAsDrive {};
     qint64 MountRamdiskAsType {};
 
     // Display and rendering
@@ -93,11 +95,11 @@ struct GameSlot
     bool Fulldouble {};
     bool aspect {};
     bool ForceScaler {};
-    QString Scalertype {};
-    QString Fullresolution {};
-    QString Fensterresolution {};
+    SlotText Scalertype {};
+    SlotText Fullresolution {};
+    SlotText Fensterresolution {};
     std::array<qint64, kDisplayKinds> KindOfDisplay {};
-    QString machinetype {};
+    SlotText machinetype {};
     qint64 VMemSize {};
     qint64 VMemDelay {};
     qint64 VgaBiosSizeOvrRide {};
@@ -105,68 +107,68 @@ struct GameSlot
     bool VgaResizeActiveDisplay {};
     bool VgaPaletteUpd {};
     bool CgaSnow {};
-    QString SdlOutput {};
+    SlotText SdlOutput {};
     bool UseVsync {};
-    QString SDL2Renderer {};
-    QString StagingRenderer {};
-    QString GLShader {};
-    QString VdCard {};
+    SlotText SDL2Renderer {};
+    SlotText StagingRenderer {};
+    SlotText GLShader {};
+    SlotText VdCard {};
     bool GlideEnabled {};
-    QString GlideLfbStr {};
+    SlotText GlideLfbStr {};
     bool GlideSplash {};
-    QString GlideGrPortStr {};
+    SlotText GlideGrPortStr {};
     qint64 frameskip {};
 
     // CPU
-    QString CpuCore {};
-    QString CpuType {};
-    QString CpuCyclType {};
+    SlotText CpuCore {};
+    SlotText CpuType {};
+    SlotText CpuCyclType {};
     qint64 cpucycling {};
     qint64 MaxCpuCycles {};
     qint64 cycleup {};
     qint64 cycledown {};
-    std::array<QString, kPriorities> Priority {};
+    std::array<SlotText, kPriorities> Priority {};
     bool CpuWeitekVar {};
-    QString CpuCyclRmDef {};
+    SlotText CpuCyclRmDef {};
     qint64 CpuCyclPmDef {};
-    QString CpuCyclLimit {};
+    SlotText CpuCyclLimit {};
     bool UseCyclRmDef {};
     bool UseCyclPmDef {};
     bool UseCyclLimit {};
 
     // Memory
     qint64 Memsize {};
-    QString MemEmsStr {};
+    SlotText MemEmsStr {};
     std::array<bool, kMemSwitches> MemVar {};
     bool UseLoadfix {};
     qint64 Loadfix {};
 
     // Sound cards and MIDI
-    QString SndCard {};
-    QString SndBase {};
+    SlotText SndCard {};
+    SlotText SndBase {};
     qint64 Sndirq {};
     qint64 SndDMA {};
     qint64 SndHDMA {};
     bool SbMixer {};
-    QString OplMode {};
-    QString OplEmu {};
+    SlotText OplMode {};
+    SlotText OplEmu {};
     qint64 OplRate {};
     bool gus {};
-    QString gusbase {};
+    SlotText gusbase {};
     qint64 gusirq1 {};
     qint64 gusdma1 {};
     qint64 gusrate {};
     qint64 GusInstalledTo {};
-    QString Ultradir {};
-    QString PCSpeakerStr {};
+    SlotText Ultradir {};
+    SlotText PCSpeakerStr {};
     qint64 pcrate {};
-    QString tandysound {};
+    SlotText tandysound {};
     qint64 tandyrate {};
     bool disney {};
     bool Nosound {};
-    QString MidiMpu401 {};
-    QString MidiDevice {};
-    QString MidiConfig {};
+    SlotText MidiMpu401 {};
+    SlotText MidiDevice {};
+    SlotText MidiConfig {};
     bool MidiDelaysysex {};
 
     // Mixer
@@ -180,7 +182,7 @@ struct GameSlot
     std::array<qint64, kMixerChannels> MixerRightCrnt {};
 
     // Input devices and key mapper
-    QString Joysticktype {};
+    SlotText Joysticktype {};
     bool Joysticktimed {};
     bool Joystickautofire {};
     bool Joystickswap34 {};
@@ -193,46 +195,46 @@ struct GameSlot
     bool Autolock {};
     bool UseScanCodes {};
     bool startmapper {};
-    QString PathToMapper {};
+    SlotText PathToMapper {};
 
     // Keyboard layout and code page
-    QString kbdlayout {};
+    SlotText kbdlayout {};
     qint64 KbdLayoutNmbr {};
     qint64 KbdLayoutlistindex {};
     bool KbdNoLayout {};
     bool KbdUseCodepage {};
     qint64 KbdCodpage {};
-    QString KbdCodpageString {};
+    SlotText KbdCodpageString {};
 
     // Game data
     // An empty title marks a free slot.
-    QString GameTitle {};
+    SlotText GameTitle {};
     qint64 GameGenre {};
-    QString GameDeveloper {};
-    QString GamePublisher {};
-    QString GameYear {};
+    SlotText GameDeveloper {};
+    SlotText GamePublisher {};
+    SlotText GameYear {};
     qint64 GameDescrCount {};
-    std::array<QString, kDescriptionLines> GameDescription {};
+    std::array<SlotText, kDescriptionLines> GameDescription {};
     qint64 GameicoCount {};
-    QString Gameicofile {};
-    QString PathToGameFldr {};
-    QString Gamefolder {};
-    QString GameExefile {};
+    SlotText Gameicofile {};
+    SlotText PathToGameFldr {};
+    SlotText Gamefolder {};
+    SlotText GameExefile {};
     std::array<bool, kStartParams> GameParamsUse {};
-    std::array<QString, kStartParams> GameParamsText {};
+    std::array<SlotText, kStartParams> GameParamsText {};
 
     // Network and serial ports
     bool NetipxEnabled {};
-    QString NetipxAdress {};
+    SlotText NetipxAdress {};
     qint64 NetipxPort {};
     bool NetipxStartServer {};
     bool NetipxConnect {};
     // Elements 1 to 4 are serial1 to serial4; element 0 is stored with them but drives nothing.
-    std::array<QString, kSerialPorts> Netserial {};
+    std::array<SlotText, kSerialPorts> Netserial {};
     std::array<bool, kSerialPorts> NetUseListenport {};
     std::array<qint64, kSerialPorts> NetListenport {};
     std::array<bool, kSerialPorts> NetUseServer {};
-    std::array<QString, kSerialPorts> NetServer {};
+    std::array<SlotText, kSerialPorts> NetServer {};
     std::array<bool, kSerialPorts> NetUsePort {};
     std::array<qint64, kSerialPorts> NetPort {};
     std::array<bool, kSerialPorts> NetUseNmRX {};
@@ -243,45 +245,45 @@ struct GameSlot
     std::array<bool, kSerialPorts> NetUseDTR {};
     std::array<bool, kSerialPorts> NetTransparent {};
     std::array<bool, kSerialPorts> NetInhSocket {};
-    std::array<QString, kSerialPorts> NetRealport {};
+    std::array<SlotText, kSerialPorts> NetRealport {};
     std::array<qint64, kSerialPorts> DsChoosen {};
-    std::array<QString, kSerialPorts> DsSelectedName {};
+    std::array<SlotText, kSerialPorts> DsSelectedName {};
     std::array<bool, kSerialPorts> NetUseDsRx {};
     std::array<qint64, kSerialPorts> NetDsRxDelay {};
     std::array<qint64, kSerialPorts> NetStartbps {};
     std::array<qint64, kSerialPorts> NetBytesize {};
-    std::array<QString, kSerialPorts> NetParity {};
+    std::array<SlotText, kSerialPorts> NetParity {};
     std::array<qint64, kSerialPorts> NetStopbit {};
     bool NicEnable {};
-    QString NicBase {};
-    QString Nicirq {};
-    QString NicMacAdr {};
-    QString NicReal {};
+    SlotText NicBase {};
+    SlotText Nicirq {};
+    SlotText NicMacAdr {};
+    SlotText NicReal {};
 
     // AUTOEXEC and DOS
     bool RunAutoexec {};
-    std::array<QString, kAutoexecLines> Autoexec {};
-    QString Pathline {};
+    std::array<SlotText, kAutoexecLines> Autoexec {};
+    SlotText Pathline {};
     bool DosVerCustom {};
-    QString DosVerMajor {};
-    QString DosVerMinor {};
-    QString DosVerBug {};
-    QString DrivesLttrSysFiles {};
+    SlotText DosVerMajor {};
+    SlotText DosVerMinor {};
+    SlotText DosVerBug {};
+    SlotText DrivesLttrSysFiles {};
     qint64 DbDateWhichToUse {};
     qint64 DbDateYear {};
     qint64 DbDateMonth {};
     qint64 DbDateDay {};
 
     // Mount state worked out for the game (mount module)
-    QString MntMinPath {};
+    SlotText MntMinPath {};
     qint64 Mntnumber {};
-    std::array<QString, kMountPathLevels> Mntpath {};
-    QString Mntpnt1 {};
-    QString Mntpnt2 {};
+    std::array<SlotText, kMountPathLevels> Mntpath {};
+    SlotText Mntpnt1 {};
+    SlotText Mntpnt2 {};
     // [CD-ROM drive c][image]; c is drive number c + 3.
-    std::array<std::array<QString, kImagesPerDrive>, kCdDrives> ImgMntCD {};
-    std::array<QString, kImagesPerDrive> ImgMntFloppy {};
-    std::array<QString, kHddImageDrives> ImgMntHdd {};
+    std::array<std::array<SlotText, kImagesPerDrive>, kCdDrives> ImgMntCD {};
+    std::array<SlotText, kImagesPerDrive> ImgMntFloppy {};
+    std::array<SlotText, kHddImageDrives> ImgMntHdd {};
 
     // Display texts module
     qint64 GraphicsZeroToZero {};

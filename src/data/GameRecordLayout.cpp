@@ -372,9 +372,9 @@ const RecordLayout &gameSettingsLines()
         b.add(MV_ONE(GameYear));
         // The count comes first; the lines themselves are reached by index.
         RecordLine &count = b.add(LineKind::DescriptionLines, MV_ONE(GameDescrCount));
-        count.text = [](GameSlot &g, int i) -> QString & {
+        count.text = textAccess([](GameSlot &g, int i) -> SlotText & {
             return g.GameDescription[static_cast<std::size_t>(i)];
-        };
+        });
         b.add(MV_ONE(PathToGameFldr));
         b.add(MV_ONE(Gamefolder));
         b.add(MV_ONE(GameExefile));

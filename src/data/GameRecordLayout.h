@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <QByteArrayView>
@@ -46,7 +47,46 @@ enum class LineKind : quint8 {
 
 using BoolAccess = bool &(*)(GameSlot &, int);
 using IntAccess = qint64 &(*)(GameSlot &, int);
-using TextAccess = QString &(*)(GameSlot &, int);
+// Where a text line's value is kept: a text of the slot, or a text of the application state (the
+// preferences file keeps those in the same way).
+class TextPlace
+{
+public:
+    TextPlace(SlotText &text) noexcept : m_slot(&text) { }
+    TextPlace(QString &text) noexcept : m_app(&text) { }
+
+    TextPlace &operator=(SlotText text)
+    {
+        if (m_slot)
+            *m_slot = std::move(text);
+        else
+            *m_app = text.toString();
+        return *this;
+    }
+    TextPlace &operator=(const QString &text)
+    {
+        if (m_slot)
+            *m_slot = text;
+        else
+            *m_app = text;
+        return *this;
+    }
+    TextPlace &operator=(QLatin1StringView text) { return *this = QString(text); }
+    TextPlace &operator=(const char *text) { return *this = QString::fromUtf8(text); }
+
+    QString toString() const { return m_slot ? m_slot->toString() : *m_app; }
+    operator QString() const { return toString(); }
+    bool isEmpty() const noexcept { return m_slot ? m_slot->isEmpty() : m_app->isEmpty(); }
+    void clear() noexcept { m_slot ? m_slot->clear() : m_app->clear(); }
+    // The slot's text, when the value is one, for writing its bytes as they are.
+    const SlotText *slotText() const noexcept { return m_slot; }
+
+private:
+    SlotText *m_slot = nullptr;
+    QString *m_app = nullptr;
+};
+
+using TextAccess = TextPlace (*)(GameSlot &, int);
 using CompleteAccess = void (*)(GameSlot &);
 
 struct RecordLine
@@ -71,7 +111,19 @@ struct RecordLine
 
 using RecordLayout = std::vector<RecordLine>;
 
-// A value line whose kind follows from the type the access reaches: bool, qint64 or QString. The
+// The place of a text a capture-less lambda reaches, as a plain function.
+template<class Access> TextPlace textPlaceOf(GameSlot &g, int i)
+{
+    return TextPlace(Access {}(g, i));
+}
+
+// The text access of a capture-less lambda that returns a SlotText or a QString.
+template<class Access> TextAccess textAccess(Access)
+{
+    return &textPlaceOf<Access>;
+}
+
+// A value line whose kind follows from the type the access reaches: bool, qint64 or a text. The
 // access is a capture-less lambda, turned here into the plain function pointer the line keeps.
 template<class Access> RecordLine valueLine(const char *member, Access access, int index = 0)
 {
@@ -87,9 +139,11 @@ template<class Access> RecordLine valueLine(const char *member, Access access, i
         line.kind = LineKind::Integer;
         line.integer = pointer;
     } else {
-        static_assert(std::is_same_v<Pointer, TextAccess>, "unsupported value type");
+        using Reached = std::invoke_result_t<Access, GameSlot &, int>;
+        static_assert(std::is_same_v<Reached, SlotText &> || std::is_same_v<Reached, QString &>,
+                      "unsupported value type");
         line.kind = LineKind::Text;
-        line.text = pointer;
+        line.text = textAccess(access);
     }
     return line;
 }

@@ -122,7 +122,7 @@ RecordLayout buildGamesList7RecordLayout()
     return out;
 }
 
-void convertColonPath(QString &path)
+void convertColonPath(SlotText &path)
 {
     if (!path.isEmpty())
         path = colonPathToSlashes(path);

@@ -138,11 +138,9 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             break;
         case LineKind::Placeholder:
         case LineKind::DriveFolder: {
-            QString &value = entry.text(g, entry.index);
-            value = texts.take(line);
+            SlotText value = texts.take(line);
             const bool empty = platform::sameText(value, entry.literal);
-            if (empty)
-                value = QString();
+            entry.text(g, entry.index) = empty ? SlotText() : std::move(value);
             if (entry.kind == LineKind::DriveFolder && !empty) {
                 if (const auto problem = readLines(in, entry.gated, g, state, texts);
                     problem != RecordReadProblem::None)
@@ -152,10 +150,10 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         }
         case LineKind::OldDrivePath: {
             // The drive-C folder has been read by now and stands in for a missing saved path.
-            const QString value = texts.take(line);
+            const SlotText value = texts.take(line);
             const bool placeholder = platform::sameText(value, entry.literal);
             if (state.savedDriveCAsRead)
-                entry.text(g, entry.index) = placeholder ? QString() : value;
+                entry.text(g, entry.index) = placeholder ? SlotText() : value;
             else
                 entry.text(g, entry.index)
                     = value.isEmpty() || placeholder ? g.Drivepathes[1] : value;
@@ -164,7 +162,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
         case LineKind::Speaker: {
             // The two switch words are kept in small letters; the speaker models of other
             // emulators ("impulse", "discrete", ...) are kept as they stand.
-            const QString value = texts.take(line);
+            const SlotText value = texts.take(line);
             if (readBooleanLine(line))
                 entry.text(g, entry.index) = QStringLiteral("true");
             else if (value.isEmpty() || platform::sameText(value, QStringLiteral("false")))

@@ -137,6 +137,55 @@ void appendText(LineSink &out, const QString &value)
     out.advance(bytes.size() + 1);
 }
 
+// Bytes that are all printable ASCII, as nearly every text of a slot is, copied as they are.
+bool copyPrintableAscii(QByteArrayView from, char *to)
+{
+    const qsizetype size = from.size();
+    const char *bytes = from.data();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i belowSpace = _mm_set1_epi8(0x1F);
+    const __m128i delete_ = _mm_set1_epi8(0x7F);
+    for (; i + 16 <= size; i += 16) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+        // Compared as signed numbers, bytes from 0x80 up count as below the space too.
+        const __m128i printable
+            = _mm_and_si128(_mm_cmpgt_epi8(units, belowSpace), _mm_cmplt_epi8(units, delete_));
+        if (_mm_movemask_epi8(printable) != 0xFFFF)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i), units);
+    }
+#endif
+    for (; i < size; ++i) {
+        const uchar b = uchar(bytes[i]);
+        if (b < 0x20 || b >= 0x7F)
+            return false;
+        to[i] = char(b);
+    }
+    return true;
+}
+
+void appendText(LineSink &out, const SlotText &value)
+{
+    const QByteArray &bytes = value.utf8Bytes();
+    const qsizetype size = bytes.size();
+    char *to = out.room(size + 1);
+    if (copyPrintableAscii(bytes, to)) {
+        to[size] = '\n';
+        out.advance(size + 1);
+        return;
+    }
+    appendText(out, value.toString());
+}
+
+void appendText(LineSink &out, const TextPlace &value)
+{
+    if (const SlotText *text = value.slotText())
+        appendText(out, *text);
+    else
+        appendText(out, value.toString());
+}
+
 void appendLine(LineSink &out, QByteArrayView line)
 {
     char *to = out.room(line.size() + 1);
@@ -197,14 +246,17 @@ void writeLines(LineSink &out, std::span<const RecordLine> layout, GameSlot &g)
             break;
         case LineKind::Placeholder:
         case LineKind::DriveFolder: {
-            const QString &value = entry.text(g, entry.index);
-            appendText(out, value.isEmpty() ? entry.literal : value);
+            const TextPlace value = entry.text(g, entry.index);
+            if (value.isEmpty())
+                appendText(out, entry.literal);
+            else
+                appendText(out, value);
             if (entry.kind == LineKind::DriveFolder && !value.isEmpty())
                 writeLines(out, entry.gated, g);
             break;
         }
         case LineKind::OldDrivePath: {
-            const QString &value = entry.text(g, entry.index);
+            const TextPlace value = entry.text(g, entry.index);
             if (!value.isEmpty())
                 appendText(out, value);
             else if (!g.Drivepathes[1].isEmpty())
@@ -245,7 +297,7 @@ void writeLines(LineSink &out, std::span<const RecordLine> layout, GameSlot &g)
             break;
         }
         case LineKind::RamdiskLetter: {
-            QString &letter = entry.text(g, entry.index);
+            TextPlace letter = entry.text(g, entry.index);
             if (ramdiskLetterNumber(letter) != 0) {
                 repairRamdiskLetters();
                 letter = QStringLiteral("R");

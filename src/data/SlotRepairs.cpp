@@ -7,7 +7,7 @@ namespace data {
 
 namespace {
 
-template<typename T> bool assign(T &field, const T &value)
+template<typename T, typename V> bool assign(T &field, const V &value)
 {
     if (field == value)
         return false;

@@ -146,8 +146,8 @@ RecordLayout standardProfileLines(Format format)
         device.member = "Directserialname";
         device.index = d;
         device.literal = QStringLiteral("No Directserialname");
-        device.text
-            = [](GameSlot &, int i) -> QString & { return App.Directserialname[std::size_t(i)]; };
+        device.text = textAccess(
+            [](GameSlot &, int i) -> QString & { return App.Directserialname[std::size_t(i)]; });
         out.push_back(device);
     }
     pick(out, networkSettingsLines(),
@@ -232,7 +232,7 @@ bool repairRamdiskLetters()
 {
     QList<qint64> changed;
     for (qint64 s = 0; s <= App.MaxNumberOfGames && hasSlot(s); ++s) {
-        QString &letter = slotAt(s).MountRamdiskAsDrive;
+        SlotText &letter = slotAt(s).MountRamdiskAsDrive;
         if (readsAsNonZeroNumber(letter)) {
             letter = QStringLiteral("R");
             changed.append(s);
@@ -247,7 +247,7 @@ SettingsFileResult writeStandardSettings()
     if (!App.Games.empty()) {
         // A standard profile whose RAM-disk letter names no drive has the numbers left by older
         // versions repaired in every slot, and gets the standard letter itself whatever it held.
-        QString &letter = slotAt(core::kStandardProfileSlot).MountRamdiskAsDrive;
+        SlotText &letter = slotAt(core::kStandardProfileSlot).MountRamdiskAsDrive;
         if (ramDiskLetterNeedsRepair(letter)) {
             repairRamdiskLetters();
             letter = QStringLiteral("R");

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "data/TextLineReader.h"
 
@@ -57,58 +54,29 @@ quint64 hashOf(QByteArrayView line)
     return hash ^ (hash >> 32);
 }
 
-// The texts compared are short: comparing them here, eight characters at a time, is quicker than
-// the library's call.
-bool sameLatin1(const char16_t *chars, QByteArrayView line)
+// Whether the bytes are ASCII, eight at a time.
+bool isAscii(QByteArrayView line)
 {
     const qsizetype size = line.size();
     const char *bytes = line.data();
     qsizetype i = 0;
-#if defined(__SSE2__)
-    if (size >= 8) {
-        const __m128i zero = _mm_setzero_si128();
-        auto sameEight = [&](qsizetype at) {
-            const __m128i wide = _mm_unpacklo_epi8(
-                _mm_loadl_epi64(reinterpret_cast<const __m128i *>(bytes + at)), zero);
-            const __m128i have = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chars + at));
-            return _mm_movemask_epi8(_mm_cmpeq_epi16(wide, have)) == 0xFFFF;
-        };
-        for (; i + 8 < size; i += 8) {
-            if (!sameEight(i))
-                return false;
-        }
-        // The last eight, which may overlap those before.
-        return sameEight(size - 8);
+    for (; i + 8 <= size; i += 8) {
+        quint64 eight;
+        std::memcpy(&eight, bytes + i, 8);
+        if (eight & 0x8080808080808080ull)
+            return false;
     }
-#endif
     for (; i < size; ++i) {
-        if (chars[i] != uchar(bytes[i]))
+        if (uchar(bytes[i]) >= 0x80)
             return false;
     }
     return true;
 }
 
-// ASCII bytes as characters, eight at a time; false, with some written, at a byte beyond ASCII.
-bool widenAscii(char16_t *to, QByteArrayView line)
+// The bytes of a line as UTF-8: as they are when they are UTF-8, else each byte its own character.
+QByteArray asUtf8(QByteArrayView line)
 {
-    const qsizetype size = line.size();
-    const char *bytes = line.data();
-    qsizetype i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 8 <= size; i += 8) {
-        const __m128i eight = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(bytes + i));
-        if (_mm_movemask_epi8(eight) & 0xFF)
-            return false;
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(to + i), _mm_unpacklo_epi8(eight, zero));
-    }
-#endif
-    for (; i < size; ++i) {
-        if (uchar(bytes[i]) >= 0x80)
-            return false;
-        to[i] = uchar(bytes[i]);
-    }
-    return true;
+    return TextLineReader::decode(line).toUtf8();
 }
 
 } // namespace
@@ -124,37 +92,39 @@ TextBlocks::~TextBlocks()
     }
 }
 
-QString TextBlocks::take(QByteArrayView line)
+SlotText TextBlocks::take(QByteArrayView line)
 {
     if (line.isEmpty())
-        return QString();
+        return SlotText();
     const qsizetype size = line.size();
     if (size > kLongestInBlock)
-        return TextLineReader::decode(line);
-    // Only texts of ASCII are noted, so a text found equal to one is ASCII as well.
+        return SlotText::fromUtf8(isAscii(line) ? line.toByteArray() : asUtf8(line));
     const quint64 hash = hashOf(line);
     if (!m_noted)
         m_noted = std::make_unique<Noted[]>(kNotedTexts);
     Noted &noted = m_noted[std::size_t(hash) & (kNotedTexts - 1)];
-    if (noted.hash == hash && noted.size == size && noted.chars && sameLatin1(noted.chars, line))
+    if (noted.hash == hash && noted.size == size && noted.chars
+        && std::memcmp(noted.chars, line.data(), std::size_t(size)) == 0)
         return handOut(noted.block, noted.chars, size);
-    char16_t *to = room(size + 1);
-    if (!widenAscii(to, line)) {
-        // UTF-8, or bytes that are not, each its own character: never more characters than
-        // bytes, so the room taken is enough.
-        const QString text = TextLineReader::decode(line);
-        std::memcpy(to, text.constData(), std::size_t(text.size()) * sizeof(char16_t));
-        to[text.size()] = 0;
-        m_free += text.size() + 1;
-        return handOut(m_blocks.size() - 1, to, text.size());
+    if (!isAscii(line)) {
+        // UTF-8 as it stands, or bytes that are not, each its own character; such texts are few
+        // and not looked out for.
+        const QByteArray utf8 = asUtf8(line);
+        char *to = room(utf8.size() + 1);
+        std::memcpy(to, utf8.constData(), std::size_t(utf8.size()));
+        to[utf8.size()] = 0;
+        m_free += utf8.size() + 1;
+        return handOut(m_blocks.size() - 1, to, utf8.size());
     }
+    char *to = room(size + 1);
+    std::memcpy(to, line.data(), std::size_t(size));
     to[size] = 0;
     m_free += size + 1;
     noted = Noted {hash, to, size, m_blocks.size() - 1};
     return handOut(noted.block, to, size);
 }
 
-QString TextBlocks::handOut(std::size_t index, const char16_t *chars, qsizetype size)
+SlotText TextBlocks::handOut(std::size_t index, const char *chars, qsizetype size)
 {
     Block &block = m_blocks[index];
     if (block.unclaimed == 0) {
@@ -162,10 +132,11 @@ QString TextBlocks::handOut(std::size_t index, const char16_t *chars, qsizetype 
         block.unclaimed = kUsersAtOnce;
     }
     --block.unclaimed;
-    return QString(QStringPrivate(block.header, const_cast<char16_t *>(chars), size));
+    return SlotText::fromUtf8(
+        QByteArray(QByteArrayData(block.header, const_cast<char *>(chars), size)));
 }
 
-char16_t *TextBlocks::room(qsizetype characters)
+char *TextBlocks::room(qsizetype characters)
 {
     if (m_end - m_free >= characters)
         return m_free;

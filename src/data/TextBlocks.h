@@ -15,7 +15,7 @@
 #include <vector>
 
 #include <QByteArrayView>
-#include <QString>
+#include "core/SlotText.h"
 
 namespace data {
 
@@ -28,11 +28,11 @@ public:
     TextBlocks &operator=(const TextBlocks &) = delete;
 
     // The text of a line, as TextLineReader::decode() reads it. A text met shortly before shares
-    // the characters of that one. An empty line gives a null string, which costs nothing.
-    QString take(QByteArrayView line);
+    // the characters of that one. An empty line gives a null text, which costs nothing.
+    SlotText take(QByteArrayView line);
 
 private:
-    using Header = QTypedArrayData<char16_t>;
+    using Header = QTypedArrayData<char>;
 
     struct Block
     {
@@ -44,21 +44,21 @@ private:
     struct Noted
     {
         quint64 hash = 0;
-        const char16_t *chars = nullptr;
+        const char *chars = nullptr;
         qsizetype size = 0;
         std::size_t block = 0;
     };
 
     // A string over `size` characters of `block` at `chars`, which end with a null character.
-    QString handOut(std::size_t block, const char16_t *chars, qsizetype size);
+    SlotText handOut(std::size_t block, const char *chars, qsizetype size);
     // Room for `characters` in the block in hand, starting a new one when it has too little left.
-    char16_t *room(qsizetype characters);
+    char *room(qsizetype characters);
 
     // Every block of this reading stays in hand until it ends, so that a text can be shared from
     // any of them; the last one is filled.
     std::vector<Block> m_blocks;
-    char16_t *m_free = nullptr;
-    char16_t *m_end = nullptr;
+    char *m_free = nullptr;
+    char *m_end = nullptr;
     qsizetype m_nextCapacity = 0;
     // Texts met before, by hash; a newer text of the same place takes it over.
     std::unique_ptr<Noted[]> m_noted;

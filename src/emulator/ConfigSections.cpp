@@ -478,7 +478,7 @@ void writeMidi(Context &c)
     } else {
         c.out.key(QStringLiteral("mididevice"),
                   delay && !delayInConfig ? c.w.MidiDevice + QStringLiteral(" delaysysex")
-                                          : c.w.MidiDevice);
+                                          : c.w.MidiDevice.toString());
     }
 
     if (!c.w.MidiConfig.isEmpty()) {

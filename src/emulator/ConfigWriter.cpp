@@ -47,7 +47,7 @@ void repairHomeRelativePaths(GameSlot &slot)
     slot.PathToMapper = homeRelativeTail(slot.PathToMapper);
     slot.capturesfldr = homeRelativeTail(slot.capturesfldr);
     slot.PathToGameFldr = homeRelativeTail(slot.PathToGameFldr);
-    for (QString &path : slot.Drivepathes)
+    for (SlotText &path : slot.Drivepathes)
         path = homeRelativeTail(path);
 }
 

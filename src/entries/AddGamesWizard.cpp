@@ -590,7 +590,7 @@ void AddGamesWizard::browseProgram()
     if (!isUsableTitle(typed) || generic(typed.trimmed())) {
         const QString named = generic(game.Gamefolder)
             ? QFileInfo(game.GameExefile).completeBaseName()
-            : game.Gamefolder;
+            : game.Gamefolder.toString();
         if (!named.isEmpty())
             m_title->setText(named);
     }
@@ -680,7 +680,7 @@ void AddGamesWizard::showAnswers()
 
     // The base drive C choice is there only when a base drive C is set.
     const QString baseFolder = hasSlot(core::kStandardProfileSlot)
-        ? slotAt(core::kStandardProfileSlot).Drivepathes[1]
+        ? slotAt(core::kStandardProfileSlot).Drivepathes[1].toString()
         : QString();
     const bool hasBase = !baseFolder.isEmpty();
     m_driveCChoice[1]->setEnabled(hasBase || a.driveC == DriveCChoice::BaseDriveC);

@@ -32,7 +32,7 @@ QList<qint64> shortenHomePaths(const QString &home)
     for (qint64 slot = 0; slot <= last; ++slot) {
         GameSlot &game = slotAt(slot);
         bool slotChanged = false;
-        const auto shorten = [&](QString &value) {
+        const auto shorten = [&](SlotText &value) {
             if (value.isEmpty())
                 return;
             const QString stored = homeRelativePath(value, App.Ownername, homeFolder);
@@ -41,7 +41,7 @@ QList<qint64> shortenHomePaths(const QString &home)
                 slotChanged = true;
             }
         };
-        for (QString &drive : game.Drivepathes)
+        for (SlotText &drive : game.Drivepathes)
             shorten(drive);
         shorten(game.PathToMapper);
         shorten(game.capturesfldr);

@@ -50,7 +50,7 @@ QString shortNameCandidate(const GameSlot &game, qint64 slot, const QString &bas
     if (!game.Gamefolder.isEmpty() && game.Gamefolder.size() <= 8)
         candidate = game.Gamefolder;
     else
-        candidate = game.GameTitle.size() >= 3 ? game.GameTitle : programName;
+        candidate = game.GameTitle.size() >= 3 ? game.GameTitle.toString() : programName;
     // Folders that hold many games name none of them.
     if (!game.Gamefolder.isEmpty()
         && (platform::sameText(candidate, u"OldGames")

@@ -17,7 +17,7 @@ namespace entries {
 RemoveRequestSheet::RemoveRequestSheet(qint64 slot, QWidget *parent)
     : QDialog(parent)
     , m_slot(slot)
-    , m_title(hasSlot(slot) ? slotAt(slot).GameTitle : QString())
+    , m_title(hasSlot(slot) ? slotAt(slot).GameTitle.toString() : QString())
 {
     setObjectName(QStringLiteral("RemoveRequestWindow"));
     setWindowModality(Qt::WindowModal);

@@ -8,7 +8,7 @@ namespace gamefiles {
 QStringList descriptionRows(const GameSlot &game)
 {
     QStringList rows;
-    for (const QString &line : game.GameDescription) {
+    for (const SlotText &line : game.GameDescription) {
         if (!line.isEmpty())
             rows << core::toSingleLine(line);
     }

@@ -93,7 +93,7 @@ void GameInfoPage::storeTyped(int field, const QString &text)
         m_fields[field]->setText(clean);
         m_fields[field]->setCursorPosition(static_cast<int>(clean.size()));
     }
-    QString GameSlot::*member = field == Publisher ? &GameSlot::GamePublisher
+    SlotText GameSlot::*member = field == Publisher ? &GameSlot::GamePublisher
         : field == Developer                       ? &GameSlot::GameDeveloper
                                                    : &GameSlot::GameYear;
     if (slotAt(slot).*member == clean)
@@ -132,7 +132,7 @@ void GameInfoPage::fillFrom(const GameSlot &game, bool anotherGame)
                               : QString());
     }
     QStringList lines;
-    for (const QString &line : game.GameDescription) {
+    for (const SlotText &line : game.GameDescription) {
         if (!line.isEmpty())
             lines << core::toSingleLine(line);
     }

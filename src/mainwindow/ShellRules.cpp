@@ -22,7 +22,7 @@ const GameSlot *gameAt(qint64 slot)
 QString titleOf(qint64 slot)
 {
     const GameSlot *game = gameAt(slot);
-    return game ? game->GameTitle : QString();
+    return game ? game->GameTitle.toString() : QString();
 }
 
 bool isPage(ShellPage page)

@@ -207,7 +207,7 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
         if (view.runSlot == 0)
             name = !view.droppedFolderName.isEmpty()
                 ? view.droppedFolderName
-                : (slotOf(app, 0) ? app.Games[0].GameExefile : QString());
+                : (slotOf(app, 0) ? app.Games[0].GameExefile.toString() : QString());
         s.text("WndwMenuitem", 0, plainCaption(name));
         s.show("WndwMenuitem", 0, true);
     } else {

@@ -63,7 +63,7 @@ void pageMountPoint(DrivePageValues &values, const GameSlot &entry, const QStrin
     mounting::updateMountPoint(point, home);
     values.PrefsMntpnt1 = point.Mntpnt1;
     values.PrefsMntpnt2 = point.Mntpnt2;
-    values.PrefsMntpath = point.Mntpath;
+    values.PrefsMntpath = toStrings(point.Mntpath);
     values.PrefsMntNmbr = point.Mntnumber;
 }
 

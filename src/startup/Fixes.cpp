@@ -28,7 +28,7 @@ namespace {
 using platform::sameText;
 using platform::sameTextAny;
 
-template<typename T> bool assign(T &field, const T &value)
+template<typename T, typename V> bool assign(T &field, const V &value)
 {
     if (field == value)
         return false;
@@ -36,9 +36,9 @@ template<typename T> bool assign(T &field, const T &value)
     return true;
 }
 
-bool clear(QString &field)
+template<class Text> bool clear(Text &field)
 {
-    return assign(field, QString());
+    return assign(field, Text());
 }
 
 using data::lastRepairableSlot;
@@ -257,7 +257,7 @@ bool fillMissingDriveGeometry()
 {
     return repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
         bool c = false;
-        const auto fill = [&c](QString &value, const char *standard) {
+        const auto fill = [&c](SlotText &value, const char *standard) {
             if (value.isEmpty())
                 c |= assign(value, QString::fromLatin1(standard));
         };

@@ -226,7 +226,7 @@ PreferencesChoice readSettingsFiles()
     mounting::updateBaseDriveCName();
     if (App.RunDelay == 0)
         App.RunDelay = 3;
-    QString &baseDriveC = slotAt(core::kStandardProfileSlot).Drivepathes[1];
+    SlotText &baseDriveC = slotAt(core::kStandardProfileSlot).Drivepathes[1];
     baseDriveC = core::collapseSlashes(baseDriveC);
     return choice;
 }

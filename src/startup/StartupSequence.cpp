@@ -248,7 +248,7 @@ StartupResult runStartupSequence()
 
     // The standard profile starts no program of its own; an AUTOEXEC.BAT named as its program by
     // older versions would only run DOSBox's own start file a second time.
-    QString &standardProgram = slotAt(core::kStandardProfileSlot).GameExefile;
+    SlotText &standardProgram = slotAt(core::kStandardProfileSlot).GameExefile;
     if (standardProgram.compare(QLatin1String("autoexec.bat"), Qt::CaseInsensitive) == 0)
         standardProgram.clear();
 

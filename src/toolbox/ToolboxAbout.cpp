@@ -70,7 +70,7 @@ QString aboutText()
     for (const EntryIdentity &e : entryIdentities()) {
         const QString title = e.slot < qint64(App.Games.size())
                 && !App.Games[std::size_t(e.slot)].GameTitle.isEmpty()
-            ? App.Games[std::size_t(e.slot)].GameTitle
+            ? App.Games[std::size_t(e.slot)].GameTitle.toString()
             : (e.titleText ? e.titleText() : e.title);
         const bool found
             = mounting::toolboxEntryState(e.slot).state == mounting::ToolboxEntryState::Available;

@@ -365,7 +365,7 @@ QString expectedFile(qint64 slot)
 void applyBuiltInSettings(GameSlot &g, const GameSlot &s, qint64 vv, const QString &toolboxDrive)
 {
     g.aspect = false;
-    for (QString &line : g.Autoexec)
+    for (SlotText &line : g.Autoexec)
         line.clear();
     g.DosVerMajor = QStringLiteral("5");
     g.DosVerMinor = QStringLiteral("0");
@@ -436,7 +436,7 @@ void applyBuiltInSettings(GameSlot &g, const GameSlot &s, qint64 vv, const QStri
     g.NetUseNmRX = s.NetUseNmRX;
     g.NetUseServer = s.NetUseServer;
     g.NetUseTX = s.NetUseTX;
-    for (QString &port : g.Netserial)
+    for (SlotText &port : g.Netserial)
         port = QStringLiteral("dummy");
     g.NetipxConnect = s.NetipxConnect;
     g.NetipxPort = s.NetipxPort;
@@ -535,10 +535,10 @@ QList<qint64> setToolboxEntryPaths(const std::function<void()> &repairMappers)
         const GameSlot before = g;
         g.capturesfldr.replace(QLatin1Char(':'), QLatin1Char('/'));
         g.PathToMapper.replace(QLatin1Char(':'), QLatin1Char('/'));
-        for (QString *path : {&g.capturesfldr, &g.PathToMapper}) {
+        for (SlotText *path : {&g.capturesfldr, &g.PathToMapper}) {
             if (!path->isEmpty() && !path->startsWith(QLatin1String("~/"))
                 && !path->startsWith(QLatin1Char('/')))
-                path->prepend(QLatin1Char('/'));
+                path->prepend(u"/");
         }
         if (!(before == g) && !changed.contains(slot))
             changed << slot;

@@ -149,7 +149,7 @@ RecordLayout buildToolboxList7Record()
     return out;
 }
 
-void convertColonPath(QString &path)
+void convertColonPath(SlotText &path)
 {
     if (!path.isEmpty())
         path = data::colonPathToSlashes(path);
@@ -194,7 +194,7 @@ const data::RecordLayout &toolboxList7RecordLayout()
 
 void convertToolboxColonPaths(GameSlot &g)
 {
-    for (QString &path : g.Drivepathes)
+    for (SlotText &path : g.Drivepathes)
         convertColonPath(path);
     // The saved drive-C path puts drive C back after a temporary mount; it must be in the same
     // form as the path it stands for.

@@ -46,7 +46,7 @@ void SlotBinder::bind(QCheckBox *box, SlotField<bool> field)
     connect(box, &QCheckBox::clicked, this, [this, field](bool checked) { store(field, checked); });
 }
 
-void SlotBinder::bind(QComboBox *choice, SlotField<QString> field)
+void SlotBinder::bind(QComboBox *choice, SlotField<SlotText> field)
 {
     m_fills.push_back([choice, field](const GameSlot &g) {
         const QSignalBlocker quiet(choice);
@@ -59,7 +59,7 @@ void SlotBinder::bind(QComboBox *choice, SlotField<QString> field)
     });
     connect(choice, &QComboBox::activated, this, [this, choice, field](int index) {
         if (index >= 0)
-            store(field, itemValue(choice, index));
+            store(field, SlotText(itemValue(choice, index)));
     });
 }
 
@@ -88,14 +88,14 @@ void SlotBinder::bind(QSpinBox *box, SlotField<qint64> field)
     connect(box, &QSpinBox::editingFinished, this, take);
 }
 
-void SlotBinder::bind(QLineEdit *edit, SlotField<QString> field)
+void SlotBinder::bind(QLineEdit *edit, SlotField<SlotText> field)
 {
     m_fills.push_back([edit, field](const GameSlot &g) {
         const QSignalBlocker quiet(edit);
         edit->setText(field.of(g));
     });
     connect(edit, &QLineEdit::textEdited, this,
-            [this, field](const QString &text) { store(field, core::toSingleLine(text)); });
+            [this, field](const QString &text) { store(field, SlotText(core::toSingleLine(text))); });
 }
 
 void SlotBinder::show(qint64 slot, const GameSlot &shown)

@@ -31,7 +31,7 @@ ContentViewerDialog *openViewer(QWidget *parent, const ViewerContent &content)
 
 QString gameTitleOf(qint64 slot)
 {
-    return hasSlot(slot) ? slotAt(slot).GameTitle : QString();
+    return hasSlot(slot) ? slotAt(slot).GameTitle.toString() : QString();
 }
 
 } // namespace

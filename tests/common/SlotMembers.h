@@ -57,7 +57,7 @@ public:
             qFatal("the member is no number");
         return m_integer(g, m_index);
     }
-    QString &text(GameSlot &g) const
+    data::TextPlace text(GameSlot &g) const
     {
         if (!m_text)
             qFatal("the member is no text");
@@ -157,15 +157,15 @@ inline const std::map<QString, SlotMember> &slotMembers()
                       +[](GameSlot &g, int) -> bool & { return g.GameHasBeenDeleted; }, 0));
         addMember(all, QStringLiteral("GLShader"), 0,
                   SlotMember(
-                      +[](GameSlot &g, int) -> QString & { return g.GLShader; }, 0));
+                      data::textAccess([](GameSlot &g, int) -> SlotText & { return g.GLShader; }), 0));
         addMember(all, QStringLiteral("Nicirq"), 0,
                   SlotMember(
-                      +[](GameSlot &g, int) -> QString & { return g.Nicirq; }, 0));
+                      data::textAccess([](GameSlot &g, int) -> SlotText & { return g.Nicirq; }), 0));
         for (int i = 0; i < int(GameSlot::kCdDrives); ++i) {
             addMember(
                 all, QStringLiteral("cddrive"), i,
                 SlotMember(
-                    +[](GameSlot &g, int at) -> QString & { return g.cddrive[std::size_t(at)]; },
+                    data::textAccess([](GameSlot &g, int at) -> SlotText & { return g.cddrive[std::size_t(at)]; }),
                     i));
         }
         for (int i = 0; i < int(std::tuple_size_v<decltype(GameSlot::ImgDrvNmbr)>); ++i) {

@@ -128,10 +128,10 @@ private Q_SLOTS:
         QVERIFY(g.GameTitle.isEmpty());
         QVERIFY(!g.GameHasBeenDeleted);
         QCOMPARE(g.Memsize, qint64(0));
-        for (const QString &line : g.Autoexec)
+        for (const SlotText &line : g.Autoexec)
             QVERIFY(line.isEmpty());
         for (const auto &drive : g.ImgMntCD)
-            for (const QString &image : drive)
+            for (const SlotText &image : drive)
                 QVERIFY(image.isEmpty());
         for (bool mute : g.MixerMute)
             QVERIFY(!mute);

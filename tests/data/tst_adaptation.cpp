@@ -257,8 +257,8 @@ private Q_SLOTS:
         slot.CpuCore = core;
         slot.CpuType = type;
         const GameSlot adapted = core::adaptedCpuSettings(slot, emulatorFacts(variant, vv));
-        QTEST(adapted.CpuCore, "expectedCore");
-        QTEST(adapted.CpuType, "expectedType");
+        QTEST(adapted.CpuCore.toString(), "expectedCore");
+        QTEST(adapted.CpuType.toString(), "expectedType");
     }
 
     void sound_data()
@@ -383,7 +383,7 @@ private Q_SLOTS:
         GameSlot slot = plainSlot();
         slot.GusInstalledTo = installedTo;
         slot.Ultradir = QStringLiteral("D:\\GUS");
-        QTEST(core::adaptedSoundSettings(slot, emulatorFacts("DOSBox", 74)).Ultradir, "expected");
+        QTEST(core::adaptedSoundSettings(slot, emulatorFacts("DOSBox", 74)).Ultradir.toString(), "expected");
     }
 
     void gameBlasterNotice_data()

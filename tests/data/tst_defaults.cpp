@@ -212,15 +212,15 @@ private Q_SLOTS:
         data::applyStandardSettings(slot, emulatorFacts(variant, vv, tag, year));
 
         const GameSlot &g = slotAt(slot);
-        QTEST(g.machinetype, "machine");
+        QTEST(g.machinetype.toString(), "machine");
         QCOMPARE(g.Freesize[0], QStringLiteral("1440"));
-        QTEST(g.Freesize[1], "freesize");
-        QTEST(g.Freesize[2], "freesize");
+        QTEST(g.Freesize[1].toString(), "freesize");
+        QTEST(g.Freesize[2].toString(), "freesize");
         QTEST(App.FreeSizeDefault, "freesize");
         QTEST(g.cycleup, "cycleup");
         QCOMPARE(g.cycledown, qint64(20));
-        QTEST(g.CpuCore, "core");
-        QTEST(g.MemEmsStr, "ems");
+        QTEST(g.CpuCore.toString(), "core");
+        QTEST(g.MemEmsStr.toString(), "ems");
         QTEST(g.gus, "gus");
         QTEST(g.pcrate, "rate");
         QTEST(g.tandyrate, "rate");
@@ -229,7 +229,7 @@ private Q_SLOTS:
         QTEST(g.MixerRate, "rate");
         QTEST(g.MixerBuffersize, "blocksize");
         QTEST(g.MixerPrebuffer, "prebuffer");
-        QTEST(g.PCSpeakerStr, "pcspeaker");
+        QTEST(g.PCSpeakerStr.toString(), "pcspeaker");
         // A MIDI output the emulators on Linux know, whatever their version.
 #ifndef Q_OS_MACOS
         QCOMPARE(g.MidiDevice, QStringLiteral("default"));
@@ -439,7 +439,7 @@ private Q_SLOTS:
         slotAt(kUserSlot).PathToMapper = QStringLiteral("~/mapper.map");
         data::applyStandardInputDevices(
             kUserSlot, ticked ? data::KeyMapperFile::Clear : data::KeyMapperFile::Keep);
-        QTEST(slotAt(kUserSlot).PathToMapper, "expected");
+        QTEST(slotAt(kUserSlot).PathToMapper.toString(), "expected");
     }
 
     void serialPortOptionsOnlyForTheSettingsReaders()
@@ -479,7 +479,7 @@ private Q_SLOTS:
         QFETCH(QString, drive);
         App.MountToolboxasdrive = drive;
         data::applyStandardSound(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), 74));
-        QTEST(slotAt(kUserSlot).Ultradir, "expected");
+        QTEST(slotAt(kUserSlot).Ultradir.toString(), "expected");
         QCOMPARE(App.csg, kUserSlot);
     }
 

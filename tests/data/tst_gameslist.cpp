@@ -1111,7 +1111,7 @@ void TestGamesList::autoexecCount()
     g.GameTitle = QStringLiteral("Autoexec");
     for (int i : used)
         g.Autoexec[i] = QStringLiteral("line %1").arg(i);
-    const std::array<QString, 31> expected = g.Autoexec;
+    const std::array<SlotText, 31> expected = g.Autoexec;
     QCOMPARE(data::saveGamesList().status, SaveStatus::Saved);
 
     const QList<QByteArray> lines = linesOf(fileBytes(listPath()));

@@ -64,20 +64,20 @@ void TestTextBlocks::textsComeBackAsTheyWere()
 {
     // More texts than the users a block counts at once, over many blocks.
     const QList<QByteArray> lines = sampleLines(1500);
-    std::vector<QString> texts;
+    std::vector<SlotText> texts;
     {
         data::TextBlocks blocks;
         for (const QByteArray &line : lines)
             texts.push_back(blocks.take(line));
     }
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &text = texts[std::size_t(i)];
+        const SlotText &text = texts[std::size_t(i)];
         QCOMPARE(text, data::TextLineReader::decode(lines[i]));
         QCOMPARE(text.isNull(), lines[i].isEmpty());
-        // Whoever asks for the characters may count on the null character after them.
+        // Whoever asks for the bytes may count on the null byte after them.
         if (!text.isNull()) {
-            QCOMPARE(text.constData()[text.size()], QChar(0));
-            QCOMPARE(text.utf16()[text.size()], char16_t(0));
+            const QByteArray &bytes = text.utf8Bytes();
+            QCOMPARE(bytes.constData()[bytes.size()], '\0');
         }
     }
 }
@@ -85,14 +85,14 @@ void TestTextBlocks::textsComeBackAsTheyWere()
 void TestTextBlocks::changingATextLeavesTheOthers()
 {
     data::TextBlocks blocks;
-    QString first = blocks.take("~/DOS Games/Keen");
-    const QString again = blocks.take("~/DOS Games/Keen");
-    QString next = blocks.take("KEEN.EXE");
-    QString last = blocks.take("auto");
+    SlotText first = blocks.take("~/DOS Games/Keen");
+    const SlotText again = blocks.take("~/DOS Games/Keen");
+    SlotText next = blocks.take("KEEN.EXE");
+    SlotText last = blocks.take("auto");
     QCOMPARE(again, first);
 
     first.append(u"/CD");
-    first[0] = u'/';
+    first.replace(0, 1, u'/');
     next.replace(QStringLiteral("KEEN"), QStringLiteral("K"));
     QCOMPARE(first, QStringLiteral("//DOS Games/Keen/CD"));
     QCOMPARE(again, QStringLiteral("~/DOS Games/Keen"));
@@ -101,22 +101,22 @@ void TestTextBlocks::changingATextLeavesTheOthers()
 
     // The only text left of its block grows where it stands or moves; either way it keeps its
     // characters and its null character.
-    QString kept = blocks.take("ab");
+    SlotText kept = blocks.take("ab");
     blocks.take("cd");
-    first = QString();
-    next = QString();
-    last = QString();
+    first = SlotText();
+    next = SlotText();
+    last = SlotText();
     kept.append(QStringLiteral("cdefgh"));
-    kept.prepend(u'_');
+    kept.prepend(u"_");
     QCOMPARE(kept, QStringLiteral("_abcdefgh"));
-    QCOMPARE(kept.constData()[kept.size()], QChar(0));
+    QCOMPARE(kept.utf8Bytes().constData()[kept.utf8Bytes().size()], '\0');
     QCOMPARE(again, QStringLiteral("~/DOS Games/Keen"));
 }
 
 void TestTextBlocks::textsOutliveTheReading()
 {
-    QString text;
-    QString copy;
+    SlotText text;
+    SlotText copy;
     {
         data::TextBlocks blocks;
         text = blocks.take("Commander Keen");
@@ -135,7 +135,7 @@ void TestTextBlocks::nothingIsKeptAfterTheTexts()
     const qint64 before = heapInUse();
     qint64 whileHeld = 0;
     {
-        std::vector<QString> texts;
+        std::vector<SlotText> texts;
         data::TextBlocks blocks;
         for (const QByteArray &line : lines)
             texts.push_back(blocks.take(line));

@@ -387,7 +387,7 @@ private slots:
         a.boot = boot;
         GameSlot game;
         commitNewGame(game, a, context());
-        QTEST(game.ImgCylinders[1], "cylinders");
+        QTEST(game.ImgCylinders[1].toString(), "cylinders");
         QCOMPARE(game.UseSizeParamsimg[1], !game.ImgCylinders[1].isEmpty());
         if (game.UseSizeParamsimg[1]) {
             QCOMPARE(game.ImgBps[1], QStringLiteral("512"));
@@ -513,7 +513,7 @@ private slots:
             QCOMPARE(cd.DrivesMntType[d], 0);
             QVERIFY(cd.Drivepathes[d].isEmpty() && cd.Drivelabels[d].isEmpty());
             QCOMPARE(cd.ImgMntCount[d], 0);
-            for (const QString &image : cd.ImgMntCD[d - 3])
+            for (const SlotText &image : cd.ImgMntCD[d - 3])
                 QVERIFY(image.isEmpty());
         }
         QCOMPARE(cd.Drivepathes[2], QStringLiteral("/old/2"));

@@ -539,7 +539,7 @@ std::unique_ptr<QWidget> gameInfoDialog(int page, qint64 textSize)
         page, game.GameTitle, true, QStringLiteral("/games/keen/FILE_ID.DIZ"));
     gamefiles::GameInfoValue value;
     value.genre = game.GameGenre;
-    for (const QString &line : game.GameDescription) {
+    for (const SlotText &line : game.GameDescription) {
         if (!line.isEmpty())
             value.description << line;
     }

@@ -269,7 +269,7 @@ private slots:
         }
         slotAt(20).PathToGameFldr = folder.path();
         QTEST(addGameIcon(20), "count");
-        QTEST(slotAt(20).Gameicofile, "chosen");
+        QTEST(slotAt(20).Gameicofile.toString(), "chosen");
         // An icon already chosen is kept and not counted again.
         slotAt(20).Gameicofile = QStringLiteral("mine.ico");
         const qint64 count = slotAt(20).GameicoCount;

@@ -650,7 +650,7 @@ private Q_SLOTS:
         const qint64 first = core::kFirstUserGameSlot;
         QVERIFY(window.parts().games->selectSlot(first));
         // The game's folders are there, so its drives can be mounted.
-        for (const QString &folder : slotAt(first).Drivepathes) {
+        for (const SlotText &folder : slotAt(first).Drivepathes) {
             if (!folder.isEmpty())
                 QVERIFY(QDir().mkpath(platform::fullHostPath(folder)));
         }
@@ -895,9 +895,9 @@ private Q_SLOTS:
         const auto value = [&field, slot] {
             const GameSlot &g = slotAt(slot);
             if (field == QLatin1String("CpuType"))
-                return g.CpuType;
+                return g.CpuType.toString();
             if (field == QLatin1String("MidiMpu401"))
-                return g.MidiMpu401;
+                return g.MidiMpu401.toString();
             if (field == QLatin1String("Loadfix"))
                 return QString::number(g.Loadfix);
             return QString::number(g.fullscreen);

@@ -93,7 +93,7 @@ private Q_SLOTS:
         entry.Mntnumber = level;
         entry.Mntpnt1 = QStringLiteral("w1");
         entry.Mntpnt2 = QStringLiteral("w2");
-        entry.Mntpath = values.PrefsMntpath;
+        entry.Mntpath = toSlotTexts(values.PrefsMntpath);
         const GameSlot before = entry;
         pageMountPoint(values, entry, m_home);
         QCOMPARE(values.PrefsMntpnt1, mntpnt1);

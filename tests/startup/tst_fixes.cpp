@@ -55,7 +55,7 @@ EmulatorFacts emulator(const QString &variant, qint64 vv = 74, const QString &bu
 }
 
 // Members named in the tables as "Name" or "Name[index]".
-QString &text(GameSlot &g, const QString &field)
+data::TextPlace text(GameSlot &g, const QString &field)
 {
     return mvtest::slotMember(field).text(g);
 }

@@ -123,7 +123,7 @@ private Q_SLOTS:
         QVERIFY(!App.Games[6].GameParamsUse[0]);
         // Every text holds its marker no more, and no address of anybody's site.
         for (qint64 slot = 1; slot <= 13; ++slot) {
-            for (const QString &line : App.Games[std::size_t(slot)].GameDescription) {
+            for (const SlotText &line : App.Games[std::size_t(slot)].GameDescription) {
                 QVERIFY(!line.contains(QLatin1Char('#')));
                 QVERIFY(!line.contains(QLatin1String("http"), Qt::CaseInsensitive));
                 QVERIFY(!line.contains(QLatin1String("www."), Qt::CaseInsensitive));

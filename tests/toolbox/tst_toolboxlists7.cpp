@@ -432,7 +432,7 @@ private Q_SLOTS:
             QVERIFY(g.MidiConfig.compare(QLatin1String("coremidi"), Qt::CaseInsensitive) != 0);
             const bool coreRepaired = list == ToolboxList::IncludedGames || source < 2;
             if (source == 1 || (source == 2 && list == ToolboxList::IncludedGames))
-                QCOMPARE(g.CpuCore, coreRepaired ? QStringLiteral("normal") : g.CpuCore);
+                QCOMPARE(g.CpuCore, coreRepaired ? QStringLiteral("normal") : g.CpuCore.toString());
             if (source == 0) {
                 QCOMPARE(g.OplEmu, QStringLiteral("default"));
                 QCOMPARE(g.MixerRightCrnt[3], 200);

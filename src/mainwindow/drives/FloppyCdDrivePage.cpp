@@ -271,7 +271,7 @@ void FloppyCdDrivePage::fill()
     const qint64 type = game.DrivesMntType[di];
     const FloppyCdPageState state = floppyCdPageState(d, type, m_facts);
     const GameList list = listOfSlot(slot);
-    const QString title = shown ? game.GameTitle : QString();
+    const QString title = shown ? game.GameTitle.toString() : QString();
 
     if (shown)
         App.ShowFldrDiskSizeVar = drivesMenuSizeItems(
@@ -308,7 +308,7 @@ void FloppyCdDrivePage::fill()
                                  : mounting::DrivePathtoOverlaySubtext());
 
     m_folderFields[0]->setText(game.Drivepathes[di]);
-    m_folderFields[1]->setText(cd ? QString() : game.DrivesOverlay[0]);
+    m_folderFields[1]->setText(cd ? QString() : game.DrivesOverlay[0].toString());
     {
         const QSignalBlocker quiet(m_label);
         m_label->setText(game.Drivelabels[di]);

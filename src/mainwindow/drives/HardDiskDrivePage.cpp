@@ -463,7 +463,7 @@ void HardDiskDrivePage::fill()
     const int d = m_drive;
     const qint64 type = game.DrivesMntType[at(d)];
     const GameList list = listOfSlot(slot);
-    const QString title = shown ? game.GameTitle : QString();
+    const QString title = shown ? game.GameTitle.toString() : QString();
 
     const bool dOffered = !shown || hardDiskDChoice(game);
     m_letters[0]->setChecked(d == 1);
@@ -583,7 +583,7 @@ void HardDiskDrivePage::fillUsersDriveC(const GameSlot &game)
 
     m_usersBrowses[1]->setEnabled(state.ownFolderBrowse);
     m_usersFields[0]->setEnabled(state.ownFolderField);
-    m_usersFields[0]->setText(state.ownFolderField ? game.Drivepathes[1] : QString());
+    m_usersFields[0]->setText(state.ownFolderField ? game.Drivepathes[1].toString() : QString());
     m_usersEjects[0]->setEnabled(state.ownFolderEject);
     {
         const QSignalBlocker quiet(m_usersFields[2]);
@@ -826,7 +826,7 @@ void HardDiskDrivePage::chooseLevel(int row)
         // until the folder is back.
         if (values.PrefsMntpnt1.isEmpty())
             return;
-        g.Mntpath = values.PrefsMntpath;
+        g.Mntpath = toSlotTexts(values.PrefsMntpath);
         g.Mntpnt1 = values.PrefsMntpnt1;
         g.Mntpnt2 = values.PrefsMntpnt2;
     });

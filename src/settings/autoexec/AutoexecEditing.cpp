@@ -52,8 +52,8 @@ bool isShortMonth(int month)
 AutoexecEdit autoexecEditOf(const GameSlot &game)
 {
     AutoexecEdit edit;
-    edit.storedLines = game.Autoexec;
-    for (const QString &line : game.Autoexec) {
+    edit.storedLines = toStrings(game.Autoexec);
+    for (const SlotText &line : game.Autoexec) {
         if (!line.isEmpty())
             edit.rows << line;
     }

@@ -340,7 +340,7 @@ void DisplayPage::refresh()
                                            : QStringLiteral("OptionKeyBrightPict")));
     QString title = GraphicsModeWndwSubtitle();
     title = core::replacePlaceholder(title, u"#GameTitle",
-                                     hasSlot(slot) ? slotAt(slot).GameTitle : QString());
+                                     hasSlot(slot) ? slotAt(slot).GameTitle.toString() : QString());
     m_title->setText(title);
     if (!hasSlot(slot))
         return;

@@ -206,7 +206,7 @@ void convertStoredLayoutNames()
     // A library uses a handful of layouts: each is looked up once in the table of this pass.
     QHash<QString, QString> shown;
     for (qint64 slot = 0; slot <= last; ++slot) {
-        QString &layout = App.Games[std::size_t(slot)].kbdlayout;
+        SlotText &layout = App.Games[std::size_t(slot)].kbdlayout;
         auto found = shown.constFind(layout);
         if (found == shown.constEnd())
             found = shown.insert(layout, layoutFromStoredName(layout));
