@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <concepts>
 #include <initializer_list>
+#include <type_traits>
 
 #include <QAnyStringView>
 #include <QByteArray>
@@ -81,15 +82,34 @@ public:
 
     template<class T> bool startsWith(const T &t, Qt::CaseSensitivity cs = Qt::CaseSensitive) const
     {
+        if constexpr (std::is_same_v<T, QLatin1Char>) {
+            return startsWith(QChar(t), cs);
+        } else if constexpr (std::is_constructible_v<QAnyStringView, const T &>) {
+            if (const int decided = asciiAffix(m_utf8, QAnyStringView(t), cs, false); decided >= 0)
+                return decided == 1;
+        }
         return toString().startsWith(t, cs);
     }
     template<class T> bool endsWith(const T &t, Qt::CaseSensitivity cs = Qt::CaseSensitive) const
     {
+        if constexpr (std::is_same_v<T, QLatin1Char>) {
+            return endsWith(QChar(t), cs);
+        } else if constexpr (std::is_constructible_v<QAnyStringView, const T &>) {
+            if (const int decided = asciiAffix(m_utf8, QAnyStringView(t), cs, true); decided >= 0)
+                return decided == 1;
+        }
         return toString().endsWith(t, cs);
     }
     template<class T> bool contains(const T &t, Qt::CaseSensitivity cs = Qt::CaseSensitive) const
     {
         return toString().contains(t, cs);
+    }
+    // Whether the texts are the same, the letter case aside where `cs` says so.
+    bool same(QAnyStringView other, Qt::CaseSensitivity cs) const noexcept
+    {
+        if (const int decided = asciiSame(m_utf8, other, cs); decided >= 0)
+            return decided == 1;
+        return QAnyStringView::compare(utf8(), other, cs) == 0;
     }
     int compare(QAnyStringView other, Qt::CaseSensitivity cs = Qt::CaseSensitive) const noexcept
     {
@@ -157,6 +177,13 @@ public:
     friend bool operator<(const QString &a, const SlotText &b) noexcept { return b.compare(a) > 0; }
 
 private:
+    // 1 when `other` begins (or ends) the bytes, 0 when not; -1 when a character beyond ASCII
+    // leaves it to the full comparison.
+    static int asciiAffix(QByteArrayView bytes, QAnyStringView other, Qt::CaseSensitivity cs,
+                          bool atEnd) noexcept;
+    // The same for the whole text.
+    static int asciiSame(QByteArrayView bytes, QAnyStringView other, Qt::CaseSensitivity cs) noexcept;
+
     QByteArray m_utf8;
 };
 
@@ -200,7 +227,7 @@ namespace platform {
 // overloads of QStringView.
 template<std::same_as<SlotText> Text> bool sameText(const Text &a, QAnyStringView b)
 {
-    return QAnyStringView::compare(a.utf8(), b, Qt::CaseInsensitive) == 0;
+    return a.same(b, Qt::CaseInsensitive);
 }
 
 template<std::same_as<SlotText> Text> bool sameText(QStringView a, const Text &b)

@@ -33,7 +33,8 @@ QList<qint64> shortenHomePaths(const QString &home)
         GameSlot &game = slotAt(slot);
         bool slotChanged = false;
         const auto shorten = [&](SlotText &value) {
-            if (value.isEmpty())
+            // What homeRelativePath() leaves as it is, found without making a string.
+            if (!value.startsWith(u'/') && !value.startsWith(QLatin1String("~//")))
                 return;
             const QString stored = homeRelativePath(value, App.Ownername, homeFolder);
             if (stored != value) {

@@ -209,14 +209,17 @@ StartupResult runStartupSequence()
     App.Autoexecmaxzeilen = 30;
 
     startup::recordProgramFolder();
-    // The chosen emulator answers its version query while the lists are read; the check after them
-    // then finds the answer there instead of waiting for the emulator to start.
-    if (!platform::optionKeyHeld())
-        emulator::askVersionAhead(
-            platform::fullEmulatorPath(emulator::pathOfVariant(App.CurrentDOSbName)));
     emulator::callHook(startupHooks().readToolboxLists);
 
     result.games = startup::readUserGamesList();
+
+    // The chosen emulator answers its version query while the games are repaired; the check after
+    // the repairs then finds the answer there instead of waiting for the emulator to start. Not
+    // before the reading: the reading of a big list that follows the start of a process here
+    // takes half as long again (measured).
+    if (!platform::optionKeyHeld())
+        emulator::askVersionAhead(
+            platform::fullEmulatorPath(emulator::pathOfVariant(App.CurrentDOSbName)));
 
     startup::repairOutOfRangeValues();
     startup::repairCapturesFolders();
