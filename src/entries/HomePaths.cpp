@@ -33,8 +33,9 @@ QList<qint64> shortenHomePaths(const QString &home)
         GameSlot &game = slotAt(slot);
         bool slotChanged = false;
         const auto shorten = [&](SlotText &value) {
-            // What homeRelativePath() leaves as it is, found without making a string.
-            if (!value.startsWith(u'/') && !value.startsWith(QLatin1String("~//")))
+            // What homeRelativePath() leaves as it is, found in the bytes.
+            const QByteArray &bytes = value.utf8Bytes();
+            if (!bytes.startsWith('/') && !bytes.startsWith("~//"))
                 return;
             const QString stored = homeRelativePath(value, App.Ownername, homeFolder);
             if (stored != value) {
