@@ -82,23 +82,11 @@ public:
 
     template<class T> bool startsWith(const T &t, Qt::CaseSensitivity cs = Qt::CaseSensitive) const
     {
-        if constexpr (std::is_same_v<T, QLatin1Char>) {
-            return startsWith(QChar(t), cs);
-        } else if constexpr (std::is_constructible_v<QAnyStringView, const T &>) {
-            if (const int decided = asciiAffix(m_utf8, QAnyStringView(t), cs, false); decided >= 0)
-                return decided == 1;
-        }
-        return toString().startsWith(t, cs);
+        return hasAffix(t, cs, false);
     }
     template<class T> bool endsWith(const T &t, Qt::CaseSensitivity cs = Qt::CaseSensitive) const
     {
-        if constexpr (std::is_same_v<T, QLatin1Char>) {
-            return endsWith(QChar(t), cs);
-        } else if constexpr (std::is_constructible_v<QAnyStringView, const T &>) {
-            if (const int decided = asciiAffix(m_utf8, QAnyStringView(t), cs, true); decided >= 0)
-                return decided == 1;
-        }
-        return toString().endsWith(t, cs);
+        return hasAffix(t, cs, true);
     }
     template<class T> bool contains(const T &t, Qt::CaseSensitivity cs = Qt::CaseSensitive) const
     {
@@ -177,6 +165,20 @@ public:
     friend bool operator<(const QString &a, const SlotText &b) noexcept { return b.compare(a) > 0; }
 
 private:
+    template<class T> bool hasAffix(const T &t, Qt::CaseSensitivity cs, bool atEnd) const
+    {
+        if constexpr (std::is_same_v<T, QLatin1Char>) {
+            return hasAffix(QChar(t), cs, atEnd);
+        } else {
+            if constexpr (std::is_constructible_v<QAnyStringView, const T &>) {
+                if (const int decided = asciiAffix(m_utf8, QAnyStringView(t), cs, atEnd);
+                    decided >= 0)
+                    return decided == 1;
+            }
+            return atEnd ? toString().endsWith(t, cs) : toString().startsWith(t, cs);
+        }
+    }
+
     // 1 when `other` begins (or ends) the bytes, 0 when not; -1 when a character beyond ASCII
     // leaves it to the full comparison.
     static int asciiAffix(QByteArrayView bytes, QAnyStringView other, Qt::CaseSensitivity cs,
