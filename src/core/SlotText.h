@@ -3,18 +3,19 @@
 // A text of a game slot, kept as UTF-8. A library of thousands of games holds millions of short
 // texts, nearly all of them ASCII: as UTF-8 they take half the memory QString's UTF-16 takes, and
 // the games list reads and writes them without converting a character. The texts read from a file
-// share blocks of bytes (see data::TextBlocks); a text that is set or changed gets bytes of its own.
+// share blocks of bytes (see data::TextBlocks); a text that is set or changed gets bytes of its
+// own.
 //
 // A slot text reads and compares like a QString and turns into one wherever a window or a routine
 // works on it: the conversion is implicit, and the text-producing calls below return QStrings.
 
-#include <array>
-#include <cstddef>
-#include <utility>
 #include <algorithm>
+#include <array>
 #include <concepts>
+#include <cstddef>
 #include <initializer_list>
 #include <type_traits>
+#include <utility>
 
 #include <QAnyStringView>
 #include <QByteArray>
@@ -26,12 +27,30 @@ class SlotText
 {
 public:
     SlotText() noexcept = default;
-    SlotText(const QString &text) : m_utf8(text.toUtf8()) { }
-    SlotText(QStringView text) : m_utf8(text.toUtf8()) { }
-    SlotText(QLatin1StringView text) : m_utf8(QString(text).toUtf8()) { }
-    SlotText(const char16_t *text) : SlotText(QStringView(text)) { }
-    SlotText(QChar c) : SlotText(QStringView(&c, 1)) { }
-    SlotText(const char *utf8) : m_utf8(utf8) { }
+    SlotText(const QString &text)
+        : m_utf8(text.toUtf8())
+    {
+    }
+    SlotText(QStringView text)
+        : m_utf8(text.toUtf8())
+    {
+    }
+    SlotText(QLatin1StringView text)
+        : m_utf8(QString(text).toUtf8())
+    {
+    }
+    SlotText(const char16_t *text)
+        : SlotText(QStringView(text))
+    {
+    }
+    SlotText(QChar c)
+        : SlotText(QStringView(&c, 1))
+    {
+    }
+    SlotText(const char *utf8)
+        : m_utf8(utf8)
+    {
+    }
 
     // A text given the value it has already keeps its bytes, which may be shared with many others.
     SlotText &operator=(const QString &text)
@@ -67,7 +86,10 @@ public:
         return text;
     }
 
-    QUtf8StringView utf8() const noexcept { return QUtf8StringView(m_utf8.constData(), m_utf8.size()); }
+    QUtf8StringView utf8() const noexcept
+    {
+        return QUtf8StringView(m_utf8.constData(), m_utf8.size());
+    }
     const QByteArray &utf8Bytes() const noexcept { return m_utf8; }
 
     QString toString() const { return QString::fromUtf8(m_utf8); }
@@ -134,7 +156,10 @@ public:
         return *this;
     }
 
-    friend bool operator==(const SlotText &a, const SlotText &b) noexcept { return a.m_utf8 == b.m_utf8; }
+    friend bool operator==(const SlotText &a, const SlotText &b) noexcept
+    {
+        return a.m_utf8 == b.m_utf8;
+    }
     friend bool operator==(const SlotText &a, const QString &b) noexcept
     {
         return QAnyStringView::equal(a.utf8(), b);
@@ -160,7 +185,10 @@ public:
         return QAnyStringView::equal(a.utf8(), QStringView(&b, 1));
     }
 
-    friend bool operator<(const SlotText &a, const SlotText &b) noexcept { return a.compare(b.utf8()) < 0; }
+    friend bool operator<(const SlotText &a, const SlotText &b) noexcept
+    {
+        return a.compare(b.utf8()) < 0;
+    }
     friend bool operator<(const SlotText &a, const QString &b) noexcept { return a.compare(b) < 0; }
     friend bool operator<(const QString &a, const SlotText &b) noexcept { return b.compare(a) > 0; }
 
@@ -184,7 +212,8 @@ private:
     static int asciiAffix(QByteArrayView bytes, QAnyStringView other, Qt::CaseSensitivity cs,
                           bool atEnd) noexcept;
     // The same for the whole text.
-    static int asciiSame(QByteArrayView bytes, QAnyStringView other, Qt::CaseSensitivity cs) noexcept;
+    static int asciiSame(QByteArrayView bytes, QAnyStringView other,
+                         Qt::CaseSensitivity cs) noexcept;
 
     QByteArray m_utf8;
 };

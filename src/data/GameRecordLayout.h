@@ -52,8 +52,14 @@ using IntAccess = qint64 &(*)(GameSlot &, int);
 class TextPlace
 {
 public:
-    TextPlace(SlotText &text) noexcept : m_slot(&text) { }
-    TextPlace(QString &text) noexcept : m_app(&text) { }
+    TextPlace(SlotText &text) noexcept
+        : m_slot(&text)
+    {
+    }
+    TextPlace(QString &text) noexcept
+        : m_app(&text)
+    {
+    }
 
     TextPlace &operator=(SlotText text)
     {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-
 #include "data/TextLineReader.h"
 
 namespace data {

@@ -14,8 +14,8 @@
 #include <memory>
 #include <vector>
 
-#include <QByteArrayView>
 #include "core/SlotText.h"
+#include <QByteArrayView>
 
 namespace data {
 

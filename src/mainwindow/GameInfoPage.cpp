@@ -94,8 +94,8 @@ void GameInfoPage::storeTyped(int field, const QString &text)
         m_fields[field]->setCursorPosition(static_cast<int>(clean.size()));
     }
     SlotText GameSlot::*member = field == Publisher ? &GameSlot::GamePublisher
-        : field == Developer                       ? &GameSlot::GameDeveloper
-                                                   : &GameSlot::GameYear;
+        : field == Developer                        ? &GameSlot::GameDeveloper
+                                                    : &GameSlot::GameYear;
     if (slotAt(slot).*member == clean)
         return;
     editSlot(slot, [member, &clean](GameSlot &g) { g.*member = clean; });

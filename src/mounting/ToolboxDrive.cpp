@@ -104,7 +104,8 @@ ToolboxEntryStatus toolboxEntryState(qint64 slot)
     // Folder entries keep their folder's name as the last mount level even without a copy.
     QString relative = g.Mntpath[0];
     if (!g.GameExefile.isEmpty())
-        relative = relative.isEmpty() ? g.GameExefile.toString() : relative + QLatin1Char('/') + g.GameExefile;
+        relative = relative.isEmpty() ? g.GameExefile.toString()
+                                      : relative + QLatin1Char('/') + g.GameExefile;
     const QString copy = platform::fullHostPath(App.PathToToolbox[1]);
     if (copy.isEmpty() || !QFileInfo(copy).isDir()) {
         status.state = ToolboxEntryState::NoCopy;

@@ -94,8 +94,9 @@ void SlotBinder::bind(QLineEdit *edit, SlotField<SlotText> field)
         const QSignalBlocker quiet(edit);
         edit->setText(field.of(g));
     });
-    connect(edit, &QLineEdit::textEdited, this,
-            [this, field](const QString &text) { store(field, SlotText(core::toSingleLine(text))); });
+    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString &text) {
+        store(field, SlotText(core::toSingleLine(text)));
+    });
 }
 
 void SlotBinder::show(qint64 slot, const GameSlot &shown)

@@ -85,8 +85,9 @@ MountCommandsWindow::MountCommandsWindow(qint64 slot, QWidget *parent)
 void MountCommandsWindow::retranslate()
 {
     setWindowTitle(QCoreApplication::translate("ShowMntWndw", "Mount Commands"));
-    m_title->setText(core::replacePlaceholder(
-        ShowMntTitleText(), u"#GameTitle", hasSlot(m_slot) ? slotAt(m_slot).GameTitle.toString() : QString()));
+    m_title->setText(core::replacePlaceholder(ShowMntTitleText(), u"#GameTitle",
+                                              hasSlot(m_slot) ? slotAt(m_slot).GameTitle.toString()
+                                                              : QString()));
     m_subtitle->setText(ShowMntSubText());
     m_pause->setText(mounting::AddPauseAfterMountText());
     m_close->setText(core::FileCloseText());

@@ -155,18 +155,20 @@ inline const std::map<QString, SlotMember> &slotMembers()
         addMember(all, QStringLiteral("GameHasBeenDeleted"), 0,
                   SlotMember(
                       +[](GameSlot &g, int) -> bool & { return g.GameHasBeenDeleted; }, 0));
-        addMember(all, QStringLiteral("GLShader"), 0,
-                  SlotMember(
-                      data::textAccess([](GameSlot &g, int) -> SlotText & { return g.GLShader; }), 0));
-        addMember(all, QStringLiteral("Nicirq"), 0,
-                  SlotMember(
-                      data::textAccess([](GameSlot &g, int) -> SlotText & { return g.Nicirq; }), 0));
+        addMember(
+            all, QStringLiteral("GLShader"), 0,
+            SlotMember(data::textAccess([](GameSlot &g, int) -> SlotText & { return g.GLShader; }),
+                       0));
+        addMember(
+            all, QStringLiteral("Nicirq"), 0,
+            SlotMember(data::textAccess([](GameSlot &g, int) -> SlotText & { return g.Nicirq; }),
+                       0));
         for (int i = 0; i < int(GameSlot::kCdDrives); ++i) {
-            addMember(
-                all, QStringLiteral("cddrive"), i,
-                SlotMember(
-                    data::textAccess([](GameSlot &g, int at) -> SlotText & { return g.cddrive[std::size_t(at)]; }),
-                    i));
+            addMember(all, QStringLiteral("cddrive"), i,
+                      SlotMember(data::textAccess([](GameSlot &g, int at) -> SlotText & {
+                                     return g.cddrive[std::size_t(at)];
+                                 }),
+                                 i));
         }
         for (int i = 0; i < int(std::tuple_size_v<decltype(GameSlot::ImgDrvNmbr)>); ++i) {
             addMember(

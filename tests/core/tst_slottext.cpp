@@ -18,14 +18,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("other");
 
-        QTest::newRow("same") << "normal2x" << "normal2x";
-        QTest::newRow("letter case") << "SVGA_S3" << "svga_s3";
-        QTest::newRow("differs at the end") << "sb16" << "sb1";
-        QTest::newRow("longer other") << "~/DOS" << "~/DOS Games";
-        QTest::newRow("prefix") << "~/DOS Games/Keen" << "~/";
-        QTest::newRow("suffix") << "KEEN.EXE" << ".exe";
-        QTest::newRow("empty text") << "" << "auto";
-        QTest::newRow("empty other") << "auto" << "";
+        QTest::newRow("same") << "normal2x"
+                              << "normal2x";
+        QTest::newRow("letter case") << "SVGA_S3"
+                                     << "svga_s3";
+        QTest::newRow("differs at the end") << "sb16"
+                                            << "sb1";
+        QTest::newRow("longer other") << "~/DOS"
+                                      << "~/DOS Games";
+        QTest::newRow("prefix") << "~/DOS Games/Keen"
+                                << "~/";
+        QTest::newRow("suffix") << "KEEN.EXE"
+                                << ".exe";
+        QTest::newRow("empty text") << ""
+                                    << "auto";
+        QTest::newRow("empty other") << "auto"
+                                     << "";
         QTest::newRow("accents") << u"Caf\u00e9 Olé"_qs << u"CAF\u00c9 OL\u00c9"_qs;
         QTest::newRow("accent against ASCII") << u"\u00e9t\u00e9"_qs << "ete";
         QTest::newRow("ASCII, then beyond") << u"Game \u00c4"_qs << u"game \u00e4"_qs;
@@ -33,7 +41,8 @@ private Q_SLOTS:
         QTest::newRow("sharp s") << u"Stra\u00dfe"_qs << "STRASSE";
         QTest::newRow("Kelvin sign") << u"\u212a"_qs << "k";
         QTest::newRow("four-byte character") << u"Music \U0001D11E"_qs << u"music \U0001D11E"_qs;
-        QTest::newRow("Greek") << u"\u0391\u03b8\u03ae\u03bd\u03b1"_qs << u"\u03b1\u0398\u0389\u039d\u0391"_qs;
+        QTest::newRow("Greek") << u"\u0391\u03b8\u03ae\u03bd\u03b1"_qs
+                               << u"\u03b1\u0398\u0389\u039d\u0391"_qs;
     }
     void answersAsItsString()
     {
@@ -63,7 +72,8 @@ private Q_SLOTS:
                 QVERIFY2(slot.endsWith(view, cs) == text.endsWith(view, cs), why);
             }
         }
-        QCOMPARE(platform::sameText(slot, other), platform::sameText(QStringView(text), QStringView(other)));
+        QCOMPARE(platform::sameText(slot, other),
+                 platform::sameText(QStringView(text), QStringView(other)));
         QCOMPARE(slot < SlotText(other), text < other);
     }
 
@@ -81,7 +91,9 @@ private Q_SLOTS:
         QVERIFY(text.edit([](QString &s) { s.append(u"/CD"); }));
         QCOMPARE(text, QStringLiteral("~/DOS Games/Keen/CD"));
         text = QStringLiteral("~/Spiele/M\u00fcnchen");
-        QCOMPARE(text.utf8Bytes(), QByteArray("~/Spiele/M\xc3\xbc" "nchen"));
+        QCOMPARE(text.utf8Bytes(),
+                 QByteArray("~/Spiele/M\xc3\xbc"
+                            "nchen"));
     }
 };
 

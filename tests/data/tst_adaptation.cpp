@@ -383,7 +383,8 @@ private Q_SLOTS:
         GameSlot slot = plainSlot();
         slot.GusInstalledTo = installedTo;
         slot.Ultradir = QStringLiteral("D:\\GUS");
-        QTEST(core::adaptedSoundSettings(slot, emulatorFacts("DOSBox", 74)).Ultradir.toString(), "expected");
+        QTEST(core::adaptedSoundSettings(slot, emulatorFacts("DOSBox", 74)).Ultradir.toString(),
+              "expected");
     }
 
     void gameBlasterNotice_data()

@@ -295,7 +295,8 @@ void InputDevicesPage::retranslate()
 void InputDevicesPage::refresh()
 {
     const qint64 slot = shownSlot();
-    m_title->setText(joystickTitle(slot, hasSlot(slot) ? slotAt(slot).GameTitle.toString() : QString()));
+    m_title->setText(
+        joystickTitle(slot, hasSlot(slot) ? slotAt(slot).GameTitle.toString() : QString()));
     if (!hasSlot(slot))
         return;
 
