@@ -14,16 +14,19 @@ public:
     explicit CutRowToolTips(QListWidget *list)
         : QObject(list)
         , m_list(list)
+        , m_viewport(list->viewport())
     {
         list->installEventFilter(this);
         // The viewport has its new width only once it is resized itself, after the list.
-        list->viewport()->installEventFilter(this);
+        m_viewport->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if ((watched == m_list->viewport() && event->type() == QEvent::Resize)
+        // The viewport is known from the start: while the list is destroyed, its viewport still
+        // has events, and the list is no scroll area any more to be asked for it.
+        if ((watched == m_viewport && event->type() == QEvent::Resize)
             || (watched == m_list && event->type() == QEvent::FontChange))
             updateCutRowToolTips(m_list);
         return QObject::eventFilter(watched, event);
@@ -31,6 +34,7 @@ protected:
 
 private:
     QListWidget *m_list;
+    QWidget *m_viewport;
 };
 
 } // namespace

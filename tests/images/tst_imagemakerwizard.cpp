@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -368,6 +369,8 @@ void TestImageMakerWizard::dosboxXImgMake()
 
     // The 8 GB preset needs FAT32: the emulator's IMGMAKE makes it.
     ImageMakerWizard *w = open();
+    // The wizard closes and goes once the emulator is started.
+    const QPointer<ImageMakerWizard> started(w);
     press(w, "NextBtn1");
     press(w, "NextBtn1");
     QCOMPARE(w->currentId(), 3);
@@ -388,7 +391,7 @@ void TestImageMakerWizard::dosboxXImgMake()
     const QString path = m_dir->filePath(QStringLiteral("images/My \"Disk\".img"));
     QCOMPARE(recordedArguments(record),
              (QStringList {"-c", "IMGMAKE \"" + path + "\" -t hd_8gig -nofs -bat"}));
-    QTRY_VERIFY(!w->isVisible());
+    QTRY_VERIFY(!started || !started->isVisible());
 
     // The help screen instead.
     QFile::remove(record);
