@@ -135,16 +135,12 @@ public:
 
     template<class... Args> SlotText &replace(Args &&...args)
     {
-        QString text = toString();
-        text.replace(std::forward<Args>(args)...);
-        *this = text;
+        edit([&](QString &text) { text.replace(std::forward<Args>(args)...); });
         return *this;
     }
     template<class... Args> SlotText &remove(Args &&...args)
     {
-        QString text = toString();
-        text.remove(std::forward<Args>(args)...);
-        *this = text;
+        edit([&](QString &text) { text.remove(std::forward<Args>(args)...); });
         return *this;
     }
     SlotText &append(QAnyStringView text);
@@ -195,9 +191,22 @@ public:
 private:
     template<class T> bool hasAffix(const T &t, Qt::CaseSensitivity cs, bool atEnd) const
     {
-        if constexpr (std::is_same_v<T, QLatin1Char>) {
+        if constexpr (std::is_same_v<T, QLatin1Char> || std::is_same_v<T, char16_t>) {
             return hasAffix(QChar(t), cs, atEnd);
         } else {
+            // The usual case, a slash or a few ASCII letters looked for as they are, compares
+            // bytes where they stand.
+            if constexpr (std::is_same_v<T, QChar>) {
+                if (t.unicode() < 0x80 && cs == Qt::CaseSensitive) {
+                    return !m_utf8.isEmpty()
+                        && uchar(atEnd ? m_utf8.back() : m_utf8.front()) == t.unicode();
+                }
+            } else if constexpr (std::is_same_v<T, QLatin1StringView>) {
+                if (cs == Qt::CaseSensitive && isAscii(t)) {
+                    const QByteArrayView bytes(t.data(), t.size());
+                    return atEnd ? m_utf8.endsWith(bytes) : m_utf8.startsWith(bytes);
+                }
+            }
             if constexpr (std::is_constructible_v<QAnyStringView, const T &>) {
                 if (const int decided = asciiAffix(m_utf8, QAnyStringView(t), cs, atEnd);
                     decided >= 0)
@@ -205,6 +214,11 @@ private:
             }
             return atEnd ? toString().endsWith(t, cs) : toString().startsWith(t, cs);
         }
+    }
+
+    static bool isAscii(QLatin1StringView text) noexcept
+    {
+        return std::all_of(text.begin(), text.end(), [](char c) { return uchar(c) < 0x80; });
     }
 
     // 1 when `other` begins (or ends) the bytes, 0 when not; -1 when a character beyond ASCII

@@ -8,11 +8,20 @@
 
 namespace entries {
 
+namespace {
+
+// Only a rooted path or one with a doubled slash after the "~" can change; most stored paths are
+// in the short form already. A slot's text answers without being made a string.
+template<class Text> bool mayShorten(const Text &path)
+{
+    return path.startsWith(QLatin1Char('/')) || path.startsWith(QLatin1String("~//"));
+}
+
+} // namespace
+
 QString homeRelativePath(const QString &path, const QString &ownerName, const QString &home)
 {
-    // Only a rooted path or one with a doubled slash after the "~" can change; most stored paths
-    // are in the short form already.
-    if (!path.startsWith(QLatin1Char('/')) && !path.startsWith(QLatin1String("~//")))
+    if (!mayShorten(path))
         return path;
     QString stored = path;
     if (stored.startsWith(QLatin1String("/~/")))
@@ -33,9 +42,7 @@ QList<qint64> shortenHomePaths(const QString &home)
         GameSlot &game = slotAt(slot);
         bool slotChanged = false;
         const auto shorten = [&](SlotText &value) {
-            // What homeRelativePath() leaves as it is, found in the bytes.
-            const QByteArray &bytes = value.utf8Bytes();
-            if (!bytes.startsWith('/') && !bytes.startsWith("~//"))
+            if (!mayShorten(value))
                 return;
             const QString stored = homeRelativePath(value, App.Ownername, homeFolder);
             if (stored != value) {

@@ -30,6 +30,8 @@ private Q_SLOTS:
                                 << "~/";
         QTest::newRow("suffix") << "KEEN.EXE"
                                 << ".exe";
+        QTest::newRow("suffix as it stands") << "~/DOS Games/KEEN.EXE"
+                                             << ".EXE";
         QTest::newRow("empty text") << ""
                                     << "auto";
         QTest::newRow("empty other") << "auto"
@@ -63,6 +65,7 @@ private Q_SLOTS:
             if (!other.isEmpty()) {
                 QVERIFY2(slot.startsWith(other.front(), cs) == text.startsWith(other.front(), cs),
                          why);
+                QVERIFY2(slot.endsWith(other.back(), cs) == text.endsWith(other.back(), cs), why);
             }
             if (latin1) {
                 const QByteArray bytes = other.toLatin1();
