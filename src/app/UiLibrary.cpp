@@ -1,1 +1,0 @@
-// Keeps the UI library buildable while it has no windows of its own.
