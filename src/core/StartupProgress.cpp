@@ -85,8 +85,6 @@ qint64 startupProgressValue(StartupStep step, qint64 previous, qint64 numberOfGa
         return 110;
     case S::KeyboardNamesAfterLoad:
         return 111;
-    case S::ConvertLegacyPaths:
-        return 112;
     case S::RecheckEmulator:
         return 113;
     case S::RepairMouseSensitivity:

@@ -43,7 +43,6 @@ enum class StartupStep {
     RepairCapturesFolder,
     RepairMachines,
     KeyboardNamesAfterLoad,
-    ConvertLegacyPaths,
     RecheckEmulator,
     RepairMouseSensitivity, // 120, then 131
     CodePages,

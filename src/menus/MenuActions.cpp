@@ -402,13 +402,12 @@ void MenuActions::applyStates(const MenuStates &states)
 {
     for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it) {
         QAction *action = it.value();
-        const bool waiting = isWaiting(it.key()) && !hasInstalledCommand(it.key());
         const auto found = states.constFind(it.key());
         if (found == states.constEnd()) {
-            action->setEnabled(!waiting);
+            action->setEnabled(true);
             continue;
         }
-        action->setEnabled(found->enabled && !waiting);
+        action->setEnabled(found->enabled);
         action->setVisible(found->visible);
         if (!found->text.isEmpty())
             action->setText(found->text);
@@ -429,8 +428,6 @@ void MenuActions::trigger(const QString &name, int index)
         command();
         return;
     }
-    if (isWaiting(key))
-        return;
     mainwindow::GamesListWidget *games = m_window ? m_window->parts().games : nullptr;
     const auto is = [&name](const char *n) { return name == QLatin1String(n); };
     if (is("EditUndo") || is("EditCut") || is("EditCopy") || is("EditPaste") || is("EditClear")

@@ -48,7 +48,8 @@ struct TopMenuEntry
 const std::vector<TopMenuEntry> &topMenus();
 const std::vector<MenuItemEntry> &menuItems();
 
-// The command of a waiting item, installed by the issue that builds its window.
+// The command of an item whose window the menus cannot reach themselves, installed by the part
+// that owns the window.
 void installCommand(const QString &key, std::function<void()> command);
 bool hasInstalledCommand(const QString &key);
 

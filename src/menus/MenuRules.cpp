@@ -144,23 +144,6 @@ MenuTitles menuTitlesForWidth(int screenWidth)
             mounting::GraphicsMenuTextShort()};
 }
 
-const QList<WaitingItem> &waitingItems()
-{
-    // Every window the menus open is built; an item whose window comes later is listed here
-    // with the window it waits for, and stays disabled until its command is installed.
-    static const QList<WaitingItem> items;
-    return items;
-}
-
-bool isWaiting(const QString &key)
-{
-    for (const WaitingItem &item : waitingItems()) {
-        if (key == QLatin1String(item.key))
-            return true;
-    }
-    return false;
-}
-
 MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
 {
     States s;

@@ -74,18 +74,8 @@ struct ItemState
 
 using MenuStates = QHash<QString, ItemState>;
 
-// The state of every item that the rules decide, keyed by itemKey(). Items that wait for a
-// window not built yet are disabled by the bar on top of this, until their command is installed.
+// The state of every item that the rules decide, keyed by itemKey().
 MenuStates menuStates(const AppState &app, const MenuSnapshot &view);
-
-// The items whose window comes later, with the window each waits for.
-struct WaitingItem
-{
-    const char *key;
-    const char *waitsFor;
-};
-const QList<WaitingItem> &waitingItems();
-bool isWaiting(const QString &key);
 
 // A text as a menu caption: a leading access key ("&File") stays, every other "&" shows as
 // itself; line breaks and tabs become spaces; a text longer than `maxLength` is cut with "…".

@@ -226,7 +226,6 @@ StartupResult runStartupSequence()
     startup::keepStoredMachineTypes();
     // The lists hold layouts by their stored names; the program works with the shown ones.
     settings::convertStoredLayoutNames();
-    emulator::callHook(startupHooks().replaceLegacyPaths);
 
     emulator::recheckChosenEmulator();
     settings::fillCurrentCodePages();

@@ -27,15 +27,13 @@ struct StartupResult
     bool deferredSaveRan = false;
 };
 
-// Steps of the start that belong to the parts of the program around it: the Toolbox, the legacy
-// path forms, the main window. Each runs at its place in the sequence; an
-// entry left empty is skipped, so the sequence runs alone in tests and before those parts exist.
+// Steps of the start that belong to the parts of the program around it: the Toolbox and the main
+// window. Each runs at its place in the sequence; an entry left empty is skipped, so the sequence
+// runs alone in tests.
 struct StartupHooks
 {
     // Reads the Toolbox programs (slots 1-5) and the included games (slots 6-13).
     std::function<void()> readToolboxLists;
-    // Stored paths of the old ":" form into the "/" form.
-    std::function<void()> replaceLegacyPaths;
     // The profile the runs without a listed game use (slot 0's short name).
     std::function<void()> setShortnameNull;
     // The Toolbox in the program's package and its copy in the data folder.

@@ -62,7 +62,6 @@ void TestStartupProgress::fixedSteps_data()
         {StartupStep::RepairCapturesFolder, 109},
         {StartupStep::RepairMachines, 110},
         {StartupStep::KeyboardNamesAfterLoad, 111},
-        {StartupStep::ConvertLegacyPaths, 112},
         {StartupStep::RecheckEmulator, 113},
         {StartupStep::CodePages, 121},
         {StartupStep::SerialDevices, 124},

@@ -410,7 +410,6 @@ private Q_SLOTS:
         ProgramFixture program;
         startWithTwoGames(program);
         QVERIFY(menus::hasInstalledCommand(key));
-        QVERIFY(!menus::isWaiting(key));
         const auto opened = [&window] {
             for (QWidget *top : QApplication::topLevelWidgets()) {
                 if (top->objectName() == window && top->isVisible())
@@ -549,11 +548,7 @@ private Q_SLOTS:
             const QString &key = it.key();
             if (key.startsWith(QLatin1String("GenreListedMenuitem")))
                 continue; // the genre items share one command, driven below
-            if (menus::isWaiting(key))
-                QVERIFY2(!it.value()->isEnabled(), qPrintable(key));
-            else
-                QVERIFY2(driven.contains(key),
-                         qPrintable(key + QStringLiteral(" neither driven nor waiting")));
+            QVERIFY2(driven.contains(key), qPrintable(key + QStringLiteral(" not driven")));
         }
         QVERIFY(program.quitByCloseButton());
     }
