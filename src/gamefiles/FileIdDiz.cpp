@@ -7,6 +7,7 @@
 
 #include "core/GameSlot.h"
 #include "core/TextCleanup.h"
+#include "core/CodePage437.h"
 #include "data/TextLineReader.h"
 #include "platform/PathForms.h"
 
@@ -14,28 +15,12 @@ namespace gamefiles {
 
 namespace {
 
-// DOS wrote these files in code page 437: its upper half holds accents and the box characters the
-// files draw their frames with.
-QString fromCodePage437(QByteArrayView bytes)
-{
-    static const QString upperHalf
-        = QStringLiteral("ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚"
-                         "╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0");
-    QString text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        text += b < 0x80 ? QChar(b) : upperHalf.at(b - 0x80);
-    }
-    return text;
-}
-
 // UTF-8 where the bytes are valid UTF-8, else code page 437.
 QString decodeLine(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);
-    return utf8.hasError() ? fromCodePage437(bytes) : text;
+    return utf8.hasError() ? core::fromCodePage437(bytes) : text;
 }
 
 // Which of the names a folder may hold the file under: the exact upper-case name DOS archives
