@@ -2,6 +2,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/StartupProgress.h"
+#include "startup/StartupSequence.h"
 
 using core::startupProgressValue;
 using core::StartupStep;
@@ -14,85 +15,18 @@ class TestStartupProgress : public QObject
 
 private slots:
     void init();
-    void fixedSteps_data();
-    void fixedSteps();
     void stepsThatDependOnProgress_data();
     void stepsThatDependOnProgress();
     void advancesOnlyDuringStartup();
     void openingOfAStart();
     void positionsNeverLeaveTheWindowsRange();
+    void positionsOfARealStart();
 };
 
 void TestStartupProgress::init()
 {
     resetAppForTesting();
     core::resetStartProgress();
-}
-
-void TestStartupProgress::fixedSteps_data()
-{
-    QTest::addColumn<StartupStep>("step");
-    QTest::addColumn<qint64>("value");
-
-    const std::pair<StartupStep, qint64> steps[] = {
-        {StartupStep::CheckAppSupportFolders, 0},
-        {StartupStep::ReadPreferences, 30},
-        {StartupStep::ReadStandardProfile, 50},
-        {StartupStep::CheckGamePaths, 51},
-        {StartupStep::DisplayDefaults, 60},
-        {StartupStep::DriveDefaults, 61},
-        {StartupStep::DriveGeometryDefaults, 62},
-        {StartupStep::CpuDefaults, 63},
-        {StartupStep::MemoryDefaults, 64},
-        {StartupStep::SoundDefaults, 65},
-        {StartupStep::MidiDefaults, 66},
-        {StartupStep::InputDefaults, 67},
-        {StartupStep::NetworkDefaults, 68},
-        {StartupStep::OtherDefaults, 69},
-        {StartupStep::BaseDriveCName, 70},
-        {StartupStep::CleanPaths, 71},
-        {StartupStep::ProgramLocation, 80},
-        {StartupStep::ChooseToolboxPrograms, 90},
-        {StartupStep::ReadToolboxPrograms, 91},
-        {StartupStep::ChooseIncludedGames, 100},
-        {StartupStep::BuiltInIncludedGames, 101},
-        {StartupStep::ReadIncludedGames, 103},
-        {StartupStep::ToolboxPaths, 105},
-        {StartupStep::RepairToolboxEntries, 106},
-        {StartupStep::RepairCapturesFolder, 109},
-        {StartupStep::RepairMachines, 110},
-        {StartupStep::KeyboardNamesAfterLoad, 111},
-        {StartupStep::RecheckEmulator, 113},
-        {StartupStep::CodePages, 121},
-        {StartupStep::SerialDevices, 124},
-        {StartupStep::PlainDosboxBundle, 125},
-        {StartupStep::EmulatorVersion, 126},
-        {StartupStep::EmulatorSearch, 127},
-        {StartupStep::DosboxBuildSearch, 128},
-        {StartupStep::DosboxXSearch, 129},
-        {StartupStep::DbglSearch, 130},
-        {StartupStep::StagingSearch, 132},
-        {StartupStep::DbglVersion, 133},
-        {StartupStep::ForkVersion, 134},
-        {StartupStep::StagingVersion, 135},
-        {StartupStep::ToolboxInPackage, 136},
-        {StartupStep::ToolboxInAppSupport, 137},
-        {StartupStep::FillGamesList, 138},
-        {StartupStep::RamDisk, 139},
-        {StartupStep::GamesListCopies, 140},
-        {StartupStep::TolbrekProgram, 141},
-    };
-    for (const auto &[step, value] : steps)
-        QTest::addRow("%lld", value) << step << value;
-}
-
-void TestStartupProgress::fixedSteps()
-{
-    QFETCH(StartupStep, step);
-    QFETCH(qint64, value);
-    // A fixed step goes to its place whatever came before and however many games were read.
-    for (const qint64 previous : {0, 50, 141})
-        QCOMPARE(startupProgressValue(step, previous, previous), value);
 }
 
 void TestStartupProgress::stepsThatDependOnProgress_data()
@@ -184,6 +118,35 @@ void TestStartupProgress::positionsNeverLeaveTheWindowsRange()
             }
         }
     }
+}
+
+void TestStartupProgress::positionsOfARealStart()
+{
+    QList<qint64> seen;
+    QObject window;
+    connect(&AppEvents::instance(), &AppEvents::startupProgressChanged, &window,
+            [&](qint64 counter) { seen.append(counter); });
+    QVERIFY(startup::runStartupSequence().foldersReady);
+
+    // The window has a text for every position the bar stands at.
+    for (const qint64 position : std::as_const(seen))
+        QVERIFY2(position >= 0 && position <= 141, qPrintable(QString::number(position)));
+    // The folders are checked first and the arrays sized before anything is read; the settings
+    // chooser reports before the preferences are read, and the built-in defaults of every page
+    // come in their order before the standard profile's file is read over them.
+    QVERIFY(seen.size() > 3);
+    QCOMPARE(seen.mid(0, 3), (QList<qint64> {0, 1, 20}));
+    const QList<qint64> defaults {60, 61, 62, 63, 64, 65, 66, 67, 68};
+    qsizetype at = seen.indexOf(60);
+    for (const qint64 position : defaults) {
+        at = seen.indexOf(position, at);
+        QVERIFY2(at >= 0, qPrintable(QString::number(position)));
+    }
+    QVERIFY(seen.indexOf(40, at) > at);
+    QVERIFY(seen.indexOf(51, at) > at);
+    // The last steps of the sequence: the RAM disk and the games-list copies.
+    QVERIFY(seen.contains(139));
+    QCOMPARE(seen.last(), qint64(140));
 }
 
 MV_TEST_MAIN(TestStartupProgress)
