@@ -1,12 +1,18 @@
+#include <functional>
+#include <set>
+#include <span>
+
 #include <QtTest>
 
 #include "common/TestMain.h"
 #include "core/GameSlot.h"
+#include "data/GameRecordLayout.h"
 
 // The inner ranges are the ranges every reader, writer and panel loops over: a range one too short
-// drops a drive, a serial port or an AUTOEXEC line from the stored files.
-#define MV_INNER(member, expected)                                                                 \
-    QTest::newRow(#member) << std::size(GameSlot {}.member) << std::size_t(expected)
+// drops a drive, a serial port or an AUTOEXEC line from the stored files. Each row is an array of
+// the slot and the number of elements the games list's record must carry for it.
+#define MV_STORED(member)                                                                          \
+    QTest::newRow(#member) << QByteArray(#member) << std::size(GameSlot {}.member)
 
 class TestGameSlot : public QObject
 {
@@ -15,89 +21,106 @@ class TestGameSlot : public QObject
 private Q_SLOTS:
     void innerRanges_data()
     {
-        QTest::addColumn<std::size_t>("actual");
-        QTest::addColumn<std::size_t>("expected");
+        QTest::addColumn<QByteArray>("member");
+        QTest::addColumn<std::size_t>("elements");
 
         // Drive numbers 0 to 5
-        MV_INNER(DrivesMntType, 6);
-        MV_INNER(Drivepathes, 6);
-        MV_INNER(Drivelabels, 6);
-        MV_INNER(UseSizeParamsimg, 6);
-        MV_INNER(UseSizeParamsFldr, 6);
-        MV_INNER(ImgBps, 6);
-        MV_INNER(ImgSectors, 6);
-        MV_INNER(ImgHeads, 6);
-        MV_INNER(ImgCylinders, 6);
-        MV_INNER(FldrBps, 6);
-        MV_INNER(FldrSectors, 6);
-        MV_INNER(FldrHeads, 6);
-        MV_INNER(FldrCylinders, 6);
-        MV_INNER(ImgMntCount, 6);
-        MV_INNER(ImgFSys, 6);
-        MV_INNER(ImgMntType, 6);
-        MV_INNER(ImgMntPathname, 6);
-        MV_INNER(ImgDrvNmbr, 4);
+        MV_STORED(DrivesMntType);
+        MV_STORED(Drivepathes);
+        MV_STORED(Drivelabels);
+        MV_STORED(UseSizeParamsimg);
+        MV_STORED(UseSizeParamsFldr);
+        MV_STORED(ImgBps);
+        MV_STORED(ImgSectors);
+        MV_STORED(ImgHeads);
+        MV_STORED(ImgCylinders);
+        MV_STORED(FldrBps);
+        MV_STORED(FldrSectors);
+        MV_STORED(FldrHeads);
+        MV_STORED(FldrCylinders);
+        MV_STORED(ImgMntCount);
+        MV_STORED(ImgFSys);
+        MV_STORED(ImgMntType);
+        MV_STORED(ImgMntPathname);
         // A:, C:, D: only
-        MV_INNER(UseFreesize, 3);
-        MV_INNER(Freesize, 3);
-        MV_INNER(DrivesOverlay, 3);
+        MV_STORED(UseFreesize);
+        MV_STORED(Freesize);
+        MV_STORED(DrivesOverlay);
         // CD-ROM drives
-        MV_INNER(cdlowlevel, 3);
-        MV_INNER(UsecdNmbr, 3);
-        MV_INNER(MntEmptyCDVar, 3);
-        MV_INNER(cddrive, 3);
+        MV_STORED(cdlowlevel);
+        MV_STORED(UsecdNmbr);
+        MV_STORED(MntEmptyCDVar);
         // Alternatives
-        MV_INNER(KindOfDisplay, 2);
-        MV_INNER(Priority, 2);
-        MV_INNER(MemVar, 3);
+        MV_STORED(KindOfDisplay);
+        MV_STORED(Priority);
+        MV_STORED(MemVar);
         // Mixer channels
-        MV_INNER(MixerSimultan, 6);
-        MV_INNER(MixerMute, 6);
-        MV_INNER(MixerLeftCrnt, 6);
-        MV_INNER(MixerRightCrnt, 6);
+        MV_STORED(MixerSimultan);
+        MV_STORED(MixerMute);
+        MV_STORED(MixerLeftCrnt);
+        MV_STORED(MixerRightCrnt);
         // Lines and start parameters
-        MV_INNER(GameDescription, 31);
-        MV_INNER(Autoexec, 31);
-        MV_INNER(GameParamsUse, 6);
-        MV_INNER(GameParamsText, 6);
+        MV_STORED(GameParamsUse);
+        MV_STORED(GameParamsText);
         // Serial ports 0 to 4
-        MV_INNER(Netserial, 5);
-        MV_INNER(NetUseListenport, 5);
-        MV_INNER(NetListenport, 5);
-        MV_INNER(NetUseServer, 5);
-        MV_INNER(NetServer, 5);
-        MV_INNER(NetUsePort, 5);
-        MV_INNER(NetPort, 5);
-        MV_INNER(NetUseNmRX, 5);
-        MV_INNER(NetNmRXDelay, 5);
-        MV_INNER(NetUseTX, 5);
-        MV_INNER(NetTXDelay, 5);
-        MV_INNER(NetTelnet, 5);
-        MV_INNER(NetUseDTR, 5);
-        MV_INNER(NetTransparent, 5);
-        MV_INNER(NetInhSocket, 5);
-        MV_INNER(NetRealport, 5);
-        MV_INNER(DsChoosen, 5);
-        MV_INNER(DsSelectedName, 5);
-        MV_INNER(NetUseDsRx, 5);
-        MV_INNER(NetDsRxDelay, 5);
-        MV_INNER(NetStartbps, 5);
-        MV_INNER(NetBytesize, 5);
-        MV_INNER(NetParity, 5);
-        MV_INNER(NetStopbit, 5);
+        MV_STORED(Netserial);
+        MV_STORED(NetUseListenport);
+        MV_STORED(NetListenport);
+        MV_STORED(NetUseServer);
+        MV_STORED(NetServer);
+        MV_STORED(NetUsePort);
+        MV_STORED(NetPort);
+        MV_STORED(NetUseNmRX);
+        MV_STORED(NetNmRXDelay);
+        MV_STORED(NetUseTX);
+        MV_STORED(NetTXDelay);
+        MV_STORED(NetTelnet);
+        MV_STORED(NetUseDTR);
+        MV_STORED(NetTransparent);
+        MV_STORED(NetInhSocket);
+        MV_STORED(NetRealport);
+        MV_STORED(DsChoosen);
+        MV_STORED(DsSelectedName);
+        MV_STORED(NetUseDsRx);
+        MV_STORED(NetDsRxDelay);
+        MV_STORED(NetStartbps);
+        MV_STORED(NetBytesize);
+        MV_STORED(NetParity);
+        MV_STORED(NetStopbit);
         // Mount module
-        MV_INNER(Mntpath, 4);
-        MV_INNER(ImgMntFloppy, 6);
-        MV_INNER(ImgMntHdd, 2);
-        MV_INNER(ImgMntCD, 3);
-        MV_INNER(ImgMntCD[0], 6);
+        MV_STORED(Mntpath);
+        MV_STORED(ImgMntFloppy);
+        MV_STORED(ImgMntHdd);
+        // One line for each image of each CD-ROM drive.
+        QTest::newRow("ImgMntCD") << QByteArray(
+            "ImgMntCD") << std::size(GameSlot {}.ImgMntCD) * std::size(GameSlot {}.ImgMntCD[0]);
     }
 
     void innerRanges()
     {
-        QFETCH(std::size_t, actual);
-        QFETCH(std::size_t, expected);
-        QCOMPARE(actual, expected);
+        QFETCH(QByteArray, member);
+        QFETCH(std::size_t, elements);
+        std::set<int> stored;
+        const std::function<void(std::span<const data::RecordLine>)> collect
+            = [&](std::span<const data::RecordLine> lines) {
+                  for (const data::RecordLine &line : lines) {
+                      if (member == line.member)
+                          stored.insert(line.index);
+                      collect(line.gated);
+                  }
+              };
+        collect(data::gamesListRecordLayout());
+        std::set<int> every;
+        for (int i = 0; i < int(elements); ++i)
+            every.insert(i);
+        QCOMPARE(stored, every);
+    }
+
+    // The description and AUTOEXEC lines are kept as a count and the lines up to it.
+    void storedLineArrays()
+    {
+        QCOMPARE(std::size(GameSlot {}.Autoexec), std::size_t(data::kLastListLine + 1));
+        QCOMPARE(std::size(GameSlot {}.GameDescription), std::size_t(data::kLastListLine + 1));
     }
 
     // Round-trip tests of the stored files compare whole slots, so the comparison has to see every
