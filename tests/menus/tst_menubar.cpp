@@ -457,7 +457,7 @@ private Q_SLOTS:
 
     // Every action either reaches its target (the commands tested below) or waits, disabled, for
     // its window.
-    void everyItemWorksOrWaits()
+    void everyItemWorks()
     {
         const QSet<QString> driven = {"AnotherGameMenu",
                                       "RunDosbHelpMenu",
