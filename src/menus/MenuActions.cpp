@@ -245,11 +245,6 @@ void installCommand(const QString &key, std::function<void()> command)
         installedCommands().remove(key);
 }
 
-bool hasInstalledCommand(const QString &key)
-{
-    return installedCommands().contains(key);
-}
-
 MenuActions::MenuActions(MainWindow *window, QObject *parent)
     : QObject(parent)
     , m_window(window)

@@ -51,7 +51,6 @@ const std::vector<MenuItemEntry> &menuItems();
 // The command of an item whose window the menus cannot reach themselves, installed by the part
 // that owns the window.
 void installCommand(const QString &key, std::function<void()> command);
-bool hasInstalledCommand(const QString &key);
 
 class MenuActions : public QObject
 {

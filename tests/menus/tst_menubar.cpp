@@ -409,7 +409,6 @@ private Q_SLOTS:
         QFETCH(QString, window);
         ProgramFixture program;
         startWithTwoGames(program);
-        QVERIFY(menus::hasInstalledCommand(key));
         const auto opened = [&window] {
             for (QWidget *top : QApplication::topLevelWidgets()) {
                 if (top->objectName() == window && top->isVisible())
