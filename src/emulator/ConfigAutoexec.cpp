@@ -456,8 +456,7 @@ void writeAutoexecBody(Context &c)
         secureOn = true;
     }
     for (const QString &line : own.mid(secureAt)) {
-        // A change of drive is no command secure mode refuses.
-        if (mounting::isDriveCommand(line) && !mounting::runsInTheShellOnly(line)) {
+        if (mounting::secureModeRefuses(line)) {
             if (secureByPreference)
                 c.problems << tr("The line \"%1\" was left out of the run: secure mode, which the "
                                  "preferences switch on before the game's own lines, refuses "

@@ -658,6 +658,15 @@ bool isDriveCommand(const QString &line)
     return false;
 }
 
+bool secureModeRefuses(const QString &line)
+{
+    if (!isDriveCommand(line))
+        return false;
+    const ShellCommandWords command = shellCommand(withoutRedirections(line).command);
+    return !isDriveChange(command.name)
+        && !(command.name == QLatin1String("mount") && command.arguments.trimmed().isEmpty());
+}
+
 bool runsInTheShellOnly(const QString &line)
 {
     // The command word as written: a variable in it could make it any program.

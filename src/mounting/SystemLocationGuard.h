@@ -66,6 +66,10 @@ struct LeftOutLine
 QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home = {},
                                    const QString &systemDrive = {});
 
+// Whether secure mode refuses the line: MOUNT, IMGMOUNT or BOOT in any of their forms, with
+// something to do (a MOUNT that only lists the drives is taken).
+bool secureModeRefuses(const QString &line);
+
 // Whether DOSBox's shell runs the line by itself, without starting a program a game's file could
 // be: its own commands that run nothing else (SET, ECHO, CD, ...), a change of drive, a label, a
 // remark. A line whose text depends on a variable may run anything and is no such line.
