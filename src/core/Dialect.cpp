@@ -366,8 +366,8 @@ QStringList videoOutputs(const EmulatorFacts &facts)
     if (sameText(facts.buildTag, "Staging"))
         return {"opengl", "openglnb", "texture", "texturenb"};
     if (sameText(facts.buildTag, "DBox-X"))
-        return {"opengl",  "openglnb", "openglhq", "openglpp",
-                "ttf",     "surface",  "overlay",  "default"};
+        return {"opengl", "openglnb", "openglhq", "openglpp",
+                "ttf",    "surface",  "overlay",  "default"};
     return platform::sdl1VideoOutputs();
 }
 
@@ -393,9 +393,9 @@ QStringList machineTypes(const EmulatorFacts &facts)
 {
     if (before073(facts.vv))
         return {"hercules", "cga", "tandy", "pcjr", "vga"};
-    QStringList types = {"hercules",    "cga",         "tandy",         "pcjr",
-                         "ega",         "vgaonly",     "svga_s3",       "svga_et3000",
-                         "svga_et4000", "svga_paradise", "vesa_nolfb", "vesa_oldvbe"};
+    QStringList types
+        = {"hercules", "cga",         "tandy",       "pcjr",          "ega",        "vgaonly",
+           "svga_s3",  "svga_et3000", "svga_et4000", "svga_paradise", "vesa_nolfb", "vesa_oldvbe"};
     const QStringList cgaSubTypes = {"cga_mono", "cga_rgb", "cga_composite", "cga_composite2"};
     if (sameTextAny(facts.variant, {"DbxApp", "DbxExec"})) {
         types << cgaSubTypes;
@@ -745,6 +745,14 @@ bool knowsShellCommand(const EmulatorFacts &facts, ShellCommand command)
             || sameText(facts.buildTag, "sdl2");
     }
     return false;
+}
+
+QString secureModeCommand(const EmulatorFacts &facts, const QString &systemDrive)
+{
+    const QString folder = familyOf(facts) == EmulatorFamily::DOSBoxX
+        ? QStringLiteral(":\\system\\")
+        : QStringLiteral(":\\");
+    return systemDrive + folder + QStringLiteral("config.com -securemode");
 }
 
 qint64 autoexecCapacity(const EmulatorFacts &facts)

@@ -47,13 +47,13 @@ bool before075(qint64 vv);
 // [dosbox]: the emulated machine
 // The machine values the emulator is offered, in the order of its own list: plain DOSBox and every
 // front end built on it the twelve of 0.74 (DOSBox before 0.73 the five it had, plain VGA being
-// "vga" there and EGA missing); DOSBox Staging and the Vadi build add "cga_mono"; a DOSBox-X chosen as "DOSBox"
-// adds the CGA sub-types, "amstrad" and "pc98"; the DOSBox-X applications add the PC-98 types
-// and, from 2022 on (or with a build year that could not be read), the PCjr composites.
+// "vga" there and EGA missing); DOSBox Staging and the Vadi build add "cga_mono"; a DOSBox-X chosen
+// as "DOSBox" adds the CGA sub-types, "amstrad" and "pc98"; the DOSBox-X applications add the PC-98
+// types and, from 2022 on (or with a build year that could not be read), the PCjr composites.
 QStringList machineTypes(const EmulatorFacts &facts);
-// The machine the emulator takes in place of `stored`: the value itself where it is offered, else its nearest offered one: plain VGA in the emulator's form,
-// a CGA or PCjr sub-type its plain family, a PC-98 type "pc98", anything else "svga_s3" ("vga"
-// before 0.73).
+// The machine the emulator takes in place of `stored`: the value itself where it is offered, else
+// its nearest offered one: plain VGA in the emulator's form, a CGA or PCjr sub-type its plain
+// family, a PC-98 type "pc98", anything else "svga_s3" ("vga" before 0.73).
 QString offeredMachineType(const EmulatorFacts &facts, const QString &stored);
 
 // [cpu]
@@ -215,6 +215,12 @@ enum class ShellCommand {
 // AUTOEXEC editor offers it by this one rule. DOSBox 0.74-3 moves its drive with "mount -z" but
 // answers "Illegal command" to "date"; releases before 0.74 know neither.
 bool knowsShellCommand(const EmulatorFacts &facts, ShellCommand command);
+
+// The line that switches the emulator's secure mode on from where it stands in [autoexec] (MOUNT,
+// IMGMOUNT, BOOT and CONFIG's writing of files are refused from there on), its own drive being at
+// `systemDrive` ("z"). DOSBox and Staging keep CONFIG.COM in that drive's root; DOSBox-X keeps it
+// in the drive's SYSTEM folder and answers "Bad command or filename" to the root's.
+QString secureModeCommand(const EmulatorFacts &facts, const QString &systemDrive);
 
 // The size of the emulator's AUTOEXEC.BAT in bytes, each line counted with CR LF; it holds the
 // [autoexec] section and the lines the emulator adds itself (its sound cards' SET lines, ...). A

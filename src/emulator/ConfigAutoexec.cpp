@@ -415,13 +415,16 @@ void writeAutoexecBody(Context &c)
         }
     }
 
-    // Secure mode refuses MOUNT, IMGMOUNT and BOOT from where it is switched on, and is on
-    // before anything of the game's own starts: it stands after the game's leading drive
-    // commands. A drive command after that point would only be refused; it is left out. A boot
-    // never returns to DOS, so a game that boots keeps its drive commands and gets none.
-    const QString secureMode = c.vv > 72 && c.env.Securemode && mountCheck.bootLines.isEmpty()
-        ? systemDrive + QStringLiteral(":\\config.com -securemode")
+    // Secure mode refuses MOUNT, IMGMOUNT, BOOT and CONFIG's writing of files from where it is
+    // switched on, and nothing can switch it off again. Every run switches it on before anything
+    // that a game's file could be starts: right before the game's program, or before the first of
+    // the game's own lines that starts a program (a game's batch file could mount anything). The
+    // preference switches it on before the first of the game's own lines. A boot never returns
+    // to DOS, so a game that boots keeps its drive commands and gets none.
+    const QString secureMode = c.vv > 72 && mountCheck.bootLines.isEmpty()
+        ? core::secureModeCommand(c.facts, systemDrive)
         : QString();
+    const bool secureByPreference = !secureMode.isEmpty() && c.env.Securemode;
 
     s.ownBegin = s.body.size();
     QStringList own;
@@ -431,23 +434,39 @@ void writeAutoexecBody(Context &c)
                 own << line;
         }
     }
-    qsizetype leadingDriveCommands = 0;
-    while (leadingDriveCommands < own.size()
-           && mounting::isDriveCommand(own.at(leadingDriveCommands)))
-        ++leadingDriveCommands;
-    s.body << own.mid(0, leadingDriveCommands);
+    qsizetype secureAt = own.size();
+    if (secureByPreference) {
+        secureAt = 0;
+    } else if (!secureMode.isEmpty()) {
+        for (qsizetype i = 0; i < own.size(); ++i) {
+            if (!mounting::isDriveCommand(own.at(i)) && !mounting::runsInTheShellOnly(own.at(i))) {
+                secureAt = i;
+                break;
+            }
+        }
+    }
+    s.body << own.mid(0, secureAt);
+    // DOSBox's own drive moves before secure mode, which would refuse the move.
     if (!moveSystemDrive.isEmpty())
         s.body << moveSystemDrive;
-    if (!secureMode.isEmpty()) {
+    bool secureOn = false;
+    if (secureAt < own.size() || secureByPreference) {
         s.secureModeAt = s.body.size();
         s.body << secureMode;
+        secureOn = true;
     }
-    for (const QString &line : own.mid(leadingDriveCommands)) {
-        if (!secureMode.isEmpty() && mounting::isDriveCommand(line)) {
-            c.problems << tr("The line \"%1\" was left out of the run: it comes after the game's "
-                             "own lines have started something, where secure mode refuses drive "
-                             "commands. Move it before them.")
-                              .arg(core::toSingleLine(line));
+    for (const QString &line : own.mid(secureAt)) {
+        if (mounting::secureModeRefuses(line)) {
+            if (secureByPreference)
+                c.problems << tr("The line \"%1\" was left out of the run: secure mode, which the "
+                                 "preferences switch on before the game's own lines, refuses "
+                                 "drive commands.")
+                                  .arg(core::toSingleLine(line));
+            else
+                c.problems << tr("The line \"%1\" was left out of the run: it comes after the "
+                                 "game's own lines have started a program, where secure mode "
+                                 "refuses drive commands. Move it before them.")
+                                  .arg(core::toSingleLine(line));
             continue;
         }
         s.body << line;
@@ -506,6 +525,8 @@ void writeAutoexecBody(Context &c)
         // Quitting with the program: a run that started none leaves the user at the prompt.
         if (started && c.env.QuitDbwhengquits)
             s.tail << QStringLiteral("call exit");
+        if (started && !secureOn && !secureMode.isEmpty())
+            s.tail.prepend(secureMode);
     }
 
     for (const QString &line : fitIntoAutoexec(c, s))

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
@@ -136,6 +137,11 @@ QString addCommandLineRoute(CommandLine &line, const RunRequest &request, const 
         for (const QString &command : std::as_const(commands))
             state.addLine(command);
     } else {
+        // As in a run with a configuration file, secure mode goes on right before the program
+        // starts, whatever the preference (which gives "-securemode" from the start).
+        if (App.vv > 72 && !App.Securemode)
+            commands.insert(commands.size() - 1,
+                            core::secureModeCommand(facts, QStringLiteral("z")));
         addCommands(line, commands);
     }
     return {};

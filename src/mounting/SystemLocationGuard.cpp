@@ -2,10 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
@@ -95,7 +99,7 @@ struct DriveCommand
 // A line as the drive command it runs. DOSBox's shell ends a program name at a blank, a tab, "/"
 // or "="; a command may stand behind LH, CALL, an IF condition or anything else, so every word of
 // the line that names a drive command is taken as one, the first that does winning.
-DriveCommand parseDriveCommand(const QString &line)
+DriveCommand parseDriveCommand(const QString &line, bool expanded = false)
 {
     DriveCommand cmd;
     static const QRegularExpression programWord(QStringLiteral("[^\\s/=@]+"));
@@ -136,7 +140,8 @@ DriveCommand parseDriveCommand(const QString &line)
                 continue;
             }
             QString value = word;
-            value.replace(QLatin1String("%%"), QLatin1String("%"));
+            if (!expanded)
+                value.replace(QLatin1String("%%"), QLatin1String("%"));
             plain << value;
         }
         if (cmd.kind == CommandKind::Boot) {
@@ -173,6 +178,29 @@ QString homeOfUser(const QString &name)
     return {};
 }
 
+// `path` (absolute) with each ".." taken from the folder the links before it lead to, as the
+// operating system takes it: "/games/link/.." is the folder above the link's target, not /games.
+// Links that no ".." follows stay as written, so that the path names what the user wrote.
+QString withParentsOfLinks(const QString &path)
+{
+    if (!path.contains(QLatin1String("..")))
+        return QDir::cleanPath(path);
+    QString current = QStringLiteral("/");
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        if (part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String("..")) {
+            const QString real = QFileInfo(current).canonicalFilePath();
+            current = QFileInfo(real.isEmpty() ? current : real).path();
+            continue;
+        }
+        current
+            = current == QLatin1String("/") ? current + part : current + QLatin1Char('/') + part;
+    }
+    return QDir::cleanPath(current);
+}
+
 // A host path as DOSBox opens it: "~" and "~/..." in the home folder, "~user/..." in that user's
 // home folder, anything else not starting with "/" in DOSBox's working folder, which a run sets to
 // the home folder.
@@ -191,7 +219,7 @@ QString resolvedHostPath(const QString &written, const QString &home)
     }
     if (!path.startsWith(QLatin1Char('/')))
         path = homeOr(home) + QLatin1Char('/') + path;
-    return QDir::cleanPath(path);
+    return withParentsOfLinks(path);
 }
 
 // An image path of IMGMOUNT or BOOT that names a file of a DOS drive ("C:\GAME.IMG") rather than
@@ -253,58 +281,342 @@ QString refusedPath(const QString &path, const QString &home)
     return {};
 }
 
-// A line of the game's own as DOSBox's shell runs it: each "%NAME%" replaced by the value the SET
-// lines before it gave NAME. "%%" stays for the command to read as "%".
-// False when the line names a variable that none of them set.
-bool expandVariables(QString &line, const QHash<QString, QString> &variables)
+// Links inside a folder that DOS gets as a drive: DOS follows them, into wherever they lead. The
+// first link that leads to a refused location, and that location; nothing when there is none. The
+// walk does not follow the links themselves: each is judged by where it leads.
+struct RefusedLink
 {
-    if (!line.contains(QLatin1Char('%')))
-        return true;
-    bool known = true;
+    QString link;
+    QString location;
+};
+
+RefusedLink refusedLinkIn(const QString &folder, const QString &home)
+{
+    const QFileInfo top(folder);
+    if (!top.isDir() || top.isSymLink())
+        return {};
+    const QString h = QFileInfo(homeOr(home)).canonicalFilePath();
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo entry = it.fileInfo();
+        if (!entry.isSymLink())
+            continue;
+        const QString real = entry.canonicalFilePath();
+        if (real.isEmpty())
+            continue;
+        const QString refused = refusedLocation(real, h.isEmpty() ? homeOr(home) : h);
+        if (!refused.isEmpty())
+            return {entry.filePath(), refused};
+    }
+    return {};
+}
+
+// What a drive command (already expanded as the shell expands it) gives DOS that it must not: the
+// system location of one of its paths, or a link in the folder it mounts that leads to one.
+struct DriveVerdict
+{
+    QString location;
+    QString link;
+};
+
+DriveVerdict judgeDriveCommand(const DriveCommand &cmd, const QString &home)
+{
+    const QStringList paths = hostPaths(cmd, home);
+    for (const QString &path : paths) {
+        const QString refused = refusedPath(path, home);
+        if (!refused.isEmpty())
+            return {refused, {}};
+    }
+    if (cmd.kind == CommandKind::Mount && !paths.isEmpty()) {
+        const RefusedLink link = refusedLinkIn(paths.first(), home);
+        if (!link.link.isEmpty())
+            return {link.location, link.link};
+    }
+    return {};
+}
+
+// The variables of the DOS environment as the lines before give them. A name whose value is not
+// known (one the emulator sets, one set from such a value) is in `unknown`.
+struct Environment
+{
+    QHash<QString, QString> values;
+    QSet<QString> unknown;
+};
+
+// A line as DOSBox's batch reader hands it to the shell: "%%" becomes "%", "%1" to "%9" the batch
+// parameters (AUTOEXEC has none: nothing), "%NAME%" the variable's value (nothing when it is not
+// set), a lone "%" stays. `unknown` tells that a value went in that is not known here (a variable
+// the lines do not set, "%0", the batch file's name).
+QString batchExpanded(const QString &line, const Environment &env, bool &unknown)
+{
     QString out;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar ch = line.at(i);
-        if (ch != QLatin1Char('%') || i + 1 >= line.size()) {
+        if (ch != QLatin1Char('%')) {
             out += ch;
             continue;
         }
-        if (line.at(i + 1) == QLatin1Char('%') || line.at(i + 1).isDigit()) {
-            out += line.mid(i, 2);
+        const QChar next = i + 1 < line.size() ? line.at(i + 1) : QChar();
+        if (next == QLatin1Char('%')) {
+            out += QLatin1Char('%');
+            ++i;
+            continue;
+        }
+        if (next == QLatin1Char('0')) {
+            unknown = true;
+            ++i;
+            continue;
+        }
+        if (next >= QLatin1Char('1') && next <= QLatin1Char('9')) {
             ++i;
             continue;
         }
         const qsizetype end = line.indexOf(QLatin1Char('%'), i + 1);
         if (end < 0) {
-            out += line.mid(i);
-            break;
+            out += QLatin1Char('%');
+            continue;
         }
-        const auto value = variables.constFind(line.mid(i + 1, end - i - 1).toUpper());
-        if (value == variables.constEnd()) {
-            // Kept as written, so that the command still shows a path to refuse.
-            known = false;
-            out += line.mid(i, end - i + 1);
-        } else {
+        const QString name = line.mid(i + 1, end - i - 1).toUpper();
+        const auto value = env.values.constFind(name);
+        if (value != env.values.constEnd() && !env.unknown.contains(name))
             out += *value;
-        }
+        else
+            unknown = true;
         i = end;
     }
-    line = out;
-    return known;
+    return out;
 }
 
-// Notes what a SET line gives its variable ("set NAME=value"; an empty value removes it).
-void noteSetCommand(const QString &line, QHash<QString, QString> &variables)
+// The value SET gives its variable: SET expands the text once more, "%%" as "%", "%NAME%" as the
+// value, a lone "%" dropped.
+QString setExpanded(const QString &value, const Environment &env, bool &unknown)
 {
-    static const QRegularExpression set(QStringLiteral("^[\\s@]*set\\s+([^=]+)=(.*)$"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = set.match(line);
-    if (!m.hasMatch())
-        return;
-    const QString name = m.captured(1).trimmed().toUpper();
-    if (m.captured(2).isEmpty())
-        variables.remove(name);
-    else
-        variables.insert(name, m.captured(2));
+    QString out;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar ch = value.at(i);
+        if (ch != QLatin1Char('%')) {
+            out += ch;
+            continue;
+        }
+        if (i + 1 < value.size() && value.at(i + 1) == QLatin1Char('%')) {
+            out += QLatin1Char('%');
+            ++i;
+            continue;
+        }
+        const qsizetype end = value.indexOf(QLatin1Char('%'), i + 1);
+        if (end < 0)
+            continue;
+        const QString name = value.mid(i + 1, end - i - 1).toUpper();
+        const auto known = env.values.constFind(name);
+        if (known != env.values.constEnd() && !env.unknown.contains(name))
+            out += *known;
+        else
+            unknown = true;
+        i = end;
+    }
+    return out;
+}
+
+// A line without its redirections, as the shell takes them away before it runs the command:
+// "> file", ">> file" and "< file" outside double quotes. DOSBox 0.74 ends the line at a "|";
+// its forks run what follows as a second command.
+struct ShellLine
+{
+    QString command;
+    bool writesFile = false; // it has an output redirection
+    bool piped = false;
+    QString afterPipe;
+};
+
+ShellLine withoutRedirections(const QString &line)
+{
+    ShellLine result;
+    bool quote = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar ch = line.at(i);
+        if (quote && ch != QLatin1Char('"')) {
+            result.command += ch;
+            continue;
+        }
+        if (ch == QLatin1Char('"')) {
+            quote = !quote;
+            result.command += ch;
+            continue;
+        }
+        if (ch == QLatin1Char('>') || ch == QLatin1Char('<')) {
+            if (ch == QLatin1Char('>')) {
+                result.writesFile = true;
+                if (i + 1 < line.size() && line.at(i + 1) == QLatin1Char('>'))
+                    ++i;
+            }
+            ++i;
+            while (i < line.size() && line.at(i).isSpace())
+                ++i;
+            while (i < line.size() && line.at(i) != QLatin1Char(' ')
+                   && line.at(i) != QLatin1Char('<') && line.at(i) != QLatin1Char('>')
+                   && line.at(i) != QLatin1Char('|'))
+                ++i;
+            --i;
+            continue;
+        }
+        if (ch == QLatin1Char('|')) {
+            result.piped = true;
+            result.afterPipe = line.mid(i + 1);
+            break;
+        }
+        result.command += ch;
+    }
+    return result;
+}
+
+// The shell's own commands of DOSBox 0.74 (a program of that name is never run in their place).
+const QStringList &internalCommands()
+{
+    static const QStringList names
+        = {QStringLiteral("attrib"), QStringLiteral("call"),   QStringLiteral("cd"),
+           QStringLiteral("chdir"),  QStringLiteral("choice"), QStringLiteral("cls"),
+           QStringLiteral("copy"),   QStringLiteral("del"),    QStringLiteral("delete"),
+           QStringLiteral("dir"),    QStringLiteral("echo"),   QStringLiteral("erase"),
+           QStringLiteral("exit"),   QStringLiteral("goto"),   QStringLiteral("help"),
+           QStringLiteral("if"),     QStringLiteral("lh"),     QStringLiteral("loadhigh"),
+           QStringLiteral("md"),     QStringLiteral("mkdir"),  QStringLiteral("path"),
+           QStringLiteral("pause"),  QStringLiteral("rd"),     QStringLiteral("rem"),
+           QStringLiteral("ren"),    QStringLiteral("rename"), QStringLiteral("rmdir"),
+           QStringLiteral("set"),    QStringLiteral("shift"),  QStringLiteral("subst"),
+           QStringLiteral("type"),   QStringLiteral("ver")};
+    return names;
+}
+
+// The command a line runs and the text it gets, split as DOSBox's shell splits them: blanks and
+// "@" before it go, the name ends at a blank, a tab, "/" or "=", or at "." or "\" right after the
+// name of one of the shell's own commands ("cd..", "echo.").
+struct ShellCommandWords
+{
+    QString name; // lower case; "x:" for a change of drive, ":" for a label
+    QString arguments;
+};
+
+ShellCommandWords shellCommand(const QString &text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text.at(i).isSpace() || text.at(i) == QLatin1Char('@')))
+        ++i;
+    if (i < text.size() && text.at(i) == QLatin1Char(':'))
+        return {QStringLiteral(":"), text.mid(i + 1)};
+    QString name;
+    for (; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch == QLatin1Char(' ') || ch == QLatin1Char('\t') || ch == QLatin1Char('/')
+            || ch == QLatin1Char('='))
+            break;
+        if ((ch == QLatin1Char('.') || ch == QLatin1Char('\\'))
+            && internalCommands().contains(name, Qt::CaseInsensitive))
+            break;
+        name += ch;
+    }
+    name = name.toLower();
+    // LOADHIGH runs the command that follows it.
+    if (name == QLatin1String("lh") || name == QLatin1String("loadhigh"))
+        return shellCommand(text.mid(i));
+    return {name, text.mid(i)};
+}
+
+bool isDriveChange(const QString &name)
+{
+    return name.size() == 2 && name.at(0).isLetter() && name.at(1) == QLatin1Char(':');
+}
+
+// The programs of DOSBox that give DOS a drive or write a file of the computer.
+enum class EmulatorProgram { None, Drive, Config, ImgMake };
+
+EmulatorProgram emulatorProgram(const QString &word)
+{
+    if (commandKind(word) != CommandKind::None)
+        return EmulatorProgram::Drive;
+    QString name = word.toLower();
+    name = name.mid(
+        std::max({name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/')),
+                  name.lastIndexOf(QLatin1Char(':'))})
+        + 1);
+    for (const char *extension : {".com", ".exe"}) {
+        if (name.endsWith(QLatin1String(extension)))
+            name.chop(4);
+    }
+    if (name == QLatin1String("config"))
+        return EmulatorProgram::Config;
+    if (name == QLatin1String("imgmake"))
+        return EmulatorProgram::ImgMake;
+    return EmulatorProgram::None;
+}
+
+// The words of a line as far as names of files and programs go.
+QStringList nameWords(const QString &text)
+{
+    static const QRegularExpression separators(QStringLiteral("[\\s\"<>|,;=+()]+"));
+    return text.split(separators, Qt::SkipEmptyParts);
+}
+
+// Whether the line names one of DOSBox's drive or file-writing programs other than as the plain
+// command it runs: a file of the emulator's own drive ("z:\mount.com", "z:*.*", or a change to
+// that drive), one of those programs as a file ("mount.com"), or, where the line could run it or
+// write it into a file (behind IF, CALL, FOR, a pipe, as a program's argument, in an ECHO into a
+// file), its bare name.
+bool namesEmulatorProgram(const QString &expanded, const ShellLine &shell,
+                          const ShellCommandWords &command, const QSet<QChar> &systemDrives)
+{
+    const bool quiet = !shell.piped
+        && (command.name == QLatin1String("rem")
+            || (command.name == QLatin1String("echo") && !shell.writesFile));
+    if (command.name == QLatin1String("rem") && !shell.piped)
+        return false;
+    for (const QString &word : nameWords(expanded)) {
+        if (word.size() >= 2 && word.at(1) == QLatin1Char(':')
+            && systemDrives.contains(word.at(0).toLower()))
+            return true;
+        const QString lower = word.toLower();
+        const bool asFile = lower.contains(QLatin1Char('.'));
+        if (asFile && emulatorProgram(lower) != EmulatorProgram::None)
+            return true;
+        if (!quiet && !asFile
+            && (emulatorProgram(lower) != EmulatorProgram::None || lower == QLatin1String("set")))
+            return true;
+    }
+    return false;
+}
+
+// Whether the arguments of CONFIG make it write a file of the computer: its settings
+// ("-writeconf", "-wc", "-wcp", "-wcd" and their kinds) or its messages ("-writelang", "-wl").
+bool configWritesFile(const QString &arguments)
+{
+    for (const QString &word : dosboxArguments(arguments)) {
+        if (word.size() >= 2 && (word.at(0) == QLatin1Char('-') || word.at(0) == QLatin1Char('/'))
+            && word.at(1).toLower() == QLatin1Char('w'))
+            return true;
+    }
+    return false;
+}
+
+// Whether any of the lines has a GOTO, which can run the lines after a label once more.
+bool hasJump(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        for (const QString &word : nameWords(line)) {
+            if (word.compare(QLatin1String("goto"), Qt::CaseInsensitive) == 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// A line of the [autoexec] section judged as a drive command: it goes through the batch reader
+// first, as every line of the section does, and loses its redirections.
+DriveVerdict judgeLine(const QString &line, const QString &home)
+{
+    bool unknown = false;
+    const QString expanded = batchExpanded(line, {}, unknown);
+    return judgeDriveCommand(parseDriveCommand(withoutRedirections(expanded).command, true), home);
 }
 
 } // namespace
@@ -325,12 +637,7 @@ QString mountedDrive(const QString &line)
 
 QString refusedMountLine(const QString &line, const QString &home)
 {
-    for (const QString &path : hostPaths(parseDriveCommand(line), home)) {
-        const QString refused = refusedPath(path, home);
-        if (!refused.isEmpty())
-            return refused;
-    }
-    return {};
+    return judgeLine(line, home).location;
 }
 
 bool isDriveCommand(const QString &line)
@@ -349,6 +656,37 @@ bool isDriveCommand(const QString &line)
         return commandKind(word) != CommandKind::None;
     }
     return false;
+}
+
+bool secureModeRefuses(const QString &line)
+{
+    if (!isDriveCommand(line))
+        return false;
+    const ShellCommandWords command = shellCommand(withoutRedirections(line).command);
+    return !isDriveChange(command.name)
+        && !(command.name == QLatin1String("mount") && command.arguments.trimmed().isEmpty());
+}
+
+bool runsInTheShellOnly(const QString &line)
+{
+    // The command word as written: a variable in it could make it any program.
+    const ShellCommandWords command = shellCommand(withoutRedirections(line).command);
+    if (command.name.contains(QLatin1Char('%')))
+        return false;
+    if (command.name.isEmpty() || command.name == QLatin1String(":") || isDriveChange(command.name))
+        return true;
+    // CALL, IF and LOADHIGH run another command; a program's name may be a game's file.
+    static const QStringList shellOnly
+        = {QStringLiteral("attrib"), QStringLiteral("cd"),     QStringLiteral("chdir"),
+           QStringLiteral("choice"), QStringLiteral("cls"),    QStringLiteral("copy"),
+           QStringLiteral("del"),    QStringLiteral("delete"), QStringLiteral("dir"),
+           QStringLiteral("echo"),   QStringLiteral("erase"),  QStringLiteral("exit"),
+           QStringLiteral("goto"),   QStringLiteral("md"),     QStringLiteral("mkdir"),
+           QStringLiteral("path"),   QStringLiteral("pause"),  QStringLiteral("rd"),
+           QStringLiteral("rem"),    QStringLiteral("ren"),    QStringLiteral("rename"),
+           QStringLiteral("rmdir"),  QStringLiteral("set"),    QStringLiteral("shift"),
+           QStringLiteral("type"),   QStringLiteral("ver")};
+    return shellOnly.contains(command.name);
 }
 
 QStringList missingHostPaths(const QStringList &lines, const QString &home)
@@ -383,6 +721,14 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
                               "system folder \"%2\".")
                               .arg(line, location);
     };
+    const auto leftOutForLink = [&state](const QString &line, const QString &link,
+                                         const QString &location) {
+        state.problems << QCoreApplication::translate(
+                              "MountModul",
+                              "The line \"%1\" was left out of the run: the link \"%2\" in the "
+                              "folder it mounts leads to the system folder \"%3\".")
+                              .arg(line, link, location);
+    };
     // The RAM disk of the run may take a drive letter the game leaves unset.
     const QString ramDiskDrive
         = game.MountRamdiskDoIt ? ramDiskLetter(game.MountRamdiskAsDrive).toLower() : QString();
@@ -403,10 +749,13 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
         return unset;
     };
     const auto systemLocation = [&](const QString &line) {
-        const QString location = refusedMountLine(line, home);
-        if (location.isEmpty())
+        const DriveVerdict verdict = judgeLine(line, home);
+        if (verdict.location.isEmpty())
             return false;
-        leftOut(line, location);
+        if (verdict.link.isEmpty())
+            leftOut(line, verdict.location);
+        else
+            leftOutForLink(line, verdict.link, verdict.location);
         return true;
     };
     state.lines.removeIf(unmountedDrive);
@@ -414,35 +763,135 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
     state.bootLines.removeIf(systemLocation);
 
     QStringList autoexec(game.Autoexec.begin(), game.Autoexec.end());
-    for (const LeftOutLine &refused : ownLinesLeftOut(autoexec, home)) {
+    for (const LeftOutLine &refused : ownLinesLeftOut(autoexec, home, game.DrivesLttrSysFiles)) {
         QString &line = autoexec[refused.index];
-        if (refused.location.isEmpty())
+        switch (refused.reason) {
+        case LeftOutReason::SystemLocation:
+            if (refused.link.isEmpty())
+                leftOut(line, refused.location);
+            else
+                leftOutForLink(line, refused.link, refused.location);
+            break;
+        case LeftOutReason::UnknownVariable:
             state.problems << QCoreApplication::translate(
                                   "MountModul",
                                   "The line \"%1\" was left out of the run: it names a variable "
                                   "that the lines before it do not set, so where it leads is not "
                                   "known.")
                                   .arg(line);
-        else
-            leftOut(line, refused.location);
+            break;
+        case LeftOutReason::WritesHostFile:
+            state.problems << QCoreApplication::translate(
+                                  "MountModul",
+                                  "The line \"%1\" was left out of the run: it would have DOSBox "
+                                  "write a file on this computer, outside the DOS drives.")
+                                  .arg(line);
+            break;
+        case LeftOutReason::NotPlain:
+            state.problems << QCoreApplication::translate(
+                                  "MountModul",
+                                  "The line \"%1\" was left out of the run: it uses a drive "
+                                  "command, DOSBox's CONFIG or SET where what it does cannot be "
+                                  "checked before the run (behind IF, CALL, FOR or a pipe, after "
+                                  "a label a GOTO can return to, or as a file of DOSBox's own "
+                                  "drive).")
+                                  .arg(line);
+            break;
+        }
         line.clear();
     }
     return autoexec;
 }
 
-QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home)
+QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home,
+                                   const QString &systemDrive)
 {
-    // The game's own lines may give a drive command its path through a variable they set.
+    // Each line is judged as DOSBox's shell will run it: expanded by the batch reader with the
+    // variables the SET lines before it give, its redirections taken away. What cannot be judged
+    // that way, because it runs behind a condition, a call, a loop or a pipe, or reaches DOSBox's
+    // own programs by another way than their plain command, is left out: the guard fails closed.
     QList<LeftOutLine> refused;
-    QHash<QString, QString> variables;
+    Environment env;
+    QSet<QChar> systemDrives = {QLatin1Char('z')};
+    if (const QString letter = systemDrive.trimmed(); letter.size() == 1 && letter.at(0).isLetter())
+        systemDrives.insert(letter.at(0).toLower());
+    const bool jumps = hasJump(lines);
+    bool afterLabel = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString expanded = lines.at(i);
-        const bool known = expandVariables(expanded, variables);
-        noteSetCommand(expanded, variables);
-        if (!known && !hostPaths(parseDriveCommand(expanded), home).isEmpty())
-            refused.append({i, QString()});
-        else if (const QString location = refusedMountLine(expanded, home); !location.isEmpty())
-            refused.append({i, location});
+        if (lines.at(i).trimmed().isEmpty())
+            continue;
+        bool unknown = false;
+        const QString expanded = batchExpanded(lines.at(i), env, unknown);
+        const ShellLine shell = withoutRedirections(expanded);
+        const ShellCommandWords command = shellCommand(shell.command);
+        if (command.name == QLatin1String(":"))
+            afterLabel = afterLabel || jumps;
+        // The line may run again after a later SET: what it gives is not known.
+        const bool plain = !shell.piped && !afterLabel;
+
+        if (command.name == QLatin1String("set")) {
+            static const QRegularExpression assignment(QStringLiteral("^\\s*([^=]+)=(.*)$"));
+            const QRegularExpressionMatch m = assignment.match(command.arguments);
+            if (!m.hasMatch())
+                continue; // shows a variable, sets none
+            if (!plain) {
+                refused.append({i, LeftOutReason::NotPlain, {}, {}});
+                continue;
+            }
+            // SET keeps blanks before "=" in the name; only those before the name go.
+            const QString name = m.captured(1).toUpper();
+            bool valueUnknown = unknown;
+            const QString value = setExpanded(m.captured(2), env, valueUnknown);
+            if (value.isEmpty()) {
+                env.values.remove(name);
+                env.unknown.remove(name);
+            } else {
+                env.values.insert(name, value);
+                if (valueUnknown)
+                    env.unknown.insert(name);
+                else
+                    env.unknown.remove(name);
+            }
+            continue;
+        }
+
+        switch (emulatorProgram(command.name)) {
+        case EmulatorProgram::Drive: {
+            if (!plain) {
+                refused.append({i, LeftOutReason::NotPlain, {}, {}});
+                continue;
+            }
+            const DriveCommand cmd = parseDriveCommand(shell.command, true);
+            if (cmd.kind == CommandKind::None) {
+                // "mount -z y" moves DOSBox's own drive, and its programs with it.
+                static const QRegularExpression moveZ(QStringLiteral("-z\\s+([A-Za-z])"),
+                                                      QRegularExpression::CaseInsensitiveOption);
+                if (const QRegularExpressionMatch m = moveZ.match(command.arguments); m.hasMatch())
+                    systemDrives.insert(m.captured(1).at(0).toLower());
+            }
+            if (unknown) {
+                refused.append({i, LeftOutReason::UnknownVariable, {}, {}});
+                continue;
+            }
+            const DriveVerdict verdict = judgeDriveCommand(cmd, home);
+            if (!verdict.location.isEmpty())
+                refused.append({i, LeftOutReason::SystemLocation, verdict.location, verdict.link});
+            continue;
+        }
+        case EmulatorProgram::Config:
+            if (!plain)
+                refused.append({i, LeftOutReason::NotPlain, {}, {}});
+            else if (configWritesFile(command.arguments))
+                refused.append({i, LeftOutReason::WritesHostFile, {}, {}});
+            continue;
+        case EmulatorProgram::ImgMake:
+            refused.append({i, LeftOutReason::WritesHostFile, {}, {}});
+            continue;
+        case EmulatorProgram::None:
+            break;
+        }
+        if (namesEmulatorProgram(expanded, shell, command, systemDrives))
+            refused.append({i, LeftOutReason::NotPlain, {}, {}});
     }
     return refused;
 }

@@ -39,18 +39,41 @@ bool isDriveCommand(const QString &line);
 // broken drive, or report the wrong reason, so a run with any of them must not start.
 QStringList missingHostPaths(const QStringList &lines, const QString &home = {});
 
-// A line of the game's own AUTOEXEC lines that a run leaves out: a drive command that would give
-// DOS the system location `location`, as written or through the variables the SET lines before it
-// give; or, with `location` empty, one that names a variable none of them set, so where it leads
-// is not known.
+// Why a run leaves a line of the game's own AUTOEXEC lines out.
+enum class LeftOutReason {
+    SystemLocation, // a drive command that gives DOS the system location `location`
+    UnknownVariable, // a drive command through a variable none of the lines before it set
+    WritesHostFile, // it has DOSBox write a file of the computer (CONFIG -writeconf, IMGMAKE)
+    NotPlain, // a drive command, CONFIG or SET where it cannot be judged before the run
+};
+
 struct LeftOutLine
 {
     qsizetype index = 0;
+    LeftOutReason reason = LeftOutReason::SystemLocation;
     QString location;
+    QString link; // the link inside the mounted folder that leads to `location`
 };
 
-// The lines of `lines` (the game's own AUTOEXEC lines, in order) that a run leaves out.
-QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home = {});
+// The lines of `lines` (the game's own AUTOEXEC lines, in order) that a run leaves out, judged as
+// DOSBox's shell runs them: "%1" to "%9", "%%" and "%NAME%" expanded by its batch reader (with the
+// values the SET lines before give, which SET expands once more), redirections taken away. A
+// drive command, CONFIG or SET that runs behind IF, CALL, FOR or a pipe, or after a label that a
+// GOTO can return to, cannot be judged and is left out; so is any line that names one of
+// DOSBox's drive or file-writing programs other than as its plain command (a file of DOSBox's own
+// drive, "mount.com", a drive command written into a file). `systemDrive` is the letter DOSBox's
+// own drive is moved to, if any.
+QList<LeftOutLine> ownLinesLeftOut(const QStringList &lines, const QString &home = {},
+                                   const QString &systemDrive = {});
+
+// Whether secure mode refuses the line: MOUNT, IMGMOUNT or BOOT in any of their forms, with
+// something to do (a MOUNT that only lists the drives is taken).
+bool secureModeRefuses(const QString &line);
+
+// Whether DOSBox's shell runs the line by itself, without starting a program a game's file could
+// be: its own commands that run nothing else (SET, ECHO, CD, ...), a change of drive, a label, a
+// remark. A line whose text depends on a variable may run anything and is no such line.
+bool runsInTheShellOnly(const QString &line);
 
 // Leaves out of the build every MOUNT line of a floppy drive A or hard disk D that the game does
 // not mount, and every line that would mount a system location; the latter are reported in the

@@ -169,6 +169,7 @@ private slots:
     void listedGameRun();
     void gameInLongNamedFolders();
     void longAutoexecThroughBatchFile();
+    void secureModeBeforeTheGamesOwnPrograms_data();
     void secureModeBeforeTheGamesOwnPrograms();
     void testMountCommandsOfTheMenu_data();
     void testMountCommandsOfTheMenu();
@@ -195,6 +196,7 @@ void TestAutoexecDosbox::listedGameRun()
     QVERIFY2(conf.contains(QStringLiteral("\n[autoexec]\nmount c \"") + games
                            + QStringLiteral("\"\nC:\nmixer master 80 \nkeyb gr 850\ncd QUEST\n"
                                             "echo own> c:\\OWN.TXT\n"
+                                            "z:\\config.com -securemode\n"
                                             "call QUEST.BAT one two three four five 100%%\n"
                                             "call exit\n")),
              qPrintable(conf));
@@ -293,10 +295,22 @@ void TestAutoexecDosbox::longAutoexecThroughBatchFile()
 
 // A program the game's own lines start runs in secure mode: it cannot mount a host folder. The
 // game's own drive commands before it still work.
+// Secure mode goes on before the first of the game's own lines that starts a program, whatever
+// the preference: the game's batch file cannot mount. The preference switches it on before the
+// game's own lines, whose drive command is then left out and told.
+void TestAutoexecDosbox::secureModeBeforeTheGamesOwnPrograms_data()
+{
+    QTest::addColumn<bool>("preference");
+    QTest::newRow("preference off") << false;
+    QTest::newRow("preference on") << true;
+}
+
 void TestAutoexecDosbox::secureModeBeforeTheGamesOwnPrograms()
 {
+    QFETCH(bool, preference);
     const QString games = QDir::home().filePath(QStringLiteral("Secure"));
     const QString data = QDir::home().filePath(QStringLiteral("Secure Data"));
+    QVERIFY(QDir(games).removeRecursively());
     QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
     QVERIFY(QDir().mkpath(data));
     QVERIFY(writeFile(data + QStringLiteral("/DATA.TXT"), "data\r\n"));
@@ -311,13 +325,15 @@ void TestAutoexecDosbox::secureModeBeforeTheGamesOwnPrograms()
     game.Autoexec[1] = QStringLiteral("if exist m:\\DATA.TXT echo own-mount> c:\\OWN.TXT");
     game.Autoexec[2] = QStringLiteral("call TRY.BAT");
     setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
-    App.Securemode = true;
+    App.Securemode = preference;
 
     QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     VERIFY_GOOD_END(run);
-    QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
-    QVERIFY(readText(games + QStringLiteral("/OWN.TXT")).contains(QLatin1String("own-mount")));
+    const QString told = m_sink->messages.join('\n');
+    QVERIFY2(told.contains(QStringLiteral("mount m")) == preference, qPrintable(told));
+    QCOMPARE(readText(games + QStringLiteral("/OWN.TXT")).contains(QLatin1String("own-mount")),
+             !preference);
     const QString tried = readText(games + QStringLiteral("/TRY.TXT"));
     QVERIFY2(tried.contains(QLatin1String("refused")), qPrintable(readText(confPath())));
     QVERIFY(readText(games + QStringLiteral("/PARAMS.TXT")).contains(QLatin1String("own-lines")));

@@ -66,8 +66,8 @@ void setUpApp(const QString &configurations, const QString &written)
     s.Mntnumber = 1;
     s.GameExefile = QStringLiteral("QUEST.BAT");
     s.RunAutoexec = true;
-    // DOSBox takes the file of "config -writeconf" as a host path.
-    s.Autoexec[0] = QStringLiteral("config -writeconf ") + written;
+    // The captures folder in effect, as DOS reads it into `written` in the game folder.
+    s.Autoexec[0] = QStringLiteral("config -get \"dosbox captures\"> ") + written;
     s.gus = false;
     App.Games[14] = s;
     App.NumberOfGames = 14;
@@ -119,8 +119,7 @@ private slots:
         const QString games = QDir::home().filePath(QStringLiteral("Games"));
         QVERIFY(QDir().mkpath(games + QStringLiteral("/QUEST")));
         QVERIFY(writeFile(games + QStringLiteral("/QUEST/QUEST.BAT"), questBat));
-        const QString writtenPath = dir.filePath(QStringLiteral("written.conf"));
-        setUpApp(dir.filePath(QStringLiteral("Configurations")), writtenPath);
+        setUpApp(dir.filePath(QStringLiteral("Configurations")), QStringLiteral("CAPTURES.TXT"));
 
         QWidget window;
         // Six parameters: one switched off, one with a blank, "100%", one pasted with a break.
@@ -158,9 +157,9 @@ private slots:
         QCOMPARE(reported.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
                  (QStringList {"[/first]", "[two]", "[words]", "[100%]", "[pas]", "[ted]",
                                "[/last]", "[]", "[]"}));
-        const QString written = readText(writtenPath);
-        QVERIFY2(written.contains(QStringLiteral("captures=") + captures + QStringLiteral("\n")),
-                 qPrintable(written));
+        const QString written
+            = QString::fromUtf8(mvtest::fileBytes(games + QStringLiteral("/QUEST/CAPTURES.TXT")));
+        QCOMPARE(written.trimmed(), captures);
 
         for (EmulatorRun *running : Runs::instance().running()) {
             running->quit(500);

@@ -112,8 +112,10 @@ class TestKeyboardDosbox : public QObject
         const QString folder = gameFolder(index);
         const QString relative = QStringLiteral("Games/KBD") + QString::number(index);
         QVERIFY(writeFile(folder + QStringLiteral("/GAME.BAT"),
-                          library::gameProgram("keyb>> MARKER.TXT\r\nconfig -writeconf "
-                                               + folder.toUtf8() + "/reported.conf\r\n")));
+                          library::gameProgram("keyb>> MARKER.TXT\r\n"
+                                               "config -get \"dos keyboardlayout\"> KL.TXT\r\n"
+                                               "config -get \"sdl usescancodes\"> SC.TXT\r\n"
+                                               "config -get \"sdl mapperfile\"> MF.TXT\r\n")));
         g.PathToGameFldr = QStringLiteral("~/") + relative + QLatin1Char('/');
         g.Drivepathes[1] = QStringLiteral("~/") + relative;
         g.MntMinPath = g.Drivepathes[1];
@@ -257,8 +259,18 @@ private Q_SLOTS:
             const QStringList complaints = dosboxComplaints(results[i].output);
             QVERIFY2(complaints.isEmpty(),
                      qPrintable(c.title + ": " + complaints.join(QLatin1Char(10))));
-            const QString reported
-                = QString::fromUtf8(fileBytes(gameFolder(i) + QStringLiteral("/reported.conf")));
+            // The settings in effect as the game's program reads them (secure mode, on before it
+            // starts, keeps "config -writeconf" from writing a file).
+            const auto setting = [i](const char *file) {
+                // DOS writes the bytes it was given: a UTF-8 path stays UTF-8.
+                return QString::fromUtf8(library::readDosFile(gameFolder(i) + QLatin1Char('/')
+                                                              + QLatin1String(file))
+                                             .toLatin1())
+                    .trimmed();
+            };
+            const QString reported = QStringLiteral("\nkeyboardlayout=") + setting("KL.TXT")
+                + QStringLiteral("\nusescancodes=") + setting("SC.TXT")
+                + QStringLiteral("\nmapperfile=") + setting("MF.TXT") + u'\n';
             QVERIFY2(reported.contains(QStringLiteral("\nkeyboardlayout=") + c.written + '\n'),
                      qPrintable(c.title + ": " + reported));
             const QString marker

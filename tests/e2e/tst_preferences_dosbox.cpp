@@ -232,9 +232,9 @@ private Q_SLOTS:
     // dump gives it back).
     void toolboxLetterFromTheWindow()
     {
-        const windows::ToolboxCopyResult copied = windows::copyToolboxFiles(
-            QStringLiteral(MV_SOURCE_DIR "/resources/toolbox"),
-            App.PathToAppSupport + QStringLiteral("/Toolbox"));
+        const windows::ToolboxCopyResult copied
+            = windows::copyToolboxFiles(QStringLiteral(MV_SOURCE_DIR "/resources/toolbox"),
+                                        App.PathToAppSupport + QStringLiteral("/Toolbox"));
         QVERIFY2(copied.complete(), qPrintable(copied.failed.join(u'\n')));
         toolbox::checkToolboxFolders(QStringLiteral(MV_SOURCE_DIR "/resources"));
         QVERIFY(App.Toolboxispresent[1]);
@@ -243,9 +243,10 @@ private Q_SLOTS:
         toolbox::setToolboxEntryPaths();
         QVERIFY(writeFile(App.PathToAppSupport + QStringLiteral("/Toolbox/SHARED.TXT"),
                           "from the Toolbox\r\n"));
-        const QString written = homePath() + QStringLiteral("/Games/PREFOPT/WRITTEN.CNF");
-        listGame("type Y:\\SHARED.TXT>> MARKER.TXT\r\nconfig -writeconf " + written.toUtf8()
-                 + "\r\n");
+        // The GUS folder in effect, as the game's program reads it.
+        const QString written = homePath() + QStringLiteral("/Games/PREFOPT/ULTRADIR.TXT");
+        listGame(
+            "type Y:\\SHARED.TXT>> MARKER.TXT\r\nconfig -get \"gus ultradir\"> ULTRADIR.TXT\r\n");
         QVERIFY(!QTest::currentTestFailed());
         slotAt(m_slot).MountToolboxDoit = true;
         slotAt(m_slot).GusInstalledTo = 1;
@@ -272,8 +273,7 @@ private Q_SLOTS:
         QVERIFY(waitForEnd(run, 30000));
         QVERIFY2(marker().contains(QStringLiteral("from the Toolbox")), qPrintable(marker()));
         const QString conf = QString::fromLatin1(fileBytes(written));
-        QVERIFY2(conf.contains(QStringLiteral("ultradir=") + slotAt(m_slot).Ultradir),
-                 qPrintable(conf));
+        QCOMPARE(conf.trimmed(), slotAt(m_slot).Ultradir);
     }
 
     // A base drive C chosen on its page and confirmed is the drive C of a run without a game.
@@ -310,7 +310,8 @@ private Q_SLOTS:
                  QStringLiteral("from the new base"));
     }
 
-    // 0.74-3's own words for a MOUNT in secure mode (measured).
+    // 0.74-3's own words for a MOUNT in secure mode (measured). Secure mode goes on before the
+    // game's program whatever the preference.
     void secureModeRefusesTheGamesMount_data()
     {
         QTest::addColumn<bool>("secure");
@@ -332,9 +333,10 @@ private Q_SLOTS:
         QVERIFY(waitForEnd(run, 30000));
         const QString said = marker();
         QVERIFY2(said.contains(QStringLiteral("RAN")), qPrintable(said));
-        QCOMPARE(said.contains(QStringLiteral("This operation is not permitted in secure mode.")),
-                 secure);
-        QCOMPARE(said.contains(QStringLiteral("Drive D is mounted as local directory")), !secure);
+        QVERIFY2(said.contains(QStringLiteral("This operation is not permitted in secure mode.")),
+                 qPrintable(said));
+        QVERIFY2(!said.contains(QStringLiteral("Drive D is mounted as local directory")),
+                 qPrintable(said));
     }
 
     // On, DOSBox ends with the game; off, it stays until it is told to quit.

@@ -156,6 +156,7 @@ private Q_SLOTS:
             QStringLiteral("mount c \"%1\"").arg(m_game),
             QStringLiteral("C:"),
             QStringLiteral("pause"),
+            QStringLiteral("z:\\config.com -securemode"),
             QStringLiteral("call QUEST.BAT -fast"),
             QStringLiteral("call exit"),
         };

@@ -327,8 +327,14 @@ inline QList<QRegularExpression> autoexecForms(const Emulator &e)
         forms << QStringLiteral("keyb [a-z]{2}[a-z0-9]* \\d+")
               << QStringLiteral("ver set \\d \\d\\d");
     }
-    if (e.vv > 72)
-        forms << QStringLiteral("[a-z]:\\\\config\\.com -securemode");
+    // DOSBox-X keeps CONFIG.COM in its drive's SYSTEM folder (checked on 2023.03.31: the root's
+    // is "Bad command or filename").
+    if (e.vv > 72) {
+        if (e.dbx() || e.tagIs("dbox-x"))
+            forms << QStringLiteral("[a-z]:\\\\system\\\\config\\.com -securemode");
+        else
+            forms << QStringLiteral("[a-z]:\\\\config\\.com -securemode");
+    }
     if (e.vv > 74) {
         forms << QStringLiteral("mount -z [A-Ya-y]");
         // The development builds of DOSBox take dashes; the forks the form of the DOS country,

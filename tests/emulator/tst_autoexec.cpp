@@ -252,10 +252,9 @@ void TestAutoexec::golden_data()
         s.Autoexec[5] = QStringLiteral("SET SOUND=C:\\SB16");
         s.Autoexec[30] = QStringLiteral("loadfix");
     };
-    own.env = [](ConfEnvironment &e) {
-        e.Securemode = true;
-        e.AddPauseAfterMountVar = true;
-    };
+    // Secure mode goes on before the first own line that starts a program: the game's own drive
+    // command and SET come before it.
+    own.env = [](ConfEnvironment &e) { e.AddPauseAfterMountVar = true; };
     QTest::newRow("AUTOEXEC lines") << release << own << "autoexec-own-lines.txt";
 
     AutoexecCase parameters;
@@ -365,7 +364,8 @@ void TestAutoexec::gusDriverLines_data()
     const QString withDriver
         = folderWith(QStringLiteral("c"), QStringLiteral("ULTRASND/ULTRAMID.EXE"));
     const QString bare = folderWith(QStringLiteral("bare"), QString());
-    const QStringList start = {"cd QUEST", "call QUEST.EXE", "call exit"};
+    const QStringList start
+        = {"cd QUEST", QStringLiteral("z:\\config.com -securemode"), "call QUEST.EXE", "call exit"};
     const QStringList tail = {"cd ULTRASND", "ultramid.exe", "cd/", "c:/"};
     const QString rem = QStringLiteral("REM Executing GUS driver...");
     const auto gusAt = [](qint64 location, bool runMountsToolbox = false) {
@@ -445,7 +445,14 @@ void TestAutoexec::lines_data()
 
     const EmulatorFacts release = conftest::dosbox074();
     const QStringList mounts = {"mount c \"/home/ann/Games\"", "C:"};
-    const QStringList start = {"cd QUEST", "call QUEST.EXE", "call exit"};
+    // Every run switches secure mode on right before the game's program starts.
+    const QString secureLine = QStringLiteral("z:\\config.com -securemode");
+    const QStringList start = {"cd QUEST", secureLine, "call QUEST.EXE", "call exit"};
+    // Releases before 0.73 have no secure mode.
+    const QStringList oldStart = {"cd QUEST", "call QUEST.EXE", "call exit"};
+    // DOSBox-X keeps CONFIG.COM in the SYSTEM folder of its drive.
+    const QString xSecureLine = QStringLiteral("z:\\system\\config.com -securemode");
+    const QStringList xStart = {"cd QUEST", xSecureLine, "call QUEST.EXE", "call exit"};
     const auto game = [](std::function<void(GameSlot &)> f) {
         AutoexecCase c;
         c.game = std::move(f);
@@ -490,9 +497,9 @@ void TestAutoexec::lines_data()
         s.DosVerMinor = QStringLiteral("0");
         s.DosVerBug = QStringLiteral("0");
     }) << QStringList {"ver set 5 00"} + mounts + start;
-    QTest::newRow("DOS version on 0.65") << vv65 << game(dos622) << mounts + start;
+    QTest::newRow("DOS version on 0.65") << vv65 << game(dos622) << mounts + oldStart;
     QTest::newRow("DOS version on 0.66")
-        << vv66 << game(dos622) << QStringList {"ver set 6 22"} + mounts + start;
+        << vv66 << game(dos622) << QStringList {"ver set 6 22"} + mounts + oldStart;
     QTest::newRow("DOS version not chosen") << release << game([dos622](GameSlot &s) {
         dos622(s);
         s.DosVerCustom = false;
@@ -512,8 +519,9 @@ void TestAutoexec::lines_data()
     // Drive commands
     QTest::newRow("drive commands in order, boot after every other line")
         << release << flags([](ConfRunFlags &f) {
-               f.Mountlinestr = {"mount c \"/games/c\"", "imgmount d \"/games/d.img\"  -t hdd -fs fat",
-                                 "mount e \"/games/e\" -t cdrom", "C:"};
+               f.Mountlinestr
+                   = {"mount c \"/games/c\"", "imgmount d \"/games/d.img\"  -t hdd -fs fat",
+                      "mount e \"/games/e\" -t cdrom", "C:"};
                f.bootLines
                    = {"imgmount 2 \"/games/hd.img\" -size 512,63,16,10 -fs none", "boot -l c"};
            })
@@ -537,9 +545,9 @@ void TestAutoexec::lines_data()
     floppyAlone.flags = [](ConfRunFlags &f) {
         f.Mountlinestr = {"mount a \"/games/a\" -t floppy", "A:"};
     };
-    QTest::newRow("floppy alone")
-        << release << floppyAlone
-        << QStringList {"mount a \"/games/a\" -t floppy", "A:", "call QUEST.EXE", "call exit"};
+    QTest::newRow("floppy alone") << release << floppyAlone
+                                  << QStringList {"mount a \"/games/a\" -t floppy",
+                                                  "A:", secureLine, "call QUEST.EXE", "call exit"};
     QTest::newRow("switched-off floppy drive left out") << release << flags([](ConfRunFlags &f) {
         f.Mountlinestr = {"mount a \"/games/a\" -t floppy", "mount c \"/home/ann/Games\"", "C:"};
     }) << mounts + start;
@@ -551,7 +559,8 @@ void TestAutoexec::lines_data()
                s.Autoexec[0] = QStringLiteral("mount e /etc");
                s.Autoexec[1] = QStringLiteral("echo kept");
            })
-        << mounts + QStringList {"cd QUEST", "echo kept", "call QUEST.EXE", "call exit"};
+        << mounts
+            + QStringList {"cd QUEST", "echo kept", secureLine, "call QUEST.EXE", "call exit"};
 
     // Mixer and GUS
     QTest::newRow("mixer line") << release << game([](GameSlot &s) { s.MixerMute[0] = true; })
@@ -580,9 +589,9 @@ void TestAutoexec::lines_data()
     };
     QTest::newRow("keyboard with code page")
         << release << game(layout) << mounts + QStringList {"keyb gr 850"} + start;
-    QTest::newRow("keyboard on 0.65") << vv65 << game(layout) << mounts + start;
+    QTest::newRow("keyboard on 0.65") << vv65 << game(layout) << mounts + oldStart;
     QTest::newRow("keyboard on 0.66")
-        << vv66 << game(layout) << mounts + QStringList {"keyb gr 850"} + start;
+        << vv66 << game(layout) << mounts + QStringList {"keyb gr 850"} + oldStart;
     QTest::newRow("keyboard without code page") << release << game([layout](GameSlot &s) {
         layout(s);
         s.KbdUseCodepage = false;
@@ -602,7 +611,7 @@ void TestAutoexec::lines_data()
     QTest::newRow("code page of a newer emulator") << dbx75 << game([layout](GameSlot &s) {
         layout(s);
         s.KbdCodpageString = QStringLiteral("860");
-    }) << mounts + QStringList {"keyb gr 860"} + start;
+    }) << mounts + QStringList {"keyb gr 860"} + xStart;
     AutoexecCase noLayoutCode = game(layout);
     noLayoutCode.env = [](ConfEnvironment &e) { e.KbdShortname.clear(); };
     // The code follows from the layout when it was not worked out beforehand.
@@ -610,48 +619,56 @@ void TestAutoexec::lines_data()
         << release << noLayoutCode << mounts + QStringList {"keyb us 850"} + start;
 
     // Drive change
-    QTest::newRow("mount level 0") << release << game([](GameSlot &s) { s.Mntnumber = 0; })
-                                   << mounts + QStringList {"call QUEST.EXE", "call exit"};
+    QTest::newRow("mount level 0")
+        << release << game([](GameSlot &s) { s.Mntnumber = 0; })
+        << mounts + QStringList {secureLine, "call QUEST.EXE", "call exit"};
     QTest::newRow("mount level 2") << release << game([](GameSlot &s) {
         s.Mntnumber = 2;
         s.PathToGameFldr = QStringLiteral("~/DOS/GAMES/QUEST");
         s.Mntpath = {QStringLiteral("QUEST"), QStringLiteral("GAMES"), QStringLiteral("DOS")};
-    }) << mounts + QStringList {"cd GAMES", "cd QUEST", "call QUEST.EXE", "call exit"};
-    QTest::newRow("mount level 3") << release << game([](GameSlot &s) { s.Mntnumber = 3; })
-                                   << mounts + QStringList {"call QUEST.EXE", "call exit"};
+    }) << mounts + QStringList {"cd GAMES", "cd QUEST", secureLine, "call QUEST.EXE", "call exit"};
+    QTest::newRow("mount level 3")
+        << release << game([](GameSlot &s) { s.Mntnumber = 3; })
+        << mounts + QStringList {secureLine, "call QUEST.EXE", "call exit"};
     QTest::newRow("pause after the drive change")
         << release << env([](ConfEnvironment &e) { e.AddPauseAfterMountVar = true; })
-        << mounts + QStringList {"cd QUEST", "pause", "call QUEST.EXE", "call exit"};
+        << mounts + QStringList {"cd QUEST", "pause", secureLine, "call QUEST.EXE", "call exit"};
     QTest::newRow("pause without a drive change") << release << [] {
         AutoexecCase c;
         c.game = [](GameSlot &s) { s.Mntnumber = 0; };
         c.env = [](ConfEnvironment &e) { e.AddPauseAfterMountVar = true; };
         return c;
-    }() << mounts + QStringList {"pause", "call QUEST.EXE", "call exit"};
+    }() << mounts + QStringList {"pause", secureLine, "call QUEST.EXE", "call exit"};
     QTest::newRow("folder name that is no DOS name, folder not there")
         << release << game([](GameSlot &s) {
                s.Mntpath[0] = QStringLiteral("Quest Game");
                s.PathToGameFldr = QStringLiteral("~/Games/Quest Game");
            })
-        << mounts + QStringList {"call QUEST.EXE", "call exit"};
+        << mounts + QStringList {secureLine, "call QUEST.EXE", "call exit"};
 
     // Secure mode and the game's own lines
     const auto secure = [](ConfEnvironment &e) { e.Securemode = true; };
-    QTest::newRow("secure mode on 0.72") << vv72 << env(secure) << mounts + start;
-    QTest::newRow("secure mode on 0.73 before the start") << vv73 << env(secure)
-                                                          << mounts
-            + QStringList {"cd QUEST", "z:\\config.com -securemode", "call QUEST.EXE", "call exit"};
+    QTest::newRow("secure mode on 0.72") << vv72 << env(secure) << mounts + oldStart;
+    QTest::newRow("secure mode on 0.73 before the start")
+        << vv73 << env(secure)
+        << mounts + QStringList {"cd QUEST", secureLine, "call QUEST.EXE", "call exit"};
     AutoexecCase secureOwn = game([](GameSlot &s) {
         s.Autoexec[0] = QStringLiteral("mount e \"/home/ann/Data\"");
         s.Autoexec[5] = QStringLiteral("imgmount f \"/home/ann/cd.iso\" -t iso");
     });
     secureOwn.env = secure;
-    QTest::newRow("secure mode after the game's own drive commands") << release << secureOwn
+    // The preference switches secure mode on before the game's own lines: their drive commands
+    // would only be refused, and are left out.
+    QTest::newRow("secure mode by preference before the game's own lines")
+        << release << secureOwn << mounts + start;
+    AutoexecCase ownDriveCommands = secureOwn;
+    ownDriveCommands.env = [](ConfEnvironment &) {};
+    QTest::newRow("secure mode after the game's own drive commands") << release << ownDriveCommands
                                                                      << mounts
             + QStringList {"cd QUEST",
                            "mount e \"/home/ann/Data\"",
                            "imgmount f \"/home/ann/cd.iso\" -t iso",
-                           "z:\\config.com -securemode",
+                           secureLine,
                            "call QUEST.EXE",
                            "call exit"};
     QTest::newRow("own lines off") << release << game([](GameSlot &s) {
@@ -676,26 +693,29 @@ void TestAutoexec::lines_data()
         s.DbDateYear = 2001;
     };
     // 0.74-3 moves its drive but has no DATE; the development builds have both.
-    QTest::newRow("system drive and date on 0.74")
-        << release << game(sysAndDate)
-        << mounts + QStringList {"cd QUEST", "mount -z Y", "call QUEST.EXE", "call exit"};
+    QTest::newRow("system drive and date on 0.74") << release << game(sysAndDate)
+                                                   << mounts
+            + QStringList {"cd QUEST", "mount -z Y", "y:\\config.com -securemode", "call QUEST.EXE",
+                           "call exit"};
     QTest::newRow("system drive and date on 0.74 SVN")
         << facts("DOSBox", 74, "74", "SVN", "2021") << game(sysAndDate)
-        << mounts
-            + QStringList {"cd QUEST", "mount -z Y", "date 11-24-2001", "call QUEST.EXE",
-                           "call exit"};
-    QTest::newRow("system drive and date on a newer emulator") << dbx75 << game(sysAndDate)
-                                                               << mounts
-            + QStringList {"cd QUEST", "mount -z Y", "date 11/24/2001", "call QUEST.EXE",
-                           "call exit"};
+        << mounts + QStringList {"cd QUEST",        "mount -z Y",
+                                 "date 11-24-2001", "y:\\config.com -securemode",
+                                 "call QUEST.EXE",  "call exit"};
+    QTest::newRow("system drive and date on a newer emulator")
+        << dbx75 << game(sysAndDate)
+        << mounts + QStringList {"cd QUEST",        "mount -z Y",
+                                 "date 11/24/2001", "y:\\system\\config.com -securemode",
+                                 "call QUEST.EXE",  "call exit"};
     AutoexecCase movedSecure = game(sysAndDate);
     movedSecure.env = secure;
-    QTest::newRow("secure mode from the moved system drive")
-        << dbx75 << movedSecure
-        << mounts + QStringList {"cd QUEST",        "mount -z Y",     "y:\\config.com -securemode",
-                                 "date 11/24/2001", "call QUEST.EXE", "call exit"};
-    // Secure mode is on before anything of the game's own starts; a drive command after that
-    // would only be refused, and is left out.
+    QTest::newRow("secure mode from the moved system drive") << dbx75 << movedSecure
+                                                             << mounts
+            + QStringList {
+                "cd QUEST",        "mount -z Y",     "y:\\system\\config.com -securemode",
+                "date 11/24/2001", "call QUEST.EXE", "call exit"};
+    // With the preference secure mode is on before the game's own lines; a drive command after it
+    // would only be refused, and is left out. A change of drive is no such command.
     AutoexecCase secureMixed = game([](GameSlot &s) {
         s.Autoexec[0] = QStringLiteral("mount e \"/home/ann/Data\"");
         s.Autoexec[1] = QStringLiteral("E:");
@@ -705,25 +725,20 @@ void TestAutoexec::lines_data()
         s.Autoexec[5] = QStringLiteral("echo done");
     });
     secureMixed.env = secure;
-    QTest::newRow("secure mode before the first own program") << release << secureMixed
+    QTest::newRow("secure mode by preference and a change of drive")
+        << release << secureMixed
+        << mounts + QStringList {"cd QUEST",  secureLine,       "E:",       "lh mscdex.exe", "C:",
+                                 "echo done", "call QUEST.EXE", "call exit"};
+    AutoexecCase insecureMixed = secureMixed;
+    insecureMixed.env = [](ConfEnvironment &) {};
+    // Without it secure mode goes on before the first own line that starts a program.
+    QTest::newRow("secure mode before the first own program") << release << insecureMixed
                                                               << mounts
             + QStringList {"cd QUEST",
                            "mount e \"/home/ann/Data\"",
                            "E:",
-                           "z:\\config.com -securemode",
+                           secureLine,
                            "lh mscdex.exe",
-                           "echo done",
-                           "call QUEST.EXE",
-                           "call exit"};
-    AutoexecCase insecureMixed = secureMixed;
-    insecureMixed.env = [](ConfEnvironment &) {};
-    QTest::newRow("own lines in their order without secure mode") << release << insecureMixed
-                                                                  << mounts
-            + QStringList {"cd QUEST",
-                           "mount e \"/home/ann/Data\"",
-                           "E:",
-                           "lh mscdex.exe",
-                           "z:\\mount.com f \"/home/ann/More\"",
                            "C:",
                            "echo done",
                            "call QUEST.EXE",
@@ -732,7 +747,7 @@ void TestAutoexec::lines_data()
         QTest::newRow(qPrintable(QStringLiteral("system drive \"%1\"").arg(letter)))
             << dbx75
             << game([letter](GameSlot &s) { s.DrivesLttrSysFiles = QString::fromLatin1(letter); })
-            << mounts + start;
+            << mounts + xStart;
     }
     for (const qint64 which : {0, 2}) {
         QTest::newRow(qPrintable(QStringLiteral("date choice %1").arg(which)))
@@ -741,25 +756,32 @@ void TestAutoexec::lines_data()
                    s.DrivesLttrSysFiles.clear();
                    s.DbDateWhichToUse = which;
                })
-            << mounts + start;
+            << mounts + xStart;
     }
     QTest::newRow("date 1/2/1990") << dbx75 << game([](GameSlot &s) {
         s.DbDateWhichToUse = 1;
         s.DbDateMonth = 1;
         s.DbDateDay = 2;
         s.DbDateYear = 1990;
-    }) << mounts + QStringList {"cd QUEST", "date 1/2/1990", "call QUEST.EXE", "call exit"};
+    })
+                                   << mounts
+            + QStringList {"cd QUEST", "date 1/2/1990", xSecureLine, "call QUEST.EXE", "call exit"};
     // A custom date is written as the AUTOEXEC editor shows it.
     QTest::newRow("custom date of a new game") << dbx75 << game([](GameSlot &s) {
         s.DbDateWhichToUse = 1;
         s.DbDateMonth = s.DbDateDay = s.DbDateYear = 0;
-    }) << mounts + QStringList {"cd QUEST", "date 1/1/1980", "call QUEST.EXE", "call exit"};
+    })
+                                               << mounts
+            + QStringList {"cd QUEST", "date 1/1/1980", xSecureLine, "call QUEST.EXE", "call exit"};
     QTest::newRow("custom date out of the lists") << dbx75 << game([](GameSlot &s) {
         s.DbDateWhichToUse = 1;
         s.DbDateMonth = 13;
         s.DbDateDay = 9;
         s.DbDateYear = 2030;
-    }) << mounts + QStringList {"cd QUEST", "date 12/9/2021", "call QUEST.EXE", "call exit"};
+    })
+                                                  << mounts
+            + QStringList {"cd QUEST", "date 12/9/2021", xSecureLine, "call QUEST.EXE",
+                           "call exit"};
     // The emulators take a date only in the form of the country the keyboard layout sets.
     const QList<std::pair<const char *, const char *>> countries = {{"gr", "date 9.12.1993"},
                                                                     {"uk", "date 9/12/1993"},
@@ -777,7 +799,8 @@ void TestAutoexec::lines_data()
         dated.env = [layout](ConfEnvironment &e) { e.KbdShortname = QLatin1String(layout); };
         QTest::addRow("date with the layout %s", layout) << dbx75 << dated
                                                          << mounts
-                + QStringList {"cd QUEST", QLatin1String(line), "call QUEST.EXE", "call exit"};
+                + QStringList {"cd QUEST", QLatin1String(line), xSecureLine, "call QUEST.EXE",
+                               "call exit"};
     }
 
     // The start of the game and the end of the run
@@ -786,17 +809,17 @@ void TestAutoexec::lines_data()
         s.GameParamsUse = {true, false, true, false, false, false};
         s.GameParamsText
             = {QStringLiteral("-a"), QStringLiteral("-c"), QStringLiteral("-b"), {}, {}, {}};
-    }) << mounts + QStringList {"cd QUEST", "call GAME.EXE -a -b", "call exit"};
+    }) << mounts + QStringList {"cd QUEST", secureLine, "call GAME.EXE -a -b", "call exit"};
     // DOSBox expands "%" in batch lines: a single one would be lost.
     QTest::newRow("percent in program and parameter") << release << game([](GameSlot &s) {
         s.GameExefile = QStringLiteral("G%1.EXE");
         s.GameParamsUse = {true, false, false, false, false, false};
         s.GameParamsText[0] = QStringLiteral("50%");
-    }) << mounts + QStringList {"cd QUEST", "call G%%1.EXE 50%%", "call exit"};
+    }) << mounts + QStringList {"cd QUEST", secureLine, "call G%%1.EXE 50%%", "call exit"};
     QTest::newRow("used parameter without text") << release << game([](GameSlot &s) {
         s.GameExefile = QStringLiteral("GAME.EXE");
         s.GameParamsUse = {true, true, false, false, false, false};
-    }) << mounts + QStringList {"cd QUEST", "call GAME.EXE", "call exit"};
+    }) << mounts + QStringList {"cd QUEST", secureLine, "call GAME.EXE", "call exit"};
     QTest::newRow("no program file") << release << game([](GameSlot &s) { s.GameExefile.clear(); })
                                      << mounts + QStringList {"cd QUEST"};
     QTest::newRow("no game to run")
@@ -804,7 +827,7 @@ void TestAutoexec::lines_data()
         << mounts + QStringList {"cd QUEST"};
     QTest::newRow("DOSBox stays after the game")
         << release << env([](ConfEnvironment &e) { e.QuitDbwhengquits = false; })
-        << mounts + QStringList {"cd QUEST", "call QUEST.EXE"};
+        << mounts + QStringList {"cd QUEST", secureLine, "call QUEST.EXE"};
     AutoexecCase testMount;
     testMount.flags = [](ConfRunFlags &f) { f.testsMounts = true; };
     testMount.game = [](GameSlot &s) {
@@ -825,7 +848,7 @@ void TestAutoexec::lines_data()
     QTest::newRow("information program instead of the game")
         << release << flags([](ConfRunFlags &f) { f.startsInformationProgram = true; })
         << mounts + QStringList {"cd QUEST"} + toolboxMount
-            + QStringList {"T:tolbrek.exe", "call exit"};
+            + QStringList {secureLine, "T:tolbrek.exe", "call exit"};
     AutoexecCase dbInfoBat = game([](GameSlot &s) { s.GameTitle = QStringLiteral("DB-Info.bat"); });
     dbInfoBat.flags = [](ConfRunFlags &f) { f.startsInformationProgram = true; };
     dbInfoBat.env = [](ConfEnvironment &e) {
@@ -844,6 +867,7 @@ void TestAutoexec::lines_data()
                         "mount t \"/games/Toolbox\"",
                         "C:",
                         "cd QUEST",
+                        "z:\\config.com -securemode",
                         "T:tolbrek.exe",
                         "call exit"};
 
@@ -883,6 +907,7 @@ void TestAutoexec::lines_data()
                         "mount t \"/games/Toolbox\"",
                         "mount c \"/home/ann/Games/Foo\"",
                         "c:",
+                        secureLine,
                         "call QUEST.EXE",
                         "call exit"};
     QTest::newRow("another variant ignores the task")
@@ -1045,9 +1070,9 @@ void TestAutoexec::driveChangeIntoUnenterableFolderIsRefused()
         };
         c.env = [&home](ConfEnvironment &e) { e.home = home.path(); };
         const Written w = write(c);
-        QCOMPARE(
-            w.lines,
-            (QStringList {"mount c \"/home/ann/Games\"", "C:", "call QUEST.EXE", "call exit"}));
+        QCOMPARE(w.lines,
+                 (QStringList {"mount c \"/home/ann/Games\"", "C:", "z:\\config.com -securemode",
+                               "call QUEST.EXE", "call exit"}));
         // The run mounts such a game folder itself as drive C: nothing to change into.
         QVERIFY2(w.conf.problems.isEmpty(), qPrintable(w.conf.problems.join('\n')));
     }
@@ -1061,7 +1086,8 @@ void TestAutoexec::driveChangeIntoUnenterableFolderIsRefused()
     gone.env = [&home](ConfEnvironment &e) { e.home = home.path(); };
     const Written w = write(gone);
     QCOMPARE(w.lines,
-             (QStringList {"mount c \"/home/ann/Games\"", "C:", "call QUEST.EXE", "call exit"}));
+             (QStringList {"mount c \"/home/ann/Games\"", "C:", "z:\\config.com -securemode",
+                           "call QUEST.EXE", "call exit"}));
     QCOMPARE(w.conf.problems.size(), 1);
     QVERIFY2(w.conf.problems.at(0).contains(QStringLiteral("Über")),
              qPrintable(w.conf.problems.at(0)));
@@ -1237,7 +1263,9 @@ void TestAutoexec::longSectionMovesOwnLinesIntoBatchFile()
     AutoexecCase open = longOwnLines(120);
     open.env = [](ConfEnvironment &e) { e.Securemode = false; };
     const Written unmounted = write(open);
-    QCOMPARE(unmounted.lines.mid(4, 2), (QStringList {"call x:\\MVAUTOEX.BAT", "mount -u x"}));
+    QCOMPARE(unmounted.lines.mid(4),
+             (QStringList {"call x:\\MVAUTOEX.BAT", "mount -u x", "z:\\config.com -securemode",
+                           "call QUEST.EXE", "call exit"}));
 }
 
 void TestAutoexec::veryLongSectionMovesEveryDriveCommand()
@@ -1278,7 +1306,8 @@ void TestAutoexec::sectionFitsWithoutBatchFile()
     nowhere.env = [](ConfEnvironment &e) { e.batchFolder.clear(); };
     const Written whole = write(nowhere);
     QVERIFY(whole.conf.batchFile.isEmpty());
-    QCOMPARE(whole.lines.size(), 2 + 1 + 31 + 2);
+    // Secure mode, off in the preferences, goes on right before the program.
+    QCOMPARE(whole.lines.size(), 2 + 1 + 31 + 3);
     QCOMPARE(whole.conf.problems.size(), 1);
 }
 

@@ -621,15 +621,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("mapper");
         QTest::addColumn<QStringList>("expected"); // <F>: the program's folder
 
-        QTest::newRow("0.74") << "74" << false << false << QStringList {"-noautoexec",
-                                                                        "-c",
-                                                                        "keyboardlayout=auto",
-                                                                        "-c",
-                                                                        "mount c \"<F>\"",
-                                                                        "-c",
-                                                                        "c:",
-                                                                        "-c",
-                                                                        "FOO.EXE"};
+        // Secure mode goes on right before the program; the preference gives it from the start.
+        QTest::newRow("0.74")
+            << "74" << false << false
+            << QStringList {
+                   "-noautoexec", "-c", "keyboardlayout=auto",        "-c", "mount c \"<F>\"", "-c",
+                   "c:",          "-c", "z:\\config.com -securemode", "-c", "FOO.EXE"};
         QTest::newRow("0.71 has no automatic layout")
             << "71" << false << false << QStringList {"-noautoexec",
                                                       "-c",
@@ -708,7 +705,8 @@ private Q_SLOTS:
         QCOMPARE(r.args,
                  (QStringList {"-noautoexec", "-c", "keyboardlayout=auto", "-c",
                                "mount c \"" + folder + "\"", "-c", "c:", "-c",
-                               "mount t \"" + toolbox + "\"", "-c", started}));
+                               "mount t \"" + toolbox + "\"", "-c", "z:\\config.com -securemode",
+                               "-c", started}));
     }
 
     void testMountCommandsAddTheGamesDrives()
@@ -765,9 +763,8 @@ private Q_SLOTS:
     {
         QVERIFY(QDir().mkpath(home() + QStringLiteral("/Games/KEEN")));
         selectGameIn(QStringLiteral("~/Games/KEEN/")).Autoexec[0] = QStringLiteral("mount e /etc");
-        const Recorded r = runAndRecord([] {
-            return runGame(RunRequest::game(App.CurrentSelGame));
-        });
+        const Recorded r
+            = runAndRecord([] { return runGame(RunRequest::game(App.CurrentSelGame)); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(m_sink->messages.size(), 1);
         QVERIFY(m_sink->messages.first().contains(QLatin1String("mount e /etc")));

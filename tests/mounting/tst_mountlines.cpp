@@ -720,6 +720,15 @@ private Q_SLOTS:
                                                << "/home/ann/.ssh";
         QTest::newRow("a name like the keys'") << "mount c ~/.sshgames"
                                                << "";
+        // The batch reader has no parameters for AUTOEXEC: "%1" to "%9" are nothing.
+        QTest::newRow("parameter inside a folder") << "mount e /e%1tc"
+                                                   << "/etc";
+        QTest::newRow("parameter as the folder") << "mount e /%1"
+                                                 << "/";
+        QTest::newRow("parameter in the keys") << "imgmount a ~/.s%9sh/keys.img"
+                                               << "/home/ann/.ssh";
+        QTest::newRow("redirection before the folder") << "mount e > nul /etc"
+                                                       << "/etc";
     }
 
     void guard()
@@ -743,6 +752,43 @@ private Q_SLOTS:
         QCOMPARE(refusedMountLine("mount c \"" + data + "/Configurations/Keen\"", kHome),
                  data + "/Configurations");
         QCOMPARE(refusedMountLine("mount t \"" + data + "/Toolbox\"", kHome), QString());
+    }
+
+    // The system opens "link/.." as the folder above the link's target; a link inside a mounted
+    // folder takes DOS wherever it leads.
+    void guardFollowsLinks()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString games = dir.filePath(QStringLiteral("games"));
+        const QString other = dir.filePath(QStringLiteral("other"));
+        QVERIFY(QDir().mkpath(games + QStringLiteral("/quest")));
+        QVERIFY(QDir().mkpath(other));
+        const QString links = dir.filePath(QStringLiteral("links"));
+        QVERIFY(QDir().mkpath(links));
+        QVERIFY(QFile::link(QStringLiteral("/usr/share"), links + QStringLiteral("/share")));
+        QCOMPARE(refusedMountLine("mount e \"" + links + "/share/..\"", kHome),
+                 QStringLiteral("/usr"));
+        QCOMPARE(refusedMountLine("mount e " + links + "/share/../..", kHome), QStringLiteral("/"));
+        QCOMPARE(refusedMountLine("mount e \"" + games + "/quest/..\"", kHome), QString());
+
+        // A link to another folder of games is no harm; one to a system folder is.
+        QVERIFY(QFile::link(other, games + QStringLiteral("/quest/OTHER")));
+        QCOMPARE(refusedMountLine("mount c \"" + games + "/quest\"", kHome), QString());
+        QVERIFY(QFile::link(QStringLiteral("/etc"), games + QStringLiteral("/quest/LNKETC")));
+        QCOMPARE(refusedMountLine("mount c \"" + games + "/quest\"", kHome),
+                 QStringLiteral("/etc"));
+        QCOMPARE(refusedMountLine("mount c \"" + games + "\"", kHome), QStringLiteral("/etc"));
+
+        World w;
+        w.game.Autoexec[0] = "mount e \"" + games + "/quest\"";
+        w.state.lines = {"mount c \"" + games + "\"", QStringLiteral("C:")};
+        const QStringList autoexec = guardSystemLocations(w.state, w.game, kHome);
+        QCOMPARE(autoexec.at(0), QString());
+        QCOMPARE(w.state.lines, QStringList {QStringLiteral("C:")});
+        QCOMPARE(w.state.problems.size(), 2);
+        for (const QString &problem : std::as_const(w.state.problems))
+            QVERIFY2(problem.contains(QLatin1String("LNKETC")), qPrintable(problem));
     }
 
     // A path the game's own lines give through a variable is judged as DOSBox will expand it; a
@@ -773,6 +819,83 @@ private Q_SLOTS:
             << 0;
         QTest::newRow("no drive command") << QStringList {"echo %UNSET%", "keen %1"}
                                           << QStringList {"echo %UNSET%", "keen %1"} << 0;
+        // The batch reader's "%1" to "%9" are nothing in AUTOEXEC.
+        QTest::newRow("parameter inside a folder")
+            << QStringList {"mount e /e%1tc"} << QStringList {""} << 1;
+        QTest::newRow("parameter as the folder")
+            << QStringList {"mount e /%1"} << QStringList {""} << 1;
+        QTest::newRow("parameter in the keys' folder")
+            << QStringList {"imgmount a ~/.s%1sh/keys.img"} << QStringList {""} << 1;
+        // SET keeps the blank in the name "P ": "%P%" is not set and expands to nothing.
+        QTest::newRow("blank before the equals sign")
+            << QStringList {"set P =/games", "mount e /e%P%tc"} << QStringList {"set P =/games", ""}
+            << 1;
+        // SET expands its value once more: "%%P%%" becomes "%P%", and then P's value.
+        QTest::newRow("set expands a second time")
+            << QStringList {"set P=/etc", "set Q=%%P%%", "mount e %Q%"}
+            << QStringList {"set P=/etc", "set Q=%%P%%", ""} << 1;
+        QTest::newRow("second expansion of a game folder")
+            << QStringList {"set P=/games", "set Q=%%P%%", "mount e %Q%"}
+            << QStringList {"set P=/games", "set Q=%%P%%", "mount e %Q%"} << 0;
+        QTest::newRow("redirection before the folder")
+            << QStringList {"mount e >nul /etc"} << QStringList {""} << 1;
+        // What cannot be judged as a plain line is left out.
+        QTest::newRow("set behind a condition")
+            << QStringList {"if exist x set P=/etc", "mount e %P%"} << QStringList {"", ""} << 2;
+        QTest::newRow("set behind call")
+            << QStringList {"call set P=/etc", "mount e %P%"} << QStringList {"", ""} << 2;
+        QTest::newRow("drive command behind a condition")
+            << QStringList {"if exist x mount e /games"} << QStringList {""} << 1;
+        QTest::newRow("drive command behind call")
+            << QStringList {"call mount e /games"} << QStringList {""} << 1;
+        QTest::newRow("drive command in a loop")
+            << QStringList {"for %%d in (/etc) do mount e %%d"} << QStringList {""} << 1;
+        QTest::newRow("a GOTO loop runs the lines after its label again")
+            << QStringList {"set P=/games", ":again", "mount e %P%", "set P=/etc",
+                            "if not exist e:\\x goto again"}
+            << QStringList {"set P=/games", ":again", "", "", "if not exist e:\\x goto again"} << 2;
+        QTest::newRow("a label no GOTO returns to") << QStringList {":here", "mount e /games"}
+                                                    << QStringList {":here", "mount e /games"} << 0;
+        // DOSBox's drive programs reached another way than by their plain command.
+        QTest::newRow("copy of the mount program")
+            << QStringList {"copy z:\\mount.com c:\\m.com", "m e /etc"}
+            << QStringList {"", "m e /etc"} << 1;
+        QTest::newRow("mount written into a batch file")
+            << QStringList {"echo mount e /etc > x.bat", "call x.bat"}
+            << QStringList {"", "call x.bat"} << 1;
+        QTest::newRow("change to the emulator's drive")
+            << QStringList {"z:", "copy mo*.com c:\\m.com"}
+            << QStringList {"", "copy mo*.com c:\\m.com"} << 1;
+        QTest::newRow("the emulator's drive moved")
+            << QStringList {"mount -z y", "copy y:\\mount.com c:\\m.com"}
+            << QStringList {"mount -z y", ""} << 1;
+        QTest::newRow("renamed mount program")
+            << QStringList {"ren mount.com m.com"} << QStringList {""} << 1;
+        QTest::newRow("mount run by another program")
+            << QStringList {"loadfix mount e /etc"} << QStringList {""} << 1;
+        QTest::newRow("mount named in a text put out")
+            << QStringList {"echo Type mount to see the drives"}
+            << QStringList {"echo Type mount to see the drives"} << 0;
+        // Lines that have DOSBox write a file of the computer.
+        QTest::newRow("settings written over a file")
+            << QStringList {"config -writeconf \"/home/ann/Games List.txt\""} << QStringList {""}
+            << 1;
+        QTest::newRow("settings written, short switch")
+            << QStringList {"CONFIG -WC x.conf"} << QStringList {""} << 1;
+        QTest::newRow("messages written")
+            << QStringList {"z:\\config.com -writelang /home/ann/x.lng", "config -wl x.lng"}
+            << QStringList {"", ""} << 2;
+        QTest::newRow("settings read") << QStringList {"config -get \"cpu cycles\""}
+                                       << QStringList {"config -get \"cpu cycles\""} << 0;
+        QTest::newRow("image made")
+            << QStringList {"imgmake /home/ann/a.img -t fd"} << QStringList {""} << 1;
+        // The forks run what follows a "|".
+        QTest::newRow("mount behind a pipe")
+            << QStringList {"echo x | mount e /etc"} << QStringList {""} << 1;
+        QTest::newRow("game folder behind a pipe")
+            << QStringList {"echo x | mount e /games"} << QStringList {""} << 1;
+        QTest::newRow("mount piped")
+            << QStringList {"mount e /games | more"} << QStringList {""} << 1;
     }
 
     void guardExpandsVariables()

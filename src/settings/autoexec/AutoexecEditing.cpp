@@ -112,12 +112,12 @@ void applyAutoexecEdit(GameSlot &game, const AutoexecEdit &edit)
     }
 }
 
-QStringList linesLeftOut(const QStringList &rows, const QString &home)
+QStringList linesLeftOut(const QStringList &rows, const QString &home, const QString &systemDrive)
 {
     // Judged as a run judges them: in order, with the variables the SET lines above give.
     const QStringList lines = storedRows(rows);
     QStringList refused;
-    for (const mounting::LeftOutLine &line : mounting::ownLinesLeftOut(lines, home))
+    for (const mounting::LeftOutLine &line : mounting::ownLinesLeftOut(lines, home, systemDrive))
         refused << lines.at(line.index);
     return refused;
 }

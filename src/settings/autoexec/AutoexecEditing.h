@@ -11,8 +11,8 @@
 #include <QStringList>
 
 #include "core/EmulatorFacts.h"
-#include "core/TextSizes.h"
 #include "core/GameSlot.h"
+#include "core/TextSizes.h"
 
 namespace settings {
 
@@ -53,9 +53,12 @@ void applyAutoexecEdit(GameSlot &game, const AutoexecEdit &edit);
 // The non-empty rows as they would be stored (at most 31).
 QStringList storedRows(const QStringList &rows);
 
-// The lines that runs leave out because they would give DOS a location of the system, directly or
-// through a variable the lines above set, or name a variable none of them set.
-QStringList linesLeftOut(const QStringList &rows, const QString &home = {});
+// The lines that runs leave out: those that would give DOS a location of the system, directly or
+// through a variable the lines above set, name a variable none of them set, have DOSBox write a
+// file of the computer, or use a drive command where it cannot be judged before the run.
+// `systemDrive` is the letter DOSBox's own drive moves to, if any.
+QStringList linesLeftOut(const QStringList &rows, const QString &home = {},
+                         const QString &systemDrive = {});
 
 // Pages and controls the emulator is offered: the same rules the configuration writer follows.
 struct AutoexecOffers
