@@ -39,7 +39,10 @@ int main(int argc, char *argv[])
     int result = 1;
     {
         MainWindow window;
-        if (window.startProgram() == MainWindow::StartOutcome::Started) {
+        const MainWindow::StartOutcome outcome = window.startProgram(handed);
+        if (outcome == MainWindow::StartOutcome::HandedOver)
+            result = 0;
+        if (outcome == MainWindow::StartOutcome::Started) {
             QObject::disconnect(&platform::TerminationSignals::instance(), nullptr, &app, nullptr);
             documents::startDocumentRoad(&window, window.parts().games, handed,
                                          window.documentReceiver());

@@ -32,6 +32,7 @@ DataFolderCheck checkDataFolders()
         if (check.folder.isEmpty()) {
             check.folder = QDir::toNativeSeparators(folder);
             check.reason = platform::folderProblem(folder);
+            check.exists = QFileInfo(folder).isDir();
         }
     };
     const QString support = platform::applicationSupportFolder();
@@ -67,6 +68,13 @@ DataFolderCheck checkDataFolders()
     if (App.Ownername.isEmpty())
         App.Ownername = platform::ownerOf(platform::documentsFolder());
     return check;
+}
+
+QString dataFolderProblemTitle(const DataFolderCheck &check)
+{
+    return check.exists
+        ? QCoreApplication::translate("Startup", "Morvalinth cannot write in its data folder.")
+        : QCoreApplication::translate("Startup", "Morvalinth cannot create its data folder.");
 }
 
 bool prepareDataFolders()

@@ -19,7 +19,12 @@ struct DataFolderCheck
     bool complete = false;
     QString folder; // the first folder that could not be found or made
     QString reason; // the system's reason
+    bool exists = false; // that folder is there, but cannot be written
 };
 DataFolderCheck checkDataFolders();
+
+// The title of the message that ends a start whose data folder failed, for what happened: a folder
+// that could not be made, or one that is there but cannot be written.
+QString dataFolderProblemTitle(const DataFolderCheck &check);
 
 } // namespace core

@@ -154,12 +154,10 @@ SaveResult SaveFile::saveChanged(const QString &path, QByteArrayView bytes)
 
 QStringList SaveFile::leftOverFiles(const QString &folder)
 {
-    // Qt names them with six random letters. A suffix of one letter case only may be a name of
-    // the user's own ("backup"): such a file is left alone, since a left-over copy that stays
-    // costs only room.
+    // Qt names them with six random letters of either case, all of one case now and then too.
     static const QRegularExpression unfinished(
         QStringLiteral("^.+\\.(?i:txt|conf|bat|html|MvGamesX64|MvToolbX64|MvToolbGmsX64)"
-                       "\\.(?=[A-Za-z]*[a-z])(?=[A-Za-z]*[A-Z])[A-Za-z]{6}$"));
+                       "\\.[A-Za-z]{6}$"));
     QStringList found;
     const QDir dir(folder);
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
@@ -167,6 +165,17 @@ QStringList SaveFile::leftOverFiles(const QString &folder)
             found << dir.filePath(name);
     }
     return found;
+}
+
+QString SaveFile::savedFileOf(const QString &leftOver)
+{
+    return leftOver.left(leftOver.size() - 7);
+}
+
+bool SaveFile::mayBeUsersOwn(const QString &leftOver)
+{
+    const QString suffix = leftOver.right(6);
+    return suffix == suffix.toLower() || suffix == suffix.toUpper();
 }
 
 } // namespace core

@@ -64,10 +64,16 @@ public:
     // The same, but a file that holds `bytes` already is not written again.
     static SaveResult saveChanged(const QString &path, QByteArrayView bytes);
 
-    // The unfinished new files that saves cut short (a crash, a kill) left in `folder`: where the
-    // system cannot make a nameless temporary file, the new one is "<name>.XXXXXX" beside the old
-    // one until it takes its place. Only names of the kinds of file this program writes count.
+    // The new files that saves cut short (a crash, a kill) left in `folder`: the new one is
+    // "<name>.XXXXXX" beside the old one until it takes its place, unfinished where the system
+    // cannot make a nameless temporary file, or whole when the save was cut just before the
+    // rename. Only names of the kinds of file this program writes count.
     static QStringList leftOverFiles(const QString &folder);
+    // The file a left-over new file was meant to replace.
+    static QString savedFileOf(const QString &leftOver);
+    // A left-over name whose six letters are all of one case may be a name of the user's own
+    // ("backup"); the saves' own names mostly mix the cases.
+    static bool mayBeUsersOwn(const QString &leftOver);
 
 private:
     bool fail(SaveResult::Status status, int osError);

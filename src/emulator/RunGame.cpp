@@ -18,6 +18,7 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
 #include "mounting/MountInputs.h"
+#include "mounting/MountPaths.h"
 #include "mounting/MountPoint.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
@@ -89,11 +90,18 @@ EmulatorRun *refuseMissingDrives(const QStringList &missing)
                   missing.join(QLatin1Char('\n')));
 }
 
+QString driveCNotGivenText()
+{
+    return QCoreApplication::translate("MountModul",
+                                       "The game was not started: the folder of its drive C "
+                                       "cannot be given to DOSBox.");
+}
+
 // Drive C and the program (or the Toolbox information program) of the command-line route, as
 // "-c" commands, or as mount lines for the Vadi build. Empty when they could be added, otherwise
-// what the user is to be told.
+// what the user is to be told, with its `detail`.
 QString addCommandLineRoute(CommandLine &line, const RunRequest &request, const GameSlot &game,
-                            const EmulatorFacts &facts)
+                            const EmulatorFacts &facts, QString &detail)
 {
     const bool vadi = isVadi();
     mounting::MountState &state = mounting::mountState();
@@ -101,6 +109,15 @@ QString addCommandLineRoute(CommandLine &line, const RunRequest &request, const 
 
     if (game.PathToGameFldr.trimmed().isEmpty())
         return core::FolderNotGivenText();
+    {
+        mounting::MountInputs in;
+        in.emulator = facts;
+        mounting::MountState scratch;
+        if (mounting::quotedDriveCPath(game.PathToGameFldr, in, scratch).isEmpty()) {
+            detail = scratch.driveCRefused.join(QLatin1Char('\n'));
+            return driveCNotGivenText();
+        }
+    }
     QString problem;
     const QString mount
         = folderMountCommand(QStringLiteral("c"), game.PathToGameFldr, facts, &problem);
@@ -210,7 +227,13 @@ EmulatorRun *runGame(const RunRequest &request)
             line.arguments << QStringLiteral("-noautoexec");
     }
 
-    if (const QStringList refused = buildMountLines(request, game); !refused.isEmpty()) {
+    const QStringList systemFolder = buildMountLines(request, game);
+    if (const QStringList refused = mounting::mountState().driveCRefused; !refused.isEmpty()) {
+        mounting::mountState().missing.clear();
+        mounting::mountState().problems.clear();
+        return refuse(driveCNotGivenText(), refused.join(QLatin1Char('\n')));
+    }
+    if (const QStringList &refused = systemFolder; !refused.isEmpty()) {
         mounting::mountState().missing.clear();
         mounting::mountState().problems.clear();
         return refuse(QCoreApplication::translate("MountModul",
@@ -243,9 +266,10 @@ EmulatorRun *runGame(const RunRequest &request)
             return nullptr;
         line.arguments << QStringLiteral("-conf") << confPath;
     } else {
-        const QString problem = addCommandLineRoute(line, request, game, facts);
+        QString detail;
+        const QString problem = addCommandLineRoute(line, request, game, facts, detail);
         if (!problem.isEmpty())
-            return refuse(problem);
+            return refuse(problem, detail);
         if (vadi && !writeConfiguration(request, nullptr))
             return nullptr;
     }

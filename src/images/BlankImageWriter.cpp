@@ -1,8 +1,12 @@
 #include "images/BlankImageWriter.h"
 
+#include <cerrno>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <QStorageInfo>
 #include <QtEndian>
 
 #include "core/ProgramMessages.h"
@@ -315,13 +319,27 @@ QString folderRefusal(const QString &folder)
     return {};
 }
 
+QString spaceRefusal(const QString &folder, qint64 bytes)
+{
+    const QStorageInfo disk(folder);
+    if (!disk.isValid() || disk.bytesAvailable() < 0 || disk.bytesAvailable() >= bytes)
+        return {};
+    const QLocale locale;
+    QString sizes = imageDiskFullText();
+    sizes = core::replacePlaceholder(sizes, u"#Free",
+                                     locale.formattedDataSize(disk.bytesAvailable()));
+    sizes = core::replacePlaceholder(sizes, u"#Size", locale.formattedDataSize(bytes));
+    // The system's own words for a full disk first, as the other writers give them.
+    return qt_error_string(ENOSPC) + QStringLiteral(": ") + sizes;
+}
+
 QByteArray batchLine(const BlankImageLayout &target, const QString &dosFileName)
 {
     const QByteArray name = dosFileName.toLatin1();
     QByteArray line;
     if (target.kind == ImageKind::Floppy)
         line = target.fileSystem ? "imgmount a " + name + " -t floppy"
-                               : "imgmount 0 " + name + " -t floppy -fs none";
+                                 : "imgmount 0 " + name + " -t floppy -fs none";
     else if (target.fileSystem)
         line = "imgmount d " + name + " -t hdd";
     else
@@ -346,8 +364,8 @@ QString batchPathFor(const QString &folder, const QString &name)
     return QDir(folder).filePath(base + QStringLiteral(".bat"));
 }
 
-WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folder, const QString &name,
-                            bool withBatchFile, bool replaceExisting)
+WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folder,
+                            const QString &name, bool withBatchFile, bool replaceExisting)
 {
     WriteResult result;
     result.imagePath = imagePathFor(folder, name);
@@ -363,6 +381,11 @@ WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folde
                 result.failure = withPath(imageExistsText(), path);
                 return result;
             }
+    }
+
+    if (const QString full = spaceRefusal(folder, imageBytes(target)); !full.isEmpty()) {
+        result.failure = writeFailure(result.imagePath, full);
+        return result;
     }
 
     core::SaveFile image(result.imagePath);

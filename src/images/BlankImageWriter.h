@@ -4,8 +4,10 @@
 // DOSBox 0.74-3 has no command of its own that makes them. Floppies carry FAT12 in the standard
 // DOS layout of their size; hard disks one primary partition from sector 63 with FAT12 or FAT16
 // (0.74-3 reads no FAT32). Only the first sectors carry data; the rest of the file is left sparse,
-// so even a 2 GB disk is written in an instant. The image and its batch file appear only whole,
-// and never over an existing file unless the caller says the user agreed.
+// so even a 2 GB disk is written in an instant, but only on a disk with room for the whole image:
+// in a hole the disk cannot fill, DOS's writes would fail long after the image was said to be
+// made. The image and its batch file appear only whole, and never over an existing file unless
+// the caller says the user agreed.
 
 #include <QByteArray>
 #include <QList>
@@ -78,7 +80,8 @@ qint64 imageBytes(const BlankImageLayout &target);
 // Why the image cannot be written (a size 0.74-3 refuses or FAT16 cannot hold), or empty.
 QString refusalOf(const BlankImageLayout &target);
 
-// The layout of the file system; only meaningful for a target without refusal and with a file system.
+// The layout of the file system; only meaningful for a target without refusal and with a file
+// system.
 FatLayout fatLayoutOf(const BlankImageLayout &target);
 
 // The parts of the image that are not zero: (byte offset, bytes), in rising order.
@@ -95,6 +98,8 @@ QString imageFileName(const QString &name);
 QString nameRefusal(const QString &name);
 // Why the folder cannot take the image (missing, not a folder, not writable), or empty.
 QString folderRefusal(const QString &folder);
+// Why the disk of `folder` cannot take an image of `bytes`: it has fewer free; or empty.
+QString spaceRefusal(const QString &folder, qint64 bytes);
 
 // The one CRLF line of the batch file beside the image, called from the image's folder;
 // `dosFileName` is the name DOS sees for the image there.
@@ -114,7 +119,7 @@ QString batchPathFor(const QString &folder, const QString &name);
 
 // Writes the image (and, when asked, its batch file) into `folder` under `name`. An existing file
 // is replaced only when `replaceExisting` is set, and then only by a complete new one.
-WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folder, const QString &name,
-                            bool withBatchFile, bool replaceExisting);
+WriteResult writeBlankImage(const BlankImageLayout &target, const QString &folder,
+                            const QString &name, bool withBatchFile, bool replaceExisting);
 
 } // namespace images

@@ -59,6 +59,7 @@ QString imageExistsText() { return translate("The file \"#Path\" already exists.
 QString imageTooSmallText() { return translate("DOSBox cannot mount a hard disk image of 2880 kB or less.", "imageTooSmallText"); }
 QString imageTooLargeText() { return translate("A hard disk image with a file system can hold at most 2047 MB.", "imageTooLargeText"); }
 QString imageWriteFailedText() { return translate("The disk image \"#Path\" could not be written: #Reason", "imageWriteFailedText"); }
+QString imageDiskFullText() { return translate("the disk has #Free free, the image needs #Size.", "imageDiskFullText"); }
 QString imageWrittenText() { return translate("The disk image has been created: #Path", "imageWrittenText"); }
 QString imageSizeInvalidText() { return translate("Enter a whole number of megabytes from 3 to 2047.", "imageSizeInvalidText"); }
 QString sizeBytesPerSectorText() { return translate("Bytes per sector", "sizeBytesPerSectorText"); }

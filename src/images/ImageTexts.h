@@ -50,6 +50,7 @@ QString imageExistsText();
 QString imageTooSmallText();
 QString imageTooLargeText();
 QString imageWriteFailedText();
+QString imageDiskFullText();
 QString imageWrittenText();
 QString imageSizeInvalidText();
 

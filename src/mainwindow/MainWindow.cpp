@@ -20,6 +20,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/AppSupportFolders.h"
 #include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
@@ -145,10 +146,14 @@ MainWindow::~MainWindow()
         QApplication::restoreOverrideCursor();
 }
 
-MainWindow::StartOutcome MainWindow::startProgram()
+MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents)
 {
     // A second copy would write the same files over the first one's at quit.
-    if (m_instance.acquire() == startup::SingleInstance::Status::AlreadyRunning) {
+    const startup::SingleInstance::Status instance = startup::takeLockOrHandOver(
+        m_instance, documents, startup::SingleInstance::defaultDataFolder());
+    if (instance == startup::SingleInstance::Status::HandedOver)
+        return StartOutcome::HandedOver;
+    if (instance == startup::SingleInstance::Status::AlreadyRunning) {
         // Said on the terminal too, for starts without a screen.
         qWarning("%s", qUtf8Printable(startup::SingleInstance::alreadyRunningText()));
         core::showMessage(startup::SingleInstance::alreadyRunningText());
@@ -180,9 +185,8 @@ MainWindow::StartOutcome MainWindow::startProgram()
     });
     if (started.completed && !started.result.foldersReady) {
         const core::DataFolderCheck &folders = started.result.folders;
-        core::showMessage(
-            QApplication::translate("Startup", "Morvalinth cannot create its data folder."),
-            folders.folder + QLatin1Char('\n') + folders.reason);
+        core::showMessage(core::dataFolderProblemTitle(folders),
+                          folders.folder + QLatin1Char('\n') + folders.reason);
         return StartOutcome::DataFolderMissing;
     }
 

@@ -48,6 +48,8 @@ public:
         AlreadyRunning,
         // The data folder could not be made; the user was told and the program ends.
         DataFolderMissing,
+        // Another copy runs and took the documents this start was given; nothing was touched.
+        HandedOver,
     };
 
     explicit MainWindow(QWidget *parent = nullptr);
@@ -55,7 +57,8 @@ public:
 
     // The whole start: one copy only, the start-up sequence under the progress window and the
     // wait cursor, the window at its stored size fitted to the screen, then the full-screen offer.
-    StartOutcome startProgram();
+    // `documents` are the ones this start was given: when another copy runs they go to it.
+    StartOutcome startProgram(const QStringList &documents = {});
 
     // The quit sequence; true when the program ends (the window then closes and the event loop
     // stops), false when the user chose to stay.

@@ -33,7 +33,7 @@ bool addDriveCLines(MountState &state, const MountInputs &in, const QString &fol
 {
     const GameSlot &game = *in.game;
     const QString drive = QStringLiteral("C:");
-    const QString quoted = quotedPath(folder, PathUse::Folder, drive, in, state);
+    const QString quoted = quotedDriveCPath(folder, in, state);
     if (quoted.isEmpty())
         return false;
     state.addLine(QStringLiteral("mount c ") + quoted

@@ -28,6 +28,24 @@ qint64 numberIn(const QString &text, qint64 low, qint64 high)
 
 } // namespace
 
+QString unreadableCharacter(const QString &path)
+{
+    // Named as the user would look for it in the folder's name: a tab shows as a mere gap.
+    for (const QChar c : path) {
+        const char16_t u = c.unicode();
+        if (u == u'"')
+            return tr("a double quote");
+        if (u == u'\t')
+            return tr("a tab");
+        if (u == u'\n' || u == u'\r' || u == 0x0B || u == 0x0C || u == 0x85 || u == 0x2028
+            || u == 0x2029)
+            return tr("a line break");
+    }
+    if (core::hasControlCharacter(path))
+        return tr("a control character");
+    return {};
+}
+
 qint64 folderPathLimit(const EmulatorFacts &emulator)
 {
     // Measured with Debian's DOSBox 0.74-3: a folder path of 239 bytes aborts the emulator.
@@ -52,10 +70,10 @@ QString quotedPath(const QString &stored, PathUse use, const QString &drive, con
                               .arg(drive, stored);
         return {};
     }
-    if (path.contains(QLatin1Char('"')) || core::hasControlCharacter(path)) {
-        state.problems << tr("Drive %1 was not mounted: the path \"%2\" holds a double quote or a "
-                             "line break, which DOSBox cannot read in a drive command.")
-                              .arg(drive, path);
+    if (const QString character = unreadableCharacter(path); !character.isEmpty()) {
+        state.problems << tr("Drive %1 was not mounted: the path \"%2\" holds %3, which DOSBox "
+                             "cannot read in a drive command.")
+                              .arg(drive, core::toSingleLine(path), character);
         return {};
     }
     const qint64 limit = use == PathUse::Folder ? folderPathLimit(in.emulator) : 0;
@@ -70,6 +88,15 @@ QString quotedPath(const QString &stored, PathUse use, const QString &drive, con
     QString escaped = path;
     escaped.replace(QLatin1Char('%'), QLatin1String("%%"));
     return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+QString quotedDriveCPath(const QString &stored, const MountInputs &in, MountState &state)
+{
+    const qsizetype told = state.problems.size();
+    const QString quoted = quotedPath(stored, PathUse::Folder, QStringLiteral("C:"), in, state);
+    if (quoted.isEmpty())
+        state.driveCRefused << state.problems.mid(told);
+    return quoted;
 }
 
 bool isDosbox074(const EmulatorFacts &emulator)

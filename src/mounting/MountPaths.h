@@ -31,6 +31,13 @@ using platform::fullHostPath;
 QString quotedPath(const QString &stored, PathUse use, const QString &drive, const MountInputs &in,
                    MountState &state);
 
+// The same for the folder of drive C, whose refusal also goes into the state's driveCRefused.
+QString quotedDriveCPath(const QString &stored, const MountInputs &in, MountState &state);
+
+// What in `path` DOSBox cannot read in a drive command, for the user ("a double quote", "a tab",
+// "a line break", "a control character"), or empty.
+QString unreadableCharacter(const QString &path);
+
 // A folder path of this many bytes or more makes the emulator crash when it is mounted; 0 for no
 // known limit.
 qint64 folderPathLimit(const EmulatorFacts &emulator);

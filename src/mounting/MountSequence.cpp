@@ -22,6 +22,7 @@ void startMountLines(MountState &state)
     state.bootLines.clear();
     state.problems.clear();
     state.missing.clear();
+    state.driveCRefused.clear();
 }
 
 void addMainVolume(MountState &state, const MountInputs &in)
@@ -42,7 +43,7 @@ void addMainVolume(MountState &state, const MountInputs &in)
         return;
     state.DriveToMount = QStringLiteral("c");
     const QString drive = QStringLiteral("C:");
-    const QString quoted = quotedPath(standard.Drivepathes[1], PathUse::Folder, drive, in, state);
+    const QString quoted = quotedDriveCPath(standard.Drivepathes[1], in, state);
     if (quoted.isEmpty())
         return;
     state.addLine(QStringLiteral("mount c ") + quoted);

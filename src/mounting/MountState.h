@@ -30,7 +30,6 @@ struct MountState
     // The Toolbox drive's letter in drive commands, "t" or "y".
     QString toolbdrvl;
 
-
     // The images found in the current game's image folders (mounting::findFolderImages): drive A:
     // and the three CD-ROM drives, at most six each, no empty entries.
     QStringList MntImagesFloppyName;
@@ -69,6 +68,10 @@ struct MountState
     // Drives whose host folder or disk image is not there, one text each for the user. DOSBox
     // would start on a broken drive, so a run must not start while this holds anything.
     QStringList missing;
+    // Why drive C could not be given to DOSBox (its folder path holds what DOSBox cannot read, or
+    // is too long for it), one text each; these are among `problems` too. A run would start
+    // without the drive it starts from, so it must not start while this holds anything.
+    QStringList driveCRefused;
 
     // Appends one drive command; an empty text adds nothing.
     void addLine(const QString &line);

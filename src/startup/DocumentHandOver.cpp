@@ -176,6 +176,25 @@ bool handDocumentsToRunningCopy(const QStringList &paths, const QString &dataFol
     }
 }
 
+SingleInstance::Status takeLockOrHandOver(SingleInstance &instance, const QStringList &paths,
+                                          const QString &dataFolder, int patienceMs)
+{
+    SingleInstance::Status status = instance.acquire(dataFolder);
+    if (paths.isEmpty())
+        return status;
+    QElapsedTimer waited;
+    waited.start();
+    while (status == SingleInstance::Status::AlreadyRunning) {
+        if (handDocumentsOver(paths, dataFolder))
+            return SingleInstance::Status::HandedOver;
+        if (waited.elapsed() > patienceMs)
+            break;
+        QThread::msleep(100);
+        status = instance.acquire(dataFolder);
+    }
+    return status;
+}
+
 DocumentReceiver::DocumentReceiver(QObject *parent)
     : QObject(parent)
     , m_end(new ListeningEnd)

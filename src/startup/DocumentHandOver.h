@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QThread>
 
+#include "startup/SingleInstance.h"
+
 namespace startup {
 
 // The socket of the copy that uses `dataFolder`: a file beside the lock file, or, where that path
@@ -33,6 +35,14 @@ bool handDocumentsOver(const QStringList &paths, const QString &dataFolder, int 
 // no copy runs, or none took them.
 bool handDocumentsToRunningCopy(const QStringList &paths, const QString &dataFolder,
                                 int patienceMs = 20000);
+
+// The start of a copy given `paths`: it takes the lock of `dataFolder` through `instance`, and when
+// another copy holds it, hands the documents over. Copies started at the same moment race for the
+// lock, and the winner listens only a moment after it took it: the hand-over is tried again for up
+// to `patienceMs`, and should the winner end meanwhile, this copy takes the lock and runs itself.
+// HandedOver when another copy took the documents; AlreadyRunning when none did in time.
+SingleInstance::Status takeLockOrHandOver(SingleInstance &instance, const QStringList &paths,
+                                          const QString &dataFolder, int patienceMs = 20000);
 
 // The listening side, for as long as it lives. It listens on a thread of its own, so that a copy
 // still busy with its start takes the documents of a second start at once.

@@ -22,6 +22,8 @@ public:
         // The data folder cannot hold the lock (not writable); the start goes on without it, and
         // the start-up reports the folder itself.
         Unavailable,
+        // Another copy runs and took the documents this start was given: this one ends.
+        HandedOver,
     };
 
     // Takes the lock in `dataFolder` (by default the program's data folder), making that folder

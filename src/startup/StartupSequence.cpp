@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <cstdio>
+
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
@@ -15,6 +18,7 @@
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "data/GamesListCopies.h"
+#include "data/GamesListReader.h"
 #include "data/PreferencesFile.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorHooks.h"
@@ -78,10 +82,88 @@ void serialDevicesOrOptionKey()
     data::listDirectSerialDevices();
 }
 
-// A save cut short where the system keeps named temporary files leaves the unfinished new file
-// beside the old one, unseen, and every further crash adds one: the user learns of them, and they
-// go. The files themselves are as they were last saved.
-void removeLeftOverSaves()
+// Messages of a reading that is only a check: nobody is told.
+class SilentMessages : public core::MessageSink
+{
+public:
+    SilentMessages()
+        : m_previous(core::installMessageSink(this))
+    {
+    }
+    ~SilentMessages() override { core::installMessageSink(m_previous); }
+    void show(const QString &, const QString &) override { }
+    int ask(const QString &, const QString &, const QStringList &, int, int cancelIndex) override
+    {
+        return cancelIndex;
+    }
+
+private:
+    core::MessageSink *m_previous;
+};
+
+// A left-over new list that its own reader reads whole: the save was cut after its last byte,
+// before the new file took the old one's place, and it holds the changes of that save. Read on
+// a copy of the program's state, which is put back: a reading fills the slots.
+bool listReadsWhole(const QString &leftOver)
+{
+    const QString list = core::SaveFile::savedFileOf(leftOver);
+    const auto endsWith = [&list](const char *ending) {
+        return list.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
+    };
+    if (!endsWith(".MvGamesX64") && !endsWith(".MvToolbX64") && !endsWith(".MvToolbGmsX64"))
+        return false;
+    const AppState kept = App;
+    bool whole = false;
+    {
+        SilentMessages silent;
+        if (endsWith(".MvGamesX64"))
+            whole = data::readGamesListFile(leftOver).ok();
+        else
+            whole = toolbox::readToolboxList(endsWith(".MvToolbX64")
+                                                 ? toolbox::ToolboxList::Programs
+                                                 : toolbox::ToolboxList::IncludedGames,
+                                             leftOver)
+                        .ok();
+    }
+    App = kept;
+    return whole;
+}
+
+// Offers a whole left-over list in place of the old one.
+void offerWholeLeftOver(const QString &leftOver)
+{
+    const QString list = core::SaveFile::savedFileOf(leftOver);
+    const int answer = core::askUser(
+        QCoreApplication::translate("Startup",
+                                    "A save was cut short just before its new file took the place "
+                                    "of the old one. The new file is complete and holds the "
+                                    "changes of that save. Use it in place of the old file?"),
+        QDir::toNativeSeparators(list) + QLatin1Char('\n') + QDir::toNativeSeparators(leftOver),
+        {QCoreApplication::translate("Startup", "Use the New File"),
+         QCoreApplication::translate("Startup", "Keep the Old File")},
+        0, 1);
+    if (answer == 0) {
+        // One step: the old file is there until the new one has taken its name.
+        if (std::rename(QFile::encodeName(leftOver).constData(),
+                        QFile::encodeName(list).constData())
+            != 0)
+            core::showMessage(QCoreApplication::translate("Startup",
+                                                          "The new file could not take the place "
+                                                          "of the old one."),
+                              QDir::toNativeSeparators(leftOver) + QLatin1Char('\n')
+                                  + qt_error_string(errno));
+        return;
+    }
+    // A name of one letter case may be the user's own copy, which stays.
+    if (!core::SaveFile::mayBeUsersOwn(leftOver))
+        QFile::remove(leftOver);
+}
+
+// A save cut short leaves its new file beside the old one, unseen, and every further crash adds
+// one. One cut before its last byte is unfinished: the user learns of it and it goes, the file
+// itself as it was saved last. A new list cut only at its rename is whole: the user chooses
+// between it and the old one.
+void handleLeftOverSaves()
 {
     const QDir data(QDir::fromNativeSeparators(App.PathToAppSupport));
     QStringList folders;
@@ -94,8 +176,12 @@ void removeLeftOverSaves()
     QStringList removed;
     QStringList kept;
     for (const QString &folder : std::as_const(folders)) {
-        for (const QString &path : core::SaveFile::leftOverFiles(folder))
-            (QFile::remove(path) ? removed : kept) << QDir::toNativeSeparators(path);
+        for (const QString &path : core::SaveFile::leftOverFiles(folder)) {
+            if (listReadsWhole(path))
+                offerWholeLeftOver(path);
+            else if (!core::SaveFile::mayBeUsersOwn(path))
+                (QFile::remove(path) ? removed : kept) << QDir::toNativeSeparators(path);
+        }
     }
     if (!removed.isEmpty())
         core::showMessage(QCoreApplication::translate("Startup",
@@ -131,9 +217,9 @@ void installProgramHooks()
     StartupHooks &s = startupHooks();
     s.setShortnameNull = [] { emulator::prepareStandardProfile(); };
     // The built-in entries come from their lists, else from the lists of the previous format,
-    // else from the program where there is none (or it was refused); then they are repaired and pointed at their folders in the Toolbox copy,
-    // and the lists written when that changed them. A step another part (or a test) has put in
-    // place stays.
+    // else from the program where there is none (or it was refused); then they are repaired and
+    // pointed at their folders in the Toolbox copy, and the lists written when that changed them. A
+    // step another part (or a test) has put in place stays.
     if (!s.readToolboxLists)
         s.readToolboxLists = [] {
             toolbox::chooseToolboxLists();
@@ -141,9 +227,9 @@ void installProgramHooks()
                 {{toolbox::ToolbDescr13Text1(), toolbox::ToolbDescr13Text2(),
                   toolbox::ToolbDescr13Text3(), toolbox::ToolbGame4ExeText()}});
             changed |= !toolbox::setToolboxEntryPaths([] {
-                           startup::repairMapperFoldersOfToolbox(
-                               [] { entries::nameUnnamedProfiles(); });
-                       }).isEmpty();
+                            startup::repairMapperFoldersOfToolbox(
+                                [] { entries::nameUnnamedProfiles(); });
+                        }).isEmpty();
             if (changed)
                 App.NowSaveToolbox = true;
             toolbox::saveToolboxLists();
@@ -179,7 +265,7 @@ StartupResult runStartupSequence()
         return result;
     }
     result.foldersReady = true;
-    removeLeftOverSaves();
+    handleLeftOverSaves();
 
     App.TbExistedBefore = false;
     App.MaxPathLength = 114;

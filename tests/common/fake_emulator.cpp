@@ -1,6 +1,7 @@
 // A stand-in emulator for run tests. It records how it was started and then behaves as the test
 // asks, through its environment:
 //   MV_FAKE_RECORD      file to write {"program", "cwd", "args"} into, as JSON
+//   MV_FAKE_LOG         file to add the same to, one line for each start
 //   MV_FAKE_OUTPUT      text to print on standard output
 //   MV_FAKE_SLEEP_MS    milliseconds to wait before ending
 //   MV_FAKE_IGNORE_TERM "1": ignore the polite request to quit (only a kill ends it then)
@@ -15,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,20 +29,33 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIntValue("MV_FAKE_IGNORE_TERM") == 1)
         std::signal(SIGTERM, SIG_IGN);
 
+    QJsonArray args;
+    const QStringList arguments = app.arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        args.append(arguments.at(i));
+    QJsonObject started;
+    started.insert(QStringLiteral("program"), arguments.value(0));
+    started.insert(QStringLiteral("cwd"), QDir::currentPath());
+    started.insert(QStringLiteral("args"), args);
+
     const QString record = qEnvironmentVariable("MV_FAKE_RECORD");
     if (!record.isEmpty()) {
-        QJsonArray args;
-        const QStringList arguments = app.arguments();
-        for (qsizetype i = 1; i < arguments.size(); ++i)
-            args.append(arguments.at(i));
-        QJsonObject object;
-        object.insert(QStringLiteral("program"), arguments.value(0));
-        object.insert(QStringLiteral("cwd"), QDir::currentPath());
-        object.insert(QStringLiteral("args"), args);
         QSaveFile file(record);
         if (file.open(QIODevice::WriteOnly)) {
-            file.write(QJsonDocument(object).toJson());
+            file.write(QJsonDocument(started).toJson());
             file.commit();
+        }
+    }
+    const QString log = qEnvironmentVariable("MV_FAKE_LOG");
+    if (!log.isEmpty()) {
+        // One write of a whole line: starts at the same moment do not mix their lines.
+        const int fd = ::open(QFile::encodeName(log).constData(),
+                              O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            const QByteArray line = QJsonDocument(started).toJson(QJsonDocument::Compact) + '\n';
+            [[maybe_unused]] const ssize_t written
+                = ::write(fd, line.constData(), size_t(line.size()));
+            ::close(fd);
         }
     }
 

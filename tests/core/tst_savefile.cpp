@@ -128,7 +128,9 @@ void TestSaveFile::leftOverFiles_data()
     QTest::newRow("games list") << "User's Games8.MvGamesX64.qWeRtY" << true;
     QTest::newRow("preferences") << "Mv 8 Prefs.txt.AbcDef" << true;
     QTest::newRow("configuration") << "Keen.conf.XYZabc" << true;
-    QTest::newRow("one letter case only") << "User's Games8.MvGamesX64.backup" << false;
+    // The six letters are random: now and then all of one case.
+    QTest::newRow("lower case only") << "User's Games8.MvGamesX64.backup" << true;
+    QTest::newRow("upper case only") << "Morvalinth8 (Toolbox).MvToolbX64.QWERTY" << true;
     QTest::newRow("digits") << "Keen.conf.Ab3dEf" << false;
     QTest::newRow("kept damaged list") << "User's Games8.MvGamesX64.damaged" << false;
     QTest::newRow("not a kind of ours") << "notes.doc.AbcDef" << false;

@@ -376,6 +376,22 @@ private:
             game.messages = {QStringLiteral("was not started"), folder};
         }
         {
+            // Folders DOSBox cannot be given as drive C: a double quote ends the path in its
+            // drive command, and a path of 239 bytes or more crashes 0.74-3.
+            const QList<std::pair<QString, QString>> unmountable
+                = {{QStringLiteral("Games/SAY \"HI\""), QStringLiteral("a double quote")},
+                   {QStringLiteral("Games/") + QString(240, QLatin1Char('L')),
+                    QStringLiteral("too long")}};
+            for (const auto &[name, reason] : unmountable) {
+                GameSlot &g = newGame(++s, QStringLiteral("Drive C not given: ") + reason,
+                                      QStringLiteral("NotGiven%1").arg(s));
+                const QString folder = gameFolder(g, name);
+                LibraryGame &game = listed(g.GameTitle, s, folder);
+                game.road = LibraryRoad::NotStarted;
+                game.messages = {QStringLiteral("was not started"), reason};
+            }
+        }
+        {
             GameSlot &g = newGame(++s, QStringLiteral("Serial ports"), QStringLiteral("Serial"));
             const QString folder = gameFolder(g, QStringLiteral("Games/SERIAL"),
                                               "config -get serial serial1>> MARKER.TXT\r\n"
@@ -615,6 +631,7 @@ private Q_SLOTS:
                          qPrintable(expected + '\n' + context));
             QVERIFY2(result.messages.first().contains(QLatin1String("Drive C")),
                      qPrintable(context));
+            QVERIFY2(readDosFile(game.marker).isEmpty(), qPrintable(context));
             return;
         }
         QVERIFY2(result.started, qPrintable(context));

@@ -757,6 +757,46 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(m_record));
     }
 
+    // A drive-C folder DOSBox cannot be given (it cannot read the path in a drive command, or
+    // 0.74-3 crashes on a path that long) is no drive C at all: nothing starts, and the user
+    // learns what in the path stands in the way.
+    void unmountableDriveCStartsNothing_data()
+    {
+        QTest::addColumn<QString>("name"); // the game folder's name below ~/Games
+        QTest::addColumn<bool>("commandLine");
+        QTest::addColumn<QString>("named");
+        const QString longName = QString(240, QLatin1Char('L'));
+        for (const bool commandLine : {false, true}) {
+            const char *route = commandLine ? " on the command line" : " in the configuration";
+            QTest::addRow("double quote%s", route) << "KE\"EN" << commandLine << "a double quote";
+            QTest::addRow("tab%s", route) << "KE\tEN" << commandLine << "a tab";
+            QTest::addRow("line break%s", route) << "KE\nEN" << commandLine << "a line break";
+            QTest::addRow("239 bytes or more%s", route) << longName << commandLine << "too long";
+        }
+    }
+
+    void unmountableDriveCStartsNothing()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, commandLine);
+        QFETCH(QString, named);
+        const QString folder = home() + QStringLiteral("/Games/") + name;
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(mvtest::writeFile(folder + QStringLiteral("/KEEN.EXE"), "MZ"));
+        selectGameIn(QStringLiteral("~/Games/") + name + QLatin1Char('/'));
+        emulator::RunRequest request = RunRequest::game(App.CurrentSelGame);
+        request.onCommandLine = commandLine;
+        QVERIFY(!runGame(request));
+        QVERIFY(!Runs::instance().current());
+        QCOMPARE(m_sink->messages.size(), 1);
+        const QString told = m_sink->messages.first();
+        QVERIFY2(told.contains(QLatin1String("not started")), qPrintable(told));
+        QVERIFY2(told.contains(named), qPrintable(told));
+        QVERIFY2(told.contains(QLatin1String("Drive C")), qPrintable(told));
+        QTest::qWait(100);
+        QVERIFY(!QFile::exists(m_record));
+    }
+
     // One refused line of the game's own AUTOEXEC is told once, with the other lines the run
     // could not give DOSBox; the run goes on without it.
     void refusedAutoexecLineIsToldOnce()

@@ -7,13 +7,15 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStorageInfo>
 #include <QTest>
 
 #include "common/FileDialogs.h"
@@ -144,6 +146,7 @@ private Q_SLOTS:
     void badNames_data();
     void badNames();
     void dosboxXImgMake();
+    void diskTooFullForTheImage();
 };
 
 void TestImageMakerWizard::routes_data()
@@ -401,6 +404,49 @@ void TestImageMakerWizard::dosboxXImgMake()
     QTRY_VERIFY(QFile::exists(record));
     QTRY_COMPARE(recordedArguments(record), (QStringList {"-c", "cls", "-c", "IMGMAKE -?"}));
     qunsetenv("MV_FAKE_RECORD");
+}
+
+// A disk with a few kilobytes left takes the first sectors of a 2.88 MB floppy, and a sparse file
+// would look whole; DOS's writes into it would fail later. The wizard tells the full disk instead
+// and leaves nothing behind. Mounting the small disk needs root; elsewhere the test skips.
+void TestImageMakerWizard::diskTooFullForTheImage()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("images"));
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=1m"), QStringLiteral("tmpfs"), folder})
+        != 0)
+        QSKIP("A tmpfs cannot be mounted here (it needs root).");
+    const auto unmount
+        = qScopeGuard([folder] { QProcess::execute(QStringLiteral("umount"), {folder}); });
+    {
+        // All but 12 KB taken.
+        QFile filler(folder + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const qint64 take = QStorageInfo(folder).bytesAvailable() - 12 * 1024;
+        QVERIFY(take > 0);
+        QCOMPARE(filler.write(QByteArray(take, 'f')), take);
+        QVERIFY(filler.flush());
+    }
+    QVERIFY(QStorageInfo(folder).bytesAvailable() <= 12 * 1024);
+
+    ImageMakerWizard *w = open();
+    child<QRadioButton>(w, QStringLiteral("TypeCb1"))->click();
+    press(w, "NextBtn1");
+    auto *sizes = child<QComboBox>(w, QStringLiteral("FloppysizePopupmenu"));
+    sizes->setCurrentIndex(sizes->findText(QStringLiteral("2880")));
+    QCOMPARE(sizes->currentText(), QStringLiteral("2880"));
+    press(w, "NextBtn1");
+    child<QLineEdit>(w, QStringLiteral("TextField3"))->setText(QStringLiteral("Full"));
+    press(w, "ImgMakeOkBtn0");
+    QCOMPARE(m_sink->messages.size(), 1);
+    QVERIFY2(!m_sink->messages[0].contains(QLatin1String("has been created")),
+             qPrintable(m_sink->messages[0]));
+    QVERIFY2(m_sink->messages[0].contains(QLatin1String("No space left on device")),
+             qPrintable(m_sink->messages[0]));
+    QVERIFY(w->isVisible());
+    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList {"filler"});
+    w->reject();
 }
 
 MV_TEST_MAIN(TestImageMakerWizard)

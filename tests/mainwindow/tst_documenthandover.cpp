@@ -1,12 +1,15 @@
 // A second start of the real program with a document hands it to the copy that runs and ends with
 // 0; the running copy (here the test, with the program's document road started as the program
-// starts it) asks about the program, is answered Run, and the fake emulator records the run.
+// starts it) asks about the program, is answered Run, and the fake emulator records the run. And
+// copies of the real program started at the same moment, none running yet, each with a folder:
+// one runs, the others hand their folders to it, and every folder is mounted.
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
@@ -22,6 +25,8 @@
 #include "mounting/MountTexts.h"
 #include "platform/SpecialFolders.h"
 #include "startup/DocumentHandOver.h"
+
+#include <csignal>
 
 class TestDocumentHandOver : public QObject
 {
@@ -93,6 +98,92 @@ private Q_SLOTS:
             mvtest::waitForEnd(run, 5000);
         documents::setDocumentDialogs({});
         documents::clearDocuments();
+    }
+
+    void copiesStartedTogetherLoseNoDocument_data()
+    {
+        QTest::addColumn<int>("copies");
+        QTest::newRow("two") << 2;
+        QTest::newRow("three") << 3;
+    }
+
+    void copiesStartedTogetherLoseNoDocument()
+    {
+        QFETCH(int, copies);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        // The emulator the program finds on the PATH, which logs each start.
+        const QString bin = home.filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        QVERIFY(QFile::link(QStringLiteral(MV_FAKE_EMULATOR), bin + QStringLiteral("/dosbox")));
+        const QString log = home.filePath(QStringLiteral("starts.log"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("PATH", bin + QLatin1Char(':') + env.value(QStringLiteral("PATH")));
+        env.insert("MV_FAKE_LOG", log);
+        env.insert("MV_FAKE_OUTPUT", "DOSBox version 0.74-3, copyright 2002-2019 DOSBox Team.");
+        env.remove("MV_FAKE_RECORD");
+        env.remove("XDG_DATA_HOME");
+        env.remove("XDG_CONFIG_HOME");
+
+        // Folders without a program are mounted as soon as they are opened: no question waits.
+        QStringList folders;
+        std::vector<std::unique_ptr<QProcess>> started;
+        for (int i = 0; i < copies; ++i) {
+            folders << home.filePath(QStringLiteral("Folder %1").arg(i + 1));
+            QVERIFY(QDir().mkpath(folders.last()));
+        }
+        for (const QString &folder : std::as_const(folders)) {
+            auto copy = std::make_unique<QProcess>();
+            copy->setProcessEnvironment(env);
+            copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            copy->start(QStringLiteral(MV_PROGRAM), {folder});
+            started.push_back(std::move(copy));
+        }
+        for (const auto &copy : started)
+            QVERIFY(copy->waitForStarted(5000));
+
+        // All but one end, having handed their folders over.
+        const auto running = [&started] {
+            return std::count_if(started.begin(), started.end(), [](const auto &copy) {
+                return copy->state() != QProcess::NotRunning;
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(running() == 1, 30000);
+        for (const auto &copy : started) {
+            if (copy->state() == QProcess::NotRunning) {
+                QCOMPARE(copy->exitStatus(), QProcess::NormalExit);
+                QCOMPARE(copy->exitCode(), 0);
+            }
+        }
+
+        // The copy that runs mounts every folder.
+        const auto mounted = [&log] {
+            QStringList found;
+            for (const QByteArray &line : mvtest::fileBytes(log).split('\n')) {
+                const QJsonArray args
+                    = QJsonDocument::fromJson(line).object().value("args").toArray();
+                for (const QJsonValue &arg : args) {
+                    if (arg.toString().startsWith(QLatin1String("mount c ")))
+                        found << arg.toString();
+                }
+            }
+            found.sort();
+            return found;
+        };
+        QStringList expected;
+        for (const QString &folder : std::as_const(folders))
+            expected << "mount c \"" + folder + "\"";
+        QTRY_COMPARE_WITH_TIMEOUT(mounted(), expected, 30000);
+
+        for (const auto &copy : started) {
+            if (copy->state() != QProcess::NotRunning) {
+                ::kill(pid_t(copy->processId()), SIGTERM);
+                QVERIFY(copy->waitForFinished(15000));
+                QCOMPARE(copy->exitCode(), 0);
+            }
+        }
     }
 };
 

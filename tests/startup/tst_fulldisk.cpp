@@ -340,18 +340,19 @@ void TestFullDisk::dataFolderProblemsNameTheFolder_data()
     QTest::addColumn<QString>("problem");
     QTest::addColumn<QString>("folder"); // below the data folder
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("exists"); // the folder is there: it cannot be written, not made
     QTest::newRow("read-only") << "read-only"
                                << ""
-                               << "Read-only file system";
+                               << "Read-only file system" << true;
     QTest::newRow("games list a file") << "file"
                                        << "Games List"
-                                       << "A file stands";
+                                       << "A file stands" << false;
     QTest::newRow("configurations a file") << "file"
                                            << "Configurations"
-                                           << "A file stands";
+                                           << "A file stands" << false;
     QTest::newRow("preferences a link loop") << "loop"
                                              << "Preferences"
-                                             << "Too many levels of symbolic links";
+                                             << "Too many levels of symbolic links" << false;
 }
 
 void TestFullDisk::dataFolderProblemsNameTheFolder()
@@ -359,6 +360,7 @@ void TestFullDisk::dataFolderProblemsNameTheFolder()
     QFETCH(QString, problem);
     QFETCH(QString, folder);
     QFETCH(QString, reason);
+    QFETCH(bool, exists);
     const QString path = folder.isEmpty() ? m_data : QDir(m_data).filePath(folder);
     if (problem == u"read-only") {
         QVERIFY(runMount({QStringLiteral("--bind"), m_data, m_data}));
@@ -375,6 +377,10 @@ void TestFullDisk::dataFolderProblemsNameTheFolder()
     QVERIFY(!check.complete);
     QCOMPARE(check.folder, QDir::toNativeSeparators(path));
     QVERIFY2(check.reason.contains(reason), qPrintable(check.reason));
+    QCOMPARE(check.exists, exists);
+    QCOMPARE(core::dataFolderProblemTitle(check).contains(QLatin1String("cannot write in")),
+             exists);
+    QCOMPARE(core::dataFolderProblemTitle(check).contains(QLatin1String("cannot create")), !exists);
 }
 
 MV_TEST_MAIN(TestFullDisk)

@@ -6,11 +6,13 @@
 #include <QtTest>
 
 #include "common/RecordingSink.h"
+#include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
+#include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "data/StandardSettingsFile.h"
@@ -136,6 +138,73 @@ private Q_SLOTS:
         for (const QString &path : leftOvers)
             QVERIFY2(told.first().contains(QDir::toNativeSeparators(path)),
                      qPrintable(told.first()));
+    }
+
+    // A save cut at its rename leaves the complete new list beside the old one, under a name of
+    // six random letters of any case: the next start offers it, and takes it or keeps the old
+    // list as the user says. A name of one letter case may be the user's own copy, which the old
+    // list's choice leaves alone.
+    void wholeLeftOverListIsOffered_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("answer"); // 0 the new file, 1 the old one
+        QTest::addColumn<bool>("leftOverStays");
+        QTest::newRow("mixed case, new file") << "aBcDeF" << 0 << false;
+        QTest::newRow("mixed case, old file") << "aBcDeF" << 1 << false;
+        QTest::newRow("upper case, new file") << "QWERTY" << 0 << false;
+        QTest::newRow("lower case, new file") << "qwerty" << 0 << false;
+        QTest::newRow("lower case, old file") << "qwerty" << 1 << true;
+    }
+
+    void wholeLeftOverListIsOffered()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(int, answer);
+        QFETCH(bool, leftOverStays);
+        const qint64 changed = core::kFirstUserGameSlot + 1;
+        writeTwoGames([](GameSlot &g) { g.GameTitle = QStringLiteral("Changed since"); });
+        const QString list = data::gamesListFolder() + QLatin1Char('/')
+            + QString::fromUtf16(data::kGamesListFileName);
+        const QString leftOver = list + QLatin1Char('.') + suffix;
+        QVERIFY(QFile::rename(list, leftOver));
+        writeTwoGames();
+        QVERIFY(mvtest::fileBytes(list) != mvtest::fileBytes(leftOver));
+        forgetEverything();
+
+        mvtest::RecordingSink sink;
+        sink.answers = {answer};
+        QVERIFY(startup::runStartupSequence().foldersReady);
+        const QStringList asked = sink.questions.filter(QStringLiteral("cut short"));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().contains(QDir::toNativeSeparators(leftOver)),
+                 qPrintable(asked.first()));
+        QVERIFY2(sink.messages.filter(QStringLiteral("cut short")).isEmpty(),
+                 qPrintable(sink.messages.join(u'\n')));
+        QCOMPARE(App.Games[std::size_t(changed)].GameTitle,
+                 answer == 0 ? QStringLiteral("Changed since")
+                             : QStringLiteral("Game %1").arg(changed));
+        QCOMPARE(QFileInfo::exists(leftOver), leftOverStays);
+    }
+
+    // An unfinished new list (the save was cut before its last byte) is removed as before, the
+    // list as it was saved last, whatever the letter case of its name's six letters.
+    void unfinishedLeftOverListGoes()
+    {
+        writeTwoGames();
+        const QString list = data::gamesListFolder() + QLatin1Char('/')
+            + QString::fromUtf16(data::kGamesListFileName);
+        const QByteArray saved = mvtest::fileBytes(list);
+        const QString leftOver = list + QStringLiteral(".XyZzYx");
+        QVERIFY(mvtest::writeFile(leftOver, saved.left(saved.size() / 2)));
+        forgetEverything();
+
+        mvtest::RecordingSink sink;
+        QVERIFY(startup::runStartupSequence().foldersReady);
+        QVERIFY(sink.questions.filter(QStringLiteral("cut short")).isEmpty());
+        QCOMPARE(sink.messages.filter(QStringLiteral("unfinished copies were removed")).size(), 1);
+        QVERIFY(!QFileInfo::exists(leftOver));
+        QCOMPARE(App.Games[std::size_t(core::kFirstUserGameSlot + 1)].GameTitle,
+                 QStringLiteral("Game %1").arg(core::kFirstUserGameSlot + 1));
     }
 
     void firstStart()
