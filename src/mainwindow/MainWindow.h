@@ -37,6 +37,10 @@ class PageHostWidget;
 class RunDuties;
 } // namespace mainwindow
 
+namespace startup {
+class AutoSave;
+}
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -61,6 +65,8 @@ public:
     // stops), false when the user chose to stay.
     bool quitProgram(startup::QuitRequest request);
     bool hasQuit() const { return m_quit; }
+    // Writes the changes soon after they are made; none before the start has ended.
+    startup::AutoSave *autoSave() const { return m_autoSave; }
     // Takes the documents of a second start from the moment this copy holds its lock; they wait
     // until the document road releases them.
     startup::DocumentReceiver *documentReceiver() const { return m_documents; }
@@ -102,6 +108,8 @@ private:
     void showSmallMessageSheet();
     void offerFullScreenRemoval();
     void endBySystem();
+    // A size the user gave the window goes to App; the one fitted to this screen does not.
+    void storeUserSize();
     void buildToolbar();
     // The items' pictures, the mixer's and the network's by the window's appearance.
     void setToolbarPictures();
@@ -117,6 +125,7 @@ private:
     startup::DocumentReceiver *m_documents = nullptr;
     std::unique_ptr<emulator::ConsoleWindowOwner> m_console;
     mainwindow::RunDuties *m_runDuties = nullptr;
+    startup::AutoSave *m_autoSave = nullptr;
     QSplitter *m_splitter = nullptr;
     mainwindow::PageHostWidget *m_pages = nullptr;
     QToolBar *m_toolbar = nullptr;

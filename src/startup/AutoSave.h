@@ -1,0 +1,77 @@
+#pragma once
+
+// What the user changes reaches the disk a short while after the last change, so that a crash, a
+// power cut or a killed program loses nothing the user did before that moment. A burst of changes
+// (typing a description, dragging a slider, fifty games dropped at once) is written once, when it
+// has been quiet for a moment, and a stream of changes that never pauses is written at the latest
+// some seconds after its first change.
+//
+// A save that fails (a full disk, a folder made read-only) is told to the user once, with the file
+// and the reason; the changes stay in memory, still marked unsaved, and are written by the next
+// save that works: after the next change, or when the retry wait has passed. The quit writes and
+// tells as before, whatever became of these saves.
+
+#include <functional>
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include "startup/ShutdownSequence.h"
+
+namespace startup {
+
+struct AutoSaveWaits
+{
+    int quietMilliseconds = 1500; // after the last change
+    int longestMilliseconds = 10000; // after the first change not yet written
+    int retryMilliseconds = 30000; // after a save that failed
+};
+
+class AutoSave : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Listens to AppEvents::changesToSave from now on.
+    explicit AutoSave(AutoSaveWaits waits = {}, QObject *parent = nullptr);
+
+    // Something to be kept changed: the quiet wait starts again.
+    void noteChange();
+    // No save runs from now on (the quit writes everything itself); noteChange starts them again.
+    void stop();
+
+    // Whether a save waits for its moment.
+    bool isPending() const;
+    // Whether the last save failed and the user has been told (the retry waits).
+    bool hasToldFailure() const { return m_told; }
+
+    // Saves now, unless a question is being asked in the middle of some work (the save then
+    // waits for the next quiet moment). Returns the files that could not be written.
+    QList<SaveFailure> saveNow();
+
+    // Runs before every save: the windows put into App what they hold only themselves (the size
+    // the user gave the main window).
+    std::function<void()> beforeSave;
+
+    // The text and the detail of the message that tells of a failed save.
+    static QString failureText();
+    static QString failureDetail(const QList<SaveFailure> &failures);
+
+Q_SIGNALS:
+    // A save ran: `failures` empty when everything it tried was written.
+    void saved(const QList<startup::SaveFailure> &failures);
+
+private:
+    void quietEnded();
+
+    AutoSaveWaits m_waits;
+    QTimer m_quiet;
+    QTimer m_retry;
+    QElapsedTimer m_firstChange;
+    bool m_saving = false;
+    bool m_told = false;
+};
+
+} // namespace startup
