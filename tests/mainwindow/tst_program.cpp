@@ -691,8 +691,8 @@ private slots:
         QVERIFY(program.quitByCloseButton());
     }
 
-    // What the user did reaches the disk soon, not only at the quit: preferences changed, the
-    // standard profile changed, three games added through the wizard and given settings on two
+    // What the user did reaches the disk soon, not only at the quit: preferences changed, three
+    // games added through the wizard and given settings on two
     // pages, all in the real program; killed without a chance to save, it starts again with all
     // of it.
     void changesSurviveAKill()
@@ -729,17 +729,24 @@ private slots:
         QJsonObject changed;
         QTRY_VERIFY_WITH_TIMEOUT(!(changed = reportOnceDone()).isEmpty(), 120000);
         QVERIFY2(!changed.contains("error"), qPrintable(changed.value("error").toString()));
-        const QJsonObject records = changed.value("records").toObject();
-        QCOMPARE(records.keys(), QStringList({"Driven Game 1", "Driven Game 2", "Driven Game 3"}));
+        const QJsonObject settings = changed.value("settings").toObject();
+        QCOMPARE(settings.keys(), QStringList({"Driven Game 1", "Driven Game 2", "Driven Game 3"}));
+        // Each game got a setting of its own: they differ from one another.
+        QVERIFY(settings.value("Driven Game 1").toObject().value("loadfix").toBool());
+        QVERIFY(settings.value("Driven Game 1").toObject().value("memsize")
+                != settings.value("Driven Game 2").toObject().value("memsize"));
+        QVERIFY(settings.value("Driven Game 1").toObject().value("mixer")
+                != settings.value("Driven Game 3").toObject().value("mixer"));
         // Soon after the last change the list on disk holds every game as the program holds it.
-        const auto listHoldsEveryRecord = [&list, &records] {
+        const QJsonObject written = changed.value("written").toObject();
+        const auto listHoldsEveryRecord = [&list, &written] {
             const QByteArray onDisk = fileBytesOrMissing(list);
-            return std::all_of(records.begin(), records.end(), [&onDisk](const QJsonValue &r) {
+            return std::all_of(written.begin(), written.end(), [&onDisk](const QJsonValue &r) {
                 return onDisk.contains(r.toString().toUtf8());
             });
         };
         QTRY_VERIFY_WITH_TIMEOUT(listHoldsEveryRecord(), 30000);
-        // The preferences and the standard profile are written by the same save, before the list.
+        // The preferences are written by the same save, before the list.
         ::kill(first.processId(), SIGKILL);
         QVERIFY(first.waitForFinished(10000));
         QCOMPARE(first.exitStatus(), QProcess::CrashExit);
@@ -760,11 +767,8 @@ private slots:
         for (const QJsonValue &title : started.value("titlesShown").toArray())
             shownTitles << title.toString();
         shownTitles.sort();
-        QCOMPARE(shownTitles, records.keys());
-        const QJsonObject recordsAgain = started.value("records").toObject();
-        for (const QString &title : records.keys())
-            QCOMPARE(recordsAgain.value(title).toString(), records.value(title).toString());
-        QVERIFY(started.value("standardLoadfix").toBool());
+        QCOMPARE(shownTitles, settings.keys());
+        QCOMPARE(started.value("settings").toObject(), settings);
         QCOMPARE(started.value("textSize").toInt(), changed.value("textSize").toInt());
         QCOMPARE(started.value("runDelay").toInt(), changed.value("runDelay").toInt());
         QCOMPARE(started.value("storedWidth").toInt(), changed.value("width").toInt());

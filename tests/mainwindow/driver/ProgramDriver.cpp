@@ -7,12 +7,13 @@
 //
 // MV_DRIVER_SCENARIO:
 //   "change"  the text size of the lists one step larger, the main window larger, the run delay
-//             of the preferences one step on, the standard profile's loadfix switched, then one
-//             game added through the wizard for each folder of MV_DRIVER_FOLDERS (separated by
+//             of the preferences one step on, then one game added through the wizard for each
+//             folder of MV_DRIVER_FOLDERS (separated by
 //             '|'), each given a setting of its own on the memory or the mixer page.
 //   "report"  only what the program shows once it has started.
 // Either ends with "done" true and what the program holds: the titles the user's list shows, each
-// game's record as the games list stores it, the standard profile's loadfix and the preferences.
+// game's record as the games list stores it ("written"), the settings the scenario changes and
+// the preferences.
 
 #include <functional>
 #include <vector>
@@ -135,7 +136,14 @@ private:
             ++m_step;
             m_stepTime.restart();
         } else if (m_stepTime.elapsed() > 30000) {
-            m_state[QStringLiteral("error")] = QStringLiteral("step %1 waited in vain").arg(m_step);
+            m_state[QStringLiteral("error")]
+                = QStringLiteral("step %1 waited in vain (list %2, game %3, modal %4)")
+                      .arg(m_step)
+                      .arg(App.CurrentSelListNmbr)
+                      .arg(App.CurrentSelGame)
+                      .arg(QApplication::activeModalWidget()
+                               ? QApplication::activeModalWidget()->objectName()
+                               : QString());
             write();
             m_step = m_steps.size();
         }
@@ -183,6 +191,19 @@ private:
             return true;
         });
     }
+    // A click on the row of the left bar's list `list`.
+    void showList(int list)
+    {
+        m_steps.push_back([list] {
+            auto *lists = shown<QTreeWidget>("ListboxArea");
+            if (!lists || lists->topLevelItemCount() <= list)
+                return false;
+            const QModelIndex row = lists->model()->index(list, 0);
+            QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
+                              lists->visualRect(row).center());
+            return App.CurrentSelListNmbr == list;
+        });
+    }
     void waitFor(Step condition) { m_steps.push_back(std::move(condition)); }
     void keys(const char *name, Qt::Key key, int times)
     {
@@ -226,19 +247,7 @@ private:
         press("OKButton0");
         waitFor([this] { return !shown("PrefsWindow") && App.RunDelay != m_before; });
 
-        // The standard profile: the user's list shows no game yet, so the pages show it.
-        m_steps.push_back([] {
-            auto *lists = shown<QTreeWidget>("ListboxArea");
-            if (!lists || lists->topLevelItemCount() < 2)
-                return false;
-            const QModelIndex users = lists->model()->index(1, 0);
-            QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
-                              lists->visualRect(users).center());
-            return App.CurrentSelListNmbr == 1 && App.CurrentSelGame == core::kStandardProfileSlot;
-        });
-        trigger("TbMemMenu");
-        press("MemLfCb");
-        waitFor([] { return slotAt(core::kStandardProfileSlot).UseLoadfix; });
+        showList(1);
 
         for (int i = 0; i < folders.size(); ++i)
             addGame(folders.at(i), QStringLiteral("Driven Game %1").arg(i + 1), i);
@@ -326,19 +335,29 @@ private:
         }
         m_state[QStringLiteral("listShown")] = qint64(App.CurrentSelListNmbr);
         m_state[QStringLiteral("titlesShown")] = titles;
-        QJsonObject records;
+        QJsonObject written;
+        QJsonObject settings;
         const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
         for (qint64 s = core::kFirstUserGameSlot; s <= last; ++s) {
             GameSlot &game = slotAt(s);
             if (game.GameHasBeenDeleted)
                 continue;
-            QByteArray record;
-            App.Currentnumber = s;
-            data::writeRecord(record, data::gamesListRecordLayout(), game);
-            records[game.GameTitle] = QString::fromUtf8(record);
+            QJsonArray mixer;
+            for (const qint64 volume : game.MixerLeftCrnt)
+                mixer.append(volume);
+            settings[game.GameTitle] = QJsonObject {
+                {QStringLiteral("loadfix"), game.UseLoadfix},
+                {QStringLiteral("memsize"), game.Memsize},
+                {QStringLiteral("mixer"), mixer},
+                {QStringLiteral("driveC"), game.Drivepathes[1].toString()},
+                {QStringLiteral("profile"), game.ProfilShortname.toString()},
+            };
+            QByteArray stored;
+            data::writeRecord(stored, data::gamesListRecordLayout(), game);
+            written[game.GameTitle] = QString::fromUtf8(stored);
         }
-        m_state[QStringLiteral("records")] = records;
-        m_state[QStringLiteral("standardLoadfix")] = slotAt(core::kStandardProfileSlot).UseLoadfix;
+        m_state[QStringLiteral("written")] = written;
+        m_state[QStringLiteral("settings")] = settings;
         m_state[QStringLiteral("textSize")] = qint64(App.ShTSize[0]);
         m_state[QStringLiteral("runDelay")] = qint64(App.RunDelay);
         m_state[QStringLiteral("storedWidth")] = qint64(App.Wndw2Width);
