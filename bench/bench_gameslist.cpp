@@ -323,10 +323,11 @@ void BM_FirstReadAndWrite(benchmark::State &state)
 }
 
 // The save while the program runs, soon after a change: the time the window cannot answer while
-// it runs, for one changed game in a library of the given size. "pause_ms" is the median of the
-// whole save (the preferences compared, the games list composed and written through SaveFile,
-// its bytes on the disk before the new file takes the old one's place) into a data folder on the
-// disk of the temporary folder; "compose_ms" the list composed alone; "list_MiB" what is written.
+// it runs, for one changed game in a library of the given size. "pause_ms" is the median of what
+// the window waits for (the preferences compared, the games list composed and handed to its
+// writing thread); "on_disk_ms" the time until the list is written through SaveFile, on the disk
+// and in the old file's place, in a data folder on the disk of the temporary folder;
+// "compose_ms" the list composed alone; "list_MiB" what is written.
 void BM_SaveWhileRunning(benchmark::State &state)
 {
     const qint64 games = state.range(0);
@@ -338,7 +339,8 @@ void BM_SaveWhileRunning(benchmark::State &state)
     }
     startup::AutoSave save;
     save.saveNow();
-    std::vector<double> pauses, composes;
+    save.finishWriting();
+    std::vector<double> pauses, composes, writes;
     qint64 edit = 0;
     for (auto _ : state) {
         const qint64 slot = core::kFirstUserGameSlot + (edit++ % games);
@@ -353,7 +355,16 @@ void BM_SaveWhileRunning(benchmark::State &state)
         timer.start();
         const QList<startup::SaveFailure> failures = save.saveNow();
         const double ms = double(timer.nsecsElapsed()) / 1e6;
-        if (!failures.isEmpty() || !App.GamesHasBeenSaved) {
+        int written = 0;
+        const QMetaObject::Connection counting
+            = QObject::connect(&save, &startup::AutoSave::saved,
+                               [&written](const QList<startup::SaveFailure> &failed) {
+                                   written += failed.isEmpty() ? 1 : 100;
+                               });
+        save.finishWriting();
+        writes.push_back(double(timer.nsecsElapsed()) / 1e6);
+        QObject::disconnect(counting);
+        if (!failures.isEmpty() || !App.GamesHasBeenSaved || written != 1) {
             state.SkipWithError("the save failed");
             break;
         }
@@ -362,6 +373,7 @@ void BM_SaveWhileRunning(benchmark::State &state)
     }
     state.counters["pause_ms"] = median(pauses);
     state.counters["compose_ms"] = median(composes);
+    state.counters["on_disk_ms"] = median(writes);
     state.counters["list_MiB"] = double(QFileInfo(data::gamesListFolder() + u'/'
                                                   + QString::fromUtf16(data::kGamesListFileName))
                                             .size())

@@ -4,11 +4,13 @@
 #include <utility>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QThread>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/Messages.h"
+#include "data/GamesListWriter.h"
 
 namespace startup {
 
@@ -31,7 +33,16 @@ AutoSave::AutoSave(AutoSaveWaits waits, QObject *parent)
     m_retry.setSingleShot(true);
     connect(&m_quiet, &QTimer::timeout, this, &AutoSave::quietEnded);
     connect(&m_retry, &QTimer::timeout, this, [this] { saveNow(); });
-    connect(&AppEvents::instance(), &AppEvents::changesToSave, this, &AutoSave::noteChange);
+    connect(&AppEvents::instance(), &AppEvents::changesToSave, this, [this] {
+        ++m_changes;
+        noteChange();
+    });
+}
+
+AutoSave::~AutoSave()
+{
+    if (m_writer)
+        m_writer->wait();
 }
 
 void AutoSave::noteChange()
@@ -44,6 +55,10 @@ void AutoSave::noteChange()
 
 void AutoSave::stop()
 {
+    // What became of the list is the quit's to tell: it writes again and asks.
+    m_stopping = true;
+    finishWriting();
+    m_stopping = false;
     m_quiet.stop();
     m_retry.stop();
     m_firstChange.invalidate();
@@ -51,7 +66,15 @@ void AutoSave::stop()
 
 bool AutoSave::isPending() const
 {
-    return m_quiet.isActive() || m_retry.isActive();
+    return m_quiet.isActive() || m_retry.isActive() || m_writer;
+}
+
+void AutoSave::finishWriting()
+{
+    if (!m_writer)
+        return;
+    m_writer->wait();
+    listWritten();
 }
 
 void AutoSave::quietEnded()
@@ -62,27 +85,63 @@ void AutoSave::quietEnded()
 QList<SaveFailure> AutoSave::saveNow()
 {
     // While the message of a failure waits for the user, changes wait for the next save.
-    if (m_saving || App.DasProgrammStartet || insideNestedWork()) {
+    if (m_saving || m_writer || App.DasProgrammStartet || insideNestedWork()) {
         m_quiet.start(m_waits.quietMilliseconds);
         return {};
     }
     m_quiet.stop();
     m_retry.stop();
     m_firstChange.invalidate();
-    m_saving = true;
     if (beforeSave)
         beforeSave();
-    const QList<SaveFailure> failures = saveChangedFiles();
+    const QList<SaveFailure> failures = saveChangedFiles(false);
+    if (!gamesListNeedsSaving()) {
+        finish(failures);
+        return failures;
+    }
+    data::ComposedGamesList list = data::composeGamesListForSaving();
+    if (!list.write) {
+        finish(failures);
+        return failures;
+    }
+    m_failuresBefore = failures;
+    m_changesComposed = m_changes;
+    m_writer = QThread::create([this, path = list.filePath, bytes = std::move(list.bytes)] {
+        // The folder is made at start-up; should it have gone since, the list still is written.
+        m_written = core::SaveFile::save(path, bytes, true);
+    });
+    connect(m_writer, &QThread::finished, this, &AutoSave::listWritten);
+    m_writer->start();
+    return failures;
+}
+
+void AutoSave::listWritten()
+{
+    if (!m_writer)
+        return;
+    m_writer->wait();
+    delete std::exchange(m_writer, nullptr);
+    QList<SaveFailure> failures = std::exchange(m_failuresBefore, {});
+    if (!m_written.ok())
+        failures.append({QDir::toNativeSeparators(m_written.path), m_written.reason});
+    // A change made while the list was on its way waits for the next save.
+    else if (m_changes == m_changesComposed)
+        App.GamesHasBeenSaved = true;
+    finish(failures);
+}
+
+void AutoSave::finish(const QList<SaveFailure> &failures)
+{
+    m_saving = true;
     if (failures.isEmpty()) {
         m_told = false;
     } else {
         m_retry.start(m_waits.retryMilliseconds);
-        if (!std::exchange(m_told, true))
+        if (!m_stopping && !std::exchange(m_told, true))
             core::showMessage(failureText(), failureDetail(failures));
     }
     m_saving = false;
     Q_EMIT saved(failures);
-    return failures;
 }
 
 QString AutoSave::failureText()

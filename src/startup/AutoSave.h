@@ -6,6 +6,9 @@
 // has been quiet for a moment, and a stream of changes that never pauses is written at the latest
 // some seconds after its first change.
 //
+// The window waits only while the files are composed: the games list, the one big file, is
+// written, put on the disk and put in the old file's place on a thread of its own.
+//
 // A save that fails (a full disk, a folder made read-only) is told to the user once, with the file
 // and the reason; the changes stay in memory, still marked unsaved, and are written by the next
 // save that works: after the next change, or when the retry wait has passed. The quit writes and
@@ -18,7 +21,10 @@
 #include <QObject>
 #include <QTimer>
 
+#include "core/SaveFile.h"
 #include "startup/ShutdownSequence.h"
+
+class QThread;
 
 namespace startup {
 
@@ -36,10 +42,13 @@ class AutoSave : public QObject
 public:
     // Listens to AppEvents::changesToSave from now on.
     explicit AutoSave(AutoSaveWaits waits = {}, QObject *parent = nullptr);
+    // Waits for a games list being written.
+    ~AutoSave() override;
 
     // Something to be kept changed: the quiet wait starts again.
     void noteChange();
-    // No save runs from now on (the quit writes everything itself); noteChange starts them again.
+    // No save runs from now on (the quit writes everything itself): a games list being written is
+    // waited for and its outcome taken. noteChange starts the saves again.
     void stop();
 
     // Whether a save waits for its moment.
@@ -47,9 +56,12 @@ public:
     // Whether the last save failed and the user has been told (the retry waits).
     bool hasToldFailure() const { return m_told; }
 
-    // Saves now, unless a question is being asked in the middle of some work (the save then
-    // waits for the next quiet moment). Returns the files that could not be written.
+    // Saves now, unless a question is being asked in the middle of some work or the last games
+    // list is still being written (the save then waits for the next quiet moment). Returns the
+    // files that could not be written; the games list's outcome follows when its thread ends.
     QList<SaveFailure> saveNow();
+    // Waits until the games list being written is on the disk, and takes its outcome.
+    void finishWriting();
 
     // Runs before every save: the windows put into App what they hold only themselves (the size
     // the user gave the main window).
@@ -65,13 +77,22 @@ Q_SIGNALS:
 
 private:
     void quietEnded();
+    void listWritten();
+    void finish(const QList<SaveFailure> &failures);
 
     AutoSaveWaits m_waits;
     QTimer m_quiet;
     QTimer m_retry;
     QElapsedTimer m_firstChange;
     bool m_saving = false;
+    bool m_stopping = false;
     bool m_told = false;
+    // The games list on its way to the disk, and the changes counted when it was composed.
+    QThread *m_writer = nullptr;
+    core::SaveResult m_written;
+    QList<SaveFailure> m_failuresBefore;
+    quint64 m_changes = 0;
+    quint64 m_changesComposed = 0;
 };
 
 } // namespace startup

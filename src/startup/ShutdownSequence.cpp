@@ -103,7 +103,7 @@ bool userLetsEmulatorsEnd()
 
 // What the quit writes; `quitting` false for the saves while the program runs, which leave the
 // Vadi build's own configuration where the runs need it.
-QList<SaveFailure> writeStoredFiles(bool quitting, bool &gamesListWritten)
+QList<SaveFailure> writeStoredFiles(bool quitting, bool withGamesList, bool &gamesListWritten)
 {
     QList<SaveFailure> failures;
     HeldMessages held;
@@ -134,7 +134,7 @@ QList<SaveFailure> writeStoredFiles(bool quitting, bool &gamesListWritten)
         failures.append(
             {QDir::toNativeSeparators(emulator::vadiConfigFile()), held.takeFrom(mark)});
 
-    if (gamesListNeedsSaving()) {
+    if (withGamesList && gamesListNeedsSaving()) {
         // Whatever window is open, the list is saved at quit under its own name: a copy written
         // instead would leave the list itself without the changes.
         mark = held.count();
@@ -162,10 +162,10 @@ QString failureList(const QList<SaveFailure> &failures)
 
 } // namespace
 
-QList<SaveFailure> saveChangedFiles(bool *gamesListWritten)
+QList<SaveFailure> saveChangedFiles(bool withGamesList, bool *gamesListWritten)
 {
     bool written = false;
-    const QList<SaveFailure> failures = writeStoredFiles(false, written);
+    const QList<SaveFailure> failures = writeStoredFiles(false, withGamesList, written);
     if (gamesListWritten)
         *gamesListWritten = written;
     return failures;
@@ -227,7 +227,7 @@ QuitOutcome runQuitSequence(QuitRequest request)
         outcome.emulatorsEnded = !emulator::isAnyEmulatorRunning();
     }
 
-    outcome.failures = writeStoredFiles(true, outcome.gamesListWritten);
+    outcome.failures = writeStoredFiles(true, true, outcome.gamesListWritten);
     outcome.quit = true;
     if (outcome.failures.isEmpty())
         return outcome;

@@ -62,11 +62,11 @@ struct QuitOutcome
 QuitOutcome runQuitSequence(QuitRequest request = QuitRequest::ByUser);
 
 // Writes, while the program runs, what the quit would write of the files the program keeps: the
-// preferences and the standard profile and the Toolbox lists where their bytes changed, the games
-// list when it is marked unsaved. The writers' own reports are held back: the failures come back
-// instead, and what failed stays marked for the next save. `gamesListWritten` tells whether the
-// games list was written.
-QList<SaveFailure> saveChangedFiles(bool *gamesListWritten = nullptr);
+// preferences and the standard profile and the Toolbox lists where their bytes changed, and with
+// `withGamesList` the games list when it is marked unsaved. The writers' own reports are held
+// back: the failures come back instead, and what failed stays marked for the next save.
+// `gamesListWritten` tells whether the games list was written.
+QList<SaveFailure> saveChangedFiles(bool withGamesList, bool *gamesListWritten = nullptr);
 // The failures one a line: "<file>: <reason>".
 QString saveFailureList(const QList<SaveFailure> &failures);
 

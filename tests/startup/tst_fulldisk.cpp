@@ -423,6 +423,7 @@ void TestFullDisk::burstOfChangesIsWrittenOnce()
     QFETCH(QString, burst);
     startup::AutoSave save(kWaits);
     QVERIFY(save.saveNow().isEmpty());
+    save.finishWriting();
     QVERIFY(App.GamesHasBeenSaved);
     const qulonglong before = inodeOf(gamesListFile());
     QVERIFY(before != 0);
@@ -490,6 +491,8 @@ void TestFullDisk::backgroundSaveFailureIsToldOnce()
     QFETCH(bool, byRetry);
     startup::AutoSave save(kWaits);
     QVERIFY(save.saveNow().isEmpty());
+    save.finishWriting();
+    QVERIFY(App.GamesHasBeenSaved);
     const QByteArray before = bytesOf(gamesListFile());
     const qint64 slot = core::kFirstUserGameSlot;
 
@@ -523,6 +526,7 @@ void TestFullDisk::backgroundSaveFailureIsToldOnce()
     QVERIFY(!App.GamesHasBeenSaved);
 
     // The quit tries again and asks, as it always did; the user stays.
+    save.finishWriting();
     m_sink->answers = {1}; // Don't quit
     const startup::QuitOutcome quit = startup::runQuitSequence();
     QVERIFY(!quit.quit);
