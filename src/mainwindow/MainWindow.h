@@ -65,8 +65,6 @@ public:
     // stops), false when the user chose to stay.
     bool quitProgram(startup::QuitRequest request);
     bool hasQuit() const { return m_quit; }
-    // Writes the changes soon after they are made; none before the start has ended.
-    startup::AutoSave *autoSave() const { return m_autoSave; }
     // Takes the documents of a second start from the moment this copy holds its lock; they wait
     // until the document road releases them.
     startup::DocumentReceiver *documentReceiver() const { return m_documents; }

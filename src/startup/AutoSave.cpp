@@ -64,11 +64,6 @@ void AutoSave::stop()
     m_firstChange.invalidate();
 }
 
-bool AutoSave::isPending() const
-{
-    return m_quiet.isActive() || m_retry.isActive() || m_writer;
-}
-
 void AutoSave::finishWriting()
 {
     if (!m_writer)

@@ -51,11 +51,6 @@ public:
     // waited for and its outcome taken. noteChange starts the saves again.
     void stop();
 
-    // Whether a save waits for its moment.
-    bool isPending() const;
-    // Whether the last save failed and the user has been told (the retry waits).
-    bool hasToldFailure() const { return m_told; }
-
     // Saves now, unless a question is being asked in the middle of some work or the last games
     // list is still being written (the save then waits for the next quiet moment). Returns the
     // files that could not be written; the games list's outcome follows when its thread ends.

@@ -512,7 +512,6 @@ void TestFullDisk::backgroundSaveFailureIsToldOnce()
     QVERIFY2(told.startsWith(startup::AutoSave::failureText()), qPrintable(told));
     QVERIFY2(told.contains(QDir::toNativeSeparators(gamesListFile())), qPrintable(told));
     QVERIFY2(told.contains(reason), qPrintable(told));
-    QVERIFY(save.hasToldFailure());
     QVERIFY(!App.GamesHasBeenSaved);
     QCOMPARE(bytesOf(gamesListFile()), before);
     QCOMPARE(leftovers(gamesListFile()), QStringList());
@@ -549,8 +548,6 @@ void TestFullDisk::backgroundSaveFailureIsToldOnce()
     QVERIFY(after.contains("Keen 4: Goodbye Galaxy"));
     QVERIFY(after.contains("Episode 4"));
     QCOMPARE(m_sink->messages.size(), 1);
-    QVERIFY(!save.hasToldFailure());
-    QVERIFY(!save.isPending());
 }
 
 MV_TEST_MAIN(TestFullDisk)
