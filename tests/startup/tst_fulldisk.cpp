@@ -10,7 +10,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -31,9 +33,11 @@
 #include "emulator/CommandLimit.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/EmulatorRun.h"
 #include "images/BlankImageWriter.h"
 #include "menus/MenuActions.h"
 #include "mounting/AutoexecBat.h"
+#include "settings/display/RunDosboxWindow.h"
 #include "startup/AutoSave.h"
 #include "startup/ShutdownSequence.h"
 #include "toolbox/ToolboxLists.h"
@@ -109,6 +113,7 @@ private Q_SLOTS:
     void burstOfChangesIsWrittenOnce();
     void backgroundSaveFailureIsToldOnce_data();
     void backgroundSaveFailureIsToldOnce();
+    void standardProfileChangeIsWrittenSoon();
 
 private:
     QString m_data; // the program's data folder, on a small tmpfs of its own
@@ -548,6 +553,44 @@ void TestFullDisk::backgroundSaveFailureIsToldOnce()
     QVERIFY(after.contains("Keen 4: Goodbye Galaxy"));
     QVERIFY(after.contains("Episode 4"));
     QCOMPARE(m_sink->messages.size(), 1);
+}
+
+// The standard profile has no file of its own to mark unsaved and the run window is no part of the
+// preferences (which write their files when they close): what the user chooses there for plain
+// DOSBox reaches the standard-settings file soon after, without a quit.
+void TestFullDisk::standardProfileChangeIsWrittenSoon()
+{
+    QTemporaryDir record;
+    QVERIFY(record.isValid());
+    qputenv("MV_FAKE_RECORD", record.filePath(QStringLiteral("run.json")).toLocal8Bit());
+    App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+    App.PathToAppSupport = m_data;
+    startup::AutoSave save(kWaits);
+    QVERIFY(save.saveNow().isEmpty());
+    save.finishWriting();
+    const QByteArray before = bytesOf(data::dosbPrefs80Path());
+    QVERIFY(before != "<missing>");
+    const qint64 frameskip = slotAt(0).frameskip;
+
+    settings::RunDosboxWindow *window = settings::openRunDosboxWindow(nullptr);
+    auto *slider = window->findChild<QSlider *>(QStringLiteral("RunDosbSlider"));
+    QVERIFY(slider);
+    QTest::keyClick(slider, Qt::Key_Right);
+    QTest::keyClick(slider, Qt::Key_Right);
+    auto *ok = window->findChild<QPushButton *>(QStringLiteral("OKButton0"));
+    QVERIFY(ok);
+    ok->click();
+    QCOMPARE(slotAt(0).frameskip, frameskip + 2);
+
+    QTRY_VERIFY_WITH_TIMEOUT(bytesOf(data::dosbPrefs80Path()) != before, 10000);
+    // What is on the disk is the profile the user chose.
+    slotAt(0).frameskip = frameskip;
+    QCOMPARE(data::readStandardSettings().status, data::SettingsFileStatus::Done);
+    QCOMPARE(slotAt(0).frameskip, frameskip + 2);
+    QTRY_VERIFY_WITH_TIMEOUT(emulator::Runs::instance().running().isEmpty(), 10000);
+    QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
+    QVERIFY(QFile::exists(record.filePath(QStringLiteral("run.json"))));
+    qunsetenv("MV_FAKE_RECORD");
 }
 
 MV_TEST_MAIN(TestFullDisk)
