@@ -1,5 +1,6 @@
 // What the games list costs a user: the first read of a fresh process (every start pays it), the
-// write at quitting and the process as a whole, for libraries of 1,000 and 10,000 games with every
+// write at quitting, the save soon after a change while the program runs (the pause it causes),
+// and the process as a whole, for libraries of 1,000 and 10,000 games with every
 // value set, once with the setting words that recur from game to game ("current") and once with
 // every text a game's own ("unique"), as a library of real games has few repeats.
 //
@@ -34,14 +35,18 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/AppSupportFolders.h"
 #include "data/ArraySizing.h"
 #include "data/GameRecordLayout.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/TextLineReader.h"
+#include "startup/AutoSave.h"
 
 #include "BenchLibrary.h"
 
@@ -317,7 +322,75 @@ void BM_FirstReadAndWrite(benchmark::State &state)
     state.counters["load"] = machineLoad();
 }
 
+// The save while the program runs, soon after a change: the time the window cannot answer while
+// it runs, for one changed game in a library of the given size. "pause_ms" is the median of what
+// the window waits for (the preferences compared, the games list composed and handed to its
+// writing thread); "on_disk_ms" the time until the list is written through SaveFile, on the disk
+// and in the old file's place, in a data folder on the disk of the temporary folder;
+// "compose_ms" the list composed alone; "list_MiB" what is written.
+void BM_SaveWhileRunning(benchmark::State &state)
+{
+    const qint64 games = state.range(0);
+    fillLibrary(games, true);
+    App.PathToAppSupport.clear();
+    if (!core::prepareDataFolders()) {
+        state.SkipWithError("no data folder");
+        return;
+    }
+    startup::AutoSave save;
+    save.saveNow();
+    save.finishWriting();
+    std::vector<double> pauses, composes, writes;
+    qint64 edit = 0;
+    for (auto _ : state) {
+        const qint64 slot = core::kFirstUserGameSlot + (edit++ % games);
+        editSlot(slot, [edit](GameSlot &g) {
+            g.GameDescription[0] = QStringLiteral("A description typed anew %1").arg(edit);
+        });
+        QElapsedTimer composing;
+        composing.start();
+        benchmark::DoNotOptimize(data::composeGamesList());
+        composes.push_back(double(composing.nsecsElapsed()) / 1e6);
+        QElapsedTimer timer;
+        timer.start();
+        const QList<startup::SaveFailure> failures = save.saveNow();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        int written = 0;
+        const QMetaObject::Connection counting
+            = QObject::connect(&save, &startup::AutoSave::saved,
+                               [&written](const QList<startup::SaveFailure> &failed) {
+                                   written += failed.isEmpty() ? 1 : 100;
+                               });
+        save.finishWriting();
+        writes.push_back(double(timer.nsecsElapsed()) / 1e6);
+        QObject::disconnect(counting);
+        if (!failures.isEmpty() || !App.GamesHasBeenSaved || written != 1) {
+            state.SkipWithError("the save failed");
+            break;
+        }
+        pauses.push_back(ms);
+        state.SetIterationTime(ms / 1e3);
+    }
+    state.counters["pause_ms"] = median(pauses);
+    state.counters["compose_ms"] = median(composes);
+    state.counters["on_disk_ms"] = median(writes);
+    state.counters["list_MiB"] = double(QFileInfo(data::gamesListFolder() + u'/'
+                                                  + QString::fromUtf16(data::kGamesListFileName))
+                                            .size())
+        / (1 << 20);
+    state.counters["load"] = machineLoad();
+    resetAppForTesting();
+}
+
 } // namespace
+
+BENCHMARK(BM_SaveWhileRunning)
+    ->ArgNames({"games"})
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_FirstReadAndWrite)
     ->ArgNames({"games", "unique"})
@@ -328,7 +401,11 @@ BENCHMARK(BM_FirstReadAndWrite)
 
 int main(int argc, char **argv)
 {
+    // The saves while running write a data folder: one of test locations in a home of its own.
+    qputenv("HOME", scratch().filePath(QStringLiteral("home")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", QByteArray());
     QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
     programPath() = QCoreApplication::applicationFilePath();
     // The list of a library of the given size, written to a file of its own to be looked at or
     // profiled: --write-list [--unique] 10000 <file>.

@@ -21,6 +21,9 @@ void markSlotUnsaved(qint64 slot)
         App.NowSaveToolbox = true;
     else if (slot >= core::kFirstUserGameSlot && slot <= App.NumberOfGames)
         App.GamesHasBeenSaved = false;
+    else if (slot != core::kStandardProfileSlot)
+        return;
+    emit AppEvents::instance().changesToSave();
 }
 
 void markSlotsChanged(const QList<qint64> &changedSlots)

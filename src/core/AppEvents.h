@@ -36,6 +36,9 @@ signals:
     void toolboxChanged();
     // The chosen emulator or what is known of it changed.
     void emulatorChanged();
+    // A value the program keeps on disk changed (a game, the standard profile, a preference):
+    // it is to be written soon.
+    void changesToSave();
 
     // What the windows show of the chosen emulator: the title of the DOSBox menu ("Boxer",
     // "DBGL", "Vadi"), the text of the menu item that runs plain DOSBox and of the Window menu's
@@ -62,7 +65,8 @@ private:
 
 // Marks the file that stores `slot` as needing a save: the games list for the user's games in use,
 // the Toolbox lists for the Toolbox programs and the included games. The standard profile (slot 0)
-// is written at every quit and needs no mark; spare slots above the last game are stored nowhere.
+// is written whenever its file's bytes differ and needs no mark; spare slots above the last game
+// are stored nowhere. Every stored slot's change is announced by AppEvents::changesToSave.
 void markSlotUnsaved(qint64 slot);
 
 // The one write path for stored game values: applies `change` to the game in `slot`, marks the file

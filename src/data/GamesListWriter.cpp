@@ -462,6 +462,20 @@ GamesListSaveResult writeGamesList(GamesListFile which)
     return result;
 }
 
+ComposedGamesList composeGamesListForSaving()
+{
+    ComposedGamesList list;
+    const QString name = QString::fromUtf16(kGamesListFileName);
+    list.filePath = gamesListFolder() + u'/' + name;
+    if (App.DontSaveGames || App.NumberOfGames <= 0
+        || App.NumberOfGames >= qint64(App.Games.size()))
+        return list;
+    App.Gamesfilename = name;
+    list.bytes = composeGamesList();
+    list.write = true;
+    return list;
+}
+
 GamesListSaveResult saveGamesList(GamesListFile which)
 {
     if (App.NumberOfGames > 0)

@@ -53,6 +53,18 @@ bool writeGamesListTo(core::SaveFile &file, qint64 *recordsWritten = nullptr);
 // GamesListFile::ChosenCopy (the copies sheet), under the copy name. Sets App.GamesHasBeenSaved
 // after writing the list itself.
 GamesListSaveResult writeGamesList(GamesListFile which = GamesListFile::List);
+// The list itself as writeGamesList would write it now, composed for a write on another thread:
+// `write` false, and no bytes, when it is not to be written (no game slot in use, or a list kept
+// from being written over). The caller writes `bytes` to `filePath` through core::SaveFile and
+// sets App.GamesHasBeenSaved when that worked and nothing changed meanwhile.
+struct ComposedGamesList
+{
+    QString filePath;
+    QByteArray bytes;
+    bool write = false;
+};
+ComposedGamesList composeGamesListForSaving();
+
 // Saves the list when a game slot is in use (App.NumberOfGames above 0).
 GamesListSaveResult saveGamesList(GamesListFile which = GamesListFile::List);
 

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "core/App.h"
+#include "core/DesktopOpening.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "documents/DocumentRouting.h"
@@ -25,7 +26,6 @@
 #include "ui/Pictures.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
-#include "core/DesktopOpening.h"
 
 namespace documents {
 
@@ -360,8 +360,9 @@ void MountDocumentDialog::showState()
         field->setEnabled(sizeOffered && m_working.geometry.use);
 
     const bool driveC = driveCOffered(image, m_working.kind, !m_baseDriveCName.isEmpty());
-    m_driveC->setVisible(image && m_working.kind != HardDiskImage);
-    m_driveC->setEnabled(driveC && !m_working.boot);
+    // Without a base drive C there is nothing the option could add: it is not offered.
+    m_driveC->setVisible(driveC);
+    m_driveC->setEnabled(!m_working.boot);
     m_driveC->setChecked(driveC && m_working.includeDriveC);
     m_toolbox->setEnabled(!m_working.boot);
     m_toolbox->setChecked(m_working.toolbox);

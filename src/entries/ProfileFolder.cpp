@@ -27,6 +27,7 @@ bool isReadOnly(const QFileInfo &item)
     return !item.isWritable() || !(item.permissions() & writeBits);
 }
 
+// `slot` -1: any game in use counts.
 bool usedByAnotherGame(qint64 slot, const QString &shortName)
 {
     for (qint64 other = 0; other < qint64(App.Games.size()); ++other) {
@@ -37,6 +38,9 @@ bool usedByAnotherGame(qint64 slot, const QString &shortName)
     }
     return false;
 }
+
+// Both clean-ups: `slot` the game removed, whose own name does not count as a use; -1 for none.
+ProfileCleanup cleanUpFolderOfShortName(const QString &shortName, const QString &mark, qint64 slot);
 
 ProfileCleanup failed(ProfileCleanup result, const QString &path, const QString &why)
 {
@@ -59,10 +63,21 @@ QStringList programFilesOfProfile(const QString &shortName)
 
 ProfileCleanup cleanUpProfileFolder(qint64 slot, const QString &mark)
 {
-    ProfileCleanup result;
     if (!hasSlot(slot))
-        return result;
-    const QString shortName = slotAt(slot).ProfilShortname;
+        return {};
+    return cleanUpFolderOfShortName(slotAt(slot).ProfilShortname, mark, slot);
+}
+
+ProfileCleanup cleanUpUnusedProfileFolder(const QString &shortName, const QString &mark)
+{
+    return cleanUpFolderOfShortName(shortName, mark, -1);
+}
+
+namespace {
+
+ProfileCleanup cleanUpFolderOfShortName(const QString &shortName, const QString &mark, qint64 slot)
+{
+    ProfileCleanup result;
     if (!isUsableShortName(shortName) || usedByAnotherGame(slot, shortName))
         return result;
 
@@ -112,5 +127,7 @@ ProfileCleanup cleanUpProfileFolder(qint64 slot, const QString &mark)
     result.folder = target;
     return result;
 }
+
+} // namespace
 
 } // namespace entries

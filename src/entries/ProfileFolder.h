@@ -36,4 +36,8 @@ struct ProfileCleanup
 // (short names compared without letter case). A failure is reported through core/Messages.h.
 ProfileCleanup cleanUpProfileFolder(qint64 slot, const QString &mark);
 
+// The same clean-up for the profile folder `shortName` that no game uses any more (a games list
+// restored from a copy that does not know it); a folder that a game in use names is untouched.
+ProfileCleanup cleanUpUnusedProfileFolder(const QString &shortName, const QString &mark);
+
 } // namespace entries

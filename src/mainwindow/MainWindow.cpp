@@ -1,22 +1,22 @@
 #include "mainwindow/MainWindow.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QAbstractItemView>
-#include <QHeaderView>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QTextEdit>
-#include <QTimer>
-#include <QToolButton>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QScreen>
 #include <QSplitter>
-#include <QActionGroup>
+#include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -24,31 +24,32 @@
 #include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/TextSizes.h"
 #include "emulator/ConsoleWindow.h"
 #include "entries/AddGamesWizard.h"
 #include "entries/EntryActions.h"
 #include "gamefiles/InstallGameFiles.h"
-#include "core/TextSizes.h"
 #include "mainwindow/DroppedItems.h"
+#include "mainwindow/GamesFilter.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/RunDuties.h"
 #include "mainwindow/ShellRules.h"
 #include "menus/InstallMenuBar.h"
-#include "windows/CopyToolboxSheet.h"
-#include "mainwindow/GamesFilter.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TerminationSignals.h"
+#include "startup/AutoSave.h"
 #include "startup/Fixes.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/StartupProgressWindow.h"
 #include "startup/StartupRun.h"
 #include "startup/StartupSequence.h"
 #include "startup/StoredSizes.h"
+#include "toolbox/ToolboxActions.h"
 #include "ui/Pictures.h"
 #include "ui/SmallMessageSheet.h"
-#include "toolbox/ToolboxActions.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
+#include "windows/CopyToolboxSheet.h"
 
 namespace {
 
@@ -59,6 +60,42 @@ struct Frame
 };
 constexpr Frame kInitialFrames[3]
     = {{50, 50, 860, 480}, {100, 100, 600, 400}, {100, 100, 300, 300}};
+
+// The preferences have no unsaved mark: many windows keep a text size, a frame or a choice in
+// them. After whatever the user does with the program, the save compares their files' bytes and
+// writes only what differs.
+class UserActions : public QObject
+{
+public:
+    UserActions(QObject *parent, std::function<void()> noted)
+        : QObject(parent)
+        , m_noted(std::move(noted))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+        case QEvent::Close:
+            m_noted();
+            break;
+        case QEvent::Resize:
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
+                m_noted();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_noted;
+};
 
 } // namespace
 
@@ -88,8 +125,7 @@ MainWindow::MainWindow(QWidget *parent)
             m_pages->setPage(entry.page, page);
     }
     // Whoever shows a page, the item pressed is the page on screen.
-    connect(m_pages, &mainwindow::PageHostWidget::pageShown, this,
-            &MainWindow::pressShownPageItem);
+    connect(m_pages, &mainwindow::PageHostWidget::pageShown, this, &MainWindow::pressShownPageItem);
     connect(m_pages, &QStackedWidget::currentChanged, this, &MainWindow::pressShownPageItem);
     buildToolbar();
     entries::installEntryDialogs(this);
@@ -207,6 +243,12 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents)
         if (!isMinimized())
             toggleMinimised();
     });
+    m_autoSave = new startup::AutoSave({}, this);
+    m_autoSave->beforeSave = [this] { storeUserSize(); };
+    qApp->installEventFilter(new UserActions(m_autoSave, [this] {
+        if (!m_quit)
+            m_autoSave->noteChange();
+    }));
     // The start chose the list to show first (the user's games when there are any).
     m_parts.games->showList(App.CurrentSelListNmbr);
     refreshShellState();
@@ -277,18 +319,28 @@ bool MainWindow::quitProgram(startup::QuitRequest request)
 {
     if (m_quit)
         return true;
-    // A size the user gave the window is stored; the one fitted to this screen is not, so that
-    // the stored size comes back on a larger screen.
-    if (windowState() == Qt::WindowNoState && isVisible() && size() != m_appliedSize) {
-        App.Wndw2Width = width();
-        App.Wndw2Heigth = height();
-    }
-    if (!startup::runQuitSequence(request).quit)
+    storeUserSize();
+    // The quit writes everything itself; a save in between would break into its questions.
+    if (m_autoSave)
+        m_autoSave->stop();
+    if (!startup::runQuitSequence(request).quit) {
+        if (m_autoSave)
+            m_autoSave->noteChange();
         return false;
+    }
     m_quit = true;
     close();
     QCoreApplication::quit();
     return true;
+}
+
+void MainWindow::storeUserSize()
+{
+    // The stored size comes back on a larger screen: the one fitted to this screen is not kept.
+    if (windowState() == Qt::WindowNoState && isVisible() && size() != m_appliedSize) {
+        App.Wndw2Width = width();
+        App.Wndw2Heigth = height();
+    }
 }
 
 void MainWindow::endBySystem()
@@ -405,7 +457,8 @@ void MainWindow::refreshShellState()
     }
     if (QAbstractButton *info = tool("GmsinfoBtn0"))
         info->setEnabled(enabling.infoButton);
-    if (QAbstractButton *favourites = tool("ListFavsCanvas"); favourites && enabling.favouritesButton)
+    if (QAbstractButton *favourites = tool("ListFavsCanvas");
+        favourites && enabling.favouritesButton)
         favourites->setEnabled(*enabling.favouritesButton);
 
     const bool sizeUsable = mainwindow::textSizeControlsEnabled(App.CurrentSelList, shown.rows);
@@ -541,8 +594,7 @@ void MainWindow::changeEvent(QEvent *event)
         } else {
             refreshShellState();
         }
-    }
-    else if (event->type() == QEvent::PaletteChange && m_toolbar)
+    } else if (event->type() == QEvent::PaletteChange && m_toolbar)
         setToolbarPictures();
     else if (event->type() == QEvent::LanguageChange) {
         retranslate();

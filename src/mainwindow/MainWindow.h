@@ -37,6 +37,10 @@ class PageHostWidget;
 class RunDuties;
 } // namespace mainwindow
 
+namespace startup {
+class AutoSave;
+}
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -105,6 +109,8 @@ private:
     void showSmallMessageSheet();
     void offerFullScreenRemoval();
     void endBySystem();
+    // A size the user gave the window goes to App; the one fitted to this screen does not.
+    void storeUserSize();
     void buildToolbar();
     // The items' pictures, the mixer's and the network's by the window's appearance.
     void setToolbarPictures();
@@ -120,6 +126,7 @@ private:
     startup::DocumentReceiver *m_documents = nullptr;
     std::unique_ptr<emulator::ConsoleWindowOwner> m_console;
     mainwindow::RunDuties *m_runDuties = nullptr;
+    startup::AutoSave *m_autoSave = nullptr;
     QSplitter *m_splitter = nullptr;
     mainwindow::PageHostWidget *m_pages = nullptr;
     QToolBar *m_toolbar = nullptr;

@@ -101,7 +101,9 @@ bool userLetsEmulatorsEnd()
         == 1;
 }
 
-QList<SaveFailure> writeEverything(bool &gamesListWritten)
+// What the quit writes; `quitting` false for the saves while the program runs, which leave the
+// Vadi build's own configuration where the runs need it.
+QList<SaveFailure> writeStoredFiles(bool quitting, bool withGamesList, bool &gamesListWritten)
 {
     QList<SaveFailure> failures;
     HeldMessages held;
@@ -128,11 +130,11 @@ QList<SaveFailure> writeEverything(bool &gamesListWritten)
     }
 
     mark = held.count();
-    if (!emulator::restoreVadiConfig())
+    if (quitting && !emulator::restoreVadiConfig())
         failures.append(
             {QDir::toNativeSeparators(emulator::vadiConfigFile()), held.takeFrom(mark)});
 
-    if (gamesListNeedsSaving()) {
+    if (withGamesList && gamesListNeedsSaving()) {
         // Whatever window is open, the list is saved at quit under its own name: a copy written
         // instead would leave the list itself without the changes.
         mark = held.count();
@@ -159,6 +161,20 @@ QString failureList(const QList<SaveFailure> &failures)
 }
 
 } // namespace
+
+QList<SaveFailure> saveChangedFiles(bool withGamesList, bool *gamesListWritten)
+{
+    bool written = false;
+    const QList<SaveFailure> failures = writeStoredFiles(false, withGamesList, written);
+    if (gamesListWritten)
+        *gamesListWritten = written;
+    return failures;
+}
+
+QString saveFailureList(const QList<SaveFailure> &failures)
+{
+    return failureList(failures);
+}
 
 QuitHooks &quitHooks()
 {
@@ -211,7 +227,7 @@ QuitOutcome runQuitSequence(QuitRequest request)
         outcome.emulatorsEnded = !emulator::isAnyEmulatorRunning();
     }
 
-    outcome.failures = writeEverything(outcome.gamesListWritten);
+    outcome.failures = writeStoredFiles(true, true, outcome.gamesListWritten);
     outcome.quit = true;
     if (outcome.failures.isEmpty())
         return outcome;

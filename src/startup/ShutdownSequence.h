@@ -61,6 +61,15 @@ struct QuitOutcome
 // quit all the same.
 QuitOutcome runQuitSequence(QuitRequest request = QuitRequest::ByUser);
 
+// Writes, while the program runs, what the quit would write of the files the program keeps: the
+// preferences and the standard profile and the Toolbox lists where their bytes changed, and with
+// `withGamesList` the games list when it is marked unsaved. The writers' own reports are held
+// back: the failures come back instead, and what failed stays marked for the next save.
+// `gamesListWritten` tells whether the games list was written.
+QList<SaveFailure> saveChangedFiles(bool withGamesList, bool *gamesListWritten = nullptr);
+// The failures one a line: "<file>: <reason>".
+QString saveFailureList(const QList<SaveFailure> &failures);
+
 // Whether the games list must be written at quit: it changed since it was read or written, a
 // game slot is in use (removing every game leaves an empty list to write), and it is not a list
 // that was kept from being written over (newer, or not read whole).

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/App.h"
+#include "core/DesktopOpening.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
@@ -25,7 +26,6 @@
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
 #include "windows/ViewerTexts.h"
-#include "core/DesktopOpening.h"
 
 namespace windows {
 
@@ -287,12 +287,26 @@ void GamesListCopiesWindow::restoreCopy()
         m_stamp = stampOfGamesList();
         fillLists();
         core::showMessage(startup::gamesListRestoredText());
+        askAboutUnknownProfileFolders(result.unknownProfileFolders);
         return;
     }
     const QString why = restoreFailureText(result, name);
     if (!why.isEmpty())
         core::showMessage(why);
     fillLists();
+}
+
+void GamesListCopiesWindow::askAboutUnknownProfileFolders(const QStringList &folders)
+{
+    if (folders.isEmpty())
+        return;
+    // Keep is the safe answer, and what Esc gives.
+    if (core::askUser(unknownProfileFoldersText(), unknownProfileFoldersDetail(folders),
+                      unknownProfileFoldersButtons(), 0, 0)
+        != 1)
+        return;
+    // A folder that could not be cleaned up was reported by the clean-up itself.
+    removeUnknownProfileFolders(folders);
 }
 
 void GamesListCopiesWindow::deleteCopy(int page)

@@ -52,6 +52,9 @@ private:
     void act();
     void saveCopy();
     void restoreCopy();
+    // After a restore: the profile folders the restored list does not know, kept or removed as
+    // the user answers.
+    void askAboutUnknownProfileFolders(const QStringList &folders);
     void deleteCopy(int format);
     void showListFile(core::GamesListFormat format);
     void updateButtons();

@@ -1,5 +1,7 @@
 #include "windows/GamesListCopyActions.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,11 @@
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/TextLineReader.h"
+#include "emulator/RunCommands.h"
+#include "entries/ProfileFolder.h"
+#include "gamefiles/GameInfoTexts.h"
+#include "platform/TextCompare.h"
+#include "windows/ProfileFolders.h"
 
 namespace windows {
 
@@ -190,7 +197,58 @@ RestoreResult restoreGamesListFromCopy(GamesListFormat format, const QString &fi
     }
     App.GamesHasBeenSaved = true;
     result.status = RestoreResult::Status::Restored;
+    result.unknownProfileFolders = profileFoldersOfNoGame();
     return result;
+}
+
+QStringList profileFoldersOfNoGame()
+{
+    const QString configurations = emulator::configurationsFolder();
+    const QDir folder(configurations);
+    QStringList unknown;
+    for (const QString &name : listProfileFolders(configurations, false).names) {
+        const QFileInfo item(folder.filePath(name));
+        if (item.isSymLink() || !item.isDir() || carriesDeactivationMark(name))
+            continue;
+        const bool used
+            = std::any_of(App.Games.cbegin(), App.Games.cend(), [&name](const GameSlot &g) {
+                  return !g.GameHasBeenDeleted && platform::sameText(g.ProfilShortname, name);
+              });
+        if (!used)
+            unknown << name;
+    }
+    return unknown;
+}
+
+QString unknownProfileFoldersText()
+{
+    return tr("The restored games list does not know these profile folders. Do you want to keep "
+              "them?");
+}
+
+QString unknownProfileFoldersDetail(const QStringList &folders)
+{
+    return folders.join(u'\n') + QStringLiteral("\n\n")
+        + tr("Removing takes away the configuration files Morvalinth made in them. A folder that "
+             "holds anything else (captures, saved games) keeps it and is marked as deactivated.");
+}
+
+QStringList unknownProfileFoldersButtons()
+{
+    return {tr("Keep"), tr("Remove")};
+}
+
+QStringList removeUnknownProfileFolders(const QStringList &folders)
+{
+    QStringList stayed;
+    for (const QString &name : folders) {
+        const entries::ProfileCleanup cleanup
+            = entries::cleanUpUnusedProfileFolder(name, gamefiles::ProfileDeactivatedText());
+        using Outcome = entries::ProfileCleanup::Outcome;
+        if (cleanup.outcome != Outcome::Deleted && cleanup.outcome != Outcome::Marked)
+            stayed << name;
+    }
+    return stayed;
 }
 
 QString restoreFailureText(const RestoreResult &result, const QString &fileName)

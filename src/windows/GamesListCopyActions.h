@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "core/ProgramMessages.h"
 
@@ -59,8 +60,24 @@ struct RestoreResult
     Status status = Status::NotListed;
     qint64 games = 0;
     QString keptAs; // where the list replaced was kept
+    // The profile folders of the Configurations folder that no game of the restored list uses
+    // (those marked as deactivated left out): the user decides whether they stay.
+    QStringList unknownProfileFolders;
     bool ok() const { return status == Status::Restored; }
 };
+
+// The profile folders of the Configurations folder (real folders, not marked as deactivated) that
+// no game in use names as its profile.
+QStringList profileFoldersOfNoGame();
+
+// The question after a restore that left such folders, and its answers: 0 keeps them, 1 removes
+// them (the program's own files go; a folder that holds anything else keeps it under a marked
+// name).
+QString unknownProfileFoldersText();
+QString unknownProfileFoldersDetail(const QStringList &folders);
+QStringList unknownProfileFoldersButtons();
+// Removes `folders` as the answer 1 says; returns the folders that stayed as they were.
+QStringList removeUnknownProfileFolders(const QStringList &folders);
 
 // Restores the games list from the copy `fileName` of `format` (a format 7 copy is stored in the
 // current format). Slots 0 to 13 are left as they are. `repairOlderList`, when given, runs on the

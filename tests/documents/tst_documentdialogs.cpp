@@ -133,6 +133,45 @@ private Q_SLOTS:
         }
     }
 
+    // The drive C option names the base drive C it adds; with none set there is nothing to add,
+    // and no option with an empty name in it is shown.
+    void driveCOptionNamesTheBaseDrive_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("baseDriveC");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("floppy, base drive set") << 0 << "Base" << true;
+        QTest::newRow("floppy, no base drive") << 0 << "" << false;
+        QTest::newRow("CD, base drive set") << 2 << "Base" << true;
+        QTest::newRow("CD, no base drive") << 2 << "" << false;
+    }
+
+    void driveCOptionNamesTheBaseDrive()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, baseDriveC);
+        QFETCH(bool, offered);
+        const MountRequest request = imageRequest(kind);
+        MountDocumentDialog dialog(request, initialFor(request), 74, baseDriveC);
+        dialog.show();
+        auto *driveC = child<QCheckBox>(&dialog, "CheckBoxImgMnt1");
+        QCOMPARE(driveC->isVisible(), offered);
+        if (offered)
+            QVERIFY(driveC->text().contains(QStringLiteral("'Base'")));
+        for (const QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
+            if (button->isVisible())
+                QVERIFY2(!button->text().contains(QStringLiteral("''")),
+                         qPrintable(button->text()));
+        }
+        // Switching the kind back and forth keeps it so.
+        auto *kinds = child<QComboBox>(&dialog, "PopupMenu1");
+        kinds->setCurrentIndex(1);
+        kinds->activated(1);
+        kinds->setCurrentIndex(kind);
+        kinds->activated(kind);
+        QCOMPARE(driveC->isVisible(), offered);
+    }
+
     void fieldRule_data()
     {
         QTest::addColumn<int>("field");

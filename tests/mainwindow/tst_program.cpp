@@ -8,6 +8,9 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -686,6 +689,90 @@ private slots:
         documents::setDocumentDialogs({});
         documents::clearDocuments();
         QVERIFY(program.quitByCloseButton());
+    }
+
+    // What the user did reaches the disk soon, not only at the quit: preferences changed, three
+    // games added through the wizard and given settings on two
+    // pages, all in the real program; killed without a chance to save, it starts again with all
+    // of it.
+    void changesSurviveAKill()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        QStringList folders;
+        for (int i = 1; i <= 3; ++i) {
+            folders << QDir::homePath() + QStringLiteral("/Driven/GAME%1").arg(i);
+            QVERIFY(mvtest::writeFile(folders.last() + QStringLiteral("/GO.EXE"), "MZ"));
+        }
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", QDir::homePath());
+        env.insert("XDG_DATA_HOME", scratch.filePath(QStringLiteral("data")));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_PLUGIN_PATH", QStringLiteral(MV_DRIVER_PLUGINS));
+        env.insert("QT_QPA_GENERIC_PLUGINS", "morvalinthdriver");
+        env.insert("MV_DRIVER_REPORT", report);
+        const auto reportOnceDone = [&report] {
+            const QJsonObject state = QJsonDocument::fromJson(fileBytesOrMissing(report)).object();
+            return state.value("done").toBool() || state.contains("error") ? state : QJsonObject();
+        };
+        const QString list = scratch.filePath(
+            QStringLiteral("data/") + QLatin1String(platform::BundleIdentifier)
+            + QStringLiteral("/Games List/") + QString::fromUtf16(data::kGamesListFileName));
+
+        QProcess first;
+        env.insert("MV_DRIVER_SCENARIO", "change");
+        env.insert("MV_DRIVER_FOLDERS", folders.join(u'|'));
+        first.setProcessEnvironment(env);
+        first.start(QStringLiteral(MV_PROGRAM), {});
+        QVERIFY(first.waitForStarted(5000));
+        QJsonObject changed;
+        QTRY_VERIFY_WITH_TIMEOUT(!(changed = reportOnceDone()).isEmpty(), 120000);
+        QVERIFY2(!changed.contains("error"), qPrintable(changed.value("error").toString()));
+        const QJsonObject settings = changed.value("settings").toObject();
+        QCOMPARE(settings.keys(), QStringList({"Driven Game 1", "Driven Game 2", "Driven Game 3"}));
+        // Each game got a setting of its own: they differ from one another.
+        QVERIFY(settings.value("Driven Game 1").toObject().value("loadfix").toBool());
+        QVERIFY(settings.value("Driven Game 1").toObject().value("memsize")
+                != settings.value("Driven Game 2").toObject().value("memsize"));
+        QVERIFY(settings.value("Driven Game 1").toObject().value("mixer")
+                != settings.value("Driven Game 3").toObject().value("mixer"));
+        // Soon after the last change the list on disk holds every game as the program holds it.
+        const QJsonObject written = changed.value("written").toObject();
+        const auto listHoldsEveryRecord = [&list, &written] {
+            const QByteArray onDisk = fileBytesOrMissing(list);
+            return std::all_of(written.begin(), written.end(), [&onDisk](const QJsonValue &r) {
+                return onDisk.contains(r.toString().toUtf8());
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listHoldsEveryRecord(), 30000);
+        // The preferences are written by the same save, before the list.
+        ::kill(first.processId(), SIGKILL);
+        QVERIFY(first.waitForFinished(10000));
+        QCOMPARE(first.exitStatus(), QProcess::CrashExit);
+
+        QFile::remove(report);
+        QProcess second;
+        env.insert("MV_DRIVER_SCENARIO", "report");
+        second.setProcessEnvironment(env);
+        second.start(QStringLiteral(MV_PROGRAM), {});
+        QVERIFY(second.waitForStarted(5000));
+        QJsonObject started;
+        QTRY_VERIFY_WITH_TIMEOUT(!(started = reportOnceDone()).isEmpty(), 60000);
+        ::kill(second.processId(), SIGTERM);
+        QVERIFY(second.waitForFinished(10000));
+        QVERIFY2(!started.contains("error"), qPrintable(started.value("error").toString()));
+        QCOMPARE(started.value("listShown").toInt(), 1);
+        QStringList shownTitles;
+        for (const QJsonValue &title : started.value("titlesShown").toArray())
+            shownTitles << title.toString();
+        shownTitles.sort();
+        QCOMPARE(shownTitles, settings.keys());
+        QCOMPARE(started.value("settings").toObject(), settings);
+        QCOMPARE(started.value("textSize").toInt(), changed.value("textSize").toInt());
+        QCOMPARE(started.value("runDelay").toInt(), changed.value("runDelay").toInt());
+        QCOMPARE(started.value("storedWidth").toInt(), changed.value("width").toInt());
+        QCOMPARE(started.value("storedHeight").toInt(), changed.value("height").toInt());
     }
 
     // The program as a child process: the system's termination request saves and ends with 0; a

@@ -7,14 +7,20 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/AppSupportFolders.h"
 #include "core/FileCopy.h"
 #include "core/SaveFile.h"
@@ -27,9 +33,13 @@
 #include "emulator/CommandLimit.h"
 #include "emulator/ConfFixtures.h"
 #include "emulator/ConfigWriter.h"
+#include "emulator/EmulatorRun.h"
 #include "images/BlankImageWriter.h"
 #include "menus/MenuActions.h"
 #include "mounting/AutoexecBat.h"
+#include "settings/display/RunDosboxWindow.h"
+#include "startup/AutoSave.h"
+#include "startup/ShutdownSequence.h"
 #include "toolbox/ToolboxLists.h"
 
 namespace {
@@ -99,6 +109,11 @@ private Q_SLOTS:
     void everyWriterKeepsTheOldFile();
     void dataFolderProblemsNameTheFolder_data();
     void dataFolderProblemsNameTheFolder();
+    void burstOfChangesIsWrittenOnce_data();
+    void burstOfChangesIsWrittenOnce();
+    void backgroundSaveFailureIsToldOnce_data();
+    void backgroundSaveFailureIsToldOnce();
+    void standardProfileChangeIsWrittenSoon();
 
 private:
     QString m_data; // the program's data folder, on a small tmpfs of its own
@@ -381,6 +396,207 @@ void TestFullDisk::dataFolderProblemsNameTheFolder()
     QCOMPARE(core::dataFolderProblemTitle(check).contains(QLatin1String("cannot write in")),
              exists);
     QCOMPARE(core::dataFolderProblemTitle(check).contains(QLatin1String("cannot create")), !exists);
+}
+
+namespace {
+
+QString gamesListFile()
+{
+    return data::gamesListFolder() + QStringLiteral("/User's Games8.MvGamesX64");
+}
+
+// Each save puts a new file in the old one's place: a new inode.
+qulonglong inodeOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? qulonglong(info.st_ino) : 0;
+}
+
+// Short waits, so that the test need not wait as long as a user would not notice.
+constexpr startup::AutoSaveWaits kWaits {150, 3000, 600};
+
+} // namespace
+
+// Typing, a slider dragged, fifty games dropped at once: many changes in a row, one save once they
+// have paused, and every change of the burst in it.
+void TestFullDisk::burstOfChangesIsWrittenOnce_data()
+{
+    QTest::addColumn<QString>("burst");
+    QTest::newRow("typing a description") << "typing";
+    QTest::newRow("dragging a slider") << "slider";
+    QTest::newRow("fifty games dropped") << "drop";
+}
+
+void TestFullDisk::burstOfChangesIsWrittenOnce()
+{
+    QFETCH(QString, burst);
+    startup::AutoSave save(kWaits);
+    QVERIFY(save.saveNow().isEmpty());
+    save.finishWriting();
+    QVERIFY(App.GamesHasBeenSaved);
+    const qulonglong before = inodeOf(gamesListFile());
+    QVERIFY(before != 0);
+    QSignalSpy saved(&save, &startup::AutoSave::saved);
+    const qint64 slot = core::kFirstUserGameSlot;
+
+    QElapsedTimer burstTime;
+    burstTime.start();
+    QString expected;
+    if (burst == u"typing") {
+        const QString typed = QStringLiteral("A keen game, typed key by key");
+        for (qsizetype i = 1; i <= typed.size(); ++i) {
+            editSlot(slot, [&](GameSlot &g) { g.GameDescription[0] = typed.left(i); });
+            QTest::qWait(10);
+        }
+        expected = typed;
+    } else if (burst == u"slider") {
+        for (qint64 volume = 100; volume >= 40; volume -= 2) {
+            editSlot(slot, [volume](GameSlot &g) { g.Autoexec[2] = QString::number(volume); });
+            QTest::qWait(10);
+        }
+        expected = QStringLiteral("40");
+    } else {
+        const qint64 first = App.NumberOfGames + 1;
+        App.NumberOfGames += 50;
+        QVERIFY(data::sizeGameSlots());
+        QList<qint64> added;
+        for (qint64 s = first; s <= App.NumberOfGames; ++s) {
+            slotAt(s) = slotAt(slot);
+            slotAt(s).GameTitle = QStringLiteral("Dropped ") + QString::number(s);
+            added << s;
+        }
+        markSlotsChanged(added);
+        expected = QStringLiteral("Dropped ") + QString::number(App.NumberOfGames);
+    }
+    const qint64 burstMs = burstTime.elapsed();
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 10000);
+    // Nothing more to write: no save follows.
+    QTest::qWait(3 * kWaits.quietMilliseconds);
+    QCOMPARE(saved.count(), 1);
+    QVERIFY(saved.first().first().value<QList<startup::SaveFailure>>().isEmpty());
+    QVERIFY(App.GamesHasBeenSaved);
+    QVERIFY(inodeOf(gamesListFile()) != before);
+    QVERIFY(bytesOf(gamesListFile()).contains(expected.toUtf8()));
+    // A burst longer than the longest wait would have been saved part-way: it was not.
+    QVERIFY(burstMs < kWaits.longestMilliseconds);
+    QVERIFY(m_sink->messages.isEmpty());
+}
+
+// A disk that is full or read-only while the program saves on its own: the user is told once, with
+// the file and the reason; the change stays in memory, marked unsaved, and is written as soon as
+// the disk takes it again, by the next change or by the retry. The quit still tries and asks.
+void TestFullDisk::backgroundSaveFailureIsToldOnce_data()
+{
+    QTest::addColumn<int>("disk");
+    QTest::addColumn<bool>("byRetry"); // the disk's room comes back without a change
+    QTest::newRow("full disk, next change") << int(Disk::Full) << false;
+    QTest::newRow("full disk, retry") << int(Disk::Full) << true;
+    QTest::newRow("read-only disk, next change") << int(Disk::ReadOnly) << false;
+}
+
+void TestFullDisk::backgroundSaveFailureIsToldOnce()
+{
+    QFETCH(int, disk);
+    QFETCH(bool, byRetry);
+    startup::AutoSave save(kWaits);
+    QVERIFY(save.saveNow().isEmpty());
+    save.finishWriting();
+    QVERIFY(App.GamesHasBeenSaved);
+    const QByteArray before = bytesOf(gamesListFile());
+    const qint64 slot = core::kFirstUserGameSlot;
+
+    QString reason;
+    if (disk == int(Disk::Full)) {
+        fillUp(m_data);
+        reason = QStringLiteral("No space left on device");
+    } else {
+        QVERIFY(runMount({QStringLiteral("--bind"), m_data, m_data}));
+        m_bound = true;
+        QVERIFY(runMount({QStringLiteral("-o"), QStringLiteral("remount,bind,ro"), m_data}));
+        reason = QStringLiteral("Read-only file system");
+    }
+    editSlot(slot, [](GameSlot &g) { g.GameTitle = QStringLiteral("Keen 4: Goodbye Galaxy"); });
+    QTRY_COMPARE_WITH_TIMEOUT(m_sink->messages.size(), 1, 10000);
+    const QString told = m_sink->messages.constFirst();
+    QVERIFY2(told.startsWith(startup::AutoSave::failureText()), qPrintable(told));
+    QVERIFY2(told.contains(QDir::toNativeSeparators(gamesListFile())), qPrintable(told));
+    QVERIFY2(told.contains(reason), qPrintable(told));
+    QVERIFY(!App.GamesHasBeenSaved);
+    QCOMPARE(bytesOf(gamesListFile()), before);
+    QCOMPARE(leftovers(gamesListFile()), QStringList());
+
+    // More changes and retries while the disk stays as it is: nothing more is said.
+    QSignalSpy saved(&save, &startup::AutoSave::saved);
+    editSlot(slot, [](GameSlot &g) { g.GameDescription[0] = QStringLiteral("Episode 4"); });
+    QTRY_VERIFY_WITH_TIMEOUT(saved.count() >= 2, 10000); // after the change, then the retry
+    QCOMPARE(m_sink->messages.size(), 1);
+    QCOMPARE(slotAt(slot).GameTitle, QStringLiteral("Keen 4: Goodbye Galaxy"));
+    QVERIFY(!App.GamesHasBeenSaved);
+
+    // The quit tries again and asks, as it always did; the user stays.
+    save.finishWriting();
+    m_sink->answers = {1}; // Don't quit
+    const startup::QuitOutcome quit = startup::runQuitSequence();
+    QVERIFY(!quit.quit);
+    QVERIFY(!quit.failures.isEmpty());
+    QCOMPARE(m_sink->questions.size(), 1);
+    QVERIFY(m_sink->questions.constFirst().contains(QDir::toNativeSeparators(gamesListFile())));
+    QCOMPARE(bytesOf(gamesListFile()), before);
+
+    // Room again: the changes reach the disk, without another word.
+    if (disk == int(Disk::Full)) {
+        QVERIFY(QFile::remove(QDir(m_data).filePath(QStringLiteral("filler"))));
+    } else {
+        unmount(m_data);
+        m_bound = false;
+    }
+    if (!byRetry)
+        editSlot(slot, [](GameSlot &g) { g.GameDescription[1] = QStringLiteral("by id"); });
+    QTRY_VERIFY_WITH_TIMEOUT(App.GamesHasBeenSaved, 10000);
+    const QByteArray after = bytesOf(gamesListFile());
+    QVERIFY(after.contains("Keen 4: Goodbye Galaxy"));
+    QVERIFY(after.contains("Episode 4"));
+    QCOMPARE(m_sink->messages.size(), 1);
+}
+
+// The standard profile has no file of its own to mark unsaved and the run window is no part of the
+// preferences (which write their files when they close): what the user chooses there for plain
+// DOSBox reaches the standard-settings file soon after, without a quit.
+void TestFullDisk::standardProfileChangeIsWrittenSoon()
+{
+    QTemporaryDir record;
+    QVERIFY(record.isValid());
+    qputenv("MV_FAKE_RECORD", record.filePath(QStringLiteral("run.json")).toLocal8Bit());
+    App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
+    App.PathToAppSupport = m_data;
+    startup::AutoSave save(kWaits);
+    QVERIFY(save.saveNow().isEmpty());
+    save.finishWriting();
+    const QByteArray before = bytesOf(data::dosbPrefs80Path());
+    QVERIFY(before != "<missing>");
+    const qint64 frameskip = slotAt(0).frameskip;
+
+    settings::RunDosboxWindow *window = settings::openRunDosboxWindow(nullptr);
+    auto *slider = window->findChild<QSlider *>(QStringLiteral("RunDosbSlider"));
+    QVERIFY(slider);
+    QTest::keyClick(slider, Qt::Key_Right);
+    QTest::keyClick(slider, Qt::Key_Right);
+    auto *ok = window->findChild<QPushButton *>(QStringLiteral("OKButton0"));
+    QVERIFY(ok);
+    ok->click();
+    QCOMPARE(slotAt(0).frameskip, frameskip + 2);
+
+    QTRY_VERIFY_WITH_TIMEOUT(bytesOf(data::dosbPrefs80Path()) != before, 10000);
+    // What is on the disk is the profile the user chose.
+    slotAt(0).frameskip = frameskip;
+    QCOMPARE(data::readStandardSettings().status, data::SettingsFileStatus::Done);
+    QCOMPARE(slotAt(0).frameskip, frameskip + 2);
+    QTRY_VERIFY_WITH_TIMEOUT(emulator::Runs::instance().running().isEmpty(), 10000);
+    QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
+    QVERIFY(QFile::exists(record.filePath(QStringLiteral("run.json"))));
+    qunsetenv("MV_FAKE_RECORD");
 }
 
 MV_TEST_MAIN(TestFullDisk)

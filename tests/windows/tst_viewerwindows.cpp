@@ -14,9 +14,11 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "data/ArraySizing.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
+#include "emulator/RunCommands.h"
 #include "mainwindow/AppSupportPage.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mounting/MountInputs.h"
@@ -29,6 +31,7 @@
 #include "windows/ContentViewerDialog.h"
 #include "windows/CopyToolboxSheet.h"
 #include "windows/GamesListCopiesWindow.h"
+#include "windows/GamesListCopyActions.h"
 #include "windows/MountCommandsWindow.h"
 #include "windows/TextFileWindow.h"
 #include "windows/ViewerContent.h"
@@ -486,6 +489,68 @@ private slots:
         QVERIFY(!QFileInfo::exists(copy));
         QCOMPARE(child<QTreeWidget>(&restore, "Listbox21")->topLevelItemCount(), 0);
         QVERIFY(!button(&restore, "DelBtn1")->isEnabled());
+    }
+
+    // A restore that leaves profile folders no game of the restored list uses names them; they
+    // stay, or go as a removed game's folder goes: the program's files, and the folder itself
+    // only when nothing of the user's is left in it.
+    void restoreNamesProfileFoldersItDoesNotKnow_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("kept") << 0;
+        QTest::newRow("removed") << 1;
+    }
+    void restoreNamesProfileFoldersItDoesNotKnow()
+    {
+        QFETCH(int, answer);
+        QDir(data::gamesListFolder()).removeRecursively();
+        QDir().mkpath(data::gamesListFolder());
+        const QString configurations = emulator::configurationsFolder();
+        QDir(configurations).removeRecursively();
+        addGame(m_dir.filePath(QStringLiteral("Quest")));
+        App.NumberOfGames = 14;
+        QVERIFY(data::saveGamesList().saved());
+        QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
+        // Two games added since the copy, each with its profile folder; one holds a capture.
+        for (const char *name : {"NEWER", "CAPTURED"}) {
+            const qint64 slot = ++App.NumberOfGames;
+            QVERIFY(data::makeRoomForAddedGame());
+            slotAt(slot) = slotAt(14);
+            slotAt(slot).GameTitle = QLatin1String(name);
+            slotAt(slot).ProfilShortname = QLatin1String(name);
+            mvtest::putFile(configurations + u'/' + QLatin1String(name) + u'/' + QLatin1String(name)
+                                + QStringLiteral(".conf"),
+                            "[autoexec]\n");
+        }
+        mvtest::putFile(configurations + QStringLiteral("/CAPTURED/capture1.png"), "png");
+        mvtest::putFile(configurations + QStringLiteral("/QUEST/QUEST.conf"), "[autoexec]\n");
+        QVERIFY(QDir().mkpath(configurations + QStringLiteral("/OLD (deactivated)")));
+        App.GamesHasBeenSaved = false;
+
+        windows::GamesListCopiesWindow restore(windows::GamesListCopiesWindow::Mode::Restore);
+        m_program->sink.answers = {answer};
+        button(&restore, "SaveGmsBtn1")->click();
+        QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Quest for Glory"));
+        QCOMPARE(m_program->sink.questions.size(), 1);
+        const QString asked = m_program->sink.questions.constFirst();
+        QVERIFY2(asked.contains(QStringLiteral("NEWER"))
+                     && asked.contains(QStringLiteral("CAPTURED")),
+                 qPrintable(asked));
+        // The restored list's own folder and one marked already are not asked about.
+        QVERIFY(!asked.contains(QStringLiteral("QUEST")));
+        QVERIFY(!asked.contains(QStringLiteral("OLD")));
+
+        QStringList left = QDir(configurations).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        left.sort();
+        if (answer == 0) {
+            QCOMPARE(left, QStringList({"CAPTURED", "NEWER", "OLD (deactivated)", "QUEST"}));
+        } else {
+            QCOMPARE(left, QStringList({"CAPTURED (deactivated)", "OLD (deactivated)", "QUEST"}));
+            QCOMPARE(QDir(configurations + QStringLiteral("/CAPTURED (deactivated)"))
+                         .entryList(QDir::Files),
+                     QStringList {"capture1.png"});
+        }
+        QVERIFY(QFileInfo::exists(configurations + QStringLiteral("/QUEST/QUEST.conf")));
     }
 
     // The copy runs off the window's thread; the user's own files stay; closing looks for the

@@ -1,0 +1,156 @@
+#include "startup/AutoSave.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QThread>
+
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/Messages.h"
+#include "data/GamesListWriter.h"
+
+namespace startup {
+
+namespace {
+
+// A question asked in the middle of some work (a list being read, a restore) waits in an event
+// loop of its own: the values in memory may be half-way then, and are not written.
+bool insideNestedWork()
+{
+    return QThread::currentThread()->loopLevel() > 1;
+}
+
+} // namespace
+
+AutoSave::AutoSave(AutoSaveWaits waits, QObject *parent)
+    : QObject(parent)
+    , m_waits(waits)
+{
+    m_quiet.setSingleShot(true);
+    m_retry.setSingleShot(true);
+    connect(&m_quiet, &QTimer::timeout, this, &AutoSave::quietEnded);
+    connect(&m_retry, &QTimer::timeout, this, [this] { saveNow(); });
+    connect(&AppEvents::instance(), &AppEvents::changesToSave, this, [this] {
+        ++m_changes;
+        noteChange();
+    });
+}
+
+AutoSave::~AutoSave()
+{
+    if (m_writer)
+        m_writer->wait();
+}
+
+void AutoSave::noteChange()
+{
+    if (!m_firstChange.isValid())
+        m_firstChange.start();
+    const qint64 untilLongest = m_waits.longestMilliseconds - m_firstChange.elapsed();
+    m_quiet.start(int(std::clamp<qint64>(untilLongest, 0, m_waits.quietMilliseconds)));
+}
+
+void AutoSave::stop()
+{
+    // What became of the list is the quit's to tell: it writes again and asks.
+    m_stopping = true;
+    finishWriting();
+    m_stopping = false;
+    m_quiet.stop();
+    m_retry.stop();
+    m_firstChange.invalidate();
+}
+
+void AutoSave::finishWriting()
+{
+    if (!m_writer)
+        return;
+    m_writer->wait();
+    listWritten();
+}
+
+void AutoSave::quietEnded()
+{
+    saveNow();
+}
+
+QList<SaveFailure> AutoSave::saveNow()
+{
+    // While the message of a failure waits for the user, changes wait for the next save.
+    if (m_saving || m_writer || App.DasProgrammStartet || insideNestedWork()) {
+        m_quiet.start(m_waits.quietMilliseconds);
+        return {};
+    }
+    m_quiet.stop();
+    m_retry.stop();
+    m_firstChange.invalidate();
+    if (beforeSave)
+        beforeSave();
+    const QList<SaveFailure> failures = saveChangedFiles(false);
+    if (!gamesListNeedsSaving()) {
+        finish(failures);
+        return failures;
+    }
+    data::ComposedGamesList list = data::composeGamesListForSaving();
+    if (!list.write) {
+        finish(failures);
+        return failures;
+    }
+    m_failuresBefore = failures;
+    m_changesComposed = m_changes;
+    m_writer = QThread::create([this, path = list.filePath, bytes = std::move(list.bytes)] {
+        // The folder is made at start-up; should it have gone since, the list still is written.
+        m_written = core::SaveFile::save(path, bytes, true);
+    });
+    connect(m_writer, &QThread::finished, this, &AutoSave::listWritten);
+    m_writer->start();
+    return failures;
+}
+
+void AutoSave::listWritten()
+{
+    if (!m_writer)
+        return;
+    m_writer->wait();
+    delete std::exchange(m_writer, nullptr);
+    QList<SaveFailure> failures = std::exchange(m_failuresBefore, {});
+    if (!m_written.ok())
+        failures.append({QDir::toNativeSeparators(m_written.path), m_written.reason});
+    // A change made while the list was on its way waits for the next save.
+    else if (m_changes == m_changesComposed)
+        App.GamesHasBeenSaved = true;
+    finish(failures);
+}
+
+void AutoSave::finish(const QList<SaveFailure> &failures)
+{
+    m_saving = true;
+    if (failures.isEmpty()) {
+        m_told = false;
+    } else {
+        m_retry.start(m_waits.retryMilliseconds);
+        if (!m_stopping && !std::exchange(m_told, true))
+            core::showMessage(failureText(), failureDetail(failures));
+    }
+    m_saving = false;
+    Q_EMIT saved(failures);
+}
+
+QString AutoSave::failureText()
+{
+    return QCoreApplication::translate("AutoSave", "Your changes could not be saved.");
+}
+
+QString AutoSave::failureDetail(const QList<SaveFailure> &failures)
+{
+    return saveFailureList(failures) + QStringLiteral("\n\n")
+        + QCoreApplication::translate(
+               "AutoSave",
+               "Morvalinth keeps them and saves them as soon as the disk takes them again; "
+               "until then, quitting tries once more.");
+}
+
+} // namespace startup

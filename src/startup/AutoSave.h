@@ -1,0 +1,93 @@
+#pragma once
+
+// What the user changes reaches the disk a short while after the last change, so that a crash, a
+// power cut or a killed program loses nothing the user did before that moment. A burst of changes
+// (typing a description, dragging a slider, fifty games dropped at once) is written once, when it
+// has been quiet for a moment, and a stream of changes that never pauses is written at the latest
+// some seconds after its first change.
+//
+// The window waits only while the files are composed: the games list, the one big file, is
+// written, put on the disk and put in the old file's place on a thread of its own.
+//
+// A save that fails (a full disk, a folder made read-only) is told to the user once, with the file
+// and the reason; the changes stay in memory, still marked unsaved, and are written by the next
+// save that works: after the next change, or when the retry wait has passed. The quit writes and
+// tells as before, whatever became of these saves.
+
+#include <functional>
+
+#include <QElapsedTimer>
+#include <QList>
+#include <QObject>
+#include <QTimer>
+
+#include "core/SaveFile.h"
+#include "startup/ShutdownSequence.h"
+
+class QThread;
+
+namespace startup {
+
+struct AutoSaveWaits
+{
+    int quietMilliseconds = 1500; // after the last change
+    int longestMilliseconds = 10000; // after the first change not yet written
+    int retryMilliseconds = 30000; // after a save that failed
+};
+
+class AutoSave : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Listens to AppEvents::changesToSave from now on.
+    explicit AutoSave(AutoSaveWaits waits = {}, QObject *parent = nullptr);
+    // Waits for a games list being written.
+    ~AutoSave() override;
+
+    // Something to be kept changed: the quiet wait starts again.
+    void noteChange();
+    // No save runs from now on (the quit writes everything itself): a games list being written is
+    // waited for and its outcome taken. noteChange starts the saves again.
+    void stop();
+
+    // Saves now, unless a question is being asked in the middle of some work or the last games
+    // list is still being written (the save then waits for the next quiet moment). Returns the
+    // files that could not be written; the games list's outcome follows when its thread ends.
+    QList<SaveFailure> saveNow();
+    // Waits until the games list being written is on the disk, and takes its outcome.
+    void finishWriting();
+
+    // Runs before every save: the windows put into App what they hold only themselves (the size
+    // the user gave the main window).
+    std::function<void()> beforeSave;
+
+    // The text and the detail of the message that tells of a failed save.
+    static QString failureText();
+    static QString failureDetail(const QList<SaveFailure> &failures);
+
+Q_SIGNALS:
+    // A save ran: `failures` empty when everything it tried was written.
+    void saved(const QList<startup::SaveFailure> &failures);
+
+private:
+    void quietEnded();
+    void listWritten();
+    void finish(const QList<SaveFailure> &failures);
+
+    AutoSaveWaits m_waits;
+    QTimer m_quiet;
+    QTimer m_retry;
+    QElapsedTimer m_firstChange;
+    bool m_saving = false;
+    bool m_stopping = false;
+    bool m_told = false;
+    // The games list on its way to the disk, and the changes counted when it was composed.
+    QThread *m_writer = nullptr;
+    core::SaveResult m_written;
+    QList<SaveFailure> m_failuresBefore;
+    quint64 m_changes = 0;
+    quint64 m_changesComposed = 0;
+};
+
+} // namespace startup

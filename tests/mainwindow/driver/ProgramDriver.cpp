@@ -1,0 +1,397 @@
+// A user at the real program, for the tests that start it as a child process. Qt loads this
+// generic plugin into the program when the environment names it (QT_QPA_GENERIC_PLUGINS and
+// QT_PLUGIN_PATH), as it loads an input driver; nothing in the program knows of it. From inside the
+// program's own process it clicks and types on the windows by their object names, step by step
+// from the program's event loop, and writes what it did and saw into the JSON file named by
+// MV_DRIVER_REPORT.
+//
+// MV_DRIVER_SCENARIO:
+//   "change"  the text size of the lists one step larger, the main window larger, the run delay
+//             of the preferences one step on, then one game added through the wizard for each
+//             folder of MV_DRIVER_FOLDERS (separated by
+//             '|'), each given a setting of its own on the memory or the mixer page.
+//   "report"  only what the program shows once it has started.
+// Either ends with "done" true and what the program holds: the titles the user's list shows, each
+// game's record as the games list stores it ("written"), the settings the scenario changes and
+// the preferences.
+
+#include <functional>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QGenericPlugin>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSlider>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWizard>
+
+#include "core/App.h"
+#include "core/GameSlot.h"
+#include "data/GameRecordLayout.h"
+#include "data/GamesListWriter.h"
+#include "mainwindow/GamesFilter.h"
+
+namespace {
+
+QWidget *mainWindow()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String("Window2") && top->isVisible())
+            return top;
+    }
+    return nullptr;
+}
+
+template<typename T = QWidget> T *shown(const char *name)
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        if (top->objectName() == QLatin1String(name))
+            if (auto *found = qobject_cast<T *>(top))
+                return found;
+        for (T *found : top->findChildren<T *>(QLatin1String(name))) {
+            if (found->isVisible())
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+QAction *action(const char *name)
+{
+    QWidget *window = mainWindow();
+    return window ? window->findChild<QAction *>(QLatin1String(name)) : nullptr;
+}
+
+// A click posted to the event loop: a click that opens a question or a file dialog waits in the
+// dialog's own loop, from which the next steps go on.
+void click(QWidget *widget)
+{
+    QPointer<QWidget> target(widget);
+    QTimer::singleShot(0, target, [target] {
+        if (!target)
+            return;
+        // Near the left edge: a check box takes clicks on its mark and text only.
+        const QPoint at = qobject_cast<QAbstractButton *>(target.data())
+                && !target->inherits("QPushButton") && !target->inherits("QToolButton")
+            ? QPoint(8, target->height() / 2)
+            : target->rect().center();
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    });
+}
+
+bool clickable(QWidget *widget)
+{
+    return widget && widget->isVisible() && widget->isEnabled();
+}
+
+class Driver : public QObject
+{
+public:
+    Driver()
+    {
+        m_report = qEnvironmentVariable("MV_DRIVER_REPORT");
+        const QString scenario = qEnvironmentVariable("MV_DRIVER_SCENARIO");
+        waitForStart();
+        if (scenario == QLatin1String("change"))
+            change(qEnvironmentVariable("MV_DRIVER_FOLDERS").split(u'|', Qt::SkipEmptyParts));
+        m_steps.push_back([this] {
+            describe();
+            m_state[QStringLiteral("done")] = true;
+            write();
+            return true;
+        });
+        m_tick.setInterval(40);
+        connect(&m_tick, &QTimer::timeout, this, &Driver::tick);
+        m_tick.start();
+        m_stepTime.start();
+    }
+
+private:
+    using Step = std::function<bool()>;
+
+    void tick()
+    {
+        if (m_busy || m_step >= m_steps.size())
+            return;
+        m_busy = true;
+        if (m_steps[m_step]()) {
+            ++m_step;
+            m_stepTime.restart();
+        } else if (m_stepTime.elapsed() > 30000) {
+            m_state[QStringLiteral("error")]
+                = QStringLiteral("step %1 waited in vain (list %2, game %3, modal %4)")
+                      .arg(m_step)
+                      .arg(App.CurrentSelListNmbr)
+                      .arg(App.CurrentSelGame)
+                      .arg(QApplication::activeModalWidget()
+                               ? QApplication::activeModalWidget()->objectName()
+                               : QString());
+            write();
+            m_step = m_steps.size();
+        }
+        m_busy = false;
+    }
+
+    void write()
+    {
+        QSaveFile file(m_report);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QJsonDocument(m_state).toJson());
+            file.commit();
+        }
+    }
+
+    void note(const QString &key, const QJsonValue &value)
+    {
+        m_state[key] = value;
+        write();
+    }
+
+    void waitForStart()
+    {
+        m_steps.push_back([] { return mainWindow() && !App.DasProgrammStartet; });
+    }
+
+    // Clicks the control once it can be clicked.
+    void press(const char *name)
+    {
+        m_steps.push_back([name] {
+            QWidget *widget = shown(name);
+            if (!clickable(widget))
+                return false;
+            click(widget);
+            return true;
+        });
+    }
+    void trigger(const char *name)
+    {
+        m_steps.push_back([name] {
+            QAction *item = action(name);
+            if (!item || !item->isEnabled())
+                return false;
+            QTimer::singleShot(0, item, &QAction::trigger);
+            return true;
+        });
+    }
+    // A click on the row of the left bar's list `list`.
+    void showList(int list)
+    {
+        m_steps.push_back([list] {
+            auto *lists = shown<QTreeWidget>("ListboxArea");
+            if (!lists || lists->topLevelItemCount() <= list)
+                return false;
+            const QModelIndex row = lists->model()->index(list, 0);
+            QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
+                              lists->visualRect(row).center());
+            return App.CurrentSelListNmbr == list;
+        });
+    }
+    void waitFor(Step condition) { m_steps.push_back(std::move(condition)); }
+    void keys(const char *name, Qt::Key key, int times)
+    {
+        m_steps.push_back([name, key, times] {
+            QWidget *widget = shown(name);
+            if (!clickable(widget))
+                return false;
+            widget->setFocus();
+            for (int i = 0; i < times; ++i)
+                QTest::keyClick(widget, key);
+            return true;
+        });
+    }
+
+    void change(const QStringList &folders)
+    {
+        // The preferences: the lists' text size, the window's size and the run delay.
+        m_steps.push_back([this] {
+            m_before = App.ShTSize[0];
+            return true;
+        });
+        press("SizeCanvas1");
+        waitFor([this] { return App.ShTSize[0] != m_before; });
+        m_steps.push_back([] {
+            QWidget *window = mainWindow();
+            window->resize(window->width() + 120, window->height() + 40);
+            return true;
+        });
+        trigger("PreferencesMenu");
+        press("PrefsToolitemMvSettingsButton");
+        m_steps.push_back([this] {
+            auto *delay = shown<QComboBox>("PrefsPopupMenu2");
+            if (!clickable(delay))
+                return false;
+            m_before = App.RunDelay;
+            delay->setFocus();
+            QTest::keyClick(delay,
+                            delay->currentIndex() + 1 < delay->count() ? Qt::Key_Down : Qt::Key_Up);
+            return true;
+        });
+        press("OKButton0");
+        waitFor([this] { return !shown("PrefsWindow") && App.RunDelay != m_before; });
+
+        showList(1);
+
+        for (int i = 0; i < folders.size(); ++i)
+            addGame(folders.at(i), QStringLiteral("Driven Game %1").arg(i + 1), i);
+    }
+
+    void addGame(const QString &folder, const QString &title, int which)
+    {
+        press("AddGmsBtn");
+        press("AddGmsSwitchBtn1");
+        press("BrowseFldrButton1");
+        // The system's folder dialog, as the user fills it in.
+        m_steps.push_back([folder] {
+            QWidget *modal = QApplication::activeModalWidget();
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog || !dialog->isVisible())
+                return false;
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (name) {
+                name->setFocus();
+                name->selectAll();
+                QTest::keyClicks(name, folder);
+            } else {
+                dialog->selectFile(folder);
+            }
+            QPointer<QFileDialog> guarded(dialog);
+            QTimer::singleShot(0, dialog, [guarded] {
+                if (!guarded)
+                    return;
+                // The dialog's own button that takes the folder.
+                auto *buttons = guarded->findChild<QDialogButtonBox *>();
+                QPushButton *take = buttons ? buttons->button(QDialogButtonBox::Open) : nullptr;
+                if (take && take->isEnabled())
+                    take->click();
+                else
+                    QMetaObject::invokeMethod(guarded, "accept");
+            });
+            return true;
+        });
+        waitFor([] {
+            auto *field = shown<QLineEdit>("TextField20");
+            return field && !field->text().isEmpty();
+        });
+        press("AddGmsSwitchBtn1");
+        m_steps.push_back([title] {
+            auto *wizard = shown<QWizard>("AddGamesWndw");
+            auto *field = shown<QLineEdit>("TextField6");
+            if (!wizard || wizard->currentId() != 6 || !field)
+                return false;
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Backspace);
+            QTest::keyClicks(field, title);
+            return true;
+        });
+        press("AddGmsOkBtn0");
+        waitFor([title] {
+            return !shown("AddGamesWndw") && hasSlot(App.CurrentSelGame)
+                && slotAt(App.CurrentSelGame).GameTitle == title;
+        });
+        // A setting of its own on the game's pages.
+        switch (which % 3) {
+        case 0:
+            trigger("TbMemMenu");
+            press("MemLfCb");
+            waitFor([] { return slotAt(App.CurrentSelGame).UseLoadfix; });
+            break;
+        case 1:
+            trigger("TbMemMenu");
+            keys("MemSlider", Qt::Key_Left, 2);
+            break;
+        default:
+            trigger("TbMixerMenu");
+            keys("MixerSlider0", Qt::Key_Down, 3);
+            break;
+        }
+    }
+
+    // What the program holds and shows.
+    void describe()
+    {
+        QJsonArray titles;
+        if (auto *games = shown<QTableView>("GametitleLb")) {
+            for (int row = 0; row < games->model()->rowCount(); ++row)
+                titles.append(games->model()->index(row, 1).data().toString());
+        }
+        m_state[QStringLiteral("listShown")] = qint64(App.CurrentSelListNmbr);
+        m_state[QStringLiteral("titlesShown")] = titles;
+        QJsonObject written;
+        QJsonObject settings;
+        const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
+        for (qint64 s = core::kFirstUserGameSlot; s <= last; ++s) {
+            GameSlot &game = slotAt(s);
+            if (game.GameHasBeenDeleted)
+                continue;
+            QJsonArray mixer;
+            for (const qint64 volume : game.MixerLeftCrnt)
+                mixer.append(volume);
+            settings[game.GameTitle] = QJsonObject {
+                {QStringLiteral("loadfix"), game.UseLoadfix},
+                {QStringLiteral("memsize"), game.Memsize},
+                {QStringLiteral("mixer"), mixer},
+                {QStringLiteral("driveC"), game.Drivepathes[1].toString()},
+                {QStringLiteral("profile"), game.ProfilShortname.toString()},
+            };
+            QByteArray stored;
+            data::writeRecord(stored, data::gamesListRecordLayout(), game);
+            written[game.GameTitle] = QString::fromUtf8(stored);
+        }
+        m_state[QStringLiteral("written")] = written;
+        m_state[QStringLiteral("settings")] = settings;
+        m_state[QStringLiteral("textSize")] = qint64(App.ShTSize[0]);
+        m_state[QStringLiteral("runDelay")] = qint64(App.RunDelay);
+        m_state[QStringLiteral("storedWidth")] = qint64(App.Wndw2Width);
+        m_state[QStringLiteral("storedHeight")] = qint64(App.Wndw2Heigth);
+        if (QWidget *window = mainWindow()) {
+            m_state[QStringLiteral("width")] = window->width();
+            m_state[QStringLiteral("height")] = window->height();
+        }
+    }
+
+    QString m_report;
+    QJsonObject m_state;
+    std::vector<Step> m_steps;
+    std::size_t m_step = 0;
+    QTimer m_tick;
+    QElapsedTimer m_stepTime;
+    qint64 m_before = 0;
+    bool m_busy = false;
+};
+
+} // namespace
+
+class ProgramDriverPlugin : public QGenericPlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "ProgramDriver.json")
+
+public:
+    QObject *create(const QString &key, const QString &) override
+    {
+        if (key.compare(QLatin1String("morvalinthdriver"), Qt::CaseInsensitive) != 0)
+            return nullptr;
+        return new Driver;
+    }
+};
+
+#include "ProgramDriver.moc"
