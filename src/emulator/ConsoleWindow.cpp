@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -136,6 +138,11 @@ void ConsoleWindow::buildControls()
     m_toFrontButton = new QPushButton(this);
     m_toFrontButton->setObjectName(QStringLiteral("DbToFrontBtn"));
     connect(m_toFrontButton, &QPushButton::clicked, this, [] { activateEmulator(); });
+    // An emulator that hangs at start shows no window to close; it is ended from here.
+    m_quitButton = new QPushButton(this);
+    m_quitButton->setObjectName(QStringLiteral("DbQuitBtn"));
+    m_quitButton->setEnabled(false);
+    connect(m_quitButton, &QPushButton::clicked, this, [] { quitAllEmulators(); });
 
     m_sizeControl = new ui::TextSizeControl(this);
     connect(m_sizeControl, &ui::TextSizeControl::sizeChosen, this, [this](qint64 points) {
@@ -170,18 +177,24 @@ void ConsoleWindow::buildControls()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 14, 20, 6);
     layout->addWidget(m_output, 1);
-    layout->addWidget(m_toFrontButton);
+    auto *runButtons = new QHBoxLayout;
+    runButtons->addWidget(m_toFrontButton);
+    runButtons->addWidget(m_quitButton);
+    runButtons->addStretch(1);
+    layout->addLayout(runButtons);
     layout->addLayout(bottom);
 
     setTabOrder(m_output, m_closeWhenQuits);
     setTabOrder(m_closeWhenQuits, m_sizeControl->slider());
     setTabOrder(m_sizeControl->slider(), m_toFrontButton);
+    setTabOrder(m_toFrontButton, m_quitButton);
 }
 
 void ConsoleWindow::retranslate()
 {
     setWindowTitle(ConsoleTitle() + QStringLiteral(" (Morvalinth)"));
     m_toFrontButton->setText(BringDbToFrontText());
+    m_quitButton->setText(QCoreApplication::translate("Languages", "End DOSBox"));
     m_closeWhenQuits->setText(PrefsCloseConsoleWndwText());
     updateLeastSize();
 }
@@ -243,6 +256,7 @@ void ConsoleWindow::checkEmulator()
     updateRunningEmulatorState();
     const bool waiting = App.activateVar != 0;
     m_toFrontButton->setEnabled(!waiting);
+    m_quitButton->setEnabled(App.DbCurrentlyRunsVar);
     m_waitWheel->setVisible(waiting);
 }
 

@@ -91,7 +91,7 @@ private Q_SLOTS:
         QFETCH(QString, storedOnOk);
         const SoundCard which = SoundCard(card);
         storeSoundBase(slotAt(kGame), which, stored);
-        QCOMPARE(soundBaseAddresses(dosbox074()), core::soundBases(dosbox074()));
+        QCOMPARE(soundBaseAddresses(dosbox074(), SoundCard::SoundBlaster), core::soundBases(dosbox074()));
         const QByteArray before = data::composeGamesList();
         QWidget window;
         auto *dialog = SoundBaseAddressDialog::openFor(&window, kGame, which, dosbox074());

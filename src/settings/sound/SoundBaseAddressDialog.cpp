@@ -35,7 +35,7 @@ SoundBaseAddressDialog::SoundBaseAddressDialog(SoundCard card, const QString &ga
     : ui::ValueDialog<QString>(parent)
     , m_card(card)
     , m_gameTitle(gameTitle)
-    , m_bases(soundBaseAddresses(facts))
+    , m_bases(soundBaseAddresses(facts, card))
     , m_segments(new ui::SegmentedWidget(QStringLiteral("SegCtrlBase"), int(m_bases.size()), this))
     , m_description(new QLabel(this))
     , m_reset(new QPushButton(this))
@@ -53,7 +53,7 @@ SoundBaseAddressDialog::SoundBaseAddressDialog(SoundCard card, const QString &ga
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("BaseBtn1"));
     connect(m_reset, &QPushButton::clicked, this, &SoundBaseAddressDialog::resetAddress);
     retranslate();
-    setValue(soundBaseIndex(stored, facts) >= 0 ? stored : defaultSoundBase(card));
+    setValue(soundBaseIndex(stored, facts, card) >= 0 ? stored : defaultSoundBase(card));
     ui::offerDefaults(this, {{}, [](bool) {
                                  return startup::resetQuestionText(
                                      startup::ResetQuestion::SoundBlasterBaseAddress);
