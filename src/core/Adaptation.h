@@ -79,9 +79,9 @@ QString ultradirFor(qint64 gusInstalledTo, const QString &toolboxDrive, const QS
 EmulatorFacts currentEmulatorFacts();
 
 // Output, machine type and OpenGL shader: an output the build does not take becomes the one
-// core::offeredVideoOutput gives it; a machine type the emulator is not offered becomes its nearest offered one
-// (core::offeredMachineType: plain VGA is "vga" before 0.73 and "vgaonly" from then on, which
-// refuse each other's; the PC-98 and Amstrad machines are DOSBox-X's alone); the shader by
+// core::offeredVideoOutput gives it; a machine type the emulator is not offered becomes its nearest
+// offered one (core::offeredMachineType: plain VGA is "vga" before 0.73 and "vgaonly" from then on,
+// which refuse each other's; the PC-98 and Amstrad machines are DOSBox-X's alone); the shader by
 // core::glShaderFor.
 GameSlot adaptedDisplaySettings(const GameSlot &game, const EmulatorFacts &facts);
 

@@ -115,8 +115,9 @@ QString glShaderFileName(const EmulatorFacts &facts, const QString &shader)
         return shader;
     if (sameText(shader, "sharp"))
         return QStringLiteral("interpolation/sharp");
-    if (sameTextAny(shader, {"advinterp2x", "advinterp3x", "advmame2x", "advmame3x", "rgb2x",
-                             "rgb3x", "scan2x", "scan3x", "tv2x", "tv3x"}))
+    if (sameTextAny(shader,
+                    {"advinterp2x", "advinterp3x", "advmame2x", "advmame3x", "rgb2x", "rgb3x",
+                     "scan2x", "scan3x", "tv2x", "tv3x"}))
         return QStringLiteral("scaler/") + shader.toLower();
     return shader;
 }
@@ -413,8 +414,8 @@ QStringList videoOutputs(const EmulatorFacts &facts)
     if (sameText(facts.buildTag, "Staging"))
         return {"opengl", "openglnb", "texture", "texturenb"};
     if (sameText(facts.buildTag, "DBox-X"))
-        return {"opengl",  "openglnb", "openglhq", "openglpp",
-                "ttf",     "surface",  "overlay",  "default"};
+        return {"opengl", "openglnb", "openglhq", "openglpp",
+                "ttf",    "surface",  "overlay",  "default"};
     return platform::sdl1VideoOutputs();
 }
 
@@ -440,9 +441,9 @@ QStringList machineTypes(const EmulatorFacts &facts)
 {
     if (before073(facts.vv))
         return {"hercules", "cga", "tandy", "pcjr", "vga"};
-    QStringList types = {"hercules",    "cga",         "tandy",         "pcjr",
-                         "ega",         "vgaonly",     "svga_s3",       "svga_et3000",
-                         "svga_et4000", "svga_paradise", "vesa_nolfb", "vesa_oldvbe"};
+    QStringList types
+        = {"hercules", "cga",         "tandy",       "pcjr",          "ega",        "vgaonly",
+           "svga_s3",  "svga_et3000", "svga_et4000", "svga_paradise", "vesa_nolfb", "vesa_oldvbe"};
     const QStringList cgaSubTypes = {"cga_mono", "cga_rgb", "cga_composite", "cga_composite2"};
     if (sameTextAny(facts.variant, {"DbxApp", "DbxExec"})) {
         types << cgaSubTypes;

@@ -62,13 +62,13 @@ bool before075(qint64 vv);
 // [dosbox]: the emulated machine
 // The machine values the emulator is offered, in the order of its own list: plain DOSBox and every
 // front end built on it the twelve of 0.74 (DOSBox before 0.73 the five it had, plain VGA being
-// "vga" there and EGA missing); DOSBox Staging and the Vadi build add "cga_mono"; a DOSBox-X chosen as "DOSBox"
-// adds the CGA sub-types, "amstrad" and "pc98"; the DOSBox-X applications add the PC-98 types
-// and, from 2022 on (or with a build year that could not be read), the PCjr composites.
+// "vga" there and EGA missing); DOSBox Staging and the Vadi build add "cga_mono"; a DOSBox-X chosen
+// as "DOSBox" adds the CGA sub-types, "amstrad" and "pc98"; the DOSBox-X applications add the PC-98
+// types and, from 2022 on (or with a build year that could not be read), the PCjr composites.
 QStringList machineTypes(const EmulatorFacts &facts);
-// The machine the emulator takes in place of `stored`: the value itself where it is offered, else its nearest offered one: plain VGA in the emulator's form,
-// a CGA or PCjr sub-type its plain family, a PC-98 type "pc98", anything else "svga_s3" ("vga"
-// before 0.73).
+// The machine the emulator takes in place of `stored`: the value itself where it is offered, else
+// its nearest offered one: plain VGA in the emulator's form, a CGA or PCjr sub-type its plain
+// family, a PC-98 type "pc98", anything else "svga_s3" ("vga" before 0.73).
 QString offeredMachineType(const EmulatorFacts &facts, const QString &stored);
 
 // [cpu]

@@ -5,12 +5,12 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QCoreApplication>
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>

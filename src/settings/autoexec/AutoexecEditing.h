@@ -11,8 +11,8 @@
 #include <QStringList>
 
 #include "core/EmulatorFacts.h"
-#include "core/TextSizes.h"
 #include "core/GameSlot.h"
+#include "core/TextSizes.h"
 
 namespace settings {
 

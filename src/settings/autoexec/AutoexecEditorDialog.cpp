@@ -133,14 +133,15 @@ AutoexecEditorDialog::AutoexecEditorDialog(QWidget *parent)
     buttons()->addButton(m_clearButton, QDialogButtonBox::ResetRole);
     connect(m_clearButton, &QPushButton::clicked, this, &AutoexecEditorDialog::clearLines);
     // The Edit menu's reset empties the lines too, after asking.
-    ui::offerDefaults(this, {{},
-                             [this](bool) {
-                                 startup::ResetQuestionInputs inputs;
-                                 inputs.gameTitle = m_game.GameTitle;
-                                 return startup::resetQuestionText(
-                                     startup::ResetQuestion::AutoexecLines, inputs);
-                             },
-                             [this](bool) { clearLines(); }});
+    ui::offerDefaults(this,
+                      {{},
+                       [this](bool) {
+                           startup::ResetQuestionInputs inputs;
+                           inputs.gameTitle = m_game.GameTitle;
+                           return startup::resetQuestionText(startup::ResetQuestion::AutoexecLines,
+                                                             inputs);
+                       },
+                       [this](bool) { clearLines(); }});
 
     m_toolbar->setObjectName(QStringLiteral("AutoeToolbar701"));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

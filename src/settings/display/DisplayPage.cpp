@@ -297,7 +297,8 @@ void DisplayPage::showSlot(qint64 slot, const EmulatorFacts &facts)
     m_facts = facts;
     ui::GamePage::showSlot(slot, facts);
     // Staging 0.80 reads neither a software scaler nor a frame skip: nothing to choose there.
-    m_buttons[0]->setEnabled(core::confKey(facts, QStringLiteral("render"), QStringLiteral("scaler")).known);
+    m_buttons[0]->setEnabled(
+        core::confKey(facts, QStringLiteral("render"), QStringLiteral("scaler")).known);
     m_buttons[1]->setEnabled(
         core::confKey(facts, QStringLiteral("render"), QStringLiteral("frameskip")).known);
     refresh();

@@ -5,8 +5,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -95,12 +95,15 @@ SampleRateDialog::SampleRateDialog(RateType type, const QString &gameTitle,
     SampleRateChoice shown = stored;
     shown.rate = shownSampleRate(stored.rate, facts);
     setValue(shown);
-    ui::offerDefaults(this, {{}, [this](bool) {
-                                 startup::ResetQuestionInputs inputs;
-                                 inputs.rate = startup::RateType(qint64(m_type));
-                                 return startup::resetQuestionText(startup::ResetQuestion::SampleRate,
-                                                                   inputs);
-                             }, [this](bool) { resetRate(); }});
+    ui::offerDefaults(this,
+                      {{},
+                       [this](bool) {
+                           startup::ResetQuestionInputs inputs;
+                           inputs.rate = startup::RateType(qint64(m_type));
+                           return startup::resetQuestionText(startup::ResetQuestion::SampleRate,
+                                                             inputs);
+                       },
+                       [this](bool) { resetRate(); }});
 }
 
 SampleRateDialog *SampleRateDialog::openFor(QWidget *over, qint64 slot, RateType type,

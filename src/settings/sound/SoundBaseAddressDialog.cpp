@@ -11,9 +11,9 @@
 #include "platform/TextCompare.h"
 #include "settings/sound/SoundResourceChoices.h"
 #include "settings/sound/SoundTexts.h"
-#include "ui/SegmentedWidget.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/SegmentedWidget.h"
 
 namespace settings {
 
@@ -54,14 +54,17 @@ SoundBaseAddressDialog::SoundBaseAddressDialog(SoundCard card, const QString &ga
     connect(m_reset, &QPushButton::clicked, this, &SoundBaseAddressDialog::resetAddress);
     retranslate();
     setValue(soundBaseIndex(stored, facts, card) >= 0 ? stored : defaultSoundBase(card));
-    ui::offerDefaults(this, {{}, [](bool) {
-                                 return startup::resetQuestionText(
-                                     startup::ResetQuestion::SoundBlasterBaseAddress);
-                             }, [this](bool) { resetAddress(); }});
+    ui::offerDefaults(this,
+                      {{},
+                       [](bool) {
+                           return startup::resetQuestionText(
+                               startup::ResetQuestion::SoundBlasterBaseAddress);
+                       },
+                       [this](bool) { resetAddress(); }});
 }
 
-SoundBaseAddressDialog *SoundBaseAddressDialog::openFor(QWidget *over, qint64 slot,
-                                                        SoundCard card, const EmulatorFacts &facts)
+SoundBaseAddressDialog *SoundBaseAddressDialog::openFor(QWidget *over, qint64 slot, SoundCard card,
+                                                        const EmulatorFacts &facts)
 {
     if (!hasSlot(slot))
         return nullptr;
@@ -69,10 +72,9 @@ SoundBaseAddressDialog *SoundBaseAddressDialog::openFor(QWidget *over, qint64 sl
     auto *dialog = new SoundBaseAddressDialog(card, game.GameTitle, storedSoundBase(game, card),
                                               facts, over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &SoundBaseAddressDialog::chosen, dialog,
-            [slot, card](const QString &address) {
-                editSlot(slot, [card, address](GameSlot &g) { storeSoundBase(g, card, address); });
-            });
+    connect(dialog, &SoundBaseAddressDialog::chosen, dialog, [slot, card](const QString &address) {
+        editSlot(slot, [card, address](GameSlot &g) { storeSoundBase(g, card, address); });
+    });
     dialog->open();
     return dialog;
 }
@@ -88,8 +90,8 @@ void SoundBaseAddressDialog::retranslate()
     QString description;
     if (m_card == SoundCard::Gus) {
         description = replaced(SndBaseDescrText1(), QLatin1String("#GameTitle"), m_gameTitle);
-        description = replaced(description, QLatin1String("#GusText"),
-                               QStringLiteral("Gravis Ultrasound"));
+        description
+            = replaced(description, QLatin1String("#GusText"), QStringLiteral("Gravis Ultrasound"));
     } else {
         description = replaced(SndBaseDescrText11(), QLatin1String("#GameTitle"), m_gameTitle);
         description = replaced(description, QLatin1String("#SbBaseTbText"), SbBaseTbText());
