@@ -963,7 +963,7 @@ void TestAutoexec::mixerLine()
     GameSlot game = baseGame(conftest::dosbox074());
     game.SndCard = QStringLiteral("sb16");
     setup.game(game);
-    QCOMPARE(settings::mixerCommand(game), expected);
+    QCOMPARE(settings::mixerCommand(game, conftest::dosbox074()), expected);
 }
 
 // ---------------------------------------------------------------------------------------------
