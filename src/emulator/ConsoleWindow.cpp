@@ -177,11 +177,8 @@ void ConsoleWindow::buildControls()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 14, 20, 6);
     layout->addWidget(m_output, 1);
-    auto *runButtons = new QHBoxLayout;
-    runButtons->addWidget(m_toFrontButton);
-    runButtons->addWidget(m_quitButton);
-    runButtons->addStretch(1);
-    layout->addLayout(runButtons);
+    layout->addWidget(m_toFrontButton);
+    layout->addWidget(m_quitButton);
     layout->addLayout(bottom);
 
     setTabOrder(m_output, m_closeWhenQuits);

@@ -452,7 +452,7 @@ private slots:
         conf.remove(QRegularExpression(QStringLiteral("\\nlanguage=[^\\n]*")));
         conf.replace(QRegularExpression(QStringLiteral("server:[^ \\n]+")),
                      QStringLiteral("server:127.0.0.1"));
-        conf.replace(QRegularExpression(QStringLiteral("=directserial [^\\n]*")),
+        conf.replace(QRegularExpression(QStringLiteral("=direct(serial)? [^\\n]*")),
                      QStringLiteral("=dummy"));
         QVERIFY(!conf.contains(QLatin1String("192.168.")));
         const QStringList found = forkFindings(fork, conf);

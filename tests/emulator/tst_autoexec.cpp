@@ -512,8 +512,9 @@ void TestAutoexec::lines_data()
     // Drive commands
     QTest::newRow("drive commands in order, boot after every other line")
         << release << flags([](ConfRunFlags &f) {
-               f.Mountlinestr = {"mount c \"/games/c\"", "imgmount d \"/games/d.img\"  -t hdd -fs fat",
-                                 "mount e \"/games/e\" -t cdrom", "C:"};
+               f.Mountlinestr
+                   = {"mount c \"/games/c\"", "imgmount d \"/games/d.img\"  -t hdd -fs fat",
+                      "mount e \"/games/e\" -t cdrom", "C:"};
                f.bootLines
                    = {"imgmount 2 \"/games/hd.img\" -size 512,63,16,10 -fs none", "boot -l c"};
            })
@@ -537,9 +538,9 @@ void TestAutoexec::lines_data()
     floppyAlone.flags = [](ConfRunFlags &f) {
         f.Mountlinestr = {"mount a \"/games/a\" -t floppy", "A:"};
     };
-    QTest::newRow("floppy alone")
-        << release << floppyAlone
-        << QStringList {"mount a \"/games/a\" -t floppy", "A:", "call QUEST.EXE", "call exit"};
+    QTest::newRow("floppy alone") << release << floppyAlone
+                                  << QStringList {"mount a \"/games/a\" -t floppy",
+                                                  "A:", "call QUEST.EXE", "call exit"};
     QTest::newRow("switched-off floppy drive left out") << release << flags([](ConfRunFlags &f) {
         f.Mountlinestr = {"mount a \"/games/a\" -t floppy", "mount c \"/home/ann/Games\"", "C:"};
     }) << mounts + start;
@@ -927,17 +928,29 @@ void TestAutoexec::mixerLine_data()
         s.MixerMute[1] = true;
         s.MixerLeftCrnt[2] = 50;
     }) << QString();
-    QTest::newRow("Game Blaster: sb and fm") << game([](GameSlot &s) {
+    // The Game Blaster's FM part is its CMS chips, a channel of that name.
+    QTest::newRow("Game Blaster: sb and cms") << game([](GameSlot &s) {
         s.SndCard = QStringLiteral("gb");
         s.MixerMute[1] = true;
         s.MixerLeftCrnt[2] = 50;
-    }) << "mixer sb 0 mixer fm 50 ";
+    }) << "mixer sb 0 mixer cms 50 ";
+    QTest::newRow("no FM part: no fm level") << game([](GameSlot &s) {
+        s.OplMode = QStringLiteral("none");
+        s.MixerLeftCrnt[0] = 75;
+        s.MixerLeftCrnt[2] = 50;
+    }) << "mixer master 75 ";
     QTest::newRow("GUS off") << game([](GameSlot &s) {
         s.gus = false;
         s.MixerMute[3] = true;
     }) << QString();
-    QTest::newRow("PC speaker switched off still counts") << game([](GameSlot &s) {
+    // Without the speaker its name is no channel: the level would land on the master.
+    QTest::newRow("PC speaker switched off: no level") << game([](GameSlot &s) {
         s.PCSpeakerStr = QStringLiteral("false");
+        s.MixerLeftCrnt[0] = 75;
+        s.MixerLeftCrnt[4] = 30;
+    }) << "mixer master 75 ";
+    QTest::newRow("PC speaker on") << game([](GameSlot &s) {
+        s.PCSpeakerStr = QStringLiteral("true");
         s.MixerLeftCrnt[4] = 30;
     }) << "mixer spkr 30 ";
     QTest::newRow("CD audio without images")
