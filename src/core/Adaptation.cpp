@@ -165,7 +165,7 @@ GameSlot adaptedSoundSettings(const GameSlot &slot, const EmulatorFacts &facts,
     const QList<qint64> dmas = core::soundDmas(facts);
     const QList<qint64> rates = core::deviceRates(facts);
 
-    keepOr(g.SndBase, bases, "220");
+    keepOr(g.SndBase, core::sbBases(facts), "220");
     keepOr(g.Sndirq, irqs, 7);
     keepOr(g.SndDMA, dmas, 1);
     keepOr(g.SndHDMA, dmas, 5);
@@ -176,6 +176,8 @@ GameSlot adaptedSoundSettings(const GameSlot &slot, const EmulatorFacts &facts,
     keepOr(g.gusbase, bases, "240");
     keepOr(g.gusirq1, irqs, 5);
     keepOr(g.gusdma1, dmas, 3);
+    if (!gusDmaFitsMachine(g.gusdma1, g.machinetype, facts))
+        g.gusdma1 = 3;
     g.MixerBuffersize = mixerBlockSizeFor(g.MixerBuffersize, facts);
     g.MixerPrebuffer = mixerPrebufferFor(g.MixerPrebuffer, facts);
     keepOr(g.OplMode, core::oplModes(facts), "auto");
@@ -208,11 +210,70 @@ qint64 mixerPrebufferFor(qint64 stored, const EmulatorFacts &facts)
 
 QString soundCardNotice(const GameSlot &slot, const EmulatorFacts &facts)
 {
-    if (!core::before074(facts.vv) || !sameText(slot.SndCard, QStringLiteral("gb")))
-        return {};
-    return QCoreApplication::translate(
-        "Soundtexts", "Game Blaster can only be emulated with DOSBox 0.74 and newer.",
-        "SndGbWarnText");
+    QStringList notes;
+    if (core::before074(facts.vv) && sameText(slot.SndCard, QStringLiteral("gb")))
+        notes << QCoreApplication::translate(
+            "Soundtexts", "Game Blaster can only be emulated with DOSBox 0.74 and newer.",
+            "SndGbWarnText");
+    notes << adaptationNotes(slot, facts);
+    return notes.join(QLatin1Char('\n'));
+}
+
+qint64 lowestMixerRate(const GameSlot &game, const EmulatorFacts &facts)
+{
+    if (core::stagingRelease(facts) < 80)
+        return 0;
+    const QString card = game.SndCard.toString().toLower();
+    const bool cms = sameText(game.OplMode, QStringLiteral("cms"))
+        || (card == QLatin1String("gb") && !sameText(game.OplMode, QStringLiteral("none")));
+    if (card == QLatin1String("sb1") || card == QLatin1String("sb2"))
+        return 32000;
+    if (card == QLatin1String("sbpro1") || card == QLatin1String("sbpro2"))
+        return 22050;
+    if (cms || card == QLatin1String("gb"))
+        return 16000;
+    const bool speaker = sameTextAny(game.PCSpeakerStr, {"true", "discrete", "impulse"});
+    const bool tandy = sameText(game.tandysound, QStringLiteral("on"))
+        || (sameText(game.tandysound, QStringLiteral("auto"))
+            && sameTextAny(game.machinetype, {"tandy", "pcjr"}));
+    return speaker || tandy ? 11025 : 0;
+}
+
+bool gusDmaFitsMachine(qint64 dma, const QString &machine, const EmulatorFacts &facts)
+{
+    if (core::stagingRelease(facts) < 80 || dma < 5)
+        return true;
+    const QString m = machine.toLower();
+    return !(m == QLatin1String("hercules") || m == QLatin1String("tandy")
+             || m.startsWith(QLatin1String("cga")) || m.startsWith(QLatin1String("pcjr")));
+}
+
+QStringList adaptationNotes(const GameSlot &stored, const EmulatorFacts &facts)
+{
+    QStringList notes;
+    const GameSlot shown = adaptedSettings(stored, facts);
+    if (!sameText(stored.SndBase, shown.SndBase)
+        && core::acceptsValue(core::soundBases(facts), stored.SndBase))
+        notes << QCoreApplication::translate(
+                     "Soundtexts",
+                     "The emulator has no Sound Blaster at base address %1; it gets %2.")
+                     .arg(stored.SndBase.toString(), shown.SndBase.toString());
+    if (stored.gus && stored.gusdma1 != shown.gusdma1
+        && core::soundDmas(facts).contains(stored.gusdma1))
+        notes << QCoreApplication::translate(
+                     "Soundtexts",
+                     "The emulator cannot run the GUS on DMA %1 with this machine; it gets "
+                     "DMA %2.")
+                     .arg(stored.gusdma1)
+                     .arg(shown.gusdma1);
+    if (shown.MixerRate != stored.MixerRate && shown.MixerRate == lowestMixerRate(shown, facts))
+        notes << QCoreApplication::translate(
+                     "Soundtexts",
+                     "The emulator cannot run the chosen sound devices at a mixer rate of %1 Hz; "
+                     "it gets %2 Hz.")
+                     .arg(stored.MixerRate)
+                     .arg(shown.MixerRate);
+    return notes;
 }
 
 QString ultradirFor(qint64 gusInstalledTo, const QString &toolboxDrive, const QString &current)
@@ -328,6 +389,10 @@ GameSlot adaptedMixerSettings(const GameSlot &game, const EmulatorFacts &facts)
                                        {8000, 11025, 16000, 22050, 32000, 44100, 48000})) {
         adapted.MixerRate = oldMixerVersion(facts) ? 22050 : 44100;
     }
+    // A rate the devices cannot run with would stop the emulator at start.
+    const qint64 lowest = lowestMixerRate(adapted, facts);
+    if (adapted.MixerRate < lowest)
+        adapted.MixerRate = lowest;
     return adapted;
 }
 
@@ -445,6 +510,9 @@ QString pcSpeakerFor(const QString &stored, const EmulatorFacts &facts)
 
 MouseSensitivity mouseSensitivityFor(qint64 horizontal, qint64 vertical, const EmulatorFacts &facts)
 {
+    // Staging 0.80 takes -999 to 999 and limits anything else with a complaint.
+    if (core::stagingRelease(facts) >= 80)
+        return {std::clamp<qint64>(horizontal, 1, 999), std::clamp<qint64>(vertical, -999, 999)};
     constexpr qint64 highest = 1000;
     const bool svn
         = sameText(facts.variant, u"DOSBox") && sameTextAny(facts.buildTag, {u"SVN", u"sdl2"});

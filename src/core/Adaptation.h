@@ -42,8 +42,26 @@ qint64 mixerBlockSizeFor(qint64 stored, const EmulatorFacts &facts);
 qint64 mixerPrebufferFor(qint64 stored, const EmulatorFacts &facts);
 
 // The notice to show in the indication window each time a configuration is written for a game whose
-// card the emulator cannot emulate (the Game Blaster before DOSBox 0.74); empty when none is due.
+// card the emulator cannot emulate (the Game Blaster before DOSBox 0.74), or whose stored sound
+// values the emulator cannot run with and gets others for (adaptationNotes); empty when none is
+// due.
 QString soundCardNotice(const GameSlot &slot, const EmulatorFacts &facts);
+
+// The lowest mixer rate the emulator runs the devices of `game` (its adapted settings) with; 0
+// for no limit. DOSBox Staging 0.80 stops at start ("The cutoff frequency needs to be below the
+// Nyquist frequency") when a device's filter does not fit below half the mixer rate: the PC
+// speaker and the Tandy sound need more than 8000 Hz, the CMS chips (and the Game Blaster) more
+// than 11025 Hz, the Sound Blaster Pro more than 16000 Hz, the Sound Blaster 1 and 2 more than
+// 22050 Hz.
+qint64 lowestMixerRate(const GameSlot &game, const EmulatorFacts &facts);
+// Whether the GUS may use DMA channel `dma` on the machine: Staging 0.80 crashes at start with a
+// 16-bit channel (5 to 7) on the machines without a second DMA controller (Hercules, CGA, Tandy,
+// PCjr).
+bool gusDmaFitsMachine(qint64 dma, const QString &machine, const EmulatorFacts &facts);
+
+// What the user is to be told of the stored settings of `stored` that the emulator does not take
+// as they are and that are written otherwise (one sentence each); empty when all are taken.
+QStringList adaptationNotes(const GameSlot &stored, const EmulatorFacts &facts);
 
 // The GUS folder for where the GUS files lie: 0 drive C, 1 the Toolbox drive; any other value
 // keeps `current`.
@@ -61,9 +79,9 @@ QString ultradirFor(qint64 gusInstalledTo, const QString &toolboxDrive, const QS
 EmulatorFacts currentEmulatorFacts();
 
 // Output, machine type and OpenGL shader: an output the build does not take becomes the one
-// core::offeredVideoOutput gives it; a machine type the emulator is not offered becomes its nearest offered one
-// (core::offeredMachineType: plain VGA is "vga" before 0.73 and "vgaonly" from then on, which
-// refuse each other's; the PC-98 and Amstrad machines are DOSBox-X's alone); the shader by
+// core::offeredVideoOutput gives it; a machine type the emulator is not offered becomes its nearest
+// offered one (core::offeredMachineType: plain VGA is "vga" before 0.73 and "vgaonly" from then on,
+// which refuse each other's; the PC-98 and Amstrad machines are DOSBox-X's alone); the shader by
 // core::glShaderFor.
 GameSlot adaptedDisplaySettings(const GameSlot &game, const EmulatorFacts &facts);
 

@@ -89,10 +89,47 @@ EmulatorFamily familyOf(const EmulatorFacts &facts)
     return EmulatorFamily::PlainDOSBox;
 }
 
+int stagingRelease(const EmulatorFacts &facts)
+{
+    if (familyOf(facts) != EmulatorFamily::Staging)
+        return 0;
+    // Staging numbers its releases from 0.75 on; the version check stores "1" when it read none.
+    const qint64 release = detectedVersion(facts);
+    return release >= 75 ? int(std::min<qint64>(release, 100000)) : 0;
+}
+
 bool usesStagingValueSets(const EmulatorFacts &facts)
 {
+    if (familyOf(facts) != EmulatorFamily::Staging)
+        return false;
+    const int release = stagingRelease(facts);
+    if (release > 0)
+        return release >= 81;
     const int year = facts.buildYear();
-    return familyOf(facts) == EmulatorFamily::Staging && (year < 2007 || year > 2023);
+    return year < 2007 || year > 2023;
+}
+
+QString glShaderFileName(const EmulatorFacts &facts, const QString &shader)
+{
+    if (stagingRelease(facts) < 80 || usesStagingValueSets(facts))
+        return shader;
+    if (sameText(shader, "sharp"))
+        return QStringLiteral("interpolation/sharp");
+    if (sameTextAny(shader,
+                    {"advinterp2x", "advinterp3x", "advmame2x", "advmame3x", "rgb2x", "rgb3x",
+                     "scan2x", "scan3x", "tv2x", "tv3x"}))
+        return QStringLiteral("scaler/") + shader.toLower();
+    return shader;
+}
+
+bool mixerUsesDeviceNames(const EmulatorFacts &facts)
+{
+    return stagingRelease(facts) >= 80;
+}
+
+QString emulatorOwnDriveLetters(const EmulatorFacts &facts)
+{
+    return stagingRelease(facts) >= 80 ? QStringLiteral("Y") : QString();
 }
 
 bool takesSpeakerModels(const EmulatorFacts &facts)
@@ -235,7 +272,7 @@ QStringList cpuTypes(const EmulatorFacts &facts)
 
 bool prefetchNeedsNormalCore(const EmulatorFacts &facts)
 {
-    return familyOf(facts) == EmulatorFamily::PlainDOSBox && !cpuTypes(facts).isEmpty();
+    return !cpuTypes(facts).isEmpty();
 }
 
 bool isPrefetchCpuType(const QString &cpuType)
@@ -272,6 +309,14 @@ QStringList soundBases(const EmulatorFacts &)
     return {"220", "240", "260", "280", "300", "2a0", "2c0", "2e0"};
 }
 
+QStringList sbBases(const EmulatorFacts &facts)
+{
+    QStringList bases = soundBases(facts);
+    if (familyOf(facts) == EmulatorFamily::DOSBoxX)
+        bases.removeAll(QStringLiteral("300"));
+    return bases;
+}
+
 QList<qint64> soundIrqs(const EmulatorFacts &)
 {
     return {3, 5, 7, 9, 10, 11, 12};
@@ -297,6 +342,9 @@ QStringList oplModes(const EmulatorFacts &facts)
 QStringList oplEmus(const EmulatorFacts &facts)
 {
     const EmulatorFamily family = familyOf(facts);
+    // Staging 0.80 emulates the OPL with Nuked alone and reads no choice of emulator.
+    if (stagingRelease(facts) >= 80)
+        return {};
     if (family == EmulatorFamily::PlainDOSBox)
         return plainBefore073(facts) ? QStringList {} : plainOplEmus();
     QStringList values = plainOplEmus();
@@ -551,7 +599,7 @@ ConfKey releaseKey(const EmulatorFacts &facts, const QString &section, const QSt
     if (key == QLatin1String("sbtype"))
         return word(sbTypes(facts), "sb16");
     if (key == QLatin1String("sbbase"))
-        return word(soundBases(facts), "220");
+        return word(sbBases(facts), "220");
     if (key == QLatin1String("gusbase"))
         return word(soundBases(facts), "240");
     if (key == QLatin1String("irq"))
@@ -672,6 +720,8 @@ ConfKey forkKey(const EmulatorFacts &facts, const QString &section, const QStrin
         }
         if (key == QLatin1String("joysticktype"))
             return word(joystickTypes(facts), "auto");
+        if (key == QLatin1String("texture_renderer"))
+            return word({"auto", "opengl", "opengles2", "software"}, "auto");
         if (section == QLatin1String("mouse") && key == QLatin1String("mouse_capture"))
             return word({"onclick", "onstart", "seamless", "nomouse"}, "onclick");
         if (key == QLatin1String("pcspeaker") && takesSpeakerModels(facts))
@@ -843,6 +893,11 @@ bool offersSerialMouse(const EmulatorFacts &facts)
 bool offersDirectSerial(const EmulatorFacts &facts)
 {
     return !oldestVersion(facts.vv);
+}
+
+QString directSerialWord(const EmulatorFacts &facts)
+{
+    return stagingRelease(facts) >= 80 ? QStringLiteral("direct") : QStringLiteral("directserial");
 }
 
 qsizetype commandLineCommandLimit(const EmulatorFacts &facts)

@@ -27,7 +27,22 @@ EmulatorFamily familyOf(const EmulatorFacts &facts);
 // DOSBox Staging builds dated outside 2007 to 2023 take the newer value sets (PC-speaker models,
 // the "crt-auto" shader). A build year that could not be read counts as outside: the version checks
 // store a year for every Staging build, and builds without one are current ones.
+// Where the release number is known from the version text, it decides instead: the newer sets
+// came with 0.81, so 0.80 keeps the older ones whatever the file date of its executable says.
 bool usesStagingValueSets(const EmulatorFacts &facts);
+// DOSBox Staging's release number by its version text (80 for "80.1"); 0 for another emulator or
+// a Staging build whose version could not be read.
+int stagingRelease(const EmulatorFacts &facts);
+// The OpenGL shader as the emulator's file names it: Staging 0.80 keeps the scaler shaders in
+// "scaler/" and "sharp" in "interpolation/" and finds no shader by the bare name ("Shader file not
+// found"); elsewhere the name as stored.
+QString glShaderFileName(const EmulatorFacts &facts, const QString &shader);
+// Whether the mixer command names its channels after the devices ("opl", "pcspeaker"): Staging
+// from 0.80 on calls "fm" and "spkr" deprecated.
+bool mixerUsesDeviceNames(const EmulatorFacts &facts);
+// Drive letters the emulator mounts for itself besides Z: (Staging 0.80 puts its own drive on Y:,
+// so "mount -z Y" fails with "Drive Y is mounted already"), upper case.
+QString emulatorOwnDriveLetters(const EmulatorFacts &facts);
 // Whether the PC speaker is chosen by its model ("discrete", "impulse", "none", "off") rather than
 // switched with "true"/"false": where usesStagingValueSets(), and DOSBox Staging from 0.80 on,
 // which refuses "true" and "false" ("is an invalid value for: pcspeaker") whatever its build date.
@@ -62,8 +77,9 @@ QStringList cpuCores(const EmulatorFacts &facts);
 // Staging: 386 in three forms, 486 and Pentium slow only; the DOSBox-X builds and the Vadi build
 // their own selections of the 386, 486 and Pentium types.
 QStringList cpuTypes(const EmulatorFacts &facts);
-// Plain DOSBox quits at start ("prefetch queue emulation requires the normal core setting") when a
-// prefetch CPU type meets the simple or dynamic core.
+// Every emulator with a CPU type setting quits at start ("prefetch queue emulation requires the
+// normal core setting", DOSBox-X and Staging alike) when a prefetch CPU type meets the simple or
+// dynamic core.
 bool prefetchNeedsNormalCore(const EmulatorFacts &facts);
 bool isPrefetchCpuType(const QString &cpuType);
 // The family a CPU type belongs to: "386", "486" or "pentium"; empty for "auto" and unknown types.
@@ -86,10 +102,14 @@ bool emsTakesWord(const EmulatorFacts &facts, const QString &cvsVersion = {});
 QStringList sbTypes(const EmulatorFacts &facts);
 // I/O base addresses of the Sound Blaster and of the Gravis UltraSound, hexadecimal without "0x".
 QStringList soundBases(const EmulatorFacts &facts);
+// The Sound Blaster's own bases: DOSBox-X has no 300 for it ("300" is not a valid value for
+// sbbase; it runs at 220), though its GUS takes 300.
+QStringList sbBases(const EmulatorFacts &facts);
 QList<qint64> soundIrqs(const EmulatorFacts &facts);
 QList<qint64> soundDmas(const EmulatorFacts &facts);
 QStringList oplModes(const EmulatorFacts &facts);
-// Empty when the emulator has no OPL emulation setting (plain DOSBox before 0.73).
+// Empty when the emulator has no OPL emulation setting (plain DOSBox before 0.73) or reads none
+// (Staging from 0.80 on).
 QStringList oplEmus(const EmulatorFacts &facts);
 // Sample rates of the OPL, PC speaker, Tandy and GUS emulation.
 QList<qint64> deviceRates(const EmulatorFacts &facts);
@@ -121,6 +141,9 @@ bool readsVerticalSensitivity(const EmulatorFacts &facts);
 bool offersSerialMouse(const EmulatorFacts &facts);
 // Whether a port may be bound to a host serial device: not by 0.65, 0.70 and 0.71.
 bool offersDirectSerial(const EmulatorFacts &facts);
+// The serial mode word of a port on a host device: "direct" for Staging from 0.80 on, which
+// refuses "directserial"; "directserial" elsewhere.
+QString directSerialWord(const EmulatorFacts &facts);
 
 // [mixer]
 // The mixer's block sizes in samples: DOSBox 0.73 on and both forks take the powers of two from 256

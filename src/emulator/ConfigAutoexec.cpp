@@ -362,7 +362,7 @@ void writeAutoexecBody(Context &c)
         s.body << mounts;
 
     if (!c.flags.testsMounts) {
-        const QString mixer = settings::mixerCommand(g);
+        const QString mixer = settings::mixerCommand(g, c.facts);
         if (!mixer.isEmpty())
             s.body << mixer;
         if (g.gus)
@@ -394,8 +394,16 @@ void writeAutoexecBody(Context &c)
     {
         const QString letter = g.DrivesLttrSysFiles.trimmed();
         static const QRegularExpression oneLetter(QStringLiteral("^[A-Ya-y]$"));
-        if (oneLetter.match(letter).hasMatch()
-            && core::knowsShellCommand(c.facts, core::ShellCommand::MountZ)) {
+        const bool ownLetter = !letter.isEmpty()
+            && core::emulatorOwnDriveLetters(c.facts).contains(letter, Qt::CaseInsensitive);
+        if (ownLetter && oneLetter.match(letter).hasMatch())
+            c.problems << QCoreApplication::translate(
+                              "ConfigWriter",
+                              "The emulator keeps a drive of its own on %1:, so its system files "
+                              "stay on Z:.")
+                              .arg(letter.toUpper());
+        else if (oneLetter.match(letter).hasMatch()
+                 && core::knowsShellCommand(c.facts, core::ShellCommand::MountZ)) {
             moveSystemDrive = QStringLiteral("mount -z ") + letter;
             systemDrive = letter.toLower();
         }

@@ -1,6 +1,7 @@
 #include "emulator/ConfigSections.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include "core/Adaptation.h"
 #include "core/Dialect.h"
@@ -193,8 +194,13 @@ void writeMapperfile(Context &c)
                                                            : c.env.MapperfileNameStr;
     if (!c.w.PathToMapper.isEmpty()) {
         c.repair(&GameSlot::PathToMapper, fixDoubleSlashes);
-        c.out.key(QStringLiteral("mapperfile"),
-                  platform::fullHostPath(joinFolderAndFile(c.w.PathToMapper, name), c.env.home));
+        const QString path
+            = platform::fullHostPath(joinFolderAndFile(c.w.PathToMapper, name), c.env.home);
+        // Staging complains at every start of a mapper file that is not there yet ("Failed
+        // loading mapperfile"); until the user saved one it keeps its own.
+        if (c.staging() && c.detected >= 80 && !QFileInfo::exists(path))
+            return;
+        c.out.key(QStringLiteral("mapperfile"), path);
     } else if (c.vvIsAny({65, 70, 71, 72, 73})) {
         c.out.key(QStringLiteral("mapperfile"), QStringLiteral("mapper.txt"));
     } else {
@@ -227,17 +233,25 @@ void writeSdl(Context &c)
     if (c.plainDosbox() && c.tagIs("sdl2")) {
         c.out.key(QStringLiteral("vsync"), capitalTrueFalse(c.w.UseVsync));
         c.out.key(QStringLiteral("renderer"), c.w.SDL2Renderer);
-    } else if (plainDosboxOf(c, core::EmulatorFamily::Staging)) {
-        c.out.key(QStringLiteral("texture_renderer"), c.w.StagingRenderer);
+    } else if (plainDosboxOf(c, core::EmulatorFamily::Staging) || c.staging()) {
+        // The render sheet offers Staging's renderers for its texture outputs.
+        if (!c.w.StagingRenderer.isEmpty())
+            c.out.key(QStringLiteral("texture_renderer"), c.w.StagingRenderer);
     }
 
     c.out.key(QStringLiteral("waitonerror"), QStringLiteral("true"));
 
     const QString active = c.w.Priority[0].toLower();
     const QString inactive = c.w.Priority[1].toLower();
-    if (c.staging() && c.detected >= 80)
-        c.out.key(QStringLiteral("priority"), active + QLatin1Char(' ') + inactive);
-    else
+    if (c.staging() && c.detected >= 80) {
+        // 0.80 has no "pause" priority: pausing in the background is a key of its own, and the
+        // priority while paused is left to the system.
+        const bool pause = inactive == QLatin1String("pause");
+        c.out.key(QStringLiteral("priority"),
+                  active + QLatin1Char(' ') + (pause ? QStringLiteral("auto") : inactive));
+        if (pause)
+            c.out.key(QStringLiteral("pause_when_inactive"), QStringLiteral("true"));
+    } else
         c.out.key(QStringLiteral("priority"), active + QLatin1Char(',') + inactive);
 
     writeMapperfile(c);
@@ -367,7 +381,7 @@ void writeRender(Context &c)
         c.out.key(QStringLiteral("scaler"), c.w.Scalertype);
 
     if (c.tagIs("Staging") || (c.tagIs("SVN") && c.year > 2019))
-        c.out.key(QStringLiteral("glshader"), c.w.GLShader);
+        c.out.key(QStringLiteral("glshader"), core::glShaderFileName(c.facts, c.w.GLShader));
     c.out.blank();
 }
 
@@ -664,7 +678,8 @@ QString serialValue(Context &c, std::size_t n)
         const QString device = c.w.DsSelectedName[n];
         if (device.isEmpty())
             return QStringLiteral("disabled");
-        QString value = QStringLiteral("directserial realport:") + platform::realportName(device);
+        QString value = core::directSerialWord(c.facts) + QStringLiteral(" realport:")
+            + platform::realportName(device);
         if (c.w.NetUseDsRx[n])
             value += QStringLiteral(" rxdelay:") + QString::number(c.w.NetDsRxDelay[n]);
         return value;

@@ -5,7 +5,9 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -136,6 +138,11 @@ void ConsoleWindow::buildControls()
     m_toFrontButton = new QPushButton(this);
     m_toFrontButton->setObjectName(QStringLiteral("DbToFrontBtn"));
     connect(m_toFrontButton, &QPushButton::clicked, this, [] { activateEmulator(); });
+    // An emulator that hangs at start shows no window to close; it is ended from here.
+    m_quitButton = new QPushButton(this);
+    m_quitButton->setObjectName(QStringLiteral("DbQuitBtn"));
+    m_quitButton->setEnabled(false);
+    connect(m_quitButton, &QPushButton::clicked, this, [] { quitAllEmulators(); });
 
     m_sizeControl = new ui::TextSizeControl(this);
     connect(m_sizeControl, &ui::TextSizeControl::sizeChosen, this, [this](qint64 points) {
@@ -171,17 +178,20 @@ void ConsoleWindow::buildControls()
     layout->setContentsMargins(20, 14, 20, 6);
     layout->addWidget(m_output, 1);
     layout->addWidget(m_toFrontButton);
+    layout->addWidget(m_quitButton);
     layout->addLayout(bottom);
 
     setTabOrder(m_output, m_closeWhenQuits);
     setTabOrder(m_closeWhenQuits, m_sizeControl->slider());
     setTabOrder(m_sizeControl->slider(), m_toFrontButton);
+    setTabOrder(m_toFrontButton, m_quitButton);
 }
 
 void ConsoleWindow::retranslate()
 {
     setWindowTitle(ConsoleTitle() + QStringLiteral(" (Morvalinth)"));
     m_toFrontButton->setText(BringDbToFrontText());
+    m_quitButton->setText(QCoreApplication::translate("Languages", "End DOSBox"));
     m_closeWhenQuits->setText(PrefsCloseConsoleWndwText());
     updateLeastSize();
 }
@@ -243,6 +253,7 @@ void ConsoleWindow::checkEmulator()
     updateRunningEmulatorState();
     const bool waiting = App.activateVar != 0;
     m_toFrontButton->setEnabled(!waiting);
+    m_quitButton->setEnabled(App.DbCurrentlyRunsVar);
     m_waitWheel->setVisible(waiting);
 }
 

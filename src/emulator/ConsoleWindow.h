@@ -96,6 +96,7 @@ private:
 
     QPlainTextEdit *m_output = nullptr;
     QPushButton *m_toFrontButton = nullptr;
+    QPushButton *m_quitButton = nullptr;
     ui::TextSizeControl *m_sizeControl = nullptr;
     QCheckBox *m_closeWhenQuits = nullptr;
     ProgressWheelWidget *m_waitWheel = nullptr;

@@ -208,7 +208,8 @@ private Q_SLOTS:
     }
     void cpu() { checkRow(&core::adaptedCpuSettings); }
 
-    // Plain DOSBox does not start at all with a prefetch CPU on the simple or dynamic core.
+    // No emulator starts with a prefetch CPU on the simple or dynamic core (DOSBox-X and Staging
+    // quit as plain DOSBox does).
     void prefetchNeedsTheNormalCore_data()
     {
         QTest::addColumn<QString>("core");
@@ -244,8 +245,12 @@ private Q_SLOTS:
                                             << "486_slow";
         QTest::newRow("DOSBox-X") << "dynamic"
                                   << "486_prefetch"
-                                  << "DbxApp" << qint64(83) << "dynamic"
+                                  << "DbxApp" << qint64(83) << "normal"
                                   << "486_prefetch";
+        QTest::newRow("Staging") << "simple"
+                                 << "386_prefetch"
+                                 << "Staging" << qint64(80) << "normal"
+                                 << "386_prefetch";
     }
     void prefetchNeedsTheNormalCore()
     {
@@ -353,7 +358,8 @@ private Q_SLOTS:
             {"OplEmu", "mame",   "DOSBox", 74, "", "2019", "default"},
             {"OplEmu", "nuked",  "DbxApp", 83, "DBox-X", "2019", "nuked"},
             {"OplEmu", "nuked",  "DbxApp", 82, "DBox-X", "2018", "default"},
-            {"OplEmu", "nuked",  "Staging", 80, "Staging", "2021", "nuked"},
+            // Staging 0.80 reads no choice of OPL emulator: nothing is offered or written.
+            {"OplEmu", "nuked",  "Staging", 80, "Staging", "2021", "default"},
             {"OplEmu", "mame",   "DbxExec", 82, "DBox-X", "2015", "default"},
             {"OplEmu", "mame",   "DbxExec", 83, "DBox-X", "2020", "mame"},
         });

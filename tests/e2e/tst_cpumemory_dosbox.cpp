@@ -557,13 +557,14 @@ private Q_SLOTS:
         QCOMPARE(App.Games[0].Memsize, qint64(256));
         QCOMPARE(App.Games[0].MemEmsStr, QStringLiteral("emm386"));
 
-        // DOSBox-X again: everything shows as chosen.
+        // DOSBox-X again: everything shows as chosen, but for a prefetch type's core, which
+        // DOSBox-X too takes with the normal core only.
         useDosboxX2022();
         Q_EMIT AppEvents::instance().emulatorChanged();
         QCOMPARE(sizes->value(), 9);
         QCOMPARE(ems->currentIndex(), 2);
-        QCOMPARE(cores->selected(), 1);
-        QVERIFY(cores->segment(1)->isEnabled());
+        QCOMPARE(cores->selected(), writtenCore == QLatin1String("normal") ? 2 : 1);
+        QCOMPARE(cores->segment(1)->isEnabled(), writtenCore != QLatin1String("normal"));
         auto *again = pages.open<settings::CpuTypeDialog>("CpuPushBtn0");
         QVERIFY(again);
         QCOMPARE(again->value().type, chosenType);

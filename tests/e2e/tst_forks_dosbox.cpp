@@ -20,6 +20,7 @@
 #include "core/App.h"
 #include "e2e/LibraryFixture.h"
 #include "e2e/ProgramRoad.h"
+#include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorRun.h"
 #include "entries/AddGamesWizard.h"
 #include "entries/ProfileNames.h"
@@ -28,6 +29,17 @@
 #include "platform/EmulatorLocations.h"
 #include "platform/ModifierKeys.h"
 #include "preferences/PreferencesWindow.h"
+#include "settings/cpu/CpuChoices.h"
+#include "settings/cpu/CpuTypeOffer.h"
+#include "settings/display/RenderChoices.h"
+#include "settings/display/ScalerChoices.h"
+#include "settings/input/InputChoices.h"
+#include "settings/memory/MemoryChoices.h"
+#include "settings/network/SerialChoices.h"
+#include "settings/sound/MidiChoices.h"
+#include "settings/sound/SampleRates.h"
+#include "settings/sound/SoundChoices.h"
+#include "settings/sound/SoundResourceChoices.h"
 
 using namespace mvtest;
 using namespace mvtest::library;
@@ -61,6 +73,289 @@ QStringList forkFindings(Fork fork, const QString &conf)
     for (const QString &key : keysTheForkLacks(conf, reported, run.output))
         found << QStringLiteral("not a key of the fork: ") + key;
     return found;
+}
+
+// One setting of the sweep: its values as the page or dialog that sets it offers them for the
+// emulator, and how a value is stored into a game.
+struct OfferedSetting
+{
+    QString name;
+    QStringList values;
+    std::function<void(GameSlot &, const QString &)> store;
+};
+
+QStringList numbers(const QList<qint64> &values)
+{
+    QStringList texts;
+    for (qint64 value : values)
+        texts << QString::number(value);
+    return texts;
+}
+
+QStringList rowValues(const QList<settings::ListRow> &rows)
+{
+    QStringList values;
+    for (const settings::ListRow &row : rows)
+        values << row.value;
+    return values;
+}
+
+// Every value the pages and dialogs offer for the emulator `facts`, by the choice routines the
+// pages and dialogs build their controls from.
+QList<OfferedSetting> offeredSettings(const EmulatorFacts &facts, const GameSlot &game)
+{
+    using namespace settings;
+    QList<OfferedSetting> all;
+    auto add = [&all](const QString &name, QStringList values,
+                      std::function<void(GameSlot &, const QString &)> store) {
+        values.removeDuplicates();
+        if (!values.isEmpty())
+            all.append({name, values, std::move(store)});
+    };
+    add("core", cpuCoreValues(), [](GameSlot &g, const QString &v) { g.CpuCore = v; });
+    {
+        const CpuTypeOffer offer = cpuTypeOffer(facts);
+        QStringList types = {QStringLiteral("auto")};
+        for (int i = 0; i < 3; ++i) {
+            if (offer.offered386[i])
+                types << types386().at(i);
+            if (offer.offered486[i] && !offer.only486Slow)
+                types << types486().at(i);
+        }
+        if (offer.only486Slow)
+            types << QStringLiteral("486_slow");
+        if (offer.onlyPentiumSlow)
+            types << QStringLiteral("pentium_slow");
+        for (const QString &row : offer.pentiumRows)
+            types << row;
+        if (offer.supported)
+            add("cputype", types, [](GameSlot &g, const QString &v) { g.CpuType = v; });
+    }
+    add("active priority", activePriorityValues(),
+        [](GameSlot &g, const QString &v) { g.Priority[0] = v.toLower(); });
+    add("inactive priority", inactivePriorityValues(),
+        [](GameSlot &g, const QString &v) { g.Priority[1] = v.toLower(); });
+    add("machine", core::machineTypes(facts),
+        [](GameSlot &g, const QString &v) { g.machinetype = v; });
+    // Without a screen the dummy video driver has no OpenGL context and no fonts: DOSBox-X's
+    // high-quality OpenGL and TrueType outputs and Staging's OpenGL renderers stop at start here
+    // whatever the file says, so they cannot be judged headless.
+    const QStringList needScreen = {"openglhq", "ttf", "opengles2", "texture", "texturenb"};
+    QStringList outputs = rowValues(outputRows(facts, game.SdlOutput));
+    QStringList renderers = rowValues(stagingRendererRows());
+    for (const QString &word : needScreen) {
+        outputs.removeAll(word);
+        renderers.removeAll(word);
+    }
+    renderers.removeAll(QStringLiteral("opengl"));
+    add("output", outputs, [](GameSlot &g, const QString &v) { g.SdlOutput = v; });
+    if (renderersShown(facts) && outputListFor(facts) == OutputList::Staging)
+        add("texture renderer", renderers,
+            [](GameSlot &g, const QString &v) { g.StagingRenderer = v; });
+    if (shaderStepOffered(facts))
+        add("shader", stagingShaderList(facts) ? stagingShaders() : glShaders(),
+            [](GameSlot &g, const QString &v) { g.GLShader = v; });
+    if (core::confKey(facts, QStringLiteral("render"), QStringLiteral("scaler")).known) {
+        QStringList scalers;
+        for (int page = 0; page < kScalerPages; ++page) {
+            if (const std::optional<ScalerList> list = offeredScalerList(facts, page))
+                scalers << scalerRows(*list);
+        }
+        add("scaler", scalers, [](GameSlot &g, const QString &v) { g.Scalertype = v; });
+    }
+    {
+        QStringList sizes;
+        for (qint64 size : memsizeSteps()) {
+            if (size <= core::largestMemsize(facts))
+                sizes << QString::number(size);
+        }
+        add("memsize", sizes, [](GameSlot &g, const QString &v) { g.Memsize = v.toLongLong(); });
+    }
+    add("ems", {emsWordOfRow(0), emsWordOfRow(1), emsWordOfRow(2), emsWordOfRow(3)},
+        [](GameSlot &g, const QString &v) { g.MemEmsStr = v; });
+    add("mixer rate", numbers(sampleRates(facts)),
+        [](GameSlot &g, const QString &v) { g.MixerRate = v.toLongLong(); });
+    add("blocksize", numbers(core::mixerBlockSizes(facts)),
+        [](GameSlot &g, const QString &v) { g.MixerBuffersize = v.toLongLong(); });
+    add("sbtype", core::sbTypes(facts), [](GameSlot &g, const QString &v) { g.SndCard = v; });
+    add("sbbase", soundBaseAddresses(facts, SoundCard::SoundBlaster),
+        [](GameSlot &g, const QString &v) { g.SndBase = v; });
+    add("gusbase", soundBaseAddresses(facts, SoundCard::Gus), [](GameSlot &g, const QString &v) {
+        g.gusbase = v;
+        g.gus = true;
+    });
+    add("irq", numbers(core::soundIrqs(facts)),
+        [](GameSlot &g, const QString &v) { g.Sndirq = v.toLongLong(); });
+    add("dma", numbers(core::soundDmas(facts)),
+        [](GameSlot &g, const QString &v) { g.SndDMA = v.toLongLong(); });
+    add("hdma", numbers(core::soundDmas(facts)),
+        [](GameSlot &g, const QString &v) { g.SndHDMA = v.toLongLong(); });
+    add("gusirq", numbers(core::soundIrqs(facts)),
+        [](GameSlot &g, const QString &v) { g.gusirq1 = v.toLongLong(); });
+    add("gusdma", numbers(core::soundDmas(facts)),
+        [](GameSlot &g, const QString &v) { g.gusdma1 = v.toLongLong(); });
+    add("oplmode", core::oplModes(facts), [](GameSlot &g, const QString &v) { g.OplMode = v; });
+    add("oplemu", core::oplEmus(facts), [](GameSlot &g, const QString &v) { g.OplEmu = v; });
+    for (SoundTab tab : {SoundTab::Gus, SoundTab::Tandy, SoundTab::Other, SoundTab::Opl}) {
+        const SoundButtons buttons = soundButtons(tab, facts, game, false);
+        const std::optional<RateType> type = rateOfTab(tab);
+        if (!type || !buttons.enabled[1])
+            continue;
+        add(QStringLiteral("device rate %1").arg(int(*type)), numbers(sampleRates(facts)),
+            [type](GameSlot &g, const QString &v) {
+                storeSampleRate(g, *type, {v.toLongLong(), false});
+            });
+    }
+    add("pcspeaker",
+        speakerAsSegments(facts) ? speakerSegmentWords() : QStringList {"true", "false"},
+        [](GameSlot &g, const QString &v) { g.PCSpeakerStr = v; });
+    add("tandy", core::tandyModes(facts), [](GameSlot &g, const QString &v) { g.tandysound = v; });
+    add("mididevice", midiDeviceTiles(facts),
+        [](GameSlot &g, const QString &v) { g.MidiDevice = v; });
+    add("mpu401", mpu401Tiles(facts), [](GameSlot &g, const QString &v) { g.MidiMpu401 = v; });
+    add("joysticktype", core::joystickTypes(facts),
+        [](GameSlot &g, const QString &v) { g.Joysticktype = v; });
+    {
+        const MouseSensitivityRange range = mouseSensitivityRange(facts);
+        add("mouse sensitivity",
+            {QString::number(range.lowest), QStringLiteral("100"), QString::number(range.highest)},
+            [](GameSlot &g, const QString &v) { g.MouseSensH = v.toLongLong(); });
+    }
+    {
+        // A port on a host device needs one; the modem and null-modem ports only listen here.
+        QStringList modes;
+        for (int mode = 0; mode < 6; ++mode) {
+            if (serialModeOffered(mode, facts)
+                && serialModeWord(mode) != QLatin1String("directserial"))
+                modes << serialModeWord(mode);
+        }
+        add("serial1", modes, [](GameSlot &g, const QString &v) { g.Netserial[1] = v; });
+    }
+    return all;
+}
+
+// Lines of a run that say the emulator did not take something, beside forkComplaints(): the
+// words the forks use when a value is not found, renamed, invalid or refused, or a load failed.
+// A window the dummy video driver cannot open and a MIDI port the machine lacks are this
+// machine's, not the configuration's.
+QStringList sweepComplaints(const QString &output)
+{
+    static const QStringList markers = {QStringLiteral("not found"),
+                                        QStringLiteral("renamed"),
+                                        QStringLiteral("invalid"),
+                                        QStringLiteral("Failed"),
+                                        QStringLiteral("refused"),
+                                        QStringLiteral("deprecated"),
+                                        QStringLiteral("lies outside the range"),
+                                        QStringLiteral("mounted already")};
+    static const QStringList machine
+        = {QStringLiteral("Failed to create window"), QStringLiteral("MIDI sequencer"),
+           QStringLiteral("ALSA"), QStringLiteral("MT32: failed to locate ROMs"),
+           QStringLiteral("FONT.ROM not found")};
+    QStringList found = forkComplaints(output);
+    for (const QString &raw : output.split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        bool ours = false;
+        for (const QString &m : machine)
+            ours = ours || line.contains(m, Qt::CaseInsensitive);
+        if (ours || found.contains(line))
+            continue;
+        for (const QString &marker : markers) {
+            if (line.contains(marker, Qt::CaseInsensitive)) {
+                found << line;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// Keys whose value the emulator writes back in its own form (paths, the cycles and priority
+// words, on/off words); the rest must come back as written.
+bool comparedAsWritten(const QString &section, const QString &key)
+{
+    static const QStringList skipped
+        = {"mapperfile",  "captures",         "ultradir",       "cycles",     "language",
+           "priority",    "windowresolution", "fullresolution", "midiconfig", "mouse_sensitivity",
+           "sensitivity", "serial1",          "serial2",        "serial3",    "serial4"};
+    Q_UNUSED(section);
+    return !skipped.contains(key);
+}
+
+QString normalised(const QString &value)
+{
+    QString v = value.trimmed().toLower().simplified();
+    if (v == QLatin1String("on") || v == QLatin1String("1"))
+        return QStringLiteral("true");
+    if (v == QLatin1String("off") || v == QLatin1String("0"))
+        return v == QLatin1String("0") ? v : QStringLiteral("false");
+    return v;
+}
+
+// The keys whose value the emulator's settings show changed, as "[section] key=written -> shown".
+QStringList valuesTheForkChanged(const QString &written, const QString &settings)
+{
+    const ConfKeys ours = confKeys(written);
+    const ConfKeys theirs = confKeys(settings);
+    QStringList changed;
+    for (auto section = ours.constBegin(); section != ours.constEnd(); ++section) {
+        for (auto key = section->constBegin(); key != section->constEnd(); ++key) {
+            const auto shown = theirs.value(section.key()).constFind(key.key());
+            if (shown == theirs.value(section.key()).constEnd()
+                || !comparedAsWritten(section.key(), key.key()))
+                continue;
+            if (normalised(*shown) != normalised(key.value()))
+                changed << QStringLiteral("[%1] %2=%3 -> %4")
+                               .arg(section.key(), key.key(), key.value(), *shown);
+        }
+    }
+    return changed;
+}
+
+struct SweepResult
+{
+    int values = 0;
+    int runs = 0;
+    QStringList findings;
+};
+
+// Runs the emulator once per round; round r gives every setting its r-th offered value (the
+// shorter lists start again), so that every offered value is written and run at least once.
+// `run` takes the configuration with its settings dump and says what it found.
+SweepResult sweepOffers(const EmulatorFacts &facts, const GameSlot &game,
+                        const std::function<QStringList(const QString &)> &run)
+{
+    SweepResult result;
+    const QList<OfferedSetting> offers = offeredSettings(facts, game);
+    qsizetype rounds = 0;
+    for (const OfferedSetting &offer : offers) {
+        rounds = std::max(rounds, offer.values.size());
+        result.values += int(offer.values.size());
+    }
+    emulator::ConfEnvironment env = emulator::ConfEnvironment::fromApp();
+    for (qsizetype round = 0; round < rounds; ++round) {
+        GameSlot g = game;
+        QStringList chosen;
+        for (const OfferedSetting &offer : offers) {
+            const QString value = offer.values.at(round % offer.values.size());
+            offer.store(g, value);
+            chosen << offer.name + QLatin1Char('=') + value;
+        }
+        const QString conf = emulator::buildConfText(g, facts, env).text;
+        const QStringList found = run(conf);
+        ++result.runs;
+        if (!found.isEmpty() && qEnvironmentVariableIsSet("MV_SWEEP_KEEP"))
+            writeFile(QStringLiteral("%1/round-%2.conf")
+                          .arg(qEnvironmentVariable("MV_SWEEP_KEEP"))
+                          .arg(round),
+                      conf.toUtf8());
+        if (!found.isEmpty())
+            result.findings << QStringLiteral("round %1 (%2):\n  %3")
+                                   .arg(round)
+                                   .arg(chosen.join(QStringLiteral(", ")),
+                                        found.join(QStringLiteral("\n  ")));
+    }
+    return result;
 }
 
 } // namespace
@@ -157,7 +452,7 @@ private slots:
         conf.remove(QRegularExpression(QStringLiteral("\\nlanguage=[^\\n]*")));
         conf.replace(QRegularExpression(QStringLiteral("server:[^ \\n]+")),
                      QStringLiteral("server:127.0.0.1"));
-        conf.replace(QRegularExpression(QStringLiteral("=directserial [^\\n]*")),
+        conf.replace(QRegularExpression(QStringLiteral("=direct(serial)? [^\\n]*")),
                      QStringLiteral("=dummy"));
         QVERIFY(!conf.contains(QLatin1String("192.168.")));
         const QStringList found = forkFindings(fork, conf);
@@ -242,12 +537,92 @@ private slots:
                  QFileInfo(realFork(fork)).canonicalFilePath());
         const QString output = run->output();
         const QString conf = fileText(confPath());
-        QVERIFY2(conf.contains(u'/' + mapperFile), qPrintable(conf));
+        // Staging complains of a mapper file the user has not saved yet: it gets none until then.
+        if (fork == Fork::Staging)
+            QVERIFY2(!conf.contains(QLatin1String("mapperfile=")), qPrintable(conf));
+        else
+            QVERIFY2(conf.contains(u'/' + mapperFile), qPrintable(conf));
         const QString marker = readDosFile(markerPath);
         QVERIFY2(marker.contains(QLatin1String("RAN")), qPrintable(marker + u'\n' + output));
         QVERIFY2(forkComplaints(output).isEmpty(), qPrintable(output));
         const QStringList found = forkFindings(fork, conf);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n') + u'\n' + conf));
+    }
+
+    // Every value the pages and dialogs offer for the fork chosen in the preferences window,
+    // written for the game and run: no crash or hang, no complaint, no key the fork lacks, and
+    // the fork's own settings show each value as written.
+    void everyOfferedValueRunsOnEachFork_data()
+    {
+        QTest::addColumn<Fork>("fork");
+        QTest::newRow("DOSBox-X") << Fork::DosboxX;
+        QTest::newRow("Staging") << Fork::Staging;
+    }
+
+    void everyOfferedValueRunsOnEachFork()
+    {
+        QFETCH(Fork, fork);
+        MV_REQUIRE_FORK(fork);
+        QVERIFY2(m_program && m_slot > 0, "no game was added");
+        chooseInPreferences(fork);
+        const EmulatorFacts facts = EmulatorFacts::fromApp();
+        const SweepResult result = sweepOffers(facts, slotAt(m_slot), [fork](const QString &conf) {
+            QTemporaryDir dir;
+            const QString settings = dir.filePath(QStringLiteral("settings.conf"));
+            const QString path = dir.filePath(QStringLiteral("run.conf"));
+            if (!writeFile(path, withSettingsDump(conf, fork, settings).toUtf8()))
+                return QStringList {QStringLiteral("cannot write ") + path};
+            const ForkRun run = runFork(fork, path, dir.path(), 20000);
+            if (!run.finished)
+                return QStringList {QStringLiteral("hung or crashed:\n") + run.output};
+            const QString reported = fileText(settings);
+            if (reported.isEmpty())
+                return QStringList {QStringLiteral("crashed before its settings: ")
+                                    + run.output.right(600).simplified()};
+            QStringList found = sweepComplaints(run.output);
+            for (const QString &key : keysTheForkLacks(conf, reported, run.output))
+                found << QStringLiteral("not a key of the fork: ") + key;
+            found << valuesTheForkChanged(conf, reported);
+            return found;
+        });
+        qInfo("%s: %d values offered, %d runs", qPrintable(forkName(fork)), result.values,
+              result.runs);
+        for (const QString &finding : result.findings)
+            qInfo("%s", qPrintable(finding.right(3000)));
+        // Still open on DOSBox-X: its "Keyboard layout file auto not found" and two rounds that
+        // stop before its settings are written.
+        if (fork == Fork::DosboxX)
+            QEXPECT_FAIL("DOSBox-X", "keyboard layouts and two rounds not yet held to DOSBox-X",
+                         Continue);
+        QVERIFY2(result.findings.isEmpty(), qPrintable(result.findings.join(u'\n')));
+    }
+
+    // The same sweep on Debian's DOSBox 0.74-3, which takes every offered value as written.
+    void everyOfferedValueRunsOnThePlainDosbox()
+    {
+        QVERIFY2(m_program && m_slot > 0, "no game was added");
+        EmulatorFacts facts;
+        facts.variant = QStringLiteral("DOSBox");
+        facts.vv = 74;
+        facts.version = QStringLiteral("74");
+        const SweepResult result = sweepOffers(facts, slotAt(m_slot), [](const QString &conf) {
+            QTemporaryDir dir;
+            const QString settings = dir.filePath(QStringLiteral("settings.conf"));
+            QString text = conf;
+            text.replace(QStringLiteral("[autoexec]\n"),
+                         QStringLiteral("[autoexec]\nconfig -writeconf ") + settings
+                             + QLatin1Char('\n'));
+            text += QStringLiteral("exit\n");
+            const DosboxRun run = runDosboxConf(text, dir.path(), 20000);
+            const QString reported = fileText(settings);
+            if (reported.isEmpty())
+                return QStringList {QStringLiteral("no settings written out:\n") + run.output};
+            QStringList found = dosboxComplaints(run.output);
+            found << valuesTheForkChanged(conf, reported);
+            return found;
+        });
+        qInfo("DOSBox 0.74-3: %d values offered, %d runs", result.values, result.runs);
+        QVERIFY2(result.findings.isEmpty(), qPrintable(result.findings.join(u'\n')));
     }
 };
 

@@ -5,8 +5,8 @@
 // values only other emulators take are written as 0.74-3 takes them while the record keeps them.
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -465,7 +465,8 @@ void TestSoundDosbox::otherEmulatorsValues()
     const EmulatorFacts staging
         = mvtest::emulatorFacts(QStringLiteral("Staging"), 81, {}, QStringLiteral("2024"));
     sound->showSlot(0, staging);
-    QVERIFY(child<QPushButton>(sound, "SegCtrlOplEmu4")->isChecked());
+    // Staging emulates the OPL with Nuked alone and reads no choice: none is offered.
+    QVERIFY(!child<QPushButton>(sound, "SegCtrlOplEmu4")->isEnabled());
     QVERIFY(child<QCheckBox>(sound, "OplCb1")->isChecked());
     QVERIFY(child<QPushButton>(sound, "SegCtrlPCSpeaker1")->isChecked());
 }

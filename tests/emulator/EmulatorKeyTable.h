@@ -246,9 +246,11 @@ inline QList<QPair<QString, Section>> sectionsFor(const Emulator &e)
         + option.arg("rxdelay:\\d+") + option.arg("txdelay:\\d+") + option.arg("telnet:1")
         + option.arg("usedtr:1") + option.arg("transparent:1") + option.arg("port:\\d+")
         + option.arg("inhsocket:1");
-    QString modes
-        = QStringLiteral("disabled|dummy|directserial realport:(?!/dev/)\\S+(?: rxdelay:\\d+)?|"
-                         "modem(?: listenport:\\d+)?|")
+    // Staging 0.80 names a port on a host device "direct".
+    const QString direct
+        = e.staging() && e.vv >= 80 ? QStringLiteral("direct") : QStringLiteral("directserial");
+    QString modes = QStringLiteral("disabled|dummy|") + direct
+        + QStringLiteral(" realport:(?!/dev/)\\S+(?: rxdelay:\\d+)?|modem(?: listenport:\\d+)?|")
         + nullmodem;
     // Plain DOSBox 0.74 has no serial mouse; Staging leaves the port out.
     if (!e.staging() && !(e.plain() && e.vv <= 74))

@@ -952,17 +952,29 @@ void TestAutoexec::mixerLine_data()
         s.MixerMute[1] = true;
         s.MixerLeftCrnt[2] = 50;
     }) << QString();
-    QTest::newRow("Game Blaster: sb and fm") << game([](GameSlot &s) {
+    // The Game Blaster's FM part is its CMS chips, a channel of that name.
+    QTest::newRow("Game Blaster: sb and cms") << game([](GameSlot &s) {
         s.SndCard = QStringLiteral("gb");
         s.MixerMute[1] = true;
         s.MixerLeftCrnt[2] = 50;
-    }) << "mixer sb 0 mixer fm 50 ";
+    }) << "mixer sb 0 mixer cms 50 ";
+    QTest::newRow("no FM part: no fm level") << game([](GameSlot &s) {
+        s.OplMode = QStringLiteral("none");
+        s.MixerLeftCrnt[0] = 75;
+        s.MixerLeftCrnt[2] = 50;
+    }) << "mixer master 75 ";
     QTest::newRow("GUS off") << game([](GameSlot &s) {
         s.gus = false;
         s.MixerMute[3] = true;
     }) << QString();
-    QTest::newRow("PC speaker switched off still counts") << game([](GameSlot &s) {
+    // Without the speaker its name is no channel: the level would land on the master.
+    QTest::newRow("PC speaker switched off: no level") << game([](GameSlot &s) {
         s.PCSpeakerStr = QStringLiteral("false");
+        s.MixerLeftCrnt[0] = 75;
+        s.MixerLeftCrnt[4] = 30;
+    }) << "mixer master 75 ";
+    QTest::newRow("PC speaker on") << game([](GameSlot &s) {
+        s.PCSpeakerStr = QStringLiteral("true");
         s.MixerLeftCrnt[4] = 30;
     }) << "mixer spkr 30 ";
     QTest::newRow("CD audio without images")
@@ -988,7 +1000,7 @@ void TestAutoexec::mixerLine()
     GameSlot game = baseGame(conftest::dosbox074());
     game.SndCard = QStringLiteral("sb16");
     setup.game(game);
-    QCOMPARE(settings::mixerCommand(game), expected);
+    QCOMPARE(settings::mixerCommand(game, conftest::dosbox074()), expected);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -732,15 +732,12 @@ void TestConfWriter::sectionGates_data()
                                  << QStringList {};
 
     // [mouse]
-    QTest::newRow("mouse staging 80")
-        << conftest::staging080() << SlotChange([](GameSlot &s) {
-               s.Autolock = false;
-               s.UseMouseSensV = true;
-               s.MouseSensV = 50;
-           })
-        << sameEnv << "mouse"
-        << QStringList {"mouse_capture=seamless", "mouse_sensitivity=100,50"}
-        << QStringList {};
+    QTest::newRow("mouse staging 80") << conftest::staging080() << SlotChange([](GameSlot &s) {
+        s.Autolock = false;
+        s.UseMouseSensV = true;
+        s.MouseSensV = 50;
+    }) << sameEnv << "mouse" << QStringList {"mouse_capture=seamless", "mouse_sensitivity=100,50"}
+                                      << QStringList {};
     QTest::newRow("mouse staging 80 one axis")
         << facts("Staging", 81, "81.0", "Staging", "2023") << none << sameEnv << "mouse"
         << QStringList {"mouse_capture=onclick", "mouse_sensitivity=100"} << QStringList {};
@@ -1204,15 +1201,19 @@ void TestConfWriter::forksGetWhatTheyTake_data()
     // Neither fork takes a block of 3072 samples; Staging's mixer does not run at 49716 Hz.
     QTest::newRow("DOSBox-X block size")
         << dbx << SlotChange([](GameSlot &g) { g.MixerBuffersize = 3072; }) << "mixer"
-        << "blocksize" << "1024";
+        << "blocksize"
+        << "1024";
     QTest::newRow("staging 80 block size")
         << s80 << SlotChange([](GameSlot &g) { g.MixerBuffersize = 3072; }) << "mixer"
-        << "blocksize" << "1024";
+        << "blocksize"
+        << "1024";
     QTest::newRow("staging 80 mixer rate")
-        << s80 << SlotChange([](GameSlot &g) { g.MixerRate = 49716; }) << "mixer" << "rate"
+        << s80 << SlotChange([](GameSlot &g) { g.MixerRate = 49716; }) << "mixer"
+        << "rate"
         << "44100";
     QTest::newRow("DOSBox-X mixer rate kept")
-        << dbx << SlotChange([](GameSlot &g) { g.MixerRate = 49716; }) << "mixer" << "rate"
+        << dbx << SlotChange([](GameSlot &g) { g.MixerRate = 49716; }) << "mixer"
+        << "rate"
         << "49716";
     // DOSBox-X: an empty Voodoo card is refused at every start; the joystick's circular input
     // and dead zone are no keys of it; empty network card values are left to it.
@@ -1480,10 +1481,11 @@ void TestConfWriter::wholeChainAdaptsWhatIsWritten_data()
         << staging << "speaker"
         << "pcspeaker" << SlotChange([](GameSlot &s) { s.PCSpeakerStr = QStringLiteral("false"); })
         << "off";
-    QTest::newRow("old shader name, Staging 2024")
+    // 0.80 read from the version keeps the older shaders, in their folder, whatever the file date.
+    QTest::newRow("old shader name, Staging 0.80 dated 2024")
         << staging << "render"
         << "glshader" << SlotChange([](GameSlot &s) { s.GLShader = QStringLiteral("tv2x"); })
-        << "crt-auto";
+        << "scaler/tv2x";
     QTest::newRow("block size 256")
         << wrapper << "mixer"
         << "blocksize" << SlotChange([](GameSlot &s) { s.MixerBuffersize = 256; }) << "256";

@@ -151,7 +151,7 @@ private Q_SLOTS:
         QVERIFY(core::acceptsValue(core::cpuCores(x), QStringLiteral("auto")));
         QVERIFY(core::acceptsValue(core::sbTypes(x), QStringLiteral("gb")));
         QVERIFY(core::acceptsValue(core::sbTypes(x), QStringLiteral("sb16vibra")));
-        QVERIFY(!core::prefetchNeedsNormalCore(x));
+        QVERIFY(core::prefetchNeedsNormalCore(x));
     }
 };
 

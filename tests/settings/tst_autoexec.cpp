@@ -401,12 +401,12 @@ private Q_SLOTS:
             << QStringList {"set P=/etc", mountP} << QStringList {mountP};
         QTest::newRow("a game folder behind a variable")
             << QStringList {"set p=/games/keen", mountP} << QStringList {};
-        QTest::newRow("a variable set later") << QStringList {mountP, "set P=/games/keen"}
-                                              << QStringList {mountP};
-        QTest::newRow("a variable unset") << QStringList {"set P=/games/keen", "set P=", mountP}
-                                          << QStringList {mountP};
-        QTest::newRow("no drive command") << QStringList {"echo %PATH%", "set P=/etc"}
-                                          << QStringList {};
+        QTest::newRow("a variable set later")
+            << QStringList {mountP, "set P=/games/keen"} << QStringList {mountP};
+        QTest::newRow("a variable unset")
+            << QStringList {"set P=/games/keen", "set P=", mountP} << QStringList {mountP};
+        QTest::newRow("no drive command")
+            << QStringList {"echo %PATH%", "set P=/etc"} << QStringList {};
     }
 
     void okTellsTheLinesRunsLeaveOut()

@@ -320,7 +320,8 @@ private Q_SLOTS:
                               << "tv3x";
         QTest::newRow("sdl2") << facts("DOSBox", 74, "74", "sdl2", "2020") << false << false << ""
                               << "none";
-        QTest::newRow("DbxExec") << facts("DbxExec", 84, "84", "", "2023") << true << false
+        // DOSBox-X's file gets no shader: the step is not offered.
+        QTest::newRow("DbxExec") << facts("DbxExec", 84, "84", "", "2023") << false << false
                                  << "crt-auto"
                                  << "none";
         QTest::newRow("Staging 2023") << conftest::staging080() << true << false << ""

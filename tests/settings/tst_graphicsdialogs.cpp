@@ -218,9 +218,9 @@ private Q_SLOTS:
         if (visible)
             QCOMPARE(selectedRow(visible), row);
         for (int i = 1; i <= 4; ++i)
-            QCOMPARE(
-                child<ui::MachineTile>(dialog, QStringLiteral("ScalerCanvas%1").arg(i))->isMarkedForTesting(),
-                i == picture);
+            QCOMPARE(child<ui::MachineTile>(dialog, QStringLiteral("ScalerCanvas%1").arg(i))
+                         ->isMarkedForTesting(),
+                     i == picture);
         auto *force = child<QCheckBox>(dialog, "CheckBox1");
         QCOMPARE(force->isEnabled(), forceEnabled);
         QCOMPARE(force->isChecked(), forceEnabled && forced);
@@ -559,7 +559,7 @@ private Q_SLOTS:
             << "DBox-X"
             << "overlay"
             << "tv2x"
-            << "ListboxDbx" << 6 << false << 0 << false << false << true << "LbGLShader" << 9;
+            << "ListboxDbx" << 6 << false << 0 << false << false << false << "LbGLShader" << 9;
         QTest::newRow("SVN 2021") << "SVN 2021"
                                   << "surface"
                                   << "rgb3x"

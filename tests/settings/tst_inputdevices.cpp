@@ -167,7 +167,8 @@ void TestInputDevices::offersByEmulator()
     QCOMPARE(core::readsJoystickDeadzone(facts, cvs), deadzone);
     const MouseSensitivityRange range = mouseSensitivityRange(facts);
     QCOMPARE(range.lowest, lowest);
-    QCOMPARE(range.highest, 1000);
+    // Staging 0.80 limits 1000 to 999 with a complaint.
+    QCOMPARE(range.highest, facts.variant == QLatin1String("Staging") ? 999 : 1000);
     QCOMPARE(range.verticalOffered, vertical);
     QCOMPARE(core::joystickTypes(facts).size(), 7);
     const InputDevicesState state = inputDevicesState(GameSlot {}, facts, cvs);

@@ -97,10 +97,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mpu");
         QTest::addColumn<QString>("shownDevice");
         QTest::addColumn<QString>("shownMpu");
-        QTest::newRow("as stored") << "alsa" << "uart" << "alsa" << "uart";
-        QTest::newRow("letter case") << "ALSA" << "UART" << "alsa" << "uart";
-        QTest::newRow("a list from a Mac") << "coremidi" << "none" << "default" << "none";
-        QTest::newRow("unknown words") << "midi9" << "x" << "default" << "intelligent";
+        QTest::newRow("as stored") << "alsa"
+                                   << "uart"
+                                   << "alsa"
+                                   << "uart";
+        QTest::newRow("letter case") << "ALSA"
+                                     << "UART"
+                                     << "alsa"
+                                     << "uart";
+        QTest::newRow("a list from a Mac") << "coremidi"
+                                           << "none"
+                                           << "default"
+                                           << "none";
+        QTest::newRow("unknown words") << "midi9"
+                                       << "x"
+                                       << "default"
+                                       << "intelligent";
     }
     void shownValues()
     {
@@ -156,7 +168,8 @@ private Q_SLOTS:
         QCOMPARE(slotAt(kGame).MidiDevice, QStringLiteral("none"));
         QVERIFY(!App.GamesHasBeenSaved);
         QCOMPARE(changed.count(), 1);
-        for (QPushButton *tile : page.findChildren<QPushButton *>(QRegularExpression("^CanvasMIDI")))
+        for (QPushButton *tile :
+             page.findChildren<QPushButton *>(QRegularExpression("^CanvasMIDI")))
             QVERIFY(!tile->isChecked());
         midi->click();
         QCOMPARE(slotAt(kGame).MidiDevice, platform::standardMidiDevice(false));

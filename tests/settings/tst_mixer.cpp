@@ -101,8 +101,8 @@ private Q_SLOTS:
 
     void channelsAndCells()
     {
-        const QStringList names = {"Master Vol.", "Soundblaster", "FM", "Gravis Ultrasound",
-                                   "PC speaker", "CD Audio"};
+        const QStringList names
+            = {"Master Vol.", "Soundblaster", "FM", "Gravis Ultrasound", "PC speaker", "CD Audio"};
         for (int c = 0; c < kMixerChannelCount; ++c)
             QCOMPARE(mixerChannelName(c), names.at(c));
         QCOMPARE(mixerCellCaption(3), QStringLiteral("GUS"));
@@ -129,20 +129,20 @@ private Q_SLOTS:
                                        << qint64(150) << qint64(150) << qint64(120);
         QTest::newRow("move linked") << true << qint64(80) << qint64(120) << 1 << 0 << qint64(90)
                                      << qint64(90) << qint64(90);
-        QTest::newRow("step up to the top") << false << qint64(199) << qint64(5) << 0 << 1
-                                            << qint64(0) << qint64(200) << qint64(5);
-        QTest::newRow("step up at the top") << false << qint64(200) << qint64(5) << 0 << 1
-                                            << qint64(0) << qint64(200) << qint64(5);
-        QTest::newRow("step down at zero") << false << qint64(7) << qint64(0) << 1 << -1
-                                           << qint64(0) << qint64(7) << qint64(0);
+        QTest::newRow("step up to the top")
+            << false << qint64(199) << qint64(5) << 0 << 1 << qint64(0) << qint64(200) << qint64(5);
+        QTest::newRow("step up at the top")
+            << false << qint64(200) << qint64(5) << 0 << 1 << qint64(0) << qint64(200) << qint64(5);
+        QTest::newRow("step down at zero")
+            << false << qint64(7) << qint64(0) << 1 << -1 << qint64(0) << qint64(7) << qint64(0);
         QTest::newRow("step linked") << true << qint64(120) << qint64(120) << 1 << 1 << qint64(0)
                                      << qint64(121) << qint64(121);
         QTest::newRow("step linked down") << true << qint64(120) << qint64(100) << 0 << -1
                                           << qint64(0) << qint64(119) << qint64(99);
         QTest::newRow("step linked at the top") << true << qint64(200) << qint64(200) << 0 << 1
                                                 << qint64(0) << qint64(200) << qint64(200);
-        QTest::newRow("step linked at zero") << true << qint64(0) << qint64(0) << 1 << -1
-                                             << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("step linked at zero")
+            << true << qint64(0) << qint64(0) << 1 << -1 << qint64(0) << qint64(0) << qint64(0);
     }
     void volumes()
     {
@@ -203,22 +203,18 @@ private Q_SLOTS:
         QTest::newRow("0.74") << dosbox074() << QList<qint64> {512, 1024, 2048, 4096, 8192, 8192}
                               << QList<qint64> {256, 256, 512, 1024, 2048, 4096} << qint64(1024)
                               << qint64(20);
-        QTest::newRow("SVN 2019") << svn2019()
-                                  << QList<qint64> {512, 1024, 2048, 4096, 8192, 8192}
-                                  << QList<qint64> {256, 256, 512, 1024, 2048, 4096}
-                                  << qint64(1024) << qint64(20);
-        QTest::newRow("DbxApp 2020") << dbxApp()
-                                     << QList<qint64> {512, 1024, 2048, 4096, 8192, 8192}
-                                     << QList<qint64> {256, 256, 512, 1024, 2048, 4096}
-                                     << qint64(1024) << qint64(20);
-        QTest::newRow("Staging 2023") << staging(80, "2023")
-                                      << QList<qint64> {512, 1024, 2048, 4096, 8192, 8192}
-                                      << QList<qint64> {256, 256, 512, 1024, 2048, 4096}
-                                      << qint64(1024) << qint64(20);
-        QTest::newRow("Staging 2024") << staging(81, "2024")
-                                      << QList<qint64> {512, 1024, 2048, 4096, 8192, 8192}
-                                      << QList<qint64> {256, 256, 512, 1024, 2048, 4096}
-                                      << qint64(1024) << qint64(20);
+        QTest::newRow("SVN 2019") << svn2019() << QList<qint64> {512, 1024, 2048, 4096, 8192, 8192}
+                                  << QList<qint64> {256, 256, 512, 1024, 2048, 4096} << qint64(1024)
+                                  << qint64(20);
+        QTest::newRow("DbxApp 2020")
+            << dbxApp() << QList<qint64> {512, 1024, 2048, 4096, 8192, 8192}
+            << QList<qint64> {256, 256, 512, 1024, 2048, 4096} << qint64(1024) << qint64(20);
+        QTest::newRow("Staging 2023")
+            << staging(80, "2023") << QList<qint64> {512, 1024, 2048, 4096, 8192, 8192}
+            << QList<qint64> {256, 256, 512, 1024, 2048, 4096} << qint64(1024) << qint64(20);
+        QTest::newRow("Staging 2024")
+            << staging(81, "2024") << QList<qint64> {512, 1024, 2048, 4096, 8192, 8192}
+            << QList<qint64> {256, 256, 512, 1024, 2048, 4096} << qint64(1024) << qint64(20);
     }
     void blockSizes()
     {
@@ -339,8 +335,7 @@ private Q_SLOTS:
         child<QScrollBar>(&page, "MixerScrollBar")->setValue(1);
         QCOMPARE(child<QPushButton>(&page, "CanvasMixer0")->toolTip(),
                  QStringLiteral("Soundblaster"));
-        QCOMPARE(child<QPushButton>(&page, "CanvasMixer4")->toolTip(),
-                 QStringLiteral("CD Audio"));
+        QCOMPARE(child<QPushButton>(&page, "CanvasMixer4")->toolTip(), QStringLiteral("CD Audio"));
         QCOMPARE(page.resetChannelName(), mixerChannelName(2));
         QVERIFY(child<QPushButton>(&page, "CanvasMixer1")->isChecked());
         QTest::mouseClick(child<QPushButton>(&page, "CanvasMixer0"), Qt::LeftButton);

@@ -176,8 +176,10 @@ void TestNetwork::modesByEmulator()
     QCOMPARE(stripMode(0, 0, facts), 0);
     QCOMPARE(stripMode(1, 4, facts), serialMouse ? 5 : 4);
     QCOMPARE(stripMode(1, 0, facts), serialMouse ? 1 : 0);
+    // Plain DOSBox runs a serial mouse as a dummy port; the other emulators keep the word.
+    const bool plain = facts.variant == QLatin1String("DOSBox");
     QCOMPARE(shownSerialMode(QStringLiteral("serialmouse"), facts),
-             serialMouse ? QStringLiteral("serialmouse") : QStringLiteral("dummy"));
+             serialMouse || !plain ? QStringLiteral("serialmouse") : QStringLiteral("dummy"));
 }
 
 void TestNetwork::shownModes_data()

@@ -149,7 +149,8 @@ private Q_SLOTS:
         QTest::newRow("Tandy global rate") << 2 << dosbox074() << true << "000"
                                            << "Set Tandy sample rate…"
                                            << "Tandy";
-        QTest::newRow("Other") << 3 << staging(80, "2023") << false << "010"
+        // Staging 0.80 sets the PC speaker's rate itself.
+        QTest::newRow("Other") << 3 << staging(80, "2023") << false << "000"
                                << "PC speaker sample rate…"
                                << "Snd";
         QTest::newRow("OPL") << 4 << dosbox070() << false << "010"

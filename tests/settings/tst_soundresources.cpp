@@ -91,7 +91,8 @@ private Q_SLOTS:
         QFETCH(QString, storedOnOk);
         const SoundCard which = SoundCard(card);
         storeSoundBase(slotAt(kGame), which, stored);
-        QCOMPARE(soundBaseAddresses(dosbox074()), core::soundBases(dosbox074()));
+        QCOMPARE(soundBaseAddresses(dosbox074(), SoundCard::SoundBlaster),
+                 core::soundBases(dosbox074()));
         const QByteArray before = data::composeGamesList();
         QWidget window;
         auto *dialog = SoundBaseAddressDialog::openFor(&window, kGame, which, dosbox074());
@@ -196,8 +197,8 @@ private Q_SLOTS:
         slotAt(kGame).Sndirq = 3;
         QWidget window;
         window.show();
-        auto *dialog = SoundIrqDmaDialog::openFor(&window, kGame, SoundCard::SoundBlaster,
-                                                  dosbox074());
+        auto *dialog
+            = SoundIrqDmaDialog::openFor(&window, kGame, SoundCard::SoundBlaster, dosbox074());
         QCOMPARE(sink.messages, QStringList {Sndirqwarn34text()});
         // Dragging past 11 warns only about the IRQ the slider stops on.
         auto *irq = child<QSlider>(dialog, "IrqSlider");

@@ -225,6 +225,14 @@ QString systemDriveProblem(const QString &letter, const GameSlot &game, const QS
     return {};
 }
 
+QString systemDriveTakenByEmulator(const QString &letter, const EmulatorFacts &facts)
+{
+    const QString shown = shownSystemDrive(letter);
+    if (shown.isEmpty() || !core::emulatorOwnDriveLetters(facts).contains(shown))
+        return {};
+    return core::replacePlaceholder(AutoeSysDrvInUseText(), u"#DrvLtr", shown + u':');
+}
+
 ShownVersion shownVersion(const QString &major, const QString &minor, const QString &bug)
 {
     ShownVersion shown;

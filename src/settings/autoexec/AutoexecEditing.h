@@ -88,6 +88,9 @@ QString typedSystemDrive(const QString &typed);
 QString gameDriveLetters(const GameSlot &game, const QStringList &rows);
 // Empty when `letter` may hold the system files for the game, else the message why not.
 QString systemDriveProblem(const QString &letter, const GameSlot &game, const QStringList &rows);
+// Empty when the emulator leaves `letter` free for the system files, else the message why not (a
+// drive the emulator mounts for itself, as Staging's Y:).
+QString systemDriveTakenByEmulator(const QString &letter, const EmulatorFacts &facts);
 
 // The reported version as the three popups show it: major 1-8 (row major - 1), minor digits 0-9.
 // Empty or unreadable texts show 5.0.0; numbers outside the rows show the nearest row; a first

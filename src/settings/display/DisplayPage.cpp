@@ -1,5 +1,7 @@
 #include "settings/display/DisplayPage.h"
 
+#include "core/Dialect.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -294,6 +296,11 @@ void DisplayPage::showSlot(qint64 slot, const EmulatorFacts &facts)
 {
     m_facts = facts;
     ui::GamePage::showSlot(slot, facts);
+    // Staging 0.80 reads neither a software scaler nor a frame skip: nothing to choose there.
+    m_buttons[0]->setEnabled(
+        core::confKey(facts, QStringLiteral("render"), QStringLiteral("scaler")).known);
+    m_buttons[1]->setEnabled(
+        core::confKey(facts, QStringLiteral("render"), QStringLiteral("frameskip")).known);
     refresh();
 }
 

@@ -140,9 +140,10 @@ bool shaderStepOffered(const EmulatorFacts &facts)
 {
     if (sameText(facts.buildTag, "SVN"))
         return facts.buildYear() > 2019;
-    if (sameTextAny(facts.buildTag, {"Staging", "DBox-X"}))
+    // DOSBox-X reads no shader by these names; the writer gives it none.
+    if (sameText(facts.buildTag, "Staging"))
         return true;
-    return sameTextAny(facts.variant, {"Staging", "DbxApp", "DbxExec"});
+    return sameText(facts.variant, "Staging");
 }
 
 bool stagingShaderList(const EmulatorFacts &facts)

@@ -50,7 +50,8 @@ QList<ListRow> stagingRendererRows();
 QString shownRenderer(const QList<ListRow> &rows, const QString &stored);
 inline constexpr const char *kDefaultRenderer = "opengl";
 
-// The shader step: offered to SVN builds after 2019, to the Staging and DOSBox-X builds.
+// The shader step: offered to SVN builds after 2019 and to the Staging builds, the ones whose
+// file gets the shader.
 bool shaderStepOffered(const EmulatorFacts &facts);
 // Whether the step shows the Staging CRT shaders instead of the classic ones.
 bool stagingShaderList(const EmulatorFacts &facts);

@@ -55,7 +55,10 @@ QString shownSerialMode(const QString &stored, const EmulatorFacts &facts)
     const int mode = serialModeOf(stored);
     if (mode < 0)
         return serialModeWord(0);
-    if (mode == kSerialMouse && !core::offersSerialMouse(facts))
+    // Plain DOSBox runs such a port as a dummy one; the other emulators keep the word, and the
+    // configuration writer gives them no line for it.
+    if (mode == kSerialMouse && !core::offersSerialMouse(facts)
+        && platform::sameText(facts.variant, QStringLiteral("DOSBox")))
         return serialModeWord(1);
     return serialModeWord(mode);
 }

@@ -74,9 +74,8 @@ void stepMixerVolume(GameSlot &game, int channel, int sideIndex, int step)
 {
     if (!validChannel(channel) || sideIndex < 0 || sideIndex > 1)
         return;
-    const auto stepped = [step](qint64 value) {
-        return std::clamp<qint64>(value + step, 0, kLoudestVolume);
-    };
+    const auto stepped
+        = [step](qint64 value) { return std::clamp<qint64>(value + step, 0, kLoudestVolume); };
     side(game, channel, sideIndex) = stepped(side(game, channel, sideIndex));
     if (game.MixerSimultan.at(std::size_t(channel)))
         side(game, channel, 1 - sideIndex) = stepped(side(game, channel, 1 - sideIndex));

@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "core/Dialect.h"
 #include "core/GameSlot.h"
+#include "platform/TextCompare.h"
 
 namespace settings {
 
@@ -27,16 +29,26 @@ QString channelPart(const GameSlot &game, std::size_t channel, const char *name,
 
 } // namespace
 
-QString mixerCommand(const GameSlot &game)
+QString mixerCommand(const GameSlot &game, const EmulatorFacts &facts)
 {
+    using platform::sameText;
+    using platform::sameTextAny;
+    // Staging 0.80 calls the old names deprecated and names the channels after the devices.
+    const bool newNames = core::mixerUsesDeviceNames(facts);
     QString line = channelPart(game, 0, "master", false);
-    if (game.SndCard.compare(QLatin1String("none"), Qt::CaseInsensitive) != 0) {
+    if (!sameText(game.SndCard, QStringLiteral("none"))) {
         line += channelPart(game, 1, "sb", false);
-        line += channelPart(game, 2, "fm", false);
+        // The FM part is the CMS chips where the card is a Game Blaster or the mode says so.
+        const bool cms = sameText(game.OplMode, QStringLiteral("cms"))
+            || (sameText(game.SndCard, QStringLiteral("gb"))
+                && sameText(game.OplMode, QStringLiteral("auto")));
+        if (!sameText(game.OplMode, QStringLiteral("none")))
+            line += channelPart(game, 2, cms ? "cms" : newNames ? "opl" : "fm", false);
     }
     if (game.gus)
         line += channelPart(game, 3, "gus", false);
-    line += channelPart(game, 4, "spkr", false);
+    if (sameTextAny(game.PCSpeakerStr, {"true", "discrete", "impulse"}))
+        line += channelPart(game, 4, newNames ? "pcspeaker" : "spkr", false);
     if (game.ImgMntCount[3] > 0 || game.ImgMntCount[4] > 0 || game.ImgMntCount[5] > 0)
         line += channelPart(game, 5, "cdaudio", true);
     return line;

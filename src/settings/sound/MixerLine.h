@@ -5,15 +5,20 @@
 
 #include <QString>
 
+#include "core/EmulatorFacts.h"
+
 struct GameSlot;
 
 namespace settings {
 
 // The mixer command of the channels of `game` that are muted or set away from 100 (master,
-// Sound Blaster and FM with a sound card, GUS when it is on, PC speaker, CD audio with a CD
-// image); the empty text when every channel is untouched. Each channel brings its own word
-// "mixer": the command takes the channel names among its arguments wherever they stand.
-QString mixerCommand(const GameSlot &game);
+// Sound Blaster with a sound card, its FM or CMS part where the card has one, GUS when it is on,
+// PC speaker when it is on, CD audio with a CD image); the empty text when every channel is
+// untouched. Each channel brings its own word "mixer": the command takes the channel names among
+// its arguments wherever they stand. A channel the game does not have gets no level: the emulator
+// would skip the unknown name and give its level to the channel before it. `game` holds the
+// values as written for the emulator `facts` (its adapted copy).
+QString mixerCommand(const GameSlot &game, const EmulatorFacts &facts);
 
 // The texts of the GUS driver lines.
 QString GusExecutingText();

@@ -14,10 +14,10 @@
 #include "core/Dialect.h"
 #include "core/MorvalinthTexts.h"
 #include "settings/sound/SoundTexts.h"
-#include "ui/ResetSettingsSheet.h"
-#include "ui/UpDownArrows.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/ResetSettingsSheet.h"
+#include "ui/UpDownArrows.h"
 
 namespace settings {
 
@@ -33,9 +33,8 @@ MixerSettingsDialog::MixerSettingsDialog(const MixerOtherSettings &shown,
     auto *grid = new QGridLayout;
     const core::ValueRange prebuffer = core::mixerPrebuffer(facts);
     for (int row = 0; row < 2; ++row) {
-        m_labels[row] = new QLabel(row == 0 ? QStringLiteral("Blocksize:")
-                                            : QStringLiteral("Prebuffer:"),
-                                   this);
+        m_labels[row] = new QLabel(
+            row == 0 ? QStringLiteral("Blocksize:") : QStringLiteral("Prebuffer:"), this);
         m_labels[row]->setObjectName(QStringLiteral("MxrOtherLabel%1").arg(row));
         auto *arrows = new ui::UpDownArrows(QStringLiteral("UpDownArrows1%1").arg(row), this);
         m_sliders[row] = new QSlider(Qt::Horizontal, this);
@@ -86,11 +85,11 @@ MixerSettingsDialog::MixerSettingsDialog(const MixerOtherSettings &shown,
 
     retranslate();
     setValue(shown);
-    ui::offerDefaults(this, {[](bool) { return resetMenuTitle(); }, [](bool) {
-                                 return startup::resetQuestionText(
-                                     startup::ResetQuestion::OtherSettings);
-                             },
-                             [this](bool) { resetValues(); }});
+    ui::offerDefaults(
+        this,
+        {[](bool) { return resetMenuTitle(); },
+         [](bool) { return startup::resetQuestionText(startup::ResetQuestion::OtherSettings); },
+         [this](bool) { resetValues(); }});
 }
 
 MixerSettingsDialog *MixerSettingsDialog::openFor(QWidget *over, qint64 slot,
@@ -98,7 +97,8 @@ MixerSettingsDialog *MixerSettingsDialog::openFor(QWidget *over, qint64 slot,
 {
     if (!hasSlot(slot))
         return nullptr;
-    auto *dialog = new MixerSettingsDialog(shownMixerOtherSettings(slotAt(slot), facts), facts, over);
+    auto *dialog
+        = new MixerSettingsDialog(shownMixerOtherSettings(slotAt(slot), facts), facts, over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &MixerSettingsDialog::chosen, dialog, [slot](const MixerOtherSettings &value) {
         editSlot(slot, [value](GameSlot &g) { storeMixerOtherSettings(g, value); });

@@ -1,7 +1,11 @@
 #include "settings/sound/SampleRateDialog.h"
 
+#include "core/Adaptation.h"
+#include "core/Dialect.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -67,6 +71,14 @@ SampleRateDialog::SampleRateDialog(RateType type, const QString &gameTitle,
     contentLayout()->addLayout(row);
 
     if (type == RateType::Mixer) {
+        m_lowestNote = new QLabel(this);
+        m_lowestNote->setObjectName(QStringLiteral("SampleLabel2"));
+        m_lowestNote->setWordWrap(true);
+        m_lowestNote->hide();
+        contentLayout()->addWidget(m_lowestNote);
+    }
+    // Staging 0.80 sets every device's rate itself: one rate for all would change nothing.
+    if (type == RateType::Mixer && core::stagingRelease(facts) < 80) {
         m_globalNote = new QLabel(this);
         m_globalNote->setObjectName(QStringLiteral("SampleLabel1"));
         m_globalNote->setWordWrap(true);
@@ -83,12 +95,15 @@ SampleRateDialog::SampleRateDialog(RateType type, const QString &gameTitle,
     SampleRateChoice shown = stored;
     shown.rate = shownSampleRate(stored.rate, facts);
     setValue(shown);
-    ui::offerDefaults(this, {{}, [this](bool) {
-                                 startup::ResetQuestionInputs inputs;
-                                 inputs.rate = startup::RateType(qint64(m_type));
-                                 return startup::resetQuestionText(startup::ResetQuestion::SampleRate,
-                                                                   inputs);
-                             }, [this](bool) { resetRate(); }});
+    ui::offerDefaults(this,
+                      {{},
+                       [this](bool) {
+                           startup::ResetQuestionInputs inputs;
+                           inputs.rate = startup::RateType(qint64(m_type));
+                           return startup::resetQuestionText(startup::ResetQuestion::SampleRate,
+                                                             inputs);
+                       },
+                       [this](bool) { resetRate(); }});
 }
 
 SampleRateDialog *SampleRateDialog::openFor(QWidget *over, qint64 slot, RateType type,
@@ -100,6 +115,8 @@ SampleRateDialog *SampleRateDialog::openFor(QWidget *over, qint64 slot, RateType
     const SampleRateChoice stored {storedSampleRate(game, type), game.SetGlobalRate};
     auto *dialog = new SampleRateDialog(type, game.GameTitle, stored, facts, over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (type == RateType::Mixer)
+        dialog->setLowestRate(core::lowestMixerRate(core::adaptedSettings(game, facts), facts));
     connect(dialog, &SampleRateDialog::chosen, dialog, [slot, type](const SampleRateChoice &c) {
         editSlot(slot, [type, c](GameSlot &g) { storeSampleRate(g, type, c); });
     });
@@ -111,8 +128,27 @@ void SampleRateDialog::resetRate()
 {
     SampleRateChoice working = value();
     readValue(working);
-    working.rate = defaultSampleRate(m_facts);
+    working.rate = std::max(defaultSampleRate(m_facts), m_lowest);
     setValue(working);
+}
+
+void SampleRateDialog::setLowestRate(qint64 lowest)
+{
+    m_lowest = lowest;
+    for (int i = 0; i < m_rates.size(); ++i) {
+        if (QAbstractButton *segment = m_segments->button(i))
+            segment->setEnabled((m_rates.at(i) != 49716 || rate49716Offered(m_facts))
+                                && m_rates.at(i) >= lowest);
+    }
+    if (m_lowestNote) {
+        m_lowestNote->setVisible(lowest > 0);
+        retranslate();
+    }
+    SampleRateChoice working = value();
+    if (working.rate < lowest) {
+        working.rate = lowest;
+        setValue(working);
+    }
 }
 
 void SampleRateDialog::retranslate()
@@ -132,6 +168,12 @@ void SampleRateDialog::retranslate()
         m_global->setText(SetGlobalSndSubtext());
     }
     m_reset->setText(ResetSamplerateText() + QStringLiteral("\u2026"));
+    if (m_lowestNote)
+        m_lowestNote->setText(
+            QCoreApplication::translate("Soundtexts",
+                                        "The emulator cannot run this game's sound devices "
+                                        "below %1 Hz: their filters need a higher mixer rate.")
+                .arg(m_lowest));
 }
 
 void SampleRateDialog::showValue(const SampleRateChoice &value)

@@ -35,6 +35,9 @@ public:
     // the emulator's default; nothing is stored.
     void resetRate();
     void retranslate();
+    // Rates below `lowest` are not offered (the game's devices cannot run with them), and a line
+    // says why; 0 offers every rate.
+    void setLowestRate(qint64 lowest);
 
 Q_SIGNALS:
     void chosen(const settings::SampleRateChoice &value);
@@ -53,6 +56,8 @@ private:
     QButtonGroup *m_segments;
     QLabel *m_globalNote = nullptr;
     QCheckBox *m_global = nullptr;
+    QLabel *m_lowestNote = nullptr;
+    qint64 m_lowest = 0;
     QPushButton *m_reset;
 };
 

@@ -11,9 +11,9 @@
 #include "platform/TextCompare.h"
 #include "settings/sound/SoundResourceChoices.h"
 #include "settings/sound/SoundTexts.h"
-#include "ui/SegmentedWidget.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/SegmentedWidget.h"
 
 namespace settings {
 
@@ -35,7 +35,7 @@ SoundBaseAddressDialog::SoundBaseAddressDialog(SoundCard card, const QString &ga
     : ui::ValueDialog<QString>(parent)
     , m_card(card)
     , m_gameTitle(gameTitle)
-    , m_bases(soundBaseAddresses(facts))
+    , m_bases(soundBaseAddresses(facts, card))
     , m_segments(new ui::SegmentedWidget(QStringLiteral("SegCtrlBase"), int(m_bases.size()), this))
     , m_description(new QLabel(this))
     , m_reset(new QPushButton(this))
@@ -53,15 +53,18 @@ SoundBaseAddressDialog::SoundBaseAddressDialog(SoundCard card, const QString &ga
     buttons()->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("BaseBtn1"));
     connect(m_reset, &QPushButton::clicked, this, &SoundBaseAddressDialog::resetAddress);
     retranslate();
-    setValue(soundBaseIndex(stored, facts) >= 0 ? stored : defaultSoundBase(card));
-    ui::offerDefaults(this, {{}, [](bool) {
-                                 return startup::resetQuestionText(
-                                     startup::ResetQuestion::SoundBlasterBaseAddress);
-                             }, [this](bool) { resetAddress(); }});
+    setValue(soundBaseIndex(stored, facts, card) >= 0 ? stored : defaultSoundBase(card));
+    ui::offerDefaults(this,
+                      {{},
+                       [](bool) {
+                           return startup::resetQuestionText(
+                               startup::ResetQuestion::SoundBlasterBaseAddress);
+                       },
+                       [this](bool) { resetAddress(); }});
 }
 
-SoundBaseAddressDialog *SoundBaseAddressDialog::openFor(QWidget *over, qint64 slot,
-                                                        SoundCard card, const EmulatorFacts &facts)
+SoundBaseAddressDialog *SoundBaseAddressDialog::openFor(QWidget *over, qint64 slot, SoundCard card,
+                                                        const EmulatorFacts &facts)
 {
     if (!hasSlot(slot))
         return nullptr;
@@ -69,10 +72,9 @@ SoundBaseAddressDialog *SoundBaseAddressDialog::openFor(QWidget *over, qint64 sl
     auto *dialog = new SoundBaseAddressDialog(card, game.GameTitle, storedSoundBase(game, card),
                                               facts, over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &SoundBaseAddressDialog::chosen, dialog,
-            [slot, card](const QString &address) {
-                editSlot(slot, [card, address](GameSlot &g) { storeSoundBase(g, card, address); });
-            });
+    connect(dialog, &SoundBaseAddressDialog::chosen, dialog, [slot, card](const QString &address) {
+        editSlot(slot, [card, address](GameSlot &g) { storeSoundBase(g, card, address); });
+    });
     dialog->open();
     return dialog;
 }
@@ -88,8 +90,8 @@ void SoundBaseAddressDialog::retranslate()
     QString description;
     if (m_card == SoundCard::Gus) {
         description = replaced(SndBaseDescrText1(), QLatin1String("#GameTitle"), m_gameTitle);
-        description = replaced(description, QLatin1String("#GusText"),
-                               QStringLiteral("Gravis Ultrasound"));
+        description
+            = replaced(description, QLatin1String("#GusText"), QStringLiteral("Gravis Ultrasound"));
     } else {
         description = replaced(SndBaseDescrText11(), QLatin1String("#GameTitle"), m_gameTitle);
         description = replaced(description, QLatin1String("#SbBaseTbText"), SbBaseTbText());

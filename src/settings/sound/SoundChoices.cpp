@@ -239,7 +239,10 @@ SoundButtons soundButtons(SoundTab tab, const EmulatorFacts &facts, const GameSl
     case SoundTab::Other:
         b.resetToken = QStringLiteral("Snd");
         b.captions[1] = SndSetPcSampleRateText();
-        b.enabled = {false, true, false};
+        // Staging from 0.79 on sets the PC speaker's rate itself.
+        b.enabled = {
+            false, core::confKey(facts, QStringLiteral("speaker"), QStringLiteral("pcrate")).known,
+            false};
         break;
     case SoundTab::Opl:
         b.resetToken = QStringLiteral("OPL");

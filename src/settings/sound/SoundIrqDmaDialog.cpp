@@ -14,9 +14,9 @@
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "settings/sound/SoundTexts.h"
-#include "ui/ResetSettingsSheet.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/ResetSettingsSheet.h"
 
 namespace settings {
 
@@ -50,8 +50,8 @@ SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
     contentLayout()->addWidget(m_labels[0]);
 
     auto *grid = new QGridLayout;
-    const QStringList captions = {QString(), QStringLiteral("IRQ:"), QStringLiteral("DMA:"),
-                                  QStringLiteral("HDMA:")};
+    const QStringList captions
+        = {QString(), QStringLiteral("IRQ:"), QStringLiteral("DMA:"), QStringLiteral("HDMA:")};
     m_irq->setObjectName(QStringLiteral("IrqSlider"));
     m_irq->setRange(0, int(m_irqs.size()) - 1);
     for (int i = 0; i < 2; ++i) {
@@ -65,10 +65,10 @@ SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
         m_labels[row + 1]->setObjectName(QStringLiteral("SndDmaLabel%1").arg(row + 1));
         m_labels[row + 1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         const QList<qint64> &values = row == 0 ? m_irqs : m_dmas;
-        QLabel *first = smallLabel(this, QStringLiteral("SndDmaSubLabel%1").arg(row * 3),
-                                   Qt::AlignLeft);
-        QLabel *last = smallLabel(this, QStringLiteral("SndDmaSubLabel%1").arg(row * 3 + 1),
-                                  Qt::AlignRight);
+        QLabel *first
+            = smallLabel(this, QStringLiteral("SndDmaSubLabel%1").arg(row * 3), Qt::AlignLeft);
+        QLabel *last
+            = smallLabel(this, QStringLiteral("SndDmaSubLabel%1").arg(row * 3 + 1), Qt::AlignRight);
         QLabel *current = smallLabel(this, QStringLiteral("SndDmaSubLabel%1").arg(row * 3 + 2),
                                      Qt::AlignCenter);
         first->setText(QString::number(values.value(0)));
@@ -89,10 +89,10 @@ SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
     contentLayout()->addLayout(grid);
     // The high DMA channel is the Sound Blaster 16's own.
     const bool hdma = card == SoundCard::SoundBlaster;
-    for (QWidget *w : {static_cast<QWidget *>(m_labels[3]), static_cast<QWidget *>(m_dma[1]),
-                       static_cast<QWidget *>(m_subLabels[6]),
-                       static_cast<QWidget *>(m_subLabels[7]),
-                       static_cast<QWidget *>(m_subLabels[8])})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_labels[3]), static_cast<QWidget *>(m_dma[1]),
+          static_cast<QWidget *>(m_subLabels[6]), static_cast<QWidget *>(m_subLabels[7]),
+          static_cast<QWidget *>(m_subLabels[8])})
         w->setVisible(hdma);
 
     // An IRQ is chosen when the slider stops on it, not at each value it passes while dragged.
@@ -116,11 +116,11 @@ SoundIrqDmaDialog::SoundIrqDmaDialog(SoundCard card, const SoundIrqDma &stored,
     retranslate();
     setValue(shownIrqDma(stored, facts));
     // The Edit menu resets both cards, also the GUS, which has no reset button of its own.
-    ui::offerDefaults(this, {[](bool) { return resetMenuTitle(); },
-                             [](bool) {
-                                 return startup::resetQuestionText(startup::ResetQuestion::IrqDma);
-                             },
-                             [this](bool) { resetValues(); }});
+    ui::offerDefaults(
+        this,
+        {[](bool) { return resetMenuTitle(); },
+         [](bool) { return startup::resetQuestionText(startup::ResetQuestion::IrqDma); },
+         [this](bool) { resetValues(); }});
 }
 
 SoundIrqDmaDialog *SoundIrqDmaDialog::openFor(QWidget *over, qint64 slot, SoundCard card,

@@ -6,9 +6,9 @@
 
 namespace settings {
 
-QStringList soundBaseAddresses(const EmulatorFacts &facts)
+QStringList soundBaseAddresses(const EmulatorFacts &facts, SoundCard card)
 {
-    return core::soundBases(facts);
+    return card == SoundCard::Gus ? core::soundBases(facts) : core::sbBases(facts);
 }
 
 QString defaultSoundBase(SoundCard card)
@@ -21,9 +21,9 @@ QString storedSoundBase(const GameSlot &game, SoundCard card)
     return card == SoundCard::Gus ? game.gusbase : game.SndBase;
 }
 
-int soundBaseIndex(const QString &address, const EmulatorFacts &facts)
+int soundBaseIndex(const QString &address, const EmulatorFacts &facts, SoundCard card)
 {
-    const QStringList bases = soundBaseAddresses(facts);
+    const QStringList bases = soundBaseAddresses(facts, card);
     for (int i = 0; i < bases.size(); ++i) {
         if (platform::sameText(bases.at(i), address))
             return i;

@@ -13,13 +13,13 @@
 
 namespace settings {
 
-// Base addresses, hexadecimal without prefix, in the dialog's order.
-QStringList soundBaseAddresses(const EmulatorFacts &facts);
+// Base addresses of the card, hexadecimal without prefix, in the dialog's order.
+QStringList soundBaseAddresses(const EmulatorFacts &facts, SoundCard card);
 // "220" for the Sound Blaster, "240" for the GUS.
 QString defaultSoundBase(SoundCard card);
 QString storedSoundBase(const GameSlot &game, SoundCard card);
 // The offered address a value stands for, compared without regard to letter case; -1 for none.
-int soundBaseIndex(const QString &address, const EmulatorFacts &facts);
+int soundBaseIndex(const QString &address, const EmulatorFacts &facts, SoundCard card);
 void storeSoundBase(GameSlot &game, SoundCard card, const QString &address);
 
 // What the IRQ and DMA dialog edits. The GUS has no high DMA channel: its `hdma` is carried along
