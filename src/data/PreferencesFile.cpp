@@ -236,7 +236,12 @@ SettingsFileResult writePreferences()
 
 SettingsFileResult readPreferences()
 {
-    return readPrefs("app.ReadPrefs80", prefs80Path(), prefs80Lines());
+    return readPreferencesFrom(prefs80Path());
+}
+
+SettingsFileResult readPreferencesFrom(const QString &path)
+{
+    return readPrefs("app.ReadPrefs80", path, prefs80Lines());
 }
 
 SettingsFileResult readPreviousPreferences()

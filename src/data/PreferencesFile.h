@@ -34,6 +34,8 @@ SettingsFileResult writePreferences();
 // choice's to run once both settings files have been read.
 SettingsFileResult readPreferences();
 SettingsFileResult readPreviousPreferences();
+// Reads the file at `path` as one of the current format, as readPreferences does.
+SettingsFileResult readPreferencesFrom(const QString &path);
 
 // The save sequence: the preferences file, then the standard-settings file. While the program
 // starts the save is put off until runDeferredPreferencesSave(), so that nothing is written before

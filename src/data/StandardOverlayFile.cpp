@@ -32,17 +32,19 @@ core::SaveResult writeStandardOverlay()
     return core::SaveFile::saveChanged(result.path, folder.toUtf8() + '\n');
 }
 
-void readStandardOverlay()
+bool readStandardOverlay(const QString &path)
 {
-    QFile file(standardOverlayPath());
+    QFile file(path);
     if (!hasSlot(core::kStandardProfileSlot) || !file.open(QIODevice::ReadOnly))
-        return;
+        return false;
     // One line is all the file holds; a longer file is not ours to take whole.
     QByteArray line = file.readLine(4096);
+    const bool whole = line.size() > 1 && line.endsWith('\n') && file.atEnd();
     while (line.endsWith('\n') || line.endsWith('\r'))
         line.chop(1);
     const QString folder = core::toSingleLine(QString::fromUtf8(line));
     slotAt(core::kStandardProfileSlot).DrivesOverlay[1] = folder;
+    return whole;
 }
 
 } // namespace data

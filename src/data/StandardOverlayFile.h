@@ -16,7 +16,8 @@ QString standardOverlayPath();
 // Writes the standard profile's overlay folder (slot 0, drive C); with no folder the file is
 // removed.
 core::SaveResult writeStandardOverlay();
-// Puts the stored folder into the standard profile; a missing file leaves it as it is.
-void readStandardOverlay();
+// Puts the stored folder into the standard profile; a missing file leaves it as it is. Returns
+// whether the file was as the writer leaves it: one line with its line end, nothing after it.
+bool readStandardOverlay(const QString &path = standardOverlayPath());
 
 } // namespace data

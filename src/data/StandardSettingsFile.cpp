@@ -191,13 +191,13 @@ const RecordLayout &previousLines()
     return layout;
 }
 
-SettingsFileResult readProfile(Format format)
+SettingsFileResult readProfile(Format format, const QString &path)
 {
     const bool previous = format == Format::Previous;
     core::advanceStartupProgress(core::StartupStep::ReadStandardProfile);
     App.ReadingPrefs = true;
     const SettingsFileResult result = readSettingsFile(
-        previous ? dosbPrefs70Path() : dosbPrefs80Path(),
+        path,
         [previous](qint64 revision) {
             LayoutChoice choice;
             choice.lineRevision = revision;
@@ -253,8 +253,9 @@ SettingsFileResult writeStandardSettings()
             letter = QStringLiteral("R");
         }
     }
-    SettingsFileResult result = writeSettingsFile(dosbPrefs80Path(), kDOSbPrefs80Revision,
-                                                  currentLines(), QStringLiteral("app.SaveDosbPrefs"));
+    SettingsFileResult result
+        = writeSettingsFile(dosbPrefs80Path(), kDOSbPrefs80Revision, currentLines(),
+                            QStringLiteral("app.SaveDosbPrefs"));
     // Beside the file, only when it was written (a newer or damaged one stays whole with it).
     if (result.status == SettingsFileStatus::Done) {
         if (const core::SaveResult overlay = writeStandardOverlay(); !overlay.ok()) {
@@ -270,16 +271,21 @@ SettingsFileResult writeStandardSettings()
 
 SettingsFileResult readStandardSettings()
 {
-    const SettingsFileResult result = readProfile(Format::Current);
+    const SettingsFileResult result = readProfile(Format::Current, dosbPrefs80Path());
     readStandardOverlay();
     return result;
 }
 
 SettingsFileResult readPreviousStandardSettings()
 {
-    const SettingsFileResult result = readProfile(Format::Previous);
+    const SettingsFileResult result = readProfile(Format::Previous, dosbPrefs70Path());
     readStandardOverlay();
     return result;
+}
+
+SettingsFileResult readStandardSettingsFrom(const QString &path)
+{
+    return readProfile(Format::Current, path);
 }
 
 } // namespace data

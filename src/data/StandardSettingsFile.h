@@ -42,5 +42,7 @@ bool repairRamdiskLetters();
 // its maximum-cycles line is not taken over, and its PC-speaker line is an on/off switch.
 SettingsFileResult readStandardSettings();
 SettingsFileResult readPreviousStandardSettings();
+// Reads the file at `path` as one of the current format into slot 0, without the overlay file.
+SettingsFileResult readStandardSettingsFrom(const QString &path);
 
 } // namespace data

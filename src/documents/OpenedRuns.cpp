@@ -17,6 +17,7 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
 #include "emulator/RunSupport.h"
+#include "mounting/MountPaths.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
@@ -123,10 +124,14 @@ emulator::EmulatorRun *startPlainRunWith(const QStringList &commands, bool withB
 
 QString quotedDosPath(const QString &path, QString *problem)
 {
-    if (path.contains(QLatin1Char('"')) || path.contains(QLatin1Char('\n'))
-        || path.contains(QLatin1Char('\r'))) {
+    // A tab inside the quotes reaches DOSBox as it is (measured with 0.74-3, in -c commands and
+    // in [autoexec] alike); the rest is named as the user would look for it in the name.
+    QString withoutTabs = path;
+    withoutTabs.remove(QLatin1Char('\t'));
+    if (const QString character = mounting::unreadableCharacter(withoutTabs);
+        !character.isEmpty()) {
         if (problem)
-            *problem = tr("DOSBox cannot take a path that holds a double quote or a line break:")
+            *problem = tr("DOSBox cannot take a path that holds %1:").arg(character)
                 + QLatin1Char('\n') + core::toSingleLine(path);
         return {};
     }

@@ -19,7 +19,7 @@ class EmulatorRun;
 namespace documents {
 
 // A path as it stands quoted in a DOS command: "%" doubled. Empty, with `problem` set, when DOSBox
-// cannot take it (a double quote or a line break in it).
+// cannot take it (a double quote, a line break or another control character than a tab in it).
 QString quotedDosPath(const QString &path, QString *problem);
 
 // The start commands of an opened folder: its mount as drive C (writable) or as a CD-ROM drive

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstdio>
@@ -20,6 +21,8 @@
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
 #include "data/PreferencesFile.h"
+#include "data/StandardOverlayFile.h"
+#include "data/StandardSettingsFile.h"
 #include "emulator/ConfigWriter.h"
 #include "emulator/EmulatorHooks.h"
 #include "emulator/MenuState.h"
@@ -101,35 +104,56 @@ private:
     core::MessageSink *m_previous;
 };
 
-// A left-over new list that its own reader reads whole: the save was cut after its last byte,
-// before the new file took the old one's place, and it holds the changes of that save. Read on
-// a copy of the program's state, which is put back: a reading fills the slots.
-bool listReadsWhole(const QString &leftOver)
+bool samePath(const QString &a, const QString &b)
 {
-    const QString list = core::SaveFile::savedFileOf(leftOver);
-    const auto endsWith = [&list](const char *ending) {
-        return list.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+// A left-over new file that its own reader reads whole: the save was cut after its last byte,
+// before the new file took the old one's place, and it holds the changes of that save. Read on
+// a copy of the program's state, which is put back: a reading fills the slots. The files written
+// anew at every run (configurations, batch files, the help page) are not worth a question.
+bool leftOverReadsWhole(const QString &leftOver)
+{
+    const QString saved = core::SaveFile::savedFileOf(leftOver);
+    const auto endsWith = [&saved](const char *ending) {
+        return saved.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
     };
-    if (!endsWith(".MvGamesX64") && !endsWith(".MvToolbX64") && !endsWith(".MvToolbGmsX64"))
+    const bool gamesList = endsWith(".MvGamesX64");
+    const bool toolboxList = endsWith(".MvToolbX64") || endsWith(".MvToolbGmsX64");
+    const bool preferences = samePath(saved, data::prefs80Path());
+    const bool standardProfile = samePath(saved, data::dosbPrefs80Path());
+    const bool overlay = samePath(saved, data::standardOverlayPath());
+    if (!gamesList && !toolboxList && !preferences && !standardProfile && !overlay)
         return false;
     const AppState kept = App;
     bool whole = false;
     {
         SilentMessages silent;
-        if (endsWith(".MvGamesX64"))
+        // The settings readers read into the standard profile, which may not be there yet.
+        if (App.Games.empty())
+            data::sizeGameSlots();
+        if (gamesList)
             whole = data::readGamesListFile(leftOver).ok();
-        else
+        else if (toolboxList)
             whole = toolbox::readToolboxList(endsWith(".MvToolbX64")
                                                  ? toolbox::ToolboxList::Programs
                                                  : toolbox::ToolboxList::IncludedGames,
                                              leftOver)
                         .ok();
+        else if (preferences)
+            whole = data::readPreferencesFrom(leftOver).status == data::SettingsFileStatus::Done;
+        else if (standardProfile)
+            whole
+                = data::readStandardSettingsFrom(leftOver).status == data::SettingsFileStatus::Done;
+        else
+            whole = data::readStandardOverlay(leftOver);
     }
     App = kept;
     return whole;
 }
 
-// Offers a whole left-over list in place of the old one.
+// Offers a whole left-over file in place of the old one.
 void offerWholeLeftOver(const QString &leftOver)
 {
     const QString list = core::SaveFile::savedFileOf(leftOver);
@@ -161,8 +185,8 @@ void offerWholeLeftOver(const QString &leftOver)
 
 // A save cut short leaves its new file beside the old one, unseen, and every further crash adds
 // one. One cut before its last byte is unfinished: the user learns of it and it goes, the file
-// itself as it was saved last. A new list cut only at its rename is whole: the user chooses
-// between it and the old one.
+// itself as it was saved last. A new list or settings file cut only at its rename is whole: the
+// user chooses between it and the old one.
 void handleLeftOverSaves()
 {
     const QDir data(QDir::fromNativeSeparators(App.PathToAppSupport));
@@ -177,7 +201,7 @@ void handleLeftOverSaves()
     QStringList kept;
     for (const QString &folder : std::as_const(folders)) {
         for (const QString &path : core::SaveFile::leftOverFiles(folder)) {
-            if (listReadsWhole(path))
+            if (leftOverReadsWhole(path))
                 offerWholeLeftOver(path);
             else if (!core::SaveFile::mayBeUsersOwn(path))
                 (QFile::remove(path) ? removed : kept) << QDir::toNativeSeparators(path);

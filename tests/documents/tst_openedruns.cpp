@@ -500,14 +500,42 @@ private Q_SLOTS:
         QVERIFY(r.ok);
     }
 
-    void pathWithQuoteIsRefused()
+    // What DOSBox cannot read in a drive command starts nothing, and the message names what it
+    // is; a tab it reads inside the quotes, so that folder starts.
+    void unreadablePathIsRefused_data()
     {
-        const QString folder = folderWith(QStringLiteral("say \"cheese\""), {});
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("named"); // empty: the folder starts
+        QTest::newRow("double quote") << "say \"cheese\""
+                                      << "a double quote";
+        QTest::newRow("line break") << "say\ncheese"
+                                    << "a line break";
+        QTest::newRow("control character") << "say\x01cheese"
+                                           << "a control character";
+        QTest::newRow("tab") << "say\tcheese" << QString();
+    }
+
+    void unreadablePathIsRefused()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, named);
+        const QString folder = folderWith(name, {});
+        if (named.isEmpty()) {
+            const Recorded r = openAndRecord(folder);
+            QVERIFY2(r.ok, qPrintable(m_sink->messages.join(u'\n')));
+            QVERIFY2(r.args.contains("mount c \"" + folder + "\""), qPrintable(r.args.join(' ')));
+            return;
+        }
         QFile::remove(m_record);
         openDocument(folder);
         QVERIFY(!emulator::Runs::instance().current());
         QCOMPARE(m_sink->messages.size(), 1);
-        QVERIFY(m_sink->messages.first().contains(QLatin1String("double quote")));
+        const QString told = m_sink->messages.first();
+        QVERIFY2(told.contains("holds " + named + ':'), qPrintable(told));
+        // Only the character that is there is named.
+        for (const char *other : {"a double quote", "a line break", "a control character"})
+            if (named != QLatin1String(other))
+                QVERIFY2(!told.contains(QLatin1String(other)), qPrintable(told));
     }
 
     void programQuestion_data()

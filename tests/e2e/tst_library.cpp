@@ -383,7 +383,8 @@ private:
                    {QStringLiteral("Games/") + QString(240, QLatin1Char('L')),
                     QStringLiteral("too long")}};
             for (const auto &[name, reason] : unmountable) {
-                GameSlot &g = newGame(++s, QStringLiteral("Drive C not given: ") + reason,
+                ++s;
+                GameSlot &g = newGame(s, QStringLiteral("Drive C not given: ") + reason,
                                       QStringLiteral("NotGiven%1").arg(s));
                 const QString folder = gameFolder(g, name);
                 LibraryGame &game = listed(g.GameTitle, s, folder);

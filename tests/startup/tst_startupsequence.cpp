@@ -15,6 +15,7 @@
 #include "data/GamesListReader.h"
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
+#include "data/StandardOverlayFile.h"
 #include "data/StandardSettingsFile.h"
 #include "emulator/EmulatorFixtures.h"
 #include "mounting/MountState.h"
@@ -91,6 +92,56 @@ private:
             change(App.Games[std::size_t(core::kFirstUserGameSlot + 1)]);
         App.NumberOfGames = core::kFirstUserGameSlot + 1;
         QVERIFY(data::writeGamesList().saved());
+    }
+
+    // Each settings file kind holds one value that differs between a new file and an old one.
+    enum SettingsKind { Preferences, StandardProfile, Overlay };
+
+    void saveSettingsWith(SettingsKind kind, bool newer)
+    {
+        forgetEverything();
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        data::applyStandardSettings(0);
+        App.PathToDosbox = m_dosbox;
+        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        if (kind == Preferences && newer)
+            App.MountToolboxasdrive = QStringLiteral("Y:");
+        if (kind == StandardProfile)
+            App.Games[0].MaxCpuCycles = newer ? 50000 : 30000;
+        const QString overlay
+            = QDir::homePath() + (newer ? QStringLiteral("/Newer") : QStringLiteral("/Older"));
+        QVERIFY(QDir().mkpath(overlay));
+        App.Games[0].DrivesOverlay[1] = overlay;
+        const data::PreferencesSaveResult saved = data::savePreferences();
+        QCOMPARE(saved.preferences.status, data::SettingsFileStatus::Done);
+        QCOMPARE(saved.standardProfile.status, data::SettingsFileStatus::Done);
+    }
+
+    static QString settingsPathOf(SettingsKind kind)
+    {
+        switch (kind) {
+        case Preferences:
+            return data::prefs80Path();
+        case StandardProfile:
+            return data::dosbPrefs80Path();
+        case Overlay:
+            break;
+        }
+        return data::standardOverlayPath();
+    }
+
+    static bool newerValueIn(SettingsKind kind)
+    {
+        switch (kind) {
+        case Preferences:
+            return App.MountToolboxasdrive == QLatin1String("Y:");
+        case StandardProfile:
+            return App.Games[0].MaxCpuCycles == 50000;
+        case Overlay:
+            break;
+        }
+        return App.Games[0].DrivesOverlay[1].endsWith(QLatin1String("/Newer"));
     }
 
 private Q_SLOTS:
@@ -184,6 +235,67 @@ private Q_SLOTS:
                  answer == 0 ? QStringLiteral("Changed since")
                              : QStringLiteral("Game %1").arg(changed));
         QCOMPARE(QFileInfo::exists(leftOver), leftOverStays);
+    }
+
+    // The settings files take the same way as the lists: a save cut at its rename leaves the
+    // complete new file, which the next start offers; one cut before its last byte goes, told.
+    void leftOverSettingsFile_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("cut"); // before its last byte
+        QTest::addColumn<int>("answer"); // 0 the new file, 1 the old one
+        const struct
+        {
+            SettingsKind kind;
+            const char *name;
+        } kinds[] = {{Preferences, "preferences"},
+                     {StandardProfile, "standard profile"},
+                     {Overlay, "drive C overlay"}};
+        for (const auto &k : kinds) {
+            QTest::addRow("%s, whole, new file", k.name) << int(k.kind) << false << 0;
+            QTest::addRow("%s, whole, old file", k.name) << int(k.kind) << false << 1;
+            QTest::addRow("%s, unfinished", k.name) << int(k.kind) << true << -1;
+        }
+    }
+
+    void leftOverSettingsFile()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, cut);
+        QFETCH(int, answer);
+        const auto settingsKind = SettingsKind(kind);
+        saveSettingsWith(settingsKind, true);
+        const QString file = settingsPathOf(settingsKind);
+        const QString leftOver = file + QStringLiteral(".tYuIoP");
+        QVERIFY(QFile::rename(file, leftOver));
+        if (cut) {
+            const QByteArray whole = mvtest::fileBytes(leftOver);
+            QVERIFY(mvtest::writeFile(leftOver, whole.left(whole.size() - 1)));
+        }
+        saveSettingsWith(settingsKind, false);
+        QVERIFY(mvtest::fileBytes(file) != mvtest::fileBytes(leftOver));
+        forgetEverything();
+
+        mvtest::RecordingSink sink;
+        if (answer >= 0)
+            sink.answers = {answer};
+        QVERIFY(startup::runStartupSequence().foldersReady);
+        const QStringList asked = sink.questions.filter(QStringLiteral("cut short"));
+        const QStringList told = sink.messages.filter(QStringLiteral("unfinished copies"));
+        QVERIFY(!QFileInfo::exists(leftOver));
+        if (cut) {
+            QVERIFY2(asked.isEmpty(), qPrintable(asked.join(u'\n')));
+            QCOMPARE(told.size(), 1);
+            QVERIFY2(told.first().contains(QDir::toNativeSeparators(leftOver)),
+                     qPrintable(told.first()));
+            QVERIFY(!newerValueIn(settingsKind));
+            return;
+        }
+        QVERIFY2(told.isEmpty(), qPrintable(told.join(u'\n')));
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked.first().contains(QDir::toNativeSeparators(leftOver)),
+                 qPrintable(asked.first()));
+        QCOMPARE(newerValueIn(settingsKind), answer == 0);
     }
 
     // An unfinished new list (the save was cut before its last byte) is removed as before, the
