@@ -114,6 +114,7 @@ private Q_SLOTS:
     void backgroundSaveFailureIsToldOnce_data();
     void backgroundSaveFailureIsToldOnce();
     void standardProfileChangeIsWrittenSoon();
+    void failureWaitsUntilTheUserPauses();
 
 private:
     QString m_data; // the program's data folder, on a small tmpfs of its own
@@ -591,6 +592,31 @@ void TestFullDisk::standardProfileChangeIsWrittenSoon()
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
     QVERIFY(QFile::exists(record.filePath(QStringLiteral("run.json"))));
     qunsetenv("MV_FAKE_RECORD");
+}
+
+// A save that fails while the user is still typing (the longest wait forces it) is not told then:
+// the message would take the keys meant for the field. It comes once the user pauses.
+void TestFullDisk::failureWaitsUntilTheUserPauses()
+{
+    const startup::AutoSaveWaits waits {150, 400, 5000};
+    startup::AutoSave save(waits);
+    QVERIFY(save.saveNow().isEmpty());
+    save.finishWriting();
+    fillUp(m_data);
+    QSignalSpy saved(&save, &startup::AutoSave::saved);
+    const qint64 slot = core::kFirstUserGameSlot;
+    const QString typed = QStringLiteral("A long description typed without a pause, key by key");
+    for (qsizetype i = 1; i <= typed.size(); ++i) {
+        editSlot(slot, [&](GameSlot &g) { g.GameDescription[0] = typed.left(i); });
+        QTest::qWait(25);
+    }
+    QVERIFY(!saved.isEmpty());
+    QVERIFY(!saved.first().first().value<QList<startup::SaveFailure>>().isEmpty());
+    QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
+    QTRY_COMPARE_WITH_TIMEOUT(m_sink->messages.size(), 1, 5000);
+    QVERIFY(m_sink->messages.constFirst().contains(QDir::toNativeSeparators(gamesListFile())));
+    QVERIFY(!App.GamesHasBeenSaved);
+    save.finishWriting();
 }
 
 MV_TEST_MAIN(TestFullDisk)
