@@ -39,10 +39,12 @@ AutoSave::AutoSave(AutoSaveWaits waits, QObject *parent)
         ++m_changes;
         noteChange();
     });
+    data::setListOnItsWayWaiter([this] { finishWriting(); });
 }
 
 AutoSave::~AutoSave()
 {
+    data::setListOnItsWayWaiter({});
     if (m_writer)
         m_writer->wait();
 }
