@@ -425,6 +425,7 @@ bool writeGamesListTo(core::SaveFile &file, qint64 *recordsWritten)
 
 GamesListSaveResult writeGamesList(GamesListFile which)
 {
+    waitForListOnItsWay();
     GamesListSaveResult result;
     const bool copySheetOpen = which == GamesListFile::ChosenCopy;
     const QString mainName = QString::fromUtf16(kGamesListFileName);
@@ -474,6 +475,25 @@ ComposedGamesList composeGamesListForSaving()
     list.bytes = composeGamesList();
     list.write = true;
     return list;
+}
+
+namespace {
+std::function<void()> &listOnItsWayWaiter()
+{
+    static std::function<void()> wait;
+    return wait;
+}
+} // namespace
+
+void setListOnItsWayWaiter(std::function<void()> wait)
+{
+    listOnItsWayWaiter() = std::move(wait);
+}
+
+void waitForListOnItsWay()
+{
+    if (const std::function<void()> &wait = listOnItsWayWaiter())
+        wait();
 }
 
 GamesListSaveResult saveGamesList(GamesListFile which)

@@ -6,6 +6,8 @@
 // complete new one (core::SaveFile), and a list that was not read whole (App.DontSaveGames) is
 // never written over.
 
+#include <functional>
+
 #include <QByteArray>
 #include <QString>
 
@@ -64,6 +66,11 @@ struct ComposedGamesList
     bool write = false;
 };
 ComposedGamesList composeGamesListForSaving();
+// Whoever writes such a list on another thread names here how to wait for it: every write of the
+// list on this thread, and a restore that moves the list aside, waits first, so that the older
+// list on its way cannot land over theirs. Empty when nothing is written elsewhere.
+void setListOnItsWayWaiter(std::function<void()> wait);
+void waitForListOnItsWay();
 
 // Saves the list when a game slot is in use (App.NumberOfGames above 0).
 GamesListSaveResult saveGamesList(GamesListFile which = GamesListFile::List);

@@ -33,20 +33,25 @@ AutoSave::AutoSave(AutoSaveWaits waits, QObject *parent)
     m_retry.setSingleShot(true);
     connect(&m_quiet, &QTimer::timeout, this, &AutoSave::quietEnded);
     connect(&m_retry, &QTimer::timeout, this, [this] { saveNow(); });
+    m_tell.setSingleShot(true);
+    connect(&m_tell, &QTimer::timeout, this, &AutoSave::tellWhenIdle);
     connect(&AppEvents::instance(), &AppEvents::changesToSave, this, [this] {
         ++m_changes;
         noteChange();
     });
+    data::setListOnItsWayWaiter([this] { finishWriting(); });
 }
 
 AutoSave::~AutoSave()
 {
+    data::setListOnItsWayWaiter({});
     if (m_writer)
         m_writer->wait();
 }
 
 void AutoSave::noteChange()
 {
+    m_lastChange.start();
     if (!m_firstChange.isValid())
         m_firstChange.start();
     const qint64 untilLongest = m_waits.longestMilliseconds - m_firstChange.elapsed();
@@ -62,6 +67,8 @@ void AutoSave::stop()
     m_quiet.stop();
     m_retry.stop();
     m_firstChange.invalidate();
+    m_tell.stop();
+    m_untold.clear();
 }
 
 void AutoSave::finishWriting()
@@ -105,7 +112,11 @@ QList<SaveFailure> AutoSave::saveNow()
         // The folder is made at start-up; should it have gone since, the list still is written.
         m_written = core::SaveFile::save(path, bytes, true);
     });
-    connect(m_writer, &QThread::finished, this, &AutoSave::listWritten);
+    // A list already taken by finishWriting does not end a second time when its signal comes.
+    connect(m_writer, &QThread::finished, this, [this, writer = m_writer] {
+        if (m_writer == writer)
+            listWritten();
+    });
     m_writer->start();
     return failures;
 }
@@ -127,16 +138,37 @@ void AutoSave::listWritten()
 
 void AutoSave::finish(const QList<SaveFailure> &failures)
 {
-    m_saving = true;
     if (failures.isEmpty()) {
+        // Written after all: a failure not yet told is no longer true.
         m_told = false;
+        m_tell.stop();
+        m_untold.clear();
     } else {
         m_retry.start(m_waits.retryMilliseconds);
-        if (!m_stopping && !std::exchange(m_told, true))
-            core::showMessage(failureText(), failureDetail(failures));
+        if (!m_stopping && !std::exchange(m_told, true)) {
+            m_untold = failures;
+            tellWhenIdle();
+        }
     }
-    m_saving = false;
     Q_EMIT saved(failures);
+}
+
+void AutoSave::tellWhenIdle()
+{
+    if (m_untold.isEmpty())
+        return;
+    // A message that opens while the user types takes the keys meant for the field (a Return
+    // closes it unread), and one inside another question stands over it: it waits for a pause.
+    if (insideNestedWork()
+        || (m_lastChange.isValid() && m_lastChange.elapsed() < m_waits.quietMilliseconds)) {
+        m_tell.start(m_waits.quietMilliseconds);
+        return;
+    }
+    const QList<SaveFailure> failures = std::exchange(m_untold, {});
+    // While the message waits for the user, changes wait for the next save.
+    m_saving = true;
+    core::showMessage(failureText(), failureDetail(failures));
+    m_saving = false;
 }
 
 QString AutoSave::failureText()

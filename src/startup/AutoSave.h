@@ -10,7 +10,8 @@
 // written, put on the disk and put in the old file's place on a thread of its own.
 //
 // A save that fails (a full disk, a folder made read-only) is told to the user once, with the file
-// and the reason; the changes stay in memory, still marked unsaved, and are written by the next
+// and the reason, when the user pauses (not in the middle of typing, nor over another question);
+// the changes stay in memory, still marked unsaved, and are written by the next
 // save that works: after the next change, or when the retry wait has passed. The quit writes and
 // tells as before, whatever became of these saves.
 
@@ -74,11 +75,16 @@ private:
     void quietEnded();
     void listWritten();
     void finish(const QList<SaveFailure> &failures);
+    // Shows the failure not yet told, once the user has paused and no other question is open.
+    void tellWhenIdle();
 
     AutoSaveWaits m_waits;
     QTimer m_quiet;
     QTimer m_retry;
+    QTimer m_tell;
     QElapsedTimer m_firstChange;
+    QElapsedTimer m_lastChange;
+    QList<SaveFailure> m_untold;
     bool m_saving = false;
     bool m_stopping = false;
     bool m_told = false;

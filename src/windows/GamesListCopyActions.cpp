@@ -139,6 +139,8 @@ RestoreResult restoreGamesListFromCopy(GamesListFormat format, const QString &fi
                                        const std::function<void(qint64)> &repairOlderList)
 {
     RestoreResult result;
+    // The list is moved aside below: one still on its way there would land over the restored one.
+    data::waitForListOnItsWay();
     const QString path = data::gamesListFolder() + u'/' + fileName;
     if (!isCopyName(format, fileName) || !isRegularFile(path)) {
         result.status = RestoreResult::Status::NotListed;

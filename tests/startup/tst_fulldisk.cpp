@@ -25,6 +25,7 @@
 #include "core/FileCopy.h"
 #include "core/SaveFile.h"
 #include "data/ArraySizing.h"
+#include "data/GamesListCopies.h"
 #include "data/GamesListWriter.h"
 #include "data/PreferencesFile.h"
 #include "data/SettingsLines.h"
@@ -41,6 +42,7 @@
 #include "startup/AutoSave.h"
 #include "startup/ShutdownSequence.h"
 #include "toolbox/ToolboxLists.h"
+#include "windows/GamesListCopyActions.h"
 
 namespace {
 
@@ -114,6 +116,8 @@ private Q_SLOTS:
     void backgroundSaveFailureIsToldOnce_data();
     void backgroundSaveFailureIsToldOnce();
     void standardProfileChangeIsWrittenSoon();
+    void failureWaitsUntilTheUserPauses();
+    void restoreWaitsForTheListOnItsWay();
 
 private:
     QString m_data; // the program's data folder, on a small tmpfs of its own
@@ -597,6 +601,59 @@ void TestFullDisk::standardProfileChangeIsWrittenSoon()
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
     QVERIFY(QFile::exists(record.filePath(QStringLiteral("run.json"))));
     qunsetenv("MV_FAKE_RECORD");
+}
+
+// A save that fails while the user is still typing (the longest wait forces it) is not told then:
+// the message would take the keys meant for the field. It comes once the user pauses.
+void TestFullDisk::failureWaitsUntilTheUserPauses()
+{
+    const startup::AutoSaveWaits waits {150, 400, 5000};
+    startup::AutoSave save(waits);
+    QVERIFY(save.saveNow().isEmpty());
+    save.finishWriting();
+    fillUp(m_data);
+    QSignalSpy saved(&save, &startup::AutoSave::saved);
+    const qint64 slot = core::kFirstUserGameSlot;
+    const QString typed = QStringLiteral("A long description typed without a pause, key by key");
+    for (qsizetype i = 1; i <= typed.size(); ++i) {
+        editSlot(slot, [&](GameSlot &g) { g.GameDescription[0] = typed.left(i); });
+        QTest::qWait(25);
+    }
+    QVERIFY(!saved.isEmpty());
+    QVERIFY(!saved.first().first().value<QList<startup::SaveFailure>>().isEmpty());
+    QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join(u'\n')));
+    QTRY_COMPARE_WITH_TIMEOUT(m_sink->messages.size(), 1, 5000);
+    QVERIFY(m_sink->messages.constFirst().contains(QDir::toNativeSeparators(gamesListFile())));
+    QVERIFY(!App.GamesHasBeenSaved);
+    save.finishWriting();
+}
+
+// A restore while the list of a change is still on its way to the disk: the older list must not
+// land over the restored one once its thread ends.
+void TestFullDisk::restoreWaitsForTheListOnItsWay()
+{
+    startup::AutoSave save(kWaits);
+    QVERIFY(save.saveNow().isEmpty());
+    save.finishWriting();
+    const qint64 slot = core::kFirstUserGameSlot;
+    editSlot(slot, [](GameSlot &g) { g.GameTitle = QStringLiteral("Kept in the copy"); });
+    QCOMPARE(windows::saveGamesListCopy(), windows::CopySaveStatus::Saved);
+    const QString copy = data::gamesListCopyFileName();
+
+    editSlot(slot, [](GameSlot &g) { g.GameTitle = QStringLiteral("Changed after the copy"); });
+    QSignalSpy saved(&save, &startup::AutoSave::saved);
+    QVERIFY(save.saveNow().isEmpty()); // the list goes to the disk on its own thread
+    const windows::RestoreResult restored
+        = windows::restoreGamesListFromCopy(core::GamesListFormat::Current, copy);
+    QVERIFY(restored.ok());
+    // The list on its way had ended before the restore touched the file.
+    QCOMPARE(saved.count(), 1);
+    QTest::qWait(3 * kWaits.quietMilliseconds);
+    QCOMPARE(slotAt(slot).GameTitle, QStringLiteral("Kept in the copy"));
+    QVERIFY(App.GamesHasBeenSaved);
+    const QByteArray onDisk = bytesOf(gamesListFile());
+    QVERIFY(onDisk.contains("Kept in the copy"));
+    QVERIFY(!onDisk.contains("Changed after the copy"));
 }
 
 MV_TEST_MAIN(TestFullDisk)
