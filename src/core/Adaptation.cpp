@@ -176,7 +176,7 @@ GameSlot adaptedSoundSettings(const GameSlot &slot, const EmulatorFacts &facts,
     keepOr(g.gusbase, bases, "240");
     keepOr(g.gusirq1, irqs, 5);
     keepOr(g.gusdma1, dmas, 3);
-    if (!gusDmaFitsMachine(g.gusdma1, g.machinetype, facts))
+    if (!gusDmaFitsMachine(g.gusdma1, g.machinetype, g.tandysound, facts))
         g.gusdma1 = 3;
     g.MixerBuffersize = mixerBlockSizeFor(g.MixerBuffersize, facts);
     g.MixerPrebuffer = mixerPrebufferFor(g.MixerPrebuffer, facts);
@@ -239,13 +239,21 @@ qint64 lowestMixerRate(const GameSlot &game, const EmulatorFacts &facts)
     return speaker || tandy ? 11025 : 0;
 }
 
-bool gusDmaFitsMachine(qint64 dma, const QString &machine, const EmulatorFacts &facts)
+bool gusDmaFitsMachine(qint64 dma, const QString &machine, const QString &tandy,
+                       const EmulatorFacts &facts)
 {
-    if (core::stagingRelease(facts) < 80 || dma < 5)
+    if (dma < 5)
         return true;
     const QString m = machine.toLower();
-    return !(m == QLatin1String("hercules") || m == QLatin1String("tandy")
-             || m.startsWith(QLatin1String("cga")) || m.startsWith(QLatin1String("pcjr")));
+    const bool firstControllerOnly = m == QLatin1String("hercules") || m == QLatin1String("tandy")
+        || m.startsWith(QLatin1String("cga")) || m.startsWith(QLatin1String("pcjr"));
+    if (core::stagingRelease(facts) >= 80)
+        return !firstControllerOnly;
+    // DOSBox-X's own Amstrad and PC-98 machines run it as the CGA-class ones do.
+    if (isDosboxX(facts) && sameText(tandy, QStringLiteral("on")))
+        return firstControllerOnly || m == QLatin1String("amstrad")
+            || m.startsWith(QLatin1String("pc98"));
+    return true;
 }
 
 QStringList adaptationNotes(const GameSlot &stored, const EmulatorFacts &facts)
@@ -260,10 +268,15 @@ QStringList adaptationNotes(const GameSlot &stored, const EmulatorFacts &facts)
                      .arg(stored.SndBase.toString(), shown.SndBase.toString());
     if (stored.gus && stored.gusdma1 != shown.gusdma1
         && core::soundDmas(facts).contains(stored.gusdma1))
-        notes << QCoreApplication::translate(
-                     "Soundtexts",
-                     "The emulator cannot run the GUS on DMA %1 with this machine; it gets "
-                     "DMA %2.")
+        notes << (isDosboxX(facts)
+                      ? QCoreApplication::translate("Soundtexts",
+                                                    "The emulator cannot run the GUS on DMA %1 "
+                                                    "with this machine and the Tandy sound on; "
+                                                    "it gets DMA %2.")
+                      : QCoreApplication::translate(
+                          "Soundtexts",
+                          "The emulator cannot run the GUS on DMA %1 with this machine; it gets "
+                          "DMA %2."))
                      .arg(stored.gusdma1)
                      .arg(shown.gusdma1);
     if (shown.MixerRate != stored.MixerRate && shown.MixerRate == lowestMixerRate(shown, facts))

@@ -54,10 +54,12 @@ QString soundCardNotice(const GameSlot &slot, const EmulatorFacts &facts);
 // than 11025 Hz, the Sound Blaster Pro more than 16000 Hz, the Sound Blaster 1 and 2 more than
 // 22050 Hz.
 qint64 lowestMixerRate(const GameSlot &game, const EmulatorFacts &facts);
-// Whether the GUS may use DMA channel `dma` on the machine: Staging 0.80 crashes at start with a
-// 16-bit channel (5 to 7) on the machines without a second DMA controller (Hercules, CGA, Tandy,
-// PCjr).
-bool gusDmaFitsMachine(qint64 dma, const QString &machine, const EmulatorFacts &facts);
+// Whether the GUS may use DMA channel `dma` on the machine with the Tandy sound setting `tandy`:
+// Staging 0.80 crashes at start with a 16-bit channel (5 to 7) on the machines without a second
+// DMA controller (Hercules, CGA, Tandy, PCjr); DOSBox-X 2023.03.31 crashes with one on the EGA,
+// VGA and SVGA machines when the Tandy sound is switched on there.
+bool gusDmaFitsMachine(qint64 dma, const QString &machine, const QString &tandy,
+                       const EmulatorFacts &facts);
 
 // What the user is to be told of the stored settings of `stored` that the emulator does not take
 // as they are and that are written otherwise (one sentence each); empty when all are taken.

@@ -127,6 +127,11 @@ bool mixerUsesDeviceNames(const EmulatorFacts &facts)
     return stagingRelease(facts) >= 80;
 }
 
+bool takesAutomaticKeyboardLayout(const EmulatorFacts &facts)
+{
+    return familyOf(facts) != EmulatorFamily::DOSBoxX;
+}
+
 QString emulatorOwnDriveLetters(const EmulatorFacts &facts)
 {
     return stagingRelease(facts) >= 80 ? QStringLiteral("Y") : QString();

@@ -43,6 +43,11 @@ bool mixerUsesDeviceNames(const EmulatorFacts &facts);
 // Drive letters the emulator mounts for itself besides Z: (Staging 0.80 puts its own drive on Y:,
 // so "mount -z Y" fails with "Drive Y is mounted already"), upper case.
 QString emulatorOwnDriveLetters(const EmulatorFacts &facts);
+// Whether "keyboardlayout=auto" gives the host's layout: DOSBox-X 2023.03.31 finds the host's
+// layout only on Windows, where this program does not run; here it looks for a layout file named
+// "auto" ("Keyboard layout file auto not found") and loads US, as "none" gives it without the
+// complaint.
+bool takesAutomaticKeyboardLayout(const EmulatorFacts &facts);
 // Whether the PC speaker is chosen by its model ("discrete", "impulse", "none", "off") rather than
 // switched with "true"/"false": where usesStagingValueSets(), and DOSBox Staging from 0.80 on,
 // which refuses "true" and "false" ("is an invalid value for: pcspeaker") whatever its build date.

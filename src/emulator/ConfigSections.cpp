@@ -772,6 +772,8 @@ void writeDos(Context &c)
         case 0:
             if (c.vvIsAny({70, 71, 72}))
                 c.out.key(QStringLiteral("Keyboardlayout"), QStringLiteral("none"));
+            else if (!core::takesAutomaticKeyboardLayout(c.facts))
+                c.out.key(QStringLiteral("keyboardlayout"), QStringLiteral("none"));
             else
                 c.out.key(QStringLiteral("keyboardlayout"), QStringLiteral("auto"));
             break;

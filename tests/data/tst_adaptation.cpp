@@ -393,6 +393,54 @@ private Q_SLOTS:
               "expected");
     }
 
+    // The GUS on a 16-bit DMA channel crashes Staging 0.80 on the machines without a second DMA
+    // controller and DOSBox-X 2023.03.31 on the AT-class machines with the Tandy sound switched
+    // on: it gets DMA 3 there, and the user is told.
+    void gusDmaOnMachine_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<qint64>("vv");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<QString>("tandy");
+        QTest::addColumn<qint64>("expected");
+        // clang-format off
+        QTest::newRow("Staging, CGA")        << "Staging" << qint64(80) << "Staging" << "80.1" << "cga"      << "auto" << qint64(3);
+        QTest::newRow("Staging, Hercules")   << "Staging" << qint64(80) << "Staging" << "80.1" << "hercules" << "off"  << qint64(3);
+        QTest::newRow("Staging, PCjr")       << "Staging" << qint64(80) << "Staging" << "80.1" << "pcjr"     << "auto" << qint64(3);
+        QTest::newRow("Staging, SVGA")       << "Staging" << qint64(80) << "Staging" << "80.1" << "svga_s3"  << "on"   << qint64(6);
+        QTest::newRow("DOSBox-X, EGA, Tandy on")  << "DbxApp" << qint64(83) << "DBox-X" << "2023.03.31" << "ega"     << "on"   << qint64(3);
+        QTest::newRow("DOSBox-X, SVGA, Tandy on") << "DbxApp" << qint64(83) << "DBox-X" << "2023.03.31" << "svga_s3" << "On"   << qint64(3);
+        QTest::newRow("DOSBox-X, SVGA, Tandy auto") << "DbxApp" << qint64(83) << "DBox-X" << "2023.03.31" << "svga_s3" << "auto" << qint64(6);
+        QTest::newRow("DOSBox-X, CGA, Tandy on")  << "DbxApp" << qint64(83) << "DBox-X" << "2023.03.31" << "cga"     << "on"   << qint64(6);
+        QTest::newRow("DOSBox-X, PC-98, Tandy on") << "DbxApp" << qint64(83) << "DBox-X" << "2023.03.31" << "pc98"   << "on"   << qint64(6);
+        QTest::newRow("DOSBox 0.74, CGA, Tandy on") << "DOSBox" << qint64(74) << "" << "74"   << "cga"   << "on"   << qint64(6);
+        // clang-format on
+    }
+    void gusDmaOnMachine()
+    {
+        QFETCH(QString, variant);
+        QFETCH(qint64, vv);
+        QFETCH(QString, tag);
+        QFETCH(QString, version);
+        QFETCH(QString, machine);
+        QFETCH(QString, tandy);
+        QFETCH(qint64, expected);
+        EmulatorFacts facts = emulatorFacts(variant, vv, tag, "2023");
+        facts.version = version;
+        GameSlot slot = plainSlot();
+        slot.gus = true;
+        slot.gusdma1 = 6;
+        slot.machinetype = machine;
+        slot.tandysound = tandy;
+        QCOMPARE(core::adaptedSoundSettings(slot, facts).gusdma1, expected);
+        const QString notice = core::soundCardNotice(slot, facts);
+        QCOMPARE(notice.contains(QLatin1String("GUS on DMA 6")), expected != 6);
+        if (expected != 6)
+            QVERIFY2(notice.contains(QLatin1String("it gets DMA 3")), qPrintable(notice));
+    }
+
     void gameBlasterNotice_data()
     {
         QTest::addColumn<QString>("card");

@@ -589,11 +589,6 @@ private slots:
               result.runs);
         for (const QString &finding : result.findings)
             qInfo("%s", qPrintable(finding.right(3000)));
-        // Still open on DOSBox-X: its "Keyboard layout file auto not found" and two rounds that
-        // stop before its settings are written.
-        if (fork == Fork::DosboxX)
-            QEXPECT_FAIL("DOSBox-X", "keyboard layouts and two rounds not yet held to DOSBox-X",
-                         Continue);
         QVERIFY2(result.findings.isEmpty(), qPrintable(result.findings.join(u'\n')));
     }
 

@@ -983,6 +983,16 @@ void TestConfWriter::sectionGates_data()
                                       << QStringList {"Keyboardlayout=none"} << QStringList {};
     QTest::newRow("dos 73 automatic") << wrap(73) << keyboard(0) << sameEnv << "dos"
                                       << QStringList {"keyboardlayout=auto"} << QStringList {};
+    // DOSBox-X looks for a layout file named "auto" here and loads US: "none" says the same.
+    QTest::newRow("dos automatic, DOSBox-X")
+        << facts("DbxApp", 83, "2023.03.31", "DBox-X", "2023") << keyboard(0) << sameEnv << "dos"
+        << QStringList {"keyboardlayout=none"} << QStringList {"keyboardlayout=auto"};
+    QTest::newRow("dos automatic, Staging")
+        << facts("Staging", 80, "80.1", "Staging", "2023") << keyboard(0) << sameEnv << "dos"
+        << QStringList {"keyboardlayout=auto"} << QStringList {};
+    QTest::newRow("dos chosen layout, DOSBox-X")
+        << facts("DbxApp", 83, "2023.03.31", "DBox-X", "2023") << keyboard(2) << sameEnv << "dos"
+        << QStringList {"keyboardlayout=gr"} << QStringList {};
     QTest::newRow("dos no layout") << wrap(74) << keyboard(1) << sameEnv << "dos"
                                    << QStringList {"Keyboardlayout=none"} << QStringList {};
     QTest::newRow("dos chosen layout") << wrap(74) << keyboard(2) << sameEnv << "dos"
