@@ -97,13 +97,7 @@ QString enterableName(const QString &name, const QString &parent)
 QString startProgramName(Context &c, const QString &program)
 {
     const QString folder = mounting::fullHostPath(c.w.PathToGameFldr, c.env.home);
-    const bool inFolder = !folder.isEmpty() && !program.contains(QLatin1Char('/'))
-        && !program.contains(QLatin1Char('\\')) && QFileInfo(folder, program).isFile();
-    QString dosName;
-    if (inFolder)
-        dosName = mounting::enterableShortName(folder, program);
-    else
-        dosName = core::toSingleLine(program);
+    const QString dosName = mounting::startableDosName(folder, program);
     if (dosName.isEmpty()) {
         c.problems << tr("The program \"%1\" was not started: DOS cannot reach it by any name. "
                          "Rename the file to a DOS name of up to eight letters and an extension.")
