@@ -390,8 +390,26 @@ void writeAutoexecBody(Context &c)
         static const QRegularExpression oneLetter(QStringLiteral("^[A-Ya-y]$"));
         if (oneLetter.match(letter).hasMatch()
             && core::knowsShellCommand(c.facts, core::ShellCommand::MountZ)) {
-            moveSystemDrive = QStringLiteral("mount -z ") + letter;
-            systemDrive = letter.toLower();
+            // A drive of the run keeps its letter: DOSBox would put its own drive over it.
+            mounting::MountState taken;
+            taken.lines = mounts;
+            const bool toolboxThere = letter.compare(toolboxLetter(c), Qt::CaseInsensitive) == 0
+                && (taken.hasDriveLine(letter.at(0))
+                    || (!c.flags.testsMounts && c.flags.startsInformationProgram));
+            if (toolboxThere) {
+                c.problems << tr("Drive %1: holds the Toolbox, so the system files stay on "
+                                 "drive Z: for this run. Choose another letter for them in the "
+                                 "AUTOEXEC editor.")
+                                  .arg(letter.toUpper());
+            } else if (taken.hasDriveLine(letter.at(0))) {
+                c.problems << tr("Drive %1: is one of the game's drives, so the system files "
+                                 "stay on drive Z: for this run. Choose another letter for them "
+                                 "in the AUTOEXEC editor.")
+                                  .arg(letter.toUpper());
+            } else {
+                moveSystemDrive = QStringLiteral("mount -z ") + letter;
+                systemDrive = letter.toLower();
+            }
         }
     }
 

@@ -578,7 +578,9 @@ void AutoexecEditorDialog::readValue(AutoexecEdit &value) const
 void AutoexecEditorDialog::accept()
 {
     if (m_driveTouched && m_drivePopup->currentIndex() == 1) {
-        const QString problem = systemDriveProblem(m_letterField->text(), m_game, currentRows());
+        const QString problem
+            = systemDriveProblem(m_letterField->text(), m_game, currentRows(),
+                                 toolboxDriveOfGame(m_slot, m_game, App.MountToolboxasdrive));
         if (!problem.isEmpty()) {
             core::showMessage(problem);
             showPage(PathPage);
