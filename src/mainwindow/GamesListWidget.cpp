@@ -110,9 +110,8 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_games->setShowGrid(false);
     m_games->setWordWrap(false);
     m_games->setTextElideMode(Qt::ElideRight);
-    // A title shows in full as a tool tip where the column cuts it.
-    m_games->setItemDelegateForColumn(GamesListModel::TitleColumn,
-                                      new ui::CutOffToolTipDelegate(m_games));
+    // A title shows in full as a tool tip where the column cuts it (an icon is never cut).
+    m_games->setItemDelegate(new ui::CutOffToolTipDelegate(m_games));
     m_games->verticalHeader()->hide();
     m_games->horizontalHeader()->setSectionResizeMode(GamesListModel::IconColumn,
                                                       QHeaderView::Fixed);
