@@ -9,6 +9,7 @@
 #include "core/AppEvents.h"
 #include "core/EmulatorFacts.h"
 #include "core/Messages.h"
+#include "core/MorvalinthTexts.h"
 #include "core/TextCleanup.h"
 #include "emulator/ConfInputs.h"
 #include "emulator/ConfigWriter.h"
@@ -17,6 +18,7 @@
 #include "emulator/RunCommands.h"
 #include "emulator/RunGame.h"
 #include "emulator/RunSupport.h"
+#include "mounting/DosShortNames.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
@@ -37,13 +39,25 @@ bool isVadi()
     return platform::sameText(App.CurrentDOSbName, QStringLiteral("Vadi"));
 }
 
-QString modeCommand(const MountChoice &choice)
+// The command after the mount. A program chosen from the mounted folder `folder` (empty for an
+// image, whose files are not listed) starts by the name DOS knows it by; empty, with `problem`
+// set, when DOS cannot reach it.
+QString modeCommand(const MountChoice &choice, const QString &folder, QString *problem)
 {
     if (choice.mode == ListDirectory)
         return QStringLiteral("dir /p");
-    if (choice.mode == RunProgram && !choice.program.isEmpty())
+    if (choice.mode != RunProgram || choice.program.isEmpty())
+        return {};
+    if (folder.isEmpty())
         return emulator::dosText(choice.program);
-    return {};
+    const QString program = mounting::startableDosName(folder, choice.program);
+    if (program.isEmpty()) {
+        if (problem)
+            *problem
+                = core::NotaDosNameText() + QLatin1Char('\n') + core::toSingleLine(choice.program);
+        return {};
+    }
+    return QStringLiteral("call ") + emulator::dosText(program);
 }
 
 QString sizeOption(const ImageGeometry &geometry)
@@ -168,7 +182,15 @@ QStringList folderRunCommands(const QString &folder, bool writable, bool windows
         commands << QStringLiteral("mount %1 %2 -t cdrom").arg(cdLetter, quoted)
                  << cdLetter + QLatin1Char(':');
     }
-    const QString follow = windows ? QString() : modeCommand(choice);
+    if (windows)
+        return commands;
+    QString unreachable;
+    const QString follow = modeCommand(choice, folder, &unreachable);
+    if (!unreachable.isEmpty()) {
+        if (problem)
+            *problem = unreachable;
+        return {};
+    }
     if (!follow.isEmpty())
         commands << follow;
     return commands;
@@ -208,7 +230,7 @@ QStringList imageRunCommands(const QString &image, const MountChoice &choice,
                  << cdLetter + QLatin1Char(':');
         break;
     }
-    const QString follow = modeCommand(choice);
+    const QString follow = modeCommand(choice, {}, problem);
     if (!follow.isEmpty())
         commands << follow;
     return commands;

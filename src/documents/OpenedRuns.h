@@ -24,7 +24,8 @@ QString quotedDosPath(const QString &path, QString *problem);
 
 // The start commands of an opened folder: its mount as drive C (writable) or as a CD-ROM drive
 // under `cdLetter`, the change to it, the Windows 3.x start (drive C only) and the command of the
-// mode. Empty, with `problem` set, when the folder cannot be mounted.
+// mode, which starts a program of the folder by the name DOS knows it by. Empty, with `problem`
+// set, when the folder cannot be mounted or DOS cannot reach the program.
 QStringList folderRunCommands(const QString &folder, bool writable, bool windows,
                               const MountChoice &choice, const QString &cdLetter, QString *problem);
 // The start commands of an opened disk image: IMGMOUNT with the geometry or BOOT by the choice's

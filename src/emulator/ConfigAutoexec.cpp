@@ -97,13 +97,7 @@ QString enterableName(const QString &name, const QString &parent)
 QString startProgramName(Context &c, const QString &program)
 {
     const QString folder = mounting::fullHostPath(c.w.PathToGameFldr, c.env.home);
-    const bool inFolder = !folder.isEmpty() && !program.contains(QLatin1Char('/'))
-        && !program.contains(QLatin1Char('\\')) && QFileInfo(folder, program).isFile();
-    QString dosName;
-    if (inFolder)
-        dosName = mounting::enterableShortName(folder, program);
-    else
-        dosName = core::toSingleLine(program);
+    const QString dosName = mounting::startableDosName(folder, program);
     if (dosName.isEmpty()) {
         c.problems << tr("The program \"%1\" was not started: DOS cannot reach it by any name. "
                          "Rename the file to a DOS name of up to eight letters and an extension.")
@@ -396,16 +390,34 @@ void writeAutoexecBody(Context &c)
         static const QRegularExpression oneLetter(QStringLiteral("^[A-Ya-y]$"));
         const bool ownLetter = !letter.isEmpty()
             && core::emulatorOwnDriveLetters(c.facts).contains(letter, Qt::CaseInsensitive);
-        if (ownLetter && oneLetter.match(letter).hasMatch())
+        if (ownLetter && oneLetter.match(letter).hasMatch()) {
             c.problems << QCoreApplication::translate(
                               "ConfigWriter",
                               "The emulator keeps a drive of its own on %1:, so its system files "
                               "stay on Z:.")
                               .arg(letter.toUpper());
-        else if (oneLetter.match(letter).hasMatch()
-                 && core::knowsShellCommand(c.facts, core::ShellCommand::MountZ)) {
-            moveSystemDrive = QStringLiteral("mount -z ") + letter;
-            systemDrive = letter.toLower();
+        } else if (oneLetter.match(letter).hasMatch()
+                   && core::knowsShellCommand(c.facts, core::ShellCommand::MountZ)) {
+            // A drive of the run keeps its letter: DOSBox would put its own drive over it.
+            mounting::MountState taken;
+            taken.lines = mounts;
+            const bool toolboxThere = letter.compare(toolboxLetter(c), Qt::CaseInsensitive) == 0
+                && (taken.hasDriveLine(letter.at(0))
+                    || (!c.flags.testsMounts && c.flags.startsInformationProgram));
+            if (toolboxThere) {
+                c.problems << tr("Drive %1: holds the Toolbox, so the system files stay on "
+                                 "drive Z: for this run. Choose another letter for them in the "
+                                 "AUTOEXEC editor.")
+                                  .arg(letter.toUpper());
+            } else if (taken.hasDriveLine(letter.at(0))) {
+                c.problems << tr("Drive %1: is one of the game's drives, so the system files "
+                                 "stay on drive Z: for this run. Choose another letter for them "
+                                 "in the AUTOEXEC editor.")
+                                  .arg(letter.toUpper());
+            } else {
+                moveSystemDrive = QStringLiteral("mount -z ") + letter;
+                systemDrive = letter.toLower();
+            }
         }
     }
 

@@ -77,13 +77,11 @@ CommandLine anotherGameCommandLine()
     line.arguments << QStringLiteral("-noautoexec");
 
     // DOS knows a long name, or one with blanks, only by the short name DOSBox gives it.
-    QString exeFile = slot.GameExefile.trimmed();
-    if (!mounting::isEnterableDosName(exeFile)) {
-        exeFile = mounting::enterableShortName(platform::fullHostPath(folder), exeFile);
-        if (exeFile.isEmpty()) {
-            line.error = core::NotaDosNameText();
-            return line;
-        }
+    const QString exeFile
+        = mounting::startableDosName(platform::fullHostPath(folder), slot.GameExefile.trimmed());
+    if (exeFile.isEmpty()) {
+        line.error = core::NotaDosNameText();
+        return line;
     }
     QString program = QStringLiteral("call ") + dosText(exeFile);
     const QString parameter = dosText(slot.GameParamsText[0]).trimmed();

@@ -17,6 +17,7 @@
 #include "emulator/Launcher.h"
 #include "emulator/RunCommands.h"
 #include "emulator/RunSupport.h"
+#include "mounting/DosShortNames.h"
 #include "mounting/MountInputs.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountPoint.h"
@@ -128,7 +129,12 @@ QString addCommandLineRoute(CommandLine &line, const RunRequest &request, const 
     if (!request.startsInformationProgram()) {
         if (game.GameExefile.trimmed().isEmpty())
             return core::FileNotGivenText();
-        commands << dosText(game.GameExefile.trimmed());
+        // DOS knows a long name, or one with blanks, only by the short name DOSBox gives it.
+        const QString program = mounting::startableDosName(
+            platform::fullHostPath(game.PathToGameFldr), game.GameExefile.trimmed());
+        if (program.isEmpty())
+            return core::NotaDosNameText();
+        commands << QStringLiteral("call ") + dosText(program);
     } else {
         const QString toolbox = mounting::refreshToolboxCopy();
         if (toolbox.isEmpty())

@@ -126,7 +126,9 @@ void ToolboxEntrySheet::reload()
 {
     // The program chosen before a reload stays chosen when it is still there.
     m_programs->clear();
-    const QStringList programs = programFiles(m_folder);
+    // An entry with a program of its own offers that file alone.
+    const QStringList programs = toolbox::offeredPrograms(
+        programFiles(m_folder), hasSlot(m_slot) ? slotAt(m_slot).GameTitle.toString() : QString());
     m_programs->addItems(programs);
     int row = -1;
     for (int i = 0; i < programs.size(); ++i) {

@@ -132,9 +132,10 @@ QVariant GamesListModel::data(const QModelIndex &index, int role) const
         return core::toSingleLine(slotAt(slot).GameTitle);
     case Qt::ToolTipRole: {
         // A built-in entry whose program the user has not put into the Toolbox folder says
-        // which file belongs where.
+        // which file belongs where. A title has no tool tip of its own: the list shows it where
+        // the title is cut.
         const QString missing = mounting::toolboxEntryProblem(slot);
-        return missing.isEmpty() ? core::toSingleLine(slotAt(slot).GameTitle) : missing;
+        return missing.isEmpty() ? QVariant() : QVariant(missing);
     }
     case Qt::ForegroundRole:
         if (mounting::toolboxEntryProblem(slot).isEmpty())

@@ -31,6 +31,7 @@
 #include "mainwindow/GamesListModel.h"
 #include "mainwindow/GamesListRules.h"
 #include "mounting/MountTexts.h"
+#include "ui/CutOffToolTipDelegate.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WrappingButton.h"
 
@@ -109,6 +110,8 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_games->setShowGrid(false);
     m_games->setWordWrap(false);
     m_games->setTextElideMode(Qt::ElideRight);
+    // A title shows in full as a tool tip where the column cuts it (an icon is never cut).
+    m_games->setItemDelegate(new ui::CutOffToolTipDelegate(m_games));
     m_games->verticalHeader()->hide();
     m_games->horizontalHeader()->setSectionResizeMode(GamesListModel::IconColumn,
                                                       QHeaderView::Fixed);

@@ -15,6 +15,8 @@
 #include <QHash>
 #include <QMutex>
 
+#include "core/TextCleanup.h"
+
 namespace mounting {
 
 namespace {
@@ -348,6 +350,15 @@ QString enterableShortName(const QString &folder, const QString &name)
             return {};
     }
     return shortName;
+}
+
+QString startableDosName(const QString &folder, const QString &program)
+{
+    const bool inFolder = !folder.isEmpty() && !program.contains(QLatin1Char('/'))
+        && !program.contains(QLatin1Char('\\')) && QFileInfo(folder, program).isFile();
+    if (inFolder)
+        return enterableShortName(folder, program);
+    return core::toSingleLine(program);
 }
 
 bool isEnterableDosName(const QString &name)

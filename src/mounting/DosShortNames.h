@@ -30,6 +30,13 @@ QString dosShortName(const QString &folder, const QString &name);
 // entry.
 QString enterableShortName(const QString &folder, const QString &name);
 
+// The name DOS types to start the program `program` of the host folder `folder`, where DOS stands
+// when it starts it: DOSBox's short name for the file, the only name DOS has for a long name or
+// one with blanks ("Run Me Now.bat" is RUNMEN~1.BAT). A name that is no file of the folder (a
+// program on DOS's PATH) is typed as it stands, on one line. Empty when DOS cannot reach the file
+// by any name.
+QString startableDosName(const QString &folder, const QString &program);
+
 // Whether `name` can follow "cd" in a DOSBox command line: an 8.3 name (at most one dot) of
 // printable ASCII without blanks, without the characters at which the shell splits a command and
 // without those DOS refuses in paths.

@@ -359,4 +359,23 @@ GamesListChoice readUserGamesList()
     return choice;
 }
 
+bool readUserGamesListAgain()
+{
+    // A list that was not read whole is never written over; what changed in memory since cannot
+    // be kept in any case, and the file may have been put right meanwhile.
+    if (!App.GamesHasBeenSaved && !App.DontSaveGames) {
+        const GamesListSaveResult saved = saveGamesList();
+        if (!saved.saved() && saved.status != GamesListSaveResult::Status::NothingToSave)
+            return false;
+    }
+    // The reading names the list it read as the current one and marks the preferences as being
+    // read, as at start-up; the window goes on showing its list.
+    const QString shownList = App.CurrentSelList;
+    const bool readingPrefs = App.ReadingPrefs;
+    readUserGamesList();
+    App.CurrentSelList = shownList;
+    App.ReadingPrefs = readingPrefs;
+    return true;
+}
+
 } // namespace startup

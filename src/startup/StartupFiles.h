@@ -57,6 +57,13 @@ struct GamesListChoice
 // the list; the list that could not be read is kept beside it under another name.
 GamesListChoice readUserGamesList();
 
+// Reads the user's games list again from its own file, as opening one of the program's games-list
+// files asks (the opened file itself is not read), with the repairs of a start. Changes not yet
+// written are saved first, so that the reading loses nothing; when they cannot be saved (the
+// writer has told the user why) nothing is read and false is returned. The list shown stays the
+// one shown.
+bool readUserGamesListAgain();
+
 // Texts of the choice.
 QString gamesListRestoredText();
 // Shown once at start-up when the preferences or standard-settings file is of a newer revision.

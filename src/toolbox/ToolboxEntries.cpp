@@ -352,6 +352,25 @@ bool hasFixedProgram(const QString &title)
         || (comProgramGame && platform::sameText(title, comProgramGame->title));
 }
 
+QStringList offeredPrograms(const QStringList &programs, const QString &title)
+{
+    if (!hasFixedProgram(title))
+        return programs;
+    // The file is the entry's own, whatever program the entry has stored.
+    const EntryIdentity *comProgramGame = entryIdentity(9);
+    QString fixed = title;
+    if (platform::sameText(title, QStringLiteral("Tolbrek")))
+        fixed = QStringLiteral("TOLBREK.EXE");
+    else if (comProgramGame && platform::sameText(title, comProgramGame->title))
+        fixed = comProgramGame->program;
+    QStringList offered;
+    for (const QString &name : programs) {
+        if (platform::sameText(name, fixed))
+            offered << name;
+    }
+    return offered;
+}
+
 QString expectedFile(qint64 slot)
 {
     const EntryIdentity *e = entryIdentity(slot);

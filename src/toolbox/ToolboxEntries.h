@@ -44,6 +44,11 @@ const EntryIdentity *entryIdentity(qint64 slot);
 // is a lone ".com" file. Whole titles, any letter case.
 bool hasFixedProgram(const QString &title);
 
+// The programs of an entry's folder that its program popup offers: for an entry titled `title`
+// that runs a fixed program, that one file alone (when the folder holds it); for any other entry
+// every program of `programs`.
+QStringList offeredPrograms(const QStringList &programs, const QString &title);
+
 // The file (or, for an entry without a program, the folder) that must be in the Toolbox folder
 // for the entry to run, relative to it: "Airlift/AIRLIFT.EXE", "DB-INFO.BAT", "S3DRVRS".
 QString expectedFile(qint64 slot);

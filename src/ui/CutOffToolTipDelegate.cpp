@@ -31,7 +31,11 @@ bool CutOffToolTipDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view
 {
     if (!event || !view || event->type() != QEvent::ToolTip)
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    if (index.isValid() && isCutOff(option, index))
+    // A row with a tool tip of its own (a note on the row) shows it wherever the text ends.
+    const QString own = index.isValid() ? index.data(Qt::ToolTipRole).toString() : QString();
+    if (!own.isEmpty())
+        QToolTip::showText(event->globalPos(), own, view);
+    else if (index.isValid() && isCutOff(option, index))
         QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view);
     else
         QToolTip::hideText();

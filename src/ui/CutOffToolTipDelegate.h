@@ -1,8 +1,9 @@
 #pragma once
 
-// The row delegate of the program's small one-column lists: a row whose text is cut off by the
-// list's width shows its whole text as a tool tip; a row that fits shows none. The same delegate
-// serves every list of the graphics dialogs, whatever text size the list has.
+// The row delegate of the program's lists whose rows may be cut: a row whose text is cut off by
+// the list's width shows its whole text as a tool tip; a row that fits shows none, unless it has
+// a tool tip of its own. The same delegate serves every list of the graphics dialogs and the
+// titles of the games list, whatever text size the list has.
 
 #include <QStyledItemDelegate>
 

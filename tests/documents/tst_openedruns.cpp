@@ -351,7 +351,7 @@ private Q_SLOTS:
         QTest::newRow("writable, listed")
             << "it's $HOME 100% für" << true << 1 << QStringList {"mount c <F>", "c:", "dir /p"};
         QTest::newRow("writable, program")
-            << "Keen" << true << 2 << QStringList {"mount c <F>", "c:", "KEEN.EXE"};
+            << "Keen" << true << 2 << QStringList {"mount c <F>", "c:", "call KEEN.EXE"};
         QTest::newRow("read-only as CD-ROM")
             << "CD copy" << false << 1 << QStringList {"mount d <F> -t cdrom", "d:", "dir /p"};
     }
@@ -397,7 +397,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("followUp");
         QTest::newRow("listed") << int(ListDirectory) << "dir /p";
-        QTest::newRow("program") << int(RunProgram) << "KEEN.EXE";
+        QTest::newRow("program") << int(RunProgram) << "call KEEN.EXE";
         QTest::newRow("mount only") << int(MountOnly) << "";
     }
 
@@ -568,7 +568,7 @@ private Q_SLOTS:
             QString quoted = folder;
             quoted.replace("%", "%%");
             QVERIFY2(r.args.contains("mount c \"" + quoted + "\""), qPrintable(r.args.join(' ')));
-            QVERIFY(r.args.contains("GAME.EXE"));
+            QVERIFY(r.args.contains("call GAME.EXE"));
         } else {
             QVERIFY(!emulator::Runs::instance().current());
         }
@@ -651,7 +651,7 @@ private Q_SLOTS:
             QCOMPARE(m_shown.first(), folder + QStringLiteral("/INSTALL.BAT"));
         QCOMPARE(m_added.size(), adds ? 1 : 0);
         if (runs)
-            QVERIFY(waitForRecord().args.contains("INSTALL.BAT"));
+            QVERIFY(waitForRecord().args.contains("call INSTALL.BAT"));
         else
             QVERIFY(!emulator::Runs::instance().current());
         QVERIFY(m_sink->questions.isEmpty());

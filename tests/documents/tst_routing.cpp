@@ -366,11 +366,11 @@ private Q_SLOTS:
         choice.program = QStringLiteral("100%.EXE");
         QString problem;
         QCOMPARE(folderRunCommands(QStringLiteral("/g/x"), true, false, choice, "d", &problem),
-                 (QStringList {"mount c \"/g/x\"", "c:", "100%%.EXE"}));
+                 (QStringList {"mount c \"/g/x\"", "c:", "call 100%%.EXE"}));
         // The program's name is a batch line like every other command: one line, "%" doubled.
         choice.program = QStringLiteral("100%.exe\r\nexit");
         QCOMPARE(folderRunCommands(QStringLiteral("/g/x"), true, false, choice, "d", &problem),
-                 (QStringList {"mount c \"/g/x\"", "c:", "100%%.exe exit"}));
+                 (QStringList {"mount c \"/g/x\"", "c:", "call 100%%.exe exit"}));
         choice.program = QStringLiteral("100%.EXE");
         QCOMPARE(folderRunCommands(QStringLiteral("/g/x"), true, true, choice, "d", &problem),
                  (QStringList {"mount c \"/g/x\"", "c:", "cd WINDOWS", "WIN.COM"}));

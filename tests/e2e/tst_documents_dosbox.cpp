@@ -1,9 +1,11 @@
 // Items handed to the program, run by the real DOSBox 0.74-3: a folder named on the command line
-// with "Mount and run DOS app", a batch file dropped and executed, the argument lists of an
+// with "Mount and run DOS app", a batch file dropped and executed, programs of long names opened
+// or chosen in the mount dialog, the argument lists of an
 // opened floppy image and a read-only folder (with a test mount and copies appended), and the
 // machine of each tile of the mount dialog as DOSBox writes it back. Each run is judged by what
 // the guest wrote and by DOSBox's own output.
 
+#include <QPointer>
 #include <QTest>
 
 #include "common/DiskImages.h"
@@ -44,6 +46,17 @@ QString readDosFile(const QString &folder, const QString &name)
 
 // A batch program that leaves its marker in the folder it runs in and ends DOSBox.
 const QByteArray markBat = "@echo off\r\necho marked> MARKER.TXT\r\nexit\r\n";
+
+// A .COM program that writes "marked" into MARKER.TXT of the folder it runs in and returns to
+// DOS: create the file, write six bytes, close it, end.
+const QByteArray markCom("\xB4\x3C\x31\xC9\xBA\x1E\x01\xCD\x21\x89\xC3\xB4\x40\xB9\x06\x00"
+                         "\xBA\x29\x01\xCD\x21\xB4\x3E\xCD\x21\xB8\x00\x4C\xCD\x21"
+                         "MARKER.TXT\0marked",
+                         47);
+
+// A program of a similar long name beside it, whose short name is near the wanted one's: started
+// instead, it leaves its own word.
+const QByteArray wrongBat = "@echo off\r\necho wrong> MARKER.TXT\r\nexit\r\n";
 
 } // namespace
 
@@ -146,6 +159,66 @@ private Q_SLOTS:
         QCOMPARE(readDosFile(folder, QStringLiteral("MARKER.TXT")).trimmed(),
                  QStringLiteral("marked"));
         QVERIFY(App.Games[0] == standard);
+    }
+
+    // A program whose name DOS cannot type (blanks, more than eight letters) starts by the short
+    // name DOSBox gives it, opened as a file (the run-or-add question's "Run", the batch
+    // question's "Execute") or chosen in the mount dialog of its folder.
+    void longNamedProgramsStart_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("neighbour");
+        QTest::addColumn<bool>("fromMountDialog");
+        const QList<std::pair<const char *, const char *>> names {
+            {"Run Me Now.bat", "Run Me Nowhere.bat"},
+            {"startthegame.bat", "starttheother.bat"},
+            {"My Long Game.com", "My Long Gamer.bat"},
+        };
+        for (const auto &[program, neighbour] : names) {
+            QTest::addRow("%s opened", program) << program << neighbour << false;
+            QTest::addRow("%s in the mount dialog", program) << program << neighbour << true;
+        }
+    }
+
+    void longNamedProgramsStart()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, neighbour);
+        QFETCH(bool, fromMountDialog);
+        const QString folder = m_dir->filePath(QStringLiteral("Spiele für Mark $HOME"));
+        const bool com = program.endsWith(QLatin1String(".com"));
+        QVERIFY(writeFile(folder + u'/' + neighbour, wrongBat));
+        QVERIFY(writeFile(folder + u'/' + program, com ? markCom : markBat));
+        DocumentDialogs dialogs;
+        dialogs.askBatch
+            = [](const QString &, bool, std::function<void(int)> done) { done(BatchExecute); };
+        dialogs.askMount = [program](const MountRequest &request, const MountChoice &initial,
+                                     std::function<void(std::optional<MountChoice>)> done) {
+            MountChoice choice = initial;
+            choice.mode = RunProgram;
+            QVERIFY(request.programs.contains(program));
+            choice.program = program;
+            done(choice);
+        };
+        setDocumentDialogs(dialogs);
+        installDocumentRouter();
+        // "Run" in the run-or-add question of a .COM program.
+        if (com && !fromMountDialog)
+            m_sink->answers = {0};
+        QVERIFY(core::openDocument(fromMountDialog ? folder : folder + u'/' + program));
+        QPointer<emulator::EmulatorRun> run = emulator::Runs::instance().current();
+        QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+        // The batch programs end DOSBox; the .COM program returns to the prompt.
+        QTRY_VERIFY2_WITH_TIMEOUT(!readDosFile(folder, QStringLiteral("MARKER.TXT")).isEmpty()
+                                      || run->hasEnded(),
+                                  qPrintable(run->output()), kDosboxRunMs);
+        if (!run->hasEnded())
+            run->quit(500);
+        QVERIFY(waitForEnd(run, kDosboxRunMs));
+        QVERIFY2(mvtest::dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));
+        QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
+        QCOMPARE(readDosFile(folder, QStringLiteral("MARKER.TXT")).trimmed(),
+                 QStringLiteral("marked"));
     }
 
     void floppyImageAndReadOnlyFolder()

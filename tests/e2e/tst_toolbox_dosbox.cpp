@@ -1,6 +1,7 @@
 // The built-in entries as the real DOSBox 0.74-3 takes them: the configurations of the thirteen
 // entries, our information program listing the settings into the Toolbox copy, an included game
-// started from its folder in the copy, and a user's game reading the Toolbox drive Y:.
+// started from its folder in the copy, and a user's game reading the Toolbox drive Y: beside its
+// system files' drive.
 
 #include <QDir>
 #include <QPointer>
@@ -232,13 +233,33 @@ private Q_SLOTS:
         m_sink->messages.clear();
     }
 
+    // The system files' drive letter beside the Toolbox drive: moved to a free letter, and left
+    // on Z: (the user told) where it is the Toolbox's own, which the game keeps.
+    void gameReadsTheToolboxDriveY_data()
+    {
+        QTest::addColumn<QString>("systemDrive");
+        QTest::addColumn<QString>("systemFound"); // where DOS found its own programs
+        QTest::addColumn<bool>("told");
+        QTest::newRow("default") << "Z"
+                                 << "z" << false;
+        QTest::newRow("moved to X") << "X"
+                                    << "x" << false;
+        QTest::newRow("the Toolbox's Y") << "Y"
+                                         << "z" << true;
+    }
+
     void gameReadsTheToolboxDriveY()
     {
+        QFETCH(QString, systemDrive);
+        QFETCH(QString, systemFound);
+        QFETCH(bool, told);
         App.MountToolboxasdrive = QStringLiteral("Y:");
         QVERIFY(writeFile(m_copy + QStringLiteral("/SHARED.TXT"), "from the Toolbox\r\n"));
         const QString folder = m_dir->filePath(QStringLiteral("Games/READER"));
         QVERIFY(writeFile(folder + QStringLiteral("/READ.BAT"),
-                          "@echo off\r\ntype Y:\\SHARED.TXT> MARKER.TXT\r\n"));
+                          "@echo off\r\ntype Y:\\SHARED.TXT> MARKER.TXT\r\n"
+                          "if exist Z:\\MOUNT.COM echo z> Z.TXT\r\n"
+                          "if exist X:\\MOUNT.COM echo x> X.TXT\r\n"));
         GameSlot &game = App.Games[20];
         game = App.Games[0];
         game.GameTitle = QStringLiteral("Reader");
@@ -248,12 +269,27 @@ private Q_SLOTS:
         game.DrivesMntType[1] = 1;
         game.Mntnumber = 0;
         game.MountToolboxDoit = true;
+        game.DrivesLttrSysFiles = systemDrive;
         App.CurrentSelGame = 20;
         App.CurrentSelList = QLatin1String(mounting::UsersList);
         QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
-        verifyGoodEnd(run);
+        QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
+        QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
+        QVERIFY2(mvtest::dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));
         QCOMPARE(readDosFile(folder, QStringLiteral("MARKER.TXT")).trimmed(),
                  QStringLiteral("from the Toolbox"));
+        // DOS makes the file of a redirection whether the command runs or not.
+        QCOMPARE(readDosFile(folder, QStringLiteral("Z.TXT")).trimmed()
+                     + readDosFile(folder, QStringLiteral("X.TXT")).trimmed(),
+                 systemFound);
+        if (told) {
+            QCOMPARE(m_sink->messages.size(), 1);
+            QVERIFY2(m_sink->messages.first().contains(QLatin1String("Toolbox")),
+                     qPrintable(m_sink->messages.first()));
+            m_sink->messages.clear();
+        } else {
+            QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
+        }
     }
 };
 

@@ -626,26 +626,21 @@ private Q_SLOTS:
             << "74" << false << false
             << QStringList {
                    "-noautoexec", "-c", "keyboardlayout=auto",        "-c", "mount c \"<F>\"", "-c",
-                   "c:",          "-c", "z:\\config.com -securemode", "-c", "FOO.EXE"};
+                   "c:",          "-c", "z:\\config.com -securemode", "-c", "call FOO.EXE"};
         QTest::newRow("0.71 has no automatic layout")
-            << "71" << false << false << QStringList {"-noautoexec",
-                                                      "-c",
-                                                      "Keyboardlayout=none",
-                                                      "-c",
-                                                      "mount c \"<F>\"",
-                                                      "-c",
-                                                      "c:",
-                                                      "-c",
-                                                      "FOO.EXE"};
+            << "71" << false << false
+            << QStringList {
+                   "-noautoexec", "-c", "Keyboardlayout=none", "-c", "mount c \"<F>\"", "-c",
+                   "c:",          "-c", "call FOO.EXE"};
         QTest::newRow("0.65 has no layouts")
-            << "65" << false << false
-            << QStringList {"-noautoexec", "-c", "mount c \"<F>\"", "-c", "c:", "-c", "FOO.EXE"};
+            << "65" << false << false << QStringList {"-noautoexec", "-c", "mount c \"<F>\"", "-c",
+                                                      "c:",          "-c", "call FOO.EXE"};
         QTest::newRow("secure mode and key mapper")
             << "74" << true << true
             << QStringList {
                    "-startmapper", "-securemode",     "-noautoexec", "-c", "keyboardlayout=auto",
                    "-c",           "mount c \"<F>\"", "-c",          "c:", "-c",
-                   "FOO.EXE"};
+                   "call FOO.EXE"};
     }
 
     void openedProgram()

@@ -740,17 +740,36 @@ private Q_SLOTS:
         expected.GameExefile = QStringLiteral("GAME.EXE");
         QCOMPARE(g, expected);
 
-        // Entries running a program of their own, by whole title in any case, keep it.
+        // Entries running a program of their own, by whole title in any case, keep it, and
+        // their popup lists that file alone among the other programs of the folder.
         const QString title = g.GameTitle;
-        for (const auto &[entryTitle, fixedProgram] :
-             {std::pair{"ASCIITAB.EXE", true}, {"db-info.bat", true}, {"tolbrek", true},
-              {"PARATROOPER", true}, {"Tolbrek.EXE", false}, {"Paratrooper 2", false}}) {
+        const QStringList ownPrograms {"asciitab.exe", "DB-INFO.BAT", "TOLBREK.EXE",
+                                       "ptrooper.com"};
+        for (const QString &name : ownPrograms)
+            mvtest::writeFile(folder + u'/' + name, "x");
+        for (const auto &[entryTitle, listed] : {std::pair {"ASCIITAB.EXE", "asciitab.exe"},
+                                                 {"db-info.bat", "DB-INFO.BAT"},
+                                                 {"tolbrek", "TOLBREK.EXE"},
+                                                 {"PARATROOPER", "ptrooper.com"},
+                                                 {"Tolbrek.EXE", ""},
+                                                 {"Paratrooper 2", ""}}) {
+            const bool fixedProgram = *listed != 0;
             g.GameTitle = QString::fromLatin1(entryTitle);
             ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame);
-            QCOMPARE(child<QComboBox>(sheet, "GameExePopup")->isEnabled(), !fixedProgram);
+            auto *programs = child<QComboBox>(sheet, "GameExePopup");
+            QStringList rows;
+            for (int i = 0; i < programs->count(); ++i)
+                rows << programs->itemText(i);
+            if (fixedProgram)
+                QCOMPARE(rows, QStringList {QString::fromLatin1(listed)});
+            else
+                QCOMPARE(rows.size(), 2 + ownPrograms.size());
+            QCOMPARE(programs->isEnabled(), !fixedProgram);
             QCOMPARE(child<QWidget>(sheet, "ReloadCanvas")->isEnabled(), !fixedProgram);
             button(sheet, "OkBtn0")->click();
         }
+        for (const QString &name : ownPrograms)
+            QFile::remove(folder + u'/' + name);
         g.GameTitle = title;
         QCOMPARE(g, expected);
 

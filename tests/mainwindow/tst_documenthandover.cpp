@@ -91,7 +91,7 @@ private Q_SLOTS:
             !QJsonDocument::fromJson(mvtest::fileBytes(record)).object().isEmpty(), 5000);
         const QJsonArray args
             = QJsonDocument::fromJson(mvtest::fileBytes(record)).object().value("args").toArray();
-        QVERIFY(args.contains(QStringLiteral("GAME.EXE")));
+        QVERIFY(args.contains(QStringLiteral("call GAME.EXE")));
         QVERIFY(args.contains("mount c \"" + QFileInfo(program).absolutePath() + "\""));
         QCOMPARE(App.CurrentSelGame, qint64(5));
         for (emulator::EmulatorRun *run : emulator::Runs::instance().running())

@@ -355,6 +355,39 @@ private Q_SLOTS:
         QCOMPARE(game.UsecdNmbr[0], 1);
     }
 
+    // The empty-drive box of a DOSBox-X application built outside 2016-2023: drive A: shows its
+    // description in place of the first line; a CD-ROM drive shows the box alone, with its first
+    // line.
+    void emptyDriveOption_data()
+    {
+        QTest::addColumn<bool>("cd");
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<bool>("box");
+        QTest::addColumn<bool>("description");
+        QTest::newRow("A: 2024") << false << "2024" << true << true;
+        QTest::newRow("A: 2015") << false << "2015" << true << true;
+        QTest::newRow("A: 2023") << false << "2023" << false << false;
+        QTest::newRow("CD 2024") << true << "2024" << true << false;
+        QTest::newRow("CD 2015") << true << "2015" << true << false;
+        QTest::newRow("CD 2016") << true << "2016" << false << false;
+    }
+
+    void emptyDriveOption()
+    {
+        QFETCH(bool, cd);
+        QFETCH(QString, year);
+        QFETCH(bool, box);
+        QFETCH(bool, description);
+        Page page(cd ? Page::Kind::CdRom : Page::Kind::Floppy);
+        page.show();
+        page.showSlot(kGame, mvtest::emulatorFacts(QStringLiteral("DbxApp"), 83, {}, year));
+        QCOMPARE(control<QCheckBox>(&page, QStringLiteral("DrvFloppyCb"))->isVisible(), box);
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("DrvFloppyDescrLabel"))->isVisible(),
+                 description);
+        QCOMPARE(control<QLabel>(&page, QStringLiteral("DriveLabelFloppyFldr0"))->isVisible(),
+                 !description);
+    }
+
     void floppyCdCaptions()
     {
         slotAt(kGame).DrivesMntType[3] = 1;

@@ -122,7 +122,8 @@ private slots:
         const QModelIndex last = model.index(model.rowOfSlot(19), GamesListModel::TitleColumn);
         QVERIFY(!last.data().toString().contains(u'\n'));
         QVERIFY(last.data().toString().contains(u"Line"));
-        QCOMPARE(last.data(Qt::ToolTipRole).toString(), last.data().toString());
+        // The list shows a title as a tool tip only where it cuts it.
+        QVERIFY(!last.data(Qt::ToolTipRole).isValid());
     }
 
     // A built-in entry whose program is not in the Toolbox copy shows greyed and says where the
@@ -149,7 +150,7 @@ private slots:
         QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
         emit AppEvents::instance().toolboxChanged();
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(a.data(Qt::ToolTipRole).toString(), QStringLiteral("Included A"));
+        QVERIFY(!a.data(Qt::ToolTipRole).isValid());
         QVERIFY(!a.data(Qt::ForegroundRole).isValid());
         // Without a copy every entry says so; a user's game is never greyed.
         App.PathToToolbox[1].clear();

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include "common/TestMain.h"
@@ -24,6 +26,7 @@
 #include "gamefiles/GameInfoTexts.h"
 #include "mainwindow/GameInfoPage.h"
 #include "mainwindow/GamesFilter.h"
+#include "mainwindow/GamesListModel.h"
 #include "mainwindow/GamesListWidget.h"
 
 using namespace mainwindow;
@@ -77,6 +80,33 @@ private slots:
         m_splitter->show();
     }
     void cleanup() { m_splitter.reset(); }
+
+    // A title shows in full as a tool tip where the column cuts it, and nowhere else.
+    void toolTipsOnlyForCutTitles()
+    {
+        const QString longTitle = QStringLiteral("The Incredibly Long Adventures of a Hero Whose "
+                                                 "Title Does Not Fit Any Column");
+        slotAt(17).GameTitle = longTitle;
+        m_parts.games->showList(UsersGamesList);
+        auto *list = find<QTableView>("GametitleLb");
+        QVERIFY(list->columnWidth(GamesListModel::TitleColumn)
+                < list->fontMetrics().horizontalAdvance(longTitle));
+        const auto toolTipAt = [list, this](qint64 slot) {
+            // A tool tip fades out rather than going at once.
+            QToolTip::hideText();
+            QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000);
+            const int row = m_parts.games->filter()->rowOfSlot(slot);
+            const QModelIndex index = list->model()->index(row, GamesListModel::TitleColumn);
+            const QPoint at = list->visualRect(index).center();
+            QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+            QCoreApplication::sendEvent(list->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(toolTipAt(17), longTitle);
+        QCOMPARE(toolTipAt(14), QString());
+        QCOMPARE(toolTipAt(16), QString());
+        QToolTip::hideText();
+    }
 
     void leftBarRowsSwitchListsAndTools_data()
     {

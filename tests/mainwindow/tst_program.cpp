@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
@@ -44,6 +45,7 @@
 #include "emulator/EmulatorProcesses.h"
 #include "mainwindow/ConfigFileForViewing.h"
 #include "mainwindow/GamesListModel.h"
+#include "mainwindow/GamesListRules.h"
 #include "mounting/MountTexts.h"
 #include "platform/SpecialFolders.h"
 #include "startup/FullScreenOfferDialog.h"
@@ -773,6 +775,52 @@ private slots:
         QCOMPARE(started.value("runDelay").toInt(), changed.value("runDelay").toInt());
         QCOMPARE(started.value("storedWidth").toInt(), changed.value("width").toInt());
         QCOMPARE(started.value("storedHeight").toInt(), changed.value("height").toInt());
+    }
+
+    // An opened games-list file (a backup copy, say) is not read itself: the user's games list is
+    // read again from its own file, after what was changed and not yet saved has been saved, and
+    // the list and the game's page show what was read.
+    void openedGamesListReadsTheListAgain()
+    {
+        ProgramFixture program;
+        QVERIFY(program.startWithTwoGames());
+        documents::startDocumentRoad(program.window.get(), program.window->parts().games, {},
+                                     nullptr);
+        mainwindow::GamesListWidget *games = program.window->parts().games;
+        games->showList(mainwindow::UsersGamesList);
+        const qint64 slot = core::kFirstUserGameSlot;
+        QVERIFY(games->selectSlot(slot));
+        const QString stored = slotAt(slot).GameTitle;
+        const QByteArray prepared = fileBytes(gamesList());
+        const QString backup = QDir::homePath() + QStringLiteral("/Backup.MvGamesX64");
+        putFile(backup, "not read");
+
+        // A title typed and not saved yet is saved, not lost.
+        editSlot(slot, [](GameSlot &g) { g.GameTitle = QStringLiteral("Typed meanwhile"); });
+        QVERIFY(!App.GamesHasBeenSaved);
+        QVERIFY(documents::openDocument(backup));
+        QVERIFY(App.GamesHasBeenSaved);
+        QVERIFY(fileBytes(gamesList()).contains("Typed meanwhile"));
+        QCOMPARE(slotAt(slot).GameTitle, QStringLiteral("Typed meanwhile"));
+
+        // The list put back by the user's backup tool is what the program shows now.
+        putFile(gamesList(), prepared);
+        QVERIFY(documents::openDocument(backup));
+        QCOMPARE(slotAt(slot).GameTitle, stored);
+        auto *list = program.window->findChild<QTableView *>(QStringLiteral("GametitleLb"));
+        QVERIFY(list);
+        const QModelIndex row = list->currentIndex();
+        QCOMPARE(row.data(mainwindow::GamesListModel::SlotRole).toLongLong(), slot);
+        QCOMPARE(row.siblingAtColumn(mainwindow::GamesListModel::TitleColumn).data().toString(),
+                 stored);
+        auto *title = program.window->findChild<QLineEdit *>(QStringLiteral("GameInfoField0"));
+        QVERIFY(title);
+        QCOMPARE(title->text(), stored);
+        QCOMPARE(App.CurrentSelList, QStringLiteral("User's Games"));
+        QCOMPARE(fileBytes(gamesList()), prepared);
+        documents::setDocumentDialogs({});
+        documents::clearDocuments();
+        QVERIFY(program.quitByCloseButton());
     }
 
     // The program as a child process: the system's termination request saves and ends with 0; a

@@ -265,6 +265,16 @@ private Q_SLOTS:
         QVERIFY(!systemDriveProblem(QStringLiteral("G"), g, {"mount g /tmp"}).isEmpty());
         QVERIFY(!systemDriveProblem(QStringLiteral("ab"), g, {}).isEmpty());
         QVERIFY(systemDriveProblem(QStringLiteral("Y"), g, {}).isEmpty());
+        // The Toolbox drive is in use where the game's runs mount the Toolbox.
+        QCOMPARE(toolboxDriveOfGame(20, g, QStringLiteral("Y:")), QString());
+        g.MountToolboxDoit = true;
+        const QString toolbox = toolboxDriveOfGame(20, g, QStringLiteral("Y:"));
+        QCOMPARE(toolbox, QStringLiteral("Y:"));
+        QVERIFY(!systemDriveProblem(QStringLiteral("Y"), g, {}, toolbox).isEmpty());
+        QVERIFY(systemDriveProblem(QStringLiteral("T"), g, {}, toolbox).isEmpty());
+        g.MountToolboxDoit = false;
+        QCOMPARE(toolboxDriveOfGame(6, g, QStringLiteral("T:")), QStringLiteral("T:"));
+        QVERIFY(!systemDriveProblem(QStringLiteral("t"), g, {}, QStringLiteral("T:")).isEmpty());
     }
 
     void dateTestCommands()
@@ -481,14 +491,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("stored"); // false: OK refuses with a message
+        QTest::addColumn<bool>("toolbox"); // the game mounts the Toolbox, on Y:
         QTest::newRow("A: keeps A") << "A:"
-                                    << "A" << true;
+                                    << "A" << true << false;
         QTest::newRow("lower case y") << "y"
-                                      << "Y" << true;
+                                      << "Y" << true << false;
         QTest::newRow("a digit is refused") << "1"
-                                            << "" << false;
+                                            << "" << false << false;
         QTest::newRow("the game's drive C") << "c"
-                                            << "C" << false;
+                                            << "C" << false << false;
+        QTest::newRow("the Toolbox drive Y") << "y"
+                                             << "Y" << false << true;
+        QTest::newRow("beside the Toolbox") << "x"
+                                            << "X" << true << true;
     }
 
     void letterField()
@@ -496,8 +511,11 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(bool, stored);
+        QFETCH(bool, toolbox);
         game().Drivepathes[1] = QStringLiteral("/games/alpha");
         game().DrivesLttrSysFiles = QStringLiteral("Z");
+        game().MountToolboxDoit = toolbox;
+        App.MountToolboxasdrive = QStringLiteral("Y:");
         mvtest::RecordingSink sink;
         AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, dosbox074());
         QPointer<AutoexecEditorDialog> guard(dialog);

@@ -170,9 +170,10 @@ private Q_SLOTS:
                                                   << "Play The Game.bat"
                                                   << "PLAYTH~1.BAT" << 0 << ""
                                                   << "x" << QStringList {"-machine", "hercules"};
+        // DOS knows the file by DOSBox's name for it, in capitals.
         row("exe in mixed case, svga") << "74"
                                        << "Game.Exe"
-                                       << "Game.Exe" << 5 << "ud"
+                                       << "GAME.EXE" << 5 << "ud"
                                        << "" << QStringList {"-machine", "svga_s3"};
         row("0.72: vga") << "72"
                          << "GO.COM"

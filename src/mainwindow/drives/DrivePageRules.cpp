@@ -40,8 +40,10 @@ FloppyCdPageState floppyCdPageState(int drive, qint64 mountType, const EmulatorF
     state.cdOptions = cd && mounted;
     state.overlayRow = drive == 0 && mountType == 1 && mounting::overlayAllowed(facts);
     state.emptyOption = !mounted && mounting::emptyDrivesAllowed(facts);
-    // The description of the empty drive stands where the first line would.
-    state.firstLine = !state.emptyOption;
+    // The description of the empty drive stands where the first line of drive A: would; the
+    // CD-ROM drives keep their first line and show no description.
+    state.emptyDescription = state.emptyOption && drive == 0;
+    state.firstLine = !state.emptyDescription;
     const qint64 vv = facts.vv;
     state.multiFloppyNote = drive == 0 && (vv == 65 || (vv >= 70 && vv <= 74));
     return state;

@@ -30,7 +30,8 @@ struct FloppyCdPageState
     bool folderRow = false; // folder, browse, eject, label and its caption
     bool overlayRow = false; // drive A: only, where the emulator lays overlays
     bool cdOptions = false; // low-level box, "-usecd" popup and the count button
-    bool emptyOption = false; // the empty-drive box and its description
+    bool emptyOption = false; // the empty-drive box
+    bool emptyDescription = false; // its description, for drive A: only
     bool firstLine = true;
     // The note that more than one floppy image needs the "boot" command: drive A: under the plain
     // DOSBox releases 0.65 to 0.74.

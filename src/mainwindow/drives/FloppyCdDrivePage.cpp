@@ -351,7 +351,7 @@ void FloppyCdDrivePage::fill()
     }
     m_emptyDrive->setVisible(state.emptyOption);
     m_emptyDrive->setEnabled(state.emptyOption);
-    m_emptyDescription->setVisible(state.emptyOption);
+    m_emptyDescription->setVisible(state.emptyDescription);
     {
         const QSignalBlocker quiet(m_emptyDrive);
         m_emptyDrive->setChecked(cd ? game.MntEmptyCDVar[at(d - 3)] : game.MntEmptyFloppyVar);

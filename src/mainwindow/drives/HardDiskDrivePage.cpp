@@ -607,10 +607,8 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
     const bool shown = hasSlot(shownSlot());
     QStringList programs = gamefiles::programFiles(folder);
     // A built-in entry that starts one program of its folder lists only that one.
-    if (builtIn && toolbox::hasFixedProgram(game.GameTitle))
-        programs.removeIf([&game](const QString &name) {
-            return name.compare(game.GameExefile, Qt::CaseInsensitive) != 0;
-        });
+    if (builtIn)
+        programs = toolbox::offeredPrograms(programs, game.GameTitle);
     {
         const QSignalBlocker quiet(m_programs);
         m_programs->clear();

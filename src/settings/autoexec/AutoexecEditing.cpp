@@ -6,6 +6,7 @@
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"
 #include "mounting/SystemLocationGuard.h"
+#include "mounting/ToolboxDrive.h"
 #include "platform/TextCompare.h"
 #include "settings/autoexec/AutoexecTexts.h"
 
@@ -188,9 +189,11 @@ QString typedSystemDrive(const QString &typed)
     return {};
 }
 
-QString gameDriveLetters(const GameSlot &game, const QStringList &rows)
+QString gameDriveLetters(const GameSlot &game, const QStringList &rows, const QString &toolboxDrive)
 {
     QString letters = QStringLiteral("C");
+    if (!toolboxDrive.isEmpty())
+        letters += mounting::toolboxLetter(toolboxDrive).toUpper();
     if (!game.Drivepathes[0].trimmed().isEmpty() || !game.ImgMntFloppy[0].trimmed().isEmpty()
         || game.MntEmptyFloppyVar)
         letters += u'A';
@@ -215,12 +218,13 @@ QString gameDriveLetters(const GameSlot &game, const QStringList &rows)
     return letters;
 }
 
-QString systemDriveProblem(const QString &letter, const GameSlot &game, const QStringList &rows)
+QString systemDriveProblem(const QString &letter, const GameSlot &game, const QStringList &rows,
+                           const QString &toolboxDrive)
 {
     const QString shown = shownSystemDrive(letter);
     if (shown.isEmpty())
         return AutoeSysDrvInvalidText();
-    if (gameDriveLetters(game, rows).contains(shown))
+    if (gameDriveLetters(game, rows, toolboxDrive).contains(shown))
         return core::replacePlaceholder(AutoeSysDrvInUseText(), u"#DrvLtr", shown + u':');
     return {};
 }
@@ -231,6 +235,12 @@ QString systemDriveTakenByEmulator(const QString &letter, const EmulatorFacts &f
     if (shown.isEmpty() || !core::emulatorOwnDriveLetters(facts).contains(shown))
         return {};
     return core::replacePlaceholder(AutoeSysDrvInUseText(), u"#DrvLtr", shown + u':');
+}
+
+QString toolboxDriveOfGame(qint64 slot, const GameSlot &game, const QString &toolboxDrive)
+{
+    const bool builtIn = slot >= core::kFirstToolboxSlot && slot <= core::kLastIncludedSlot;
+    return builtIn || game.MountToolboxDoit ? toolboxDrive : QString();
 }
 
 ShownVersion shownVersion(const QString &major, const QString &minor, const QString &bug)

@@ -84,13 +84,19 @@ bool isDefaultSystemDrive(const QString &letter);
 QString shownSystemDrive(const QString &letter);
 // The letter field's text after an edit: the first letter A-Y of what was typed, upper case.
 QString typedSystemDrive(const QString &typed);
-// The drive letters the game's own drives use, upper case.
-QString gameDriveLetters(const GameSlot &game, const QStringList &rows);
+// The drive letters the game's own drives use, upper case. `toolboxDrive` is the Toolbox drive
+// setting ("T:" or "Y:") when the game's runs mount the Toolbox, empty when they do not.
+QString gameDriveLetters(const GameSlot &game, const QStringList &rows,
+                         const QString &toolboxDrive = {});
 // Empty when `letter` may hold the system files for the game, else the message why not.
-QString systemDriveProblem(const QString &letter, const GameSlot &game, const QStringList &rows);
+QString systemDriveProblem(const QString &letter, const GameSlot &game, const QStringList &rows,
+                           const QString &toolboxDrive = {});
 // Empty when the emulator leaves `letter` free for the system files, else the message why not (a
 // drive the emulator mounts for itself, as Staging's Y:).
 QString systemDriveTakenByEmulator(const QString &letter, const EmulatorFacts &facts);
+// The Toolbox drive setting when the runs of the game in `slot` mount the Toolbox (the built-in
+// entries always, a user's game when it asks for it), else empty.
+QString toolboxDriveOfGame(qint64 slot, const GameSlot &game, const QString &toolboxDrive);
 
 // The reported version as the three popups show it: major 1-8 (row major - 1), minor digits 0-9.
 // Empty or unreadable texts show 5.0.0; numbers outside the rows show the nearest row; a first

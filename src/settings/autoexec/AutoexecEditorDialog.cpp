@@ -579,7 +579,9 @@ void AutoexecEditorDialog::readValue(AutoexecEdit &value) const
 void AutoexecEditorDialog::accept()
 {
     if (m_driveTouched && m_drivePopup->currentIndex() == 1) {
-        QString problem = systemDriveProblem(m_letterField->text(), m_game, currentRows());
+        QString problem
+            = systemDriveProblem(m_letterField->text(), m_game, currentRows(),
+                                 toolboxDriveOfGame(m_slot, m_game, App.MountToolboxasdrive));
         if (problem.isEmpty())
             problem = systemDriveTakenByEmulator(m_letterField->text(), m_facts);
         if (!problem.isEmpty()) {
