@@ -18,7 +18,6 @@ struct AppState
     QString mvVersion;
     qint64 DosbVersionLatest = 0;
     qint64 MaxPathLength = 0;
-    qint64 Autoexecmaxzeilen = 0;
 
     // Per-game arrays: slot 0 the standard profile, 1-5 Toolbox, 6-13 included games, then the
     // user's games
@@ -64,7 +63,6 @@ struct AppState
     bool UseLanguageFile = false;
     QString BaseDrivecName;
     QString Ownername;
-    QString MainVolName;
     QString PathtoRamdisk;
     bool RamDiskAvailable = false;
     QString PathtoimgMakeimage;
@@ -128,17 +126,13 @@ struct AppState
     qint64 Currentnumber = 0;
     QString CurrentSelList;
     qint64 CurrentSelListNmbr = 0;
-    QString LastGameTitle;
     QString KeybEnglName;
     QString KbdShortname;
     std::array<bool, 3> GameIcoisAvailable {};
-    std::array<bool, 3> FavoriteisAvailable {};
-    std::array<qint64, 49> KbdStdCodepage {};
     std::array<std::array<qint64, 12>, 49> KbdCurrentCodepages {};
 
     // Emulator process and console. The run itself is an object of its own around QProcess; these
     // are the values the UI polls or shows.
-    QString ausfuehren;
     QString ErrMsgVar;
     qint64 activateVar = 0;
     bool DbCurrentlyRunsVar = false;
@@ -147,9 +141,7 @@ struct AppState
     bool SetWndwTitelShortVar = false;
     bool Waitformaximize = false;
     qint64 CheckForRamDiskVar = 0;
-    qint64 ReadmeFilesLaunchVar = 0;
     bool DirectSerialExists = false;
-    bool NoMsg = false;
 
     // Menus and the page shown. Which dialog or sheet is open, and what it answered, is no state
     // of the program: a dialog returns its answer to the one who opened it.
@@ -165,7 +157,6 @@ struct AppState
     QString ShowRunMenuText;
     std::array<bool, 2> ShowFldrDiskSizeVar {};
     std::array<bool, 4> DisplayVgaMenuVar {};
-    std::array<bool, 3> SbProVar {};
 };
 
 extern AppState App;

@@ -23,7 +23,6 @@ bool isWritableFolder(const QString &path)
 DataFolderCheck checkDataFolders()
 {
     core::advanceStartupProgress(core::StartupStep::CheckAppSupportFolders);
-    App.MainVolName = platform::startVolumeName();
     App.PathToConfigurations.clear();
 
     DataFolderCheck check;

@@ -1,5 +1,6 @@
 #include "core/FileCopy.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include "core/SaveFile.h"
@@ -13,7 +14,8 @@ FileCopyResult copyFileSafely(const QString &from, const QString &to, qint64 max
     if (!source.open(QIODevice::ReadOnly))
         return {Status::ReadFailed, source.errorString()};
     if (maxBytes >= 0 && source.size() > maxBytes)
-        return {Status::ReadFailed, QStringLiteral("The file is too large.")};
+        return {Status::ReadFailed,
+                QCoreApplication::translate("FileCopy", "The file is too large.")};
     SaveFile target(to);
     if (!target.open())
         return {Status::WriteFailed, target.result().reason};

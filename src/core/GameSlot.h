@@ -42,11 +42,6 @@ struct GameSlot
     static constexpr std::size_t kImagesPerDrive = 6;
     static constexpr std::size_t kHddImageDrives = 2; // C:, D:
 
-    // The settings arrays of the application state, and the per-game arrays of the mount and
-    // display modules that are sized with them.
-    static constexpr int kPerGameArrayCount = 199;
-    static constexpr int kPerGameModuleArrayCount = 9;
-
     // Entry header
     SlotText ProfilShortname {};
     SlotText capturesfldr {};

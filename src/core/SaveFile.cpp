@@ -33,7 +33,7 @@ SaveFile::~SaveFile()
 
 bool SaveFile::fail(SaveResult::Status status, int osError)
 {
-    if (!m_result.ok())
+    if (m_result.failed())
         return false;
     m_result.status = status;
     // Qt is left without a reason when a write stops part-way; the system's own is the better one.
@@ -118,7 +118,9 @@ SaveResult SaveFile::commit()
 #endif
     errno = 0;
     m_open = false;
-    if (!m_file.commit())
+    if (m_file.commit())
+        m_result.status = SaveResult::Status::Saved;
+    else
         fail(SaveResult::Status::ReplaceFailed, errno);
     return m_result;
 }

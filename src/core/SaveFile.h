@@ -19,6 +19,7 @@ namespace core {
 struct SaveResult
 {
     enum class Status {
+        NotWritten, // nothing was written: no file was opened, or it is still being written
         Saved,
         Unchanged, // the file held these bytes already and was left alone
         FolderFailed, // the folder of the file could not be made
@@ -26,11 +27,13 @@ struct SaveResult
         WriteFailed, // the disk did not take every byte
         ReplaceFailed, // the new file could not take the old one's place
     };
-    Status status = Status::Saved;
+    Status status = Status::NotWritten;
     QString path; // the file meant
     QString reason; // the operating system's reason, in its words
 
     bool ok() const { return status == Status::Saved || status == Status::Unchanged; }
+    // A write was tried and did not get through.
+    bool failed() const { return !ok() && status != Status::NotWritten; }
     // The file and the reason, for the detail of a message: "<file>\n<reason>".
     QString detail() const;
 };
@@ -56,7 +59,7 @@ public:
     // Throws the new file away; the old one stays.
     void cancel();
 
-    bool failed() const { return !m_result.ok(); }
+    bool failed() const { return m_result.failed(); }
     const SaveResult &result() const { return m_result; }
 
     // Writes `bytes` as the whole new content of `path`.

@@ -46,6 +46,11 @@ int SlotText::asciiAffix(QByteArrayView bytes, QAnyStringView other, Qt::CaseSen
         if (n > bytes.size())
             return 0;
         const char *from = atEnd ? bytes.data() + bytes.size() - n : bytes.data();
+        // The last n bytes are the last n characters only when none of them is beyond ASCII; a
+        // character before the first one that differs could still fold to the letter looked for
+        // (the Kelvin sign to "k").
+        if (atEnd && std::any_of(from, from + n, [](char c) { return uchar(c) >= 0x80; }))
+            return -1;
         for (qsizetype i = 0; i < n; ++i) {
             const uint b = uchar(from[i]);
             if (b >= 0x80)
@@ -71,6 +76,39 @@ int SlotText::asciiSame(QByteArrayView bytes, QAnyStringView other, Qt::CaseSens
         }
         // The same so far, character for character: the longer one has characters more.
         return view.size() == bytes.size() ? 1 : 0;
+    });
+}
+
+int SlotText::compare(QAnyStringView other, Qt::CaseSensitivity cs) const
+{
+    const int decided = other.visit([&](auto view) -> int {
+        const qsizetype n = std::min(view.size(), m_utf8.size());
+        for (qsizetype i = 0; i < n; ++i) {
+            uint a = uchar(m_utf8[i]);
+            uint b = unitOf(view[i]);
+            if (a >= 0x80 || b >= 0x80)
+                return 2;
+            if (cs == Qt::CaseInsensitive) {
+                a = a >= 'A' && a <= 'Z' ? a + ('a' - 'A') : a;
+                b = b >= 'A' && b <= 'Z' ? b + ('a' - 'A') : b;
+            }
+            if (a != b)
+                return a < b ? -1 : 1;
+        }
+        // The same so far, character for character: the longer one has characters more.
+        return m_utf8.size() == view.size() ? 0 : m_utf8.size() < view.size() ? -1 : 1;
+    });
+    if (decided != 2)
+        return decided;
+    // Beyond ASCII the order is QString's own, in UTF-16 and with its case folding.
+    const QString text = toString();
+    return other.visit([&](auto view) {
+        if constexpr (std::is_same_v<
+                          decltype(view),
+                          QStringView> || std::is_same_v<decltype(view), QLatin1StringView>)
+            return QStringView(text).compare(view, cs);
+        else
+            return QStringView(text).compare(QString::fromUtf8(view.data(), view.size()), cs);
     });
 }
 

@@ -115,16 +115,15 @@ public:
         return toString().contains(t, cs);
     }
     // Whether the texts are the same, the letter case aside where `cs` says so.
-    bool same(QAnyStringView other, Qt::CaseSensitivity cs) const noexcept
+    bool same(QAnyStringView other, Qt::CaseSensitivity cs) const
     {
         if (const int decided = asciiSame(m_utf8, other, cs); decided >= 0)
             return decided == 1;
-        return QAnyStringView::compare(utf8(), other, cs) == 0;
+        return compare(other, cs) == 0;
     }
-    int compare(QAnyStringView other, Qt::CaseSensitivity cs = Qt::CaseSensitive) const noexcept
-    {
-        return QAnyStringView::compare(utf8(), other, cs);
-    }
+    // Orders as QString::compare does: by UTF-16 code units, where a character beyond 16 bits
+    // comes before U+E000 to U+FFFF (it does not by its code point, which UTF-8 follows).
+    int compare(QAnyStringView other, Qt::CaseSensitivity cs = Qt::CaseSensitive) const;
     QString trimmed() const { return toString().trimmed(); }
     QString toLower() const { return toString().toLower(); }
     QString toUpper() const { return toString().toUpper(); }
@@ -181,18 +180,19 @@ public:
         return QAnyStringView::equal(a.utf8(), QStringView(&b, 1));
     }
 
-    friend bool operator<(const SlotText &a, const SlotText &b) noexcept
-    {
-        return a.compare(b.utf8()) < 0;
-    }
-    friend bool operator<(const SlotText &a, const QString &b) noexcept { return a.compare(b) < 0; }
-    friend bool operator<(const QString &a, const SlotText &b) noexcept { return b.compare(a) > 0; }
+    friend bool operator<(const SlotText &a, const SlotText &b) { return a.compare(b.utf8()) < 0; }
+    friend bool operator<(const SlotText &a, const QString &b) { return a.compare(b) < 0; }
+    friend bool operator<(const QString &a, const SlotText &b) { return b.compare(a) > 0; }
 
 private:
     template<class T> bool hasAffix(const T &t, Qt::CaseSensitivity cs, bool atEnd) const
     {
         if constexpr (std::is_same_v<T, QLatin1Char> || std::is_same_v<T, char16_t>) {
             return hasAffix(QChar(t), cs, atEnd);
+        } else if (m_utf8.isNull()) {
+            // QString tells a null text from an empty one here: an empty affix does not begin a
+            // null text.
+            return atEnd ? QString().endsWith(t, cs) : QString().startsWith(t, cs);
         } else {
             // The usual case, a slash or a few ASCII letters looked for as they are, compares
             // bytes where they stand.

@@ -18,12 +18,19 @@ core::SaveResult writeStandardOverlay()
 {
     core::SaveResult result;
     result.path = standardOverlayPath();
+    // Without a standard profile there is nothing to keep, and the file is left alone.
+    result.status = core::SaveResult::Status::Unchanged;
     if (!hasSlot(core::kStandardProfileSlot))
         return result;
     const QString folder = core::toSingleLine(slotAt(core::kStandardProfileSlot).DrivesOverlay[1]);
     if (folder.isEmpty()) {
+        // No overlay folder is kept as no file.
         QFile file(result.path);
-        if (file.exists() && !file.remove()) {
+        if (!file.exists())
+            return result;
+        if (file.remove()) {
+            result.status = core::SaveResult::Status::Saved;
+        } else {
             result.status = core::SaveResult::Status::ReplaceFailed;
             result.reason = file.errorString();
         }

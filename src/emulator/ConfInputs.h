@@ -70,6 +70,8 @@ struct ConfRunFlags
     // The lines are built for a run that starts the game: its program is started at the end.
     bool startsProgram = false;
     QString DriveToMount = QStringLiteral("c"); // the drive the run starts on
+    // The file is written to be shown, not run: the writer's lasting repairs are not stored.
+    bool showsOnly = false;
 
     // The lines of the program's mount state and the Vadi build's task (App.VadiCmd), for a run
     // that starts no listed game's program. For the Vadi build's task of running an unlisted

@@ -7,6 +7,7 @@
 
 #include "core/Adaptation.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/Dialect.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
@@ -239,8 +240,10 @@ ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags)
     ConfEnvironment env = ConfEnvironment::fromApp();
     env.batchFolder = QFileInfo(path).absolutePath();
     const ConfText conf = buildConfText(slot, facts, env, flags);
-    // The writer's repairs stay with the game even when the file cannot be written.
-    slot = conf.stored;
+    // A run keeps the writer's repairs, also when the file cannot be written; like every change of
+    // a game they are announced and make its list unsaved. Showing the file changes nothing.
+    if (!flags.showsOnly && !(conf.stored == slot))
+        editSlot(App.csg, [&conf](GameSlot &g) { g = conf.stored; });
 
     // The user's own Vadi file is kept before the program first writes over it; without that copy
     // it is not written over. No fallback file is tried then: the Vadi build reads only its own.

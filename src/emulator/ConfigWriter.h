@@ -67,7 +67,8 @@ void prepareStandardProfile();
 // write (App.WriteConfErr), the fallback Configurations/Morvalinth.conf; the batch file of lines
 // that do not fit into the [autoexec] section goes beside it. Sets App.Configfilename,
 // App.PathToConfigfile and App.WriteConfErr, clears the Vadi build's task once its lines are
-// written, and keeps the writer's repairs in the slot.
+// written, and keeps the writer's repairs in the slot through editSlot (unless the flags say the
+// file is only shown).
 // Reports nothing itself except a slot that does not exist. Before it first writes over the user's
 // own Vadi file it keeps a copy of it (backUpVadiConfig); when that copy fails, nothing is
 // written, the result is Failed and no fallback file follows, since the Vadi build reads only its

@@ -109,7 +109,6 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
     // rather than wherever this program was started from.
     if (line.workingDirectory.isEmpty())
         line.workingDirectory = platform::homeFolder();
-    App.ausfuehren = line.displayText();
 
     auto *run = new EmulatorRun(line);
     Runs::instance().setCurrent(run);

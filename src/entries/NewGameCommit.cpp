@@ -277,7 +277,6 @@ void applyNewGame(qint64 slot, const NewGameAnswers &answers)
     data::applyStandardSettings(slot);
     GameSlot game = slotAt(slot);
     commitNewGame(game, answers, currentCommitContext());
-    App.LastGameTitle.clear();
     editSlot(slot, [&game](GameSlot &g) { g = game; });
 }
 

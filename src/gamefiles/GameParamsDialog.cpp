@@ -52,6 +52,21 @@ GameParamsDialog::GameParamsDialog(QWidget *parent)
     row->addLayout(grid);
     row->addWidget(m_help, 1);
     contentLayout()->addLayout(row);
+
+    // The keyboard goes through the rows, switch and text, before OK and Cancel, and the dialog
+    // opens on the first switch: Space ticks it and typing stays in the dialog, where on OK Space
+    // would close it and the next keys would go to the games list.
+    QWidget *previous = nullptr;
+    for (std::size_t p = 0; p < 6; ++p) {
+        if (previous)
+            setTabOrder(previous, m_switches[p]);
+        setTabOrder(m_switches[p], m_texts[p]);
+        previous = m_texts[p];
+    }
+    QPushButton *ok = buttons()->button(QDialogButtonBox::Ok);
+    setTabOrder(previous, ok);
+    setTabOrder(ok, buttons()->button(QDialogButtonBox::Cancel));
+    m_switches[0]->setFocus();
     retranslate();
 }
 

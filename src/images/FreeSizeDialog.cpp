@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QStyle>
 
 #include "core/App.h"
@@ -71,7 +73,10 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
     m_use->setObjectName(QStringLiteral("ImgMntCheckbox"));
     m_amount->setObjectName(QStringLiteral("SizeEditfield"));
     m_amount->setAlignment(Qt::AlignCenter);
-    m_amount->setMaxLength(9);
+    // Only digits can be typed, so that the field never shows an amount other than the one
+    // stored; a number above 65535 or none at all keeps OK back with the hint below.
+    m_amount->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,5}")), m_amount));
     m_unit->setObjectName(QStringLiteral("ImgMntStatictext1"));
     m_subtext->setObjectName(QStringLiteral("ImgMntSubtext1"));
     m_hint->setObjectName(QStringLiteral("FreeSizeHint"));

@@ -2,8 +2,8 @@
 
 // Whether drive A:, C: or D: of a game is mounted with "-freesize", and the amount (kB for A:, MB
 // for the hard disks). It shows the folder the drive mounts, edits a working copy and hands it back
-// on OK (offered while the amount is a whole number DOSBox holds, or the switch is off); the reset
-// puts in the drive's default amount.
+// on OK (offered while the amount is a whole number DOSBox holds, or the switch is off); only
+// digits can be typed. The reset puts in the drive's default amount.
 
 #include "images/FreeSizeRules.h"
 #include "ui/DefaultsTarget.h"

@@ -1,6 +1,7 @@
 #include "mainwindow/ConfigFileForViewing.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include "core/App.h"
 #include "emulator/ConfInputs.h"
@@ -17,10 +18,18 @@ QString writeConfigurationForViewing(qint64 slot)
     if (!hasSlot(slot))
         return {};
     emulator::SelectionGuard selected(slot);
+    // Building the file as a run would works out the game's mount point and CD-ROM letters in the
+    // slot; showing it must not change the game, so the slot is put back as it was.
+    const GameSlot before = slotAt(slot);
+    const auto restore = qScopeGuard([slot, &before] {
+        if (hasSlot(slot))
+            slotAt(slot) = before;
+    });
     if (!mounting::prepareMountPreview())
         return {};
-    // The file a run of the game gets.
+    // The file a run of the game gets, without the repairs a run keeps.
     emulator::ConfRunFlags flags = emulator::ConfRunFlags::forRun(emulator::RunRequest::game(slot));
+    flags.showsOnly = true;
     if (!emulator::takeMountLines(flags, mounting::mountState().allLines(),
                                   QStringLiteral("app.OpenDocConfigFile")))
         return {};

@@ -9,8 +9,9 @@ namespace mainwindow {
 
 // Builds the mount lines of the game in `slot` as a run would and writes its configuration file
 // into its profile folder. Returns the path of the file written, for the viewer; empty when there
-// is no such game or the file could not be written (the user has been told). The selection is
-// the same afterwards.
+// is no such game or the file could not be written (the user has been told). The selection and
+// the game's stored values are the same afterwards: repairs a run would keep are written into the
+// file only.
 QString writeConfigurationForViewing(qint64 slot);
 
 } // namespace mainwindow

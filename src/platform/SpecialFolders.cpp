@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStorageInfo>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -30,13 +29,6 @@ QString documentsFolder()
 QString homeFolder()
 {
     return QDir::homePath();
-}
-
-QString startVolumeName()
-{
-    const QStorageInfo root = QStorageInfo::root();
-    const QString name = root.displayName();
-    return name.isEmpty() ? root.rootPath() : name;
 }
 
 QString ownerOf(const QString &path)

@@ -14,8 +14,6 @@ inline constexpr char BundleIdentifier[] = "org.morvalinth.morvalinth";
 QString applicationSupportFolder();
 QString documentsFolder();
 QString homeFolder();
-// Name of the first mounted volume, the start-up disk.
-QString startVolumeName();
 // The account that owns `path`, empty when unknown.
 QString ownerOf(const QString &path);
 // The folder that holds the program: the folder of the executable, or on macOS the folder that

@@ -316,7 +316,6 @@ StartupResult runStartupSequence()
     App.dosboxversion[0] = QStringLiteral("65");
     App.BoxerVersion[0] = QStringLiteral("85");
     App.DbglVersion[0] = QStringLiteral("1.0");
-    App.Autoexecmaxzeilen = 30;
 
     startup::recordProgramFolder();
     emulator::callHook(startupHooks().readToolboxLists);

@@ -27,13 +27,9 @@ void setAvailability(ToolboxList list)
     const std::size_t element = list == ToolboxList::Programs ? 2 : 0;
     const ToolboxListShape &shape = toolboxListShape(list);
     bool icon = false;
-    bool favourite = false;
-    for (qint64 s = shape.firstSlot; s <= shape.lastSlot && hasSlot(s); ++s) {
+    for (qint64 s = shape.firstSlot; s <= shape.lastSlot && hasSlot(s); ++s)
         icon |= !slotAt(s).Gameicofile.isEmpty();
-        favourite |= slotAt(s).isfavorite;
-    }
     App.GameIcoisAvailable[element] = icon;
-    App.FavoriteisAvailable[element] = favourite;
 }
 
 } // namespace

@@ -68,7 +68,6 @@ void CopyToolboxSheet::startCopy()
     if (m_worker)
         return;
     showBusy(true);
-    App.NoMsg = false;
     const QString from = toolboxSource();
     const QString to = toolboxCopyTarget();
     m_worker = QThread::create([this, from, to] { m_result = copyToolboxFiles(from, to); });

@@ -1,6 +1,8 @@
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include "common/TestMain.h"
 #include "core/FileCopy.h"
@@ -16,6 +18,7 @@ private slots:
     void copiesAndReplacesWhole();
     void failuresLeaveTheTargetAsItWas_data();
     void failuresLeaveTheTargetAsItWas();
+    void ownReasonIsTranslated();
 };
 
 namespace {
@@ -87,6 +90,37 @@ void TestFileCopy::failuresLeaveTheTargetAsItWas()
     QVERIFY(!result.errorText.isEmpty());
     QCOMPARE(bytesOf(dir.filePath(QStringLiteral("target"))), QByteArray("old bytes"));
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("nowhere"))));
+}
+
+namespace {
+
+// Gives every text of the copy's own a form of its own, as a language file would.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "FileCopy") != 0)
+            return {};
+        return QStringLiteral("<") + QString::fromUtf8(source) + QStringLiteral(">");
+    }
+};
+
+} // namespace
+
+// The reason the copy gives of its own reaches the user in the user's language.
+void TestFileCopy::ownReasonIsTranslated()
+{
+    QTemporaryDir dir;
+    put(dir.filePath(QStringLiteral("source")), "new bytes");
+    MarkingTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    const core::FileCopyResult result = copyFileSafely(dir.filePath(QStringLiteral("source")),
+                                                       dir.filePath(QStringLiteral("target")), 3);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(result.status, Status::ReadFailed);
+    QCOMPARE(result.errorText, QStringLiteral("<The file is too large.>"));
 }
 
 MV_TEST_MAIN(TestFileCopy)

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void refusedBytesKeepTheOldFile();
     void unchangedFileIsLeftAlone();
     void failuresNameTheReason();
+    void nothingWrittenIsNoSave();
     void leftOverFiles_data();
     void leftOverFiles();
 };
@@ -119,6 +120,31 @@ void TestSaveFile::failuresNameTheReason()
     QCOMPARE(result.status, SaveResult::Status::FolderFailed);
     QVERIFY(!result.reason.isEmpty());
     QVERIFY(!result.reason.contains(QLatin1String("Unknown error")));
+}
+
+// A result of a file that was never opened must not read as a save that went through.
+void TestSaveFile::nothingWrittenIsNoSave()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Mv 8 Prefs.txt"));
+    QVERIFY(!SaveResult().ok());
+    QVERIFY(!SaveResult().failed());
+    {
+        SaveFile file(path);
+        QVERIFY(!file.failed());
+        QVERIFY(!file.write("never opened"));
+        const SaveResult result = file.commit();
+        QCOMPARE(result.status, SaveResult::Status::NotWritten);
+        QVERIFY(!result.ok());
+    }
+    QVERIFY(!QFile::exists(path));
+    // Opened, written and put in place: saved.
+    SaveFile file(path);
+    QVERIFY(file.open());
+    QVERIFY(file.write("x"));
+    QVERIFY(!file.result().ok());
+    QCOMPARE(file.commit().status, SaveResult::Status::Saved);
+    QCOMPARE(bytesOf(path), QByteArray("x"));
 }
 
 void TestSaveFile::leftOverFiles_data()

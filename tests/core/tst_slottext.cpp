@@ -42,6 +42,9 @@ private Q_SLOTS:
         QTest::newRow("beyond the other's end") << u"ab\u00e9"_qs << "ab";
         QTest::newRow("sharp s") << u"Stra\u00dfe"_qs << "STRASSE";
         QTest::newRow("Kelvin sign") << u"\u212a"_qs << "k";
+        QTest::newRow("Kelvin sign at the end") << u"abc\u212a"_qs << "abck";
+        QTest::newRow("beyond 16 bits against a full-width form")
+            << u"\U0001F600"_qs << u"\uff01"_qs;
         QTest::newRow("four-byte character") << u"Music \U0001D11E"_qs << u"music \U0001D11E"_qs;
         QTest::newRow("Greek") << u"\u0391\u03b8\u03ae\u03bd\u03b1"_qs
                                << u"\u03b1\u0398\u0389\u039d\u0391"_qs;
@@ -78,6 +81,125 @@ private Q_SLOTS:
         QCOMPARE(platform::sameText(slot, other),
                  platform::sameText(QStringView(text), QStringView(other)));
         QCOMPARE(slot < SlotText(other), text < other);
+    }
+
+    // Many pairs of short texts made of characters where shortcuts go wrong: ASCII letters and
+    // the characters that fold to them (Kelvin sign, long s, dotted and dotless i), letters with
+    // accents, final sigma, full-width forms above the surrogates and characters beyond 16 bits,
+    // which UTF-16 orders below them. Half of the pairs are made from each other, so that prefixes,
+    // suffixes and equal texts come up as often as different ones. The seed is fixed: a failure is
+    // found again on every run.
+    void answersAsItsStringForManyPairs()
+    {
+        static const char16_t *const pieces[]
+            = {u"a",          u"b",          u"k",          u"K",         u"s",      u"S",
+               u"i",          u"I",          u"/",          u"~",         u" ",      u"1",
+               u".",          u"\u212a",     u"\u017f",     u"\u0130",    u"\u0131", u"\u00e9",
+               u"\u00c9",     u"\u00df",     u"\u03a3",     u"\u03c3",    u"\u03c2", u"\u00b5",
+               u"\u039c",     u"\uff01",     u"\uff21",     u"\uff41",    u"\ue000", u"\ufffd",
+               u"\U0001F600", u"\U0001D11E", u"\U00010400", u"\U00010428"};
+        QRandomGenerator random(20261219);
+        const auto piece
+            = [&] { return QString::fromUtf16(pieces[random.bounded(int(std::size(pieces)))]); };
+        const auto text = [&](int most) {
+            QString made;
+            for (int n = random.bounded(most + 1); n > 0; --n)
+                made += piece();
+            return made;
+        };
+        // A place to cut `text` at that leaves no half of a character beyond 16 bits (a slot
+        // text holds whole characters only).
+        const auto cut = [&](const QString &text) {
+            qsizetype at = random.bounded(int(text.size()) + 1);
+            if (at > 0 && at < text.size() && text.at(at).isLowSurrogate())
+                --at;
+            return at;
+        };
+        // A text made from `from`: cut at either end, a letter's case changed, a piece added.
+        const auto relative = [&](const QString &from) {
+            QString made = from;
+            switch (random.bounded(5)) {
+            case 0:
+                return made.left(cut(made));
+            case 1:
+                return made.mid(cut(made));
+            case 2:
+                return random.bounded(2) ? made.toUpper() : made.toLower();
+            case 3:
+                return random.bounded(2) ? made + piece() : piece() + made;
+            default:
+                return made;
+            }
+        };
+        const auto sign = [](int n) { return (n > 0) - (n < 0); };
+
+        QStringList wrong;
+        qsizetype checks = 0;
+        qsizetype differing = 0;
+        const auto expect = [&](bool agrees, const char *what, const QString &a, const QString &b) {
+            ++checks;
+            differing += agrees ? 0 : 1;
+            if (!agrees && wrong.size() < 20)
+                wrong << QStringLiteral("%1: \"%2\" and \"%3\"").arg(QLatin1String(what), a, b);
+        };
+        for (int pair = 0; pair < 20000; ++pair) {
+            const QString a = text(5);
+            const QString b = random.bounded(2) ? relative(a) : text(5);
+            const SlotText slot(a);
+            const SlotText slotB(b);
+            const QByteArray utf8B = b.toUtf8();
+            const QUtf8StringView viewB(utf8B);
+            expect(slot.size() == a.size(), "size", a, b);
+            expect((slot == b) == (a == b), "==", a, b);
+            expect((slot == slotB) == (a == b), "== slot text", a, b);
+            expect((slot < slotB) == (a < b), "<", a, b);
+            expect((slot < b) == (a < b), "< string", a, b);
+            expect((b < slot) == (b < a), "string <", b, a);
+            expect(platform::sameText(slot, b)
+                       == platform::sameText(QStringView(a), QStringView(b)),
+                   "sameText", a, b);
+            for (const Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+                const bool caseless = cs == Qt::CaseInsensitive;
+                const int order = sign(a.compare(b, cs));
+                expect(sign(slot.compare(b, cs)) == order,
+                       caseless ? "compare caseless" : "compare", a, b);
+                expect(sign(slot.compare(viewB, cs)) == order,
+                       caseless ? "compare UTF-8 caseless" : "compare UTF-8", a, b);
+                expect(slot.same(b, cs) == (order == 0), caseless ? "same caseless" : "same", a, b);
+                expect(slot.same(viewB, cs) == (order == 0),
+                       caseless ? "same UTF-8 caseless" : "same UTF-8", a, b);
+                expect(slot.startsWith(b, cs) == a.startsWith(b, cs),
+                       caseless ? "startsWith caseless" : "startsWith", a, b);
+                expect(slot.endsWith(b, cs) == a.endsWith(b, cs),
+                       caseless ? "endsWith caseless" : "endsWith", a, b);
+                expect(slot.contains(b, cs) == a.contains(b, cs),
+                       caseless ? "contains caseless" : "contains", a, b);
+                if (!b.isEmpty()) {
+                    expect(slot.startsWith(b.front(), cs) == a.startsWith(b.front(), cs),
+                           caseless ? "startsWith character caseless" : "startsWith character", a,
+                           b);
+                    expect(slot.endsWith(b.back(), cs) == a.endsWith(b.back(), cs),
+                           caseless ? "endsWith character caseless" : "endsWith character", a, b);
+                }
+                const bool latin1 = std::all_of(b.cbegin(), b.cend(),
+                                                [](QChar c) { return c.unicode() < 0x100; });
+                if (latin1) {
+                    const QByteArray bytes = b.toLatin1();
+                    const QLatin1StringView view(bytes);
+                    expect(slot.same(view, cs) == (order == 0),
+                           caseless ? "same Latin-1 caseless" : "same Latin-1", a, b);
+                    expect(slot.startsWith(view, cs) == a.startsWith(view, cs),
+                           caseless ? "startsWith Latin-1 caseless" : "startsWith Latin-1", a, b);
+                    expect(slot.endsWith(view, cs) == a.endsWith(view, cs),
+                           caseless ? "endsWith Latin-1 caseless" : "endsWith Latin-1", a, b);
+                }
+            }
+        }
+        QVERIFY2(wrong.isEmpty(),
+                 qPrintable(QStringLiteral("%1 of %2 checks differ from QString, such as:\n")
+                                .arg(differing)
+                                .arg(checks)
+                            + wrong.join(u'\n')));
     }
 
     // The texts of a list read from a file share their bytes; a start runs repairs over every game

@@ -115,7 +115,6 @@ private Q_SLOTS:
         App.PathToDosbox = mvtest::realDosbox();
         App.dosboxversion[1] = QStringLiteral("74");
         App.DosbVersionLatest = 74;
-        App.Autoexecmaxzeilen = 30;
         App.MountToolboxasdrive = QStringLiteral("T:");
         App.Games.resize(30);
         App.NumberOfGames = 20;

@@ -248,26 +248,20 @@ private Q_SLOTS:
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args, expected);
         QCOMPARE(QDir(r.cwd).canonicalPath(), QDir(home()).canonicalPath());
-        // The selection is the one before the run, and the run was shown as it was started.
+        // The selection is the one before the run.
         QCOMPARE(App.CurrentSelGame, qint64(20));
         QCOMPARE(App.csg, qint64(20));
         QCOMPARE(App.CurrentSelPrevgame, qint64(20));
-        CommandLine shown;
-        shown.program = QStringLiteral(MV_FAKE_EMULATOR);
-        shown.arguments = expected;
-        QCOMPARE(App.ausfuehren, shown.displayText());
         QVERIFY(m_sink->messages.isEmpty());
     }
 
     void plainRunCancelledStartsNothing()
     {
-        App.ausfuehren = QStringLiteral("earlier");
         App.CurrentSelGame = 20;
         EmulatorRun *run
             = runPlainDosbox([]() -> std::optional<emulator::PlainRunChoice> { return {}; });
         QVERIFY(!run);
         QVERIFY(!QFile::exists(m_record));
-        QCOMPARE(App.ausfuehren, QStringLiteral("earlier"));
         QCOMPARE(App.CurrentSelGame, qint64(20));
         QVERIFY(!Runs::instance().current());
     }
@@ -930,7 +924,6 @@ private Q_SLOTS:
         QCOMPARE(App.csg, qint64(20));
         QVERIFY(App.SetWndwTitelShortVar);
         QVERIFY(App.AddTerminalLayer[1]);
-        QCOMPARE(App.ausfuehren, line.displayText());
 
         App.AddTerminalLayer = {false, true};
         App.mvminimize = false;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -1544,6 +1545,14 @@ const std::vector<Entry> &entries()
          [] {
              return std::make_unique<settings::CycleStepsDialog>(
                  cyclesGame(), galleryFacts("DOSBox", 74, "2019"));
+         }},
+        {QStringLiteral("CpuCyclesUpDownWndw-refused"),
+         []() -> std::unique_ptr<QWidget> {
+             auto dialog = std::make_unique<settings::CycleStepsDialog>(
+                 cyclesGame(), galleryFacts("DOSBox", 74, "2019"));
+             dialog->findChild<QLineEdit *>(QStringLiteral("CpuCyclesField1"))
+                 ->setText(QStringLiteral("-5"));
+             return dialog;
          }},
         {QStringLiteral("ContainerMem1-074"),
          [] { return memoryPage(galleryFacts("DOSBox", 74, "2019"), false); }},

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -603,6 +604,36 @@ private Q_SLOTS:
         QCOMPARE(g.GameParamsText[3], QStringLiteral("x del *.*"));
         QVERIFY(!g.GameParamsUse[4]);
         QVERIFY(g.GameParamsUse[5]);
+    }
+
+    // Opened from the keyboard, the dialog takes the keys: Space ticks the first switch, Tab goes
+    // to its text and on through the rows, Return is OK.
+    void startParametersFromTheKeyboard()
+    {
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        GameParamsDialog *dialog = GameParamsDialog::openFor(&window, kIncludedGame);
+        QVERIFY(dialog);
+        // A window manager makes the new dialog the active window.
+        dialog->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+        QPointer<GameParamsDialog> open(dialog);
+        auto *first = child<QCheckBox>(dialog, "GpChkBox0");
+        QCOMPARE(QApplication::focusWidget(), first);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(first->isChecked());
+        QVERIFY(open && dialog->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(dialog, "GpTxtField0"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("/s"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QCheckBox>(dialog, "GpChkBox1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!open);
+        QVERIFY(slotAt(kIncludedGame).GameParamsUse[0]);
+        QCOMPARE(slotAt(kIncludedGame).GameParamsText[0], QStringLiteral("/s"));
+        QVERIFY(!slotAt(kIncludedGame).GameParamsUse[1]);
     }
 
     void capturesDialog()

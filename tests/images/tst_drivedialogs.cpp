@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -103,6 +104,8 @@ private Q_SLOTS:
     void freeSize_data();
     void freeSize();
     void freeSizeFolderAndGate();
+    void freeSizeTyped_data();
+    void freeSizeTyped();
     void menuDrives_data();
     void menuDrives();
     void drivePageButtons_data();
@@ -544,6 +547,61 @@ void TestDriveDialogs::freeSize()
     finish(dialog, QStringLiteral("ok"));
     QCOMPARE(g.UseFreesize[std::size_t(drive)], use);
     QCOMPARE(g.Freesize[std::size_t(drive)], amount);
+}
+
+void TestDriveDialogs::freeSizeTyped_data()
+{
+    QTest::addColumn<bool>("storedUse");
+    QTest::addColumn<QString>("keys"); // typed over the amount, then Return
+    QTest::addColumn<QString>("shown"); // what the field shows then
+    QTest::addColumn<bool>("stored"); // Return took it; otherwise OK waits with a word
+    QTest::newRow("letters after digits") << true << "12ab"
+                                          << "12" << true;
+    QTest::newRow("too many digits, then a letter") << true << "99999999a"
+                                                    << "99999" << false;
+    QTest::newRow("switched on, then typed") << false << "12ab"
+                                             << "12" << true;
+    QTest::newRow("a minus") << true << "-5"
+                             << "5" << true;
+    QTest::newRow("the largest, then a letter") << true << "65535x"
+                                                << "65535" << true;
+}
+
+// Whatever is typed, the field shows only an amount the sheet can store, and it never closes on
+// another amount than the one it shows: a key that is no digit is refused as it is typed, and a
+// number DOSBox cannot hold keeps OK back with a word saying what it takes.
+void TestDriveDialogs::freeSizeTyped()
+{
+    QFETCH(bool, storedUse);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QFETCH(bool, stored);
+    GameSlot &g = App.Games[kGame];
+    g.UseFreesize[1] = storedUse;
+    g.Freesize[1] = QStringLiteral("500");
+    const GameSlot before = g;
+    QPointer<FreeSizeDialog> dialog = FreeSizeDialog::openFor(m_window, kGame, 1, 74);
+    QVERIFY(dialog);
+    if (!storedUse)
+        child<QCheckBox>(dialog, "ImgMntCheckbox")->click();
+    auto *amount = child<QLineEdit>(dialog, "SizeEditfield");
+    QVERIFY(amount->isEnabled());
+    amount->selectAll();
+    QTest::keyClicks(amount, keys);
+    QCOMPARE(amount->text(), shown);
+    QTest::keyClick(amount, Qt::Key_Return);
+    if (!stored) {
+        QVERIFY(dialog);
+        QVERIFY(!child<QPushButton>(dialog, "ImgMntBtn0")->isEnabled());
+        QVERIFY(child<QLabel>(dialog, "FreeSizeHint")->isVisibleTo(dialog));
+        QVERIFY(!child<QLabel>(dialog, "FreeSizeHint")->text().isEmpty());
+        finish(dialog, QStringLiteral("cancel"));
+        QCOMPARE(App.Games[kGame], before);
+        return;
+    }
+    QTRY_VERIFY(!dialog);
+    QVERIFY(g.UseFreesize[1]);
+    QCOMPARE(g.Freesize[1], shown);
 }
 
 void TestDriveDialogs::freeSizeFolderAndGate()

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -74,6 +75,8 @@ void click(QWidget &parent, const QString &name)
 void type(QLineEdit *field, const QString &text)
 {
     field->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Backspace);
     QTest::keyClicks(field, text);
     Q_EMIT field->editingFinished();
 }
@@ -726,23 +729,30 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("storedUp");
         QTest::addColumn<QString>("actions");
         QTest::addColumn<QString>("ending");
+        QTest::addColumn<bool>("refused"); // OK waits and the dialog says why
         QTest::addColumn<qint64>("up");
         QTest::addColumn<qint64>("down");
         QTest::newRow("typed") << "0.74" << qint64(10) << "up 250, down 5"
-                               << "ok" << qint64(250) << qint64(5);
-        QTest::newRow("0 comes back") << "0.74" << qint64(10) << "up 0"
-                                      << "ok" << qint64(10) << qint64(20);
-        QTest::newRow("letters come back") << "0.74" << qint64(10) << "down x1"
-                                           << "ok" << qint64(10) << qint64(20);
+                               << "ok" << false << qint64(250) << qint64(5);
+        QTest::newRow("0 refused") << "0.74" << qint64(10) << "up 0"
+                                   << "ok" << true << qint64(10) << qint64(20);
+        QTest::newRow("letters refused") << "0.74" << qint64(10) << "down x1"
+                                         << "ok" << true << qint64(10) << qint64(20);
+        QTest::newRow("-5 refused") << "0.74" << qint64(10) << "down -5"
+                                    << "ok" << true << qint64(10) << qint64(20);
+        QTest::newRow("emptied refused") << "0.74" << qint64(10) << "up "
+                                         << "ok" << true << qint64(10) << qint64(20);
+        QTest::newRow("refused, then a step") << "0.74" << qint64(10) << "down -5, down 7"
+                                              << "ok" << false << qint64(10) << qint64(7);
         QTest::newRow("reset 0.73") << "0.73" << qint64(7) << "reset"
-                                    << "ok" << qint64(500) << qint64(20);
+                                    << "ok" << false << qint64(500) << qint64(20);
         QTest::newRow("reset 0.74") << "0.74" << qint64(7) << "reset"
-                                    << "ok" << qint64(10) << qint64(20);
+                                    << "ok" << false << qint64(10) << qint64(20);
         QTest::newRow("negative shown as the default, kept untouched")
             << "0.74" << qint64(-50) << ""
-            << "ok" << qint64(-50) << qint64(20);
+            << "ok" << false << qint64(-50) << qint64(20);
         QTest::newRow("cancel") << "0.74" << qint64(7) << "up 99"
-                                << "cancel" << qint64(7) << qint64(20);
+                                << "cancel" << false << qint64(7) << qint64(20);
     }
     void cycleStepsDialog()
     {
@@ -750,6 +760,7 @@ private Q_SLOTS:
         QFETCH(qint64, storedUp);
         QFETCH(QString, actions);
         QFETCH(QString, ending);
+        QFETCH(bool, refused);
         QFETCH(qint64, up);
         QFETCH(qint64, down);
         GameSlot &g = setUpGame();
@@ -766,6 +777,10 @@ private Q_SLOTS:
         auto *upField = child<QLineEdit>(*dialog, "CpuCyclesField0");
         auto *downField = child<QLineEdit>(*dialog, "CpuCyclesField1");
         QCOMPARE(upField->text(), QString::number(storedUp > 0 ? storedUp : 10));
+        auto *hint = child<QLabel>(*dialog, "CyclesStepHint");
+        QVERIFY(hint);
+        QVERIFY(!hint->isVisibleTo(dialog));
+        QLineEdit *last = nullptr;
         for (const QString &action : actions.split(QStringLiteral(", "), Qt::SkipEmptyParts)) {
             if (action == QLatin1String("reset")) {
                 click(*dialog, "ResetBtn");
@@ -773,16 +788,27 @@ private Q_SLOTS:
                 QVERIFY(question);
                 question->accept();
             } else {
-                type(action.startsWith(QLatin1String("up")) ? upField : downField,
-                     action.section(' ', 1));
+                last = action.startsWith(QLatin1String("up")) ? upField : downField;
+                type(last, action.section(' ', 1));
             }
         }
         QCOMPARE(App.Games[kGame].cycleup, storedUp);
-        click(*dialog, ending == QLatin1String("ok") ? "CpuCylesBtn0" : "CpuCylesBtn1");
+        QCOMPARE(hint->isVisibleTo(dialog), refused);
+        QCOMPARE(child<QPushButton>(*dialog, "CpuCylesBtn0")->isEnabled(), !refused);
+        if (refused) {
+            // Return keeps the dialog open with the text as typed; nothing is stored.
+            const QString typed = last->text();
+            QPointer<settings::CycleStepsDialog> open(dialog);
+            QTest::keyClick(last, Qt::Key_Return);
+            QVERIFY(open && dialog->isVisible());
+            QCOMPARE(last->text(), typed);
+            QCOMPARE(App.Games[kGame].cycledown, qint64(20));
+            click(*dialog, "CpuCylesBtn1");
+        } else {
+            click(*dialog, ending == QLatin1String("ok") ? "CpuCylesBtn0" : "CpuCylesBtn1");
+        }
         QCOMPARE(App.Games[kGame].cycleup, up);
         QCOMPARE(App.Games[kGame].cycledown, down);
-        if (ending == QLatin1String("ok") && actions.contains(QLatin1String("come")))
-            QCOMPARE(upField->text(), QString::number(up));
     }
 };
 

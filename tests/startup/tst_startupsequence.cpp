@@ -332,7 +332,6 @@ private Q_SLOTS:
         QCOMPARE(App.CurrentSelListNmbr, 0);
         QVERIFY(App.Games.size() >= 21);
         QCOMPARE(App.mvVersion, QStringLiteral("9.3.8"));
-        QCOMPARE(App.Autoexecmaxzeilen, 30);
         QCOMPARE(App.MaxPathLength, 114);
         QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
         QCOMPARE(App.MountToolboxasdrive, QStringLiteral("T:"));

@@ -24,7 +24,6 @@ void setUpSlots()
     App.Games.resize(20);
     App.MaxNumberOfGames = 19;
     App.NumberOfGames = 14;
-    App.Autoexecmaxzeilen = 30;
     App.kbdStandard = QStringLiteral("German");
     App.CurrentDOSbName = QStringLiteral("DOSBox");
     App.dosboxversion[1] = QStringLiteral("74");

@@ -34,7 +34,6 @@ void freshState()
     resetAppForTesting();
     data::sizeGameSlots();
     data::applyStandardSettings(0);
-    App.Autoexecmaxzeilen = 30;
     App.MountToolboxasdrive = QStringLiteral("T:");
 }
 
@@ -420,14 +419,12 @@ private Q_SLOTS:
             = mvtest::fileBytes(toolboxListPath(ToolboxList::IncludedGames));
 
         freshState();
-        App.FavoriteisAvailable = {true, true, true};
         QVERIFY(mvtest::writeFile(toolboxListPath(ToolboxList::Programs), programs));
         QVERIFY(mvtest::writeFile(toolboxListPath(ToolboxList::IncludedGames), included));
         chooseToolboxLists();
         QCOMPARE(App.ReadOldPrefs, 2);
         QVERIFY(App.TbExistedBefore);
         QVERIFY(!App.NowSaveToolbox);
-        QCOMPARE(App.FavoriteisAvailable, (std::array<bool, 3> {false, true, false}));
         QCOMPARE(slotAt(1).GameTitle, QString::fromUtf8(linesOf(programs)[2 + 168]));
         // Lists made from the built-in entries read back as they were written.
         QCOMPARE(composeToolboxList(ToolboxList::Programs), programs);
@@ -444,7 +441,6 @@ private Q_SLOTS:
         freshState();
         chooseToolboxLists();
         QCOMPARE(slotAt(7).Gameicofile, QStringLiteral("airlift.png"));
-        QCOMPARE(App.FavoriteisAvailable, (std::array<bool, 3> {true, false, false}));
         QCOMPARE(App.GameIcoisAvailable, (std::array<bool, 3> {true, false, false}));
     }
 

@@ -34,7 +34,6 @@ void freshState()
     resetAppForTesting();
     data::sizeGameSlots();
     data::applyStandardSettings(0);
-    App.Autoexecmaxzeilen = 30;
     App.MountToolboxasdrive = QStringLiteral("T:");
 }
 

@@ -4,6 +4,10 @@
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
+#include "emulator/ConfInputs.h"
+#include "emulator/ConfigWriter.h"
+#include "emulator/RunRequest.h"
 #include "mainwindow/ConfigFileForViewing.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountInputs.h"
@@ -240,6 +244,58 @@ private slots:
         QVERIFY2(
             lines.join(u'\n').contains(toolbox ? QStringLiteral("TOOL") : QStringLiteral("QUEST")),
             qPrintable(lines.join(u'\n')));
+        QVERIFY(program.quitByCloseButton());
+    }
+
+    // Showing the configuration of a game writes the file a run would get, its repairs in the
+    // lines, and changes nothing of the game; a run keeps the lasting repairs, announced and with
+    // the list marked unsaved.
+    void showingTheConfigurationStoresNothing()
+    {
+        mvtest::ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        QTemporaryDir dir;
+        const QString driveC = dir.filePath(QStringLiteral("DOS"));
+        QVERIFY(QDir().mkpath(driveC));
+        mvtest::putFile(driveC + QStringLiteral("/QUEST.BAT"), "@echo off\r\n");
+        const qint64 slot = core::kFirstUserGameSlot;
+        if (App.NumberOfGames < slot)
+            App.NumberOfGames = slot;
+        GameSlot &g = slotAt(slot);
+        g.GameTitle = QStringLiteral("Quest");
+        g.ProfilShortname = QStringLiteral("QUEST");
+        g.GameHasBeenDeleted = false;
+        g.DrivesMntType[1] = 1;
+        g.Drivepathes[1] = driveC;
+        g.PathToGameFldr = driveC;
+        g.GameExefile = QStringLiteral("QUEST.BAT");
+        g.Memsize = 0;
+        g.gusrate = 41000;
+        App.CurrentSelList = QLatin1String(mounting::UsersList);
+        App.GamesHasBeenSaved = true;
+        const GameSlot stored = slotAt(slot);
+        QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);
+
+        const QString written = mainwindow::writeConfigurationForViewing(slot);
+        QVERIFY(QFileInfo::exists(written));
+        QVERIFY(mvtest::fileText(written).contains(QStringLiteral("\nmemsize=16\n")));
+        QCOMPARE(slotAt(slot), stored);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(App.GamesHasBeenSaved);
+
+        const emulator::ConfRunFlags flags
+            = emulator::ConfRunFlags::forRun(emulator::RunRequest::game(slot));
+        QVERIFY(emulator::writeConfForRun(slot, flags).ok());
+        QCOMPARE(slotAt(slot).Memsize, qint64(16));
+        QCOMPARE(slotAt(slot).gusrate, qint64(44100));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(changed.constFirst().constFirst().toLongLong(), slot);
+        QVERIFY(!App.GamesHasBeenSaved);
+        // Repaired once, a run has nothing more to keep.
+        App.GamesHasBeenSaved = true;
+        QVERIFY(emulator::writeConfForRun(slot, flags).ok());
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(App.GamesHasBeenSaved);
         QVERIFY(program.quitByCloseButton());
     }
 

@@ -33,6 +33,7 @@ QString CpuCyclValueText() { return translate("Custom value", "CpuCyclValueText"
 QString CyclesUpText() { return translate("Cycles up:", "CyclesUpText"); }
 QString CyclesDownText() { return translate("Cycles down:", "CyclesDownText"); }
 QString CyclesUpDownText() { return translate("Values smaller than 100 will be percentage.", "CyclesUpDownText"); }
+QString cycleStepInvalidText() { return translate("Enter a whole number from 1 to 9999.", "cycleStepInvalidText"); }
 QString AdvancedCPUTitleText() { return translate("Advanced CPU settings for '#GameTitle':", "AdvancedCPUTitleText"); }
 QString SetAdvancedDescrText() { return translate("The cycles=auto and cycles=max settings can be parameterized to have different startup defaults. Whether if the game in this profile is a protected-mode game, or a real-mode game, the depending setting will affect to it:", "SetAdvancedDescrText"); }
 QString LimitText() { return translate("limit", "LimitText"); }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Texts of the CPU page and its dialogs. Translations are keyed by the module "CpuTexts" and the constant's name,
-// as for the program's shared texts (core/MorvalinthTexts.h).
+// Texts of the CPU page and its dialogs. Translations are keyed by the module "CpuTexts" and the
+// constant's name, as for the program's shared texts (core/MorvalinthTexts.h).
 
 #include <QString>
 
@@ -27,6 +27,8 @@ QString CpuCyclValueText();
 QString CyclesUpText();
 QString CyclesDownText();
 QString CyclesUpDownText();
+// The cycle-step dialog's word while a field holds no step it can take.
+QString cycleStepInvalidText();
 QString AdvancedCPUTitleText();
 QString SetAdvancedDescrText();
 QString LimitText();

@@ -1,5 +1,7 @@
 #include "settings/cpu/CycleStepsDialog.h"
 
+#include <algorithm>
+
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -21,6 +23,7 @@ CycleStepsDialog::CycleStepsDialog(const GameSlot &stored, const EmulatorFacts &
     , m_gameTitle(stored.GameTitle)
     , m_facts(facts)
     , m_group(new QGroupBox(this))
+    , m_hint(new QLabel(this))
     , m_reset(new QPushButton(this))
 {
     setObjectName(QStringLiteral("CpuCyclesUpDownWndw"));
@@ -43,6 +46,8 @@ CycleStepsDialog::CycleStepsDialog(const GameSlot &stored, const EmulatorFacts &
     italic.setItalic(true);
     m_labels[3]->setFont(italic);
     m_labels[3]->setWordWrap(true);
+    m_hint->setObjectName(QStringLiteral("CyclesStepHint"));
+    m_hint->setWordWrap(true);
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
         m_fields[i] = new QLineEdit(m_group);
         m_fields[i]->setObjectName(QStringLiteral("CpuCyclesField") + QString::number(i));
@@ -60,20 +65,17 @@ CycleStepsDialog::CycleStepsDialog(const GameSlot &stored, const EmulatorFacts &
     grid->addWidget(m_labels[3], 2, 0, 1, 3);
     contentLayout()->addWidget(m_labels[0]);
     contentLayout()->addWidget(m_group);
+    contentLayout()->addWidget(m_hint);
 
     for (std::size_t i = 0; i < m_fields.size(); ++i) {
-        // A step takes at once; anything else gives way to the last step when the field is left.
+        // A step takes at once; anything else stays as typed, and OK waits until it is one.
         connect(m_fields[i], &QLineEdit::textEdited, this, [this, i](const QString &text) {
             if (const std::optional<qint64> step = typedCycleStep(text)) {
                 (i == 0 ? m_working.up : m_working.down) = *step;
                 m_working.edited = true;
             }
         });
-        connect(m_fields[i], &QLineEdit::editingFinished, this, [this, i] {
-            const QString last = QString::number(i == 0 ? m_working.up : m_working.down);
-            if (m_fields[i]->text() != last)
-                m_fields[i]->setText(last);
-        });
+        connect(m_fields[i], &QLineEdit::textChanged, this, &CycleStepsDialog::check);
     }
     connect(m_reset, &QPushButton::clicked, this, &CycleStepsDialog::askReset);
 
@@ -106,6 +108,16 @@ void CycleStepsDialog::showValue(const CycleSteps &value)
         if (m_fields[i]->text() != text)
             m_fields[i]->setText(text);
     }
+    check();
+}
+
+void CycleStepsDialog::check()
+{
+    const bool wrong = std::any_of(m_fields.begin(), m_fields.end(), [](const QLineEdit *field) {
+        return !typedCycleStep(field->text());
+    });
+    m_hint->setVisible(wrong);
+    buttons()->button(QDialogButtonBox::Ok)->setEnabled(!wrong);
 }
 
 void CycleStepsDialog::readValue(CycleSteps &value) const
@@ -121,6 +133,7 @@ void CycleStepsDialog::retranslate()
     m_labels[1]->setText(CyclesUpText());
     m_labels[2]->setText(CyclesDownText());
     m_labels[3]->setText(CyclesUpDownText());
+    m_hint->setText(cycleStepInvalidText());
     m_reset->setText(core::SetValuesToDefaultText());
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
 }

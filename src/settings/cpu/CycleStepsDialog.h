@@ -1,7 +1,8 @@
 #pragma once
 
 // The steps by which the cycle keys change the cycles while a game runs. It edits a copy and
-// hands it back on OK, marked when the user changed something.
+// hands it back on OK, marked when the user changed something; OK waits while a field holds no
+// step, and a line below the fields says what it takes.
 
 #include <array>
 
@@ -47,6 +48,7 @@ protected:
 
 private:
     void askReset();
+    void check();
 
     QString m_gameTitle;
     EmulatorFacts m_facts;
@@ -54,6 +56,7 @@ private:
     std::array<QLabel *, 4> m_labels {}; // members 1 to 4
     QGroupBox *m_group;
     std::array<QLineEdit *, 2> m_fields {};
+    QLabel *m_hint;
     QPushButton *m_reset;
 };
 
