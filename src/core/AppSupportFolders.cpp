@@ -6,6 +6,7 @@
 
 #include "core/App.h"
 #include "core/StartupProgress.h"
+#include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 
 namespace core {
@@ -67,6 +68,20 @@ DataFolderCheck checkDataFolders()
     if (App.Ownername.isEmpty())
         App.Ownername = platform::ownerOf(platform::documentsFolder());
     return check;
+}
+
+QString dataFolderForReading()
+{
+    QString folder = App.PathToAppSupport;
+    if (folder.isEmpty())
+        folder = QDir(platform::applicationSupportFolder())
+                     .filePath(QLatin1String(platform::BundleIdentifier));
+    return QDir::toNativeSeparators(platform::shortenHome(QDir::fromNativeSeparators(folder)));
+}
+
+QString withDataFolder(const QString &text)
+{
+    return QString(text).replace(QLatin1String("#DataFolder"), dataFolderForReading());
 }
 
 bool prepareDataFolders()

@@ -22,4 +22,9 @@ struct DataFolderCheck
 };
 DataFolderCheck checkDataFolders();
 
+// The program's data folder as a text names it to the user: its path, the home folder as "~".
+QString dataFolderForReading();
+// `text` with "#DataFolder" standing for that path.
+QString withDataFolder(const QString &text);
+
 } // namespace core
