@@ -916,11 +916,12 @@ QString viewerFixtures()
                         "memsize=16\n\n[autoexec]\n# Lines in this section will be run at "
                         "startup.\nmount c \"/home/player/DOS/Quest\"\nC:\ncall QUEST.EXE\n"
                         "call exit\n");
-        mvtest::putFile(dir.filePath(QStringLiteral("README.TXT")),
-                        "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB\r\n"
-                        "\xBA Quest for Glory \xBA\r\n"
-                        "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC\r\n\r\n"
-                        "Type QUEST to start the game. Sound Blaster at 220, IRQ 7, DMA 1.\r\n");
+        mvtest::putFile(
+            dir.filePath(QStringLiteral("README.TXT")),
+            "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB\r\n"
+            "\xBA Quest for Glory \xBA\r\n"
+            "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC\r\n\r\n"
+            "Type QUEST to start the game. Sound Blaster at 220, IRQ 7, DMA 1.\r\n");
         mvtest::putFile(dir.filePath(QStringLiteral("GERMAN.LNG")),
                         ":SHELL_CMD_HELP\nGibt eine Liste aller unterst\xFCtzten Befehle aus.\n.\n"
                         ":SHELL_CMD_ECHO_ON\nECHO ist eingeschaltet.\n.\n");
