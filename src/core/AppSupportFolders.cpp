@@ -6,6 +6,7 @@
 
 #include "core/App.h"
 #include "core/StartupProgress.h"
+#include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 
 namespace core {
@@ -74,6 +75,20 @@ QString dataFolderProblemTitle(const DataFolderCheck &check)
     return check.exists
         ? QCoreApplication::translate("Startup", "Morvalinth cannot write in its data folder.")
         : QCoreApplication::translate("Startup", "Morvalinth cannot create its data folder.");
+}
+
+QString dataFolderForReading()
+{
+    QString folder = App.PathToAppSupport;
+    if (folder.isEmpty())
+        folder = QDir(platform::applicationSupportFolder())
+                     .filePath(QLatin1String(platform::BundleIdentifier));
+    return QDir::toNativeSeparators(platform::shortenHome(QDir::fromNativeSeparators(folder)));
+}
+
+QString withDataFolder(const QString &text)
+{
+    return QString(text).replace(QLatin1String("#DataFolder"), dataFolderForReading());
 }
 
 bool prepareDataFolders()

@@ -26,5 +26,9 @@ DataFolderCheck checkDataFolders();
 // The title of the message that ends a start whose data folder failed, for what happened: a folder
 // that could not be made, or one that is there but cannot be written.
 QString dataFolderProblemTitle(const DataFolderCheck &check);
+// The program's data folder as a text names it to the user: its path, the home folder as "~".
+QString dataFolderForReading();
+// `text` with "#DataFolder" standing for that path.
+QString withDataFolder(const QString &text);
 
 } // namespace core

@@ -42,7 +42,7 @@ QString RunGameText() { return translate("Languages", "Run non-listed Game…", 
 QString AboutDosbText() { return translate("Languages", "About DOSBox", "AboutDosbText"); }
 QString FileActivateMainWndwText() { return translate("Languages", "Maximize Morvalinth", "FileActivateMainWndwText"); }
 QString FileMinimizeMainWndwText() { return translate("Languages", "Minimize Morvalinth", "FileMinimizeMainWndwText"); }
-QString EmptyText() { return translate("Languages", "empty", "EmptyText"); }
+QString EmptyText() { return translate("Languages", "Empty", "EmptyText"); }
 QString FileRecentUsedGameText() { return translate("Languages", "Run recent used game", "FileRecentUsedGameText"); }
 QString WndwMenuText() { return translate("Languages", "&Window", "WndwMenuText"); }
 QString WndwMenuShortText() { return translate("Languages", "Wndw", "WndwMenuShortText"); }
@@ -79,8 +79,16 @@ QString NoExeFileTitle() { return translate("MorvalinthTexts", "This file seems 
 QString NotaExeFileText() { return translate("MorvalinthTexts", "The file name must either end with '*.bat', '*.com' or '*.exe' to be executed within DOSBox.", "NotaExeFileText"); }
 QString NotaDosNameText() { return translate("MorvalinthTexts", "DOS cannot reach this file: its name holds letters DOS does not know. Please rename the file with plain letters and digits.", "NotaDosNameText"); }
 QString NoPCappFoundText() { return translate("MorvalinthTexts", "In this folder can't be found an PC executable file.", "NoPCappFoundText"); }
+#ifdef Q_OS_MACOS
 QString CantHandleiWorkFilesText() { return translate("MorvalinthTexts", "Sorry, Morvalinth can't handle iWork files!", "CantHandleiWorkFilesText"); }
-QString CantHandleAppFilesText() { return translate("MorvalinthTexts", "Sorry, at this point you shouldn't select an macOS application file!", "CantHandleAppFilesText"); }
+#else
+QString CantHandleiWorkFilesText() { return translate("MorvalinthTexts", "Sorry, Morvalinth can't handle documents of office programs!", "CantHandleiWorkFilesText"); }
+#endif
+#ifdef Q_OS_MACOS
+QString CantHandleAppFilesText() { return translate("MorvalinthTexts", "Sorry, at this point you shouldn't select a macOS application file!", "CantHandleAppFilesText"); }
+#else
+QString CantHandleAppFilesText() { return translate("MorvalinthTexts", "Sorry, at this point you shouldn't select an application bundle (.app)!", "CantHandleAppFilesText"); }
+#endif
 QString FileNotGivenText() { return translate("MorvalinthTexts", "Something went wrong, because file to execute is not given yet.", "FileNotGivenText"); }
 QString FolderNotGivenText() { return translate("MorvalinthTexts", "Something went wrong, because folder to be mounted is not given yet.", "FolderNotGivenText"); }
 QString FolderNotFoundText() { return translate("MorvalinthTexts", "Can't find the folder '#FldrName'.", "FolderNotFoundText"); }
@@ -95,9 +103,13 @@ QString PleaseInstallDOSBoxText2() { return translate("MorvalinthTexts", "Using 
 QString DosbisCurrentlyRunningTitleText() { return translate("MorvalinthTexts", "DOSBox is currently running.", "DosbisCurrentlyRunningTitleText"); }
 QString DosbisCurrentlyRunningDescrText() { return translate("MorvalinthTexts", "If you quit Morvalinth, DOSBox will be terminated as well.", "DosbisCurrentlyRunningDescrText"); }
 QString DbCantExecuteTitleText() { return translate("MorvalinthTexts", "About executing DOS games from inside the Morvalinth Toolbox.", "DbCantExecuteTitleText"); }
+#ifdef Q_OS_MACOS
 QString DbCantExecuteDescrText() { return translate("MorvalinthTexts", "Be aware, the selected DOSBox emulator can't execute DOS files located in the Toolbox of Morvalinth because of restrictions of macOS.", "DbCantExecuteDescrText"); }
+#else
+QString DbCantExecuteDescrText() { return translate("MorvalinthTexts", "Be aware, the selected DOSBox emulator can't execute DOS files located in the Toolbox of Morvalinth.", "DbCantExecuteDescrText"); }
+#endif
 QString VadiConfFldrTitleText() { return translate("MorvalinthTexts", "The Vadi Configurations folder.", "VadiConfFldrTitleText"); }
-QString VadiConfFldrDescrText() { return translate("MorvalinthTexts", "The Vadi configurations folder usually contains the file „dosbox-SVN-Vadi.conf“ only. Other files are backup copies made by Morvalinth.", "VadiConfFldrDescrText"); }
+QString VadiConfFldrDescrText() { return translate("MorvalinthTexts", "The Vadi configurations folder usually contains the file 'dosbox-SVN-Vadi.conf' only. Other files are backup copies made by Morvalinth.", "VadiConfFldrDescrText"); }
 QString SetValuesToDefaultText() { return translate("MorvalinthTexts", "Set values to default", "SetValuesToDefaultText"); }
 QString RunDosboxText() { return translate("MorvalinthTexts", "Run plain DOSBox", "RunDosboxText"); }
 QString RunTheGameDefaultText() { return translate("MorvalinthTexts", "Run this Game now", "RunTheGameDefaultText"); }
@@ -107,9 +119,9 @@ QString TabPnlGameinfoText() { return translate("MorvalinthTexts", "Game Info…
 QString TabPnlGameInfo2Text() { return translate("MorvalinthTexts", "Game Info (", "TabPnlGameInfo2Text"); }
 QString TabPnlGameInfo3Text() { return translate("MorvalinthTexts", ")…", "TabPnlGameInfo3Text"); }
 #ifdef Q_OS_MACOS
-QString OpenDbInFinderText() { return translate("MorvalinthTexts", "show #CurrentDosbName in Finder", "OpenDbInFinderText"); }
+QString OpenDbInFinderText() { return translate("MorvalinthTexts", "Show #CurrentDosbName in Finder", "OpenDbInFinderText"); }
 #else
-QString OpenDbInFinderText() { return translate("MorvalinthTexts", "show #CurrentDosbName in the file manager", "OpenDbInFinderText"); }
+QString OpenDbInFinderText() { return translate("MorvalinthTexts", "Show #CurrentDosbName in the file manager", "OpenDbInFinderText"); }
 #endif
 QString DbinfMenuText() { return translate("MorvalinthTexts", "Run 'Tolbrek'", "DbinfMenuText"); }
 QString MvHelpMenuText() { return translate("MorvalinthTexts", "Morvalinth Help", "MvHelpMenuText"); }
@@ -134,13 +146,21 @@ QString LeftBarAreaTitleText() { return translate("MorvalinthTexts", "Morvalinth
 QString LeftBarGmsIncludedText() { return translate("MorvalinthTexts", "Games included", "LeftBarGmsIncludedText"); }
 QString LeftBarUsersGmsText() { return translate("MorvalinthTexts", "User's games", "LeftBarUsersGmsText"); }
 QString TbToolbText() { return translate("MorvalinthTexts", "Morvalinth Toolbox", "TbToolbText"); }
-QString LeftBarAppSupportText() { return translate("MorvalinthTexts", "Application Support", "LeftBarAppSupportText"); }
-QString LeftBarDragDropAreaText() { return translate("MorvalinthTexts", "Drag & Drop Area", "LeftBarDragDropAreaText"); }
-QString CopyFilesMainWndwText() { return translate("ToolboxModul", "Copy Morvalinth-internal Toolbox to Application Support folder…", "CopyFilesMainWndwText"); }
 #ifdef Q_OS_MACOS
-QString AboutSubtext() { return translate("MorvalinthTexts", "A Macintosh DOSBox frontend", "AboutSubtext"); }
+QString LeftBarAppSupportText() { return translate("MorvalinthTexts", "Application Support", "LeftBarAppSupportText"); }
 #else
-QString AboutSubtext() { return translate("MorvalinthTexts", "A DOSBox frontend", "AboutSubtext"); }
+QString LeftBarAppSupportText() { return translate("MorvalinthTexts", "Data folder", "LeftBarAppSupportText"); }
+#endif
+QString LeftBarDragDropAreaText() { return translate("MorvalinthTexts", "Drag & Drop Area", "LeftBarDragDropAreaText"); }
+#ifdef Q_OS_MACOS
+QString CopyFilesMainWndwText() { return translate("ToolboxModul", "Copy Morvalinth-internal Toolbox to Application Support folder…", "CopyFilesMainWndwText"); }
+#else
+QString CopyFilesMainWndwText() { return translate("ToolboxModul", "Copy Morvalinth-internal Toolbox to the data folder…", "CopyFilesMainWndwText"); }
+#endif
+#ifdef Q_OS_MACOS
+QString AboutSubtext() { return translate("MorvalinthTexts", "A Macintosh DOSBox front end", "AboutSubtext"); }
+#else
+QString AboutSubtext() { return translate("MorvalinthTexts", "A DOSBox front end", "AboutSubtext"); }
 #endif
 QString IndicationWndwTitle() { return translate("MorvalinthTexts", "Indication Window", "IndicationWndwTitle"); }
 QString SelectGameExeFileText() { return translate("MorvalinthTexts", "Select game exe file", "SelectGameExeFileText"); }
@@ -162,7 +182,7 @@ QString FileTypeMvGameslistText() { return translate("FileTypeTexts", "Morvalint
 QString FiletypeHddText() { return translate("FileTypeTexts", "DOSBox Hard Disk Drive image", "FiletypeHddText"); }
 QString FileTypeCdText() { return translate("FileTypeTexts", "DOSBox CD ROM image", "FileTypeCdText"); }
 QString FileTypeFloppyText() { return translate("FileTypeTexts", "DOSBox Floppy image", "FileTypeFloppyText"); }
-QString FileTypeMapperfileText() { return translate("FileTypeTexts", "DOSBox Keymapper File", "FileTypeMapperfileText"); }
+QString FileTypeMapperfileText() { return translate("FileTypeTexts", "DOSBox Key Mapper File", "FileTypeMapperfileText"); }
 QString FileTypeMvToolbGameslistText() { return translate("FileTypeTexts", "Morvalinth's included Games settings", "FileTypeMvToolbGameslistText"); }
 QString FileTypeMvToolbAppslistText() { return translate("FileTypeTexts", "Morvalinth Toolbox settings", "FileTypeMvToolbAppslistText"); }
 QString FileTypeDosbSettingsText() { return translate("FileTypeTexts", "Morvalinth DOSBox settings", "FileTypeDosbSettingsText"); }

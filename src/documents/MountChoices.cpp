@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QDirIterator>
 
+#include "settings/display/MachineChoices.h"
+
 namespace documents {
 
 namespace {
@@ -24,14 +26,25 @@ bool isDosProgramName(const QString &name)
 MachineTileRow machineTiles(qint64 vv)
 {
     MachineTileRow row;
-    row.labels = {QStringLiteral("Hercules"), QStringLiteral("Tandy"), QStringLiteral("PCjr"),
-                  QStringLiteral("CGA"),      QStringLiteral("EGA"),   QStringLiteral("SVGA_S3")};
+    const auto tiles = settings::runWindowTiles(vv);
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        row.labels[i] = tiles[i].caption;
+        row.values[i] = tiles[i].value;
+    }
     row.enabled.fill(true);
-    if (oldVersionWithoutEga(vv) || vv == 73)
-        row.labels[5] = QStringLiteral("VGA");
     if (oldVersionWithoutEga(vv))
         row.enabled[4] = false;
     return row;
+}
+
+int machineTileOf(const QString &machine)
+{
+    return settings::runWindowTileOf(machine);
+}
+
+QString machineForTile(int tile, const QString &shown, qint64 vv)
+{
+    return settings::machineForRunWindowTile(tile, shown, vv);
 }
 
 QString machineForTiles(const QString &machine, qint64 vv)

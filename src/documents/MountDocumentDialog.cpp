@@ -329,14 +329,15 @@ void MountDocumentDialog::chooseKind(int kind)
 
 void MountDocumentDialog::chooseMachine(int tile)
 {
-    m_working.machine = m_tiles[std::size_t(tile)]->key().toLower();
+    m_working.machine = machineForTile(tile, m_working.machine, m_vv);
     markTiles();
 }
 
 void MountDocumentDialog::markTiles()
 {
-    for (ui::MachineTile *tile : m_tiles)
-        tile->setMarked(tile->key().compare(m_working.machine, Qt::CaseInsensitive) == 0);
+    const int chosen = machineTileOf(m_working.machine);
+    for (std::size_t i = 0; i < m_tiles.size(); ++i)
+        m_tiles[i]->setMarked(int(i) == chosen);
 }
 
 void MountDocumentDialog::showState()

@@ -22,6 +22,7 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorProcesses.h"
 #include "emulator/EmulatorRun.h"
+#include "ui/DosTextFont.h"
 #include "ui/TextSizeControl.h"
 
 namespace emulator {

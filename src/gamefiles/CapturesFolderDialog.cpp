@@ -16,6 +16,8 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/AppSupportFolders.h"
+#include "core/DesktopOpening.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
@@ -25,7 +27,6 @@
 #include "platform/PathForms.h"
 #include "ui/Captions.h"
 #include "ui/EjectButton.h"
-#include "core/DesktopOpening.h"
 
 namespace gamefiles {
 
@@ -189,7 +190,7 @@ void CapturesFolderDialog::retranslate()
     setWindowTitle(CapturesSubtext());
     m_group->setTitle(ui::captionWith(CaptFldrText(), u"#GameTitle", m_gameTitle));
     m_subtext->setText(CapturesSubtext());
-    const QString shortDefault = m_defaultFolder.isEmpty() ? QStringLiteral("Application Support")
+    const QString shortDefault = m_defaultFolder.isEmpty() ? core::dataFolderForReading()
                                                            : capturesShortForm(m_defaultFolder);
     m_default->setText(ui::captionValue(shortDefault));
     m_default->setToolTip(shortDefault);

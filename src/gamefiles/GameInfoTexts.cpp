@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "core/AppSupportFolders.h"
+
 namespace {
 
 QString info(const char *englishDefault, const char *name)
@@ -73,7 +75,11 @@ QString ListMenuNotFavsOnlyText() { return info("List not only favorites", "List
 QString ListmenuIcosOnlyText() { return info("Games supplied with *.Ico only", "ListmenuIcosOnlyText"); }
 QString ListMenuNotIcosOnlyText() { return info("Not only games supplied with *.Ico", "ListMenuNotIcosOnlyText"); }
 
+#ifdef Q_OS_MACOS
 QString AppSprtTitleText() { return files("'Configurations' folder in Morvalinth's Application Support folder:", "AppSprtTitleText"); }
+#else
+QString AppSprtTitleText() { return core::withDataFolder(files("'Configurations' folder in Morvalinth's data folder, #DataFolder:", "AppSprtTitleText")); }
+#endif
 QString AppSprtListDeactivatedText() { return files("List folders marked as '#ProfileDeactivatedText' only", "AppSprtListDeactivatedText"); }
 QString AppSprtDeleteMarkedFldrText() { return files("Delete marked folder…", "AppSprtDeleteMarkedFldrText"); }
 QString AppSprtDeleteMarkedFileText() { return files("Delete marked file…", "AppSprtDeleteMarkedFileText"); }
@@ -83,8 +89,16 @@ QString OpenMarkedFldrinFinderText() { return files("Open marked folder in Finde
 QString OpenMarkedFldrinFinderText() { return files("Open marked folder in the file manager", "OpenMarkedFldrinFinderText"); }
 #endif
 QString ProfileDeactivatedText() { return files(" (deactivated)", "ProfileDeactivatedText"); }
+#ifdef Q_OS_MACOS
 QString AppSprtDescrText1() { return files("When you start a DOS game, Morvalinth will export your settings in a configuration file inside its Application Support folder. DOSBox will read the settings from there. Usually, if you don't change the Captures path manually, your captures will be saved in this folder, too.", "AppSprtDescrText1"); }
+#else
+QString AppSprtDescrText1() { return core::withDataFolder(files("When you start a DOS game, Morvalinth will export your settings in a configuration file inside its data folder, #DataFolder. DOSBox will read the settings from there. Usually, if you don't change the Captures path manually, your captures will be saved in this folder, too.", "AppSprtDescrText1")); }
+#endif
+#ifdef Q_OS_MACOS
 QString AppSprtDescrText2() { return files("If you delete a game from the games list, its 'Application Support' folder should also be deleted automatically, except there are some extra files (captures) stored in it. If the later is the case, the folder will get an extension mark called '#ProfileDeactivatedText' instead of being deleted.", "AppSprtDescrText2"); }
+#else
+QString AppSprtDescrText2() { return files("If you delete a game from the games list, its folder in 'Configurations' should also be deleted automatically, except there are some extra files (captures) stored in it. If the latter is the case, the folder will get an extension mark called '#ProfileDeactivatedText' instead of being deleted.", "AppSprtDescrText2"); }
+#endif
 QString AppSprtDescrText3() { return files("It is safe to delete the 'Configuration' folder subfolders, because Morvalinth simply re-creates them, if necessary.", "AppSprtDescrText3"); }
 // clang-format on
 

@@ -596,11 +596,16 @@ void ImageMakerWizard::requestChanged()
             = (i == 0 && table == 2) || (i == 2 && table == 3) || (i == 3 && table == 4);
         m_presetsDbx[i]->setCurrentIndex(shown ? int(m_request.HdSizeAmountDbx) : 0);
     }
+    // Beside DOSBox-X's unit popup the label names the type alone: the unit is chosen already.
     if (const std::optional<HardDiskPreset> preset = chosenPreset(m_request, m_emulator))
         m_labels[7]->setText(
-            presetLabel(*preset, settings::MegabyteText(), settings::MemGigabyteText()));
-    m_labels[20]->setText(core::replacePlaceholder(ImgMakeNowText(), u"#CurrentDosbName",
-                                                   imageMakerName(m_request, m_emulator)));
+            dbx ? (preset->typeName.isEmpty() ? QString()
+                                              : QStringLiteral("(") + preset->typeName + u')')
+                : presetLabel(*preset, settings::MegabyteText(), settings::MemGigabyteText()));
+    m_labels[20]->setText(needsEmulatorImgMake(m_request, m_emulator)
+                              ? core::replacePlaceholder(ImgMakeNowText(), u"#CurrentDosbName",
+                                                         imageMakerName(m_request, m_emulator))
+                              : ImgMakeNowSelfText());
     m_showing = false;
     for (QWizardPage *page : m_pages)
         if (page)

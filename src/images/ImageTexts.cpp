@@ -27,7 +27,8 @@ QString ImgMakeNoFsSubtext() { return translate("Usually, a file system (FAT) is
 #else
 QString ImgMakeNoFsSubtext() { return translate("Usually, a file system (FAT) is needed to mount the image. If you decide to not write a file system onto the disk image, neither DOS nor the file manager can open it until a file system is written onto it.", "ImgMakeNoFsSubtext"); }
 #endif
-QString ImgMakeNowText() { return translate("Click 'OK' to create the disk image (to run the #CurrentDosbName to perform the IMGMAKE command).", "ImgMakeNowText"); }
+QString ImgMakeNowText() { return translate("Click 'OK' to create the disk image (#CurrentDosbName runs its IMGMAKE command to make it).", "ImgMakeNowText"); }
+QString ImgMakeNowSelfText() { return translate("Click 'OK' to create the disk image.", "ImgMakeNowSelfText"); }
 QString ImgMakeHddTitleText() { return translate("About to create a harddisk image...", "ImgMakeHddTitleText"); }
 QString ImgMakeHddPreconfiguredText() { return translate("Create a pre-configured harddisk image", "ImgMakeHddPreconfiguredText"); }
 QString ImgMakeHddCustomMadeText() { return translate("Create a custom-made harddisk image", "ImgMakeHddCustomMadeText"); }

@@ -18,6 +18,8 @@ QString ImgMakeSelectSizeText();
 QString ImgMakeNoFsText();
 QString ImgMakeNoFsSubtext();
 QString ImgMakeNowText();
+// The same when the program writes the image itself, with no emulator run.
+QString ImgMakeNowSelfText();
 QString ImgMakeHddTitleText();
 QString ImgMakeHddPreconfiguredText();
 QString ImgMakeHddCustomMadeText();

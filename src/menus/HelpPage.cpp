@@ -13,7 +13,7 @@ QByteArray helpPageHtml()
 chose for it.</p>
 <h2>The games lists</h2>
 <p>The left side shows the games included with the program, your own games, the Toolbox programs,
-the files of the Application Support folder and the area where you drop programs, folders and disk
+the files of the program's data folder and the area where you drop programs, folders and disk
 images. The View menu switches between them; the Genre menu shows the games of one genre.</p>
 <h2>Running a game</h2>
 <p>Double-click a game, or choose File &gt; Run this Game now. The File menu's recent games list

@@ -14,12 +14,14 @@
 #include <QTextEdit>
 
 #include "core/App.h"
+#include "core/DesktopOpening.h"
 #include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
 #include "core/ProgramMessages.h"
 #include "core/SaveFile.h"
+#include "emulator/CommandLine.h"
 #include "emulator/ConsoleWindow.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/EmulatorRun.h"
@@ -40,6 +42,7 @@
 #include "menus/MenuTexts.h"
 #include "mounting/DriveTexts.h"
 #include "mounting/MountState.h"
+#include "platform/HostSystem.h"
 #include "platform/ModifierKeys.h"
 #include "platform/PathForms.h"
 #include "preferences/PreferencesWindow.h"
@@ -51,8 +54,6 @@
 #include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
 #include "ui/SmallMessageSheet.h"
-#include "core/DesktopOpening.h"
-#include "emulator/CommandLine.h"
 
 namespace menus {
 
@@ -223,7 +224,7 @@ const std::vector<MenuItemEntry> &menuItems()
         {8, K::Item, "WndwMenuitem", 2, core::WndwResetText, ""},
         {8, K::Item, "WndwMenuitem", 3, startup::MvStartVorgangTitleText, ""},
         // Help
-        {9, K::Item, "MvHelpMenuitem", 0, core::MvHelpMenuText, "Ctrl+?"},
+        {9, K::Item, "MvHelpMenuitem", 0, core::MvHelpMenuText, platform::kHelpShortcut},
         {9, K::Item, "MvToolbMenuitem", 0, ToolbAboutText, ""},
         {9, K::Separator, "UntitledSeparator0", kNo, nullptr, ""},
         {9, K::Item, "HelpSB16Menu", 0, core::HelpSbLicenseText, ""},
@@ -293,7 +294,7 @@ MenuActions::MenuActions(MainWindow *window, QObject *parent)
         if (entry.shortcut && *entry.shortcut)
             keys << QKeySequence(QString::fromLatin1(entry.shortcut), QKeySequence::PortableText);
         // Help also answers F1, the key Linux users press for it.
-        if (key == QLatin1String("MvHelpMenuitem0"))
+        if (key == QLatin1String("MvHelpMenuitem0") && !keys.contains(QKeySequence(Qt::Key_F1)))
             keys << QKeySequence(Qt::Key_F1);
         if (action != quit)
             action->setShortcuts(keys);

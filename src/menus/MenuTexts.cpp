@@ -17,7 +17,11 @@ namespace menus {
 QString ViewText() { return translate("GameInfoModul", "&View", "ViewText"); }
 QString ViewTextShort() { return translate("GameInfoModul", "&View", "ViewTextShort"); }
 QString SetCapturesFldrMenuText() { return translate("PreferencesModul", "Set captures folder…", "SetCapturesFldrMenuText"); }
+#ifdef Q_OS_MACOS
 QString CopyFilesMainMenuText() { return translate("ToolboxModul", "Copy Toolbox files to Application Support…", "CopyFilesMainMenuText"); }
+#else
+QString CopyFilesMainMenuText() { return translate("ToolboxModul", "Copy Toolbox files to the data folder…", "CopyFilesMainMenuText"); }
+#endif
 QString GameParameterSetText() { return translate("GameFilesModul", "&Edit Game Parameters…", "GameParameterSetText"); }
 QString ReadmeViewStr() { return translate("GameFilesModul", "Open #File", "ReadmeViewStr"); }
 #ifdef Q_OS_MACOS
@@ -58,7 +62,7 @@ QString ImgMakeGuiMenuText() { return translate("MountModul", "Run #CurrentDosbN
 QString ShortCutWndwShowText() { return translate("KbdShortcutTexts", "Show DOSBox Keyboard Shortcuts", "ShortCutWndwShowText"); }
 QString ShortCutWndwHideText() { return translate("KbdShortcutTexts", "Hide DOSBox Keyboard Shortcuts", "ShortCutWndwHideText"); }
 QString ToolbAboutText() { return translate("ToolboxModul", "About Toolbox included", "ToolbAboutText"); }
-QString RemoveKeymapperText() { return translate("InputDevTexts", "Reset path to keymapper file", "RemoveKeymapperText"); }
+QString RemoveKeymapperText() { return translate("InputDevTexts", "Reset path to key mapper file", "RemoveKeymapperText"); }
 QString AboutVersionText() { return translate("AboutWindow", "Version ", "AboutVersionText"); }
 QString AboutMakerText() { return translate("AboutWindow", "A front end for running DOS games in DOSBox, made by its contributors.", "AboutMakerText"); }
 QString AboutDosboxNoticeText() { return translate("AboutWindow", "DOSBox is free software of its own authors, distributed under the GNU General Public License. Morvalinth starts it as a separate program.", "AboutDosboxNoticeText"); }

@@ -20,7 +20,7 @@ QString translate(const char *englishDefault, const char *name)
 QString DriveAtext() { return translate("Floppy Drive A:", "DriveAtext"); }
 QString DriveCtext() { return translate("Disk Drive C:", "DriveCtext"); }
 QString DriveDtext() { return translate("Disk Drive D:", "DriveDtext"); }
-QString TypeFloppyText() { return translate("Floppy  disk", "TypeFloppyText"); }
+QString TypeFloppyText() { return translate("Floppy disk", "TypeFloppyText"); }
 QString TypeHardDiskText() { return translate("Hard Disk", "TypeHardDiskText"); }
 QString TypeCdromText() { return translate("CD-ROM", "TypeCdromText"); }
 QString TypeFloppyTextShort() { return translate("Floppy", "TypeFloppyTextShort"); }
@@ -82,29 +82,29 @@ QString NoneFsText() { return translate("None", "NoneFsText"); }
 QString NoneFsSubtext() { return translate("If you choose '#NoneFsText', the image will be mounted by drive number, overriding the drive-letter.", "NoneFsSubtext"); }
 QString DrvNmbrText() { return translate("Drive number:", "DrvNmbrText"); }
 QString ResetFilesystemText() { return translate("Reset File System settings", "ResetFilesystemText"); }
-QString DriveMntRamDiskText() { return translate("Mount the system's RAM Disk as", "DriveMntRamDiskText"); }
+QString DriveMntRamDiskText() { return translate("Mount the system's RAM disk as", "DriveMntRamDiskText"); }
 QString DriveMntRamDiskAsRText() { return translate("R:", "DriveMntRamDiskAsRText"); }
 QString DriveMntRamDiskOtherText() { return translate("as", "DriveMntRamDiskOtherText"); }
 QString DriveMntRamdiskAsLetterText() { return translate(", as drive-letter", "DriveMntRamdiskAsLetterText"); }
-QString SetRamDriveMenuitemText() { return translate("Set Ramdisk…", "SetRamDriveMenuitemText"); }
-QString SetRamdriveTitle() { return translate("Mount the Ramdisk to '#GameTitle'?", "SetRamdriveTitle"); }
-QString SetRamdriveTitle0() { return translate("Mount the Ramdisk as well?", "SetRamdriveTitle0"); }
-QString SetRamdriveTitleSubtext() { return translate("This feature will mount the system's Ramdisk (a memory volume) as drive in DOSBox.", "SetRamdriveTitleSubtext"); }
+QString SetRamDriveMenuitemText() { return translate("Set RAM disk…", "SetRamDriveMenuitemText"); }
+QString SetRamdriveTitle() { return translate("Mount the RAM disk to '#GameTitle'?", "SetRamdriveTitle"); }
+QString SetRamdriveTitle0() { return translate("Mount the RAM disk as well?", "SetRamdriveTitle0"); }
+QString SetRamdriveTitleSubtext() { return translate("This feature will mount the system's RAM disk (a memory volume) as drive in DOSBox.", "SetRamdriveTitleSubtext"); }
 QString DriveMntRamdiskDescrFloppyText1() { return translate("Usually, Floppy drives are connected to drive-letters A: or B:, so it's recommended to set the drive-letter appropriate.", "DriveMntRamdiskDescrFloppyText1"); }
 QString DriveMntRamdiskDescrFloppyText2() { return translate("Be aware: in Drives section, a Floppy drive A: has been set already.", "DriveMntRamdiskDescrFloppyText2"); }
-QString DriveMntRamdiskDescrHddText() { return translate("Mounting the Ramdisk as Hard Disk Drive should be the best selection available, which doesn't require some special hints to follow.", "DriveMntRamdiskDescrHddText"); }
+QString DriveMntRamdiskDescrHddText() { return translate("Mounting the RAM disk as Hard Disk Drive should be the best selection available, which doesn't require some special hints to follow.", "DriveMntRamdiskDescrHddText"); }
 QString DriveMntRamdiskDescrCDText1() { return translate("If you've already set other CD-ROMs in the Drives section, be aware that DOSBox supports multiple CD-ROMs in continuous order only.", "DriveMntRamdiskDescrCDText1"); }
 QString DriveMntRamdiskDescrCDText2() { return translate("Currently, no CD-ROM drive has been set.", "DriveMntRamdiskDescrCDText2"); }
 QString DriveMntRamdiskDescrCDText3() { return translate("CD-ROM drives already in use are: #CdStr", "DriveMntRamdiskDescrCDText3"); }
-QString DriveMntRamdiskDescrNotavailableText() { return translate("At the time Morvalinth has been started, a Ramdisk was available. Currently, it seems the Ramdisk has been ejected now.", "DriveMntRamdiskDescrNotavailableText"); }
-QString DrvMntRamdiskBtnText() { return translate("Set Ramdisk options…", "DrvMntRamdiskBtnText"); }
+QString DriveMntRamdiskDescrNotavailableText() { return translate("At the time Morvalinth has been started, a RAM disk was available. Currently, it seems the RAM disk has been ejected now.", "DriveMntRamdiskDescrNotavailableText"); }
+QString DrvMntRamdiskBtnText() { return translate("Set RAM disk options…", "DrvMntRamdiskBtnText"); }
 QString MountToolboxText() { return translate("Mount Morvalinth Toolbox at game start", "MountToolboxText"); }
 QString MountToolbSubtext() { return translate("This will mount a Toolbox folder to drive #MntToolbAsDrv.", "MountToolbSubtext"); }
 QString MountToolbGameText() { return translate("Deactivated, because it will be started from Toolbox.", "MountToolbGameText"); }
 QString SetToolbDriveMenuitemText() { return translate("Toolbox drive settings…", "SetToolbDriveMenuitemText"); }
 QString CountCDText() { return translate("Count CD/DVD drives…", "CountCDText"); }
 QString CountCdWndwTitle() { return translate("About to count the amount of CD drives available on your computer.", "CountCdWndwTitle"); }
-QString CountCdPreText() { return translate("DOSBox will count your CD/DVD drives now. In case you've connected more than one CD/DVD drive to your computer and there are plans to run your game with real CD inserted, put the CD into your preferred drive and press the return key to let DOSBox count your CD/DVD drives now. After counting the CD/DVD drives, you'll know which '-usecd' parameter value belongs to your preferred CD/DVD drive.", "CountCdPreText"); }
+QString CountCdPreText() { return translate("DOSBox will count your CD/DVD drives now. In case you've connected more than one CD/DVD drive to your computer and there are plans to run your game with real CD inserted, put the CD into your preferred drive and click '#CountCdRunCmndText' to let DOSBox count your CD/DVD drives now. After counting the CD/DVD drives, you'll know which '-usecd' parameter value belongs to your preferred CD/DVD drive.", "CountCdPreText"); }
 QString CountCdExplanationText() { return translate("When DOSBox runs the count command, the resulting number listed on the left is the number which should be selected at '#DriveLowLevelText'.", "CountCdExplanationText"); }
 QString CountCdRunCmndText() { return translate("Start DOSBox to count CD/DVD drives now", "CountCdRunCmndText"); }
 QString CountCDTooltipText() { return translate("Run DOSBox and count CD/DVD drives…", "CountCDTooltipText"); }

@@ -128,11 +128,15 @@ QString toolboxEntryProblem(qint64 slot)
     case ToolboxEntryState::Available:
         return {};
     case ToolboxEntryState::NoCopy:
-        text = QCoreApplication::translate(
-            "ToolboxModul",
-            "There is no Toolbox folder yet. Copy the Toolbox to Application Support first, then "
-            "put #File into it.",
-            "EntryNoCopyText");
+        text = QCoreApplication::translate("ToolboxModul",
+#ifdef Q_OS_MACOS
+                                           "There is no Toolbox folder yet. Copy the Toolbox to "
+                                           "Application Support first, then put #File into it.",
+#else
+                                           "There is no Toolbox folder yet. Copy the Toolbox to "
+                                           "the data folder first, then put #File into it.",
+#endif
+                                           "EntryNoCopyText");
         break;
     case ToolboxEntryState::ProgramMissing:
         text = QCoreApplication::translate(
@@ -141,7 +145,11 @@ QString toolboxEntryProblem(qint64 slot)
             "EntryMissingText");
         break;
     }
-    return text.replace(QLatin1String("#File"), status.expectedPath);
+    // An entry that names neither a program nor a folder is named by its title.
+    const QString file = status.expectedPath.isEmpty()
+        ? QLatin1Char('\'') + App.Games[std::size_t(slot)].GameTitle.toString() + QLatin1Char('\'')
+        : status.expectedPath;
+    return text.replace(QLatin1String("#File"), file);
 }
 
 } // namespace mounting

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "core/AppSupportFolders.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "mounting/DriveTexts.h"
@@ -43,13 +44,25 @@ QString ResetLdnessAmntTitleText1() { return translate("Soundtexts", "Reset loud
 QString ResetLdnessAmntTitleText11() { return translate("Soundtexts", "Reset loudness amount of #PrefsMxrResetTextStr.", "ResetLdnessAmntTitleText11"); }
 QString ResetLdnessAllText() { return translate("Soundtexts", "Re-set volume amount of all devices at once", "ResetLdnessAllText"); }
 QString MouseDeviceText() { return translate("InputDevTexts", "Mouse", "MouseDeviceText"); }
-QString RemoveKeymapperText() { return translate("InputDevTexts", "Reset path to keymapper file", "RemoveKeymapperText"); }
-QString RemoveKeymapperSubtext() { return translate("InputDevTexts", "This will remove the custom keymapper file path and will save the file within the Application Support folder.", "RemoveKeymapperSubtext"); }
-QString ResetKeymapperSubtext() { return translate("InputDevTexts", "Switch off the 'Load Keymapper on start-up' setting.", "ResetKeymapperSubtext"); }
-QString RemoveKeymapperTextaswell() { return translate("InputDevTexts", "Reset path to keymapper file as well", "RemoveKeymapperTextaswell"); }
+QString RemoveKeymapperText() { return translate("InputDevTexts", "Reset path to key mapper file", "RemoveKeymapperText"); }
+#ifdef Q_OS_MACOS
+QString RemoveKeymapperSubtext() { return translate("InputDevTexts", "This will remove the custom key mapper file path and will save the file within the Application Support folder.", "RemoveKeymapperSubtext"); }
+#else
+QString RemoveKeymapperSubtext() { return core::withDataFolder(translate("InputDevTexts", "This will remove the custom key mapper file path and will save the file within the data folder, #DataFolder.", "RemoveKeymapperSubtext")); }
+#endif
+QString ResetKeymapperSubtext() { return translate("InputDevTexts", "Switch off the 'Load key mapper on start-up' setting.", "ResetKeymapperSubtext"); }
+QString RemoveKeymapperTextaswell() { return translate("InputDevTexts", "Reset path to key mapper file as well", "RemoveKeymapperTextaswell"); }
 QString GlideAbouttoResetText() { return translate("GlideModul", "Do you want to reset the glide settings?", "GlideAbouttoResetText"); }
+#ifdef Q_OS_MACOS
 QString CopyTolbrekTitleText() { return translate("ToolboxModul", "Copy the information program DB-INFO.BAT to Application Support?", "CopyTolbrekTitleText"); }
+#else
+QString CopyTolbrekTitleText() { return translate("ToolboxModul", "Copy the information program DB-INFO.BAT to the data folder?", "CopyTolbrekTitleText"); }
+#endif
+#ifdef Q_OS_MACOS
 QString CopyTolbrekDescrText() { return translate("ToolboxModul", "This will copy the current version of Morvalinth's own DOSBox information program, DB-INFO.BAT, into the Toolbox folder in the Application Support folder of Morvalinth. Your Toolbox copy holds another version of it.", "CopyTolbrekDescrText"); }
+#else
+QString CopyTolbrekDescrText() { return core::withDataFolder(translate("ToolboxModul", "This will copy the current version of Morvalinth's own DOSBox information program, DB-INFO.BAT, into the Toolbox folder in the data folder of Morvalinth, #DataFolder. Your Toolbox copy holds another version of it.", "CopyTolbrekDescrText")); }
+#endif
 QString CopyTolbrekDontAskText() { return translate("ToolboxModul", "Don't ask again with this version", "CopyTolbrekDontAskText"); }
 // clang-format on
 
@@ -209,7 +222,7 @@ ResetSheetWording resetSheetWording(ResetQuestion question, const ResetQuestionI
             w.text = RemoveKeymapperSubtext();
         } else {
             w.title
-                = ResetSettingsTitle114() + QStringLiteral("Keymapper") + ResetSettingsTitle23();
+                = ResetSettingsTitle114() + QStringLiteral("key mapper") + ResetSettingsTitle23();
             w.text = ResetKeymapperSubtext();
             box(RemoveKeymapperTextaswell());
         }
@@ -285,7 +298,7 @@ QString ResetSizeParamsSubtext() { return translate("FixesModul", "The parameter
 QString ResetFreesizeParamsText() { return translate("FixesModul", "Do you want to reset the freesize parameter values?", "ResetFreesizeParamsText"); }
 QString ResetSettingsEjectTitle() { return translate("FixesModul", "Do you want to eject this drive?", "ResetSettingsEjectTitle"); }
 QString ResetSettingsEjectText() { return translate("FixesModul", "If you confirm this question, this drive will be removed from the setting.", "ResetSettingsEjectText"); }
-QString ResetSettingsFldrRemoveText() { return translate("FixesModul", "Do you want to this folder from the settings?", "ResetSettingsFldrRemoveText"); }
+QString ResetSettingsFldrRemoveText() { return translate("FixesModul", "Do you want to remove this folder from the settings?", "ResetSettingsFldrRemoveText"); }
 QString ResetSettingsDOSbTitle() { return translate("FixesModul", "Remove DOSBox from this entry?", "ResetSettingsDOSbTitle"); }
 QString ResetSettingsDOSbText() { return translate("FixesModul", "Do you want to remove DOSBox from this entry? Remember that the application DOSBox will be recognized automatically when Morvalinth starts again.", "ResetSettingsDOSbText"); }
 QString resetQuestionText(ResetQuestion question, const ResetQuestionInputs &inputs)

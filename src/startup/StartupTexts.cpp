@@ -55,7 +55,7 @@ QString MvStartVorgang109Text() { return translate("Checking Captures folder set
 QString MvStartVorgang110Text() { return translate("Checking DOS Machine settings", "MvStartVorgang110Text"); }
 QString MvStartVorgang111Text() { return translate("Checking DOS keyboard settings", "MvStartVorgang111Text"); }
 QString MvStartVorgang120Text() { return translate("Setting Mouse Sensitivity", "MvStartVorgang120Text"); }
-QString MvStartVorgang121Text() { return translate("Filling Codepages for Keyboard setting", "MvStartVorgang121Text"); }
+QString MvStartVorgang121Text() { return translate("Filling code pages for the keyboard setting", "MvStartVorgang121Text"); }
 QString MvStartVorgang124Text() { return translate("Checking serial ports", "MvStartVorgang124Text"); }
 QString MvStartVorgang125Text() { return translate("Checking DOSBox application package", "MvStartVorgang125Text"); }
 QString MvStartVorgang126Text() { return translate("Reading DOSBox version", "MvStartVorgang126Text"); }
@@ -70,9 +70,13 @@ QString MvStartVorgang135Text() { return translate("Checking DOSBox Staging vers
 QString MvStartVorgang136Text() { return translate("Checking, whether Toolbox is part of Morvalinth application package", "MvStartVorgang136Text"); }
 QString MvStartVorgang137Text() { return translate("Checking, if Toolbox has been copied into Application support", "MvStartVorgang137Text"); }
 QString MvStartVorgang138Text() { return translate("Games list will be filled", "MvStartVorgang138Text"); }
-QString MvStartVorgang139Text() { return translate("Looking for a RAM Disk", "MvStartVorgang139Text"); }
+QString MvStartVorgang139Text() { return translate("Looking for a RAM disk", "MvStartVorgang139Text"); }
 QString MvStartVorgang140Text() { return translate("Checking for copy of user's Games list", "MvStartVorgang140Text"); }
+#ifdef Q_OS_MACOS
 QString MvStartVorgang141Text() { return translate("Looking for TOLBREK.EXE in Application Support", "MvStartVorgang141Text"); }
+#else
+QString MvStartVorgang141Text() { return translate("Looking for TOLBREK.EXE in the data folder", "MvStartVorgang141Text"); }
+#endif
 // clang-format on
 
 const std::array<QString, kStartSteps> &MvStartVorgangStr()

@@ -15,6 +15,7 @@
 #include "preferences/PreferencesTexts.h"
 #include "toolbox/ToolboxAbout.h"
 #include "toolbox/ToolboxTexts.h"
+#include "ui/DosTextFont.h"
 #include "ui/TextSizeControl.h"
 
 namespace toolbox {
@@ -75,9 +76,7 @@ void ToolboxAboutSheet::applyTextSize(qint64 points)
 {
     App.ShTSize[2] = core::storedTextSize(points);
     m_size->setSize(App.ShTSize[2]);
-    QFont font = m_text->font();
-    font.setPointSize(int(App.ShTSize[2]));
-    m_text->setFont(font);
+    m_text->setFont(ui::dosTextFont(App.ShTSize[2]));
     m_text->verticalScrollBar()->setValue(0);
 }
 

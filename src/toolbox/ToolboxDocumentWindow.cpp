@@ -9,6 +9,7 @@
 #include "core/App.h"
 #include "platform/PathForms.h"
 #include "ui/DialogKeys.h"
+#include "ui/DosTextFont.h"
 
 namespace toolbox {
 
@@ -29,6 +30,7 @@ ToolboxDocumentWindow::ToolboxDocumentWindow(ToolboxDocument document, const QSt
     m_text->setReadOnly(true);
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text->setFont(ui::dosTextFont(m_text->font().pointSize()));
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 14, 20, 20);

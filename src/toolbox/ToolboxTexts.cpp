@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "core/AppSupportFolders.h"
+
 namespace {
 
 QString text(const char *englishDefault, const char *name)
@@ -43,13 +45,33 @@ QString ToolbGame6Text2() { return text("Svga256.drv (which is usually located i
 QString ToolbGame6Text3() { return text("More informations about it in the Help menu in '#HelpSVGAPatchText'.", "ToolbGame6Text3"); }
 QString ToolbAppAscitabDescrText() { return text("This is an DOS ASCII character listing application.", "ToolbAppAscitabDescrText"); }
 QString ToolbAboutText() { return text("About the Toolbox", "ToolbAboutText"); }
+#ifdef Q_OS_MACOS
 QString CopyFilesTitleText() { return text("Copy Toolbox files to Application Support.", "CopyFilesTitleText"); }
-QString CopyFilesDescr1Text() { return text("To run DOS executable files included in the Morvalinth Toolbox in DOSBox, you need to copy them to Morvalinth’s own Application Support folder.", "CopyFilesDescr1Text"); }
+#else
+QString CopyFilesTitleText() { return text("Copy Toolbox files to the data folder.", "CopyFilesTitleText"); }
+#endif
+#ifdef Q_OS_MACOS
+QString CopyFilesDescr1Text() { return text("To run DOS executable files included in the Morvalinth Toolbox in DOSBox, you need to copy them to Morvalinth's own Application Support folder.", "CopyFilesDescr1Text"); }
+#else
+QString CopyFilesDescr1Text() { return core::withDataFolder(text("To run DOS executable files included in the Morvalinth Toolbox in DOSBox, you need to copy them to Morvalinth's own data folder, #DataFolder.", "CopyFilesDescr1Text")); }
+#endif
+#ifdef Q_OS_MACOS
 QString CopyFilesCompleteText() { return text("#TheFiles has been copied into the Application Support folder of Morvalinth.", "CopyFilesCompleteText"); }
+#else
+QString CopyFilesCompleteText() { return core::withDataFolder(text("#TheFiles has been copied into the data folder of Morvalinth, #DataFolder.", "CopyFilesCompleteText")); }
+#endif
 QString CopyFilesDescr2Text() { return text("User-copied files will not be overwritten with this task.", "CopyFilesDescr2Text"); }
 QString CopyFilesErrText() { return text("Something went wrong, the files has not been copied.", "CopyFilesErrText"); }
+#ifdef Q_OS_MACOS
 QString CopyFilesMainMenuText() { return text("Copy Toolbox files to Application Support…", "CopyFilesMainMenuText"); }
+#else
+QString CopyFilesMainMenuText() { return text("Copy Toolbox files to the data folder…", "CopyFilesMainMenuText"); }
+#endif
+#ifdef Q_OS_MACOS
 QString CopyFilesMainWndwShortText() { return text("Copy Toolbox files to Application Support folder", "CopyFilesMainWndwShortText"); }
+#else
+QString CopyFilesMainWndwShortText() { return text("Copy Toolbox files to the data folder", "CopyFilesMainWndwShortText"); }
+#endif
 
 QString ToolbGame1Text() { return text("This is a remake of the Apple ][ game called 'Choplifter'.", "ToolbGame1Text"); }
 QString ToolbGmsInvText1() { return text("A note on the game (its readme file says more):", "ToolbGmsInvText1"); }
@@ -94,7 +116,7 @@ QString ToolbGmsShalmaText6() { return text("one cone over another until a singl
 QString ToolbGmsShalmaText7() { return text("This game requires Windows 3.1 or a newer version.", "ToolbGmsShalmaText7"); }
 QString ToolbGmsShalmaText8() { return text(" ", "ToolbGmsShalmaText8"); }
 
-QString HelpSbLcSubtext() { return help("The licence of the Sound Blaster drivers for DOS and Windows 3.x, as found in your Morvalinth Toolbox folder:", "HelpSbLcSubtext"); }
+QString HelpSbLcSubtext() { return help("The license of the Sound Blaster drivers for DOS and Windows 3.x, as found in your Morvalinth Toolbox folder:", "HelpSbLcSubtext"); }
 QString HelpSbRmSubtext() { return help("The readme of the Sound Blaster drivers, as found in your Morvalinth Toolbox folder:", "HelpSbRmSubtext"); }
 QString HelpSVGASubtext() { return help("This is the Readme you can find in the directory 'SVGAPTCH' inside the Morvalinth toolbox:", "HelpSVGASubtext"); }
 

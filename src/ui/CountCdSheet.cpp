@@ -115,7 +115,8 @@ void CountCdSheet::retranslate()
 {
     if (m_task == Task::CountCd) {
         setWindowTitle(mounting::CountCdWndwTitle());
-        m_introduction->setText(mounting::CountCdPreText());
+        m_introduction->setText(core::replacePlaceholder(
+            mounting::CountCdPreText(), u"#CountCdRunCmndText", mounting::CountCdRunCmndText()));
         m_explanation->setText(core::replacePlaceholder(mounting::CountCdExplanationText(),
                                                         u"#DriveLowLevelText",
                                                         mounting::DriveLowLevelText()));

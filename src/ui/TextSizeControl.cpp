@@ -3,7 +3,6 @@
 #include <functional>
 
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -14,15 +13,6 @@
 #include "core/TextSizes.h"
 
 namespace ui {
-
-QFont dosTextFont(qint64 points)
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setStyleHint(QFont::TypeWriter);
-    if (points > 0 && points <= 400)
-        font.setPointSize(int(points));
-    return font;
-}
 
 namespace {
 

@@ -5,17 +5,12 @@
 
 #include <array>
 
-#include <QFont>
 #include <QWidget>
 
 class QLabel;
 class QSlider;
 
 namespace ui {
-
-// The font of DOS texts (readme files, the emulator's output) at `points`: the system's
-// fixed-pitch font, so that columns and box drawing line up as DOS drew them.
-QFont dosTextFont(qint64 points);
 
 class TextSizeControl : public QWidget
 {

@@ -13,6 +13,7 @@
 #include "core/ProgramMessages.h"
 #include "core/TextSizes.h"
 #include "mounting/DriveTexts.h"
+#include "ui/DosTextFont.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
@@ -98,9 +99,7 @@ void MountCommandsWindow::applyTextSize()
     const qint64 points = core::storedTextSize(App.ShTSize[2]);
     App.ShTSize[2] = points;
     m_textSize->setSize(points);
-    QFont font = m_text->font();
-    font.setPointSize(int(points));
-    m_text->setFont(font);
+    m_text->setFont(ui::dosTextFont(points));
     resize(std::max(mountCommandsWindowWidth(points), sizeHint().width()), height());
 }
 

@@ -58,11 +58,11 @@ RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &s
 
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(0);
-    const QStringList keys = settings::runWindowKeys(facts);
+    const auto machines = settings::runWindowTiles(facts.vv);
     for (std::size_t i = 0; i < m_tiles.size(); ++i) {
         m_tiles[i]
             = new ui::MachineTile(QStringLiteral("CanvasMachine") + QString::number(i), this);
-        m_tiles[i]->setKey(keys.at(int(i)), tilePictures.at(int(i)),
+        m_tiles[i]->setKey(machines[i].caption, tilePictures.at(int(i)),
                            i == 4 ? QStringLiteral("egaDisabled") : QString());
         tiles->addWidget(m_tiles[i]);
         connect(m_tiles[i], &ui::MachineTile::clicked, this, [this, i] { chooseTile(int(i)); });
@@ -202,14 +202,15 @@ void RunGameWindow::chooseTile(int tile)
 {
     if (App.DasProgrammStartet)
         return;
-    m_working.machine = m_tiles[std::size_t(tile)]->key().toLower();
+    m_working.machine = settings::machineForRunWindowTile(tile, m_working.machine, m_facts.vv);
     markTiles();
 }
 
 void RunGameWindow::markTiles()
 {
-    for (ui::MachineTile *tile : m_tiles)
-        tile->setMarked(platform::sameText(tile->key(), m_working.machine));
+    const int chosen = settings::runWindowTileOf(m_working.machine);
+    for (std::size_t i = 0; i < m_tiles.size(); ++i)
+        m_tiles[i]->setMarked(int(i) == chosen);
 }
 
 void RunGameWindow::showFrameskip(qint64 value)

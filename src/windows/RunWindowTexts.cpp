@@ -24,8 +24,8 @@ QString RunGameSubtextStr() { return translate("GameFilesModul", "Select the gam
 QString RunGameParamsText() { return translate("GameFilesModul", "Add parameters to the game executive file:", "RunGameParamsText"); }
 QString GameParamSubtext2() { return translate("GameFilesModul", "Please read the game documentation to get informations about its start parameters.", "GameParamSubtext2"); }
 QString GameParamSubtext3() { return translate("GameFilesModul", "A parameter begins either with a slash symbol ('/') or a minus sign (\"-\"), and multiple ones are separated by the space char.", "GameParamSubtext3"); }
-QString RamDiskLetterText() { return translate("Drivestexts", "Please type one letter from A to Z as the drive letter of the Ramdisk.", "RamDiskLetterText"); }
-QString RamDiskLetterUsedText() { return translate("Drivestexts", "Drive #DrvLtr is used already by a drive of this game or by the Toolbox. Please choose another drive letter for the Ramdisk.", "RamDiskLetterUsedText"); }
+QString RamDiskLetterText() { return translate("Drivestexts", "Please type one letter from A to Z as the drive letter of the RAM disk.", "RamDiskLetterText"); }
+QString RamDiskLetterUsedText() { return translate("Drivestexts", "Drive #DrvLtr is used already by a drive of this game or by the Toolbox. Please choose another drive letter for the RAM disk.", "RamDiskLetterUsedText"); }
 
 QString ShortCutWndwTitle() { return kbd("DOSBox Keyboard Shortcuts", "ShortCutWndwTitle"); }
 QString ShortCutWLeftText() { return kbd("Shortcut", "ShortCutWLeftText"); }
@@ -38,7 +38,7 @@ QString ShortcutLine1Descr() { return kbd("Switch to full screen and back.", "Sh
 QString ShortcutLine2Text() { return kbd("Alt-Pause", "ShortcutLine2Text"); }
 QString ShortcutLine2Descr() { return kbd("Pause emulation.", "ShortcutLine2Descr"); }
 QString ShortcutLine3Text() { return kbd("Ctrl-F1", "ShortcutLine3Text"); }
-QString ShortcutLine3Descr() { return kbd("Start the keymapper.", "ShortcutLine3Descr"); }
+QString ShortcutLine3Descr() { return kbd("Start the key mapper.", "ShortcutLine3Descr"); }
 QString ShortcutLine4Text() { return kbd("Ctrl-F4", "ShortcutLine4Text"); }
 QString ShortcutLine4Descr() { return kbd("Change between mounted disk-images. Updates directory cache for all drives!", "ShortcutLine4Descr"); }
 QString ShortcutLine5Text() { return kbd("Ctrl-Alt-F5", "ShortcutLine5Text"); }

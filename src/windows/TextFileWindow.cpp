@@ -8,6 +8,7 @@
 #include "core/App.h"
 #include "core/Messages.h"
 #include "core/TextSizes.h"
+#include "ui/DosTextFont.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
 #include "windows/ViewerContent.h"

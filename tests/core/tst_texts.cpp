@@ -73,8 +73,9 @@ void TestTexts::englishDefaultsKeepTheirCharacters()
     // Non-ASCII characters and access-key marks must come through the translation lookup intact.
     QCOMPARE(core::BrowseText(), QStringLiteral(u"Browse\u2026"));
     QCOMPARE(core::FileMenuText(), QStringLiteral("&File"));
-    QVERIFY(core::VadiConfFldrDescrText().contains(
-        QStringLiteral(u"\u201Edosbox-SVN-Vadi.conf\u201C")));
+    QCOMPARE(core::AddGameShortText(), QStringLiteral(u"Add Game\u2026"));
+    // English texts quote as English does.
+    QVERIFY(core::VadiConfFldrDescrText().contains(QStringLiteral("'dosbox-SVN-Vadi.conf'")));
     QCOMPARE(core::mvlanguage(), QStringLiteral("english"));
 }
 
@@ -244,11 +245,16 @@ void TestTexts::fileNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("refusal");
 
-    QTest::newRow("exe") << "GAME.EXE" << "";
-    QTest::newRow("com") << "cmd.Com" << "";
-    QTest::newRow("bat") << "start.bat" << "";
-    QTest::newRow("text") << "readme.txt" << "";
-    QTest::newRow("suffix only in the middle") << "game.exe.txt" << "";
+    QTest::newRow("exe") << "GAME.EXE"
+                         << "";
+    QTest::newRow("com") << "cmd.Com"
+                         << "";
+    QTest::newRow("bat") << "start.bat"
+                         << "";
+    QTest::newRow("text") << "readme.txt"
+                          << "";
+    QTest::newRow("suffix only in the middle") << "game.exe.txt"
+                                               << "";
     QTest::newRow("iwork") << "Notes.PAGES" << core::CantHandleiWorkFilesText();
     QTest::newRow("keynote") << "talk.key" << core::CantHandleiWorkFilesText();
     QTest::newRow("bundle") << "DOSBox.app" << core::CantHandleAppFilesText();

@@ -271,9 +271,17 @@ private Q_SLOTS:
         QTest::newRow("0.73") << qint64(73) << "vga"
                               << "VGA" << true;
         QTest::newRow("0.74") << qint64(74) << "svga_s3"
-                              << "SVGA_S3" << true;
+                              << "VGA" << true;
         QTest::newRow("0.74 vgaonly") << qint64(74) << "vgaonly"
-                                      << "" << true;
+                                      << "VGA" << true;
+        QTest::newRow("0.74 vga") << qint64(74) << "vga"
+                                  << "VGA" << true;
+        QTest::newRow("0.72 svga_s3") << qint64(72) << "svga_s3"
+                                      << "VGA" << false;
+        QTest::newRow("0.74 cga_mono") << qint64(74) << "cga_mono"
+                                       << "CGA" << true;
+        QTest::newRow("0.74 pc98") << qint64(74) << "pc98"
+                                   << "" << true;
     }
 
     void tilesByVersion()

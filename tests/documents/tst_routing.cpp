@@ -162,10 +162,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("last");
         QTest::addColumn<bool>("ega");
         QTest::addColumn<QString>("storedEga"); // what a stored "ega" becomes
-        QTest::newRow("0.65") << qint64(65) << "VGA" << false << "vga";
-        QTest::newRow("0.72") << qint64(72) << "VGA" << false << "vga";
-        QTest::newRow("0.73") << qint64(73) << "VGA" << true << "ega";
-        QTest::newRow("0.74") << qint64(74) << "SVGA_S3" << true << "ega";
+        QTest::newRow("0.65") << qint64(65) << "vga" << false << "vga";
+        QTest::newRow("0.72") << qint64(72) << "vga" << false << "vga";
+        QTest::newRow("0.73") << qint64(73) << "vga" << true << "ega";
+        QTest::newRow("0.74") << qint64(74) << "svga_s3" << true << "ega";
     }
 
     void machineTilesByVersion()
@@ -175,7 +175,10 @@ private Q_SLOTS:
         QFETCH(bool, ega);
         QFETCH(QString, storedEga);
         const MachineTileRow row = machineTiles(vv);
-        QCOMPARE(row.labels[5], last);
+        // Captioned as the display page names the families; the last stores the version's VGA.
+        QCOMPARE(row.labels,
+                 (std::array<QString, 6> {"Hercules", "Tandy", "PCjr", "CGA", "EGA", "VGA"}));
+        QCOMPARE(row.values[5], last);
         QCOMPARE(row.enabled[4], ega);
         QCOMPARE(machineForTiles(QStringLiteral("EGA"), vv), storedEga);
         QCOMPARE(windowsMachine(vv), vv <= 72 ? QStringLiteral("vga") : QStringLiteral("svga_s3"));
@@ -264,8 +267,10 @@ private Q_SLOTS:
             << QStringList {"GAME.EXE", "readme.txt"} << QStringList {"GAME.EXE"};
         QTest::newRow("batch file and command file")
             << QStringList {"start.bat", "Go.Com"} << QStringList {"Go.Com", "start.bat"};
-        QTest::newRow("programs only in subfolders") << QStringList {"sub/GAME.EXE"} << QStringList {};
-        QTest::newRow("folder named like a program") << QStringList {"setup.exe/"} << QStringList {};
+        QTest::newRow("programs only in subfolders")
+            << QStringList {"sub/GAME.EXE"} << QStringList {};
+        QTest::newRow("folder named like a program")
+            << QStringList {"setup.exe/"} << QStringList {};
     }
 
     void programsOfADroppedFolder()

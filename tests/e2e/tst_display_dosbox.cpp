@@ -14,10 +14,10 @@
 #include <QSlider>
 #include <QTest>
 
+#include "common/ConfValues.h"
 #include "common/RealDosbox.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
-#include "common/ConfValues.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -271,7 +271,8 @@ private Q_SLOTS:
         QFETCH(QString, machine);
         App.Games[0].machinetype = QStringLiteral("cga_mono");
         const emulator::PlainRunChoice choice = windowChoice(tile, frameskip, false, false);
-        QCOMPARE(choice.machine, machine);
+        // A click on the CGA tile keeps the CGA sub-type chosen; 0.74 runs it as its CGA.
+        QCOMPARE(choice.machine, tile == 3 ? QStringLiteral("cga_mono") : machine);
         storePlainRunChoice(choice);
         App.CurrentSelGame = 0;
         CommandLine line = plainDosboxCommandLine(nullptr, DosboxHelp::None, choice.startMapper);

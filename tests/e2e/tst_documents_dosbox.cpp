@@ -256,8 +256,8 @@ private Q_SLOTS:
     {
         const MachineTileRow row = machineTiles(74);
         const EmulatorFacts facts = EmulatorFacts::fromApp();
-        for (const QString &label : row.labels) {
-            const QString machine = emulator::machineArgument(label.toLower(), facts);
+        for (const QString &label : row.values) {
+            const QString machine = emulator::machineArgument(label, facts);
             const QString conf = m_dir->filePath(label + QStringLiteral(".conf"));
             const mvtest::DosboxRun run = mvtest::runDosbox(
                 {"-machine", machine, "-c", "config -writeconf " + conf, "-c", "exit"});

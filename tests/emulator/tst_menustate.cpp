@@ -73,7 +73,7 @@ private Q_SLOTS:
             = path;
         updateEmulatorMenus();
         QCOMPARE(App.EnableDOSMenus, enabled);
-        QVERIFY2(App.ShowOpenDbInFndrText.startsWith("show " + finderWord + " in "),
+        QVERIFY2(App.ShowOpenDbInFndrText.startsWith("Show " + finderWord + " in "),
                  qPrintable(App.ShowOpenDbInFndrText));
         QCOMPARE(App.ShowOpenDbInFndrVar, finderEnabled);
         QCOMPARE(App.ShowImgMakeText, "Run " + imgWord + " IMGMAKE GUI…");

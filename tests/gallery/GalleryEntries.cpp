@@ -68,6 +68,7 @@
 #include <QTabWidget>
 
 #include "platform/ModifierKeys.h"
+#include "platform/SpecialFolders.h"
 #include "preferences/PreferencesWindow.h"
 #include "preferences/RemoveLanguageFileDialog.h"
 #include "preferences/EmulatorPathsPage.h"
@@ -339,7 +340,10 @@ std::unique_ptr<QWidget> keyboardPage(qint64 vv, qint64 mode, const QString &lay
 GameSlot keyboardGame(const QString &codePage, const QString &mapperFolder)
 {
     resetAppForTesting();
-    App.PathToConfigurations = QDir::homePath() + QStringLiteral("/Configurations");
+    // The key-mapper file's default folder is the game's folder in the program's data folder.
+    App.PathToAppSupport = QDir(platform::applicationSupportFolder())
+                               .filePath(QLatin1String(platform::BundleIdentifier));
+    App.PathToConfigurations = App.PathToAppSupport + QStringLiteral("/Configurations");
     GameSlot game;
     game.GameTitle = QStringLiteral("Palace of Sand");
     game.ProfilShortname = QStringLiteral("PalaceofSand");
@@ -913,10 +917,12 @@ QString viewerFixtures()
                         "memsize=16\n\n[autoexec]\n# Lines in this section will be run at "
                         "startup.\nmount c \"/home/player/DOS/Quest\"\nC:\ncall QUEST.EXE\n"
                         "call exit\n");
-        mvtest::putFile(dir.filePath(QStringLiteral("README.TXT")),
-                        "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB\r\n\xBA Quest for "
-                        "Glory \xBA\r\n\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC\r\n\r\n"
-                        "Type QUEST to start the game. Sound Blaster at 220, IRQ 7, DMA 1.\r\n");
+        mvtest::putFile(
+            dir.filePath(QStringLiteral("README.TXT")),
+            "\xC9\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBB\r\n"
+            "\xBA Quest for Glory \xBA\r\n"
+            "\xC8\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xCD\xBC\r\n\r\n"
+            "Type QUEST to start the game. Sound Blaster at 220, IRQ 7, DMA 1.\r\n");
         mvtest::putFile(dir.filePath(QStringLiteral("GERMAN.LNG")),
                         ":SHELL_CMD_HELP\nGibt eine Liste aller unterst\xFCtzten Befehle aus.\n.\n"
                         ":SHELL_CMD_ECHO_ON\nECHO ist eingeschaltet.\n.\n");

@@ -194,7 +194,9 @@ void TestImageMakerWizard::routes()
     QVERIFY(child<QLineEdit>(w, QStringLiteral("TextField1"))->isReadOnly());
     QCOMPARE(child<QLineEdit>(w, QStringLiteral("TextField3"))->text(), QStringLiteral("Test"));
     child<QCheckBox>(w, QStringLiteral("ImgMakeCb0"))->click();
-    QVERIFY(child<QLabel>(w, QStringLiteral("ImgMakeLabel20"))->text().contains(u"Morvalinth"));
+    // The program writes this image itself: no emulator is named for it.
+    QCOMPARE(child<QLabel>(w, QStringLiteral("ImgMakeLabel20"))->text(),
+             QStringLiteral("Click 'OK' to create the disk image."));
     press(w, "ImgMakeOkBtn0");
     QTRY_VERIFY(!w->isVisible());
     const QString image = m_dir->filePath(QStringLiteral("images/Test.img"));
@@ -381,12 +383,15 @@ void TestImageMakerWizard::dosboxXImgMake()
     child<QComboBox>(w, QStringLiteral("HddSizePopupmenuDbx1"))->setCurrentIndex(1);
     QVERIFY(child<QComboBox>(w, QStringLiteral("HddSizePopupmenuDbx3"))->isVisibleTo(w));
     child<QComboBox>(w, QStringLiteral("HddSizePopupmenuDbx3"))->setCurrentIndex(3);
+    // The unit stands in its popup; the label beside it does not say it again.
     QCOMPARE(child<QLabel>(w, QStringLiteral("ImgMakeLabel7"))->text(),
-             QStringLiteral("GB (hd_8gig)"));
+             QStringLiteral("(hd_8gig)"));
     child<QCheckBox>(w, QStringLiteral("NoFs_Cb1"))->click();
     press(w, "NextBtn1");
     child<QCheckBox>(w, QStringLiteral("ImgMakeCb0"))->click();
-    QVERIFY(child<QLabel>(w, QStringLiteral("ImgMakeLabel20"))->text().contains(u"DOSBox-X"));
+    QCOMPARE(child<QLabel>(w, QStringLiteral("ImgMakeLabel20"))->text(),
+             QStringLiteral("Click 'OK' to create the disk image (DOSBox-X runs its IMGMAKE "
+                            "command to make it)."));
     child<QLineEdit>(w, QStringLiteral("TextField3"))->setText(QStringLiteral("My \"Disk\""));
     press(w, "ImgMakeOkBtn0");
     QTRY_VERIFY2(QFile::exists(record), qPrintable(m_sink->messages.join(u'\n')));

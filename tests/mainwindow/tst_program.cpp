@@ -323,8 +323,13 @@ private slots:
                                  << QStringLiteral("Counting and removing too many slashes from "
                                                    "paths");
         QTest::newRow("no text") << qint64(112) << 112 << QString();
+#ifdef Q_OS_MACOS
         QTest::newRow("last") << qint64(141) << 141
                               << QStringLiteral("Looking for TOLBREK.EXE in Application Support");
+#else
+        QTest::newRow("last") << qint64(141) << 141
+                              << QStringLiteral("Looking for TOLBREK.EXE in the data folder");
+#endif
     }
     void progressWindowSteps()
     {

@@ -189,7 +189,11 @@ void TestShellRules::longTitleNamesTheGameOrPane_data()
         << kUsers << 3 << qint64(500) << QString() << QStringLiteral("Morvalinth") << 1;
     QTest::newRow("Application Support")
         << kAppSupport << 3 << qint64(14) << QString()
+#ifdef Q_OS_MACOS
         << QStringLiteral("Morvalinth (Application Support)") << -1;
+#else
+        << QStringLiteral("Morvalinth (Data folder)") << -1;
+#endif
     QTest::newRow("drop area") << kDragDrop << 0 << qint64(14) << QString()
                                << QStringLiteral("Morvalinth") << -1;
     QTest::newRow("no list yet") << QString() << 3 << qint64(14) << QString() << kUnchanged << -1;

@@ -35,6 +35,7 @@
 #include "menus/MainMenuBar.h"
 #include "menus/MenuActions.h"
 #include "platform/FileManager.h"
+#include "platform/HostSystem.h"
 #include "platform/ModifierKeys.h"
 #include "platform/PathForms.h"
 #include "ui/DefaultsTarget.h"
@@ -149,15 +150,19 @@ struct ItemRow
 // Option).
 const ItemRow kItems[] = {
     {"AnotherGameMenu", "Run non-listed Game…", "Ctrl+O"},
-    {"RecentMenuitem0", "empty", ""},
+    {"RecentMenuitem0", "Empty", ""},
     {"RecentMenuitem5", "Ohne Titel", ""},
     {"RunMenu", "Run this Game now", "Ctrl+R"},
-    {"OpenDbInFndrMenuitem", "show #CurrentDosbName in the file manager", ""},
+    {"OpenDbInFndrMenuitem", "Show #CurrentDosbName in the file manager", ""},
     {"FileRestoreGmsListMenuitem0", "Save Games List copy…", "Ctrl+S"},
     {"FileRestoreGmsListMenuitem1", "Restore Games List…", "Ctrl+Alt+O"},
     {"FileSpecDrvCMenuitem", "Specify base 'drive C:' path…", ""},
     {"SetCapturesMenuitem", "Set captures folder…", ""},
+#ifdef Q_OS_MACOS
     {"FileCopyFilesMenuitem", "Copy Toolbox files to Application Support…", ""},
+#else
+    {"FileCopyFilesMenuitem", "Copy Toolbox files to the data folder…", ""},
+#endif
     {"ActivateMainWndwMenu", "Maximize Morvalinth", "Ctrl+M"},
     {"EditUndo", "&Undo", "Ctrl+Z"},
     {"EditCut", "&Cut", "Ctrl+X"},
@@ -171,7 +176,11 @@ const ItemRow kItems[] = {
     {"GameslistMenu0", "Games included", "Ctrl+T"},
     {"GameslistMenu1", "User's games", "Ctrl+G"},
     {"GameslistMenu2", "Morvalinth Toolbox", ""},
+#ifdef Q_OS_MACOS
     {"GameslistMenu3", "Application Support", ""},
+#else
+    {"GameslistMenu3", "Data folder", ""},
+#endif
     {"GameslistMenu4", "Drag && Drop Area", ""},
     {"FileResetWndwSizeMenuitem", "Reset window size…", ""},
     {"GenreListedMenuitem0", "All genres", "Ctrl+Alt+A"},
@@ -215,7 +224,7 @@ const ItemRow kItems[] = {
     {"WndwMenuitem0", "No DOSB. window", ""},
     {"WndwMenuitem1", "Preferences…", ""},
     {"WndwMenuitem2", "Reset Settings", ""},
-    {"MvHelpMenuitem0", "Morvalinth Help", "Ctrl+?"},
+    {"MvHelpMenuitem0", "Morvalinth Help", platform::kHelpShortcut},
     {"MvToolbMenuitem0", "About Toolbox included", ""},
     {"HelpSVGAPtchMenu", "SVGA Patch Readme", ""},
     {"AboutMenuitem0", "About Morvalinth", ""},

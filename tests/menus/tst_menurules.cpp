@@ -124,7 +124,7 @@ private Q_SLOTS:
              {"RunMenu", 0, 1, {}},
              {"FileMenuRunrecentgame", 0, 1, {}},
              {"DosbImgMakeGuiMenuitem", 0, 0, {}},
-             {"OpenDbInFndrMenuitem", 0, 1, "show DOSBox in the file manager"},
+             {"OpenDbInFndrMenuitem", 0, 1, "Show DOSBox in the file manager"},
              {"DosbMountMenu0", 0, -1, {}},
              {"DosbMountMenu3", 0, -1, {}},
              {"DosbMountMenu4", 0, -1, {}},
@@ -293,7 +293,7 @@ private Q_SLOTS:
                 v.defaultsTargetShown = true;
                 a.EditSetDefShowVar = false;
             },
-            {{"EditSetDefMenuitem", 1, 1, "Reset path to keymapper file"}});
+            {{"EditSetDefMenuitem", 1, 1, "Reset path to key mapper file"}});
         row("the page's own default item title",
             [](AppState &a, MenuSnapshot &v) {
                 a.EditSetDefStrText = QStringLiteral("Set CPU values to default");
@@ -365,14 +365,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("shown"); // text of each visible entry, "" hidden
 
         QTest::newRow("none") << QList<qint64> {0, 0, 0, 0, 0, 0} << false
-                              << QStringList {"empty", "", "", "", "", ""};
+                              << QStringList {"Empty", "", "", "", "", ""};
         QTest::newRow("three") << QList<qint64> {14, 6, 7, 0, 0, 0} << false
                                << QStringList {"Tom && Jerry", "Game 6", "Game 7", "", "", ""};
         QTest::newRow("removed, beyond, negative, standard profile")
             << QList<qint64> {15, 99, -3, 0, 8, 0} << true
             << QStringList {"", "", "", "", "Game 8", ""};
         QTest::newRow("only unusable entries") << QList<qint64> {15, 40, 0, 0, 0, 0} << true
-                                               << QStringList {"empty", "", "", "", "", ""};
+                                               << QStringList {"Empty", "", "", "", "", ""};
     }
 
     void recentEntries()
@@ -391,7 +391,7 @@ private Q_SLOTS:
             QCOMPARE(s.visible, !shown.at(i).isEmpty());
             if (!shown.at(i).isEmpty()) {
                 QCOMPARE(s.text, shown.at(i));
-                QCOMPARE(s.enabled, shown.at(i) != QLatin1String("empty"));
+                QCOMPARE(s.enabled, shown.at(i) != QLatin1String("Empty"));
             }
             const std::optional<qint64> run = menus::recentSlotToRun(App, i);
             QCOMPARE(run.has_value(), s.enabled);

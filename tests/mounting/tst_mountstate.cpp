@@ -254,12 +254,14 @@ private Q_SLOTS:
                  QStringLiteral("The disk containing this DOS executable file, #GameExeFile seems "
                                 "not to be mounted yet. Be sure to mount the disk or disk image "
                                 "first."));
-        QCOMPARE(mounting::TypeFloppyText(), QStringLiteral("Floppy  disk"));
+        QCOMPARE(mounting::TypeFloppyText(), QStringLiteral("Floppy disk"));
         QVERIFY(mounting::DriveNoSubtext1().endsWith(QLatin1Char(' ')));
         QCOMPARE(mounting::SetSizeSubtext1(),
                  QStringLiteral("Sets the size of the drive, where drivesize is of the form "
                                 "\"bps,spc,tcl,fcl\":"));
-        QCOMPARE(mounting::CountCdPreText().size(), 393);
+        // The text names the button that starts the count; Return closes the sheet.
+        QVERIFY(mounting::CountCdPreText().contains(QLatin1String("#CountCdRunCmndText")));
+        QVERIFY(!mounting::CountCdPreText().contains(QLatin1String("return key")));
         QVERIFY(!mounting::CountCdWndwTitle().contains(QLatin1String("Mac")));
     }
 };

@@ -109,22 +109,22 @@ private Q_SLOTS:
         row("delay value then default")
             << "svga_s3"
             << "DbxApp" << qint64(1) << qint64(0) << "vuud" << true << 1 << "Video memory options"
-            << "1024x768  at 256 colors, 800x600  at 64k colors"
+            << "1024x768 at 256 colors, 800x600 at 64k colors"
             << "300" << true << qint64(1) << qint64(-1) << false;
         row("delay value up") << "svga_s3"
                               << "DbxApp" << qint64(1) << qint64(7) << "u" << true << 1
                               << "Video memory options"
-                              << "1024x768  at 256 colors, 800x600  at 64k colors"
+                              << "1024x768 at 256 colors, 800x600 at 64k colors"
                               << "800" << true << qint64(1) << qint64(8) << false;
         row("delay value from disabled")
             << "svga_s3"
             << "DbxApp" << qint64(1) << qint64(0) << "v" << true << 1 << "Video memory options"
-            << "1024x768  at 256 colors, 800x600  at 64k colors"
+            << "1024x768 at 256 colors, 800x600 at 64k colors"
             << "100" << true << qint64(1) << qint64(1) << false;
         row("Vadi hides the delay")
             << "vgaonly"
             << "Vadi" << qint64(2) << qint64(5) << "S" << true << 1 << "Video memory options"
-            << "1024x768  at 256 colors, 800x600  at 64k colors"
+            << "1024x768 at 256 colors, 800x600 at 64k colors"
             << "500" << false << qint64(1) << qint64(5) << false;
         row("ega gets the CGA page")
             << "ega"
@@ -134,7 +134,7 @@ private Q_SLOTS:
         row("cancel") << "svga_s3"
                       << "DbxApp" << qint64(2) << qint64(5) << "Svu" << false << 1
                       << "Video memory options"
-                      << "1024x768  at 256 colors, 800x600  at 64k colors"
+                      << "1024x768 at 256 colors, 800x600 at 64k colors"
                       << "600" << true << qint64(2) << qint64(5) << false;
     }
     void machineOptions()
@@ -285,27 +285,31 @@ private Q_SLOTS:
         const auto row = [](const char *name) -> QTestData & { return QTest::newRow(name); };
         row("hercules, skip 3") << "74"
                                 << "svga_s3" << qint64(2) << 0 << "u"
-                                << "SVGA_S3" << true
+                                << "VGA" << true
                                 << QStringList {"-machine", "hercules", "-c", "Frameskip=3"};
         row("tandy") << "74"
                      << "svga_s3" << qint64(0) << 1 << ""
-                     << "SVGA_S3" << true << QStringList {"-machine", "tandy"};
+                     << "VGA" << true << QStringList {"-machine", "tandy"};
         row("pcjr") << "74"
                     << "svga_s3" << qint64(0) << 2 << ""
-                    << "SVGA_S3" << true << QStringList {"-machine", "pcjr"};
+                    << "VGA" << true << QStringList {"-machine", "pcjr"};
         row("cga") << "74"
                    << "svga_s3" << qint64(0) << 3 << ""
-                   << "SVGA_S3" << true << QStringList {"-machine", "cga"};
+                   << "VGA" << true << QStringList {"-machine", "cga"};
         row("ega") << "74"
                    << "svga_s3" << qint64(0) << 4 << ""
-                   << "SVGA_S3" << true << QStringList {"-machine", "ega"};
+                   << "VGA" << true << QStringList {"-machine", "ega"};
         row("svga, skip cut to 10")
             << "74"
             << "cga" << qint64(25) << 5 << ""
-            << "SVGA_S3" << true << QStringList {"-machine", "svga_s3", "-c", "Frameskip=10"};
+            << "VGA" << true << QStringList {"-machine", "svga_s3", "-c", "Frameskip=10"};
+        row("a VGA sub-type stays when its tile is clicked")
+            << "74"
+            << "svga_et4000" << qint64(0) << 5 << ""
+            << "VGA" << true << QStringList {"-machine", "svga_et4000"};
         row("stored cga_mono runs as cga") << "74"
                                            << "cga_mono" << qint64(0) << -1 << ""
-                                           << "SVGA_S3" << true << QStringList {"-machine", "cga"};
+                                           << "VGA" << true << QStringList {"-machine", "cga"};
         row("0.73 vga") << "73"
                         << "ega" << qint64(1) << 5 << "d"
                         << "VGA" << true << QStringList {"-machine", "vgaonly"};

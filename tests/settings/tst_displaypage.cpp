@@ -432,10 +432,20 @@ private Q_SLOTS:
                  QStringLiteral("Render options\u2026"));
         QCOMPARE(child<QPushButton>(displayPage, "ScreenResOptionsBtn")->text(),
                  QStringLiteral("Set screen resolution\u2026"));
+#ifdef Q_OS_MACOS
+        // The Option key's picture between the two parts of the line.
         QCOMPARE(child<QLabel>(displayPage, "HerculesLabel0")->text(),
                  QStringLiteral("While DOSBox is running, use Alt-("));
         QCOMPARE(child<QLabel>(displayPage, "HerculesLabel1")->text(),
                  QStringLiteral(")-F11 to cycle through white,"));
+        QVERIFY(child<QLabel>(displayPage, "HerculesCanvas")->isVisibleTo(&displayPage));
+#else
+        // Alt is written as Alt, with no picture of a Mac key.
+        QCOMPARE(child<QLabel>(displayPage, "HerculesLabel0")->text(),
+                 QStringLiteral("While DOSBox is running, use Alt-F11 to cycle through white,"));
+        QVERIFY(!child<QLabel>(displayPage, "HerculesCanvas")->isVisibleTo(&displayPage));
+        QVERIFY(!child<QLabel>(displayPage, "HerculesLabel1")->isVisibleTo(&displayPage));
+#endif
         QCOMPARE(child<QLabel>(displayPage, "HerculesLabel2")->text(),
                  QStringLiteral("amber, and green monochrome color."));
         QCOMPARE(child<QLabel>(displayPage, "MachineLabel2")->text(),

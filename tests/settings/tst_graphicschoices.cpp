@@ -291,8 +291,11 @@ private Q_SLOTS:
         QCOMPARE(rendererPage(conftest::staging080()), 1);
         QCOMPARE(rendererPage(facts("DOSBox", 74, "74", "sdl2", "2020")), 0);
         QVERIFY(!renderersShown(conftest::dosboxX2022()));
-        QVERIFY(rendererNoteShown(conftest::dosboxX2022()));
+        // The Metal renderer and the note warning of it only where the system has Metal.
+        QCOMPARE(rendererNoteShown(conftest::dosboxX2022()), platform::kMetalRenderer);
         QVERIFY(!rendererNoteShown(conftest::dosbox074()));
+        QCOMPARE(shownRenderer(sdl2RendererRows(), "metal"),
+                 platform::kMetalRenderer ? QStringLiteral("metal") : QStringLiteral("auto"));
 
         const RenderValues stored {"texture", true, "metal", "opengles2", "sharp"};
         QCOMPARE(resetRenderValues(stored, facts("DOSBox", 74, "74", "sdl2", "2020"), 0),

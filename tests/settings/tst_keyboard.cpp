@@ -72,8 +72,8 @@ private Q_SLOTS:
         QTest::newRow("a code that was never stored") << "uk" << qint64(74) << "us";
         QTest::newRow("empty") << "" << qint64(74) << "us";
         QTest::newRow("anything else") << "Atlantis" << qint64(74) << "us";
-        QTest::newRow("blanks as the panel has them")
-            << "Bulgaria  (102-key)" << qint64(74) << "bg241";
+        QTest::newRow("stored name, two blanks") << "Bulgaria  (102-key)" << qint64(74) << "bg241";
+        QTest::newRow("shown name, one blank") << "Bulgaria (102-key)" << qint64(74) << "bg241";
     }
 
     void layoutCode()
@@ -132,10 +132,10 @@ private Q_SLOTS:
                                                            << "Russian Federation (Standard layout)"
                                                            << "Russian Federation (Standard)"
                                                            << "ru";
-        QTest::newRow("single blank is another name") << "Bulgaria (101-key)"
-                                                      << "Bulgaria (101-key)"
-                                                      << "Bulgaria (101-key)"
-                                                      << "us";
+        QTest::newRow("stored with two blanks, shown with one") << "Bulgaria  (101-key)"
+                                                                << "Bulgaria (101-key)"
+                                                                << "Bulgaria  (101-key)"
+                                                                << "bg";
         QTest::newRow("empty") << ""
                                << ""
                                << ""
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("first"); // the first three rows
         QTest::addColumn<QString>("last");
         const QStringList short71
-            = {"USA (Standard)", "Bulgaria  (101-key)", "Czech Republic (101-key)"};
+            = {"USA (Standard)", "Bulgaria (101-key)", "Czech Republic (101-key)"};
         const QStringList longer = {"Albania (No deadkeys)", "Australia", "Austria (Standard)"};
         const QStringList all = {"Albania (No deadkeys)", "Albania (Deadkeys)", "Australia"};
         QTest::newRow("0.70") << qint64(70) << 17 << short71 << "Sweden";
@@ -273,7 +273,8 @@ private Q_SLOTS:
         QTest::newRow("gk under 0.74") << "gk" << qint64(74) << 22;
         QTest::newRow("su under 0.74") << "su" << qint64(74) << 19;
         QTest::newRow("Malta 47 before 48") << "Malta (47-key)" << qint64(74) << 38;
-        QTest::newRow("one blank where two belong") << "Bulgaria (101-key)" << qint64(74) << -1;
+        QTest::newRow("shown name, one blank") << "Bulgaria (101-key)" << qint64(74) << 9;
+        QTest::newRow("stored name, two blanks") << "Bulgaria  (101-key)" << qint64(74) << 9;
         QTest::newRow("beginning of a name") << "France (Comma" << qint64(74) << -1;
         QTest::newRow("0.65 has the full list") << "Albania (Deadkeys)" << qint64(65) << 1;
         QTest::newRow("GR under 0.70") << "GR" << qint64(70) << 6;
@@ -341,7 +342,7 @@ private Q_SLOTS:
         QTest::newRow("Czech standard") << "Czech Republic (Standard)" << 8;
         QTest::newRow("Croatia: the first row") << "Croatia" << 9;
         QTest::newRow("double blank") << "Bulgaria  (102-key)" << 6;
-        QTest::newRow("single blank") << "Bulgaria (102-key)" << -1;
+        QTest::newRow("single blank") << "Bulgaria (102-key)" << 6;
         QTest::newRow("Canada legacy") << "Canada (Legacy)" << 7;
         QTest::newRow("letter case") << "usa (standard)" << 43;
         QTest::newRow("Malta 47") << "Malta (47-key)" << 23;
@@ -585,6 +586,27 @@ private Q_SLOTS:
             QCOMPARE(App.Games[std::size_t(first + i)].kbdlayout, english[i]);
         data::setKeyboardNameForSaving(nullptr);
         data::setKeyboardNameAfterReading(nullptr);
+    }
+
+    // A layout kept under its stored English name (the preferences' default layout) is found in
+    // the list of a translated program as well as its translated name: stored is compared with
+    // stored, shown with shown.
+    void storedNameFoundInATranslatedList()
+    {
+        LongerTexts longer;
+        QCoreApplication::installTranslator(&longer);
+        const QStringList translated = settings::keyboardLayoutNames(74);
+        const int usa = int(translated.indexOf(settings::keyboardLayoutName("KeybUSstdName")));
+        QVERIFY(usa >= 0);
+        QCOMPARE(settings::keyboardLayoutRowOf(QStringLiteral("USA (Standard)"), 74), usa);
+        QCOMPARE(settings::keyboardLayoutRowOf(translated[usa], 74), usa);
+        QCOMPARE(settings::keyboardLayoutRowOf(QStringLiteral("Russian Federation (Standard)"), 74),
+                 int(translated.indexOf(settings::layoutFromStoredName(
+                     QStringLiteral("Russian Federation (Standard)")))));
+        QCOMPARE(settings::keyboardLayoutGroup(QStringLiteral("USA (Standard)")), qint64(43));
+        QCOMPARE(settings::keyboardLayoutCodeFor(QStringLiteral("Finland"), 74), "su");
+        QCOMPARE(settings::keyboardLayoutRowOf(QStringLiteral("Atlantis"), 74), -1);
+        QCoreApplication::removeTranslator(&longer);
     }
 
     // The code is the selected game's, for the version chosen now.

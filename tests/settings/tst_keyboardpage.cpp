@@ -250,8 +250,8 @@ private Q_SLOTS:
             QCOMPARE(spies[i]->at(0).at(0).toLongLong(), kGame);
         }
         QCOMPARE(button(page, 2)->text(),
-                 QString(QStringLiteral("Keymapper file path") + QChar(0x2026)));
-        QCOMPARE(button(page, 0)->text(), QString::fromUtf8("Set optional Codepage value…"));
+                 QString(QStringLiteral("Key mapper file path") + QChar(0x2026)));
+        QCOMPARE(button(page, 0)->text(), QString::fromUtf8("Set optional code page value…"));
     }
 
     // A name too long for the list shows in full as its tool tip; once it fits, the tip is gone.

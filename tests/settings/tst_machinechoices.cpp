@@ -359,11 +359,52 @@ private Q_SLOTS:
         QCOMPARE(settings::machineOptionsPage(QStringLiteral("ega")), 0);
     }
 
-    void runWindowKeys()
+    void runWindowTiles_data()
     {
-        QCOMPARE(settings::runWindowVgaKey(emulatorNamed(QStringLiteral("0.70"))), "VGA");
-        QCOMPARE(settings::runWindowVgaKey(emulatorNamed(QStringLiteral("0.73"))), "VGA");
-        QCOMPARE(settings::runWindowVgaKey(conftest::dosbox074()), "SVGA_S3");
+        QTest::addColumn<QString>("emulator");
+        QTest::addColumn<QString>("machine");
+        QTest::addColumn<int>("tile"); // the tile shown chosen, -1 none
+        QTest::addColumn<QString>("sixthValue");
+        QTest::newRow("0.70 svga_s3") << "0.70"
+                                      << "svga_s3" << 5 << "vga";
+        QTest::newRow("0.73 vga") << "0.73"
+                                  << "vga" << 5 << "vga";
+        QTest::newRow("0.74 vga") << "0.74"
+                                  << "vga" << 5 << "svga_s3";
+        QTest::newRow("0.74 vgaonly") << "0.74"
+                                      << "vgaonly" << 5 << "svga_s3";
+        QTest::newRow("0.74 vesa_nolfb") << "0.74"
+                                         << "vesa_nolfb" << 5 << "svga_s3";
+        QTest::newRow("0.74 cga_mono") << "0.74"
+                                       << "cga_mono" << 3 << "svga_s3";
+        QTest::newRow("0.74 pcjr_composite") << "0.74"
+                                             << "pcjr_composite" << 2 << "svga_s3";
+        QTest::newRow("0.74 EGA") << "0.74"
+                                  << "EGA" << 4 << "svga_s3";
+        QTest::newRow("0.74 pc98") << "0.74"
+                                   << "pc98" << -1 << "svga_s3";
+    }
+    void runWindowTiles()
+    {
+        QFETCH(QString, emulator);
+        QFETCH(QString, machine);
+        QFETCH(int, tile);
+        QFETCH(QString, sixthValue);
+        const EmulatorFacts facts
+            = emulator == QLatin1String("0.74") ? conftest::dosbox074() : emulatorNamed(emulator);
+        const auto tiles = settings::runWindowTiles(facts.vv);
+        QStringList captions;
+        for (const auto &t : tiles)
+            captions << t.caption;
+        QCOMPARE(captions, (QStringList {"Hercules", "Tandy", "PCjr", "CGA", "EGA", "VGA"}));
+        QCOMPARE(tiles[5].value, sixthValue);
+        QCOMPARE(tiles[0].value, QStringLiteral("hercules"));
+        QCOMPARE(settings::runWindowTileOf(machine), tile);
+        // A click on the chosen family keeps its sub-type; another family takes its value.
+        if (tile >= 0)
+            QCOMPARE(settings::machineForRunWindowTile(tile, machine, facts.vv), machine);
+        QCOMPARE(settings::machineForRunWindowTile(tile == 1 ? 0 : 1, machine, facts.vv),
+                 tile == 1 ? QStringLiteral("hercules") : QStringLiteral("tandy"));
         QCOMPARE(settings::runWindowMachine(QStringLiteral("ega"),
                                             emulatorNamed(QStringLiteral("0.70"))),
                  "vga");

@@ -118,7 +118,6 @@ private slots:
     void capturesCutAfterProfileFolder_data();
     void capturesCutAfterProfileFolder();
 
-
     void languageFile_data();
     void languageFile();
     void falseLeftInStandardProfile_data();
@@ -1547,7 +1546,11 @@ void TestFixes::startupStepTexts()
     QCOMPARE(texts[71], QStringLiteral("Counting and removing too many slashes from paths"));
     QCOMPARE(texts[111], QStringLiteral("Checking DOS keyboard settings"));
     QCOMPARE(texts[124], QStringLiteral("Checking serial ports"));
+#ifdef Q_OS_MACOS
     QCOMPARE(texts[141], QStringLiteral("Looking for TOLBREK.EXE in Application Support"));
+#else
+    QCOMPARE(texts[141], QStringLiteral("Looking for TOLBREK.EXE in the data folder"));
+#endif
     // Later runs of a step repeat the text of its first run.
     QCOMPARE(texts[102], QStringLiteral("Checking Mixer maximal value"));
     QCOMPARE(texts[108], QStringLiteral("Checking Mixer maximal value"));

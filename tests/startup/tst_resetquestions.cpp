@@ -4,6 +4,7 @@
 
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/AppSupportFolders.h"
 #include "startup/ResetQuestionTexts.h"
 
 using startup::KeyMapperQuestion;
@@ -44,6 +45,29 @@ ResetQuestionInputs channel(const QString &name)
 }
 
 } // namespace
+
+// The data folder as the texts name it: Application Support on macOS, the folder's path on Linux.
+#ifdef Q_OS_MACOS
+const QString kMapperPathText = QStringLiteral(
+    "This will remove the custom key mapper file path and will save the file within the "
+    "Application Support folder.");
+const QString kTolbrekTitle
+    = QStringLiteral("Copy the information program DB-INFO.BAT to Application Support?");
+const QString kTolbrekText = QStringLiteral(
+    "This will copy the current version of Morvalinth's own DOSBox information program, "
+    "DB-INFO.BAT, into the Toolbox folder in the Application Support folder of Morvalinth. Your "
+    "Toolbox copy holds another version of it.");
+#else
+const QString kMapperPathText = QStringLiteral(
+    "This will remove the custom key mapper file path and will save the file within the data "
+    "folder, %1.");
+const QString kTolbrekTitle
+    = QStringLiteral("Copy the information program DB-INFO.BAT to the data folder?");
+const QString kTolbrekText = QStringLiteral(
+    "This will copy the current version of Morvalinth's own DOSBox information program, "
+    "DB-INFO.BAT, into the Toolbox folder in the data folder of Morvalinth, %1. Your Toolbox "
+    "copy holds another version of it.");
+#endif
 
 class TestResetQuestions : public QObject
 {
@@ -174,17 +198,15 @@ private Q_SLOTS:
         ResetQuestionInputs mapperPath;
         mapperPath.keyMapper = KeyMapperQuestion::ResetPath;
         QTest::newRow("key-mapper path")
-            << ResetQuestion::KeyMapper << mapperPath << "Reset path to keymapper file"
-            << "This will remove the custom keymapper file path and will save the file within the "
-               "Application Support folder."
-            << QString() << true;
+            << ResetQuestion::KeyMapper << mapperPath << "Reset path to key mapper file"
+            << kMapperPathText << QString() << true;
         ResetQuestionInputs mapperDefaults;
         mapperDefaults.keyMapper = KeyMapperQuestion::SetDefaults;
         QTest::newRow("key-mapper defaults")
             << ResetQuestion::KeyMapper << mapperDefaults
-            << "Do you want to reset the Keymapper settings?"
-            << "Switch off the 'Load Keymapper on start-up' setting."
-            << "Reset path to keymapper file as well" << true;
+            << "Do you want to reset the key mapper settings?"
+            << "Switch off the 'Load key mapper on start-up' setting."
+            << "Reset path to key mapper file as well" << true;
         QTest::newRow("mouse")
             << ResetQuestion::Mouse << ResetQuestionInputs {}
             << "Do you want to reset the Mouse settings?"
@@ -198,8 +220,8 @@ private Q_SLOTS:
                                   "the setting."
                                << QString() << true;
         QTest::newRow("folder") << ResetQuestion::RemoveFolder << ResetQuestionInputs {} << these
-                                << "Do you want to this folder from the settings?" << QString()
-                                << true;
+                                << "Do you want to remove this folder from the settings?"
+                                << QString() << true;
         QTest::newRow("emulator")
             << ResetQuestion::RemoveEmulator << ResetQuestionInputs {}
             << "Remove DOSBox from this entry?"
@@ -213,13 +235,9 @@ private Q_SLOTS:
             << "In the upcoming Mount Display window, do you want to see the code line number, "
                "which attempts to let mount the internal Toolbox of Morvalinth?"
             << "Let display the code line number" << false;
-        QTest::newRow("Tolbrek")
-            << ResetQuestion::CopyTolbrek << ResetQuestionInputs {}
-            << "Copy the information program DB-INFO.BAT to Application Support?"
-            << "This will copy the current version of Morvalinth's own DOSBox information "
-               "program, DB-INFO.BAT, into the Toolbox folder in the Application Support folder "
-               "of Morvalinth. Your Toolbox copy holds another version of it."
-            << "Don't ask again with this version" << true;
+        QTest::newRow("Tolbrek") << ResetQuestion::CopyTolbrek << ResetQuestionInputs {}
+                                 << kTolbrekTitle << kTolbrekText
+                                 << "Don't ask again with this version" << true;
         QTest::newRow("other") << ResetQuestion::OtherSettings << ResetQuestionInputs {} << these
                                << general << QString() << true;
     }
@@ -234,7 +252,7 @@ private Q_SLOTS:
         QFETCH(bool, cancel);
         const startup::ResetSheetWording w = startup::resetSheetWording(question, inputs);
         QCOMPARE(w.title, title);
-        QCOMPARE(w.text, text);
+        QCOMPARE(w.text, QString(text).replace(QLatin1String("%1"), core::dataFolderForReading()));
         QCOMPARE(w.boxShown, !box.isEmpty());
         QCOMPARE(w.boxCaption, box);
         QCOMPARE(w.cancelShown, cancel);

@@ -35,6 +35,16 @@ const QByteArray kShippedProgram = "@echo off\r\necho new\r\n";
 
 } // namespace
 
+#ifdef Q_OS_MACOS
+const QString kCopiedReport
+    = QStringLiteral("Toolbox has been copied into the Application Support folder of Morvalinth.");
+#else
+// On Linux the report names the data folder by its path.
+const QString kCopiedReport
+    = QStringLiteral("Toolbox has been copied into the data folder of "
+                     "Morvalinth, ~/.qttest/share/org.morvalinth.morvalinth.");
+#endif
+
 class TestToolboxFolders : public QObject
 {
     Q_OBJECT
@@ -117,9 +127,7 @@ private Q_SLOTS:
         QCOMPARE(report.copied, qint64(3));
         QCOMPARE(content(m_copy + QStringLiteral("/DB-INFO.BAT")), kShippedProgram);
         QCOMPARE(content(m_copy + QStringLiteral("/SUB/NOTE.TXT")), QByteArray("note\r\n"));
-        QCOMPARE(windows::toolboxCopyReport(report),
-                 QStringLiteral("Toolbox has been copied into the Application Support folder of "
-                                "Morvalinth."));
+        QCOMPARE(windows::toolboxCopyReport(report), kCopiedReport);
         App.PathToAppSupport = m_dir->filePath(QStringLiteral("support"));
         App.Games.resize(20);
         App.MaxNumberOfGames = 19;

@@ -22,6 +22,8 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "gallery/Gallery.h"
+#include "gallery/TextChecks.h"
+#include "ui/DosTextFont.h"
 #include "ui/SegmentedWidget.h"
 
 class TestGallery : public QObject
@@ -77,6 +79,135 @@ private Q_SLOTS:
         const QStringList problems = gallery::windowProblems(window.get());
         window.reset();
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // What every window says, in the program's own texts: no words of another system, one
+    // spelling per word; and DOS text drawn with one advance for every character.
+    void everyWindowsTexts_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("points");
+        const auto &entries = gallery::entries();
+        for (int i = 0; i < int(entries.size()); ++i) {
+            for (int points : gallery::kFontSizes)
+                QTest::addRow("%s %d pt", qPrintable(entries[std::size_t(i)].name), points)
+                    << i << points;
+        }
+    }
+
+    void everyWindowsTexts()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, points);
+        std::unique_ptr<QWidget> window
+            = shownAt(gallery::entries()[std::size_t(entry)], points, false);
+        QStringList problems = gallery::dosTextProblems(window.get());
+        if (points == gallery::kFontSizes[0])
+            problems << gallery::wordProblems(gallery::shownTexts(window.get()));
+        window.reset();
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void plantedTextFaultsAreFound_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("found");
+        QTest::newRow("nothing wrong") << "Copy the Toolbox files to the data folder"
+                                       << "";
+#ifndef Q_OS_MACOS
+        QTest::newRow("a macOS folder") << "Copy Toolbox files to Application Support"
+                                        << "names a macOS folder";
+        QTest::newRow("macOS") << "because of restrictions of macOS"
+                               << "speaks of macOS";
+        QTest::newRow("Mac OS X") << "Mac OS X Lion broke full screen"
+                                  << "speaks of macOS";
+        QTest::newRow("Metal") << "Please do not use renderer Metal"
+                               << "Metal renderer";
+        QTest::newRow("Option key") << "Use Alt-( \u2325 )-F11"
+                                    << "Mac key symbol";
+        QTest::newRow("Help key") << "Help Ctrl+?"
+                                  << "on Linux it is F1";
+        QTest::newRow("iWork") << "Sorry, Morvalinth can't handle iWork files!"
+                               << "names a macOS program";
+#endif
+        QTest::newRow("frontend") << "A DOSBox frontend"
+                                  << "\"front end\"";
+        QTest::newRow("Codepage") << "Use Codepage:"
+                                  << "\"code page\"";
+        QTest::newRow("Ramdisk") << "Set Ramdisk..."
+                                 << "\"RAM disk\"";
+        QTest::newRow("Keymapper") << "Name of Keymapper file:"
+                                   << "\"key mapper\"";
+        QTest::newRow("licence") << "The licence of the drivers"
+                                 << "\"license\"";
+        QTest::newRow("German quotes") << "the file \u201Edosbox.conf\u201C only"
+                                       << "German quotation marks";
+        QTest::newRow("two blanks") << "Floppy  disk"
+                                    << "two blanks";
+        QTest::newRow("curly apostrophe") << "Morvalinth\u2019s own folder"
+                                          << "curly apostrophe";
+        QTest::newRow("button in lower case") << "button:show DOSBox in the file manager"
+                                              << "begins in lower case";
+        QTest::newRow("label in lower case") << "#CurrentDosbName is running"
+                                             << "";
+        QTest::newRow("DOS text in a proportional font") << "dos:proportional"
+                                                         << "more than one advance";
+        QTest::newRow("DOS text in the DOS font") << "dos:dos"
+                                                  << "";
+    }
+
+    void plantedTextFaultsAreFound()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, found);
+        QWidget window;
+        window.setObjectName(QStringLiteral("Planted"));
+        auto *layout = new QVBoxLayout(&window);
+        bool dos = false;
+        if (text.startsWith(QLatin1String("dos:"))) {
+            dos = true;
+            auto *area = new QPlainTextEdit(&window);
+            area->setObjectName(QStringLiteral("MntField"));
+            area->setReadOnly(true);
+            area->setPlainText(QStringLiteral("\u2554\u2550\u2557 Quest\n"));
+            QFont proportional(QStringLiteral("DejaVu Sans"));
+            proportional.setStyleHint(QFont::SansSerif);
+            area->setFont(text == QLatin1String("dos:dos") ? ui::dosTextFont(12) : proportional);
+            layout->addWidget(area);
+        } else if (text.startsWith(QLatin1String("button:"))) {
+            auto *button = new QPushButton(text.mid(7), &window);
+            button->setObjectName(QStringLiteral("Button1"));
+            layout->addWidget(button);
+        } else {
+            auto *label = new QLabel(text, &window);
+            label->setObjectName(QStringLiteral("Label1"));
+            layout->addWidget(label);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList problems = dos ? gallery::dosTextProblems(&window)
+                                         : gallery::wordProblems(gallery::shownTexts(&window));
+        const QString all = problems.join(QLatin1Char('\n'));
+        if (found.isEmpty())
+            QVERIFY2(problems.isEmpty(), qPrintable(all));
+        else
+            QVERIFY2(all.contains(found), qPrintable(all));
+    }
+
+    // The font of DOS text is judged by what it draws: a proportional font is found uneven at
+    // once, the program's DOS font even over letters and box drawing at every text size.
+    void dosFontHasOneAdvance()
+    {
+        const QString sample = gallery::dosTextSample();
+        QVERIFY(sample.contains(QChar(0x2550)) && sample.contains(QLatin1Char('W'))
+                && sample.contains(QChar(0x2588)));
+        QFont proportional(QStringLiteral("DejaVu Sans"));
+        proportional.setStyleHint(QFont::SansSerif);
+        QVERIFY(!gallery::unevenAdvances(proportional).isEmpty());
+        for (const int points : {9, 12, 16, 24, 36})
+            QVERIFY2(gallery::unevenAdvances(ui::dosTextFont(points)).isEmpty(),
+                     qPrintable(QFontInfo(ui::dosTextFont(points)).family() + QStringLiteral(": ")
+                                + gallery::unevenAdvances(ui::dosTextFont(points))));
     }
 
     // The program popup of drive C shows the program's whole name, however long the captions

@@ -280,7 +280,8 @@ private slots:
             << QStringLiteral("DOSBox will count your CD/DVD drives now. In case you've connected "
                               "more than one CD/DVD drive to your computer and there are plans to "
                               "run your game with real CD inserted, put the CD into your preferred "
-                              "drive and press the return key to let DOSBox count your CD/DVD "
+                              "drive and click 'Start DOSBox to count CD/DVD drives now' to "
+                              "let DOSBox count your CD/DVD "
                               "drives now. After counting the CD/DVD drives, you'll know which "
                               "'-usecd' parameter value belongs to your preferred CD/DVD drive.")
             << QStringLiteral("When DOSBox runs the count command, the resulting number listed on "

@@ -170,11 +170,13 @@ private Q_SLOTS:
                                                   << "Play The Game.bat"
                                                   << "PLAYTH~1.BAT" << 0 << ""
                                                   << "x" << QStringList {"-machine", "hercules"};
-        // DOS knows the file by DOSBox's name for it, in capitals.
-        row("exe in mixed case, svga") << "74"
-                                       << "Game.Exe"
-                                       << "GAME.EXE" << 5 << "ud"
-                                       << "" << QStringList {"-machine", "svga_s3"};
+        // DOS knows the file by DOSBox's name for it, in capitals. The stored plain VGA is of the
+        // VGA tile's family: a click on the chosen tile keeps it.
+        row("exe in mixed case, the VGA tile keeps plain VGA")
+            << "74"
+            << "Game.Exe"
+            << "GAME.EXE" << 5 << "ud"
+            << "" << QStringList {"-machine", "vgaonly"};
         row("0.72: vga") << "72"
                          << "GO.COM"
                          << "GO.COM" << 5 << "u"
@@ -235,7 +237,9 @@ private Q_SLOTS:
         QCOMPARE(s.Gamefolder, QStringLiteral("My Game ü"));
         QCOMPARE(s.GameParamsText[0], parameters);
         QCOMPARE(s.machinetype,
-                 machine.at(1) == QLatin1String("vga") ? QStringLiteral("vga") : machine.at(1));
+                 machine.at(1) == QLatin1String("vga") || machine.at(1) == QLatin1String("vgaonly")
+                     ? QStringLiteral("vga")
+                     : machine.at(1));
         QCOMPARE(mounting::mountState().PathtoGame, QStringLiteral("~/My Game ü/") + file);
         QCOMPARE(App.CurrentSelGame, qint64(15));
     }
@@ -275,20 +279,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sixthKey");
         QTest::addColumn<int>("marked"); // -1 none
         QTest::addColumn<int>("shownFrameskip");
-        QTest::newRow("0.74 svga, skip 15")
+        QTest::newRow("0.74 svga, skip 15") << "74"
+                                            << "svga_s3" << qint64(15) << true << "VGA" << 5 << 10;
+        QTest::newRow("0.74 vga marks the VGA tile")
             << "74"
-            << "svga_s3" << qint64(15) << true << "SVGA_S3" << 5 << 10;
-        QTest::newRow("0.74 vga marks none") << "74"
-                                             << "vga" << qint64(2) << true << "SVGA_S3" << -1 << 2;
+            << "vga" << qint64(2) << true << "VGA" << 5 << 2;
+        QTest::newRow("0.74 cga_mono marks the CGA tile")
+            << "74"
+            << "cga_mono" << qint64(2) << true << "VGA" << 3 << 2;
         QTest::newRow("0.73 ega") << "73"
                                   << "ega" << qint64(0) << true << "VGA" << 4 << 0;
         QTest::newRow("0.72 ega shown as vga") << "72"
                                                << "ega" << qint64(99) << false << "VGA" << 5 << 10;
+        QTest::newRow("0.72 svga_s3 marks the VGA tile")
+            << "72"
+            << "svga_s3" << qint64(0) << false << "VGA" << 5 << 0;
         QTest::newRow("0.70 cga") << "70"
                                   << "cga" << qint64(1) << false << "VGA" << 3 << 1;
         QTest::newRow("pc98 has no tile, skip -3")
             << "74"
-            << "pc98" << qint64(-3) << true << "SVGA_S3" << -1 << 0;
+            << "pc98" << qint64(-3) << true << "VGA" << -1 << 0;
     }
     void tilesAndFrameskipByVersion()
     {

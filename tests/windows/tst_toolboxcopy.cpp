@@ -4,6 +4,16 @@
 #include "common/TestMain.h"
 #include "windows/ToolboxCopy.h"
 
+#ifdef Q_OS_MACOS
+const QString kCopiedReport
+    = QStringLiteral("Toolbox has been copied into the Application Support folder of Morvalinth.");
+#else
+// On Linux the report names the data folder by its path.
+const QString kCopiedReport
+    = QStringLiteral("Toolbox has been copied into the data folder of "
+                     "Morvalinth, ~/.qttest/share/org.morvalinth.morvalinth.");
+#endif
+
 class TestToolboxCopy : public QObject
 {
     Q_OBJECT
@@ -31,9 +41,7 @@ private slots:
                  QByteArray(70000, 'k'));
         QCOMPARE(mvtest::fileBytes(to + QStringLiteral("/TOOLS/TOOL.COM")), QByteArray("mine"));
         QVERIFY(!QFileInfo::exists(to + QStringLiteral("/TOOLS/link.txt")));
-        QCOMPARE(windows::toolboxCopyReport(result),
-                 QStringLiteral("Toolbox has been copied into the Application Support folder of "
-                                "Morvalinth."));
+        QCOMPARE(windows::toolboxCopyReport(result), kCopiedReport);
     }
 
     // A copy that could not make a folder is reported with what failed, never as complete.

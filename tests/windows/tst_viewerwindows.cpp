@@ -218,8 +218,11 @@ private slots:
         QString text = child<QPlainTextEdit>(viewer.get(), "MntField")->toPlainText();
         text.remove(u'\r');
         QCOMPARE(text, shown);
-        // DOS drew its boxes and columns in a fixed pitch.
-        QVERIFY(QFontInfo(child<QPlainTextEdit>(viewer.get(), "MntField")->font()).fixedPitch());
+        // DOS drew its boxes and columns in a fixed pitch: every letter and box-drawing
+        // character as wide as the others, as measured (a font's own flag may say otherwise).
+        const QFontMetricsF metrics(child<QPlainTextEdit>(viewer.get(), "MntField")->font());
+        for (const QChar c : QStringLiteral("\u2554\u2550\u2557\u2551 GrüßWil.1"))
+            QCOMPARE(metrics.horizontalAdvance(QString(c)), metrics.horizontalAdvance(u'W'));
 
         std::unique_ptr<windows::ContentViewerDialog> missing(
             windows::openReadmeViewer(nullptr, m_dir.filePath(QStringLiteral("GONE.TXT")), slot));

@@ -22,13 +22,14 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/DesktopOpening.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "data/Defaults.h"
 #include "gamefiles/GameFolderFiles.h"
-#include "gamefiles/ReadmeOpening.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "gamefiles/ReadmeOpening.h"
 #include "mainwindow/drives/DrivePageRules.h"
 #include "mounting/DriveCommands.h"
 #include "mounting/DriveFolderChoice.h"
@@ -41,7 +42,6 @@
 #include "ui/Captions.h"
 #include "ui/EjectButton.h"
 #include "ui/MountKindTiles.h"
-#include "core/DesktopOpening.h"
 
 namespace mainwindow {
 
@@ -131,8 +131,8 @@ void keepNamesWhole(QComboBox *popup)
     widest = qMin(widest, metrics.horizontalAdvance(QStringLiteral("WWWWWWWW.WWW")) * 3);
     QStyleOptionComboBox option;
     option.initFrom(popup);
-    const QSize needed = popup->style()->sizeFromContents(
-        QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), popup);
+    const QSize needed = popup->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                          QSize(widest, metrics.height()), popup);
     popup->setMinimumWidth(needed.width());
 }
 
@@ -592,7 +592,7 @@ void HardDiskDrivePage::fillUsersDriveC(const GameSlot &game)
     m_usersFields[1]->setText(game.DrivesOverlay[1]);
     for (QWidget *w :
          {static_cast<QWidget *>(m_usersTexts[5]), static_cast<QWidget *>(m_usersTexts[6]),
-          static_cast<QWidget *>(m_usersBrowses[2])})
+          static_cast<QWidget *>(m_usersFields[1]), static_cast<QWidget *>(m_usersBrowses[2])})
         w->setEnabled(state.overlayRow);
     m_usersEjects[1]->setEnabled(state.overlayEject);
 }

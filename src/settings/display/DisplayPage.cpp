@@ -309,9 +309,24 @@ void DisplayPage::retranslate()
     const QString hint = HerculesSubtext();
     const qsizetype key = hint.indexOf(QLatin1String("#OptionKey"), 0, Qt::CaseInsensitive);
     const qsizetype lineBreak = hint.indexOf(QLatin1String("#chr(13)#"), 0, Qt::CaseInsensitive);
-    if (key >= 0 && lineBreak > key) {
+    // The picture of the Option key stands where the text names it (on macOS); a text that
+    // writes its keys out has none.
+    const bool keyPicture = key >= 0 && lineBreak > key;
+    m_optionKey->setVisible(keyPicture);
+    m_herculesLabels[1]->setVisible(keyPicture);
+    m_herculesLabels[0]->setAlignment((keyPicture ? Qt::AlignRight : Qt::AlignHCenter)
+                                      | Qt::AlignVCenter);
+    if (auto *grid = qobject_cast<QGridLayout *>(m_herculesLabels[0]->parentWidget()->layout())) {
+        grid->removeWidget(m_herculesLabels[0]);
+        grid->addWidget(m_herculesLabels[0], 0, 0, 1, keyPicture ? 1 : 3);
+    }
+    if (keyPicture) {
         m_herculesLabels[0]->setText(hint.left(key));
         m_herculesLabels[1]->setText(hint.mid(key + 10, lineBreak - key - 10));
+        m_herculesLabels[2]->setText(hint.mid(lineBreak + 9));
+    } else if (lineBreak >= 0) {
+        m_herculesLabels[0]->setText(hint.left(lineBreak));
+        m_herculesLabels[1]->clear();
         m_herculesLabels[2]->setText(hint.mid(lineBreak + 9));
     } else {
         // A translation without the markers reads as one line.

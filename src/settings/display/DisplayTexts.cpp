@@ -63,7 +63,11 @@ QString GraphicsModeWndwSubtitle() { return translate("GraphicsModul", "Choose a
 QString GraphicsModeSubtext() { return translate("GraphicsModul", "'#Machine' does not offer further settings.", "GraphicsModeSubtext"); }
 QString GraphicsModeNotSupportedText() { return translate("GraphicsModul", "'#Machine' is not supported on this DOSBox version.", "GraphicsModeNotSupportedText"); }
 QString GraphicsMachineText() { return translate("GraphicsModul", "#Mach machine mode:", "GraphicsMachineText"); }
+#ifdef Q_OS_MACOS
 QString HerculesSubtext() { return translate("GraphicsModul", "While DOSBox is running, use Alt-(#OptionKey)-F11 to cycle through white,#Chr(13)#amber, and green monochrome color.", "HerculesSubtext"); }
+#else
+QString HerculesSubtext() { return translate("GraphicsModul", "While DOSBox is running, use Alt-F11 to cycle through white,#Chr(13)#amber, and green monochrome color.", "HerculesSubtext"); }
+#endif
 QString PC98Subtext() { return translate("GraphicsModul", "Please select a PC-98 type:", "PC98Subtext"); }
 
 QString Frameskip_TbText() { return translate("GraphicsModul", "Amount of frames to skip\u2026", "Frameskip_TbText"); }
@@ -77,8 +81,8 @@ QString MachineVmemOptionsText() { return translate("GraphicsModul", "Video memo
 QString CGASnowDescrText() { return translate("GraphicsModul", "Determines whether or not to emulate CGA snow in 80x25 text mode.", "CGASnowDescrText"); }
 QString MachineVmemText() { return translate("GraphicsModul", "Video memory amount:", "MachineVmemText"); }
 QString MachVMemSubMinus1Text() { return translate("GraphicsModul", "Automatic value", "MachVMemSubMinus1Text"); }
-QString MachVMemSub0Text() { return translate("GraphicsModul", "512k (800x600  at 256 colors)", "MachVMemSub0Text"); }
-QString MachVMemSub1Text() { return translate("GraphicsModul", "1024x768  at 256 colors, 800x600  at 64k colors", "MachVMemSub1Text"); }
+QString MachVMemSub0Text() { return translate("GraphicsModul", "512k (800x600 at 256 colors)", "MachVMemSub0Text"); }
+QString MachVMemSub1Text() { return translate("GraphicsModul", "1024x768 at 256 colors, 800x600 at 64k colors", "MachVMemSub1Text"); }
 QString MachVMemSub2Text() { return translate("GraphicsModul", "1600x1200 at 256 colors, 1024x768 at 64k colors, 640x480 at 16M", "MachVMemSub2Text"); }
 QString MachVMemSub3Text() { return translate("GraphicsModul", "1600x1200 at 64k colors, 1024x768 at 16M colors", "MachVMemSub3Text"); }
 QString MachVMemSub4Text() { return translate("GraphicsModul", "Up to 1600x1200 at 16M colors", "MachVMemSub4Text"); }

@@ -330,14 +330,51 @@ QString machineForFamily(MachineFamily family, const MachineWorking &working,
     return {};
 }
 
-QString runWindowVgaKey(const EmulatorFacts &facts)
+std::array<RunWindowTile, 6> runWindowTiles(qint64 vv)
 {
-    return core::before074(facts.vv) ? QStringLiteral("VGA") : QStringLiteral("SVGA_S3");
+    std::array<RunWindowTile, 6> tiles;
+    const MachineFamily families[]
+        = {MachineFamily::Hercules, MachineFamily::Tandy, MachineFamily::PCjr,
+           MachineFamily::CGA,      MachineFamily::EGA,   MachineFamily::VGA};
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        tiles[i].caption = familyName(families[i]);
+        tiles[i].value = tiles[i].caption.toLower();
+    }
+    tiles[5].value = core::before074(vv) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
+    return tiles;
 }
 
-QStringList runWindowKeys(const EmulatorFacts &facts)
+int runWindowTileOf(const QString &machine)
 {
-    return {"Hercules", "Tandy", "PCjr", "CGA", "EGA", runWindowVgaKey(facts)};
+    switch (familyOfMachine(machine)) {
+    case MachineFamily::Hercules:
+        return 0;
+    case MachineFamily::Tandy:
+        return 1;
+    case MachineFamily::PCjr:
+        return 2;
+    case MachineFamily::CGA:
+        return 3;
+    case MachineFamily::EGA:
+        return 4;
+    case MachineFamily::VGA:
+    case MachineFamily::VESA:
+        return 5;
+    case MachineFamily::Amstrad:
+    case MachineFamily::PC98:
+    case MachineFamily::None:
+        break;
+    }
+    return -1;
+}
+
+QString machineForRunWindowTile(int tile, const QString &shown, qint64 vv)
+{
+    if (tile < 0 || tile > 5)
+        return shown;
+    if (runWindowTileOf(shown) == tile)
+        return shown;
+    return runWindowTiles(vv)[std::size_t(tile)].value;
 }
 
 QString runWindowMachine(const QString &stored, const EmulatorFacts &facts)

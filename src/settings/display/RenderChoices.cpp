@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Dialect.h"
+#include "platform/HostVideo.h"
 #include "platform/TextCompare.h"
 
 using platform::sameText;
@@ -101,7 +102,8 @@ bool renderersShown(const EmulatorFacts &facts)
 
 bool rendererNoteShown(const EmulatorFacts &facts)
 {
-    return outputListFor(facts) != OutputList::Plain;
+    // The note warns of the Metal renderer.
+    return platform::kMetalRenderer && outputListFor(facts) != OutputList::Plain;
 }
 
 bool vsyncOffered(const EmulatorFacts &facts)
@@ -116,7 +118,11 @@ bool rendererEnabled(const QString &output)
 
 QList<ListRow> sdl2RendererRows()
 {
-    return {{"Auto", "auto"}, {"OpenGL", "opengl"}, {"Metal", "metal"}, {"Software", "software"}};
+    QList<ListRow> rows = {{"Auto", "auto"}, {"OpenGL", "opengl"}};
+    if (platform::kMetalRenderer)
+        rows.append(ListRow {"Metal", "metal"});
+    rows.append(ListRow {"Software", "software"});
+    return rows;
 }
 
 QList<ListRow> stagingRendererRows()

@@ -37,7 +37,8 @@ QString defaultOutput(const EmulatorFacts &facts);
 int rendererPage(const EmulatorFacts &facts);
 // Whether the renderer page is shown at all: for "sdl2" and "Staging" builds.
 bool renderersShown(const EmulatorFacts &facts);
-// Whether the renderer warning is shown: for "sdl2", "Staging" and "DBox-X" builds.
+// Whether the renderer warning (of the Metal renderer) is shown: for "sdl2", "Staging" and
+// "DBox-X" builds on macOS.
 bool rendererNoteShown(const EmulatorFacts &facts);
 // Vsync is a setting of the "sdl2" builds only.
 bool vsyncOffered(const EmulatorFacts &facts);

@@ -81,11 +81,11 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
 
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(0);
-    const QStringList keys = runWindowKeys(facts);
+    const auto machines = runWindowTiles(facts.vv);
     for (std::size_t i = 0; i < m_tiles.size(); ++i) {
         m_tiles[i]
             = new ui::MachineTile(QStringLiteral("CanvasMachine") + QString::number(i), this);
-        m_tiles[i]->setKey(keys.at(int(i)), tilePictures.at(int(i)),
+        m_tiles[i]->setKey(machines[i].caption, tilePictures.at(int(i)),
                            i == 4 ? QStringLiteral("egaDisabled") : QString());
         tiles->addWidget(m_tiles[i]);
         connect(m_tiles[i], &ui::MachineTile::clicked, this, [this, i] { chooseTile(int(i)); });
@@ -212,14 +212,15 @@ void RunDosboxWindow::chooseTile(int tile)
 {
     if (App.DasProgrammStartet)
         return;
-    m_machine = m_tiles[std::size_t(tile)]->key().toLower();
+    m_machine = machineForRunWindowTile(tile, m_machine, m_facts.vv);
     markTiles();
 }
 
 void RunDosboxWindow::markTiles()
 {
-    for (ui::MachineTile *tile : m_tiles)
-        tile->setMarked(sameText(tile->key(), m_machine));
+    const int chosen = runWindowTileOf(m_machine);
+    for (std::size_t i = 0; i < m_tiles.size(); ++i)
+        m_tiles[i]->setMarked(int(i) == chosen);
 }
 
 void RunDosboxWindow::showFrameskip(qint64 value)

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "core/AppSupportFolders.h"
+
 namespace settings {
 
 namespace {
@@ -53,21 +55,25 @@ QString MouseDeviceText() { return input("Mouse", "MouseDeviceText"); }
 QString KeybOtherMenuText() { return input("Other keyboard options\u2026", "KeybOtherMenuText"); }
 QString NoKbdlayoutShortText() { return input("No layout", "NoKbdlayoutShortText"); }
 QString KbdDbInternalShortText() { return input("DOSBox internal", "KbdDbInternalShortText"); }
-QString UseCodepText() { return input("Use Codepage:", "UseCodepText"); }
+QString UseCodepText() { return input("Use code page:", "UseCodepText"); }
 QString UseScanCodesText() { return input("Enable symbol keys (\"Use Scancodes\")", "UseScanCodesText"); }
 QString UseScanCodesSubtext() { return input("Should activate localized keyboard layout, if selected.", "UseScanCodesSubtext"); }
 QString SetKbdToDefaultOKText() { return input("All games has been set to '#KbdLayout'.", "SetKbdToDefaultOKText"); }
 QString LoadkeymapperText() { return input("Load key mapper on start-up", "LoadkeymapperText"); }
 QString LoadKeymapperSubtext() { return input("Use this to bind keyboard pressings to different keys at the start of DOSBox.", "LoadKeymapperSubtext"); }
-QString MapperfileTitleText() { return input("Keymapper file path", "MapperfileTitleText"); }
-QString MapperfileText() { return input("Path to folder containing the keymapper file:", "MapperfileText"); }
-QString NameofKeymapperText() { return input("Name of Keymapper file:", "NameofKeymapperText"); }
-QString DlgMapperTitleText() { return input("Path to keymapper file of '#GameTitle':", "DlgMapperTitleText"); }
-QString DlgMapperSubtext() { return input("Choose a folder where you want the keymapper file to be stored. This keymapper file will be created if necessary.", "DlgMapperSubtext"); }
-QString RemoveKeymapperText() { return input("Reset path to keymapper file", "RemoveKeymapperText"); }
-QString RemoveKeymapperSubtext() { return input("This will remove the custom keymapper file path and will save the file within the Application Support folder.", "RemoveKeymapperSubtext"); }
-QString ResetKeymapperSubtext() { return input("Switch off the 'Load Keymapper on start-up' setting.", "ResetKeymapperSubtext"); }
-QString RemoveKeymapperTextaswell() { return input("Reset path to keymapper file as well", "RemoveKeymapperTextaswell"); }
+QString MapperfileTitleText() { return input("Key mapper file path", "MapperfileTitleText"); }
+QString MapperfileText() { return input("Path to folder containing the key mapper file:", "MapperfileText"); }
+QString NameofKeymapperText() { return input("Name of key mapper file:", "NameofKeymapperText"); }
+QString DlgMapperTitleText() { return input("Path to key mapper file of '#GameTitle':", "DlgMapperTitleText"); }
+QString DlgMapperSubtext() { return input("Choose a folder where you want the key mapper file to be stored. This key mapper file will be created if necessary.", "DlgMapperSubtext"); }
+QString RemoveKeymapperText() { return input("Reset path to key mapper file", "RemoveKeymapperText"); }
+#ifdef Q_OS_MACOS
+QString RemoveKeymapperSubtext() { return input("This will remove the custom key mapper file path and will save the file within the Application Support folder.", "RemoveKeymapperSubtext"); }
+#else
+QString RemoveKeymapperSubtext() { return core::withDataFolder(input("This will remove the custom key mapper file path and will save the file within the data folder, #DataFolder.", "RemoveKeymapperSubtext")); }
+#endif
+QString ResetKeymapperSubtext() { return input("Switch off the 'Load key mapper on start-up' setting.", "ResetKeymapperSubtext"); }
+QString RemoveKeymapperTextaswell() { return input("Reset path to key mapper file as well", "RemoveKeymapperTextaswell"); }
 // clang-format on
 
 } // namespace settings

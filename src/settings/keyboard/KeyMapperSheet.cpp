@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -96,7 +97,11 @@ KeyMapperSheet::KeyMapperSheet(const GameSlot &game, const QString &fileName,
     contentLayout()->addLayout(nameRow);
     contentLayout()->addWidget(m_nameProblem);
     contentLayout()->addStretch(1);
-    m_group->setMinimumWidth(648);
+    // At least 648 px wide, and wider where the default folder's path needs it: a minimum width
+    // set on the group itself would hold it to 648 px whatever its caption needs.
+    grid->addItem(new QSpacerItem(648 - 2 * grid->contentsMargins().left(), 0, QSizePolicy::Fixed,
+                                  QSizePolicy::Minimum),
+                  2, 0, 1, 3);
 
     connect(m_defaultRadio, &QRadioButton::clicked, this, [this] {
         m_folder = m_defaultFolder;
@@ -115,20 +120,22 @@ KeyMapperSheet::KeyMapperSheet(const GameSlot &game, const QString &fileName,
     offerEditMenuReset(this, true);
     // With Alt the reset drops the folder alone; without, it switches the start off and, when the
     // question's box is ticked, drops the folder as well.
-    ui::offerDefaults(this, {[](bool alt) { return alt ? RemoveKeymapperText() : QString(); }, {},
-                             [this](bool alt) {
-                                 startup::ResetQuestionInputs inputs;
-                                 inputs.keyMapper = alt ? startup::KeyMapperQuestion::ResetPath
-                                                        : startup::KeyMapperQuestion::SetDefaults;
-                                 ui::ResetSettingsSheet::ask(
-                                     startup::ResetQuestion::KeyMapper, inputs, this, this,
-                                     [this, alt](const startup::ResetSheetAnswer &answer) {
-                                         if (!alt)
-                                             resetToDefaults();
-                                         if (alt || answer.boxTicked)
-                                             removePath();
-                                     });
-                             }});
+    ui::offerDefaults(this,
+                      {[](bool alt) { return alt ? RemoveKeymapperText() : QString(); },
+                       {},
+                       [this](bool alt) {
+                           startup::ResetQuestionInputs inputs;
+                           inputs.keyMapper = alt ? startup::KeyMapperQuestion::ResetPath
+                                                  : startup::KeyMapperQuestion::SetDefaults;
+                           ui::ResetSettingsSheet::ask(
+                               startup::ResetQuestion::KeyMapper, inputs, this, this,
+                               [this, alt](const startup::ResetSheetAnswer &answer) {
+                                   if (!alt)
+                                       resetToDefaults();
+                                   if (alt || answer.boxTicked)
+                                       removePath();
+                               });
+                       }});
 }
 
 void KeyMapperSheet::retranslate()

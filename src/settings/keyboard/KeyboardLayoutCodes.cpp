@@ -38,8 +38,8 @@ const LayoutRow kLayouts[] = {
     {{{"KeybBeName", "Belgium"}}, nullptr, "be"},
     {{{"KeybBrAbntName", "Brazil (ABNT layout)"}}, nullptr, "br"},
     {{{"KeybBRUSName", "Brazil (US layout)"}}, nullptr, "br274"},
-    {{{"KeybBGName", "Bulgaria  (101-key)"}}, "bg", "bg"},
-    {{{"KeybBG102Name", "Bulgaria  (102-key)"}}, nullptr, "bg241"},
+    {{{"KeybBGName", "Bulgaria (101-key)", "Bulgaria  (101-key)"}}, "bg", "bg"},
+    {{{"KeybBG102Name", "Bulgaria (102-key)", "Bulgaria  (102-key)"}}, nullptr, "bg241"},
     {{{"KeybCANstdName", "Canada (Standard)"}}, nullptr, "cf"},
     {{{"KeybCANDLName", "Canada (Dual-layer)", "Kanada (Dual-layer)"}}, nullptr, "cf445"},
     {{{"KeybCANLegacyName", "Canada (Legacy)"}}, nullptr, "cf501"},
@@ -143,6 +143,23 @@ QString keyboardLayoutName(const char *key)
     return QString();
 }
 
+bool namesKeyboardLayout(const char *key, const QString &text)
+{
+    if (!key || text.isEmpty())
+        return false;
+    for (const LayoutRow &row : kLayouts) {
+        for (const DisplayName &name : row.names) {
+            if (!name.constant || qstrcmp(name.constant, key) != 0)
+                continue;
+            return text.compare(displayName(name), Qt::CaseInsensitive) == 0
+                || text.compare(QLatin1String(name.storedName()), Qt::CaseInsensitive) == 0
+                || (name.older
+                    && text.compare(QLatin1String(name.older), Qt::CaseInsensitive) == 0);
+        }
+    }
+    return false;
+}
+
 QString keyboardLayoutCodeFor(const QString &layout, qint64 vv)
 {
     for (const LayoutRow &row : kLayouts) {
@@ -151,7 +168,7 @@ QString keyboardLayoutCodeFor(const QString &layout, qint64 vv)
         for (const DisplayName &name : row.names) {
             if (named || !name.constant)
                 break;
-            named = layout.compare(displayName(name), Qt::CaseInsensitive) == 0;
+            named = namesKeyboardLayout(name.constant, layout);
         }
         if (named)
             return codeOf(row, vv);

@@ -11,6 +11,10 @@ namespace settings {
 // The name, in the running language, of the layout whose text key is `key` ("KeybUSstdName");
 // empty for a key of no layout.
 QString keyboardLayoutName(const char *key);
+// Whether `text` names the layout whose text key is `key` (any letter case): its name in the
+// running language, the name the lists store for it or an older stored name. A stored name and
+// a shown one find the same layout whatever language the program runs in.
+bool namesKeyboardLayout(const char *key, const QString &text);
 
 // The code for the layout `layout` (display name or old code, compared without regard to letter
 // case) under the emulator version `vv`; "us" for any text that names no layout.

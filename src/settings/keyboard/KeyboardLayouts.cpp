@@ -217,7 +217,7 @@ int keyboardLayoutRowOf(const QString &stored, qint64 vv)
         return -1;
     const QList<KeyboardLayoutRow> rows = keyboardLayoutRows(vv);
     for (int r = 0; r < rows.size(); ++r) {
-        if (stored.compare(keyboardLayoutName(rows[r].key), Qt::CaseInsensitive) == 0)
+        if (namesKeyboardLayout(rows[r].key, stored))
             return r;
         if (rows[r].oldCode
             && stored.compare(QLatin1String(rows[r].oldCode), Qt::CaseInsensitive) == 0)
@@ -233,7 +233,7 @@ int keyboardLayoutRowOf(const QString &stored, qint64 vv, qint64 group)
         return first;
     const QList<KeyboardLayoutRow> rows = keyboardLayoutRows(vv);
     for (int r = first; r < rows.size(); ++r) {
-        const bool same = stored.compare(keyboardLayoutName(rows[r].key), Qt::CaseInsensitive) == 0
+        const bool same = namesKeyboardLayout(rows[r].key, stored)
             || (rows[r].oldCode
                 && stored.compare(QLatin1String(rows[r].oldCode), Qt::CaseInsensitive) == 0);
         if (same && keyboardLayoutGroupOfKey(rows[r].key) == group)
@@ -258,7 +258,7 @@ std::optional<qint64> keyboardLayoutGroup(const QString &name)
     if (name.isEmpty())
         return std::nullopt;
     for (const GroupRow &row : kGroups) {
-        if (name.compare(keyboardLayoutName(row.key), Qt::CaseInsensitive) == 0)
+        if (namesKeyboardLayout(row.key, name))
             return row.group;
     }
     return std::nullopt;

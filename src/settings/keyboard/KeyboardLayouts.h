@@ -33,9 +33,10 @@ int keyboardLayoutCount(const QString &version);
 bool offersFewerKeyboardLayouts(const QString &chosen, const QString &before);
 // Their names, in the same order.
 QStringList keyboardLayoutNames(qint64 vv);
-// The row of the stored layout `stored` in that list: the first row whose name or old code it is
-// (any letter case); -1 when no row is (an empty text, a layout of a longer list, anything else).
-// The stored text is never replaced: a game keeps it until the user chooses a row.
+// The row of the stored layout `stored` in that list: the first row whose name (shown or stored,
+// see namesKeyboardLayout) or old code it is (any letter case); -1 when no row is (an empty text, a
+// layout of a longer list, anything else). The stored text is never replaced: a game keeps it until
+// the user chooses a row.
 int keyboardLayoutRowOf(const QString &stored, qint64 vv);
 // The same, but where several rows read as `stored` (the two English "Croatia" rows), the row of
 // layout group `group` wins; the first of them when none is of that group.

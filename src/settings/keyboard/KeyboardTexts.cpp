@@ -12,8 +12,8 @@ QString translate(const char *context, const char *englishDefault, const char *n
 } // namespace
 
 // clang-format off
-QString KeybSetCdPgText() { return translate("KbdModul", "Set optional Codepage value…", "KeybSetCdPgText"); }
-QString PrefsCodepSubtext() { return translate("PreferencesModul", "If you're unsure about selecting a value in codepage, just leave unchanged.", "PrefsCodepSubtext"); }
+QString KeybSetCdPgText() { return translate("KbdModul", "Set optional code page value…", "KeybSetCdPgText"); }
+QString PrefsCodepSubtext() { return translate("PreferencesModul", "If you're unsure about selecting a code page, just leave it unchanged.", "PrefsCodepSubtext"); }
 QString OpenFldrinFinderText() { return translate("GameFilesModul", "Open this folder", "OpenFldrinFinderText"); }
 QString KbdLayoutNotListedText() { return translate("KbdModul", "The game's layout '#Layout' is not offered by this DOSBox version. It is kept until you choose another.", "KbdLayoutNotListedText"); }
 QString KbdCodePageUnavailableText() { return translate("KbdModul", "The stored code page #CodePage cannot be loaded by this DOSBox version with this layout. It is kept until you choose another.", "KbdCodePageUnavailableText"); }

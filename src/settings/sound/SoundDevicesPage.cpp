@@ -18,6 +18,7 @@
 #include "core/MorvalinthTexts.h"
 #include "settings/sound/SampleRateDialog.h"
 #include "settings/sound/SoundTexts.h"
+#include "toolbox/ToolboxTexts.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/TileButton.h"
@@ -526,11 +527,7 @@ void SoundDevicesPage::retranslate()
     m_pushButtons[1]->setText(SndSetSbBaseAdrText());
     m_pushButtons[2]->setText(SndSetPcSampleRateText());
     m_pushButtons[3]->setText(SndDmaTitleShortText());
-    m_pushButtons[4]->setText(
-        QCoreApplication::translate("ToolboxModul",
-                                    "Copy Toolbox files to Application Support folder",
-                                    "CopyFilesMainWndwShortText")
-        + kEllipsis);
+    m_pushButtons[4]->setText(toolbox::CopyFilesMainWndwShortText() + kEllipsis);
     if (hasSlot(shownSlot()))
         fill();
     else

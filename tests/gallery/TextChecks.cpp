@@ -1,0 +1,313 @@
+#include "gallery/TextChecks.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QWidget>
+
+#include "core/TextSizes.h"
+#include "windows/ViewerContent.h"
+
+namespace gallery {
+
+namespace {
+
+QString pathOf(const QWidget *widget, const QWidget *window)
+{
+    QStringList names;
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        const QString name = w->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1String("qt_")))
+            names.prepend(name);
+        else if (name.isEmpty())
+            names.prepend(QStringLiteral("<%1>").arg(w->metaObject()->className()));
+        if (w == window)
+            break;
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+// A caption as it reads: without the mnemonic marks.
+QString withoutMnemonics(const QString &caption)
+{
+    QString text;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&') && i + 1 < caption.size()) {
+            ++i;
+        }
+        text += caption.at(i);
+    }
+    return text;
+}
+
+QString plainText(const QString &text)
+{
+    if (Qt::mightBeRichText(text))
+        return QTextDocumentFragment::fromHtml(text).toPlainText();
+    return text;
+}
+
+void add(QList<ShownText> &texts, const QString &where, const QString &text, bool caption = false,
+         bool fileText = false)
+{
+    if (!text.trimmed().isEmpty())
+        texts.append({where, text, caption, fileText});
+}
+
+void addMenu(QList<ShownText> &texts, QMenu *menu, const QString &where, int depth)
+{
+    if (depth > 6)
+        return;
+    // Titles and states are set as a menu is about to show.
+    emit menu->aboutToShow();
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator() || !action->isVisible())
+            continue;
+        const QString item = where + QLatin1String(" > ") + withoutMnemonics(action->text());
+        add(texts, item, withoutMnemonics(action->text()), true);
+        if (!action->toolTip().isEmpty() && action->toolTip() != withoutMnemonics(action->text()))
+            add(texts, item + QStringLiteral(" (tool tip)"), action->toolTip());
+        if (!action->shortcut().isEmpty())
+            add(texts, item + QStringLiteral(" (shortcut)"),
+                action->shortcut().toString(QKeySequence::NativeText));
+        if (QMenu *sub = action->menu())
+            addMenu(texts, sub, item, depth + 1);
+    }
+    emit menu->aboutToHide();
+}
+
+void addItems(QList<ShownText> &texts, const QAbstractItemView *view, const QString &where)
+{
+    const QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    const QModelIndex root = view->rootIndex();
+    const int rows = qMin(model->rowCount(root), 500);
+    const int columns = model->columnCount(root);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QModelIndex index = model->index(row, column, root);
+            const QString at = where + QStringLiteral(" row %1").arg(row);
+            add(texts, at, index.data(Qt::DisplayRole).toString());
+            add(texts, at + QStringLiteral(" (tool tip)"),
+                plainText(index.data(Qt::ToolTipRole).toString()));
+            for (int child = 0; child < qMin(model->rowCount(index), 100); ++child)
+                add(texts, at + QStringLiteral(".%1").arg(child),
+                    model->index(child, 0, index).data(Qt::DisplayRole).toString());
+        }
+    }
+}
+
+struct Rule
+{
+    QRegularExpression pattern;
+    QString says;
+    bool inFileTexts = false; // also in the texts of files, which keep their own spelling
+    bool captionsOnly = false;
+};
+
+const QList<Rule> &rules()
+{
+    using RE = QRegularExpression;
+    const auto ci = RE::CaseInsensitiveOption;
+    static const QList<Rule> all = {
+#ifndef Q_OS_MACOS
+        {RE(QStringLiteral("Application Support"), ci),
+         QStringLiteral("names a macOS folder; on Linux the data folder is named as it is"), true},
+        {RE(QStringLiteral("\\bmacOS\\b|\\bMac ?OS\\b|\\bOS X\\b|\\bMacintosh\\b"), ci),
+         QStringLiteral("speaks of macOS"), true},
+        {RE(QStringLiteral("\\bMetal\\b"), ci),
+         QStringLiteral("offers the Metal renderer, which only macOS has"), true},
+        {RE(QStringLiteral("[\\x{2325}\\x{2318}]")),
+         QStringLiteral("shows a Mac key symbol; Linux keyboards say Alt and Ctrl"), true},
+        {RE(QStringLiteral("Ctrl\\+\\?")),
+         QStringLiteral("gives Help a Mac key; on Linux it is F1"), true},
+        {RE(QStringLiteral("\\biWork\\b|\\bFinder\\b|\\bTextEdit\\b")),
+         QStringLiteral("names a macOS program"), true},
+#endif
+        {RE(QStringLiteral("\\bfrontend\\b|\\bfront-end\\b"), ci),
+         QStringLiteral("is written \"front end\" everywhere else")},
+        {RE(QStringLiteral("\\bcodepages?\\b|\\bcode-pages?\\b"), ci),
+         QStringLiteral("is written \"code page\" everywhere else")},
+        {RE(QStringLiteral("\\bramdisks?\\b|\\bRAM-Disks?\\b"), ci),
+         QStringLiteral("is written \"RAM disk\" everywhere else")},
+        {RE(QStringLiteral("\\bkeymappers?\\b|\\bkey-mappers?\\b"), ci),
+         QStringLiteral("is written \"key mapper\" everywhere else")},
+        {RE(QStringLiteral("\\blicence"), ci),
+         QStringLiteral("is written \"license\" everywhere else")},
+        {RE(QStringLiteral("[\\x{201E}\\x{201A}]")),
+         QStringLiteral("has German quotation marks in an English text")},
+        {RE(QStringLiteral("\\S {2,}\\S")), QStringLiteral("has two blanks between words")},
+        {RE(QStringLiteral("[\\x{2018}\\x{2019}]")),
+         QStringLiteral("has a curly apostrophe; the program writes straight ones")},
+        // A word of two letters or more: a one-letter caption ("i") is a symbol, a path or a
+        // number ("~/Games", "386 slow") is no word.
+        {RE(QStringLiteral("^[\"'(]*\\p{Ll}\\p{L}")), QStringLiteral("begins in lower case"), false,
+         true},
+    };
+    return all;
+}
+
+} // namespace
+
+QList<ShownText> shownTexts(QWidget *window)
+{
+    QList<ShownText> texts;
+    add(texts, window->objectName() + QStringLiteral(" (title)"), window->windowTitle(), true);
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : widgets) {
+        if (auto *bar = qobject_cast<QMenuBar *>(widget)) {
+            for (QAction *action : bar->actions()) {
+                if (!action->isVisible())
+                    continue;
+                const QString where
+                    = pathOf(bar, window) + QLatin1String(" > ") + withoutMnemonics(action->text());
+                add(texts, where, withoutMnemonics(action->text()), true);
+                if (QMenu *menu = action->menu())
+                    addMenu(texts, menu, where, 0);
+            }
+            continue;
+        }
+        if (widget != window && (widget->isWindow() || !widget->isVisibleTo(window)))
+            continue;
+        const QString where = pathOf(widget, window);
+        add(texts, where + QStringLiteral(" (tool tip)"), plainText(widget->toolTip()));
+        if (widget != window && widget->isWindow())
+            continue;
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            add(texts, where, plainText(label->text()));
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            // The caption of a check box or radio button may be a value the emulator takes as it
+            // is written ("limit", "386 slow").
+            const bool command
+                = !qobject_cast<QCheckBox *>(button) && !qobject_cast<QRadioButton *>(button);
+            add(texts, where, withoutMnemonics(button->text()), command);
+        } else if (auto *group = qobject_cast<QGroupBox *>(widget)) {
+            add(texts, where, withoutMnemonics(group->title()), true);
+        } else if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                add(texts, where + QStringLiteral(" tab %1").arg(i),
+                    withoutMnemonics(tabs->tabText(i)), true);
+                add(texts, where + QStringLiteral(" tab %1 (tool tip)").arg(i),
+                    plainText(tabs->tabToolTip(i)));
+            }
+        } else if (auto *box = qobject_cast<QComboBox *>(widget)) {
+            for (int i = 0; i < box->count(); ++i) {
+                add(texts, where + QStringLiteral(" item %1").arg(i), box->itemText(i));
+                add(texts, where + QStringLiteral(" item %1 (tool tip)").arg(i),
+                    plainText(box->itemData(i, Qt::ToolTipRole).toString()));
+            }
+        } else if (auto *header = qobject_cast<QHeaderView *>(widget)) {
+            if (const QAbstractItemModel *model = header->model()) {
+                const int count = header->count();
+                for (int i = 0; i < count; ++i) {
+                    if (!header->isSectionHidden(i))
+                        add(texts, where + QStringLiteral(" section %1").arg(i),
+                            model->headerData(i, header->orientation()).toString());
+                }
+            }
+        } else if (auto *view = qobject_cast<QAbstractItemView *>(widget)) {
+            addItems(texts, view, where);
+        } else if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+            // The field of a drop-down box shows its current item, already read.
+            if (!qobject_cast<QComboBox *>(field->parentWidget()))
+                add(texts, where, field->text());
+            add(texts, where + QStringLiteral(" (placeholder)"), field->placeholderText());
+        } else if (auto *plain = qobject_cast<QPlainTextEdit *>(widget)) {
+            add(texts, where, plain->toPlainText(), false, plain->isReadOnly());
+        } else if (auto *rich = qobject_cast<QTextEdit *>(widget)) {
+            add(texts, where, rich->toPlainText());
+        }
+    }
+    return texts;
+}
+
+QStringList wordProblems(const QList<ShownText> &texts)
+{
+    QStringList problems;
+    for (const ShownText &shown : texts) {
+        for (const Rule &rule : rules()) {
+            if ((shown.fileText && !rule.inFileTexts) || (rule.captionsOnly && !shown.caption))
+                continue;
+            const QRegularExpressionMatch match = rule.pattern.match(shown.text);
+            if (!match.hasMatch())
+                continue;
+            problems << QStringLiteral("%1: \"%2\" %3 (\"%4\")")
+                            .arg(shown.where, shown.text.left(160), rule.says, match.captured());
+        }
+    }
+    problems.removeDuplicates();
+    return problems;
+}
+
+QString dosTextSample()
+{
+    QByteArray bytes;
+    for (int c = 0x20; c < 0x7F; ++c)
+        bytes += char(c);
+    for (int c = 0x80; c < 0xFF; ++c)
+        bytes += char(c);
+    return windows::decodeForViewing(bytes, windows::TextFallback::CodePage437);
+}
+
+QString unevenAdvances(const QFont &font, const QString &sample)
+{
+    if (sample.isEmpty())
+        return {};
+    const QFontMetricsF metrics(font);
+    const qreal first = metrics.horizontalAdvance(sample.at(0));
+    QString uneven;
+    for (const QChar c : sample) {
+        if (qAbs(metrics.horizontalAdvance(QString(c)) - first) > 0.01)
+            uneven += c;
+    }
+    return uneven;
+}
+
+QStringList dosTextProblems(QWidget *window)
+{
+    QStringList problems;
+    for (QPlainTextEdit *text : window->findChildren<QPlainTextEdit *>()) {
+        if (!text->isReadOnly() || !text->isVisibleTo(window))
+            continue;
+        QList<int> sizes = {text->font().pointSize()};
+        for (const qint64 size : core::kTextSizes)
+            sizes << int(size);
+        for (const int size : sizes) {
+            QFont font = text->font();
+            if (size > 0)
+                font.setPointSize(size);
+            const QString uneven = unevenAdvances(font);
+            if (uneven.isEmpty())
+                continue;
+            const QFontMetricsF metrics(font);
+            problems << QStringLiteral("%1: its font \"%2\" at %3 pt draws DOS text at more than "
+                                       "one advance: \"%4\" %5 px, \"%6\" %7 px")
+                            .arg(pathOf(text, window), QFontInfo(font).family())
+                            .arg(size)
+                            .arg(dosTextSample().at(0))
+                            .arg(metrics.horizontalAdvance(dosTextSample().at(0)))
+                            .arg(uneven.left(20))
+                            .arg(metrics.horizontalAdvance(uneven.at(0)));
+            break;
+        }
+    }
+    return problems;
+}
+
+} // namespace gallery
