@@ -1,40 +1,39 @@
 #include "mainwindow/MainWindow.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QAbstractItemView>
-#include <QHeaderView>
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QTextEdit>
-#include <QTimer>
-#include <QToolButton>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeySequence>
+#include <QMimeData>
 #include <QScreen>
 #include <QSplitter>
-#include <QActionGroup>
+#include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/TextSizes.h"
 #include "emulator/ConsoleWindow.h"
 #include "entries/AddGamesWizard.h"
 #include "entries/EntryActions.h"
 #include "gamefiles/InstallGameFiles.h"
-#include "core/TextSizes.h"
 #include "mainwindow/DroppedItems.h"
+#include "mainwindow/GamesFilter.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/RunDuties.h"
 #include "mainwindow/ShellRules.h"
 #include "menus/InstallMenuBar.h"
-#include "windows/CopyToolboxSheet.h"
-#include "mainwindow/GamesFilter.h"
 #include "platform/SpecialFolders.h"
 #include "platform/TerminationSignals.h"
 #include "startup/Fixes.h"
@@ -43,11 +42,12 @@
 #include "startup/StartupRun.h"
 #include "startup/StartupSequence.h"
 #include "startup/StoredSizes.h"
+#include "toolbox/ToolboxActions.h"
 #include "ui/Pictures.h"
 #include "ui/SmallMessageSheet.h"
-#include "toolbox/ToolboxActions.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
+#include "windows/CopyToolboxSheet.h"
 
 namespace {
 
@@ -65,8 +65,6 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Window2"));
-    // A larger text size of the lists widens them: the window grows with them.
-    ui::keepTextsWhole(this);
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("MainSplitter"));
     m_splitter->setChildrenCollapsible(false);
@@ -87,8 +85,7 @@ MainWindow::MainWindow(QWidget *parent)
             m_pages->setPage(entry.page, page);
     }
     // Whoever shows a page, the item pressed is the page on screen.
-    connect(m_pages, &mainwindow::PageHostWidget::pageShown, this,
-            &MainWindow::pressShownPageItem);
+    connect(m_pages, &mainwindow::PageHostWidget::pageShown, this, &MainWindow::pressShownPageItem);
     connect(m_pages, &QStackedWidget::currentChanged, this, &MainWindow::pressShownPageItem);
     buildToolbar();
     entries::installEntryDialogs(this);
@@ -123,6 +120,9 @@ MainWindow::MainWindow(QWidget *parent)
     // included, go to the document opener.
     setAcceptDrops(true);
     setMinimumSize(startup::MainWindowMinimumWidth, startup::MainWindowMinimumHeight);
+    // A larger text size of the lists widens them: the window grows with them, and gives the
+    // room back at a smaller size.
+    ui::keepTextsWhole(this);
 
     auto *quit = new QAction(this);
     quit->setObjectName(QStringLiteral("FileQuit"));
@@ -401,7 +401,8 @@ void MainWindow::refreshShellState()
     }
     if (QAbstractButton *info = tool("GmsinfoBtn0"))
         info->setEnabled(enabling.infoButton);
-    if (QAbstractButton *favourites = tool("ListFavsCanvas"); favourites && enabling.favouritesButton)
+    if (QAbstractButton *favourites = tool("ListFavsCanvas");
+        favourites && enabling.favouritesButton)
         favourites->setEnabled(*enabling.favouritesButton);
 
     const bool sizeUsable = mainwindow::textSizeControlsEnabled(App.CurrentSelList, shown.rows);
@@ -537,8 +538,7 @@ void MainWindow::changeEvent(QEvent *event)
         } else {
             refreshShellState();
         }
-    }
-    else if (event->type() == QEvent::PaletteChange && m_toolbar)
+    } else if (event->type() == QEvent::PaletteChange && m_toolbar)
         setToolbarPictures();
     else if (event->type() == QEvent::LanguageChange) {
         retranslate();

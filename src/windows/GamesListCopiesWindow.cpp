@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/App.h"
+#include "core/DesktopOpening.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
@@ -20,12 +21,12 @@
 #include "emulator/ConsoleWindow.h"
 #include "startup/Fixes.h"
 #include "startup/StartupFiles.h"
+#include "ui/ListHeaders.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
 #include "windows/ViewerTexts.h"
-#include "core/DesktopOpening.h"
 
 namespace windows {
 
@@ -352,10 +353,10 @@ void GamesListCopiesWindow::retranslate()
     m_segments->setText(0, SaveGms7Text());
     m_segments->setText(1, SaveGms8Text());
     m_segments->setText(2, SaveGmsTmText());
-    m_lists[0]->setHeaderLabels({SaveGmsWndwLb7Text(), SaveGmsWndwLbCountsText()});
-    m_lists[1]->setHeaderLabels({SaveGmsWndwLbCopyText(), SaveGmsWndwLbCountsText()});
-    m_lists[2]->setHeaderLabels({SaveGmsWndwLbOrigText(), SaveGmsWndwLbCountsText()});
-    m_lists[3]->setHeaderLabels({SaveGmsWndwLbCopyText(), SaveGmsWndwLbCountsText()});
+    ui::setHeaderCaptions(m_lists[0], {SaveGmsWndwLb7Text(), SaveGmsWndwLbCountsText()});
+    ui::setHeaderCaptions(m_lists[1], {SaveGmsWndwLbCopyText(), SaveGmsWndwLbCountsText()});
+    ui::setHeaderCaptions(m_lists[2], {SaveGmsWndwLbOrigText(), SaveGmsWndwLbCountsText()});
+    ui::setHeaderCaptions(m_lists[3], {SaveGmsWndwLbCopyText(), SaveGmsWndwLbCountsText()});
     for (QPushButton *button : m_delete)
         button->setToolTip(SaveGmsWndwDelCopyText());
     m_showCurrent->setText(SaveGmsTmBtnText());

@@ -384,18 +384,24 @@ QString captionProblem(const QAbstractButton *button)
     if (qobject_cast<const ui::TileButton *>(button)) {
         const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
         const int width = size.width() - 2 * margin;
-        const QRect needed = metrics.boundingRect(QRect(0, 0, width, 1 << 16),
-                                                  Qt::AlignHCenter | Qt::TextWordWrap, text);
+        int widestWord = 0;
+        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widestWord = qMax(widestWord, metrics.horizontalAdvance(word));
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 1 << 16),
+                                                   Qt::AlignHCenter | Qt::TextWordWrap, text);
+        const int lines = qMax(
+            1, (wrapped.height() + metrics.lineSpacing() / 2) / qMax(1, metrics.lineSpacing()));
         // A tile keeps the room of its picture also where it shows none.
         const int room = size.height() - 2 * margin - button->iconSize().height() - 2;
-        if (needed.width() > width || needed.height() > room)
-            return QStringLiteral("its caption \"%1\" needs %2x%3 under its picture, the tile "
-                                  "has room for %4x%5")
+        const int fit = (room + 1) / qMax(1, metrics.height());
+        if (widestWord > width || lines > fit)
+            return QStringLiteral("its caption \"%1\" takes %2 lines of %3 px under its picture, "
+                                  "the tile has room for %4 lines of %5 px")
                 .arg(text)
-                .arg(needed.width())
-                .arg(needed.height())
-                .arg(width)
-                .arg(room);
+                .arg(lines)
+                .arg(qMax(widestWord, qMin(wrapped.width(), width)))
+                .arg(fit)
+                .arg(width);
         return {};
     }
     const QSize caption = metrics.size(Qt::TextShowMnemonic, text);

@@ -182,8 +182,9 @@ private Q_SLOTS:
                                                          << "EditField1: its 5 lines of text";
         QTest::newRow("text shortened by hand") << "elided"
                                                 << "Label1: its text is shortened";
-        QTest::newRow("tile caption taller than its tile") << "tile"
-                                                           << "Tile1: its caption \"Master";
+        QTest::newRow("tile caption taller than its tile")
+            << "tile"
+            << "Tile1: its caption \"Master Volume\" takes 2 lines";
         QTest::newRow("tool button caption under its icon cut") << "tool button"
                                                                 << "Tool1: its caption";
         QTest::newRow("chosen row out of sight") << "chosen row"

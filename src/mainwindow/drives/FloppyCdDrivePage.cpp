@@ -29,6 +29,7 @@
 #include "mounting/ImageScan.h"
 #include "mounting/MountPaths.h"
 #include "platform/PathForms.h"
+#include "ui/CurrentPageSize.h"
 #include "ui/EjectButton.h"
 #include "ui/MountKindTiles.h"
 
@@ -206,6 +207,7 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     images->addLayout(leftAligned(m_reveal), 7, 0, 1, 3);
     images->setColumnStretch(0, 1);
     m_pages->addWidget(imagePage);
+    ui::sizeToCurrentPage(m_pages);
 
     retranslate();
     fill();

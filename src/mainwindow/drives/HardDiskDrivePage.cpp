@@ -22,13 +22,14 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/DesktopOpening.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "data/Defaults.h"
 #include "gamefiles/GameFolderFiles.h"
-#include "gamefiles/ReadmeOpening.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "gamefiles/ReadmeOpening.h"
 #include "mainwindow/drives/DrivePageRules.h"
 #include "mounting/DriveCommands.h"
 #include "mounting/DriveFolderChoice.h"
@@ -39,9 +40,9 @@
 #include "platform/SpecialFolders.h"
 #include "toolbox/ToolboxEntries.h"
 #include "ui/Captions.h"
+#include "ui/CurrentPageSize.h"
 #include "ui/EjectButton.h"
 #include "ui/MountKindTiles.h"
-#include "core/DesktopOpening.h"
 
 namespace mainwindow {
 
@@ -131,8 +132,8 @@ void keepNamesWhole(QComboBox *popup)
     widest = qMin(widest, metrics.horizontalAdvance(QStringLiteral("WWWWWWWW.WWW")) * 3);
     QStyleOptionComboBox option;
     option.initFrom(popup);
-    const QSize needed = popup->style()->sizeFromContents(
-        QStyle::CT_ComboBox, &option, QSize(widest, metrics.height()), popup);
+    const QSize needed = popup->style()->sizeFromContents(QStyle::CT_ComboBox, &option,
+                                                          QSize(widest, metrics.height()), popup);
     popup->setMinimumWidth(needed.width());
 }
 
@@ -363,6 +364,7 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     users->setRowStretch(6, 1);
     users->setColumnStretch(0, 1);
     m_pages->addWidget(usersPage);
+    ui::sizeToCurrentPage(m_pages);
 
     retranslate();
 }

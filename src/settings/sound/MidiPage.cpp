@@ -17,6 +17,7 @@
 #include "settings/sound/SoundTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/SegmentedWidget.h"
 
 namespace settings {
 
@@ -32,8 +33,12 @@ template<class W> W *named(W *widget, const QString &name)
 QString deviceCaption(const QString &device)
 {
     static const QList<QPair<QString, QString>> captions = {
-        {"default", "Default"}, {"alsa", "ALSA"},           {"oss", "OSS"},
-        {"win32", "Windows"},   {"coreaudio", "Core Audio"}, {"coremidi", "Core MIDI"},
+        {"default", "Default"},
+        {"alsa", "ALSA"},
+        {"oss", "OSS"},
+        {"win32", "Windows"},
+        {"coreaudio", "Core Audio"},
+        {"coremidi", "Core MIDI"},
     };
     for (const auto &caption : captions) {
         if (platform::sameText(caption.first, device))
@@ -42,10 +47,9 @@ QString deviceCaption(const QString &device)
     return device;
 }
 
-QPushButton *tile(QWidget *parent, const QString &name, const QString &caption,
-                  const QString &word)
+QPushButton *tile(QWidget *parent, const QString &name, const QString &caption, const QString &word)
 {
-    auto *button = named(new QPushButton(caption, parent), name);
+    auto *button = named(new ui::SegmentButton(caption, parent), name);
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(word);
@@ -57,8 +61,8 @@ QPushButton *tile(QWidget *parent, const QString &name, const QString &caption,
 MidiPage::MidiPage(QWidget *parent)
     : ui::GamePage(parent)
     , m_midi(named(new QCheckBox(this), QStringLiteral("MidiCb0")))
-    , m_delaysysex(named(new QCheckBox(QStringLiteral("Delaysysex"), this),
-                         QStringLiteral("MidiCb1")))
+    , m_delaysysex(
+          named(new QCheckBox(QStringLiteral("Delaysysex"), this), QStringLiteral("MidiCb1")))
     , m_deviceRow(new QHBoxLayout)
     , m_config(named(new QLineEdit(this), QStringLiteral("TextField1")))
     , m_reset(named(new QPushButton(this), QStringLiteral("ResetBtn")))

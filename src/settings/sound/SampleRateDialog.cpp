@@ -12,6 +12,7 @@
 #include "settings/sound/SoundTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/SegmentedWidget.h"
 
 namespace settings {
 
@@ -56,7 +57,7 @@ SampleRateDialog::SampleRateDialog(RateType type, const QString &gameTitle,
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
     for (int i = 0; i < m_rates.size(); ++i) {
-        auto *segment = new QPushButton(QString::number(m_rates.at(i)), this);
+        auto *segment = new ui::SegmentButton(QString::number(m_rates.at(i)), this);
         segment->setObjectName(QStringLiteral("SegCtrlSample%1").arg(i));
         segment->setCheckable(true);
         segment->setFocusPolicy(Qt::NoFocus);
@@ -83,12 +84,15 @@ SampleRateDialog::SampleRateDialog(RateType type, const QString &gameTitle,
     SampleRateChoice shown = stored;
     shown.rate = shownSampleRate(stored.rate, facts);
     setValue(shown);
-    ui::offerDefaults(this, {{}, [this](bool) {
-                                 startup::ResetQuestionInputs inputs;
-                                 inputs.rate = startup::RateType(qint64(m_type));
-                                 return startup::resetQuestionText(startup::ResetQuestion::SampleRate,
-                                                                   inputs);
-                             }, [this](bool) { resetRate(); }});
+    ui::offerDefaults(this,
+                      {{},
+                       [this](bool) {
+                           startup::ResetQuestionInputs inputs;
+                           inputs.rate = startup::RateType(qint64(m_type));
+                           return startup::resetQuestionText(startup::ResetQuestion::SampleRate,
+                                                             inputs);
+                       },
+                       [this](bool) { resetRate(); }});
 }
 
 SampleRateDialog *SampleRateDialog::openFor(QWidget *over, qint64 slot, RateType type,
