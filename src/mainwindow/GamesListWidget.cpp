@@ -183,6 +183,8 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     columns->addLayout(leftColumn, 0);
     columns->addLayout(gamesColumn, 1);
 
+    fitRowsToText();
+
     connect(m_lists, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *row) {
         if (row)
             showList(row->data(0, Qt::UserRole).toLongLong());
@@ -438,9 +440,9 @@ void GamesListWidget::fitListsToRows()
                           list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(0))
                               + 40);
     }
-    // Narrower than their rows, the lists shorten them and show them whole as tool tips; a few
-    // letters of each row stay.
-    const int least = qMin(widest, 8 * m_lists->fontMetrics().averageCharWidth() + 40);
+    // Narrower than their rows, the lists shorten them and show them whole as tool tips; enough
+    // of each row stays to tell it from the others.
+    const int least = qMin(widest, 14 * m_lists->fontMetrics().averageCharWidth() + 40);
     for (QTreeWidget *list : {m_lists, m_genres}) {
         list->setMinimumWidth(least);
         list->setMaximumWidth(widest);

@@ -381,16 +381,21 @@ QString captionProblem(const QAbstractButton *button)
         return {};
     const QFontMetrics metrics = button->fontMetrics();
     const QSize size = button->size();
-    if (qobject_cast<const ui::TileButton *>(button)) {
+    if (const auto *tile = qobject_cast<const ui::TileButton *>(button)) {
         const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
         const int width = size.width() - 2 * margin;
         int widestWord = 0;
         for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             widestWord = qMax(widestWord, metrics.horizontalAdvance(word));
+        // A tile of a strip draws its caption on one line, any other wraps it between words.
+        if (tile->singleLineCaption())
+            widestWord = metrics.horizontalAdvance(text);
         const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 1 << 16),
                                                    Qt::AlignHCenter | Qt::TextWordWrap, text);
-        const int lines = qMax(
-            1, (wrapped.height() + metrics.lineSpacing() / 2) / qMax(1, metrics.lineSpacing()));
+        const int lines = tile->singleLineCaption()
+            ? 1
+            : qMax(1,
+                   (wrapped.height() + metrics.lineSpacing() / 2) / qMax(1, metrics.lineSpacing()));
         // A tile keeps the room of its picture also where it shows none.
         const int room = size.height() - 2 * margin - button->iconSize().height() - 2;
         const int fit = (room + 1) / qMax(1, metrics.height());
@@ -527,8 +532,9 @@ QStringList headerProblems(const QAbstractItemView *view)
 // path set into a field leaves it scrolled to its end.
 QString pathFieldProblem(const QLineEdit *field)
 {
+    // The user in the field moves through it as they like.
     const QString text = field->displayText();
-    if (text.isEmpty() || field->echoMode() != QLineEdit::Normal
+    if (text.isEmpty() || field->hasFocus() || field->echoMode() != QLineEdit::Normal
         || !(text.startsWith(QLatin1Char('/')) || text.startsWith(QLatin1String("~/")))
         || (field->alignment() & Qt::AlignHorizontal_Mask) & (Qt::AlignRight | Qt::AlignHCenter))
         return {};

@@ -184,7 +184,7 @@ private Q_SLOTS:
                                                 << "Label1: its text is shortened";
         QTest::newRow("tile caption taller than its tile")
             << "tile"
-            << "Tile1: its caption \"Master Volume\" takes 2 lines";
+            << "Tile1: its caption \"Master Volume\" takes 1 lines of";
         QTest::newRow("tool button caption under its icon cut") << "tool button"
                                                                 << "Tool1: its caption";
         QTest::newRow("chosen row out of sight") << "chosen row"
