@@ -223,6 +223,19 @@ void MainWindow::applyStoredSize()
     if (available.isValid())
         wanted = wanted.boundedTo(available);
     resize(wanted);
+    givePagesTheirWidth(wanted.width());
+}
+
+void MainWindow::givePagesTheirWidth(int windowWidth)
+{
+    // The splitter shares a new width by the old proportions: the pages would lose as much as
+    // the games list, which has room to spare. The pages take the width they ask for, as far
+    // as the games list keeps its own least width.
+    // The window may take its new width only once the window system has it.
+    const int total = windowWidth - (width() - m_splitter->width()) - m_splitter->handleWidth();
+    const int games = m_parts.games->minimumSizeHint().width();
+    const int pages = qMax(0, qMin(m_pages->sizeHint().width(), total - games));
+    m_splitter->setSizes({total - pages, pages});
 }
 
 void MainWindow::showStartupProgress(qint64 position)
@@ -311,6 +324,7 @@ void MainWindow::resetWindowSize()
     App.Wndw2Heigth = startup::MainWindowMinimumHeight;
     m_appliedSize = QSize(startup::MainWindowMinimumWidth, startup::MainWindowMinimumHeight);
     resize(m_appliedSize);
+    givePagesTheirWidth(m_appliedSize.width());
     for (std::size_t i = 0; i < std::size(kInitialFrames); ++i) {
         App.WndwPosH[i] = kInitialFrames[i].left;
         App.WndwPosV[i] = kInitialFrames[i].top;
