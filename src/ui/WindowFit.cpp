@@ -40,9 +40,12 @@ private:
             return;
         m_fitting = true;
         layout->activate();
-        // A minimum the window sets itself later is its own too, kept under ours.
-        if (m_set.isValid() && m_window->minimumSize() != m_set)
-            m_own = m_window->minimumSize();
+        // A minimum the window sets itself later is its own too, kept under ours; before the
+        // first fit only the layout may have set one.
+        const QSize current = m_window->minimumSize();
+        if (m_set.isValid() ? current != m_set
+                            : current != m_own && current != layout->totalMinimumSize())
+            m_own = current;
         // Qt leaves a window whose texts wrap, or one that set a minimum size of its own, smaller
         // than its controls may grow: it keeps the width of its widest control, such as a list
         // widened for a larger text size. The minimum follows the controls back as they shrink

@@ -550,6 +550,8 @@ QString pathFieldProblem(const QLineEdit *field)
     const QFontMetrics metrics = field->fontMetrics();
     if (metrics.horizontalAdvance(text) <= contents.width() - 4)
         return {};
+    // A field scrolls to its cursor as it paints: what it shows is what it last painted.
+    (void)const_cast<QLineEdit *>(field)->grab();
     // The field draws its cursor 5 px left of its position and its text 2 px inside its
     // contents, less what it scrolled.
     const int unscrolled

@@ -1,6 +1,7 @@
 // The drive pages of the main window: showing a game stores nothing; each user's change stores
 // its one value at once and marks the list unsaved; refused or cancelled choices store nothing.
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -314,7 +315,7 @@ private Q_SLOTS:
         page.show();
         page.showSlot(kGame, dosbox074());
         QCOMPARE(page.drive(), 4);
-        QVERIFY(!control<QToolButton>(&page, QStringLiteral("DrvLtrCDSegment0"))->isEnabled());
+        QVERIFY(!control<QAbstractButton>(&page, QStringLiteral("DrvLtrCDSegment0"))->isEnabled());
         auto *popup = control<QComboBox>(&page, QStringLiteral("DrvFldrCDPopup"));
         QCOMPARE(popup->currentText(), QStringLiteral("7"));
         QVERIFY(App.GamesHasBeenSaved);
@@ -575,14 +576,14 @@ private Q_SLOTS:
         page.showSlot(kGame, dosbox074());
         QString shown;
         for (int c = 0; c < 3; ++c) {
-            if (control<QToolButton>(&page, QStringLiteral("DrvLtrCDSegment%1").arg(c))
+            if (control<QAbstractButton>(&page, QStringLiteral("DrvLtrCDSegment%1").arg(c))
                     ->isEnabled())
                 shown += QChar(u'D' + c);
         }
         QCOMPARE(shown, offered);
-        QVERIFY(
-            control<QToolButton>(&page, QStringLiteral("DrvLtrCDSegment%1").arg(page.drive() - 3))
-                ->isChecked());
+        QVERIFY(control<QAbstractButton>(&page,
+                                         QStringLiteral("DrvLtrCDSegment%1").arg(page.drive() - 3))
+                    ->isChecked());
         QCOMPARE(page.drive(), hardDiskD ? 4 : 3);
     }
 
@@ -732,7 +733,7 @@ private Q_SLOTS:
         page.show();
         page.showSlot(kGame, dosbox074());
         QCOMPARE(page.drive(), 1);
-        QTest::mouseClick(control<QToolButton>(&page, QStringLiteral("DrvLtrHDDSegment1")),
+        QTest::mouseClick(control<QAbstractButton>(&page, QStringLiteral("DrvLtrHDDSegment1")),
                           Qt::LeftButton);
         QCOMPARE(page.drive(), 2);
         QVERIFY(App.GamesHasBeenSaved); // choosing the drive shown stores nothing
@@ -747,7 +748,7 @@ private Q_SLOTS:
         game.DrivesMntType[3] = 1;
         page.showSlot(kGame, dosbox074());
         QCOMPARE(page.drive(), 1);
-        auto *d = control<QToolButton>(&page, QStringLiteral("DrvLtrHDDSegment1"));
+        auto *d = control<QAbstractButton>(&page, QStringLiteral("DrvLtrHDDSegment1"));
         QVERIFY(!d->isEnabled());
         page.showDrive(2);
         QCOMPARE(page.drive(), 1);
