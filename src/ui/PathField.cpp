@@ -16,8 +16,10 @@ public:
         , m_field(field)
     {
         field->installEventFilter(this);
-        connect(field, &QLineEdit::textChanged, this, [this] {
-            if (!m_field->hasFocus())
+        // Setting a text moves the cursor to its end, also where the text stays the same and
+        // no change of the text is announced.
+        connect(field, &QLineEdit::cursorPositionChanged, this, [this] {
+            if (!m_field->hasFocus() && m_field->cursorPosition() != 0)
                 m_field->setCursorPosition(0);
         });
         field->setCursorPosition(0);
