@@ -100,7 +100,9 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_genres->setObjectName(QStringLiteral("GenreListbox"));
     m_genres->setRootIsDecorated(false);
     m_genres->setColumnCount(1);
-    m_genres->setTextElideMode(Qt::ElideRight);
+    // Genres that begin alike ("Strategy (board)", "Strategy (turn-based)") keep their ends
+    // apart when the list gives way to the games list.
+    m_genres->setTextElideMode(Qt::ElideMiddle);
 
     m_model = new GamesListModel(this);
     m_filter = new GamesFilter(this);
@@ -440,9 +442,10 @@ void GamesListWidget::fitListsToRows()
                           list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(0))
                               + 40);
     }
-    // Narrower than their rows, the lists shorten them and show them whole as tool tips; enough
-    // of each row stays to tell it from the others.
-    const int least = qMin(widest, 14 * m_lists->fontMetrics().averageCharWidth() + 40);
+    // Narrower than their rows, the lists shorten them and show them whole as tool tips; the
+    // first word or so of each row stays to tell it from the others, beside a scroll bar.
+    const int bar = m_genres->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_genres);
+    const int least = qMin(widest, 8 * m_lists->fontMetrics().averageCharWidth() + bar + 12);
     for (QTreeWidget *list : {m_lists, m_genres}) {
         list->setMinimumWidth(least);
         list->setMaximumWidth(widest);

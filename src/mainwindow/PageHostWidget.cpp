@@ -1,6 +1,7 @@
 #include "mainwindow/PageHostWidget.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -40,6 +41,9 @@ private:
     ShellPage m_page;
     QLabel *m_title;
 };
+
+// The most of a margin around a page in the page area.
+constexpr int kPageMargin = 10;
 
 // Asks for the whole page as its size, so that the window opens wide enough for it where the
 // screen allows; below that the page scrolls.
@@ -87,6 +91,14 @@ void PageHostWidget::setPage(ShellPage page, ui::GamePage *widget)
     for (QLabel *label : widget->findChildren<QLabel *>()) {
         if (label->pixmap().isNull())
             label->setWordWrap(true);
+    }
+    // The window's reset size leaves the pages little room beside the lists: a page keeps
+    // narrow margins in the page area, as the window around it has its own.
+    if (QLayout *layout = widget->layout()) {
+        const QMargins margins = layout->contentsMargins();
+        layout->setContentsMargins(
+            qMin(margins.left(), kPageMargin), qMin(margins.top(), kPageMargin),
+            qMin(margins.right(), kPageMargin), qMin(margins.bottom(), kPageMargin));
     }
     auto *holder = new PageScrollArea;
     holder->setObjectName(QStringLiteral("%1Area").arg(shellPageEntry(page).item));

@@ -20,6 +20,14 @@ void fitToCurrent(QStackedWidget *stack)
 
 } // namespace
 
+int StackPanel::heightForWidth(int width) const
+{
+    const auto *stack = qobject_cast<const QStackedWidget *>(parentWidget());
+    if (stack && stack->currentWidget() != this)
+        return 0;
+    return QWidget::heightForWidth(width);
+}
+
 void sizeToCurrentPage(QStackedWidget *stack)
 {
     QObject::connect(stack, &QStackedWidget::currentChanged, stack,

@@ -79,7 +79,7 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     column->addWidget(m_pages, 1);
 
     // The folder page.
-    auto *folderPage = new QWidget(m_pages);
+    auto *folderPage = new ui::StackPanel(m_pages);
     folderPage->setObjectName(QStringLiteral("FloppyPgPnlFolder"));
     auto *grid = new QGridLayout(folderPage);
     for (int i = 0; i < 5; ++i) {
@@ -155,7 +155,7 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     m_pages->addWidget(folderPage);
 
     // The image page.
-    auto *imagePage = new QWidget(m_pages);
+    auto *imagePage = new ui::StackPanel(m_pages);
     imagePage->setObjectName(QStringLiteral("FloppyPgPnlImages"));
     auto *images = new QGridLayout(imagePage);
     m_imageTitle = new QLabel(imagePage);
