@@ -340,6 +340,8 @@ void MainWindow::buildToolbar()
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // Small pictures leave the pages their height at the window's reset size.
+    m_toolbar->setIconSize(QSize(20, 20));
     m_pageActions = new QActionGroup(this);
     m_pageActions->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {
