@@ -199,6 +199,30 @@ private Q_SLOTS:
         QVERIFY(!App.GamesHasBeenSaved);
     }
 
+    // A drive with nothing mounted asks for the height of what it shows, not for the image
+    // panel it hides: the page fits the window's reset size.
+    void hiddenPanelsTakeNoHeight()
+    {
+        GameSlot &game = slotAt(kGame);
+        Page page(Page::Kind::Floppy);
+        page.resize(400, 300);
+        page.show();
+        game.DrivesMntType[0] = 0;
+        page.showSlot(kGame, dosbox074());
+        QVERIFY(!control<QWidget>(&page, QStringLiteral("FloppyPgPnlImages"))->isVisible());
+        const int nothing = page.heightForWidth(400);
+        game.DrivesMntType[0] = 2;
+        game.ImgMntPathname[0] = m_images;
+        page.showSlot(kGame, dosbox074());
+        auto *images = control<QWidget>(&page, QStringLiteral("FloppyPgPnlImages"));
+        QVERIFY(images->isVisible());
+        const int withImages = page.heightForWidth(400);
+        QVERIFY2(nothing + images->heightForWidth(images->width()) / 2 < withImages,
+                 qPrintable(QStringLiteral("with nothing mounted %1 px, with images %2 px")
+                                .arg(nothing)
+                                .arg(withImages)));
+    }
+
     void ticksStoreTheImagesAndRefuseASeventh()
     {
         GameSlot &game = slotAt(kGame);
