@@ -33,6 +33,7 @@
 #include "mounting/MountState.h"
 #include "platform/SpecialFolders.h"
 #include "ui/Captions.h"
+#include "ui/PathField.h"
 
 namespace entries {
 
@@ -85,6 +86,7 @@ QLineEdit *makePathField(const QString &name, QWidget *parent)
     field->setObjectName(name);
     field->setReadOnly(true);
     field->setMinimumWidth(300);
+    ui::showPathStart(field);
     return field;
 }
 

@@ -14,6 +14,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextSizes.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "ui/ListHeaders.h"
 #include "ui/TextSizeControl.h"
 
 namespace gamefiles {
@@ -162,7 +163,7 @@ void GameIconDialog::retranslate()
 {
     setWindowTitle(IcoWndwTitleText());
     m_prompt->setText(IcoWndwTitleText());
-    m_list->setHeaderLabels({IcoWndwIconText(), IcoWndwFNameText()});
+    ui::setHeaderCaptions(m_list, {IcoWndwIconText(), IcoWndwFNameText()});
     buttons()->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons()->button(QDialogButtonBox::Cancel)->setText(core::CancelText());
     m_textSize->retranslate();

@@ -40,6 +40,11 @@ GameInfoPage::GameInfoPage(QWidget *parent)
     m_description->setObjectName(QStringLiteral("GameDescrListbox"));
     // The description's lines wrap at the area's width: read whole, never scrolled sideways.
     ui::keepCutRowToolTips(m_description);
+    // The description takes the height left under the fields, a few lines at the least, so that
+    // the page fits the window's reset size; longer descriptions scroll in the list.
+    m_description->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    m_description->setMinimumHeight(4 * m_description->fontMetrics().lineSpacing()
+                                    + 2 * m_description->frameWidth());
     for (int i = 1; i < 4; ++i) {
         m_editButtons[i] = new QPushButton(this);
         m_editButtons[i]->setObjectName(QStringLiteral("GmsinfoBtn%1").arg(i));

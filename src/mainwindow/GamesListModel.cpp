@@ -148,7 +148,8 @@ QVariant GamesListModel::data(const QModelIndex &index, int role) const
 
 QVariant GamesListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    // A caption shortened by a narrow column is read whole in its tool tip.
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
         return {};
     if (section == IconColumn)
         return m_iconHeader;

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableView>
 #include <QTextEdit>
 #include <QToolButton>
@@ -32,12 +33,16 @@
 #include "mainwindow/GamesListRules.h"
 #include "mounting/MountTexts.h"
 #include "ui/CutOffToolTipDelegate.h"
+#include "ui/ListHeaders.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WrappingButton.h"
 
 namespace mainwindow {
 
 namespace {
+
+// The least of a title the games list shows, in characters of its text size.
+constexpr int kTitleCharacters = 20;
 
 enum Place { GamesPlace = 0, AppSupportPlace = 1, DragDropPlace = 2 };
 
@@ -96,7 +101,9 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_genres->setObjectName(QStringLiteral("GenreListbox"));
     m_genres->setRootIsDecorated(false);
     m_genres->setColumnCount(1);
-    m_genres->setTextElideMode(Qt::ElideRight);
+    // Genres that begin alike ("Strategy (board)", "Strategy (turn-based)") keep their ends
+    // apart when the list gives way to the games list.
+    m_genres->setTextElideMode(Qt::ElideMiddle);
 
     m_model = new GamesListModel(this);
     m_filter = new GamesFilter(this);
@@ -117,13 +124,13 @@ GamesListWidget::GamesListWidget(QWidget *parent)
                                                       QHeaderView::Fixed);
     m_games->horizontalHeader()->resizeSection(GamesListModel::IconColumn, 30);
     m_games->horizontalHeader()->setStretchLastSection(true);
+    ui::elideHeaderCaptions(m_games->horizontalHeader());
     // A click on a column's header sorts by it, again the other way; the rows start in the
     // list's own order.
     m_games->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_games->setSortingEnabled(true);
     // The rows follow the text size (see eventFilter).
     m_games->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_games->setMinimumWidth(170);
     m_games->installEventFilter(this);
 
     m_appSupportText = new QTextEdit(this);
@@ -154,10 +161,10 @@ GamesListWidget::GamesListWidget(QWidget *parent)
         button->setFocusPolicy(Qt::NoFocus);
     }
 
-    // The left bar and the genre list keep the width their longest row needs, 152 at the least.
+    // The left bar and the genre list are as wide as their longest row where there is room;
+    // in a narrow window they give way before the games list and shorten their rows.
     for (QTreeWidget *list : {m_lists, m_genres}) {
         list->installEventFilter(this);
-        list->setMinimumWidth(152);
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->header()->setStretchLastSection(true);
     }
@@ -180,6 +187,8 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     columns->setContentsMargins(0, 0, 0, 0);
     columns->addLayout(leftColumn, 0);
     columns->addLayout(gamesColumn, 1);
+
+    fitRowsToText();
 
     connect(m_lists, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *row) {
         if (row)
@@ -274,6 +283,7 @@ void GamesListWidget::fillGenreRows()
         return;
     auto *all = new QTreeWidgetItem(m_genres, {gamefiles::GameGenreAllText()});
     all->setData(0, Qt::UserRole, qint64(-1));
+    all->setToolTip(0, all->text(0));
     for (qint64 genre : genreRows(m_list)) {
         auto *row = new QTreeWidgetItem(m_genres, {gamefiles::genreName(genre)});
         row->setData(0, Qt::UserRole, genre);
@@ -359,6 +369,12 @@ void GamesListWidget::fitRowsToText()
     QHeaderView *columns = m_games->horizontalHeader();
     columns->setMinimumSectionSize(qMin(columns->minimumSectionSize(), 30));
     columns->resizeSection(GamesListModel::IconColumn, qMax(30, picture + 10));
+    // However narrow the window, a title shows its first twenty characters or so: the lists
+    // beside it give way first.
+    const int title = kTitleCharacters * QFontMetrics(m_games->font()).averageCharWidth() + 8;
+    const int bar = m_games->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_games);
+    m_games->setMinimumWidth(columns->sectionSize(GamesListModel::IconColumn) + title + bar
+                             + 2 * m_games->frameWidth());
 }
 
 void GamesListWidget::setEntryActions(std::function<void()> addGame,
@@ -429,8 +445,14 @@ void GamesListWidget::fitListsToRows()
                           list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(0))
                               + 40);
     }
-    for (QTreeWidget *list : {m_lists, m_genres})
-        list->setMinimumWidth(widest);
+    // Narrower than their rows, the lists shorten them and show them whole as tool tips; the
+    // first word or so of each row stays to tell it from the others, beside a scroll bar.
+    const int bar = m_genres->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_genres);
+    const int least = qMin(widest, 8 * m_lists->fontMetrics().averageCharWidth() + bar + 12);
+    for (QTreeWidget *list : {m_lists, m_genres}) {
+        list->setMinimumWidth(least);
+        list->setMaximumWidth(widest);
+    }
 }
 
 bool GamesListWidget::eventFilter(QObject *watched, QEvent *event)
@@ -459,7 +481,7 @@ bool GamesListWidget::eventFilter(QObject *watched, QEvent *event)
 
 void GamesListWidget::retranslate()
 {
-    m_lists->setHeaderLabels({core::LeftBarAreaTitleText()});
+    ui::setHeaderCaptions(m_lists, {core::LeftBarAreaTitleText()});
     m_copyToolbox->setCaption(core::CopyFilesMainWndwText());
     const QString rows[kListCount]
         = {core::LeftBarGmsIncludedText(), core::LeftBarUsersGmsText(), core::TbToolbText(),
@@ -468,14 +490,17 @@ void GamesListWidget::retranslate()
         m_lists->topLevelItem(list)->setText(0, rows[list]);
         m_lists->topLevelItem(list)->setToolTip(0, rows[list]);
     }
-    m_genres->setHeaderLabels({gamefiles::GameGenreToBeLstdText()});
+    ui::setHeaderCaptions(m_genres, {gamefiles::GameGenreToBeLstdText()});
     if (isGamesList(m_list)) {
         for (int row = 1; row < m_genres->topLevelItemCount(); ++row) {
             QTreeWidgetItem *item = m_genres->topLevelItem(row);
             item->setText(0, gamefiles::genreName(item->data(0, Qt::UserRole).toLongLong()));
+            item->setToolTip(0, item->text(0));
         }
-        if (m_genres->topLevelItemCount() > 0)
+        if (m_genres->topLevelItemCount() > 0) {
             m_genres->topLevelItem(0)->setText(0, gamefiles::GameGenreAllText());
+            m_genres->topLevelItem(0)->setToolTip(0, gamefiles::GameGenreAllText());
+        }
     }
     m_model->setHeaderTexts(gamefiles::GameIconText(), gamefiles::GameTitleText());
     const QString placeholder = QStringLiteral("#ProfileDeactivatedText");
@@ -520,26 +545,27 @@ MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *page
     DropAreaPage *dropArea = parts.dropArea;
     GamesListWidget *games = parts.games;
     // Every page shows the current game: the one on screen is filled again at once.
-    QObject::connect(games, &GamesListWidget::gameSelected, pages, [pages, info, games](qint64 slot) {
-        info->setEditable(games->model()->list() == UsersGamesList);
-        pages->showSlot(slot);
-    });
+    QObject::connect(games, &GamesListWidget::gameSelected, pages,
+                     [pages, info, games](qint64 slot) {
+                         info->setEditable(games->model()->list() == UsersGamesList);
+                         pages->showSlot(slot);
+                     });
     QObject::connect(games, &GamesListWidget::noGameSelected, pages, [pages, info] {
         pages->showSlot(-1);
         info->showNoGame();
     });
     QObject::connect(games, &GamesListWidget::listShown, pages,
                      [pages, appSupport, dropArea](qint64 list) {
-        if (list == AppSupportList) {
-            appSupport->enterPane();
-            pages->showOtherPage(appSupport);
-        } else if (list == DragDropList) {
-            pages->showOtherPage(dropArea);
-        } else if (isGamesList(list)) {
-            recordShownPage(ShellPage::GameInfo);
-            pages->showPage(ShellPage::GameInfo, App.CurrentSelGame);
-        }
-    });
+                         if (list == AppSupportList) {
+                             appSupport->enterPane();
+                             pages->showOtherPage(appSupport);
+                         } else if (list == DragDropList) {
+                             pages->showOtherPage(dropArea);
+                         } else if (isGamesList(list)) {
+                             recordShownPage(ShellPage::GameInfo);
+                             pages->showPage(ShellPage::GameInfo, App.CurrentSelGame);
+                         }
+                     });
     QObject::connect(games, &GamesListWidget::textSizeChosen, appSupport,
                      &AppSupportPage::applyTextSize);
     QObject::connect(games, &GamesListWidget::gameInfoRequested, pages, [pages] {

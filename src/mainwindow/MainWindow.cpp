@@ -103,8 +103,6 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("Window2"));
-    // A larger text size of the lists widens them: the window grows with them.
-    ui::keepTextsWhole(this);
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("MainSplitter"));
     m_splitter->setChildrenCollapsible(false);
@@ -160,6 +158,9 @@ MainWindow::MainWindow(QWidget *parent)
     // included, go to the document opener.
     setAcceptDrops(true);
     setMinimumSize(startup::MainWindowMinimumWidth, startup::MainWindowMinimumHeight);
+    // A larger text size of the lists widens them: the window grows with them, and gives the
+    // room back at a smaller size.
+    ui::keepTextsWhole(this);
 
     auto *quit = new QAction(this);
     quit->setObjectName(QStringLiteral("FileQuit"));
@@ -269,6 +270,19 @@ void MainWindow::applyStoredSize()
     if (available.isValid())
         wanted = wanted.boundedTo(available);
     resize(wanted);
+    givePagesTheirWidth(wanted.width());
+}
+
+void MainWindow::givePagesTheirWidth(int windowWidth)
+{
+    // The splitter shares a new width by the old proportions: the pages would lose as much as
+    // the games list, which has room to spare. The pages take the width they ask for, as far
+    // as the games list keeps its own least width.
+    // The window may take its new width only once the window system has it.
+    const int total = windowWidth - (width() - m_splitter->width()) - m_splitter->handleWidth();
+    const int games = m_parts.games->minimumSizeHint().width();
+    const int pages = qMax(0, qMin(m_pages->sizeHint().width(), total - games));
+    m_splitter->setSizes({total - pages, pages});
 }
 
 void MainWindow::showStartupProgress(qint64 position)
@@ -367,6 +381,7 @@ void MainWindow::resetWindowSize()
     App.Wndw2Heigth = startup::MainWindowMinimumHeight;
     m_appliedSize = QSize(startup::MainWindowMinimumWidth, startup::MainWindowMinimumHeight);
     resize(m_appliedSize);
+    givePagesTheirWidth(m_appliedSize.width());
     for (std::size_t i = 0; i < std::size(kInitialFrames); ++i) {
         App.WndwPosH[i] = kInitialFrames[i].left;
         App.WndwPosV[i] = kInitialFrames[i].top;
@@ -382,6 +397,8 @@ void MainWindow::buildToolbar()
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // Small pictures leave the pages their height at the window's reset size.
+    m_toolbar->setIconSize(QSize(20, 20));
     m_pageActions = new QActionGroup(this);
     m_pageActions->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
     for (const mainwindow::ShellPageEntry &entry : mainwindow::shellPages()) {

@@ -103,6 +103,9 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // Shares `windowWidth` between the games list and the pages: the pages first.
+    void givePagesTheirWidth(int windowWidth);
+
     void applyStoredSize();
     void showStartupProgress(qint64 position);
     void closeStartupProgress();

@@ -1,6 +1,9 @@
 #include "mainwindow/PageHostWidget.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -40,6 +43,12 @@ private:
     ShellPage m_page;
     QLabel *m_title;
 };
+
+// The most of a margin beside a page in the page area, and above and below it.
+constexpr int kPageMargin = 10;
+constexpr int kPageEndMargin = 6;
+// The most of the space between a page's rows.
+constexpr int kPageRowSpacing = 4;
 
 // Asks for the whole page as its size, so that the window opens wide enough for it where the
 // screen allows; below that the page scrolls.
@@ -87,6 +96,19 @@ void PageHostWidget::setPage(ShellPage page, ui::GamePage *widget)
     for (QLabel *label : widget->findChildren<QLabel *>()) {
         if (label->pixmap().isNull())
             label->setWordWrap(true);
+    }
+    // The window's reset size leaves the pages little room beside the lists: a page keeps
+    // narrow margins in the page area, as the window around it has its own.
+    if (QLayout *layout = widget->layout()) {
+        const QMargins margins = layout->contentsMargins();
+        layout->setContentsMargins(
+            qMin(margins.left(), kPageMargin), qMin(margins.top(), kPageEndMargin),
+            qMin(margins.right(), kPageMargin), qMin(margins.bottom(), kPageEndMargin));
+        // Rows stand a little closer than in a dialog.
+        if (auto *grid = qobject_cast<QGridLayout *>(layout))
+            grid->setVerticalSpacing(qMin(grid->verticalSpacing(), kPageRowSpacing));
+        else if (auto *column = qobject_cast<QVBoxLayout *>(layout))
+            column->setSpacing(qMin(column->spacing(), kPageRowSpacing));
     }
     auto *holder = new PageScrollArea;
     holder->setObjectName(QStringLiteral("%1Area").arg(shellPageEntry(page).item));

@@ -9,9 +9,12 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTextEdit>
+
+#include <tuple>
 
 #include "core/App.h"
 #include "core/DesktopOpening.h"
@@ -394,6 +397,39 @@ MenuSnapshot MenuActions::snapshot() const
     return view;
 }
 
+namespace {
+
+// The widest an item's caption may be, in characters of the menu's font: a long inserted title
+// would make the menu wider than a small screen gives it.
+constexpr int kMenuItemCharacters = 40;
+
+// `caption` shortened with "…" to the width an item of `action`'s menu may have; the whole
+// caption is then the item's tool tip.
+std::pair<QString, QString> fittedCaption(const QAction *action, const QString &caption,
+                                          const QString &toolTip)
+{
+    QFont font = QApplication::font("QMenu");
+    for (QObject *owner : action->associatedObjects()) {
+        if (const auto *menu = qobject_cast<const QMenu *>(owner))
+            font = menu->font();
+    }
+    const QFontMetrics metrics(font);
+    const int room = kMenuItemCharacters * metrics.averageCharWidth();
+    // An ampersand shown as itself is written twice; it stays whole where the caption is cut.
+    QString plain = caption;
+    plain.replace(QLatin1String("&&"), QString(QChar(0x1)));
+    if (metrics.horizontalAdvance(QString(plain).replace(QChar(0x1), QLatin1Char('&'))) <= room)
+        return {caption, toolTip};
+    QString shown = metrics.elidedText(plain, Qt::ElideRight, room);
+    shown.replace(QChar(0x1), QLatin1String("&&"));
+    const QString whole = toolTip.isEmpty()
+        ? QString(caption).replace(QLatin1String("&&"), QLatin1String("&"))
+        : toolTip;
+    return {shown, whole};
+}
+
+} // namespace
+
 void MenuActions::applyStates(const MenuStates &states)
 {
     for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it) {
@@ -405,9 +441,13 @@ void MenuActions::applyStates(const MenuStates &states)
         }
         action->setEnabled(found->enabled);
         action->setVisible(found->visible);
-        if (!found->text.isEmpty())
-            action->setText(found->text);
-        action->setToolTip(found->toolTip);
+        QString toolTip = found->toolTip;
+        if (!found->text.isEmpty()) {
+            QString caption;
+            std::tie(caption, toolTip) = fittedCaption(action, found->text, found->toolTip);
+            action->setText(caption);
+        }
+        action->setToolTip(toolTip);
     }
 }
 

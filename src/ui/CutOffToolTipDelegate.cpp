@@ -7,6 +7,8 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include "ui/CurrentRowInView.h"
+
 namespace ui {
 
 CutOffToolTipDelegate::CutOffToolTipDelegate(QObject *parent)
@@ -85,6 +87,7 @@ void showCutOffRowsAsToolTips(QAbstractItemView *list)
 {
     list->setItemDelegate(new CutOffToolTipDelegate(list));
     new WidestRow(list);
+    keepCurrentRowInView(list);
 }
 
 } // namespace ui

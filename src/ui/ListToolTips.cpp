@@ -4,6 +4,8 @@
 #include <QListWidget>
 #include <QStyle>
 
+#include "ui/CurrentRowInView.h"
+
 namespace ui {
 
 namespace {
@@ -70,6 +72,7 @@ void keepCutRowToolTips(QListWidget *list)
     // shows a row that is cut all the same.
     list->setWordWrap(true);
     list->setTextElideMode(Qt::ElideNone);
+    keepCurrentRowInView(list);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setResizeMode(QListView::Adjust);
     list->setUniformItemSizes(false);

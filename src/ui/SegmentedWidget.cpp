@@ -8,52 +8,46 @@
 
 namespace ui {
 
-namespace {
-
-// A segment draws its chosen state as a chosen tile does, filled in the palette's highlight with
-// the highlighted text colour: the style's pressed look is a shade or two of grey from the others
-// and vanishes in a dark palette.
-class SegmentButton : public QPushButton
+SegmentButton::SegmentButton(const QString &text, QWidget *parent)
+    : QPushButton(text, parent)
 {
-public:
-    using QPushButton::QPushButton;
+    setCheckable(true);
+    setFocusPolicy(Qt::NoFocus);
+}
 
+QSize SegmentButton::sizeHint() const
+{
     // A segment is as wide as its caption: the style's least width of a push button (80 px)
     // would make a row of six short captions wider than the page.
-    QSize sizeHint() const override
-    {
-        const QSize hint = QPushButton::sizeHint();
-        const int caption = fontMetrics().horizontalAdvance(text())
-            + 2 * fontMetrics().averageCharWidth()
-            + 2 * style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this);
-        return {qMin(hint.width(), caption), hint.height()};
-    }
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    const QSize hint = QPushButton::sizeHint();
+    const int caption = fontMetrics().horizontalAdvance(text())
+        + 2 * fontMetrics().averageCharWidth()
+        + 2 * style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, this);
+    return {qMin(hint.width(), caption), hint.height()};
+}
 
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        if (!isChecked()) {
-            QPushButton::paintEvent(event);
-            return;
-        }
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.state &= ~(QStyle::State_On | QStyle::State_Sunken);
-        option.state |= QStyle::State_Raised;
-        const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
-        const QColor fill = palette().color(group, QPalette::Highlight);
-        const QColor text = palette().color(group, QPalette::HighlightedText);
-        option.palette.setColor(QPalette::Button, fill);
-        option.palette.setColor(QPalette::ButtonText, text);
-        option.palette.setColor(QPalette::Window, fill);
-        option.palette.setColor(QPalette::WindowText, text);
-        painter.drawControl(QStyle::CE_PushButton, option);
+void SegmentButton::paintEvent(QPaintEvent *event)
+{
+    // The style's pressed look is a shade or two of grey from the others and vanishes in a dark
+    // palette: the chosen segment takes the highlight, as a chosen tile does.
+    if (!isChecked()) {
+        QPushButton::paintEvent(event);
+        return;
     }
-};
-
-} // namespace
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.state &= ~(QStyle::State_On | QStyle::State_Sunken);
+    option.state |= QStyle::State_Raised;
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const QColor fill = palette().color(group, QPalette::Highlight);
+    const QColor text = palette().color(group, QPalette::HighlightedText);
+    option.palette.setColor(QPalette::Button, fill);
+    option.palette.setColor(QPalette::ButtonText, text);
+    option.palette.setColor(QPalette::Window, fill);
+    option.palette.setColor(QPalette::WindowText, text);
+    painter.drawControl(QStyle::CE_PushButton, option);
+}
 
 SegmentedWidget::SegmentedWidget(const QString &name, int count, QWidget *parent)
     : QWidget(parent)
@@ -66,8 +60,6 @@ SegmentedWidget::SegmentedWidget(const QString &name, int count, QWidget *parent
     for (int i = 0; i < count; ++i) {
         auto *button = new SegmentButton(this);
         button->setObjectName(name + QStringLiteral("Segment") + QString::number(i));
-        button->setCheckable(true);
-        button->setFocusPolicy(Qt::NoFocus);
         m_group->addButton(button, i);
         layout->addWidget(button, 1);
         m_segments << button;

@@ -41,7 +41,8 @@ QSize TileButton::sizeHint() const
             widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
     }
     const QSize picture = iconSize();
-    const int width = std::max(picture.width(), widestWord) + 2 * kMargin;
+    // Advances are rounded: a pixel more keeps a caption that fits exactly from wrapping.
+    const int width = std::max(picture.width(), widestWord + 1) + 2 * kMargin;
     const int height
         = picture.height() + kSpacing + captionLines() * metrics.height() + 2 * kMargin;
     return {width, height};
@@ -65,8 +66,9 @@ void TileButton::paintEvent(QPaintEvent *)
     const QRect inner = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
     const QSize picture = iconSize();
     const QRect caption(inner.left(), 0, inner.width(), captionLines() * fontMetrics().height());
-    const QRect needed
-        = fontMetrics().boundingRect(caption, Qt::AlignHCenter | Qt::TextWordWrap, text());
+    // A caption kept on one line never wraps onto a second it has no room for.
+    const int wrap = m_singleLine ? 0 : Qt::TextWordWrap;
+    const QRect needed = fontMetrics().boundingRect(caption, Qt::AlignHCenter | wrap, text());
     const int height = picture.height() + kSpacing + needed.height();
     int top = inner.top() + std::max(0, (inner.height() - height) / 2);
     if (!icon().isNull()) {
@@ -76,8 +78,8 @@ void TileButton::paintEvent(QPaintEvent *)
     }
     top += picture.height() + kSpacing;
     p.drawItemText(QRect(inner.left(), top, inner.width(), needed.height()),
-                   Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, option.palette, isEnabled(),
-                   text(), isChecked() ? QPalette::HighlightedText : QPalette::ButtonText);
+                   Qt::AlignHCenter | Qt::AlignTop | wrap, option.palette, isEnabled(), text(),
+                   isChecked() ? QPalette::HighlightedText : QPalette::ButtonText);
 }
 
 } // namespace ui

@@ -18,6 +18,7 @@ public:
     // A strip that scrolls keeps each caption on one line, so that it shows no fewer tiles than
     // it has room for.
     void setSingleLineCaption(bool single);
+    bool singleLineCaption() const { return m_singleLine; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

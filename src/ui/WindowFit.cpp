@@ -17,6 +17,7 @@ public:
     explicit TextsWhole(QWidget *window)
         : QObject(window)
         , m_window(window)
+        , m_own(window->minimumSize())
     {
         window->installEventFilter(this);
     }
@@ -39,26 +40,37 @@ private:
             return;
         m_fitting = true;
         layout->activate();
+        // A minimum the window sets itself later is its own too, kept under ours; before the
+        // first fit only the layout may have set one.
+        const QSize current = m_window->minimumSize();
+        if (m_set.isValid() ? current != m_set
+                            : current != m_own && current != layout->totalMinimumSize())
+            m_own = current;
         // Qt leaves a window whose texts wrap, or one that set a minimum size of its own, smaller
         // than its controls may grow: it keeps the width of its widest control, such as a list
-        // widened for a larger text size.
+        // widened for a larger text size. The minimum follows the controls back as they shrink
+        // again, so that a smaller text size gives the room back.
         const int least = layout->totalMinimumSize().width();
-        if (least > m_window->minimumWidth())
-            m_window->setMinimumWidth(least);
-        if (least > m_window->width())
-            m_window->resize(least, m_window->height());
+        const int width = qMax(m_own.width(), least);
+        if (width > m_window->width())
+            m_window->resize(width, m_window->height());
         const int needed = layout->hasHeightForWidth()
             ? layout->totalHeightForWidth(m_window->width())
             : layout->totalMinimumSize().height();
-        if (needed > 0 && m_window->minimumHeight() < needed)
-            m_window->setMinimumHeight(needed);
-        if (needed > m_window->height())
-            m_window->resize(m_window->width(), needed);
+        const QSize minimum(width, qMax(m_own.height(), needed));
+        if (minimum != m_window->minimumSize())
+            m_window->setMinimumSize(minimum);
+        m_set = m_window->minimumSize();
+        if (minimum.height() > m_window->height())
+            m_window->resize(m_window->width(), minimum.height());
         m_fitting = false;
     }
 
     QWidget *m_window;
     bool m_fitting = false;
+    // The minimum the window set itself, and the one set here last.
+    QSize m_own;
+    QSize m_set;
 };
 
 class ShortTextWhole : public QObject

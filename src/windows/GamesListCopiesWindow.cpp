@@ -21,6 +21,7 @@
 #include "emulator/ConsoleWindow.h"
 #include "startup/Fixes.h"
 #include "startup/StartupFiles.h"
+#include "ui/ListHeaders.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
@@ -366,10 +367,10 @@ void GamesListCopiesWindow::retranslate()
     m_segments->setText(0, SaveGms7Text());
     m_segments->setText(1, SaveGms8Text());
     m_segments->setText(2, SaveGmsTmText());
-    m_lists[0]->setHeaderLabels({SaveGmsWndwLb7Text(), SaveGmsWndwLbCountsText()});
-    m_lists[1]->setHeaderLabels({SaveGmsWndwLbCopyText(), SaveGmsWndwLbCountsText()});
-    m_lists[2]->setHeaderLabels({SaveGmsWndwLbOrigText(), SaveGmsWndwLbCountsText()});
-    m_lists[3]->setHeaderLabels({SaveGmsWndwLbCopyText(), SaveGmsWndwLbCountsText()});
+    ui::setHeaderCaptions(m_lists[0], {SaveGmsWndwLb7Text(), SaveGmsWndwLbCountsText()});
+    ui::setHeaderCaptions(m_lists[1], {SaveGmsWndwLbCopyText(), SaveGmsWndwLbCountsText()});
+    ui::setHeaderCaptions(m_lists[2], {SaveGmsWndwLbOrigText(), SaveGmsWndwLbCountsText()});
+    ui::setHeaderCaptions(m_lists[3], {SaveGmsWndwLbCopyText(), SaveGmsWndwLbCountsText()});
     for (QPushButton *button : m_delete)
         button->setToolTip(SaveGmsWndwDelCopyText());
     m_showCurrent->setText(SaveGmsTmBtnText());

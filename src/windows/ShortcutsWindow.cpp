@@ -18,6 +18,7 @@
 
 #include "core/App.h"
 #include "core/TextSizes.h"
+#include "ui/ListHeaders.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
 #include "windows/RunWindowTexts.h"
@@ -201,7 +202,7 @@ void ShortcutsWindow::applyTextSize(qint64 points)
 void ShortcutsWindow::fillList()
 {
     m_list->clear();
-    m_list->setHeaderLabels({ShortCutWLeftText(), ShortCutWRightText()});
+    ui::setHeaderCaptions(m_list, {ShortCutWLeftText(), ShortCutWRightText()});
     for (int row = 0; row < kShortcutRows; ++row) {
         auto *item = new QTreeWidgetItem(m_list);
         item->setText(0, shortcutKeys(row));

@@ -7,15 +7,20 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -25,19 +30,24 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QStyleOptionMenuItem>
 #include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QWidget>
 #include <QWizard>
 
 #include "core/TextSizes.h"
+#include "mainwindow/MainWindow.h"
 #include "ui/CutOffToolTipDelegate.h"
-#include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
+#include "ui/TileButton.h"
 
 namespace gallery {
 
@@ -216,9 +226,10 @@ QStringList unreadableRows(const QAbstractItemView *view)
             }
             // What the row shows of its text; two rows whose shown parts begin alike read the same.
             const int room = width - (needed.width() - item.fontMetrics.horizontalAdvance(text));
-            const QString shown = item.fontMetrics.elidedText(text, Qt::ElideRight, room)
-                                      .remove(QChar(0x2026))
-                                      .trimmed();
+            const Qt::TextElideMode elide
+                = view->textElideMode() == Qt::ElideNone ? Qt::ElideRight : view->textElideMode();
+            const QString shown
+                = item.fontMetrics.elidedText(text, elide, room).remove(QChar(0x2026)).trimmed();
             QString twin;
             for (const auto &[other, otherShown] : shownParts.value(column)) {
                 if (other != text && (otherShown.startsWith(shown) || shown.startsWith(otherShown)))
@@ -268,22 +279,33 @@ QStringList elidedChoices(const QComboBox *box)
     return items;
 }
 
-// The chosen segment of a segmented choice must stand out in the highlight colour, as a
-// chosen tile does, in a light and a dark palette alike.
-QString segmentProblem(const ui::SegmentedWidget *row)
+// The path of object names from the window down to `control`.
+QString pathOf(const QWidget *control)
 {
-    QAbstractButton *chosen = row->segment(row->selected());
-    if (!chosen || !chosen->isVisible() || chosen->width() < 4 || chosen->height() < 4)
-        return {};
-    const QImage image = chosen->grab().toImage();
-    const QColor highlight = row->palette().color(QPalette::Active, QPalette::Highlight);
+    QStringList names;
+    for (const QWidget *widget = control; widget; widget = widget->parentWidget()) {
+        if (!widget->objectName().startsWith(QLatin1String("qt_")))
+            names.prepend(describe(widget));
+        if (widget->isWindow())
+            break;
+    }
+    return names.join(QLatin1Char('/'));
+}
+
+// Whether at least a third of `button` shows the highlight colour of the window around it, or the
+// style's shading of it (a gradient: the same hue, clearly coloured).
+bool drawnInHighlight(QAbstractButton *button)
+{
+    const QWidget *around = button->parentWidget() ? button->parentWidget() : button;
+    const QPalette::ColorGroup group = button->isEnabled() ? QPalette::Active : QPalette::Disabled;
+    const QColor highlight = around->palette().color(group, QPalette::Highlight);
+    const QImage image = button->grab().toImage();
     qint64 near = 0;
     qint64 all = 0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
             ++all;
-            // The style shades the fill a little (a gradient): the same hue, clearly coloured.
             const bool sameColour = qAbs(pixel.red() - highlight.red())
                     + qAbs(pixel.green() - highlight.green())
                     + qAbs(pixel.blue() - highlight.blue())
@@ -295,10 +317,339 @@ QString segmentProblem(const ui::SegmentedWidget *row)
                 ++near;
         }
     }
-    if (near * 3 < all)
-        return QStringLiteral("the chosen segment %1 is not drawn in the highlight colour")
-            .arg(chosen->objectName());
+    return near * 3 >= all;
+}
+
+// Whether a checkable push button stands in a row of checkable push buttons (two or more side by
+// side in one parent), which the user reads as a choice of one of them.
+bool inRowOfChoices(const QAbstractButton *button)
+{
+    if (!qobject_cast<const QPushButton *>(button) || !button->parentWidget())
+        return false;
+    int row = 0;
+    for (const QObject *child : button->parentWidget()->children()) {
+        const auto *other = qobject_cast<const QPushButton *>(child);
+        if (other && other->isCheckable() && other->isVisible()
+            && qAbs(other->geometry().center().y() - button->geometry().center().y()) <= 4)
+            ++row;
+    }
+    return row >= 2;
+}
+
+// The chosen button of every row that chooses one of many (a segmented control, an exclusive
+// group of push or tool buttons, buttons that exclude each other, a row of checkable push
+// buttons) stands out in the highlight colour, as a chosen tile does, in a light and a dark
+// palette alike: the style's pressed look is a shade of grey that vanishes in a dark palette.
+// Toolbar items that choose a page are the style's own tabs.
+QStringList oneOfManyProblems(QWidget *window)
+{
+    QList<QAbstractButton *> chosen;
+    const auto consider = [&chosen](QAbstractButton *button) {
+        if (button && !chosen.contains(button)
+            && (qobject_cast<QPushButton *>(button) || qobject_cast<QToolButton *>(button))
+            && !qobject_cast<QToolBar *>(button->parentWidget()))
+            chosen << button;
+    };
+    for (QButtonGroup *group : window->findChildren<QButtonGroup *>()) {
+        if (group->exclusive())
+            consider(group->checkedButton());
+    }
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->isCheckable() && button->isChecked()
+            && (button->autoExclusive() || inRowOfChoices(button)))
+            consider(button);
+    }
+    QStringList problems;
+    for (QAbstractButton *button : chosen) {
+        if (!button->isVisible() || button->width() < 4 || button->height() < 4)
+            continue;
+        if (!drawnInHighlight(button))
+            problems << pathOf(button)
+                    + QStringLiteral(": the chosen button %1 is not drawn in the highlight colour")
+                          .arg(button->objectName());
+    }
+    return problems;
+}
+
+// A caption that its button cannot show whole: a tile's caption, wrapped under its picture,
+// taller than the room under the picture or with a word wider than the tile; a tool button's
+// caption beside or under its icon larger than the button; a push button's caption with more
+// lines than its height.
+QString captionProblem(const QAbstractButton *button)
+{
+    const QString text = button->text();
+    if (text.isEmpty() || button->hasHeightForWidth())
+        return {};
+    const QFontMetrics metrics = button->fontMetrics();
+    const QSize size = button->size();
+    if (const auto *tile = qobject_cast<const ui::TileButton *>(button)) {
+        const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+        const int width = size.width() - 2 * margin;
+        int widestWord = 0;
+        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widestWord = qMax(widestWord, metrics.horizontalAdvance(word));
+        // A tile of a strip draws its caption on one line, any other wraps it between words.
+        if (tile->singleLineCaption())
+            widestWord = metrics.horizontalAdvance(text);
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, 1 << 16),
+                                                   Qt::AlignHCenter | Qt::TextWordWrap, text);
+        const int lines = tile->singleLineCaption()
+            ? 1
+            : qMax(1,
+                   (wrapped.height() + metrics.lineSpacing() / 2) / qMax(1, metrics.lineSpacing()));
+        // A tile keeps the room of its picture also where it shows none.
+        const int room = size.height() - 2 * margin - button->iconSize().height() - 2;
+        const int fit = (room + 1) / qMax(1, metrics.height());
+        if (widestWord > width || lines > fit)
+            return QStringLiteral("its caption \"%1\" takes %2 lines of %3 px under its picture, "
+                                  "the tile has room for %4 lines of %5 px")
+                .arg(text)
+                .arg(lines)
+                .arg(qMax(widestWord, qMin(wrapped.width(), width)))
+                .arg(fit)
+                .arg(width);
+        return {};
+    }
+    const QSize caption = metrics.size(Qt::TextShowMnemonic, text);
+    if (const auto *tool = qobject_cast<const QToolButton *>(button)) {
+        Qt::ToolButtonStyle style = tool->toolButtonStyle();
+        if (style == Qt::ToolButtonFollowStyle)
+            style = Qt::ToolButtonStyle(
+                tool->style()->styleHint(QStyle::SH_ToolButtonStyle, nullptr, tool));
+        if (style == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+            return {};
+        const QSize icon = style == Qt::ToolButtonTextOnly || tool->icon().isNull()
+            ? QSize(0, 0)
+            : tool->iconSize();
+        QSize needed = caption;
+        if (style == Qt::ToolButtonTextUnderIcon && !icon.isEmpty())
+            needed = {qMax(icon.width(), caption.width()), icon.height() + caption.height()};
+        else if (style == Qt::ToolButtonTextBesideIcon && !icon.isEmpty())
+            needed = {icon.width() + caption.width(), qMax(icon.height(), caption.height())};
+        // The frame of a tool button takes a pixel or two on each side.
+        if (needed.width() > size.width() - 2 || needed.height() > size.height() - 2)
+            return QStringLiteral("its caption \"%1\" needs %2x%3, the tool button is %4x%5")
+                .arg(text)
+                .arg(needed.width())
+                .arg(needed.height())
+                .arg(size.width())
+                .arg(size.height());
+        return {};
+    }
+    if (caption.height() > size.height() - 2)
+        return QStringLiteral("its caption \"%1\" is %2 px high, the button %3")
+            .arg(text)
+            .arg(caption.height())
+            .arg(size.height());
     return {};
+}
+
+// The chosen row of a list shows whole in its viewport: a list that changed its text size or its
+// size scrolls to keep it in view.
+QString currentRowProblem(const QAbstractItemView *view)
+{
+    const QModelIndex current = view->currentIndex();
+    if (!current.isValid() || !view->selectionModel()
+        || !view->selectionModel()->isSelected(current))
+        return {};
+    const QRect row = view->visualRect(current);
+    if (row.isEmpty())
+        return {};
+    const QRect room = view->viewport()->rect();
+    const bool whole = row.top() >= room.top() && row.bottom() <= room.bottom();
+    // A row taller than its list shows as much of itself as it can.
+    const bool asMuchAsItCan
+        = row.height() >= room.height() && row.top() <= room.top() && row.bottom() >= room.bottom();
+    if (whole || asMuchAsItCan)
+        return {};
+    const QString text = current.data(Qt::DisplayRole).toString();
+    if (row.bottom() < room.top() || row.top() > room.bottom())
+        return QStringLiteral("its chosen row %1 \"%2\" is out of sight, at %3 of its %4 px")
+            .arg(current.row())
+            .arg(text)
+            .arg(row.top())
+            .arg(room.height());
+    return QStringLiteral("its chosen row %1 \"%2\" shows only in part, at %3..%4 of its %5 px")
+        .arg(current.row())
+        .arg(text)
+        .arg(row.top())
+        .arg(row.bottom())
+        .arg(room.height());
+}
+
+// Column headers that cannot show their caption: cut with no "…" (a header that does not elide,
+// or one cut by the edge of its list), or shortened with no tool tip to read it whole.
+QStringList headerProblems(const QAbstractItemView *view)
+{
+    QHeaderView *header = nullptr;
+    if (const auto *table = qobject_cast<const QTableView *>(view))
+        header = table->horizontalHeader();
+    else if (const auto *tree = qobject_cast<const QTreeView *>(view))
+        header = tree->header();
+    QStringList problems;
+    if (!header || !header->isVisible() || !header->model())
+        return problems;
+    const bool scrolls = view->horizontalScrollBar()->isVisible();
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (header->isSectionHidden(logical) || header->sectionSize(logical) <= 0)
+            continue;
+        const QString text
+            = header->model()->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString();
+        if (text.isEmpty())
+            continue;
+        // A header tells the size of a section's caption only to its subclasses.
+        struct HeaderAccess : QHeaderView
+        {
+            using QHeaderView::sectionSizeFromContents;
+        };
+        const int needed = (header->*(&HeaderAccess::sectionSizeFromContents))(logical).width();
+        const int size = header->sectionSize(logical);
+        int shown = size;
+        if (!scrolls)
+            shown = qMin(shown,
+                         header->viewport()->width() - header->sectionViewportPosition(logical));
+        if (needed <= shown)
+            continue;
+        // A section draws its caption inside its margins: an edge that cuts only the margin
+        // leaves the caption and its "…" whole.
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        if (header->textElideMode() == Qt::ElideNone || shown < size - margin)
+            problems << QStringLiteral("its header \"%1\" needs %2 px, is cut at %3 px with no "
+                                       "\u2026")
+                            .arg(text)
+                            .arg(needed)
+                            .arg(shown);
+        else if (header->model()
+                     ->headerData(logical, Qt::Horizontal, Qt::ToolTipRole)
+                     .toString()
+                     .isEmpty())
+            problems << QStringLiteral("its header \"%1\" needs %2 px, is shortened to %3 px "
+                                       "with no tool tip to read it whole")
+                            .arg(text)
+                            .arg(needed)
+                            .arg(shown);
+    }
+    return problems;
+}
+
+// A field holding a path shows the path's start, where a user reads which folder it is: a long
+// path set into a field leaves it scrolled to its end.
+QString pathFieldProblem(const QLineEdit *field)
+{
+    // The user in the field moves through it as they like.
+    const QString text = field->displayText();
+    if (text.isEmpty() || field->hasFocus() || field->echoMode() != QLineEdit::Normal
+        || !(text.startsWith(QLatin1Char('/')) || text.startsWith(QLatin1String("~/")))
+        || (field->alignment() & Qt::AlignHorizontal_Mask) & (Qt::AlignRight | Qt::AlignHCenter))
+        return {};
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->hasFrame()
+        ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+        : 0;
+    const QRect contents = field->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                               .marginsRemoved(field->textMargins());
+    const QFontMetrics metrics = field->fontMetrics();
+    if (metrics.horizontalAdvance(text) <= contents.width() - 4)
+        return {};
+    // A field scrolls to its cursor as it paints: what it shows is what it last painted.
+    (void)const_cast<QLineEdit *>(field)->grab();
+    // The field draws its cursor 5 px left of its position and its text 2 px inside its
+    // contents, less what it scrolled.
+    const int unscrolled
+        = contents.left() + 2 + metrics.horizontalAdvance(text.left(field->cursorPosition())) - 5;
+    // A field tells where it draws its cursor only to its subclasses.
+    struct FieldAccess : QLineEdit
+    {
+        using QLineEdit::cursorRect;
+    };
+    const int scrolled = unscrolled - (field->*(&FieldAccess::cursorRect))().left();
+    if (scrolled <= 2)
+        return {};
+    return QStringLiteral("its path \"%1\" is scrolled by %2 px: its start is hidden")
+        .arg(text)
+        .arg(scrolled);
+}
+
+// Items of a menu that run past its edge or are wider than their place in it.
+QStringList menuItemProblems(QMenu *menu)
+{
+    // QMenu describes an item to its style only to its subclasses.
+    struct MenuAccess : QMenu
+    {
+        using QMenu::initStyleOption;
+    };
+    QStringList problems;
+    for (QAction *action : menu->actions()) {
+        if (!action->isVisible() || action->isSeparator())
+            continue;
+        const QRect place = menu->actionGeometry(action);
+        if (place.isEmpty())
+            continue;
+        QStyleOptionMenuItem option;
+        (menu->*(&MenuAccess::initStyleOption))(&option, action);
+        QString label = option.text;
+        if (const int tab = label.indexOf(QLatin1Char('\t')); tab >= 0)
+            label.truncate(tab);
+        const QSize content
+            = QFontMetrics(option.font)
+                  .boundingRect(QRect(), Qt::TextSingleLine | Qt::TextShowMnemonic, label)
+                  .size();
+        const QSize needed
+            = menu->style()->sizeFromContents(QStyle::CT_MenuItem, &option, content, menu);
+        const QString name = action->objectName().isEmpty() ? action->text() : action->objectName();
+        if (!menu->rect().contains(place))
+            problems << QStringLiteral("%1: its item %2 runs past the menu's edge, at %3..%4 of "
+                                       "its %5 px")
+                            .arg(menu->objectName(), name)
+                            .arg(place.left())
+                            .arg(place.right())
+                            .arg(menu->width());
+        else if (needed.width() > place.width())
+            problems << QStringLiteral("%1: its item %2 needs %3 px, it has %4")
+                            .arg(menu->objectName(), name)
+                            .arg(needed.width())
+                            .arg(place.width());
+    }
+    return problems;
+}
+
+// The smallest room the games list leaves a title: twenty characters of its text size.
+constexpr int kTitleCharacters = 20;
+
+// The games list shows at least twenty characters of a title, whatever the text size: the lists
+// beside it give way first.
+QStringList gamesListProblems(const QWidget *window)
+{
+    QStringList problems;
+    const auto *games = window->findChild<const QTableView *>(QStringLiteral("GametitleLb"));
+    if (!games || !games->isVisible() || !games->model())
+        return problems;
+    const QHeaderView *columns = games->horizontalHeader();
+    int widest = 0;
+    for (int logical = 0; logical < columns->count(); ++logical) {
+        if (columns->isSectionHidden(logical))
+            continue;
+        const int start = qMax(0, columns->sectionViewportPosition(logical));
+        const int end
+            = qMin(games->viewport()->width(),
+                   columns->sectionViewportPosition(logical) + columns->sectionSize(logical));
+        widest = qMax(widest, end - start);
+    }
+    const QFontMetrics metrics(games->font());
+    // A cell keeps a few pixels of its width as margins around its text.
+    const int needed = kTitleCharacters * metrics.averageCharWidth() + 8;
+    if (widest < needed)
+        problems << QStringLiteral("%1: its widest column shows %2 px, less than the %3 px of %4 "
+                                   "characters of a title at %5 pt")
+                        .arg(pathOf(games))
+                        .arg(widest)
+                        .arg(needed)
+                        .arg(kTitleCharacters)
+                        .arg(games->font().pointSize());
+    return problems;
 }
 
 // Visible siblings that lie over each other.
@@ -389,6 +740,16 @@ void check(const QWidget *widget, const QString &path, QStringList &problems)
             fault = buttonProblem(button);
         if (!fault.isEmpty())
             problems << where + QStringLiteral(": ") + fault;
+        if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
+            const QString caption = captionProblem(button);
+            if (!caption.isEmpty())
+                problems << where + QStringLiteral(": ") + caption;
+        }
+        if (const auto *field = qobject_cast<const QLineEdit *>(control)) {
+            const QString path = pathFieldProblem(field);
+            if (!path.isEmpty())
+                problems << where + QStringLiteral(": ") + path;
+        }
         if (const auto *text = qobject_cast<const QPlainTextEdit *>(control)) {
             // A short text only to be read shows whole: no scrolling down for five lines. A log
             // that grows while it is read (its scroll bar always shown) scrolls.
@@ -402,16 +763,16 @@ void check(const QWidget *widget, const QString &path, QStringList &problems)
         if (const auto *view = qobject_cast<const QAbstractItemView *>(control)) {
             for (const QString &row : unreadableRows(view))
                 problems << where + QStringLiteral(": ") + row;
+            for (const QString &header : headerProblems(view))
+                problems << where + QStringLiteral(": ") + header;
+            const QString current = currentRowProblem(view);
+            if (!current.isEmpty())
+                problems << where + QStringLiteral(": ") + current;
         }
         if (const auto *box = qobject_cast<const QComboBox *>(control)) {
             for (const QString &item : elidedChoices(box))
                 problems << where + QStringLiteral(": ") + item
                         + QStringLiteral(", cut off with no tool tip");
-        }
-        if (const auto *row = qobject_cast<const ui::SegmentedWidget *>(control)) {
-            const QString segment = segmentProblem(row);
-            if (!segment.isEmpty())
-                problems << where + QStringLiteral(": ") + segment;
         }
         if (holdsControls(control))
             check(control, where, problems);
@@ -436,32 +797,55 @@ QStringList layoutProblems(QWidget *window)
                         .arg(least.width())
                         .arg(least.height());
     check(window, name, problems);
+    problems << oneOfManyProblems(window);
+    problems << gamesListProblems(window);
+    if (auto *menu = qobject_cast<QMenu *>(window))
+        problems << menuItemProblems(menu);
     return problems;
 }
 
 namespace {
 
-// Moves every text-size slider of the window (the lists' and text areas' sizes) to its largest
-// size, as the user would; false when the window has none.
-bool showLargestTextSizes(QWidget *window)
+// The text-size sliders of the window (the lists' and text areas' sizes) that a user can move.
+QList<QSlider *> textSizeSliders(QWidget *window)
 {
-    bool any = false;
+    QList<QSlider *> sliders;
     for (QSlider *slider : window->findChildren<QSlider *>()) {
         const bool textSize = qobject_cast<ui::TextSizeControl *>(slider->parentWidget())
             || (slider->minimum() == 0 && slider->maximum() == int(core::kTextSizes.size()) - 1
                 && !slider->hasTracking());
-        if (!textSize || !slider->isVisible() || slider->value() == slider->maximum())
-            continue;
-        slider->setValue(slider->maximum());
-        any = true;
+        if (textSize && slider->isVisible() && slider->isEnabled())
+            sliders << slider;
     }
-    // A control that grows asks its parent, and that one its own, each in an event of its own.
-    for (int pass = 0; any && pass < 4; ++pass) {
+    return sliders;
+}
+
+// Lets the window follow a change of its controls' sizes: a control that grows asks its parent,
+// and that one its own, each in an event of its own.
+void settle(QWidget *window)
+{
+    for (int pass = 0; pass < 4; ++pass) {
         QCoreApplication::processEvents();
         if (QLayout *layout = window->layout())
             layout->activate();
     }
     QCoreApplication::processEvents();
+}
+
+// Moves every text-size slider of the window to its largest (or smallest) size, as the user
+// would; false when none moved.
+bool showTextSizes(QWidget *window, bool largest)
+{
+    bool any = false;
+    for (QSlider *slider : textSizeSliders(window)) {
+        const int position = largest ? slider->maximum() : slider->minimum();
+        if (slider->value() == position)
+            continue;
+        slider->setValue(position);
+        any = true;
+    }
+    if (any)
+        settle(window);
     return any;
 }
 
@@ -499,22 +883,77 @@ int hiddenTilesWithRoom(const QScrollBar *bar)
     return (span.width() - used) / widest;
 }
 
-// At the size View > Reset window size sets, every page of the main window shows whole in its
-// width, and no strip of tiles scrolls while there is room for its tiles.
-QStringList resetSizeProblems(QMainWindow *window)
+// Gives the window the size View > Reset window size gives it (the program's main window resets
+// itself, any other is resized to that size) and says where it ends up otherwise.
+QStringList resetWindow(QMainWindow *window, const QString &when)
+{
+    if (auto *program = qobject_cast<MainWindow *>(window))
+        program->resetWindowSize();
+    else
+        window->resize(kResetWindowSize);
+    settle(window);
+    if (window->size() == kResetWindowSize)
+        return {};
+    return {QStringLiteral("%1: %2View > Reset window size gives %3x%4, not the %5x%6 it names")
+                .arg(window->objectName(), when)
+                .arg(window->width())
+                .arg(window->height())
+                .arg(kResetWindowSize.width())
+                .arg(kResetWindowSize.height())};
+}
+
+// Content of a scroll area that does not show whole in its viewport: with a scroll bar to reach
+// it, or cut by the viewport's edge where the area has no bar.
+QStringList viewportProblems(const QScrollArea *area, const QString &where, bool mayScrollDown)
 {
     QStringList problems;
-    window->resize(kResetWindowSize);
-    if (QLayout *layout = window->layout())
-        layout->activate();
-    QCoreApplication::processEvents();
-    if (window->width() > kResetWindowSize.width() || window->height() > kResetWindowSize.height())
-        problems << QStringLiteral("%1: needs %2x%3, more than the %4x%5 it is reset to")
-                        .arg(window->objectName())
-                        .arg(window->width())
-                        .arg(window->height())
-                        .arg(kResetWindowSize.width())
-                        .arg(kResetWindowSize.height());
+    const QWidget *content = area->widget();
+    if (!content || !content->isVisible())
+        return problems;
+    const QSize room = area->viewport()->size();
+    if (area->verticalScrollBar()->isVisible() && !mayScrollDown)
+        problems << where
+                + QStringLiteral(": %1 needs a vertical scroll bar: its page needs %2 px of "
+                                 "height, it shows %3")
+                      .arg(area->objectName())
+                      .arg(qMax(content->height(), content->minimumSizeHint().height()))
+                      .arg(room.height());
+    else if (!area->verticalScrollBar()->isVisible() && content->height() > room.height())
+        problems << where
+                + QStringLiteral(": %1 cuts its page at the bottom edge: it needs %2 px, the "
+                                 "area shows %3")
+                      .arg(area->objectName())
+                      .arg(content->height())
+                      .arg(room.height());
+    if (!area->horizontalScrollBar()->isVisible() && content->width() > room.width())
+        problems << where
+                + QStringLiteral(": %1 cuts its page at the right edge: it needs %2 px, the area "
+                                 "shows %3")
+                      .arg(area->objectName())
+                      .arg(content->width())
+                      .arg(room.width());
+    return problems;
+}
+
+// The pages of the main window that scroll down at the reset size, 860x480 at 10 pt: their rows
+// at their least heights need more than the 404 px the page area has under the toolbar, each row
+// a setting of its own that no other page holds.
+const QStringList kPagesScrollingAtResetSize = {
+    // The mount tiles, the drive letters, the folder rows with their notes and the group of the
+    // drive's options: about 480 px.
+    QStringLiteral("TbHddArea"),
+    // The machine tiles, the output, scaler and aspect rows and the render options: about 460 px.
+    QStringLiteral("Tb_DisplayArea"),
+    // The mouse, joystick and timing groups with their choices: about 440 px.
+    QStringLiteral("TbInpDevsArea"),
+};
+
+// At the size View > Reset window size sets, the main window is that size, every page shows
+// whole (no scroll bar, no control cut by the edge of the page's area) with every control at
+// least the size it needs, and no strip of tiles scrolls while there is room for its tiles.
+QStringList resetSizeProblems(QMainWindow *window)
+{
+    QStringList problems = resetWindow(window, QString());
     for (const QScrollBar *bar : window->findChildren<QScrollBar *>()) {
         const int hidden = hiddenTilesWithRoom(bar);
         if (hidden > 0)
@@ -526,16 +965,49 @@ QStringList resetSizeProblems(QMainWindow *window)
                             .arg(bar->objectName())
                             .arg(hidden);
     }
+    const QString where = QStringLiteral("%1 at %2x%3")
+                              .arg(window->objectName())
+                              .arg(window->width())
+                              .arg(window->height());
     for (const QScrollArea *area : window->findChildren<QScrollArea *>()) {
         if (!area->isVisible())
             continue;
         if (area->horizontalScrollBar()->isVisible())
-            problems << QStringLiteral("%1 at %2x%3: %4 needs a horizontal scroll bar")
-                            .arg(window->objectName())
-                            .arg(window->width())
-                            .arg(window->height())
-                            .arg(area->objectName());
+            problems << where
+                    + QStringLiteral(": %1 needs a horizontal scroll bar").arg(area->objectName());
+        problems << viewportProblems(area, where,
+                                     kPagesScrollingAtResetSize.contains(area->objectName()));
     }
+    for (const QString &problem : layoutProblems(window))
+        problems << QStringLiteral("at the reset size: ") + problem;
+    return problems;
+}
+
+// After the largest text size and back to the smallest, the window can be made as small as
+// before, the chosen rows of its lists are in view, and the main window resets to its size.
+QStringList textSizeRoundTripProblems(QWidget *window, const QSize &least, bool resetSize)
+{
+    QStringList problems;
+    showTextSizes(window, false);
+    const QString when = QStringLiteral("after the largest text size and back to the smallest: ");
+    const QSize now = window->minimumSize().expandedTo(window->minimumSizeHint());
+    if (now.width() > least.width() + 1 || now.height() > least.height() + 1)
+        problems << when
+                + QStringLiteral("%1 cannot be made smaller than %2x%3, before it could be %4x%5")
+                      .arg(window->objectName())
+                      .arg(now.width())
+                      .arg(now.height())
+                      .arg(least.width())
+                      .arg(least.height());
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (!view->isVisible() || qobject_cast<const QHeaderView *>(view))
+            continue;
+        const QString current = currentRowProblem(view);
+        if (!current.isEmpty())
+            problems << when + pathOf(view) + QStringLiteral(": ") + current;
+    }
+    if (auto *main = qobject_cast<QMainWindow *>(window); main && resetSize)
+        problems << resetWindow(main, when);
     return problems;
 }
 
@@ -615,16 +1087,20 @@ QStringList windowProblems(QWidget *window, const Stage &stage)
     // a wordier language needs a larger window, which the checks above hold at the size the
     // window asks for.
     auto *main = qobject_cast<QMainWindow *>(window);
-    if (main && QApplication::font().pointSize() <= kResetSizeFont && !longTextsShown()) {
+    const bool resetSize
+        = main && QApplication::font().pointSize() <= kResetSizeFont && !longTextsShown();
+    if (resetSize) {
         problems << resetSizeProblems(main);
         if (stage)
             stage(QStringLiteral("reset"));
     }
-    if (showLargestTextSizes(window)) {
+    const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+    if (showTextSizes(window, true)) {
         for (const QString &problem : layoutProblems(window))
             problems << QStringLiteral("at the largest text size: ") + problem;
         if (stage)
             stage(QStringLiteral("largest"));
+        problems << textSizeRoundTripProblems(window, least, resetSize);
     }
     if (auto *dialog = qobject_cast<QDialog *>(window))
         problems << returnKeyProblems(dialog);

@@ -52,8 +52,11 @@ std::unique_ptr<QWidget> buildShown(const Entry &entry);
 
 // What is wrong with a shown window's layout, one line each: a visible control without an object
 // name, one smaller than it needs, lying outside its parent or over a sibling; a label or a
-// button that cannot show its whole text; list rows and drop-down items cut short with no tool tip
-// to read them; a chosen segment not in the highlight colour.
+// button that cannot show its whole text, a caption taller or wider than its button, tile or tool
+// button; list rows, column headers and drop-down items cut short with no "…" or no tool tip to
+// read them; a list's chosen row out of its sight; a path field scrolled so that its start is
+// hidden; the chosen button of a row that chooses one of many not in the highlight colour; the
+// games list narrower than twenty characters of a title; menu items past the menu's edge.
 QStringList layoutProblems(QWidget *window);
 
 // The size View > Reset window size gives the main window, and the font size it is made for.
@@ -64,11 +67,14 @@ inline constexpr int kResetSizeFont = 10;
 bool longTextsShown();
 
 // Everything a user would find wrong with a shown window: its layout problems; for the main window
-// at the standard font with its own texts, a page that needs a horizontal scroll bar or a strip of
-// tiles that scrolls at its reset size;
-// the layout problems again with every list and text area at its largest text size; for a dialog
-// Return pressing another button than its OK. `stage`, when given, is called with "reset" and
-// "largest" as the window shows in those states. Leaves the window fit only to be destroyed.
+// at the standard font with its own texts, View > Reset window size not giving the size it names,
+// and at that size a page that needs a scroll bar or is cut by its area's edge, a strip of tiles
+// that scrolls while it has room, and the layout problems; the layout problems again with every
+// list and text area at its largest text size; after that and back to the smallest size, a
+// window that cannot be made as small as before, a chosen row out of sight, and the reset size
+// again; for a dialog Return pressing another button than its OK. `stage`, when given, is called
+// with "reset" and "largest" as the window shows in those states. Leaves the window fit only to
+// be destroyed.
 using Stage = std::function<void(const QString &stage)>;
 QStringList windowProblems(QWidget *window, const Stage &stage = {});
 

@@ -26,6 +26,7 @@
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/TextSizes.h"
 #include "data/ArraySizing.h"
 #include "data/GamesListCopies.h"
 #include "data/GamesListReader.h"
@@ -38,6 +39,11 @@
 #include "entries/AddGamesWizard.h"
 #include "entries/RemoveRequestSheet.h"
 #include "gallery/Gallery.h"
+#include "gamefiles/CapturesFolderDialog.h"
+#include "gamefiles/GameIconDialog.h"
+#include "gamefiles/GameInfoDialog.h"
+#include "gamefiles/GameParamsDialog.h"
+#include "gamefiles/ToolboxEntrySheet.h"
 #include "images/DriveSizeDialog.h"
 #include "images/FreeSizeDialog.h"
 #include "images/ImageFileSystemDialog.h"
@@ -57,21 +63,17 @@
 #include "settings/sound/MixerPage.h"
 #include "settings/sound/MixerSettingsDialog.h"
 #include "settings/sound/SampleRateDialog.h"
-#include "gamefiles/CapturesFolderDialog.h"
-#include "gamefiles/GameIconDialog.h"
-#include "gamefiles/GameInfoDialog.h"
-#include "gamefiles/GameParamsDialog.h"
-#include "gamefiles/ToolboxEntrySheet.h"
 #include "settings/sound/SoundBaseAddressDialog.h"
 #include "settings/sound/SoundDevicesPage.h"
 #include "settings/sound/SoundIrqDmaDialog.h"
 #include <QTabWidget>
 
+#include "mounting/MountTexts.h"
 #include "platform/ModifierKeys.h"
 #include "platform/SpecialFolders.h"
+#include "preferences/EmulatorPathsPage.h"
 #include "preferences/PreferencesWindow.h"
 #include "preferences/RemoveLanguageFileDialog.h"
-#include "preferences/EmulatorPathsPage.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
 #include "settings/cpu/AdvancedCyclesDialog.h"
 #include "settings/cpu/CpuPage.h"
@@ -115,7 +117,6 @@
 #include "toolbox/ToolboxDocumentWindow.h"
 #include "toolbox/ToolboxDriveDialog.h"
 #include "toolbox/ToolboxEntries.h"
-#include "mounting/MountTexts.h"
 #include "ui/CountCdSheet.h"
 #include "ui/MessageDialog.h"
 #include "ui/ResetSettingsSheet.h"
@@ -371,8 +372,9 @@ std::unique_ptr<QWidget> scalerDialog(const EmulatorFacts &facts, const char *sc
 std::unique_ptr<QWidget> renderSheet(const EmulatorFacts &facts, bool shaderStep)
 {
     auto sheet = std::make_unique<settings::RenderOptionsSheet>(
-        facts, settings::RenderValues {QStringLiteral("texture"), true, QStringLiteral("opengl"),
-                                       QStringLiteral("opengles2"), QStringLiteral("sharp")});
+        facts,
+        settings::RenderValues {QStringLiteral("texture"), true, QStringLiteral("opengl"),
+                                QStringLiteral("opengles2"), QStringLiteral("sharp")});
     if (shaderStep)
         sheet->openShaderStep();
     return sheet;
@@ -486,8 +488,8 @@ void fillLibrary(bool longDescription)
     App.MaxNumberOfGames = 23;
     App.NumberOfGames = 17;
     App.ShTSize[0] = 16;
-    const char *titles[] = {"Starlight Courier 4: The Hidden Oracle", "Iron Corridors", "Palace of Sand",
-                            "The Secret of Parrot Cove"};
+    const char *titles[] = {"Starlight Courier 4: The Hidden Oracle", "Iron Corridors",
+                            "Palace of Sand", "The Secret of Parrot Cove"};
     for (int i = 0; i < 4; ++i) {
         GameSlot &game = slotAt(14 + i);
         game.GameTitle = QString::fromUtf8(titles[i]);
@@ -558,8 +560,8 @@ std::unique_ptr<QWidget> gameParamsDialog()
     auto dialog = std::make_unique<gamefiles::GameParamsDialog>();
     gamefiles::GameParams params;
     params.use = {true, false, true, false, false, false};
-    params.text = {QStringLiteral("/nosound"), QStringLiteral("-ega"), QStringLiteral("100%"),
-                   {}, {}, {}};
+    params.text
+        = {QStringLiteral("/nosound"), QStringLiteral("-ega"), QStringLiteral("100%"), {}, {}, {}};
     dialog->setValue(params);
     return dialog;
 }
@@ -569,8 +571,8 @@ std::unique_ptr<QWidget> capturesDialog(bool useDefault)
     fillLibrary(false);
     slotAt(14).ProfilShortname = QStringLiteral("Starlight Courier 4");
     auto dialog = std::make_unique<gamefiles::CapturesFolderDialog>(14);
-    dialog->setValue({useDefault, useDefault ? QString()
-                                             : QStringLiteral("~/DOS Games/Captures/Courier")});
+    dialog->setValue(
+        {useDefault, useDefault ? QString() : QStringLiteral("~/DOS Games/Captures/Courier")});
     return dialog;
 }
 
@@ -589,8 +591,9 @@ std::unique_ptr<QWidget> gameIconDialog()
         garbage.write("not a picture");
     garbage.close();
     auto dialog = std::make_unique<gamefiles::GameIconDialog>(
-        folder, QStringList {QStringLiteral("broken.ico"), QStringLiteral("KEEN.ICO"),
-                             QStringLiteral("keen-episode-four-with-a-long-name.ico")});
+        folder,
+        QStringList {QStringLiteral("broken.ico"), QStringLiteral("KEEN.ICO"),
+                     QStringLiteral("keen-episode-four-with-a-long-name.ico")});
     dialog->setValue({QStringLiteral("keen.ico"), 3});
     return dialog;
 }
@@ -647,6 +650,8 @@ std::unique_ptr<QWidget> mainWindow(mainwindow::ShellPage page, bool dark = fals
         window->setPalette(palette);
     }
     window->parts().games->setEntryActions([] {}, [](qint64) {});
+    // The lists at the stored text size, as the program starts them.
+    window->applyListTextSize(core::storedTextSize(App.ShTSize[0]));
     window->parts().games->showList(1);
     window->showToolbarPage(page);
     window->resize(window->sizeHint().expandedTo(QSize(860, 480)));
@@ -762,7 +767,8 @@ std::unique_ptr<QWidget> addGamesWizard(int page)
     App.BaseDrivecName = QStringLiteral("DOSBox C");
     auto wizard = std::make_unique<entries::AddGamesWizard>(kGame);
     const int source = page == 1 ? 0 : page == 3 || page == 4 ? 2 : page == 5 ? 3 : 1;
-    wizard->findChild<QRadioButton *>(QStringLiteral("PgPnl0Radio%1").arg(source))->setChecked(true);
+    wizard->findChild<QRadioButton *>(QStringLiteral("PgPnl0Radio%1").arg(source))
+        ->setChecked(true);
     wizard->restart();
     while (wizard->currentId() != page && wizard->currentId() >= 0 && wizard->nextId() >= 0)
         wizard->next();
@@ -904,7 +910,6 @@ std::unique_ptr<QWidget> displayPage(const EmulatorFacts &facts, const char *mac
     return page;
 }
 
-
 // A folder of fixture files for the viewers and the Application Support pane, kept for the run.
 QString viewerFixtures()
 {
@@ -961,8 +966,8 @@ std::unique_ptr<QWidget> mountCommandsWindow()
 std::unique_ptr<QWidget> contentViewer(bool readme)
 {
     viewerGame();
-    const QString file = viewerFixtures() + (readme ? QStringLiteral("/README.TXT")
-                                                    : QStringLiteral("/QUEST.conf"));
+    const QString file = viewerFixtures()
+        + (readme ? QStringLiteral("/README.TXT") : QStringLiteral("/QUEST.conf"));
     windows::ViewerContent content;
     content.path = file;
     if (readme) {
@@ -1106,8 +1111,8 @@ std::unique_ptr<QWidget> imageWizardAt(const EmulatorFacts &facts, int page)
 
 std::unique_ptr<QWidget> fileSystemDialog(int drive, qint64 fileSystem)
 {
-    return std::make_unique<images::ImageFileSystemDialog>(drive,
-                                                           images::FileSystemChoice {fileSystem, 1});
+    return std::make_unique<images::ImageFileSystemDialog>(
+        drive, images::FileSystemChoice {fileSystem, 1});
 }
 
 std::unique_ptr<QWidget> driveSizeDialog(int drive, images::SizeSet set)
@@ -1134,8 +1139,8 @@ std::unique_ptr<QWidget> mountDocumentDialog(int kind, int mode, bool programs, 
     const QString path = folder.filePath(QStringLiteral("Starlight Courier 4"));
     if (!QDir(path).exists()) {
         QDir().mkpath(path + QStringLiteral("/SAVES"));
-        for (const char *name : {"KEEN4E.EXE", "SETUP.EXE", "INSTALL.BAT", "README.TXT",
-                                 "ORDER.DOC", "HELP.HLP"}) {
+        for (const char *name :
+             {"KEEN4E.EXE", "SETUP.EXE", "INSTALL.BAT", "README.TXT", "ORDER.DOC", "HELP.HLP"}) {
             QFile file(path + QLatin1Char('/') + QLatin1String(name));
             file.open(QIODevice::WriteOnly);
         }
@@ -1186,8 +1191,8 @@ std::unique_ptr<QWidget> ramDiskDialog(qint64 slot, qint64 type, bool available)
     GameSlot game;
     game.GameTitle = QStringLiteral("Palace of Sand");
     game.MountRamdiskDoIt = true;
-    game.MountRamdiskAsDrive = type == windows::RamDiskFloppy ? QStringLiteral("B")
-                                                              : QStringLiteral("R");
+    game.MountRamdiskAsDrive
+        = type == windows::RamDiskFloppy ? QStringLiteral("B") : QStringLiteral("R");
     game.MountRamdiskAsType = type;
     game.DrivesMntType = {1, 1, 0, 1, 0, 2};
     game.Drivepathes[0] = QStringLiteral("~/DOS/Floppy");
@@ -1379,20 +1384,33 @@ const std::vector<Entry> &entries()
         {QStringLiteral("MenuBar1-DOSBoxMenu"), [] { return menuOfBar(7); }},
         {QStringLiteral("MenuBar1-WndwMenu"), [] { return menuOfBar(8); }},
         {QStringLiteral("MenuBar1-HelpMenuItem"), [] { return menuOfBar(9); }},
-        {QStringLiteral("Window2-dark"), [] { return mainWindow(mainwindow::ShellPage::GameInfo, true); }},
-        {QStringLiteral("Window2-Tb_Gameinfo"), [] { return mainWindow(mainwindow::ShellPage::GameInfo); }},
-        {QStringLiteral("Window2-TbFloppyItem"), [] { return mainWindow(mainwindow::ShellPage::Floppy); }},
-        {QStringLiteral("Window2-TbHdd"), [] { return mainWindow(mainwindow::ShellPage::HardDisk); }},
-        {QStringLiteral("Window2-TbCDROM"), [] { return mainWindow(mainwindow::ShellPage::CdRom); }},
-        {QStringLiteral("Window2-Tb_Display"), [] { return mainWindow(mainwindow::ShellPage::Display); }},
+        {QStringLiteral("Window2-dark"),
+         [] { return mainWindow(mainwindow::ShellPage::GameInfo, true); }},
+        {QStringLiteral("Window2-Tb_Gameinfo"),
+         [] { return mainWindow(mainwindow::ShellPage::GameInfo); }},
+        {QStringLiteral("Window2-TbFloppyItem"),
+         [] { return mainWindow(mainwindow::ShellPage::Floppy); }},
+        {QStringLiteral("Window2-TbHdd"),
+         [] { return mainWindow(mainwindow::ShellPage::HardDisk); }},
+        {QStringLiteral("Window2-TbCDROM"),
+         [] { return mainWindow(mainwindow::ShellPage::CdRom); }},
+        {QStringLiteral("Window2-Tb_Display"),
+         [] { return mainWindow(mainwindow::ShellPage::Display); }},
         {QStringLiteral("Window2-TbCPU"), [] { return mainWindow(mainwindow::ShellPage::Cpu); }},
-        {QStringLiteral("Window2-TbKbd"), [] { return mainWindow(mainwindow::ShellPage::Keyboard); }},
-        {QStringLiteral("Window2-TbInpDevs"), [] { return mainWindow(mainwindow::ShellPage::InputDevices); }},
-        {QStringLiteral("Window2-Tb_Sndmenu"), [] { return mainWindow(mainwindow::ShellPage::Sound); }},
-        {QStringLiteral("Window2-TbMixerMenu"), [] { return mainWindow(mainwindow::ShellPage::Mixer); }},
-        {QStringLiteral("Window2-Tb_Midi_Menu"), [] { return mainWindow(mainwindow::ShellPage::Midi); }},
-        {QStringLiteral("Window2-TbMemMenu"), [] { return mainWindow(mainwindow::ShellPage::Memory); }},
-        {QStringLiteral("Window2-TbNetwork"), [] { return mainWindow(mainwindow::ShellPage::Network); }},
+        {QStringLiteral("Window2-TbKbd"),
+         [] { return mainWindow(mainwindow::ShellPage::Keyboard); }},
+        {QStringLiteral("Window2-TbInpDevs"),
+         [] { return mainWindow(mainwindow::ShellPage::InputDevices); }},
+        {QStringLiteral("Window2-Tb_Sndmenu"),
+         [] { return mainWindow(mainwindow::ShellPage::Sound); }},
+        {QStringLiteral("Window2-TbMixerMenu"),
+         [] { return mainWindow(mainwindow::ShellPage::Mixer); }},
+        {QStringLiteral("Window2-Tb_Midi_Menu"),
+         [] { return mainWindow(mainwindow::ShellPage::Midi); }},
+        {QStringLiteral("Window2-TbMemMenu"),
+         [] { return mainWindow(mainwindow::ShellPage::Memory); }},
+        {QStringLiteral("Window2-TbNetwork"),
+         [] { return mainWindow(mainwindow::ShellPage::Network); }},
         {QStringLiteral("ResetSettingsWndw"),
          [] { return resetSheet(startup::ResetQuestion::Scaler); }},
         {QStringLiteral("ResetSettingsWndw-box"),
@@ -1411,7 +1429,9 @@ const std::vector<Entry> &entries()
         {QStringLiteral("RemoveRequestWindow"),
          [] { return removeRequestSheet(QStringLiteral("Iron Corridors")); }},
         {QStringLiteral("RemoveRequestWindow-long"),
-         [] { return removeRequestSheet(QStringLiteral("Starlight Courier 4: The Hidden Oracle")); }},
+         [] {
+             return removeRequestSheet(QStringLiteral("Starlight Courier 4: The Hidden Oracle"));
+         }},
         {QStringLiteral("SmallMsgWndw-running"),
          [] { return smallSheet(core::DosbisCurrentlyRunningTitleText); }},
         {QStringLiteral("SmallMsgWndw-resetsize"),
@@ -1477,9 +1497,9 @@ const std::vector<Entry> &entries()
          }},
         {QStringLiteral("PrefsWindowKbd-074-TextSize36"),
          [] {
-             return keyboardDefaultsWindow(
-                 74, 2, QStringLiteral("Russian Federation (Standard layout)"),
-                 QStringLiteral("866"), 36);
+             return keyboardDefaultsWindow(74, 2,
+                                           QStringLiteral("Russian Federation (Standard layout)"),
+                                           QStringLiteral("866"), 36);
          }},
         {QStringLiteral("PrefsWindowKbd-074-Unlisted"),
          [] {
@@ -1704,16 +1724,16 @@ const std::vector<Entry> &entries()
          [] {
              return std::make_unique<settings::ResolutionDialog>(
                  QStringLiteral("Palace of Sand"), true,
-                 settings::ResolutionValues {{1, 2}, QStringLiteral("800x600"),
-                                             QStringLiteral("1024x768"), 0},
+                 settings::ResolutionValues {
+                     {1, 2}, QStringLiteral("800x600"), QStringLiteral("1024x768"), 0},
                  [] { return QSize(1920, 1080); });
          }},
         {QStringLiteral("GraphicsFullScrWndw-Window"),
          [] {
              return std::make_unique<settings::ResolutionDialog>(
                  QStringLiteral("Palace of Sand"), false,
-                 settings::ResolutionValues {{1, 2}, QStringLiteral("800x600"),
-                                             QStringLiteral("1024x768"), 0},
+                 settings::ResolutionValues {
+                     {1, 2}, QStringLiteral("800x600"), QStringLiteral("1024x768"), 0},
                  [] { return QSize(1920, 1080); });
          }},
         {QStringLiteral("GraphicsScreensizeWndwLeo"),
@@ -1754,9 +1774,8 @@ const std::vector<Entry> &entries()
          }},
         {QStringLiteral("GlideWndw-GlideBuild"),
          [] {
-             return glideDialog(mvtest::emulatorFacts(QStringLiteral("DOSBox"), 74,
-                                                      QStringLiteral("Glide"),
-                                                      QStringLiteral("2012")));
+             return glideDialog(mvtest::emulatorFacts(
+                 QStringLiteral("DOSBox"), 74, QStringLiteral("Glide"), QStringLiteral("2012")));
          }},
         {QStringLiteral("GlideWndw-Love"),
          [] { return glideDialog(galleryFacts("DbLv", 74, "2015")); }},

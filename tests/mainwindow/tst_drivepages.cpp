@@ -1,6 +1,7 @@
 // The drive pages of the main window: showing a game stores nothing; each user's change stores
 // its one value at once and marks the list unsaved; refused or cancelled choices store nothing.
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -198,6 +199,30 @@ private Q_SLOTS:
         QVERIFY(!App.GamesHasBeenSaved);
     }
 
+    // A drive with nothing mounted asks for the height of what it shows, not for the image
+    // panel it hides: the page fits the window's reset size.
+    void hiddenPanelsTakeNoHeight()
+    {
+        GameSlot &game = slotAt(kGame);
+        Page page(Page::Kind::Floppy);
+        page.resize(400, 300);
+        page.show();
+        game.DrivesMntType[0] = 0;
+        page.showSlot(kGame, dosbox074());
+        QVERIFY(!control<QWidget>(&page, QStringLiteral("FloppyPgPnlImages"))->isVisible());
+        const int nothing = page.heightForWidth(400);
+        game.DrivesMntType[0] = 2;
+        game.ImgMntPathname[0] = m_images;
+        page.showSlot(kGame, dosbox074());
+        auto *images = control<QWidget>(&page, QStringLiteral("FloppyPgPnlImages"));
+        QVERIFY(images->isVisible());
+        const int withImages = page.heightForWidth(400);
+        QVERIFY2(nothing + images->heightForWidth(images->width()) / 2 < withImages,
+                 qPrintable(QStringLiteral("with nothing mounted %1 px, with images %2 px")
+                                .arg(nothing)
+                                .arg(withImages)));
+    }
+
     void ticksStoreTheImagesAndRefuseASeventh()
     {
         GameSlot &game = slotAt(kGame);
@@ -314,7 +339,7 @@ private Q_SLOTS:
         page.show();
         page.showSlot(kGame, dosbox074());
         QCOMPARE(page.drive(), 4);
-        QVERIFY(!control<QToolButton>(&page, QStringLiteral("DrvLtrCDSegment0"))->isEnabled());
+        QVERIFY(!control<QAbstractButton>(&page, QStringLiteral("DrvLtrCDSegment0"))->isEnabled());
         auto *popup = control<QComboBox>(&page, QStringLiteral("DrvFldrCDPopup"));
         QCOMPARE(popup->currentText(), QStringLiteral("7"));
         QVERIFY(App.GamesHasBeenSaved);
@@ -608,14 +633,14 @@ private Q_SLOTS:
         page.showSlot(kGame, dosbox074());
         QString shown;
         for (int c = 0; c < 3; ++c) {
-            if (control<QToolButton>(&page, QStringLiteral("DrvLtrCDSegment%1").arg(c))
+            if (control<QAbstractButton>(&page, QStringLiteral("DrvLtrCDSegment%1").arg(c))
                     ->isEnabled())
                 shown += QChar(u'D' + c);
         }
         QCOMPARE(shown, offered);
-        QVERIFY(
-            control<QToolButton>(&page, QStringLiteral("DrvLtrCDSegment%1").arg(page.drive() - 3))
-                ->isChecked());
+        QVERIFY(control<QAbstractButton>(&page,
+                                         QStringLiteral("DrvLtrCDSegment%1").arg(page.drive() - 3))
+                    ->isChecked());
         QCOMPARE(page.drive(), hardDiskD ? 4 : 3);
     }
 
@@ -765,7 +790,7 @@ private Q_SLOTS:
         page.show();
         page.showSlot(kGame, dosbox074());
         QCOMPARE(page.drive(), 1);
-        QTest::mouseClick(control<QToolButton>(&page, QStringLiteral("DrvLtrHDDSegment1")),
+        QTest::mouseClick(control<QAbstractButton>(&page, QStringLiteral("DrvLtrHDDSegment1")),
                           Qt::LeftButton);
         QCOMPARE(page.drive(), 2);
         QVERIFY(App.GamesHasBeenSaved); // choosing the drive shown stores nothing
@@ -780,7 +805,7 @@ private Q_SLOTS:
         game.DrivesMntType[3] = 1;
         page.showSlot(kGame, dosbox074());
         QCOMPARE(page.drive(), 1);
-        auto *d = control<QToolButton>(&page, QStringLiteral("DrvLtrHDDSegment1"));
+        auto *d = control<QAbstractButton>(&page, QStringLiteral("DrvLtrHDDSegment1"));
         QVERIFY(!d->isEnabled());
         page.showDrive(2);
         QCOMPARE(page.drive(), 1);

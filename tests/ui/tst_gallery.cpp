@@ -4,19 +4,26 @@
 // whole; a chosen segment shows in the highlight colour; the main window's pages fit its reset
 // size; Return presses a dialog's OK. The check itself is tried on planted faults.
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "common/TestMain.h"
@@ -25,6 +32,8 @@
 #include "gallery/TextChecks.h"
 #include "ui/DosTextFont.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/TextSizeControl.h"
+#include "ui/TileButton.h"
 
 class TestGallery : public QObject
 {
@@ -304,6 +313,38 @@ private Q_SLOTS:
                                                          << "EditField1: its 5 lines of text";
         QTest::newRow("text shortened by hand") << "elided"
                                                 << "Label1: its text is shortened";
+        QTest::newRow("tile caption taller than its tile")
+            << "tile"
+            << "Tile1: its caption \"Master Volume\" takes 1 lines of";
+        QTest::newRow("tool button caption under its icon cut") << "tool button"
+                                                                << "Tool1: its caption";
+        QTest::newRow("chosen row out of sight") << "chosen row"
+                                                 << "List1: its chosen row 30";
+        QTest::newRow("chosen row in sight") << "chosen row ok"
+                                             << "";
+        QTest::newRow("header cut with no ellipsis") << "header"
+                                                     << "Table1: its header \"A column caption";
+        QTest::newRow("header shortened with no tool tip") << "header elided"
+                                                           << "is shortened to";
+        QTest::newRow("header shortened, read in its tool tip") << "header tool tip"
+                                                                << "";
+        QTest::newRow("path field scrolled to its end") << "path"
+                                                        << "Field1: its path";
+        QTest::newRow("path field showing its start") << "path ok"
+                                                      << "";
+        QTest::newRow("chosen push button of a group in grey")
+            << "group"
+            << "the chosen button Group1 is not drawn";
+        QTest::newRow("chosen tool button of buttons excluding each other in grey")
+            << "exclusive tools"
+            << "the chosen button Letter1 is not drawn";
+        QTest::newRow("chosen push button of a row in grey") << "row"
+                                                             << "the chosen button Row1 is not";
+        QTest::newRow("chosen segment in the highlight") << "segments"
+                                                         << "";
+        QTest::newRow("games list narrower than twenty characters")
+            << "games list"
+            << "GametitleLb: its widest column shows";
     }
 
     void plantedFaultsAreFound()
@@ -367,6 +408,95 @@ private Q_SLOTS:
             text->setFixedHeight(text->fontMetrics().height() * 2);
         } else if (fault == QLatin1String("elided")) {
             label->setText(QStringLiteral("A capt") + QChar(0x2026));
+        } else if (fault == QLatin1String("tile")) {
+            // A tile of a strip keeps its caption on one line; narrower, the caption wraps
+            // onto a second line the tile has no room for.
+            auto *tile = new ui::TileButton(QStringLiteral("Master Volume"), &window);
+            tile->setObjectName(QStringLiteral("Tile1"));
+            tile->setSingleLineCaption(true);
+            tile->setFixedSize(tile->sizeHint() - QSize(12, 0));
+            layout->addWidget(tile);
+        } else if (fault == QLatin1String("tool button")) {
+            auto *tool = new QToolButton(&window);
+            tool->setObjectName(QStringLiteral("Tool1"));
+            tool->setText(QStringLiteral("Mixer"));
+            tool->setIcon(window.style()->standardIcon(QStyle::SP_MediaVolume));
+            tool->setIconSize(QSize(32, 32));
+            tool->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            tool->setMinimumSize(1, 1);
+            tool->setFixedHeight(36);
+            layout->addWidget(tool);
+        } else if (fault.startsWith(QLatin1String("chosen row"))) {
+            auto *list = new QListWidget(&window);
+            list->setObjectName(QStringLiteral("List1"));
+            for (int row = 0; row < 40; ++row)
+                list->addItem(QStringLiteral("Row %1").arg(row));
+            list->setFixedHeight(80);
+            list->setCurrentRow(30);
+            layout->addWidget(list);
+        } else if (fault.startsWith(QLatin1String("header"))) {
+            auto *table = new QTableWidget(2, 2, &window);
+            table->setObjectName(QStringLiteral("Table1"));
+            const QString caption = QStringLiteral("A column caption far too long for it");
+            table->setHorizontalHeaderLabels({caption, QStringLiteral("B")});
+            // A header does not elide unless told to.
+            if (fault != QLatin1String("header"))
+                table->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+            if (fault == QLatin1String("header tool tip"))
+                table->horizontalHeaderItem(0)->setToolTip(caption);
+            table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+            table->setColumnWidth(0, 60);
+            table->setColumnWidth(1, 30);
+            table->setFixedWidth(140);
+            table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            layout->addWidget(table);
+        } else if (fault.startsWith(QLatin1String("path"))) {
+            auto *field = new QLineEdit(&window);
+            field->setObjectName(QStringLiteral("Field1"));
+            field->setText(
+                QStringLiteral("/home/someone/DOS Games/Starlight Courier 4/KEEN4E.EXE"));
+            field->setFixedWidth(120);
+            if (fault == QLatin1String("path ok"))
+                field->setCursorPosition(0);
+            layout->addWidget(field);
+        } else if (fault == QLatin1String("group") || fault == QLatin1String("exclusive tools")
+                   || fault == QLatin1String("row")) {
+            // Buttons that choose one of three, drawn in the style's pressed look.
+            auto *row = new QHBoxLayout;
+            auto *group = new QButtonGroup(&window);
+            const QString name = fault == QLatin1String("group") ? QStringLiteral("Group")
+                : fault == QLatin1String("row")                  ? QStringLiteral("Row")
+                                                                 : QStringLiteral("Letter");
+            for (int i = 0; i < 3; ++i) {
+                QAbstractButton *choice = nullptr;
+                if (fault == QLatin1String("exclusive tools")) {
+                    choice = new QToolButton(&window);
+                    choice->setAutoExclusive(true);
+                } else {
+                    choice = new QPushButton(&window);
+                }
+                choice->setObjectName(name + QString::number(i));
+                choice->setText(QStringLiteral("Choice %1").arg(i));
+                choice->setCheckable(true);
+                if (fault == QLatin1String("group"))
+                    group->addButton(choice, i);
+                row->addWidget(choice);
+            }
+            window.findChild<QAbstractButton *>(name + QStringLiteral("1"))->setChecked(true);
+            layout->addLayout(row);
+        } else if (fault == QLatin1String("segments")) {
+            auto *row = new ui::SegmentedWidget(QStringLiteral("Choice1"), 3, &window);
+            for (int i = 0; i < 3; ++i)
+                row->setText(i, QStringLiteral("Choice %1").arg(i));
+            row->select(1);
+            layout->addWidget(row);
+        } else if (fault == QLatin1String("games list")) {
+            auto *games = new QTableWidget(3, 2, &window);
+            games->setObjectName(QStringLiteral("GametitleLb"));
+            games->horizontalHeader()->setStretchLastSection(true);
+            games->setColumnWidth(0, 30);
+            games->setFixedWidth(110);
+            layout->addWidget(games);
         }
         if (fault == QLatin1String("scrolls")) {
             auto *area = new QScrollArea(&window);
@@ -380,6 +510,17 @@ private Q_SLOTS:
         }
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (auto *list = window.findChild<QListWidget *>(QStringLiteral("List1"));
+            list && fault.startsWith(QLatin1String("chosen row"))) {
+            // Chosen in sight; then the rows grow and only a list that minds it scrolls back.
+            QCoreApplication::processEvents();
+            QFont larger = list->font();
+            larger.setPointSize(larger.pointSize() * 2);
+            list->setFont(larger);
+            QCoreApplication::processEvents();
+            if (fault == QLatin1String("chosen row ok"))
+                list->scrollToItem(list->currentItem());
+        }
         if (fault == QLatin1String("overlap")) {
             auto *loose = new QLabel(QStringLiteral("Loose"), &window);
             loose->setObjectName(QStringLiteral("Loose"));
@@ -419,6 +560,23 @@ private Q_SLOTS:
                                                         << "PageArea needs a horizontal scroll bar";
         QTest::newRow("page that fits the reset size") << "page ok"
                                                        << "";
+        QTest::newRow("page taller than the reset size") << "tall page"
+                                                         << "PageArea needs a vertical scroll bar";
+        QTest::newRow("page cut by the bottom edge") << "cut page"
+                                                     << "PageArea cuts its page at the bottom";
+        QTest::newRow("minimum size kept from the largest text size")
+            << "kept minimum"
+            << "Planted cannot be made smaller than";
+        QTest::newRow("minimum size that follows the text size") << "following minimum"
+                                                                 << "";
+        QTest::newRow("chosen row lost at the largest text size")
+            << "lost row"
+            << "at the largest text size: Planted/List1: its chosen row 5";
+        QTest::newRow("main window held wider than its reset size")
+            << "reset"
+            << "Planted: View > Reset window size gives 1000x480";
+        QTest::newRow("menu narrower than its item") << "menu"
+                                                     << "Menu1: its item LongItem";
     }
 
     void plantedWindowFaultsAreFound()
@@ -456,6 +614,52 @@ private Q_SLOTS:
                 row->segment(1)->setPalette(grey);
             }
             layout->addWidget(row);
+        } else if (fault.endsWith(QLatin1String("minimum")) || fault == QLatin1String("lost row")) {
+            // A list whose text size is chosen beside it.
+            window = std::make_unique<QWidget>();
+            auto *layout = new QVBoxLayout(window.get());
+            auto *list = new QListWidget(window.get());
+            list->setObjectName(QStringLiteral("List1"));
+            for (int row = 0; row < 40; ++row)
+                list->addItem(QStringLiteral("Row %1").arg(row));
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            layout->addWidget(list);
+            auto *size = new ui::TextSizeControl(window.get());
+            layout->addWidget(size);
+            list->setFixedHeight(list->sizeHintForRow(0) * 8 + 2 * list->frameWidth());
+            list->setCurrentRow(5);
+            QObject::connect(
+                size, &ui::TextSizeControl::sizeChosen, list, [list, fault](qint64 points) {
+                    QFont font = list->font();
+                    font.setPointSize(int(points));
+                    list->setFont(font);
+                    if (fault == QLatin1String("lost row"))
+                        return;
+                    list->scrollToItem(list->currentItem());
+                    const int width
+                        = QFontMetrics(font).horizontalAdvance(QStringLiteral("Row 40")) + 40;
+                    // Grown for the largest size and never given back.
+                    list->setMinimumWidth(fault == QLatin1String("kept minimum")
+                                              ? qMax(list->minimumWidth(), width)
+                                              : width);
+                });
+        } else if (fault == QLatin1String("reset")) {
+            resetAppForTesting();
+            const auto &entries = gallery::entries();
+            const auto entry = std::find_if(entries.begin(), entries.end(), [](const auto &e) {
+                return e.name == QLatin1String("Window2-Tb_Gameinfo");
+            });
+            QVERIFY(entry != entries.end());
+            window = entry->build();
+            window->setMinimumWidth(1000);
+        } else if (fault == QLatin1String("menu")) {
+            auto menu = std::make_unique<QMenu>();
+            menu->addAction(QStringLiteral("Short"))->setObjectName(QStringLiteral("ShortItem"));
+            menu->addAction(QStringLiteral("An item far longer than the menu is wide"))
+                ->setObjectName(QStringLiteral("LongItem"));
+            menu->setFixedWidth(60);
+            menu->setObjectName(QStringLiteral("Menu1"));
+            window = std::move(menu);
         } else {
             auto main = std::make_unique<QMainWindow>();
             auto *area = new QScrollArea(main.get());
@@ -463,12 +667,18 @@ private Q_SLOTS:
             area->setWidgetResizable(true);
             auto *page = new QWidget;
             page->setObjectName(QStringLiteral("Page"));
-            page->setMinimumSize(fault == QLatin1String("wide page") ? 1000 : 700, 300);
+            const bool tall
+                = fault == QLatin1String("tall page") || fault == QLatin1String("cut page");
+            page->setMinimumSize(fault == QLatin1String("wide page") ? 1000 : 700,
+                                 tall ? 700 : 300);
+            if (fault == QLatin1String("cut page"))
+                area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             area->setWidget(page);
             main->setCentralWidget(area);
             window = std::move(main);
         }
-        window->setObjectName(QStringLiteral("Planted"));
+        if (fault != QLatin1String("menu"))
+            window->setObjectName(QStringLiteral("Planted"));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         if (auto *reset = window->findChild<QPushButton *>(QStringLiteral("ResetButton")))

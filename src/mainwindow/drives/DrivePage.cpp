@@ -20,6 +20,7 @@
 #include "platform/SpecialFolders.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/EjectButton.h"
+#include "ui/SegmentedWidget.h"
 
 namespace mainwindow {
 
@@ -90,7 +91,7 @@ DrivePage::FolderRows DrivePage::buildFolderRows(QWidget *page, QGridLayout *gri
 }
 
 QWidget *DrivePage::letterSegment(const QString &name, const QStringList &letters, int drive0,
-                                  std::span<QToolButton *> buttons)
+                                  std::span<QAbstractButton *> buttons)
 {
     auto *segment = new QWidget(this);
     segment->setObjectName(name);
@@ -98,12 +99,10 @@ QWidget *DrivePage::letterSegment(const QString &name, const QStringList &letter
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     for (int i = 0; i < int(letters.size()); ++i) {
-        auto *letter = new QToolButton(segment);
+        auto *letter = new ui::SegmentButton(letters[i], segment);
         letter->setObjectName(name + QString::number(i));
-        letter->setCheckable(true);
         letter->setAutoExclusive(true);
-        letter->setText(letters[i]);
-        connect(letter, &QToolButton::clicked, this, [this, drive0, i] { showDrive(drive0 + i); });
+        connect(letter, &QPushButton::clicked, this, [this, drive0, i] { showDrive(drive0 + i); });
         buttons[at(i)] = letter;
         row->addWidget(letter);
     }

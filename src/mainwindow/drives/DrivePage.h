@@ -15,6 +15,7 @@ class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QAbstractButton;
 class QToolButton;
 
 namespace mounting {
@@ -66,7 +67,7 @@ protected:
     // A row of drive letter buttons named `name` and `name` with their index, one checked at a
     // time; a click on button i shows `drive0 + i`. The buttons go to `buttons`.
     QWidget *letterSegment(const QString &name, const QStringList &letters, int drive0,
-                           std::span<QToolButton *> buttons);
+                           std::span<QAbstractButton *> buttons);
     // Stores the mount kind the user chose for the drive shown.
     void chooseKind(int kind);
     // Stores the label typed in `field` for the drive shown, first trimmed to what a drive label

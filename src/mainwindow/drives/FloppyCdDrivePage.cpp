@@ -29,6 +29,7 @@
 #include "mounting/ImageScan.h"
 #include "mounting/MountPaths.h"
 #include "platform/PathForms.h"
+#include "ui/CurrentPageSize.h"
 #include "ui/EjectButton.h"
 #include "ui/MountKindTiles.h"
 
@@ -78,7 +79,7 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     column->addWidget(m_pages, 1);
 
     // The folder page.
-    auto *folderPage = new QWidget(m_pages);
+    auto *folderPage = new ui::StackPanel(m_pages);
     folderPage->setObjectName(QStringLiteral("FloppyPgPnlFolder"));
     auto *grid = new QGridLayout(folderPage);
     for (int i = 0; i < 5; ++i) {
@@ -154,7 +155,7 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     m_pages->addWidget(folderPage);
 
     // The image page.
-    auto *imagePage = new QWidget(m_pages);
+    auto *imagePage = new ui::StackPanel(m_pages);
     imagePage->setObjectName(QStringLiteral("FloppyPgPnlImages"));
     auto *images = new QGridLayout(imagePage);
     m_imageTitle = new QLabel(imagePage);
@@ -206,6 +207,7 @@ FloppyCdDrivePage::FloppyCdDrivePage(Kind kind, QWidget *parent)
     images->addLayout(leftAligned(m_reveal), 7, 0, 1, 3);
     images->setColumnStretch(0, 1);
     m_pages->addWidget(imagePage);
+    ui::sizeToCurrentPage(m_pages);
 
     retranslate();
     fill();

@@ -15,6 +15,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class QStackedWidget;
+class QAbstractButton;
 class QToolButton;
 
 namespace ui {
@@ -58,7 +59,7 @@ private:
 
     ui::MountKindTiles *m_tiles;
     QWidget *m_cdSegment;
-    std::array<QToolButton *, 3> m_cdLetters {};
+    std::array<QAbstractButton *, 3> m_cdLetters {};
     QStackedWidget *m_pages;
     QLabel *m_folderTitle;
     std::array<QLabel *, 5> m_folderTexts {};

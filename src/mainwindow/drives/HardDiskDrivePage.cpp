@@ -40,6 +40,7 @@
 #include "platform/SpecialFolders.h"
 #include "toolbox/ToolboxEntries.h"
 #include "ui/Captions.h"
+#include "ui/CurrentPageSize.h"
 #include "ui/EjectButton.h"
 #include "ui/MountKindTiles.h"
 
@@ -162,7 +163,7 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     column->addWidget(m_pages, 1);
 
     // Inner page 0: the folder of hard disk D:.
-    auto *folderPage = named(new QWidget(m_pages), QStringLiteral("HddPgPnlFolder"));
+    auto *folderPage = named(new ui::StackPanel(m_pages), QStringLiteral("HddPgPnlFolder"));
     auto *grid = new QGridLayout(folderPage);
     for (int i = 0; i < 4; ++i)
         m_folderTexts[at(i)] = i == 3
@@ -185,7 +186,7 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     m_pages->addWidget(folderPage);
 
     // Inner page 1: the disk image of C: or D:.
-    auto *imagePage = named(new QWidget(m_pages), QStringLiteral("HddPgPnlImage"));
+    auto *imagePage = named(new ui::StackPanel(m_pages), QStringLiteral("HddPgPnlImage"));
     auto *images = new QGridLayout(imagePage);
     m_imageTitle = wrappedLabel(imagePage, QStringLiteral("TitleLabelHddimg"));
     m_imageTitle->setFont(bold);
@@ -218,7 +219,7 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     m_pages->addWidget(imagePage);
 
     // Inner page 2: drive C of the Toolbox programs and included games.
-    auto *listsPage = named(new QWidget(m_pages), QStringLiteral("HddPgPnlListsC"));
+    auto *listsPage = named(new ui::StackPanel(m_pages), QStringLiteral("HddPgPnlListsC"));
     auto *lists = new QGridLayout(listsPage);
     m_listsGroup = named(new QGroupBox(listsPage), QStringLiteral("GrpBoxFldrC"));
     auto *group = new QGridLayout(m_listsGroup);
@@ -280,7 +281,7 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     m_pages->addWidget(listsPage);
 
     // Inner page 3: drive C of a user's game.
-    auto *usersPage = named(new QWidget(m_pages), QStringLiteral("HddPgPnlGameC"));
+    QWidget *usersPage = named(new ui::StackPanel(m_pages), QStringLiteral("HddPgPnlGameC"));
     auto *users = new QGridLayout(usersPage);
     m_usersGroup = named(new QGroupBox(usersPage), QStringLiteral("GrpBoxFldrExe"));
     auto *box = new QGridLayout(m_usersGroup);
@@ -363,6 +364,7 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     users->setRowStretch(6, 1);
     users->setColumnStretch(0, 1);
     m_pages->addWidget(usersPage);
+    ui::sizeToCurrentPage(m_pages);
 
     retranslate();
 }

@@ -18,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class QAbstractButton;
 class QToolButton;
 
 namespace ui {
@@ -68,7 +69,7 @@ private:
     void chooseProgram(int row);
     void openReadme();
 
-    std::array<QToolButton *, 2> m_letters {};
+    std::array<QAbstractButton *, 2> m_letters {};
     ui::MountKindTiles *m_tiles;
     QStackedWidget *m_pages;
 

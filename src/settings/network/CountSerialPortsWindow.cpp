@@ -11,6 +11,7 @@
 
 #include "core/MorvalinthTexts.h"
 #include "settings/network/NetworkTexts.h"
+#include "ui/ListHeaders.h"
 
 namespace settings {
 
@@ -74,7 +75,7 @@ void CountSerialPortsWindow::retranslate()
 {
     setWindowTitle(CountSerTitle());
     m_description->setText(CountSerDescrText());
-    m_list->setHeaderLabels({CountPortNmbrText(), CountPortNameText()});
+    ui::setHeaderCaptions(m_list, {CountPortNmbrText(), CountPortNameText()});
     m_note->setText(CountSubText());
     m_countButton->setText(CountText());
     m_cancel->setText(core::CancelText());

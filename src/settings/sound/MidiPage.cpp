@@ -17,6 +17,7 @@
 #include "settings/sound/SoundTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/SegmentedWidget.h"
 
 namespace settings {
 
@@ -48,7 +49,7 @@ QString deviceCaption(const QString &device)
 
 QPushButton *tile(QWidget *parent, const QString &name, const QString &caption, const QString &word)
 {
-    auto *button = named(new QPushButton(caption, parent), name);
+    auto *button = named(new ui::SegmentButton(caption, parent), name);
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(word);

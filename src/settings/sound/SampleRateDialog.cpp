@@ -16,6 +16,7 @@
 #include "settings/sound/SoundTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/SegmentedWidget.h"
 
 namespace settings {
 
@@ -60,7 +61,7 @@ SampleRateDialog::SampleRateDialog(RateType type, const QString &gameTitle,
     auto *row = new QHBoxLayout;
     row->setSpacing(0);
     for (int i = 0; i < m_rates.size(); ++i) {
-        auto *segment = new QPushButton(QString::number(m_rates.at(i)), this);
+        auto *segment = new ui::SegmentButton(QString::number(m_rates.at(i)), this);
         segment->setObjectName(QStringLiteral("SegCtrlSample%1").arg(i));
         segment->setCheckable(true);
         segment->setFocusPolicy(Qt::NoFocus);

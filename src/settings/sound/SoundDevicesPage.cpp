@@ -21,6 +21,7 @@
 #include "toolbox/ToolboxTexts.h"
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
+#include "ui/SegmentedWidget.h"
 #include "ui/TileButton.h"
 
 namespace settings {
@@ -148,7 +149,8 @@ QWidget *SoundDevicesPage::segments(const QString &name, const QStringList &capt
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     for (int i = 0; i < captions.size(); ++i) {
-        auto *segment = named(new QPushButton(captions.at(i), control), name + QString::number(i));
+        auto *segment
+            = named(new ui::SegmentButton(captions.at(i), control), name + QString::number(i));
         segment->setCheckable(true);
         segment->setFocusPolicy(Qt::NoFocus);
         group->addButton(segment, i);

@@ -1,0 +1,61 @@
+#include "ui/CurrentRowInView.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QPointer>
+
+namespace ui {
+
+namespace {
+
+class CurrentRowInView : public QObject
+{
+public:
+    explicit CurrentRowInView(QAbstractItemView *view)
+        : QObject(view)
+        , m_view(view)
+    {
+        view->installEventFilter(this);
+        view->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::FontChange && watched == m_view)
+            || (type == QEvent::Resize && watched == m_view->viewport()))
+            scrollSoon();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // The view lays its rows out anew only after the change: the row is found there afterwards.
+    void scrollSoon()
+    {
+        if (m_pending)
+            return;
+        m_pending = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_pending = false;
+                const QModelIndex current = m_view->currentIndex();
+                if (current.isValid())
+                    m_view->scrollTo(current);
+            },
+            Qt::QueuedConnection);
+    }
+
+    QAbstractItemView *m_view;
+    bool m_pending = false;
+};
+
+} // namespace
+
+void keepCurrentRowInView(QAbstractItemView *view)
+{
+    new CurrentRowInView(view);
+}
+
+} // namespace ui
