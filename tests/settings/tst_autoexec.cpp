@@ -479,27 +479,31 @@ private Q_SLOTS:
     void letterField_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<EmulatorFacts>("facts");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("stored"); // false: OK refuses with a message
-        QTest::newRow("A: keeps A") << "A:"
-                                    << "A" << true;
-        QTest::newRow("lower case y") << "y"
-                                      << "Y" << true;
-        QTest::newRow("a digit is refused") << "1"
-                                            << "" << false;
-        QTest::newRow("the game's drive C") << "c"
-                                            << "C" << false;
+        EmulatorFacts staging = mvtest::emulatorFacts(QStringLiteral("Staging"), 80);
+        staging.version = QStringLiteral("80.1");
+        QTest::newRow("A: keeps A") << "A:" << dosbox074() << "A" << true;
+        QTest::newRow("lower case y") << "y" << dosbox074() << "Y" << true;
+        QTest::newRow("a digit is refused") << "1" << dosbox074() << "" << false;
+        QTest::newRow("the game's drive C") << "c" << dosbox074() << "C" << false;
+        // Staging 0.80 mounts its own drive on Y: ("Drive Y is mounted already").
+        QTest::newRow("Staging's own Y:") << "y" << staging << "Y" << false;
+        QTest::newRow("Staging takes X:") << "x" << staging << "X" << true;
+        QTest::newRow("DOSBox-X takes Y:") << "Y" << dbxApp() << "Y" << true;
     }
 
     void letterField()
     {
         QFETCH(QString, typed);
+        QFETCH(EmulatorFacts, facts);
         QFETCH(QString, shown);
         QFETCH(bool, stored);
         game().Drivepathes[1] = QStringLiteral("/games/alpha");
         game().DrivesLttrSysFiles = QStringLiteral("Z");
         mvtest::RecordingSink sink;
-        AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, dosbox074());
+        AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, facts);
         QPointer<AutoexecEditorDialog> guard(dialog);
         auto *popup = dialog->findChild<QComboBox *>("PathPopup");
         QCOMPARE(popup->currentIndex(), 0);
@@ -518,6 +522,9 @@ private Q_SLOTS:
         } else {
             QVERIFY(!guard.isNull());
             QCOMPARE(sink.messages.size(), 1);
+            if (!shown.isEmpty())
+                QVERIFY2(sink.messages.first().contains(shown + u':'),
+                         qPrintable(sink.messages.first()));
             QCOMPARE(App.Games[kSlot].DrivesLttrSysFiles, QStringLiteral("Z"));
             delete dialog;
         }
