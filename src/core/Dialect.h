@@ -256,8 +256,17 @@ QString secureModeCommand(const EmulatorFacts &facts, const QString &systemDrive
 // the other emulators come from the same code and are given the same size.
 qint64 autoexecCapacity(const EmulatorFacts &facts);
 
+// Whether the emulator has a file for the layout of that DOS code at all: DOSBox-X 2023.03.31 has
+// no cf501 and ml47 ("Keyboard file cf501 not found"), nor has Staging 0.80.1. True for a code the
+// emulator's table does not know.
+bool keybHasLayout(const EmulatorFacts &facts, const QString &layout);
+// Whether "keyb <layout>" (and "keyboardlayout=<layout>") loads the layout without a code page:
+// Staging 0.80.1 loads fo, ml, yu, fr120 and tr179 only with one.
+bool keybLoadsLayoutAlone(const EmulatorFacts &facts, const QString &layout);
 // Whether "keyb <layout> <code page>" loads. The checked release has no file for a few code pages
-// ("None or invalid codepage file") and then keeps the layout it had.
+// ("None or invalid codepage file") and then keeps the layout it had. DOSBox-X 2023.03.31 and
+// Staging 0.80.1 load the pairs they were found to load as asked; Staging says "loaded" for some
+// others while it loads another code page.
 bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const QString &codePage);
 
 // The command line. Plain DOSBox runs at most this many "-c" commands and drops the rest without

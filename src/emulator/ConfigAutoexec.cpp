@@ -21,6 +21,7 @@
 #include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
 #include "settings/autoexec/AutoexecEditing.h"
+#include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/sound/MixerLine.h"
 #include "settings/sound/SoundChoices.h"
 
@@ -365,12 +366,26 @@ void writeAutoexecBody(Context &c)
 
     // Keyboard layout with its code page. A code page the emulator has no file for would leave
     // the layout of the [dos] section alone with an error; without the line that layout loads
-    // with its usual code page.
-    if (c.vv > 65 && g.KbdLayoutlistindex == 2 && g.KbdUseCodepage && !g.KbdCodpageString.isEmpty()
-        && !c.env.KbdShortname.isEmpty()
-        && core::keybCodePageLoads(c.facts, c.env.KbdShortname, g.KbdCodpageString))
-        s.body << QStringLiteral("keyb ") + c.env.KbdShortname + QLatin1Char(' ')
-                + g.KbdCodpageString;
+    // with its usual code page. A layout the emulator loads only with a code page (Staging's
+    // fo, ml, yu) gets the first one of its group that loads.
+    if (c.vv > 65 && g.KbdLayoutlistindex == 2 && !c.env.KbdShortname.isEmpty()) {
+        QString page;
+        if (g.KbdUseCodepage && !g.KbdCodpageString.isEmpty()
+            && core::keybCodePageLoads(c.facts, c.env.KbdShortname, g.KbdCodpageString))
+            page = g.KbdCodpageString;
+        else if (core::keybHasLayout(c.facts, c.env.KbdShortname)
+                 && !core::keybLoadsLayoutAlone(c.facts, c.env.KbdShortname)) {
+            const std::optional<qint64> group
+                = settings::groupForCodePages(g.kbdlayout, g.KbdLayoutNmbr);
+            const QList<qint64> loads
+                = settings::codePageOffer(group.value_or(-1), c.env.KbdShortname, {}, c.facts)
+                      .offered;
+            if (!loads.isEmpty())
+                page = QString::number(loads.first());
+        }
+        if (!page.isEmpty())
+            s.body << QStringLiteral("keyb ") + c.env.KbdShortname + QLatin1Char(' ') + page;
+    }
 
     // A game that boots its drive C has no DOS drive C to change down in; a game on floppy alone
     // starts on A:, where the folders of its drive C are not.

@@ -441,6 +441,48 @@ private Q_SLOTS:
             QVERIFY2(notice.contains(QLatin1String("it gets DMA 3")), qPrintable(notice));
     }
 
+    // A stored base or mixer rate the fork cannot run with is written adapted, and the notice
+    // of the written configuration says what the game gets instead.
+    void adaptedSoundNotices_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<qint64>("rate");
+        QTest::addColumn<QString>("said");
+        // clang-format off
+        QTest::newRow("DOSBox-X base 300")     << "DbxApp"  << "2023.03.31" << "sb16" << "300" << qint64(44100) << "base address 300; it gets 220";
+        QTest::newRow("0.74-3 base 300")       << "DOSBox"  << "74"         << "sb16" << "300" << qint64(44100) << "";
+        QTest::newRow("Staging SB1 at 8000")   << "Staging" << "80.1"       << "sb1"  << "220" << qint64(8000)  << "mixer rate of 8000 Hz; it gets 32000 Hz";
+        QTest::newRow("Staging SB Pro 11025")  << "Staging" << "80.1"       << "sbpro1" << "220" << qint64(11025) << "mixer rate of 11025 Hz; it gets 22050 Hz";
+        QTest::newRow("Staging SB1 at 44100")  << "Staging" << "80.1"       << "sb1"  << "220" << qint64(44100) << "";
+        QTest::newRow("0.74-3 SB1 at 8000")    << "DOSBox"  << "74"         << "sb1"  << "220" << qint64(8000)  << "";
+        // clang-format on
+    }
+    void adaptedSoundNotices()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, version);
+        QFETCH(QString, card);
+        QFETCH(QString, base);
+        QFETCH(qint64, rate);
+        QFETCH(QString, said);
+        EmulatorFacts facts
+            = emulatorFacts(variant, variant == QLatin1String("DbxApp") ? 83 : 74, {}, "2023");
+        facts.version = version;
+        GameSlot slot = plainSlot();
+        slot.SndCard = card;
+        slot.SndBase = base;
+        slot.MixerRate = rate;
+        const QString notice = core::soundCardNotice(slot, facts);
+        if (said.isEmpty()) {
+            QVERIFY2(!notice.contains(QLatin1String("it gets")), qPrintable(notice));
+        } else {
+            QVERIFY2(notice.contains(said), qPrintable(notice));
+        }
+    }
+
     void gameBlasterNotice_data()
     {
         QTest::addColumn<QString>("card");

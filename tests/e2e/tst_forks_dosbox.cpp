@@ -12,12 +12,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/FactsFixtures.h"
 #include "common/ProgramFixture.h"
 #include "common/RealForks.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
 #include "core/App.h"
+#include "core/Dialect.h"
 #include "e2e/LibraryFixture.h"
 #include "e2e/ProgramRoad.h"
 #include "emulator/ConfigWriter.h"
@@ -34,6 +36,8 @@
 #include "settings/display/RenderChoices.h"
 #include "settings/display/ScalerChoices.h"
 #include "settings/input/InputChoices.h"
+#include "settings/keyboard/KeyboardLayoutCodes.h"
+#include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/memory/MemoryChoices.h"
 #include "settings/network/SerialChoices.h"
 #include "settings/sound/MidiChoices.h"
@@ -48,6 +52,11 @@ using emulator::EmulatorRun;
 Q_DECLARE_METATYPE(mvtest::Fork)
 
 namespace {
+
+bool sameLayout(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 QString inHome(const QString &relative)
 {
@@ -590,6 +599,92 @@ private slots:
         for (const QString &finding : result.findings)
             qInfo("%s", qPrintable(finding.right(3000)));
         QVERIFY2(result.findings.isEmpty(), qPrintable(result.findings.join(u'\n')));
+    }
+
+    // The dialect's table of what "keyb" loads, against the fork itself for a sample of its
+    // rows: pairs that load as asked, pairs it refuses or swaps for another code page, layouts it
+    // lacks and layouts it loads only with a code page. A few runs of 40 commands each.
+    void keybTableHoldsOnEachFork_data()
+    {
+        QTest::addColumn<Fork>("fork");
+        QTest::addColumn<QString>("variant");
+        QTest::newRow("DOSBox-X") << Fork::DosboxX << "DbxApp";
+        QTest::newRow("Staging") << Fork::Staging << "Staging";
+    }
+
+    void keybTableHoldsOnEachFork()
+    {
+        QFETCH(Fork, fork);
+        QFETCH(QString, variant);
+        MV_REQUIRE_FORK(fork);
+        const EmulatorFacts facts = emulatorFacts(variant, 74);
+        QStringList codes;
+        for (const QString &name : settings::keyboardLayoutNames(74)) {
+            const QString code = settings::keyboardLayoutCodeFor(name, 74);
+            if (!codes.contains(code))
+                codes << code;
+        }
+        QList<qint64> pages;
+        for (qint64 group = 0; group < 48; ++group) {
+            for (const qint64 page : settings::codePagesOfGroup(group, 74)) {
+                if (!pages.contains(page))
+                    pages << page;
+            }
+        }
+        std::sort(pages.begin(), pages.end());
+        // Each layout alone and with two pages spread over the list, and the rows found wanting.
+        QList<QPair<QString, QString>> pairs
+            = {{"sq448", "437"}, {"sq448", "852"},  {"cf501", "850"}, {"ml47", "853"},
+               {"fr120", "859"}, {"fo", "850"},     {"tr179", "857"}, {"su", "30000"},
+               {"us", "30023"},  {"uk168", "30001"}};
+        for (qsizetype i = 0; i < codes.size(); ++i) {
+            pairs.append({codes[i], QString()});
+            for (qsizetype k = 0; k < 2; ++k)
+                pairs.append({codes[i], QString::number(pages[(i * 7 + k * 23) % pages.size()])});
+        }
+        QStringList wrong;
+        int loads = 0;
+        for (qsizetype from = 0; from < pairs.size(); from += 40) {
+            QTemporaryDir dir;
+            const QString c = dir.filePath(QStringLiteral("c"));
+            QVERIFY(QDir().mkpath(c));
+            QString conf
+                = QStringLiteral("[autoexec]\nmount c \"") + c + QStringLiteral("\"\nc:\n");
+            const qsizetype to = std::min<qsizetype>(from + 40, pairs.size());
+            for (qsizetype i = from; i < to; ++i)
+                conf += QStringLiteral("keyb %1 %2> c:\\A%3.TXT\nkeyb > c:\\B%3.TXT\n")
+                            .arg(pairs[i].first, pairs[i].second)
+                            .arg(i);
+            conf += QStringLiteral("exit\n");
+            const QString path = dir.filePath(QStringLiteral("keyb.conf"));
+            QVERIFY(writeFile(path, conf.toUtf8()));
+            const ForkRun run = runFork(fork, path, dir.path(), 60000);
+            QVERIFY2(run.finished, qPrintable(run.output.right(2000)));
+            for (qsizetype i = from; i < to; ++i) {
+                const auto &[code, page] = pairs[i];
+                // What is in effect after the command, as the fork itself reports it.
+                static const QRegularExpression now(
+                    QStringLiteral("Codepage (\\d+) has been loaded(?: for layout (\\S+))?"));
+                const QRegularExpressionMatch m
+                    = now.match(fileText(c + QStringLiteral("/B%1.TXT").arg(i)));
+                const QString layout
+                    = m.captured(2).isEmpty() ? QStringLiteral("us") : m.captured(2);
+                const bool layoutLoaded = m.hasMatch() && sameLayout(layout, code);
+                const bool loaded = layoutLoaded && (page.isEmpty() || m.captured(1) == page);
+                const bool expected = page.isEmpty() ? core::keybLoadsLayoutAlone(facts, code)
+                                                     : core::keybCodePageLoads(facts, code, page);
+                loads += loaded ? 1 : 0;
+                if (loaded != expected)
+                    wrong << QStringLiteral("keyb %1 %2: %3 (the table says %4)")
+                                 .arg(code, page, m.captured(0), expected ? "loads" : "fails");
+            }
+        }
+        qInfo("%s: %d keyb commands, %d loaded as asked", qPrintable(forkName(fork)),
+              int(pairs.size()), loads);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        // A layout the fork lacks is not offered for it.
+        QVERIFY(!core::keybHasLayout(facts, QStringLiteral("cf501")));
+        QVERIFY(!core::keybHasLayout(facts, QStringLiteral("ml47")));
     }
 
     // The same sweep on Debian's DOSBox 0.74-3, which takes every offered value as written.

@@ -610,8 +610,25 @@ void TestAutoexec::lines_data()
     }) << mounts + start;
     QTest::newRow("code page of a newer emulator") << dbx75 << game([layout](GameSlot &s) {
         layout(s);
-        s.KbdCodpageString = QStringLiteral("860");
-    }) << mounts + QStringList {"keyb gr 860"} + xStart;
+        s.KbdCodpageString = QStringLiteral("859");
+    }) << mounts + QStringList {"keyb gr 859"} + xStart;
+    QTest::newRow("code page DOSBox-X cannot load with the layout")
+        << dbx75 << game([layout](GameSlot &s) {
+               layout(s);
+               s.KbdCodpageString = QStringLiteral("860");
+           })
+        << mounts + xStart;
+    AutoexecCase faeroe = game([layout](GameSlot &s) {
+        layout(s);
+        s.KbdUseCodepage = false;
+        s.kbdlayout = QStringLiteral("Faeroe Islands");
+        s.KbdLayoutNmbr = 11;
+    });
+    faeroe.env = [](ConfEnvironment &e) { e.KbdShortname = QStringLiteral("fo"); };
+    // Staging loads fo only with a code page ("No layout in fo for codepage -1").
+    QTest::newRow("Staging's fo gets a code page")
+        << conftest::staging080() << faeroe << mounts + QStringList {"keyb fo 850"} + start;
+    QTest::newRow("fo alone elsewhere") << release << faeroe << mounts + start;
     AutoexecCase noLayoutCode = game(layout);
     noLayoutCode.env = [](ConfEnvironment &e) { e.KbdShortname.clear(); };
     // The code follows from the layout when it was not worked out beforehand.

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -309,6 +310,38 @@ private Q_SLOTS:
             QVERIFY2(text.contains("exit status " + QString::fromLatin1(exitStatus)),
                      qPrintable(text));
         }
+    }
+
+    // An emulator that hangs at start (here one that also ignores the polite request to quit)
+    // shows no window to close: the console's "End DOSBox" ends it, and the program no longer
+    // counts it as running.
+    void endButtonEndsAHangingRun_data()
+    {
+        QTest::addColumn<QByteArray>("ignoreTerm");
+        QTest::newRow("quits when asked") << QByteArray("0");
+        QTest::newRow("hangs: only a kill ends it") << QByteArray("1");
+    }
+    void endButtonEndsAHangingRun()
+    {
+        QFETCH(QByteArray, ignoreTerm);
+        App.AddTerminalLayer[0] = true;
+        qputenv("MV_FAKE_SLEEP_MS", "600000");
+        qputenv("MV_FAKE_IGNORE_TERM", ignoreTerm);
+        EmulatorRun *run = startRun(fakeLine(), 0);
+        qunsetenv("MV_FAKE_IGNORE_TERM");
+        QVERIFY(run);
+        QPointer<ConsoleWindow> w = shown();
+        QVERIFY(w);
+        auto *end = control<QPushButton>(w, "DbQuitBtn");
+        QVERIFY(end->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(end->isEnabled(), 5000);
+        QVERIFY(App.DbCurrentlyRunsVar);
+        QTest::mouseClick(end, Qt::LeftButton);
+        QVERIFY(waitForEnd(run, 10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!App.DbCurrentlyRunsVar, 5000);
+        QVERIFY(Runs::instance().running().isEmpty());
+        if (w)
+            QTRY_VERIFY_WITH_TIMEOUT(!end->isEnabled(), 5000);
     }
 
     void noConsoleWhenNotWanted()

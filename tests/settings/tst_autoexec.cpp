@@ -489,26 +489,28 @@ private Q_SLOTS:
     void letterField_data()
     {
         QTest::addColumn<QString>("typed");
+        QTest::addColumn<EmulatorFacts>("facts");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("stored"); // false: OK refuses with a message
         QTest::addColumn<bool>("toolbox"); // the game mounts the Toolbox, on Y:
-        QTest::newRow("A: keeps A") << "A:"
-                                    << "A" << true << false;
-        QTest::newRow("lower case y") << "y"
-                                      << "Y" << true << false;
-        QTest::newRow("a digit is refused") << "1"
-                                            << "" << false << false;
-        QTest::newRow("the game's drive C") << "c"
-                                            << "C" << false << false;
-        QTest::newRow("the Toolbox drive Y") << "y"
-                                             << "Y" << false << true;
-        QTest::newRow("beside the Toolbox") << "x"
-                                            << "X" << true << true;
+        EmulatorFacts staging = mvtest::emulatorFacts(QStringLiteral("Staging"), 80);
+        staging.version = QStringLiteral("80.1");
+        QTest::newRow("A: keeps A") << "A:" << dosbox074() << "A" << true << false;
+        QTest::newRow("lower case y") << "y" << dosbox074() << "Y" << true << false;
+        QTest::newRow("a digit is refused") << "1" << dosbox074() << "" << false << false;
+        QTest::newRow("the game's drive C") << "c" << dosbox074() << "C" << false << false;
+        QTest::newRow("the Toolbox drive Y") << "y" << dosbox074() << "Y" << false << true;
+        QTest::newRow("beside the Toolbox") << "x" << dosbox074() << "X" << true << true;
+        // Staging 0.80 mounts its own drive on Y: ("Drive Y is mounted already").
+        QTest::newRow("Staging's own Y:") << "y" << staging << "Y" << false << false;
+        QTest::newRow("Staging takes X:") << "x" << staging << "X" << true << false;
+        QTest::newRow("DOSBox-X takes Y:") << "Y" << dbxApp() << "Y" << true << false;
     }
 
     void letterField()
     {
         QFETCH(QString, typed);
+        QFETCH(EmulatorFacts, facts);
         QFETCH(QString, shown);
         QFETCH(bool, stored);
         QFETCH(bool, toolbox);
@@ -517,7 +519,7 @@ private Q_SLOTS:
         game().MountToolboxDoit = toolbox;
         App.MountToolboxasdrive = QStringLiteral("Y:");
         mvtest::RecordingSink sink;
-        AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, dosbox074());
+        AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, facts);
         QPointer<AutoexecEditorDialog> guard(dialog);
         auto *popup = dialog->findChild<QComboBox *>("PathPopup");
         QCOMPARE(popup->currentIndex(), 0);
@@ -536,6 +538,9 @@ private Q_SLOTS:
         } else {
             QVERIFY(!guard.isNull());
             QCOMPARE(sink.messages.size(), 1);
+            if (!shown.isEmpty())
+                QVERIFY2(sink.messages.first().contains(shown + u':'),
+                         qPrintable(sink.messages.first()));
             QCOMPARE(App.Games[kSlot].DrivesLttrSysFiles, QStringLiteral("Z"));
             delete dialog;
         }

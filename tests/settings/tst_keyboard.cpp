@@ -510,6 +510,18 @@ private Q_SLOTS:
                                                    << "" << L {853} << qint64(0) << false;
         QTest::newRow("Malta 47-key lacks 858 too") << "DOSBox" << qint64(23) << "ml47"
                                                     << "858" << L {853} << qint64(0) << true;
+        // The forks: what they were found to load as asked, never a page they swap.
+        QTest::newRow("Staging sq448 loads 852 only") << "Staging" << qint64(0) << "sq448"
+                                                      << "437" << L {852} << qint64(0) << true;
+        QTest::newRow("DOSBox-X sq448 loads all four")
+            << "DbxApp" << qint64(0) << "sq448"
+            << "437" << L {852, 858, 850, 437} << qint64(437) << false;
+        QTest::newRow("Staging has no ml47") << "Staging" << qint64(23) << "ml47"
+                                             << "853" << L {} << qint64(0) << true;
+        QTest::newRow("DOSBox-X has no cf501") << "DbxApp" << qint64(7) << "cf501"
+                                               << "" << L {} << qint64(0) << false;
+        QTest::newRow("Staging Malta 853") << "Staging" << qint64(23) << "ml"
+                                           << "853" << L {853} << qint64(853) << false;
         QTest::newRow("no group") << "DOSBox" << qint64(48) << "us"
                                   << "437" << L {} << qint64(0) << true;
     }

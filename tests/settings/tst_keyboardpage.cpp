@@ -141,6 +141,69 @@ private Q_SLOTS:
         QVERIFY(App.GamesHasBeenSaved);
     }
 
+    // A fork lists only the layouts it has a file for and tells of a stored layout or code page
+    // it cannot load; the game keeps both.
+    void forkOffersWhatItLoads_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("codePage");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("DOSBox-X has no cf501") << "DbxApp"
+                                               << "Canada (Legacy)"
+                                               << "" << 68 << false << "Canada (Legacy)";
+        QTest::newRow("Staging has no ml47") << "Staging"
+                                             << "Malta (47-key)"
+                                             << "" << 68 << false << "Malta (47-key)";
+        QTest::newRow("0.74-3 lists both") << "DOSBox"
+                                           << "Canada (Legacy)"
+                                           << "" << 70 << true << "";
+        QTest::newRow("DOSBox-X loads sq448 with 437") << "DbxApp"
+                                                       << "Albania (Deadkeys)"
+                                                       << "437" << 68 << true << "";
+        QTest::newRow("Staging loads sq448 only with 852") << "Staging"
+                                                           << "Albania (Deadkeys)"
+                                                           << "437" << 68 << true << "437";
+        QTest::newRow("Staging has fr120 with 859") << "Staging"
+                                                    << "France (Comma on Numeric Pad)"
+                                                    << "859" << 68 << true << "";
+        QTest::newRow("Staging 30000 for Finland") << "Staging"
+                                                   << "Finland"
+                                                   << "30000" << 68 << true << "";
+    }
+    void forkOffersWhatItLoads()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, layout);
+        QFETCH(QString, codePage);
+        QFETCH(int, rows);
+        QFETCH(bool, listed);
+        QFETCH(QString, note);
+        setUpGame(2, layout);
+        App.Games[kGame].KbdUseCodepage = !codePage.isEmpty();
+        App.Games[kGame].KbdCodpageString = codePage;
+        const GameSlot before = App.Games[kGame];
+
+        settings::KeyboardPage page;
+        page.resize(400, 600);
+        page.show();
+        page.showSlot(kGame, mvtest::emulatorFacts(variant, 74));
+
+        QCOMPARE(list(page)->count(), rows);
+        QCOMPARE(list(page)->findItems(layout, Qt::MatchExactly).size(), listed ? 1 : 0);
+        if (listed)
+            QCOMPARE(list(page)->currentItem()->text(), layout);
+        else
+            QCOMPARE(list(page)->selectedItems().size(), 0);
+        auto *label = page.findChild<QLabel *>(QStringLiteral("KbdNoteLabel"));
+        QCOMPARE(label->isVisible(), !note.isEmpty());
+        if (!note.isEmpty())
+            QVERIFY2(label->text().contains(note), qPrintable(label->text()));
+        QCOMPARE(App.Games[kGame], before);
+    }
+
     // Another game, another emulator: the page follows without storing anything.
     void followsGamesAndEmulators()
     {

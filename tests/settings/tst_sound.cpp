@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -611,6 +612,52 @@ private Q_SLOTS:
         QCOMPARE(g.MixerRate, 11025);
         QCOMPARE(g.pcrate, 11025);
         QVERIFY(g.SetGlobalRate);
+    }
+
+    // Staging 0.80 cannot run a Sound Blaster 1 below 32000 Hz: the lower rates are not offered,
+    // a line says why, and a stored lower rate shows as the lowest it runs with.
+    void rateDialogLowestRateForStaging_data()
+    {
+        QTest::addColumn<EmulatorFacts>("facts");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<int>("firstEnabled");
+        QTest::addColumn<int>("shownRate");
+        EmulatorFacts release = staging(80, "2023");
+        release.version = QStringLiteral("80.1");
+        QTest::newRow("Staging SB1") << release << "sb1" << 4 << 32000;
+        QTest::newRow("Staging SB Pro") << release << "sbpro2" << 3 << 22050;
+        QTest::newRow("0.74-3 SB1") << dosbox074() << "sb1" << 0 << 8000;
+    }
+    void rateDialogLowestRateForStaging()
+    {
+        QFETCH(EmulatorFacts, facts);
+        QFETCH(QString, card);
+        QFETCH(int, firstEnabled);
+        QFETCH(int, shownRate);
+        slotAt(kGame).SndCard = card;
+        slotAt(kGame).MixerRate = 8000;
+        const QByteArray before = data::composeGamesList();
+        QPointer<SampleRateDialog> dialog
+            = SampleRateDialog::openFor(nullptr, kGame, RateType::Mixer, facts);
+        QVERIFY(dialog);
+        for (int i = 0; i < 7; ++i) {
+            auto *segment
+                = child<QPushButton>(dialog, qPrintable(QStringLiteral("SegCtrlSample%1").arg(i)));
+            QCOMPARE(segment->isEnabled(), i >= firstEnabled);
+        }
+        QCOMPARE(int(dialog->value().rate), shownRate);
+        auto *why = dialog->findChild<QLabel *>(QStringLiteral("SampleLabel2"));
+        QVERIFY(why);
+        QCOMPARE(!why->isHidden(), firstEnabled > 0);
+        if (firstEnabled > 0)
+            QVERIFY2(why->text().contains(QString::number(shownRate)), qPrintable(why->text()));
+        // Showing stores nothing; the reset keeps to the rates offered.
+        QCOMPARE(data::composeGamesList(), before);
+        dialog->resetRate();
+        QCOMPARE(int(dialog->value().rate), std::max(shownRate, 44100));
+        dialog->reject();
+        QCOMPARE(data::composeGamesList(), before);
+        delete dialog;
     }
 
     void rateDialogTexts()

@@ -10,7 +10,9 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/Dialect.h"
 #include "settings/cpu/CpuTexts.h"
+#include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/keyboard/KeyboardTexts.h"
 #include "ui/ListToolTips.h"
@@ -94,7 +96,16 @@ void KeyboardPage::retranslate()
 
 void KeyboardPage::fillList()
 {
-    const QStringList names = keyboardLayoutNames(m_facts.vv);
+    // Only the layouts the chosen emulator has a file for: one it lacks would leave US.
+    const QStringList all = keyboardLayoutNames(m_facts.vv);
+    QStringList names;
+    m_rows.clear();
+    for (int i = 0; i < all.size(); ++i) {
+        if (core::keybHasLayout(m_facts, keyboardLayoutCodeFor(all[i], m_facts.vv))) {
+            names << all[i];
+            m_rows << i;
+        }
+    }
     bool same = m_list->count() == names.size();
     for (int i = 0; same && i < names.size(); ++i)
         same = m_list->item(i)->text() == names[i];
@@ -118,7 +129,7 @@ void KeyboardPage::refresh()
     // the version has none is No layout. Nothing of it is stored.
     const GameSlot shown = core::settingsForConfigFile(core::adaptedSettings(slotAt(slot), m_facts),
                                                        m_facts, slotAt(0));
-    int row = keyboardLayoutRowOf(shown.kbdlayout, m_facts.vv);
+    int row = int(m_rows.indexOf(keyboardLayoutRowOf(shown.kbdlayout, m_facts.vv)));
     // Two rows may read the same ("Croatia"): the one the user chose stays chosen.
     const int current = m_list->currentRow();
     if (row >= 0 && current >= 0
@@ -130,11 +141,17 @@ void KeyboardPage::refresh()
     else
         m_list->scrollToItem(m_list->item(row));
     // A layout the list lacks stays the game's: the page says so instead of replacing it.
-    const bool unlisted = row < 0 && !shown.kbdlayout.trimmed().isEmpty();
-    if (unlisted)
-        m_note->setText(
-            KbdLayoutNotListedText().replace(QStringLiteral("#Layout"), shown.kbdlayout));
-    m_note->setVisible(unlisted);
+    QStringList notes;
+    if (row < 0 && !shown.kbdlayout.trimmed().isEmpty())
+        notes << KbdLayoutNotListedText().replace(QStringLiteral("#Layout"), shown.kbdlayout);
+    // So does a stored code page the emulator cannot load with the layout.
+    const QString code = keyboardLayoutCodeInList(shown.kbdlayout, m_facts.vv);
+    if (row >= 0 && shown.KbdUseCodepage && !shown.KbdCodpageString.trimmed().isEmpty()
+        && !core::keybCodePageLoads(m_facts, code, shown.KbdCodpageString))
+        notes << KbdCodePageUnavailableText().replace(QStringLiteral("#CodePage"),
+                                                      shown.KbdCodpageString.trimmed());
+    m_note->setText(notes.join(QLatin1Char('\n')));
+    m_note->setVisible(!notes.isEmpty());
 
     m_mode->setSegmentEnabled(0, keyboardAutoOffered(m_facts.vv));
     const qint64 mode = shownKeyboardMode(shown.KbdLayoutlistindex, m_facts.vv);

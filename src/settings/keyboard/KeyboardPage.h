@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include <QList>
+
 #include "core/EmulatorFacts.h"
 #include "ui/GamePage.h"
 
@@ -50,6 +52,8 @@ private:
     QListWidget *m_list;
     QLabel *m_note;
     std::array<QPushButton *, 3> m_buttons {};
+    // The row of keyboardLayoutNames() each row of the list shows.
+    QList<int> m_rows;
     // Set while the page itself fills or selects: those changes store nothing.
     bool m_filling = false;
 };
