@@ -361,7 +361,9 @@ QStringList oneOfManyProblems(QWidget *window)
     }
     QStringList problems;
     for (QAbstractButton *button : chosen) {
-        if (!button->isVisible() || button->width() < 4 || button->height() < 4)
+        // A row that cannot be changed where it stands takes the style's disabled look.
+        if (!button->isVisible() || !button->isEnabled() || button->width() < 4
+            || button->height() < 4)
             continue;
         if (!drawnInHighlight(button))
             problems << pathOf(button)
