@@ -42,7 +42,7 @@ QString ToolbGame4ExeText() { return text("In installed Windows setup.exe, choos
 QString Toolb5GametitleText() { return text("SoundBlaster driver", "Toolb5GametitleText"); }
 QString ToolbGame6Text1() { return text("This tool should patch svga256.drv to make it VESA compliant.", "ToolbGame6Text1"); }
 QString ToolbGame6Text2() { return text("Svga256.drv (which is usually located in C:/WINDOWS/SYSTEM) is a 256 color video driver included in WfW 3.11 with support for special graphics chipsets only.", "ToolbGame6Text2"); }
-QString ToolbGame6Text3() { return text("More informations about it in the Help menu in '#HelpSVGAPatchText'.", "ToolbGame6Text3"); }
+QString ToolbGame6Text3() { return text("More information about it in the Help menu in '#HelpSVGAPatchText'.", "ToolbGame6Text3"); }
 QString ToolbAppAscitabDescrText() { return text("This is an DOS ASCII character listing application.", "ToolbAppAscitabDescrText"); }
 QString ToolbAboutText() { return text("About the Toolbox", "ToolbAboutText"); }
 #ifdef Q_OS_MACOS

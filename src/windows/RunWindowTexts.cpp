@@ -22,7 +22,7 @@ QString kbd(const char *englishDefault, const char *name)
 // clang-format off
 QString RunGameSubtextStr() { return translate("GameFilesModul", "Select the game executive file (*.bat, *.com, *.exe):", "RunGameSubtextStr"); }
 QString RunGameParamsText() { return translate("GameFilesModul", "Add parameters to the game executive file:", "RunGameParamsText"); }
-QString GameParamSubtext2() { return translate("GameFilesModul", "Please read the game documentation to get informations about its start parameters.", "GameParamSubtext2"); }
+QString GameParamSubtext2() { return translate("GameFilesModul", "Please read the game documentation to learn about its start parameters.", "GameParamSubtext2"); }
 QString GameParamSubtext3() { return translate("GameFilesModul", "A parameter begins either with a slash symbol ('/') or a minus sign (\"-\"), and multiple ones are separated by the space char.", "GameParamSubtext3"); }
 QString RamDiskLetterText() { return translate("Drivestexts", "Please type one letter from A to Z as the drive letter of the RAM disk.", "RamDiskLetterText"); }
 QString RamDiskLetterUsedText() { return translate("Drivestexts", "Drive #DrvLtr is used already by a drive of this game or by the Toolbox. Please choose another drive letter for the RAM disk.", "RamDiskLetterUsedText"); }

@@ -33,7 +33,7 @@ QString ShowConfTitleText() { return files("This is the Config file of '#GameTit
 QString ShowConfSubtext() { return files("In DOSBox forums, if you've been asked for your config file content, just copy these lines to the forum:", "ShowConfSubtext"); }
 QString ShowReadmefileTitletext1() { return files("This is the Readme file '#PopupText", "ShowReadmefileTitletext1"); }
 QString ShowReadmefileTitletext2() { return files("' of the game '#GameTitle':", "ShowReadmefileTitletext2"); }
-QString ShowReadmeGamesubtext() { return files("This file may include some useful informations in order to use the game it belongs to.", "ShowReadmeGamesubtext"); }
+QString ShowReadmeGamesubtext() { return files("This file may include some useful information on how to use the game it belongs to.", "ShowReadmeGamesubtext"); }
 QString ShowlngstdText() { return files("Attempt to open file…", "ShowlngstdText"); }
 QString ShowLngfileTitleText() { return files("Showing Language File ", "ShowLngfileTitleText"); }
 QString ShowConfFileTitleText() { return files("Showing Config File ", "ShowConfFileTitleText"); }
