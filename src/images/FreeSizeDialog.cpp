@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -72,6 +73,17 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
     m_amount->setObjectName(QStringLiteral("SizeEditfield"));
     m_amount->setAlignment(Qt::AlignCenter);
     m_amount->setMaxLength(9);
+    // Room for the longest amount the field takes, so that a value never shows only its end.
+    QStyleOptionFrame frame;
+    frame.initFrom(m_amount);
+    m_amount->setMinimumWidth(
+        m_amount->style()
+            ->sizeFromContents(
+                QStyle::CT_LineEdit, &frame,
+                QSize(m_amount->fontMetrics().horizontalAdvance(QString(10, QLatin1Char('0'))),
+                      m_amount->fontMetrics().height()),
+                m_amount)
+            .width());
     m_unit->setObjectName(QStringLiteral("ImgMntStatictext1"));
     m_subtext->setObjectName(QStringLiteral("ImgMntSubtext1"));
     m_hint->setObjectName(QStringLiteral("FreeSizeHint"));

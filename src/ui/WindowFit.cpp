@@ -1,10 +1,14 @@
 #include "ui/WindowFit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QWidget>
 
 namespace ui {
@@ -84,12 +88,25 @@ public:
     {
         text->installEventFilter(this);
         connect(text, &QPlainTextEdit::blockCountChanged, this, &ShortTextWhole::fit);
+        // A paragraph takes as many lines as it wraps into, which its text and width decide.
+        connect(text->document()->documentLayout(),
+                &QAbstractTextDocumentLayout::documentSizeChanged, this, &ShortTextWhole::fit);
         fit();
+    }
+
+    // The lines of the text as the area wraps it; a paragraph not laid out yet counts one.
+    int shownLines() const
+    {
+        int lines = 0;
+        for (QTextBlock block = m_text->document()->begin(); block.isValid() && lines < m_lines;
+             block = block.next())
+            lines += qMax(1, block.layout() ? block.layout()->lineCount() : 1);
+        return lines;
     }
 
     void fit()
     {
-        const int lines = qMin(m_text->blockCount(), m_lines);
+        const int lines = qMin(shownLines(), m_lines);
         const QFontMetrics metrics(m_text->font());
         int height = lines * metrics.lineSpacing() + 2 * m_text->frameWidth()
             + 2 * int(m_text->document()->documentMargin()) + 4;
@@ -103,8 +120,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_text && event->type() == QEvent::FontChange)
+        if (watched == m_text && event->type() == QEvent::FontChange) {
             fit();
+            // The text wraps anew at its new size only once the area has taken the font.
+            QMetaObject::invokeMethod(this, &ShortTextWhole::fit, Qt::QueuedConnection);
+        }
         return QObject::eventFilter(watched, event);
     }
 

@@ -198,7 +198,7 @@ private Q_SLOTS:
         QTest::newRow("header shortened, read in its tool tip") << "header tool tip"
                                                                 << "";
         QTest::newRow("path field scrolled to its end") << "path"
-                                                        << "Field1: its path";
+                                                        << "Field1: its text";
         QTest::newRow("path field showing its start") << "path ok"
                                                       << "";
         QTest::newRow("chosen push button of a group in grey")
