@@ -33,6 +33,7 @@
 #include "mainwindow/GamesListRules.h"
 #include "mounting/MountTexts.h"
 #include "ui/ListHeaders.h"
+#include "ui/ListToolTips.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WrappingButton.h"
 
@@ -90,7 +91,8 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_lists->setObjectName(QStringLiteral("ListboxArea"));
     m_lists->setRootIsDecorated(false);
     m_lists->setColumnCount(1);
-    m_lists->setTextElideMode(Qt::ElideRight);
+    // The lists of lists and genres give way to the games list when room is short.
+    ui::letRowsElideWithToolTips(m_lists);
     m_lists->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     for (int list = 0; list < kListCount; ++list) {
         auto *row = new QTreeWidgetItem(m_lists);
@@ -100,7 +102,7 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_genres->setObjectName(QStringLiteral("GenreListbox"));
     m_genres->setRootIsDecorated(false);
     m_genres->setColumnCount(1);
-    m_genres->setTextElideMode(Qt::ElideRight);
+    ui::letRowsElideWithToolTips(m_genres);
 
     m_model = new GamesListModel(this);
     m_filter = new GamesFilter(this);
@@ -113,7 +115,8 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_games->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_games->setShowGrid(false);
     m_games->setWordWrap(false);
-    m_games->setTextElideMode(Qt::ElideRight);
+    // A title longer than its column elides; its tool tip reads it whole.
+    ui::letRowsElideWithToolTips(m_games);
     m_games->verticalHeader()->hide();
     m_games->horizontalHeader()->setSectionResizeMode(GamesListModel::IconColumn,
                                                       QHeaderView::Fixed);

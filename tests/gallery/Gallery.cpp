@@ -49,6 +49,7 @@
 #include "core/TextSizes.h"
 #include "mainwindow/MainWindow.h"
 #include "ui/CutOffToolTipDelegate.h"
+#include "ui/ListToolTips.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileButton.h"
 
@@ -276,7 +277,9 @@ QStringList unreadableRows(const QAbstractItemView *view)
             shownParts[column].push_back({text, shown});
             // A list elides only what it must: a short row, a file name or a line of a few
             // words, shows whole, its list or column as wide as that ("K…O" for "KEEN.ICO").
-            if (text.size() <= kWholeRowCharacters) {
+            // A list made to give way to its neighbours elides any row, each with its tool tip
+            // (the games list keeps its own least width of a title, see gamesListProblems).
+            if (text.size() <= kWholeRowCharacters && !ui::rowsElideWithToolTips(view)) {
                 rows << QStringLiteral("row %1 \"%2\" needs %3 px, is cut at %4 px, though a row "
                                        "this short shows whole")
                             .arg(row)

@@ -29,6 +29,7 @@
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "gallery/Gallery.h"
+#include "ui/ListToolTips.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileButton.h"
@@ -228,6 +229,12 @@ private Q_SLOTS:
                                                                  << "Label1: its text is squeezed";
         QTest::newRow("short row cut though a tool tip reads it") << "short row"
                                                                   << "List1: row 0 \"KEEN.ICO\"";
+        QTest::newRow("short row of a list that gives way, with its tool tip")
+            << "short row giving way"
+            << "";
+        QTest::newRow("short row of a list that gives way, without a tool tip")
+            << "short row giving way, no tool tip"
+            << "List1: row 0 \"Graphic Adventure Games\" needs";
         QTest::newRow("editable short text whose wrapped lines scroll")
             << "editable text"
             << "lines of text do not show whole";
@@ -321,13 +328,23 @@ private Q_SLOTS:
             label->setText(longText);
             label->setFixedWidth(60);
             label->setMinimumHeight(label->heightForWidth(60) + 10);
-        } else if (fault == QLatin1String("short row")) {
+        } else if (fault.startsWith(QLatin1String("short row"))) {
             auto *list = new QListWidget(&window);
             list->setObjectName(QStringLiteral("List1"));
-            auto *item = new QListWidgetItem(QStringLiteral("KEEN.ICO"), list);
-            item->setToolTip(item->text());
+            const bool givesWay = fault.contains(QLatin1String("giving way"));
+            // A list that gives way keeps the least size of a list: its row is longer.
+            auto *item = new QListWidgetItem(givesWay ? QStringLiteral("Graphic Adventure Games")
+                                                      : QStringLiteral("KEEN.ICO"),
+                                             list);
+            if (!fault.endsWith(QLatin1String("no tool tip")))
+                item->setToolTip(item->text());
             list->setTextElideMode(Qt::ElideMiddle);
-            list->setFixedWidth(list->fontMetrics().horizontalAdvance(item->text()) / 2);
+            if (givesWay) {
+                ui::letRowsElideWithToolTips(list);
+                list->setMinimumSize(list->minimumSizeHint());
+            }
+            list->setFixedWidth(qMax(list->minimumWidth(),
+                                     list->fontMetrics().horizontalAdvance(item->text()) / 2));
             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             layout->addWidget(list);
         } else if (fault == QLatin1String("elided")) {
