@@ -2,6 +2,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -134,7 +135,54 @@ private:
     int m_least;
 };
 
+class ParagraphReadable : public QObject
+{
+public:
+    ParagraphReadable(QLabel *paragraph, int characters)
+        : QObject(paragraph)
+        , m_paragraph(paragraph)
+        , m_characters(characters)
+    {
+        paragraph->installEventFilter(this);
+        fit();
+    }
+
+    // Only a label that wraps can be squeezed; one that does not is as wide as its text, and a
+    // word longer than the column widens it.
+    void fit()
+    {
+        if (!m_paragraph->wordWrap()) {
+            m_paragraph->setMinimumWidth(0);
+            return;
+        }
+        const int column = m_characters * m_paragraph->fontMetrics().averageCharWidth()
+            + m_paragraph->contentsMargins().left() + m_paragraph->contentsMargins().right()
+            + 2 * (m_paragraph->frameWidth() + m_paragraph->margin())
+            + qMax(0, m_paragraph->indent());
+        m_paragraph->setMinimumWidth(qMax(column, m_paragraph->minimumSizeHint().width()));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A page may make its labels wrap after they are built: they are judged as they show.
+        if (watched == m_paragraph
+            && (event->type() == QEvent::FontChange || event->type() == QEvent::Show))
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel *m_paragraph;
+    int m_characters;
+};
+
 } // namespace
+
+void keepParagraphReadable(QLabel *paragraph, int characters)
+{
+    new ParagraphReadable(paragraph, characters);
+}
 
 void showShortTextWhole(QPlainTextEdit *text, int lines)
 {
