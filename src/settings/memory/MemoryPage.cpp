@@ -24,7 +24,6 @@
 #include "ui/OptionKeyWatch.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/UpDownArrows.h"
-#include "ui/WindowFit.h"
 
 namespace settings {
 
@@ -97,8 +96,6 @@ MemoryPage::MemoryPage(QWidget *parent)
     m_labels[5]->setWordWrap(true);
     m_subLabels[1]->setWordWrap(true);
     m_labels[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // The page host wraps the caption beside the size field; squeezed, it read a word a line.
-    ui::keepParagraphReadable(m_labels[1]);
     m_subLabels[0]->setAlignment(Qt::AlignCenter);
     m_slider->setRange(0, 6);
     m_slider->setSingleStep(1);
@@ -194,8 +191,7 @@ MemoryPage::MemoryPage(QWidget *parent)
             [this] { Q_EMIT memsizeRequested(shownSlot()); });
 
     followChangesOfShownGame([this] { refresh(); });
-    new ui::OptionKeyWatch(
-        this, [this] { followOptionKey(); }, false);
+    new ui::OptionKeyWatch(this, [this] { followOptionKey(); }, false);
 
     retranslate();
 }
