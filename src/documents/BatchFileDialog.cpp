@@ -50,7 +50,6 @@ BatchFileDialog::BatchFileDialog(const QString &name, bool addOffered, QWidget *
     m_add->setEnabled(addOffered);
     m_message->setObjectName(QStringLiteral("StaticText1"));
     m_message->setWordWrap(true);
-    m_message->setMinimumWidth(m_message->fontMetrics().averageCharWidth() * 50);
     contentLayout()->addWidget(m_toolbar);
     contentLayout()->addWidget(m_message, 1);
     retranslate();
@@ -62,6 +61,11 @@ void BatchFileDialog::retranslate()
     setWindowTitle(settings::OpenBatFileTitleText());
     m_message->setText(
         core::replacePlaceholder(mounting::AttemptToOpenBatFileText(), u"#OpenBatName", m_name));
+    // The message reads in lines of some fifty characters; a word longer than that (a long file
+    // name) widens the column rather than running past its edge.
+    m_message->setMinimumWidth(0);
+    m_message->setMinimumWidth(qMax(m_message->fontMetrics().averageCharWidth() * 50,
+                                    m_message->minimumSizeHint().width()));
     m_read->setText(mounting::ReadText());
     m_execute->setText(mounting::ExecuteText());
     const QString addGame = core::AddGameShortText();

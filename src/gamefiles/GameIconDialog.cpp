@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "core/App.h"
@@ -51,7 +52,6 @@ GameIconDialog::GameIconDialog(const QString &folder, const QStringList &files, 
         item->setToolTip(1, file);
     }
     contentLayout()->addWidget(m_prompt);
-    m_list->setMinimumWidth(fontMetrics().averageCharWidth() * 45);
     contentLayout()->addWidget(m_list, 1);
     contentLayout()->addWidget(m_textSize);
 
@@ -154,6 +154,13 @@ void GameIconDialog::applyTextSize(qint64 points)
     if (points > 0)
         font.setPointSize(int(points));
     m_list->setFont(font);
+    // A file name shows whole at every text size: the list grows with its text, past the
+    // width the dialog's own text gives it.
+    const QFontMetrics metrics(font);
+    const int frames = 2 * m_list->frameWidth()
+        + m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_list);
+    m_list->setMinimumWidth(qMax(fontMetrics().averageCharWidth() * 45,
+                                 metrics.height() + 16 + metrics.averageCharWidth() * 28 + frames));
     for (int row = 0; row < m_list->topLevelItemCount(); ++row)
         m_list->topLevelItem(row)->setData(0, kDecodedRole, false);
     decodeVisibleIcons();

@@ -226,6 +226,8 @@ void GameInfoDialog::showValue(const GameInfoValue &value)
     }
     m_descriptionChanged = value.descriptionChanged;
     m_title->setText(core::toSingleLine(value.title));
+    // A long title reads from its start, not scrolled to its end.
+    m_title->setCursorPosition(0);
     ui::updateCutRowToolTips(m_description);
     updateButtons();
 }

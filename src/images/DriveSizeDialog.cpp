@@ -75,7 +75,8 @@ DriveSizeDialog::DriveSizeDialog(int drive, SizeSet set, const QString &gameTitl
         m_captions[i] = new QLabel(this);
         m_captions[i]->setObjectName(QStringLiteral("SizeCaption") + QString::number(i));
         m_captions[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        m_captions[i]->setWordWrap(true);
+        // A caption of three words reads on one line; wrapped under its field it read a word a
+        // line. Its column is as wide as the caption.
         grid->addWidget(m_fields[i], 0, 2 + 2 * int(i));
         grid->addWidget(m_captions[i], 1, 2 + 2 * int(i));
         if (i < m_commas.size()) {

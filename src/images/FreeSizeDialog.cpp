@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -77,6 +78,17 @@ FreeSizeDialog::FreeSizeDialog(int drive, qint64 vv, const QString &gameTitle,
     // stored; a number above 65535 or none at all keeps OK back with the hint below.
     m_amount->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,5}")), m_amount));
+    // Room for the longest amount the field takes, so that a value never shows only its end.
+    QStyleOptionFrame frame;
+    frame.initFrom(m_amount);
+    m_amount->setMinimumWidth(
+        m_amount->style()
+            ->sizeFromContents(
+                QStyle::CT_LineEdit, &frame,
+                QSize(m_amount->fontMetrics().horizontalAdvance(QString(10, QLatin1Char('0'))),
+                      m_amount->fontMetrics().height()),
+                m_amount)
+            .width());
     m_unit->setObjectName(QStringLiteral("ImgMntStatictext1"));
     m_subtext->setObjectName(QStringLiteral("ImgMntSubtext1"));
     m_hint->setObjectName(QStringLiteral("FreeSizeHint"));

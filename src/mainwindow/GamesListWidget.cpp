@@ -34,6 +34,7 @@
 #include "mounting/MountTexts.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/ListHeaders.h"
+#include "ui/ListToolTips.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WrappingButton.h"
 
@@ -91,7 +92,8 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_lists->setObjectName(QStringLiteral("ListboxArea"));
     m_lists->setRootIsDecorated(false);
     m_lists->setColumnCount(1);
-    m_lists->setTextElideMode(Qt::ElideRight);
+    // The lists of lists and genres give way to the games list when room is short.
+    ui::letRowsElideWithToolTips(m_lists);
     m_lists->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     for (int list = 0; list < kListCount; ++list) {
         auto *row = new QTreeWidgetItem(m_lists);
@@ -102,7 +104,8 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_genres->setRootIsDecorated(false);
     m_genres->setColumnCount(1);
     // Genres that begin alike ("Strategy (board)", "Strategy (turn-based)") keep their ends
-    // apart when the list gives way to the games list.
+    // apart when the list gives way to the games list; a cut row reads whole as its tool tip.
+    ui::letRowsElideWithToolTips(m_genres);
     m_genres->setTextElideMode(Qt::ElideMiddle);
 
     m_model = new GamesListModel(this);
@@ -116,8 +119,9 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_games->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_games->setShowGrid(false);
     m_games->setWordWrap(false);
-    m_games->setTextElideMode(Qt::ElideRight);
-    // A title shows in full as a tool tip where the column cuts it (an icon is never cut).
+    // A title longer than its column elides; only then its tool tip reads it whole (an icon is
+    // never cut).
+    ui::letRowsElideWithToolTips(m_games);
     m_games->setItemDelegate(new ui::CutOffToolTipDelegate(m_games));
     m_games->verticalHeader()->hide();
     m_games->horizontalHeader()->setSectionResizeMode(GamesListModel::IconColumn,

@@ -9,6 +9,7 @@
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WindowFit.h"
 
 namespace menus {
 
@@ -32,6 +33,8 @@ IndicationWindow::IndicationWindow(QWidget *parent)
     m_text->setObjectName(QStringLiteral("TextArea1"));
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setTabChangesFocus(true);
+    // A message of a few lines shows whole at every text size; the window grows to it.
+    ui::showShortTextWhole(m_text);
     m_size = new ui::TextSizeControl(this);
     m_size->setObjectName(QStringLiteral("Slider1"));
     auto *layout = new QVBoxLayout(this);

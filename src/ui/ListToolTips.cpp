@@ -1,5 +1,6 @@
 #include "ui/ListToolTips.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QListWidget>
 #include <QStyle>
@@ -78,6 +79,22 @@ void keepCutRowToolTips(QListWidget *list)
     list->setUniformItemSizes(false);
     new CutRowToolTips(list);
     updateCutRowToolTips(list);
+}
+
+namespace {
+// Kept on the view itself, so that whoever looks at a list can tell its elided rows are meant.
+constexpr char kRowsElideWithToolTips[] = "mvRowsElideWithToolTips";
+} // namespace
+
+void letRowsElideWithToolTips(QAbstractItemView *view)
+{
+    view->setTextElideMode(Qt::ElideRight);
+    view->setProperty(kRowsElideWithToolTips, true);
+}
+
+bool rowsElideWithToolTips(const QAbstractItemView *view)
+{
+    return view->property(kRowsElideWithToolTips).toBool();
 }
 
 } // namespace ui

@@ -4,6 +4,7 @@
 // list is as wide as its longest word) and a row cut all the same shows its text in full as its
 // tool tip.
 
+class QAbstractItemView;
 class QListWidget;
 
 namespace ui {
@@ -15,5 +16,12 @@ void updateCutRowToolTips(QListWidget *list);
 // Wraps long rows of `list` and keeps its tool tips and width up to date from now on: when its
 // width or font changes. Rows filled or renamed later need a call of updateCutRowToolTips.
 void keepCutRowToolTips(QListWidget *list);
+
+// Marks `view` as a list that gives way to the lists beside it when room is short: any row of it,
+// however short, may elide, and each row carries its whole text as its tool tip.
+void letRowsElideWithToolTips(QAbstractItemView *view);
+
+// Whether `view` was marked so by letRowsElideWithToolTips.
+bool rowsElideWithToolTips(const QAbstractItemView *view);
 
 } // namespace ui

@@ -1,10 +1,15 @@
 #include "ui/WindowFit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QWidget>
 
 namespace ui {
@@ -84,12 +89,25 @@ public:
     {
         text->installEventFilter(this);
         connect(text, &QPlainTextEdit::blockCountChanged, this, &ShortTextWhole::fit);
+        // A paragraph takes as many lines as it wraps into, which its text and width decide.
+        connect(text->document()->documentLayout(),
+                &QAbstractTextDocumentLayout::documentSizeChanged, this, &ShortTextWhole::fit);
         fit();
+    }
+
+    // The lines of the text as the area wraps it; a paragraph not laid out yet counts one.
+    int shownLines() const
+    {
+        int lines = 0;
+        for (QTextBlock block = m_text->document()->begin(); block.isValid() && lines < m_lines;
+             block = block.next())
+            lines += qMax(1, block.layout() ? block.layout()->lineCount() : 1);
+        return lines;
     }
 
     void fit()
     {
-        const int lines = qMin(m_text->blockCount(), m_lines);
+        const int lines = qMin(shownLines(), m_lines);
         const QFontMetrics metrics(m_text->font());
         int height = lines * metrics.lineSpacing() + 2 * m_text->frameWidth()
             + 2 * int(m_text->document()->documentMargin()) + 4;
@@ -103,8 +121,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_text && event->type() == QEvent::FontChange)
+        if (watched == m_text && event->type() == QEvent::FontChange) {
             fit();
+            // The text wraps anew at its new size only once the area has taken the font.
+            QMetaObject::invokeMethod(this, &ShortTextWhole::fit, Qt::QueuedConnection);
+        }
         return QObject::eventFilter(watched, event);
     }
 
@@ -114,7 +135,54 @@ private:
     int m_least;
 };
 
+class ParagraphReadable : public QObject
+{
+public:
+    ParagraphReadable(QLabel *paragraph, int characters)
+        : QObject(paragraph)
+        , m_paragraph(paragraph)
+        , m_characters(characters)
+    {
+        paragraph->installEventFilter(this);
+        fit();
+    }
+
+    // Only a label that wraps can be squeezed; one that does not is as wide as its text, and a
+    // word longer than the column widens it.
+    void fit()
+    {
+        if (!m_paragraph->wordWrap()) {
+            m_paragraph->setMinimumWidth(0);
+            return;
+        }
+        const int column = m_characters * m_paragraph->fontMetrics().averageCharWidth()
+            + m_paragraph->contentsMargins().left() + m_paragraph->contentsMargins().right()
+            + 2 * (m_paragraph->frameWidth() + m_paragraph->margin())
+            + qMax(0, m_paragraph->indent());
+        m_paragraph->setMinimumWidth(qMax(column, m_paragraph->minimumSizeHint().width()));
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // A page may make its labels wrap after they are built: they are judged as they show.
+        if (watched == m_paragraph
+            && (event->type() == QEvent::FontChange || event->type() == QEvent::Show))
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel *m_paragraph;
+    int m_characters;
+};
+
 } // namespace
+
+void keepParagraphReadable(QLabel *paragraph, int characters)
+{
+    new ParagraphReadable(paragraph, characters);
+}
 
 void showShortTextWhole(QPlainTextEdit *text, int lines)
 {

@@ -4,6 +4,7 @@
 // minimum height while its layout trades height for width, so that a wrapped paragraph would be
 // cut under the buttons at a larger font or in a wordier language.
 
+class QLabel;
 class QPlainTextEdit;
 class QWidget;
 
@@ -18,5 +19,10 @@ void keepTextsWhole(QWidget *window);
 // (`lines` at the most), the area is tall enough to show them all at its text size, so that
 // nobody scrolls five lines; a longer text scrolls in the room the window gives it.
 void showShortTextWhole(QPlainTextEdit *text, int lines = 12);
+
+// A wrapped paragraph placed in a column (under a field, beside a list) keeps the column at least
+// `characters` characters of its text size wide, whatever text size it gets later: squeezed, it
+// would read a word or two a line.
+void keepParagraphReadable(QLabel *paragraph, int characters = 20);
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -63,6 +64,31 @@ void addRow(QTreeWidget *list, const ListFileRow &row)
     item->setData(0, Qt::UserRole, row.fileName);
     item->setToolTip(0, row.fileName);
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+}
+
+// A list file's name is short: the list is as wide as its names and counts at its text size, so
+// that no name is cut.
+void fitToRows(QTreeWidget *list)
+{
+    // Measured row by row: the view's own measure counts only the rows it has laid out.
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.font = list->font();
+    option.fontMetrics = list->fontMetrics();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    // A pixel or two more: the stretched name column takes what the count column leaves.
+    int width = 2 + 2 * list->frameWidth()
+        + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    for (int column = 0; column < list->columnCount(); ++column) {
+        int widest = 0;
+        for (int row = 0; row < list->topLevelItemCount(); ++row) {
+            const QModelIndex index = list->model()->index(row, column);
+            widest
+                = qMax(widest, list->itemDelegateForIndex(index)->sizeHint(option, index).width());
+        }
+        width += widest;
+    }
+    list->setMinimumWidth(width);
 }
 
 QString selectedName(const QTreeWidget *list)
@@ -215,6 +241,8 @@ void GamesListCopiesWindow::fillLists()
             addRow(copies, row);
         if (copies->topLevelItemCount() > 0)
             copies->setCurrentItem(copies->topLevelItem(0));
+        fitToRows(original);
+        fitToRows(copies);
     }
     const bool previousCopies = copiesList(0)->topLevelItemCount() > 0;
     m_segments->setSegmentEnabled(0, previousCopies);
@@ -244,6 +272,7 @@ void GamesListCopiesWindow::applyTextSize()
         QFont font = list->font();
         font.setPointSize(int(points));
         list->setFont(font);
+        fitToRows(list);
     }
 }
 

@@ -36,7 +36,10 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -46,6 +49,7 @@
 #include "core/TextSizes.h"
 #include "mainwindow/MainWindow.h"
 #include "ui/CutOffToolTipDelegate.h"
+#include "ui/ListToolTips.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileButton.h"
 
@@ -76,10 +80,20 @@ QString LongTextTranslator::lengthen(const QString &text)
     if (letters.isEmpty())
         letters = QStringLiteral("x");
     const int extra = int(std::ceil(text.size() * 0.4));
-    QString longer = text;
+    // A caption that ends in "…" or ":" keeps it at its end: letters after an ellipsis read as a
+    // caption cut in its middle.
+    qsizetype end = text.size();
+    for (const QString &closing :
+         {QStringLiteral("\u2026"), QStringLiteral("..."), QStringLiteral(":")}) {
+        if (text.size() > closing.size() && text.endsWith(closing)) {
+            end = text.size() - closing.size();
+            break;
+        }
+    }
+    QString added;
     for (int i = 0; i < extra; ++i)
-        longer += letters.at(i % letters.size());
-    return longer;
+        added += letters.at(i % letters.size());
+    return text.left(end) + added + text.mid(end);
 }
 
 void setFontSize(int points)
@@ -121,14 +135,32 @@ QString wrappedHeightProblem(const QWidget *control, const QString &what)
         .arg(control->height());
 }
 
+// The narrowest column a wrapped paragraph may be given, in characters.
+constexpr int kLeastParagraphCharacters = 20;
+
 // A label that cannot show all of its text: a wrapping label shorter than its text needs at its
 // width, any other label narrower or shorter than its text.
 QString labelProblem(const QLabel *label)
 {
     if (label->text().isEmpty() || !label->pixmap().isNull())
         return {};
-    if (label->wordWrap())
+    if (label->wordWrap()) {
+        // A paragraph squeezed into a narrow column reads a word or two a line.
+        const QFontMetrics metrics = label->fontMetrics();
+        const QString plain = Qt::mightBeRichText(label->text())
+            ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+            : label->text();
+        const int column = kLeastParagraphCharacters * metrics.averageCharWidth();
+        const int room
+            = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent());
+        if (room < column && metrics.horizontalAdvance(plain) > room)
+            return QStringLiteral("its text is squeezed into %1 px, less than the %2 px of %3 "
+                                  "characters")
+                .arg(room)
+                .arg(column)
+                .arg(kLeastParagraphCharacters);
         return wrappedHeightProblem(label, QStringLiteral("text"));
+    }
     const QSize needed = label->sizeHint();
     if (needed.width() > label->width() + 1 || needed.height() > label->height() + 1)
         return QStringLiteral("its text needs %1x%2, it has %3x%4")
@@ -154,6 +186,9 @@ QString buttonProblem(const QAbstractButton *button)
             .arg(needed.width());
     return {};
 }
+
+// The longest row, in characters, that a list must show whole rather than elide.
+constexpr int kWholeRowCharacters = 24;
 
 bool wrapsRows(const QAbstractItemView *view)
 {
@@ -241,6 +276,19 @@ QStringList unreadableRows(const QAbstractItemView *view)
                 continue;
             }
             shownParts[column].push_back({text, shown});
+            // A list elides only what it must: a short row, a file name or a line of a few
+            // words, shows whole, its list or column as wide as that ("K…O" for "KEEN.ICO").
+            // A list made to give way to its neighbours elides any row, each with its tool tip
+            // (the games list keeps its own least width of a title, see gamesListProblems).
+            if (text.size() <= kWholeRowCharacters && !ui::rowsElideWithToolTips(view)) {
+                rows << QStringLiteral("row %1 \"%2\" needs %3 px, is cut at %4 px, though a row "
+                                       "this short shows whole")
+                            .arg(row)
+                            .arg(text)
+                            .arg(needed.width())
+                            .arg(width);
+                continue;
+            }
             if (toolTips || !index.data(Qt::ToolTipRole).toString().isEmpty())
                 continue;
             rows << QStringLiteral("row %1 \"%2\" needs %3x%4, has %5x%6, cut off with no tool tip")
@@ -534,15 +582,17 @@ QStringList headerProblems(const QAbstractItemView *view)
     return problems;
 }
 
-// A field holding a path shows the path's start, where a user reads which folder it is: a long
-// path set into a field leaves it scrolled to its end.
-QString pathFieldProblem(const QLineEdit *field)
+// The longest value, in characters, that a field must show whole; a longer text shows its start.
+constexpr int kWholeValueCharacters = 12;
+
+// A field shows its value whole, or a long text its start, where a user reads which folder or
+// name it is: a long text set into a field leaves it scrolled to its end, and a short value in a
+// field narrower than it shows its end only ("2ab" for "12ab").
+QString fieldProblem(const QLineEdit *field)
 {
     // The user in the field moves through it as they like.
     const QString text = field->displayText();
-    if (text.isEmpty() || field->hasFocus() || field->echoMode() != QLineEdit::Normal
-        || !(text.startsWith(QLatin1Char('/')) || text.startsWith(QLatin1String("~/")))
-        || (field->alignment() & Qt::AlignHorizontal_Mask) & (Qt::AlignRight | Qt::AlignHCenter))
+    if (text.isEmpty() || field->hasFocus() || field->echoMode() != QLineEdit::Normal)
         return {};
     QStyleOptionFrame option;
     option.initFrom(field);
@@ -554,7 +604,15 @@ QString pathFieldProblem(const QLineEdit *field)
                                ->subElementRect(QStyle::SE_LineEditContents, &option, field)
                                .marginsRemoved(field->textMargins());
     const QFontMetrics metrics = field->fontMetrics();
+    // The field draws its text 2 px inside its contents on each side.
     if (metrics.horizontalAdvance(text) <= contents.width() - 4)
+        return {};
+    if (text.size() <= kWholeValueCharacters)
+        return QStringLiteral("its value \"%1\" needs %2 px, the field shows %3 px of it")
+            .arg(text)
+            .arg(metrics.horizontalAdvance(text))
+            .arg(contents.width() - 4);
+    if ((field->alignment() & Qt::AlignHorizontal_Mask) & (Qt::AlignRight | Qt::AlignHCenter))
         return {};
     // A field scrolls to its cursor as it paints: what it shows is what it last painted.
     (void)const_cast<QLineEdit *>(field)->grab();
@@ -570,7 +628,7 @@ QString pathFieldProblem(const QLineEdit *field)
     const int scrolled = unscrolled - (field->*(&FieldAccess::cursorRect))().left();
     if (scrolled <= 2)
         return {};
-    return QStringLiteral("its path \"%1\" is scrolled by %2 px: its start is hidden")
+    return QStringLiteral("its text \"%1\" is scrolled by %2 px: its start is hidden")
         .arg(text)
         .arg(scrolled);
 }
@@ -671,6 +729,17 @@ void overlaps(const QList<const QWidget *> &siblings, const QString &path, QStri
 // The most lines a text to be read may have that its window shows whole, without scrolling.
 constexpr int kShortText = 12;
 
+// The lines of a text area's text as it wraps them.
+int shownLines(const QPlainTextEdit *text)
+{
+    int lines = 0;
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        lines += layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
+    }
+    return lines;
+}
+
 // Widgets whose children are their own parts (the scroll bars of a text area, the field of a
 // number box) rather than controls of the window.
 bool holdsControls(const QWidget *widget)
@@ -748,19 +817,19 @@ void check(const QWidget *widget, const QString &path, QStringList &problems)
                 problems << where + QStringLiteral(": ") + caption;
         }
         if (const auto *field = qobject_cast<const QLineEdit *>(control)) {
-            const QString path = pathFieldProblem(field);
+            const QString path = fieldProblem(field);
             if (!path.isEmpty())
                 problems << where + QStringLiteral(": ") + path;
         }
         if (const auto *text = qobject_cast<const QPlainTextEdit *>(control)) {
-            // A short text only to be read shows whole: no scrolling down for five lines. A log
-            // that grows while it is read (its scroll bar always shown) scrolls.
-            if (text->isReadOnly() && text->blockCount() <= kShortText
-                && text->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOn
+            // A short text shows whole, whether to be read or changed: no scrolling down for
+            // five lines, counted as they wrap. A log that grows while it is read (its scroll bar
+            // always shown) scrolls.
+            const int lines = shownLines(text);
+            if (lines <= kShortText && text->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOn
                 && text->verticalScrollBar()->maximum() > text->verticalScrollBar()->minimum())
                 problems << where
-                        + QStringLiteral(": its %1 lines of text do not show whole")
-                              .arg(text->blockCount());
+                        + QStringLiteral(": its %1 lines of text do not show whole").arg(lines);
         }
         if (const auto *view = qobject_cast<const QAbstractItemView *>(control)) {
             for (const QString &row : unreadableRows(view))

@@ -48,7 +48,11 @@ int main(int argc, char **argv)
     page << "</tr>\n";
 
     int faults = 0;
+    // A second argument keeps the entries whose names start with it.
+    const QString only = arguments.size() > 2 ? arguments.at(2) : QString();
     for (const gallery::Entry &entry : gallery::entries()) {
+        if (!entry.name.startsWith(only))
+            continue;
         page << "<tr><th>" << entry.name.toHtmlEscaped() << "</th>";
         for (int points : gallery::kFontSizes) {
             for (bool longer : {false, true}) {

@@ -31,6 +31,7 @@
 #include "gallery/Gallery.h"
 #include "gallery/TextChecks.h"
 #include "ui/DosTextFont.h"
+#include "ui/ListToolTips.h"
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileButton.h"
@@ -279,6 +280,25 @@ private Q_SLOTS:
         QCOMPARE(translated.size(), 30);
     }
 
+    // Letters added after an ellipsis would read as a caption cut in its middle ("Add…Ad").
+    void longTextsKeepTheirClosing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("longer");
+        QTest::newRow("ellipsis") << QStringLiteral("Add\u2026") << QStringLiteral("AddAd\u2026");
+        QTest::newRow("three dots") << "Open..."
+                                    << "OpenOpe...";
+        QTest::newRow("colon") << "Name:"
+                               << "NameNa:";
+        QTest::newRow("ellipsis alone") << QStringLiteral("\u2026") << QStringLiteral("\u2026x");
+    }
+    void longTextsKeepTheirClosing()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, longer);
+        QCOMPARE(gallery::LongTextTranslator::lengthen(text), longer);
+    }
+
     void plantedFaultsAreFound_data()
     {
         QTest::addColumn<QString>("fault");
@@ -329,9 +349,26 @@ private Q_SLOTS:
         QTest::newRow("header shortened, read in its tool tip") << "header tool tip"
                                                                 << "";
         QTest::newRow("path field scrolled to its end") << "path"
-                                                        << "Field1: its path";
+                                                        << "Field1: its text";
         QTest::newRow("path field showing its start") << "path ok"
                                                       << "";
+        QTest::newRow("short value showing its end only") << "value"
+                                                          << "Field1: its value \"12ab\"";
+        QTest::newRow("short value whole") << "value ok"
+                                           << "";
+        QTest::newRow("paragraph squeezed into a narrow column") << "squeezed"
+                                                                 << "Label1: its text is squeezed";
+        QTest::newRow("short row cut though a tool tip reads it") << "short row"
+                                                                  << "List1: row 0 \"KEEN.ICO\"";
+        QTest::newRow("short row of a list that gives way, with its tool tip")
+            << "short row giving way"
+            << "";
+        QTest::newRow("short row of a list that gives way, without a tool tip")
+            << "short row giving way, no tool tip"
+            << "List1: row 0 \"Graphic Adventure Games\" needs";
+        QTest::newRow("editable short text whose wrapped lines scroll")
+            << "editable text"
+            << "lines of text do not show whole";
         QTest::newRow("chosen push button of a group in grey")
             << "group"
             << "the chosen button Group1 is not drawn";
@@ -406,6 +443,41 @@ private Q_SLOTS:
             text->setReadOnly(true);
             text->setPlainText(QStringLiteral("one\ntwo\nthree\nfour\nfive"));
             text->setFixedHeight(text->fontMetrics().height() * 2);
+        } else if (fault == QLatin1String("editable text")) {
+            text->setPlainText(longText + QLatin1Char(' ') + longText);
+            text->setFixedSize(200, text->fontMetrics().height() * 2);
+        } else if (fault.startsWith(QLatin1String("value"))) {
+            auto *field = new QLineEdit(QStringLiteral("12ab"), &window);
+            field->setObjectName(QStringLiteral("Field1"));
+            field->setAlignment(Qt::AlignCenter);
+            field->setFixedWidth(fault == QLatin1String("value ok")
+                                     ? field->fontMetrics().horizontalAdvance(field->text()) + 30
+                                     : field->fontMetrics().horizontalAdvance(field->text()) / 2);
+            layout->addWidget(field);
+        } else if (fault == QLatin1String("squeezed")) {
+            label->setWordWrap(true);
+            label->setText(longText);
+            label->setFixedWidth(60);
+            label->setMinimumHeight(label->heightForWidth(60) + 10);
+        } else if (fault.startsWith(QLatin1String("short row"))) {
+            auto *list = new QListWidget(&window);
+            list->setObjectName(QStringLiteral("List1"));
+            const bool givesWay = fault.contains(QLatin1String("giving way"));
+            // A list that gives way keeps the least size of a list: its row is longer.
+            auto *item = new QListWidgetItem(givesWay ? QStringLiteral("Graphic Adventure Games")
+                                                      : QStringLiteral("KEEN.ICO"),
+                                             list);
+            if (!fault.endsWith(QLatin1String("no tool tip")))
+                item->setToolTip(item->text());
+            list->setTextElideMode(Qt::ElideMiddle);
+            if (givesWay) {
+                ui::letRowsElideWithToolTips(list);
+                list->setMinimumSize(list->minimumSizeHint());
+            }
+            list->setFixedWidth(qMax(list->minimumWidth(),
+                                     list->fontMetrics().horizontalAdvance(item->text()) / 2));
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            layout->addWidget(list);
         } else if (fault == QLatin1String("elided")) {
             label->setText(QStringLiteral("A capt") + QChar(0x2026));
         } else if (fault == QLatin1String("tile")) {

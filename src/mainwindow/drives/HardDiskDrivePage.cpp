@@ -43,6 +43,7 @@
 #include "ui/CurrentPageSize.h"
 #include "ui/EjectButton.h"
 #include "ui/MountKindTiles.h"
+#include "ui/WindowFit.h"
 
 namespace mainwindow {
 
@@ -169,6 +170,8 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
         m_folderTexts[at(i)] = i == 3
             ? noteLabel(folderPage, QStringLiteral("DriveLabelHddFldr3"))
             : wrappedLabel(folderPage, QStringLiteral("DriveLabelHddFldr%1").arg(i));
+    // The folder's explanation stands in a column beside the folder fields.
+    ui::keepParagraphReadable(m_folderTexts[1]);
     const FolderRows folderRows
         = buildFolderRows(folderPage, grid, QStringLiteral("Hdd"), 2, m_folderTexts);
     m_folderTitle = folderRows.title;
@@ -302,6 +305,9 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
                         QStringLiteral("DrvLabelHddExe%1").arg(i))
             : wrappedLabel(i <= 2 ? m_usersGroup : usersPage,
                            QStringLiteral("DrvLabelHddExe%1").arg(i));
+    // The texts of the two program choices stand in the column of the choices.
+    ui::keepParagraphReadable(m_usersTexts[0]);
+    ui::keepParagraphReadable(m_usersTexts[1]);
     // The program's name stands in the popup itself; the spare caption beside it stays hidden.
     m_usersTexts[2]->hide();
     m_levels = named(new QComboBox(m_usersGroup), QStringLiteral("DriveC_Popup"));

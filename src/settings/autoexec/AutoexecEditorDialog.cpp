@@ -745,6 +745,13 @@ void AutoexecEditorDialog::setTextSize(qint64 size)
     applyTextSize();
 }
 
+namespace {
+
+// The characters of a line that show whole in the lines list, at any text size.
+constexpr int kWholeLineCharacters = 28;
+
+} // namespace
+
 void AutoexecEditorDialog::applyTextSize()
 {
     // A stored size that is no step is shown at the smallest step and kept until the user
@@ -757,6 +764,11 @@ void AutoexecEditorDialog::applyTextSize()
     QFont font = m_lines->font();
     font.setPointSize(kTextSizes[step]);
     m_lines->setFont(font);
+    // A line of a few words shows whole at every text size; only a long one elides.
+    const int frames = 2 * m_lines->frameWidth()
+        + m_lines->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_lines);
+    m_lines->setMinimumWidth(
+        qMax(300, QFontMetrics(font).averageCharWidth() * kWholeLineCharacters + frames));
     for (QListWidget *list : m_dateLists)
         list->setFont(font);
 }

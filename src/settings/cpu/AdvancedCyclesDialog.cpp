@@ -15,6 +15,7 @@
 #include "settings/cpu/CpuTexts.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/WindowFit.h"
 
 namespace settings {
 
@@ -48,6 +49,8 @@ AdvancedCyclesDialog::AdvancedCyclesDialog(const GameSlot &stored, const Emulato
     m_percent->setObjectName(QStringLiteral("PopupMenu10"));
     for (int row = 0; row <= 9; ++row)
         m_percent->addItem(QString::number(100 - 10 * row) + QLatin1Char('%'));
+    // The note under the real-mode field has that field's narrow column only.
+    ui::keepParagraphReadable(m_subtexts[0]);
     m_texts[0]->setWordWrap(true);
     m_texts[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *separator = new QFrame(this);
@@ -96,10 +99,11 @@ AdvancedCyclesDialog::AdvancedCyclesDialog(const GameSlot &stored, const Emulato
 
     retranslate();
     setValue(openingAdvancedCycles(core::adaptedCpuSettings(stored, facts)));
-    ui::offerDefaults(this, {{}, [](bool) {
-                                 return startup::resetQuestionText(
-                                     startup::ResetQuestion::OtherSettings);
-                             }, [this](bool) { resetToStandard(); }});
+    ui::offerDefaults(
+        this,
+        {{},
+         [](bool) { return startup::resetQuestionText(startup::ResetQuestion::OtherSettings); },
+         [this](bool) { resetToStandard(); }});
 }
 
 void AdvancedCyclesDialog::change(const std::function<void(AdvancedCycles &)> &edit)

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -191,6 +192,9 @@ RenderOptionsSheet::RenderOptionsSheet(const EmulatorFacts &facts, const RenderV
     auto *right = new QVBoxLayout;
     right->addWidget(m_panel, 1);
     right->addWidget(m_labels[3]);
+    // The notes beside the list, which grows with its text, keep a column wide enough to read.
+    right->addSpacerItem(new QSpacerItem(QFontMetrics(m_labels[3]->font()).averageCharWidth() * 24,
+                                         0, QSizePolicy::Fixed, QSizePolicy::Minimum));
     right->addStretch(0);
     auto *row = new QHBoxLayout;
     row->addLayout(left);

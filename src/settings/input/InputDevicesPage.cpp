@@ -21,8 +21,9 @@
 #include "startup/ResetQuestionTexts.h"
 #include "ui/OptionKeyWatch.h"
 #include "ui/Pictures.h"
-#include "ui/UpDownArrows.h"
 #include "ui/TileButton.h"
+#include "ui/UpDownArrows.h"
+#include "ui/WindowFit.h"
 
 namespace settings {
 
@@ -155,6 +156,7 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
 
     // The mouse: two sensitivity rows, each with its arrows, slider and value and range labels.
     m_labels[5]->setWordWrap(true);
+    ui::keepParagraphReadable(m_labels[5]);
     for (std::size_t i = 0; i < 2; ++i) {
         m_mouseBoxes[i] = named(new QCheckBox(this), QStringLiteral("MouesChb%1").arg(i));
         m_sliders[i] = slider(this, QStringLiteral("MouseSlider%1").arg(i), 1, 1000);

@@ -21,9 +21,9 @@
 #include "data/Defaults.h"
 #include "settings/network/NetworkTexts.h"
 #include "settings/sound/SoundTexts.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/UpDownArrows.h"
-#include "ui/DefaultsTarget.h"
 
 namespace settings {
 
@@ -43,6 +43,8 @@ QLineEdit *numberField(QWidget *parent, const QString &name)
 {
     auto *field = named(new QLineEdit(parent), name);
     field->setMaximumWidth(field->fontMetrics().horizontalAdvance(u'0') * 10);
+    // Room for a port number or delay of five digits, however the row around it is squeezed.
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     return field;
 }
 
@@ -91,17 +93,17 @@ SerialPortDialog::SerialPortDialog(const GameSlot &stored, qint64 port, const Em
     value.mode = m_mode;
     setValue(value);
     // The Edit menu counts the devices again, or puts the null-modem values back, after asking.
-    ui::offerDefaults(this, {[this](bool) { return resetMenuTitle(); },
-                             [this](bool) {
-                                 startup::ResetQuestionInputs inputs;
-                                 inputs.gameTitle = m_gameTitle;
-                                 return startup::resetQuestionText(
-                                     pageShown() == kNullModemPage
-                                         ? startup::ResetQuestion::Nullmodem
-                                         : startup::ResetQuestion::DirectSerial,
-                                     inputs);
-                             },
-                             [this](bool) { resetPage(); }});
+    ui::offerDefaults(this,
+                      {[this](bool) { return resetMenuTitle(); },
+                       [this](bool) {
+                           startup::ResetQuestionInputs inputs;
+                           inputs.gameTitle = m_gameTitle;
+                           return startup::resetQuestionText(
+                               pageShown() == kNullModemPage ? startup::ResetQuestion::Nullmodem
+                                                             : startup::ResetQuestion::DirectSerial,
+                               inputs);
+                       },
+                       [this](bool) { resetPage(); }});
 }
 
 void SerialPortDialog::buildDirectSerialPage(QWidget *page)
