@@ -54,7 +54,8 @@ QTreeWidget *makeList(const QString &name, QWidget *parent)
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->header()->setStretchLastSection(false);
     list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // The count column is as wide as its numbers (fitToRows); a longer caption ends in "…".
+    list->header()->setSectionResizeMode(1, QHeaderView::Fixed);
     return list;
 }
 
@@ -86,6 +87,8 @@ void fitToRows(QTreeWidget *list)
             widest
                 = qMax(widest, list->itemDelegateForIndex(index)->sizeHint(option, index).width());
         }
+        if (column > 0)
+            list->header()->resizeSection(column, widest);
         width += widest;
     }
     list->setMinimumWidth(width);

@@ -24,6 +24,7 @@
 #include "ui/OptionKeyWatch.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/UpDownArrows.h"
+#include "ui/WindowFit.h"
 
 namespace settings {
 
@@ -96,13 +97,16 @@ MemoryPage::MemoryPage(QWidget *parent)
     m_labels[5]->setWordWrap(true);
     m_subLabels[1]->setWordWrap(true);
     m_labels[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The page wraps its captions; this one stands beside the slider and keeps a readable column.
+    ui::keepParagraphReadable(m_labels[1]);
     m_subLabels[0]->setAlignment(Qt::AlignCenter);
     m_slider->setRange(0, 6);
     m_slider->setSingleStep(1);
     m_slider->setPageStep(20);
     m_slider->setTracking(true);
     m_slider->setTickPosition(QSlider::NoTicks);
-    m_slider->setMinimumWidth(200);
+    // The slider gives way before its caption when the page is narrow.
+    m_slider->setMinimumWidth(120);
     m_loadfixField->setMaxLength(12);
     m_loadfixField->setFixedWidth(
         m_loadfixField->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 16);
