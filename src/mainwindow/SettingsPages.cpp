@@ -1,5 +1,4 @@
-// The pages of the main window's toolbar and the dialogs each of them asks for. Each page's own
-// issue adds its case here.
+// The pages of the main window's toolbar and the dialogs each of them asks for.
 
 #include "mainwindow/PageHostWidget.h"
 

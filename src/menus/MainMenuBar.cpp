@@ -193,8 +193,8 @@ void openSizeSheet(MainWindow *window, int index)
         images::FreeSizeDialog::openFor(window, slot, drive, App.vv);
 }
 
-// The items whose windows are built: each opens its window over the main window, on the current
-// game where it edits one.
+// The items that open a window: each opens it over the main window, on the current game where
+// it edits one.
 void installWindowCommands(MainWindow *window)
 {
     const auto facts = [] { return core::currentEmulatorFacts(); };
