@@ -217,21 +217,21 @@ ui::GamePage *createDisplayPage(QWidget *window)
     });
     QObject::connect(page, &settings::DisplayPage::frameskipRequested, page,
                      [page, window](qint64 slot) {
-                         settings::openFrameskipDialog(slot, window ? window : page);
+                         settings::FrameskipDialog::openFor(window ? window : page, slot);
                      });
     QObject::connect(page, &settings::DisplayPage::scalerRequested, page,
                      [page, window](qint64 slot) {
-                         settings::openScalerDialog(slot, core::currentEmulatorFacts(),
-                                                    window ? window : page);
+                         settings::ScalerDialog::openFor(window ? window : page, slot,
+                                                         core::currentEmulatorFacts());
                      });
     QObject::connect(page, &settings::DisplayPage::screenResolutionRequested, page,
                      [page, window](qint64 slot) {
-                         settings::openResolutionDialog(slot, window ? window : page);
+                         settings::ResolutionDialog::openFor(window ? window : page, slot);
                      });
     QObject::connect(page, &settings::DisplayPage::renderRequested, page,
                      [page, window](qint64 slot) {
-                         settings::openRenderOptionsSheet(slot, core::currentEmulatorFacts(),
-                                                          window ? window : page);
+                         settings::RenderOptionsSheet::openFor(window ? window : page, slot,
+                                                               core::currentEmulatorFacts());
                      });
     return page;
 }

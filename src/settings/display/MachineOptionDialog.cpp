@@ -223,14 +223,14 @@ void storeMachineOptions(GameSlot &g, const MachineOptions &value)
 
 } // namespace
 
-MachineOptionDialog *openMachineOptionDialog(qint64 slot, const EmulatorFacts &facts,
-                                             QWidget *parent)
+MachineOptionDialog *MachineOptionDialog::openFor(QWidget *over, qint64 slot,
+                                                  const EmulatorFacts &facts)
 {
     if (!hasSlot(slot))
         return nullptr;
     const GameSlot &g = slotAt(slot);
     auto *dialog = new MachineOptionDialog(core::offeredMachineType(facts, g.machinetype), facts,
-                                           machineOptionsOf(g), parent);
+                                           machineOptionsOf(g), over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &MachineOptionDialog::chosen, dialog,
                      [slot](const MachineOptions &value) {

@@ -315,12 +315,12 @@ void storeScalerChoice(GameSlot &g, const ScalerChoice &value)
 
 } // namespace
 
-ScalerDialog *openScalerDialog(qint64 slot, const EmulatorFacts &facts, QWidget *parent)
+ScalerDialog *ScalerDialog::openFor(QWidget *over, qint64 slot, const EmulatorFacts &facts)
 {
     if (!hasSlot(slot))
         return nullptr;
     const GameSlot &g = slotAt(slot);
-    auto *dialog = new ScalerDialog(g.GameTitle, facts, scalerChoiceOf(g), parent);
+    auto *dialog = new ScalerDialog(g.GameTitle, facts, scalerChoiceOf(g), over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &ScalerDialog::chosen, dialog, [slot](const ScalerChoice &value) {
         storeChoiceInSlot(slot, value, &scalerChoiceOf, &storeScalerChoice);
