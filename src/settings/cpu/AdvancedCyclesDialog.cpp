@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "core/Adaptation.h"
+#include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
 #include "settings/cpu/CpuTexts.h"
 #include "startup/ResetQuestionTexts.h"
@@ -96,10 +97,11 @@ AdvancedCyclesDialog::AdvancedCyclesDialog(const GameSlot &stored, const Emulato
 
     retranslate();
     setValue(openingAdvancedCycles(core::adaptedCpuSettings(stored, facts)));
-    ui::offerDefaults(this, {{}, [](bool) {
-                                 return startup::resetQuestionText(
-                                     startup::ResetQuestion::OtherSettings);
-                             }, [this](bool) { resetToStandard(); }});
+    ui::offerDefaults(
+        this,
+        {{},
+         [](bool) { return startup::resetQuestionText(startup::ResetQuestion::OtherSettings); },
+         [this](bool) { resetToStandard(); }});
 }
 
 void AdvancedCyclesDialog::change(const std::function<void(AdvancedCycles &)> &edit)

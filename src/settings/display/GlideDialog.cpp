@@ -19,6 +19,7 @@
 #include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/StoreChoice.h"
 #include "core/TextSizes.h"
 #include "platform/TextCompare.h"
 #include "settings/display/DisplayTexts.h"

@@ -15,6 +15,7 @@
 #include "core/AppEvents.h"
 #include "core/Dialect.h"
 #include "core/ProgramMessages.h"
+#include "core/StoreChoice.h"
 #include "platform/TextCompare.h"
 #include "settings/cpu/CpuTexts.h"
 #include "settings/display/DisplayTexts.h"

@@ -15,6 +15,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
+#include "core/StoreChoice.h"
 #include "core/TextSizes.h"
 #include "platform/TextCompare.h"
 #include "settings/display/DisplayTexts.h"

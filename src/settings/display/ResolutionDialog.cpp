@@ -17,6 +17,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/ProgramMessages.h"
+#include "core/StoreChoice.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "ui/Captions.h"

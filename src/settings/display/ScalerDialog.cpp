@@ -16,6 +16,7 @@
 #include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/StoreChoice.h"
 #include "core/TextSizes.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"

@@ -11,6 +11,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/StoreChoice.h"
 #include "platform/TextCompare.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"

@@ -15,15 +15,16 @@
 #include <QVBoxLayout>
 
 #include "core/Adaptation.h"
+#include "core/GameSlot.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "data/Defaults.h"
 #include "settings/network/NetworkTexts.h"
 #include "settings/sound/SoundTexts.h"
+#include "ui/DefaultsTarget.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/UpDownArrows.h"
-#include "ui/DefaultsTarget.h"
 
 namespace settings {
 
@@ -91,17 +92,17 @@ SerialPortDialog::SerialPortDialog(const GameSlot &stored, qint64 port, const Em
     value.mode = m_mode;
     setValue(value);
     // The Edit menu counts the devices again, or puts the null-modem values back, after asking.
-    ui::offerDefaults(this, {[this](bool) { return resetMenuTitle(); },
-                             [this](bool) {
-                                 startup::ResetQuestionInputs inputs;
-                                 inputs.gameTitle = m_gameTitle;
-                                 return startup::resetQuestionText(
-                                     pageShown() == kNullModemPage
-                                         ? startup::ResetQuestion::Nullmodem
-                                         : startup::ResetQuestion::DirectSerial,
-                                     inputs);
-                             },
-                             [this](bool) { resetPage(); }});
+    ui::offerDefaults(this,
+                      {[this](bool) { return resetMenuTitle(); },
+                       [this](bool) {
+                           startup::ResetQuestionInputs inputs;
+                           inputs.gameTitle = m_gameTitle;
+                           return startup::resetQuestionText(
+                               pageShown() == kNullModemPage ? startup::ResetQuestion::Nullmodem
+                                                             : startup::ResetQuestion::DirectSerial,
+                               inputs);
+                       },
+                       [this](bool) { resetPage(); }});
 }
 
 void SerialPortDialog::buildDirectSerialPage(QWidget *page)
