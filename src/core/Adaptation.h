@@ -4,7 +4,8 @@
 
 #include "core/Dialect.h"
 #include "core/EmulatorFacts.h"
-#include "core/GameSlot.h"
+
+struct GameSlot;
 
 namespace core {
 

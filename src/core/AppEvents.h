@@ -10,8 +10,6 @@
 #include <QObject>
 #include <QString>
 
-#include "core/App.h"
-
 struct GameSlot;
 
 class AppEvents : public QObject
@@ -73,18 +71,6 @@ void markSlotUnsaved(qint64 slot);
 // that holds it as unsaved and emits AppEvents::slotChanged once. Returns false, changing nothing,
 // when there is no such slot.
 bool editSlot(qint64 slot, const std::function<void(GameSlot &)> &change);
-
-// Stores a dialog's choice `value` in the game in `slot` through `write` (by editSlot), unless
-// `read` finds the game holding it already: a choice left as it was stores nothing. Returns
-// whether it stored.
-template<typename Value>
-bool storeChoiceInSlot(qint64 slot, const Value &value, Value (*read)(const GameSlot &),
-                       void (*write)(GameSlot &, const Value &))
-{
-    if (!hasSlot(slot) || read(slotAt(slot)) == value)
-        return false;
-    return editSlot(slot, [&](GameSlot &g) { write(g, value); });
-}
 
 // For a pass that changed stored values of many games at once (a repair, a reader): marks the
 // file of every slot in `changedSlots` as unsaved and tells the listeners once: slotChanged for a

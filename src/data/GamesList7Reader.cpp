@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-#include "core/App.h"
+#include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "core/TextCleanup.h"

@@ -103,7 +103,7 @@ void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games)
     // The mount dialog's RAM-disk button edits the standard profile's RAM disk, which the runs
     // of opened items use.
     MountDocumentDialog::setRamDiskDialog(
-        [](QWidget *over) { windows::openRamDiskDialog(over, 0); });
+        [](QWidget *over) { windows::RamDiskDialog::openFor(over, 0); });
     dialogs.askMount = [parent](const MountRequest &request, const MountChoice &initial,
                                 std::function<void(std::optional<MountChoice>)> done) {
         openMountDocumentDialog(parent, request, initial, std::move(done));

@@ -209,13 +209,13 @@ QStringList gusLines(Context &c, const QStringList &mounts)
 QStringList vadiTaskLines(Context &c, const QStringList &mounts)
 {
     const QString &task = c.flags.VadiCmd;
-    if (same(task, "CountCD"))
+    if (sameText(task, "CountCD"))
         return {QStringLiteral("cls"), QStringLiteral("mount -cd"), QStringLiteral("pause"),
                 QStringLiteral("exit")};
-    if (same(task, "ListMIDI"))
+    if (sameText(task, "ListMIDI"))
         return {QStringLiteral("cls"), QStringLiteral("mixer /listmidi"), QStringLiteral("pause"),
                 QStringLiteral("exit")};
-    if (same(task, "RunAnotherGameVadi")) {
+    if (sameText(task, "RunAnotherGameVadi")) {
         QStringList lines = mounts;
         const QString quoted = quotedFolder(c, c.w.PathToGameFldr, QStringLiteral("C:"));
         if (!quoted.isEmpty())
@@ -223,7 +223,7 @@ QStringList vadiTaskLines(Context &c, const QStringList &mounts)
         lines << QStringLiteral("c:");
         return lines;
     }
-    if (same(task, "RunHelpCmd"))
+    if (sameText(task, "RunHelpCmd"))
         return {c.env.DosbHelpAllVar ? QStringLiteral("help /all") : QStringLiteral("help")};
     if (startsWith(task, "IMGMAKE"))
         return {task};
@@ -532,7 +532,7 @@ void writeAutoexecBody(Context &c)
             const QString copy = mounting::fullHostPath(c.env.PathToToolbox, c.env.home);
             const bool withoutTolbrek = !copy.isEmpty() && QFileInfo(copy).isDir()
                 && mounting::findInFolder(copy, QStringLiteral("TOLBREK.EXE")).isEmpty();
-            if (same(g.GameTitle, "db-info.bat") || withoutTolbrek)
+            if (sameText(g.GameTitle, "db-info.bat") || withoutTolbrek)
                 s.tail << QStringLiteral("call ") + c.env.MountToolboxasdrive
                         + QStringLiteral("db-info.bat");
             else

@@ -48,20 +48,6 @@ void Lines::text(const QString &line)
 // ---------------------------------------------------------------------------------------------
 // Context and text helpers
 
-bool same(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
-bool sameAny(const QString &a, std::initializer_list<const char *> words)
-{
-    for (const char *word : words) {
-        if (same(a, word))
-            return true;
-    }
-    return false;
-}
-
 bool startsWith(const QString &text, const char *prefix)
 {
     return text.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
@@ -79,12 +65,12 @@ QString capitalTrueFalse(bool value)
 
 bool Context::variantIs(const char *name) const
 {
-    return same(facts.variant, name);
+    return sameText(facts.variant, name);
 }
 
 bool Context::variantIsAny(std::initializer_list<const char *> names) const
 {
-    return sameAny(facts.variant, names);
+    return sameTextAny(facts.variant, names);
 }
 
 bool Context::variantStartsWith(const char *prefix) const
@@ -94,7 +80,7 @@ bool Context::variantStartsWith(const char *prefix) const
 
 bool Context::tagIs(const char *tag) const
 {
-    return same(facts.buildTag, tag);
+    return sameText(facts.buildTag, tag);
 }
 
 bool Context::vvIsAny(std::initializer_list<int> versions) const
@@ -272,14 +258,15 @@ void writeMachine(Context &c)
     if (c.oldVersion()) {
         // Before 0.73 there is one VGA machine and neither EGA nor the CGA and PCjr variants. The
         // stored machine stays as chosen; only this file gets the older name.
-        if (sameAny(machine, {"vgaonly", "svga_s3"})) {
+        if (sameTextAny(machine, {"vgaonly", "svga_s3"})) {
             c.out.key(QStringLiteral("machine"), QStringLiteral("vga"));
-        } else if (sameAny(machine, {"cga_mono", "cga_rgb", "cga_composite", "cga_composite2"})) {
+        } else if (sameTextAny(machine,
+                               {"cga_mono", "cga_rgb", "cga_composite", "cga_composite2"})) {
             c.out.key(QStringLiteral("machine"), QStringLiteral("cga"));
-        } else if (same(machine, "ega")) {
+        } else if (sameText(machine, "ega")) {
             c.w.machinetype = QStringLiteral("vga");
             c.out.key(QStringLiteral("machine"), c.w.machinetype);
-        } else if (sameAny(machine, {"pcjr_composite", "pcjr_composite2"})) {
+        } else if (sameTextAny(machine, {"pcjr_composite", "pcjr_composite2"})) {
             c.w.machinetype = QStringLiteral("pcjr");
             c.out.key(QStringLiteral("machine"), c.w.machinetype);
         } else {
@@ -293,7 +280,7 @@ void writeMachine(Context &c)
 
 void writeVideoMemory(Context &c)
 {
-    if (!same(c.w.machinetype, "svga_s3"))
+    if (!sameText(c.w.machinetype, "svga_s3"))
         return;
     bool all = false;
     bool vadi = false;
@@ -397,8 +384,8 @@ int protectedModePercent(qint64 step)
 QString cyclesValue(Context &c)
 {
     const QString mode = c.w.CpuCyclType;
-    if (same(mode, "max") || same(mode, "auto")) {
-        const bool automatic = same(mode, "auto");
+    if (sameText(mode, "max") || sameText(mode, "auto")) {
+        const bool automatic = sameText(mode, "auto");
         QString value = automatic ? QStringLiteral("auto") : QStringLiteral("max");
         if (automatic && c.w.UseCyclRmDef) {
             c.repair(&GameSlot::CpuCyclRmDef, [](const QString &cycles) {
@@ -414,7 +401,7 @@ QString cyclesValue(Context &c)
         }
         return value;
     }
-    if (same(mode, "value")) {
+    if (sameText(mode, "value")) {
         const QString count = QString::number(c.w.cpucycling * 1000);
         if (c.vvIsAny({65, 70, 71, 72}))
             return count;
@@ -429,7 +416,7 @@ void writeCpu(Context &c)
 {
     c.out.header(QStringLiteral("cpu"));
     if (c.vv > 72) {
-        if (c.variantIsAny({"DbxApp", "DbxExec"}) && same(c.w.CpuType, "pentium_slow"))
+        if (c.variantIsAny({"DbxApp", "DbxExec"}) && sameText(c.w.CpuType, "pentium_slow"))
             c.out.key(QStringLiteral("cputype"), QStringLiteral("ppro_slow"));
         else
             c.out.key(QStringLiteral("cputype"), c.w.CpuType);
@@ -477,7 +464,7 @@ void writeMidi(Context &c)
     c.out.header(QStringLiteral("midi"));
 
     c.repair(&GameSlot::MidiMpu401, [](const QString &mode) {
-        return mode.isEmpty() || same(mode, "coreaudio") ? QStringLiteral("none") : mode;
+        return mode.isEmpty() || sameText(mode, "coreaudio") ? QStringLiteral("none") : mode;
     });
     c.out.key(QStringLiteral("mpu401"), c.w.MidiMpu401);
 
@@ -498,7 +485,7 @@ void writeMidi(Context &c)
     if (!c.w.MidiConfig.isEmpty()) {
         // A device or MPU-401 word slipped into the configuration text is no configuration.
         c.repair(&GameSlot::MidiConfig, [](const QString &config) {
-            return sameAny(config, {"none", "uart", "intelligent", "coremidi", "coreaudio"})
+            return sameTextAny(config, {"none", "uart", "intelligent", "coremidi", "coreaudio"})
                 ? QString()
                 : config;
         });
@@ -535,7 +522,7 @@ void writeSblaster(Context &c)
     c.out.key(QStringLiteral("hdma"), c.w.SndHDMA);
     c.out.boolKey(c.oldVersion() ? QStringLiteral("mixer") : QStringLiteral("sbmixer"),
                   c.w.SbMixer);
-    if (c.vvIsAny({65, 70, 71, 72, 73, 74}) && same(c.w.OplMode, "opl3gold"))
+    if (c.vvIsAny({65, 70, 71, 72, 73, 74}) && sameText(c.w.OplMode, "opl3gold"))
         c.out.key(QStringLiteral("oplmode"), QStringLiteral("auto"));
     else
         c.out.key(QStringLiteral("oplmode"), c.w.OplMode);
@@ -554,8 +541,9 @@ void writeGus(Context &c)
     c.repair(&GameSlot::gusrate, [](qint64 rate) { return rate == 41000 ? qint64(44100) : rate; });
     if (writesDeviceRates(c))
         c.out.key(QStringLiteral("gusrate"), c.w.SetGlobalRate ? c.w.pcrate : c.w.gusrate);
-    c.repair(&GameSlot::gusbase,
-             [](const QString &base) { return same(base, "0") ? QStringLiteral("240") : base; });
+    c.repair(&GameSlot::gusbase, [](const QString &base) {
+        return sameText(base, "0") ? QStringLiteral("240") : base;
+    });
     c.out.key(QStringLiteral("gusbase"), c.w.gusbase);
     // One IRQ and one DMA channel are stored; older versions ask for two of each.
     if (c.oldVersion()) {
@@ -658,8 +646,8 @@ QString nullmodemValue(Context &c, std::size_t n)
 bool isSerialMode(const QString &mode)
 {
     return mode.isEmpty()
-        || sameAny(mode,
-                   {"disabled", "dummy", "directserial", "modem", "nullmodem", "serialmouse"});
+        || sameTextAny(mode,
+                       {"disabled", "dummy", "directserial", "modem", "nullmodem", "serialmouse"});
 }
 
 QString serialValue(Context &c, std::size_t n)
@@ -670,11 +658,11 @@ QString serialValue(Context &c, std::size_t n)
             slot->Netserial[n] = QStringLiteral("disabled");
     }
     const QString mode = c.w.Netserial[n];
-    if (same(mode, "disabled"))
+    if (sameText(mode, "disabled"))
         return QStringLiteral("disabled");
-    if (mode.isEmpty() || same(mode, "dummy"))
+    if (mode.isEmpty() || sameText(mode, "dummy"))
         return QStringLiteral("dummy");
-    if (same(mode, "directserial")) {
+    if (sameText(mode, "directserial")) {
         const QString device = c.w.DsSelectedName[n];
         if (device.isEmpty())
             return QStringLiteral("disabled");
@@ -684,15 +672,15 @@ QString serialValue(Context &c, std::size_t n)
             value += QStringLiteral(" rxdelay:") + QString::number(c.w.NetDsRxDelay[n]);
         return value;
     }
-    if (same(mode, "modem")) {
+    if (sameText(mode, "modem")) {
         QString value = QStringLiteral("modem");
         if (c.w.NetUseListenport[n])
             value += QStringLiteral(" listenport:") + QString::number(c.w.NetListenport[n]);
         return value;
     }
-    if (same(mode, "nullmodem"))
+    if (sameText(mode, "nullmodem"))
         return nullmodemValue(c, n);
-    if (same(mode, "serialmouse")) {
+    if (sameText(mode, "serialmouse")) {
         // The page and the serial-port dialog offer the serial mouse by the same rule.
         if (core::offersSerialMouse(c.facts))
             return QStringLiteral("serialmouse");
@@ -723,11 +711,11 @@ void writeGlideOrVoodoo(Context &c)
             return;
         // The Glide wrapper knows four frame-buffer modes and no "_noaux" forms.
         QString lfb = QStringLiteral("none");
-        if (sameAny(c.w.GlideLfbStr, {"full", "full_noaux"}))
+        if (sameTextAny(c.w.GlideLfbStr, {"full", "full_noaux"}))
             lfb = QStringLiteral("full");
-        else if (sameAny(c.w.GlideLfbStr, {"read", "read_noaux"}))
+        else if (sameTextAny(c.w.GlideLfbStr, {"read", "read_noaux"}))
             lfb = QStringLiteral("read");
-        else if (sameAny(c.w.GlideLfbStr, {"write", "write_noaux"}))
+        else if (sameTextAny(c.w.GlideLfbStr, {"write", "write_noaux"}))
             lfb = QStringLiteral("write");
         c.out.blank();
         c.out.header(QStringLiteral("glide"));

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "emulator/ConfInputs.h"
+#include "platform/TextCompare.h"
 
 namespace emulator::conf {
 
@@ -82,8 +83,8 @@ struct Context
 };
 
 // Text helpers; every comparison with a fixed word ignores letter case.
-bool same(const QString &a, const char *b);
-bool sameAny(const QString &a, std::initializer_list<const char *> words);
+using platform::sameText;
+using platform::sameTextAny;
 bool startsWith(const QString &text, const char *prefix);
 QString trueFalse(bool value); // "true" / "false"
 QString capitalTrueFalse(bool value); // "True" / "False"

@@ -205,7 +205,7 @@ ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags)
     } else {
         if (game == 0)
             prepareStandardProfile();
-        if (conf::same(App.CurrentDOSbName, "Vadi")) {
+        if (platform::sameText(App.CurrentDOSbName, "Vadi")) {
             App.Configfilename = QStringLiteral("dosbox-SVN-Vadi.conf");
             const QFileInfo folder(vadiConfigFolder());
             if (!folder.isDir() || !folder.isReadable()) {
@@ -253,7 +253,7 @@ ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags)
                                                    "Your own configuration file could not "
                                                    "be copied, so it was not replaced."));
     // A task of the Vadi build is done once: the next file without a new task mounts the drives.
-    if (conf::same(App.CurrentDOSbName, "Vadi"))
+    if (platform::sameText(App.CurrentDOSbName, "Vadi"))
         App.VadiCmd.clear();
 
     ConfWriteResult result;

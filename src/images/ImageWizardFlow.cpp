@@ -3,15 +3,13 @@
 #include <QDir>
 
 #include "core/Dialect.h"
+#include "platform/TextCompare.h"
 
 namespace images {
 
-namespace {
+using platform::sameText;
 
-bool sameText(const QString &a, const char *b)
-{
-    return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+namespace {
 
 bool isFloppy(const ImageRequest &request)
 {
@@ -159,7 +157,7 @@ QString presetLabel(const HardDiskPreset &preset, const QString &mb, const QStri
 }
 
 std::optional<BlankImageLayout> blankImageLayoutOf(const ImageRequest &request,
-                                               const WizardEmulator &emulator)
+                                                   const WizardEmulator &emulator)
 {
     BlankImageLayout target;
     target.fileSystem = !request.NoFS;

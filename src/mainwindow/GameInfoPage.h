@@ -32,8 +32,8 @@ public:
     void setEditable(bool editable);
     void retranslate() override;
 
-    // Opens the game info dialog on a page (0 genre, 1 description, 2 title) for `slot`; the
-    // dialog's issue installs it. Until then the edit buttons are disabled.
+    // Opens the game info dialog on a page (0 genre, 1 description, 2 title) for `slot`. While
+    // none is set the edit buttons are disabled.
     using DialogOpener = std::function<void(qint64 slot, int page)>;
     void setDialogOpener(DialogOpener opener);
 

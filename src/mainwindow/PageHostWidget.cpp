@@ -18,7 +18,7 @@ namespace mainwindow {
 
 namespace {
 
-// Stands in for a page that is not built yet: the toolbar item's caption as its title.
+// Holds a page's place until the page itself is set: the toolbar item's caption as its title.
 class PlaceholderPage : public ui::GamePage
 {
 public:

@@ -63,8 +63,8 @@ private:
     qint64 m_slot = -1;
 };
 
-// The page the main window shows for `page`, built by the issue that owns it; nullptr where none
-// is built yet. Dialogs a page asks for are opened over `window`.
+// The page the main window shows for `page`; nullptr for the game info page, which is put in
+// place with the games list. Dialogs a page asks for are opened over `window`.
 ui::GamePage *createShellPage(ShellPage page, QWidget *window);
 
 } // namespace mainwindow

@@ -1,5 +1,4 @@
-// The pages of the main window's toolbar and the dialogs each of them asks for. Each page's own
-// issue adds its case here.
+// The pages of the main window's toolbar and the dialogs each of them asks for.
 
 #include "mainwindow/PageHostWidget.h"
 
@@ -218,21 +217,21 @@ ui::GamePage *createDisplayPage(QWidget *window)
     });
     QObject::connect(page, &settings::DisplayPage::frameskipRequested, page,
                      [page, window](qint64 slot) {
-                         settings::openFrameskipDialog(slot, window ? window : page);
+                         settings::FrameskipDialog::openFor(window ? window : page, slot);
                      });
     QObject::connect(page, &settings::DisplayPage::scalerRequested, page,
                      [page, window](qint64 slot) {
-                         settings::openScalerDialog(slot, core::currentEmulatorFacts(),
-                                                    window ? window : page);
+                         settings::ScalerDialog::openFor(window ? window : page, slot,
+                                                         core::currentEmulatorFacts());
                      });
     QObject::connect(page, &settings::DisplayPage::screenResolutionRequested, page,
                      [page, window](qint64 slot) {
-                         settings::openResolutionDialog(slot, window ? window : page);
+                         settings::ResolutionDialog::openFor(window ? window : page, slot);
                      });
     QObject::connect(page, &settings::DisplayPage::renderRequested, page,
                      [page, window](qint64 slot) {
-                         settings::openRenderOptionsSheet(slot, core::currentEmulatorFacts(),
-                                                          window ? window : page);
+                         settings::RenderOptionsSheet::openFor(window ? window : page, slot,
+                                                               core::currentEmulatorFacts());
                      });
     return page;
 }

@@ -193,8 +193,8 @@ void openSizeSheet(MainWindow *window, int index)
         images::FreeSizeDialog::openFor(window, slot, drive, App.vv);
 }
 
-// The items whose windows are built: each opens its window over the main window, on the current
-// game where it edits one.
+// The items that open a window: each opens it over the main window, on the current game where
+// it edits one.
 void installWindowCommands(MainWindow *window)
 {
     const auto facts = [] { return core::currentEmulatorFacts(); };
@@ -203,25 +203,25 @@ void installWindowCommands(MainWindow *window)
     installCommand(QStringLiteral("RunDosbHelpMenu"),
                    [window] { windows::openRunDosbHelpWindow(window); });
     installCommand(QStringLiteral("DrivesSubMenuitem3"),
-                   [window] { windows::openRamDiskDialog(window, App.CurrentSelGame); });
+                   [window] { windows::RamDiskDialog::openFor(window, App.CurrentSelGame); });
     installCommand(QStringLiteral("GraphicsMenuitem2"),
-                   [window] { settings::openFrameskipDialog(App.CurrentSelGame, window); });
+                   [window] { settings::FrameskipDialog::openFor(window, App.CurrentSelGame); });
     for (const char *key : {"GraphicsVgaMenuitem0", "GraphicsVgaMenuitem2"}) {
         installCommand(QLatin1String(key), [window, facts] {
-            settings::openMachineOptionDialog(App.CurrentSelGame, facts(), window);
+            settings::MachineOptionDialog::openFor(window, App.CurrentSelGame, facts());
         });
     }
     installCommand(QStringLiteral("GraphicsVgaMenuitem1"), [window, facts] {
-        settings::openVgaOptionsDialog(App.CurrentSelGame, facts(), window);
+        settings::VgaOptionsDialog::openFor(window, App.CurrentSelGame, facts());
     });
     installCommand(QStringLiteral("GraphicsMenuitem1"), [window, facts] {
-        settings::openScalerDialog(App.CurrentSelGame, facts(), window);
+        settings::ScalerDialog::openFor(window, App.CurrentSelGame, facts());
     });
     installCommand(QStringLiteral("GraphicsMenuitem3"), [window, facts] {
-        settings::openRenderOptionsSheet(App.CurrentSelGame, facts(), window);
+        settings::RenderOptionsSheet::openFor(window, App.CurrentSelGame, facts());
     });
     installCommand(QStringLiteral("GraphicsVgaMenuitem3"), [window, facts] {
-        settings::openGlideDialog(App.CurrentSelGame, facts(), window);
+        settings::GlideDialog::openFor(window, App.CurrentSelGame, facts());
     });
     installCommand(QStringLiteral("FileRestoreGmsListMenuitem0"), [window] {
         windows::openGamesListCopiesWindow(window, windows::GamesListCopiesWindow::Mode::Save);

@@ -487,7 +487,8 @@ void MenuActions::trigger(const QString &name, int index)
             ui::runDefaults(ui::defaultsTargetFor(shownPage(m_window)), platform::optionKeyHeld());
     } else if (is("EditAutoeMenu")) {
         if (m_window && App.CurrentSelGame > 0)
-            settings::editAutoexec(m_window, App.CurrentSelGame, EmulatorFacts::fromApp());
+            settings::AutoexecEditorDialog::openFor(m_window, App.CurrentSelGame,
+                                                    EmulatorFacts::fromApp());
     } else if (is("PreferencesMenu")) {
         preferences::openPreferencesWindow(m_window);
     } else if (is("GameslistMenu")) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Texts of the menu bar that no other folder holds yet: the View menu's title, the Graphics menu's
+// Texts of the menu bar that no other folder holds: the View menu's title, the Graphics menu's
 // items, the tool and help items, and the texts of the folder and readme items.
 
 #include <QString>

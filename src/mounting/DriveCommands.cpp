@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/App.h"
 #include "core/DocumentTypes.h"
 #include "core/GameSlot.h"
 #include "core/Messages.h"

@@ -22,7 +22,7 @@ struct SaveFailure
     QString reason;
 };
 
-// What the windows and the later parts of the program lend to the quit. Unset entries are skipped.
+// What the start-up sequence and the main window hand to the quit. Unset entries are skipped.
 struct QuitHooks
 {
     // Writes the Toolbox programs list and the included-games list when they changed; returns

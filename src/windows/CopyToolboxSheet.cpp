@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QThread>
 
-#include "core/App.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "emulator/ConsoleWindow.h"

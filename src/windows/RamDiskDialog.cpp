@@ -188,12 +188,12 @@ void RamDiskDialog::takeTypedLetter(const QString &text)
         m_letterField->setText(m_letter);
 }
 
-RamDiskDialog *openRamDiskDialog(QWidget *parent, qint64 slot)
+RamDiskDialog *RamDiskDialog::openFor(QWidget *over, qint64 slot)
 {
     if (slot < 0 || slot >= qint64(App.Games.size()))
         return nullptr;
     auto *dialog
-        = new RamDiskDialog(slot, App.Games[std::size_t(slot)], App.RamDiskAvailable, parent);
+        = new RamDiskDialog(slot, App.Games[std::size_t(slot)], App.RamDiskAvailable, over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &RamDiskDialog::chosen, dialog,
                      [slot](const RamDiskValue &value) { storeRamDiskValue(slot, value); });

@@ -26,6 +26,9 @@ public:
     // `ramDiskAvailable` whether a RAM disk is mounted now.
     RamDiskDialog(qint64 slot, const GameSlot &game, bool ramDiskAvailable,
                   QWidget *parent = nullptr);
+    // Opens the dialog over the window `over` for `slot`; OK keeps the choice in that slot (the
+    // slot is taken when the dialog opens), Cancel nothing.
+    static RamDiskDialog *openFor(QWidget *over, qint64 slot);
 
     qint64 slot() const { return m_slot; }
     void retranslate();
@@ -63,9 +66,5 @@ private:
     QLabel *m_hint;
     QLabel *m_gone;
 };
-
-// Opens the RAM-disk dialog over `parent` for `slot`; OK keeps the choice in that slot (the
-// slot is taken when the dialog opens), Cancel nothing.
-RamDiskDialog *openRamDiskDialog(QWidget *parent, qint64 slot);
 
 } // namespace windows

@@ -138,7 +138,7 @@ RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &s
         }
     });
     // The RAM disk belongs to slot 0 and its dialog keeps it there itself.
-    connect(m_ramDisk, &QPushButton::clicked, this, [this] { openRamDiskDialog(this, 0); });
+    connect(m_ramDisk, &QPushButton::clicked, this, [this] { RamDiskDialog::openFor(this, 0); });
 
     retranslate();
     setValue(stored);

@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "core/App.h"
+// From core/App.h, declared alone so that a test that never reads `App` does not rebuild when a
+// member is added to it.
+void resetAppForTesting();
 
 namespace mvtest {
 

@@ -484,7 +484,7 @@ void TestAutoexecDosbox::editorRoad()
     setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
 
     settings::AutoexecEditorDialog *editor
-        = settings::editAutoexec(nullptr, 14, EmulatorFacts::fromApp());
+        = settings::AutoexecEditorDialog::openFor(nullptr, 14, EmulatorFacts::fromApp());
     auto *runBox = editor->findChild<QCheckBox *>(QStringLiteral("AeCb"));
     auto *list = editor->findChild<QListWidget *>(QStringLiteral("AutoeListbox"));
     auto *add = editor->findChild<QPushButton *>(QStringLiteral("AddLineBtn0"));

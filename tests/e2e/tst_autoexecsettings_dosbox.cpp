@@ -176,7 +176,7 @@ private Q_SLOTS:
         MV_REQUIRE_DOSBOX();
         setUpGame(m_dir->filePath(QStringLiteral("Configurations")));
         settings::AutoexecEditorDialog *editor
-            = settings::editAutoexec(nullptr, 14, EmulatorFacts::fromApp());
+            = settings::AutoexecEditorDialog::openFor(nullptr, 14, EmulatorFacts::fromApp());
         editor->findChild<QRadioButton *>(QStringLiteral("DosVerRadio1"))->click();
         // The date page is not offered: 0.74-3 has no DATE.
         editor->findChild<QPushButton *>(QStringLiteral("AutoButton0"))->click();
@@ -283,7 +283,8 @@ private Q_SLOTS:
         App.dbCreationdate = facts.creationDate;
         App.Games[14].KbdLayoutlistindex = layout.isEmpty() ? 1 : 2;
         App.Games[14].kbdlayout = layout;
-        settings::AutoexecEditorDialog *editor = settings::editAutoexec(nullptr, 14, facts);
+        settings::AutoexecEditorDialog *editor
+            = settings::AutoexecEditorDialog::openFor(nullptr, 14, facts);
         editor->findChild<QRadioButton *>(QStringLiteral("DosVerDateRadio1"))->click();
         editor->findChild<QPushButton *>(QStringLiteral("AutoButton0"))->click();
         QCOMPARE(App.Games[14].DbDateYear, qint64(1980));

@@ -100,7 +100,7 @@ QListWidget *shownList(const QWidget *dialog)
 void chooseScaler(const EmulatorFacts &facts, const QString &scaler, bool forced)
 {
     QWidget window;
-    ScalerDialog *dialog = openScalerDialog(kGame, facts, &window);
+    ScalerDialog *dialog = ScalerDialog::openFor(&window, kGame, facts);
     QTest::mouseClick(child<ui::MachineTile>(dialog, QStringLiteral("ScalerCanvas3")),
                       Qt::LeftButton);
     auto *force = child<QCheckBox>(dialog, QStringLiteral("CheckBox1"));
@@ -124,7 +124,7 @@ void chooseScaler(const EmulatorFacts &facts, const QString &scaler, bool forced
 void chooseOutput(const EmulatorFacts &facts, const QString &output)
 {
     QWidget window;
-    RenderOptionsSheet *sheet = openRenderOptionsSheet(kGame, facts, &window);
+    RenderOptionsSheet *sheet = RenderOptionsSheet::openFor(&window, kGame, facts);
     auto *list = child<QListWidget>(sheet, outputListName(outputListFor(facts)));
     for (int row = 0; row < list->count(); ++row) {
         if (list->item(row)->data(Qt::UserRole).toString() == output)
@@ -139,7 +139,7 @@ void chooseResolutions(qint64 fullKind, qint64 zeroToZero, const QString &fullSi
 {
     QWidget window;
     ResolutionDialog *dialog
-        = openResolutionDialog(kGame, &window, [] { return QSize(1920, 1200); });
+        = ResolutionDialog::openFor(&window, kGame, [] { return QSize(1920, 1200); });
     child<QRadioButton>(dialog, QStringLiteral("FullRadio%1").arg(fullKind))->click();
     child<QRadioButton>(dialog, QStringLiteral("FensterRadio%1").arg(windowKind))->click();
     if (fullKind == 1) {
@@ -296,11 +296,12 @@ private Q_SLOTS:
         QCOMPARE(g.SdlOutput, QStringLiteral("texture"));
 
         QWidget window;
-        ScalerDialog *scaler = openScalerDialog(kGame, conftest::dosbox074(), &window);
+        ScalerDialog *scaler = ScalerDialog::openFor(&window, kGame, conftest::dosbox074());
         QCOMPARE(scaler->shownPage(), 1);
         QCOMPARE(selectedText(shownList(scaler)), QStringLiteral("normal2x"));
         press(scaler, "ScalerPushBtn0");
-        RenderOptionsSheet *render = openRenderOptionsSheet(kGame, conftest::dosbox074(), &window);
+        RenderOptionsSheet *render
+            = RenderOptionsSheet::openFor(&window, kGame, conftest::dosbox074());
         QCOMPARE(render->shownValues().output, QStringLiteral("surface"));
         press(render, "GrOptBtn0");
 
@@ -311,11 +312,11 @@ private Q_SLOTS:
         QCOMPARE(g.Scalertype, QStringLiteral("hardware3x"));
         QCOMPARE(g.SdlOutput, QStringLiteral("texture"));
 
-        ScalerDialog *again = openScalerDialog(kGame, dbx, &window);
+        ScalerDialog *again = ScalerDialog::openFor(&window, kGame, dbx);
         QCOMPARE(again->shownPage(), 2);
         QCOMPARE(again->list(ScalerList::DosboxX3x)->currentRow(), 6);
         press(again, "ScalerPushBtn1");
-        RenderOptionsSheet *sdl2Sheet = openRenderOptionsSheet(kGame, sdl2, &window);
+        RenderOptionsSheet *sdl2Sheet = RenderOptionsSheet::openFor(&window, kGame, sdl2);
         QCOMPARE(sdl2Sheet->shownValues().output, QStringLiteral("texture"));
         press(sdl2Sheet, "GrOptBtn1");
     }

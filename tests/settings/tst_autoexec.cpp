@@ -318,7 +318,7 @@ private Q_SLOTS:
         App.LastPrefsTbVar[1] = 7;
         const GameSlot before = g;
         const QByteArray record = recordText(before);
-        AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, dbxApp());
+        AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, dbxApp());
         QPointer<AutoexecEditorDialog> guard(dialog);
         QCOMPARE(App.Games[kSlot], before);
         if (pressOk)
@@ -467,7 +467,7 @@ private Q_SLOTS:
         GameSlot &g = game();
         g.Autoexec[0] = QStringLiteral("dir");
         g.RunAutoexec = true;
-        AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, dosbox074());
+        AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, dosbox074());
         dialog->findChild<QPushButton *>("EditAutoBtn0")->click();
         dialog->findChild<QPushButton *>("AutoButton0")->click();
         QCOMPARE(App.Games[kSlot].Autoexec[0], QString());
@@ -476,7 +476,7 @@ private Q_SLOTS:
 
     void pathPastedWithLineBreaks()
     {
-        AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, dosbox074());
+        AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, dosbox074());
         auto *field = dialog->findChild<QLineEdit *>("AutoEditField0");
         field->setFocus();
         field->insert(QStringLiteral("C:\\UTIL\r\n;C:\\BIN"));
@@ -519,7 +519,7 @@ private Q_SLOTS:
         game().MountToolboxDoit = toolbox;
         App.MountToolboxasdrive = QStringLiteral("Y:");
         mvtest::RecordingSink sink;
-        AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, facts);
+        AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, facts);
         QPointer<AutoexecEditorDialog> guard(dialog);
         auto *popup = dialog->findChild<QComboBox *>("PathPopup");
         QCOMPARE(popup->currentIndex(), 0);
@@ -599,7 +599,7 @@ private Q_SLOTS:
     void versionPopups()
     {
         game().DosVerCustom = false;
-        AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, dosbox074());
+        AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, dosbox074());
         QComboBox *popups[3];
         for (int i = 0; i < 3; ++i)
             popups[i] = dialog->findChild<QComboBox *>(QStringLiteral("VersionPopup%1").arg(i));
@@ -650,7 +650,7 @@ private Q_SLOTS:
         g.DosVerMajor = storedMajor;
         g.DbDateWhichToUse = chooseInEditor ? 0 : 1;
         g.DosVerCustom = !chooseInEditor;
-        AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, dbxApp());
+        AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, dbxApp());
         QCOMPARE(dialog->findChild<QListWidget *>("ListboxDate0")->currentItem()->text(),
                  QString::number(date.at(2)));
         if (chooseInEditor) {
@@ -667,7 +667,7 @@ private Q_SLOTS:
 
     void dateChosenUnderDbxApp()
     {
-        AutoexecEditorDialog *dialog = editAutoexec(nullptr, kSlot, dbxApp());
+        AutoexecEditorDialog *dialog = AutoexecEditorDialog::openFor(nullptr, kSlot, dbxApp());
         dialog->findChild<QRadioButton *>("DosVerDateRadio1")->click();
         QVERIFY(dialog->findChild<QPushButton *>("EditAutoBtn1")->isEnabled());
         dialog->findChild<QListWidget *>("ListboxDate1")->setCurrentRow(2);

@@ -159,8 +159,8 @@ private Q_SLOTS:
         g.VMemSize = size;
         g.VMemDelay = delay;
         QWidget window;
-        auto *dialog = settings::openMachineOptionDialog(
-            kGame, conftest::facts(qPrintable(variant), 84, "84", "DBox-X", "2023"), &window);
+        auto *dialog = settings::MachineOptionDialog::openFor(
+            &window, kGame, conftest::facts(qPrintable(variant), 84, "84", "DBox-X", "2023"));
         QCOMPARE(dialog->findChild<QStackedWidget *>(QStringLiteral("PagePanel1"))->currentIndex(),
                  page);
         QCOMPARE(dialog->windowTitle(), title);
@@ -239,8 +239,8 @@ private Q_SLOTS:
         GameSlot &g = App.Games[kGame];
         g.VgaBiosSizeOvrRide = stored;
         QWidget window;
-        auto *dialog = settings::openVgaOptionsDialog(
-            kGame, conftest::facts(qPrintable(variant), 84, "84", "", "2023"), &window);
+        auto *dialog = settings::VgaOptionsDialog::openFor(
+            &window, kGame, conftest::facts(qPrintable(variant), 84, "84", "", "2023"));
         auto *arrowsUp = dialog->findChild<QToolButton *>(QStringLiteral("VgaBiosUpDwnArrowsUp"));
         auto *arrowsDown
             = dialog->findChild<QToolButton *>(QStringLiteral("VgaBiosUpDwnArrowsDown"));

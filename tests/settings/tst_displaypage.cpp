@@ -525,7 +525,7 @@ private Q_SLOTS:
         App.Games[kGame].frameskip = stored;
         App.Games[kOther].frameskip = 5;
         QWidget window;
-        settings::FrameskipDialog *dialog = settings::openFrameskipDialog(kGame, &window);
+        settings::FrameskipDialog *dialog = settings::FrameskipDialog::openFor(&window, kGame);
         QVERIFY(dialog);
         auto *arrowsUp = dialog->findChild<QToolButton *>(QStringLiteral("UpDownArrows1Up"));
         auto *arrowsDown = dialog->findChild<QToolButton *>(QStringLiteral("UpDownArrows1Down"));

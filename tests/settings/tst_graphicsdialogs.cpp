@@ -207,7 +207,7 @@ private Q_SLOTS:
         App.Games[kGame].ForceScaler = forced;
         const QByteArray before = data::composeGamesList();
         QWidget window;
-        ScalerDialog *dialog = openScalerDialog(kGame, emulatorNamed(emulator), &window);
+        ScalerDialog *dialog = ScalerDialog::openFor(&window, kGame, emulatorNamed(emulator));
         QVERIFY(dialog);
         QCOMPARE(data::composeGamesList(), before);
 
@@ -367,7 +367,7 @@ private Q_SLOTS:
         QWidget window;
         QSize display(2880, 1800);
         ResolutionDialog *dialog
-            = openResolutionDialog(kGame, &window, [&display] { return display; });
+            = ResolutionDialog::openFor(&window, kGame, [&display] { return display; });
         QCOMPARE(dialog->shownPage(), page);
         auto *popup = child<QComboBox>(dialog, "PopupMenu1");
         QCOMPARE(popup->itemText(0), QStringLiteral("2880x1800"));
@@ -453,7 +453,7 @@ private Q_SLOTS:
         const QByteArray before = data::composeGamesList();
         QWidget window;
         ResolutionDialog *dialog
-            = openResolutionDialog(kGame, &window, [display] { return display; });
+            = ResolutionDialog::openFor(&window, kGame, [display] { return display; });
         ScreenSizeListDialog *list = dialog->openSizeList(ResolutionMode::FullScreen);
         QCOMPARE(list->windowTitle(), QStringLiteral("Run in fullscreen mode"));
         QCOMPARE(child<QLabel>(list, "ScreensizeLabel1")->text(),
@@ -587,7 +587,8 @@ private Q_SLOTS:
         g.SDL2Renderer = QStringLiteral("direct3d");
         const QByteArray before = data::composeGamesList();
         QWidget window;
-        RenderOptionsSheet *sheet = openRenderOptionsSheet(kGame, emulatorNamed(emulator), &window);
+        RenderOptionsSheet *sheet
+            = RenderOptionsSheet::openFor(&window, kGame, emulatorNamed(emulator));
         auto *outputs = child<QListWidget>(sheet, list);
         QCOMPARE(selectedRow(outputs), outputRow);
         QCOMPARE(child<QStackedWidget>(sheet, "GLShaderPanel")->isVisibleTo(sheet), panel);
@@ -642,11 +643,13 @@ private Q_SLOTS:
         const QByteArray before = data::composeGamesList();
         QWidget window;
         // Another emulator's values: shown as this one writes them, kept on Cancel.
-        RenderOptionsSheet *plain = openRenderOptionsSheet(kGame, conftest::dosbox074(), &window);
+        RenderOptionsSheet *plain
+            = RenderOptionsSheet::openFor(&window, kGame, conftest::dosbox074());
         QCOMPARE(plain->shownValues().output, QStringLiteral("surface"));
         press(plain, "GrOptBtn1");
         QCOMPARE(data::composeGamesList(), before);
-        RenderOptionsSheet *sdl2 = openRenderOptionsSheet(kGame, emulatorNamed("sdl2"), &window);
+        RenderOptionsSheet *sdl2
+            = RenderOptionsSheet::openFor(&window, kGame, emulatorNamed("sdl2"));
         QVERIFY(child<QCheckBox>(sdl2, "VSyncCb")->isChecked());
         sdl2->resetValues();
         QCOMPARE(sdl2->shownValues(), (RenderValues {"opengl", false, "opengl", "auto", "sharp"}));
@@ -733,7 +736,7 @@ private Q_SLOTS:
         g.VdCard = card;
         const QByteArray before = data::composeGamesList();
         QWidget window;
-        GlideDialog *dialog = openGlideDialog(kGame, emulatorNamed(emulator), &window);
+        GlideDialog *dialog = GlideDialog::openFor(&window, kGame, emulatorNamed(emulator));
         QCOMPARE(child<QStackedWidget>(dialog, "GlidePanel1")->isVisibleTo(dialog), pagesShown);
         QCOMPARE(child<QCheckBox>(dialog, "GlideCheckbox")->isVisibleTo(dialog), pagesShown);
         QCOMPARE(child<QPushButton>(dialog, "ResetBtn")->isVisibleTo(dialog), pagesShown);
@@ -840,11 +843,11 @@ private Q_SLOTS:
              {QStringLiteral("0.74"), QStringLiteral("DbxApp"), QStringLiteral("sdl2"),
               QStringLiteral("Staging 2024"), QStringLiteral("Glide"), QStringLiteral("DbLv")}) {
             const EmulatorFacts f = emulatorNamed(name);
-            press(openScalerDialog(kGame, f, &window), "ScalerPushBtn1");
-            press(openRenderOptionsSheet(kGame, f, &window), "GrOptBtn1");
-            press(openGlideDialog(kGame, f, &window), "GlideBtn1");
+            press(ScalerDialog::openFor(&window, kGame, f), "ScalerPushBtn1");
+            press(RenderOptionsSheet::openFor(&window, kGame, f), "GrOptBtn1");
+            press(GlideDialog::openFor(&window, kGame, f), "GlideBtn1");
             ResolutionDialog *resolution
-                = openResolutionDialog(kGame, &window, [] { return QSize(1920, 1080); });
+                = ResolutionDialog::openFor(&window, kGame, [] { return QSize(1920, 1080); });
             press(resolution->openSizeList(ResolutionMode::Window), "GrpScrOkBtn1");
             press(resolution, "OK_Btn1");
             QVERIFY2(data::composeGamesList() == before, qPrintable(name));

@@ -640,7 +640,7 @@ private Q_SLOTS:
         }
         const std::vector<GameSlot> before = App.Games;
         QWidget parent;
-        RamDiskDialog *dialog = openRamDiskDialog(&parent, slot);
+        RamDiskDialog *dialog = RamDiskDialog::openFor(&parent, slot);
         QCOMPARE(dialog->windowTitle(),
                  slot == 0
                      ? mounting::SetRamdriveTitle0()
@@ -721,7 +721,7 @@ private Q_SLOTS:
         game.Drivepathes[3] = QStringLiteral("~/cd");
         game.ImgMntPathname[5] = QStringLiteral("~/f.iso");
         QWidget parent;
-        RamDiskDialog *dialog = openRamDiskDialog(&parent, 15);
+        RamDiskDialog *dialog = RamDiskDialog::openFor(&parent, 15);
         QCOMPARE(child<QStackedWidget>(dialog, QStringLiteral("PagePanel1"))->currentIndex(), page);
         QCOMPARE(child<QCheckBox>(dialog, QStringLiteral("DrvsRamdCb"))->isVisibleTo(dialog),
                  controls);

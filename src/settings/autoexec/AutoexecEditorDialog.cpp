@@ -469,12 +469,6 @@ void AutoexecEditorDialog::showFor(qint64 slot, const EmulatorFacts &facts)
     setValue(autoexecEditOf(m_game));
 }
 
-void AutoexecEditorDialog::openFor(qint64 slot, const EmulatorFacts &facts)
-{
-    showFor(slot, facts);
-    open();
-}
-
 void AutoexecEditorDialog::showValue(const AutoexecEdit &value)
 {
     // Lines page.
@@ -779,9 +773,10 @@ void AutoexecEditorDialog::testDate()
     m_dateTest->start(emulator::dateTestCommandLine(m_date.month, m_date.day, m_date.year));
 }
 
-AutoexecEditorDialog *editAutoexec(QWidget *parent, qint64 slot, const EmulatorFacts &facts)
+AutoexecEditorDialog *AutoexecEditorDialog::openFor(QWidget *over, qint64 slot,
+                                                    const EmulatorFacts &facts)
 {
-    auto *dialog = new AutoexecEditorDialog(parent);
+    auto *dialog = new AutoexecEditorDialog(over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(
         dialog, &AutoexecEditorDialog::chosen, dialog, [slot](const AutoexecEdit &edit) {
@@ -793,7 +788,8 @@ AutoexecEditorDialog *editAutoexec(QWidget *parent, qint64 slot, const EmulatorF
             if (!(edited == App.Games[slot]))
                 editSlot(slot, [&edit](GameSlot &game) { applyAutoexecEdit(game, edit); });
         });
-    dialog->openFor(slot, facts);
+    dialog->showFor(slot, facts);
+    dialog->open();
     return dialog;
 }
 

@@ -38,8 +38,9 @@ public:
     // Fills the editor for the game in `slot` as the emulator `facts` takes it, without storing
     // anything; OK will store into that slot.
     void showFor(qint64 slot, const EmulatorFacts &facts);
-    // showFor(), then opens the editor window-modally.
-    void openFor(qint64 slot, const EmulatorFacts &facts);
+    // Opens the editor window-modally over the window `over` for the game in `slot`; OK stores
+    // the edit into that slot. The editor deletes itself when it closes.
+    static AutoexecEditorDialog *openFor(QWidget *over, qint64 slot, const EmulatorFacts &facts);
 
     qint64 slot() const { return m_slot; }
     int currentPage() const;
@@ -134,9 +135,5 @@ private:
     QPushButton *m_testButton = nullptr;
     emulator::AuxiliaryRun *m_dateTest = nullptr;
 };
-
-// Opens the editor window-modally over `parent` for the game in `slot`; OK stores the edit into
-// that slot. The editor deletes itself when it closes.
-AutoexecEditorDialog *editAutoexec(QWidget *parent, qint64 slot, const EmulatorFacts &facts);
 
 } // namespace settings

@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "core/Adaptation.h"
+#include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
 #include "settings/cpu/CpuTexts.h"
 #include "startup/ResetQuestionTexts.h"

@@ -1,6 +1,7 @@
 #include "settings/cpu/CpuChoices.h"
 
 #include "core/Dialect.h"
+#include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
 
 namespace settings {

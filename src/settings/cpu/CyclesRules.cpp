@@ -4,6 +4,7 @@
 
 #include "core/Adaptation.h"
 #include "core/Dialect.h"
+#include "core/GameSlot.h"
 #include "settings/cpu/CpuTexts.h"
 
 namespace settings {

@@ -9,7 +9,8 @@
 #include <QString>
 
 #include "core/EmulatorFacts.h"
-#include "core/GameSlot.h"
+
+struct GameSlot;
 
 namespace settings {
 

@@ -118,11 +118,11 @@ void FrameskipDialog::askReset()
                                 [this](const startup::ResetSheetAnswer &) { resetValues(); });
 }
 
-FrameskipDialog *openFrameskipDialog(qint64 slot, QWidget *parent)
+FrameskipDialog *FrameskipDialog::openFor(QWidget *over, qint64 slot)
 {
     if (!hasSlot(slot))
         return nullptr;
-    auto *dialog = new FrameskipDialog(slotAt(slot).GameTitle, slotAt(slot).frameskip, parent);
+    auto *dialog = new FrameskipDialog(slotAt(slot).GameTitle, slotAt(slot).frameskip, over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &FrameskipDialog::chosen, dialog, [slot](qint64 value) {
         if (hasSlot(slot) && slotAt(slot).frameskip != value)

@@ -26,6 +26,9 @@ class FrameskipDialog : public ui::ValueDialog<qint64>, public ui::DefaultsTarge
 public:
     // Opens on `stored`, the game's frame skip; a value outside 0 to 10 is shown within it.
     FrameskipDialog(const QString &gameTitle, qint64 stored, QWidget *parent = nullptr);
+    // Opens the dialog over the window `over` on the frame skip of the game in `slot`; OK stores
+    // into that slot.
+    static FrameskipDialog *openFor(QWidget *over, qint64 slot);
 
     // The reset after the user confirmed it: the working value becomes 10; nothing is stored.
     void resetValues();
@@ -58,9 +61,5 @@ private:
     QSlider *m_slider;
     QPushButton *m_reset;
 };
-
-// Opens the dialog over `parent` on the frame skip of the game in `slot`; OK stores into that
-// slot.
-FrameskipDialog *openFrameskipDialog(qint64 slot, QWidget *parent);
 
 } // namespace settings

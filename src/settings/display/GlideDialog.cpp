@@ -19,6 +19,7 @@
 #include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/StoreChoice.h"
 #include "core/TextSizes.h"
 #include "platform/TextCompare.h"
 #include "settings/display/DisplayTexts.h"
@@ -355,14 +356,14 @@ void storeGlideValues(GameSlot &g, const GlideValues &value)
 
 } // namespace
 
-GlideDialog *openGlideDialog(qint64 slot, const EmulatorFacts &facts, QWidget *parent)
+GlideDialog *GlideDialog::openFor(QWidget *over, qint64 slot, const EmulatorFacts &facts)
 {
     if (!hasSlot(slot))
         return nullptr;
     const GameSlot &g = slotAt(slot);
     const GlideValues stored = glideValuesOf(g);
     const bool usersGames = platform::sameText(App.CurrentSelList, "User's Games");
-    auto *dialog = new GlideDialog(g.GameTitle, facts, usersGames, stored, parent);
+    auto *dialog = new GlideDialog(g.GameTitle, facts, usersGames, stored, over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &GlideDialog::chosen, dialog, [slot](const GlideValues &value) {
         storeChoiceInSlot(slot, value, &glideValuesOf, &storeGlideValues);

@@ -33,6 +33,9 @@ class GlideDialog : public ui::ValueDialog<GlideValues>
 public:
     GlideDialog(const QString &gameTitle, const EmulatorFacts &facts, bool usersGamesList,
                 const GlideValues &stored, QWidget *parent = nullptr);
+    // Opens the dialog over the window `over` on the Glide options of the game in `slot` under
+    // `facts`; OK stores into that slot what the user chose.
+    static GlideDialog *openFor(QWidget *over, qint64 slot, const EmulatorFacts &facts);
 
     GlidePages pages() const { return m_pages; }
     // What the dialog shows as chosen.
@@ -77,9 +80,5 @@ private:
     QCheckBox *m_splash;
     QPushButton *m_reset;
 };
-
-// Opens the dialog over `parent` on the Glide options of the game in `slot` under `facts`; OK
-// stores into that slot what the user chose.
-GlideDialog *openGlideDialog(qint64 slot, const EmulatorFacts &facts, QWidget *parent);
 
 } // namespace settings

@@ -15,6 +15,7 @@
 #include "core/AppEvents.h"
 #include "core/Dialect.h"
 #include "core/ProgramMessages.h"
+#include "core/StoreChoice.h"
 #include "platform/TextCompare.h"
 #include "settings/cpu/CpuTexts.h"
 #include "settings/display/DisplayTexts.h"
@@ -223,14 +224,14 @@ void storeMachineOptions(GameSlot &g, const MachineOptions &value)
 
 } // namespace
 
-MachineOptionDialog *openMachineOptionDialog(qint64 slot, const EmulatorFacts &facts,
-                                             QWidget *parent)
+MachineOptionDialog *MachineOptionDialog::openFor(QWidget *over, qint64 slot,
+                                                  const EmulatorFacts &facts)
 {
     if (!hasSlot(slot))
         return nullptr;
     const GameSlot &g = slotAt(slot);
     auto *dialog = new MachineOptionDialog(core::offeredMachineType(facts, g.machinetype), facts,
-                                           machineOptionsOf(g), parent);
+                                           machineOptionsOf(g), over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &MachineOptionDialog::chosen, dialog,
                      [slot](const MachineOptions &value) {

@@ -39,6 +39,9 @@ public:
     // build have no delay setting).
     MachineOptionDialog(const QString &machine, const EmulatorFacts &facts,
                         const MachineOptions &stored, QWidget *parent = nullptr);
+    // Opens the dialog over the window `over` on the game in `slot`, for the machine it runs as
+    // under `facts`; OK stores into that slot.
+    static MachineOptionDialog *openFor(QWidget *over, qint64 slot, const EmulatorFacts &facts);
 
     int shownPage() const;
     void retranslate();
@@ -72,10 +75,5 @@ private:
     QCheckBox *m_snow;
     QComboBox *m_delayRow;
 };
-
-// Opens the dialog over `parent` on the game in `slot`, for the machine it runs as under `facts`;
-// OK stores into that slot.
-MachineOptionDialog *openMachineOptionDialog(qint64 slot, const EmulatorFacts &facts,
-                                             QWidget *parent);
 
 } // namespace settings

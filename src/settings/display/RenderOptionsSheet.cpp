@@ -16,6 +16,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
+#include "core/StoreChoice.h"
 #include "core/TextSizes.h"
 #include "platform/TextCompare.h"
 #include "settings/display/DisplayTexts.h"
@@ -418,13 +419,14 @@ void storeRenderValues(GameSlot &g, const RenderValues &value)
 
 } // namespace
 
-RenderOptionsSheet *openRenderOptionsSheet(qint64 slot, const EmulatorFacts &facts, QWidget *parent)
+RenderOptionsSheet *RenderOptionsSheet::openFor(QWidget *over, qint64 slot,
+                                                const EmulatorFacts &facts)
 {
     if (!hasSlot(slot))
         return nullptr;
     const GameSlot &g = slotAt(slot);
     const RenderValues stored = renderValuesOf(g);
-    auto *sheet = new RenderOptionsSheet(facts, stored, parent);
+    auto *sheet = new RenderOptionsSheet(facts, stored, over);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(sheet, &RenderOptionsSheet::chosen, sheet, [slot](const RenderValues &value) {
         storeChoiceInSlot(slot, value, &renderValuesOf, &storeRenderValues);

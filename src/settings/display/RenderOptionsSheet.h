@@ -30,6 +30,9 @@ class RenderOptionsSheet : public ui::ValueDialog<RenderValues>
 public:
     RenderOptionsSheet(const EmulatorFacts &facts, const RenderValues &stored,
                        QWidget *parent = nullptr);
+    // Opens the sheet over the window `over` on the render options of the game in `slot` under
+    // `facts`; OK stores into that slot what the user chose.
+    static RenderOptionsSheet *openFor(QWidget *over, qint64 slot, const EmulatorFacts &facts);
 
     // What the sheet shows as chosen (the working values as the file gets them).
     RenderValues shownValues() const;
@@ -82,10 +85,5 @@ private:
     QPushButton *m_reset;
     ui::TextSizeControl *m_textSize;
 };
-
-// Opens the sheet over `parent` on the render options of the game in `slot` under `facts`; OK
-// stores into that slot what the user chose.
-RenderOptionsSheet *openRenderOptionsSheet(qint64 slot, const EmulatorFacts &facts,
-                                           QWidget *parent);
 
 } // namespace settings

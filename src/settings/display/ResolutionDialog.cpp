@@ -17,6 +17,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/ProgramMessages.h"
+#include "core/StoreChoice.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "ui/Captions.h"
@@ -282,14 +283,14 @@ void storeResolutionValues(GameSlot &g, const ResolutionValues &value)
 
 } // namespace
 
-ResolutionDialog *openResolutionDialog(qint64 slot, QWidget *parent, DisplaySize display)
+ResolutionDialog *ResolutionDialog::openFor(QWidget *over, qint64 slot, DisplaySize display)
 {
     if (!hasSlot(slot))
         return nullptr;
     const GameSlot &g = slotAt(slot);
     const ResolutionValues stored = resolutionValuesOf(g);
     auto *dialog
-        = new ResolutionDialog(g.GameTitle, g.fullscreen, stored, std::move(display), parent);
+        = new ResolutionDialog(g.GameTitle, g.fullscreen, stored, std::move(display), over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(
         dialog, &ResolutionDialog::chosen, dialog, [slot](const ResolutionValues &value) {

@@ -29,6 +29,10 @@ class ResolutionDialog : public ui::ValueDialog<ResolutionValues>, public ui::De
 public:
     ResolutionDialog(const QString &gameTitle, bool fullscreen, const ResolutionValues &stored,
                      DisplaySize display = primaryDisplaySize, QWidget *parent = nullptr);
+    // Opens the dialog over the window `over` on the resolutions of the game in `slot`; OK stores
+    // into that slot.
+    static ResolutionDialog *openFor(QWidget *over, qint64 slot,
+                                     DisplaySize display = primaryDisplaySize);
 
     const ResolutionValues &working() const { return m_working; }
     int shownPage() const;
@@ -76,10 +80,5 @@ private:
     std::array<QPushButton *, 2> m_sizeButtons {};
     QTimer *m_watch;
 };
-
-// Opens the dialog over `parent` on the resolutions of the game in `slot`; OK stores into that
-// slot.
-ResolutionDialog *openResolutionDialog(qint64 slot, QWidget *parent,
-                                       DisplaySize display = primaryDisplaySize);
 
 } // namespace settings

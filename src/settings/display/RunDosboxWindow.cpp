@@ -141,7 +141,7 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
     m_boxes[1]->hide();
     m_ramDisk->hide();
     connect(m_ramDisk, &QPushButton::clicked, this,
-            [this] { windows::openRamDiskDialog(this, 0); });
+            [this] { windows::RamDiskDialog::openFor(this, 0); });
     m_boxes[0]->setEnabled(!baseDriveCName.isEmpty());
     m_labels[2]->setEnabled(!baseDriveCName.isEmpty());
 

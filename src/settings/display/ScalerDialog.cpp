@@ -16,6 +16,7 @@
 #include "core/AppEvents.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/StoreChoice.h"
 #include "core/TextSizes.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
@@ -315,12 +316,12 @@ void storeScalerChoice(GameSlot &g, const ScalerChoice &value)
 
 } // namespace
 
-ScalerDialog *openScalerDialog(qint64 slot, const EmulatorFacts &facts, QWidget *parent)
+ScalerDialog *ScalerDialog::openFor(QWidget *over, qint64 slot, const EmulatorFacts &facts)
 {
     if (!hasSlot(slot))
         return nullptr;
     const GameSlot &g = slotAt(slot);
-    auto *dialog = new ScalerDialog(g.GameTitle, facts, scalerChoiceOf(g), parent);
+    auto *dialog = new ScalerDialog(g.GameTitle, facts, scalerChoiceOf(g), over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &ScalerDialog::chosen, dialog, [slot](const ScalerChoice &value) {
         storeChoiceInSlot(slot, value, &scalerChoiceOf, &storeScalerChoice);

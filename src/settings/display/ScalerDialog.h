@@ -39,6 +39,9 @@ class ScalerDialog : public ui::ValueDialog<ScalerChoice>, public ui::DefaultsTa
 public:
     ScalerDialog(const QString &gameTitle, const EmulatorFacts &facts, const ScalerChoice &stored,
                  QWidget *parent = nullptr);
+    // Opens the dialog over the window `over` on the scaler of the game in `slot` under `facts`; OK
+    // stores into that slot what the user chose.
+    static ScalerDialog *openFor(QWidget *over, qint64 slot, const EmulatorFacts &facts);
 
     // The page shown: 0 original size, 1 for 2x, 2 for 3x, 3 larger.
     int shownPage() const;
@@ -86,9 +89,5 @@ private:
     QPushButton *m_reset;
     ui::TextSizeControl *m_textSize;
 };
-
-// Opens the dialog over `parent` on the scaler of the game in `slot` under `facts`; OK stores
-// into that slot what the user chose.
-ScalerDialog *openScalerDialog(qint64 slot, const EmulatorFacts &facts, QWidget *parent);
 
 } // namespace settings

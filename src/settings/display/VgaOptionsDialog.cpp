@@ -11,6 +11,7 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/StoreChoice.h"
 #include "platform/TextCompare.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"
@@ -176,12 +177,12 @@ void storeVgaOptions(GameSlot &g, const VgaOptions &value)
 
 } // namespace
 
-VgaOptionsDialog *openVgaOptionsDialog(qint64 slot, const EmulatorFacts &facts, QWidget *parent)
+VgaOptionsDialog *VgaOptionsDialog::openFor(QWidget *over, qint64 slot, const EmulatorFacts &facts)
 {
     if (!hasSlot(slot))
         return nullptr;
     const GameSlot &g = slotAt(slot);
-    auto *dialog = new VgaOptionsDialog(facts, vgaOptionsOf(g), parent);
+    auto *dialog = new VgaOptionsDialog(facts, vgaOptionsOf(g), over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &VgaOptionsDialog::chosen, dialog, [slot](const VgaOptions &value) {
         storeChoiceInSlot(slot, value, &vgaOptionsOf, &storeVgaOptions);

@@ -36,6 +36,8 @@ class VgaOptionsDialog : public ui::ValueDialog<VgaOptions>
 public:
     VgaOptionsDialog(const EmulatorFacts &facts, const VgaOptions &stored,
                      QWidget *parent = nullptr);
+    // Opens the dialog over the window `over` on the game in `slot`; OK stores into that slot.
+    static VgaOptionsDialog *openFor(QWidget *over, qint64 slot, const EmulatorFacts &facts);
     void retranslate();
 
 Q_SIGNALS:
@@ -60,8 +62,5 @@ private:
     QSlider *m_slider;
     ui::UpDownArrows *m_arrows;
 };
-
-// Opens the dialog over `parent` on the game in `slot`; OK stores into that slot.
-VgaOptionsDialog *openVgaOptionsDialog(qint64 slot, const EmulatorFacts &facts, QWidget *parent);
 
 } // namespace settings

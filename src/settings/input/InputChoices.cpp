@@ -4,6 +4,7 @@
 
 #include "core/Adaptation.h"
 #include "core/Dialect.h"
+#include "core/GameSlot.h"
 #include "core/ProgramMessages.h"
 #include "platform/TextCompare.h"
 #include "settings/input/InputDevTexts.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Dialect.h"
+#include "core/GameSlot.h"
 #include "settings/memory/MemTexts.h"
 
 namespace settings {

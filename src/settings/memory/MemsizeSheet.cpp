@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
 #include "settings/memory/MemTexts.h"
 #include "settings/memory/MemoryChoices.h"

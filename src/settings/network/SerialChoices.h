@@ -14,7 +14,8 @@
 #include <QStringList>
 
 #include "core/EmulatorFacts.h"
-#include "core/GameSlot.h"
+
+struct GameSlot;
 
 namespace settings {
 

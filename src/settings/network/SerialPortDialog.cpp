@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/Adaptation.h"
+#include "core/GameSlot.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"

@@ -4,6 +4,7 @@
 
 #include "core/Adaptation.h"
 #include "core/Dialect.h"
+#include "core/GameSlot.h"
 #include "settings/sound/SoundTexts.h"
 
 namespace settings {

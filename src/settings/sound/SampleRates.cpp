@@ -1,6 +1,7 @@
 #include "settings/sound/SampleRates.h"
 
 #include "core/Dialect.h"
+#include "core/GameSlot.h"
 
 namespace settings {
 

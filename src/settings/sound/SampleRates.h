@@ -7,7 +7,8 @@
 #include <QMetaType>
 
 #include "core/EmulatorFacts.h"
-#include "core/GameSlot.h"
+
+struct GameSlot;
 
 namespace settings {
 

@@ -12,8 +12,9 @@
 #include <QStringList>
 
 #include "core/EmulatorFacts.h"
-#include "core/GameSlot.h"
 #include "settings/sound/SampleRates.h"
+
+struct GameSlot;
 
 namespace settings {
 

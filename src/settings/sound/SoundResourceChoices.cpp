@@ -1,6 +1,7 @@
 #include "settings/sound/SoundResourceChoices.h"
 
 #include "core/Dialect.h"
+#include "core/GameSlot.h"
 #include "platform/TextCompare.h"
 #include "settings/sound/SoundTexts.h"
 

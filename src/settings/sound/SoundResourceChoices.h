@@ -8,8 +8,9 @@
 #include <QStringList>
 
 #include "core/EmulatorFacts.h"
-#include "core/GameSlot.h"
 #include "settings/sound/SoundChoices.h"
+
+struct GameSlot;
 
 namespace settings {
 
