@@ -56,6 +56,7 @@ QStringList buildMountLines(const RunRequest &request, GameSlot &game)
     mounting::MountState &state = mounting::mountState();
     mounting::checkToolboxDriveLetter();
     mounting::MountInputs in = mounting::gameInputs(request.slot);
+    in.list = request.list;
     in.justTestMount = request.testsMounts();
     in.addGameDrives = request.addsGameDrives();
     in.forGameRun = true;
@@ -257,9 +258,10 @@ EmulatorRun *runGame(const RunRequest &request)
     mounting::mountState().problems.clear();
 
     if (g == 0 && App.vv > 65) {
-        settings::updateKeyboardLayoutCode();
-        const qint64 mode = App.Games[0].KbdLayoutlistindex;
-        const QString keyboard = keyboardCommand(mode, App.vv, App.KbdShortname, vadi);
+        // The keyboard code follows the standard profile's layout; it is not stored.
+        const QString code = settings::keyboardLayoutCodeInList(game.kbdlayout, App.vv);
+        const qint64 mode = game.KbdLayoutlistindex;
+        const QString keyboard = keyboardCommand(mode, App.vv, code, vadi);
         if (vadi && !(mode == 0 && App.vv >= 70 && App.vv <= 72))
             mounting::mountState().addLine(keyboard);
         else
@@ -282,7 +284,7 @@ EmulatorRun *runGame(const RunRequest &request)
 
     EmulatorRun *run = startRun(line, g);
     if (run)
-        rememberGame(App.Remember, g, App.CurrentSelList);
+        rememberGame(App.Remember, g, request.list);
     return run;
 }
 
@@ -310,22 +312,21 @@ void rememberGame(std::array<qint64, 6> &remember, qint64 slot, const QString &c
 
 EmulatorRun *testMountCommands()
 {
-    return runGame(RunRequest::mountTest(App.CurrentSelGame));
+    return runGame(RunRequest::mountTest(App.CurrentSelGame, App.CurrentSelList));
 }
 
 EmulatorRun *runToolboxInformation()
 {
-    return runGame(RunRequest::informationProgram(App.CurrentSelGame));
+    return runGame(RunRequest::informationProgram(App.CurrentSelGame, App.CurrentSelList));
 }
 
 EmulatorRun *runOpenedProgram(const QString &folder, const QString &program)
 {
     if (App.Games.empty())
         return nullptr;
-    SelectionGuard selection(0);
     App.Games[0].PathToGameFldr = folder;
     App.Games[0].GameExefile = program;
-    return runGame(RunRequest::openedProgram());
+    return runGame(RunRequest::openedProgram(App.CurrentSelList));
 }
 
 } // namespace emulator

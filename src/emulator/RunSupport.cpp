@@ -9,21 +9,6 @@
 
 namespace emulator {
 
-SelectionGuard::SelectionGuard(qint64 slot)
-    : m_previous(App.CurrentSelGame)
-{
-    App.CurrentSelPrevgame = App.CurrentSelGame;
-    App.CurrentSelGame = slot;
-    App.csg = slot;
-}
-
-SelectionGuard::~SelectionGuard()
-{
-    App.CurrentSelPrevgame = m_previous;
-    App.CurrentSelGame = m_previous;
-    App.csg = m_previous;
-}
-
 bool takeMountLines(ConfRunFlags &flags, const QStringList &lines, const QString &subprogram)
 {
     const qsizetype room = 31;

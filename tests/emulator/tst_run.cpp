@@ -242,6 +242,8 @@ private Q_SLOTS:
         App.Securemode = secure;
         App.Games[0].startmapper = mapper;
         App.CurrentSelGame = 20;
+        App.csg = 20;
+        App.CurrentSelPrevgame = 20;
 
         const Recorded r = runAndRecord(
             [help] { return runPlainDosbox({}, help ? DosboxHelp::Added : DosboxHelp::None); });
@@ -509,6 +511,7 @@ private Q_SLOTS:
         App.Securemode = secure;
         App.Games[0].startmapper = mapper;
         App.CurrentSelGame = 20;
+        App.csg = 20;
 
         const Recorded r = runAndRecord([] { return runUnlistedProgram(); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
@@ -581,8 +584,8 @@ private Q_SLOTS:
         App.CurrentSelGame = 20;
         App.Remember = {5, 9, 0, 0, 0, 0};
 
-        const Recorded r
-            = runAndRecord([] { return runGame(RunRequest::game(App.CurrentSelGame)); });
+        const Recorded r = runAndRecord(
+            [] { return runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList)); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         const QString conf = configurations() + QStringLiteral("/Keen/Keen.conf");
         QVERIFY(QFileInfo::exists(conf));
@@ -598,7 +601,7 @@ private Q_SLOTS:
         QVERIFY(QDir(configurations()).removeRecursively());
         QVERIFY(writeFile(configurations(), "in the way"));
         App.CurrentSelGame = 20;
-        EmulatorRun *run = runGame(RunRequest::game(App.CurrentSelGame));
+        EmulatorRun *run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         QVERIFY(!run);
         QVERIFY(!Runs::instance().current());
         QVERIFY(!m_sink->messages.isEmpty());
@@ -686,7 +689,7 @@ private Q_SLOTS:
         App.Games[0].GameExefile = QStringLiteral("FOO.EXE");
         App.CurrentSelGame = 0;
         const Recorded r = runAndRecord([] {
-            RunRequest request = RunRequest::informationProgram(0);
+            RunRequest request = RunRequest::informationProgram(0, App.CurrentSelList);
             request.onCommandLine = true;
             return runGame(request);
         });
@@ -736,7 +739,7 @@ private Q_SLOTS:
         QFETCH(QString, folder);
         QFETCH(QString, named);
         selectGameIn(folder);
-        QVERIFY(!runGame(RunRequest::game(App.CurrentSelGame)));
+        QVERIFY(!runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList)));
         QVERIFY(!Runs::instance().current());
         QCOMPARE(m_sink->messages.size(), 1);
         QVERIFY2(m_sink->messages.first().contains(QLatin1String("not started")),
@@ -773,7 +776,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(mvtest::writeFile(folder + QStringLiteral("/KEEN.EXE"), "MZ"));
         selectGameIn(QStringLiteral("~/Games/") + name + QLatin1Char('/'));
-        emulator::RunRequest request = RunRequest::game(App.CurrentSelGame);
+        emulator::RunRequest request = RunRequest::game(App.CurrentSelGame, App.CurrentSelList);
         request.onCommandLine = commandLine;
         QVERIFY(!runGame(request));
         QVERIFY(!Runs::instance().current());
@@ -792,8 +795,8 @@ private Q_SLOTS:
     {
         QVERIFY(QDir().mkpath(home() + QStringLiteral("/Games/KEEN")));
         selectGameIn(QStringLiteral("~/Games/KEEN/")).Autoexec[0] = QStringLiteral("mount e /etc");
-        const Recorded r
-            = runAndRecord([] { return runGame(RunRequest::game(App.CurrentSelGame)); });
+        const Recorded r = runAndRecord(
+            [] { return runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList)); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(m_sink->messages.size(), 1);
         QVERIFY(m_sink->messages.first().contains(QLatin1String("mount e /etc")));
@@ -827,8 +830,8 @@ private Q_SLOTS:
         });
         Q_UNUSED(before);
         m_sink->messages.clear();
-        const Recorded r
-            = runAndRecord([] { return runGame(RunRequest::game(App.CurrentSelGame)); });
+        const Recorded r = runAndRecord(
+            [] { return runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList)); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         const QString conf = configurations() + QStringLiteral("/Keen/Keen.conf");
         QCOMPARE(r.args, (QStringList {"-conf", conf}));
@@ -863,7 +866,8 @@ private Q_SLOTS:
         QVERIFY2(text.endsWith(QStringLiteral("\nmount\npause\nexit\n")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("call KEEN.EXE")), qPrintable(text));
 
-        r = runAndRecord([] { return runGame(RunRequest::game(App.CurrentSelGame)); });
+        r = runAndRecord(
+            [] { return runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList)); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args, (QStringList {"-conf", conf}));
         text = QString::fromUtf8(mvtest::fileBytes(conf));
@@ -921,7 +925,7 @@ private Q_SLOTS:
         QVERIFY(r.ok);
         QCOMPARE(r.args, line.arguments);
         QVERIFY(Runs::instance().current());
-        QCOMPARE(App.csg, qint64(20));
+        QCOMPARE(Runs::instance().current()->gameSlot(), qint64(20));
         QVERIFY(App.SetWndwTitelShortVar);
         QVERIFY(App.AddTerminalLayer[1]);
 
@@ -959,7 +963,7 @@ private Q_SLOTS:
         QVERIFY(!runPlainDosbox());
         QVERIFY(!runUnlistedProgram());
         App.CurrentSelGame = 20;
-        QVERIFY(!runGame(RunRequest::game(App.CurrentSelGame)));
+        QVERIFY(!runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList)));
         QVERIFY(!Runs::instance().current());
         QCOMPARE(m_sink->messages.size(), 3);
         for (const QString &message : std::as_const(m_sink->messages))
