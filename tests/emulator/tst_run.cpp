@@ -594,6 +594,32 @@ private Q_SLOTS:
         QVERIFY(m_sink->messages.isEmpty());
     }
 
+    void runOfAGameNotSelectedTakesItsOwnSettings()
+    {
+        // The run names its game: what another selected game holds plays no part, and the
+        // selection stays as it is.
+        useEmulatorVersion(QStringLiteral("74"));
+        App.Games[20].KbdLayoutlistindex = 2;
+        App.Games[20].kbdlayout = QStringLiteral("Germany (Standard)");
+        App.Games[3].KbdLayoutlistindex = 2;
+        App.Games[3].kbdlayout = QStringLiteral("France (Comma on Numeric Pad)");
+        App.CurrentSelGame = 3;
+        App.csg = 3;
+        App.CurrentSelPrevgame = 7;
+
+        const Recorded r
+            = runAndRecord([] { return runGame(RunRequest::game(20, App.CurrentSelList)); });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        const QString conf = configurations() + QStringLiteral("/Keen/Keen.conf");
+        QVERIFY(QString::fromUtf8(mvtest::fileBytesOrMissing(conf))
+                    .split(u'\n')
+                    .contains(QStringLiteral("keyboardlayout=gr")));
+        QCOMPARE(Runs::instance().current()->gameSlot(), qint64(20));
+        QCOMPARE(App.CurrentSelGame, qint64(3));
+        QCOMPARE(App.csg, qint64(3));
+        QCOMPARE(App.CurrentSelPrevgame, qint64(7));
+    }
+
     void listedGameWhoseFileCannotBeWrittenIsNotStarted()
     {
         // A file where the Configurations folder should be: neither the game's file nor the
