@@ -8,6 +8,10 @@
 
 #include "emulator/ConfigWriter.h"
 
+namespace mounting {
+struct MountState;
+}
+
 namespace emulator {
 
 // Puts the run's mount lines into the writer's flags; the mount state's boot commands (when
@@ -15,6 +19,10 @@ namespace emulator {
 // commands; with more, the user is told (as a failure of `subprogram`) and false is returned: the
 // run must not start with drives missing.
 bool takeMountLines(ConfRunFlags &flags, const QStringList &lines, const QString &subprogram);
+// The same for the lines of `drives`, built for this run alone: its lines, then its boot commands,
+// and the drive the run starts on.
+bool takeMountLines(ConfRunFlags &flags, const mounting::MountState &drives,
+                    const QString &subprogram);
 
 // Tells the user which drives could not be given to DOSBox, if any.
 void tellMountProblems(const QStringList &problems);

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -733,17 +734,22 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(folder));
         selectGameIn(QStringLiteral("~/Games/KEEN/"));
 
-        // An opened program's run only changes drive.
+        // An opened program's run mounts its own folder alone, on the command line.
         Recorded r = runAndRecord([folder] { return runOpenedProgram(folder, "KEEN.EXE"); });
         QVERIFY(r.ok);
-        QCOMPARE(mounting::mountState().lines, QStringList {"C:"});
+        QCOMPARE(r.args.filter(QRegularExpression(QStringLiteral("^(img)?mount "),
+                                                  QRegularExpression::CaseInsensitiveOption)),
+                 QStringList {"mount c \"" + folder + "\""});
 
         // The test run adds the drives whatever ran before.
         r = runAndRecord([] { return testMountCommands(); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args.value(0), QStringLiteral("-conf"));
-        QVERIFY2(mounting::mountState().hasDriveLine(u'c'),
-                 qPrintable(mounting::mountState().lines.join('\n')));
+        const QString conf = QString::fromUtf8(mvtest::fileBytesOrMissing(r.args.value(1)));
+        QVERIFY2(conf.contains(QRegularExpression(QStringLiteral("^(img)?mount c "),
+                                                  QRegularExpression::CaseInsensitiveOption
+                                                      | QRegularExpression::MultilineOption)),
+                 qPrintable(conf));
     }
 
     // Drive C that would give DOS a system folder is left out; without it the game has nothing to
