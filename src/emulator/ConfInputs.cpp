@@ -47,7 +47,6 @@ ConfEnvironment ConfEnvironment::fromApp()
     env.PathToLang = App.PathToLang;
     env.CvsVersion = emulator::CvsVersion;
     env.MapperfileNameStr = App.MapperfileNameStr;
-    env.KbdShortname = App.KbdShortname;
     // Only T: and Y: are Toolbox drives.
     env.MountToolboxasdrive = platform::sameText(App.MountToolboxasdrive, "Y:")
         ? QStringLiteral("Y:")
