@@ -54,7 +54,6 @@ struct AppState
     QString PathToAppSupport;
     QString PathToConfigurations;
     QString Configfilename;
-    QString PathToConfigfile;
     QString MapperfileNameStr;
     QString Gamesfilename;
     QString PathToimages;
@@ -117,7 +116,6 @@ struct AppState
     bool GamesHasBeenSaved = false;
     bool GameslistCopyExists = false;
     bool DontSaveGames = false;
-    bool WriteConfErr = false;
 
     // Selection and shared working values
     qint64 CurrentSelGame = 0;

@@ -162,7 +162,6 @@ void applyStandardMemory(qint64 slot, const EmulatorFacts &facts)
 
 void applyStandardSound(qint64 slot, const EmulatorFacts &facts)
 {
-    App.csg = slot;
     core::advanceStartupProgress(core::StartupStep::SoundDefaults);
     if (!checkSlot(slot, "app.SetSoundStandard"))
         return;

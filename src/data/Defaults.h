@@ -35,8 +35,7 @@ QString updateStandardFreeSize(const EmulatorFacts &facts = EmulatorFacts::fromA
 void applyStandardDriveGeometry(qint64 slot);
 void applyStandardCpu(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
 void applyStandardMemory(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
-// Sound devices, channel volumes, rates and buffers. Also makes `slot` the slot being edited
-// (`App.csg`).
+// Sound devices, channel volumes, rates and buffers.
 void applyStandardSound(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
 void applyStandardMixer(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());
 void applyStandardMidi(qint64 slot, const EmulatorFacts &facts = EmulatorFacts::fromApp());

@@ -109,7 +109,6 @@ emulator::EmulatorRun *startPlainRunWith(const QStringList &commands, bool withB
     if (App.Games.empty())
         return nullptr;
     StandardProfileKeeper keeper;
-    emulator::SelectionGuard selection(0);
     App.IncludeCinPlainDOSbox = withBaseDriveC && App.IncludeCinPlainDOSbox;
     if (!machine.isEmpty())
         App.Games[0].machinetype = machine;
@@ -126,7 +125,7 @@ emulator::EmulatorRun *startPlainRunWith(const QStringList &commands, bool withB
             state.addLine(command);
         emulator::ConfRunFlags flags = emulator::ConfRunFlags::fromApp();
         if (!emulator::takeMountLines(flags, state.allLines(), QStringLiteral("app.OpenedItem"))
-            || !emulator::writeConfForRun(flags).ok())
+            || !emulator::writeConfForRun(core::kStandardProfileSlot, flags).ok())
             return nullptr;
     } else {
         emulator::addCommands(line, commands);
@@ -327,8 +326,7 @@ emulator::EmulatorRun *runOpenedProgramFile(const QString &programPath)
     }
     const qint64 listed = listedGameOfProgram(programPath);
     if (listed > 0) {
-        emulator::SelectionGuard selection(listed);
-        return emulator::runGame(emulator::RunRequest::game(listed));
+        return emulator::runGame(emulator::RunRequest::game(listed, App.CurrentSelList));
     }
     if (App.Games.empty())
         return nullptr;

@@ -23,20 +23,21 @@ bool isVadi()
     return sameText(App.CurrentDOSbName, QStringLiteral("Vadi"));
 }
 
-// The Vadi build's job goes into its configuration file, written from the standard profile.
-void vadiRoute(const QString &job)
+// The Vadi build's job goes into its configuration file, written from the game `slot`.
+void vadiRoute(const QString &job, qint64 slot)
 {
     App.VadiCmd = job;
-    App.CurrentSelPrevgame = App.CurrentSelGame;
-    App.CurrentSelGame = 0;
-    App.csg = 0;
-    writeConfiguration();
+    writeConfiguration(slot, ConfRunFlags::fromApp());
 }
 
-void addCommands(CommandLine &commandLine, std::initializer_list<const char *> commands)
+QStringList addCommands(CommandLine &commandLine, std::initializer_list<const char *> commands)
 {
-    for (const char *command : commands)
-        commandLine.arguments << QStringLiteral("-c") << QLatin1String(command);
+    QStringList added;
+    for (const char *command : commands) {
+        added << QLatin1String(command);
+        commandLine.arguments << QStringLiteral("-c") << added.last();
+    }
+    return added;
 }
 
 // Whether one of the "-c" commands already asks for help (the executable's own path does not
@@ -53,50 +54,46 @@ bool asksForHelp(const CommandLine &commandLine)
 
 } // namespace
 
-void addHelpCommands(CommandLine &commandLine)
+QStringList addHelpCommands(CommandLine &commandLine, qint64 slot)
 {
     if (isVadi()) {
-        vadiRoute(QStringLiteral("RunHelpCmd"));
-        return;
+        vadiRoute(QStringLiteral("RunHelpCmd"), slot);
+        return {};
     }
     if (asksForHelp(commandLine))
-        return;
-    commandLine.arguments << QStringLiteral(
-        "-c") << (App.DosbHelpAllVar ? QStringLiteral("help /all") : QStringLiteral("help"));
+        return {};
+    const QString help = App.DosbHelpAllVar ? QStringLiteral("help /all") : QStringLiteral("help");
+    commandLine.arguments << QStringLiteral("-c") << help;
+    return {help};
 }
 
-void addCdDriveListCommands(CommandLine &commandLine)
+QStringList addCdDriveListCommands(CommandLine &commandLine, qint64 slot)
 {
     if (isVadi()) {
-        vadiRoute(QStringLiteral("CountCD"));
-        return;
+        vadiRoute(QStringLiteral("CountCD"), slot);
+        return {};
     }
-    addCommands(commandLine, {"cls", "mount -cd", "@pause", "exit"});
+    return addCommands(commandLine, {"cls", "mount -cd", "@pause", "exit"});
 }
 
-void addMidiListCommands(CommandLine &commandLine)
+QStringList addMidiListCommands(CommandLine &commandLine, qint64 slot)
 {
     if (isVadi()) {
-        vadiRoute(QStringLiteral("ListMIDI"));
-        return;
+        vadiRoute(QStringLiteral("ListMIDI"), slot);
+        return {};
     }
-    addCommands(commandLine, {"cls", "mixer /listmidi", "@pause", "exit"});
+    return addCommands(commandLine, {"cls", "mixer /listmidi", "@pause", "exit"});
 }
 
 void runUnlistedProgramInVadi()
 {
     callHook(hooks().removeUsername);
-    App.CurrentSelPrevgame = App.CurrentSelGame;
-    App.CurrentSelGame = 0;
-    App.csg = 0;
     vadiCommandLine();
     // The file starts the program the run window put into the standard profile.
     ConfRunFlags flags = ConfRunFlags::fromApp();
     flags.startsProgram = true;
-    writeConfiguration(0, flags);
+    writeConfiguration(core::kStandardProfileSlot, flags);
     startVadi();
-    App.CurrentSelGame = App.CurrentSelPrevgame;
-    App.csg = App.CurrentSelPrevgame;
 }
 
 bool startVadi()

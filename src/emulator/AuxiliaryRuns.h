@@ -8,24 +8,27 @@
 #include <QObject>
 #include <QPointer>
 #include <QProcess>
+#include <QStringList>
 
 #include "emulator/CommandLine.h"
 
 namespace emulator {
 
+// Each of the three jobs below adds its commands to `commandLine` as "-c" commands and returns
+// them. The Vadi build takes no command line: its job is written into its configuration file of
+// the game `slot` (the standard profile for these jobs) instead, the command line is left as it
+// is and nothing is returned; the caller then starts the build (startVadi()). The selection is
+// neither read nor changed.
+
 // DOSBox's help ("help", or "help /all" with App.DosbHelpAllVar), once per command line.
-void addHelpCommands(CommandLine &commandLine);
+QStringList addHelpCommands(CommandLine &commandLine, qint64 slot);
 // Clears the screen, lists the CD-ROM drives, waits for a key and quits.
-void addCdDriveListCommands(CommandLine &commandLine);
+QStringList addCdDriveListCommands(CommandLine &commandLine, qint64 slot);
 // Clears the screen, lists the MIDI devices, waits for a key and quits.
-void addMidiListCommands(CommandLine &commandLine);
+QStringList addMidiListCommands(CommandLine &commandLine, qint64 slot);
 
-// For the Vadi build the three above write its configuration file from the standard profile with
-// the job in it: the selection moves to slot 0 (App.CurrentSelPrevgame keeps the one before, for
-// the caller to put back after startVadi()) and the configuration writer runs.
-
-// Writes the Vadi build's configuration for the run the caller prepared (App.VadiCmd
-// "RunAnotherGameVadi") and starts the build; the selection is put back afterwards.
+// Writes the Vadi build's configuration of the standard profile for the run the caller prepared
+// (App.VadiCmd "RunAnotherGameVadi") and starts the build.
 void runUnlistedProgramInVadi();
 
 // Starts the Vadi build at App.PathToVadi as it is, without arguments. Returns whether it started;

@@ -47,7 +47,6 @@ ConfEnvironment ConfEnvironment::fromApp()
     env.PathToLang = App.PathToLang;
     env.CvsVersion = emulator::CvsVersion;
     env.MapperfileNameStr = App.MapperfileNameStr;
-    env.KbdShortname = App.KbdShortname;
     // Only T: and Y: are Toolbox drives.
     env.MountToolboxasdrive = platform::sameText(App.MountToolboxasdrive, "Y:")
         ? QStringLiteral("Y:")
@@ -71,9 +70,8 @@ ConfRunFlags ConfRunFlags::fromApp()
     flags.VadiCmd = App.VadiCmd;
     mounting::MountState &state = mounting::mountState();
     if (platform::sameText(App.CurrentDOSbName, "Vadi")
-        && platform::sameText(App.VadiCmd, "RunAnotherGameVadi") && App.CurrentSelGame >= 0
-        && App.CurrentSelGame < qint64(App.Games.size()) && !App.Games.empty()) {
-        const mounting::MountInputs in = mounting::selectedGameInputs();
+        && platform::sameText(App.VadiCmd, "RunAnotherGameVadi") && !App.Games.empty()) {
+        const mounting::MountInputs in = mounting::gameInputs(0);
         if (slotAt(0).MountRamdiskDoIt && App.RamDiskAvailable)
             state.addLine(mounting::ramDiskCommand(slotAt(0), in, state));
         mounting::addToolboxDrive(state, in);

@@ -33,7 +33,8 @@ struct ConfEnvironment
     QString PathToLang; // as stored in the preferences
     bool langexists = false; // the language file is there and readable
     QString MapperfileNameStr; // key-mapper file name; empty: the emulator's usual name
-    QString KbdShortname; // DOS keyboard layout code of the game
+    // DOS keyboard layout code of the game; empty: worked out from its layout
+    QString KbdShortname;
     QString MountToolboxasdrive = QStringLiteral("T:"); // the Toolbox drive, "T:" or "Y:"
     QString gameTitleLabel = QStringLiteral("Game title"); // the header line's label, translated
     ScreenSize screen;

@@ -181,7 +181,7 @@ ConfWriteResult writeConfiguration(const ConfRunFlags &flags)
     return writeConfiguration(App.CurrentSelGame, flags);
 }
 
-ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags)
+ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags, ConfFile file)
 {
     if (game < 0 || game >= qint64(App.Games.size())) {
         core::showMessage(core::BoundsFehlermeldungText(),
@@ -190,28 +190,28 @@ ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags)
         result.status = ConfWriteStatus::BadSlot;
         return result;
     }
-    App.csg = game;
 
     const EmulatorFacts facts = currentEmulatorFacts();
     if (App.MapperfileNameStr.isEmpty())
         core::storeMapperfileName(facts);
 
     const QString configurations = configurationsFolder();
+    QString fileName;
     QString path;
     bool vadiFile = false;
-    if (App.WriteConfErr) {
-        App.Configfilename = QStringLiteral("Morvalinth.conf");
-        path = QDir(configurations).filePath(App.Configfilename);
+    if (file == ConfFile::Fallback) {
+        fileName = QStringLiteral("Morvalinth.conf");
+        path = QDir(configurations).filePath(fileName);
     } else {
         if (game == 0)
             prepareStandardProfile();
         if (platform::sameText(App.CurrentDOSbName, "Vadi")) {
-            App.Configfilename = QStringLiteral("dosbox-SVN-Vadi.conf");
+            fileName = QStringLiteral("dosbox-SVN-Vadi.conf");
             const QFileInfo folder(vadiConfigFolder());
             if (!folder.isDir() || !folder.isReadable()) {
-                App.WriteConfErr = false;
                 ConfWriteResult result;
                 result.status = ConfWriteStatus::NoFileChosen;
+                result.fileName = fileName;
                 result.errorText
                     = QCoreApplication::translate("ConfigWriter", "The folder %1 does not exist.")
                           .arg(QDir::toNativeSeparators(folder.filePath()));
@@ -220,38 +220,44 @@ ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags)
             path = vadiConfigFile();
             vadiFile = true;
         } else {
-            const QString shortname = App.Games[std::size_t(App.csg)].ProfilShortname;
-            App.Configfilename = shortname + QStringLiteral(".conf");
+            const QString shortname = App.Games[std::size_t(game)].ProfilShortname;
+            fileName = shortname + QStringLiteral(".conf");
             if (!usableShortname(shortname)) {
-                App.WriteConfErr = true;
-                return failure(QString(),
-                               QCoreApplication::translate(
-                                   "ConfigWriter", "The game has no usable profile name: \"%1\".")
-                                   .arg(core::toSingleLine(shortname)));
+                ConfWriteResult result
+                    = failure(QString(),
+                              QCoreApplication::translate(
+                                  "ConfigWriter", "The game has no usable profile name: \"%1\".")
+                                  .arg(core::toSingleLine(shortname)));
+                result.fileName = fileName;
+                result.fallbackHelps = true;
+                return result;
             }
-            path = QDir(configurations).filePath(shortname + QLatin1Char('/') + App.Configfilename);
+            path = QDir(configurations).filePath(shortname + QLatin1Char('/') + fileName);
         }
     }
-    App.PathToConfigfile = QDir::toNativeSeparators(path);
 
-    GameSlot &slot = App.Games[std::size_t(App.csg)];
-    // The keyboard code follows the game's layout; it is not stored, so it is worked out anew.
-    settings::updateKeyboardLayoutCode();
+    GameSlot &slot = App.Games[std::size_t(game)];
     ConfEnvironment env = ConfEnvironment::fromApp();
+    // The keyboard code follows the game's layout; it is not stored, so it is worked out anew.
+    env.KbdShortname = settings::keyboardLayoutCodeInList(slot.kbdlayout, App.vv);
     env.batchFolder = QFileInfo(path).absolutePath();
     const ConfText conf = buildConfText(slot, facts, env, flags);
     // A run keeps the writer's repairs, also when the file cannot be written; like every change of
     // a game they are announced and make its list unsaved. Showing the file changes nothing.
     if (!flags.showsOnly && !(conf.stored == slot))
-        editSlot(App.csg, [&conf](GameSlot &g) { g = conf.stored; });
+        editSlot(game, [&conf](GameSlot &g) { g = conf.stored; });
 
     // The user's own Vadi file is kept before the program first writes over it; without that copy
     // it is not written over. No fallback file is tried then: the Vadi build reads only its own.
-    if (vadiFile && !backUpVadiConfig())
-        return failure(path,
-                       QCoreApplication::translate("ConfigWriter",
-                                                   "Your own configuration file could not "
-                                                   "be copied, so it was not replaced."));
+    if (vadiFile && !backUpVadiConfig()) {
+        ConfWriteResult result
+            = failure(path,
+                      QCoreApplication::translate("ConfigWriter",
+                                                  "Your own configuration file could not "
+                                                  "be copied, so it was not replaced."));
+        result.fileName = fileName;
+        return result;
+    }
     // A task of the Vadi build is done once: the next file without a new task mounts the drives.
     if (platform::sameText(App.CurrentDOSbName, "Vadi"))
         App.VadiCmd.clear();
@@ -268,13 +274,10 @@ ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags)
     } else {
         result = writeConfFile(path, conf.text);
     }
+    result.fileName = fileName;
     result.problems = conf.problems;
     result.notice = core::soundCardNotice(slot, facts);
-    if (result.ok()) {
-        App.WriteConfErr = false;
-    } else {
-        App.WriteConfErr = true;
-    }
+    result.fallbackHelps = !result.ok() && file == ConfFile::Own;
     return result;
 }
 
@@ -285,12 +288,14 @@ ConfWriteResult writeConfForRun(const ConfRunFlags &flags)
 
 ConfWriteResult writeConfForRun(qint64 game, const ConfRunFlags &flags)
 {
-    ConfWriteResult result = writeConfiguration(game, flags);
+    ConfWriteResult result = writeConfiguration(game, flags, ConfFile::Own);
     ConfWriteResult first;
-    if (result.status == ConfWriteStatus::Failed && App.WriteConfErr) {
+    if (result.status == ConfWriteStatus::Failed && result.fallbackHelps) {
         first = result;
-        result = writeConfiguration(game, flags);
+        result = writeConfiguration(game, flags, ConfFile::Fallback);
     }
+    if (!result.fileName.isEmpty())
+        App.Configfilename = result.fileName;
     if (result.ok() && !result.problems.isEmpty())
         core::showMessage(
             QCoreApplication::translate("ConfigWriter", "Not every line could be given to DOSBox."),

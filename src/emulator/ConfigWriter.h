@@ -41,15 +41,28 @@ enum class ConfWriteStatus {
     BadSlot, // the selected slot does not exist
 };
 
+// The file a write goes to: the game's own (its profile folder, or the Vadi build's file), or the
+// fallback Configurations/Morvalinth.conf that stands in when the game's own cannot be written.
+enum class ConfFile {
+    Own,
+    Fallback,
+};
+
 struct ConfWriteResult
 {
     ConfWriteStatus status = ConfWriteStatus::Failed;
-    QString path; // the file written or attempted
+    QString path; // the file written or attempted; empty when none could be chosen
+    // The name of the file chosen ("Morvalinth.conf", "dosbox-SVN-Vadi.conf" or the profile short
+    // name with ".conf"), also when nothing could be written.
+    QString fileName;
     QString errorText; // why it failed, for the user
     // A notice for the indication window that comes with every write for the game (the Game
     // Blaster before DOSBox 0.74); empty when none is due.
     QString notice;
     QStringList problems; // what was left out of a file that was written (ConfText::problems)
+    // The game's own file failed where the fallback file can stand in for it (never for the Vadi
+    // build, which reads only its own file).
+    bool fallbackHelps = false;
     bool ok() const { return status == ConfWriteStatus::Written; }
 };
 
@@ -62,24 +75,24 @@ ConfWriteResult writeConfFile(const QString &path, const QString &text);
 // emulator. Creates no folder. Runs at start-up and before every configuration of slot 0.
 void prepareStandardProfile();
 
-// Writes the configuration file of the slot `game` for the chosen emulator: into
-// Configurations/<short name>/<short name>.conf, the Vadi build's own file, or, after a failed
-// write (App.WriteConfErr), the fallback Configurations/Morvalinth.conf; the batch file of lines
-// that do not fit into the [autoexec] section goes beside it. Sets App.Configfilename,
-// App.PathToConfigfile and App.WriteConfErr, clears the Vadi build's task once its lines are
-// written, and keeps the writer's repairs in the slot through editSlot (unless the flags say the
-// file is only shown).
+// Writes the configuration file of the slot `game` for the chosen emulator into `file`: the own
+// file is Configurations/<short name>/<short name>.conf or the Vadi build's own file; the fallback
+// is Configurations/Morvalinth.conf. The batch file of lines that do not fit into the [autoexec]
+// section goes beside it. Clears the Vadi build's task once its lines are written, and keeps the
+// writer's repairs in the slot through editSlot (unless the flags say the file is only shown).
 // Reports nothing itself except a slot that does not exist. Before it first writes over the user's
 // own Vadi file it keeps a copy of it (backUpVadiConfig); when that copy fails, nothing is
-// written, the result is Failed and no fallback file follows, since the Vadi build reads only its
-// own file.
-ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags);
+// written, the result is Failed and the fallback does not help, since the Vadi build reads only
+// its own file.
+ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags,
+                                   ConfFile file = ConfFile::Own);
 // writeConfiguration() of the selected game (App.CurrentSelGame).
 ConfWriteResult writeConfiguration(const ConfRunFlags &flags = ConfRunFlags::fromApp());
 
-// writeConfiguration() for a run that is about to start: a failed write is tried once more into the
-// fallback file, and a failure of that too is told to the user, as are the problems of a file that
-// was written. The run must not start unless the result is ok().
+// writeConfiguration() for a run that is about to start: a failed write of the game's own file is
+// tried once more into the fallback file, and a failure of that too is told to the user, as are
+// the problems of a file that was written. The run must not start unless the result is ok(). The
+// name of the file chosen is kept in App.Configfilename, which the preferences store.
 ConfWriteResult writeConfForRun(qint64 game, const ConfRunFlags &flags);
 // writeConfForRun() of the selected game (App.CurrentSelGame).
 ConfWriteResult writeConfForRun(const ConfRunFlags &flags = ConfRunFlags::fromApp());

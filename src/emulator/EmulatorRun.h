@@ -35,6 +35,10 @@ public:
 
     const CommandLine &commandLine() const { return m_commandLine; }
 
+    // The game the run was started for (0: the standard profile, also for runs of no listed game).
+    qint64 gameSlot() const { return m_gameSlot; }
+    void setGameSlot(qint64 slot) { m_gameSlot = slot; }
+
     // The environment the emulator gets; the program's own unless set.
     void setEnvironment(const QProcessEnvironment &environment);
 
@@ -79,6 +83,7 @@ private:
     void reportEnd();
 
     CommandLine m_commandLine;
+    qint64 m_gameSlot = 0;
     QProcessEnvironment m_environment;
     bool m_hasEnvironment = false;
     QPointer<QProcess> m_process;

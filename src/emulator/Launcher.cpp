@@ -65,7 +65,6 @@ QString boxerProgramPath(const QString &gameFolder, const QString &program, cons
 
 EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
 {
-    App.csg = slot;
     if (App.mvminimize)
         App.SetWndwTitelShortVar = true;
     App.AddTerminalLayer[1] = App.AddTerminalLayer[0];
@@ -111,6 +110,7 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
         line.workingDirectory = platform::homeFolder();
 
     auto *run = new EmulatorRun(line);
+    run->setGameSlot(slot);
     Runs::instance().setCurrent(run);
     if (!run->start())
         return nullptr;

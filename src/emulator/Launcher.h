@@ -22,8 +22,9 @@ class EmulatorRun;
 
 // Starts a run on `commandLine` for the game in `slot` (0 for runs without a listed game); the
 // slot is given here, not read later, so that the run starts what was chosen even when the
-// selection changes right after. Sets App.csg, App.SetWndwTitelShortVar (when the main window is
-// to be minimised) and App.AddTerminalLayer[1] (the console follows this run). An emulator that is
+// selection changes right after; the run keeps it (EmulatorRun::gameSlot). Sets
+// App.SetWndwTitelShortVar (when the main window is to be minimised) and App.AddTerminalLayer[1]
+// (the console follows this run). An emulator that is
 // not there, a Boxer game whose program cannot be named, or a command file that cannot be written
 // is reported, and nothing is started: the result is nullptr then. A run still going is kept; the
 // new run becomes the current one (emulator::Runs).

@@ -53,8 +53,7 @@ CommandLine anotherGameCommandLine()
     addCommand(line, QStringLiteral("c:"));
 
     if (slot.MountRamdiskDoIt && App.RamDiskAvailable) {
-        mounting::MountInputs in = mounting::selectedGameInputs();
-        in.game = &slot;
+        mounting::MountInputs in = mounting::gameInputs(core::kStandardProfileSlot);
         mounting::MountState scratch;
         scratch.addLine(mount);
         mounting::addRamDisk(scratch, in);
@@ -102,7 +101,6 @@ EmulatorRun *runUnlistedProgram()
     callHook(hooks().removeUsername);
     if (App.Games.empty())
         return nullptr;
-    SelectionGuard selection(0);
     updateNumericVersion();
     const CommandLine line = anotherGameCommandLine();
     if (!line.error.isEmpty()) {

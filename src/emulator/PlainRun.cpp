@@ -38,7 +38,7 @@ bool isVadi()
 // window shows, such a run mounts the standard profile's drives.
 mounting::MountInputs plainInputs()
 {
-    mounting::MountInputs in = mounting::selectedGameInputs();
+    mounting::MountInputs in = mounting::gameInputs(core::kStandardProfileSlot);
     in.list.clear();
     return in;
 }
@@ -90,7 +90,7 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
     if (isWrapperVariant(App.CurrentDOSbName))
         App.Dosboxisanappstring = wrapperDosboxInside();
     CommandLine line = executableForCurrentVariant();
-    if (!hasSlot(App.CurrentSelGame)) {
+    if (!hasSlot(core::kStandardProfileSlot)) {
         core::showMessage(
             core::errorMessage(core::FailureKind::OutOfBounds, QStringLiteral("app.SetDosbox")));
         return line;
@@ -100,29 +100,27 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
     mounting::checkToolboxDriveLetter();
     const mounting::MountInputs in = plainInputs();
     LineTaker taker(line, problems);
-    const bool standardProfile = App.CurrentSelGame == 0;
     const GameSlot &standard = App.Games[0];
 
-    if (standardProfile && !App.BaseDrivecName.isEmpty() && App.IncludeCinPlainDOSbox) {
+    if (!App.BaseDrivecName.isEmpty() && App.IncludeCinPlainDOSbox) {
         mounting::addMainVolume(taker.scratch, in);
         if (taker.take() > 0 && !vadi)
             addCommand(line, QStringLiteral("c:"));
     }
 
-    if (standardProfile) {
-        mounting::addToolboxDrive(taker.scratch, in);
+    mounting::addToolboxDrive(taker.scratch, in);
+    taker.take();
+    if (standard.MountRamdiskDoIt && App.RamDiskAvailable) {
+        mounting::addRamDisk(taker.scratch, in);
         taker.take();
-        if (standard.MountRamdiskDoIt && App.RamDiskAvailable) {
-            mounting::addRamDisk(taker.scratch, in);
-            taker.take();
-        }
     }
 
     if (App.vv > 65) {
-        settings::updateKeyboardLayoutCode();
+        // The keyboard code follows the standard profile's layout; it is not stored.
+        const QString code = settings::keyboardLayoutCodeInList(standard.kbdlayout, App.vv);
         const qint64 mode = standard.KbdLayoutlistindex;
         const bool commandLineOnly = vadi && mode == 0 && App.vv >= 70 && App.vv <= 72;
-        const QString keyboard = keyboardCommand(mode, App.vv, App.KbdShortname, vadi);
+        const QString keyboard = keyboardCommand(mode, App.vv, code, vadi);
         if (vadi && !commandLineOnly)
             mounting::mountState().addLine(keyboard);
         else
@@ -133,7 +131,7 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
         const QString machine = machineArgument(standard.machinetype, facts);
         if (!machine.isEmpty())
             line.arguments << QStringLiteral("-machine") << machine;
-        if (startMapper.value_or(App.Games[std::size_t(App.CurrentSelGame)].startmapper))
+        if (startMapper.value_or(standard.startmapper))
             line.arguments << QStringLiteral("-startmapper");
         if (App.vv > 72 && App.Securemode)
             line.arguments << QStringLiteral("-securemode");
@@ -147,7 +145,7 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
     }
 
     if (help == DosboxHelp::Added)
-        addHelpCommands(line);
+        addHelpCommands(line, core::kStandardProfileSlot);
     return line;
 }
 
@@ -196,7 +194,6 @@ EmulatorRun *runPlainDosbox(const std::function<std::optional<PlainRunChoice>()>
     if (App.Games.empty())
         return nullptr;
 
-    SelectionGuard selection(0);
     mounting::MountState &state = mounting::mountState();
     QStringList problems;
     // The Vadi build's drives go into a fresh list; plainDosboxCommandLine adds each of them once.
@@ -210,12 +207,11 @@ EmulatorRun *runPlainDosbox(const std::function<std::optional<PlainRunChoice>()>
     ConfRunFlags flags = ConfRunFlags::fromApp();
     if (isVadi()) {
         if (!takeMountLines(flags, state.allLines(), QStringLiteral("app.RunDOSbox"))
-            || !writeConfForRun(flags).ok())
+            || !writeConfForRun(core::kStandardProfileSlot, flags).ok())
             return nullptr;
-    } else if (!writeConfiguration(flags).ok()) {
-        // DOSBox does not read this file in a plain run; its failure must not send the next
-        // game's configuration to the fallback file.
-        App.WriteConfErr = false;
+    } else {
+        // DOSBox does not read this file in a plain run: its failure stops nothing.
+        writeConfiguration(core::kStandardProfileSlot, flags);
     }
     return startRun(line, 0);
 }

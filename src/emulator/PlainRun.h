@@ -19,8 +19,8 @@ class EmulatorRun;
 // Whether a plain run shows DOSBox's help: the help window asks for it, the DOSBox menu does not.
 enum class DosboxHelp { None, Added };
 
-// The command line of a run without a listed game, for App.CurrentSelGame (which
-// its callers have set to 0): the executable, the base drive C (when App.IncludeCinPlainDOSbox
+// The command line of a run without a listed game, from the standard profile (slot 0), whatever
+// game is selected: the executable, the base drive C (when App.IncludeCinPlainDOSbox
 // asks for it and there is one) with the change to it, the Toolbox and RAM-disk drives of slot 0,
 // the keyboard command, the machine, the key mapper, secure mode, frame skip, the language file
 // and DOSBox's help when `help` asks for it. Callers append their own commands behind it.

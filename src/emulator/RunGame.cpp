@@ -49,13 +49,26 @@ EmulatorRun *refuse(const QString &text, const QString &detail = {})
     return nullptr;
 }
 
-// The drive commands of the run: the game's drives and images when the run adds them, and the
-// change to the start drive. Returns why drive C was left out, when it was a system folder.
-QStringList buildMountLines(const RunRequest &request, GameSlot &game)
+// The drive commands of one run and what the user must learn of them.
+struct RunDrives
 {
-    mounting::MountState &state = mounting::mountState();
+    mounting::MountState state; // the lines, boot lines, problems, missing drives
+    QStringList systemFolder; // why drive C was left out as a system folder
+};
+
+// The drive commands of the run: the game's drives and images when the run adds them, and the
+// change to the start drive. They are built apart from the program's mount state, so that nothing
+// of one run is left behind for the next; only the drive a run starts on is handed on, as the
+// builders expect from one build to the next.
+RunDrives buildRunDrives(const RunRequest &request, GameSlot &game)
+{
     mounting::checkToolboxDriveLetter();
+    RunDrives drives;
+    mounting::MountState &state = drives.state;
+    state.toolbdrvl = mounting::mountState().toolbdrvl;
+    state.DriveToMount = mounting::mountState().DriveToMount;
     mounting::MountInputs in = mounting::gameInputs(request.slot);
+    in.list = request.list;
     in.justTestMount = request.testsMounts();
     in.addGameDrives = request.addsGameDrives();
     in.forGameRun = true;
@@ -66,6 +79,7 @@ QStringList buildMountLines(const RunRequest &request, GameSlot &game)
         in.game = &run;
     }
     mounting::buildMountLines(state, in);
+    mounting::mountState().DriveToMount = state.DriveToMount;
     // The game's own AUTOEXEC lines are judged where they are written, in the configuration file,
     // and told there once.
     GameSlot drivesOnly = game;
@@ -75,11 +89,11 @@ QStringList buildMountLines(const RunRequest &request, GameSlot &game)
     mounting::guardSystemLocations(state, drivesOnly);
     // Without its drive C a game has nothing to start from: as with a missing folder, the run
     // does not start.
-    const QStringList driveCRefused
-        = hadDriveC && !state.hasDriveLine(u'c') ? state.problems.mid(told) : QStringList();
+    if (hadDriveC && !state.hasDriveLine(u'c'))
+        drives.systemFolder = state.problems.mid(told);
     state.missing << mounting::missingHostPaths(state.allLines());
     state.missing.removeDuplicates();
-    return driveCRefused;
+    return drives;
 }
 
 // A run whose drives are not all there is not started: the user learns which drive and path.
@@ -101,11 +115,11 @@ QString driveCNotGivenText()
 // Drive C and the program (or the Toolbox information program) of the command-line route, as
 // "-c" commands, or as mount lines for the Vadi build. Empty when they could be added, otherwise
 // what the user is to be told, with its `detail`.
-QString addCommandLineRoute(CommandLine &line, const RunRequest &request, const GameSlot &game,
+QString addCommandLineRoute(CommandLine &line, mounting::MountState &state,
+                            const RunRequest &request, const GameSlot &game,
                             const EmulatorFacts &facts, QString &detail)
 {
     const bool vadi = isVadi();
-    mounting::MountState &state = mounting::mountState();
     QStringList commands;
 
     if (game.PathToGameFldr.trimmed().isEmpty())
@@ -172,10 +186,11 @@ QString addCommandLineRoute(CommandLine &line, const RunRequest &request, const 
 
 // Writes the configuration file the run reads. False when it could not be written (the writer
 // has told the user); nothing may be started then.
-bool writeConfiguration(const RunRequest &request, QString *path)
+bool writeConfiguration(const RunRequest &request, const mounting::MountState &drives,
+                        QString *path)
 {
     ConfRunFlags flags = ConfRunFlags::forRun(request);
-    if (!takeMountLines(flags, mounting::mountState().allLines(), kSubprogram))
+    if (!takeMountLines(flags, drives, kSubprogram))
         return false;
     const ConfWriteResult result = writeConfForRun(request.slot, flags);
     if (!result.ok())
@@ -233,56 +248,48 @@ EmulatorRun *runGame(const RunRequest &request)
             line.arguments << QStringLiteral("-noautoexec");
     }
 
-    const QStringList systemFolder = buildMountLines(request, game);
-    if (const QStringList refused = mounting::mountState().driveCRefused; !refused.isEmpty()) {
-        mounting::mountState().missing.clear();
-        mounting::mountState().problems.clear();
-        return refuse(driveCNotGivenText(), refused.join(QLatin1Char('\n')));
-    }
-    if (const QStringList &refused = systemFolder; !refused.isEmpty()) {
-        mounting::mountState().missing.clear();
-        mounting::mountState().problems.clear();
+    RunDrives drives = buildRunDrives(request, game);
+    if (!drives.state.driveCRefused.isEmpty())
+        return refuse(driveCNotGivenText(), drives.state.driveCRefused.join(QLatin1Char('\n')));
+    if (!drives.systemFolder.isEmpty()) {
         return refuse(QCoreApplication::translate("MountModul",
                                                   "The game was not started: its drive C would "
                                                   "be a system folder."),
-                      refused.join(QLatin1Char('\n')));
+                      drives.systemFolder.join(QLatin1Char('\n')));
     }
-    if (!mounting::mountState().missing.isEmpty()) {
-        const QStringList missing = mounting::mountState().missing;
-        mounting::mountState().missing.clear();
-        mounting::mountState().problems.clear();
-        return refuseMissingDrives(missing);
-    }
-    tellMountProblems(mounting::mountState().problems);
-    mounting::mountState().problems.clear();
+    if (!drives.state.missing.isEmpty())
+        return refuseMissingDrives(drives.state.missing);
+    tellMountProblems(drives.state.problems);
 
     if (g == 0 && App.vv > 65) {
-        settings::updateKeyboardLayoutCode();
-        const qint64 mode = App.Games[0].KbdLayoutlistindex;
-        const QString keyboard = keyboardCommand(mode, App.vv, App.KbdShortname, vadi);
+        // The keyboard code follows the standard profile's layout; it is not stored.
+        const QString code = settings::keyboardLayoutCodeInList(game.kbdlayout, App.vv);
+        const qint64 mode = game.KbdLayoutlistindex;
+        const QString keyboard = keyboardCommand(mode, App.vv, code, vadi);
         if (vadi && !(mode == 0 && App.vv >= 70 && App.vv <= 72))
-            mounting::mountState().addLine(keyboard);
+            drives.state.addLine(keyboard);
         else
             addCommand(line, keyboard);
     }
 
     if (!commandLineRoute) {
         QString confPath;
-        if (!writeConfiguration(request, &confPath))
+        if (!writeConfiguration(request, drives.state, &confPath))
             return nullptr;
         line.arguments << QStringLiteral("-conf") << confPath;
     } else {
         QString detail;
-        const QString problem = addCommandLineRoute(line, request, game, facts, detail);
+        const QString problem
+            = addCommandLineRoute(line, drives.state, request, game, facts, detail);
         if (!problem.isEmpty())
             return refuse(problem, detail);
-        if (vadi && !writeConfiguration(request, nullptr))
+        if (vadi && !writeConfiguration(request, drives.state, nullptr))
             return nullptr;
     }
 
     EmulatorRun *run = startRun(line, g);
     if (run)
-        rememberGame(App.Remember, g, App.CurrentSelList);
+        rememberGame(App.Remember, g, request.list);
     return run;
 }
 
@@ -310,22 +317,21 @@ void rememberGame(std::array<qint64, 6> &remember, qint64 slot, const QString &c
 
 EmulatorRun *testMountCommands()
 {
-    return runGame(RunRequest::mountTest(App.CurrentSelGame));
+    return runGame(RunRequest::mountTest(App.CurrentSelGame, App.CurrentSelList));
 }
 
 EmulatorRun *runToolboxInformation()
 {
-    return runGame(RunRequest::informationProgram(App.CurrentSelGame));
+    return runGame(RunRequest::informationProgram(App.CurrentSelGame, App.CurrentSelList));
 }
 
 EmulatorRun *runOpenedProgram(const QString &folder, const QString &program)
 {
     if (App.Games.empty())
         return nullptr;
-    SelectionGuard selection(0);
     App.Games[0].PathToGameFldr = folder;
     App.Games[0].GameExefile = program;
-    return runGame(RunRequest::openedProgram());
+    return runGame(RunRequest::openedProgram(App.CurrentSelList));
 }
 
 } // namespace emulator

@@ -25,8 +25,7 @@ class EmulatorRun;
 // Builds the command line for the game of `request`, writes its configuration file
 // (configuration route) and starts the run; then the game joins the recent-games list. A run that
 // cannot be prepared (the file cannot be written, too many drive commands, no program to run, no
-// emulator) is reported and not started: nullptr. The game must be the selected one
-// (App.CurrentSelGame), as the keyboard and the start-up hooks read it.
+// emulator) is reported and not started: nullptr. The selection is neither read nor changed.
 EmulatorRun *runGame(const RunRequest &request);
 
 // The recent-games rule on a list: a slot is never added twice, nor from a list other than the

@@ -9,22 +9,10 @@
 
 namespace emulator {
 
-SelectionGuard::SelectionGuard(qint64 slot)
-    : m_previous(App.CurrentSelGame)
-{
-    App.CurrentSelPrevgame = App.CurrentSelGame;
-    App.CurrentSelGame = slot;
-    App.csg = slot;
-}
+namespace {
 
-SelectionGuard::~SelectionGuard()
-{
-    App.CurrentSelPrevgame = m_previous;
-    App.CurrentSelGame = m_previous;
-    App.csg = m_previous;
-}
-
-bool takeMountLines(ConfRunFlags &flags, const QStringList &lines, const QString &subprogram)
+// A run takes at most 31 drive commands; with more, the user is told and false is returned.
+bool linesFit(const QStringList &lines, const QString &subprogram)
 {
     const qsizetype room = 31;
     if (lines.size() > room) {
@@ -35,6 +23,27 @@ bool takeMountLines(ConfRunFlags &flags, const QStringList &lines, const QString
                               .arg(room));
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool takeMountLines(ConfRunFlags &flags, const mounting::MountState &drives,
+                    const QString &subprogram)
+{
+    if (!linesFit(drives.allLines(), subprogram))
+        return false;
+    flags.Mountlinestr = drives.lines;
+    flags.bootLines = drives.bootLines;
+    if (!drives.DriveToMount.isEmpty())
+        flags.DriveToMount = drives.DriveToMount;
+    return true;
+}
+
+bool takeMountLines(ConfRunFlags &flags, const QStringList &lines, const QString &subprogram)
+{
+    if (!linesFit(lines, subprogram))
+        return false;
     // The boot commands of the mount state go after every other line of the section.
     const mounting::MountState &state = mounting::mountState();
     if (lines == state.allLines()) {

@@ -1,34 +1,28 @@
 #pragma once
 
-// What the run builders share: the temporary selection of the standard profile, the hand-over of
-// the mount lines to the configuration writer, and telling the user about drives left out.
+// What the run builders share: the hand-over of the mount lines to the configuration writer, and
+// telling the user about drives left out.
 
 #include <QString>
 #include <QStringList>
 
 #include "emulator/ConfigWriter.h"
 
+namespace mounting {
+struct MountState;
+}
+
 namespace emulator {
-
-// Selects `slot` (App.CurrentSelGame and App.csg) while a run is prepared, keeping the selection
-// before in App.CurrentSelPrevgame, and puts it back when it goes out of scope, on every way out.
-class SelectionGuard
-{
-public:
-    explicit SelectionGuard(qint64 slot);
-    ~SelectionGuard();
-    SelectionGuard(const SelectionGuard &) = delete;
-    SelectionGuard &operator=(const SelectionGuard &) = delete;
-
-private:
-    qint64 m_previous;
-};
 
 // Puts the run's mount lines into the writer's flags; the mount state's boot commands (when
 // `lines` are the state's) stay apart, for the end of the section. A run takes at most 31 drive
 // commands; with more, the user is told (as a failure of `subprogram`) and false is returned: the
 // run must not start with drives missing.
 bool takeMountLines(ConfRunFlags &flags, const QStringList &lines, const QString &subprogram);
+// The same for the lines of `drives`, built for this run alone: its lines, then its boot commands,
+// and the drive the run starts on.
+bool takeMountLines(ConfRunFlags &flags, const mounting::MountState &drives,
+                    const QString &subprogram);
 
 // Tells the user which drives could not be given to DOSBox, if any.
 void tellMountProblems(const QStringList &problems);

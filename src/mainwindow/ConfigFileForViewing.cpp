@@ -17,7 +17,6 @@ QString writeConfigurationForViewing(qint64 slot)
 {
     if (!hasSlot(slot))
         return {};
-    emulator::SelectionGuard selected(slot);
     // Building the file as a run would works out the game's mount point and CD-ROM letters in the
     // slot; showing it must not change the game, so the slot is put back as it was.
     const GameSlot before = slotAt(slot);
@@ -25,15 +24,16 @@ QString writeConfigurationForViewing(qint64 slot)
         if (hasSlot(slot))
             slotAt(slot) = before;
     });
-    if (!mounting::prepareMountPreview())
+    if (!mounting::prepareMountPreview(slot))
         return {};
     // The file a run of the game gets, without the repairs a run keeps.
-    emulator::ConfRunFlags flags = emulator::ConfRunFlags::forRun(emulator::RunRequest::game(slot));
+    emulator::ConfRunFlags flags
+        = emulator::ConfRunFlags::forRun(emulator::RunRequest::game(slot, App.CurrentSelList));
     flags.showsOnly = true;
     if (!emulator::takeMountLines(flags, mounting::mountState().allLines(),
                                   QStringLiteral("app.OpenDocConfigFile")))
         return {};
-    const emulator::ConfWriteResult result = emulator::writeConfForRun(flags);
+    const emulator::ConfWriteResult result = emulator::writeConfForRun(slot, flags);
     if (!result.ok())
         return {};
     return QFileInfo(result.path).absoluteFilePath();

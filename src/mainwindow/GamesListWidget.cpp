@@ -345,7 +345,7 @@ void GamesListWidget::runSlot(qint64 slot)
         return;
     selectSlot(slot);
     selectGame(slot);
-    emulator::runGame(emulator::RunRequest::game(slot));
+    emulator::runGame(emulator::RunRequest::game(slot, App.CurrentSelList));
 }
 
 void GamesListWidget::setToolboxCopyAvailable(bool available)

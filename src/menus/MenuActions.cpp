@@ -303,10 +303,9 @@ MenuActions::MenuActions(MainWindow *window, QObject *parent)
             action->setShortcuts(keys);
         m_actions.insert(key, action);
     }
-    // The Window menu names the game a run was started for: the launcher puts its slot into
-    // App.csg as the run starts.
+    // The Window menu names the game a run was started for.
     connect(&emulator::Runs::instance(), &emulator::Runs::runStarted, this,
-            [this] { m_runSlot = App.csg; });
+            [this](emulator::EmulatorRun *run) { m_runSlot = run ? run->gameSlot() : 0; });
     // The shortcuts act while the menus are closed: the items a sheet held back are given back
     // when the sheet goes and another window takes the focus.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MenuActions::refresh,

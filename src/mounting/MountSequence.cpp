@@ -101,21 +101,21 @@ void checkToolboxDriveLetter()
     mountState().toolbdrvl = toolboxLetter(App.MountToolboxasdrive);
 }
 
-bool prepareMountPreview()
+bool prepareMountPreview(qint64 slot)
 {
     MountState &state = mountState();
-    if (!hasSlot(App.CurrentSelGame)) {
+    if (!hasSlot(slot)) {
         core::showMessage(core::BoundsFehlermeldungText(),
                           QStringLiteral("Subprogram: 'app.PrepareMountDummy'"));
         return false;
     }
     checkToolboxDriveLetter();
-    GameSlot &game = slotAt(App.CurrentSelGame);
-    MountInputs in = selectedGameInputs();
+    GameSlot &game = slotAt(slot);
+    MountInputs in = gameInputs(slot);
     in.addGameDrives = true;
     in.forGameRun = true;
     GameSlot run;
-    if (App.CurrentSelGame != 0 && !in.toolboxLists()) {
+    if (slot != 0 && !in.toolboxLists()) {
         recordDriveCCandidates(game, App.BaseDrivecName);
         updateMountPoint(game);
         run = runMountPoint(game);

@@ -36,10 +36,11 @@ void buildMountLines(mounting::MountState &state, const MountInputs &in);
 // Toolbox letter of the program's mount state.
 void checkToolboxDriveLetter();
 
-// Works out the drive-C mount point of the selected game (when its drive C is built from the
-// game folder) and builds the lines a run of it would get into the program's mount state, without
-// a run. Problems are reported to the user. False when no game slot was selected that exists.
-bool prepareMountPreview();
+// Works out the drive-C mount point of the game in `slot` (when its drive C is built from the
+// game folder) and builds the lines a run of it from the list shown would get into the program's
+// mount state, without a run. Problems are reported to the user. False when the slot does not
+// exist.
+bool prepareMountPreview(qint64 slot);
 
 // Shows what went wrong in the last build, if anything, and forgets it.
 void reportMountProblems(mounting::MountState &state);

@@ -93,21 +93,17 @@ bool CountCdSheet::startRun()
     emulator::CommandLine commandLine = emulator::executableForCurrentVariant();
     if (platform::sameText(App.CurrentDOSbName, QStringLiteral("Vadi"))) {
         // The Vadi build reads its job from its own configuration file, written for the standard
-        // profile; the selection goes back once it is written.
-        const qint64 selected = App.CurrentSelGame;
-        const qint64 written = App.csg;
+        // profile.
         if (m_task == Task::CountCd)
-            emulator::addCdDriveListCommands(commandLine);
+            emulator::addCdDriveListCommands(commandLine, core::kStandardProfileSlot);
         else
-            emulator::addMidiListCommands(commandLine);
-        App.CurrentSelGame = selected;
-        App.csg = written;
+            emulator::addMidiListCommands(commandLine, core::kStandardProfileSlot);
         return emulator::startVadi();
     }
     if (m_task == Task::CountCd)
-        emulator::addCdDriveListCommands(commandLine);
+        emulator::addCdDriveListCommands(commandLine, core::kStandardProfileSlot);
     else
-        emulator::addMidiListCommands(commandLine);
+        emulator::addMidiListCommands(commandLine, core::kStandardProfileSlot);
     return m_run->start(commandLine);
 }
 

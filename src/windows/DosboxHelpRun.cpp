@@ -12,16 +12,11 @@ bool startDosboxHelp(bool all, emulator::AuxiliaryRun &run)
     App.DosbHelpAllVar = all;
     emulator::CommandLine line = emulator::executableForCurrentVariant();
     if (platform::sameText(App.CurrentDOSbName, QStringLiteral("Vadi"))) {
-        // The Vadi build reads its job from the standard profile's file; the selection goes back
-        // once that is written.
-        const qint64 selected = App.CurrentSelGame;
-        const qint64 written = App.csg;
-        emulator::addHelpCommands(line);
-        App.CurrentSelGame = selected;
-        App.csg = written;
+        // The Vadi build reads its job from the standard profile's file.
+        emulator::addHelpCommands(line, core::kStandardProfileSlot);
         return emulator::startVadi();
     }
-    emulator::addHelpCommands(line);
+    emulator::addHelpCommands(line, core::kStandardProfileSlot);
     return run.start(line);
 }
 

@@ -184,17 +184,15 @@ MountCommands mountCommandsText(qint64 slot)
     MountCommands result;
     if (!hasSlot(slot))
         return result;
-    emulator::SelectionGuard selected(slot);
     // Building the lines as a run would may repair the game's stored values; showing the
     // commands must not, so the slot is put back as it was.
     const GameSlot before = slotAt(slot);
     if (slot == core::kStandardProfileSlot)
         emulator::prepareStandardProfile();
-    // The keyboard code follows the game's layout and is worked out anew, as for a run.
-    settings::updateKeyboardLayoutCode();
-    const bool builtLines = mounting::prepareMountPreview();
+    const bool builtLines = mounting::prepareMountPreview(slot);
     // The commands of a run that starts the game.
-    emulator::ConfRunFlags flags = emulator::ConfRunFlags::forRun(emulator::RunRequest::game(slot));
+    emulator::ConfRunFlags flags
+        = emulator::ConfRunFlags::forRun(emulator::RunRequest::game(slot, App.CurrentSelList));
     const bool tookLines = builtLines
         && emulator::takeMountLines(flags, mounting::mountState().allLines(),
                                     QStringLiteral("ShowMntWndw.FIllMntField"));
@@ -203,6 +201,8 @@ MountCommands mountCommandsText(qint64 slot)
     if (!tookLines)
         return result;
     emulator::ConfEnvironment env = emulator::ConfEnvironment::fromApp();
+    // The keyboard code follows the game's layout and is worked out anew, as for a run.
+    env.KbdShortname = settings::keyboardLayoutCodeInList(run.kbdlayout, App.vv);
     // The batch file's place only names it in the section; nothing is written.
     env.batchFolder
         = QDir(QDir::fromNativeSeparators(App.PathToConfigurations)).filePath(run.ProfilShortname);

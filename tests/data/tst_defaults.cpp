@@ -478,9 +478,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, drive);
         App.MountToolboxasdrive = drive;
+        App.csg = core::kStandardProfileSlot;
         data::applyStandardSound(kUserSlot, emulatorFacts(QStringLiteral("DOSBox"), 74));
         QTEST(slotAt(kUserSlot).Ultradir.toString(), "expected");
-        QCOMPARE(App.csg, kUserSlot);
+        // Like the other areas it changes the game it is given, not which game is edited.
+        QCOMPARE(App.csg, core::kStandardProfileSlot);
     }
 
     // The start-up window moves on with each area; the mixer and other settings report nothing.

@@ -186,7 +186,7 @@ void TestAutoexecDosbox::listedGameRun()
     setUpApp(questGame(QStringLiteral("~/Games/QUEST")),
              m_dir->filePath(QStringLiteral("Configurations")));
 
-    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     QCOMPARE(run->commandLine().arguments, (QStringList {"-conf", confPath()}));
     VERIFY_GOOD_END(run);
@@ -235,7 +235,7 @@ void TestAutoexecDosbox::gameInLongNamedFolders()
                     QStringLiteral("Collection")};
     setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
 
-    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     VERIFY_GOOD_END(run);
     QVERIFY2(m_sink->messages.isEmpty(), qPrintable(m_sink->messages.join('\n')));
@@ -272,7 +272,7 @@ void TestAutoexecDosbox::longAutoexecThroughBatchFile()
     setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
     App.Securemode = true;
 
-    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     VERIFY_GOOD_END(run);
 
@@ -327,7 +327,7 @@ void TestAutoexecDosbox::secureModeBeforeTheGamesOwnPrograms()
     setUpApp(game, m_dir->filePath(QStringLiteral("Configurations")));
     App.Securemode = preference;
 
-    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     VERIFY_GOOD_END(run);
     const QString told = m_sink->messages.join('\n');
@@ -527,7 +527,7 @@ void TestAutoexecDosbox::editorRoad()
     QCOMPARE(App.Games[14].RunAutoexec, linesOn);
     m_sink->messages.clear();
 
-    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
+    QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
     QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
     VERIFY_GOOD_END(run);
     const QString conf = readText(confPath());

@@ -183,7 +183,8 @@ private Q_SLOTS:
         const GameSlot &g = App.Games[14];
         QCOMPARE(g.DosVerMajor + g.DosVerMinor + g.DosVerBug, QStringLiteral("500"));
 
-        QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
+        QPointer<EmulatorRun> run
+            = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
         VERIFY_GOOD_END(run);
         const QString version = readText(gameFolder() + QStringLiteral("/VER.TXT"));
@@ -215,7 +216,8 @@ private Q_SLOTS:
             QVERIFY(mvtest::writeFile(gameFolder() + QStringLiteral("/ULTRASND/ULTRAMID.EXE"),
                                       endingProgram));
         }
-        QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
+        QPointer<EmulatorRun> run
+            = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
         VERIFY_GOOD_END(run);
         const QString conf

@@ -63,7 +63,7 @@ private Q_SLOTS:
         // Before the job itself: a drive to leave a trace on, and the drive list written there.
         line.arguments << "-c" << QString("mount m \"%1\"").arg(drive.path()) << "-c"
                        << "mount -cd > m:\\CD.TXT";
-        addCdDriveListCommands(line);
+        addCdDriveListCommands(line, 0);
 
         AuxiliaryRun run;
         run.setEnvironment(mvtest::headlessEnvironment(home.path()));
@@ -116,9 +116,9 @@ private Q_SLOTS:
         QVERIFY2(built.canStart(), qPrintable(built.error));
         const int ownArguments = built.arguments.size();
         if (midi)
-            addMidiListCommands(built);
+            addMidiListCommands(built, 0);
         else
-            addCdDriveListCommands(built);
+            addCdDriveListCommands(built, 0);
         const QStringList job = built.arguments.mid(ownArguments);
         QCOMPARE(job, (QStringList {"-c", "cls", "-c", listing, "-c", "@pause", "-c", "exit"}));
 

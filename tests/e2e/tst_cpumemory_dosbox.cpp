@@ -449,8 +449,8 @@ private Q_SLOTS:
                 return -1;
 
             mvtest::RecordingSink sink;
-            QPointer<emulator::EmulatorRun> run
-                = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
+            QPointer<emulator::EmulatorRun> run = emulator::runGame(
+                emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
             if (!run)
                 return -2;
             if (!run->hasEnded()) {

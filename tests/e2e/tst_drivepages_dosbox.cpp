@@ -140,7 +140,8 @@ private:
     void runSelectedGame(QString &configuration, QString &output)
     {
         m_sink->messages.clear();
-        emulator::EmulatorRun *run = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
+        emulator::EmulatorRun *run
+            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
         const QStringList arguments = run->commandLine().arguments;
         const qsizetype conf = arguments.indexOf(QStringLiteral("-conf"));

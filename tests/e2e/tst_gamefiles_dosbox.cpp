@@ -147,7 +147,8 @@ private slots:
         entries::setCapturesFolderDialog({});
         QCOMPARE(App.Games[14].capturesfldr, QStringLiteral("~/My Caps ü"));
 
-        QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
+        QPointer<EmulatorRun> run
+            = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         QVERIFY2(run, qPrintable(sink.messages.join('\n')));
         QVERIFY2(waitForEnd(run, 20000), qPrintable(run->output()));
         QVERIFY2(run->endedWell(), qPrintable(run->output()));

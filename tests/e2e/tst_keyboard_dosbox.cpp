@@ -229,8 +229,8 @@ private Q_SLOTS:
             QVERIFY(!QTest::currentTestFailed());
             App.CurrentSelGame = slot;
             App.csg = slot;
-            emulator::EmulatorRun *run
-                = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
+            emulator::EmulatorRun *run = emulator::runGame(
+                emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
             QVERIFY2(run, qPrintable(cases()[i].title + m_sink->messages.join('\n')));
             connect(run, &emulator::EmulatorRun::ended, this, [&results, i, run] {
                 results[i].ended = true;

@@ -204,7 +204,7 @@ private Q_SLOTS:
         App.CurrentSelGame = slot;
         App.csg = slot;
         emulator::EmulatorRun *run
-            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
+            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
         QVERIFY(waitForEnd(run, 30000));
         QVERIFY2(dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));

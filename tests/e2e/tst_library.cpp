@@ -482,7 +482,8 @@ private:
             // The selection a click in the list makes, then a double click.
             App.CurrentSelGame = game.slot;
             App.csg = game.slot;
-            run = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
+            run = emulator::runGame(
+                emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
             break;
         case LibraryRoad::PlainDosbox:
             run = emulator::runPlainDosbox();

@@ -133,7 +133,8 @@ class TestPreferencesDosbox : public QObject
     {
         App.CurrentSelGame = m_slot;
         App.csg = m_slot;
-        return emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
+        return emulator::runGame(
+            emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
     }
 
     QString marker() const

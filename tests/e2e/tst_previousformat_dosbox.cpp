@@ -128,7 +128,7 @@ private Q_SLOTS:
         App.QuitDbwhengquits = true;
         m_sink->messages.clear();
         QPointer<emulator::EmulatorRun> run
-            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
+            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
         QVERIFY2(mvtest::waitForEnd(run, 30000), qPrintable(run->output()));
         const QString output = run->output();

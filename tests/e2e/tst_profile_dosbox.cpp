@@ -122,7 +122,8 @@ private slots:
         QVERIFY(slotAt(slot).capturesfldr.startsWith(QLatin1String("~/Data/Configurations/")));
 
         App.CurrentSelGame = slot;
-        QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
+        QPointer<EmulatorRun> run
+            = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         QVERIFY2(run, qPrintable(sink.messages.join('\n')));
         const QString confPath = profile + u'/' + shortName + QStringLiteral(".conf");
         QCOMPARE(run->commandLine().arguments, (QStringList {"-conf", confPath}));

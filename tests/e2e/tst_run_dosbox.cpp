@@ -222,7 +222,8 @@ private Q_SLOTS:
         App.CurrentSelGame = 20;
         App.Securemode = true;
 
-        QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
+        QPointer<EmulatorRun> run
+            = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
         const QString conf
             = QDir(App.PathToConfigurations).filePath(QStringLiteral("Keen/Keen.conf"));

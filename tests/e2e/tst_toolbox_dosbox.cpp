@@ -191,7 +191,8 @@ private Q_SLOTS:
         info.CpuCyclType = QStringLiteral("value");
         info.cpucycling = 7;
         selectEntry(2);
-        QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
+        QPointer<EmulatorRun> run
+            = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         const QString conf
             = mvtest::fileText(App.PathToConfigurations + QStringLiteral("/dbinfo/dbinfo.conf"));
         verifyGoodEnd(run);
@@ -215,7 +216,8 @@ private Q_SLOTS:
         App.Games[6].GameExefile = QStringLiteral("AIRLIFT.BAT");
         App.Games[6].GameParamsUse[0] = true;
         selectEntry(6);
-        QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
+        QPointer<EmulatorRun> run
+            = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         verifyGoodEnd(run);
         const QString marker
             = readDosFile(m_copy + QStringLiteral("/Airlift"), QStringLiteral("MARKER.TXT"));
@@ -226,7 +228,7 @@ private Q_SLOTS:
     void missingProgramIsNotStarted()
     {
         selectEntry(7);
-        QVERIFY(!runGame(RunRequest::game(App.CurrentSelGame)));
+        QVERIFY(!runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList)));
         QCOMPARE(m_sink->messages.size(), 1);
         QVERIFY(m_sink->messages.first().contains(QLatin1String("inv78-02/inv78-02.exe")));
         m_sink->messages.clear();
@@ -271,7 +273,8 @@ private Q_SLOTS:
         game.DrivesLttrSysFiles = systemDrive;
         App.CurrentSelGame = 20;
         App.CurrentSelList = QLatin1String(mounting::UsersList);
-        QPointer<EmulatorRun> run = runGame(RunRequest::game(App.CurrentSelGame));
+        QPointer<EmulatorRun> run
+            = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
         QVERIFY2(waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
         QVERIFY2(mvtest::dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));

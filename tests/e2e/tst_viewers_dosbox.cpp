@@ -133,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(mvtest::fileBytes(path), shown);
 
         QPointer<emulator::EmulatorRun> run
-            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
+            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));
         QVERIFY2(mvtest::waitForEnd(run, kDosboxRunMs), qPrintable(run->output()));
         QVERIFY2(mvtest::dosboxComplaints(run->output()).isEmpty(), qPrintable(run->output()));

@@ -1423,15 +1423,16 @@ void TestAutoexec::flagsComeFromMountState()
     QVERIFY(!plain.testsMounts);
     QVERIFY(!plain.startsInformationProgram);
     // The run's own flags come from its request, the lines from the mount state.
-    const ConfRunFlags flags = ConfRunFlags::forRun(RunRequest::mountTest(14));
+    const ConfRunFlags flags = ConfRunFlags::forRun(RunRequest::mountTest(14, App.CurrentSelList));
     QCOMPARE(flags.Mountlinestr, (QStringList {"mount c \"/games/c\"", "C:"}));
     QCOMPARE(flags.bootLines, QStringList {"boot \"/games/a.img\" -l a"});
     QVERIFY(flags.startsProgram);
     QCOMPARE(flags.DriveToMount, QStringLiteral("t"));
     QVERIFY(flags.testsMounts);
     QVERIFY(!flags.startsInformationProgram);
-    QVERIFY(ConfRunFlags::forRun(RunRequest::informationProgram(2)).startsInformationProgram);
-    QVERIFY(!ConfRunFlags::forRun(RunRequest::game(14)).testsMounts);
+    QVERIFY(ConfRunFlags::forRun(RunRequest::informationProgram(2, App.CurrentSelList))
+                .startsInformationProgram);
+    QVERIFY(!ConfRunFlags::forRun(RunRequest::game(14, App.CurrentSelList)).testsMounts);
     state = mounting::MountState();
     QCOMPARE(ConfRunFlags::fromApp().DriveToMount, QStringLiteral("c"));
 }

@@ -205,7 +205,7 @@ private Q_SLOTS:
         CommandLine line;
         line.program = "/opt/Help/dosbox"; // "help" in the emulator's own path does not count
         line.arguments = before;
-        addHelpCommands(line);
+        addHelpCommands(line, 0);
         QCOMPARE(line.arguments, after);
     }
 
@@ -213,12 +213,13 @@ private Q_SLOTS:
     {
         CommandLine line;
         line.program = "/usr/bin/dosbox";
-        addCdDriveListCommands(line);
+        const QStringList count = addCdDriveListCommands(line, 0);
         QCOMPARE(line.arguments,
                  (QStringList {"-c", "cls", "-c", "mount -cd", "-c", "@pause", "-c", "exit"}));
+        QCOMPARE(count, (QStringList {"cls", "mount -cd", "@pause", "exit"}));
         CommandLine midi;
         midi.program = "/usr/bin/dosbox-staging";
-        addMidiListCommands(midi);
+        addMidiListCommands(midi, 0);
         QCOMPARE(
             midi.arguments,
             (QStringList {"-c", "cls", "-c", "mixer /listmidi", "-c", "@pause", "-c", "exit"}));
@@ -235,24 +236,28 @@ private Q_SLOTS:
         const auto jobWritten = [](const QString &command) {
             const QString conf = QString::fromUtf8(mvtest::fileBytesOrMissing(vadiConfigFile()));
             QFile::remove(vadiConfigFile());
-            return App.csg == 0 && App.VadiCmd.isEmpty()
-                && conf.split(QLatin1Char('\n')).contains(command);
+            return App.VadiCmd.isEmpty() && conf.split(QLatin1Char('\n')).contains(command)
+                && conf.startsWith(QStringLiteral("#Morvalinth (Game title): DOSGame1\n"));
         };
+        // The job is written from the slot given, whatever is selected; the selection stays.
         App.CurrentSelGame = 17;
+        App.csg = 17;
+        App.CurrentSelPrevgame = 5;
         CommandLine line;
         line.program = "/x/dosbox";
-        addHelpCommands(line);
+        QVERIFY(addHelpCommands(line, 0).isEmpty());
         QVERIFY(jobWritten("help"));
-        addCdDriveListCommands(line);
+        QVERIFY(addCdDriveListCommands(line, 0).isEmpty());
         QVERIFY(jobWritten("mount -cd"));
-        App.CurrentSelGame = 17;
-        addMidiListCommands(line);
+        QVERIFY(addMidiListCommands(line, 0).isEmpty());
         QVERIFY(jobWritten("mixer /listmidi"));
         QVERIFY(line.arguments.isEmpty());
-        QCOMPARE(App.CurrentSelPrevgame, qint64(17));
+        QCOMPARE(App.CurrentSelGame, qint64(17));
+        QCOMPARE(App.csg, qint64(17));
+        QCOMPARE(App.CurrentSelPrevgame, qint64(5));
     }
 
-    void runAnotherGameVadiPutsTheSelectionBack()
+    void runAnotherGameVadiKeepsTheSelection()
     {
         QTemporaryDir dir;
         const QString record = dir.path() + "/record.json";
@@ -274,8 +279,9 @@ private Q_SLOTS:
         runUnlistedProgramInVadi();
         QCOMPARE(steps, QStringList {"names"});
         QVERIFY(QFileInfo::exists(vadiConfigFile()));
+        // The selection is neither moved nor put back.
         QCOMPARE(App.CurrentSelGame, qint64(20));
-        QCOMPARE(App.csg, qint64(20));
+        QCOMPARE(App.csg, qint64(3));
         QTRY_VERIFY(QFileInfo::exists(record));
         QVERIFY(readRecord(record).value("args").toArray().isEmpty());
         qunsetenv("MV_FAKE_RECORD");
@@ -327,7 +333,7 @@ private Q_SLOTS:
         CommandLine line;
         line.program = MV_FAKE_EMULATOR;
         line.workingDirectory = dir.path();
-        addCdDriveListCommands(line);
+        addCdDriveListCommands(line, 0);
         line.arguments << "-c"
                        << "echo $HOME; `id` & \"quoted\"";
         QVERIFY(run.start(line));
@@ -350,7 +356,7 @@ private Q_SLOTS:
         App.CurrentDOSbName = "DOSBox";
         App.PathToDosbox = "/nonexistent/dosbox";
         CommandLine line = executableForCurrentVariant();
-        addCdDriveListCommands(line);
+        addCdDriveListCommands(line, 0);
         QVERIFY(!run.start(line));
         QCOMPARE(sink.messages.size(), 1);
         QVERIFY(sink.messages.first().startsWith(emulator::CantFindDosbText()));

@@ -1850,10 +1850,8 @@ void TestConfWriter::writesIntoProfileFolder()
     QVERIFY2(result.ok(), qPrintable(result.errorText));
     const QString path = root.filePath(QStringLiteral("Configurations/Keen/Keen.conf"));
     QCOMPARE(result.path, path);
-    QCOMPARE(App.PathToConfigfile, QDir::toNativeSeparators(path));
-    QCOMPARE(App.Configfilename, QStringLiteral("Keen.conf"));
-    QCOMPARE(App.csg, qint64(14));
-    QVERIFY(!App.WriteConfErr);
+    QCOMPARE(result.fileName, QStringLiteral("Keen.conf"));
+    QVERIFY(!result.fallbackHelps);
     const QString text = fileText(path);
     QVERIFY(text.startsWith(QStringLiteral("#Morvalinth (Game title): Keen\n[sdl]\n")));
     QVERIFY(text.endsWith(QStringLiteral("[autoexec]\n")));
@@ -1874,9 +1872,10 @@ void TestConfWriter::standardProfileIsDOSGame1()
     App.CurrentSelGame = 0;
     App.Games[0].GameTitle = QStringLiteral("Standard");
     App.Games[0].ProfilShortname.clear();
-    QVERIFY(writeConfiguration().ok());
+    const ConfWriteResult result = writeConfiguration();
+    QVERIFY(result.ok());
     const QString path = root.filePath(QStringLiteral("Configurations/DOSGame1/DOSGame1.conf"));
-    QCOMPARE(App.Configfilename, QStringLiteral("DOSGame1.conf"));
+    QCOMPARE(result.fileName, QStringLiteral("DOSGame1.conf"));
     QVERIFY(fileText(path).startsWith(QStringLiteral("#Morvalinth (Game title): DOSGame1\n")));
     QCOMPARE(App.Games[0].ProfilShortname, QStringLiteral("DOSGame1"));
     QVERIFY(App.Games[0].capturesfldr.endsWith(QStringLiteral("/Configurations/DOSGame1/")));
@@ -1886,16 +1885,16 @@ void TestConfWriter::fallbackAfterFailedWrite()
 {
     QTemporaryDir root;
     setUpApp(root.path());
-    App.WriteConfErr = true;
-    App.CurrentSelGame = 0;
     App.Games[0].GameTitle = QStringLiteral("Standard");
-    const ConfWriteResult result = writeConfiguration();
+    const ConfWriteResult result
+        = writeConfiguration(0, ConfRunFlags::fromApp(), ConfFile::Fallback);
     QVERIFY(result.ok());
-    QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
+    QCOMPARE(result.fileName, QStringLiteral("Morvalinth.conf"));
     const QString path = root.filePath(QStringLiteral("Configurations/Morvalinth.conf"));
+    QCOMPARE(result.path, path);
     // No slot-0 step on the fallback: the title stays as stored.
     QVERIFY(fileText(path).startsWith(QStringLiteral("#Morvalinth (Game title): Standard\n")));
-    QVERIFY(!App.WriteConfErr);
+    QVERIFY(!result.fallbackHelps);
 }
 
 void TestConfWriter::failedWriteIsReportedOnce()
@@ -1911,24 +1910,21 @@ void TestConfWriter::failedWriteIsReportedOnce()
     mvtest::RecordingSink sink;
     ConfWriteResult result = writeConfiguration();
     QCOMPARE(result.status, ConfWriteStatus::Failed);
-    QVERIFY(App.WriteConfErr);
-    QCOMPARE(
-        App.PathToConfigfile,
-        QDir::toNativeSeparators(root.filePath(QStringLiteral("Configurations/Keen/Keen.conf"))));
+    QVERIFY(result.fallbackHelps);
+    QCOMPARE(result.path, root.filePath(QStringLiteral("Configurations/Keen/Keen.conf")));
 
-    App.WriteConfErr = false;
     result = writeConfForRun();
     QVERIFY(result.ok());
+    QCOMPARE(result.fileName, QStringLiteral("Morvalinth.conf"));
     QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
     QVERIFY(sink.messages.isEmpty());
 
     // Nothing can be written at all: the user is told, and the run must not start.
     QFile::remove(root.filePath(QStringLiteral("Configurations/Morvalinth.conf")));
     QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("Configurations/Morvalinth.conf/x"))));
-    App.WriteConfErr = false;
     result = writeConfForRun();
     QVERIFY(!result.ok());
-    QVERIFY(App.WriteConfErr);
+    QVERIFY(!result.fallbackHelps);
     QCOMPARE(sink.messages.size(), 1);
 }
 
@@ -1939,11 +1935,11 @@ void TestConfWriter::unusableShortnameGoesToFallback()
     App.Games[14].ProfilShortname = QStringLiteral("../../escape");
     ConfWriteResult result = writeConfiguration();
     QCOMPARE(result.status, ConfWriteStatus::Failed);
-    QVERIFY(App.WriteConfErr);
+    QVERIFY(result.fallbackHelps);
     QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("escape.conf"))));
-    result = writeConfiguration();
+    result = writeConfForRun();
     QVERIFY(result.ok());
-    QCOMPARE(App.Configfilename, QStringLiteral("Morvalinth.conf"));
+    QCOMPARE(result.fileName, QStringLiteral("Morvalinth.conf"));
 }
 
 void TestConfWriter::vadiWithoutFolderWritesNothing()
@@ -1951,13 +1947,12 @@ void TestConfWriter::vadiWithoutFolderWritesNothing()
     QTemporaryDir root;
     setUpApp(root.path());
     App.CurrentDOSbName = QStringLiteral("Vadi");
-    App.PathToConfigfile = QStringLiteral("/earlier.conf");
     QDir(QDir::homePath()).rmpath(QStringLiteral(".dosbox"));
     const ConfWriteResult result = writeConfiguration();
     QCOMPARE(result.status, ConfWriteStatus::NoFileChosen);
-    QCOMPARE(App.Configfilename, QStringLiteral("dosbox-SVN-Vadi.conf"));
-    QCOMPARE(App.PathToConfigfile, QStringLiteral("/earlier.conf"));
-    QVERIFY(!App.WriteConfErr);
+    QCOMPARE(result.fileName, QStringLiteral("dosbox-SVN-Vadi.conf"));
+    QVERIFY(result.path.isEmpty());
+    QVERIFY(!result.fallbackHelps);
 
     QVERIFY(QDir(QDir::homePath()).mkpath(QStringLiteral(".dosbox")));
     QVERIFY(writeConfiguration().ok());
@@ -2016,7 +2011,7 @@ void TestConfWriter::vadiFileWithoutCopyIsNotReplaced()
     QCOMPARE(result.status, ConfWriteStatus::Failed);
     QCOMPARE(fileText(own), QLatin1String(kUsersVadiText));
     // No fallback file: the Vadi build would not read it.
-    QVERIFY(!App.WriteConfErr);
+    QVERIFY(!result.fallbackHelps);
     QVERIFY(!QFileInfo::exists(root.filePath(QStringLiteral("Configurations/Morvalinth.conf"))));
     QVERIFY(!sink.messages.isEmpty());
     QDir(folder).removeRecursively();
@@ -2157,10 +2152,9 @@ void TestConfWriter::slotOutsideTheGamesIsReported()
     setUpApp(root.path());
     mvtest::RecordingSink sink;
     App.CurrentSelGame = 99;
-    App.WriteConfErr = false;
     const ConfWriteResult result = writeConfForRun();
     QCOMPARE(result.status, ConfWriteStatus::BadSlot);
-    QVERIFY(!App.WriteConfErr);
+    QVERIFY(!result.fallbackHelps);
     QCOMPARE(sink.messages.size(), 1);
     QVERIFY(sink.messages.first().contains(QStringLiteral("OutOfBoundsException")));
 }

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -242,6 +243,8 @@ private Q_SLOTS:
         App.Securemode = secure;
         App.Games[0].startmapper = mapper;
         App.CurrentSelGame = 20;
+        App.csg = 20;
+        App.CurrentSelPrevgame = 20;
 
         const Recorded r = runAndRecord(
             [help] { return runPlainDosbox({}, help ? DosboxHelp::Added : DosboxHelp::None); });
@@ -509,6 +512,7 @@ private Q_SLOTS:
         App.Securemode = secure;
         App.Games[0].startmapper = mapper;
         App.CurrentSelGame = 20;
+        App.csg = 20;
 
         const Recorded r = runAndRecord([] { return runUnlistedProgram(); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
@@ -581,14 +585,40 @@ private Q_SLOTS:
         App.CurrentSelGame = 20;
         App.Remember = {5, 9, 0, 0, 0, 0};
 
-        const Recorded r
-            = runAndRecord([] { return runGame(RunRequest::game(App.CurrentSelGame)); });
+        const Recorded r = runAndRecord(
+            [] { return runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList)); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         const QString conf = configurations() + QStringLiteral("/Keen/Keen.conf");
         QVERIFY(QFileInfo::exists(conf));
         QCOMPARE(r.args, replaced(expected, "<conf>", conf));
         QCOMPARE(App.Remember, (std::array<qint64, 6> {5, 9, 20, 0, 0, 0}));
         QVERIFY(m_sink->messages.isEmpty());
+    }
+
+    void runOfAGameNotSelectedTakesItsOwnSettings()
+    {
+        // The run names its game: what another selected game holds plays no part, and the
+        // selection stays as it is.
+        useEmulatorVersion(QStringLiteral("74"));
+        App.Games[20].KbdLayoutlistindex = 2;
+        App.Games[20].kbdlayout = QStringLiteral("Germany (Standard)");
+        App.Games[3].KbdLayoutlistindex = 2;
+        App.Games[3].kbdlayout = QStringLiteral("France (Comma on Numeric Pad)");
+        App.CurrentSelGame = 3;
+        App.csg = 3;
+        App.CurrentSelPrevgame = 7;
+
+        const Recorded r
+            = runAndRecord([] { return runGame(RunRequest::game(20, App.CurrentSelList)); });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        const QString conf = configurations() + QStringLiteral("/Keen/Keen.conf");
+        QVERIFY(QString::fromUtf8(mvtest::fileBytesOrMissing(conf))
+                    .split(u'\n')
+                    .contains(QStringLiteral("keyboardlayout=gr")));
+        QCOMPARE(Runs::instance().current()->gameSlot(), qint64(20));
+        QCOMPARE(App.CurrentSelGame, qint64(3));
+        QCOMPARE(App.csg, qint64(3));
+        QCOMPARE(App.CurrentSelPrevgame, qint64(7));
     }
 
     void listedGameWhoseFileCannotBeWrittenIsNotStarted()
@@ -598,7 +628,7 @@ private Q_SLOTS:
         QVERIFY(QDir(configurations()).removeRecursively());
         QVERIFY(writeFile(configurations(), "in the way"));
         App.CurrentSelGame = 20;
-        EmulatorRun *run = runGame(RunRequest::game(App.CurrentSelGame));
+        EmulatorRun *run = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         QVERIFY(!run);
         QVERIFY(!Runs::instance().current());
         QVERIFY(!m_sink->messages.isEmpty());
@@ -686,7 +716,7 @@ private Q_SLOTS:
         App.Games[0].GameExefile = QStringLiteral("FOO.EXE");
         App.CurrentSelGame = 0;
         const Recorded r = runAndRecord([] {
-            RunRequest request = RunRequest::informationProgram(0);
+            RunRequest request = RunRequest::informationProgram(0, App.CurrentSelList);
             request.onCommandLine = true;
             return runGame(request);
         });
@@ -704,17 +734,22 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(folder));
         selectGameIn(QStringLiteral("~/Games/KEEN/"));
 
-        // An opened program's run only changes drive.
+        // An opened program's run mounts its own folder alone, on the command line.
         Recorded r = runAndRecord([folder] { return runOpenedProgram(folder, "KEEN.EXE"); });
         QVERIFY(r.ok);
-        QCOMPARE(mounting::mountState().lines, QStringList {"C:"});
+        QCOMPARE(r.args.filter(QRegularExpression(QStringLiteral("^(img)?mount "),
+                                                  QRegularExpression::CaseInsensitiveOption)),
+                 QStringList {"mount c \"" + folder + "\""});
 
         // The test run adds the drives whatever ran before.
         r = runAndRecord([] { return testMountCommands(); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args.value(0), QStringLiteral("-conf"));
-        QVERIFY2(mounting::mountState().hasDriveLine(u'c'),
-                 qPrintable(mounting::mountState().lines.join('\n')));
+        const QString conf = QString::fromUtf8(mvtest::fileBytesOrMissing(r.args.value(1)));
+        QVERIFY2(conf.contains(QRegularExpression(QStringLiteral("^(img)?mount c "),
+                                                  QRegularExpression::CaseInsensitiveOption
+                                                      | QRegularExpression::MultilineOption)),
+                 qPrintable(conf));
     }
 
     // Drive C that would give DOS a system folder is left out; without it the game has nothing to
@@ -736,7 +771,7 @@ private Q_SLOTS:
         QFETCH(QString, folder);
         QFETCH(QString, named);
         selectGameIn(folder);
-        QVERIFY(!runGame(RunRequest::game(App.CurrentSelGame)));
+        QVERIFY(!runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList)));
         QVERIFY(!Runs::instance().current());
         QCOMPARE(m_sink->messages.size(), 1);
         QVERIFY2(m_sink->messages.first().contains(QLatin1String("not started")),
@@ -773,7 +808,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(mvtest::writeFile(folder + QStringLiteral("/KEEN.EXE"), "MZ"));
         selectGameIn(QStringLiteral("~/Games/") + name + QLatin1Char('/'));
-        emulator::RunRequest request = RunRequest::game(App.CurrentSelGame);
+        emulator::RunRequest request = RunRequest::game(App.CurrentSelGame, App.CurrentSelList);
         request.onCommandLine = commandLine;
         QVERIFY(!runGame(request));
         QVERIFY(!Runs::instance().current());
@@ -792,8 +827,8 @@ private Q_SLOTS:
     {
         QVERIFY(QDir().mkpath(home() + QStringLiteral("/Games/KEEN")));
         selectGameIn(QStringLiteral("~/Games/KEEN/")).Autoexec[0] = QStringLiteral("mount e /etc");
-        const Recorded r
-            = runAndRecord([] { return runGame(RunRequest::game(App.CurrentSelGame)); });
+        const Recorded r = runAndRecord(
+            [] { return runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList)); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(m_sink->messages.size(), 1);
         QVERIFY(m_sink->messages.first().contains(QLatin1String("mount e /etc")));
@@ -827,8 +862,8 @@ private Q_SLOTS:
         });
         Q_UNUSED(before);
         m_sink->messages.clear();
-        const Recorded r
-            = runAndRecord([] { return runGame(RunRequest::game(App.CurrentSelGame)); });
+        const Recorded r = runAndRecord(
+            [] { return runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList)); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         const QString conf = configurations() + QStringLiteral("/Keen/Keen.conf");
         QCOMPARE(r.args, (QStringList {"-conf", conf}));
@@ -863,7 +898,8 @@ private Q_SLOTS:
         QVERIFY2(text.endsWith(QStringLiteral("\nmount\npause\nexit\n")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("call KEEN.EXE")), qPrintable(text));
 
-        r = runAndRecord([] { return runGame(RunRequest::game(App.CurrentSelGame)); });
+        r = runAndRecord(
+            [] { return runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList)); });
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(r.args, (QStringList {"-conf", conf}));
         text = QString::fromUtf8(mvtest::fileBytes(conf));
@@ -921,7 +957,7 @@ private Q_SLOTS:
         QVERIFY(r.ok);
         QCOMPARE(r.args, line.arguments);
         QVERIFY(Runs::instance().current());
-        QCOMPARE(App.csg, qint64(20));
+        QCOMPARE(Runs::instance().current()->gameSlot(), qint64(20));
         QVERIFY(App.SetWndwTitelShortVar);
         QVERIFY(App.AddTerminalLayer[1]);
 
@@ -959,7 +995,7 @@ private Q_SLOTS:
         QVERIFY(!runPlainDosbox());
         QVERIFY(!runUnlistedProgram());
         App.CurrentSelGame = 20;
-        QVERIFY(!runGame(RunRequest::game(App.CurrentSelGame)));
+        QVERIFY(!runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList)));
         QVERIFY(!Runs::instance().current());
         QCOMPARE(m_sink->messages.size(), 3);
         for (const QString &message : std::as_const(m_sink->messages))

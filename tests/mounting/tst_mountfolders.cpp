@@ -537,7 +537,7 @@ private Q_SLOTS:
         game.Drivepathes[2] = m_root.filePath(QStringLiteral("srv"));
         mounting::MountState &state = mounting::mountState();
         state = {};
-        QVERIFY(prepareMountPreview());
+        QVERIFY(prepareMountPreview(App.CurrentSelGame));
         // DOS cannot type the game folder's name: drive C is the game folder itself for the run,
         // while the stored level stays the user's.
         QCOMPARE(
@@ -552,7 +552,7 @@ private Q_SLOTS:
         QVERIFY(sink.messages.isEmpty());
 
         App.CurrentSelGame = 99;
-        QVERIFY(!prepareMountPreview());
+        QVERIFY(!prepareMountPreview(App.CurrentSelGame));
         QCOMPARE(sink.messages.size(), 1);
     }
 };

@@ -312,8 +312,9 @@ void TestFullDisk::everyWriterKeepsTheOldFile()
     // The old file, written by the writer itself while there is room.
     slotAt(0).DrivesOverlay[1] = QStringLiteral("/srv/overlay");
     if (writer == u"game configuration") {
-        App.WriteConfErr = true;
-        QVERIFY(emulator::writeConfForRun().ok());
+        QVERIFY(emulator::writeConfiguration(App.CurrentSelGame, emulator::ConfRunFlags::fromApp(),
+                                             emulator::ConfFile::Fallback)
+                    .ok());
     }
     if (writer == u"help page") {
         QVERIFY(core::SaveFile::save(w.file, "the old file\n", true).ok());

@@ -284,7 +284,7 @@ private slots:
         QVERIFY(App.GamesHasBeenSaved);
 
         const emulator::ConfRunFlags flags
-            = emulator::ConfRunFlags::forRun(emulator::RunRequest::game(slot));
+            = emulator::ConfRunFlags::forRun(emulator::RunRequest::game(slot, App.CurrentSelList));
         QVERIFY(emulator::writeConfForRun(slot, flags).ok());
         QCOMPARE(slotAt(slot).Memsize, qint64(16));
         QCOMPARE(slotAt(slot).gusrate, qint64(44100));
