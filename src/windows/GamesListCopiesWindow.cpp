@@ -77,8 +77,8 @@ void fitToRows(QTreeWidget *list)
     option.font = list->font();
     option.fontMetrics = list->fontMetrics();
     option.features = QStyleOptionViewItem::HasDisplay;
-    // A pixel or two more: the stretched name column takes what the count column leaves.
-    int width = 2 + 2 * list->frameWidth()
+    // A few pixels more: the stretched name column takes what the count column leaves, rounded.
+    int width = 4 + 2 * list->frameWidth()
         + list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
     for (int column = 0; column < list->columnCount(); ++column) {
         int widest = 0;
