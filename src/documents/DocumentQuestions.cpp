@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/DesktopOpening.h"
 #include "core/DocumentOpener.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
@@ -15,7 +16,6 @@
 #include "mounting/DriveTexts.h"
 #include "mounting/MountTexts.h"
 #include "mounting/SystemLocationGuard.h"
-#include "core/DesktopOpening.h"
 
 namespace documents {
 

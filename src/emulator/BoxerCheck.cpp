@@ -88,11 +88,11 @@ EmulatorExamination readBoxer(const QString &path)
     emulator::InfoPlistReader nameScan(source.lines);
     if (const std::optional<QString> name = nameScan.next(QStringLiteral("CFBundleName"))) {
         found.bundleName = sameText(*name, QStringLiteral("Boxer")) ? QStringLiteral("Boxer")
-                                                                     : QStringLiteral("NotBoxer");
+                                                                    : QStringLiteral("NotBoxer");
     }
     const bool isBoxer = found.bundleName == QLatin1String("Boxer");
-    found.source = isBoxer ? EmulatorExamination::Source::Read
-                           : EmulatorExamination::Source::OtherProgram;
+    found.source
+        = isBoxer ? EmulatorExamination::Source::Read : EmulatorExamination::Source::OtherProgram;
 
     emulator::InfoPlistReader versionScan(source.lines);
     while (const std::optional<QString> value

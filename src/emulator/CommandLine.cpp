@@ -3,11 +3,11 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/DesktopOpening.h"
 #include "core/Messages.h"
 #include "core/VersionNumbers.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "platform/StoredPaths.h"
-#include "core/DesktopOpening.h"
 
 using platform::sameText;
 using platform::sameTextAny;

@@ -78,7 +78,6 @@ public:
     // waiting to be brought to the front (the button is then disabled and the wheel turns).
     void checkEmulator();
 
-
     void retranslate();
 
 protected:

@@ -111,8 +111,8 @@ EmulatorExamination readDosboxXExecutable(const QString &path)
     const QDateTime made = platform::creationDate(path);
     found.buildYear = made.isValid() ? QString::number(made.date().year()) : QString();
     const std::optional<VersionAnswer> answer = queryVersion(path);
-    found.source = answer ? EmulatorExamination::Source::Read
-                          : EmulatorExamination::Source::Missing;
+    found.source
+        = answer ? EmulatorExamination::Source::Read : EmulatorExamination::Source::Missing;
     if (answer && answer->family != VersionAnswer::Family::DosboxX) {
         found.source = answer->family == VersionAnswer::Family::Unknown
             ? EmulatorExamination::Source::OtherProgram
@@ -144,7 +144,8 @@ EmulatorExamination readDosboxXExecutable(const QString &path)
 void checkDosboxXExecutable()
 {
     core::advanceStartupProgress(core::StartupStep::ForkVersion);
-    const EmulatorExamination found = readDosboxXExecutable(platform::fullEmulatorPath(App.PathToDbx));
+    const EmulatorExamination found
+        = readDosboxXExecutable(platform::fullEmulatorPath(App.PathToDbx));
     if (found.source == EmulatorExamination::Source::NotRead)
         return;
     if (found.ownVersion)

@@ -42,10 +42,10 @@ QString dosboxXLine(const QString &version, bool bundle)
     const qint64 first = leadingInteger(version.left(2));
     if (bundle) {
         // The bundle's line puts "0." before the internal release numbers only.
-        const bool internal = (first >= 0 && first <= 19) || first == 21
-            || (first >= 80 && first <= 84);
-        return DbVersionText() + (internal ? QStringLiteral(" 0.") : QStringLiteral(" "))
-            + version + QStringLiteral(" (DOSBox-X)");
+        const bool internal
+            = (first >= 0 && first <= 19) || first == 21 || (first >= 80 && first <= 84);
+        return DbVersionText() + (internal ? QStringLiteral(" 0.") : QStringLiteral(" ")) + version
+            + QStringLiteral(" (DOSBox-X)");
     }
     // Releases named by their date keep their name.
     const QString prefix = leadingInteger(version) >= 1000 ? QString() : QStringLiteral("0.");
@@ -58,8 +58,9 @@ QString variantForItemName(const QString &path)
 {
     const QFileInfo item(path);
     const QString name = item.fileName();
-    if (sameTextAny(name, {"DOSBOX.APP", "DOSBOX GLIDE WRAPPER.APP", "DOSBOX MB5.APP",
-                           "DOSBOX MB6.APP", "DOSBOXSVN.APP", "DOSBOX SVN.APP", "dosboxsdl2.app"}))
+    if (sameTextAny(name,
+                    {"DOSBOX.APP", "DOSBOX GLIDE WRAPPER.APP", "DOSBOX MB5.APP", "DOSBOX MB6.APP",
+                     "DOSBOXSVN.APP", "DOSBOX SVN.APP", "dosboxsdl2.app"}))
         return QStringLiteral("DOSBox");
     if (sameTextAny(name, {"DOSBOXWRAPPER.APP", "DOSBoxApp.app"}))
         return QStringLiteral("DOSBoxWrapper");
@@ -212,7 +213,7 @@ QString versionLineOf(const EmulatorExamination &found)
     if (sameText(tag, "SVN")) {
         return DbVersionText()
             + (found.buildDate == QLatin1String("2018-08-28 23:33:05") ? QStringLiteral("74-2")
-                                                                        : QStringLiteral("SVN"));
+                                                                       : QStringLiteral("SVN"));
     }
     if (sameText(tag, "DBox-X"))
         return DbVersionText() + QStringLiteral("0.") + ver + QStringLiteral(" (DOSBox-X)");

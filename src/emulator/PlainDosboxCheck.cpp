@@ -207,8 +207,8 @@ EmulatorExamination readPlainDosbox(const QString &path, const QString &inside,
             && !sameText(item.fileName(), QStringLiteral("dosboxsdl2.app"));
         // The SVN build's date is its Info.plist's, to the second: one build is 0.74-2.
         if (namesSvn) {
-            found.buildDate = platform::creationDate(infoPlist).toString(
-                QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            found.buildDate
+                = platform::creationDate(infoPlist).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         }
         version = plainDosboxVersionText(*value, item.fileName(), leadingInteger(buildYear),
                                          found.buildDate, tag);
@@ -236,9 +236,8 @@ void checkPlainDosboxVersion()
         return;
     App.DosbMbStr.clear();
 
-    const EmulatorExamination found
-        = readPlainDosbox(platform::fullEmulatorPath(App.PathToDosbox), App.Dosboxisanappstring,
-                          App.dbCreationdate);
+    const EmulatorExamination found = readPlainDosbox(platform::fullEmulatorPath(App.PathToDosbox),
+                                                      App.Dosboxisanappstring, App.dbCreationdate);
     using Source = EmulatorExamination::Source;
     if (found.has(ExaminationNotice::NotDosbox))
         core::showMessage(emulator::NotDosbinaryText(), App.PathToDosbox);

@@ -6,11 +6,11 @@
 
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/DesktopOpening.h"
 #include "core/FileCopy.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
-#include "core/DesktopOpening.h"
 
 namespace emulator {
 

@@ -79,8 +79,7 @@ EmulatorExamination readDosboxWrapper(const QString &path)
     EmulatorExamination found;
     found.path = path;
     found.bundle = path.endsWith(QLatin1String(".app"), Qt::CaseInsensitive);
-    found.executable
-        = QStringLiteral("/Contents/Resources/Files/DOSBox.app/Contents/MacOS/DOSBox");
+    found.executable = QStringLiteral("/Contents/Resources/Files/DOSBox.app/Contents/MacOS/DOSBox");
     // An empty path is a wrapper without an Info.plist: no version.
     if (path.isEmpty()) {
         found.source = EmulatorExamination::Source::Missing;
@@ -140,7 +139,8 @@ void checkDosboxWrapper()
     if (platform::optionKeyHeld())
         return;
 
-    const EmulatorExamination found = readDosboxWrapper(platform::fullEmulatorPath(App.PathToDosbox));
+    const EmulatorExamination found
+        = readDosboxWrapper(platform::fullEmulatorPath(App.PathToDosbox));
     using Source = EmulatorExamination::Source;
     if (found.source == Source::OtherProgram || found.source == Source::Read)
         App.CFBndlName = found.bundleName;
@@ -347,7 +347,8 @@ void checkDosboxXBundle()
         return;
     App.DosbMbStr.clear();
 
-    const EmulatorExamination found = readDosboxXBundle(platform::fullEmulatorPath(App.PathToDbx), App.dbCreationdate);
+    const EmulatorExamination found
+        = readDosboxXBundle(platform::fullEmulatorPath(App.PathToDbx), App.dbCreationdate);
     if (found.source == EmulatorExamination::Source::OtherProgram
         || found.source == EmulatorExamination::Source::Read)
         App.CFBndlName = found.bundleName;

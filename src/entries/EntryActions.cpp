@@ -16,10 +16,10 @@
 #include "entries/RemoveRequestSheet.h"
 #include "gamefiles/GameInfoTexts.h"
 #include "mainwindow/GamesFilter.h"
-#include "mounting/DriveCommands.h"
-#include "mounting/DriveFolderChoice.h"
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/GamesListWidget.h"
+#include "mounting/DriveCommands.h"
+#include "mounting/DriveFolderChoice.h"
 
 namespace entries {
 

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+#include "core/CodePage437.h"
 #include "core/GameSlot.h"
 #include "core/TextCleanup.h"
-#include "core/CodePage437.h"
 #include "data/TextLineReader.h"
 #include "platform/PathForms.h"
 

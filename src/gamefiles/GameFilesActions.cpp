@@ -7,9 +7,9 @@
 
 #include "core/App.h"
 #include "gamefiles/CapturesFolderDialog.h"
+#include "gamefiles/GameFolderFiles.h"
 #include "gamefiles/GameIconDialog.h"
 #include "gamefiles/GameInfoDialog.h"
-#include "gamefiles/GameFolderFiles.h"
 #include "gamefiles/GameParamsDialog.h"
 #include "gamefiles/ReadmeOpening.h"
 #include "mainwindow/GameInfoPage.h"

@@ -4,13 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "core/DesktopOpening.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "gamefiles/GameFolderFiles.h"
 #include "platform/FileManager.h"
 #include "platform/PathForms.h"
-#include "core/DesktopOpening.h"
 
 namespace gamefiles {
 

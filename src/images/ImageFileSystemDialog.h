@@ -4,7 +4,6 @@
 // or hard disk without one, the BIOS drive number in place of the letter. It edits a working copy;
 // OK hands it back, reset puts the working copy back to the first rows.
 
-
 #include "images/ImageFileSystemRules.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/ValueDialog.h"

@@ -89,7 +89,7 @@ QString presetLabel(const HardDiskPreset &preset, const QString &mb, const QStri
 // The image the program writes for the request, or nothing when only the emulator's IMGMAKE makes
 // it (FAT32) or the request has no valid size.
 std::optional<BlankImageLayout> blankImageLayoutOf(const ImageRequest &request,
-                                               const WizardEmulator &emulator);
+                                                   const WizardEmulator &emulator);
 // Whether the request goes to the emulator's IMGMAKE: a DOSBox-X preset of 4 or 8 GB.
 bool needsEmulatorImgMake(const ImageRequest &request, const WizardEmulator &emulator);
 // What stands in for "#CurrentDosbName" on page 8: the emulator whose IMGMAKE runs, else the

@@ -13,6 +13,7 @@
 #include <QStyle>
 
 #include "core/App.h"
+#include "core/DesktopOpening.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
@@ -21,7 +22,6 @@
 #include "windows/AppSupportConfirmDialog.h"
 #include "windows/ContentViewerDialog.h"
 #include "windows/ProfileFolders.h"
-#include "core/DesktopOpening.h"
 
 namespace mainwindow {
 

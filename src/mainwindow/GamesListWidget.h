@@ -20,7 +20,7 @@ class QTreeWidget;
 namespace ui {
 class TextSizeControl;
 class WrappingButton;
-}
+} // namespace ui
 
 namespace mainwindow {
 
@@ -126,8 +126,8 @@ struct MainWindowParts
 };
 
 // Puts the left column in the place of the splitter's first widget (which is deleted) and the game
-// info, Application Support and drop area pages into `pages`, and ties them together: a selected game is
-// shown on the page on screen, a list of games shows the game info page.
+// info, Application Support and drop area pages into `pages`, and ties them together: a selected
+// game is shown on the page on screen, a list of games shows the game info page.
 MainWindowParts installMainWindowParts(QSplitter *splitter, PageHostWidget *pages);
 
 } // namespace mainwindow

@@ -24,7 +24,10 @@ public:
 
     // How the emulator's window is brought forward; the platform's best effort unless replaced.
     using BringToFront = std::function<void(emulator::EmulatorRun *run)>;
-    void setBringToFrontForTesting(BringToFront bringToFront) { m_bringToFront = std::move(bringToFront); }
+    void setBringToFrontForTesting(BringToFront bringToFront)
+    {
+        m_bringToFront = std::move(bringToFront);
+    }
 
 Q_SIGNALS:
     // A run started and the user wants the main window minimised meanwhile.

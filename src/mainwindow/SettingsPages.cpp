@@ -9,35 +9,35 @@
 #include "images/ImageFileSystemDialog.h"
 #include "mainwindow/drives/FloppyCdDrivePage.h"
 #include "mainwindow/drives/HardDiskDrivePage.h"
+#include "platform/SerialDevices.h"
 #include "settings/cpu/AdvancedCyclesDialog.h"
 #include "settings/cpu/CpuPage.h"
 #include "settings/cpu/CpuTypeDialog.h"
 #include "settings/cpu/CycleStepsDialog.h"
 #include "settings/cpu/CyclesDialog.h"
-#include "settings/memory/MemoryPage.h"
-#include "settings/memory/MemsizeSheet.h"
-#include "settings/sound/MidiPage.h"
-#include "settings/sound/MixerPage.h"
-#include "settings/sound/MixerSettingsDialog.h"
-#include "settings/sound/SampleRateDialog.h"
-#include "settings/sound/SoundBaseAddressDialog.h"
-#include "platform/SerialDevices.h"
-#include "settings/input/InputDevicesPage.h"
-#include "settings/input/MouseSensitivitySheet.h"
-#include "settings/network/NetworkPage.h"
-#include "settings/network/SerialPortDialog.h"
-#include "settings/keyboard/CodePageSheet.h"
-#include "settings/keyboard/KeyMapperSheet.h"
-#include "settings/keyboard/KeyboardOptionsSheet.h"
-#include "settings/keyboard/KeyboardPage.h"
-#include "settings/sound/SoundDevicesPage.h"
-#include "settings/sound/SoundIrqDmaDialog.h"
-#include "ui/CountCdSheet.h"
 #include "settings/display/DisplayPage.h"
 #include "settings/display/FrameskipDialog.h"
 #include "settings/display/RenderOptionsSheet.h"
 #include "settings/display/ResolutionDialog.h"
 #include "settings/display/ScalerDialog.h"
+#include "settings/input/InputDevicesPage.h"
+#include "settings/input/MouseSensitivitySheet.h"
+#include "settings/keyboard/CodePageSheet.h"
+#include "settings/keyboard/KeyMapperSheet.h"
+#include "settings/keyboard/KeyboardOptionsSheet.h"
+#include "settings/keyboard/KeyboardPage.h"
+#include "settings/memory/MemoryPage.h"
+#include "settings/memory/MemsizeSheet.h"
+#include "settings/network/NetworkPage.h"
+#include "settings/network/SerialPortDialog.h"
+#include "settings/sound/MidiPage.h"
+#include "settings/sound/MixerPage.h"
+#include "settings/sound/MixerSettingsDialog.h"
+#include "settings/sound/SampleRateDialog.h"
+#include "settings/sound/SoundBaseAddressDialog.h"
+#include "settings/sound/SoundDevicesPage.h"
+#include "settings/sound/SoundIrqDmaDialog.h"
+#include "ui/CountCdSheet.h"
 #include "ui/ResetSettingsSheet.h"
 #include "windows/CopyToolboxSheet.h"
 
@@ -283,9 +283,8 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
                                                                   sound->facts());
                          });
         // The Toolbox copy is offered while the program's own Toolbox folder is there to copy.
-        const auto packaged = [sound] {
-            sound->setToolboxFilesPackaged(!App.PathToToolbox[0].isEmpty());
-        };
+        const auto packaged
+            = [sound] { sound->setToolboxFilesPackaged(!App.PathToToolbox[0].isEmpty()); };
         packaged();
         QObject::connect(&AppEvents::instance(), &AppEvents::toolboxChanged, sound, packaged);
         QObject::connect(sound, &settings::SoundDevicesPage::toolboxCopyRequested, window,

@@ -54,7 +54,6 @@ QString shellPagePicture(ShellPage page, bool darkAppearance);
 QString shellPageIdentifier(ShellPage page);
 QString identifierAfterShowing(ShellPage page);
 
-
 // What choosing `page` for the current game does to the state the menus read: the identifier, the
 // game edited (App.csg := App.CurrentSelGame), the Edit menu's item and its text.
 void recordShownPage(ShellPage page);

@@ -25,7 +25,6 @@
 
 namespace preferences {
 
-
 EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
     : PreferencesPage(parent)
 {
@@ -100,8 +99,8 @@ void EmulatorPathsPage::load(const PreferencesValues &values)
     m_chosen = {};
     // The version in force when the window opens: choosing one that offers fewer keyboard
     // layouts is worth a warning.
-    m_opening
-        = examineStoredEmulator(values.CurrentDOSbName, emulatorPath(values, values.CurrentDOSbName));
+    m_opening = examineStoredEmulator(values.CurrentDOSbName,
+                                      emulatorPath(values, values.CurrentDOSbName));
     showValues();
 }
 
@@ -210,9 +209,8 @@ void EmulatorPathsPage::showValues()
     const EmulatorExamination &shown = m_chosen.known() ? m_chosen : m_opening;
     const QPixmap &picture
         = ui::picture(emulatorPictureFor(m_values.CurrentDOSbName, shown.buildTag));
-    m_icon->setPixmap(picture.isNull()
-                          ? style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32)
-                          : picture);
+    m_icon->setPixmap(
+        picture.isNull() ? style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32) : picture);
     m_imagesField->setText(platform::shortenHome(m_values.PathToimages));
     m_imagesEject->setEnabled(!m_values.PathToimages.isEmpty());
     const int row = m_installed->findData(platform::fullEmulatorPath(path));

@@ -68,9 +68,9 @@ RecordLayout buildToolboxRecord()
 
     data::pickAllBut(out, data::displaySettingsLines());
     data::pickAllBut(out, data::cpuSettingsLines());
-    data::pick(out, data::memSettingsLines(),
-               {"Memsize", "MemVar", "UseLoadfix", "Loadfix", "MidiMpu401", "MidiDevice",
-                "MidiConfig"});
+    data::pick(
+        out, data::memSettingsLines(),
+        {"Memsize", "MemVar", "UseLoadfix", "Loadfix", "MidiMpu401", "MidiDevice", "MidiConfig"});
 
     // The mixer switch stands right after the channels.
     RecordLine sbMixer;
@@ -117,8 +117,7 @@ const ToolboxListShape &toolboxListShape(ToolboxList list)
 {
     static const ToolboxListShape programs {2, 5, core::kFirstToolboxSlot, core::kLastToolboxSlot,
                                             u"Morvalinth8 (Toolbox).MvToolbX64"};
-    static const ToolboxListShape included {3, 8, core::kFirstIncludedSlot,
-                                            core::kLastIncludedSlot,
+    static const ToolboxListShape included {3, 8, core::kFirstIncludedSlot, core::kLastIncludedSlot,
                                             u"Morvalinth8 (Gms included).MvToolbGmsX64"};
     return list == ToolboxList::Programs ? programs : included;
 }
@@ -241,10 +240,10 @@ ToolboxListReadResult readToolboxListFile(ToolboxList list, const QString &fileP
     state.revision = std::max<qint64>(*revision, 0);
     state.savedDriveCAsRead = true;
     for (GameSlot &slot : copy) {
-        const data::RecordReadProblem problem
-            = data::readRecord(in, *format.layout, slot, state);
+        const data::RecordReadProblem problem = data::readRecord(in, *format.layout, slot, state);
         if (problem != data::RecordReadProblem::None)
-            return damaged(in.lineNumber() + (problem == data::RecordReadProblem::BadNumber ? 0 : 1),
+            return damaged(in.lineNumber()
+                               + (problem == data::RecordReadProblem::BadNumber ? 0 : 1),
                            QString::fromLatin1(state.member));
         if (format.finishRecord)
             format.finishRecord(slot);

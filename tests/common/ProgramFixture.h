@@ -58,7 +58,8 @@ public:
         if (start() != MainWindow::StartOutcome::Started || !quitByCloseButton())
             return false;
         QFile list(gamesListPath());
-        QFile prepared(QStringLiteral(MV_SOURCE_DIR "/tests/data/data/gameslist-two-games.MvGamesX64"));
+        QFile prepared(
+            QStringLiteral(MV_SOURCE_DIR "/tests/data/data/gameslist-two-games.MvGamesX64"));
         if (!prepared.open(QIODevice::ReadOnly) || !list.open(QIODevice::WriteOnly))
             return false;
         list.write(prepared.readAll());

@@ -97,7 +97,7 @@ void TestBlankImagesDosbox::mountedWrittenAndReadBack()
         QString mount = QStringLiteral("imgmount %1 \"%2\" -t %3")
                             .arg(letter, result.imagePath,
                                  disk.target.kind == ImageKind::Floppy ? QStringLiteral("floppy")
-                                                                     : QStringLiteral("hdd"));
+                                                                       : QStringLiteral("hdd"));
         const QString size = sizeOptionOf(disk.target);
         if (!size.isEmpty())
             mount += QStringLiteral(" -size ") + size;

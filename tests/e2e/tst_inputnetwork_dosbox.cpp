@@ -17,11 +17,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/ConfValues.h"
 #include "common/Controls.h"
 #include "common/FactsFixtures.h"
 #include "common/RealDosbox.h"
 #include "common/SlotMembers.h"
-#include "common/ConfValues.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 #include "core/App.h"

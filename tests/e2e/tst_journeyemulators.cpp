@@ -69,7 +69,9 @@ QString cutOff(QWidget *window)
 
 // Members a start derives anew (kept in memory only), and stored members every list read brings
 // to their usable form.
-const QStringList kDerivedAtStart {QStringLiteral("cddrive"), QStringLiteral("ImgDrvNmbr"), QStringLiteral("MaxCpuCycles"), QStringLiteral("MountRamdiskAsDrive")};
+const QStringList kDerivedAtStart {QStringLiteral("cddrive"), QStringLiteral("ImgDrvNmbr"),
+                                   QStringLiteral("MaxCpuCycles"),
+                                   QStringLiteral("MountRamdiskAsDrive")};
 
 // The stored members that differ between two slots, each with its two values; `all` keeps the
 // members a start derives anew too.

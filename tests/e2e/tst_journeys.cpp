@@ -81,7 +81,9 @@ QString inHome(const QString &relative)
 // Members a start derives anew (kept in memory only), and stored members every list read
 // brings to their usable form: the cycles slider ends at 3 at the least, an empty RAM-disk letter
 // is "R", a game without a saved former drive-C path takes its drive C folder as that path.
-const QStringList kDerivedAtStart {QStringLiteral("cddrive"), QStringLiteral("ImgDrvNmbr"), QStringLiteral("MaxCpuCycles"), QStringLiteral("MountRamdiskAsDrive"), QStringLiteral("OldDrivePath")};
+const QStringList kDerivedAtStart {
+    QStringLiteral("cddrive"), QStringLiteral("ImgDrvNmbr"), QStringLiteral("MaxCpuCycles"),
+    QStringLiteral("MountRamdiskAsDrive"), QStringLiteral("OldDrivePath")};
 
 // The stored members that differ between two slots, each with its two values, but for those
 // derived at start.

@@ -60,7 +60,9 @@ QByteArray colonForm(const QString &path)
 
 // Members a start derives anew (kept in memory only), and stored members every list read brings
 // to their usable form.
-const QStringList kDerivedAtStart {QStringLiteral("cddrive"), QStringLiteral("ImgDrvNmbr"), QStringLiteral("MaxCpuCycles"), QStringLiteral("MountRamdiskAsDrive"), QStringLiteral("GLShader")};
+const QStringList kDerivedAtStart {
+    QStringLiteral("cddrive"), QStringLiteral("ImgDrvNmbr"), QStringLiteral("MaxCpuCycles"),
+    QStringLiteral("MountRamdiskAsDrive"), QStringLiteral("GLShader")};
 
 // The stored members that differ between two slots, each with its two values, but for those
 // derived at start.
@@ -387,8 +389,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(toolbox::toolboxListPath(ToolboxList::Programs)));
 
         // The Toolbox that comes with the program, and the copy the earlier version made.
-        QVERIFY(writeFile(inHome(QStringLiteral("Program/Toolbox/DB-INFO.BAT")),
-                          kShippedInformation));
+        QVERIFY(
+            writeFile(inHome(QStringLiteral("Program/Toolbox/DB-INFO.BAT")), kShippedInformation));
         QVERIFY(writeFile(copiedInformationProgram(), kOlderInformation));
     }
 

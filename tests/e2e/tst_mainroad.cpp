@@ -24,7 +24,6 @@
 #include "core/App.h"
 #include "core/AppSupportFolders.h"
 #include "core/NumericVersion.h"
-#include "toolbox/ToolboxEntries.h"
 #include "data/ArraySizing.h"
 #include "data/Defaults.h"
 #include "data/GamesListWriter.h"
@@ -37,6 +36,7 @@
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mounting/MountPoint.h"
+#include "toolbox/ToolboxEntries.h"
 
 using namespace mvtest;
 using namespace mvtest::library;

@@ -127,9 +127,9 @@ private Q_SLOTS:
         m_sink = std::make_unique<mvtest::RecordingSink>();
 
         // The Toolbox as shipped, copied into the data folder as the copy sheet does.
-        const windows::ToolboxCopyResult copied = windows::copyToolboxFiles(
-            QStringLiteral(MV_SOURCE_DIR "/resources/toolbox"),
-            App.PathToAppSupport + QStringLiteral("/Toolbox"));
+        const windows::ToolboxCopyResult copied
+            = windows::copyToolboxFiles(QStringLiteral(MV_SOURCE_DIR "/resources/toolbox"),
+                                        App.PathToAppSupport + QStringLiteral("/Toolbox"));
         QVERIFY2(copied.complete(), qPrintable(copied.failed.join('\n')));
         m_copy = App.PathToAppSupport + QStringLiteral("/Toolbox");
         toolbox::checkToolboxFolders(QStringLiteral(MV_SOURCE_DIR "/resources"));

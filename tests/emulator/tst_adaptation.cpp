@@ -468,9 +468,9 @@ private Q_SLOTS:
                             "MixerBuffersize=3072", "MixerPrebuffer=50", "MixerRate=22050"};
         QTest::newRow("DOSBox-X 2023")
             << facts("DbxExec", 74, "DBox-X", "2023")
-            << QStringList {"machinetype=pc9821",   "SdlOutput=opengl",  "CpuType=pentium_iii",
-                            "Joysticktype=auto",    "MouseSensH=1000",   "SndCard=sb16vibra",
-                            "PCSpeakerStr=true",    "OplMode=opl3gold",  "OplEmu=nuked",
+            << QStringList {"machinetype=pc9821",   "SdlOutput=opengl", "CpuType=pentium_iii",
+                            "Joysticktype=auto",    "MouseSensH=1000",  "SndCard=sb16vibra",
+                            "PCSpeakerStr=true",    "OplMode=opl3gold", "OplEmu=nuked",
                             "MixerBuffersize=1024", "MixerRate=49716"};
         QTest::newRow("Staging 2024")
             << facts("Staging", 74, "Staging", "2024")

@@ -92,62 +92,74 @@ private Q_SLOTS:
                                              << ""
                                              << "84"
                                              << "2022"
-                                             << "svga_s3" << "1101";
+                                             << "svga_s3"
+                                             << "1101";
         QTest::newRow("DbxExec cga_composite 2020") << "DbxExec"
                                                     << ""
                                                     << "83"
                                                     << "2020"
-                                                    << "cga_composite" << "0010";
+                                                    << "cga_composite"
+                                                    << "0010";
         QTest::newRow("Dbx hercules 2021") << "Dbx"
                                            << ""
                                            << "83"
                                            << "2021"
-                                           << "hercules" << "0001";
+                                           << "hercules"
+                                           << "0001";
         QTest::newRow("Staging 77") << "Staging"
                                     << ""
                                     << "77.0"
                                     << ""
-                                    << "svga_s3" << "0000";
+                                    << "svga_s3"
+                                    << "0000";
         QTest::newRow("Staging 80 cga") << "Staging"
                                         << ""
                                         << "80.1"
                                         << ""
-                                        << "cga" << "0010";
+                                        << "cga"
+                                        << "0010";
         QTest::newRow("Staging 80 svga_s3") << "Staging"
                                             << ""
                                             << "80.1"
                                             << ""
-                                            << "svga_s3" << "1100";
+                                            << "svga_s3"
+                                            << "1100";
         QTest::newRow("DOSBox sdl2 et4000") << "DOSBox"
                                             << "sdl2"
                                             << "75"
                                             << ""
-                                            << "svga_et4000" << "0000";
+                                            << "svga_et4000"
+                                            << "0000";
         QTest::newRow("DOSBox Glide") << "DOSBox"
                                       << "Glide"
                                       << "74"
                                       << ""
-                                      << "vgaonly" << "0001";
+                                      << "vgaonly"
+                                      << "0001";
         QTest::newRow("DOSBox MB6 vgaonly") << "DOSBox"
                                             << "MB6"
                                             << "74"
                                             << ""
-                                            << "vgaonly" << "0000";
+                                            << "vgaonly"
+                                            << "0000";
         QTest::newRow("DOSBox ega") << "DOSBox"
                                     << ""
                                     << "74"
                                     << ""
-                                    << "ega" << "0000";
+                                    << "ega"
+                                    << "0000";
         QTest::newRow("Boxer") << "Boxer"
                                << ""
                                << "74"
                                << ""
-                               << "svga_s3" << "0000";
+                               << "svga_s3"
+                               << "0000";
         QTest::newRow("none") << ""
                               << ""
                               << ""
                               << ""
-                              << "svga_s3" << "0000";
+                              << "svga_s3"
+                              << "0000";
     }
     void vgaFlags()
     {

@@ -813,11 +813,12 @@ private Q_SLOTS:
             return true;
         });
         for (const auto &[entryTitle, readme] :
-             {std::pair{"ATOMIC", "HELP/GAME.TXT"}, {"Atomic for Windows", "README.TXT"}}) {
+             {std::pair {"ATOMIC", "HELP/GAME.TXT"}, {"Atomic for Windows", "README.TXT"}}) {
             g.GameTitle = QString::fromLatin1(entryTitle);
             ToolboxEntrySheet *sheet = ToolboxEntrySheet::openFor(&window, kIncludedGame);
             auto *readmes = child<QComboBox>(sheet, "ReadmePopup");
-            readmes->setCurrentIndex(readmes->findText(QString::fromLatin1(readme).section(u'/', -1)));
+            readmes->setCurrentIndex(
+                readmes->findText(QString::fromLatin1(readme).section(u'/', -1)));
             button(sheet, "ReadmefileOpenBtn")->click();
             QCOMPARE(openedReadme, folder + "/" + QString::fromLatin1(readme));
             button(sheet, "OkBtn1")->click();

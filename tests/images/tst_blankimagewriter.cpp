@@ -260,7 +260,8 @@ void TestBlankImageWriter::refusals()
     QFETCH(bool, refused);
     QCOMPARE(!refusalOf(target).isEmpty(), refused);
     QTemporaryDir dir;
-    const WriteResult result = writeBlankImage(target, dir.path(), QStringLiteral("X"), true, false);
+    const WriteResult result
+        = writeBlankImage(target, dir.path(), QStringLiteral("X"), true, false);
     QCOMPARE(result.written, !refused);
     if (refused)
         QVERIFY(QDir(dir.path()).isEmpty());

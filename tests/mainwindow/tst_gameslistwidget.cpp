@@ -118,7 +118,8 @@ private slots:
         QTest::addColumn<QString>("page"); // on the right side
         QTest::newRow("included") << 0 << false << false << true << "GametitleLb"
                                   << "GameInfoPage";
-        QTest::newRow("user's") << 1 << true << true << true << "GametitleLb" << "GameInfoPage";
+        QTest::newRow("user's") << 1 << true << true << true << "GametitleLb"
+                                << "GameInfoPage";
         QTest::newRow("Toolbox") << 2 << false << false << true << "GametitleLb"
                                  << "GameInfoPage";
         QTest::newRow("Application Support") << 3 << false << false << false << "AppSprtTextArea"

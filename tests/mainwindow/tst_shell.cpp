@@ -54,7 +54,7 @@ public:
         ui::GamePage::showSlot(slot, facts);
         fills << slot;
     }
-    void retranslate() override {}
+    void retranslate() override { }
     QList<qint64> fills;
 };
 
@@ -249,11 +249,12 @@ private slots:
         const QString dir = folder.path();
         for (const char *name : {"one.exe", "two.COM", "three.bat", "notes.txt", "gone.exe"})
             putFile(dir + QLatin1Char('/') + QLatin1String(name), "x");
-        const QList<QUrl> urls = {
-            QUrl::fromLocalFile(dir + "/one.exe"), QUrl::fromLocalFile(dir + "/gone.exe"),
-            QUrl(QStringLiteral("https://example.org/game.exe")),
-            QUrl::fromLocalFile(dir + "/two.COM"), QUrl::fromLocalFile(dir + "/notes.txt"),
-            QUrl::fromLocalFile(dir + "/three.bat")};
+        const QList<QUrl> urls = {QUrl::fromLocalFile(dir + "/one.exe"),
+                                  QUrl::fromLocalFile(dir + "/gone.exe"),
+                                  QUrl(QStringLiteral("https://example.org/game.exe")),
+                                  QUrl::fromLocalFile(dir + "/two.COM"),
+                                  QUrl::fromLocalFile(dir + "/notes.txt"),
+                                  QUrl::fromLocalFile(dir + "/three.bat")};
         QFile::remove(dir + "/gone.exe");
 
         App.CurrentSelGame = 20;
@@ -319,8 +320,8 @@ private slots:
 
         QTemporaryDir folder;
         const QString input = folder.filePath(QStringLiteral("stdin"));
-        auto *run = new emulator::EmulatorRun(
-            {QStringLiteral(MV_FAKE_EMULATOR), {}, folder.path(), {}});
+        auto *run
+            = new emulator::EmulatorRun({QStringLiteral(MV_FAKE_EMULATOR), {}, folder.path(), {}});
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("MV_FAKE_SLEEP_MS"), QString::number(sleepMs));
         environment.insert(QStringLiteral("MV_FAKE_STDIN"), input);
@@ -363,7 +364,8 @@ private slots:
         ProgramFixture program;
         QVERIFY(program.startWithTwoGames());
         MainWindow &window = *program.window;
-        const QString longTitle = QStringLiteral("Morvalinth (%1)").arg(slotAt(App.CurrentSelGame).GameTitle);
+        const QString longTitle
+            = QStringLiteral("Morvalinth (%1)").arg(slotAt(App.CurrentSelGame).GameTitle);
         QCOMPARE(window.windowTitle(), longTitle);
         App.mvminimize = true;
         auto *run = new emulator::EmulatorRun({QStringLiteral(MV_FAKE_EMULATOR), {}, {}, {}});

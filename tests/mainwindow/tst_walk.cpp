@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +23,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include "common/Controls.h"
@@ -31,9 +31,9 @@
 #include "common/RunWaits.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "core/AppEvents.h"
 #include "data/GamesListWriter.h"
 #include "emulator/EmulatorRun.h"
-#include "core/AppEvents.h"
 #include "mainwindow/PageHostWidget.h"
 #include "mainwindow/ShellPageTable.h"
 #include "menus/MenuActions.h"
@@ -195,7 +195,8 @@ struct Walk
         fileDialogs.setInterval(20);
         QObject::connect(&fileDialogs, &QTimer::timeout, [this] {
             for (QWidget *top : QApplication::topLevelWidgets()) {
-                if (auto *dialog = qobject_cast<QFileDialog *>(top); dialog && dialog->isVisible()) {
+                if (auto *dialog = qobject_cast<QFileDialog *>(top);
+                    dialog && dialog->isVisible()) {
                     ++fileDialogsAsked;
                     dialog->reject();
                 }
@@ -370,8 +371,9 @@ private slots:
         }
         if (!action->isEnabled() || !action->isVisible()) {
             const QString reason = notOffered().value(key);
-            QVERIFY2(!reason.isEmpty() && slot == kVgaGame,
-                     qPrintable(key + QStringLiteral(" is disabled or hidden for no reason named")));
+            QVERIFY2(
+                !reason.isEmpty() && slot == kVgaGame,
+                qPrintable(key + QStringLiteral(" is disabled or hidden for no reason named")));
             return;
         }
         if (key == QLatin1String("FileQuit")) {
@@ -434,7 +436,8 @@ private slots:
                 // Choosing the value already chosen changes nothing, as it should.
                 if (auto *b = qobject_cast<QAbstractButton *>(control); b && b->isChecked())
                     continue;
-                if (auto *tile = qobject_cast<ui::MachineTile *>(control); tile && tile->isMarkedForTesting())
+                if (auto *tile = qobject_cast<ui::MachineTile *>(control);
+                    tile && tile->isMarkedForTesting())
                     continue;
                 // The page may have been filled again by an earlier control.
                 if (!walk.window().pageHost()->currentWidget()->isAncestorOf(control))

@@ -226,11 +226,12 @@ private slots:
         QTest::addColumn<QString>("machine");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("windows");
-        QTest::newRow("S3") << "svga_s3" << "1101"
-                            << QStringList({"MachineOptionWndw", "GraphicsVgaDbxWndw", "",
-                                            "GlideWndw"});
-        QTest::newRow("CGA") << "cga" << "0011"
-                             << QStringList({"", "", "MachineOptionWndw", "GlideWndw"});
+        QTest::newRow("S3") << "svga_s3"
+                            << "1101"
+                            << QStringList(
+                                   {"MachineOptionWndw", "GraphicsVgaDbxWndw", "", "GlideWndw"});
+        QTest::newRow("CGA") << "cga"
+                             << "0011" << QStringList({"", "", "MachineOptionWndw", "GlideWndw"});
     }
     void graphicsMachineItems()
     {
@@ -323,7 +324,8 @@ private slots:
             QCOMPARE(started.program.sink.questions.size(), asked + 1);
         }
         if (sheet == QLatin1String("KeybOptionsWndw"))
-            QVERIFY(open->findChild<QCheckBox *>(QStringLiteral("KeybOptionsCheckBox"))->isChecked());
+            QVERIFY(
+                open->findChild<QCheckBox *>(QStringLiteral("KeybOptionsCheckBox"))->isChecked());
         if (sheet == QLatin1String("EditAutoexeGame"))
             QCOMPARE(open->findChild<QListWidget *>(QStringLiteral("AutoeListbox"))->count(), 0);
         if (sheet == QLatin1String("SndDmaWndw73"))

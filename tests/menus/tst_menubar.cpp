@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
-#include <QPushButton>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
@@ -385,32 +385,56 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("window");
-        QTest::newRow("run a program") << "AnotherGameMenu" << "RunGameWindow";
-        QTest::newRow("DOSBox help") << "RunDosbHelpMenu" << "RunDosbHelpWndw";
-        QTest::newRow("shortcuts") << "WndwMainMenuitem2" << "ShortCutWndw";
-        QTest::newRow("frame skip") << "GraphicsMenuitem2" << "FrameskipWndw";
-        QTest::newRow("video memory") << "GraphicsVgaMenuitem0" << "MachineOptionWndw";
-        QTest::newRow("VGA options") << "GraphicsVgaMenuitem1" << "GraphicsVgaDbxWndw";
-        QTest::newRow("CGA options") << "GraphicsVgaMenuitem2" << "MachineOptionWndw";
-        QTest::newRow("serial ports") << "CountMenu" << "CountSerWindow";
-        QTest::newRow("scaler") << "GraphicsMenuitem1" << "ScalerWndw3";
-        QTest::newRow("render options") << "GraphicsMenuitem3" << "RenderWndw";
-        QTest::newRow("Glide") << "GraphicsVgaMenuitem3" << "GlideWndw";
-        QTest::newRow("save a list copy") << "FileRestoreGmsListMenuitem0" << "SaveGmsCopyWndw";
-        QTest::newRow("restore a list copy") << "FileRestoreGmsListMenuitem1" << "SaveGmsCopyWndw";
-        QTest::newRow("copy the Toolbox") << "FileCopyFilesMenuitem" << "ToolbCopyFilesWndw";
-        QTest::newRow("Toolbox drive, user's game")
-            << "DrivesSubMenuitem4" << "DrivesMntToolboxWndw";
-        QTest::newRow("Toolbox drive, included game") << "DrivesSubMenuitem4" << "ToolbGmsWndw";
-        QTest::newRow("about the Toolbox") << "MvToolbMenuitem0" << "AboutToolboxWndw";
-        QTest::newRow("Sound Blaster licence") << "HelpSB16Menu0" << "SndBlasterLicenseWindow";
-        QTest::newRow("Sound Blaster readme") << "HelpSB16Menu1" << "SndBlasterReadmeWindow";
-        QTest::newRow("SVGA patch readme") << "HelpSVGAPtchMenu" << "SVGAPatchReadmeWindow";
-        QTest::newRow("drive size") << "FldrDiskSizeMenu0" << "SetSizeWndwBig";
-        QTest::newRow("free size") << "FldrDiskSizeMenu1" << "FreeSizeWndw";
-        QTest::newRow("mount commands") << "DosbMountMenu1" << "ShowMntWndw";
-        QTest::newRow("configuration file") << "DosbMountMenu2" << "ShowConfContentWndwModal";
-        QTest::newRow("image maker") << "DosbImgMakeGuiMenuitem" << "ImgMakeGuiWndw";
+        QTest::newRow("run a program") << "AnotherGameMenu"
+                                       << "RunGameWindow";
+        QTest::newRow("DOSBox help") << "RunDosbHelpMenu"
+                                     << "RunDosbHelpWndw";
+        QTest::newRow("shortcuts") << "WndwMainMenuitem2"
+                                   << "ShortCutWndw";
+        QTest::newRow("frame skip") << "GraphicsMenuitem2"
+                                    << "FrameskipWndw";
+        QTest::newRow("video memory") << "GraphicsVgaMenuitem0"
+                                      << "MachineOptionWndw";
+        QTest::newRow("VGA options") << "GraphicsVgaMenuitem1"
+                                     << "GraphicsVgaDbxWndw";
+        QTest::newRow("CGA options") << "GraphicsVgaMenuitem2"
+                                     << "MachineOptionWndw";
+        QTest::newRow("serial ports") << "CountMenu"
+                                      << "CountSerWindow";
+        QTest::newRow("scaler") << "GraphicsMenuitem1"
+                                << "ScalerWndw3";
+        QTest::newRow("render options") << "GraphicsMenuitem3"
+                                        << "RenderWndw";
+        QTest::newRow("Glide") << "GraphicsVgaMenuitem3"
+                               << "GlideWndw";
+        QTest::newRow("save a list copy") << "FileRestoreGmsListMenuitem0"
+                                          << "SaveGmsCopyWndw";
+        QTest::newRow("restore a list copy") << "FileRestoreGmsListMenuitem1"
+                                             << "SaveGmsCopyWndw";
+        QTest::newRow("copy the Toolbox") << "FileCopyFilesMenuitem"
+                                          << "ToolbCopyFilesWndw";
+        QTest::newRow("Toolbox drive, user's game") << "DrivesSubMenuitem4"
+                                                    << "DrivesMntToolboxWndw";
+        QTest::newRow("Toolbox drive, included game") << "DrivesSubMenuitem4"
+                                                      << "ToolbGmsWndw";
+        QTest::newRow("about the Toolbox") << "MvToolbMenuitem0"
+                                           << "AboutToolboxWndw";
+        QTest::newRow("Sound Blaster licence") << "HelpSB16Menu0"
+                                               << "SndBlasterLicenseWindow";
+        QTest::newRow("Sound Blaster readme") << "HelpSB16Menu1"
+                                              << "SndBlasterReadmeWindow";
+        QTest::newRow("SVGA patch readme") << "HelpSVGAPtchMenu"
+                                           << "SVGAPatchReadmeWindow";
+        QTest::newRow("drive size") << "FldrDiskSizeMenu0"
+                                    << "SetSizeWndwBig";
+        QTest::newRow("free size") << "FldrDiskSizeMenu1"
+                                   << "FreeSizeWndw";
+        QTest::newRow("mount commands") << "DosbMountMenu1"
+                                        << "ShowMntWndw";
+        QTest::newRow("configuration file") << "DosbMountMenu2"
+                                            << "ShowConfContentWndwModal";
+        QTest::newRow("image maker") << "DosbImgMakeGuiMenuitem"
+                                     << "ImgMakeGuiWndw";
     }
     void windowItemsOpenTheirWindows()
     {
@@ -435,9 +459,8 @@ private Q_SLOTS:
         if (key.startsWith(QLatin1String("GraphicsVgaMenuitem"))) {
             App.CurrentDOSbName = QStringLiteral("DbxApp");
             App.dbCreationdate = QStringLiteral("2023");
-            slotAt(App.CurrentSelGame).machinetype = key.endsWith(u'2')
-                ? QStringLiteral("cga")
-                : QStringLiteral("svga_s3");
+            slotAt(App.CurrentSelGame).machinetype
+                = key.endsWith(u'2') ? QStringLiteral("cga") : QStringLiteral("svga_s3");
         }
         App.PathToToolbox[0] = QStringLiteral(MV_SOURCE_DIR "/tests/data");
         if (key == QLatin1String("DrivesSubMenuitem4"))
@@ -571,10 +594,10 @@ private Q_SLOTS:
         const qint64 slot = App.CurrentSelGame;
         QVERIFY(slot >= core::kFirstUserGameSlot);
         slotAt(slot).GameicoCount = 1;
-        const std::pair<const char *, const char *> items[] = {
-            {"SetCapturesMenuitem", "CapturesPathWndw"},
-            {"GamesParametersMenu", "GameParamsWndw"},
-            {"GameIcoMenuitem", "IcoWndwModal"}};
+        const std::pair<const char *, const char *> items[]
+            = {{"SetCapturesMenuitem", "CapturesPathWndw"},
+               {"GamesParametersMenu", "GameParamsWndw"},
+               {"GameIcoMenuitem", "IcoWndwModal"}};
         for (const auto &[key, dialogName] : items) {
             QVERIFY2(choose(window, QString::fromLatin1(key)), key);
             auto *dialog = window.findChild<QDialog *>(QString::fromLatin1(dialogName));
@@ -869,11 +892,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("answer");
-        const std::tuple<const char *, ShellPage, const char *> pages[] = {
-            {"CPU", ShellPage::Cpu, "CpuType"},
-            {"MIDI", ShellPage::Midi, "MidiMpu401"},
-            {"memory", ShellPage::Memory, "Loadfix"},
-            {"display", ShellPage::Display, "fullscreen"}};
+        const std::tuple<const char *, ShellPage, const char *> pages[]
+            = {{"CPU", ShellPage::Cpu, "CpuType"},
+               {"MIDI", ShellPage::Midi, "MidiMpu401"},
+               {"memory", ShellPage::Memory, "Loadfix"},
+               {"display", ShellPage::Display, "fullscreen"}};
         for (const auto &[name, page, field] : pages) {
             QTest::addRow("%s, OK", name) << int(page) << QString::fromLatin1(field) << 0;
             QTest::addRow("%s, Cancel", name) << int(page) << QString::fromLatin1(field) << 1;

@@ -193,7 +193,6 @@ private Q_SLOTS:
         QCOMPARE(entry.ImgMntCount[2], qint64(1));
         QCOMPARE(entry.ImgMntHdd[1], QStringLiteral("d.img"));
     }
-
 };
 
 MV_TEST_MAIN(TestDriveCommands)

@@ -189,7 +189,8 @@ private Q_SLOTS:
             << "~/Games/Gone"
             << "" << QStringList {"old0", "old1", "old2", "old3"};
         QTest::newRow("no game folder keeps what was")
-            << "" << "" << QStringList {"old0", "old1", "old2", "old3"};
+            << ""
+            << "" << QStringList {"old0", "old1", "old2", "old3"};
     }
 
     void candidates()

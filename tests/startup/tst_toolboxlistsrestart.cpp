@@ -146,10 +146,8 @@ private Q_SLOTS:
     {
         const QString programs7 = toolbox::toolboxList7Path(ToolboxList::Programs);
         const QString included7 = toolbox::toolboxList7Path(ToolboxList::IncludedGames);
-        const QByteArray programsBytes
-            = mvtest::toolboxList7(3, 1, mvtest::toolboxEntries7(5));
-        const QByteArray includedBytes
-            = mvtest::toolboxList7(6, 6, mvtest::toolboxEntries7(8));
+        const QByteArray programsBytes = mvtest::toolboxList7(3, 1, mvtest::toolboxEntries7(5));
+        const QByteArray includedBytes = mvtest::toolboxList7(6, 6, mvtest::toolboxEntries7(8));
         mvtest::putFile(programs7, programsBytes);
         mvtest::putFile(included7, includedBytes);
         mvtest::RecordingSink sink;

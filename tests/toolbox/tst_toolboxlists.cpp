@@ -257,9 +257,9 @@ private Q_SLOTS:
         QCOMPARE(g.MntEmptyCDVar, (std::array<bool, 3> {true, false, true}));
         QCOMPARE(g.DrivesOverlay, expected.DrivesOverlay);
         QCOMPARE(g.DosVerBug, expected.DosVerBug);
-        QCOMPARE(slotAt(shape.lastSlot).DosVerBug, QStringLiteral("v%1 \u00e9 %2")
-                                                       .arg(shape.lastSlot)
-                                                       .arg(toolboxRecordLayout().size()));
+        QCOMPARE(
+            slotAt(shape.lastSlot).DosVerBug,
+            QStringLiteral("v%1 \u00e9 %2").arg(shape.lastSlot).arg(toolboxRecordLayout().size()));
     }
 
     // Description counts as the lists hold them; CR, CRLF and a byte-order mark.
@@ -280,12 +280,16 @@ private Q_SLOTS:
         slotAt(2).GameDescrCount = 45;
         slotAt(3).Autoexec.fill(QStringLiteral("x"));
         slotAt(3).GameDescrCount = 5;
-        slotAt(4).kbdlayout = QString::fromLatin1("Fran\xe7" "ais");
+        slotAt(4).kbdlayout = QString::fromLatin1("Fran\xe7"
+                                                  "ais");
         const QByteArray written = composeToolboxList(ToolboxList::Programs);
         QByteArray file = written;
         file.replace('\n', ending);
         // A text that is not UTF-8 keeps its bytes.
-        file.replace(QByteArray("Fran\xc3\xa7" "ais"), QByteArray("Fran\xe7" "ais"));
+        file.replace(QByteArray("Fran\xc3\xa7"
+                                "ais"),
+                     QByteArray("Fran\xe7"
+                                "ais"));
         if (bom)
             file.prepend("\xef\xbb\xbf");
         mvtest::putFile(toolboxListPath(ToolboxList::Programs), file);
@@ -354,15 +358,16 @@ private Q_SLOTS:
             << I << withLine(included, 2, "7") << ReadStatus::WrongCount << qint64(2);
         QTest::newRow("included count 9")
             << I << withLine(included, 2, "9") << ReadStatus::WrongCount << qint64(2);
-        QTest::newRow("huge count") << I << withLine(included, 2, "99999999999999")
-                                    << ReadStatus::WrongCount << qint64(2);
+        QTest::newRow("huge count")
+            << I << withLine(included, 2, "99999999999999") << ReadStatus::WrongCount << qint64(2);
         QTest::newRow("programs revision 3")
             << P << withLine(programs, 1, "3") << ReadStatus::Newer << qint64(1);
         QTest::newRow("included revision 4")
             << I << withLine(included, 1, "4") << ReadStatus::Newer << qint64(1);
         QTest::newRow("endless line") << P << withLine(programs, 3, QByteArray(3 << 20, 'a'))
                                       << ReadStatus::Damaged << qint64(3);
-        QTest::newRow("folder in its place") << P << QByteArray() << ReadStatus::Damaged << qint64(0);
+        QTest::newRow("folder in its place")
+            << P << QByteArray() << ReadStatus::Damaged << qint64(0);
     }
     void badInput()
     {
@@ -415,8 +420,7 @@ private Q_SLOTS:
         QVERIFY(saveToolboxLists().isEmpty());
         QVERIFY(!App.NowSaveToolbox);
         const QByteArray programs = mvtest::fileBytes(toolboxListPath(ToolboxList::Programs));
-        const QByteArray included
-            = mvtest::fileBytes(toolboxListPath(ToolboxList::IncludedGames));
+        const QByteArray included = mvtest::fileBytes(toolboxListPath(ToolboxList::IncludedGames));
 
         freshState();
         QVERIFY(mvtest::writeFile(toolboxListPath(ToolboxList::Programs), programs));

@@ -50,7 +50,6 @@ public:
     // correction go back to their defaults; the other display settings keep theirs.
     void resetToDefaults();
 
-
 Q_SIGNALS:
     // The buttons ask for their dialogs on the game shown; whoever holds the page opens them.
     void screenResolutionRequested(qint64 slot);

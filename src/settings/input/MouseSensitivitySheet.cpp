@@ -12,9 +12,9 @@
 
 #include "core/MorvalinthTexts.h"
 #include "settings/input/InputDevTexts.h"
-#include "ui/UpDownArrows.h"
 #include "startup/ResetQuestionTexts.h"
 #include "ui/DefaultsTarget.h"
+#include "ui/UpDownArrows.h"
 
 namespace settings {
 
@@ -101,10 +101,11 @@ MouseSensitivitySheet::MouseSensitivitySheet(const GameSlot &stored, const Emula
 
     retranslate();
     setValue(shownMouseSensitivity(stored, facts));
-    ui::offerDefaults(this, {{}, [](bool) {
-                                 return startup::resetQuestionText(
-                                     startup::ResetQuestion::Mouse);
-                             }, [this](bool) { resetValues(); }});
+    ui::offerDefaults(
+        this,
+        {{},
+         [](bool) { return startup::resetQuestionText(startup::ResetQuestion::Mouse); },
+         [this](bool) { resetValues(); }});
 }
 
 void MouseSensitivitySheet::retranslate()

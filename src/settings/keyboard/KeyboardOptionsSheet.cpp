@@ -45,12 +45,11 @@ KeyboardOptionsSheet::KeyboardOptionsSheet(bool useScanCodes, QWidget *parent)
     retranslate();
     setValue(useScanCodes);
     offerEditMenuReset(this, true);
-    ui::offerDefaults(this, {{},
-                             [](bool) {
-                                 return startup::resetQuestionText(
-                                     startup::ResetQuestion::Scancodes);
-                             },
-                             [this](bool) { resetToDefaults(); }});
+    ui::offerDefaults(
+        this,
+        {{},
+         [](bool) { return startup::resetQuestionText(startup::ResetQuestion::Scancodes); },
+         [this](bool) { resetToDefaults(); }});
 }
 
 void KeyboardOptionsSheet::retranslate()

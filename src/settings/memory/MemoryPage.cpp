@@ -195,7 +195,8 @@ MemoryPage::MemoryPage(QWidget *parent)
             [this] { Q_EMIT memsizeRequested(shownSlot()); });
 
     followChangesOfShownGame([this] { refresh(); });
-    new ui::OptionKeyWatch(this, [this] { followOptionKey(); }, false);
+    new ui::OptionKeyWatch(
+        this, [this] { followOptionKey(); }, false);
 
     retranslate();
 }

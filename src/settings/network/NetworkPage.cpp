@@ -18,8 +18,8 @@
 #include "ui/Pictures.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
-#include "ui/UpDownArrows.h"
 #include "ui/TileButton.h"
+#include "ui/UpDownArrows.h"
 
 namespace settings {
 
