@@ -620,23 +620,6 @@ private Q_SLOTS:
         QCOMPARE(settings::keyboardLayoutRowOf(QStringLiteral("Atlantis"), 74), -1);
         QCoreApplication::removeTranslator(&longer);
     }
-
-    // The code is the selected game's, for the version chosen now.
-    void selectedGame()
-    {
-        App.Games.resize(20);
-        App.Games[15].kbdlayout = QStringLiteral("Turkey (Qwerty)");
-        App.CurrentSelGame = 15;
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
-        App.dosboxversion[1] = QStringLiteral("72");
-        App.KbdShortname = QStringLiteral("sg");
-        settings::updateKeyboardLayoutCode();
-        QCOMPARE(App.KbdShortname, QStringLiteral("tr"));
-
-        App.CurrentSelGame = 40;
-        settings::updateKeyboardLayoutCode();
-        QCOMPARE(App.KbdShortname, QStringLiteral("tr"));
-    }
 };
 
 MV_TEST_MAIN(TestKeyboard)

@@ -343,13 +343,4 @@ QString keyboardLayoutCodeInList(const QString &layout, qint64 vv)
     return keyboardLayoutCodeFor(layout, vv);
 }
 
-void updateKeyboardLayoutCode()
-{
-    core::updateNumericVersion();
-    if (App.CurrentSelGame < 0 || App.CurrentSelGame >= qint64(App.Games.size()))
-        return;
-    App.KbdShortname
-        = keyboardLayoutCodeInList(App.Games[std::size_t(App.CurrentSelGame)].kbdlayout, App.vv);
-}
-
 } // namespace settings

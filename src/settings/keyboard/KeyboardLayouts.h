@@ -90,9 +90,5 @@ std::optional<qint64> groupForCodePages(const QString &layout, qint64 storedGrou
 // The code the configuration gets for the game's layout `layout` under `vv`: "us" for a layout
 // the version's list does not offer (it is kept in the game, only not written).
 QString keyboardLayoutCodeInList(const QString &layout, qint64 vv);
-// App.SetKbdShortname: App.KbdShortname from the layout of the selected game
-// (App.CurrentSelGame), for the emulator chosen now. The run builders and the configuration
-// writer call it before they read App.KbdShortname.
-void updateKeyboardLayoutCode();
 
 } // namespace settings
