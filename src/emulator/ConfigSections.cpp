@@ -769,7 +769,11 @@ void writeDos(Context &c)
             c.out.key(QStringLiteral("Keyboardlayout"), QStringLiteral("none"));
             break;
         case 2:
-            c.out.key(QStringLiteral("keyboardlayout"), c.env.KbdShortname);
+            // A layout the emulator has no file for stays stored (the keyboard page tells it);
+            // the emulator gets the US layout it would fall back to, without its complaint.
+            c.out.key(QStringLiteral("keyboardlayout"),
+                      core::keybHasLayout(c.facts, c.env.KbdShortname) ? c.env.KbdShortname
+                                                                       : QStringLiteral("us"));
             break;
         default:
             break;

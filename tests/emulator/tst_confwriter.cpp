@@ -993,6 +993,11 @@ void TestConfWriter::sectionGates_data()
     QTest::newRow("dos chosen layout, DOSBox-X")
         << facts("DbxApp", 83, "2023.03.31", "DBox-X", "2023") << keyboard(2) << sameEnv << "dos"
         << QStringList {"keyboardlayout=gr"} << QStringList {};
+    // DOSBox-X has no file for the Canadian legacy layout: it would say "not found" and load US.
+    QTest::newRow("dos layout DOSBox-X lacks")
+        << facts("DbxApp", 83, "2023.03.31", "DBox-X", "2023") << keyboard(2)
+        << EnvChange([](ConfEnvironment &e) { e.KbdShortname = QStringLiteral("cf501"); }) << "dos"
+        << QStringList {"keyboardlayout=us"} << QStringList {};
     QTest::newRow("dos no layout") << wrap(74) << keyboard(1) << sameEnv << "dos"
                                    << QStringList {"Keyboardlayout=none"} << QStringList {};
     QTest::newRow("dos chosen layout") << wrap(74) << keyboard(2) << sameEnv << "dos"
