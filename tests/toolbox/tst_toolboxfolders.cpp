@@ -12,6 +12,7 @@
 
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "common/ToolboxCopyReport.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/GameSlot.h"
@@ -35,15 +36,7 @@ const QByteArray kShippedProgram = "@echo off\r\necho new\r\n";
 
 } // namespace
 
-#ifdef Q_OS_MACOS
-const QString kCopiedReport
-    = QStringLiteral("Toolbox has been copied into the Application Support folder of Morvalinth.");
-#else
-// On Linux the report names the data folder by its path.
-const QString kCopiedReport
-    = QStringLiteral("Toolbox has been copied into the data folder of "
-                     "Morvalinth, ~/.qttest/share/org.morvalinth.morvalinth.");
-#endif
+const QString &kCopiedReport = mvtest::kToolboxCopiedReport;
 
 class TestToolboxFolders : public QObject
 {

@@ -2,17 +2,10 @@
 
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
+#include "common/ToolboxCopyReport.h"
 #include "windows/ToolboxCopy.h"
 
-#ifdef Q_OS_MACOS
-const QString kCopiedReport
-    = QStringLiteral("Toolbox has been copied into the Application Support folder of Morvalinth.");
-#else
-// On Linux the report names the data folder by its path.
-const QString kCopiedReport
-    = QStringLiteral("Toolbox has been copied into the data folder of "
-                     "Morvalinth, ~/.qttest/share/org.morvalinth.morvalinth.");
-#endif
+const QString &kCopiedReport = mvtest::kToolboxCopiedReport;
 
 class TestToolboxCopy : public QObject
 {
