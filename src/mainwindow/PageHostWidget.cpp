@@ -18,32 +18,6 @@ namespace mainwindow {
 
 namespace {
 
-// Holds a page's place until the page itself is set: the toolbar item's caption as its title.
-class PlaceholderPage : public ui::GamePage
-{
-public:
-    explicit PlaceholderPage(ShellPage page, QWidget *parent = nullptr)
-        : ui::GamePage(parent)
-        , m_page(page)
-        , m_title(new QLabel(this))
-    {
-        m_title->setObjectName(QStringLiteral("PlaceholderTitle"));
-        QFont font = m_title->font();
-        font.setBold(true);
-        m_title->setFont(font);
-        auto *layout = new QVBoxLayout(this);
-        layout->addWidget(m_title);
-        layout->addStretch(1);
-        retranslate();
-    }
-
-    void retranslate() override { m_title->setText(shellPageCaption(m_page)); }
-
-private:
-    ShellPage m_page;
-    QLabel *m_title;
-};
-
 // The most of a margin beside a page in the page area, and above and below it.
 constexpr int kPageMargin = 10;
 constexpr int kPageEndMargin = 6;
@@ -77,18 +51,12 @@ PageHostWidget::PageHostWidget(QWidget *parent)
     : QStackedWidget(parent)
 {
     setObjectName(QStringLiteral("RightPane"));
-    for (const ShellPageEntry &entry : shellPages())
-        setPage(entry.page, nullptr);
 }
 
 void PageHostWidget::setPage(ShellPage page, ui::GamePage *widget)
 {
+    Q_ASSERT(widget);
     const auto index = static_cast<std::size_t>(page);
-    if (!widget) {
-        widget = new PlaceholderPage(page);
-        widget->setObjectName(QStringLiteral("Placeholder%1").arg(shellPageEntry(page).item));
-    }
-    ui::GamePage *old = m_pages[index];
     QWidget *oldHolder = m_holders[index];
     const bool wasShown = oldHolder && currentWidget() == oldHolder;
     // In the page area a long caption wraps instead of widening the page past the window: at
@@ -122,7 +90,6 @@ void PageHostWidget::setPage(ShellPage page, ui::GamePage *widget)
         removeWidget(oldHolder);
         oldHolder->deleteLater();
     }
-    Q_UNUSED(old);
     if (wasShown)
         showPage(page, m_slot);
 }
@@ -141,9 +108,14 @@ void PageHostWidget::showPage(ShellPage page, qint64 slot)
 {
     m_slot = slot;
     ui::GamePage *widget = this->page(page);
+    Q_ASSERT(widget);
+    if (!widget)
+        return;
     // Every page but the shown one is hidden and disabled, so that no hidden page takes a key.
-    for (ui::GamePage *other : m_pages)
-        other->setEnabled(other == widget);
+    for (ui::GamePage *other : m_pages) {
+        if (other)
+            other->setEnabled(other == widget);
+    }
     fill(page);
     setCurrentWidget(m_holders[static_cast<std::size_t>(page)]);
     emit pageShown(page, slot);
@@ -151,8 +123,10 @@ void PageHostWidget::showPage(ShellPage page, qint64 slot)
 
 void PageHostWidget::showOtherPage(QWidget *widget)
 {
-    for (ui::GamePage *other : m_pages)
-        other->setEnabled(false);
+    for (ui::GamePage *other : m_pages) {
+        if (other)
+            other->setEnabled(false);
+    }
     setCurrentWidget(widget);
 }
 
@@ -198,7 +172,7 @@ void PageHostWidget::showSlot(qint64 slot)
 void PageHostWidget::fill(ShellPage page)
 {
     ui::GamePage *widget = this->page(page);
-    if (m_slot < 0 || !hasSlot(m_slot))
+    if (!widget || m_slot < 0 || !hasSlot(m_slot))
         return;
     widget->showSlot(m_slot, core::currentEmulatorFacts());
     if (page == ShellPage::CdRom) {

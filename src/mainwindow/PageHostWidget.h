@@ -23,9 +23,10 @@ class PageHostWidget : public QStackedWidget
 public:
     explicit PageHostWidget(QWidget *parent = nullptr);
 
-    // Puts `widget` in the place of `page` (the host owns it). Until a page is set, an empty page
-    // titled with the toolbar item's caption stands there.
+    // Puts `widget` in the place of `page` (the host owns it), replacing the page set before. A
+    // page is shown only once it is set.
     void setPage(ShellPage page, ui::GamePage *widget);
+    // nullptr until the page is set.
     ui::GamePage *page(ShellPage page) const;
     // A page that shows no game (the Application Support description, the drop area).
     void addOtherPage(QWidget *widget);
