@@ -323,11 +323,11 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
         auto *keyboard = new settings::KeyboardPage;
         QObject::connect(keyboard, &settings::KeyboardPage::codePageRequested, keyboard,
                          [keyboard, window](qint64 slot) {
-                             settings::CodePageSheet::openFor(slot, keyboard->facts(), window);
+                             settings::CodePageSheet::openFor(window, slot, keyboard->facts());
                          });
         QObject::connect(
             keyboard, &settings::KeyboardPage::keyboardOptionsRequested, keyboard,
-            [window](qint64 slot) { settings::KeyboardOptionsSheet::openFor(slot, window); });
+            [window](qint64 slot) { settings::KeyboardOptionsSheet::openFor(window, slot); });
         // A newly found emulator may take other keyboard values: the page shows them afresh.
         QObject::connect(&AppEvents::instance(), &AppEvents::keyboardControlsRefreshRequested,
                          keyboard, [keyboard] {
@@ -337,7 +337,7 @@ ui::GamePage *createShellPage(ShellPage page, QWidget *window)
                          });
         QObject::connect(keyboard, &settings::KeyboardPage::keyMapperRequested, keyboard,
                          [keyboard, window](qint64 slot) {
-                             settings::KeyMapperSheet::openFor(slot, keyboard->facts(), window);
+                             settings::KeyMapperSheet::openFor(window, slot, keyboard->facts());
                          });
         return keyboard;
     }

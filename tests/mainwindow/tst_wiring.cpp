@@ -287,7 +287,7 @@ private slots:
         const GameSlot before = keen;
         started.select(kKeen);
         if (sheet == QLatin1String("KeybOptionsWndw")) {
-            settings::KeyboardOptionsSheet::openFor(kKeen, &started.window());
+            settings::KeyboardOptionsSheet::openFor(&started.window(), kKeen);
         } else if (sheet == QLatin1String("SndDmaWndw73")) {
             auto *sound = started.page<settings::SoundDevicesPage>(ShellPage::Sound);
             sound->findChild<QTabWidget *>(QStringLiteral("TabPanelSnd"))->setCurrentIndex(1);
@@ -296,7 +296,7 @@ private slots:
             started.openMenu("EditMenu");
             started.keys(QKeySequence(QStringLiteral("Ctrl+E")));
         } else {
-            settings::KeyMapperSheet::openFor(kKeen, EmulatorFacts::fromApp(), &started.window());
+            settings::KeyMapperSheet::openFor(&started.window(), kKeen, EmulatorFacts::fromApp());
         }
         QWidget *open = modal();
         QVERIFY(open);

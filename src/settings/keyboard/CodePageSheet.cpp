@@ -117,11 +117,11 @@ void CodePageSheet::readValue(CodePageChoice &value) const
     value.row = codePageRowIndex(m_group.value_or(-1), m_facts.vv, page.toLongLong(), value.row);
 }
 
-CodePageSheet *CodePageSheet::openFor(qint64 slot, const EmulatorFacts &facts, QWidget *parent)
+CodePageSheet *CodePageSheet::openFor(QWidget *over, qint64 slot, const EmulatorFacts &facts)
 {
     if (!hasSlot(slot))
         return nullptr;
-    auto *sheet = new CodePageSheet(slotAt(slot), facts, parent);
+    auto *sheet = new CodePageSheet(slotAt(slot), facts, over);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     const std::optional<qint64> group = sheet->group();
     QObject::connect(sheet, &CodePageSheet::chosen, sheet, [slot, group](const CodePageChoice &c) {

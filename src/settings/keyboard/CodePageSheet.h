@@ -41,8 +41,8 @@ class CodePageSheet : public ui::ValueDialog<CodePageChoice>
 public:
     CodePageSheet(const GameSlot &game, const EmulatorFacts &facts, QWidget *parent = nullptr);
 
-    // Opens the sheet over `parent` on the game in `slot`; OK stores the choice and the group.
-    static CodePageSheet *openFor(qint64 slot, const EmulatorFacts &facts, QWidget *parent);
+    // Opens the sheet over `over` on the game in `slot`; OK stores the choice and the group.
+    static CodePageSheet *openFor(QWidget *over, qint64 slot, const EmulatorFacts &facts);
 
     // The layout group whose code pages are offered; none for a layout without one.
     std::optional<qint64> group() const { return m_group; }

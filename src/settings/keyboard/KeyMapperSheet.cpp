@@ -233,12 +233,12 @@ void KeyMapperSheet::updateButtons()
     buttons()->button(QDialogButtonBox::Ok)->setEnabled(folderGiven && problem.isEmpty());
 }
 
-KeyMapperSheet *KeyMapperSheet::openFor(qint64 slot, const EmulatorFacts &facts, QWidget *parent)
+KeyMapperSheet *KeyMapperSheet::openFor(QWidget *over, qint64 slot, const EmulatorFacts &facts)
 {
     if (!hasSlot(slot))
         return nullptr;
     const QString defaultName = core::mapperfileName(facts);
-    auto *sheet = new KeyMapperSheet(slotAt(slot), App.MapperfileNameStr, defaultName, parent);
+    auto *sheet = new KeyMapperSheet(slotAt(slot), App.MapperfileNameStr, defaultName, over);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(sheet, &KeyMapperSheet::chosen, sheet,
                      [slot, defaultName](const KeyMapperChoice &c) {

@@ -38,9 +38,9 @@ public:
     KeyMapperSheet(const GameSlot &game, const QString &fileName, const QString &defaultName,
                    QWidget *parent = nullptr);
 
-    // Opens the sheet over `parent` on the game in `slot`; OK stores the game's two values and the
+    // Opens the sheet over `over` on the game in `slot`; OK stores the game's two values and the
     // file name in use.
-    static KeyMapperSheet *openFor(qint64 slot, const EmulatorFacts &facts, QWidget *parent);
+    static KeyMapperSheet *openFor(QWidget *over, qint64 slot, const EmulatorFacts &facts);
 
     // The Edit menu's resets: "Set values to default" leaves the key mapper off at the start;
     // "Reset path to keymapper file" drops the folder of the game's own. Nothing is stored.

@@ -77,11 +77,11 @@ void KeyboardOptionsSheet::readValue(bool &value) const
     value = m_box->isChecked();
 }
 
-KeyboardOptionsSheet *KeyboardOptionsSheet::openFor(qint64 slot, QWidget *parent)
+KeyboardOptionsSheet *KeyboardOptionsSheet::openFor(QWidget *over, qint64 slot)
 {
     if (!hasSlot(slot))
         return nullptr;
-    auto *sheet = new KeyboardOptionsSheet(slotAt(slot).UseScanCodes, parent);
+    auto *sheet = new KeyboardOptionsSheet(slotAt(slot).UseScanCodes, over);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(sheet, &KeyboardOptionsSheet::chosen, sheet, [slot](bool useScanCodes) {
         editSlot(slot, [useScanCodes](GameSlot &g) { g.UseScanCodes = useScanCodes; });

@@ -21,8 +21,8 @@ class KeyboardOptionsSheet : public ui::ValueDialog<bool>
 public:
     explicit KeyboardOptionsSheet(bool useScanCodes, QWidget *parent = nullptr);
 
-    // Opens the sheet over `parent` on the game in `slot`; OK stores its value.
-    static KeyboardOptionsSheet *openFor(qint64 slot, QWidget *parent);
+    // Opens the sheet over `over` on the game in `slot`; OK stores its value.
+    static KeyboardOptionsSheet *openFor(QWidget *over, qint64 slot);
 
     // The Edit menu's "Set values to default": the box is ticked again; nothing is stored.
     void resetToDefaults();
