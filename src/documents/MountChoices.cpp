@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QDirIterator>
 
-#include "settings/display/MachineChoices.h"
-
 namespace documents {
 
 namespace {
@@ -22,30 +20,6 @@ bool isDosProgramName(const QString &name)
 }
 
 } // namespace
-
-MachineTileRow machineTiles(qint64 vv)
-{
-    MachineTileRow row;
-    const auto tiles = settings::runWindowTiles(vv);
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        row.labels[i] = tiles[i].caption;
-        row.values[i] = tiles[i].value;
-    }
-    row.enabled.fill(true);
-    if (oldVersionWithoutEga(vv))
-        row.enabled[4] = false;
-    return row;
-}
-
-int machineTileOf(const QString &machine)
-{
-    return settings::runWindowTileOf(machine);
-}
-
-QString machineForTile(int tile, const QString &shown, qint64 vv)
-{
-    return settings::machineForRunWindowTile(tile, shown, vv);
-}
 
 QString machineForTiles(const QString &machine, qint64 vv)
 {

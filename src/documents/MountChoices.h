@@ -55,22 +55,9 @@ struct MountChoice
 MountChoice initialMountChoice(const MountRequest &request, const QString &storedMachine,
                                bool storedIncludeDriveC, bool storedToolbox, qint64 vv);
 
-// The six machine tiles for a numeric version: their captions (the family names of the display
-// page), the values a click stores (the last "vga" before 0.74, else "svga_s3") and which can be
-// chosen: DOSBox before 0.73 has no EGA tile to choose.
-struct MachineTileRow
-{
-    std::array<QString, 6> labels;
-    std::array<QString, 6> values;
-    std::array<bool, 6> enabled;
-};
-MachineTileRow machineTiles(qint64 vv);
-// The stored machine as the tiles show it: "ega" becomes "vga" where EGA cannot be chosen.
+// The stored machine as the machine tiles (settings::machineTiles) show it: "ega" becomes "vga"
+// where EGA cannot be chosen.
 QString machineForTiles(const QString &machine, qint64 vv);
-// The tile that shows `machine` chosen, by its family; -1 for none.
-int machineTileOf(const QString &machine);
-// What a click on `tile` stores while `shown` is chosen: a sub-type of the tile's family stays.
-QString machineForTile(int tile, const QString &shown, qint64 vv);
 
 // The machine a Windows 3.x run needs: VGA on old versions, the S3 card on others.
 QString windowsMachine(qint64 vv);

@@ -21,6 +21,7 @@
 #include "mounting/DriveTexts.h"
 #include "mounting/MountTexts.h"
 #include "settings/display/DisplayTexts.h"
+#include "settings/display/MachineChoices.h"
 #include "ui/Captions.h"
 #include "ui/MachineTile.h"
 #include "ui/Pictures.h"
@@ -91,13 +92,13 @@ MountDocumentDialog::MountDocumentDialog(const MountRequest &request, const Moun
 
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(0);
-    const MachineTileRow row = machineTiles(vv);
+    const auto machines = settings::machineTiles(vv);
     for (std::size_t i = 0; i < m_tiles.size(); ++i) {
         m_tiles[i]
             = new ui::MachineTile(QStringLiteral("CanvasMachine") + QString::number(i), this);
-        m_tiles[i]->setKey(row.labels[i], tilePictures.at(int(i)),
+        m_tiles[i]->setKey(machines[i].caption, tilePictures.at(int(i)),
                            i == 4 ? QStringLiteral("egaDisabled") : QString());
-        m_tiles[i]->setEnabled(row.enabled[i]);
+        m_tiles[i]->setEnabled(machines[i].enabled);
         tiles->addWidget(m_tiles[i]);
         connect(m_tiles[i], &ui::MachineTile::clicked, this, [this, i] { chooseMachine(int(i)); });
     }
@@ -329,13 +330,13 @@ void MountDocumentDialog::chooseKind(int kind)
 
 void MountDocumentDialog::chooseMachine(int tile)
 {
-    m_working.machine = machineForTile(tile, m_working.machine, m_vv);
+    m_working.machine = settings::machineForTile(tile, m_working.machine, m_vv);
     markTiles();
 }
 
 void MountDocumentDialog::markTiles()
 {
-    const int chosen = machineTileOf(m_working.machine);
+    const int chosen = settings::machineTileOf(m_working.machine);
     for (std::size_t i = 0; i < m_tiles.size(); ++i)
         m_tiles[i]->setMarked(int(i) == chosen);
 }

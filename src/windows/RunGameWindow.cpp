@@ -58,17 +58,16 @@ RunGameWindow::RunGameWindow(const EmulatorFacts &facts, const NonListedValue &s
 
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(0);
-    const auto machines = settings::runWindowTiles(facts.vv);
+    const auto machines = settings::machineTiles(facts.vv);
     for (std::size_t i = 0; i < m_tiles.size(); ++i) {
         m_tiles[i]
             = new ui::MachineTile(QStringLiteral("CanvasMachine") + QString::number(i), this);
         m_tiles[i]->setKey(machines[i].caption, tilePictures.at(int(i)),
                            i == 4 ? QStringLiteral("egaDisabled") : QString());
+        m_tiles[i]->setEnabled(machines[i].enabled);
         tiles->addWidget(m_tiles[i]);
         connect(m_tiles[i], &ui::MachineTile::clicked, this, [this, i] { chooseTile(int(i)); });
     }
-    // Before 0.73 DOSBox has no EGA machine.
-    m_tiles[4]->setEnabled(!core::before073(facts.vv));
     tiles->addStretch(1);
 
     m_modeLabel->setObjectName(QStringLiteral("RunGameLabel0"));
@@ -202,13 +201,13 @@ void RunGameWindow::chooseTile(int tile)
 {
     if (App.DasProgrammStartet)
         return;
-    m_working.machine = settings::machineForRunWindowTile(tile, m_working.machine, m_facts.vv);
+    m_working.machine = settings::machineForTile(tile, m_working.machine, m_facts.vv);
     markTiles();
 }
 
 void RunGameWindow::markTiles()
 {
-    const int chosen = settings::runWindowTileOf(m_working.machine);
+    const int chosen = settings::machineTileOf(m_working.machine);
     for (std::size_t i = 0; i < m_tiles.size(); ++i)
         m_tiles[i]->setMarked(int(i) == chosen);
 }

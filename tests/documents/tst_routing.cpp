@@ -17,6 +17,7 @@
 #include "documents/DocumentRouting.h"
 #include "documents/MountChoices.h"
 #include "documents/OpenedRuns.h"
+#include "settings/display/MachineChoices.h"
 #include "startup/DocumentHandOver.h"
 
 using namespace documents;
@@ -174,12 +175,14 @@ private Q_SLOTS:
         QFETCH(QString, last);
         QFETCH(bool, ega);
         QFETCH(QString, storedEga);
-        const MachineTileRow row = machineTiles(vv);
+        const auto tiles = settings::machineTiles(vv);
         // Captioned as the display page names the families; the last stores the version's VGA.
-        QCOMPARE(row.labels,
-                 (std::array<QString, 6> {"Hercules", "Tandy", "PCjr", "CGA", "EGA", "VGA"}));
-        QCOMPARE(row.values[5], last);
-        QCOMPARE(row.enabled[4], ega);
+        QStringList captions;
+        for (const settings::MachineTileEntry &tile : tiles)
+            captions << tile.caption;
+        QCOMPARE(captions, (QStringList {"Hercules", "Tandy", "PCjr", "CGA", "EGA", "VGA"}));
+        QCOMPARE(tiles[5].value, last);
+        QCOMPARE(tiles[4].enabled, ega);
         QCOMPARE(machineForTiles(QStringLiteral("EGA"), vv), storedEga);
         QCOMPARE(windowsMachine(vv), vv <= 72 ? QStringLiteral("vga") : QStringLiteral("svga_s3"));
     }

@@ -26,6 +26,7 @@
 #include "emulator/PlainRun.h"
 #include "emulator/RunCommands.h"
 #include "mounting/MountState.h"
+#include "settings/display/MachineChoices.h"
 
 using namespace documents;
 using mvtest::waitForEnd;
@@ -254,9 +255,9 @@ private Q_SLOTS:
 
     void machineTilesComeBack()
     {
-        const MachineTileRow row = machineTiles(74);
         const EmulatorFacts facts = EmulatorFacts::fromApp();
-        for (const QString &label : row.values) {
+        for (const settings::MachineTileEntry &tile : settings::machineTiles(74)) {
+            const QString &label = tile.value;
             const QString machine = emulator::machineArgument(label, facts);
             const QString conf = m_dir->filePath(label + QStringLiteral(".conf"));
             const mvtest::DosboxRun run = mvtest::runDosbox(

@@ -359,7 +359,7 @@ private Q_SLOTS:
         QCOMPARE(settings::machineOptionsPage(QStringLiteral("ega")), 0);
     }
 
-    void runWindowTiles_data()
+    void machineTiles_data()
     {
         QTest::addColumn<QString>("emulator");
         QTest::addColumn<QString>("machine");
@@ -384,7 +384,7 @@ private Q_SLOTS:
         QTest::newRow("0.74 pc98") << "0.74"
                                    << "pc98" << -1 << "svga_s3";
     }
-    void runWindowTiles()
+    void machineTiles()
     {
         QFETCH(QString, emulator);
         QFETCH(QString, machine);
@@ -392,18 +392,21 @@ private Q_SLOTS:
         QFETCH(QString, sixthValue);
         const EmulatorFacts facts
             = emulator == QLatin1String("0.74") ? conftest::dosbox074() : emulatorNamed(emulator);
-        const auto tiles = settings::runWindowTiles(facts.vv);
+        const auto tiles = settings::machineTiles(facts.vv);
         QStringList captions;
         for (const auto &t : tiles)
             captions << t.caption;
         QCOMPARE(captions, (QStringList {"Hercules", "Tandy", "PCjr", "CGA", "EGA", "VGA"}));
         QCOMPARE(tiles[5].value, sixthValue);
         QCOMPARE(tiles[0].value, QStringLiteral("hercules"));
-        QCOMPARE(settings::runWindowTileOf(machine), tile);
+        // Only DOSBox before 0.73 lacks the EGA machine.
+        for (std::size_t i = 0; i < tiles.size(); ++i)
+            QCOMPARE(tiles[i].enabled, i != 4 || emulator != QLatin1String("0.70"));
+        QCOMPARE(settings::machineTileOf(machine), tile);
         // A click on the chosen family keeps its sub-type; another family takes its value.
         if (tile >= 0)
-            QCOMPARE(settings::machineForRunWindowTile(tile, machine, facts.vv), machine);
-        QCOMPARE(settings::machineForRunWindowTile(tile == 1 ? 0 : 1, machine, facts.vv),
+            QCOMPARE(settings::machineForTile(tile, machine, facts.vv), machine);
+        QCOMPARE(settings::machineForTile(tile == 1 ? 0 : 1, machine, facts.vv),
                  tile == 1 ? QStringLiteral("hercules") : QStringLiteral("tandy"));
         QCOMPARE(settings::runWindowMachine(QStringLiteral("ega"),
                                             emulatorNamed(QStringLiteral("0.70"))),

@@ -330,9 +330,9 @@ QString machineForFamily(MachineFamily family, const MachineWorking &working,
     return {};
 }
 
-std::array<RunWindowTile, 6> runWindowTiles(qint64 vv)
+std::array<MachineTileEntry, 6> machineTiles(qint64 vv)
 {
-    std::array<RunWindowTile, 6> tiles;
+    std::array<MachineTileEntry, 6> tiles;
     const MachineFamily families[]
         = {MachineFamily::Hercules, MachineFamily::Tandy, MachineFamily::PCjr,
            MachineFamily::CGA,      MachineFamily::EGA,   MachineFamily::VGA};
@@ -341,10 +341,11 @@ std::array<RunWindowTile, 6> runWindowTiles(qint64 vv)
         tiles[i].value = tiles[i].caption.toLower();
     }
     tiles[5].value = core::before074(vv) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
+    tiles[4].enabled = !core::before073(vv);
     return tiles;
 }
 
-int runWindowTileOf(const QString &machine)
+int machineTileOf(const QString &machine)
 {
     switch (familyOfMachine(machine)) {
     case MachineFamily::Hercules:
@@ -368,13 +369,13 @@ int runWindowTileOf(const QString &machine)
     return -1;
 }
 
-QString machineForRunWindowTile(int tile, const QString &shown, qint64 vv)
+QString machineForTile(int tile, const QString &shown, qint64 vv)
 {
     if (tile < 0 || tile > 5)
         return shown;
-    if (runWindowTileOf(shown) == tile)
+    if (machineTileOf(shown) == tile)
         return shown;
-    return runWindowTiles(vv)[std::size_t(tile)].value;
+    return machineTiles(vv)[std::size_t(tile)].value;
 }
 
 QString runWindowMachine(const QString &stored, const EmulatorFacts &facts)

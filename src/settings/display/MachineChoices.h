@@ -93,20 +93,22 @@ QString machineForFamily(MachineFamily family, const MachineWorking &working,
 QString machineForSubType(MachineFamily family, int index, const EmulatorFacts &facts);
 
 // The six machine tiles of the run windows and of the mount dialog: each captioned with its
-// family's name as the display page names it, and the value a click stores. The sixth stores
-// "vga" before 0.74, else the S3 card "svga_s3".
-struct RunWindowTile
+// family's name as the display page names it, the value a click stores and whether it can be
+// chosen. The sixth stores "vga" before 0.74, else the S3 card "svga_s3"; DOSBox before 0.73 has
+// no EGA machine to choose.
+struct MachineTileEntry
 {
     QString caption;
     QString value;
+    bool enabled = true;
 };
-std::array<RunWindowTile, 6> runWindowTiles(qint64 vv);
+std::array<MachineTileEntry, 6> machineTiles(qint64 vv);
 // The tile that shows `machine` chosen: the tile of its family, whatever sub-type it names (a
 // VESA card is a VGA card); -1 for a machine no tile stands for.
-int runWindowTileOf(const QString &machine);
+int machineTileOf(const QString &machine);
 // The machine a click on `tile` stores: the machine shown when it is of the tile's family, so
 // that a sub-type stays; else the tile's value.
-QString machineForRunWindowTile(int tile, const QString &shown, qint64 vv);
+QString machineForTile(int tile, const QString &shown, qint64 vv);
 // The machine the run window starts from: the stored value, with "ega" as "vga" before 0.73.
 QString runWindowMachine(const QString &stored, const EmulatorFacts &facts);
 

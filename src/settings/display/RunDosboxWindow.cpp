@@ -81,17 +81,16 @@ RunDosboxWindow::RunDosboxWindow(const EmulatorFacts &facts, const emulator::Pla
 
     auto *tiles = new QHBoxLayout;
     tiles->setSpacing(0);
-    const auto machines = runWindowTiles(facts.vv);
+    const auto machines = machineTiles(facts.vv);
     for (std::size_t i = 0; i < m_tiles.size(); ++i) {
         m_tiles[i]
             = new ui::MachineTile(QStringLiteral("CanvasMachine") + QString::number(i), this);
         m_tiles[i]->setKey(machines[i].caption, tilePictures.at(int(i)),
                            i == 4 ? QStringLiteral("egaDisabled") : QString());
+        m_tiles[i]->setEnabled(machines[i].enabled);
         tiles->addWidget(m_tiles[i]);
         connect(m_tiles[i], &ui::MachineTile::clicked, this, [this, i] { chooseTile(int(i)); });
     }
-    // Before 0.73 DOSBox has no EGA machine.
-    m_tiles[4]->setEnabled(!core::before073(facts.vv));
     tiles->addStretch(1);
     m_emulatorPicture->setObjectName(QStringLiteral("DbCanvas"));
     m_emulatorPicture->setPixmap(ui::picture(emulatorPictureName(facts)));
@@ -212,13 +211,13 @@ void RunDosboxWindow::chooseTile(int tile)
 {
     if (App.DasProgrammStartet)
         return;
-    m_machine = machineForRunWindowTile(tile, m_machine, m_facts.vv);
+    m_machine = machineForTile(tile, m_machine, m_facts.vv);
     markTiles();
 }
 
 void RunDosboxWindow::markTiles()
 {
-    const int chosen = runWindowTileOf(m_machine);
+    const int chosen = machineTileOf(m_machine);
     for (std::size_t i = 0; i < m_tiles.size(); ++i)
         m_tiles[i]->setMarked(int(i) == chosen);
 }
