@@ -6,28 +6,16 @@
 #include <QWidget>
 
 #include "core/App.h"
-#include "gamefiles/CapturesFolderDialog.h"
 #include "gamefiles/GameFolderFiles.h"
-#include "gamefiles/GameIconDialog.h"
 #include "gamefiles/GameInfoDialog.h"
-#include "gamefiles/GameParamsDialog.h"
 #include "gamefiles/ReadmeOpening.h"
 #include "mainwindow/GameInfoPage.h"
-#include "menus/MenuActions.h"
 #include "ui/GamePage.h"
 #include "windows/ContentViewerDialog.h"
 
 namespace gamefiles {
 
 namespace {
-
-// The readme of the selected game, opened from the folder it was listed from.
-void openChosenReadme(QWidget *window, bool withTextEditor)
-{
-    const GameReadmeChoice chosen = selectedGameReadme(window);
-    if (!chosen.name.isEmpty())
-        openReadme(chosen.folder, chosen.name, withTextEditor);
-}
 
 // The page `widget` lies on.
 const ui::GamePage *pageOf(const QWidget *widget)
@@ -58,6 +46,13 @@ GameReadmeChoice selectedGameReadme(QWidget *window)
     return {folder, names.value(0), int(names.size())};
 }
 
+void openChosenReadme(QWidget *window, bool withTextEditor)
+{
+    const GameReadmeChoice chosen = selectedGameReadme(window);
+    if (!chosen.name.isEmpty())
+        openReadme(chosen.folder, chosen.name, withTextEditor);
+}
+
 void installGameFilesCommands(QWidget *window, mainwindow::GameInfoPage *info)
 {
     QPointer<QWidget> over(window);
@@ -72,22 +67,6 @@ void installGameFilesCommands(QWidget *window, mainwindow::GameInfoPage *info)
                 GameInfoDialog::openFor(over, slot, page);
         });
     }
-    menus::installCommand(QStringLiteral("SetCapturesMenuitem"), [over] {
-        if (over)
-            CapturesFolderDialog::openFor(over, App.CurrentSelGame);
-    });
-    menus::installCommand(QStringLiteral("GameIcoMenuitem"), [over] {
-        if (over)
-            GameIconDialog::openFor(over, App.CurrentSelGame);
-    });
-    menus::installCommand(QStringLiteral("GamesParametersMenu"), [over] {
-        if (over)
-            GameParamsDialog::openFor(over, App.CurrentSelGame);
-    });
-    menus::installCommand(QStringLiteral("GmsReadmeMenu0"),
-                          [over] { openChosenReadme(over, false); });
-    menus::installCommand(QStringLiteral("GmsReadmeMenu1"),
-                          [over] { openChosenReadme(over, true); });
 }
 
 } // namespace gamefiles

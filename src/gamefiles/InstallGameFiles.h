@@ -1,9 +1,8 @@
 #pragma once
 
 // Puts the game-files dialogs where the main window asks for them: the info page's edit buttons
-// and the Games and File menu items for the captures folder, the icon, the start parameters and the
-// readmes. Only a declaration, so that the main window does not depend on the menus, which work on
-// it; defined with the dialogs' commands (GameFilesActions.cpp).
+// and the readme viewer. Only a declaration, so that the main window does not depend on the
+// dialogs; defined with the dialogs' commands (GameFilesActions.cpp).
 
 #include <QString>
 
@@ -27,5 +26,7 @@ struct GameReadmeChoice
     int rows = 0;
 };
 GameReadmeChoice selectedGameReadme(QWidget *window);
+// Opens that readme, in the program's viewer or with the text editor.
+void openChosenReadme(QWidget *window, bool withTextEditor);
 
 } // namespace gamefiles

@@ -6,15 +6,9 @@
 #include <QMenu>
 #include <QScreen>
 
-#include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/Messages.h"
-#include "gamefiles/ToolboxEntrySheet.h"
-#include "images/DriveSizeDialog.h"
-#include "images/FreeSizeDialog.h"
-#include "images/ImageMakerWizard.h"
-#include "mainwindow/GamesListRules.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
@@ -22,26 +16,7 @@
 #include "menus/MenuActions.h"
 #include "menus/MenuDecisions.h"
 #include "menus/MenuRules.h"
-#include "platform/ModifierKeys.h"
-#include "platform/SerialDevices.h"
-#include "settings/display/FrameskipDialog.h"
-#include "settings/display/GlideDialog.h"
-#include "settings/display/MachineOptionDialog.h"
-#include "settings/display/RenderOptionsSheet.h"
-#include "settings/display/ScalerDialog.h"
-#include "settings/display/VgaOptionsDialog.h"
-#include "settings/network/CountSerialPortsWindow.h"
 #include "settings/sound/SoundDevicesPage.h"
-#include "toolbox/ToolboxActions.h"
-#include "toolbox/ToolboxDocumentWindow.h"
-#include "windows/ContentViewerDialog.h"
-#include "windows/CopyToolboxSheet.h"
-#include "windows/GamesListCopiesWindow.h"
-#include "windows/MountCommandsWindow.h"
-#include "windows/RamDiskDialog.h"
-#include "windows/RunDosbHelpWindow.h"
-#include "windows/RunGameWindow.h"
-#include "windows/ShortcutsWindow.h"
 
 namespace menus {
 
@@ -158,127 +133,9 @@ void MainMenuBar::changeEvent(QEvent *event)
     QMenuBar::changeEvent(event);
 }
 
-namespace {
-
-// Some windows are wanted in front of the main window: a minimised one is brought back first.
-void restoreMinimised(MainWindow *window)
-{
-    if (App.Waitformaximize)
-        window->toggleMinimised();
-}
-
-// The Drives menu's Toolbox item: the built-in lists' entries choose their program in the
-// Toolbox-entry sheet; a user's game decides whether the Toolbox drive is mounted.
-void openToolboxDriveItem(MainWindow *window)
-{
-    const qint64 list = mainwindow::listNumberOf(App.CurrentSelList);
-    if (list == mainwindow::IncludedGamesList || list == mainwindow::ToolboxList)
-        gamefiles::ToolboxEntrySheet::openFor(window, App.CurrentSelGame);
-    else
-        toolbox::openToolboxDriveDialog(window);
-}
-
-// The Drives menu's size items open on the drive the page shown is about, on its folder or
-// image values as the drive is mounted.
-void openSizeSheet(MainWindow *window, int index)
-{
-    const qint64 slot = App.CurrentSelGame;
-    if (!hasSlot(slot))
-        return;
-    const int drive = sizeSheetDrive(App.CurrentToolbarStr, window->pageHost()->editedDrive());
-    if (index == 0)
-        images::DriveSizeDialog::openFor(window, slot, drive,
-                                         images::sizeSetOfDrive(slotAt(slot), drive));
-    else
-        images::FreeSizeDialog::openFor(window, slot, drive, App.vv);
-}
-
-// The items that open a window: each opens it over the main window, on the current game where
-// it edits one.
-void installWindowCommands(MainWindow *window)
-{
-    const auto facts = [] { return core::currentEmulatorFacts(); };
-    installCommand(QStringLiteral("AnotherGameMenu"),
-                   [window] { windows::openRunGameWindow(window); });
-    installCommand(QStringLiteral("RunDosbHelpMenu"),
-                   [window] { windows::openRunDosbHelpWindow(window); });
-    installCommand(QStringLiteral("DrivesSubMenuitem3"),
-                   [window] { windows::RamDiskDialog::openFor(window, App.CurrentSelGame); });
-    installCommand(QStringLiteral("GraphicsMenuitem2"),
-                   [window] { settings::FrameskipDialog::openFor(window, App.CurrentSelGame); });
-    for (const char *key : {"GraphicsVgaMenuitem0", "GraphicsVgaMenuitem2"}) {
-        installCommand(QLatin1String(key), [window, facts] {
-            settings::MachineOptionDialog::openFor(window, App.CurrentSelGame, facts());
-        });
-    }
-    installCommand(QStringLiteral("GraphicsVgaMenuitem1"), [window, facts] {
-        settings::VgaOptionsDialog::openFor(window, App.CurrentSelGame, facts());
-    });
-    installCommand(QStringLiteral("GraphicsMenuitem1"), [window, facts] {
-        settings::ScalerDialog::openFor(window, App.CurrentSelGame, facts());
-    });
-    installCommand(QStringLiteral("GraphicsMenuitem3"), [window, facts] {
-        settings::RenderOptionsSheet::openFor(window, App.CurrentSelGame, facts());
-    });
-    installCommand(QStringLiteral("GraphicsVgaMenuitem3"), [window, facts] {
-        settings::GlideDialog::openFor(window, App.CurrentSelGame, facts());
-    });
-    installCommand(QStringLiteral("FileRestoreGmsListMenuitem0"), [window] {
-        windows::openGamesListCopiesWindow(window, windows::GamesListCopiesWindow::Mode::Save);
-    });
-    installCommand(QStringLiteral("FileRestoreGmsListMenuitem1"), [window] {
-        windows::openGamesListCopiesWindow(window, windows::GamesListCopiesWindow::Mode::Restore);
-    });
-    installCommand(QStringLiteral("FileCopyFilesMenuitem"),
-                   [window] { windows::openCopyToolboxSheet(window); });
-    installCommand(QStringLiteral("DrivesSubMenuitem4"),
-                   [window] { openToolboxDriveItem(window); });
-    installCommand(QStringLiteral("MvToolbMenuitem0"), [window] {
-        restoreMinimised(window);
-        toolbox::openToolboxAboutSheet(window);
-    });
-    installCommand(QStringLiteral("HelpSB16Menu0"), [window] {
-        toolbox::showToolboxDocument(toolbox::ToolboxDocument::SoundBlasterLicense, window);
-    });
-    installCommand(QStringLiteral("HelpSB16Menu1"), [window] {
-        toolbox::showToolboxDocument(toolbox::ToolboxDocument::SoundBlasterReadme, window);
-    });
-    installCommand(QStringLiteral("HelpSVGAPtchMenu"), [window] {
-        toolbox::showToolboxDocument(toolbox::ToolboxDocument::SvgaPatchReadme, window);
-    });
-    installCommand(QStringLiteral("FldrDiskSizeMenu0"), [window] { openSizeSheet(window, 0); });
-    installCommand(QStringLiteral("FldrDiskSizeMenu1"), [window] { openSizeSheet(window, 1); });
-    installCommand(QStringLiteral("DosbMountMenu1"), [window] {
-        restoreMinimised(window);
-        windows::showMountCommands(window, App.CurrentSelGame, platform::optionKeyHeld());
-    });
-    installCommand(QStringLiteral("DosbMountMenu2"),
-                   [window] { windows::openConfigurationViewer(window, App.CurrentSelGame); });
-    installCommand(QStringLiteral("DosbImgMakeGuiMenuitem"), [window] {
-        restoreMinimised(window);
-        images::ImageMakerWizard::openOver(window);
-    });
-    installCommand(QStringLiteral("CountMenu"), [window] {
-        auto *count = new settings::CountSerialPortsWindow(&platform::hostSerialDevices, window);
-        count->setAttribute(Qt::WA_DeleteOnClose);
-        count->show();
-    });
-}
-
-} // namespace
-
 MainMenuBar *installMenuBar(MainWindow *window)
 {
-    installWindowCommands(window);
     auto *actions = new MenuActions(window, window);
-    // The Window menu's item says "Show" or "Hide" as the shortcuts window is, also when the
-    // window is closed on its own.
-    installCommand(QStringLiteral("WndwMainMenuitem2"), [actions] {
-        windows::toggleShortcutsWindow();
-        if (windows::ShortcutsWindow *shortcuts = windows::shortcutsWindow())
-            QObject::connect(shortcuts, &windows::ShortcutsWindow::visibilityChanged, actions,
-                             &MenuActions::refresh, Qt::UniqueConnection);
-    });
     auto *bar = new MainMenuBar(actions, window);
     window->setMenuBar(bar);
     // Shortcuts work while the menus are closed: the states are refreshed with the window's own

@@ -16,6 +16,7 @@
 
 #include <tuple>
 
+#include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/DesktopOpening.h"
 #include "core/EmulatorFacts.h"
@@ -32,13 +33,22 @@
 #include "emulator/RunGame.h"
 #include "emulator/VadiConfigFile.h"
 #include "entries/EntryActions.h"
+#include "gamefiles/CapturesFolderDialog.h"
+#include "gamefiles/GameIconDialog.h"
 #include "gamefiles/GameInfoTexts.h"
+#include "gamefiles/GameParamsDialog.h"
 #include "gamefiles/InstallGameFiles.h"
+#include "gamefiles/ToolboxEntrySheet.h"
+#include "images/DriveSizeDialog.h"
+#include "images/FreeSizeDialog.h"
+#include "images/ImageMakerWizard.h"
 #include "mainwindow/GamesFilter.h"
 #include "mainwindow/GamesListModel.h"
+#include "mainwindow/GamesListRules.h"
 #include "mainwindow/GamesListWidget.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageHostWidget.h"
+#include "mainwindow/ShellPageTable.h"
 #include "menus/AboutWindow.h"
 #include "menus/HelpPage.h"
 #include "menus/MenuDecisions.h"
@@ -48,15 +58,33 @@
 #include "platform/HostSystem.h"
 #include "platform/ModifierKeys.h"
 #include "platform/PathForms.h"
+#include "platform/SerialDevices.h"
 #include "preferences/PreferencesWindow.h"
 #include "settings/autoexec/AutoexecEditorDialog.h"
 #include "settings/autoexec/AutoexecTexts.h"
+#include "settings/display/FrameskipDialog.h"
+#include "settings/display/GlideDialog.h"
+#include "settings/display/MachineOptionDialog.h"
+#include "settings/display/RenderOptionsSheet.h"
 #include "settings/display/RunDosboxWindow.h"
+#include "settings/display/ScalerDialog.h"
+#include "settings/display/VgaOptionsDialog.h"
+#include "settings/network/CountSerialPortsWindow.h"
 #include "startup/StartupTexts.h"
+#include "toolbox/ToolboxActions.h"
+#include "toolbox/ToolboxDocumentWindow.h"
 #include "ui/CountCdSheet.h"
 #include "ui/DefaultsTarget.h"
 #include "ui/GamePage.h"
 #include "ui/SmallMessageSheet.h"
+#include "windows/ContentViewerDialog.h"
+#include "windows/CopyToolboxSheet.h"
+#include "windows/GamesListCopiesWindow.h"
+#include "windows/MountCommandsWindow.h"
+#include "windows/RamDiskDialog.h"
+#include "windows/RunDosbHelpWindow.h"
+#include "windows/RunGameWindow.h"
+#include "windows/ShortcutsWindow.h"
 
 namespace menus {
 
@@ -72,12 +100,6 @@ QString untitledText()
 QString mainWindowItemText()
 {
     return QStringLiteral("mv main wndw");
-}
-
-QHash<QString, std::function<void()>> &installedCommands()
-{
-    static QHash<QString, std::function<void()>> commands;
-    return commands;
 }
 
 constexpr int kNo = -1;
@@ -241,14 +263,6 @@ const std::vector<MenuItemEntry> &menuItems()
 }
 // clang-format on
 
-void installCommand(const QString &key, std::function<void()> command)
-{
-    if (command)
-        installedCommands().insert(key, std::move(command));
-    else
-        installedCommands().remove(key);
-}
-
 MenuActions::MenuActions(MainWindow *window, QObject *parent)
     : QObject(parent)
     , m_window(window)
@@ -266,17 +280,12 @@ MenuActions::MenuActions(MainWindow *window, QObject *parent)
         } else {
             action = new QAction(this);
             action->setObjectName(key);
-            const QString name = QString::fromLatin1(entry.name);
-            const int index = entry.index;
-            if (entry.role == ItemRole::Quit) {
+            if (entry.role == ItemRole::Quit)
                 action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
-                connect(action, &QAction::triggered, this, [this] {
-                    if (m_window)
-                        m_window->close();
-                });
-            } else {
+            if (const Command command = commandOf(entry)) {
+                const int index = entry.index;
                 connect(action, &QAction::triggered, this,
-                        [this, name, index] { trigger(name, index); });
+                        [this, command, index] { command(*this, index); });
             }
         }
         switch (entry.role) {
@@ -456,152 +465,406 @@ void MenuActions::refresh()
     applyStates(menuStates(App, snapshot()));
 }
 
-void MenuActions::trigger(const QString &name, int index)
+namespace {
+
+// Some windows are wanted in front of the main window: a minimised one is brought back first.
+void restoreMinimised(MainWindow *window)
 {
-    const QString key = itemKey(name.toLatin1().constData(), index);
-    if (auto command = installedCommands().value(key)) {
-        command();
-        return;
-    }
-    mainwindow::GamesListWidget *games = m_window ? m_window->parts().games : nullptr;
-    const auto is = [&name](const char *n) { return name == QLatin1String(n); };
-    if (is("EditUndo") || is("EditCut") || is("EditCopy") || is("EditPaste") || is("EditClear")
-        || is("EditSelectAll")) {
-        runEditCommand(name);
-    } else if (is("RecentMenuitem")) {
-        if (const std::optional<qint64> slot = recentSlotToRun(App, index); slot && games)
-            games->runSlot(*slot);
-    } else if (is("RunMenu")) {
-        if (games && App.CurrentSelGame > 0)
-            games->runSlot(App.CurrentSelGame);
-    } else if (is("OpenDbInFndrMenuitem")) {
-        emulator::showEmulatorInFileManager();
-    } else if (is("FileSpecDrvCMenuitem")) {
-        preferences::openPreferencesWindow(m_window, preferences::Page::BaseDriveC);
-    } else if (is("ActivateMainWndwMenu")) {
-        if (m_window)
-            m_window->toggleMinimised();
-    } else if (is("EditSetDefMenuitem")) {
-        if (m_window)
-            ui::runDefaults(ui::defaultsTargetFor(shownPage(m_window)), platform::optionKeyHeld());
-    } else if (is("EditAutoeMenu")) {
-        if (m_window && App.CurrentSelGame > 0)
-            settings::AutoexecEditorDialog::openFor(m_window, App.CurrentSelGame,
-                                                    EmulatorFacts::fromApp());
-    } else if (is("PreferencesMenu")) {
-        preferences::openPreferencesWindow(m_window);
-    } else if (is("GameslistMenu")) {
-        if (games && index >= 0 && index <= 4)
-            games->showList(index);
-    } else if (is("FileResetWndwSizeMenuitem")) {
-        if (!m_window)
-            return;
-        auto *sheet = ui::SmallMessageSheet::forToken(core::FileResetWndwSizeText(), m_window);
-        if (!sheet)
-            return;
-        sheet->setAttribute(Qt::WA_DeleteOnClose);
-        QPointer<MainWindow> window = m_window;
-        connect(sheet, &ui::SmallMessageSheet::answered, this, [window](int pressed) {
-            if (pressed == 1 && window)
-                window->resetWindowSize();
-        });
-        sheet->open();
-    } else if (is("GenreListedMenuitem")) {
-        if (const std::optional<qint64> genre = genreOfItem(index); genre && games)
-            games->showGenre(*genre);
-    } else if (is("GameInfoMenu")) {
-        if (m_window)
-            m_window->showToolbarPage(mainwindow::ShellPage::GameInfo);
-    } else if (is("AddGamesMenu")) {
-        if (!m_window || !games)
-            return;
-        if (index == 0 && entries::hasNewGameWizard())
-            entries::addGameWithWizard(m_window, games);
-        else if (index == 1 && App.CurrentSelGame > 0)
-            entries::removeGameWithQuestion(m_window, games, App.CurrentSelGame);
-    } else if (is("DrivesSubMenuitem")) {
-        static constexpr mainwindow::ShellPage pages[]
-            = {mainwindow::ShellPage::Floppy, mainwindow::ShellPage::HardDisk,
-               mainwindow::ShellPage::CdRom};
-        if (m_window && index >= 0 && index < 3)
-            m_window->showToolbarPage(pages[index]);
-    } else if (is("ViewGmsFldrinFndrMenuitem")) {
-        revealFolder();
-    } else if (is("GraphicsMenuitem")) {
-        if (m_window && index == 0)
-            m_window->showToolbarPage(mainwindow::ShellPage::Display);
-    } else if (is("FileRunDosboxMenu")) {
-        // The run window asks for this run's machine, frame skip and drives; OK starts it.
-        if (m_window && App.Waitformaximize)
-            m_window->toggleMinimised();
-        settings::openRunDosboxWindow(m_window);
-    } else if (is("DosbMountMenu")) {
-        if (index == 0) {
-            auto *sheet = new ui::CountCdSheet(ui::CountCdSheet::Task::CountCd, m_window);
-            sheet->setAttribute(Qt::WA_DeleteOnClose);
-            sheet->open();
-        } else if (index == 3) {
-            emulator::testMountCommands();
-        } else if (index == 4) {
-            emulator::runToolboxInformation();
-        }
-    } else if (is("VadiConfFldrMenuitem")) {
-        emulator::showVadiConfigFolder();
-    } else if (is("WndwMainMenuitem")) {
-        if (index == 0 && m_window) {
-            if (App.Waitformaximize)
-                m_window->toggleMinimised();
-            m_window->raise();
-            m_window->activateWindow();
-        } else if (index == 1) {
-            raiseWindow("ConsoleWndw");
-        }
-    } else if (is("WndwMenuitem")) {
-        if (index == 0)
-            showRunConsole();
-        else if (index == 1)
-            preferences::openPreferencesWindow(m_window);
-        else if (index == 2)
-            raiseWindow("ResetSettingsWndw");
-    } else if (is("MvHelpMenuitem")) {
-        openHelp();
-    } else if (is("AboutMenuitem")) {
-        showAbout(index);
-    }
+    if (App.Waitformaximize)
+        window->toggleMinimised();
 }
 
-void MenuActions::runEditCommand(const QString &name)
+// The Drives menu's Toolbox item: the built-in lists' entries choose their program in the
+// Toolbox-entry sheet; a user's game decides whether the Toolbox drive is mounted.
+void openToolboxDriveItem(MainWindow *window)
+{
+    const qint64 list = mainwindow::listNumberOf(App.CurrentSelList);
+    if (list == mainwindow::IncludedGamesList || list == mainwindow::ToolboxList)
+        gamefiles::ToolboxEntrySheet::openFor(window, App.CurrentSelGame);
+    else
+        toolbox::openToolboxDriveDialog(window);
+}
+
+// The Drives menu's size items open on the drive the page shown is about, on its folder or
+// image values as the drive is mounted.
+void openSizeSheet(MainWindow *window, int index)
+{
+    const qint64 slot = App.CurrentSelGame;
+    if (!hasSlot(slot))
+        return;
+    const int drive = sizeSheetDrive(App.CurrentToolbarStr, window->pageHost()->editedDrive());
+    if (index == 0)
+        images::DriveSizeDialog::openFor(window, slot, drive,
+                                         images::sizeSetOfDrive(slotAt(slot), drive));
+    else
+        images::FreeSizeDialog::openFor(window, slot, drive, App.vv);
+}
+
+} // namespace
+
+// Each command finds the window it works on through the menus: without a main window (the
+// gallery, tests of the table) the commands that need one do nothing. The items that open a
+// window open it over the main window, on the current game where it edits one.
+const std::vector<MenuActions::CommandEntry> &MenuActions::commands()
+{
+    using M = MenuActions;
+    using mainwindow::ShellPage;
+    static const std::vector<CommandEntry> table = {
+        // File
+        {"AnotherGameMenu", kNo,
+         [](M &m, int) {
+             if (m.m_window)
+                 windows::openRunGameWindow(m.m_window);
+         }},
+        {"RecentMenuitem", kAnyIndex,
+         [](M &m, int index) {
+             if (const std::optional<qint64> slot = recentSlotToRun(App, index); slot && m.games())
+                 m.games()->runSlot(*slot);
+         }},
+        {"RunMenu", kNo,
+         [](M &m, int) {
+             if (m.games() && App.CurrentSelGame > 0)
+                 m.games()->runSlot(App.CurrentSelGame);
+         }},
+        {"OpenDbInFndrMenuitem", kNo, [](M &, int) { emulator::showEmulatorInFileManager(); }},
+        {"FileRestoreGmsListMenuitem", 0,
+         [](M &m, int) {
+             if (m.m_window)
+                 windows::openGamesListCopiesWindow(m.m_window,
+                                                    windows::GamesListCopiesWindow::Mode::Save);
+         }},
+        {"FileRestoreGmsListMenuitem", 1,
+         [](M &m, int) {
+             if (m.m_window)
+                 windows::openGamesListCopiesWindow(m.m_window,
+                                                    windows::GamesListCopiesWindow::Mode::Restore);
+         }},
+        {"FileSpecDrvCMenuitem", kNo,
+         [](M &m, int) {
+             preferences::openPreferencesWindow(m.m_window, preferences::Page::BaseDriveC);
+         }},
+        {"SetCapturesMenuitem", kNo,
+         [](M &m, int) {
+             if (m.m_window)
+                 gamefiles::CapturesFolderDialog::openFor(m.m_window, App.CurrentSelGame);
+         }},
+        {"FileCopyFilesMenuitem", kNo,
+         [](M &m, int) {
+             if (m.m_window)
+                 windows::openCopyToolboxSheet(m.m_window);
+         }},
+        {"ActivateMainWndwMenu", kNo,
+         [](M &m, int) {
+             if (m.m_window)
+                 m.m_window->toggleMinimised();
+         }},
+        {"FileQuit", kNo,
+         [](M &m, int) {
+             if (m.m_window)
+                 m.m_window->close();
+         }},
+        // Edit
+        {"EditUndo", kNo, [](M &m, int) { m.runEditCommand(EditCommand::Undo); }},
+        {"EditCut", kNo, [](M &m, int) { m.runEditCommand(EditCommand::Cut); }},
+        {"EditCopy", kNo, [](M &m, int) { m.runEditCommand(EditCommand::Copy); }},
+        {"EditPaste", kNo, [](M &m, int) { m.runEditCommand(EditCommand::Paste); }},
+        {"EditClear", kNo, [](M &m, int) { m.runEditCommand(EditCommand::Clear); }},
+        {"EditSelectAll", kNo, [](M &m, int) { m.runEditCommand(EditCommand::SelectAll); }},
+        {"EditSetDefMenuitem", kNo,
+         [](M &m, int) {
+             if (m.m_window)
+                 ui::runDefaults(ui::defaultsTargetFor(shownPage(m.m_window)),
+                                 platform::optionKeyHeld());
+         }},
+        {"EditAutoeMenu", kNo,
+         [](M &m, int) {
+             if (m.m_window && App.CurrentSelGame > 0)
+                 settings::AutoexecEditorDialog::openFor(m.m_window, App.CurrentSelGame,
+                                                         EmulatorFacts::fromApp());
+         }},
+        {"PreferencesMenu", kNo, [](M &m, int) { preferences::openPreferencesWindow(m.m_window); }},
+        // View
+        {"GameslistMenu", kAnyIndex,
+         [](M &m, int index) {
+             if (m.games() && index >= 0 && index <= 4)
+                 m.games()->showList(index);
+         }},
+        {"FileResetWndwSizeMenuitem", kNo, [](M &m, int) { m.askToResetWindowSize(); }},
+        // Genre
+        {"GenreListedMenuitem", kAnyIndex,
+         [](M &m, int index) {
+             if (const std::optional<qint64> genre = genreOfItem(index); genre && m.games())
+                 m.games()->showGenre(*genre);
+         }},
+        // Games
+        {"GameInfoMenu", kNo, [](M &m, int) { m.showPage(ShellPage::GameInfo); }},
+        {"GameIcoMenuitem", kNo,
+         [](M &m, int) {
+             if (m.m_window)
+                 gamefiles::GameIconDialog::openFor(m.m_window, App.CurrentSelGame);
+         }},
+        {"GamesParametersMenu", kNo,
+         [](M &m, int) {
+             if (m.m_window)
+                 gamefiles::GameParamsDialog::openFor(m.m_window, App.CurrentSelGame);
+         }},
+        {"GmsReadmeMenu", 0, [](M &m, int) { gamefiles::openChosenReadme(m.m_window, false); }},
+        {"GmsReadmeMenu", 1, [](M &m, int) { gamefiles::openChosenReadme(m.m_window, true); }},
+        {"AddGamesMenu", 0,
+         [](M &m, int) {
+             if (m.m_window && m.games() && entries::hasNewGameWizard())
+                 entries::addGameWithWizard(m.m_window, m.games());
+         }},
+        {"AddGamesMenu", 1,
+         [](M &m, int) {
+             if (m.m_window && m.games() && App.CurrentSelGame > 0)
+                 entries::removeGameWithQuestion(m.m_window, m.games(), App.CurrentSelGame);
+         }},
+        // Drives
+        {"DrivesSubMenuitem", 0, [](M &m, int) { m.showPage(ShellPage::Floppy); }},
+        {"DrivesSubMenuitem", 1, [](M &m, int) { m.showPage(ShellPage::HardDisk); }},
+        {"DrivesSubMenuitem", 2, [](M &m, int) { m.showPage(ShellPage::CdRom); }},
+        {"ViewGmsFldrinFndrMenuitem", kNo, [](M &m, int) { m.revealFolder(); }},
+        {"DrivesSubMenuitem", 3,
+         [](M &m, int) {
+             if (m.m_window)
+                 windows::RamDiskDialog::openFor(m.m_window, App.CurrentSelGame);
+         }},
+        {"FldrDiskSizeMenu", kAnyIndex,
+         [](M &m, int index) {
+             if (m.m_window)
+                 openSizeSheet(m.m_window, index);
+         }},
+        {"DrivesSubMenuitem", 4,
+         [](M &m, int) {
+             if (m.m_window)
+                 openToolboxDriveItem(m.m_window);
+         }},
+        // Graphics
+        {"GraphicsMenuitem", 0, [](M &m, int) { m.showPage(ShellPage::Display); }},
+        {"GraphicsMenuitem", 1,
+         [](M &m, int) {
+             if (m.m_window)
+                 settings::ScalerDialog::openFor(m.m_window, App.CurrentSelGame,
+                                                 core::currentEmulatorFacts());
+         }},
+        {"GraphicsMenuitem", 2,
+         [](M &m, int) {
+             if (m.m_window)
+                 settings::FrameskipDialog::openFor(m.m_window, App.CurrentSelGame);
+         }},
+        {"GraphicsMenuitem", 3,
+         [](M &m, int) {
+             if (m.m_window)
+                 settings::RenderOptionsSheet::openFor(m.m_window, App.CurrentSelGame,
+                                                       core::currentEmulatorFacts());
+         }},
+        // The video memory and the CGA options are two pages of one dialog.
+        {"GraphicsVgaMenuitem", 0,
+         [](M &m, int) {
+             if (m.m_window)
+                 settings::MachineOptionDialog::openFor(m.m_window, App.CurrentSelGame,
+                                                        core::currentEmulatorFacts());
+         }},
+        {"GraphicsVgaMenuitem", 1,
+         [](M &m, int) {
+             if (m.m_window)
+                 settings::VgaOptionsDialog::openFor(m.m_window, App.CurrentSelGame,
+                                                     core::currentEmulatorFacts());
+         }},
+        {"GraphicsVgaMenuitem", 2,
+         [](M &m, int) {
+             if (m.m_window)
+                 settings::MachineOptionDialog::openFor(m.m_window, App.CurrentSelGame,
+                                                        core::currentEmulatorFacts());
+         }},
+        {"GraphicsVgaMenuitem", 3,
+         [](M &m, int) {
+             if (m.m_window)
+                 settings::GlideDialog::openFor(m.m_window, App.CurrentSelGame,
+                                                core::currentEmulatorFacts());
+         }},
+        // DOSBox
+        {"FileRunDosboxMenu", kNo,
+         [](M &m, int) {
+             // The run window asks for this run's machine, frame skip and drives; OK starts it.
+             if (m.m_window)
+                 restoreMinimised(m.m_window);
+             settings::openRunDosboxWindow(m.m_window);
+         }},
+        {"RunDosbHelpMenu", kNo,
+         [](M &m, int) {
+             if (m.m_window)
+                 windows::openRunDosbHelpWindow(m.m_window);
+         }},
+        {"DosbMountMenu", 0,
+         [](M &m, int) {
+             auto *sheet = new ui::CountCdSheet(ui::CountCdSheet::Task::CountCd, m.m_window);
+             sheet->setAttribute(Qt::WA_DeleteOnClose);
+             sheet->open();
+         }},
+        {"DosbMountMenu", 1,
+         [](M &m, int) {
+             if (!m.m_window)
+                 return;
+             restoreMinimised(m.m_window);
+             windows::showMountCommands(m.m_window, App.CurrentSelGame, platform::optionKeyHeld());
+         }},
+        {"DosbMountMenu", 2,
+         [](M &m, int) {
+             if (m.m_window)
+                 windows::openConfigurationViewer(m.m_window, App.CurrentSelGame);
+         }},
+        {"DosbMountMenu", 3, [](M &, int) { emulator::testMountCommands(); }},
+        {"DosbMountMenu", 4, [](M &, int) { emulator::runToolboxInformation(); }},
+        {"DosbImgMakeGuiMenuitem", kNo,
+         [](M &m, int) {
+             if (!m.m_window)
+                 return;
+             restoreMinimised(m.m_window);
+             images::ImageMakerWizard::openOver(m.m_window);
+         }},
+        {"VadiConfFldrMenuitem", kNo, [](M &, int) { emulator::showVadiConfigFolder(); }},
+        // Window
+        {"WndwMainMenuitem", 0,
+         [](M &m, int) {
+             if (!m.m_window)
+                 return;
+             restoreMinimised(m.m_window);
+             m.m_window->raise();
+             m.m_window->activateWindow();
+         }},
+        {"WndwMainMenuitem", 1, [](M &m, int) { m.raiseWindow("ConsoleWndw"); }},
+        // The item says "Show" or "Hide" as the shortcuts window is, also when the window is
+        // closed on its own.
+        {"WndwMainMenuitem", 2,
+         [](M &m, int) {
+             windows::toggleShortcutsWindow();
+             if (windows::ShortcutsWindow *shortcuts = windows::shortcutsWindow())
+                 QObject::connect(shortcuts, &windows::ShortcutsWindow::visibilityChanged, &m,
+                                  &MenuActions::refresh, Qt::UniqueConnection);
+         }},
+        {"WndwMenuitem", 0, [](M &m, int) { m.showRunConsole(); }},
+        {"WndwMenuitem", 1, [](M &m, int) { preferences::openPreferencesWindow(m.m_window); }},
+        {"WndwMenuitem", 2, [](M &m, int) { m.raiseWindow("ResetSettingsWndw"); }},
+        // Help
+        {"MvHelpMenuitem", 0, [](M &m, int) { m.openHelp(); }},
+        {"MvToolbMenuitem", 0,
+         [](M &m, int) {
+             if (!m.m_window)
+                 return;
+             restoreMinimised(m.m_window);
+             toolbox::openToolboxAboutSheet(m.m_window);
+         }},
+        {"HelpSB16Menu", 0,
+         [](M &m, int) {
+             toolbox::showToolboxDocument(toolbox::ToolboxDocument::SoundBlasterLicense,
+                                          m.m_window);
+         }},
+        {"HelpSB16Menu", 1,
+         [](M &m, int) {
+             toolbox::showToolboxDocument(toolbox::ToolboxDocument::SoundBlasterReadme, m.m_window);
+         }},
+        {"HelpSVGAPtchMenu", kNo,
+         [](M &m, int) {
+             toolbox::showToolboxDocument(toolbox::ToolboxDocument::SvgaPatchReadme, m.m_window);
+         }},
+        {"AboutMenuitem", kAnyIndex, [](M &m, int index) { m.showAbout(index); }},
+        {"CountMenu", kNo,
+         [](M &m, int) {
+             auto *count
+                 = new settings::CountSerialPortsWindow(&platform::hostSerialDevices, m.m_window);
+             count->setAttribute(Qt::WA_DeleteOnClose);
+             count->show();
+         }},
+    };
+    return table;
+}
+
+MenuActions::Command MenuActions::commandOf(const MenuItemEntry &item)
+{
+    for (const CommandEntry &entry : commands()) {
+        if (qstrcmp(entry.name, item.name) == 0
+            && (entry.index == kAnyIndex || entry.index == item.index))
+            return entry.run;
+    }
+    return nullptr;
+}
+
+mainwindow::GamesListWidget *MenuActions::games() const
+{
+    return m_window ? m_window->parts().games : nullptr;
+}
+
+void MenuActions::showPage(mainwindow::ShellPage page)
+{
+    if (m_window)
+        m_window->showToolbarPage(page);
+}
+
+void MenuActions::askToResetWindowSize()
+{
+    if (!m_window)
+        return;
+    auto *sheet = ui::SmallMessageSheet::forToken(core::FileResetWndwSizeText(), m_window);
+    if (!sheet)
+        return;
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<MainWindow> window = m_window;
+    connect(sheet, &ui::SmallMessageSheet::answered, this, [window](int pressed) {
+        if (pressed == 1 && window)
+            window->resetWindowSize();
+    });
+    sheet->open();
+}
+
+void MenuActions::runEditCommand(EditCommand command)
 {
     QWidget *focus = QApplication::focusWidget();
-    const auto is = [&name](const char *n) { return name == QLatin1String(n); };
     if (auto *line = qobject_cast<QLineEdit *>(focus)) {
-        if (is("EditUndo"))
+        switch (command) {
+        case EditCommand::Undo:
             line->undo();
-        else if (is("EditCut"))
+            break;
+        case EditCommand::Cut:
             line->cut();
-        else if (is("EditCopy"))
+            break;
+        case EditCommand::Copy:
             line->copy();
-        else if (is("EditPaste"))
+            break;
+        case EditCommand::Paste:
             line->paste();
-        else if (is("EditClear"))
+            break;
+        case EditCommand::Clear:
             line->del();
-        else if (is("EditSelectAll"))
+            break;
+        case EditCommand::SelectAll:
             line->selectAll();
+            break;
+        }
         return;
     }
-    const auto onText = [&](auto *edit) {
-        if (is("EditUndo"))
+    const auto onText = [command](auto *edit) {
+        switch (command) {
+        case EditCommand::Undo:
             edit->undo();
-        else if (is("EditCut"))
+            break;
+        case EditCommand::Cut:
             edit->cut();
-        else if (is("EditCopy"))
+            break;
+        case EditCommand::Copy:
             edit->copy();
-        else if (is("EditPaste"))
+            break;
+        case EditCommand::Paste:
             edit->paste();
-        else if (is("EditClear"))
+            break;
+        case EditCommand::Clear:
             edit->textCursor().removeSelectedText();
-        else if (is("EditSelectAll"))
+            break;
+        case EditCommand::SelectAll:
             edit->selectAll();
+            break;
+        }
     };
     if (auto *text = qobject_cast<QTextEdit *>(focus))
         onText(text);

@@ -2,10 +2,9 @@
 
 // One QAction per item of the menu bar, named as the item (a member of a set with its index:
 // "DosbMountMenu2"), and what each does. The table of items gives menu, order, separators,
-// English text, shortcut and role; MainMenuBar builds the menus from it. Items whose window comes
-// later stay disabled until their command is installed (installCommand).
+// English text, shortcut and role; MainMenuBar builds the menus from it. The table of commands
+// gives what choosing each item does.
 
-#include <functional>
 #include <vector>
 
 #include <QHash>
@@ -19,6 +18,11 @@
 class MainWindow;
 class QAction;
 class QWidget;
+
+namespace mainwindow {
+class GamesListWidget;
+enum class ShellPage;
+} // namespace mainwindow
 
 namespace menus {
 
@@ -48,10 +52,6 @@ struct TopMenuEntry
 const std::vector<TopMenuEntry> &topMenus();
 const std::vector<MenuItemEntry> &menuItems();
 
-// The command of an item whose window the menus cannot reach themselves, installed by the part
-// that owns the window.
-void installCommand(const QString &key, std::function<void()> command);
-
 class MenuActions : public QObject
 {
     Q_OBJECT
@@ -77,8 +77,26 @@ public:
     qint64 runSlot() const { return m_runSlot; }
 
 private:
-    void trigger(const QString &name, int index);
-    void runEditCommand(const QString &name);
+    // What choosing an item does; `index` is the item's index in its set.
+    using Command = void (*)(MenuActions &menu, int index);
+    struct CommandEntry
+    {
+        const char *name;
+        // The item's index, or kAnyIndex for every item of the set.
+        int index;
+        Command run;
+    };
+    static constexpr int kAnyIndex = -2;
+    static const std::vector<CommandEntry> &commands();
+    // nullptr for an item that does nothing when chosen.
+    static Command commandOf(const MenuItemEntry &item);
+
+    enum class EditCommand { Undo, Cut, Copy, Paste, Clear, SelectAll };
+
+    mainwindow::GamesListWidget *games() const;
+    void showPage(mainwindow::ShellPage page);
+    void askToResetWindowSize();
+    void runEditCommand(EditCommand command);
     void revealFolder();
     void openHelp();
     void showRunConsole();

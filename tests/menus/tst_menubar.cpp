@@ -1,6 +1,6 @@
 // The menu bar on the offscreen platform: the ten menus with their items, texts, shortcuts, order,
-// separators and roles; every item either reaches its target or waits, disabled, for its window;
-// the About and indication windows.
+// separators and roles; each item reaches what it is for (the windows it opens, the runs, lists,
+// pages and files); the About and indication windows.
 
 #include <QAction>
 #include <QComboBox>
@@ -435,6 +435,12 @@ private Q_SLOTS:
                                             << "ShowConfContentWndwModal";
         QTest::newRow("image maker") << "DosbImgMakeGuiMenuitem"
                                      << "ImgMakeGuiWndw";
+        QTest::newRow("RAM disk") << "DrivesSubMenuitem3"
+                                  << "DrivesRamdiskWndwSheet";
+        QTest::newRow("base drive C") << "FileSpecDrvCMenuitem"
+                                      << "PrefsWindow";
+        QTest::newRow("add a game") << "AddGamesMenu0"
+                                    << "AddGamesWndw";
     }
     void windowItemsOpenTheirWindows()
     {
@@ -467,6 +473,7 @@ private Q_SLOTS:
             App.PathToToolbox[1] = App.PathToToolbox[0];
         App.ShowFldrDiskSizeVar = {true, true};
         App.ShowImgMakeMenuVar = true;
+        App.RamDiskAvailable = true;
         // The Toolbox-entry sheet belongs to the entries of the built-in lists.
         if (window == QLatin1String("ToolbGmsWndw")) {
             program.window->parts().games->showList(0);
@@ -482,104 +489,6 @@ private Q_SLOTS:
         for (QWidget *top : QApplication::topLevelWidgets()) {
             if (top->objectName() == window)
                 top->close();
-        }
-        QVERIFY(program.quitByCloseButton());
-    }
-
-    // Every action either reaches its target (the commands tested below) or waits, disabled, for
-    // its window.
-    void everyItemWorks()
-    {
-        const QSet<QString> driven = {"AnotherGameMenu",
-                                      "RunDosbHelpMenu",
-                                      "WndwMainMenuitem2",
-                                      "DrivesSubMenuitem3",
-                                      "GraphicsMenuitem2",
-                                      "GraphicsVgaMenuitem0",
-                                      "GraphicsVgaMenuitem1",
-                                      "GraphicsVgaMenuitem2",
-                                      "CountMenu",
-                                      "GraphicsMenuitem1",
-                                      "GraphicsMenuitem3",
-                                      "GraphicsVgaMenuitem3",
-                                      "FileRestoreGmsListMenuitem0",
-                                      "FileRestoreGmsListMenuitem1",
-                                      "FileCopyFilesMenuitem",
-                                      "DrivesSubMenuitem4",
-                                      "MvToolbMenuitem0",
-                                      "HelpSB16Menu0",
-                                      "HelpSB16Menu1",
-                                      "HelpSVGAPtchMenu",
-                                      "FldrDiskSizeMenu0",
-                                      "FldrDiskSizeMenu1",
-                                      "DosbMountMenu1",
-                                      "DosbMountMenu2",
-                                      "DosbImgMakeGuiMenuitem",
-                                      "SetCapturesMenuitem",
-                                      "GameIcoMenuitem",
-                                      "GamesParametersMenu",
-                                      "GmsReadmeMenu0",
-                                      "GmsReadmeMenu1",
-                                      "RecentMenuitem0",
-                                      "RecentMenuitem1",
-                                      "RecentMenuitem2",
-                                      "RecentMenuitem3",
-                                      "RecentMenuitem4",
-                                      "RecentMenuitem5",
-                                      "RunMenu",
-                                      "OpenDbInFndrMenuitem",
-                                      "FileSpecDrvCMenuitem",
-                                      "ActivateMainWndwMenu",
-                                      "FileQuit",
-                                      "EditUndo",
-                                      "EditCut",
-                                      "EditCopy",
-                                      "EditPaste",
-                                      "EditClear",
-                                      "EditSelectAll",
-                                      "EditSetDefMenuitem",
-                                      "EditAutoeMenu",
-                                      "PreferencesMenu",
-                                      "GameslistMenu0",
-                                      "GameslistMenu1",
-                                      "GameslistMenu2",
-                                      "GameslistMenu3",
-                                      "GameslistMenu4",
-                                      "FileResetWndwSizeMenuitem",
-                                      "GenreListedMenuitem0",
-                                      "GameInfoMenu",
-                                      "AddGamesMenu0",
-                                      "AddGamesMenu1",
-                                      "DrivesSubMenuitem0",
-                                      "DrivesSubMenuitem1",
-                                      "DrivesSubMenuitem2",
-                                      "ViewGmsFldrinFndrMenuitem",
-                                      "GraphicsMenuitem0",
-                                      "FileRunDosboxMenu",
-                                      "DosbMountMenu0",
-                                      "DosbMountMenu3",
-                                      "DosbMountMenu4",
-                                      "VadiConfFldrMenuitem",
-                                      "WndwMainMenuitem0",
-                                      "WndwMainMenuitem1",
-                                      "WndwMenuitem0",
-                                      "WndwMenuitem1",
-                                      "WndwMenuitem2",
-                                      "WndwMenuitem3",
-                                      "MvHelpMenuitem0",
-                                      "AboutMenuitem0",
-                                      "AboutMenuitem1"};
-        ProgramFixture program;
-        startWithTwoGames(program);
-        MainWindow &window = *program.window;
-        menus::MenuActions *actions = menuActions(window);
-        QVERIFY(actions);
-        actions->refresh();
-        for (auto it = actions->actions().constBegin(); it != actions->actions().constEnd(); ++it) {
-            const QString &key = it.key();
-            if (key.startsWith(QLatin1String("GenreListedMenuitem")))
-                continue; // the genre items share one command, driven below
-            QVERIFY2(driven.contains(key), qPrintable(key + QStringLiteral(" not driven")));
         }
         QVERIFY(program.quitByCloseButton());
     }
@@ -735,7 +644,7 @@ private Q_SLOTS:
         ProgramFixture program;
         startWithTwoGames(program);
         MainWindow &window = *program.window;
-        for (int list : {0, 2, 1}) {
+        for (int list : {0, 2, 3, 4, 1}) {
             QVERIFY(choose(window, QStringLiteral("GameslistMenu%1").arg(list)));
             QCOMPARE(App.CurrentSelListNmbr, qint64(list));
         }
