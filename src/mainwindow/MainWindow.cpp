@@ -128,14 +128,10 @@ MainWindow::MainWindow(QWidget *parent)
     buildToolbar();
     entries::installEntryDialogs(this);
     mainwindow::GamesListWidget *games = m_parts.games;
-    std::function<void()> addGame;
     entries::installAddGamesWizard();
-    // "+" stays disabled until the add-game wizard is there to fill the new entry.
-    if (entries::hasNewGameWizard())
-        addGame = [this, games] { entries::addGameWithWizard(this, games); };
-    games->setEntryActions(std::move(addGame), [this, games](qint64 slot) {
-        entries::removeGameWithQuestion(this, games, slot);
-    });
+    games->setEntryActions(
+        [this, games] { entries::addGameWithWizard(this, games); },
+        [this, games](qint64 slot) { entries::removeGameWithQuestion(this, games, slot); });
     connect(m_parts.games, &mainwindow::GamesListWidget::textSizeChosen, this,
             &MainWindow::applyListTextSize);
     // The copy button opens the Toolbox copy sheet; its closing looks for the copy again.

@@ -49,9 +49,9 @@ struct StartupHooks
 StartupHooks &startupHooks();
 void resetStartupHooks();
 
-// Connects the emulator checks and runs to the routines that own what they ask for (saving the
-// preferences, writing a game's configuration, the mouse values, the free size of drives, the
-// keyboard layout code). Entries whose owner is a window stay as they are.
+// Connects the emulator checks and the start and quit steps to the routines that own what they
+// ask for (the mouse values, the home-path form, the standard profile, the Toolbox lists and
+// folders, the stored keyboard layout names). Entries whose owner is a window stay as they are.
 void installProgramHooks();
 
 // The start-up sequence. Runs once, before the main window is shown; every step reports its own
