@@ -698,7 +698,8 @@ private slots:
     // Every layout the keyboard page offers for the emulator chosen in the preferences window,
     // chosen on the game's keyboard page: the configuration the program writes for the game loads
     // that layout, by the emulator's own "keyb" report from the game's program. Debian's 0.74-3
-    // is the control. One run per layout, eight side by side.
+    // is the control. One run per layout, eight side by side, and the Dutch layout also by a
+    // double click on the game's row.
     void chosenLayoutLoadsOnEachEmulator_data()
     {
         QTest::addColumn<QString>("emulator");
@@ -772,7 +773,29 @@ private slots:
                 {item->text(), settings::keyboardLayoutCodeInList(item->text(), App.vv)});
             runs.push_back(std::move(run));
         }
+
+        // The case that kept US on Staging once more by a double click on the game's row: the
+        // program writes the file and starts the emulator itself.
+        const QList<QListWidgetItem *> dutch
+            = list->findItems(settings::keyboardLayoutName("KeybNLName"), Qt::MatchExactly);
+        QVERIFY(!dutch.isEmpty());
+        list->scrollToItem(dutch.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(dutch.first()).center());
+        const QString program = inHome(QStringLiteral("DOS/QUEST/GAME.BAT"));
+        const QString report = inHome(QStringLiteral("DOS/QUEST/KEYB.TXT"));
+        QFile::remove(report);
+        QVERIFY(writeFile(program, keybReport));
+        QString why;
+        const QPointer<EmulatorRun> ran
+            = road::runFromItsRow(window(), m_slot, m_program->sink.messages, 60000, why);
+        QVERIFY(writeFile(program, gameProgram("exit\r\n")));
         editSlot(m_slot, [&before](GameSlot &g) { g = before; });
+        QVERIFY2(ran, qPrintable(why));
+        const QString roadSaid = readDosFile(report);
+        QVERIFY2(roadSaid.contains(QLatin1String("for layout nl"), Qt::CaseInsensitive),
+                 qPrintable(roadSaid + u'\n' + fileText(confPath())));
+
         runSideBySide(runs);
         if (QTest::currentTestFailed())
             return;
