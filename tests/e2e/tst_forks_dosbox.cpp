@@ -40,6 +40,7 @@
 #include "settings/display/RenderChoices.h"
 #include "settings/display/ScalerChoices.h"
 #include "settings/input/InputChoices.h"
+#include "settings/keyboard/CodePageSheet.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/memory/MemoryChoices.h"
@@ -698,8 +699,8 @@ private slots:
     // Every layout the keyboard page offers for the emulator chosen in the preferences window,
     // chosen on the game's keyboard page: the configuration the program writes for the game loads
     // that layout, by the emulator's own "keyb" report from the game's program. Debian's 0.74-3
-    // is the control. One run per layout, eight side by side, and the Dutch layout also by a
-    // double click on the game's row.
+    // is the control. Each layout alone and with a code page chosen on the code-page sheet, one
+    // run each, eight side by side; the Dutch layout also by a double click on the game's row.
     void chosenLayoutLoadsOnEachEmulator_data()
     {
         QTest::addColumn<QString>("emulator");
@@ -737,22 +738,19 @@ private slots:
         {
             QString name;
             QString code;
+            QString page; // empty: none chosen
         };
         std::vector<Chosen> chosen;
         std::vector<std::unique_ptr<SideBySideRun>> runs;
         QTemporaryDir root;
         const QByteArray keybReport = "@echo off\r\nkeyb > KEYB.TXT\r\nexit\r\n";
-        for (int row = 0; row < list->count(); ++row) {
-            QListWidgetItem *item = list->item(row);
-            list->scrollToItem(item);
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualItemRect(item).center());
-            QCOMPARE(QString(slotAt(m_slot).kbdlayout), item->text());
-            // The game's drive is a folder of this run's own, whose program has the emulator
-            // say which layout is in effect.
+        // The configuration the program writes for a run of the game as it stands now, run in a
+        // folder of its own as the game's drive, whose program has the emulator say which layout
+        // and code page are in effect.
+        auto addRun = [&](const QString &name, const QString &page) {
             auto run = std::make_unique<SideBySideRun>();
-            run->code = item->text();
-            run->folder = root.filePath(QString::number(row));
+            run->code = name + u' ' + page;
+            run->folder = root.filePath(QString::number(runs.size()));
             QVERIFY(writeFile(run->folder + QStringLiteral("/GAME.BAT"), keybReport));
             emulator::ConfRunFlags flags = emulator::ConfRunFlags::fromApp();
             flags.startsProgram = true;
@@ -760,18 +758,59 @@ private slots:
                 = {QStringLiteral("mount C \"%1\"").arg(run->folder), QStringLiteral("C:")};
             const emulator::ConfWriteResult written = emulator::writeConfForRun(m_slot, flags);
             QVERIFY2(written.ok(), qPrintable(written.errorText));
-            const QString conf = fileText(written.path);
             const QString path = run->folder + QStringLiteral("/run.conf");
-            QVERIFY(writeFile(path, conf.toUtf8()));
+            QVERIFY(writeFile(path, fileText(written.path).toUtf8()));
             run->prepare({QStringLiteral("-conf"), path});
             if (onFork) {
                 run->process.setProgram(realFork(fork));
                 run->process.setArguments(forkArguments(fork, path, 30000));
                 run->process.setProcessEnvironment(forkEnvironment(run->home.path()));
             }
-            chosen.push_back(
-                {item->text(), settings::keyboardLayoutCodeInList(item->text(), App.vv)});
+            chosen.push_back({name, settings::keyboardLayoutCodeInList(name, App.vv), page});
             runs.push_back(std::move(run));
+        };
+        // The code-page sheet of the page: its check box as `use` asks, the `nth` code page it
+        // offers (counted round), OK. The code page chosen, or empty.
+        auto chooseCodePage = [&](bool use, int nth) -> QString {
+            press(page, QStringLiteral("KbdPushBtn0"));
+            QPointer<settings::CodePageSheet> sheet
+                = window()->findChild<settings::CodePageSheet *>(QStringLiteral("KbdCdPgWndw"));
+            if (!sheet)
+                return QStringLiteral("no sheet");
+            auto *box = control<QAbstractButton>(sheet, QStringLiteral("KbdCb"));
+            if (box->isChecked() != use)
+                press(sheet, QStringLiteral("KbdCb"));
+            auto *pages = control<QComboBox>(sheet, QStringLiteral("KbdPopupMenu"));
+            QList<int> offered;
+            for (int i = 0; i < pages->count(); ++i) {
+                if (!pages->itemData(i).toString().isEmpty())
+                    offered << i;
+            }
+            QString chosenPage;
+            if (use && !offered.isEmpty()) {
+                pages->setCurrentIndex(offered.at(nth % offered.size()));
+                chosenPage = pages->currentData().toString();
+            }
+            press(sheet, QStringLiteral("KbdCdpgBtn0"));
+            QCoreApplication::processEvents();
+            return chosenPage;
+        };
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem *item = list->item(row);
+            list->scrollToItem(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(item).center());
+            QCOMPARE(QString(slotAt(m_slot).kbdlayout), item->text());
+            QVERIFY(!slotAt(m_slot).KbdUseCodepage);
+            addRun(item->text(), QString());
+            // The same layout with a code page of the sheet, then none again.
+            const QString codePage = chooseCodePage(true, row);
+            QVERIFY2(!codePage.isEmpty(), qPrintable(item->text()));
+            QCOMPARE(QString(slotAt(m_slot).KbdCodpageString), codePage);
+            addRun(item->text(), codePage);
+            QVERIFY(chooseCodePage(false, 0).isEmpty());
+            if (QTest::currentTestFailed())
+                return;
         }
 
         // The case that kept US on Staging once more by a double click on the game's row: the
@@ -807,14 +846,15 @@ private slots:
             const QString said = readDosFile(runs[i]->folder + QStringLiteral("/KEYB.TXT"));
             const QRegularExpressionMatch m = now.match(said);
             const QString layout = m.captured(2).isEmpty() ? QStringLiteral("us") : m.captured(2);
-            if (!m.hasMatch() || !sameLayout(layout, chosen[i].code))
-                wrong << QStringLiteral("%1 (%2): %3")
-                             .arg(chosen[i].name, chosen[i].code,
+            if (!m.hasMatch() || !sameLayout(layout, chosen[i].code)
+                || (!chosen[i].page.isEmpty() && m.captured(1) != chosen[i].page))
+                wrong << QStringLiteral("%1 (%2 %3): %4")
+                             .arg(chosen[i].name, chosen[i].code, chosen[i].page,
                                   m.hasMatch() ? m.captured(0)
                                                : said + runs[i]->process.readAll().right(400));
         }
-        qInfo("%s: %d layouts chosen, %d loaded as chosen", qPrintable(emulator), int(runs.size()),
-              int(runs.size()) - int(wrong.size()));
+        qInfo("%s: %d layouts chosen alone and with a code page, %d runs loaded as chosen",
+              qPrintable(emulator), int(runs.size() / 2), int(runs.size()) - int(wrong.size()));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
