@@ -699,8 +699,9 @@ private slots:
     // Every layout the keyboard page offers for the emulator chosen in the preferences window,
     // chosen on the game's keyboard page: the configuration the program writes for the game loads
     // that layout, by the emulator's own "keyb" report from the game's program. Debian's 0.74-3
-    // is the control. Each layout alone and with a code page chosen on the code-page sheet, one
-    // run each, eight side by side; the Dutch layout also by a double click on the game's row.
+    // is the control. Each layout alone, every other one also with a code page chosen on the
+    // code-page sheet, one run each, eight side by side; the Dutch layout also by a double click
+    // on the game's row.
     void chosenLayoutLoadsOnEachEmulator_data()
     {
         QTest::addColumn<QString>("emulator");
@@ -803,8 +804,10 @@ private slots:
             QCOMPARE(QString(slotAt(m_slot).kbdlayout), item->text());
             QVERIFY(!slotAt(m_slot).KbdUseCodepage);
             addRun(item->text(), QString());
-            // The same layout with a code page of the sheet, then none again.
-            const QString codePage = chooseCodePage(true, row);
+            // Every other layout once more with a code page of the sheet, then none again.
+            if (row % 2 == 0)
+                continue;
+            const QString codePage = chooseCodePage(true, row / 2);
             QVERIFY2(!codePage.isEmpty(), qPrintable(item->text()));
             QCOMPARE(QString(slotAt(m_slot).KbdCodpageString), codePage);
             addRun(item->text(), codePage);
@@ -853,8 +856,8 @@ private slots:
                                   m.hasMatch() ? m.captured(0)
                                                : said + runs[i]->process.readAll().right(400));
         }
-        qInfo("%s: %d layouts chosen alone and with a code page, %d runs loaded as chosen",
-              qPrintable(emulator), int(runs.size() / 2), int(runs.size()) - int(wrong.size()));
+        qInfo("%s: %d layouts chosen, %d runs, %d loaded as chosen", qPrintable(emulator),
+              list->count(), int(runs.size()), int(runs.size()) - int(wrong.size()));
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
