@@ -958,8 +958,8 @@ const KeybLayoutPages kStagingKeyb[] = {
     {"tr179", {857}},
 };
 
-// The layouts Staging 0.80 loads only with a code page: alone they give "No layout in fo for
-// codepage -1" (or "Keyboard file fr120 not found") and US stays.
+// The layouts Staging 0.80's "keyb" loads only with a code page: alone they give "No layout in fo
+// for codepage -1" (or "Keyboard file fr120 not found") and US stays.
 const char *const kStagingNeedsCodePage[] = {"fo", "ml", "yu", "fr120", "tr179"};
 
 const KeybLayoutPages *forkKeybRow(const EmulatorFacts &facts, const QString &layout)
@@ -1002,6 +1002,13 @@ bool keybLoadsLayoutAlone(const EmulatorFacts &facts, const QString &layout)
             return false;
     }
     return true;
+}
+
+bool layoutSettingLoadsLayout(const EmulatorFacts &facts, const QString &layout)
+{
+    if (!keybHasLayout(facts, layout))
+        return false;
+    return familyOf(facts) != EmulatorFamily::Staging || !sameText(layout.trimmed(), "nl");
 }
 
 bool keybCodePageLoads(const EmulatorFacts &facts, const QString &layout, const QString &codePage)

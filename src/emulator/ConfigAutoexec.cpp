@@ -367,24 +367,14 @@ void writeAutoexecBody(Context &c)
     // Keyboard layout with its code page. A code page the emulator has no file for would leave
     // the layout of the [dos] section alone with an error; without the line that layout loads
     // with its usual code page. A layout the emulator loads only with a code page (Staging's
-    // fo, ml, yu) gets the first one of its group that loads.
+    // fo, ml, yu) gets the first one of its group that loads, and one the [dos] setting alone
+    // does not load (Staging's nl) gets its own line.
     if (c.vv > 65 && g.KbdLayoutlistindex == 2 && !c.env.KbdShortname.isEmpty()) {
-        QString page;
-        if (g.KbdUseCodepage && !g.KbdCodpageString.isEmpty()
-            && core::keybCodePageLoads(c.facts, c.env.KbdShortname, g.KbdCodpageString))
-            page = g.KbdCodpageString;
-        else if (core::keybHasLayout(c.facts, c.env.KbdShortname)
-                 && !core::keybLoadsLayoutAlone(c.facts, c.env.KbdShortname)) {
-            const std::optional<qint64> group
-                = settings::groupForCodePages(g.kbdlayout, g.KbdLayoutNmbr);
-            const QList<qint64> loads
-                = settings::codePageOffer(group.value_or(-1), c.env.KbdShortname, {}, c.facts)
-                      .offered;
-            if (!loads.isEmpty())
-                page = QString::number(loads.first());
-        }
-        if (!page.isEmpty())
-            s.body << QStringLiteral("keyb ") + c.env.KbdShortname + QLatin1Char(' ') + page;
+        const QString keyb = settings::keybCommandForLayout(
+            g.kbdlayout, g.KbdLayoutNmbr, c.env.KbdShortname,
+            g.KbdUseCodepage ? QString(g.KbdCodpageString) : QString(), true, c.facts);
+        if (!keyb.isEmpty())
+            s.body << keyb;
     }
 
     // A game that boots its drive C has no DOS drive C to change down in; a game on floppy alone

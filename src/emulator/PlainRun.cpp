@@ -20,7 +20,6 @@
 #include "mounting/RamDisk.h"
 #include "mounting/SelectedGameInputs.h"
 #include "mounting/ToolboxDrive.h"
-#include "settings/keyboard/KeyboardLayouts.h"
 
 using core::updateNumericVersion;
 using platform::sameText;
@@ -117,10 +116,9 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
 
     if (App.vv > 65) {
         // The keyboard code follows the standard profile's layout; it is not stored.
-        const QString code = settings::keyboardLayoutCodeInList(standard.kbdlayout, App.vv);
         const qint64 mode = standard.KbdLayoutlistindex;
         const bool commandLineOnly = vadi && mode == 0 && App.vv >= 70 && App.vv <= 72;
-        const QString keyboard = keyboardCommand(mode, App.vv, code, vadi);
+        const QString keyboard = keyboardCommand(standard, facts, vadi);
         if (vadi && !commandLineOnly)
             mounting::mountState().addLine(keyboard);
         else

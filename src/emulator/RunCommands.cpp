@@ -5,6 +5,7 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/Dialect.h"
+#include "core/GameSlot.h"
 #include "core/TextCleanup.h"
 #include "core/VersionNumbers.h"
 #include "mounting/MountInputs.h"
@@ -12,6 +13,7 @@
 #include "mounting/MountState.h"
 #include "mounting/SystemLocationGuard.h"
 #include "platform/SpecialFolders.h"
+#include "settings/keyboard/KeyboardLayouts.h"
 
 using platform::sameText;
 
@@ -102,6 +104,20 @@ QString keyboardCommand(qint64 mode, qint64 vv, const QString &code, bool vadiLi
     default:
         return {};
     }
+}
+
+QString keyboardCommand(const GameSlot &standard, const EmulatorFacts &facts, bool vadiLine)
+{
+    QString code = settings::keyboardLayoutCodeInList(standard.kbdlayout, facts.vv);
+    // The emulator would fall back to US for a layout it has no file for, with a complaint.
+    if (!core::keybHasLayout(facts, code))
+        code = QStringLiteral("us");
+    const QString command = keyboardCommand(standard.KbdLayoutlistindex, facts.vv, code, vadiLine);
+    if (command != QStringLiteral("keyb ") + code)
+        return command;
+    const QString loading = settings::keybCommandForLayout(
+        standard.kbdlayout, standard.KbdLayoutNmbr, code, {}, false, facts);
+    return loading.isEmpty() ? command : loading;
 }
 
 QString machineArgument(const QString &machine, const EmulatorFacts &facts)

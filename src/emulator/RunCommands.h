@@ -12,6 +12,8 @@
 #include "core/EmulatorFacts.h"
 #include "emulator/CommandLine.h"
 
+struct GameSlot;
+
 namespace emulator {
 
 // Appends "-c" and `command`. An empty command adds nothing.
@@ -36,6 +38,11 @@ QString folderMountCommand(const QString &letter, const QString &storedFolder,
 // up to 0.65, which have no keyboard layouts. DOSBox 0.70 to 0.72 have no automatic layout.
 // `vadiLine`: the form the Vadi build's [autoexec] takes (its keyboard keys in lower case).
 QString keyboardCommand(qint64 mode, qint64 vv, const QString &code, bool vadiLine = false);
+// The same for the standard profile `standard` on the emulator `facts`: its layout as the
+// emulator loads it ("keyb fo 850" where Staging's "keyb" takes fo only with a code page), US for
+// a layout the emulator has no file for.
+QString keyboardCommand(const GameSlot &standard, const EmulatorFacts &facts,
+                        bool vadiLine = false);
 
 // The machine given with "-machine": versions 0.65 and 0.70 to 0.72 know "vga" and no SVGA types,
 // later ones call plain VGA "vgaonly". A value the emulator does not take becomes its default.

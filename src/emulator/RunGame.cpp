@@ -27,7 +27,6 @@
 #include "mounting/SystemLocationGuard.h"
 #include "mounting/ToolboxDrive.h"
 #include "platform/PathForms.h"
-#include "settings/keyboard/KeyboardLayouts.h"
 
 using core::updateNumericVersion;
 using platform::sameText;
@@ -263,9 +262,8 @@ EmulatorRun *runGame(const RunRequest &request)
 
     if (g == 0 && App.vv > 65) {
         // The keyboard code follows the standard profile's layout; it is not stored.
-        const QString code = settings::keyboardLayoutCodeInList(game.kbdlayout, App.vv);
         const qint64 mode = game.KbdLayoutlistindex;
-        const QString keyboard = keyboardCommand(mode, App.vv, code, vadi);
+        const QString keyboard = keyboardCommand(game, facts, vadi);
         if (vadi && !(mode == 0 && App.vv >= 70 && App.vv <= 72))
             drives.state.addLine(keyboard);
         else

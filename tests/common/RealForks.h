@@ -108,6 +108,19 @@ struct ForkRun
     QString output; // standard output and error, merged
 };
 
+// The fork's arguments for a headless run of the configuration file `conf` that ends after its
+// [autoexec]; DOSBox-X also stops itself after `timeoutMs`.
+inline QStringList forkArguments(Fork fork, const QString &conf, int timeoutMs)
+{
+    return fork == Fork::DosboxX
+        ? QStringList {QStringLiteral("-nogui"),      QStringLiteral("-nomenu"),
+                       QStringLiteral("-fastlaunch"), QStringLiteral("-exit"),
+                       QStringLiteral("-time-limit"), QString::number(timeoutMs / 1000),
+                       QStringLiteral("-conf"),       conf}
+        : QStringList {QStringLiteral("--noprimaryconf"), QStringLiteral("--nolocalconf"),
+                       QStringLiteral("--exit"), QStringLiteral("-conf"), conf};
+}
+
 // Runs the fork on the configuration file `conf`, ending after its [autoexec] (which should end
 // with "exit"), killed after `timeoutMs`. Nothing is read from the standard input.
 inline ForkRun runFork(Fork fork, const QString &conf, const QString &workingDir,
@@ -120,14 +133,7 @@ inline ForkRun runFork(Fork fork, const QString &conf, const QString &workingDir
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setWorkingDirectory(workingDir);
-    const QStringList arguments = fork == Fork::DosboxX
-        ? QStringList {QStringLiteral("-nogui"),      QStringLiteral("-nomenu"),
-                       QStringLiteral("-fastlaunch"), QStringLiteral("-exit"),
-                       QStringLiteral("-time-limit"), QString::number(timeoutMs / 1000),
-                       QStringLiteral("-conf"),       conf}
-        : QStringList {QStringLiteral("--noprimaryconf"), QStringLiteral("--nolocalconf"),
-                       QStringLiteral("--exit"), QStringLiteral("-conf"), conf};
-    process.start(realFork(fork), arguments);
+    process.start(realFork(fork), forkArguments(fork, conf, timeoutMs));
     if (!process.waitForStarted(10000))
         return run;
     run.finished = process.waitForFinished(timeoutMs);

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "common/TestMain.h"
 #include "core/Adaptation.h"
 #include "core/App.h"
+#include "core/AppEvents.h"
 #include "core/Dialect.h"
 #include "e2e/LibraryFixture.h"
 #include "e2e/ProgramRoad.h"
@@ -28,6 +30,8 @@
 #include "entries/ProfileNames.h"
 #include "entries/ProgramEntry.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageHostWidget.h"
+#include "mainwindow/ShellPageTable.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/ModifierKeys.h"
 #include "preferences/PreferencesWindow.h"
@@ -36,6 +40,7 @@
 #include "settings/display/RenderChoices.h"
 #include "settings/display/ScalerChoices.h"
 #include "settings/input/InputChoices.h"
+#include "settings/keyboard/CodePageSheet.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
 #include "settings/keyboard/KeyboardLayouts.h"
 #include "settings/memory/MemoryChoices.h"
@@ -44,6 +49,8 @@
 #include "settings/sound/SampleRates.h"
 #include "settings/sound/SoundChoices.h"
 #include "settings/sound/SoundResourceChoices.h"
+#include "ui/GamePage.h"
+#include "ui/SegmentedWidget.h"
 
 using namespace mvtest;
 using namespace mvtest::library;
@@ -388,7 +395,9 @@ class ForksTest : public QObject
     QString confPath() const { return mvtest::road::confPath(m_slot); }
 
     // The fork chosen from the preferences window's list of installed emulators, OK.
-    void chooseInPreferences(Fork fork)
+    void chooseInPreferences(Fork fork) { chooseInPreferences(realFork(fork)); }
+    // The emulator at `program` chosen there.
+    void chooseInPreferences(const QString &program)
     {
         preferences::PreferencesWindow *prefs
             = preferences::openPreferencesWindow(window(), preferences::Page::EmulatorPaths);
@@ -398,7 +407,7 @@ class ForksTest : public QObject
         QVERIFY(page && page->isVisible());
         auto *popup = control<QComboBox>(page, QStringLiteral("PrefsEmulatorPopup"));
         QVERIFY(popup && popup->isVisible() && popup->isEnabled());
-        const QString wanted = QFileInfo(realFork(fork)).canonicalFilePath();
+        const QString wanted = QFileInfo(program).canonicalFilePath();
         int row = -1;
         QStringList offered;
         for (int i = 0; i < popup->count(); ++i) {
@@ -685,6 +694,171 @@ private slots:
         // A layout the fork lacks is not offered for it.
         QVERIFY(!core::keybHasLayout(facts, QStringLiteral("cf501")));
         QVERIFY(!core::keybHasLayout(facts, QStringLiteral("ml47")));
+    }
+
+    // Every layout the keyboard page offers for the emulator chosen in the preferences window,
+    // chosen on the game's keyboard page: the configuration the program writes for the game loads
+    // that layout, by the emulator's own "keyb" report from the game's program. Debian's 0.74-3
+    // is the control. Each layout alone, every other one also with a code page chosen on the
+    // code-page sheet, one run each, eight side by side; the Dutch layout also by a double click
+    // on the game's row.
+    void chosenLayoutLoadsOnEachEmulator_data()
+    {
+        QTest::addColumn<QString>("emulator");
+        QTest::newRow("DOSBox-X") << "DOSBox-X";
+        QTest::newRow("Staging") << "Staging";
+        QTest::newRow("DOSBox 0.74-3") << "DOSBox";
+    }
+
+    void chosenLayoutLoadsOnEachEmulator()
+    {
+        QFETCH(QString, emulator);
+        // Debian's DOSBox is none of the forks.
+        const bool onFork = emulator != QLatin1String("DOSBox");
+        const Fork fork = emulator == QLatin1String("Staging") ? Fork::Staging : Fork::DosboxX;
+        if (onFork)
+            MV_REQUIRE_FORK(fork);
+        QVERIFY2(m_program && m_slot > 0, "no game was added");
+        chooseInPreferences(onFork ? realFork(fork) : realDosbox());
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(window()->parts().games->selectSlot(m_slot));
+        window()->showToolbarPage(mainwindow::ShellPage::Keyboard);
+        QCoreApplication::processEvents();
+        ui::GamePage *page = window()->pageHost()->currentPage();
+        QVERIFY(page && page->objectName() == QLatin1String("KeyboardPage"));
+        QTest::mouseClick(
+            control<ui::SegmentedWidget>(page, QStringLiteral("KbdSegmCtrl"))->segment(2),
+            Qt::LeftButton);
+        QCOMPARE(slotAt(m_slot).KbdLayoutlistindex, qint64(2));
+        auto *list = control<QListWidget>(page, QStringLiteral("KbdLb"));
+        QVERIFY(list && list->count() > 0);
+        const GameSlot before = slotAt(m_slot);
+
+        struct Chosen
+        {
+            QString name;
+            QString code;
+            QString page; // empty: none chosen
+        };
+        std::vector<Chosen> chosen;
+        std::vector<std::unique_ptr<SideBySideRun>> runs;
+        QTemporaryDir root;
+        const QByteArray keybReport = "@echo off\r\nkeyb > KEYB.TXT\r\nexit\r\n";
+        // The configuration the program writes for a run of the game as it stands now, run in a
+        // folder of its own as the game's drive, whose program has the emulator say which layout
+        // and code page are in effect.
+        auto addRun = [&](const QString &name, const QString &page) {
+            auto run = std::make_unique<SideBySideRun>();
+            run->code = name + u' ' + page;
+            run->folder = root.filePath(QString::number(runs.size()));
+            QVERIFY(writeFile(run->folder + QStringLiteral("/GAME.BAT"), keybReport));
+            emulator::ConfRunFlags flags = emulator::ConfRunFlags::fromApp();
+            flags.startsProgram = true;
+            flags.Mountlinestr
+                = {QStringLiteral("mount C \"%1\"").arg(run->folder), QStringLiteral("C:")};
+            const emulator::ConfWriteResult written = emulator::writeConfForRun(m_slot, flags);
+            QVERIFY2(written.ok(), qPrintable(written.errorText));
+            const QString path = run->folder + QStringLiteral("/run.conf");
+            QVERIFY(writeFile(path, fileText(written.path).toUtf8()));
+            run->prepare({QStringLiteral("-conf"), path});
+            if (onFork) {
+                run->process.setProgram(realFork(fork));
+                run->process.setArguments(forkArguments(fork, path, 30000));
+                run->process.setProcessEnvironment(forkEnvironment(run->home.path()));
+            }
+            chosen.push_back({name, settings::keyboardLayoutCodeInList(name, App.vv), page});
+            runs.push_back(std::move(run));
+        };
+        // The code-page sheet of the page: its check box as `use` asks, the `nth` code page it
+        // offers (counted round), OK. The code page chosen, or empty.
+        auto chooseCodePage = [&](bool use, int nth) -> QString {
+            press(page, QStringLiteral("KbdPushBtn0"));
+            QPointer<settings::CodePageSheet> sheet
+                = window()->findChild<settings::CodePageSheet *>(QStringLiteral("KbdCdPgWndw"));
+            if (!sheet)
+                return QStringLiteral("no sheet");
+            auto *box = control<QAbstractButton>(sheet, QStringLiteral("KbdCb"));
+            if (box->isChecked() != use)
+                press(sheet, QStringLiteral("KbdCb"));
+            auto *pages = control<QComboBox>(sheet, QStringLiteral("KbdPopupMenu"));
+            QList<int> offered;
+            for (int i = 0; i < pages->count(); ++i) {
+                if (!pages->itemData(i).toString().isEmpty())
+                    offered << i;
+            }
+            QString chosenPage;
+            if (use && !offered.isEmpty()) {
+                pages->setCurrentIndex(offered.at(nth % offered.size()));
+                chosenPage = pages->currentData().toString();
+            }
+            press(sheet, QStringLiteral("KbdCdpgBtn0"));
+            QCoreApplication::processEvents();
+            return chosenPage;
+        };
+        for (int row = 0; row < list->count(); ++row) {
+            QListWidgetItem *item = list->item(row);
+            list->scrollToItem(item);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(item).center());
+            QCOMPARE(QString(slotAt(m_slot).kbdlayout), item->text());
+            QVERIFY(!slotAt(m_slot).KbdUseCodepage);
+            addRun(item->text(), QString());
+            // Every other layout once more with a code page of the sheet, then none again.
+            if (row % 2 == 0)
+                continue;
+            const QString codePage = chooseCodePage(true, row / 2);
+            QVERIFY2(!codePage.isEmpty(), qPrintable(item->text()));
+            QCOMPARE(QString(slotAt(m_slot).KbdCodpageString), codePage);
+            addRun(item->text(), codePage);
+            QVERIFY(chooseCodePage(false, 0).isEmpty());
+            if (QTest::currentTestFailed())
+                return;
+        }
+
+        // The case that kept US on Staging once more by a double click on the game's row: the
+        // program writes the file and starts the emulator itself.
+        const QList<QListWidgetItem *> dutch
+            = list->findItems(settings::keyboardLayoutName("KeybNLName"), Qt::MatchExactly);
+        QVERIFY(!dutch.isEmpty());
+        list->scrollToItem(dutch.first());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(dutch.first()).center());
+        const QString program = inHome(QStringLiteral("DOS/QUEST/GAME.BAT"));
+        const QString report = inHome(QStringLiteral("DOS/QUEST/KEYB.TXT"));
+        QFile::remove(report);
+        QVERIFY(writeFile(program, keybReport));
+        QString why;
+        const QPointer<EmulatorRun> ran
+            = road::runFromItsRow(window(), m_slot, m_program->sink.messages, 60000, why);
+        QVERIFY(writeFile(program, gameProgram("exit\r\n")));
+        editSlot(m_slot, [&before](GameSlot &g) { g = before; });
+        QVERIFY2(ran, qPrintable(why));
+        const QString roadSaid = readDosFile(report);
+        QVERIFY2(roadSaid.contains(QLatin1String("for layout nl"), Qt::CaseInsensitive),
+                 qPrintable(roadSaid + u'\n' + fileText(confPath())));
+
+        runSideBySide(runs);
+        if (QTest::currentTestFailed())
+            return;
+
+        static const QRegularExpression now(
+            QStringLiteral("Codepage (\\d+) has been loaded(?: for layout (\\S+))?"));
+        QStringList wrong;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const QString said = readDosFile(runs[i]->folder + QStringLiteral("/KEYB.TXT"));
+            const QRegularExpressionMatch m = now.match(said);
+            const QString layout = m.captured(2).isEmpty() ? QStringLiteral("us") : m.captured(2);
+            if (!m.hasMatch() || !sameLayout(layout, chosen[i].code)
+                || (!chosen[i].page.isEmpty() && m.captured(1) != chosen[i].page))
+                wrong << QStringLiteral("%1 (%2 %3): %4")
+                             .arg(chosen[i].name, chosen[i].code, chosen[i].page,
+                                  m.hasMatch() ? m.captured(0)
+                                               : said + runs[i]->process.readAll().right(400));
+        }
+        qInfo("%s: %d layouts chosen, %d runs, %d loaded as chosen", qPrintable(emulator),
+              list->count(), int(runs.size()), int(runs.size()) - int(wrong.size()));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
     // The same sweep on Debian's DOSBox 0.74-3, which takes every offered value as written.

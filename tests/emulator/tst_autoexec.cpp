@@ -629,6 +629,34 @@ void TestAutoexec::lines_data()
     QTest::newRow("Staging's fo gets a code page")
         << conftest::staging080() << faeroe << mounts + QStringList {"keyb fo 850"} + start;
     QTest::newRow("fo alone elsewhere") << release << faeroe << mounts + start;
+    AutoexecCase dutch = game([layout](GameSlot &s) {
+        layout(s);
+        s.KbdUseCodepage = false;
+        s.kbdlayout = QStringLiteral("Netherlands (102-key)");
+        s.KbdLayoutNmbr = 24;
+    });
+    dutch.env = [](ConfEnvironment &e) { e.KbdShortname = QStringLiteral("nl"); };
+    // Staging's "keyboardlayout=nl" keeps US ("detected language nl"); "keyb nl" loads it.
+    QTest::newRow("Staging's nl gets its own line")
+        << conftest::staging080() << dutch << mounts + QStringList {"keyb nl"} + start;
+    AutoexecCase dutchPage = dutch;
+    dutchPage.game = [layout](GameSlot &s) {
+        layout(s);
+        s.kbdlayout = QStringLiteral("Netherlands (102-key)");
+        s.KbdLayoutNmbr = 24;
+    };
+    QTest::newRow("Staging's nl with a code page it takes")
+        << conftest::staging080() << dutchPage << mounts + QStringList {"keyb nl 850"} + start;
+    dutchPage.game = [layout](GameSlot &s) {
+        layout(s);
+        s.kbdlayout = QStringLiteral("Netherlands (102-key)");
+        s.KbdLayoutNmbr = 24;
+        s.KbdCodpageString = QStringLiteral("852");
+    };
+    QTest::newRow("Staging's nl with a code page it refuses")
+        << conftest::staging080() << dutchPage << mounts + QStringList {"keyb nl"} + start;
+    QTest::newRow("nl alone on DOSBox-X") << dbx75 << dutch << mounts + xStart;
+    QTest::newRow("nl alone elsewhere") << release << dutch << mounts + start;
     AutoexecCase noLayoutCode = game(layout);
     noLayoutCode.env = [](ConfEnvironment &e) { e.KbdShortname.clear(); };
     // The code follows from the layout when it was not worked out beforehand.

@@ -28,6 +28,7 @@
 #include "emulator/RunGame.h"
 #include "mounting/MountState.h"
 #include "platform/RamDiskVolumes.h"
+#include "settings/keyboard/KeyboardLayouts.h"
 
 using namespace emulator;
 
@@ -256,6 +257,64 @@ private Q_SLOTS:
         QCOMPARE(App.csg, qint64(20));
         QCOMPARE(App.CurrentSelPrevgame, qint64(20));
         QVERIFY(m_sink->messages.isEmpty());
+    }
+
+    // The standard profile's layout on the command line loads on the emulator chosen: Staging's
+    // "keyb" takes fo only with a code page, and a layout the emulator has no file for gives US.
+    void plainRunLayoutOnEachEmulator_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Staging fo") << "Staging"
+                                    << "80.1"
+                                    << "Faeroe Islands"
+                                    << "keyb fo 850";
+        QTest::newRow("Staging nl") << "Staging"
+                                    << "80.1"
+                                    << "Netherlands (102-key)"
+                                    << "keyb nl";
+        QTest::newRow("Staging cf501") << "Staging"
+                                       << "80.1"
+                                       << "Canada (Legacy)"
+                                       << "keyb us";
+        QTest::newRow("DOSBox-X cf501") << "DbxExec"
+                                        << "2023.03.31"
+                                        << "Canada (Legacy)"
+                                        << "keyb us";
+        QTest::newRow("DOSBox-X fo") << "DbxExec"
+                                     << "2023.03.31"
+                                     << "Faeroe Islands"
+                                     << "keyb fo";
+        QTest::newRow("0.74 fo") << "DOSBox"
+                                 << "74"
+                                 << "Faeroe Islands"
+                                 << "keyb fo";
+        QTest::newRow("0.74 cf501") << "DOSBox"
+                                    << "74"
+                                    << "Canada (Legacy)"
+                                    << "keyb cf501";
+    }
+
+    void plainRunLayoutOnEachEmulator()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, version);
+        QFETCH(QString, layout);
+        QFETCH(QString, expected);
+        App.CurrentDOSbName = variant;
+        App.PathToDbx = App.PathToStaging = App.PathToDosbox;
+        useEmulatorVersion(version);
+        App.Games[0].KbdLayoutlistindex = 2;
+        App.Games[0].kbdlayout = layout;
+        App.Games[0].KbdLayoutNmbr = settings::keyboardLayoutGroup(layout).value_or(-1);
+        App.Games[0].machinetype.clear();
+        const Recorded r = runAndRecord([] { return runPlainDosbox({}, DosboxHelp::None); });
+        QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
+        const qsizetype at = r.args.indexOf(QStringLiteral("-c"));
+        QVERIFY2(at >= 0 && at + 1 < r.args.size(), qPrintable(r.args.join(' ')));
+        QCOMPARE(r.args.at(at + 1), expected);
     }
 
     void plainRunCancelledStartsNothing()

@@ -336,6 +336,30 @@ std::optional<qint64> groupForCodePages(const QString &layout, qint64 storedGrou
     return std::nullopt;
 }
 
+QString keybCommandForLayout(const QString &layout, qint64 storedGroup, const QString &layoutCode,
+                             const QString &codePage, bool layoutSettingWritten,
+                             const EmulatorFacts &facts)
+{
+    const QString code = layoutCode.trimmed();
+    if (code.isEmpty() || !core::keybHasLayout(facts, code))
+        return {};
+    QString page;
+    if (!codePage.trimmed().isEmpty() && core::keybCodePageLoads(facts, code, codePage))
+        page = codePage.trimmed();
+    else if (!core::keybLoadsLayoutAlone(facts, code)) {
+        const QList<qint64> loads
+            = codePageOffer(groupForCodePages(layout, storedGroup).value_or(-1), code, {}, facts)
+                  .offered;
+        if (!loads.isEmpty())
+            page = QString::number(loads.first());
+    }
+    if (!page.isEmpty())
+        return QStringLiteral("keyb ") + code + QLatin1Char(' ') + page;
+    if (!layoutSettingWritten || !core::layoutSettingLoadsLayout(facts, code))
+        return QStringLiteral("keyb ") + code;
+    return {};
+}
+
 QString keyboardLayoutCodeInList(const QString &layout, qint64 vv)
 {
     if (keyboardLayoutRowOf(layout, vv) < 0)

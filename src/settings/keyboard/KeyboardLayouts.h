@@ -87,6 +87,16 @@ qint64 codePageRowIndex(qint64 group, qint64 version, qint64 codePage, qint64 fa
 // 0-47; none otherwise.
 std::optional<qint64> groupForCodePages(const QString &layout, qint64 storedGroup);
 
+// The "keyb" command that loads the layout `layoutCode` of a game (its layout `layout`, its stored
+// group `storedGroup`) as chosen on the emulator: with `codePage` where the emulator loads the
+// pair; else, where its "keyb" takes the layout only with a code page, with the first of the
+// group's that loads. With `layoutSettingWritten` (the [dos] setting names the layout as well) a
+// plain "keyb <code>" is given only where that setting alone leaves another layout, and nothing
+// where it loads the layout itself. Empty for a layout the emulator has no file for.
+QString keybCommandForLayout(const QString &layout, qint64 storedGroup, const QString &layoutCode,
+                             const QString &codePage, bool layoutSettingWritten,
+                             const EmulatorFacts &facts);
+
 // The code the configuration gets for the game's layout `layout` under `vv`: "us" for a layout
 // the version's list does not offer (it is kept in the game, only not written).
 QString keyboardLayoutCodeInList(const QString &layout, qint64 vv);
