@@ -39,7 +39,7 @@ bool isVadi()
 mounting::MountInputs plainInputs()
 {
     mounting::MountInputs in = mounting::gameInputs(core::kStandardProfileSlot);
-    in.list.clear();
+    in.list = core::LeftBarList::None;
     return in;
 }
 

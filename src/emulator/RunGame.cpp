@@ -293,10 +293,10 @@ EmulatorRun *runGame(const RunRequest &request)
     return run;
 }
 
-void rememberGame(std::array<qint64, 6> &remember, qint64 slot, const QString &currentList)
+void rememberGame(std::array<qint64, 6> &remember, qint64 slot, core::LeftBarList currentList)
 {
     // 0 marks an empty place, so the standard profile is no entry of the list.
-    if (slot <= 0 || !sameText(currentList, QLatin1String(mounting::UsersList)))
+    if (slot <= 0 || currentList != core::LeftBarList::UsersGames)
         return;
     for (const qint64 known : remember) {
         if (known == slot)

@@ -83,13 +83,13 @@ std::optional<qint64> recentSlotToRun(const AppState &app, int index)
 
 QString folderToReveal(const AppState &app, qint64 slot, const QString &appSupportProfile)
 {
-    const QString &list = app.CurrentSelList;
+    const core::LeftBarList list = app.CurrentSelList;
     const GameSlot *game = slot > 0 ? slotOf(app, slot) : nullptr;
     QString stored;
-    if (platform::sameText(list, "User's Games")) {
+    if (list == core::LeftBarList::UsersGames) {
         if (game)
             stored = game->Drivepathes[1];
-    } else if (platform::sameText(list, "Application Support")) {
+    } else if (list == core::LeftBarList::AppSupport) {
         if (!appSupportProfile.isEmpty() && !app.PathToConfigurations.isEmpty()) {
             // One separator between the Configurations folder and the profile's folder.
             QString base = app.PathToConfigurations;
@@ -97,7 +97,7 @@ QString folderToReveal(const AppState &app, qint64 slot, const QString &appSuppo
                 base.chop(1);
             stored = base + QLatin1Char('/') + appSupportProfile;
         }
-    } else if (platform::sameTextAny(list, {"Toolbox", "Games included"})) {
+    } else if (core::isProgramsOwnList(list)) {
         if (game && game->MntFldrOrFileAsDriveC == 0 && slotOf(app, 0))
             stored = app.Games[0].Drivepathes[1];
         else if (game && game->MntFldrOrFileAsDriveC == 1)

@@ -231,15 +231,15 @@ private slots:
 
     void listNamesAndGenres()
     {
-        QCOMPARE(listName(1), QStringLiteral("User's Games"));
-        QCOMPARE(listNumberOf(QStringLiteral("games INCLUDED")), qint64(0));
+        QCOMPARE(core::listName(core::listNumbered(1)), QStringLiteral("User's Games"));
+        QCOMPARE(core::listNumber(core::listNamed(u"games INCLUDED")), qint64(0));
         QCOMPARE(genreRows(IncludedGamesList), (QList<qint64> {1, 3, 8, 9}));
         QCOMPARE(genreRows(UsersGamesList).size(), 15);
         QCOMPARE(genreRowOf(IncludedGamesList, 9), 4);
         QCOMPARE(genreRowOf(IncludedGamesList, 2), 0);
         QCOMPARE(genreRowOf(ToolboxList, 14), 1);
         showList(AppSupportList);
-        QCOMPARE(App.CurrentSelList, QStringLiteral("Application Support"));
+        QCOMPARE(App.CurrentSelList, core::LeftBarList::AppSupport);
         QCOMPARE(App.CurrentSelGame, qint64(0));
     }
 

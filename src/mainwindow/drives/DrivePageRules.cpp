@@ -139,11 +139,10 @@ QStringList driveCLevelRows(const GameSlot &game, const QString &baseDriveCName,
     return rows;
 }
 
-std::array<bool, 2> drivesMenuSizeItems(const QString &list, SizeMenuPage page, int drive,
+std::array<bool, 2> drivesMenuSizeItems(core::LeftBarList list, SizeMenuPage page, int drive,
                                         const GameSlot &game)
 {
-    if (!mounting::sameText(list, "User's Games") && !mounting::sameText(list, "Games included")
-        && !mounting::sameText(list, "Toolbox"))
+    if (!core::showsGames(list))
         return {false, false};
     int concerned = 1;
     if (page == SizeMenuPage::Floppy)
