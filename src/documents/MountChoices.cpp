@@ -3,16 +3,12 @@
 #include <QDir>
 #include <QDirIterator>
 
+#include "core/VersionAbilities.h"
 #include "settings/display/MachineChoices.h"
 
 namespace documents {
 
 namespace {
-
-bool oldVersionWithoutEga(qint64 vv)
-{
-    return vv == 65 || (vv >= 70 && vv <= 72);
-}
 
 bool isDosProgramName(const QString &name)
 {
@@ -32,7 +28,7 @@ MachineTileRow machineTiles(qint64 vv)
         row.values[i] = tiles[i].value;
     }
     row.enabled.fill(true);
-    if (oldVersionWithoutEga(vv))
+    if (!core::takesEgaAndSvgaMachines(vv))
         row.enabled[4] = false;
     return row;
 }
@@ -50,14 +46,14 @@ QString machineForTile(int tile, const QString &shown, qint64 vv)
 QString machineForTiles(const QString &machine, qint64 vv)
 {
     const QString lower = machine.toLower();
-    if (lower == QLatin1String("ega") && oldVersionWithoutEga(vv))
+    if (lower == QLatin1String("ega") && !core::takesEgaAndSvgaMachines(vv))
         return QStringLiteral("vga");
     return lower;
 }
 
 QString windowsMachine(qint64 vv)
 {
-    return (oldVersionWithoutEga(vv)) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
+    return core::takesEgaAndSvgaMachines(vv) ? QStringLiteral("svga_s3") : QStringLiteral("vga");
 }
 
 ImageGeometry defaultGeometry(int kind)

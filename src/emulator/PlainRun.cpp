@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/NumericVersion.h"
 #include "core/ProgramMessages.h"
+#include "core/VersionAbilities.h"
 #include "core/VersionNumbers.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
@@ -115,11 +116,11 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
         taker.take();
     }
 
-    if (App.vv > 65) {
+    if (core::takesKeyboardLayout(App.vv)) {
         // The keyboard code follows the standard profile's layout; it is not stored.
         const QString code = settings::keyboardLayoutCodeInList(standard.kbdlayout, App.vv);
         const qint64 mode = standard.KbdLayoutlistindex;
-        const bool commandLineOnly = vadi && mode == 0 && App.vv >= 70 && App.vv <= 72;
+        const bool commandLineOnly = vadi && mode == 0 && core::keyboardLayoutLacksAuto(App.vv);
         const QString keyboard = keyboardCommand(mode, App.vv, code, vadi);
         if (vadi && !commandLineOnly)
             mounting::mountState().addLine(keyboard);
@@ -133,7 +134,7 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
             line.arguments << QStringLiteral("-machine") << machine;
         if (startMapper.value_or(standard.startmapper))
             line.arguments << QStringLiteral("-startmapper");
-        if (App.vv > 72 && App.Securemode)
+        if (core::takesSecureMode(App.vv) && App.Securemode)
             line.arguments << QStringLiteral("-securemode");
         if (standard.frameskip > 0)
             addCommand(line,

@@ -5,6 +5,7 @@
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/VersionAbilities.h"
 #include "data/RepairState.h"
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/drives/DrivePageRules.h"
@@ -61,7 +62,7 @@ ToolbarEnabling toolbarEnabling(core::LeftBarList list, const ShownList &shown)
 
 bool keyboardAndNetworkOffered(qint64 vv)
 {
-    return vv != 65;
+    return core::offersKeyboardAndNetworkSettings(vv);
 }
 
 // ---- The window's title ----

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "core/App.h"
+#include "core/VersionAbilities.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "mainwindow/ShellPageTable.h"
 #include "menus/MenuTexts.h"
@@ -125,7 +126,7 @@ EmulatorAboutFacts emulatorAboutFactsFromApp(const AppState &app)
 
 EmulatorAboutShown emulatorAboutShown(const AppState &app)
 {
-    if (app.vv == 65 || app.vv == 70 || app.vv == 71)
+    if (core::before072(app.vv))
         return {false, QStringLiteral("DOSBox 0.") + app.dosboxversion[1]};
     const QString &variant = app.CurrentDOSbName;
     if (platform::sameTextAny(variant, {"DBGL", "Boxer", "Vadi"}))
