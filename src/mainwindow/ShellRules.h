@@ -178,8 +178,8 @@ struct RunMenuItem
     QString text;
     bool enabled = false;
 };
-// The File menu's run item for `list` and the current game; no value for a list name that is
-// none of the five (the item keeps what it had).
+// The File menu's run item for `list` and the current game; no value while no list is shown
+// (the item keeps what it had).
 std::optional<RunMenuItem> runMenuItem(core::LeftBarList list);
 // Fills App.ShowRunMenuText and App.ShowRunMenuVar from App.CurrentSelList.
 void setRunMenuText();
