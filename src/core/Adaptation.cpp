@@ -112,7 +112,7 @@ GameSlot adaptedCpuSettings(const GameSlot &slot, const EmulatorFacts &facts)
     g.Priority[0] = adaptedPriority(g.Priority[0], true);
     g.Priority[1] = adaptedPriority(g.Priority[1], false);
     // 0.65 cannot pause in the background.
-    if (facts.vv == 65 && sameText(g.Priority[1], QStringLiteral("pause")))
+    if (!core::takesBackgroundPause(facts.vv) && sameText(g.Priority[1], QStringLiteral("pause")))
         g.Priority[1] = QStringLiteral("lowest");
     return g;
 }
@@ -394,7 +394,7 @@ GameSlot adaptedMixerSettings(const GameSlot &game, const EmulatorFacts &facts)
     adapted.MixerBuffersize = core::mixerBlockSizeFor(adapted.MixerBuffersize, facts);
     adapted.MixerPrebuffer = core::mixerPrebufferFor(adapted.MixerPrebuffer, facts);
     if (adapted.MixerRate == 49716) {
-        if (facts.vv < 73)
+        if (core::mixerFallsBackTo22050(facts.vv))
             adapted.MixerRate = 22050;
         else if (!core::mixerTakesOplRate(facts))
             adapted.MixerRate = 44100;

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "core/GameSlot.h"
+#include "core/LeftBarList.h"
 
 struct AppState
 {
@@ -122,8 +123,7 @@ struct AppState
     qint64 csg = 0;
     qint64 CurrentSelPrevgame = 0;
     qint64 Currentnumber = 0;
-    QString CurrentSelList;
-    qint64 CurrentSelListNmbr = 0;
+    core::LeftBarList CurrentSelList = core::LeftBarList::None;
     QString KeybEnglName;
     QString KbdShortname;
     std::array<bool, 3> GameIcoisAvailable {};

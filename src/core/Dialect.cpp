@@ -143,36 +143,6 @@ bool takesSpeakerModels(const EmulatorFacts &facts)
         || (familyOf(facts) == EmulatorFamily::Staging && detectedVersion(facts) >= 80);
 }
 
-VersionGeneration generationOf(qint64 vv)
-{
-    switch (vv) {
-    case 65:
-    case 70:
-    case 71:
-    case 72:
-        return VersionGeneration::Before073;
-    case 73:
-        return VersionGeneration::V073;
-    default:
-        return VersionGeneration::V074OrLater;
-    }
-}
-
-bool before073(qint64 vv)
-{
-    return generationOf(vv) == VersionGeneration::Before073;
-}
-
-bool before074(qint64 vv)
-{
-    return generationOf(vv) != VersionGeneration::V074OrLater;
-}
-
-bool before075(qint64 vv)
-{
-    return before074(vv) || vv == 74;
-}
-
 namespace {
 bool plainBefore073(const EmulatorFacts &facts)
 {
@@ -241,7 +211,7 @@ bool emsTakesWord(const EmulatorFacts &facts, const QString &cvsVersion)
         && facts.buildTag.compare(QLatin1String("SVN"), Qt::CaseInsensitive) == 0)
         return cvsVersion != QLatin1String("2018-08-28 23:33:05");
     // The versions that had the switch; every later one takes the word.
-    return !QList<qint64>({65, 70, 71, 72, 73, 74}).contains(facts.vv);
+    return takesEmsWord(facts.vv);
 }
 
 QStringList cpuTypes(const EmulatorFacts &facts)
@@ -791,7 +761,7 @@ bool knowsShellCommand(const EmulatorFacts &facts, ShellCommand command)
     switch (command) {
     case ShellCommand::MountZ:
         // DOSBox 0.74-3 moves its own drive as the development builds and newer emulators do.
-        return familyOf(facts) != EmulatorFamily::PlainDOSBox || facts.vv >= 74
+        return familyOf(facts) != EmulatorFamily::PlainDOSBox || movesOwnDrive(facts.vv)
             || sameText(facts.buildTag, "SVN") || sameText(facts.buildTag, "sdl2");
     case ShellCommand::Date:
         // Only the development builds and the newer emulators have it: 0.74-3 calls it an
@@ -1052,17 +1022,9 @@ QString joystickTypeFor(const EmulatorFacts &facts, const QString &stored)
     return stored;
 }
 
-namespace {
-bool oldestVersion(qint64 vv)
-{
-    return vv == 65 || vv == 70 || vv == 71;
-}
-
-} // namespace
-
 bool offersSecondJoystick(const EmulatorFacts &facts)
 {
-    return !oldestVersion(facts.vv);
+    return takesSecondJoystick(facts.vv);
 }
 
 bool readsJoystickDeadzone(const EmulatorFacts &facts, const QString &cvsVersion)
@@ -1097,7 +1059,7 @@ bool offersSerialMouse(const EmulatorFacts &facts)
 
 bool offersDirectSerial(const EmulatorFacts &facts)
 {
-    return !oldestVersion(facts.vv);
+    return takesDirectSerial(facts.vv);
 }
 
 QString directSerialWord(const EmulatorFacts &facts)

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include "core/EmulatorFacts.h"
+#include "core/VersionAbilities.h"
 
 namespace core {
 
@@ -52,17 +53,6 @@ bool takesAutomaticKeyboardLayout(const EmulatorFacts &facts);
 // switched with "true"/"false": where usesStagingValueSets(), and DOSBox Staging from 0.80 on,
 // which refuses "true" and "false" ("is an invalid value for: pcspeaker") whatever its build date.
 bool takesSpeakerModels(const EmulatorFacts &facts);
-
-// Generations of plain DOSBox, decided by the numeric version. Versions are told apart by equality
-// with known values; anything else, 0 (unknown) included, is the newest generation.
-enum class VersionGeneration { Before073, V073, V074OrLater };
-VersionGeneration generationOf(qint64 vv);
-
-// The version gates the defaults and adaptations are decided by: whether the version is a known
-// release older than 0.73, 0.74 or 0.75. An unknown version counts as the newest, as above.
-bool before073(qint64 vv);
-bool before074(qint64 vv);
-bool before075(qint64 vv);
 
 // [dosbox]: the emulated machine
 // The machine values the emulator is offered, in the order of its own list: plain DOSBox and every

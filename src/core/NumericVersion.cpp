@@ -1,6 +1,7 @@
 #include "core/NumericVersion.h"
 
 #include "core/App.h"
+#include "core/VersionAbilities.h"
 #include "core/VersionNumbers.h"
 
 namespace core {
@@ -46,7 +47,7 @@ void updateNumericVersion()
     } else if (sameText(name, QStringLiteral("DbLv"))) {
         App.vv = leadingInteger(App.DbLvVersion);
     }
-    if (App.vv == 1)
+    if (isUnreadVersion(App.vv))
         App.vv = App.DosbVersionLatest;
 }
 

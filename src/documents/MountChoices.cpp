@@ -3,14 +3,11 @@
 #include <QDir>
 #include <QDirIterator>
 
+#include "core/VersionAbilities.h"
+
 namespace documents {
 
 namespace {
-
-bool oldVersionWithoutEga(qint64 vv)
-{
-    return vv == 65 || (vv >= 70 && vv <= 72);
-}
 
 bool isDosProgramName(const QString &name)
 {
@@ -24,14 +21,14 @@ bool isDosProgramName(const QString &name)
 QString machineForTiles(const QString &machine, qint64 vv)
 {
     const QString lower = machine.toLower();
-    if (lower == QLatin1String("ega") && oldVersionWithoutEga(vv))
+    if (lower == QLatin1String("ega") && !core::takesEgaAndSvgaMachines(vv))
         return QStringLiteral("vga");
     return lower;
 }
 
 QString windowsMachine(qint64 vv)
 {
-    return (oldVersionWithoutEga(vv)) ? QStringLiteral("vga") : QStringLiteral("svga_s3");
+    return core::takesEgaAndSvgaMachines(vv) ? QStringLiteral("svga_s3") : QStringLiteral("vga");
 }
 
 ImageGeometry defaultGeometry(int kind)

@@ -339,7 +339,7 @@ void writeAutoexecBody(Context &c)
     // Opening lines. The PATH text is a list of DOS folders; any text the user typed goes in.
     if (!g.Pathline.isEmpty())
         s.head << QStringLiteral("PATH=%PATH%;") + g.Pathline;
-    if (c.vv > 65 && g.DosVerCustom)
+    if (core::takesDosVersion(c.vv) && g.DosVerCustom)
         s.head << dosVersionLine(g);
 
     // The drive commands, without those of switched-off drives and of system locations; the
@@ -369,7 +369,8 @@ void writeAutoexecBody(Context &c)
     // with its usual code page. A layout the emulator loads only with a code page (Staging's
     // fo, ml, yu) gets the first one of its group that loads, and one the [dos] setting alone
     // does not load (Staging's nl) gets its own line.
-    if (c.vv > 65 && g.KbdLayoutlistindex == 2 && !c.env.KbdShortname.isEmpty()) {
+    if (core::takesKeyboardLayout(c.vv) && g.KbdLayoutlistindex == 2
+        && !c.env.KbdShortname.isEmpty()) {
         const QString keyb = settings::keybCommandForLayout(
             g.kbdlayout, g.KbdLayoutNmbr, c.env.KbdShortname,
             g.KbdUseCodepage ? QString(g.KbdCodpageString) : QString(), true, c.facts);
@@ -446,7 +447,7 @@ void writeAutoexecBody(Context &c)
     // the game's own lines that starts a program (a game's batch file could mount anything). The
     // preference switches it on before the first of the game's own lines. A boot never returns
     // to DOS, so a game that boots keeps its drive commands and gets none.
-    const QString secureMode = c.vv > 72 && mountCheck.bootLines.isEmpty()
+    const QString secureMode = core::takesSecureMode(c.vv) && mountCheck.bootLines.isEmpty()
         ? core::secureModeCommand(c.facts, systemDrive)
         : QString();
     const bool secureByPreference = !secureMode.isEmpty() && c.env.Securemode;
@@ -503,8 +504,9 @@ void writeAutoexecBody(Context &c)
     if (g.DbDateWhichToUse == 1 && core::knowsShellCommand(c.facts, core::ShellCommand::Date)) {
         const settings::ShownDate date
             = settings::shownDate(g.DbDateYear, g.DbDateMonth, g.DbDateDay);
-        const QString layout
-            = c.vv > 65 && g.KbdLayoutlistindex == 2 ? c.env.KbdShortname : QString();
+        const QString layout = core::takesKeyboardLayout(c.vv) && g.KbdLayoutlistindex == 2
+            ? c.env.KbdShortname
+            : QString();
         s.body << core::dosDateCommand(c.facts, layout, date.year, date.month, date.day);
     }
 

@@ -83,15 +83,6 @@ bool Context::tagIs(const char *tag) const
     return sameText(facts.buildTag, tag);
 }
 
-bool Context::vvIsAny(std::initializer_list<int> versions) const
-{
-    for (int v : versions) {
-        if (vv == v)
-            return true;
-    }
-    return false;
-}
-
 // ---------------------------------------------------------------------------------------------
 // [sdl]
 
@@ -187,7 +178,7 @@ void writeMapperfile(Context &c)
         if (c.staging() && c.detected >= 80 && !QFileInfo::exists(path))
             return;
         c.out.key(QStringLiteral("mapperfile"), path);
-    } else if (c.vvIsAny({65, 70, 71, 72, 73})) {
+    } else if (!core::takesVersionedMapperFile(c.vv)) {
         c.out.key(QStringLiteral("mapperfile"), QStringLiteral("mapper.txt"));
     } else {
         c.out.key(QStringLiteral("mapperfile"), name);
@@ -362,7 +353,7 @@ void writeRender(Context &c)
     c.repair(&GameSlot::Scalertype, [](const QString &scaler) {
         return scaler.isEmpty() ? QStringLiteral("normal2x") : scaler;
     });
-    if (!c.vvIsAny({65, 70}) && c.w.ForceScaler)
+    if (core::takesForcedScaler(c.vv) && c.w.ForceScaler)
         c.out.key(QStringLiteral("scaler"), c.w.Scalertype + QStringLiteral(" forced"));
     else
         c.out.key(QStringLiteral("scaler"), c.w.Scalertype);
@@ -403,7 +394,7 @@ QString cyclesValue(Context &c)
     }
     if (sameText(mode, "value")) {
         const QString count = QString::number(c.w.cpucycling * 1000);
-        if (c.vvIsAny({65, 70, 71, 72}))
+        if (!core::takesFixedCycles(c.vv))
             return count;
         return QStringLiteral("fixed ") + count;
     }
@@ -415,7 +406,7 @@ QString cyclesValue(Context &c)
 void writeCpu(Context &c)
 {
     c.out.header(QStringLiteral("cpu"));
-    if (c.vv > 72) {
+    if (core::takesCpuType(c.vv)) {
         if (c.variantIsAny({"DbxApp", "DbxExec"}) && sameText(c.w.CpuType, "pentium_slow"))
             c.out.key(QStringLiteral("cputype"), QStringLiteral("ppro_slow"));
         else
@@ -522,11 +513,11 @@ void writeSblaster(Context &c)
     c.out.key(QStringLiteral("hdma"), c.w.SndHDMA);
     c.out.boolKey(c.oldVersion() ? QStringLiteral("mixer") : QStringLiteral("sbmixer"),
                   c.w.SbMixer);
-    if (c.vvIsAny({65, 70, 71, 72, 73, 74}) && sameText(c.w.OplMode, "opl3gold"))
+    if (!core::takesOpl3Gold(c.vv) && sameText(c.w.OplMode, "opl3gold"))
         c.out.key(QStringLiteral("oplmode"), QStringLiteral("auto"));
     else
         c.out.key(QStringLiteral("oplmode"), c.w.OplMode);
-    if (c.vv > 72)
+    if (core::takesOplEmu(c.vv))
         c.out.key(QStringLiteral("oplemu"), c.w.OplEmu);
     if (writesDeviceRates(c))
         c.out.key(QStringLiteral("oplrate"), c.w.OplRate);
@@ -755,10 +746,10 @@ void writeDos(Context &c)
     }
     c.out.boolKey(QStringLiteral("umb"), c.w.MemVar[2]);
 
-    if (c.vv > 65) {
+    if (core::takesKeyboardLayout(c.vv)) {
         switch (c.w.KbdLayoutlistindex) {
         case 0:
-            if (c.vvIsAny({70, 71, 72}))
+            if (core::keyboardLayoutLacksAuto(c.vv))
                 c.out.key(QStringLiteral("Keyboardlayout"), QStringLiteral("none"));
             else if (!core::takesAutomaticKeyboardLayout(c.facts))
                 c.out.key(QStringLiteral("keyboardlayout"), QStringLiteral("none"));

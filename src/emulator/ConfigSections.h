@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/VersionAbilities.h"
 #include "emulator/ConfInputs.h"
 #include "platform/TextCompare.h"
 
@@ -65,13 +66,12 @@ struct Context
     bool variantIsAny(std::initializer_list<const char *> names) const;
     bool variantStartsWith(const char *prefix) const;
     bool tagIs(const char *tag) const;
-    bool vvIsAny(std::initializer_list<int> versions) const;
 
     // Plain DOSBox: the variant "DOSBox" (any build); DOSBox Staging: the variant "Staging".
     bool plainDosbox() const { return variantIs("DOSBox"); }
     bool staging() const { return variantIs("Staging"); }
     // Versions before 0.73 name several keys differently.
-    bool oldVersion() const { return vvIsAny({65, 70, 71, 72}); }
+    bool oldVersion() const { return core::before073(vv); }
 
     // A repair that stays with the game: `fix` maps a value to its repaired form and is applied to
     // the written value and to the stored one alike (each may differ, the written one adapted).

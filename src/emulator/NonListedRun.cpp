@@ -5,6 +5,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
 #include "core/TextCleanup.h"
+#include "core/VersionAbilities.h"
 #include "core/VersionNumbers.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/EmulatorCheckTexts.h"
@@ -69,7 +70,7 @@ CommandLine anotherGameCommandLine()
         addCommand(line,
                    QStringLiteral("Frameskip=")
                        + QString::number(std::min<qint64>(slot.frameskip, 10)));
-    if (App.vv > 72 && App.Securemode)
+    if (core::takesSecureMode(App.vv) && App.Securemode)
         line.arguments << QStringLiteral("-securemode");
     if (slot.startmapper)
         line.arguments << QStringLiteral("-startmapper");

@@ -6,6 +6,7 @@
 #include "core/Messages.h"
 #include "core/NumericVersion.h"
 #include "core/ProgramMessages.h"
+#include "core/VersionAbilities.h"
 #include "core/VersionNumbers.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
@@ -38,7 +39,7 @@ bool isVadi()
 mounting::MountInputs plainInputs()
 {
     mounting::MountInputs in = mounting::gameInputs(core::kStandardProfileSlot);
-    in.list.clear();
+    in.list = core::LeftBarList::None;
     return in;
 }
 
@@ -114,10 +115,10 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
         taker.take();
     }
 
-    if (App.vv > 65) {
+    if (core::takesKeyboardLayout(App.vv)) {
         // The keyboard code follows the standard profile's layout; it is not stored.
         const qint64 mode = standard.KbdLayoutlistindex;
-        const bool commandLineOnly = vadi && mode == 0 && App.vv >= 70 && App.vv <= 72;
+        const bool commandLineOnly = vadi && mode == 0 && core::keyboardLayoutLacksAuto(App.vv);
         const QString keyboard = keyboardCommand(standard, facts, vadi);
         if (vadi && !commandLineOnly)
             mounting::mountState().addLine(keyboard);
@@ -131,7 +132,7 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
             line.arguments << QStringLiteral("-machine") << machine;
         if (startMapper.value_or(standard.startmapper))
             line.arguments << QStringLiteral("-startmapper");
-        if (App.vv > 72 && App.Securemode)
+        if (core::takesSecureMode(App.vv) && App.Securemode)
             line.arguments << QStringLiteral("-securemode");
         if (standard.frameskip > 0)
             addCommand(line,

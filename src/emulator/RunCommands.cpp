@@ -83,9 +83,9 @@ QString folderMountCommand(const QString &letter, const QString &storedFolder,
 
 QString keyboardCommand(qint64 mode, qint64 vv, const QString &code, bool vadiLine)
 {
-    if (vv <= 65)
+    if (!core::takesKeyboardLayout(vv))
         return {};
-    const bool noAutomaticLayout = vv >= 70 && vv <= 72;
+    const bool noAutomaticLayout = core::keyboardLayoutLacksAuto(vv);
     switch (mode) {
     case 0:
         if (noAutomaticLayout)

@@ -175,7 +175,7 @@ QString addCommandLineRoute(CommandLine &line, mounting::MountState &state,
     } else {
         // As in a run with a configuration file, secure mode goes on right before the program
         // starts, whatever the preference (which gives "-securemode" from the start).
-        if (App.vv > 72 && !App.Securemode)
+        if (core::takesSecureMode(App.vv) && !App.Securemode)
             commands.insert(commands.size() - 1,
                             core::secureModeCommand(facts, QStringLiteral("z")));
         addCommands(line, commands);
@@ -239,7 +239,7 @@ EmulatorRun *runGame(const RunRequest &request)
     if (commandLineRoute) {
         // With a configuration file of the run the file switches secure mode on, after its
         // mounts; on the command line the switch works, as DOSBox's own [autoexec] is not used.
-        if (App.vv > 72 && App.Securemode)
+        if (core::takesSecureMode(App.vv) && App.Securemode)
             line.arguments << QStringLiteral("-securemode");
         // "-noautoexec" would skip the [autoexec] of the run's own file as well: it only keeps
         // the [autoexec] of the user's own DOSBox configuration out of a run without a file.
@@ -260,11 +260,11 @@ EmulatorRun *runGame(const RunRequest &request)
         return refuseMissingDrives(drives.state.missing);
     tellMountProblems(drives.state.problems);
 
-    if (g == 0 && App.vv > 65) {
+    if (g == 0 && core::takesKeyboardLayout(App.vv)) {
         // The keyboard code follows the standard profile's layout; it is not stored.
         const qint64 mode = game.KbdLayoutlistindex;
         const QString keyboard = keyboardCommand(game, facts, vadi);
-        if (vadi && !(mode == 0 && App.vv >= 70 && App.vv <= 72))
+        if (vadi && !(mode == 0 && core::keyboardLayoutLacksAuto(App.vv)))
             drives.state.addLine(keyboard);
         else
             addCommand(line, keyboard);
@@ -291,10 +291,10 @@ EmulatorRun *runGame(const RunRequest &request)
     return run;
 }
 
-void rememberGame(std::array<qint64, 6> &remember, qint64 slot, const QString &currentList)
+void rememberGame(std::array<qint64, 6> &remember, qint64 slot, core::LeftBarList currentList)
 {
     // 0 marks an empty place, so the standard profile is no entry of the list.
-    if (slot <= 0 || !sameText(currentList, QLatin1String(mounting::UsersList)))
+    if (slot <= 0 || currentList != core::LeftBarList::UsersGames)
         return;
     for (const qint64 known : remember) {
         if (known == slot)

@@ -31,7 +31,7 @@ EmulatorRun *runGame(const RunRequest &request);
 // The recent-games rule on a list: a slot is never added twice, nor from a list other than the
 // user's games, nor the standard profile (slot 0, which marks an empty place); it takes the first
 // empty place and, when all six are taken, the oldest entry (place 0) is dropped.
-void rememberGame(std::array<qint64, 6> &remember, qint64 slot, const QString &currentList);
+void rememberGame(std::array<qint64, 6> &remember, qint64 slot, core::LeftBarList currentList);
 
 // "Test Mount Commands": the selected game's drive commands are run as a test, its program is not
 // started.

@@ -4,7 +4,7 @@
 // the drive commands and the configuration text take what they need of it as parameters, so
 // nothing of a run is left behind in the program's state for the next one to trip over.
 
-#include <QString>
+#include "core/LeftBarList.h"
 
 namespace emulator {
 
@@ -22,28 +22,28 @@ struct RunRequest
 
     Kind kind = Kind::Game;
     qint64 slot = 0; // the game; 0 is the standard profile
-    // The list the game was started from (App.CurrentSelList's names): the Toolbox lists mount
-    // no game drives of their own, and only a game of the user's list joins the recent games.
-    QString list;
+    // The list the game was started from (App.CurrentSelList): the Toolbox lists mount no game
+    // drives of their own, and only a game of the user's list joins the recent games.
+    core::LeftBarList list = core::LeftBarList::None;
     // The route of a DOS program opened in the program or dropped on it: drive C and the program
     // go on the command line as "-c" commands, with no configuration file of the run's own and
     // none of the game's other drives.
     bool onCommandLine = false;
 
-    static RunRequest game(qint64 slot, const QString &list)
+    static RunRequest game(qint64 slot, core::LeftBarList list)
     {
         return {Kind::Game, slot, list, false};
     }
-    static RunRequest mountTest(qint64 slot, const QString &list)
+    static RunRequest mountTest(qint64 slot, core::LeftBarList list)
     {
         return {Kind::MountTest, slot, list, false};
     }
-    static RunRequest informationProgram(qint64 slot, const QString &list)
+    static RunRequest informationProgram(qint64 slot, core::LeftBarList list)
     {
         return {Kind::InformationProgram, slot, list, false};
     }
     // The standard profile, whose game folder and program have been set to the opened program.
-    static RunRequest openedProgram(const QString &list) { return {Kind::Game, 0, list, true}; }
+    static RunRequest openedProgram(core::LeftBarList list) { return {Kind::Game, 0, list, true}; }
 
     bool testsMounts() const { return kind == Kind::MountTest; }
     bool startsInformationProgram() const { return kind == Kind::InformationProgram; }

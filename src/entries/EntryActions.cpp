@@ -50,7 +50,7 @@ bool isShown(mainwindow::GamesListWidget *games, qint64 slot)
 // The new game's row is selected in the user's games list; a filter that hides it goes.
 void showAddedGame(mainwindow::GamesListWidget *games, qint64 slot)
 {
-    if (App.CurrentSelListNmbr != mainwindow::UsersGamesList)
+    if (App.CurrentSelList != core::LeftBarList::UsersGames)
         games->showList(mainwindow::UsersGamesList);
     games->showNewGame(slot);
     if (isShown(games, slot))

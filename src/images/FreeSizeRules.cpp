@@ -23,7 +23,7 @@ QString defaultFreeSize(int drive, qint64 vv)
 
 bool freeSizeOffered(qint64 vv)
 {
-    return vv != 65 && vv != 70;
+    return core::takesFreeSize(vv);
 }
 
 bool freeSizeAcceptable(const QString &amount)

@@ -1,39 +1,9 @@
 #include "mainwindow/GamesListRules.h"
 
-#include <array>
-
 #include "core/App.h"
 #include "core/AppEvents.h"
 
 namespace mainwindow {
-
-namespace {
-
-const std::array<QString, kListCount> &listNames()
-{
-    static const std::array<QString, kListCount> names {
-        QStringLiteral("Games included"), QStringLiteral("User's Games"), QStringLiteral("Toolbox"),
-        QStringLiteral("Application Support"), QStringLiteral("Drag/Drop")};
-    return names;
-}
-
-} // namespace
-
-QString listName(qint64 list)
-{
-    if (list < 0 || list >= kListCount)
-        return {};
-    return listNames().at(static_cast<std::size_t>(list));
-}
-
-qint64 listNumberOf(const QString &name)
-{
-    for (int list = 0; list < kListCount; ++list) {
-        if (name.compare(listNames().at(static_cast<std::size_t>(list)), Qt::CaseInsensitive) == 0)
-            return list;
-    }
-    return -1;
-}
 
 bool isGamesList(qint64 list)
 {
@@ -102,8 +72,7 @@ ListTools listTools(qint64 list)
 
 void showList(qint64 list)
 {
-    App.CurrentSelListNmbr = list;
-    App.CurrentSelList = listName(list);
+    App.CurrentSelList = core::listNumbered(list);
     if (list == AppSupportList || list == DragDropList)
         selectGame(core::kStandardProfileSlot);
 }

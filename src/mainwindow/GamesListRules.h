@@ -7,25 +7,22 @@
 #include <QList>
 #include <QString>
 
+#include "core/LeftBarList.h"
+
 struct GameSlot;
 
 namespace mainwindow {
 
-// The lists of the left bar, in the order of its rows. The number is App.CurrentSelListNmbr.
+// The lists of the left bar by their numbers, the order of its rows.
 enum ListNumber : qint64 {
-    IncludedGamesList = 0,
-    UsersGamesList = 1,
-    ToolboxList = 2,
-    AppSupportList = 3,
-    DragDropList = 4,
+    IncludedGamesList = core::listNumber(core::LeftBarList::IncludedGames),
+    UsersGamesList = core::listNumber(core::LeftBarList::UsersGames),
+    ToolboxList = core::listNumber(core::LeftBarList::Toolbox),
+    AppSupportList = core::listNumber(core::LeftBarList::AppSupport),
+    DragDropList = core::listNumber(core::LeftBarList::DragDrop),
 };
-inline constexpr int kListCount = 5;
+inline constexpr int kListCount = core::kLeftBarListCount;
 
-// The fixed name of a list (App.CurrentSelList): "Games included", "User's Games", "Toolbox",
-// "Application Support", "Drag/Drop"; empty for any other number.
-QString listName(qint64 list);
-// The number of a list name, letter case ignored; -1 when it names none.
-qint64 listNumberOf(const QString &name);
 // Whether the list shows games (included games, user's games, Toolbox).
 bool isGamesList(qint64 list);
 
@@ -55,7 +52,7 @@ struct ListTools
 };
 ListTools listTools(qint64 list);
 
-// Shows `list`: sets App.CurrentSelListNmbr and App.CurrentSelList; the two views that show no
+// Shows `list`: sets App.CurrentSelList (none for a number of no list); the two views that show no
 // game make the standard profile (slot 0) current. Changes no stored value and no preference.
 void showList(qint64 list);
 

@@ -247,7 +247,7 @@ MainWindow::StartOutcome MainWindow::startProgram(const QStringList &documents)
             m_autoSave->noteChange();
     }));
     // The start chose the list to show first (the user's games when there are any).
-    m_parts.games->showList(App.CurrentSelListNmbr);
+    m_parts.games->showList(core::listNumber(App.CurrentSelList));
     refreshShellState();
     show();
     m_tick->start();

@@ -5,6 +5,7 @@
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
+#include "core/VersionAbilities.h"
 #include "data/RepairState.h"
 #include "mainwindow/GamesListRules.h"
 #include "mainwindow/drives/DrivePageRules.h"
@@ -34,10 +35,10 @@ bool isPage(ShellPage page)
 
 // ---- Toolbar items and the tools under the games list ----
 
-ToolbarEnabling toolbarEnabling(const QString &list, const ShownList &shown)
+ToolbarEnabling toolbarEnabling(core::LeftBarList list, const ShownList &shown)
 {
     ToolbarEnabling result;
-    switch (listNumberOf(list)) {
+    switch (core::listNumber(list)) {
     case UsersGamesList:
         result.state = shown.rows > 0 ? ToolbarState::On : ToolbarState::Off;
         break;
@@ -61,7 +62,7 @@ ToolbarEnabling toolbarEnabling(const QString &list, const ShownList &shown)
 
 bool keyboardAndNetworkOffered(qint64 vv)
 {
-    return vv != 65;
+    return core::offersKeyboardAndNetworkSettings(vv);
 }
 
 // ---- The window's title ----
@@ -70,7 +71,7 @@ WindowTitle longWindowTitle(int shownListRows)
 {
     const QString shortTitle = QString::fromLatin1(kShortWindowTitle);
     WindowTitle result;
-    const qint64 list = listNumberOf(App.CurrentSelList);
+    const qint64 list = core::listNumber(App.CurrentSelList);
     if (isGamesList(list)) {
         result.toolbarEnabled = shownListRows > 0;
         if (shownListRows <= 0) {
@@ -109,7 +110,7 @@ void recordShortTitle()
 TickDecisions tickDecisions(const TickInputs &inputs)
 {
     TickDecisions result;
-    const qint64 list = App.CurrentSelListNmbr;
+    const qint64 list = core::listNumber(App.CurrentSelList);
     const bool onGameInfo = isPage(ShellPage::GameInfo);
 
     // The "i" button shows the game info page: of no use while that page is shown, and none
@@ -119,7 +120,7 @@ TickDecisions tickDecisions(const TickInputs &inputs)
     result.gameInfoButtonShown = onGameInfo && list == UsersGamesList;
 
     result.removeButtonEnabled = inputs.removeButtonEnabled;
-    if (platform::sameText(App.CurrentSelList, listName(UsersGamesList)))
+    if (App.CurrentSelList == core::LeftBarList::UsersGames)
         result.removeButtonEnabled = inputs.shown.rows > 0;
     if (result.removeButtonEnabled) {
         result.removeButtonToolTip = App.CurrentSelGame != core::kStandardProfileSlot
@@ -193,15 +194,16 @@ bool minimiseAtRunStart()
 
 // ---- The text size of the lists ----
 
-bool textSizeControlsEnabled(const QString &list, int shownListRows)
+bool textSizeControlsEnabled(core::LeftBarList list, int shownListRows)
 {
-    const qint64 number = listNumberOf(list);
+    const qint64 number = core::listNumber(list);
     return (isGamesList(number) || number == AppSupportList) && shownListRows > 0;
 }
 
 // ---- The Drives menu's size items and the File menu's run item ----
 
-std::array<bool, 2> driveSizeMenuItems(const QString &list, const QString &page, qint64 editedDrive)
+std::array<bool, 2> driveSizeMenuItems(core::LeftBarList list, const QString &page,
+                                       qint64 editedDrive)
 {
     SizeMenuPage kind = SizeMenuPage::Other;
     if (platform::sameText(page, shellPageIdentifier(ShellPage::Floppy)))
@@ -222,12 +224,12 @@ void setDriveSizeMenuVar(qint64 editedDrive)
         = driveSizeMenuItems(App.CurrentSelList, App.CurrentToolbarStr, editedDrive);
 }
 
-std::optional<RunMenuItem> runMenuItem(const QString &list)
+std::optional<RunMenuItem> runMenuItem(core::LeftBarList list)
 {
     const QString title = titleOf(App.CurrentSelGame);
     const QString named
         = core::replacePlaceholder(core::RunTheGameNameText(), u"#GameTitle", title);
-    switch (listNumberOf(list)) {
+    switch (core::listNumber(list)) {
     case IncludedGamesList:
         return RunMenuItem {named, true};
     case UsersGamesList:

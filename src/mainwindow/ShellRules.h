@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include "core/LeftBarList.h"
 #include "mainwindow/ShellPageTable.h"
 
 namespace mainwindow {
@@ -50,7 +51,7 @@ struct ToolbarEnabling
 // the user's games with rows, everything; the included games or the Toolbox while enabled,
 // everything but the network page; anything else (an empty list, the Application Support view,
 // the drop area, no list yet), nothing. Whether a row is selected does not matter.
-ToolbarEnabling toolbarEnabling(const QString &list, const ShownList &shown);
+ToolbarEnabling toolbarEnabling(core::LeftBarList list, const ShownList &shown);
 
 // Whether the keyboard and network pages are offered for the emulator version `vv`: every
 // version but 65, whose emulator has neither.
@@ -156,7 +157,7 @@ bool minimiseAtRunStart();
 // The six sizes and their steps are core/TextSizes.h.
 // Whether the size controls (SizeCanvas0/1, Slider1, SizeLabel) are usable: while a games list or
 // the Application Support view is shown and the games list in use has rows.
-bool textSizeControlsEnabled(const QString &list, int shownListRows);
+bool textSizeControlsEnabled(core::LeftBarList list, int shownListRows);
 
 // ---- The Drives menu's size items and the File menu's run item ----
 
@@ -165,9 +166,8 @@ inline constexpr qint64 kUnrunnableToolboxSlot = 3;
 
 // Item 0 (-size) and item 1 (-freesize) of the Drives menu's size items for `list`, the page
 // shown and the drive the shown drive page edits (0 A:, 1 C:, 2 D:, 3-5 CD-ROM), for the game
-// App.csg: the drive pages' own rule (drivesMenuSizeItems). Letter case of the list and page is
-// ignored.
-std::array<bool, 2> driveSizeMenuItems(const QString &list, const QString &page,
+// App.csg: the drive pages' own rule (drivesMenuSizeItems). Letter case of the page is ignored.
+std::array<bool, 2> driveSizeMenuItems(core::LeftBarList list, const QString &page,
                                        qint64 editedDrive);
 // Fills App.ShowFldrDiskSizeVar from App.CurrentSelList, App.CurrentToolbarStr and the drive the
 // shown drive page edits.
@@ -178,9 +178,9 @@ struct RunMenuItem
     QString text;
     bool enabled = false;
 };
-// The File menu's run item for `list` and the current game; no value for a list name that is
-// none of the five (the item keeps what it had).
-std::optional<RunMenuItem> runMenuItem(const QString &list);
+// The File menu's run item for `list` and the current game; no value while no list is shown
+// (the item keeps what it had).
+std::optional<RunMenuItem> runMenuItem(core::LeftBarList list);
 // Fills App.ShowRunMenuText and App.ShowRunMenuVar from App.CurrentSelList.
 void setRunMenuText();
 

@@ -478,8 +478,7 @@ void restoreMinimised(MainWindow *window)
 // Toolbox-entry sheet; a user's game decides whether the Toolbox drive is mounted.
 void openToolboxDriveItem(MainWindow *window)
 {
-    const qint64 list = mainwindow::listNumberOf(App.CurrentSelList);
-    if (list == mainwindow::IncludedGamesList || list == mainwindow::ToolboxList)
+    if (core::isProgramsOwnList(App.CurrentSelList))
         gamefiles::ToolboxEntrySheet::openFor(window, App.CurrentSelGame);
     else
         toolbox::openToolboxDriveDialog(window);

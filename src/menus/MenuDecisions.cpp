@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 
 #include "core/App.h"
+#include "core/VersionAbilities.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "mainwindow/ShellPageTable.h"
 #include "menus/MenuTexts.h"
@@ -83,13 +84,13 @@ std::optional<qint64> recentSlotToRun(const AppState &app, int index)
 
 QString folderToReveal(const AppState &app, qint64 slot, const QString &appSupportProfile)
 {
-    const QString &list = app.CurrentSelList;
+    const core::LeftBarList list = app.CurrentSelList;
     const GameSlot *game = slot > 0 ? slotOf(app, slot) : nullptr;
     QString stored;
-    if (platform::sameText(list, "User's Games")) {
+    if (list == core::LeftBarList::UsersGames) {
         if (game)
             stored = game->Drivepathes[1];
-    } else if (platform::sameText(list, "Application Support")) {
+    } else if (list == core::LeftBarList::AppSupport) {
         if (!appSupportProfile.isEmpty() && !app.PathToConfigurations.isEmpty()) {
             // One separator between the Configurations folder and the profile's folder.
             QString base = app.PathToConfigurations;
@@ -97,7 +98,7 @@ QString folderToReveal(const AppState &app, qint64 slot, const QString &appSuppo
                 base.chop(1);
             stored = base + QLatin1Char('/') + appSupportProfile;
         }
-    } else if (platform::sameTextAny(list, {"Toolbox", "Games included"})) {
+    } else if (core::isProgramsOwnList(list)) {
         if (game && game->MntFldrOrFileAsDriveC == 0 && slotOf(app, 0))
             stored = app.Games[0].Drivepathes[1];
         else if (game && game->MntFldrOrFileAsDriveC == 1)
@@ -125,7 +126,7 @@ EmulatorAboutFacts emulatorAboutFactsFromApp(const AppState &app)
 
 EmulatorAboutShown emulatorAboutShown(const AppState &app)
 {
-    if (app.vv == 65 || app.vv == 70 || app.vv == 71)
+    if (core::before072(app.vv))
         return {false, QStringLiteral("DOSBox 0.") + app.dosboxversion[1]};
     const QString &variant = app.CurrentDOSbName;
     if (platform::sameTextAny(variant, {"DBGL", "Boxer", "Vadi"}))

@@ -118,11 +118,6 @@ Caption plainCaption(const QString &text, int maxLength)
     return makeCaption(text, maxLength, false);
 }
 
-bool isGamesList(const QString &list)
-{
-    return platform::sameTextAny(list, {"Games included", "User's Games", "Toolbox"});
-}
-
 bool isTolbrekEntry(const AppState &app, qint64 slot)
 {
     if (slot < core::kFirstToolboxSlot || slot > core::kLastToolboxSlot)
@@ -151,7 +146,7 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
         = view.selectedSlot > 0 && slotOf(app, view.selectedSlot) ? view.selectedSlot : 0;
     const QString title = titleOf(app, slot);
     const bool minimised = app.Waitformaximize;
-    const bool gamesList = isGamesList(app.CurrentSelList);
+    const bool gamesList = core::showsGames(app.CurrentSelList);
     const bool listHasRows = view.listRows > 0;
     const bool tools = app.EnableDOSMenus;
     const bool boxerOld = boxerAbove99(app);
@@ -302,7 +297,7 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
         s.text("DosbMountMenu", 4, plainCaption(core::DbinfMenuText()));
     }
     // A configuration file among the files of the profile selected in Application Support.
-    if (platform::sameText(app.CurrentSelList, "Application Support")) {
+    if (app.CurrentSelList == core::LeftBarList::AppSupport) {
         for (const QString &file : view.appSupportFiles) {
             if (file.contains(QLatin1String(".conf"), Qt::CaseInsensitive))
                 s.enable("DosbMountMenu", 2, true);
@@ -322,13 +317,13 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     const GameSlot *game = slot != 0 ? slotOf(app, slot) : nullptr;
     Caption folder = plainCaption(ViewMenuShowGmsDrvCinFinderNoneText());
     bool folderUsable = false;
-    if (platform::sameText(app.CurrentSelList, "User's Games")) {
+    if (app.CurrentSelList == core::LeftBarList::UsersGames) {
         if (game) {
             folderUsable = true;
             folder = plainCaption(
                 core::replacePlaceholder(ViewMenuShowGmsFldrinFndrText(), u"#GameTitle", title));
         }
-    } else if (platform::sameTextAny(app.CurrentSelList, {"Games included", "Toolbox"})) {
+    } else if (core::isProgramsOwnList(app.CurrentSelList)) {
         if (game && game->DrivesMntType[1] == 1) {
             folderUsable = true;
             if (game->MntFldrOrFileAsDriveC == 0)
@@ -341,7 +336,7 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
                 folder = plainCaption(core::replacePlaceholder(ViewMenuShowGmsFldrinFndrText(),
                                                                u"#GameTitle", title));
         }
-    } else if (platform::sameText(app.CurrentSelList, "Application Support")) {
+    } else if (app.CurrentSelList == core::LeftBarList::AppSupport) {
         if (!view.appSupportProfile.isEmpty()) {
             folderUsable = true;
             folder = plainCaption(core::replacePlaceholder(ViewMenuShowGmsFldrinFndrText(),

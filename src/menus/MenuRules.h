@@ -99,7 +99,4 @@ MenuTitles menuTitlesForWidth(int screenWidth);
 // Whether the Toolbox entry in `slot` is the Tolbrek information program.
 bool isTolbrekEntry(const AppState &app, qint64 slot);
 
-// Which of the three games lists App.CurrentSelList names.
-bool isGamesList(const QString &list);
-
 } // namespace menus

@@ -10,22 +10,18 @@
 #include <QStringList>
 
 #include "core/EmulatorFacts.h"
+#include "core/LeftBarList.h"
 
 struct GameSlot;
 
 namespace mounting {
-
-// The names of the main window's lists, as App.CurrentSelList holds them.
-inline constexpr char ToolboxList[] = "Toolbox";
-inline constexpr char IncludedList[] = "Games included";
-inline constexpr char UsersList[] = "User's Games";
 
 struct MountInputs
 {
     qint64 selGame = 0; // the game being built (App.CurrentSelGame); 0 = no listed game
     const GameSlot *game = nullptr; // its settings
     const GameSlot *standard = nullptr; // slot 0, the standard profile with the base drive C
-    QString list; // the list shown in the main window (App.CurrentSelList)
+    core::LeftBarList list = core::LeftBarList::None; // the list shown (App.CurrentSelList)
     EmulatorFacts emulator;
     QString toolboxDrive; // "T:" or "Y:" (App.MountToolboxasdrive)
     bool justTestMount = false; // the lines are for a test of the drives, not a run of the game
@@ -49,8 +45,8 @@ struct MountInputs
     bool ramDiskAvailable = false;
     QString ramDiskPath;
 
-    bool toolboxLists() const; // the list is "Toolbox" or "Games included"
-    bool usersList() const; // the list is "User's Games"
+    bool toolboxLists() const { return core::isProgramsOwnList(list); }
+    bool usersList() const { return list == core::LeftBarList::UsersGames; }
 };
 
 } // namespace mounting

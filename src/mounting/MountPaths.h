@@ -113,7 +113,7 @@ QChar cdLetter(const GameSlot &game, int c);
 // The game mounts a hard disk (folder or image with a file system) as D:.
 bool hardDiskDInUse(const GameSlot &game);
 
-// Whether a text equals one of the list names, ignoring letter case.
+// Stored words (the image kind "fldr", ...) are compared without regard to letter case.
 using platform::sameText;
 
 } // namespace mounting

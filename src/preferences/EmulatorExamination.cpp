@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "core/App.h"
+#include "core/VersionAbilities.h"
 #include "core/VersionNumbers.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "platform/EmulatorLocations.h"
@@ -48,7 +49,7 @@ qint64 examinedVersionNumber(const EmulatorExamination &found)
 
 bool secureModeOffered(qint64 vv)
 {
-    return vv != 65 && vv != 70 && vv != 71 && vv != 72;
+    return core::offersSecureMode(vv);
 }
 
 QString emulatorPictureFor(const QString &variant, const QString &buildTag)

@@ -4,6 +4,7 @@
 #include "core/AppEvents.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
+#include "core/VersionAbilities.h"
 #include "preferences/PreferencesTexts.h"
 #include "settings/input/InputDevTexts.h"
 #include "settings/keyboard/KeyboardLayoutCodes.h"
@@ -45,14 +46,14 @@ int shownDefaultKeyboardMode(qint64 mode, qint64 vv)
 
 bool keyboardPageOffered(qint64 vv)
 {
-    return vv != 65;
+    return core::offersKeyboardAndNetworkSettings(vv);
 }
 
 KeyboardControlsEnabled keyboardControlsEnabled(int shownMode, qint64 vv, bool useCodePage)
 {
     if (shownMode == 0 || shownMode == 1)
         return {false, false};
-    return {true, vv > 65 && useCodePage};
+    return {true, core::takesKeyboardLayout(vv) && useCodePage};
 }
 
 int defaultLayoutRow(const PreferencesValues &values, qint64 vv)

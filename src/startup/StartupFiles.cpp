@@ -234,7 +234,7 @@ PreferencesChoice readSettingsFiles()
 GamesListChoice readUserGamesList()
 {
     GamesListChoice choice;
-    App.CurrentSelList = QStringLiteral("Games included");
+    App.CurrentSelList = core::LeftBarList::IncludedGames;
     App.GameIcoisAvailable[1] = false;
     App.ReadingPrefs = true;
     App.ReadOldPrefs = 0;
@@ -260,7 +260,7 @@ GamesListChoice readUserGamesList()
     }
 
     if (App.ReadOldPrefs == 1) {
-        App.CurrentSelList = QStringLiteral("User's Games");
+        App.CurrentSelList = core::LeftBarList::UsersGames;
         choice.list = data::readChosenGamesList7();
         if (choice.list.status == GamesListReadResult::Status::Read
             || choice.list.status == GamesListReadResult::Status::Damaged) {
@@ -272,7 +272,7 @@ GamesListChoice readUserGamesList()
             mounting::turnImageFoldersIntoLists();
         }
     } else if (App.ReadOldPrefs == 2) {
-        App.CurrentSelList = QStringLiteral("User's Games");
+        App.CurrentSelList = core::LeftBarList::UsersGames;
         choice.list = readChosenGamesList();
         // A list read whole is on disk as it is now; the repairs below mark it unsaved when they
         // change it, so it is written once at quit instead of being repaired at every start.
@@ -370,7 +370,7 @@ bool readUserGamesListAgain()
     }
     // The reading names the list it read as the current one and marks the preferences as being
     // read, as at start-up; the window goes on showing its list.
-    const QString shownList = App.CurrentSelList;
+    const core::LeftBarList shownList = App.CurrentSelList;
     const bool readingPrefs = App.ReadingPrefs;
     readUserGamesList();
     App.CurrentSelList = shownList;

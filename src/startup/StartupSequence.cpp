@@ -354,7 +354,8 @@ StartupResult runStartupSequence()
     emulator::callHook(startupHooks().setUpMainWindow);
 
     startup::resetCdDriveLetters(App.CurrentSelGame);
-    App.CurrentSelListNmbr = App.NumberOfGames > 0 ? 1 : 0;
+    App.CurrentSelList
+        = App.NumberOfGames > 0 ? core::LeftBarList::UsersGames : core::LeftBarList::IncludedGames;
     mounting::findRamDiskWhenDue();
 
     // The standard profile starts no program of its own; an AUTOEXEC.BAT named as its program by

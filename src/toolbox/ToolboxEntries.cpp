@@ -7,6 +7,7 @@
 #include "core/GameSlot.h"
 #include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
+#include "core/VersionAbilities.h"
 #include "data/GameRecordLayout.h"
 #include "mounting/ToolboxDrive.h"
 #include "platform/TextCompare.h"
@@ -426,8 +427,8 @@ void applyBuiltInSettings(GameSlot &g, const GameSlot &s, qint64 vv, const QStri
     g.Joysticktimed = false;
     g.Joysticktype = QStringLiteral("none");
     g.Loadfix = 64;
-    g.machinetype = (vv == 65 || vv == 70 || vv == 71 || vv == 72) ? QStringLiteral("vga")
-                                                                   : QStringLiteral("svga_s3");
+    g.machinetype
+        = core::takesEgaAndSvgaMachines(vv) ? QStringLiteral("svga_s3") : QStringLiteral("vga");
     g.MemVar = {true, true, true};
     g.Memsize = 16;
     g.MidiConfig.clear();

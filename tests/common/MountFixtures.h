@@ -16,7 +16,7 @@ inline void pointInputsAt(mounting::MountInputs &in, GameSlot &game, GameSlot &s
     in.selGame = 20;
     in.game = &game;
     in.standard = &standard;
-    in.list = QLatin1String(mounting::UsersList);
+    in.list = core::LeftBarList::UsersGames;
     in.emulator.variant = QStringLiteral("DOSBox");
     in.emulator.version = QStringLiteral("74");
     in.toolboxDrive = QStringLiteral("T:");

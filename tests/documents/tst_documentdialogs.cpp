@@ -424,7 +424,7 @@ private Q_SLOTS:
         QVERIFY(core::prepareDataFolders());
         App.NumberOfGames = 13;
         data::sizeGameSlots();
-        App.CurrentSelList = QStringLiteral("User's Games");
+        App.CurrentSelList = core::LeftBarList::UsersGames;
         const QString folder = m_dir.filePath(QStringLiteral("dropped"));
         QVERIFY(mvtest::writeFile(folder + QStringLiteral("/GAME.EXE"), "x"));
         qint64 wizardSlot = -1;

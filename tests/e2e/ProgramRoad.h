@@ -56,7 +56,7 @@ inline void chooseList(MainWindow *window, qint64 number)
     QVERIFY(item);
     lists->scrollToItem(item);
     QTest::mouseClick(lists->viewport(), Qt::LeftButton, {}, lists->visualItemRect(item).center());
-    QCOMPARE(App.CurrentSelListNmbr, number);
+    QCOMPARE(core::listNumber(App.CurrentSelList), number);
 }
 
 // A double click on the row of game `slot`: the run once it has ended, or nullptr with `why`

@@ -70,7 +70,7 @@ void setUpApp(const GameSlot &game, const QString &configurations)
     App.Games[14] = game;
     App.NumberOfGames = 14;
     App.CurrentSelGame = 14;
-    App.CurrentSelList = QLatin1String(mounting::UsersList);
+    App.CurrentSelList = core::LeftBarList::UsersGames;
     App.CurrentDOSbName = QStringLiteral("DOSBox");
     App.PathToDosbox = mvtest::realDosbox();
     App.vv = 74;

@@ -77,7 +77,7 @@ void setUpGame(const QString &configurations)
     App.Games[14] = g;
     App.NumberOfGames = 14;
     App.CurrentSelGame = 14;
-    App.CurrentSelList = QLatin1String(mounting::UsersList);
+    App.CurrentSelList = core::LeftBarList::UsersGames;
     App.CurrentDOSbName = QStringLiteral("DOSBox");
     App.PathToDosbox = mvtest::realDosbox();
     App.vv = 74;

@@ -427,7 +427,7 @@ private Q_SLOTS:
             App.Games[14] = game;
             App.NumberOfGames = 14;
             App.CurrentSelGame = 14;
-            App.CurrentSelList = QLatin1String(mounting::UsersList);
+            App.CurrentSelList = core::LeftBarList::UsersGames;
             App.PathToDosbox = mvtest::realDosbox();
             App.PathToConfigurations = m_dir->filePath(QStringLiteral("Configurations"));
             App.MountToolboxasdrive = QStringLiteral("T:");

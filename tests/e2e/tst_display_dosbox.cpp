@@ -159,7 +159,7 @@ private Q_SLOTS:
         App.dbCreationdate = QStringLiteral("2019");
         App.DosbVersionLatest = 74;
         App.MountToolboxasdrive = QStringLiteral("T:");
-        App.CurrentSelList = QStringLiteral("User's Games");
+        App.CurrentSelList = core::LeftBarList::UsersGames;
         App.Games.resize(30);
         App.NumberOfGames = 20;
         data::applyStandardSettings(0);

@@ -102,7 +102,7 @@ private Q_SLOTS:
         App.dosboxversion[1] = QStringLiteral("74");
         App.DosbVersionLatest = 74;
         App.MountToolboxasdrive = QStringLiteral("T:");
-        App.CurrentSelList = QStringLiteral("User's Games");
+        App.CurrentSelList = core::LeftBarList::UsersGames;
         App.Games.resize(30);
         App.MaxNumberOfGames = 29;
         App.NumberOfGames = 20;

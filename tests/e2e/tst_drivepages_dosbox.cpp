@@ -131,7 +131,7 @@ private:
         g.ImgBoot = QStringLiteral("n");
         App.CurrentSelGame = slot;
         App.csg = slot;
-        App.CurrentSelList = QStringLiteral("User's Games");
+        App.CurrentSelList = core::LeftBarList::UsersGames;
         return slot;
     }
 
@@ -266,7 +266,7 @@ private Q_SLOTS:
 
         App.CurrentSelGame = slot;
         App.csg = slot;
-        App.CurrentSelList = QStringLiteral("User's Games");
+        App.CurrentSelList = core::LeftBarList::UsersGames;
         QString configuration;
         QString output;
         runSelectedGame(configuration, output);

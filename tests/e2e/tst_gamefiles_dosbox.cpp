@@ -72,7 +72,7 @@ void setUpApp(const QString &configurations, const QString &written)
     App.Games[14] = s;
     App.NumberOfGames = 14;
     App.CurrentSelGame = 14;
-    App.CurrentSelList = QLatin1String(mounting::UsersList);
+    App.CurrentSelList = core::LeftBarList::UsersGames;
     App.CurrentDOSbName = QStringLiteral("DOSBox");
     App.PathToDosbox = mvtest::realDosbox();
     App.vv = 74;

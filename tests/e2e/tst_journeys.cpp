@@ -303,7 +303,7 @@ class JourneysTest : public QObject
         QVERIFY(users);
         const QRect row = lists->visualItemRect(users);
         QTest::mouseClick(lists->viewport(), Qt::LeftButton, {}, row.center());
-        QCOMPARE(App.CurrentSelListNmbr, qint64(1));
+        QCOMPARE(core::listNumber(App.CurrentSelList), qint64(1));
     }
 
     // "+" pressed: the wizard opens, whole, on its first page. Returns its game's slot.

@@ -211,7 +211,7 @@ private Q_SLOTS:
         core::updateNumericVersion();
         data::applyStandardSettings(0);
         App.QuitDbwhengquits = true;
-        App.CurrentSelList = QStringLiteral("User's Games");
+        App.CurrentSelList = core::LeftBarList::UsersGames;
         App.NumberOfGames = core::kFirstUserGameSlot + cases().size() - 1;
         QVERIFY(data::growForNumberOfGames());
 

@@ -106,7 +106,7 @@ private Q_SLOTS:
         core::updateNumericVersion();
         App.MountToolboxasdrive = QStringLiteral("T:");
         App.QuitDbwhengquits = true;
-        App.CurrentSelList = QStringLiteral("User's Games");
+        App.CurrentSelList = core::LeftBarList::UsersGames;
         data::applyStandardSettings(0);
         App.kbdStandard = QStringLiteral("USA (Standard)");
         App.Games[0].kbdlayout = App.kbdStandard;

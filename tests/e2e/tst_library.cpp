@@ -565,7 +565,7 @@ private Q_SLOTS:
         QCOMPARE(App.PathToDosbox, realDosbox());
         QCOMPARE(App.vv, qint64(74));
         QVERIFY(App.QuitDbwhengquits);
-        QCOMPARE(App.CurrentSelList, QStringLiteral("User's Games"));
+        QCOMPARE(App.CurrentSelList, core::LeftBarList::UsersGames);
         QCOMPARE(App.CurrentSelGame, qint64(1));
         QCOMPARE(App.Games[0].kbdlayout, QStringLiteral("Switzerland (German)"));
         QCOMPARE(App.Games[0].Drivepathes[1], QStringLiteral("~/DOSBox C"));

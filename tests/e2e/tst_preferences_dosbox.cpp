@@ -166,7 +166,7 @@ private Q_SLOTS:
         App.MountToolboxasdrive = QStringLiteral("T:");
         App.QuitDbwhengquits = true;
         App.Securemode = false;
-        App.CurrentSelList = QStringLiteral("User's Games");
+        App.CurrentSelList = core::LeftBarList::UsersGames;
         data::applyStandardSettings(0);
         m_sink = std::make_unique<RecordingSink>();
     }

@@ -124,7 +124,7 @@ private Q_SLOTS:
 
         App.CurrentSelGame = slot;
         App.csg = slot;
-        App.CurrentSelList = QStringLiteral("User's Games");
+        App.CurrentSelList = core::LeftBarList::UsersGames;
         App.QuitDbwhengquits = true;
         m_sink->messages.clear();
         QPointer<emulator::EmulatorRun> run

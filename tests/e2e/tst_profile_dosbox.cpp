@@ -100,7 +100,7 @@ private slots:
         QVERIFY(QDir().mkpath(App.PathToConfigurations));
         App.MountToolboxasdrive = QStringLiteral("T:");
         App.QuitDbwhengquits = true;
-        App.CurrentSelList = QLatin1String(mounting::UsersList);
+        App.CurrentSelList = core::LeftBarList::UsersGames;
 
         // Added as the wizard adds it: a reserved slot filled with the standard settings.
         const qint64 slot = entries::reserveNewGameSlot();

@@ -77,8 +77,8 @@ class TestToolboxDosbox : public QObject
     void selectEntry(qint64 slot)
     {
         App.CurrentSelGame = slot;
-        App.CurrentSelList = slot <= 5 ? QLatin1String(mounting::ToolboxList)
-                                       : QLatin1String(mounting::IncludedList);
+        App.CurrentSelList
+            = slot <= 5 ? core::LeftBarList::Toolbox : core::LeftBarList::IncludedGames;
     }
 
     void verifyGoodEnd(EmulatorRun *run)
@@ -272,7 +272,7 @@ private Q_SLOTS:
         game.MountToolboxDoit = true;
         game.DrivesLttrSysFiles = systemDrive;
         App.CurrentSelGame = 20;
-        App.CurrentSelList = QLatin1String(mounting::UsersList);
+        App.CurrentSelList = core::LeftBarList::UsersGames;
         QPointer<EmulatorRun> run
             = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         QVERIFY2(run, qPrintable(m_sink->messages.join('\n')));

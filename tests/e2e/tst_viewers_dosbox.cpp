@@ -68,7 +68,7 @@ private Q_SLOTS:
         App.DosbVersionLatest = 74;
         App.vv = 74;
         App.MountToolboxasdrive = QStringLiteral("T:");
-        App.CurrentSelList = QStringLiteral("User's Games");
+        App.CurrentSelList = core::LeftBarList::UsersGames;
         App.QuitDbwhengquits = true;
         App.Games.resize(30);
         App.NumberOfGames = kSlot;

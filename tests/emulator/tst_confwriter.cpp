@@ -90,6 +90,8 @@ private slots:
 
     void sectionGates_data();
     void sectionGates();
+    void versionGatesAtTheirBoundaries_data();
+    void versionGatesAtTheirBoundaries();
 
     void sectionsByEmulator_data();
     void sectionsByEmulator();
@@ -1065,6 +1067,62 @@ void TestConfWriter::sectionGates()
             QVERIFY2(!line.startsWith(key + QLatin1Char('=')),
                      qPrintable(line + QStringLiteral(" should not be written")));
     }
+}
+
+// The keys and values each release brought, at the releases on either side of each boundary.
+// The generations tell the old releases apart by their numbers, so a version that could not be
+// read (0) counts as the newest there; the threshold rules put it below their threshold.
+void TestConfWriter::versionGatesAtTheirBoundaries_data()
+{
+    QTest::addColumn<qint64>("vv");
+    QTest::addColumn<QString>("keyboard"); // the [dos] line of the automatic layout, if any
+    QTest::addColumn<bool>("cpuType");
+    QTest::addColumn<bool>("oplEmu");
+    QTest::addColumn<bool>("forcedScaler");
+    QTest::addColumn<bool>("fixedCycles");
+
+    const QString none = QStringLiteral("Keyboardlayout=none");
+    const QString automatic = QStringLiteral("keyboardlayout=auto");
+    QTest::newRow("not read") << qint64(0) << QString() << false << false << true << true;
+    QTest::newRow("0.65") << qint64(65) << QString() << false << false << false << false;
+    QTest::newRow("0.70") << qint64(70) << none << false << false << false << false;
+    QTest::newRow("0.71") << qint64(71) << none << false << false << true << false;
+    QTest::newRow("0.72") << qint64(72) << none << false << false << true << false;
+    QTest::newRow("0.73") << qint64(73) << automatic << true << true << true << true;
+    QTest::newRow("0.74") << qint64(74) << automatic << true << true << true << true;
+    QTest::newRow("0.75") << qint64(75) << automatic << true << true << true << true;
+}
+
+void TestConfWriter::versionGatesAtTheirBoundaries()
+{
+    QFETCH(qint64, vv);
+    QFETCH(QString, keyboard);
+    QFETCH(bool, cpuType);
+    QFETCH(bool, oplEmu);
+    QFETCH(bool, forcedScaler);
+    QFETCH(bool, fixedCycles);
+
+    const EmulatorFacts emulator = facts("DOSBoxWrapper", vv, "74", "MB6", "2019");
+    GameSlot slot = conftest::standardSlot(emulator);
+    slot.KbdLayoutlistindex = 0;
+    slot.Scalertype = QStringLiteral("normal2x");
+    slot.ForceScaler = true;
+    slot.CpuCyclType = QStringLiteral("value");
+    slot.cpucycling = 5;
+    const QString text = buildConfText(slot, emulator, conftest::environment()).text;
+
+    QStringList keyboardLines;
+    for (const QString &line : sectionLines(text, QStringLiteral("dos"))) {
+        if (line.startsWith(QLatin1String("keyboardlayout="), Qt::CaseInsensitive))
+            keyboardLines << line;
+    }
+    QCOMPARE(keyboardLines, keyboard.isEmpty() ? QStringList {} : QStringList {keyboard});
+    QCOMPARE(!valueOf(text, QStringLiteral("cpu"), QStringLiteral("cputype")).isNull(), cpuType);
+    QCOMPARE(!valueOf(text, QStringLiteral("sblaster"), QStringLiteral("oplemu")).isNull(), oplEmu);
+    QCOMPARE(valueOf(text, QStringLiteral("render"), QStringLiteral("scaler")),
+             forcedScaler ? QStringLiteral("normal2x forced") : QStringLiteral("normal2x"));
+    QCOMPARE(valueOf(text, QStringLiteral("cpu"), QStringLiteral("cycles")),
+             fixedCycles ? QStringLiteral("fixed 5000") : QStringLiteral("5000"));
 }
 
 // ---------------------------------------------------------------------------------------------

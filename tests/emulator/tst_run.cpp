@@ -133,7 +133,7 @@ private Q_SLOTS:
         App.DosbVersionLatest = 74;
         useEmulatorVersion(QStringLiteral("74"));
         App.MountToolboxasdrive = QStringLiteral("T:");
-        App.CurrentSelList = QStringLiteral("User's Games");
+        App.CurrentSelList = core::LeftBarList::UsersGames;
         App.Games.resize(30);
         App.NumberOfGames = 20;
         data::applyStandardSettings(0);
@@ -999,7 +999,7 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, after);
         std::array<qint64, 6> remember {};
         std::copy(before.begin(), before.end(), remember.begin());
-        rememberGame(remember, slot, list);
+        rememberGame(remember, slot, core::listNamed(list));
         QCOMPARE(QList<qint64>(remember.begin(), remember.end()), after);
     }
 

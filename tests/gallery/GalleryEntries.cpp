@@ -666,7 +666,7 @@ std::unique_ptr<QWidget> menuOfBar(int index)
     const QString title = QStringLiteral("Tom & Jerry: The Long Chase Through Every Room of the "
                                          "House, Garden and Cellar");
     slotAt(14).GameTitle = title;
-    App.CurrentSelList = QStringLiteral("User's Games");
+    App.CurrentSelList = core::LeftBarList::UsersGames;
     App.CurrentSelGame = 14;
     App.CurrentDOSbName = QStringLiteral("DOSBox");
     App.EnableDOSMenus = true;
@@ -954,7 +954,7 @@ void viewerGame()
     g.Drivepathes[1] = viewerFixtures();
     g.PathToGameFldr = viewerFixtures();
     g.GameExefile = QStringLiteral("QUEST.BAT");
-    App.CurrentSelList = QStringLiteral("User's Games");
+    App.CurrentSelList = core::LeftBarList::UsersGames;
 }
 
 std::unique_ptr<QWidget> mountCommandsWindow()

@@ -1361,8 +1361,8 @@ private Q_SLOTS:
         QFETCH(bool, freeSize);
         GameSlot game;
         game.DrivesMntType = {1, 1, 0, 0, 2, 0};
-        const auto items
-            = mainwindow::drivesMenuSizeItems(list, mainwindow::SizeMenuPage(page), drive, game);
+        const auto items = mainwindow::drivesMenuSizeItems(
+            core::listNamed(list), mainwindow::SizeMenuPage(page), drive, game);
         QCOMPARE(items[0], size);
         QCOMPARE(items[1], freeSize);
     }

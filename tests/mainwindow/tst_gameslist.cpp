@@ -229,17 +229,53 @@ private slots:
         QTEST(tools.info, "info");
     }
 
+    // Each list is written as its fixed name and read back from it, letter case ignored; its
+    // number is the left bar's row. Any other text, the empty one included, names no list.
+    void listNamesReadBack_data()
+    {
+        QTest::addColumn<qint64>("number");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("included games") << qint64(0) << "Games included"
+                                        << "GAMES INCLUDED";
+        QTest::newRow("user's games") << qint64(1) << "User's Games"
+                                      << "user's games";
+        QTest::newRow("Toolbox") << qint64(2) << "Toolbox"
+                                 << "toolbox";
+        QTest::newRow("data folder") << qint64(3) << "Application Support"
+                                     << "application support";
+        QTest::newRow("drop area") << qint64(4) << "Drag/Drop"
+                                   << "drag/drop";
+        QTest::newRow("no list") << qint64(-1) << ""
+                                 << "User's Games list";
+        QTest::newRow("empty text") << qint64(-1) << ""
+                                    << "";
+    }
+
+    void listNamesReadBack()
+    {
+        QFETCH(qint64, number);
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        const core::LeftBarList list = core::listNumbered(number);
+        QCOMPARE(core::listNumber(list), number);
+        QCOMPARE(core::listName(list), name);
+        QCOMPARE(core::listNamed(name), list);
+        QCOMPARE(core::listNamed(typed), list);
+        QCOMPARE(core::listNumbered(core::kLeftBarListCount), core::LeftBarList::None);
+    }
+
     void listNamesAndGenres()
     {
-        QCOMPARE(listName(1), QStringLiteral("User's Games"));
-        QCOMPARE(listNumberOf(QStringLiteral("games INCLUDED")), qint64(0));
+        QCOMPARE(core::listName(core::listNumbered(1)), QStringLiteral("User's Games"));
+        QCOMPARE(core::listNumber(core::listNamed(u"games INCLUDED")), qint64(0));
         QCOMPARE(genreRows(IncludedGamesList), (QList<qint64> {1, 3, 8, 9}));
         QCOMPARE(genreRows(UsersGamesList).size(), 15);
         QCOMPARE(genreRowOf(IncludedGamesList, 9), 4);
         QCOMPARE(genreRowOf(IncludedGamesList, 2), 0);
         QCOMPARE(genreRowOf(ToolboxList, 14), 1);
         showList(AppSupportList);
-        QCOMPARE(App.CurrentSelList, QStringLiteral("Application Support"));
+        QCOMPARE(App.CurrentSelList, core::LeftBarList::AppSupport);
         QCOMPARE(App.CurrentSelGame, qint64(0));
     }
 

@@ -135,7 +135,7 @@ private slots:
         m_parts.games->showList(row == 0 ? 1 : 0);
         auto *lists = find<QTreeWidget>("ListboxArea");
         lists->setCurrentItem(lists->topLevelItem(row));
-        QCOMPARE(App.CurrentSelListNmbr, qint64(row));
+        QCOMPARE(core::listNumber(App.CurrentSelList), qint64(row));
         QTEST(find<QToolButton>("AddGmsBtn")->isEnabled(), "add");
         QTEST(find<QToolButton>("RemoveGmsBtn")->isEnabled(), "remove");
         QTEST(find<QToolButton>("GmsinfoBtn0")->isEnabled(), "info");

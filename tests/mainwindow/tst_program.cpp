@@ -211,7 +211,7 @@ private slots:
         int usersGames = 0;
         for (int list = 0; list < lists->topLevelItemCount(); ++list) {
             click(lists, lists->model()->index(list, 0));
-            QCOMPARE(App.CurrentSelListNmbr, qint64(list));
+            QCOMPARE(core::listNumber(App.CurrentSelList), qint64(list));
             if (!genres->isVisible())
                 continue;
             for (int genre = 0; genre < genres->topLevelItemCount(); ++genre) {
@@ -821,7 +821,7 @@ private slots:
         auto *title = program.window->findChild<QLineEdit *>(QStringLiteral("GameInfoField0"));
         QVERIFY(title);
         QCOMPARE(title->text(), stored);
-        QCOMPARE(App.CurrentSelList, QStringLiteral("User's Games"));
+        QCOMPARE(App.CurrentSelList, core::LeftBarList::UsersGames);
         QCOMPARE(fileBytes(gamesList()), prepared);
         documents::setDocumentDialogs({});
         documents::clearDocuments();

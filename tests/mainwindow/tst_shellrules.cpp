@@ -46,8 +46,7 @@ void fillLibrary()
 
 void showListNamed(const QString &name)
 {
-    App.CurrentSelList = name;
-    App.CurrentSelListNmbr = listNumberOf(name);
+    App.CurrentSelList = core::listNamed(name);
 }
 
 // -1 for "no value" (the control keeps its state), else 0 or 1.
@@ -149,7 +148,7 @@ void TestShellRules::toolbarEnablingFollowsTheListShown()
 
     // The emulator's version does not matter: the keyboard and network items follow the table.
     App.vv = 65;
-    const ToolbarEnabling result = toolbarEnabling(list, {rows, listEnabled});
+    const ToolbarEnabling result = toolbarEnabling(core::listNamed(list), {rows, listEnabled});
     QCOMPARE(int(result.state), state);
     QCOMPARE(tristate(result.favouritesButton), favourites);
     const bool on = ToolbarState(state) != ToolbarState::Off;
@@ -326,7 +325,7 @@ void TestShellRules::iconsButtonByList()
     QFETCH(bool, iconsAvailable);
     QFETCH(bool, enabled);
 
-    showListNamed(listName(list));
+    showListNamed(core::listName(core::listNumbered(list)));
     App.GameIcoisAvailable.fill(!iconsAvailable);
     if (list < 3)
         App.GameIcoisAvailable[std::size_t(list)] = iconsAvailable;
@@ -599,7 +598,7 @@ void TestShellRules::textSizeControlsEnabling()
     QFETCH(QString, list);
     QFETCH(int, rows);
     QFETCH(bool, enabled);
-    QCOMPARE(textSizeControlsEnabled(list, rows), enabled);
+    QCOMPARE(textSizeControlsEnabled(core::listNamed(list), rows), enabled);
 }
 
 void TestShellRules::driveSizeMenuItems_data()
@@ -666,7 +665,7 @@ void TestShellRules::driveSizeMenuItems()
     App.CurrentToolbarStr = page;
 
     const std::array<bool, 2> expected {sizeItem, freeSizeItem};
-    QCOMPARE(mainwindow::driveSizeMenuItems(list, page, drive), expected);
+    QCOMPARE(mainwindow::driveSizeMenuItems(core::listNamed(list), page, drive), expected);
     App.ShowFldrDiskSizeVar = {!sizeItem, !freeSizeItem};
     setDriveSizeMenuVar(drive);
     QCOMPARE(App.ShowFldrDiskSizeVar, expected);

@@ -247,7 +247,9 @@ struct Walk
         all << QStringLiteral("desktop ") + desktop.join(u'|');
         all << QStringLiteral("file dialogs %1").arg(fileDialogsAsked);
         all << QStringLiteral("minimised %1").arg(window().isMinimized());
-        all << QStringLiteral("selection %1 %2").arg(App.CurrentSelGame).arg(App.CurrentSelList);
+        all << QStringLiteral("selection %1 %2")
+                   .arg(App.CurrentSelGame)
+                   .arg(core::listName(App.CurrentSelList));
         return all;
     }
 

@@ -646,7 +646,7 @@ private Q_SLOTS:
         MainWindow &window = *program.window;
         for (int list : {0, 2, 3, 4, 1}) {
             QVERIFY(choose(window, QStringLiteral("GameslistMenu%1").arg(list)));
-            QCOMPARE(App.CurrentSelListNmbr, qint64(list));
+            QCOMPARE(core::listNumber(App.CurrentSelList), qint64(list));
         }
         const qint64 genre = slotAt(core::kFirstUserGameSlot).GameGenre;
         QVERIFY(choose(window, QStringLiteral("GenreListedMenuitem%1").arg(genre + 2)));

@@ -36,7 +36,7 @@ void baseState(AppState &app, MenuSnapshot &view)
     app.Games[15].GameTitle = QStringLiteral("Tom & Jerry");
     app.Games[14].GameGenre = 3;
     app.Games[15].GameGenre = 7;
-    app.CurrentSelList = QStringLiteral("User's Games");
+    app.CurrentSelList = core::LeftBarList::UsersGames;
     app.CurrentDOSbName = QStringLiteral("DOSBox");
     app.EnableDOSMenus = true;
     app.ShowRunMenuVar = true;
@@ -151,7 +151,7 @@ private Q_SLOTS:
              {"DosbMountMenu4", 1, -1, {}}});
         row("the Tolbrek entry itself: no Tolbrek run over it",
             [](AppState &a, MenuSnapshot &v) {
-                a.CurrentSelList = QStringLiteral("Toolbox");
+                a.CurrentSelList = core::LeftBarList::Toolbox;
                 v.selectedSlot = 2;
                 v.shownGenres = {14};
             },
@@ -161,7 +161,7 @@ private Q_SLOTS:
              {"GenreListedMenuitem0", 1, -1, {}}});
         row("the Tolbrek entry while minimised: the same rule",
             [](AppState &a, MenuSnapshot &v) {
-                a.CurrentSelList = QStringLiteral("Toolbox");
+                a.CurrentSelList = core::LeftBarList::Toolbox;
                 a.Waitformaximize = true;
                 v.selectedSlot = 2;
             },
@@ -223,7 +223,7 @@ private Q_SLOTS:
              {"GenreListedMenuitem9", 0, -1, {}}});
         row("drag and drop area",
             [](AppState &a, MenuSnapshot &v) {
-                a.CurrentSelList = QStringLiteral("Drag/Drop");
+                a.CurrentSelList = core::LeftBarList::DragDrop;
                 v.listRows = 0;
             },
             {{"GenreListedMenuitem0", 0, -1, {}},
@@ -233,7 +233,7 @@ private Q_SLOTS:
              {"DosbMountMenu1", 0, -1, {}}});
         row("Application Support with a configuration file in capitals",
             [](AppState &a, MenuSnapshot &v) {
-                a.CurrentSelList = QStringLiteral("Application Support");
+                a.CurrentSelList = core::LeftBarList::AppSupport;
                 v.appSupportProfile = QStringLiteral("Keen & Co");
                 v.appSupportFiles = {QStringLiteral("KEEN.CONF")};
             },
@@ -241,19 +241,17 @@ private Q_SLOTS:
              {"ViewGmsFldrinFndrMenuitem", 1, 1, "Open 'Keen && Co' in the file manager"}});
         row("Application Support listing only a key mapper file",
             [](AppState &a, MenuSnapshot &v) {
-                a.CurrentSelList = QStringLiteral("Application Support");
+                a.CurrentSelList = core::LeftBarList::AppSupport;
                 v.appSupportProfile = QStringLiteral("Keen");
                 v.appSupportFiles = {QStringLiteral("mapper.map")};
             },
             {{"DosbMountMenu2", 0, -1, {}}});
         row("Application Support without a profile selected",
-            [](AppState &a, MenuSnapshot &) {
-                a.CurrentSelList = QStringLiteral("Application Support");
-            },
+            [](AppState &a, MenuSnapshot &) { a.CurrentSelList = core::LeftBarList::AppSupport; },
             {{"ViewGmsFldrinFndrMenuitem", 0, 1, "Open 'Drive C:' in the file manager"}});
         row("an included game whose drive C is the base folder",
             [](AppState &a, MenuSnapshot &v) {
-                a.CurrentSelList = QStringLiteral("Games included");
+                a.CurrentSelList = core::LeftBarList::IncludedGames;
                 a.BaseDrivecName = QStringLiteral("DOS");
                 a.Games[8].DrivesMntType[1] = 1;
                 v.selectedSlot = 8;
@@ -262,7 +260,7 @@ private Q_SLOTS:
               "Open 'Drive C:' folder (DOS) in the file manager"}});
         row("an included game whose drive C is an image",
             [](AppState &a, MenuSnapshot &v) {
-                a.CurrentSelList = QStringLiteral("Games included");
+                a.CurrentSelList = core::LeftBarList::IncludedGames;
                 a.Games[8].DrivesMntType[1] = 2;
                 v.selectedSlot = 8;
             },
@@ -527,7 +525,7 @@ private Q_SLOTS:
         QFETCH(QString, folder);
         MenuSnapshot view;
         baseState(App, view);
-        App.CurrentSelList = list;
+        App.CurrentSelList = core::listNamed(list);
         App.PathToConfigurations = QStringLiteral("/data/Configurations/");
         App.Games[0].Drivepathes[1] = QStringLiteral("~/DOS");
         App.Games[14].Drivepathes[1] = QStringLiteral("~/Games/Keen");

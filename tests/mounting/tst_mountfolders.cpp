@@ -528,7 +528,7 @@ private Q_SLOTS:
         mvtest::RecordingSink sink;
         App.Games.resize(21);
         App.CurrentSelGame = 20;
-        App.CurrentSelList = QStringLiteral("User's Games");
+        App.CurrentSelList = core::LeftBarList::UsersGames;
         App.MountToolboxasdrive = QStringLiteral("Q:");
         GameSlot &game = App.Games[20];
         game.PathToGameFldr = m_root.filePath(QStringLiteral("srv/Spiele/Höhle"));

@@ -273,7 +273,7 @@ private Q_SLOTS:
         QTest::newRow("Toolbox program on the base drive C")
             << Setup([](World &w) {
                    w.in.selGame = 2;
-                   w.in.list = QLatin1String(ToolboxList);
+                   w.in.list = core::LeftBarList::Toolbox;
                    w.in.toolboxDrive = QStringLiteral("Y:");
                    w.in.toolboxPresent = true;
                    w.in.toolboxPath = QStringLiteral("~/.local/share/mv/Toolbox");
@@ -287,7 +287,7 @@ private Q_SLOTS:
                             QStringLiteral("Y:")};
         QTest::newRow("Toolbox program outside a run gets drive C once") << Setup([](World &w) {
             w.in.selGame = 7;
-            w.in.list = QLatin1String(IncludedList);
+            w.in.list = core::LeftBarList::IncludedGames;
             w.in.forGameRun = false;
             w.game.MntFldrOrFileAsDriveC = 1;
             w.game.DrivesMntType[1] = 1;
@@ -314,7 +314,7 @@ private Q_SLOTS:
             w.game.Mntpnt1 = QStringLiteral("/games/c");
         }) << QStringList {QStringLiteral("C:")};
         QTest::newRow("unknown list: drive C, no drive change") << Setup([](World &w) {
-            w.in.list = QStringLiteral("Favourites");
+            w.in.list = core::LeftBarList::None;
             w.game.DrivesMntType[1] = 1;
             w.game.Mntpnt1 = QStringLiteral("/games/c");
         }) << QStringList {QStringLiteral("mount c \"/games/c\"")};
@@ -339,7 +339,7 @@ private Q_SLOTS:
         QCOMPARE(w.state.DriveToMount, QStringLiteral("c"));
 
         World toolbox;
-        toolbox.in.list = QLatin1String(ToolboxList);
+        toolbox.in.list = core::LeftBarList::Toolbox;
         toolbox.in.toolboxDrive = QStringLiteral("y:");
         toolbox.build();
         QCOMPARE(toolbox.state.DriveToMount, QStringLiteral("y"));
@@ -382,7 +382,7 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         World w;
         w.in.selGame = slot;
-        w.in.list = list;
+        w.in.list = core::listNamed(list);
         w.in.toolboxDrive = toolboxDrive;
         startMountLines(w.state);
         addDriveChange(w.state, w.in);

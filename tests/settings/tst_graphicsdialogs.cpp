@@ -107,7 +107,7 @@ class TestGraphicsDialogs : public QObject
         App.Games.resize(12);
         App.NumberOfGames = 10;
         App.Games[kGame].GameTitle = QStringLiteral("Sky Roads");
-        App.CurrentSelList = QStringLiteral("User's Games");
+        App.CurrentSelList = core::LeftBarList::UsersGames;
         App.GamesHasBeenSaved = true;
     }
 
@@ -728,7 +728,7 @@ private Q_SLOTS:
         QFETCH(QStringList, stored);
         setUpGame();
         if (!usersGames)
-            App.CurrentSelList = QStringLiteral("Games included");
+            App.CurrentSelList = core::LeftBarList::IncludedGames;
         GameSlot &g = App.Games[kGame];
         g.GlideEnabled = false;
         g.GlideLfbStr = lfb;

@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(first.games.found, 1);
         QCOMPARE(first.games.list.status, ReadStatus::Read);
         QCOMPARE(App.NumberOfGames, 15);
-        QCOMPARE(App.CurrentSelList, QStringLiteral("User's Games"));
+        QCOMPARE(App.CurrentSelList, core::LeftBarList::UsersGames);
         QCOMPARE(slotAt(14).GameTitle, QStringLiteral("Quest"));
         QCOMPARE(slotAt(15).GameTitle, QStringLiteral("Keen"));
         // The ":" paths of old systems are read as "/" paths.

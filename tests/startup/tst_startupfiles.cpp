@@ -558,7 +558,7 @@ private Q_SLOTS:
         mvtest::RecordingSink sink;
         const startup::GamesListChoice choice = startup::readUserGamesList();
         QCOMPARE(choice.found, qint64(0));
-        QCOMPARE(App.CurrentSelList, QStringLiteral("Games included"));
+        QCOMPARE(App.CurrentSelList, core::LeftBarList::IncludedGames);
         QCOMPARE(App.NumberOfGames, qint64(0));
         QVERIFY(!App.GameslistCopyExists);
         QVERIFY(!choice.restoredFromCopy);
@@ -581,7 +581,7 @@ private Q_SLOTS:
         const startup::GamesListChoice choice = startup::readUserGamesList();
         QCOMPARE(choice.found, qint64(2));
         QVERIFY(choice.list.ok());
-        QCOMPARE(App.CurrentSelList, QStringLiteral("User's Games"));
+        QCOMPARE(App.CurrentSelList, core::LeftBarList::UsersGames);
         QVERIFY(App.NumberOfGames >= 15);
         QCOMPARE(App.Games[15].GameTitle, QStringLiteral("Doom"));
         // A Toolbox entry's icon counts.

@@ -329,7 +329,7 @@ private Q_SLOTS:
         QCOMPARE(result.games.found, 0);
         QCOMPARE(App.NumberOfGames, 0);
         QCOMPARE(App.CurrentSelGame, 0);
-        QCOMPARE(App.CurrentSelListNmbr, 0);
+        QCOMPARE(core::listNumber(App.CurrentSelList), 0);
         QVERIFY(App.Games.size() >= 21);
         QCOMPARE(App.mvVersion, QStringLiteral("9.3.8"));
         QCOMPARE(App.MaxPathLength, 114);
@@ -431,9 +431,9 @@ private Q_SLOTS:
         QCOMPARE(result.games.list.recordsRead, 2);
         QCOMPARE(App.Games[std::size_t(core::kFirstUserGameSlot + 1)].GameTitle,
                  QStringLiteral("Game 15"));
-        QCOMPARE(App.CurrentSelList, QStringLiteral("User's Games"));
+        QCOMPARE(App.CurrentSelList, core::LeftBarList::UsersGames);
         QCOMPARE(App.CurrentSelGame, 1);
-        QCOMPARE(App.CurrentSelListNmbr, 1);
+        QCOMPARE(core::listNumber(App.CurrentSelList), 1);
     }
 
     // A start whose repairs change nothing leaves the list as it is; one that repairs a game writes

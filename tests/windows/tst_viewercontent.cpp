@@ -216,7 +216,7 @@ private slots:
             g.Drivepathes[3] = dir.filePath(QStringLiteral("CD"));
         }
         App.CurrentSelGame = 0;
-        App.CurrentSelList = QLatin1String(toolbox ? mounting::ToolboxList : mounting::UsersList);
+        App.CurrentSelList = toolbox ? core::LeftBarList::Toolbox : core::LeftBarList::UsersGames;
         const GameSlot stored = slotAt(slot);
         const QString profile = App.PathToConfigurations + QStringLiteral("/QUEST");
         QDir(profile).removeRecursively();
@@ -271,7 +271,7 @@ private slots:
         g.GameExefile = QStringLiteral("QUEST.BAT");
         g.Memsize = 0;
         g.gusrate = 41000;
-        App.CurrentSelList = QLatin1String(mounting::UsersList);
+        App.CurrentSelList = core::LeftBarList::UsersGames;
         App.GamesHasBeenSaved = true;
         const GameSlot stored = slotAt(slot);
         QSignalSpy changed(&AppEvents::instance(), &AppEvents::slotChanged);

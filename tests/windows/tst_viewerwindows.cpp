@@ -69,7 +69,7 @@ qint64 addGame(const QString &folder)
     g.Drivepathes[1] = folder;
     g.PathToGameFldr = folder;
     g.GameExefile = QStringLiteral("QUEST.BAT");
-    App.CurrentSelList = QLatin1String(mounting::UsersList);
+    App.CurrentSelList = core::LeftBarList::UsersGames;
     return 14;
 }
 

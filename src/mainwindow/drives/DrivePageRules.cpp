@@ -2,6 +2,7 @@
 
 #include "core/GameSlot.h"
 #include "core/TextCleanup.h"
+#include "core/VersionAbilities.h"
 #include "mounting/ImageScan.h"
 #include "mounting/MountPaths.h"
 #include "mounting/MountPoint.h"
@@ -44,8 +45,7 @@ FloppyCdPageState floppyCdPageState(int drive, qint64 mountType, const EmulatorF
     // CD-ROM drives keep their first line and show no description.
     state.emptyDescription = state.emptyOption && drive == 0;
     state.firstLine = !state.emptyDescription;
-    const qint64 vv = facts.vv;
-    state.multiFloppyNote = drive == 0 && (vv == 65 || (vv >= 70 && vv <= 74));
+    state.multiFloppyNote = drive == 0 && core::needsBootForFloppyImages(facts.vv);
     return state;
 }
 
@@ -139,11 +139,10 @@ QStringList driveCLevelRows(const GameSlot &game, const QString &baseDriveCName,
     return rows;
 }
 
-std::array<bool, 2> drivesMenuSizeItems(const QString &list, SizeMenuPage page, int drive,
+std::array<bool, 2> drivesMenuSizeItems(core::LeftBarList list, SizeMenuPage page, int drive,
                                         const GameSlot &game)
 {
-    if (!mounting::sameText(list, "User's Games") && !mounting::sameText(list, "Games included")
-        && !mounting::sameText(list, "Toolbox"))
+    if (!core::showsGames(list))
         return {false, false};
     int concerned = 1;
     if (page == SizeMenuPage::Floppy)

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include "core/EmulatorFacts.h"
+#include "core/LeftBarList.h"
 
 struct GameSlot;
 
@@ -106,7 +107,7 @@ QStringList driveCLevelRows(const GameSlot &game, const QString &baseDriveCName,
 // pages, C: on any other page), the -freesize item (element 1) on every page but the CD-ROM page.
 // Outside the three game lists neither.
 enum class SizeMenuPage { Floppy, HardDisk, CdRom, Other };
-std::array<bool, 2> drivesMenuSizeItems(const QString &list, SizeMenuPage page, int drive,
+std::array<bool, 2> drivesMenuSizeItems(core::LeftBarList list, SizeMenuPage page, int drive,
                                         const GameSlot &game);
 
 // The drive numbers of the CD-ROM drive chooser that the game may use: the first free letter (D:,

@@ -127,7 +127,7 @@ AutoexecOffers autoexecOffers(const EmulatorFacts &facts)
 {
     AutoexecOffers offers;
     // DOSBox 0.65 has no VER SET; the configuration writer gives it none.
-    offers.versionPage = facts.vv > 65;
+    offers.versionPage = core::takesDosVersion(facts.vv);
     offers.systemDrive = core::knowsShellCommand(facts, core::ShellCommand::MountZ);
     offers.datePage = core::knowsShellCommand(facts, core::ShellCommand::Date);
     // The Vadi build takes no commands on its command line.

@@ -100,7 +100,7 @@ CpuPageState cpuPageState(const GameSlot &shown, const EmulatorFacts &facts)
 
     state.typeRowEnabled = !core::cpuTypes(facts).isEmpty();
     state.typeNote = cpuTypeNote(shown.CpuType);
-    state.pauseEnabled = facts.vv != 65;
+    state.pauseEnabled = core::takesBackgroundPause(facts.vv);
     state.customValueShown = state.cycles == 2;
     return state;
 }

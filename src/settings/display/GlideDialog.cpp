@@ -21,7 +21,6 @@
 #include "core/ProgramMessages.h"
 #include "core/StoreChoice.h"
 #include "core/TextSizes.h"
-#include "platform/TextCompare.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/keyboard/KeyboardOptionsSheet.h"
 #include "ui/CutOffToolTipDelegate.h"
@@ -362,7 +361,7 @@ GlideDialog *GlideDialog::openFor(QWidget *over, qint64 slot, const EmulatorFact
         return nullptr;
     const GameSlot &g = slotAt(slot);
     const GlideValues stored = glideValuesOf(g);
-    const bool usersGames = platform::sameText(App.CurrentSelList, "User's Games");
+    const bool usersGames = App.CurrentSelList == core::LeftBarList::UsersGames;
     auto *dialog = new GlideDialog(g.GameTitle, facts, usersGames, stored, over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &GlideDialog::chosen, dialog, [slot](const GlideValues &value) {

@@ -204,7 +204,7 @@ MachinePageState machinePageState(const QString &shown, const EmulatorFacts &fac
     case MachineFamily::Hercules:
         s.familyCode = 0;
         // Before 0.74 the monochrome colours cannot be cycled: the plain page says so.
-        s.page = old(facts) || facts.vv == 73 ? MachinePage::Plain : MachinePage::Hercules;
+        s.page = core::cyclesHerculesColours(facts.vv) ? MachinePage::Hercules : MachinePage::Plain;
         s.description = described(GraphicsModeSubtext(), "Hercules");
         break;
     case MachineFamily::Tandy:

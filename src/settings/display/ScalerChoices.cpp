@@ -104,15 +104,15 @@ std::optional<ScalerList> offeredScalerList(const EmulatorFacts &facts, int page
     const bool dosboxX = dosboxXScalers(facts);
     switch (page) {
     case 0:
-        if (dosboxX && facts.vv != 65)
+        if (dosboxX && !core::takesOnly065Scalers(facts.vv))
             return ScalerList::Original;
         return std::nullopt;
     case 1:
-        if (facts.vv == 65)
+        if (core::takesOnly065Scalers(facts.vv))
             return ScalerList::Old2x;
         return dosboxX ? ScalerList::DosboxX2x : ScalerList::Plain2x;
     case 2:
-        if (facts.vv == 65)
+        if (core::takesOnly065Scalers(facts.vv))
             return ScalerList::Old3x;
         return dosboxX ? ScalerList::DosboxX3x : ScalerList::Plain3x;
     case 3:
@@ -136,7 +136,7 @@ QString scalerForOldVersions(const QString &name)
 QString shownScaler(const QString &stored, const EmulatorFacts &facts)
 {
     QString name = stored;
-    if (facts.vv < 70)
+    if (!core::takesExtendedScalers(facts.vv))
         name = scalerForOldVersions(name);
     if (name.isEmpty())
         return QStringLiteral("none");
@@ -185,7 +185,7 @@ QString pageDefaultScaler(int page)
 
 bool forceScalerOffered(const EmulatorFacts &facts)
 {
-    return facts.vv != 65 && facts.vv != 70;
+    return core::takesForcedScaler(facts.vv);
 }
 
 } // namespace settings

@@ -5,6 +5,7 @@
 
 #include "core/App.h"
 #include "core/StartupProgress.h"
+#include "core/VersionAbilities.h"
 #include "data/GameRecordLayout.h"
 
 namespace settings {
@@ -126,7 +127,7 @@ QString displayName(const DisplayName &name)
 QString codeOf(const LayoutRow &row, qint64 vv)
 {
     if (qstrcmp(row.code, "TURKEY") == 0)
-        return vv >= 70 && vv <= 72 ? QStringLiteral("tr") : QStringLiteral("tr179");
+        return core::namesTurkishLayoutTr(vv) ? QStringLiteral("tr") : QStringLiteral("tr179");
     return QLatin1String(row.code);
 }
 

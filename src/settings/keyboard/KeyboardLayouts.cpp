@@ -167,16 +167,16 @@ template<std::size_t N> QList<KeyboardLayoutRow> rowsOf(const KeyboardLayoutRow 
 
 bool isVersionWithoutAuto(qint64 vv)
 {
-    return vv == 65 || vv == 70 || vv == 71 || vv == 72;
+    return !core::offersAutomaticKeyboardLayout(vv);
 }
 
 } // namespace
 
 QList<KeyboardLayoutRow> keyboardLayoutRows(qint64 vv)
 {
-    if (vv == 70 || vv == 71)
+    if (core::takesOnly071KeyboardLayouts(vv))
         return rowsOf(kList71);
-    if (vv == 72)
+    if (core::takesOnly072KeyboardLayouts(vv))
         return rowsOf(kList72);
     return rowsOf(kListAll);
 }

@@ -146,9 +146,8 @@ void resetMemoryChoices(GameSlot &game, const EmulatorFacts &facts)
     game.Loadfix = 64;
     game.Memsize = kDefaultMemsize;
     game.MemVar = {true, true, true};
-    game.MemEmsStr = QList<qint64>({65, 70, 71, 72, 73, 74}).contains(facts.vv)
-        ? QStringLiteral("true")
-        : QStringLiteral("emsboard");
+    game.MemEmsStr
+        = core::takesEmsWord(facts.vv) ? QStringLiteral("emsboard") : QStringLiteral("true");
 }
 
 } // namespace settings

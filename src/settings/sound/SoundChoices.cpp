@@ -131,7 +131,7 @@ bool deviceRateEditable(const EmulatorFacts &facts)
 {
     if (!sameText(facts.variant, QStringLiteral("Staging")))
         return true;
-    return facts.vv >= 75 && facts.vv <= 79;
+    return core::stagingReadsDeviceRates(facts.vv);
 }
 
 } // namespace

@@ -139,7 +139,7 @@ private:
             m_state[QStringLiteral("error")]
                 = QStringLiteral("step %1 waited in vain (list %2, game %3, modal %4)")
                       .arg(m_step)
-                      .arg(App.CurrentSelListNmbr)
+                      .arg(core::listNumber(App.CurrentSelList))
                       .arg(App.CurrentSelGame)
                       .arg(QApplication::activeModalWidget()
                                ? QApplication::activeModalWidget()->objectName()
@@ -201,7 +201,7 @@ private:
             const QModelIndex row = lists->model()->index(list, 0);
             QTest::mouseClick(lists->viewport(), Qt::LeftButton, {},
                               lists->visualRect(row).center());
-            return App.CurrentSelListNmbr == list;
+            return core::listNumber(App.CurrentSelList) == list;
         });
     }
     void waitFor(Step condition) { m_steps.push_back(std::move(condition)); }
@@ -333,7 +333,7 @@ private:
             for (int row = 0; row < games->model()->rowCount(); ++row)
                 titles.append(games->model()->index(row, 1).data().toString());
         }
-        m_state[QStringLiteral("listShown")] = qint64(App.CurrentSelListNmbr);
+        m_state[QStringLiteral("listShown")] = qint64(core::listNumber(App.CurrentSelList));
         m_state[QStringLiteral("titlesShown")] = titles;
         QJsonObject written;
         QJsonObject settings;
