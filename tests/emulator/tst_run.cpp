@@ -127,7 +127,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(configurations()));
         App.PathToAppSupport = support();
         App.PathToConfigurations = configurations();
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
         App.DosbVersionLatest = 74;
         useEmulatorVersion(QStringLiteral("74"));
@@ -403,7 +403,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(home() + QStringLiteral("/.dosbox")));
         const QString toolbox = support() + QStringLiteral("/Toolbox");
         QVERIFY(QDir().mkpath(toolbox));
-        App.CurrentDOSbName = QStringLiteral("Vadi");
+        App.CurrentDOSbName = core::EmulatorVariant::Vadi;
         App.PathToVadi = QStringLiteral(MV_FAKE_EMULATOR);
         App.VadiVersion = QStringLiteral("2014-1-25");
         App.Games[0].MountToolboxDoit = true;
@@ -1211,7 +1211,7 @@ private Q_SLOTS:
         QFETCH(QString, variant);
         QFETCH(QString, boxerVersion);
         QFETCH(QStringList, expected);
-        App.CurrentDOSbName = variant;
+        App.CurrentDOSbName = core::parseVariant(variant);
         App.PathToBoxer = QStringLiteral(MV_FAKE_EMULATOR);
         App.PathToVadi = QStringLiteral(MV_FAKE_EMULATOR);
         App.BoxerVersion[1] = boxerVersion;
@@ -1257,7 +1257,7 @@ private Q_SLOTS:
 
     void boxerGameWithoutFolderStartsNothing()
     {
-        App.CurrentDOSbName = QStringLiteral("Boxer");
+        App.CurrentDOSbName = core::EmulatorVariant::Boxer;
         App.PathToBoxer = QStringLiteral(MV_FAKE_EMULATOR);
         App.BoxerVersion[1] = QStringLiteral("140");
         App.Games[20].PathToGameFldr.clear();
