@@ -322,12 +322,12 @@ bool oldMixerVersion(const EmulatorFacts &facts)
 bool isDosboxXVariant(const EmulatorFacts &facts)
 {
     return core::familyOf(facts) == core::EmulatorFamily::DOSBoxX
-        && !sameText(facts.variant, QStringLiteral("DOSBox"));
+        && facts.variant != EmulatorVariant::DOSBox;
 }
 
 bool isPlainDosbox(const EmulatorFacts &facts)
 {
-    return sameText(facts.variant, QStringLiteral("DOSBox"))
+    return facts.variant == EmulatorVariant::DOSBox
         && core::familyOf(facts) != core::EmulatorFamily::DOSBoxX;
 }
 
@@ -449,7 +449,7 @@ GameSlot settingsForConfigFile(const GameSlot &game, const EmulatorFacts &facts,
     if (isPlainDosbox(facts) && year < 2022)
         replace(adapted.CpuType, {"pentium_ii", "pentium_iii"}, "pentium_slow");
     // 5: outputs by build
-    if (sameText(facts.variant, QStringLiteral("DOSBox"))) {
+    if (facts.variant == EmulatorVariant::DOSBox) {
         if (sameTextAny(facts.buildTag, {"sdl2", "Staging"}))
             replace(adapted.SdlOutput, {"overlay", "texturepp"}, "opengl");
         else
@@ -527,8 +527,8 @@ MouseSensitivity mouseSensitivityFor(qint64 horizontal, qint64 vertical, const E
     if (core::stagingRelease(facts) >= 80)
         return {std::clamp<qint64>(horizontal, 1, 999), std::clamp<qint64>(vertical, -999, 999)};
     constexpr qint64 highest = 1000;
-    const bool svn
-        = sameText(facts.variant, u"DOSBox") && sameTextAny(facts.buildTag, {u"SVN", u"sdl2"});
+    const bool svn = facts.variant == EmulatorVariant::DOSBox
+        && sameTextAny(facts.buildTag, {u"SVN", u"sdl2"});
     if (!svn)
         return {std::clamp<qint64>(horizontal, 1, highest), vertical};
     const qint64 lowest = yearIn(facts, 2010, 2018) ? 1 : -highest;
@@ -537,7 +537,7 @@ MouseSensitivity mouseSensitivityFor(qint64 horizontal, qint64 vertical, const E
 
 QString mapperfileName(const EmulatorFacts &facts)
 {
-    if (sameText(facts.variant, u"Vadi"))
+    if (facts.variant == EmulatorVariant::Vadi)
         return QStringLiteral("mapper-SVN-Vadi.map");
     if (core::before074(facts.vv))
         return QStringLiteral("mapper.txt");

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/EmulatorVariant.h"
 #include "core/GameSlot.h"
 #include "core/LeftBarList.h"
 
@@ -27,7 +28,7 @@ struct AppState
     std::vector<GameSlot> Games;
 
     // Emulator variant, paths and versions
-    QString CurrentDOSbName;
+    core::EmulatorVariant CurrentDOSbName = core::EmulatorVariant::None;
     QString PathToDosbox;
     QString PathToBoxer;
     QString Boxerappstring;

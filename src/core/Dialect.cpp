@@ -71,20 +71,15 @@ qint64 detectedVersion(const EmulatorFacts &facts)
     return digits == 0 ? 0 : text.left(std::min<qsizetype>(digits, 9)).toLongLong();
 }
 
-bool isDOSBoxXIdentifier(const QString &variant)
-{
-    return sameTextAny(variant, {"Dbx", "DbxApp", "DbxExec"});
-}
-
 } // namespace
 
 EmulatorFamily familyOf(const EmulatorFacts &facts)
 {
-    if (isDOSBoxXIdentifier(facts.variant)
-        || (sameText(facts.variant, "DOSBox") && sameText(facts.buildTag, "DBox-X")))
+    if (isDosboxX(facts.variant)
+        || (facts.variant == EmulatorVariant::DOSBox && sameText(facts.buildTag, "DBox-X")))
         return EmulatorFamily::DOSBoxX;
-    if (sameText(facts.variant, "Staging")
-        || (sameText(facts.variant, "DOSBox") && sameText(facts.buildTag, "Staging")))
+    if (facts.variant == EmulatorVariant::Staging
+        || (facts.variant == EmulatorVariant::DOSBox && sameText(facts.buildTag, "Staging")))
         return EmulatorFamily::Staging;
     return EmulatorFamily::PlainDOSBox;
 }
@@ -207,7 +202,7 @@ bool emsTakesWord(const EmulatorFacts &facts, const QString &cvsVersion)
     case EmulatorFamily::PlainDOSBox:
         break;
     }
-    if (facts.variant.compare(QLatin1String("DOSBox"), Qt::CaseInsensitive) == 0
+    if (facts.variant == EmulatorVariant::DOSBox
         && facts.buildTag.compare(QLatin1String("SVN"), Qt::CaseInsensitive) == 0)
         return cvsVersion != QLatin1String("2018-08-28 23:33:05");
     // The versions that had the switch; every later one takes the word.
@@ -222,9 +217,9 @@ QStringList cpuTypes(const EmulatorFacts &facts)
         // type names, the DOSBox build tagged as DOSBox-X, and the applications, which gained
         // the later Pentium types in 2022 (the configuration file of an older or undated build
         // gets them as Pentium slow).
-        if (sameText(facts.variant, "Dbx"))
+        if (facts.variant == EmulatorVariant::Dbx)
             return {"auto", "386", "386_prefetch", "486_slow", "pentium_slow"};
-        if (sameText(facts.variant, "DbxApp") || sameText(facts.variant, "DbxExec")) {
+        if (facts.variant == EmulatorVariant::DbxApp || facts.variant == EmulatorVariant::DbxExec) {
             const int year = facts.buildYear();
             QStringList types = {"auto",         "386",     "386_prefetch", "486",
                                  "486_prefetch", "pentium", "pentium_mmx",  "pentium_slow"};
@@ -240,7 +235,7 @@ QStringList cpuTypes(const EmulatorFacts &facts)
     }
     if (generationOf(facts.vv) == VersionGeneration::Before073)
         return {};
-    if (sameText(facts.variant, "Vadi"))
+    if (facts.variant == EmulatorVariant::Vadi)
         return dosboxXBuildCpuTypes();
     return plainCpuTypes();
 }
@@ -261,7 +256,7 @@ QStringList sbTypes(const EmulatorFacts &facts)
     case EmulatorFamily::DOSBoxX: {
         QStringList values = plainSbTypes();
         // The Vibra model came with the later DOSBox-X builds, not with the older "Dbx" one.
-        if (!sameText(facts.variant, "Dbx"))
+        if (facts.variant != EmulatorVariant::Dbx)
             values << "sb16vibra";
         return values;
     }
@@ -420,16 +415,16 @@ QStringList machineTypes(const EmulatorFacts &facts)
         = {"hercules", "cga",         "tandy",       "pcjr",          "ega",        "vgaonly",
            "svga_s3",  "svga_et3000", "svga_et4000", "svga_paradise", "vesa_nolfb", "vesa_oldvbe"};
     const QStringList cgaSubTypes = {"cga_mono", "cga_rgb", "cga_composite", "cga_composite2"};
-    if (sameTextAny(facts.variant, {"DbxApp", "DbxExec"})) {
+    if (isAnyOf(facts.variant, {EmulatorVariant::DbxApp, EmulatorVariant::DbxExec})) {
         types << cgaSubTypes;
         const int year = facts.buildYear();
         if (year == 0 || year >= 2022)
             types << QStringLiteral("pcjr_composite") << QStringLiteral("pcjr_composite2");
         types << QStringLiteral("amstrad") << QStringLiteral("pc98") << QStringLiteral("pc9801")
               << QStringLiteral("pc9821");
-    } else if (sameText(facts.variant, "DOSBox") && sameText(facts.buildTag, "DBox-X")) {
+    } else if (facts.variant == EmulatorVariant::DOSBox && sameText(facts.buildTag, "DBox-X")) {
         types << cgaSubTypes << QStringLiteral("amstrad") << QStringLiteral("pc98");
-    } else if (sameTextAny(facts.variant, {"Vadi", "Staging"})) {
+    } else if (isAnyOf(facts.variant, {EmulatorVariant::Vadi, EmulatorVariant::Staging})) {
         types << QStringLiteral("cga_mono");
     }
     return types;
@@ -460,7 +455,8 @@ QString offeredMachineType(const EmulatorFacts &facts, const QString &stored)
 
 bool isCheckedRelease(const EmulatorFacts &facts)
 {
-    return sameText(facts.variant, "DOSBox") && familyOf(facts) == EmulatorFamily::PlainDOSBox
+    return facts.variant == EmulatorVariant::DOSBox
+        && familyOf(facts) == EmulatorFamily::PlainDOSBox
         && generationOf(facts.vv) == VersionGeneration::V074OrLater
         && !sameText(facts.buildTag, "SVN") && !sameText(facts.buildTag, "sdl2")
         && !sameText(facts.buildTag, "Glide") && !sameText(facts.buildTag, "Ne2k");
@@ -1035,7 +1031,7 @@ bool readsJoystickDeadzone(const EmulatorFacts &facts, const QString &cvsVersion
     if (year >= 2010 && year <= 2017)
         return false;
     // Of the plain DOSBox 0.75 builds of 2018, only the SVN builds made after 2018-08-28 know them.
-    if (detectedVersion(facts) == 75 && year == 2018 && sameText(facts.variant, "DOSBox"))
+    if (detectedVersion(facts) == 75 && year == 2018 && facts.variant == EmulatorVariant::DOSBox)
         return sameText(facts.buildTag, "SVN")
             && cvsVersion != QLatin1String("2018-08-28 23:33:05");
     return true;
@@ -1045,16 +1041,16 @@ bool readsVerticalSensitivity(const EmulatorFacts &facts)
 {
     // The same condition as the range of core::mouseSensitivityFor.
     const int year = facts.buildYear();
-    return sameText(facts.variant, "DOSBox")
+    return facts.variant == EmulatorVariant::DOSBox
         && (sameText(facts.buildTag, "SVN") || sameText(facts.buildTag, "sdl2"))
         && (year < 2010 || year > 2018);
 }
 
 bool offersSerialMouse(const EmulatorFacts &facts)
 {
-    if (sameText(facts.variant, "DbxApp") || sameText(facts.variant, "DbxExec"))
+    if (facts.variant == EmulatorVariant::DbxApp || facts.variant == EmulatorVariant::DbxExec)
         return true;
-    return sameText(facts.variant, "DOSBox") && familyOf(facts) == EmulatorFamily::DOSBoxX;
+    return facts.variant == EmulatorVariant::DOSBox && familyOf(facts) == EmulatorFamily::DOSBoxX;
 }
 
 bool offersDirectSerial(const EmulatorFacts &facts)

@@ -12,3 +12,12 @@ EmulatorFacts EmulatorFacts::fromApp()
     facts.creationDate = App.dbCreationdate;
     return facts;
 }
+
+namespace core {
+
+bool vadiInUse()
+{
+    return App.CurrentDOSbName == EmulatorVariant::Vadi;
+}
+
+} // namespace core

@@ -7,9 +7,11 @@
 
 #include <QString>
 
+#include "core/EmulatorVariant.h"
+
 struct EmulatorFacts
 {
-    QString variant; // "DOSBox", "Dbx", "DbxExec", "Staging", ... (App.CurrentDOSbName)
+    core::EmulatorVariant variant = core::EmulatorVariant::None; // App.CurrentDOSbName
     qint64 vv = 0; // numeric version (App.vv)
     QString version; // detected version text, e.g. "74" (App.dosboxversion[1])
     QString buildTag; // "MB5", "SVN", "sdl2", "DBox-X", "Staging", ... (App.DosbMbStr)
@@ -31,3 +33,11 @@ struct EmulatorFacts
     // The facts of the emulator chosen now.
     static EmulatorFacts fromApp();
 };
+
+namespace core {
+
+// Whether the emulator in use is the Vadi build, which reads only its own configuration file and
+// takes no arguments.
+bool vadiInUse();
+
+} // namespace core

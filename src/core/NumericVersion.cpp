@@ -30,21 +30,21 @@ void updateNumericVersionForBoxer()
 
 void updateNumericVersion()
 {
-    const QString &name = App.CurrentDOSbName;
-    if (sameText(name, QStringLiteral("DOSBox")) || sameText(name, QStringLiteral("DOSBoxWrapper"))
-        || sameText(name, QStringLiteral("AppleScriptWrapper"))
-        || sameText(name, QStringLiteral("DBGL")) || sameText(name, QStringLiteral("DbxApp"))
-        || sameText(name, QStringLiteral("DbxExec")) || sameText(name, QStringLiteral("Staging"))) {
+    const EmulatorVariant name = App.CurrentDOSbName;
+    if (name == EmulatorVariant::DOSBox || name == EmulatorVariant::DOSBoxWrapper
+        || name == EmulatorVariant::AppleScriptWrapper || name == EmulatorVariant::DBGL
+        || name == EmulatorVariant::DbxApp || name == EmulatorVariant::DbxExec
+        || name == EmulatorVariant::Staging) {
         // Staging too: a value left by another variant (0 on a fresh start) would write its
         // files as for a DOSBox older than 0.65, without keyboard layout, CPU type or secure mode.
         App.vv = leadingInteger(App.dosboxversion[1]);
-    } else if (sameText(name, QStringLiteral("Boxer"))) {
+    } else if (name == EmulatorVariant::Boxer) {
         updateNumericVersionForBoxer();
-    } else if (sameText(name, QStringLiteral("Vadi"))) {
+    } else if (name == EmulatorVariant::Vadi) {
         if (App.VadiVersion == QLatin1String("2014-1-25")
             || App.VadiVersion == QLatin1String("2014-1-27"))
             App.vv = 74;
-    } else if (sameText(name, QStringLiteral("DbLv"))) {
+    } else if (name == EmulatorVariant::DbLv) {
         App.vv = leadingInteger(App.DbLvVersion);
     }
     if (isUnreadVersion(App.vv))

@@ -15,6 +15,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "core/EmulatorVariant.h"
 #include "core/GameSlot.h"
 
 namespace data {
@@ -60,11 +61,18 @@ public:
         : m_app(&text)
     {
     }
+    // The emulator variant, kept on its line by its stored name.
+    TextPlace(core::EmulatorVariant &variant) noexcept
+        : m_variant(&variant)
+    {
+    }
 
     TextPlace &operator=(SlotText text)
     {
         if (m_slot)
             *m_slot = std::move(text);
+        else if (m_variant)
+            *m_variant = core::parseVariant(text.toString());
         else
             *m_app = text.toString();
         return *this;
@@ -73,6 +81,8 @@ public:
     {
         if (m_slot)
             *m_slot = text;
+        else if (m_variant)
+            *m_variant = core::parseVariant(text);
         else
             *m_app = text;
         return *this;
@@ -80,16 +90,33 @@ public:
     TextPlace &operator=(QLatin1StringView text) { return *this = QString(text); }
     TextPlace &operator=(const char *text) { return *this = QString::fromUtf8(text); }
 
-    QString toString() const { return m_slot ? m_slot->toString() : *m_app; }
+    QString toString() const
+    {
+        if (m_variant)
+            return core::variantName(*m_variant);
+        return m_slot ? m_slot->toString() : *m_app;
+    }
     operator QString() const { return toString(); }
-    bool isEmpty() const noexcept { return m_slot ? m_slot->isEmpty() : m_app->isEmpty(); }
-    void clear() noexcept { m_slot ? m_slot->clear() : m_app->clear(); }
+    bool isEmpty() const noexcept
+    {
+        if (m_variant)
+            return *m_variant == core::EmulatorVariant::None;
+        return m_slot ? m_slot->isEmpty() : m_app->isEmpty();
+    }
+    void clear() noexcept
+    {
+        if (m_variant)
+            *m_variant = core::EmulatorVariant::None;
+        else
+            m_slot ? m_slot->clear() : m_app->clear();
+    }
     // The slot's text, when the value is one, for writing its bytes as they are.
     const SlotText *slotText() const noexcept { return m_slot; }
 
 private:
     SlotText *m_slot = nullptr;
     QString *m_app = nullptr;
+    core::EmulatorVariant *m_variant = nullptr;
 };
 
 using TextAccess = TextPlace (*)(GameSlot &, int);
@@ -146,8 +173,12 @@ template<class Access> RecordLine valueLine(const char *member, Access access, i
         line.integer = pointer;
     } else {
         using Reached = std::invoke_result_t<Access, GameSlot &, int>;
-        static_assert(std::is_same_v<Reached, SlotText &> || std::is_same_v<Reached, QString &>,
-                      "unsupported value type");
+        static_assert(
+            std::is_same_v<
+                Reached,
+                SlotText
+                    &> || std::is_same_v<Reached, QString &> || std::is_same_v<Reached, core::EmulatorVariant &>,
+            "unsupported value type");
         line.kind = LineKind::Text;
         line.text = textAccess(access);
     }

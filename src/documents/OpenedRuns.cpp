@@ -23,7 +23,6 @@
 #include "mounting/MountSequence.h"
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
-#include "platform/TextCompare.h"
 
 namespace documents {
 
@@ -32,11 +31,6 @@ namespace {
 QString tr(const char *text)
 {
     return QCoreApplication::translate("OpenedRuns", text);
-}
-
-bool isVadi()
-{
-    return platform::sameText(App.CurrentDOSbName, QStringLiteral("Vadi"));
 }
 
 // The command after the mount. A program chosen from the mounted folder `folder` (empty for an
@@ -113,14 +107,14 @@ emulator::EmulatorRun *startPlainRunWith(const QStringList &commands, bool withB
     if (!machine.isEmpty())
         App.Games[0].machinetype = machine;
     mounting::MountState &state = mounting::mountState();
-    if (isVadi())
+    if (core::vadiInUse())
         mounting::startMountLines(state);
     QStringList problems;
     emulator::CommandLine line = emulator::plainDosboxCommandLine(&problems);
     emulator::tellMountProblems(problems);
-    if (!machine.isEmpty() && !isVadi())
+    if (!machine.isEmpty() && !core::vadiInUse())
         replaceMachine(line, machine);
-    if (isVadi()) {
+    if (core::vadiInUse()) {
         for (const QString &command : commands)
             state.addLine(command);
         emulator::ConfRunFlags flags = emulator::ConfRunFlags::fromApp();

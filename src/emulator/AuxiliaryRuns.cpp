@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "core/App.h"
+#include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/VersionNumbers.h"
 #include "emulator/ConfigWriter.h"
@@ -12,16 +13,9 @@
 #include "mounting/MountState.h"
 #include "platform/StoredPaths.h"
 
-using platform::sameText;
-
 namespace emulator {
 
 namespace {
-
-bool isVadi()
-{
-    return sameText(App.CurrentDOSbName, QStringLiteral("Vadi"));
-}
 
 // The Vadi build's job goes into its configuration file, written from the game `slot`.
 void vadiRoute(const QString &job, qint64 slot)
@@ -56,7 +50,7 @@ bool asksForHelp(const CommandLine &commandLine)
 
 QStringList addHelpCommands(CommandLine &commandLine, qint64 slot)
 {
-    if (isVadi()) {
+    if (core::vadiInUse()) {
         vadiRoute(QStringLiteral("RunHelpCmd"), slot);
         return {};
     }
@@ -69,7 +63,7 @@ QStringList addHelpCommands(CommandLine &commandLine, qint64 slot)
 
 QStringList addCdDriveListCommands(CommandLine &commandLine, qint64 slot)
 {
-    if (isVadi()) {
+    if (core::vadiInUse()) {
         vadiRoute(QStringLiteral("CountCD"), slot);
         return {};
     }
@@ -78,7 +72,7 @@ QStringList addCdDriveListCommands(CommandLine &commandLine, qint64 slot)
 
 QStringList addMidiListCommands(CommandLine &commandLine, qint64 slot)
 {
-    if (isVadi()) {
+    if (core::vadiInUse()) {
         vadiRoute(QStringLiteral("ListMIDI"), slot);
         return {};
     }

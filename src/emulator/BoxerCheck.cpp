@@ -15,6 +15,7 @@
 #include "platform/ModifierKeys.h"
 #include "platform/StoredPaths.h"
 
+using core::EmulatorVariant;
 using core::leadingInteger;
 using core::updateNumericVersionForBoxer;
 using platform::sameText;
@@ -122,7 +123,7 @@ EmulatorExamination readBoxer(const QString &path)
         found.copyright = copyrightOf(infoPlist);
     }
     if (n != 0) {
-        found.variant = QStringLiteral("Boxer");
+        found.variant = EmulatorVariant::Boxer;
         found.version = dosboxVersionInBoxer(found.ownVersionText());
         if (n > 99)
             found.notices << ExaminationNotice::BoxerOwnSettings;
@@ -157,10 +158,10 @@ void checkBoxer()
                               emulator::Older2Text() + QLatin1Char('\n') + emulator::Older3Text());
         }
         updateNumericVersionForBoxer();
-        App.CurrentDOSbName = QStringLiteral("Boxer");
+        App.CurrentDOSbName = EmulatorVariant::Boxer;
         emit AppEvents::instance().dosboxMenuTitleChanged(QStringLiteral("Boxer"));
     } else {
-        App.CurrentDOSbName.clear();
+        App.CurrentDOSbName = EmulatorVariant::None;
         App.PathToBoxer.clear();
     }
 }
@@ -172,8 +173,7 @@ QString boxerToolboxNotice()
 
 void warnAboutBoxerToolbox()
 {
-    if (!sameText(App.CurrentDOSbName, QStringLiteral("Boxer"))
-        || leadingInteger(App.BoxerVersion[1]) <= 199)
+    if (App.CurrentDOSbName != EmulatorVariant::Boxer || leadingInteger(App.BoxerVersion[1]) <= 199)
         return;
     App.ErrMsgVar = core::DbCantExecuteTitleText();
     if (AppEvents::instance().hasSmallMessageSheet()) {

@@ -9,8 +9,7 @@
 #include "emulator/EmulatorCheckTexts.h"
 #include "platform/StoredPaths.h"
 
-using platform::sameText;
-using platform::sameTextAny;
+using core::EmulatorVariant;
 
 namespace emulator {
 
@@ -58,14 +57,16 @@ QString CommandLine::displayText() const
 
 CommandLine dosboxCommandLine()
 {
-    const QString variant = App.CurrentDOSbName;
-    if (sameTextAny(variant, {"DOSBox", "DOSBoxWrapper", "AppleScriptWrapper"}))
+    const EmulatorVariant variant = App.CurrentDOSbName;
+    if (isAnyOf(variant,
+                {EmulatorVariant::DOSBox, EmulatorVariant::DOSBoxWrapper,
+                 EmulatorVariant::AppleScriptWrapper}))
         return executableAt(App.PathToDosbox, App.Dosboxisanappstring);
-    if (sameText(variant, "DbLv"))
+    if (variant == EmulatorVariant::DbLv)
         return executableAt(App.PathToDbLv, App.Dosboxisanappstring);
-    if (sameTextAny(variant, {"Dbx", "DbxApp"}))
+    if (isAnyOf(variant, {EmulatorVariant::Dbx, EmulatorVariant::DbxApp}))
         return executableAt(App.PathToDbx, App.Dosboxisanappstring);
-    if (sameText(variant, "DbxExec"))
+    if (variant == EmulatorVariant::DbxExec)
         return executableAt(App.PathToDbx, QString());
     CommandLine none;
     none.error = emulator::CantFindDosbText();
@@ -96,21 +97,21 @@ CommandLine vadiCommandLine()
 
 CommandLine executableForCurrentVariant()
 {
-    const QString variant = App.CurrentDOSbName;
-    if (sameText(variant, "Boxer"))
+    const EmulatorVariant variant = App.CurrentDOSbName;
+    if (variant == EmulatorVariant::Boxer)
         return boxerCommandLine();
-    if (sameText(variant, "DBGL"))
+    if (variant == EmulatorVariant::DBGL)
         return dbglCommandLine();
-    if (sameText(variant, "Vadi"))
+    if (variant == EmulatorVariant::Vadi)
         return vadiCommandLine();
-    if (sameText(variant, "Staging"))
+    if (variant == EmulatorVariant::Staging)
         return stagingCommandLine();
     return dosboxCommandLine();
 }
 
-bool isWrapperVariant(const QString &variant)
+bool isWrapperVariant(EmulatorVariant variant)
 {
-    return sameTextAny(variant, {"DOSBoxWrapper", "AppleScriptWrapper"});
+    return isAnyOf(variant, {EmulatorVariant::DOSBoxWrapper, EmulatorVariant::AppleScriptWrapper});
 }
 
 QString wrapperDosboxInside()
@@ -120,19 +121,19 @@ QString wrapperDosboxInside()
 
 void showEmulatorInFileManager()
 {
-    const QString variant = App.CurrentDOSbName;
+    const EmulatorVariant variant = App.CurrentDOSbName;
     QString stored = App.PathToDosbox;
-    if (sameText(variant, "Boxer"))
+    if (variant == EmulatorVariant::Boxer)
         stored = App.PathToBoxer;
-    else if (sameText(variant, "DBGL"))
+    else if (variant == EmulatorVariant::DBGL)
         stored = App.PathToDbgl;
-    else if (sameText(variant, "Vadi"))
+    else if (variant == EmulatorVariant::Vadi)
         stored = App.PathToVadi;
-    else if (sameText(variant, "DbLv"))
+    else if (variant == EmulatorVariant::DbLv)
         stored = App.PathToDbLv;
-    else if (sameTextAny(variant, {"Dbx", "DbxApp", "DbxExec"}))
+    else if (isDosboxX(variant))
         stored = App.PathToDbx;
-    else if (sameText(variant, "Staging"))
+    else if (variant == EmulatorVariant::Staging)
         stored = App.PathToStaging;
 
     const QString path = platform::fullEmulatorPath(stored);

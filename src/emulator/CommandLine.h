@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/EmulatorVariant.h"
+
 namespace emulator {
 
 struct CommandLine
@@ -48,7 +50,7 @@ CommandLine executableForCurrentVariant();
 
 // The front ends that carry plain DOSBox inside their bundle ("DOSBoxWrapper",
 // "AppleScriptWrapper"), and where in the bundle that DOSBox is.
-bool isWrapperVariant(const QString &variant);
+bool isWrapperVariant(core::EmulatorVariant variant);
 QString wrapperDosboxInside();
 
 // Shows the chosen variant's emulator in the file manager. A missing item shows nothing; one that

@@ -1,4 +1,5 @@
 #include "emulator/ConfInputs.h"
+#include "core/EmulatorFacts.h"
 #include "emulator/EmulatorCheckTexts.h"
 #include "emulator/RunRequest.h"
 
@@ -69,8 +70,8 @@ ConfRunFlags ConfRunFlags::fromApp()
     ConfRunFlags flags;
     flags.VadiCmd = App.VadiCmd;
     mounting::MountState &state = mounting::mountState();
-    if (platform::sameText(App.CurrentDOSbName, "Vadi")
-        && platform::sameText(App.VadiCmd, "RunAnotherGameVadi") && !App.Games.empty()) {
+    if (core::vadiInUse() && platform::sameText(App.VadiCmd, "RunAnotherGameVadi")
+        && !App.Games.empty()) {
         const mounting::MountInputs in = mounting::gameInputs(0);
         if (slotAt(0).MountRamdiskDoIt && App.RamDiskAvailable)
             state.addLine(mounting::ramDiskCommand(slotAt(0), in, state));

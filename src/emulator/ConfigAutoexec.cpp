@@ -25,6 +25,8 @@
 #include "settings/sound/MixerLine.h"
 #include "settings/sound/SoundChoices.h"
 
+using core::EmulatorVariant;
+
 namespace emulator::conf {
 
 namespace {
@@ -351,7 +353,7 @@ void writeAutoexecBody(Context &c)
     c.problems << mountCheck.problems;
     const QStringList mounts = mountCheck.lines;
 
-    if (c.variantIs("Vadi"))
+    if (c.variantIs(EmulatorVariant::Vadi))
         s.body << vadiTaskLines(c, mounts);
     else
         s.body << mounts;

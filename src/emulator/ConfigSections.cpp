@@ -9,6 +9,7 @@
 #include "platform/PathForms.h"
 #include "platform/SerialDevices.h"
 
+using core::EmulatorVariant;
 using core::languageFileChosen;
 
 namespace emulator::conf {
@@ -61,21 +62,6 @@ QString trueFalse(bool value)
 QString capitalTrueFalse(bool value)
 {
     return value ? QStringLiteral("True") : QStringLiteral("False");
-}
-
-bool Context::variantIs(const char *name) const
-{
-    return sameText(facts.variant, name);
-}
-
-bool Context::variantIsAny(std::initializer_list<const char *> names) const
-{
-    return sameTextAny(facts.variant, names);
-}
-
-bool Context::variantStartsWith(const char *prefix) const
-{
-    return startsWith(facts.variant, prefix);
 }
 
 bool Context::tagIs(const char *tag) const
@@ -277,9 +263,9 @@ void writeVideoMemory(Context &c)
     bool vadi = false;
     if (c.plainDosbox())
         all = plainDosboxOf(c, core::EmulatorFamily::DOSBoxX);
-    else if (c.variantIsAny({"DbxApp", "DbxExec"}))
+    else if (c.variantIsAny({EmulatorVariant::DbxApp, EmulatorVariant::DbxExec}))
         all = true;
-    else if (c.variantIs("Vadi"))
+    else if (c.variantIs(EmulatorVariant::Vadi))
         vadi = true;
     if (!all && !vadi)
         return;
@@ -330,7 +316,7 @@ void writeDosbox(Context &c)
         c.out.key(QStringLiteral("captures"), QStringLiteral("capture"));
     }
 
-    if (c.variantStartsWith("Dbx")) {
+    if (isDosboxX(c.facts.variant)) {
         // The Weitek coprocessor only goes with a 386 or 486.
         if (c.w.CpuType.contains(QLatin1String("386"))
             || c.w.CpuType.contains(QLatin1String("486")))
@@ -407,7 +393,8 @@ void writeCpu(Context &c)
 {
     c.out.header(QStringLiteral("cpu"));
     if (core::takesCpuType(c.vv)) {
-        if (c.variantIsAny({"DbxApp", "DbxExec"}) && sameText(c.w.CpuType, "pentium_slow"))
+        if (c.variantIsAny({EmulatorVariant::DbxApp, EmulatorVariant::DbxExec})
+            && sameText(c.w.CpuType, "pentium_slow"))
             c.out.key(QStringLiteral("cputype"), QStringLiteral("ppro_slow"));
         else
             c.out.key(QStringLiteral("cputype"), c.w.CpuType);
@@ -713,13 +700,14 @@ void writeGlideOrVoodoo(Context &c)
         c.out.boolKey(QStringLiteral("glide"), c.w.GlideEnabled);
         c.out.key(QStringLiteral("grport"), c.w.GlideGrPortStr);
         c.out.key(QStringLiteral("lfb"), lfb);
-    } else if (c.variantIs("DbLv")) {
+    } else if (c.variantIs(EmulatorVariant::DbLv)) {
         c.out.blank();
         c.out.header(QStringLiteral("glide"));
         c.out.boolKey(QStringLiteral("glide"), c.w.GlideEnabled);
         c.out.key(QStringLiteral("lfb"), c.w.GlideLfbStr);
         c.out.boolKey(QStringLiteral("splash"), c.w.GlideSplash);
-    } else if (c.variantIsAny({"DbxApp", "DbxExec"}) && c.year > 2020) {
+    } else if (c.variantIsAny({EmulatorVariant::DbxApp, EmulatorVariant::DbxExec})
+               && c.year > 2020) {
         c.out.blank();
         c.out.header(QStringLiteral("voodoo"));
         c.out.key(QStringLiteral("voodoo_card"), c.w.VdCard);
@@ -784,7 +772,8 @@ void writeIpx(Context &c)
 
 void writeNe2000(Context &c)
 {
-    const bool hasCard = c.variantIsAny({"Vadi", "DbxApp", "DbxExec"})
+    const bool hasCard
+        = c.variantIsAny({EmulatorVariant::Vadi, EmulatorVariant::DbxApp, EmulatorVariant::DbxExec})
         || plainDosboxOf(c, core::EmulatorFamily::DOSBoxX) || (c.plainDosbox() && c.tagIs("Ne2k"));
     if (!hasCard)
         return;

@@ -62,14 +62,16 @@ struct Context
     int detected = 0; // the detected version number (the version text as an integer)
     int year = 0; // build year
 
-    bool variantIs(const char *name) const;
-    bool variantIsAny(std::initializer_list<const char *> names) const;
-    bool variantStartsWith(const char *prefix) const;
+    bool variantIs(core::EmulatorVariant variant) const { return facts.variant == variant; }
+    bool variantIsAny(std::initializer_list<core::EmulatorVariant> variants) const
+    {
+        return core::isAnyOf(facts.variant, variants);
+    }
     bool tagIs(const char *tag) const;
 
     // Plain DOSBox: the variant "DOSBox" (any build); DOSBox Staging: the variant "Staging".
-    bool plainDosbox() const { return variantIs("DOSBox"); }
-    bool staging() const { return variantIs("Staging"); }
+    bool plainDosbox() const { return variantIs(core::EmulatorVariant::DOSBox); }
+    bool staging() const { return variantIs(core::EmulatorVariant::Staging); }
     // Versions before 0.73 name several keys differently.
     bool oldVersion() const { return core::before073(vv); }
 

@@ -1,4 +1,5 @@
 #include "emulator/ConfigWriter.h"
+#include "core/EmulatorFacts.h"
 #include "emulator/RunCommands.h"
 
 #include <QCoreApplication>
@@ -205,7 +206,7 @@ ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags, ConfF
     } else {
         if (game == 0)
             prepareStandardProfile();
-        if (platform::sameText(App.CurrentDOSbName, "Vadi")) {
+        if (core::vadiInUse()) {
             fileName = QStringLiteral("dosbox-SVN-Vadi.conf");
             const QFileInfo folder(vadiConfigFolder());
             if (!folder.isDir() || !folder.isReadable()) {
@@ -259,7 +260,7 @@ ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags, ConfF
         return result;
     }
     // A task of the Vadi build is done once: the next file without a new task mounts the drives.
-    if (platform::sameText(App.CurrentDOSbName, "Vadi"))
+    if (core::vadiInUse())
         App.VadiCmd.clear();
 
     ConfWriteResult result;

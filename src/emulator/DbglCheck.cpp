@@ -9,6 +9,7 @@
 #include "platform/ModifierKeys.h"
 #include "platform/StoredPaths.h"
 
+using core::EmulatorVariant;
 using core::leadingInteger;
 using platform::sameText;
 
@@ -68,7 +69,7 @@ EmulatorExamination readDbgl(const QString &path)
             found.copyright = *copyright;
     }
     if (leadingInteger(found.ownVersionText()) != 0)
-        found.variant = QStringLiteral("DBGL");
+        found.variant = EmulatorVariant::DBGL;
     return found;
 }
 
@@ -89,10 +90,10 @@ void checkDbgl()
 
     if (found.source == EmulatorExamination::Source::Read
         && leadingInteger(App.DbglVersion[1]) != 0) {
-        App.CurrentDOSbName = QStringLiteral("DBGL");
+        App.CurrentDOSbName = EmulatorVariant::DBGL;
         emit AppEvents::instance().dosboxMenuTitleChanged(QStringLiteral("DBGL"));
     } else {
-        App.CurrentDOSbName.clear();
+        App.CurrentDOSbName = EmulatorVariant::None;
         App.PathToDbgl.clear();
     }
 }

@@ -9,6 +9,8 @@
 #include "platform/FileDates.h"
 #include "platform/StoredPaths.h"
 
+using core::EmulatorVariant;
+
 namespace emulator {
 
 namespace {
@@ -137,7 +139,7 @@ EmulatorExamination readDosboxXExecutable(const QString &path)
     if (item.isFile() && item.isExecutable()
         && (found.source == EmulatorExamination::Source::Read
             || found.source == EmulatorExamination::Source::Missing))
-        found.variant = QStringLiteral("DbxExec");
+        found.variant = EmulatorVariant::DbxExec;
     return found;
 }
 
@@ -150,7 +152,7 @@ void checkDosboxXExecutable()
         return;
     if (found.ownVersion)
         App.dosboxversion[1] = *found.ownVersion;
-    App.CurrentDOSbName = QStringLiteral("DbxExec");
+    App.CurrentDOSbName = EmulatorVariant::DbxExec;
     App.DosbMbStr = found.buildTag;
     App.CopyrString = found.copyright;
 }

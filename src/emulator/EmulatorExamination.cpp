@@ -15,6 +15,7 @@
 #include "platform/FileDates.h"
 #include "platform/StoredPaths.h"
 
+using core::EmulatorVariant;
 using core::leadingInteger;
 using core::leadingReal;
 using platform::sameText;
@@ -54,66 +55,67 @@ QString dosboxXLine(const QString &version, bool bundle)
 
 } // namespace
 
-QString variantForItemName(const QString &path)
+EmulatorVariant variantForItemName(const QString &path)
 {
     const QFileInfo item(path);
     const QString name = item.fileName();
     if (sameTextAny(name,
                     {"DOSBOX.APP", "DOSBOX GLIDE WRAPPER.APP", "DOSBOX MB5.APP", "DOSBOX MB6.APP",
                      "DOSBOXSVN.APP", "DOSBOX SVN.APP", "dosboxsdl2.app"}))
-        return QStringLiteral("DOSBox");
+        return EmulatorVariant::DOSBox;
     if (sameTextAny(name, {"DOSBOXWRAPPER.APP", "DOSBoxApp.app"}))
-        return QStringLiteral("DOSBoxWrapper");
+        return EmulatorVariant::DOSBoxWrapper;
     if (sameText(name, "BOXER.APP"))
-        return QStringLiteral("Boxer");
+        return EmulatorVariant::Boxer;
     if (sameText(name, "DBGL.APP"))
-        return QStringLiteral("DBGL");
+        return EmulatorVariant::DBGL;
     // The Vadi build is "dosbox" in its own "..._i386" folder; any other "dosbox" is what it
     // answers.
     if (sameText(name, "dosbox")
         && item.absoluteDir().dirName().contains(QLatin1String("_i386"), Qt::CaseInsensitive))
-        return QStringLiteral("Vadi");
+        return EmulatorVariant::Vadi;
     if (sameText(name, "DOSBOXLOVE.APP"))
-        return QStringLiteral("DbLv");
+        return EmulatorVariant::DbLv;
     if (sameText(name, "dosbox-x.app"))
-        return QStringLiteral("DbxApp");
+        return EmulatorVariant::DbxApp;
     if (sameTextAny(name, {"dosbox-x-sdl1", "dosbox-x-sdl2"}))
-        return QStringLiteral("DbxExec");
+        return EmulatorVariant::DbxExec;
     if (sameTextAny(name, {"dosbox-staging.app", "DOSBox Staging.app"}))
-        return QStringLiteral("Staging");
+        return EmulatorVariant::Staging;
     return {};
 }
 
-EmulatorExamination examineEmulatorAs(const QString &variant, const QString &path,
+EmulatorExamination examineEmulatorAs(EmulatorVariant variant, const QString &path,
                                       const QString &buildYear)
 {
     EmulatorExamination found;
-    if (sameText(variant, "DOSBox")) {
+    if (variant == EmulatorVariant::DOSBox) {
         found = readPlainDosbox(
             path, isBundle(path) ? QStringLiteral("/Contents/MacOS/DOSBox") : QString(), buildYear);
         found.bundle = isBundle(path);
         if (!found.bundle)
             found.executable.clear();
-    } else if (sameTextAny(variant, {"DOSBoxWrapper", "AppleScriptWrapper"})) {
+    } else if (isAnyOf(variant,
+                       {EmulatorVariant::DOSBoxWrapper, EmulatorVariant::AppleScriptWrapper})) {
         found = readDosboxWrapper(path);
         if (!found.known() && leadingInteger(found.versionText()) != 0)
-            found.variant = QStringLiteral("DOSBoxWrapper");
+            found.variant = EmulatorVariant::DOSBoxWrapper;
         if (!found.bundle)
             found.executable.clear();
-    } else if (sameText(variant, "Boxer")) {
+    } else if (variant == EmulatorVariant::Boxer) {
         found = readBoxer(path);
-    } else if (sameText(variant, "DBGL")) {
+    } else if (variant == EmulatorVariant::DBGL) {
         found = readDbgl(path);
-    } else if (sameText(variant, "Vadi")) {
+    } else if (variant == EmulatorVariant::Vadi) {
         found = readVadi(path);
-    } else if (sameText(variant, "DbLv")) {
+    } else if (variant == EmulatorVariant::DbLv) {
         found = readDosboxLove(path);
         found.version = found.ownVersion;
-    } else if (sameTextAny(variant, {"Dbx", "DbxApp"})) {
+    } else if (isAnyOf(variant, {EmulatorVariant::Dbx, EmulatorVariant::DbxApp})) {
         found = readDosboxXBundle(path, buildYear);
-    } else if (sameText(variant, "DbxExec")) {
+    } else if (variant == EmulatorVariant::DbxExec) {
         found = readDosboxXExecutable(path);
-    } else if (sameText(variant, "Staging")) {
+    } else if (variant == EmulatorVariant::Staging) {
         found = readStaging(path);
     }
     found.path = path;
@@ -127,18 +129,18 @@ EmulatorExamination examineEmulator(const QString &path)
     const QFileInfo item(full);
     EmulatorExamination found;
     if (!path.isEmpty() && item.exists()) {
-        QString variant = variantForItemName(full);
-        if (variant.isEmpty() && item.isFile() && item.isExecutable()) {
+        EmulatorVariant variant = variantForItemName(full);
+        if (variant == EmulatorVariant::None && item.isFile() && item.isExecutable()) {
             if (const std::optional<VersionAnswer> answer = queryVersion(full)) {
                 switch (answer->family) {
                 case VersionAnswer::Family::Plain:
-                    variant = QStringLiteral("DOSBox");
+                    variant = EmulatorVariant::DOSBox;
                     break;
                 case VersionAnswer::Family::DosboxX:
-                    variant = QStringLiteral("DbxExec");
+                    variant = EmulatorVariant::DbxExec;
                     break;
                 case VersionAnswer::Family::Staging:
-                    variant = QStringLiteral("Staging");
+                    variant = EmulatorVariant::Staging;
                     break;
                 case VersionAnswer::Family::Unknown:
                     break;
@@ -179,28 +181,28 @@ QString versionLineOf(const EmulatorExamination &found)
 {
     if (!found.known())
         return NotCheckedText();
-    const QString &variant = found.variant;
+    const EmulatorVariant variant = found.variant;
     const QString ver = found.versionText();
     const QString own = found.ownVersionText();
-    if (sameText(variant, "Boxer")) {
+    if (variant == EmulatorVariant::Boxer) {
         // Releases before 0.85 are not told apart.
         const double v = leadingReal(own);
         return boxerVersionLine(v > 0.0 && v < 85.0 ? QStringLiteral("1") : own);
     }
-    if (sameText(variant, "DBGL"))
+    if (variant == EmulatorVariant::DBGL)
         return DBGLversionText() + QStringLiteral("0.") + own + QStringLiteral(" (DOSBox 0.") + ver
             + QLatin1Char(')');
-    if (sameText(variant, "Vadi")) {
+    if (variant == EmulatorVariant::Vadi) {
         if (leadingReal(own) == 0.0)
             return NotCheckedText();
         return DbVersionText() + own + QStringLiteral(" (Vadi Café)");
     }
-    if (sameText(variant, "DbLv"))
+    if (variant == EmulatorVariant::DbLv)
         return DbLvVersionText() + QStringLiteral(" 0.") + own + QStringLiteral(" (DOSBox 0.") + ver
             + QLatin1Char(')');
-    if (sameText(variant, "DbxApp"))
+    if (variant == EmulatorVariant::DbxApp)
         return dosboxXLine(own, true);
-    if (sameText(variant, "DbxExec"))
+    if (variant == EmulatorVariant::DbxExec)
         return dosboxXLine(own, false);
 
     // The plain builds, the wrappers and Staging: a version below 0.65 is not certain.

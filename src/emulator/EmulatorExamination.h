@@ -15,12 +15,12 @@ namespace emulator {
 // The variant a chosen item stands for by its name (letter case ignored, whole names): the plain
 // DOSBox bundles, the wrappers, Boxer, DBGL, DOSBoxLove, DOSBox-X (bundle and the two executables)
 // and the Staging bundles; "dosbox" inside a folder named like the Vadi build ("..._i386") is that
-// build. Empty for any other name: an executable is then what its version answer says.
-QString variantForItemName(const QString &path);
+// build. None for any other name: an executable is then what its version answer says.
+core::EmulatorVariant variantForItemName(const QString &path);
 
 // Reads the item at `path` as `variant` (one of the names above, or "DOSBox", "DbxExec" and
 // "Staging" for an executable known by its answer); `buildYear` is the item's year.
-EmulatorExamination examineEmulatorAs(const QString &variant, const QString &path,
+EmulatorExamination examineEmulatorAs(core::EmulatorVariant variant, const QString &path,
                                       const QString &buildYear);
 
 // Examines the item at `path` ("~/" stands for the home folder): by its name, else by its version

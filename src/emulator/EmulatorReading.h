@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include "core/EmulatorVariant.h"
+
 namespace emulator {
 
 // What the user is to be told about an examined emulator.
@@ -34,7 +36,7 @@ struct EmulatorExamination
     };
     Source source = Source::NotRead;
 
-    QString variant; // the variant that runs it ("DOSBox", "Boxer", "DbxExec", ...); empty: none
+    core::EmulatorVariant variant = core::EmulatorVariant::None; // the variant that runs it
     QString path; // as it was given
     bool bundle = false; // App.Dosboxisanapp
     QString executable; // App.Dosboxisanappstring: the executable inside the bundle, if any
@@ -52,7 +54,7 @@ struct EmulatorExamination
     QString versionLine; // the line the preferences window shows under the path
     QList<ExaminationNotice> notices;
 
-    bool known() const { return !variant.isEmpty(); }
+    bool known() const { return variant != core::EmulatorVariant::None; }
     QString versionText() const { return version.value_or(QString()); }
     QString ownVersionText() const { return ownVersion.value_or(QString()); }
     bool has(ExaminationNotice notice) const { return notices.contains(notice); }

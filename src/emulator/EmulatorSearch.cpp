@@ -14,6 +14,7 @@
 #include "emulator/VadiVersion.h"
 #include "emulator/VersionReaders.h"
 
+using core::EmulatorVariant;
 using core::leadingInteger;
 
 namespace emulator {
@@ -165,7 +166,7 @@ void searchForEmulators()
             finder();
     }
     findDbgl();
-    if (App.CurrentDOSbName.isEmpty())
+    if (App.CurrentDOSbName == EmulatorVariant::None)
         findStaging();
 
     emit AppEvents::instance().keyboardControlsRefreshRequested();

@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include "core/App.h"
+#include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/VersionNumbers.h"
@@ -14,6 +15,7 @@
 #include "platform/PathForms.h"
 #include "platform/SpecialFolders.h"
 
+using core::EmulatorVariant;
 using platform::sameText;
 
 namespace emulator {
@@ -75,9 +77,9 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
                       line.program);
     }
 
-    if (sameText(App.CurrentDOSbName, "Vadi")) {
+    if (core::vadiInUse()) {
         line.arguments.clear();
-    } else if (sameText(App.CurrentDOSbName, "Boxer")
+    } else if (App.CurrentDOSbName == EmulatorVariant::Boxer
                && !boxerTakesCommandLine(App.BoxerVersion[1])) {
         QString folder;
         QString program;

@@ -7,6 +7,7 @@
 #include "core/ProgramMessages.h"
 #include "core/VersionNumbers.h"
 
+using core::EmulatorVariant;
 using core::leadingInteger;
 using platform::sameText;
 using platform::sameTextAny;
@@ -23,34 +24,37 @@ QString imgMakeGuiMenuText()
 
 } // namespace
 
-QString pathOfVariant(const QString &variant)
+QString pathOfVariant(EmulatorVariant variant)
 {
-    if (sameTextAny(variant, {"DOSBox", "DOSBoxWrapper", "AppleScriptWrapper"}))
+    if (isAnyOf(variant,
+                {EmulatorVariant::DOSBox, EmulatorVariant::DOSBoxWrapper,
+                 EmulatorVariant::AppleScriptWrapper}))
         return App.PathToDosbox;
-    if (sameText(variant, "Boxer"))
+    if (variant == EmulatorVariant::Boxer)
         return App.PathToBoxer;
-    if (sameText(variant, "DBGL"))
+    if (variant == EmulatorVariant::DBGL)
         return App.PathToDbgl;
-    if (sameText(variant, "Vadi"))
+    if (variant == EmulatorVariant::Vadi)
         return App.PathToVadi;
-    if (sameText(variant, "DbLv"))
+    if (variant == EmulatorVariant::DbLv)
         return App.PathToDbLv;
-    if (sameTextAny(variant, {"DbxApp", "DbxExec"}))
+    if (isAnyOf(variant, {EmulatorVariant::DbxApp, EmulatorVariant::DbxExec}))
         return App.PathToDbx;
-    if (sameText(variant, "Staging"))
+    if (variant == EmulatorVariant::Staging)
         return App.PathToStaging;
     return {};
 }
 
 void updateEmulatorMenus()
 {
-    const QString variant = App.CurrentDOSbName;
+    const EmulatorVariant variant = App.CurrentDOSbName;
     App.EnableDOSMenus = !pathOfVariant(variant).isEmpty();
 
     const QStringView placeholder = u"#CurrentDosbName";
-    if (!variant.isEmpty()) {
-        const QString word
-            = sameTextAny(variant, {"DbxApp", "DbxExec"}) ? QStringLiteral("DOSBox-X") : variant;
+    if (variant != EmulatorVariant::None) {
+        const QString word = isAnyOf(variant, {EmulatorVariant::DbxApp, EmulatorVariant::DbxExec})
+            ? QStringLiteral("DOSBox-X")
+            : variantName(variant);
         App.ShowOpenDbInFndrText
             = core::replacePlaceholder(core::OpenDbInFinderText(), placeholder, word);
         App.ShowOpenDbInFndrVar = true;
@@ -63,15 +67,14 @@ void updateEmulatorMenus()
     // The program writes the images itself for every emulator; the item names the emulator's own
     // IMGMAKE where it has one, else the program.
     QString word = QStringLiteral("Morvalinth");
-    const bool shown = !variant.isEmpty();
+    const bool shown = variant != EmulatorVariant::None;
     if (shown) {
         const QString tag = App.DosbMbStr;
         if (sameTextAny(tag, {"MB5", "MB6"}))
             word = tag;
         else if (sameText(tag, "Vadi"))
             word = QStringLiteral("Vadi");
-        else if (sameText(tag, "DBox-X")
-                 || variant.left(3).compare(QLatin1String("Dbx"), Qt::CaseInsensitive) == 0)
+        else if (sameText(tag, "DBox-X") || isDosboxX(variant))
             word = QStringLiteral("DOSBox-X");
     }
     App.ShowImgMakeText = core::replacePlaceholder(imgMakeGuiMenuText(), placeholder, word);
@@ -84,22 +87,23 @@ std::array<bool, 4> vgaMenuFlags(const QString &machinetype, const EmulatorFacts
     const bool vga = machinetype.contains(QLatin1String("vga"), Qt::CaseInsensitive);
     const bool cga = machinetype.contains(QLatin1String("cga"), Qt::CaseInsensitive);
     const bool s3 = prefsVgaType == 1;
-    const QString &variant = facts.variant;
+    const EmulatorVariant variant = facts.variant;
     std::array<bool, 4> flags {};
-    if (sameTextAny(variant, {"Dbx", "DbxApp", "DbxExec"})) {
+    if (isDosboxX(variant)) {
         flags[0] = flags[1] = vga && s3;
         flags[2] = cga;
         flags[3] = facts.buildYear() > 2020;
-    } else if (sameText(variant, "Staging")) {
+    } else if (variant == EmulatorVariant::Staging) {
         const bool newer = leadingInteger(facts.version) > 77;
         flags[0] = flags[1] = vga && s3 && newer;
         flags[2] = cga && newer;
-    } else if (sameText(variant, "DOSBox") && sameTextAny(facts.buildTag, {"DBox-X", "sdl2"})) {
+    } else if (variant == EmulatorVariant::DOSBox
+               && sameTextAny(facts.buildTag, {"DBox-X", "sdl2"})) {
         flags[0] = flags[1] = vga && s3;
         flags[2] = cga;
-    } else if (sameText(variant, "DOSBox") && sameText(facts.buildTag, "Glide")) {
+    } else if (variant == EmulatorVariant::DOSBox && sameText(facts.buildTag, "Glide")) {
         flags[3] = true;
-    } else if (sameText(variant, "Vadi")) {
+    } else if (variant == EmulatorVariant::Vadi) {
         flags[0] = flags[1] = vga && s3;
         flags[2] = cga;
     }

@@ -1,6 +1,7 @@
 #include "emulator/NonListedRun.h"
 
 #include "core/App.h"
+#include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
@@ -21,7 +22,6 @@
 #include "platform/PathForms.h"
 
 using core::updateNumericVersion;
-using platform::sameText;
 
 namespace emulator {
 
@@ -93,7 +93,7 @@ CommandLine anotherGameCommandLine()
 
 EmulatorRun *runUnlistedProgram()
 {
-    if (sameText(App.CurrentDOSbName, QStringLiteral("Vadi"))) {
+    if (core::vadiInUse()) {
         // The Vadi build's configuration carries the run; it is written for this job.
         App.VadiCmd = QStringLiteral("RunAnotherGameVadi");
         runUnlistedProgramInVadi();

@@ -16,6 +16,7 @@
 #include "platform/ModifierKeys.h"
 #include "platform/StoredPaths.h"
 
+using core::EmulatorVariant;
 using core::leadingInteger;
 using core::updateNumericVersion;
 using platform::sameText;
@@ -44,7 +45,7 @@ void decide()
 {
     const QString version = App.dosboxversion[1];
     if (leadingInteger(version) != 0 && !App.PathToDosbox.isEmpty()) {
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = EmulatorVariant::DOSBox;
         updateRunPlainDosboxItem();
         updateNumericVersion();
         data::updateStandardFreeSize();
@@ -52,7 +53,7 @@ void decide()
     }
     if (leadingInteger(version) == 0 && isBuildTag(version))
         return;
-    App.CurrentDOSbName.clear();
+    App.CurrentDOSbName = EmulatorVariant::None;
     App.PathToDosbox.clear();
 }
 
@@ -222,7 +223,7 @@ EmulatorExamination readPlainDosbox(const QString &path, const QString &inside,
         copyright && !copyright->isEmpty())
         found.copyright = *copyright;
     if (leadingInteger(found.versionText()) != 0)
-        found.variant = QStringLiteral("DOSBox");
+        found.variant = EmulatorVariant::DOSBox;
     return found;
 }
 

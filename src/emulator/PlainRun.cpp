@@ -3,6 +3,7 @@
 #include "core/Adaptation.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
+#include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/NumericVersion.h"
 #include "core/ProgramMessages.h"
@@ -23,16 +24,10 @@
 #include "mounting/ToolboxDrive.h"
 
 using core::updateNumericVersion;
-using platform::sameText;
 
 namespace emulator {
 
 namespace {
-
-bool isVadi()
-{
-    return sameText(App.CurrentDOSbName, QStringLiteral("Vadi"));
-}
 
 // The mount builders' inputs for slot 0 in a run without a listed game: whatever list the main
 // window shows, such a run mounts the standard profile's drives.
@@ -65,7 +60,7 @@ public:
         if (m_problems)
             *m_problems << scratch.problems;
         scratch.problems.clear();
-        if (isVadi()) {
+        if (core::vadiInUse()) {
             for (const QString &text : fresh)
                 mounting::mountState().addLine(text);
         } else {
@@ -86,7 +81,7 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
                                    std::optional<bool> startMapper)
 {
     updateNumericVersion();
-    const bool vadi = isVadi();
+    const bool vadi = core::vadiInUse();
     if (isWrapperVariant(App.CurrentDOSbName))
         App.Dosboxisanappstring = wrapperDosboxInside();
     CommandLine line = executableForCurrentVariant();
@@ -196,7 +191,7 @@ EmulatorRun *runPlainDosbox(const std::function<std::optional<PlainRunChoice>()>
     mounting::MountState &state = mounting::mountState();
     QStringList problems;
     // The Vadi build's drives go into a fresh list; plainDosboxCommandLine adds each of them once.
-    if (isVadi())
+    if (core::vadiInUse())
         mounting::startMountLines(state);
     const CommandLine line = plainDosboxCommandLine(&problems, help, startMapper);
     tellMountProblems(problems);
@@ -204,7 +199,7 @@ EmulatorRun *runPlainDosbox(const std::function<std::optional<PlainRunChoice>()>
     // The standard profile's file; for the Vadi build it carries the run (written after the
     // command line was built, so that its drive and keyboard lines are in it).
     ConfRunFlags flags = ConfRunFlags::fromApp();
-    if (isVadi()) {
+    if (core::vadiInUse()) {
         if (!takeMountLines(flags, state.allLines(), QStringLiteral("app.RunDOSbox"))
             || !writeConfForRun(core::kStandardProfileSlot, flags).ok())
             return nullptr;

@@ -5,6 +5,7 @@
 
 #include "core/App.h"
 #include "core/Dialect.h"
+#include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/MorvalinthTexts.h"
 #include "core/NumericVersion.h"
@@ -36,11 +37,6 @@ namespace emulator {
 namespace {
 
 const QString kSubprogram = QStringLiteral("app.RunGame");
-
-bool isVadi()
-{
-    return sameText(App.CurrentDOSbName, QStringLiteral("Vadi"));
-}
 
 EmulatorRun *refuse(const QString &text, const QString &detail = {})
 {
@@ -118,7 +114,7 @@ QString addCommandLineRoute(CommandLine &line, mounting::MountState &state,
                             const RunRequest &request, const GameSlot &game,
                             const EmulatorFacts &facts, QString &detail)
 {
-    const bool vadi = isVadi();
+    const bool vadi = core::vadiInUse();
     QStringList commands;
 
     if (game.PathToGameFldr.trimmed().isEmpty())
@@ -224,7 +220,7 @@ EmulatorRun *runGame(const RunRequest &request)
         if (!missing.isEmpty())
             return refuse(missing);
     }
-    const bool vadi = isVadi();
+    const bool vadi = core::vadiInUse();
     const bool commandLineRoute = !request.writesConfiguration();
     const EmulatorFacts facts = EmulatorFacts::fromApp();
 

@@ -11,6 +11,7 @@
 #include "platform/FileDates.h"
 #include "platform/StoredPaths.h"
 
+using core::EmulatorVariant;
 using core::leadingInteger;
 
 namespace emulator {
@@ -51,7 +52,7 @@ EmulatorExamination readVadi(const QString &path)
     if (build.older)
         found.notices << ExaminationNotice::OlderVadi;
     if (leadingInteger(build.buildDate) != 0)
-        found.variant = QStringLiteral("Vadi");
+        found.variant = EmulatorVariant::Vadi;
     return found;
 }
 
@@ -78,11 +79,11 @@ void checkVadi(const QString &path)
 
     // A build that is gone cannot be started, whatever was known of it before.
     if (exists && leadingInteger(App.VadiVersion) != 0) {
-        App.CurrentDOSbName = QStringLiteral("Vadi");
+        App.CurrentDOSbName = EmulatorVariant::Vadi;
         App.DosbMbStr = QStringLiteral("Vadi");
         emit AppEvents::instance().dosboxMenuTitleChanged(QStringLiteral("Vadi"));
     } else {
-        App.CurrentDOSbName.clear();
+        App.CurrentDOSbName = EmulatorVariant::None;
         App.PathToVadi.clear();
     }
 }

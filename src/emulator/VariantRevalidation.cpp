@@ -19,7 +19,7 @@
 #include "platform/FileDates.h"
 #include "platform/StoredPaths.h"
 
-using platform::sameText;
+using core::EmulatorVariant;
 
 namespace emulator {
 
@@ -33,7 +33,7 @@ bool pathHolds(QString &path, const char *familyWord, ItemTest test)
 {
     if (!path.contains(QLatin1String(familyWord), Qt::CaseInsensitive)) {
         path.clear();
-        App.CurrentDOSbName.clear();
+        App.CurrentDOSbName = EmulatorVariant::None;
         return false;
     }
     const QString full = platform::fullEmulatorPath(path);
@@ -42,7 +42,7 @@ bool pathHolds(QString &path, const char *familyWord, ItemTest test)
         App.dbCreationdate = platform::creationYearText(full);
     if (test == ItemTest::Exists && !exists) {
         path.clear();
-        App.CurrentDOSbName.clear();
+        App.CurrentDOSbName = EmulatorVariant::None;
         return false;
     }
     return true;
@@ -51,9 +51,9 @@ bool pathHolds(QString &path, const char *familyWord, ItemTest test)
 // A stored DOSBox path without a variant is plain DOSBox.
 void fixCurrentDOSbName()
 {
-    if (App.PathToDosbox.isEmpty() || !App.CurrentDOSbName.isEmpty())
+    if (App.PathToDosbox.isEmpty() || App.CurrentDOSbName != EmulatorVariant::None)
         return;
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = EmulatorVariant::DOSBox;
     data::savePreferences();
 }
 
@@ -63,40 +63,38 @@ void recheckChosenEmulator()
 {
     core::advanceStartupProgress(core::StartupStep::RecheckEmulator);
 
-    const QString variant = App.CurrentDOSbName;
-    if (sameText(variant, QStringLiteral("DOSBox"))) {
+    const EmulatorVariant variant = App.CurrentDOSbName;
+    if (variant == EmulatorVariant::DOSBox) {
         pathHolds(App.PathToDosbox, "DOSBox", ItemTest::Exists);
         checkPlainDosboxVersion();
-    } else if (sameText(variant, QStringLiteral("DOSBoxWrapper"))) {
+    } else if (variant == EmulatorVariant::DOSBoxWrapper) {
         pathHolds(App.PathToDosbox, "DOSBoxWrapper", ItemTest::Exists);
         checkDosboxWrapper();
-    } else if (sameText(variant, QStringLiteral("AppleScriptWrapper"))) {
+    } else if (variant == EmulatorVariant::AppleScriptWrapper) {
         pathHolds(App.PathToDosbox, "DOSBoxApp", ItemTest::Exists);
         checkDosboxWrapper();
-    } else if (sameText(variant, QStringLiteral("Boxer"))) {
+    } else if (variant == EmulatorVariant::Boxer) {
         pathHolds(App.PathToBoxer, "Boxer", ItemTest::CanBeMade);
         checkBoxer();
-    } else if (sameText(variant, QStringLiteral("DBGL"))) {
+    } else if (variant == EmulatorVariant::DBGL) {
         pathHolds(App.PathToDbgl, "DBGL", ItemTest::CanBeMade);
         checkDbgl();
-    } else if (sameText(variant, QStringLiteral("Vadi"))) {
+    } else if (variant == EmulatorVariant::Vadi) {
         if (App.PathToVadi.isEmpty())
-            App.CurrentDOSbName.clear();
+            App.CurrentDOSbName = EmulatorVariant::None;
         checkVadi(App.PathToVadi);
-    } else if (sameText(variant, QStringLiteral("DbLv"))) {
+    } else if (variant == EmulatorVariant::DbLv) {
         pathHolds(App.PathToDbLv, "DOSBoxLove", ItemTest::Exists);
         checkDosboxLove();
-    } else if (sameText(variant, QStringLiteral("Dbx"))
-               || sameText(variant, QStringLiteral("DbxApp"))
-               || sameText(variant, QStringLiteral("DbxExec"))) {
-        if (sameText(variant, QStringLiteral("Dbx")))
-            App.CurrentDOSbName = QStringLiteral("DbxApp");
+    } else if (isDosboxX(variant)) {
+        if (variant == EmulatorVariant::Dbx)
+            App.CurrentDOSbName = EmulatorVariant::DbxApp;
         pathHolds(App.PathToDbx, "dosbox-x", ItemTest::Exists);
-        if (sameText(App.CurrentDOSbName, QStringLiteral("DbxApp")))
+        if (App.CurrentDOSbName == EmulatorVariant::DbxApp)
             checkDosboxXBundle();
-        if (sameText(App.CurrentDOSbName, QStringLiteral("DbxExec")))
+        if (App.CurrentDOSbName == EmulatorVariant::DbxExec)
             checkDosboxXExecutable();
-    } else if (sameText(variant, QStringLiteral("Staging"))) {
+    } else if (variant == EmulatorVariant::Staging) {
         const bool familyHolds
             = App.PathToStaging.contains(QLatin1String("staging"), Qt::CaseInsensitive);
         if (pathHolds(App.PathToStaging, "staging", ItemTest::Exists))
@@ -107,7 +105,7 @@ void recheckChosenEmulator()
         App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/dosbox");
         checkStaging();
     } else {
-        App.CurrentDOSbName.clear();
+        App.CurrentDOSbName = EmulatorVariant::None;
         App.PathToBoxer.clear();
         App.PathToDbgl.clear();
         App.PathToDosbox.clear();
@@ -119,7 +117,7 @@ void recheckChosenEmulator()
 
     if (!App.PathToDosbox.isEmpty())
         fixCurrentDOSbName();
-    if (App.CurrentDOSbName.isEmpty())
+    if (App.CurrentDOSbName == EmulatorVariant::None)
         searchForEmulators();
     warnAboutBoxerToolbox();
     emit AppEvents::instance().keyboardControlsRefreshRequested();

@@ -17,6 +17,7 @@
 #include "platform/ModifierKeys.h"
 #include "platform/StoredPaths.h"
 
+using core::EmulatorVariant;
 using core::leadingInteger;
 using core::leadingReal;
 using core::updateNumericVersion;
@@ -117,11 +118,11 @@ EmulatorExamination readDosboxWrapper(const QString &path)
         if (value->contains(QLatin1String("0."), Qt::CaseInsensitive)) {
             if (value->contains(QLatin1String("0.74.1"), Qt::CaseInsensitive)) {
                 version = QStringLiteral("74-1");
-                found.variant = QStringLiteral("AppleScriptWrapper");
+                found.variant = EmulatorVariant::AppleScriptWrapper;
             }
             if (value->contains(QLatin1String("0.74 SVN"), Qt::CaseInsensitive)) {
                 version = QStringLiteral("74");
-                found.variant = QStringLiteral("DOSBoxWrapper");
+                found.variant = EmulatorVariant::DOSBoxWrapper;
             }
         }
         found.version = version;
@@ -153,12 +154,12 @@ void checkDosboxWrapper()
     if (found.source == Source::OtherProgram) {
         App.PathToDosbox.clear();
         if (isWrapperVariant(App.CurrentDOSbName))
-            App.CurrentDOSbName.clear();
+            App.CurrentDOSbName = EmulatorVariant::None;
         return;
     }
-    if (leadingInteger(App.dosboxversion[1]) != 0 && App.CurrentDOSbName.isEmpty()
+    if (leadingInteger(App.dosboxversion[1]) != 0 && App.CurrentDOSbName == EmulatorVariant::None
         && !App.PathToDosbox.isEmpty())
-        App.CurrentDOSbName = QStringLiteral("DOSBoxWrapper");
+        App.CurrentDOSbName = EmulatorVariant::DOSBoxWrapper;
 }
 
 EmulatorExamination readStaging(const QString &path)
@@ -201,7 +202,7 @@ EmulatorExamination readStaging(const QString &path)
     }
     // Staging numbers its releases from 0.75 on.
     if (leadingInteger(found.versionText()) >= 75 && !path.isEmpty())
-        found.variant = QStringLiteral("Staging");
+        found.variant = EmulatorVariant::Staging;
     return found;
 }
 
@@ -224,16 +225,16 @@ void checkStaging()
         App.CopyrString = found.copyright;
     if (leadingInteger(App.dosboxversion[1]) != 1 && !App.PathToStaging.isEmpty()) {
         App.Dosboxisanappstring = QStringLiteral("/Contents/MacOS/dosbox");
-        App.CurrentDOSbName = QStringLiteral("Staging");
+        App.CurrentDOSbName = EmulatorVariant::Staging;
         App.DosbMbStr = QStringLiteral("Staging");
     } else if (before == 0 || App.PathToStaging.isEmpty()) {
         // Nothing that says it is DOSBox Staging: forget it.
-        if (App.CurrentDOSbName.isEmpty()
-            || sameText(App.CurrentDOSbName, QStringLiteral("Staging")))
-            App.CurrentDOSbName.clear();
+        if (App.CurrentDOSbName == EmulatorVariant::None
+            || App.CurrentDOSbName == EmulatorVariant::Staging)
+            App.CurrentDOSbName = EmulatorVariant::None;
         App.PathToStaging.clear();
-    } else if (App.CurrentDOSbName.isEmpty()) {
-        App.CurrentDOSbName = QStringLiteral("Staging");
+    } else if (App.CurrentDOSbName == EmulatorVariant::None) {
+        App.CurrentDOSbName = EmulatorVariant::Staging;
     }
 }
 
@@ -266,7 +267,7 @@ EmulatorExamination readDosboxLove(const QString &path)
         found.copyright = lastCopyright(source.lines);
     }
     if (leadingReal(found.ownVersionText()) != 0.0)
-        found.variant = QStringLiteral("DbLv");
+        found.variant = EmulatorVariant::DbLv;
     return found;
 }
 
@@ -285,9 +286,9 @@ void checkDosboxLove()
         || found.source == EmulatorExamination::Source::OtherProgram;
     if (!rejected && leadingReal(App.DbLvVersion) != 0.0) {
         emit AppEvents::instance().menuTitlesRefitRequested();
-        App.CurrentDOSbName = QStringLiteral("DbLv");
+        App.CurrentDOSbName = EmulatorVariant::DbLv;
     } else {
-        App.CurrentDOSbName.clear();
+        App.CurrentDOSbName = EmulatorVariant::None;
         App.PathToDbLv.clear();
     }
 }
@@ -331,7 +332,7 @@ EmulatorExamination readDosboxXBundle(const QString &path, const QString &buildY
     }
     found.copyright = lastCopyright(source.lines);
     if (leadingInteger(found.ownVersionText()) != 0) {
-        found.variant = QStringLiteral("DbxApp");
+        found.variant = EmulatorVariant::DbxApp;
         found.buildTag = QStringLiteral("DBox-X");
         found.version = QStringLiteral("74");
         found.executable = dbxAppExecutable(buildYear, found.ownVersionText());
@@ -362,7 +363,7 @@ void checkDosboxXBundle()
     const bool rejected = found.source == EmulatorExamination::Source::NotRead
         || found.source == EmulatorExamination::Source::OtherProgram;
     if (!rejected && leadingInteger(App.dosboxversion[1]) != 0) {
-        App.CurrentDOSbName = QStringLiteral("DbxApp");
+        App.CurrentDOSbName = EmulatorVariant::DbxApp;
         App.DosbMbStr = QStringLiteral("DBox-X");
         const QString inside = dbxAppExecutable(App.dbCreationdate, found.ownVersionText());
         if (!inside.isEmpty())
@@ -372,7 +373,7 @@ void checkDosboxXBundle()
         updateNumericVersion();
         data::updateStandardFreeSize();
     } else {
-        App.CurrentDOSbName.clear();
+        App.CurrentDOSbName = EmulatorVariant::None;
         App.PathToDbx.clear();
         App.DosbMbStr.clear();
     }

@@ -5,6 +5,8 @@
 #include "core/Dialect.h"
 #include "platform/TextCompare.h"
 
+using core::EmulatorVariant;
+
 namespace images {
 
 using platform::sameText;
@@ -92,7 +94,8 @@ WizardEmulator wizardEmulator(const EmulatorFacts &facts)
 {
     WizardEmulator e;
     e.buildYear = facts.buildYear();
-    e.dosboxX = sameText(facts.variant, "DbxApp") || sameText(facts.variant, "DbxExec");
+    e.dosboxX
+        = facts.variant == EmulatorVariant::DbxApp || facts.variant == EmulatorVariant::DbxExec;
     if (sameText(facts.buildTag, "MB5") || sameText(facts.buildTag, "MB6"))
         e.name = facts.buildTag;
     else if (sameText(facts.buildTag, "Vadi"))
@@ -100,7 +103,7 @@ WizardEmulator wizardEmulator(const EmulatorFacts &facts)
     else if (sameText(facts.buildTag, "DBox-X")) {
         e.name = QStringLiteral("DOSBox-X");
         e.headsMaximum = 255;
-    } else if (facts.variant.left(3).compare(QLatin1String("Dbx"), Qt::CaseInsensitive) == 0)
+    } else if (isDosboxX(facts.variant))
         e.name = QStringLiteral("DOSBox-X");
     return e;
 }

@@ -11,6 +11,8 @@
 #include "mainwindow/ShellRules.h"
 #include "platform/ProcessWindows.h"
 
+using core::EmulatorVariant;
+
 namespace mainwindow {
 
 RunDuties::RunDuties(QObject *parent)
@@ -40,7 +42,7 @@ void RunDuties::follow(emulator::EmulatorRun *run)
     timer->start(bringToFrontDelayMs(App.RunDelay));
 
     // Boxer warns about its scripting dictionary on its output; the user hears of it once a run.
-    if (App.CurrentDOSbName == QLatin1String("Boxer")) {
+    if (App.CurrentDOSbName == EmulatorVariant::Boxer) {
         auto shown = std::make_shared<bool>(false);
         connect(run, &emulator::EmulatorRun::outputChanged, this, [run, shown] {
             if (*shown || !run->output().contains(QLatin1String(".sdef warning")))

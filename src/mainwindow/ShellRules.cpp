@@ -11,6 +11,8 @@
 #include "mainwindow/drives/DrivePageRules.h"
 #include "platform/TextCompare.h"
 
+using core::EmulatorVariant;
+
 namespace mainwindow {
 
 namespace {
@@ -146,7 +148,7 @@ TickDecisions tickDecisions(const TickInputs &inputs)
         && !isPage(ShellPage::HardDisk) && !isPage(ShellPage::CdRom);
 
     result.showNoEmulatorNotice = !App.DasProgrammStartet && !inputs.modalOpen
-        && App.CurrentDOSbName.isEmpty() && !data::repairState().dbCantbefoundMsg;
+        && App.CurrentDOSbName == EmulatorVariant::None && !data::repairState().dbCantbefoundMsg;
 
     // The running notice belongs to the message sheet that set it.
     if (!App.ErrMsgVar.isEmpty()

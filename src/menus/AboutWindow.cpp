@@ -14,6 +14,8 @@
 #include "menus/MenuTexts.h"
 #include "ui/Pictures.h"
 
+using core::EmulatorVariant;
+
 namespace menus {
 
 namespace {
@@ -172,7 +174,9 @@ void AboutWindow::retranslate()
         setWindowTitle(core::AboutDosbText());
         QString sentence = emulatorAboutSentence(emulatorAboutFactsFromApp(App)).simplified();
         if (sentence.isEmpty())
-            sentence = App.CurrentDOSbName.isEmpty() ? AboutNoEmulatorText() : App.CurrentDOSbName;
+            sentence = App.CurrentDOSbName == EmulatorVariant::None
+                ? AboutNoEmulatorText()
+                : variantName(App.CurrentDOSbName);
         m_staticField[0]->setText(sentence);
         m_emulatorIcon->setIcon(emulatorIconName(App.CopyrString, App.CurrentDOSbName));
     }

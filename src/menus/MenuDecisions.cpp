@@ -11,6 +11,8 @@
 #include "platform/PathForms.h"
 #include "platform/TextCompare.h"
 
+using core::EmulatorVariant;
+
 namespace menus {
 
 namespace {
@@ -128,18 +130,18 @@ EmulatorAboutShown emulatorAboutShown(const AppState &app)
 {
     if (core::before072(app.vv))
         return {false, QStringLiteral("DOSBox 0.") + app.dosboxversion[1]};
-    const QString &variant = app.CurrentDOSbName;
-    if (platform::sameTextAny(variant, {"DBGL", "Boxer", "Vadi"}))
+    const EmulatorVariant variant = app.CurrentDOSbName;
+    if (isAnyOf(variant, {EmulatorVariant::DBGL, EmulatorVariant::Boxer, EmulatorVariant::Vadi}))
         return {true, {}};
     QString path = app.PathToDosbox;
     QString name = QStringLiteral("DOSBox");
-    if (platform::sameText(variant, "DbLv")) {
+    if (variant == EmulatorVariant::DbLv) {
         path = app.PathToDbLv;
         name = QStringLiteral("DOSBoxLove");
-    } else if (platform::sameTextAny(variant, {"DbxApp", "DbxExec"})) {
+    } else if (isAnyOf(variant, {EmulatorVariant::DbxApp, EmulatorVariant::DbxExec})) {
         path = app.PathToDbx;
         name = QStringLiteral("DOSBox-X");
-    } else if (platform::sameText(variant, "Staging")) {
+    } else if (variant == EmulatorVariant::Staging) {
         // DOSBox Staging keeps a path of its own: its page is there once that path is set.
         path = app.PathToStaging;
         name = QStringLiteral("DOSBox Staging");
@@ -190,15 +192,16 @@ QString emulatorAboutSentence(const EmulatorAboutFacts &f)
                               + c);
         } else if (is("sdl2")) {
             sentence = closed(QStringLiteral("DOSBox version SVN(sdl2), ") + c);
-        } else if (platform::sameTextAny(f.variant, {"DOSBoxWrapper", "AppleScriptWrapper"})) {
+        } else if (isAnyOf(f.variant,
+                           {EmulatorVariant::DOSBoxWrapper, EmulatorVariant::AppleScriptWrapper})) {
             sentence = closed((leadingNumber(v) > f.latestVersion
                                    ? QStringLiteral("DOSBox version SVN, ")
                                    : QStringLiteral("DOSBox version 0.") + v + QStringLiteral(", "))
                               + c);
-        } else if (platform::sameText(f.variant, "DbLv")) {
+        } else if (f.variant == EmulatorVariant::DbLv) {
             sentence = closed(QStringLiteral("DOSBoxLove version 0.") + f.dbLvVersion
                               + QStringLiteral(", ") + continued(c));
-        } else if (platform::sameText(f.variant, "DBGL")) {
+        } else if (f.variant == EmulatorVariant::DBGL) {
             sentence = DBGLversionText() + QStringLiteral("0.") + f.dbglVersion
                 + QStringLiteral(" (DOSBox 0.") + v + QLatin1Char(')');
         } else {
@@ -207,11 +210,11 @@ QString emulatorAboutSentence(const EmulatorAboutFacts &f)
         }
     }
     // Boxer is known by the variant chosen, not by a name in its credit text.
-    if (platform::sameText(f.variant, "Boxer"))
+    if (f.variant == EmulatorVariant::Boxer)
         sentence = BoxerVersionText() + boxerVersionWritten(f.boxerVersion);
-    if (platform::sameText(f.variant, "Vadi"))
+    if (f.variant == EmulatorVariant::Vadi)
         sentence = QStringLiteral("DOSBox SVN-Vadi, ") + AboutVadiNoticeText();
-    else if (platform::sameTextAny(f.variant, {"DOSBox-X", "DbxApp", "DbxExec"}))
+    else if (isAnyOf(f.variant, {EmulatorVariant::DbxApp, EmulatorVariant::DbxExec}))
         sentence = dosboxXSentence(f);
     return sentence;
 }
@@ -224,18 +227,18 @@ void fillUnsetTextSizes(std::array<qint64, 4> &sizes)
     }
 }
 
-QString emulatorIconName(const QString &copyright, const QString &variant)
+QString emulatorIconName(const QString &copyright, EmulatorVariant variant)
 {
     QString icon;
     if (contains(copyright, "DOSBox Glide Wrapper") || contains(copyright, "DOSBox Team"))
         icon = QStringLiteral("dosbox");
-    if (platform::sameText(variant, "Boxer"))
+    if (variant == EmulatorVariant::Boxer)
         icon = QStringLiteral("boxer");
-    if (platform::sameText(variant, "Vadi"))
+    if (variant == EmulatorVariant::Vadi)
         icon = QStringLiteral("dosbox");
-    else if (platform::sameTextAny(variant, {"DbxApp", "DbxExec", "DOSBox-X"}))
+    else if (isAnyOf(variant, {EmulatorVariant::DbxApp, EmulatorVariant::DbxExec}))
         icon = QStringLiteral("dosbox-x");
-    else if (platform::sameText(variant, "Staging"))
+    else if (variant == EmulatorVariant::Staging)
         icon = QStringLiteral("staging");
     return icon;
 }

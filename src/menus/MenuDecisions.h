@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include "core/EmulatorVariant.h"
+
 struct AppState;
 
 namespace menus {
@@ -36,7 +38,7 @@ struct EmulatorAboutFacts
     QString copyright; // App.CopyrString
     QString version; // App.dosboxversion[1], without the leading "0."
     QString buildTag; // App.DosbMbStr
-    QString variant; // App.CurrentDOSbName
+    core::EmulatorVariant variant = core::EmulatorVariant::None; // App.CurrentDOSbName
     qint64 latestVersion = 0; // App.DosbVersionLatest
     QString dbLvVersion; // App.DbLvVersion
     QString dbglVersion; // App.DbglVersion[1]
@@ -64,6 +66,6 @@ QString boxerVersionWritten(const QString &code);
 void fillUnsetTextSizes(std::array<qint64, 4> &sizes);
 
 // The picture of the emulator page: "dosbox", "boxer", "dosbox-x", "staging" or empty.
-QString emulatorIconName(const QString &copyright, const QString &variant);
+QString emulatorIconName(const QString &copyright, core::EmulatorVariant variant);
 
 } // namespace menus

@@ -8,6 +8,8 @@
 #include "mounting/DriveTexts.h"
 #include "platform/TextCompare.h"
 
+using core::EmulatorVariant;
+
 namespace menus {
 
 namespace {
@@ -59,8 +61,7 @@ Caption makeCaption(const QString &raw, int maxLength, bool keepAccessKey)
 // Boxer releases above 99 run games with their own settings only.
 bool boxerAbove99(const AppState &app)
 {
-    return platform::sameText(app.CurrentDOSbName, "Boxer")
-        && app.BoxerVersion[1].toLongLong() > 99;
+    return app.CurrentDOSbName == EmulatorVariant::Boxer && app.BoxerVersion[1].toLongLong() > 99;
 }
 
 // A recent entry that names a game that is there: any other is hidden and never run.
@@ -196,8 +197,8 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
     // Help, About and the Vadi folder.
     s.enable("MvHelpMenuitem", 0, true);
     s.enable("AboutMenuitem", 0, true);
-    s.enable("AboutMenuitem", 1, !app.CurrentDOSbName.isEmpty());
-    s.show("VadiConfFldrMenuitem", platform::sameText(app.CurrentDOSbName, "Vadi"));
+    s.enable("AboutMenuitem", 1, app.CurrentDOSbName != EmulatorVariant::None);
+    s.show("VadiConfFldrMenuitem", app.CurrentDOSbName == EmulatorVariant::Vadi);
 
     // The main window and the Toolbox copy.
     s.text("ActivateMainWndwMenu",
@@ -250,7 +251,7 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
         s.show("DosbImgMakeGuiMenuitem", app.ShowImgMakeMenuVar);
         s.text("OpenDbInFndrMenuitem",
                plainCaption(app.ShowOpenDbInFndrText.isEmpty()
-                                ? core::openDbInFinderText(app.CurrentDOSbName)
+                                ? core::openDbInFinderText(variantName(app.CurrentDOSbName))
                                 : app.ShowOpenDbInFndrText));
         s.enable("OpenDbInFndrMenuitem", app.ShowOpenDbInFndrVar);
     }

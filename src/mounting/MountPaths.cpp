@@ -9,6 +9,8 @@
 #include "mounting/MountState.h"
 #include "platform/PathForms.h"
 
+using core::EmulatorVariant;
+
 namespace mounting {
 
 namespace {
@@ -50,11 +52,8 @@ qint64 folderPathLimit(const EmulatorFacts &emulator)
 {
     // Measured with Debian's DOSBox 0.74-3: a folder path of 239 bytes aborts the emulator.
     // DOSBox-X and DOSBox Staging handle long paths.
-    static const char *const longPathVariants[] = {"Staging", "Dbx", "DbxApp", "DbxExec"};
-    for (const char *variant : longPathVariants) {
-        if (sameText(emulator.variant, variant))
-            return 0;
-    }
+    if (emulator.variant == EmulatorVariant::Staging || isDosboxX(emulator.variant))
+        return 0;
     return 239;
 }
 
@@ -104,7 +103,7 @@ bool isDosbox074(const EmulatorFacts &emulator)
     if (emulator.version.startsWith(QLatin1String("74"))
         || emulator.version.startsWith(QLatin1String("0.74")))
         return true;
-    return sameText(emulator.variant, "DOSBox") && emulator.version.isEmpty();
+    return emulator.variant == EmulatorVariant::DOSBox && emulator.version.isEmpty();
 }
 
 bool multipleFloppyImages(const EmulatorFacts &emulator)
@@ -124,7 +123,7 @@ bool overlayAllowed(const EmulatorFacts &emulator)
 bool emptyDrivesAllowed(const EmulatorFacts &emulator)
 {
     const int year = emulator.buildYear();
-    return sameText(emulator.variant, "DbxApp") && (year < 2016 || year > 2023);
+    return emulator.variant == EmulatorVariant::DbxApp && (year < 2016 || year > 2023);
 }
 
 QString dosLabel(const QString &label)

@@ -14,6 +14,8 @@
 #include "mounting/SelectedGameInputs.h"
 #include "mounting/ToolboxDrive.h"
 
+using core::EmulatorVariant;
+
 namespace mounting {
 
 void startMountLines(MountState &state)
@@ -49,7 +51,7 @@ void addMainVolume(MountState &state, const MountInputs &in)
     state.addLine(QStringLiteral("mount c ") + quoted);
     // The Vadi build takes no overlay on the base drive C, whatever its build tag says.
     if (!standard.DrivesOverlay[1].isEmpty() && overlayAllowed(in.emulator)
-        && !sameText(in.emulator.variant, "Vadi")) {
+        && in.emulator.variant != EmulatorVariant::Vadi) {
         const QString overlay
             = quotedPath(standard.DrivesOverlay[1], PathUse::Folder, drive, in, state);
         if (!overlay.isEmpty())

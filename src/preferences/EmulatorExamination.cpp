@@ -13,9 +13,11 @@
 #include "platform/StoredPaths.h"
 #include "preferences/PreferencesTexts.h"
 
+using core::EmulatorVariant;
+
 namespace preferences {
 
-EmulatorExamination examineStoredEmulator(const QString &variant, const QString &path)
+EmulatorExamination examineStoredEmulator(EmulatorVariant variant, const QString &path)
 {
     const QString full = platform::fullEmulatorPath(path);
     if (path.isEmpty() || !QFileInfo::exists(full)) {
@@ -33,7 +35,7 @@ EmulatorExamination examineStoredEmulator(const QString &variant, const QString 
     return found;
 }
 
-QString versionLineFor(const QString &variant, const QString &path)
+QString versionLineFor(EmulatorVariant variant, const QString &path)
 {
     return examineStoredEmulator(variant, path).versionLine;
 }
@@ -41,7 +43,7 @@ QString versionLineFor(const QString &variant, const QString &path)
 qint64 examinedVersionNumber(const EmulatorExamination &found)
 {
     QString text = found.versionText();
-    if (platform::sameTextAny(found.variant, {"DbLv", "DbxExec"}))
+    if (isAnyOf(found.variant, {EmulatorVariant::DbLv, EmulatorVariant::DbxExec}))
         text = found.ownVersionText();
     const qint64 number = core::leadingInteger(text);
     return number == 1 ? 74 : number;
@@ -52,19 +54,18 @@ bool secureModeOffered(qint64 vv)
     return core::offersSecureMode(vv);
 }
 
-QString emulatorPictureFor(const QString &variant, const QString &buildTag)
+QString emulatorPictureFor(EmulatorVariant variant, const QString &buildTag)
 {
     using platform::sameText;
-    using platform::sameTextAny;
-    if (sameTextAny(variant, {"DOSBoxWrapper", "AppleScriptWrapper"}))
+    if (isAnyOf(variant, {EmulatorVariant::DOSBoxWrapper, EmulatorVariant::AppleScriptWrapper}))
         return QStringLiteral("dbWrap32");
-    if (sameText(variant, "Boxer"))
+    if (variant == EmulatorVariant::Boxer)
         return QStringLiteral("boxer32");
-    if (sameText(variant, "DBGL"))
+    if (variant == EmulatorVariant::DBGL)
         return QStringLiteral("dbgl32");
-    if (sameTextAny(variant, {"DbxApp", "DbxExec"}))
+    if (isAnyOf(variant, {EmulatorVariant::DbxApp, EmulatorVariant::DbxExec}))
         return QStringLiteral("DbxIcon");
-    if (sameText(variant, "Staging"))
+    if (variant == EmulatorVariant::Staging)
         return QStringLiteral("DbStagingIcon");
     return sameText(buildTag, "DBox-X") ? QStringLiteral("DbxIcon") : QStringLiteral("db32");
 }
@@ -85,7 +86,7 @@ QList<EmulatorExamination> installedEmulators()
         const QFileInfoList items = QDir(folder).entryInfoList(
             QDir::Dirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo &item : items) {
-            if (!emulator::variantForItemName(item.absoluteFilePath()).isEmpty())
+            if (emulator::variantForItemName(item.absoluteFilePath()) != EmulatorVariant::None)
                 candidates << item.absoluteFilePath();
         }
     }

@@ -16,10 +16,10 @@ using emulator::examineEmulator;
 
 // The stored emulator `variant` at `path` examined as that variant, the way the window shows it
 // when it opens: an empty path is the hint, a path that is gone says so.
-EmulatorExamination examineStoredEmulator(const QString &variant, const QString &path);
+EmulatorExamination examineStoredEmulator(core::EmulatorVariant variant, const QString &path);
 
 // Its version line.
-QString versionLineFor(const QString &variant, const QString &path);
+QString versionLineFor(core::EmulatorVariant variant, const QString &path);
 
 // The version number an examination stands for, as App.vv reads it after the check ("74-2" is
 // 74, Staging's "80.1" 80, DOSBox-X's own release number); a version of 1 (not read) is the
@@ -31,7 +31,7 @@ bool secureModeOffered(qint64 vv);
 
 // The picture beside the path for the variant shown and its build tag: the wrappers, Boxer, DBGL,
 // DOSBox-X and Staging their own, any other DOSBox-X's when tagged so, else DOSBox's.
-QString emulatorPictureFor(const QString &variant, const QString &buildTag);
+QString emulatorPictureFor(core::EmulatorVariant variant, const QString &buildTag);
 
 // The emulators installed on this machine, examined: dosbox, dosbox-x and dosbox-staging on the
 // search path, and the emulator bundles of the Applications folders (the system's and the

@@ -17,41 +17,35 @@
 #include "emulator/VersionReaders.h"
 #include "mounting/BaseDriveC.h"
 
+using core::EmulatorVariant;
+
 namespace preferences {
 
 namespace {
 
-bool isVariant(const QString &variant, std::initializer_list<const char *> names)
-{
-    for (const char *name : names) {
-        if (variant.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
 // Runs the program's own check of the chosen variant, which reads its version into App.
-void checkChosenEmulator(const QString &variant)
+void checkChosenEmulator(EmulatorVariant variant)
 {
-    if (isVariant(variant, {"DOSBox"})) {
+    if (variant == EmulatorVariant::DOSBox) {
         emulator::checkPlainDosboxBundle();
         emulator::checkPlainDosboxVersion();
         App.Boxerappstring.clear();
-    } else if (isVariant(variant, {"Boxer"})) {
+    } else if (variant == EmulatorVariant::Boxer) {
         emulator::checkBoxer();
-    } else if (isVariant(variant, {"DOSBoxWrapper", "AppleScriptWrapper"})) {
+    } else if (isAnyOf(variant,
+                       {EmulatorVariant::DOSBoxWrapper, EmulatorVariant::AppleScriptWrapper})) {
         emulator::checkDosboxWrapper();
-    } else if (isVariant(variant, {"DBGL"})) {
+    } else if (variant == EmulatorVariant::DBGL) {
         emulator::checkDbgl();
-    } else if (isVariant(variant, {"Vadi"})) {
+    } else if (variant == EmulatorVariant::Vadi) {
         emulator::checkVadi(App.PathToVadi);
-    } else if (isVariant(variant, {"DbLv"})) {
+    } else if (variant == EmulatorVariant::DbLv) {
         emulator::checkDosboxLove();
-    } else if (isVariant(variant, {"DbxApp"})) {
+    } else if (variant == EmulatorVariant::DbxApp) {
         emulator::checkDosboxXBundle();
-    } else if (isVariant(variant, {"DbxExec"})) {
+    } else if (variant == EmulatorVariant::DbxExec) {
         emulator::checkDosboxXExecutable();
-    } else if (isVariant(variant, {"Staging"})) {
+    } else if (variant == EmulatorVariant::Staging) {
         emulator::checkStaging();
     }
 }
@@ -127,36 +121,36 @@ PreferencesValues loadPreferencesValues()
     return v;
 }
 
-QString emulatorPath(const PreferencesValues &values, const QString &variant)
+QString emulatorPath(const PreferencesValues &values, EmulatorVariant variant)
 {
-    if (isVariant(variant, {"Boxer"}))
+    if (variant == EmulatorVariant::Boxer)
         return values.PathToBoxer;
-    if (isVariant(variant, {"DBGL"}))
+    if (variant == EmulatorVariant::DBGL)
         return values.PathToDbgl;
-    if (isVariant(variant, {"Vadi"}))
+    if (variant == EmulatorVariant::Vadi)
         return values.PathToVadi;
-    if (isVariant(variant, {"DbLv"}))
+    if (variant == EmulatorVariant::DbLv)
         return values.PathToDbLv;
-    if (isVariant(variant, {"Dbx", "DbxApp", "DbxExec"}))
+    if (isDosboxX(variant))
         return values.PathToDbx;
-    if (isVariant(variant, {"Staging"}))
+    if (variant == EmulatorVariant::Staging)
         return values.PathToStaging;
     return values.PathToDosbox;
 }
 
-void setEmulatorPath(PreferencesValues &values, const QString &variant, const QString &path)
+void setEmulatorPath(PreferencesValues &values, EmulatorVariant variant, const QString &path)
 {
-    if (isVariant(variant, {"Boxer"}))
+    if (variant == EmulatorVariant::Boxer)
         values.PathToBoxer = path;
-    else if (isVariant(variant, {"DBGL"}))
+    else if (variant == EmulatorVariant::DBGL)
         values.PathToDbgl = path;
-    else if (isVariant(variant, {"Vadi"}))
+    else if (variant == EmulatorVariant::Vadi)
         values.PathToVadi = path;
-    else if (isVariant(variant, {"DbLv"}))
+    else if (variant == EmulatorVariant::DbLv)
         values.PathToDbLv = path;
-    else if (isVariant(variant, {"Dbx", "DbxApp", "DbxExec"}))
+    else if (isDosboxX(variant))
         values.PathToDbx = path;
-    else if (isVariant(variant, {"Staging"}))
+    else if (variant == EmulatorVariant::Staging)
         values.PathToStaging = path;
     else
         values.PathToDosbox = path;
@@ -220,12 +214,16 @@ void applyPreferencesValues(const PreferencesValues &v)
     }
     mounting::updateBaseDriveCName();
 
-    if (isVariant(v.CurrentDOSbName, {"DOSBox", "DOSBoxWrapper", "AppleScriptWrapper"})) {
+    if (isAnyOf(v.CurrentDOSbName,
+                {EmulatorVariant::DOSBox, EmulatorVariant::DOSBoxWrapper,
+                 EmulatorVariant::AppleScriptWrapper})) {
         App.Dosboxisanapp = v.Dosboxisanapp;
         // The executable the examination found inside the bundle; the check may name another.
         if (!v.Dosboxisanappstring.isEmpty())
             App.Dosboxisanappstring = v.Dosboxisanappstring;
-    } else if (isVariant(v.CurrentDOSbName, {"DbLv", "DbxApp", "DbxExec", "Staging"}))
+    } else if (isAnyOf(v.CurrentDOSbName,
+                       {EmulatorVariant::DbLv, EmulatorVariant::DbxApp, EmulatorVariant::DbxExec,
+                        EmulatorVariant::Staging}))
         App.Dosboxisanappstring = v.Dosboxisanappstring;
 
     App.PathToLang = v.PathToLang;

@@ -6,12 +6,14 @@
 
 #include <QString>
 
+#include "core/EmulatorVariant.h"
+
 namespace preferences {
 
 struct PreferencesValues
 {
     // The emulator variant and the stored path of each variant
-    QString CurrentDOSbName;
+    core::EmulatorVariant CurrentDOSbName = core::EmulatorVariant::None;
     QString PathToBoxer;
     QString PathToDbgl;
     QString PathToDosbox;
@@ -81,8 +83,8 @@ PreferencesValues loadPreferencesValues();
 
 // The stored path of `variant` in `values` (the plain DOSBox's for a variant without a path of its
 // own), and a way to set it.
-QString emulatorPath(const PreferencesValues &values, const QString &variant);
-void setEmulatorPath(PreferencesValues &values, const QString &variant, const QString &path);
+QString emulatorPath(const PreferencesValues &values, core::EmulatorVariant variant);
+void setEmulatorPath(PreferencesValues &values, core::EmulatorVariant variant, const QString &path);
 
 // Whether a folder can be the base drive C or its overlay: DOSBox cannot mount a path holding a
 // double quote or a line break, nor one too long for it (the same rules as every mount).

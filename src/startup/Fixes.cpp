@@ -19,6 +19,7 @@
 #include "platform/TextCompare.h"
 #include "startup/FixesTexts.h"
 
+using core::EmulatorVariant;
 using core::mapperfileName;
 
 namespace startup {
@@ -361,9 +362,9 @@ QString recordProgramFolder()
 
 bool repairEmulatorVariant()
 {
-    if (App.PathToDosbox.isEmpty() || !App.CurrentDOSbName.isEmpty())
+    if (App.PathToDosbox.isEmpty() || App.CurrentDOSbName != EmulatorVariant::None)
         return false;
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = EmulatorVariant::DOSBox;
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/AppSupportFolders.h"
+#include "core/EmulatorFacts.h"
 #include "core/Messages.h"
 #include "core/ProgramMessages.h"
 #include "data/GamesListReader.h"
@@ -216,9 +217,7 @@ QuitOutcome runQuitSequence(QuitRequest request)
     if (App.DbCurrentlyRunsVar) {
         // The Vadi build was never asked about: it is ended like any other run, since no run of
         // this program outlives it.
-        const bool isVadi
-            = App.CurrentDOSbName.compare(QLatin1String("Vadi"), Qt::CaseInsensitive) == 0;
-        if (request == QuitRequest::ByUser && !isVadi) {
+        if (request == QuitRequest::ByUser && !core::vadiInUse()) {
             outcome.askedAboutEmulator = true;
             if (!userLetsEmulatorsEnd())
                 return outcome;

@@ -48,6 +48,7 @@
 #include "toolbox/ToolboxLists.h"
 #include "toolbox/ToolboxTexts.h"
 
+using core::EmulatorVariant;
 using core::prepareDataFolders;
 using core::resetStartProgress;
 
@@ -78,7 +79,7 @@ void serialDevicesOrOptionKey()
         App.DirectSerialExists = false;
         core::showMessage(QStringLiteral("DOSBox: ") + notCheckedText() + QLatin1Char('\r')
                           + noSerialUsedText());
-        if (App.CurrentDOSbName.compare(QLatin1String("DOSBox"), Qt::CaseInsensitive) == 0)
+        if (App.CurrentDOSbName == EmulatorVariant::DOSBox)
             emulator::checkPlainDosboxBundle();
         return;
     }

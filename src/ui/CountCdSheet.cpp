@@ -8,12 +8,12 @@
 #include <QVBoxLayout>
 
 #include "core/App.h"
+#include "core/EmulatorFacts.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
 #include "mounting/DriveTexts.h"
-#include "platform/TextCompare.h"
 #include "settings/sound/SoundTexts.h"
 
 namespace ui {
@@ -91,7 +91,7 @@ void CountCdSheet::fitToTask()
 bool CountCdSheet::startRun()
 {
     emulator::CommandLine commandLine = emulator::executableForCurrentVariant();
-    if (platform::sameText(App.CurrentDOSbName, QStringLiteral("Vadi"))) {
+    if (core::vadiInUse()) {
         // The Vadi build reads its job from its own configuration file, written for the standard
         // profile.
         if (m_task == Task::CountCd)

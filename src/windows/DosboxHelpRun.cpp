@@ -1,9 +1,9 @@
 #include "windows/DosboxHelpRun.h"
 
 #include "core/App.h"
+#include "core/EmulatorFacts.h"
 #include "emulator/AuxiliaryRuns.h"
 #include "emulator/CommandLine.h"
-#include "platform/TextCompare.h"
 
 namespace windows {
 
@@ -11,7 +11,7 @@ bool startDosboxHelp(bool all, emulator::AuxiliaryRun &run)
 {
     App.DosbHelpAllVar = all;
     emulator::CommandLine line = emulator::executableForCurrentVariant();
-    if (platform::sameText(App.CurrentDOSbName, QStringLiteral("Vadi"))) {
+    if (core::vadiInUse()) {
         // The Vadi build reads its job from the standard profile's file.
         emulator::addHelpCommands(line, core::kStandardProfileSlot);
         return emulator::startVadi();

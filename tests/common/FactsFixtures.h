@@ -11,7 +11,7 @@ inline EmulatorFacts emulatorFacts(const QString &variant, qint64 vv, const QStr
                                    const QString &year = QStringLiteral("2019"))
 {
     EmulatorFacts facts;
-    facts.variant = variant;
+    facts.variant = core::parseVariant(variant);
     facts.vv = vv;
     facts.version = QString::number(vv);
     facts.buildTag = tag;

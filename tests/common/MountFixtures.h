@@ -17,7 +17,7 @@ inline void pointInputsAt(mounting::MountInputs &in, GameSlot &game, GameSlot &s
     in.game = &game;
     in.standard = &standard;
     in.list = core::LeftBarList::UsersGames;
-    in.emulator.variant = QStringLiteral("DOSBox");
+    in.emulator.variant = core::EmulatorVariant::DOSBox;
     in.emulator.version = QStringLiteral("74");
     in.toolboxDrive = QStringLiteral("T:");
 }

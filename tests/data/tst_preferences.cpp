@@ -75,7 +75,7 @@ void fillPrefs()
     App.ShTSize = {11, 12, 13, 14};
     App.PathToDosbox = QStringLiteral("/usr/bin/dosbox");
     App.Dosboxisanapp = true;
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.PathToBoxer = QStringLiteral("/Applications/Boxer.app");
     App.Boxerappstring = QStringLiteral("/Contents/MacOS/Boxer");
     App.PathToDbgl = QStringLiteral("/opt/dbgl");
@@ -122,13 +122,14 @@ QStringList prefsSnapshot()
           << QString::number(App.WndwHeight[w]) << QString::number(App.WndwWidth[w]);
     for (qint64 x : App.ShTSize)
         v << QString::number(x);
-    v << App.PathToDosbox << QString::number(App.Dosboxisanapp) << App.CurrentDOSbName
-      << App.PathToBoxer << App.Boxerappstring << App.PathToDbgl << App.PathToVadi
-      << App.VadiVersion << App.PathToDbLv << App.PathToDbx << App.PathToStaging << App.PathToLang
-      << QString::number(App.UseLanguageFile) << QString::number(App.QuitDbwhengquits)
-      << QString::number(App.Rungwauto) << QString::number(App.RunDelay)
-      << QString::number(standard.MountToolboxDoit) << App.MountToolboxasdrive
-      << QString::number(App.Securemode) << QString::number(App.IncludeCinPlainDOSbox)
+    v << App.PathToDosbox << QString::number(App.Dosboxisanapp)
+      << core::variantName(App.CurrentDOSbName) << App.PathToBoxer << App.Boxerappstring
+      << App.PathToDbgl << App.PathToVadi << App.VadiVersion << App.PathToDbLv << App.PathToDbx
+      << App.PathToStaging << App.PathToLang << QString::number(App.UseLanguageFile)
+      << QString::number(App.QuitDbwhengquits) << QString::number(App.Rungwauto)
+      << QString::number(App.RunDelay) << QString::number(standard.MountToolboxDoit)
+      << App.MountToolboxasdrive << QString::number(App.Securemode)
+      << QString::number(App.IncludeCinPlainDOSbox)
       << QString::number(data::repairState().fix_lion_ask) << QString::number(App.ShowMntDebugVar)
       << QString::number(App.DontAskTolbrekDate) << App.TolbrekDate;
     return v;
@@ -189,6 +190,47 @@ private Q_SLOTS:
         App.PathToDosbox.clear();
         QCOMPARE(data::readPreferences().status, SettingsFileStatus::Done);
         QCOMPARE(App.PathToDosbox, QStringLiteral("/a b c"));
+    }
+
+    // The variant line keeps the variant by its name: every name the program writes reads back
+    // as itself and is written again byte for byte; another letter case reads as the same variant;
+    // a name the program does not know reads as no emulator chosen.
+    void variantLine_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QByteArray>("writtenAgain");
+        for (const char *name : {"DOSBox", "DOSBoxWrapper", "AppleScriptWrapper", "Boxer", "DBGL",
+                                 "Vadi", "DbLv", "Dbx", "DbxApp", "DbxExec", "Staging"})
+            QTest::newRow(name) << QByteArray(name) << QByteArray(name);
+        QTest::newRow("small letters") << QByteArray("dbxexec") << QByteArray("DbxExec");
+        QTest::newRow("capitals") << QByteArray("STAGING") << QByteArray("Staging");
+        QTest::newRow("none") << QByteArray() << QByteArray();
+        QTest::newRow("unknown") << QByteArray("DOSBox-X") << QByteArray();
+        QTest::newRow("padded") << QByteArray(" Vadi") << QByteArray();
+    }
+    void variantLine()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QByteArray, writtenAgain);
+        const int variantLine = 48 - 1;
+        fillPrefs();
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::Done);
+        QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
+        QCOMPARE(lines.at(variantLine), QByteArray("DOSBox"));
+        lines[variantLine] = stored;
+        const QByteArray file = lines.join('\n');
+        putFile(data::prefs80Path(), file);
+
+        resetAll();
+        QVERIFY(core::prepareDataFolders());
+        QVERIFY(data::sizeGameSlots());
+        QCOMPARE(data::readPreferences().status, SettingsFileStatus::Done);
+        QCOMPARE(core::variantName(App.CurrentDOSbName).toUtf8(), writtenAgain);
+        QCOMPARE(App.PathToDosbox, QStringLiteral("/usr/bin/dosbox"));
+
+        QCOMPARE(data::writePreferences().status, SettingsFileStatus::Done);
+        lines[variantLine] = writtenAgain;
+        QCOMPARE(fileBytes(data::prefs80Path()), lines.join('\n'));
     }
 
     void revisions_data()
@@ -478,7 +520,7 @@ private Q_SLOTS:
         QCOMPARE(App.WndwWidth[2], qint64(132));
         QCOMPARE(App.ShTSize[3], qint64(12));
         QCOMPARE(App.PathToDosbox, QStringLiteral("/old/dosbox"));
-        QCOMPARE(App.CurrentDOSbName, QString());
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString());
         QCOMPARE(App.PathToDbx, QStringLiteral("/old/dbx"));
         QCOMPARE(App.PathToStaging, revision > 1 ? QStringLiteral("/old/staging") : QString());
         QCOMPARE(App.PathToLang, QStringLiteral("/old/lang.lng"));

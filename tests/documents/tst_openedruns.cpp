@@ -165,7 +165,7 @@ private Q_SLOTS:
         App.PathToConfigurations = support() + QStringLiteral("/Configurations");
         QVERIFY(QDir().mkpath(App.PathToConfigurations));
         QVERIFY(QDir().mkpath(data::preferencesFolderPath()));
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
         App.DosbVersionLatest = 74;
         App.dosboxversion[1] = QStringLiteral("74");
@@ -406,7 +406,7 @@ private Q_SLOTS:
         QFETCH(int, mode);
         QFETCH(QString, followUp);
         QVERIFY(QDir().mkpath(home() + QStringLiteral("/.dosbox")));
-        App.CurrentDOSbName = QStringLiteral("Vadi");
+        App.CurrentDOSbName = core::EmulatorVariant::Vadi;
         App.PathToVadi = QStringLiteral(MV_FAKE_EMULATOR);
         App.VadiVersion = QStringLiteral("2014-1-25");
         const QString folder = folderWith(QStringLiteral("Keen"), {"KEEN.EXE"});

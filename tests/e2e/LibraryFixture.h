@@ -146,7 +146,7 @@ inline bool startFreshWithDosbox074()
     resetAppForTesting();
     if (!core::prepareDataFolders() || !data::sizeGameSlots())
         return false;
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.dosboxversion[1] = QStringLiteral("74");
     App.DosbVersionLatest = 74;
     core::updateNumericVersion();

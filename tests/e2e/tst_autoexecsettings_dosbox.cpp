@@ -78,7 +78,7 @@ void setUpGame(const QString &configurations)
     App.NumberOfGames = 14;
     App.CurrentSelGame = 14;
     App.CurrentSelList = core::LeftBarList::UsersGames;
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.PathToDosbox = mvtest::realDosbox();
     App.vv = 74;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};

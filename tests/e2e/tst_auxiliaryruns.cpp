@@ -54,7 +54,7 @@ private Q_SLOTS:
     {
         MV_REQUIRE_DOSBOX();
         chooseRealDosbox();
-        QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DOSBox"));
         QTemporaryDir home;
         QTemporaryDir drive;
         CommandLine line = executableForCurrentVariant();

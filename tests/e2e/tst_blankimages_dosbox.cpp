@@ -190,7 +190,7 @@ void TestBlankImagesDosbox::wizardImageInHomeImagesFolder()
     const QString imagesFolder = QDir::homePath() + QStringLiteral("/Imgs");
     QVERIFY(QDir().mkpath(imagesFolder));
     App.PathToimages = QStringLiteral("~/Imgs");
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
     App.vv = 74;
 

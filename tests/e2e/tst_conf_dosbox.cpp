@@ -426,7 +426,7 @@ void TestConfDosbox::standardProfileThroughTheWriter()
     const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
     App.Games.assign(1, standard);
     App.PathToConfigurations = dir.filePath(QStringLiteral("Configurations"));
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.vv = 74;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
     App.DosbMbStr = QStringLiteral("MB6");

@@ -54,7 +54,7 @@ namespace {
 
 void useDosbox074()
 {
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
     App.DosbMbStr = QStringLiteral("MB6");
     App.dbCreationdate = QStringLiteral("2019");
@@ -63,7 +63,7 @@ void useDosbox074()
 
 void useDosboxX2022()
 {
-    App.CurrentDOSbName = QStringLiteral("DbxExec");
+    App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
     App.dosboxversion = {QStringLiteral("2022.12.26"), QStringLiteral("84.2")};
     App.DosbMbStr = QStringLiteral("DBox-X");
     App.dbCreationdate = QStringLiteral("2022");

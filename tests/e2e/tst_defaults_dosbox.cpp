@@ -18,7 +18,7 @@ namespace {
 EmulatorFacts dosbox074()
 {
     EmulatorFacts facts;
-    facts.variant = QStringLiteral("DOSBox");
+    facts.variant = core::EmulatorVariant::DOSBox;
     facts.vv = 74;
     facts.version = QStringLiteral("74");
     facts.creationDate = QStringLiteral("2019");

@@ -41,7 +41,7 @@ private Q_SLOTS:
         platform::setApplicationFoldersForTesting(std::nullopt, std::nullopt);
         updateNumericVersion();
         const QString dosbox = mvtest::realDosbox();
-        QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DOSBox"));
         QCOMPARE(App.PathToDosbox, dosbox);
         QCOMPARE(App.dosboxversion[1], QString("74"));
         QCOMPARE(App.vv, qint64(74));

@@ -537,7 +537,7 @@ private slots:
         MV_REQUIRE_FORK(fork);
         QVERIFY2(m_program && m_slot > 0, "no game was added");
         chooseInPreferences(fork);
-        QCOMPARE(App.CurrentDOSbName, variant);
+        QCOMPARE(core::variantName(App.CurrentDOSbName), variant);
         // The key-mapper file is named after the fork chosen now, not after Debian's DOSBox.
         if (mapperFile.isEmpty())
             mapperFile = core::mapperfileName(EmulatorFacts::fromApp());
@@ -866,7 +866,7 @@ private slots:
     {
         QVERIFY2(m_program && m_slot > 0, "no game was added");
         EmulatorFacts facts;
-        facts.variant = QStringLiteral("DOSBox");
+        facts.variant = core::EmulatorVariant::DOSBox;
         facts.vv = 74;
         facts.version = QStringLiteral("74");
         const SweepResult result = sweepOffers(facts, slotAt(m_slot), [](const QString &conf) {

@@ -62,7 +62,7 @@ void setUpDosbox074(const QString &configurations)
     slotAt(kGame).GameTitle = QStringLiteral("Serial Game");
     slotAt(kGame).ProfilShortname = QStringLiteral("SerialGame");
     App.PathToConfigurations = configurations;
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.vv = 74;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
     App.DosbMbStr = QStringLiteral("MB6");

@@ -185,7 +185,7 @@ private slots:
         QCOMPARE(m_program->start(), MainWindow::StartOutcome::Started);
         window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(window()));
-        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
         QCOMPARE(App.PathToDosbox, m_dosbox);
         m_defaults = slotAt(0);
         entries::setProgramFileDialog([this](const entries::ProgramRequest &) {
@@ -287,7 +287,7 @@ private slots:
     void switchedToDosboxX()
     {
         chooseInPreferences(m_dosboxX);
-        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DbxExec"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DbxExec"));
         QVERIFY(games()->selectSlot(m_slot));
 
         const QString record = m_bin.filePath(QStringLiteral("record.json"));
@@ -318,7 +318,7 @@ private slots:
     void backOnDosbox()
     {
         chooseInPreferences(m_dosbox);
-        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
         QCOMPARE(App.PathToDosbox, m_dosbox);
         QVERIFY(games()->selectSlot(m_slot));
         QByteArray conf;

@@ -639,7 +639,7 @@ private slots:
         for (QWidget *top : QApplication::topLevelWidgets())
             QVERIFY(top->objectName() != QStringLiteral("MvStartWndw") || !top->isVisible());
         verifyWhole(window(), QStringLiteral("the main window at the first start"));
-        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
         QCOMPARE(App.PathToDosbox, m_dosbox);
         QCOMPARE(App.dosboxversion[1], QStringLiteral("74"));
         const QStringList titles = shownTitles();

@@ -204,7 +204,7 @@ private Q_SLOTS:
         resetAppForTesting();
         QVERIFY(core::prepareDataFolders());
         QVERIFY(data::sizeGameSlots());
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = realDosbox();
         App.dosboxversion[1] = QStringLiteral("74");
         App.DosbVersionLatest = 74;

@@ -99,7 +99,7 @@ private Q_SLOTS:
         mounting::mountState() = mounting::MountState {};
         QVERIFY(core::prepareDataFolders());
         QVERIFY(data::sizeGameSlots());
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = realDosbox();
         App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
         App.DosbVersionLatest = 74;

@@ -416,7 +416,7 @@ private:
     void makeStandardProfile()
     {
         App.PathToDosbox = realDosbox();
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.QuitDbwhengquits = true;
         App.IncludeCinPlainDOSbox = true;
         App.MountToolboxasdrive = QStringLiteral("T:");
@@ -561,7 +561,7 @@ private Q_SLOTS:
 
     void libraryLoadsAsTheProgramStarts()
     {
-        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
         QCOMPARE(App.PathToDosbox, realDosbox());
         QCOMPARE(App.vv, qint64(74));
         QVERIFY(App.QuitDbwhengquits);

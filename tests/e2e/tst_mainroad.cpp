@@ -77,7 +77,7 @@ const QString kTypedPublisher = QStringLiteral("Apogee Software");
 // DOSBox 0.74-3 as the chosen emulator, whose version the standard settings follow.
 void chooseDosbox074()
 {
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.dosboxversion[1] = QStringLiteral("74");
     App.DosbVersionLatest = 74;
     core::updateNumericVersion();
@@ -256,7 +256,7 @@ private slots:
 
     void listsTheGamesInSlotOrder()
     {
-        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
         QCOMPARE(App.PathToDosbox, m_fakeDosbox);
         QCOMPARE(App.dosboxversion[1], QStringLiteral("74"));
         QCOMPARE(App.vv, qint64(74));

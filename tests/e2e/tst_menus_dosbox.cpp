@@ -57,7 +57,7 @@ private:
                                                            "gameslist-two-games.MvGamesX64")));
             QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
         }();
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = realDosbox();
         App.dosboxversion[1] = QStringLiteral("74");
         App.DosbVersionLatest = 74;

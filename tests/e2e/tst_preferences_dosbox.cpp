@@ -158,7 +158,7 @@ private Q_SLOTS:
         mounting::mountState() = mounting::MountState {};
         QVERIFY(core::prepareDataFolders());
         QVERIFY(data::sizeGameSlots());
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = realDosbox();
         App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
         App.DosbVersionLatest = 74;
@@ -197,7 +197,7 @@ private Q_SLOTS:
 
         chooseEmulator(dbx, true);
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DbxExec"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DbxExec"));
         emulator::EmulatorRun *run = runListedGame();
         QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
         QVERIFY(waitForEnd(run, 30000));
@@ -210,7 +210,7 @@ private Q_SLOTS:
         QFile::remove(record);
         chooseEmulator(staging, false);
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DbxExec"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DbxExec"));
         run = runListedGame();
         QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
         QVERIFY(waitForEnd(run, 30000));
@@ -220,7 +220,7 @@ private Q_SLOTS:
         QFile::remove(record);
         chooseEmulator(realDosbox(), true);
         QVERIFY(!QTest::currentTestFailed());
-        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
         run = runListedGame();
         QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
         QVERIFY(waitForEnd(run, 30000));

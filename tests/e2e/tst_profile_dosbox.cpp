@@ -89,7 +89,7 @@ private slots:
         App.Games.resize(14);
         App.Games[0] = standard;
         App.NumberOfGames = 13;
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = mvtest::realDosbox();
         App.vv = 74;
         App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};

@@ -62,7 +62,7 @@ void setUpApp(const QString &configurations)
     resetAppForTesting();
     App.Games.assign(1, conftest::standardSlot(conftest::dosbox074()));
     App.PathToConfigurations = configurations;
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.PathToDosbox = mvtest::realDosbox();
     App.vv = 74;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};

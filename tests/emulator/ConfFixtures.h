@@ -14,7 +14,7 @@ inline EmulatorFacts facts(const char *variant, qint64 vv, const char *version, 
                            const char *year)
 {
     EmulatorFacts f;
-    f.variant = QString::fromLatin1(variant);
+    f.variant = core::parseVariant(QString::fromLatin1(variant));
     f.vv = vv;
     f.version = QString::fromLatin1(version);
     f.buildTag = QString::fromLatin1(tag);

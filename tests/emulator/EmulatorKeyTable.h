@@ -30,7 +30,7 @@ struct Emulator
     int year = 0; // build year
 
     explicit Emulator(const EmulatorFacts &f)
-        : variant(f.variant.toLower())
+        : variant(core::variantName(f.variant).toLower())
         , tag(f.buildTag.toLower())
         , vv(int(f.vv))
         , year(f.creationDate.left(4).toInt())

@@ -27,7 +27,7 @@ EmulatorFacts facts(const QString &variant, qint64 vv, const QString &tag = {},
                     const QString &year = {})
 {
     EmulatorFacts f;
-    f.variant = variant;
+    f.variant = core::parseVariant(variant);
     f.vv = vv;
     f.buildTag = tag;
     f.creationDate = year;
@@ -560,7 +560,7 @@ private Q_SLOTS:
     {
         QVERIFY(!languageFileChosen(QString()));
         QVERIFY(languageFileChosen("~/lang/german.lng"));
-        App.CurrentDOSbName = "DOSBox";
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.dosboxversion[1] = "74-2";
         App.DosbMbStr = "SVN";
         App.dbCreationdate = "2018";

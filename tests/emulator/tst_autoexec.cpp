@@ -1377,7 +1377,7 @@ void TestAutoexec::writerWritesBatchFileBesideConfiguration()
     App.Games = {conftest::standardSlot(conftest::dosbox074()), game};
     App.CurrentSelGame = 1;
     App.PathToConfigurations = dir.filePath(QStringLiteral("Configurations"));
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.vv = 74;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
     App.MountToolboxasdrive = QStringLiteral("T:");
@@ -1403,7 +1403,7 @@ void TestAutoexec::problemsAreToldBeforeTheRun()
     App.Games = {conftest::standardSlot(conftest::dosbox074()), game};
     App.CurrentSelGame = 1;
     App.PathToConfigurations = dir.filePath(QStringLiteral("Configurations"));
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.vv = 74;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
     const ConfWriteResult result = writeConfForRun(baseFlags());
@@ -1422,7 +1422,7 @@ void TestAutoexec::vadiTaskIsConsumed()
     QVERIFY(makeFolder(home.filePath(QStringLiteral(".dosbox"))));
     App.Games = {conftest::standardSlot(conftest::dosbox074()), baseGame(conftest::dosbox074())};
     App.CurrentSelGame = 1;
-    App.CurrentDOSbName = QStringLiteral("Vadi");
+    App.CurrentDOSbName = core::EmulatorVariant::Vadi;
     App.vv = 74;
     App.VadiCmd = QStringLiteral("CountCD");
     ConfRunFlags flags = ConfRunFlags::fromApp();
@@ -1433,7 +1433,7 @@ void TestAutoexec::vadiTaskIsConsumed()
     QVERIFY(readFile(result.path).contains(QStringLiteral("\nmount -cd\n")));
 
     // Another variant keeps a task it does not take.
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.VadiCmd = QStringLiteral("CountCD");
     App.PathToConfigurations = home.filePath(QStringLiteral("Configurations"));
     QVERIFY(writeConfiguration(ConfRunFlags::fromApp()).ok());

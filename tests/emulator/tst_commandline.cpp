@@ -140,7 +140,7 @@ private Q_SLOTS:
               "/A/DOSBox Staging.app/Contents/MacOS/dosbox", "/A/DOSBox 0.74_i386/dosbox"})
             makeExecutable(root + QLatin1String(file));
         const QString path = stored.isEmpty() ? QString() : root + stored;
-        App.CurrentDOSbName = variant;
+        App.CurrentDOSbName = core::parseVariant(variant);
         App.PathToDosbox = App.PathToDbLv = App.PathToDbx = App.PathToBoxer = App.PathToDbgl
             = App.PathToStaging = App.PathToVadi = path;
         App.Dosboxisanappstring = inside;
@@ -161,14 +161,16 @@ private Q_SLOTS:
     void homeRelativePathIsExpanded()
     {
         const QString exe = makeExecutable(QDir::homePath() + "/emulators/dosbox");
-        App.CurrentDOSbName = "DOSBox";
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = "~/emulators/dosbox";
         QCOMPARE(dosboxCommandLine().program, exe);
     }
 
     void setAusfuehrenDbServesItsOwnVariantsOnly()
     {
-        for (const char *other : {"Staging", "Boxer", "DBGL", "Vadi"}) {
+        for (core::EmulatorVariant other :
+             {core::EmulatorVariant::Staging, core::EmulatorVariant::Boxer,
+              core::EmulatorVariant::DBGL, core::EmulatorVariant::Vadi}) {
             App.CurrentDOSbName = other;
             App.PathToDosbox = "/usr/bin/dosbox";
             QVERIFY(!dosboxCommandLine().canStart());
@@ -232,7 +234,7 @@ private Q_SLOTS:
         // standard profile.
         QVERIFY(QDir().mkpath(vadiConfigFolder()));
         App.Games.resize(20);
-        App.CurrentDOSbName = "vadi";
+        App.CurrentDOSbName = core::parseVariant(u"vadi");
         const auto jobWritten = [](const QString &command) {
             const QString conf = QString::fromUtf8(mvtest::fileBytesOrMissing(vadiConfigFile()));
             QFile::remove(vadiConfigFile());
@@ -265,7 +267,7 @@ private Q_SLOTS:
         const QString vadi = dir.path() + "/DOSBox_i386/dosbox";
         QDir().mkpath(dir.path() + "/DOSBox_i386");
         QVERIFY(QFile::copy(MV_FAKE_EMULATOR, vadi));
-        App.CurrentDOSbName = "Vadi";
+        App.CurrentDOSbName = core::EmulatorVariant::Vadi;
         App.PathToVadi = vadi;
         App.CurrentSelGame = 20;
         App.csg = 3;
@@ -310,7 +312,7 @@ private Q_SLOTS:
             file.close();
             QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         }
-        App.CurrentDOSbName = "Vadi";
+        App.CurrentDOSbName = core::EmulatorVariant::Vadi;
         App.PathToVadi = vadi;
         mvtest::RecordingSink sink;
         QVERIFY(!startVadi());
@@ -353,7 +355,7 @@ private Q_SLOTS:
     {
         mvtest::RecordingSink sink;
         AuxiliaryRun run;
-        App.CurrentDOSbName = "DOSBox";
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = "/nonexistent/dosbox";
         CommandLine line = executableForCurrentVariant();
         addCdDriveListCommands(line, 0);
@@ -393,17 +395,17 @@ private Q_SLOTS:
         });
         mvtest::RecordingSink sink;
         const QString staging = makeExecutable(dir.path() + "/dosbox-staging");
-        App.CurrentDOSbName = "Staging";
+        App.CurrentDOSbName = core::EmulatorVariant::Staging;
         App.PathToStaging = staging;
         showEmulatorInFileManager();
-        App.CurrentDOSbName = "DbxExec";
+        App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
         App.PathToDbx = dir.path() + "/gone";
         showEmulatorInFileManager();
         QCOMPARE(revealed, QStringList {staging});
 
         const QString locked = makeExecutable(dir.path() + "/dosbox");
         QFile::setPermissions(locked, QFileDevice::WriteOwner);
-        App.CurrentDOSbName = "Unknown";
+        App.CurrentDOSbName = core::parseVariant(u"Unknown");
         App.PathToDosbox = locked;
         showEmulatorInFileManager();
         if (!QFileInfo(locked).isReadable()) { // root reads everything

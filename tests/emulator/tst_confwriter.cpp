@@ -1891,7 +1891,7 @@ void setUpApp(const QString &root)
     const GameSlot standard = conftest::standardSlot(conftest::dosbox074());
     App.Games.assign(16, standard);
     App.PathToConfigurations = QDir(root).filePath(QStringLiteral("Configurations"));
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.vv = 74;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
     App.DosbMbStr = QStringLiteral("MB6");
@@ -2009,7 +2009,7 @@ void TestConfWriter::vadiWithoutFolderWritesNothing()
 {
     QTemporaryDir root;
     setUpApp(root.path());
-    App.CurrentDOSbName = QStringLiteral("Vadi");
+    App.CurrentDOSbName = core::EmulatorVariant::Vadi;
     QDir(QDir::homePath()).rmpath(QStringLiteral(".dosbox"));
     const ConfWriteResult result = writeConfiguration();
     QCOMPARE(result.status, ConfWriteStatus::NoFileChosen);
@@ -2031,7 +2031,7 @@ const char *const kUsersVadiText = "[sdl]\nfullscreen=true\n";
 QString setUpVadiWithUsersFile(const QString &root)
 {
     setUpApp(root);
-    App.CurrentDOSbName = QStringLiteral("Vadi");
+    App.CurrentDOSbName = core::EmulatorVariant::Vadi;
     App.CurrentSelGame = 0;
     const QString folder = QDir::homePath() + QStringLiteral("/.dosbox");
     QDir().mkpath(folder);
@@ -2108,7 +2108,7 @@ void TestConfWriter::standardProfileTakesTheEmulatorsMapperName()
     QFETCH(QString, name);
     QTemporaryDir root;
     setUpApp(root.path());
-    App.CurrentDOSbName = variant;
+    App.CurrentDOSbName = core::parseVariant(variant);
     App.DosbMbStr = tag;
     App.dosboxversion = {QStringLiteral("0.") + version, version};
     App.MapperfileNameStr = QStringLiteral("mapper-0.74.map");

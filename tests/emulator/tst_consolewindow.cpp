@@ -86,7 +86,7 @@ private Q_SLOTS:
         resetAppForTesting();
         emulator::forgetAllEmulatorProcessesForTesting();
         Runs::instance().clear();
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.WndwPosH[2] = 120;
         App.WndwPosV[2] = 80;
         App.WndwWidth[2] = 600;

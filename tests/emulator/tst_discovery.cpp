@@ -59,7 +59,7 @@ private Q_SLOTS:
         findDosbox();
         QCOMPARE(App.PathToDosbox, QFileInfo(bundle).canonicalFilePath());
         QCOMPARE(App.dbCreationdate, QString("2013"));
-        QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DOSBox"));
         QCOMPARE(App.Dosboxisanappstring, QString("/Contents/MacOS/DOSBox"));
     }
 
@@ -153,7 +153,7 @@ private Q_SLOTS:
         findStaging();
         QCOMPARE(App.PathToStaging, QFileInfo(second).canonicalFilePath());
         QCOMPARE(App.dbCreationdate, QString("2022"));
-        QCOMPARE(App.CurrentDOSbName, QString("Staging"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("Staging"));
         QCOMPARE(App.dosboxversion[1], QString("78.1"));
     }
 
@@ -177,7 +177,7 @@ private Q_SLOTS:
         mvtest::makeVersionScript(world.system(), "dosbox-x-sdl2", mvtest::dosboxXAnswer(), 2022);
         findDosboxXExecutable();
         QCOMPARE(App.PathToDbx, sdl1);
-        QCOMPARE(App.CurrentDOSbName, QString("DbxExec"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DbxExec"));
         QCOMPARE(App.dosboxversion[1], QString("83.20"));
         QVERIFY(App.Dosboxisanappstring.isEmpty());
     }
@@ -190,10 +190,10 @@ private Q_SLOTS:
             {{"CFBundleExecutable", "dosbox-x"}, {"CFBundleShortVersionString", "2022.08.0"}}, {},
             2023);
         findDosboxXBundle();
-        QCOMPARE(App.CurrentDOSbName, QString("DbxApp"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DbxApp"));
         QCOMPARE(App.PathToDbx, QFileInfo(bundle).canonicalFilePath());
         findDosboxXExecutable();
-        QCOMPARE(App.CurrentDOSbName, QString("DbxApp"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DbxApp"));
         QCOMPARE(App.Dosboxisanappstring, QString("/Contents/MacOS/dosbox-x"));
     }
 
@@ -242,7 +242,7 @@ private Q_SLOTS:
         const QString exe = mvtest::makeVersionScript(world.bin(), name, answer, 2022);
         searchForEmulators();
         updateNumericVersion();
-        QCOMPARE(App.CurrentDOSbName, variant);
+        QCOMPARE(core::variantName(App.CurrentDOSbName), variant);
         QCOMPARE(App.dosboxversion[1], version);
         QCOMPARE(App.DosbMbStr, tag);
         QCOMPARE(App.vv, vv);
@@ -303,7 +303,7 @@ private Q_SLOTS:
         }
         updateNumericVersion();
         const EmulatorFacts found = EmulatorFacts::fromApp();
-        QCOMPARE(found.variant, expected.variant);
+        QCOMPARE(core::variantName(found.variant), core::variantName(expected.variant));
         QCOMPARE(found.version, expected.version);
         QCOMPARE(found.vv, expected.vv);
         QCOMPARE(found.buildTag, expected.buildTag);
@@ -323,7 +323,7 @@ private Q_SLOTS:
         setVersionQueryTimeoutForTesting(300);
         searchForEmulators();
         setVersionQueryTimeoutForTesting(0);
-        QVERIFY(App.CurrentDOSbName.isEmpty());
+        QVERIFY((App.CurrentDOSbName == core::EmulatorVariant::None));
         QVERIFY(App.PathToDosbox.isEmpty());
     }
 
@@ -486,7 +486,7 @@ private Q_SLOTS:
                 [&steps] { steps << "pane"; });
         App.DasProgrammStartet = true;
         searchForEmulators();
-        QCOMPARE(App.CurrentDOSbName, variant);
+        QCOMPARE(core::variantName(App.CurrentDOSbName), variant);
         if (dosboxPathEnd.isEmpty())
             QVERIFY(App.PathToDosbox.isEmpty());
         else
@@ -511,20 +511,20 @@ private Q_SLOTS:
             world.system(), "dosbox-x.app",
             {{"CFBundleExecutable", "dosbox-x"}, {"CFBundleShortVersionString", "2022.08.0"}});
         searchForEmulators();
-        QCOMPARE(App.CurrentDOSbName, QString("DbxApp"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DbxApp"));
         QVERIFY(!App.PathToDbLv.isEmpty());
     }
 
     void dbglSearchKeepsTheVariantWithoutDbgl()
     {
         mvtest::EmulatorWorld world;
-        App.CurrentDOSbName = "DOSBox";
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         findDbgl();
-        QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DOSBox"));
         const QString later = dbglBundle(world.system() + "/dbgl 2");
         dbglBundle(world.system() + "/DBGL 1");
         findDbgl();
-        QCOMPARE(App.CurrentDOSbName, QString("DBGL"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DBGL"));
         QCOMPARE(App.PathToDbgl, QFileInfo(later).canonicalFilePath());
     }
 };

@@ -67,7 +67,7 @@ private Q_SLOTS:
         QFETCH(bool, finderEnabled);
         QFETCH(QString, imgWord);
         QFETCH(bool, imgShown);
-        App.CurrentDOSbName = variant;
+        App.CurrentDOSbName = core::parseVariant(variant);
         App.DosbMbStr = tag;
         App.PathToDosbox = App.PathToBoxer = App.PathToDbx = App.PathToStaging = App.PathToVadi
             = path;
@@ -171,7 +171,7 @@ private Q_SLOTS:
         QFETCH(QString, flags);
         App.Games.resize(3);
         App.Games[2].machinetype = machine;
-        App.CurrentDOSbName = variant;
+        App.CurrentDOSbName = core::parseVariant(variant);
         App.DosbMbStr = tag;
         App.dosboxversion[1] = version;
         App.dbCreationdate = year;

@@ -104,7 +104,7 @@ private Q_SLOTS:
             if (where != "system")
                 storedPath = path;
         }
-        App.CurrentDOSbName = stored;
+        App.CurrentDOSbName = core::parseVariant(stored);
         if (stored.startsWith("Dbx"))
             App.PathToDbx = storedPath;
         else if (stored == "Staging")
@@ -120,7 +120,7 @@ private Q_SLOTS:
                 [&closing] { closing << "kbd"; });
         hooks().setMouseSensMethod = [&closing] { closing << "mouse"; };
         recheckChosenEmulator();
-        QCOMPARE(App.CurrentDOSbName, variant);
+        QCOMPARE(core::variantName(App.CurrentDOSbName), variant);
         QCOMPARE(searches > 0, searched);
         QCOMPARE(closing.mid(closing.size() - 2), (QStringList {"kbd", "mouse"}));
         if (variant == "Staging")
@@ -152,12 +152,12 @@ private Q_SLOTS:
         int searches = 0;
         connect(&AppEvents::instance(), &AppEvents::displayPaneRefreshRequested, &listener,
                 [&searches] { ++searches; });
-        App.CurrentDOSbName = "DbxApp";
+        App.CurrentDOSbName = core::EmulatorVariant::DbxApp;
         App.PathToDbx = world.system() + "/X.app";
         App.PathToDosbox = world.system() + "/DOSBox.app";
         recheckChosenEmulator();
         QVERIFY(App.PathToDbx.isEmpty());
-        QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DOSBox"));
         QVERIFY(QFileInfo::exists(data::prefs80Path()));
         QCOMPARE(searches, 0);
     }
@@ -169,11 +169,11 @@ private Q_SLOTS:
         mvtest::RecordingSink sink;
         const QString dosbox
             = mvtest::makeVersionScript(world.bin(), "dosbox", mvtest::stagingAnswer("0.81.0"));
-        App.CurrentDOSbName = "DOSBox";
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = dosbox;
         App.dosboxversion[1] = "74";
         recheckChosenEmulator();
-        QCOMPARE(App.CurrentDOSbName, QString("Staging"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("Staging"));
         QCOMPARE(App.PathToStaging, dosbox);
         QVERIFY(App.PathToDosbox.isEmpty());
         QCOMPARE(App.dosboxversion[1], QString("81.0"));
@@ -185,11 +185,11 @@ private Q_SLOTS:
         mvtest::EmulatorWorld world;
         const QString dosbox = mvtest::makeVersionScript(world.root() + "/staging", "dosbox",
                                                          mvtest::debianDosboxAnswer());
-        App.CurrentDOSbName = "Staging";
+        App.CurrentDOSbName = core::EmulatorVariant::Staging;
         App.PathToStaging = dosbox;
         recheckChosenEmulator();
         // The search then finds nothing on the test's search path.
-        QVERIFY(App.CurrentDOSbName.isEmpty());
+        QVERIFY((App.CurrentDOSbName == core::EmulatorVariant::None));
         QVERIFY(App.PathToStaging.isEmpty());
     }
 
@@ -198,12 +198,12 @@ private Q_SLOTS:
         mvtest::EmulatorWorld world;
         const QString bundle
             = mvtest::makeBundle(world.system(), "DOSBox.app", dosbox074, {"DOSBox"});
-        App.CurrentDOSbName = "DOSBox";
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = bundle;
         App.dosboxversion[1] = "74";
         platform::setOptionKeyForTesting(true);
         recheckChosenEmulator();
-        QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DOSBox"));
         QCOMPARE(App.PathToDosbox, bundle);
     }
 
@@ -218,10 +218,10 @@ private Q_SLOTS:
         const QString bundle = mvtest::makeBundle(
             world.system(), "Boxer.app",
             {{"CFBundleName", "Boxer"}, {"CFBundleShortVersionString", "2.0"}});
-        App.CurrentDOSbName = "boxer";
+        App.CurrentDOSbName = core::parseVariant(u"boxer");
         App.PathToBoxer = bundle;
         recheckChosenEmulator();
-        QCOMPARE(App.CurrentDOSbName, QString("Boxer"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("Boxer"));
         QCOMPARE(App.BoxerVersion[1], QString("200"));
         QCOMPARE(sheets, 1);
         QCOMPARE(App.ErrMsgVar, core::DbCantExecuteTitleText());

@@ -128,7 +128,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(configurations()));
         App.PathToAppSupport = support();
         App.PathToConfigurations = configurations();
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
         App.DosbVersionLatest = 74;
         useEmulatorVersion(QStringLiteral("74"));
@@ -303,7 +303,7 @@ private Q_SLOTS:
         QFETCH(QString, version);
         QFETCH(QString, layout);
         QFETCH(QString, expected);
-        App.CurrentDOSbName = variant;
+        App.CurrentDOSbName = core::parseVariant(variant);
         App.PathToDbx = App.PathToStaging = App.PathToDosbox;
         useEmulatorVersion(version);
         App.Games[0].KbdLayoutlistindex = 2;
@@ -462,7 +462,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(home() + QStringLiteral("/.dosbox")));
         const QString toolbox = support() + QStringLiteral("/Toolbox");
         QVERIFY(QDir().mkpath(toolbox));
-        App.CurrentDOSbName = QStringLiteral("Vadi");
+        App.CurrentDOSbName = core::EmulatorVariant::Vadi;
         App.PathToVadi = QStringLiteral(MV_FAKE_EMULATOR);
         App.VadiVersion = QStringLiteral("2014-1-25");
         App.Games[0].MountToolboxDoit = true;
@@ -1270,7 +1270,7 @@ private Q_SLOTS:
         QFETCH(QString, variant);
         QFETCH(QString, boxerVersion);
         QFETCH(QStringList, expected);
-        App.CurrentDOSbName = variant;
+        App.CurrentDOSbName = core::parseVariant(variant);
         App.PathToBoxer = QStringLiteral(MV_FAKE_EMULATOR);
         App.PathToVadi = QStringLiteral(MV_FAKE_EMULATOR);
         App.BoxerVersion[1] = boxerVersion;
@@ -1316,7 +1316,7 @@ private Q_SLOTS:
 
     void boxerGameWithoutFolderStartsNothing()
     {
-        App.CurrentDOSbName = QStringLiteral("Boxer");
+        App.CurrentDOSbName = core::EmulatorVariant::Boxer;
         App.PathToBoxer = QStringLiteral(MV_FAKE_EMULATOR);
         App.BoxerVersion[1] = QStringLiteral("140");
         App.Games[20].PathToGameFldr.clear();

@@ -290,7 +290,7 @@ private Q_SLOTS:
         App.PathToDosbox = bundle;
         App.CopyrString = "before";
         checkPlainDosboxVersion();
-        QCOMPARE(App.CurrentDOSbName, variant);
+        QCOMPARE(core::variantName(App.CurrentDOSbName), variant);
         QCOMPARE(App.dosboxversion[1], versionText);
         QCOMPARE(App.PathToDosbox, pathKept ? bundle : QString());
         QCOMPARE(sink.messages.size(), notDosboxMessage ? 1 : 0);
@@ -311,10 +311,10 @@ private Q_SLOTS:
         QDir().mkpath(bundle + "/Contents/MacOS");
         App.PathToDosbox = bundle;
         App.Dosboxisanappstring = "/Contents/MacOS/DOSBox";
-        App.CurrentDOSbName = "DOSBox";
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         checkPlainDosboxVersion();
         QCOMPARE(App.dosboxversion[1], QString("0"));
-        QVERIFY(App.CurrentDOSbName.isEmpty());
+        QVERIFY((App.CurrentDOSbName == core::EmulatorVariant::None));
         QVERIFY(App.PathToDosbox.isEmpty());
     }
 
@@ -339,12 +339,12 @@ private Q_SLOTS:
             world.system(), "DOSBox.app",
             {{"CFBundleExecutable", "DOSBox"}, {"CFBundleShortVersionString", "0.73"}});
         App.PathToDosbox = bundle;
-        App.CurrentDOSbName = "DOSBox";
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.dosboxversion[1] = "74";
         App.DosbMbStr = "MB6";
         platform::setOptionKeyForTesting(true);
         checkPlainDosboxVersion();
-        QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DOSBox"));
         QCOMPARE(App.PathToDosbox, bundle);
         QCOMPARE(App.dosboxversion[1], QString("74"));
         QCOMPARE(App.DosbMbStr, QString("MB6"));
@@ -358,7 +358,7 @@ private Q_SLOTS:
         App.PathToDosbox = exe;
         App.Dosboxisanappstring = "/Contents/MacOS/DOSBox";
         checkPlainDosboxVersion();
-        QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DOSBox"));
         QCOMPARE(App.dosboxversion[1], QString("74"));
         QVERIFY(App.DosbMbStr.isEmpty());
         QVERIFY(!App.Dosboxisanapp);
@@ -373,10 +373,10 @@ private Q_SLOTS:
         mvtest::EmulatorWorld world;
         mvtest::RecordingSink sink;
         App.PathToDosbox = mvtest::makeVersionScript(world.bin(), "dosbox", "frobnicate 1.0");
-        App.CurrentDOSbName = "DOSBox";
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         checkPlainDosboxVersion();
         QCOMPARE(sink.messages.size(), 1);
-        QVERIFY(App.CurrentDOSbName.isEmpty());
+        QVERIFY((App.CurrentDOSbName == core::EmulatorVariant::None));
         QVERIFY(App.PathToDosbox.isEmpty());
     }
 
@@ -389,10 +389,10 @@ private Q_SLOTS:
         App.PathToDosbox = file;
         App.dosboxversion[1] = "74";
         checkPlainDosboxVersion();
-        QCOMPARE(App.CurrentDOSbName, QString("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DOSBox"));
         App.dosboxversion[1] = "0";
         checkPlainDosboxVersion();
-        QVERIFY(App.CurrentDOSbName.isEmpty());
+        QVERIFY((App.CurrentDOSbName == core::EmulatorVariant::None));
         QVERIFY(App.PathToDosbox.isEmpty());
     }
 
@@ -400,7 +400,7 @@ private Q_SLOTS:
     {
         App.dosboxversion[1] = "74";
         checkPlainDosboxVersion();
-        QVERIFY(App.CurrentDOSbName.isEmpty());
+        QVERIFY((App.CurrentDOSbName == core::EmulatorVariant::None));
     }
 
     void checkDosbforApp()
@@ -489,7 +489,7 @@ private Q_SLOTS:
         QFETCH(qint64, before);
         QFETCH(qint64, vv);
         App.DosbVersionLatest = 74;
-        App.CurrentDOSbName = variant;
+        App.CurrentDOSbName = core::parseVariant(variant);
         App.dosboxversion[1] = version;
         App.DbLvVersion = extra;
         App.VadiVersion = extra;
@@ -513,7 +513,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, boxer);
         QFETCH(qint64, vv);
-        App.CurrentDOSbName = "Boxer";
+        App.CurrentDOSbName = core::EmulatorVariant::Boxer;
         App.BoxerVersion[1] = boxer;
         updateNumericVersion();
         QCOMPARE(App.vv, vv);
@@ -615,7 +615,7 @@ private Q_SLOTS:
         App.BoxerVersion[0] = "85";
         App.Boxerappstring = "before";
         checkBoxer();
-        QCOMPARE(App.CurrentDOSbName, variant);
+        QCOMPARE(core::variantName(App.CurrentDOSbName), variant);
         QCOMPARE(App.Boxerappstring, executable);
         QCOMPARE(sink.messages.size(), messages);
         if (!variant.isEmpty()) {
@@ -632,7 +632,7 @@ private Q_SLOTS:
     void boxerNoticeAbove199()
     {
         mvtest::RecordingSink sink;
-        App.CurrentDOSbName = "boxer";
+        App.CurrentDOSbName = core::parseVariant(u"boxer");
         App.BoxerVersion[1] = "199";
         warnAboutBoxerToolbox();
         QVERIFY(sink.messages.isEmpty());
@@ -691,9 +691,9 @@ private Q_SLOTS:
             bundle + "/Contents/Resources", "DOSBox.app",
             {{"NSHumanReadableCopyright", "x"}, {"NSHumanReadableCopyright", "inner"}});
         App.PathToDbgl = bundle;
-        App.CurrentDOSbName = "DOSBox";
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         checkDbgl();
-        QCOMPARE(App.CurrentDOSbName, variant);
+        QCOMPARE(core::variantName(App.CurrentDOSbName), variant);
         QCOMPARE(App.DbglVersion[1], dbgl);
         QCOMPARE(App.dosboxversion[1], dosbox);
         QCOMPARE(App.PathToDbgl, variant.isEmpty() ? QString() : bundle);
@@ -713,7 +713,8 @@ private Q_SLOTS:
         App.dosboxversion[1] = "73";
         checkDbgl();
         QVERIFY(App.dosboxversion[1].isEmpty());
-        QCOMPARE(App.CurrentDOSbName, QString("DBGL")); // the version of the earlier check counts
+        QCOMPARE(core::variantName(App.CurrentDOSbName),
+                 QString("DBGL")); // the version of the earlier check counts
     }
 
     void wrapperVersions_data()
@@ -756,7 +757,7 @@ private Q_SLOTS:
             {{"CFBundleExecutable", executable}, {"CFBundleShortVersionString", version}});
         App.PathToDosbox = bundle;
         checkDosboxWrapper();
-        QCOMPARE(App.CurrentDOSbName, variant);
+        QCOMPARE(core::variantName(App.CurrentDOSbName), variant);
         QCOMPARE(App.dosboxversion[1], versionText);
         if (executable == QLatin1String("Other"))
             QVERIFY(App.PathToDosbox.isEmpty());
@@ -766,7 +767,7 @@ private Q_SLOTS:
     {
         App.dosboxversion[1] = "74";
         checkDosboxWrapper();
-        QVERIFY(App.CurrentDOSbName.isEmpty());
+        QVERIFY((App.CurrentDOSbName == core::EmulatorVariant::None));
         QCOMPARE(App.dosboxversion[1], QString("0"));
     }
 
@@ -805,7 +806,7 @@ private Q_SLOTS:
             {{"CFBundleExecutable", "dosbox"}, {"CFBundleShortVersionString", version}});
         App.Dosboxisanappstring = "/Contents/MacOS/dosbox";
         checkStaging();
-        QCOMPARE(App.CurrentDOSbName, variant);
+        QCOMPARE(core::variantName(App.CurrentDOSbName), variant);
         QCOMPARE(App.dosboxversion[1], versionText);
         if (variant == QLatin1String("Staging") && versionText != QLatin1String("1"))
             QCOMPARE(App.DosbMbStr, QString("Staging"));
@@ -820,7 +821,7 @@ private Q_SLOTS:
         App.PathToDbLv = bundle;
         checkDosboxLove();
         QCOMPARE(App.DbLvVersion, QString("74"));
-        QCOMPARE(App.CurrentDOSbName, QString("DbLv"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DbLv"));
         QVERIFY(App.dosboxversion[1].isEmpty());
 
         mvtest::makeBundle(
@@ -828,7 +829,7 @@ private Q_SLOTS:
             {{"CFBundleExecutable", "DOSBoxLOVE"}, {"CFBundleShortVersionString", "1.0"}});
         checkDosboxLove();
         QCOMPARE(App.DbLvVersion, QString(".0"));
-        QVERIFY(App.CurrentDOSbName.isEmpty());
+        QVERIFY((App.CurrentDOSbName == core::EmulatorVariant::None));
         QVERIFY(App.PathToDbLv.isEmpty());
     }
 
@@ -884,7 +885,7 @@ private Q_SLOTS:
             {{"CFBundleShortVersionString", version}, {"CFBundleExecutable", executable}});
         App.dbCreationdate = year;
         checkDosboxXBundle();
-        QCOMPARE(App.CurrentDOSbName, variant);
+        QCOMPARE(core::variantName(App.CurrentDOSbName), variant);
         if (!variant.isEmpty()) {
             QCOMPARE(App.dosboxversion[1], version);
             QCOMPARE(App.DosbMbStr, QString("DBox-X"));
@@ -947,7 +948,7 @@ private Q_SLOTS:
         App.PathToDbx
             = mvtest::makeVersionScript(world.bin(), "dosbox-x", mvtest::dosboxXAnswer(), 2022);
         checkDosboxXExecutable();
-        QCOMPARE(App.CurrentDOSbName, QString("DbxExec"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DbxExec"));
         QCOMPARE(App.DosbMbStr, QString("DBox-X"));
         QCOMPARE(App.dosboxversion[1], QString("84.2"));
         QCOMPARE(App.CopyrString, QString("SDL2, copyright 2011-2022 The DOSBox-X Team."));
@@ -958,7 +959,7 @@ private Q_SLOTS:
         App.PathToDbx = world.bin() + "/gone";
         App.dosboxversion[1] = "x";
         checkDosboxXExecutable();
-        QVERIFY(App.CurrentDOSbName.isEmpty());
+        QVERIFY((App.CurrentDOSbName == core::EmulatorVariant::None));
         QCOMPARE(App.dosboxversion[1], QString("x"));
     }
 
@@ -990,7 +991,7 @@ private Q_SLOTS:
         QCOMPARE(App.dbCreationdate, version);
         QCOMPARE(App.dosboxversion[1] == QLatin1String("74"), as74);
         QCOMPARE(sink.messages.size(), warnings);
-        QCOMPARE(App.CurrentDOSbName, QString("Vadi"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("Vadi"));
         QCOMPARE(App.DosbMbStr, QString("Vadi"));
     }
 
@@ -998,10 +999,10 @@ private Q_SLOTS:
     {
         App.PathToVadi = "/nonexistent/dosbox";
         App.dbCreationdate = "2014-1-25";
-        App.CurrentDOSbName = "Vadi";
+        App.CurrentDOSbName = core::EmulatorVariant::Vadi;
         checkVadi(App.PathToVadi);
         QCOMPARE(App.VadiVersion, QString("1"));
-        QVERIFY(App.CurrentDOSbName.isEmpty());
+        QVERIFY((App.CurrentDOSbName == core::EmulatorVariant::None));
         QVERIFY(App.PathToVadi.isEmpty());
     }
 
@@ -1009,21 +1010,21 @@ private Q_SLOTS:
     {
         mvtest::EmulatorWorld world;
         platform::setOptionKeyForTesting(true);
-        App.CurrentDOSbName = "Boxer";
+        App.CurrentDOSbName = core::EmulatorVariant::Boxer;
         App.PathToBoxer = world.system() + "/Boxer.app";
         App.BoxerVersion[1] = "131";
         checkBoxer();
-        QCOMPARE(App.CurrentDOSbName, QString("Boxer"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("Boxer"));
         QCOMPARE(App.BoxerVersion[1], QString("131"));
-        App.CurrentDOSbName = "DBGL";
+        App.CurrentDOSbName = core::EmulatorVariant::DBGL;
         App.PathToDbgl = world.system() + "/DBGL.app";
         checkDbgl();
-        QCOMPARE(App.CurrentDOSbName, QString("DBGL"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DBGL"));
         QVERIFY(!App.PathToDbgl.isEmpty());
-        App.CurrentDOSbName = "DbxApp";
+        App.CurrentDOSbName = core::EmulatorVariant::DbxApp;
         App.PathToDbx = world.system() + "/dosbox-x.app";
         checkDosboxXBundle();
-        QCOMPARE(App.CurrentDOSbName, QString("DbxApp"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QString("DbxApp"));
     }
 };
 

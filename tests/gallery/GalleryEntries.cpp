@@ -668,7 +668,7 @@ std::unique_ptr<QWidget> menuOfBar(int index)
     slotAt(14).GameTitle = title;
     App.CurrentSelList = core::LeftBarList::UsersGames;
     App.CurrentSelGame = 14;
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.EnableDOSMenus = true;
     App.ShowRunMenuVar = true;
     App.ShowRunMenuText = QStringLiteral("Run '%1'").arg(title);
@@ -697,7 +697,7 @@ std::unique_ptr<QWidget> menuOfBar(int index)
 std::unique_ptr<QWidget> aboutWindow(menus::AboutWindow::Page page)
 {
     App.mvVersion = QStringLiteral("1.0.0");
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.CopyrString = QStringLiteral("copyright 2002-2019 DOSBox Team.");
     App.dosboxversion[1] = QStringLiteral("74-3");
     return std::make_unique<menus::AboutWindow>(page);
@@ -818,7 +818,7 @@ std::function<std::unique_ptr<QWidget>()> autoexecEditor(int page, bool dosboxX,
 // The preferences window on `page`, with Debian's dosbox chosen or with no emulator set at all.
 std::unique_ptr<QWidget> preferencesWindow(preferences::Page page, bool withDosbox)
 {
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.PathToDosbox = withDosbox ? QStringLiteral("/usr/bin/dosbox") : QString();
     App.UseLanguageFile = withDosbox;
     App.PathToLang = withDosbox ? QStringLiteral("/home/player/dosbox/german.lng") : QString();
@@ -853,7 +853,7 @@ std::unique_ptr<QWidget> keyboardDefaultsWindow(qint64 vv, qint64 mode, const QS
 {
     resetAppForTesting();
     App.Games.resize(20);
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.PathToDosbox = QStringLiteral("/usr/bin/dosbox");
     App.vv = vv;
     App.dosboxversion[1] = QString::number(vv);

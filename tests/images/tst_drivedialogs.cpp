@@ -146,7 +146,7 @@ void TestDriveDialogs::drivePageButtons()
     std::unique_ptr<ui::GamePage> shown(
         mainwindow::createShellPage(mainwindow::ShellPage(page), m_window));
     QVERIFY(shown);
-    shown->showSlot(kGame, EmulatorFacts {QStringLiteral("DOSBox"), 74, {}, {}, {}});
+    shown->showSlot(kGame, EmulatorFacts {core::EmulatorVariant::DOSBox, 74, {}, {}, {}});
     if (auto *disks = qobject_cast<mainwindow::HardDiskDrivePage *>(shown.get()))
         disks->showDrive(drive);
     const GameSlot before = g;

@@ -126,7 +126,7 @@ private Q_SLOTS:
         QDir().mkpath(m_dir->filePath(QStringLiteral("images")));
         QDir().mkpath(m_dir->filePath(QStringLiteral("chosen")));
         App.PathToimages = m_dir->filePath(QStringLiteral("images"));
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.DosbMbStr = QStringLiteral("SVN");
         m_sink = std::make_unique<mvtest::RecordingSink>();
         m_dialogs = std::make_unique<mvtest::FileDialogAnswers>();
@@ -279,7 +279,7 @@ void TestImageMakerWizard::helpBoxByEmulator()
             || w->currentId() == 0);
     w->reject();
 
-    App.CurrentDOSbName = QStringLiteral("Vadi");
+    App.CurrentDOSbName = core::EmulatorVariant::Vadi;
     App.DosbMbStr = QStringLiteral("Vadi");
     w = open();
     QVERIFY(!child<QCheckBox>(w, QStringLiteral("ImgMakeCb1"))->isVisibleTo(w));
@@ -294,7 +294,7 @@ void TestImageMakerWizard::helpBoxByEmulator()
     w->reject();
     App.PathtoimgMakeimage = m_dir->filePath(QStringLiteral("images"));
 
-    App.CurrentDOSbName = QStringLiteral("DbxExec");
+    App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
     App.DosbMbStr = QStringLiteral("DBox-X");
     w = open();
     auto *help = child<QCheckBox>(w, QStringLiteral("ImgMakeCb1"));
@@ -367,7 +367,7 @@ void TestImageMakerWizard::dosboxXImgMake()
 {
     const QString record = m_dir->filePath(QStringLiteral("record.json"));
     qputenv("MV_FAKE_RECORD", record.toLocal8Bit());
-    App.CurrentDOSbName = QStringLiteral("DbxExec");
+    App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
     App.DosbMbStr = QStringLiteral("DBox-X");
     App.dbCreationdate = QStringLiteral("2021");
     App.PathToDbx = QStringLiteral(MV_FAKE_EMULATOR);

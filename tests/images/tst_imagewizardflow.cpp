@@ -12,7 +12,7 @@ namespace {
 EmulatorFacts facts(const QString &variant, const QString &tag, const QString &year = {})
 {
     EmulatorFacts f;
-    f.variant = variant;
+    f.variant = core::parseVariant(variant);
     f.buildTag = tag;
     f.creationDate = year;
     return f;

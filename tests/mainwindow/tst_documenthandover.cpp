@@ -44,7 +44,7 @@ private Q_SLOTS:
         App.PathToAppSupport = home.filePath(QStringLiteral("support"));
         App.PathToConfigurations = App.PathToAppSupport + QStringLiteral("/Configurations");
         QVERIFY(QDir().mkpath(App.PathToConfigurations));
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
         App.DosbVersionLatest = 74;
         App.dosboxversion[1] = QStringLiteral("74");

@@ -409,7 +409,7 @@ private slots:
     {
         ProgramFixture program;
         QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
         qputenv("MV_FAKE_SLEEP_MS", "60000");
         qputenv("MV_FAKE_IGNORE_TERM", "1");

@@ -358,7 +358,7 @@ private slots:
     void boxerWarningOncePerRun()
     {
         resetAppForTesting();
-        App.CurrentDOSbName = QStringLiteral("Boxer");
+        App.CurrentDOSbName = core::EmulatorVariant::Boxer;
         RecordingSink sink;
         mainwindow::RunDuties duties;
         duties.setBringToFrontForTesting([](emulator::EmulatorRun *) {});

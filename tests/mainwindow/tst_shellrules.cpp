@@ -41,7 +41,7 @@ void fillLibrary()
     slotAt(6).GameTitle = QStringLiteral("Included A");
     slotAt(14).GameTitle = QStringLiteral("Sample Game");
     slotAt(16).GameTitle = QStringLiteral("Keen");
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
 }
 
 void showListNamed(const QString &name)
@@ -419,7 +419,7 @@ void TestShellRules::longTitleRefreshedOnlyWhileNoRunOrMinimiseHoldsIt()
 
 void TestShellRules::noEmulatorNoticeOncePerProgramRun()
 {
-    App.CurrentDOSbName.clear();
+    App.CurrentDOSbName = core::EmulatorVariant::None;
     App.DasProgrammStartet = true;
     QVERIFY(!takeTick({}).showNoEmulatorNotice);
     App.DasProgrammStartet = false;
@@ -428,9 +428,9 @@ void TestShellRules::noEmulatorNoticeOncePerProgramRun()
     overDialog.modalOpen = true;
     QVERIFY(!takeTick(overDialog).showNoEmulatorNotice);
 
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     QVERIFY(!takeTick({}).showNoEmulatorNotice);
-    App.CurrentDOSbName.clear();
+    App.CurrentDOSbName = core::EmulatorVariant::None;
 
     // Deciding alone does not use the notice up.
     QVERIFY(tickDecisions({}).showNoEmulatorNotice);
@@ -438,9 +438,9 @@ void TestShellRules::noEmulatorNoticeOncePerProgramRun()
     QVERIFY(!takeTick({}).showNoEmulatorNotice);
 
     // Set and emptied again: still not again in this program run.
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     takeTick({});
-    App.CurrentDOSbName.clear();
+    App.CurrentDOSbName = core::EmulatorVariant::None;
     QVERIFY(!takeTick({}).showNoEmulatorNotice);
 
     const Notice notice = noEmulatorNoticeText();

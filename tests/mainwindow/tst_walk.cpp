@@ -175,7 +175,7 @@ struct Walk
         cga.machinetype = QStringLiteral("cga");
         // Runs go to the test emulator, which ends at once; the DOSBox-X kind offers every
         // machine option.
-        App.CurrentDOSbName = QStringLiteral("DbxApp");
+        App.CurrentDOSbName = core::EmulatorVariant::DbxApp;
         App.PathToDbx = QStringLiteral(MV_FAKE_EMULATOR);
         App.dbCreationdate = QStringLiteral("2023");
         App.EnableDOSMenus = true;

@@ -150,7 +150,7 @@ private slots:
         QFETCH(bool, ok);
         Started started;
         QVERIFY(started.ok);
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
         started.openMenu("DOSBoxMenu");
         started.keys(QKeySequence(QStringLiteral("Ctrl+B")));
@@ -240,7 +240,7 @@ private slots:
         QFETCH(QStringList, windows);
         Started started;
         QVERIFY(started.ok);
-        App.CurrentDOSbName = QStringLiteral("DbxApp");
+        App.CurrentDOSbName = core::EmulatorVariant::DbxApp;
         App.dosboxversion[1] = QStringLiteral("2023.03.31");
         App.dbCreationdate = QStringLiteral("2023");
         App.Games[std::size_t(kKeen)].machinetype = QStringLiteral("ega");

@@ -64,7 +64,7 @@ void startWithTwoGames(ProgramFixture &program)
                                                    "gameslist-two-games.MvGamesX64")));
     QCOMPARE(program.restart(), MainWindow::StartOutcome::Started);
     QVERIFY(App.NumberOfGames >= core::kFirstUserGameSlot + 1);
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
     App.EnableDOSMenus = true;
     App.ShowRunMenuVar = true;
@@ -463,7 +463,7 @@ private Q_SLOTS:
         // with a Toolbox in the program (and, for the drive item, a copy in use), the size items
         // with a mounted drive, the restore item with a copy to restore.
         if (key.startsWith(QLatin1String("GraphicsVgaMenuitem"))) {
-            App.CurrentDOSbName = QStringLiteral("DbxApp");
+            App.CurrentDOSbName = core::EmulatorVariant::DbxApp;
             App.dbCreationdate = QStringLiteral("2023");
             slotAt(App.CurrentSelGame).machinetype
                 = key.endsWith(u'2') ? QStringLiteral("cga") : QStringLiteral("svga_s3");

@@ -37,7 +37,7 @@ void baseState(AppState &app, MenuSnapshot &view)
     app.Games[14].GameGenre = 3;
     app.Games[15].GameGenre = 7;
     app.CurrentSelList = core::LeftBarList::UsersGames;
-    app.CurrentDOSbName = QStringLiteral("DOSBox");
+    app.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     app.EnableDOSMenus = true;
     app.ShowRunMenuVar = true;
     view = MenuSnapshot {};
@@ -132,7 +132,7 @@ private Q_SLOTS:
              {"DosbMountMenu2", 1, -1, {}}});
         row("Boxer 100 runs games with its own settings",
             [](AppState &a, MenuSnapshot &) {
-                a.CurrentDOSbName = QStringLiteral("Boxer");
+                a.CurrentDOSbName = core::EmulatorVariant::Boxer;
                 a.BoxerVersion[1] = QStringLiteral("100");
             },
             {{"FileRunDosboxMenu", 0, -1, {}},
@@ -142,7 +142,7 @@ private Q_SLOTS:
              {"DosbMountMenu4", 0, -1, {}}});
         row("Boxer 99 takes our commands",
             [](AppState &a, MenuSnapshot &) {
-                a.CurrentDOSbName = QStringLiteral("Boxer");
+                a.CurrentDOSbName = core::EmulatorVariant::Boxer;
                 a.BoxerVersion[1] = QStringLiteral("99");
             },
             {{"FileRunDosboxMenu", 1, -1, {}},
@@ -179,10 +179,10 @@ private Q_SLOTS:
              {"DosbMountMenu4", 1, -1, {}},
              {"FileCopyFilesMenuitem", 0, -1, {}}});
         row("Vadi: count CD and the folder item",
-            [](AppState &a, MenuSnapshot &) { a.CurrentDOSbName = QStringLiteral("Vadi"); },
+            [](AppState &a, MenuSnapshot &) { a.CurrentDOSbName = core::EmulatorVariant::Vadi; },
             {{"DosbMountMenu0", 1, -1, {}}, {"VadiConfFldrMenuitem", 1, 1, {}}});
         row("no emulator chosen: About DOSBox waits",
-            [](AppState &a, MenuSnapshot &) { a.CurrentDOSbName.clear(); },
+            [](AppState &a, MenuSnapshot &) { a.CurrentDOSbName = core::EmulatorVariant::None; },
             {{"AboutMenuitem1", 0, -1, {}}, {"VadiConfFldrMenuitem", 0, 0, {}}});
         row("a run for another game than the one selected",
             [](AppState &, MenuSnapshot &v) {
@@ -622,7 +622,7 @@ private Q_SLOTS:
         QFETCH(QString, tag);
         QFETCH(QString, sentence);
         menus::EmulatorAboutFacts f;
-        f.variant = variant;
+        f.variant = core::parseVariant(variant);
         f.copyright = copyright;
         f.version = version;
         f.buildTag = tag;
@@ -672,7 +672,7 @@ private Q_SLOTS:
         QFETCH(QString, pathSet);
         QFETCH(QString, message);
         AppState app;
-        app.CurrentDOSbName = variant;
+        app.CurrentDOSbName = core::parseVariant(variant);
         app.vv = vv;
         app.dosboxversion[1] = QString::number(vv);
         const QString path = QStringLiteral("/usr/bin/emulator");
@@ -746,7 +746,7 @@ private Q_SLOTS:
         QFETCH(QString, copyright);
         QFETCH(QString, variant);
         QFETCH(QString, icon);
-        QCOMPARE(menus::emulatorIconName(copyright, variant), icon);
+        QCOMPARE(menus::emulatorIconName(copyright, core::parseVariant(variant)), icon);
     }
 };
 

@@ -80,7 +80,7 @@ private Q_SLOTS:
         }) << QStringList {"imgmount 1 \"/img/raw.img\"  -t floppy -fs none"}
                                                               << QStringList {} << 0;
         QTest::newRow("floppy list with gaps on Staging") << Setup([](World &w) {
-            w.in.emulator.variant = QStringLiteral("Staging");
+            w.in.emulator.variant = core::EmulatorVariant::Staging;
             w.in.emulator.version = QStringLiteral("0.80");
             w.images(0, {"d1.img", "", "d3.img"});
         }) << QStringList {"imgmount a \"/img/d1.img\" \"/img/d3.img\"  -t floppy -fs fat"}
@@ -387,7 +387,7 @@ private Q_SLOTS:
                                      << QStringList {"REM Toolbox added by AddMntToolbox, line 19",
                                                      "mount t \"/home/ann/Toolbox\""};
         QTest::newRow("no overlay on Staging") << Setup([](World &w) {
-            w.in.emulator.variant = QStringLiteral("Staging");
+            w.in.emulator.variant = core::EmulatorVariant::Staging;
             w.in.emulator.version = QStringLiteral("0.80");
             w.in.emulator.buildTag = QStringLiteral("Staging");
             w.in.emulator.creationDate = QStringLiteral("2023");
@@ -446,7 +446,7 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         World w;
         w.in.selGame = 0;
-        w.in.emulator.variant = variant;
+        w.in.emulator.variant = core::parseVariant(variant);
         w.in.emulator.version = QStringLiteral("0.80");
         w.in.emulator.buildTag = tag;
         w.in.emulator.creationDate = year;

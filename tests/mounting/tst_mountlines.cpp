@@ -27,7 +27,7 @@ const QString kHome = QStringLiteral("/home/ann");
 EmulatorFacts dosbox074()
 {
     EmulatorFacts f;
-    f.variant = QStringLiteral("DOSBox");
+    f.variant = core::EmulatorVariant::DOSBox;
     f.version = QStringLiteral("74");
     f.buildTag = QStringLiteral("MB6");
     f.creationDate = QStringLiteral("2023");
@@ -37,7 +37,7 @@ EmulatorFacts dosbox074()
 EmulatorFacts staging(const QString &year = QStringLiteral("2021"))
 {
     EmulatorFacts f;
-    f.variant = QStringLiteral("Staging");
+    f.variant = core::EmulatorVariant::Staging;
     f.version = QStringLiteral("0.80");
     f.buildTag = QStringLiteral("Staging");
     f.creationDate = year;
@@ -232,7 +232,7 @@ private Q_SLOTS:
                             QStringLiteral("C:")};
         QTest::newRow("empty drives of DOSBox-X app 2015")
             << Setup([](World &w) {
-                   w.in.emulator.variant = QStringLiteral("DbxApp");
+                   w.in.emulator.variant = core::EmulatorVariant::DbxApp;
                    w.in.emulator.creationDate = QStringLiteral("2015");
                    w.game.MntEmptyFloppyVar = true;
                    w.game.MntEmptyCDVar[2] = true;
@@ -240,7 +240,7 @@ private Q_SLOTS:
             << QStringList {QStringLiteral("IMGMOUNT 0 empty -t floppy -fs none"),
                             QStringLiteral("IMGMOUNT f: empty -t iso"), QStringLiteral("C:")};
         QTest::newRow("empty drives of DOSBox-X app 2016") << Setup([](World &w) {
-            w.in.emulator.variant = QStringLiteral("DbxApp");
+            w.in.emulator.variant = core::EmulatorVariant::DbxApp;
             w.in.emulator.creationDate = QStringLiteral("2016");
             w.game.MntEmptyFloppyVar = true;
             w.game.MntEmptyCDVar[0] = true;

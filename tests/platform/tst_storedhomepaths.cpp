@@ -43,7 +43,7 @@ void gameState()
     App.Games.assign(20, standard);
     App.NumberOfGames = kGame;
     App.PathToConfigurations = inHome(QStringLiteral("Data/Configurations"));
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.vv = 74;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
     App.DosbMbStr = QStringLiteral("MB6");

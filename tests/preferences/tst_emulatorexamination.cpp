@@ -41,7 +41,7 @@ namespace {
 // Everything of App an emulator check writes, as one comparable text.
 QStringList emulatorState()
 {
-    return {App.CurrentDOSbName,
+    return {core::variantName(App.CurrentDOSbName),
             App.PathToBoxer,
             App.PathToDbgl,
             App.PathToDosbox,
@@ -70,7 +70,7 @@ QStringList emulatorState()
 // Settings of an emulator the examinations must leave alone.
 void storeEmulator()
 {
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.PathToDosbox = QStringLiteral("/nowhere/dosbox");
     App.PathToBoxer = QStringLiteral("/nowhere/Boxer.app");
     App.PathToDbgl = QStringLiteral("/nowhere/DBGL.app");
@@ -171,7 +171,7 @@ private slots:
         mvtest::RecordingSink sink;
         const QStringList before = emulatorState();
         const EmulatorExamination found = emulator::examineEmulator(dosbox);
-        QCOMPARE(found.variant, QStringLiteral("DOSBox"));
+        QCOMPARE(core::variantName(found.variant), QStringLiteral("DOSBox"));
         QCOMPARE(found.path, dosbox);
         QCOMPARE(found.bundle, false);
         QCOMPARE(found.executable, QString());
@@ -245,7 +245,7 @@ private slots:
         QCOMPARE(path, world.bin() + QLatin1Char('/') + name);
         const QStringList before = emulatorState();
         const EmulatorExamination found = emulator::examineEmulator(path);
-        QCOMPARE(found.variant, variant);
+        QCOMPARE(core::variantName(found.variant), variant);
         QCOMPARE(found.versionText(), version);
         QCOMPARE(found.ownVersionText(), ownVersion);
         QCOMPARE(found.versionLine, line);
@@ -282,7 +282,7 @@ private slots:
         mvtest::EmulatorWorld world;
         mvtest::RecordingSink sink;
         const QString path = mvtest::makeVersionScript(world.bin(), name, answer, 2022);
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.dosboxversion[1] = QStringLiteral("74");
         App.vv = 74;
         App.MapperfileNameStr = QStringLiteral("mapper-0.74.map");
@@ -290,7 +290,7 @@ private slots:
         QVERIFY(found.known());
         preferences::PreferencesValues values = valuesChoosing(found);
         preferences::applyPreferencesValues(values);
-        QCOMPARE(App.CurrentDOSbName, found.variant);
+        QCOMPARE(core::variantName(App.CurrentDOSbName), core::variantName(found.variant));
         QCOMPARE(App.MapperfileNameStr, mapperFile);
     }
 
@@ -472,7 +472,7 @@ private slots:
         const QString bundle = mvtest::makeBundle(world.system(), name, entries, {}, 2020);
         const QStringList before = emulatorState();
         const EmulatorExamination found = emulator::examineEmulator(bundle);
-        QCOMPARE(found.variant, variant);
+        QCOMPARE(core::variantName(found.variant), variant);
         QCOMPARE(found.path, bundle);
         QCOMPARE(found.executable, executable);
         QCOMPARE(found.buildTag, variant.isEmpty() ? QString() : tag);
@@ -495,10 +495,10 @@ private slots:
         preferences::PreferencesValues values = valuesChoosing(found);
         App.Dosboxisanappstring.clear(); // as a DOSBox-X executable chosen before leaves it
         preferences::applyPreferencesValues(values);
-        QCOMPARE(App.CurrentDOSbName, found.variant);
+        QCOMPARE(core::variantName(App.CurrentDOSbName), core::variantName(found.variant));
         QCOMPARE(preferences::emulatorPath(preferences::loadPreferencesValues(), found.variant),
                  bundle);
-        if (!found.buildTag.isEmpty() && found.variant != QLatin1String("DbxApp"))
+        if (!found.buildTag.isEmpty() && found.variant != core::EmulatorVariant::DbxApp)
             QCOMPARE(App.DosbMbStr, found.buildTag);
     }
 
@@ -511,14 +511,14 @@ private slots:
 
         const EmulatorExamination wrapper = emulator::examineEmulator(makeWrapper(
             world.system(), QStringLiteral("DOSBoxWrapper.app"), QStringLiteral("0.74 SVN")));
-        QCOMPARE(wrapper.variant, QStringLiteral("DOSBoxWrapper"));
+        QCOMPARE(core::variantName(wrapper.variant), QStringLiteral("DOSBoxWrapper"));
         QCOMPARE(wrapper.executable,
                  QStringLiteral("/Contents/Resources/Files/DOSBox.app/Contents/MacOS/DOSBox"));
         QCOMPARE(wrapper.versionLine, QStringLiteral("Version of this DOSBox: 0.74"));
 
         const EmulatorExamination script = emulator::examineEmulator(
             makeWrapper(world.user(), QStringLiteral("DOSBoxApp.app"), QStringLiteral("0.74.1")));
-        QCOMPARE(script.variant, QStringLiteral("AppleScriptWrapper"));
+        QCOMPARE(core::variantName(script.variant), QStringLiteral("AppleScriptWrapper"));
         QCOMPARE(script.versionLine, QStringLiteral("Version of this DOSBox: 0.74-1"));
 
         const EmulatorExamination other = emulator::examineEmulator(makeWrapper(
@@ -530,7 +530,7 @@ private slots:
         mvtest::writeFile(vadi, "binary");
         mvtest::setItemDate(vadi, 2014, 1, 25);
         const EmulatorExamination build = emulator::examineEmulator(vadi);
-        QCOMPARE(build.variant, QStringLiteral("Vadi"));
+        QCOMPARE(core::variantName(build.variant), QStringLiteral("Vadi"));
         QCOMPARE(build.versionText(), QStringLiteral("74"));
         QCOMPARE(build.versionLine,
                  QStringLiteral("Version of this DOSBox: 2014-1-25 (Vadi Café)"));
@@ -538,7 +538,7 @@ private slots:
 
         mvtest::setItemDate(vadi, 2013, 5, 2);
         const EmulatorExamination older = emulator::examineEmulator(vadi);
-        QCOMPARE(older.variant, QStringLiteral("Vadi"));
+        QCOMPARE(core::variantName(older.variant), QStringLiteral("Vadi"));
         QVERIFY(older.has(ExaminationNotice::OlderVadi));
         QCOMPARE(emulatorState(), before);
     }
@@ -574,7 +574,7 @@ private slots:
         mvtest::setItemDate(bundle, year);
         const QStringList before = emulatorState();
         const EmulatorExamination found = emulator::examineEmulator(bundle);
-        QCOMPARE(found.variant, QStringLiteral("DOSBox"));
+        QCOMPARE(core::variantName(found.variant), QStringLiteral("DOSBox"));
         QCOMPARE(found.buildTag, QStringLiteral("SVN"));
         QCOMPARE(found.buildDate, made.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         QCOMPARE(found.versionText(), version);
@@ -645,7 +645,7 @@ private slots:
         const QString boxer14 = mvtest::makeBundle(
             world.user(), QStringLiteral("Boxer.app"),
             {{"CFBundleName", "Boxer"}, {"CFBundleShortVersionString", "1.4"}});
-        App.CurrentDOSbName = QStringLiteral("Boxer");
+        App.CurrentDOSbName = core::EmulatorVariant::Boxer;
         App.PathToBoxer = boxer14;
         auto *window = preferences::openPreferencesWindow(nullptr);
         QCOMPARE(sink.messages.size(), 1);
@@ -724,7 +724,7 @@ private slots:
         QCOMPARE(sink.messages, QStringList {preferences::NotAnEmulatorText().arg(text)});
         QCOMPARE(versionLine->text(), line);
         window.accept();
-        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
         QCOMPARE(App.PathToDosbox, QStringLiteral("/nowhere/dosbox"));
         QCOMPARE(App.dbCreationdate, QStringLiteral("2019"));
     }
@@ -755,7 +755,7 @@ private slots:
             QCOMPARE(sink.messages.size(), taken ? 0 : 1);
             window.accept();
         }
-        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
         QCOMPARE(App.PathToDosbox,
                  taken ? QStringLiteral("~/") + folder + QStringLiteral("/dosbox")
                        : QStringLiteral("/nowhere/dosbox"));
@@ -793,8 +793,9 @@ private slots:
             QVERIFY(window.findChild<preferences::EmulatorPathsPage *>()->chooseEmulator(path));
             window.accept();
         }
-        QCOMPARE(App.CurrentDOSbName, variant);
-        QCOMPARE(preferences::emulatorPath(preferences::loadPreferencesValues(), variant),
+        QCOMPARE(core::variantName(App.CurrentDOSbName), variant);
+        QCOMPARE(preferences::emulatorPath(preferences::loadPreferencesValues(),
+                                           core::parseVariant(variant)),
                  QStringLiteral("~/emulators/") + name);
         QCOMPARE(App.dosboxversion[1], version);
         QDir(folder).removeRecursively();
@@ -838,7 +839,7 @@ private slots:
         QFETCH(QString, variant);
         QFETCH(QString, tag);
         QFETCH(QString, picture);
-        QCOMPARE(preferences::emulatorPictureFor(variant, tag), picture);
+        QCOMPARE(preferences::emulatorPictureFor(core::parseVariant(variant), tag), picture);
         QVERIFY(!ui::picture(picture).isNull());
     }
 
@@ -872,7 +873,7 @@ private slots:
         for (const QString &path : {bundle, dosbox}) {
             const QStringList before = emulatorState();
             const EmulatorExamination found = emulator::examineEmulator(path);
-            QCOMPARE(found.variant, QStringLiteral("DOSBox"));
+            QCOMPARE(core::variantName(found.variant), QStringLiteral("DOSBox"));
             QCOMPARE(found.versionLine, QStringLiteral("Version of this DOSBox: 0.74"));
             QCOMPARE(emulatorState(), before);
         }

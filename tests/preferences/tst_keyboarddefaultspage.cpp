@@ -41,7 +41,7 @@ void launch()
 // The emulator in use as the window sees it when it opens.
 void useVersion(qint64 vv)
 {
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.vv = vv;
     App.dosboxversion[1] = QString::number(vv);
 }

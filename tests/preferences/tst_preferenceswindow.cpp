@@ -47,7 +47,7 @@ void launch()
 // Settings that differ from the defaults wherever they can.
 void storeSettings()
 {
-    App.CurrentDOSbName = QStringLiteral("Staging");
+    App.CurrentDOSbName = core::EmulatorVariant::Staging;
     App.PathToStaging = QStringLiteral("/nowhere/dosbox-staging");
     App.PathToDosbox = QStringLiteral("/nowhere/dosbox");
     App.UseLanguageFile = true;
@@ -347,7 +347,7 @@ private slots:
         const PreferencesValues before = loadPreferencesValues();
         const EmulatorExamination found = examineEmulator(path);
         QCOMPARE(found.known(), !variant.isEmpty());
-        QCOMPARE(found.variant, variant);
+        QCOMPARE(core::variantName(found.variant), variant);
         QCOMPARE(found.versionLine, line);
         QCOMPARE(loadPreferencesValues(), before);
     }
@@ -363,13 +363,13 @@ private slots:
             QCOMPARE(child<QLabel>(&window, "EmulatorPathsPage", "PrefsSubtext3")->text(),
                      QStringLiteral("Version of this DOSBox: 0.84.2 (DOSBox-X)"));
             window.reject();
-            QCOMPARE(App.CurrentDOSbName, QStringLiteral("Staging"));
+            QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("Staging"));
             QVERIFY(App.PathToDbx.isEmpty());
         }
         PreferencesWindow window;
         QVERIFY(window.findChild<EmulatorPathsPage *>()->chooseEmulator(path));
         window.accept();
-        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DbxExec"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DbxExec"));
         QCOMPARE(App.PathToDbx, QStringLiteral("~/dosbox-x"));
     }
 
@@ -378,7 +378,7 @@ private slots:
         const QString dosbox = QStandardPaths::findExecutable(QStringLiteral("dosbox"));
         if (dosbox.isEmpty())
             QSKIP("dosbox is not installed");
-        App.CurrentDOSbName.clear();
+        App.CurrentDOSbName = core::EmulatorVariant::None;
         App.PathToDosbox.clear();
         PreferencesWindow window;
         auto *popup = child<QComboBox>(&window, "EmulatorPathsPage", "PrefsEmulatorPopup");
@@ -405,7 +405,7 @@ private slots:
         QFETCH(bool, runBeforeOpening);
         const QString path = fakeEmulator(mvtest::homePath(), QStringLiteral("dosbox-x"),
                                           QStringLiteral("DOSBox-X version 2022.08.0 SDL2"));
-        App.CurrentDOSbName = QStringLiteral("DbxExec");
+        App.CurrentDOSbName = core::EmulatorVariant::DbxExec;
         App.PathToDbx = path;
         const QString version = QStringLiteral("Version of this DOSBox: 0.84.2 (DOSBox-X)");
         auto *run = new emulator::EmulatorRun(
@@ -492,7 +492,8 @@ private slots:
         // The executable of the chosen emulator is not stored: the start-up check finds it again.
         PreferencesValues expected = applied;
         expected.Dosboxisanappstring = read.Dosboxisanappstring;
-        QCOMPARE(read.CurrentDOSbName, expected.CurrentDOSbName);
+        QCOMPARE(core::variantName(read.CurrentDOSbName),
+                 core::variantName(expected.CurrentDOSbName));
         QCOMPARE(read.PathToBoxer, expected.PathToBoxer);
         QCOMPARE(read.PathToDbgl, expected.PathToDbgl);
         QCOMPARE(read.PathToDosbox, expected.PathToDosbox);
@@ -515,7 +516,7 @@ private slots:
         QCOMPARE(read.PathToimages, expected.PathToimages);
         QCOMPARE(read.Drivepathes, expected.Drivepathes);
         QCOMPARE(read.DrivesOverlay, expected.DrivesOverlay);
-        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DbxExec"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DbxExec"));
         QCOMPARE(App.PathToLang, QStringLiteral("~/de $ü.lng"));
         QVERIFY(App.Securemode);
         QCOMPARE(App.RunDelay, qint64(1));

@@ -279,7 +279,7 @@ private Q_SLOTS:
 
     void dateTestCommands()
     {
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
         const emulator::CommandLine line = emulator::dateTestCommandLine(3, 7, 1990);
         QVERIFY2(line.canStart(), qPrintable(line.error));
@@ -685,7 +685,7 @@ private Q_SLOTS:
 
     void dateTestRunsTheFakeEmulator()
     {
-        App.CurrentDOSbName = QStringLiteral("DbxApp");
+        App.CurrentDOSbName = core::EmulatorVariant::DbxApp;
         App.PathToDbx = QStringLiteral(MV_FAKE_EMULATOR);
         App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
         game().DbDateWhichToUse = 1;

@@ -102,7 +102,7 @@ GameSlot &setUpGame()
 void chooseEmulator(const QString &variant, const QString &version, const QString &tag,
                     const QString &year)
 {
-    App.CurrentDOSbName = variant;
+    App.CurrentDOSbName = core::parseVariant(variant);
     App.dosboxversion[1] = version;
     App.DosbMbStr = tag;
     App.dbCreationdate = year;

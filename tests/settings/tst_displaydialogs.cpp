@@ -337,7 +337,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(support + QStringLiteral("/Configurations")));
         App.PathToAppSupport = support;
         App.PathToConfigurations = support + QStringLiteral("/Configurations");
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
         App.DosbVersionLatest = 74;
         App.dosboxversion[1] = version;
@@ -399,7 +399,7 @@ private Q_SLOTS:
         resetAppForTesting();
         emulator::Runs::instance().clear();
         qputenv("MV_FAKE_RECORD", m_record.toLocal8Bit());
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
         App.dosboxversion[1] = QStringLiteral("74");
         App.Games.resize(30);

@@ -789,7 +789,7 @@ private Q_SLOTS:
     void displayPageOpensTheDialogs()
     {
         setUpGame();
-        App.CurrentDOSbName = QStringLiteral("DbxApp");
+        App.CurrentDOSbName = core::EmulatorVariant::DbxApp;
         App.dosboxversion = {QStringLiteral("2023.10.06"), QStringLiteral("84")};
         App.DosbMbStr = QStringLiteral("DBox-X");
         App.dbCreationdate = QStringLiteral("2023");

@@ -168,7 +168,7 @@ void TestInputDevices::offersByEmulator()
     const MouseSensitivityRange range = mouseSensitivityRange(facts);
     QCOMPARE(range.lowest, lowest);
     // Staging 0.80 limits 1000 to 999 with a complaint.
-    QCOMPARE(range.highest, facts.variant == QLatin1String("Staging") ? 999 : 1000);
+    QCOMPARE(range.highest, facts.variant == core::EmulatorVariant::Staging ? 999 : 1000);
     QCOMPARE(range.verticalOffered, vertical);
     QCOMPARE(core::joystickTypes(facts).size(), 7);
     const InputDevicesState state = inputDevicesState(GameSlot {}, facts, cvs);
@@ -683,7 +683,7 @@ void TestInputDevices::sheetShapes()
 void TestInputDevices::sheetThroughTheShell()
 {
     setUpGames();
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.DosbMbStr = QStringLiteral("SVN");
     App.dbCreationdate = QStringLiteral("2019");
     App.dosboxversion = {QStringLiteral("0.74"), QStringLiteral("74")};

@@ -577,7 +577,7 @@ private Q_SLOTS:
         Stored values;
         values.size = 96;
         setUpGame(values);
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.dosboxversion[1] = QStringLiteral("74");
         App.DosbMbStr = QStringLiteral("MB6");
         QWidget window;

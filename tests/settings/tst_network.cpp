@@ -177,7 +177,7 @@ void TestNetwork::modesByEmulator()
     QCOMPARE(stripMode(1, 4, facts), serialMouse ? 5 : 4);
     QCOMPARE(stripMode(1, 0, facts), serialMouse ? 1 : 0);
     // Plain DOSBox runs a serial mouse as a dummy port; the other emulators keep the word.
-    const bool plain = facts.variant == QLatin1String("DOSBox");
+    const bool plain = facts.variant == core::EmulatorVariant::DOSBox;
     QCOMPARE(shownSerialMode(QStringLiteral("serialmouse"), facts),
              serialMouse || !plain ? QStringLiteral("serialmouse") : QStringLiteral("dummy"));
 }
@@ -834,7 +834,7 @@ void TestNetwork::dialogThroughTheShell()
 {
     setUpGames();
     slotAt(kGame).Netserial[4] = QStringLiteral("nullmodem");
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
     App.DosbMbStr = QStringLiteral("MB6");
     QWidget window;

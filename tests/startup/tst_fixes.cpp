@@ -46,7 +46,7 @@ EmulatorFacts emulator(const QString &variant, qint64 vv = 74, const QString &bu
                        const QString &year = {}, const QString &version = {})
 {
     EmulatorFacts facts;
-    facts.variant = variant;
+    facts.variant = core::parseVariant(variant);
     facts.vv = vv;
     facts.buildTag = buildTag;
     facts.creationDate = year;
@@ -969,9 +969,9 @@ void TestFixes::variantName()
     QFETCH(QString, after);
 
     App.PathToDosbox = dosboxPath;
-    App.CurrentDOSbName = before;
+    App.CurrentDOSbName = core::parseVariant(before);
     QCOMPARE(repairEmulatorVariant(), before != after);
-    QCOMPARE(App.CurrentDOSbName, after);
+    QCOMPARE(core::variantName(App.CurrentDOSbName), after);
 }
 
 // ---- Drives and disk images ----
@@ -1464,7 +1464,7 @@ void TestFixes::mouseSensitivity()
 
 void TestFixes::adaptationsKeepStoredValues()
 {
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     GameSlot &g = at(kUser);
     g.machinetype = QStringLiteral("pc98");
     g.MouseSensH = -5;

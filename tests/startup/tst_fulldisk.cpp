@@ -145,7 +145,7 @@ void TestFullDisk::init()
 
     data::sizeGameSlots();
     App.Games[0] = game;
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.vv = 74;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
     App.DosbMbStr = QStringLiteral("MB6");

@@ -307,7 +307,7 @@ private Q_SLOTS:
         QFETCH(int, request);
         QFETCH(QString, variant);
         started(false);
-        App.CurrentDOSbName = variant;
+        App.CurrentDOSbName = core::parseVariant(variant);
         auto emulator = startEmulator(false);
         QVERIFY(emulator);
         Answering user;

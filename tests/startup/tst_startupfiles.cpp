@@ -57,7 +57,7 @@ void changeSettings()
 {
     GameSlot &s = App.Games[0];
     App.PathToDosbox = QStringLiteral("/usr/bin/dosbox");
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.Configfilename = QStringLiteral("Morvalinth.conf");
     App.kbdStandard = QStringLiteral("Belgium");
     App.Remember = {14, 15, 0, 0, 0, 0};
@@ -197,7 +197,7 @@ private Q_SLOTS:
     {
         data::applyStandardSettings(0);
         changeSettings();
-        App.CurrentDOSbName.clear();
+        App.CurrentDOSbName = core::EmulatorVariant::None;
         data::savePreferences();
         const QByteArray prefs = fileBytes(data::prefs80Path());
         const QByteArray profile = fileBytes(data::dosbPrefs80Path());
@@ -205,7 +205,7 @@ private Q_SLOTS:
         launch();
         const startup::PreferencesChoice choice = startup::readSettingsFiles();
         QVERIFY(choice.variantRepaired);
-        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
         QVERIFY(App.PrefsSaveDeferred);
         QCOMPARE(fileBytes(data::prefs80Path()), prefs);
         QCOMPARE(fileBytes(data::dosbPrefs80Path()), profile);
@@ -214,6 +214,26 @@ private Q_SLOTS:
         QVERIFY(data::runDeferredPreferencesSave());
         QVERIFY(fileBytes(data::prefs80Path()).contains("\nDOSBox\n"));
         QCOMPARE(fileBytes(data::dosbPrefs80Path()), profile);
+    }
+
+    // A variant name the program does not know is no variant: the DOSBox path beside it is taken
+    // as plain DOSBox, as for an empty name.
+    void unknownVariantNameIsRepairedLikeNone()
+    {
+        data::applyStandardSettings(0);
+        changeSettings();
+        data::savePreferences();
+        QList<QByteArray> lines = fileBytes(data::prefs80Path()).split('\n');
+        const int variantLine = 48 - 1;
+        QCOMPARE(lines.at(variantLine), QByteArray("DOSBox"));
+        lines[variantLine] = "DOSBox-X";
+        putFile(data::prefs80Path(), lines.join('\n'));
+
+        launch();
+        const startup::PreferencesChoice choice = startup::readSettingsFiles();
+        QVERIFY(choice.variantRepaired);
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
+        QCOMPARE(App.PathToDosbox, QStringLiteral("/usr/bin/dosbox"));
     }
 
     void previousFormatsCarryOver()

@@ -69,7 +69,8 @@ private:
         App.Wndw2Width = 700;
         App.Wndw2Heigth = 800;
         App.PathToDosbox = m_dosbox;
-        App.CurrentDOSbName = withVariant ? QStringLiteral("DOSBox") : QString();
+        App.CurrentDOSbName
+            = withVariant ? core::EmulatorVariant::DOSBox : core::EmulatorVariant::None;
         data::savePreferences();
         QVERIFY(QFileInfo::exists(data::prefs80Path()));
         QVERIFY(QFileInfo::exists(data::dosbPrefs80Path()));
@@ -104,7 +105,7 @@ private:
         QVERIFY(data::sizeGameSlots());
         data::applyStandardSettings(0);
         App.PathToDosbox = m_dosbox;
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         if (kind == Preferences && newer)
             App.MountToolboxasdrive = QStringLiteral("Y:");
         if (kind == StandardProfile)
@@ -343,7 +344,7 @@ private Q_SLOTS:
         QCOMPARE(App.Games[0].MaxCpuCycles, 100);
         QVERIFY(App.DirectSerialExists);
         // The emulator on the search path was found and its version read.
-        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
         QCOMPARE(App.PathToDosbox, m_dosbox);
         QCOMPARE(App.vv, 74);
         QVERIFY2(sink.messages.isEmpty(), qPrintable(sink.messages.join('\n')));
@@ -366,7 +367,7 @@ private Q_SLOTS:
         const startup::StartupResult result = startup::runStartupSequence();
         QVERIFY(result.foldersReady);
         QVERIFY(result.games.list.ok());
-        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
         QCOMPARE(App.vv, 74);
         QFile file(runs);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -415,7 +416,7 @@ private Q_SLOTS:
         forgetEverything();
         QVERIFY(core::prepareDataFolders());
         startup::readSettingsFiles();
-        QCOMPARE(App.CurrentDOSbName, QStringLiteral("DOSBox"));
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DOSBox"));
         QCOMPARE(App.Games[0].Scalertype, QStringLiteral("hq3x"));
         QCOMPARE(App.Games[0].MaxCpuCycles, 50000);
     }
@@ -497,7 +498,7 @@ private Q_SLOTS:
         App.Games[0].Drivepathes[1] = QStringLiteral("~/BaseC");
         App.BaseDrivecName = QStringLiteral("Earlier");
         App.PathToDosbox = m_dosbox;
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         data::savePreferences();
         const qint64 game = core::kFirstUserGameSlot;
         data::applyStandardSettings(game);

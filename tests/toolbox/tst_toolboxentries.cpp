@@ -25,7 +25,7 @@ void setUpSlots()
     App.MaxNumberOfGames = 19;
     App.NumberOfGames = 14;
     App.kbdStandard = QStringLiteral("German");
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.dosboxversion[1] = QStringLiteral("74");
     App.DosbVersionLatest = 74;
     data::applyStandardSettings(0);

@@ -345,7 +345,7 @@ private slots:
         QFETCH(QString, listCommand);
         QTemporaryDir dir;
         const QString record = dir.filePath(QStringLiteral("record.json"));
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
         mvtest::RecordingSink sink;
         emulator::AuxiliaryRun run;
@@ -382,7 +382,7 @@ private slots:
 
     void countCdWithoutEmulator()
     {
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = QString();
         mvtest::RecordingSink sink;
         emulator::AuxiliaryRun run;

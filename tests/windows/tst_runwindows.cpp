@@ -95,7 +95,7 @@ class TestRunWindows : public QObject
         QVERIFY(QDir().mkpath(support + QStringLiteral("/Configurations")));
         App.PathToAppSupport = support;
         App.PathToConfigurations = support + QStringLiteral("/Configurations");
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = QStringLiteral(MV_FAKE_EMULATOR);
         App.DosbVersionLatest = 74;
         App.dosboxversion[1] = version;

@@ -10,6 +10,8 @@
 #include "platform/TextCompare.h"
 #include "settings/autoexec/AutoexecTexts.h"
 
+using core::EmulatorVariant;
+
 namespace settings {
 
 namespace {
@@ -131,7 +133,7 @@ AutoexecOffers autoexecOffers(const EmulatorFacts &facts)
     offers.systemDrive = core::knowsShellCommand(facts, core::ShellCommand::MountZ);
     offers.datePage = core::knowsShellCommand(facts, core::ShellCommand::Date);
     // The Vadi build takes no commands on its command line.
-    offers.dateTest = offers.datePage && !platform::sameText(facts.variant, "Vadi");
+    offers.dateTest = offers.datePage && facts.variant != EmulatorVariant::Vadi;
     return offers;
 }
 

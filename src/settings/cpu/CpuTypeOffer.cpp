@@ -3,6 +3,8 @@
 #include "core/Dialect.h"
 #include "settings/cpu/CpuTexts.h"
 
+using core::EmulatorVariant;
+
 namespace settings {
 
 const QStringList &types386()
@@ -43,8 +45,8 @@ CpuTypeOffer cpuTypeOffer(const EmulatorFacts &facts)
     offer.onlyPentiumSlow = offer.pentiumRows == QStringList {QStringLiteral("pentium_slow")};
     offer.slowNote = {offer.offered386[2], offer.offered486[2],
                       offer.pentiumRows.contains(QStringLiteral("pentium_slow"))};
-    offer.weitek = facts.variant.compare(QLatin1String("DbxApp"), Qt::CaseInsensitive) == 0
-        || facts.variant.compare(QLatin1String("DbxExec"), Qt::CaseInsensitive) == 0;
+    offer.weitek
+        = facts.variant == EmulatorVariant::DbxApp || facts.variant == EmulatorVariant::DbxExec;
     return offer;
 }
 

@@ -4,8 +4,8 @@
 
 #include "platform/TextCompare.h"
 
+using core::EmulatorVariant;
 using platform::sameText;
-using platform::sameTextAny;
 
 namespace settings {
 
@@ -13,11 +13,11 @@ GlidePages glidePagesFor(const EmulatorFacts &facts, bool usersGamesList)
 {
     if (!usersGamesList)
         return GlidePages::None;
-    if (sameText(facts.variant, "DOSBox"))
+    if (facts.variant == EmulatorVariant::DOSBox)
         return sameText(facts.buildTag, "Glide") ? GlidePages::GlideBuild : GlidePages::None;
-    if (sameText(facts.variant, "DbLv"))
+    if (facts.variant == EmulatorVariant::DbLv)
         return GlidePages::Love;
-    if (sameTextAny(facts.variant, {"DbxApp", "DbxExec"}))
+    if (isAnyOf(facts.variant, {EmulatorVariant::DbxApp, EmulatorVariant::DbxExec}))
         return GlidePages::DosboxX;
     return GlidePages::None;
 }

@@ -7,6 +7,7 @@
 #include "platform/TextCompare.h"
 #include "settings/display/DisplayTexts.h"
 
+using core::EmulatorVariant;
 using platform::sameText;
 using platform::sameTextAny;
 
@@ -26,18 +27,18 @@ bool old(const EmulatorFacts &facts)
 
 bool dosboxXApplication(const EmulatorFacts &facts)
 {
-    return sameTextAny(facts.variant, {"DbxApp", "DbxExec"});
+    return isAnyOf(facts.variant, {EmulatorVariant::DbxApp, EmulatorVariant::DbxExec});
 }
 
 bool dosboxXAsDosbox(const EmulatorFacts &facts)
 {
-    return sameText(facts.variant, "DOSBox") && sameText(facts.buildTag, "DBox-X");
+    return facts.variant == EmulatorVariant::DOSBox && sameText(facts.buildTag, "DBox-X");
 }
 
 // Staging and the Vadi build know the monochrome CGA, not the other sub-types.
 bool cgaMonoOnly(const EmulatorFacts &facts)
 {
-    return sameTextAny(facts.variant, {"Vadi", "Staging"});
+    return isAnyOf(facts.variant, {EmulatorVariant::Vadi, EmulatorVariant::Staging});
 }
 
 int indexIn(const QStringList &values, const QString &value)

@@ -16,11 +16,12 @@
 #include "core/Dialect.h"
 #include "core/ProgramMessages.h"
 #include "core/StoreChoice.h"
-#include "platform/TextCompare.h"
 #include "settings/cpu/CpuTexts.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"
 #include "ui/UpDownArrows.h"
+
+using core::EmulatorVariant;
 
 namespace settings {
 
@@ -28,7 +29,7 @@ namespace {
 
 bool withoutDelay(const EmulatorFacts &facts)
 {
-    return platform::sameTextAny(facts.variant, {"Vadi", "Staging"});
+    return isAnyOf(facts.variant, {EmulatorVariant::Vadi, EmulatorVariant::Staging});
 }
 
 QString sizeText(int position)

@@ -6,6 +6,7 @@
 #include "platform/HostVideo.h"
 #include "platform/TextCompare.h"
 
+using core::EmulatorVariant;
 using platform::sameText;
 using platform::sameTextAny;
 
@@ -149,7 +150,7 @@ bool shaderStepOffered(const EmulatorFacts &facts)
     // DOSBox-X reads no shader by these names; the writer gives it none.
     if (sameText(facts.buildTag, "Staging"))
         return true;
-    return sameText(facts.variant, "Staging");
+    return facts.variant == EmulatorVariant::Staging;
 }
 
 bool stagingShaderList(const EmulatorFacts &facts)

@@ -27,8 +27,8 @@
 #include "ui/UpDownArrows.h"
 #include "windows/RamDiskDialog.h"
 
+using core::EmulatorVariant;
 using platform::sameText;
-using platform::sameTextAny;
 
 namespace settings {
 
@@ -47,18 +47,18 @@ QFont styled(QFont font, bool bold, bool italic)
 
 QString emulatorPictureName(const EmulatorFacts &facts)
 {
-    const QString &v = facts.variant;
-    if (sameTextAny(v, {"DOSBox", "Vadi", "DbLv"}))
+    const EmulatorVariant v = facts.variant;
+    if (isAnyOf(v, {EmulatorVariant::DOSBox, EmulatorVariant::Vadi, EmulatorVariant::DbLv}))
         return QStringLiteral("db32");
-    if (sameText(v, "DBGL"))
+    if (v == EmulatorVariant::DBGL)
         return QStringLiteral("dbgl32");
-    if (sameTextAny(v, {"DOSBoxWrapper", "AppleScriptWrapper"}))
+    if (isAnyOf(v, {EmulatorVariant::DOSBoxWrapper, EmulatorVariant::AppleScriptWrapper}))
         return QStringLiteral("dbWrap32");
-    if (sameText(v, "Boxer"))
+    if (v == EmulatorVariant::Boxer)
         return QStringLiteral("boxer32");
-    if (sameTextAny(v, {"DbxApp", "DbxExec"}))
+    if (isAnyOf(v, {EmulatorVariant::DbxApp, EmulatorVariant::DbxExec}))
         return QStringLiteral("DbxIcon");
-    if (sameText(v, "Staging"))
+    if (v == EmulatorVariant::Staging)
         return QStringLiteral("DbStagingIcon");
     return sameText(facts.buildTag, "DBox-X") ? QStringLiteral("DbxIcon") : QStringLiteral("db32");
 }

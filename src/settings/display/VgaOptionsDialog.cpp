@@ -12,11 +12,12 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/StoreChoice.h"
-#include "platform/TextCompare.h"
 #include "settings/display/DisplayTexts.h"
 #include "settings/display/MachineChoices.h"
 #include "ui/Pictures.h"
 #include "ui/UpDownArrows.h"
+
+using core::EmulatorVariant;
 
 namespace settings {
 
@@ -94,10 +95,11 @@ VgaOptionsDialog::VgaOptionsDialog(const EmulatorFacts &facts, const VgaOptions 
 
     // The palette switch is not the Vadi build's; the notice names DOSBox-X where another
     // emulator is chosen.
-    const bool vadi = platform::sameText(facts.variant, "Vadi");
+    const bool vadi = facts.variant == EmulatorVariant::Vadi;
     m_boxes[2]->setEnabled(!vadi);
     m_descriptions[3]->setEnabled(!vadi);
-    m_labels[1]->setVisible(!platform::sameTextAny(facts.variant, {"Vadi", "DbxApp", "DbxExec"}));
+    m_labels[1]->setVisible(!isAnyOf(
+        facts.variant, {EmulatorVariant::Vadi, EmulatorVariant::DbxApp, EmulatorVariant::DbxExec}));
     QPalette notice = m_labels[1]->palette();
     notice.setColor(QPalette::WindowText,
                     ui::darkAppearance(palette()) ? QColor(0xFF, 0x99, 0x66)

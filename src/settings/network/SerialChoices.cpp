@@ -14,6 +14,8 @@
 #include "settings/network/NetworkTexts.h"
 #include "settings/sound/SoundTexts.h"
 
+using core::EmulatorVariant;
+
 namespace settings {
 
 namespace {
@@ -58,7 +60,7 @@ QString shownSerialMode(const QString &stored, const EmulatorFacts &facts)
     // Plain DOSBox runs such a port as a dummy one; the other emulators keep the word, and the
     // configuration writer gives them no line for it.
     if (mode == kSerialMouse && !core::offersSerialMouse(facts)
-        && platform::sameText(facts.variant, QStringLiteral("DOSBox")))
+        && facts.variant == EmulatorVariant::DOSBox)
         return serialModeWord(1);
     return serialModeWord(mode);
 }

@@ -13,6 +13,8 @@
 #include "platform/TextCompare.h"
 #include "settings/sound/SoundTexts.h"
 
+using core::EmulatorVariant;
+
 namespace settings {
 
 using platform::sameText;
@@ -129,7 +131,7 @@ std::array<bool, 5> offered(const QStringList &words, const QStringList &taken)
 // the only ones of theirs that read these rates.
 bool deviceRateEditable(const EmulatorFacts &facts)
 {
-    if (!sameText(facts.variant, QStringLiteral("Staging")))
+    if (facts.variant != EmulatorVariant::Staging)
         return true;
     return core::stagingReadsDeviceRates(facts.vv);
 }
