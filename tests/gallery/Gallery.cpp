@@ -1,15 +1,19 @@
 #include "gallery/Gallery.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -23,6 +27,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSizeGrip>
@@ -46,6 +51,7 @@
 #include <QWidget>
 #include <QWizard>
 
+#include "core/MorvalinthTexts.h"
 #include "core/TextSizes.h"
 #include "mainwindow/MainWindow.h"
 #include "ui/CutOffToolTipDelegate.h"
@@ -417,6 +423,133 @@ QStringList oneOfManyProblems(QWidget *window)
             problems << pathOf(button)
                     + QStringLiteral(": the chosen button %1 is not drawn in the highlight colour")
                           .arg(button->objectName());
+    }
+    return problems;
+}
+
+// The layout that holds `widget` directly, searched from `layout` down.
+QLayout *layoutHolding(QLayout *layout, const QWidget *widget)
+{
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return layout;
+        if (QLayout *found = layoutHolding(item->layout(), widget))
+            return found;
+    }
+    return nullptr;
+}
+
+// The controls that stand in one row with `field`: beside it in its box, or in the rows of its
+// grid that it spans.
+QList<QWidget *> rowOf(QWidget *field)
+{
+    QList<QWidget *> row;
+    QWidget *parent = field->parentWidget();
+    QLayout *holder = parent ? layoutHolding(parent->layout(), field) : nullptr;
+    if (!holder)
+        return row;
+    auto *grid = qobject_cast<QGridLayout *>(holder);
+    int top = 0;
+    int bottom = 0;
+    if (grid) {
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(grid->indexOf(field), &top, &column, &rows, &columns);
+        bottom = top + rows - 1;
+    } else if (const auto *box = qobject_cast<QBoxLayout *>(holder); !box
+               || (box->direction() != QBoxLayout::LeftToRight
+                   && box->direction() != QBoxLayout::RightToLeft)) {
+        return row;
+    }
+    const std::function<void(QLayoutItem *)> collect = [&](QLayoutItem *item) {
+        if (QWidget *widget = item->widget()) {
+            if (widget != field)
+                row << widget;
+        } else if (QLayout *inner = item->layout()) {
+            for (int i = 0; i < inner->count(); ++i)
+                collect(inner->itemAt(i));
+        }
+    };
+    for (int i = 0; i < holder->count(); ++i) {
+        if (grid) {
+            int itemTop = 0;
+            int column = 0;
+            int rows = 0;
+            int columns = 0;
+            grid->getItemPosition(i, &itemTop, &column, &rows, &columns);
+            if (itemTop > bottom || itemTop + rows - 1 < top)
+                continue;
+        }
+        collect(holder->itemAt(i));
+    }
+    return row;
+}
+
+// A path field and the choice that governs it tell the same: the field takes input exactly
+// while its caption (its label, its buddy), its Browse button and the check box or radio button
+// of its row are offered. A field enabled beside a disabled Browse or caption looks editable
+// while its setting is off; a disabled field beside an offered, chosen choice hides the path
+// the choice is about. (An eject button follows whether the field holds a path, not its choice.)
+QStringList pathChoiceProblems(QWidget *window)
+{
+    QStringList problems;
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
+        if (!field->isVisible() || qobject_cast<QComboBox *>(field->parentWidget())
+            || qobject_cast<QAbstractSpinBox *>(field->parentWidget()))
+            continue;
+        QList<QWidget *> choices;
+        bool browse = false;
+        for (QWidget *peer : rowOf(field)) {
+            if (!peer->isVisible())
+                continue;
+            if (const auto *button = qobject_cast<QPushButton *>(peer)) {
+                if (button->text() == core::BrowseText()) {
+                    browse = true;
+                    choices << peer;
+                }
+            } else if (qobject_cast<QCheckBox *>(peer) || qobject_cast<QRadioButton *>(peer)
+                       || (qobject_cast<QLabel *>(peer)
+                           && !static_cast<QLabel *>(peer)->text().isEmpty()
+                           && peer->geometry().right() <= field->geometry().left())) {
+                choices << peer;
+            }
+        }
+        for (QLabel *label : labels) {
+            if (label->buddy() == field && label->isVisible() && !choices.contains(label))
+                choices << label;
+        }
+        // A path field has its Browse button or shows a path.
+        const QString shown = field->text().isEmpty() ? field->placeholderText() : field->text();
+        if (choices.isEmpty()
+            || (!browse && !shown.startsWith(QLatin1Char('/'))
+                && !shown.startsWith(QLatin1Char('~'))))
+            continue;
+        const auto on = [](QWidget *choice) {
+            const auto *button = qobject_cast<QAbstractButton *>(choice);
+            return choice->isEnabled()
+                && (!button || qobject_cast<const QPushButton *>(button) || button->isChecked());
+        };
+        if (field->isEnabled()) {
+            for (QWidget *choice : choices) {
+                if (!choice->isEnabled())
+                    problems << pathOf(field)
+                            + QStringLiteral(": the path field is enabled while %1 of its row is "
+                                             "disabled")
+                                  .arg(describe(choice));
+            }
+        } else if (std::all_of(choices.begin(), choices.end(), on)) {
+            QStringList names;
+            for (QWidget *choice : choices)
+                names << describe(choice);
+            problems << pathOf(field)
+                    + QStringLiteral(": the path field is disabled while its row's %1 is offered")
+                          .arg(names.join(QStringLiteral(", ")));
+        }
     }
     return problems;
 }
@@ -1154,6 +1287,7 @@ QStringList returnKeyProblems(QDialog *dialog)
 QStringList windowProblems(QWidget *window, const Stage &stage)
 {
     QStringList problems = layoutProblems(window);
+    problems << pathChoiceProblems(window);
     // The reset size is made for the program's standard font and its own texts: a larger font or
     // a wordier language needs a larger window, which the checks above hold at the size the
     // window asks for.
