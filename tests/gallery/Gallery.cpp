@@ -1108,14 +1108,14 @@ QStringList resetWindow(QMainWindow *window, const QString &when)
 
 // Content of a scroll area that does not show whole in its viewport: with a scroll bar to reach
 // it, or cut by the viewport's edge where the area has no bar.
-QStringList viewportProblems(const QScrollArea *area, const QString &where, bool mayScrollDown)
+QStringList viewportProblems(const QScrollArea *area, const QString &where)
 {
     QStringList problems;
     const QWidget *content = area->widget();
     if (!content || !content->isVisible())
         return problems;
     const QSize room = area->viewport()->size();
-    if (area->verticalScrollBar()->isVisible() && !mayScrollDown)
+    if (area->verticalScrollBar()->isVisible())
         problems << where
                 + QStringLiteral(": %1 needs a vertical scroll bar: its page needs %2 px of "
                                  "height, it shows %3")
@@ -1138,19 +1138,6 @@ QStringList viewportProblems(const QScrollArea *area, const QString &where, bool
                       .arg(room.width());
     return problems;
 }
-
-// The pages of the main window that scroll down at the reset size, 860x480 at 10 pt: their rows
-// at their least heights need more than the 404 px the page area has under the toolbar, each row
-// a setting of its own that no other page holds.
-const QStringList kPagesScrollingAtResetSize = {
-    // The mount tiles, the drive letters, the folder rows with their notes and the group of the
-    // drive's options: about 480 px.
-    QStringLiteral("TbHddArea"),
-    // The machine tiles, the output, scaler and aspect rows and the render options: about 460 px.
-    QStringLiteral("Tb_DisplayArea"),
-    // The mouse, joystick and timing groups with their choices: about 440 px.
-    QStringLiteral("TbInpDevsArea"),
-};
 
 // At the size View > Reset window size sets, the main window is that size, every page shows
 // whole (no scroll bar, no control cut by the edge of the page's area) with every control at
@@ -1179,8 +1166,7 @@ QStringList resetSizeProblems(QMainWindow *window)
         if (area->horizontalScrollBar()->isVisible())
             problems << where
                     + QStringLiteral(": %1 needs a horizontal scroll bar").arg(area->objectName());
-        problems << viewportProblems(area, where,
-                                     kPagesScrollingAtResetSize.contains(area->objectName()));
+        problems << viewportProblems(area, where);
     }
     for (const QString &problem : layoutProblems(window))
         problems << QStringLiteral("at the reset size: ") + problem;
