@@ -52,6 +52,7 @@
 #include <QWizard>
 
 #include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
 #include "core/TextSizes.h"
 #include "mainwindow/MainWindow.h"
 #include "ui/CutOffToolTipDelegate.h"
@@ -1088,22 +1089,37 @@ int hiddenTilesWithRoom(const QScrollBar *bar)
 }
 
 // Gives the window the size View > Reset window size gives it (the program's main window resets
-// itself, any other is resized to that size) and says where it ends up otherwise.
-QStringList resetWindow(QMainWindow *window, const QString &when)
+// itself, any other is resized to that size) and says where it ends up otherwise than its sheet
+// names; at the smallest text size of its lists that is the initial size.
+QStringList resetWindow(QMainWindow *window, const QString &when, bool initial)
 {
-    if (auto *program = qobject_cast<MainWindow *>(window))
+    QSize named = kResetWindowSize;
+    QString sheet;
+    if (auto *program = qobject_cast<MainWindow *>(window)) {
+        const QSize promised = program->resetSize();
+        sheet = core::resetWindowSizeSheet(promised.width(), promised.height()).text;
+        if (!initial)
+            named = promised;
         program->resetWindowSize();
-    else
+    } else {
         window->resize(kResetWindowSize);
+    }
     settle(window);
-    if (window->size() == kResetWindowSize)
-        return {};
-    return {QStringLiteral("%1: %2View > Reset window size gives %3x%4, not the %5x%6 it names")
-                .arg(window->objectName(), when)
-                .arg(window->width())
-                .arg(window->height())
-                .arg(kResetWindowSize.width())
-                .arg(kResetWindowSize.height())};
+    QStringList problems;
+    const QString size = QStringLiteral("%1 x %2").arg(named.width()).arg(named.height());
+    if (!sheet.isEmpty() && !sheet.contains(size))
+        problems << QStringLiteral("%1: %2the sheet of View > Reset window size does not name "
+                                   "the %3 it gives: \"%4\"")
+                        .arg(window->objectName(), when, size, sheet);
+    if (window->size() != named)
+        problems << QStringLiteral("%1: %2View > Reset window size gives %3x%4, not the %5x%6 "
+                                   "it names")
+                        .arg(window->objectName(), when)
+                        .arg(window->width())
+                        .arg(window->height())
+                        .arg(named.width())
+                        .arg(named.height());
+    return problems;
 }
 
 // Content of a scroll area that does not show whole in its viewport: with a scroll bar to reach
@@ -1144,7 +1160,7 @@ QStringList viewportProblems(const QScrollArea *area, const QString &where)
 // least the size it needs, and no strip of tiles scrolls while there is room for its tiles.
 QStringList resetSizeProblems(QMainWindow *window)
 {
-    QStringList problems = resetWindow(window, QString());
+    QStringList problems = resetWindow(window, QString(), false);
     for (const QScrollBar *bar : window->findChildren<QScrollBar *>()) {
         const int hidden = hiddenTilesWithRoom(bar);
         if (hidden > 0)
@@ -1197,7 +1213,7 @@ QStringList textSizeRoundTripProblems(QWidget *window, const QSize &least, bool 
             problems << when + pathOf(view) + QStringLiteral(": ") + current;
     }
     if (auto *main = qobject_cast<QMainWindow *>(window); main && resetSize)
-        problems << resetWindow(main, when);
+        problems << resetWindow(main, when, true);
     return problems;
 }
 

@@ -648,7 +648,7 @@ private Q_SLOTS:
             << "at the largest text size: Planted/List1: its chosen row 5";
         QTest::newRow("main window held wider than its reset size")
             << "reset"
-            << "Planted: View > Reset window size gives 1000x480";
+            << "View > Reset window size gives 1000x480, not the 860x480";
         QTest::newRow("menu narrower than its item") << "menu"
                                                      << "Menu1: its item LongItem";
         QTest::newRow("path field enabled beside its disabled Browse")
