@@ -56,6 +56,7 @@ QString FileGmsListCopyRestoreText() { return translate("Languages", "Restore Ga
 QString FileResetWndwSizeText() { return translate("Languages", "Reset window size…", "FileResetWndwSizeText"); }
 QString ResetWndwSizeTitleText() { return translate("Languages", "Do you want to reset the main window size?", "ResetWndwSizeTitleText"); }
 QString ResetWndwSizeDescrText() { return translate("Languages", "The window size will be re-set to 860 x 480 pixels, which is the initial window size of the application.", "ResetWndwSizeDescrText"); }
+QString ResetWndwSizeLargerText() { return translate("Languages", "The window size will be re-set to #Width x #Height pixels, the smallest size that shows the lists at their text size.", "ResetWndwSizeLargerText"); }
 QString GamesSetIcoFileText() { return translate("Languages", "Icon file to be displayed…", "GamesSetIcoFileText"); }
 QString WndwResetText() { return translate("Languages", "Reset Settings", "WndwResetText"); }
 } // namespace core

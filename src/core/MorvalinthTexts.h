@@ -55,6 +55,7 @@ QString FileGmsListCopyRestoreText();
 QString FileResetWndwSizeText();
 QString ResetWndwSizeTitleText();
 QString ResetWndwSizeDescrText();
+QString ResetWndwSizeLargerText();
 QString GamesSetIcoFileText();
 QString WndwResetText();
 } // namespace core

@@ -6,6 +6,10 @@ namespace core {
 
 namespace {
 
+// The size the window-size question names by itself.
+constexpr int kInitialWindowWidth = 860;
+constexpr int kInitialWindowHeight = 480;
+
 QString joined(std::initializer_list<QString> lines)
 {
     QString text;
@@ -70,6 +74,16 @@ QString newerGameslistMessage()
 {
     return withHeading(core::NewerGameslistTitle(),
                        joined({core::NewerGameslist1Text(), core::NewerGameslist2Text()}));
+}
+
+SmallSheetContent resetWindowSizeSheet(int width, int height)
+{
+    SmallSheetContent sheet = *smallSheetFor(core::FileResetWndwSizeText());
+    if (width != kInitialWindowWidth || height != kInitialWindowHeight)
+        sheet.text = replacePlaceholder(
+            replacePlaceholder(core::ResetWndwSizeLargerText(), u"#Width", QString::number(width)),
+            u"#Height", QString::number(height));
+    return sheet;
 }
 
 std::optional<SmallSheetContent> smallSheetFor(const QString &token)

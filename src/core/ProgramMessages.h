@@ -47,6 +47,10 @@ struct SmallSheetContent
 };
 std::optional<SmallSheetContent> smallSheetFor(const QString &token);
 
+// The window-size question for a reset to `width` x `height` pixels: the initial size, or the
+// larger size the lists' text size needs, named as it is.
+SmallSheetContent resetWindowSizeSheet(int width, int height);
+
 // The Games menu's game-info item for the current game's title.
 QString gameInfoMenuText(const QString &gameTitle);
 // The DOSBox menu's Tolbrek item, naming the current game while the list shown has rows.

@@ -36,6 +36,7 @@
 #include "ui/ListHeaders.h"
 #include "ui/ListToolTips.h"
 #include "ui/TextSizeControl.h"
+#include "ui/WrappedRows.h"
 #include "ui/WrappingButton.h"
 
 namespace mainwindow {
@@ -92,8 +93,10 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     m_lists->setObjectName(QStringLiteral("ListboxArea"));
     m_lists->setRootIsDecorated(false);
     m_lists->setColumnCount(1);
-    // The lists of lists and genres give way to the games list when room is short.
+    // The lists of lists and genres give way to the games list when room is short: their rows
+    // wrap between words, and a word too long for them all the same elides.
     ui::letRowsElideWithToolTips(m_lists);
+    ui::wrapRowsBetweenWords(m_lists);
     m_lists->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     for (int list = 0; list < kListCount; ++list) {
         auto *row = new QTreeWidgetItem(m_lists);
@@ -107,6 +110,7 @@ GamesListWidget::GamesListWidget(QWidget *parent)
     // apart when the list gives way to the games list; a cut row reads whole as its tool tip.
     ui::letRowsElideWithToolTips(m_genres);
     m_genres->setTextElideMode(Qt::ElideMiddle);
+    ui::wrapRowsBetweenWords(m_genres);
 
     m_model = new GamesListModel(this);
     m_filter = new GamesFilter(this);
@@ -449,10 +453,11 @@ void GamesListWidget::fitListsToRows()
                           list->fontMetrics().horizontalAdvance(list->topLevelItem(row)->text(0))
                               + 40);
     }
-    // Narrower than their rows, the lists shorten them and show them whole as tool tips; the
-    // first word or so of each row stays to tell it from the others, beside a scroll bar.
+    // Narrower than their rows, the lists wrap them between their words: every word stays
+    // whole, beside a scroll bar.
     const int bar = m_genres->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_genres);
-    const int least = qMin(widest, 8 * m_lists->fontMetrics().averageCharWidth() + bar + 12);
+    const int word = qMax(ui::longestWordOfRows(m_lists), ui::longestWordOfRows(m_genres));
+    const int least = qMin(widest, word + bar + 16);
     for (QTreeWidget *list : {m_lists, m_genres}) {
         list->setMinimumWidth(least);
         list->setMaximumWidth(widest);

@@ -371,11 +371,18 @@ void MainWindow::toggleMinimised()
     }
 }
 
+QSize MainWindow::resetSize() const
+{
+    return QSize(startup::MainWindowMinimumWidth, startup::MainWindowMinimumHeight)
+        .expandedTo(minimumSize())
+        .expandedTo(minimumSizeHint());
+}
+
 void MainWindow::resetWindowSize()
 {
-    App.Wndw2Width = startup::MainWindowMinimumWidth;
-    App.Wndw2Heigth = startup::MainWindowMinimumHeight;
-    m_appliedSize = QSize(startup::MainWindowMinimumWidth, startup::MainWindowMinimumHeight);
+    m_appliedSize = resetSize();
+    App.Wndw2Width = m_appliedSize.width();
+    App.Wndw2Heigth = m_appliedSize.height();
     resize(m_appliedSize);
     givePagesTheirWidth(m_appliedSize.width());
     for (std::size_t i = 0; i < std::size(kInitialFrames); ++i) {

@@ -76,6 +76,9 @@ public:
     void toggleMinimised();
     // Back to the initial size, and the stored frames of the text windows to theirs.
     void resetWindowSize();
+    // The size resetWindowSize gives: 860x480, or as much more as the window's least size at
+    // the lists' text size needs.
+    QSize resetSize() const;
 
     QSplitter *splitter() const { return m_splitter; }
     // The pages of the current game.

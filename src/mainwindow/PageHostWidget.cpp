@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "core/Adaptation.h"
@@ -42,6 +43,17 @@ public:
         if (page->hasHeightForWidth())
             hint.setHeight(qMax(hint.height(), page->heightForWidth(hint.width())));
         return hint + QSize(frame, frame);
+    }
+
+    // Never narrower than the page: a page that scrolls sideways hides its controls' ends.
+    QSize minimumSizeHint() const override
+    {
+        QSize least = QScrollArea::minimumSizeHint();
+        if (const QWidget *page = widget())
+            least.setWidth(qMax(least.width(),
+                                page->minimumSizeHint().width() + 2 * frameWidth()
+                                    + verticalScrollBar()->sizeHint().width()));
+        return least;
     }
 };
 

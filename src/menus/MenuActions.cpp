@@ -805,9 +805,11 @@ void MenuActions::askToResetWindowSize()
 {
     if (!m_window)
         return;
-    auto *sheet = ui::SmallMessageSheet::forToken(core::FileResetWndwSizeText(), m_window);
-    if (!sheet)
-        return;
+    // The sheet names the size the window gets: larger than the initial one where the lists'
+    // text size needs more.
+    const QSize size = m_window->resetSize();
+    auto *sheet = new ui::SmallMessageSheet(core::resetWindowSizeSheet(size.width(), size.height()),
+                                            m_window);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<MainWindow> window = m_window;
     connect(sheet, &ui::SmallMessageSheet::answered, this, [window](int pressed) {

@@ -193,7 +193,10 @@ void EmulatorPathsPage::showValues()
 {
     const QString path = emulatorPath(m_values, m_values.CurrentDOSbName);
     m_emulatorField->setText(platform::shortenHome(path));
-    // While a run goes the emulator stays as it is: no Browse, no other installed one, no eject.
+    // While a run goes the emulator stays as it is: no Browse, no other installed one, no eject;
+    // its row shows it cannot be changed.
+    m_emulatorLabel->setEnabled(!m_emulatorRunning);
+    m_emulatorField->setEnabled(!m_emulatorRunning);
     m_emulatorEject->setEnabled(!path.isEmpty() && !m_emulatorRunning);
     m_emulatorBrowse->setEnabled(!m_emulatorRunning);
     m_installed->setEnabled(!m_emulatorRunning);

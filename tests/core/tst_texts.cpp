@@ -61,6 +61,8 @@ private slots:
     void tokensIgnoreLetterCase();
     void smallSheet_data();
     void smallSheet();
+    void resetSheetNamesItsSize_data();
+    void resetSheetNamesItsSize();
     void fileNames_data();
     void fileNames();
     void languageWord_data();
@@ -238,6 +240,33 @@ void TestTexts::smallSheet()
     QCOMPARE(sheet->cancelCaption, core::CancelText());
     QCOMPARE(sheet->confirmCaption, confirm);
     QCOMPARE(sheet->reportsAnswer, reportsAnswer);
+}
+
+// The window-size question names the size the window gets: the initial size in the program's
+// own words, a larger one as it is.
+void TestTexts::resetSheetNamesItsSize_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("initial size") << 860 << 480 << "860 x 480";
+    QTest::newRow("wider for the lists") << 884 << 480 << "884 x 480";
+    QTest::newRow("taller") << 860 << 512 << "860 x 512";
+}
+
+void TestTexts::resetSheetNamesItsSize()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QString, named);
+    const SmallSheetContent sheet = resetWindowSizeSheet(width, height);
+    QCOMPARE(sheet.heading, core::ResetWndwSizeTitleText());
+    QVERIFY2(sheet.text.contains(named), qPrintable(sheet.text));
+    QVERIFY(!sheet.text.contains(QLatin1Char('#')));
+    if (named != QLatin1String("860 x 480"))
+        QVERIFY(!sheet.text.contains(QLatin1String("860 x 480")));
+    QCOMPARE(sheet.confirmCaption, smallSheetFor(core::FileResetWndwSizeText())->confirmCaption);
+    QVERIFY(sheet.showCancel && sheet.reportsAnswer);
 }
 
 void TestTexts::fileNames_data()

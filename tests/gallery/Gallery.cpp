@@ -1,15 +1,19 @@
 #include "gallery/Gallery.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -23,6 +27,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSizeGrip>
@@ -46,6 +51,8 @@
 #include <QWidget>
 #include <QWizard>
 
+#include "core/MorvalinthTexts.h"
+#include "core/ProgramMessages.h"
 #include "core/TextSizes.h"
 #include "mainwindow/MainWindow.h"
 #include "ui/CutOffToolTipDelegate.h"
@@ -417,6 +424,133 @@ QStringList oneOfManyProblems(QWidget *window)
             problems << pathOf(button)
                     + QStringLiteral(": the chosen button %1 is not drawn in the highlight colour")
                           .arg(button->objectName());
+    }
+    return problems;
+}
+
+// The layout that holds `widget` directly, searched from `layout` down.
+QLayout *layoutHolding(QLayout *layout, const QWidget *widget)
+{
+    if (!layout)
+        return nullptr;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return layout;
+        if (QLayout *found = layoutHolding(item->layout(), widget))
+            return found;
+    }
+    return nullptr;
+}
+
+// The controls that stand in one row with `field`: beside it in its box, or in the rows of its
+// grid that it spans.
+QList<QWidget *> rowOf(QWidget *field)
+{
+    QList<QWidget *> row;
+    QWidget *parent = field->parentWidget();
+    QLayout *holder = parent ? layoutHolding(parent->layout(), field) : nullptr;
+    if (!holder)
+        return row;
+    auto *grid = qobject_cast<QGridLayout *>(holder);
+    int top = 0;
+    int bottom = 0;
+    if (grid) {
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(grid->indexOf(field), &top, &column, &rows, &columns);
+        bottom = top + rows - 1;
+    } else if (const auto *box = qobject_cast<QBoxLayout *>(holder); !box
+               || (box->direction() != QBoxLayout::LeftToRight
+                   && box->direction() != QBoxLayout::RightToLeft)) {
+        return row;
+    }
+    const std::function<void(QLayoutItem *)> collect = [&](QLayoutItem *item) {
+        if (QWidget *widget = item->widget()) {
+            if (widget != field)
+                row << widget;
+        } else if (QLayout *inner = item->layout()) {
+            for (int i = 0; i < inner->count(); ++i)
+                collect(inner->itemAt(i));
+        }
+    };
+    for (int i = 0; i < holder->count(); ++i) {
+        if (grid) {
+            int itemTop = 0;
+            int column = 0;
+            int rows = 0;
+            int columns = 0;
+            grid->getItemPosition(i, &itemTop, &column, &rows, &columns);
+            if (itemTop > bottom || itemTop + rows - 1 < top)
+                continue;
+        }
+        collect(holder->itemAt(i));
+    }
+    return row;
+}
+
+// A path field and the choice that governs it tell the same: the field takes input exactly
+// while its caption (its label, its buddy), its Browse button and the check box or radio button
+// of its row are offered. A field enabled beside a disabled Browse or caption looks editable
+// while its setting is off; a disabled field beside an offered, chosen choice hides the path
+// the choice is about. (An eject button follows whether the field holds a path, not its choice.)
+QStringList pathChoiceProblems(QWidget *window)
+{
+    QStringList problems;
+    const QList<QLabel *> labels = window->findChildren<QLabel *>();
+    for (QLineEdit *field : window->findChildren<QLineEdit *>()) {
+        if (!field->isVisible() || qobject_cast<QComboBox *>(field->parentWidget())
+            || qobject_cast<QAbstractSpinBox *>(field->parentWidget()))
+            continue;
+        QList<QWidget *> choices;
+        bool browse = false;
+        for (QWidget *peer : rowOf(field)) {
+            if (!peer->isVisible())
+                continue;
+            if (const auto *button = qobject_cast<QPushButton *>(peer)) {
+                if (button->text() == core::BrowseText()) {
+                    browse = true;
+                    choices << peer;
+                }
+            } else if (qobject_cast<QCheckBox *>(peer) || qobject_cast<QRadioButton *>(peer)
+                       || (qobject_cast<QLabel *>(peer)
+                           && !static_cast<QLabel *>(peer)->text().isEmpty()
+                           && peer->geometry().right() <= field->geometry().left())) {
+                choices << peer;
+            }
+        }
+        for (QLabel *label : labels) {
+            if (label->buddy() == field && label->isVisible() && !choices.contains(label))
+                choices << label;
+        }
+        // A path field has its Browse button or shows a path.
+        const QString shown = field->text().isEmpty() ? field->placeholderText() : field->text();
+        if (choices.isEmpty()
+            || (!browse && !shown.startsWith(QLatin1Char('/'))
+                && !shown.startsWith(QLatin1Char('~'))))
+            continue;
+        const auto on = [](QWidget *choice) {
+            const auto *button = qobject_cast<QAbstractButton *>(choice);
+            return choice->isEnabled()
+                && (!button || qobject_cast<const QPushButton *>(button) || button->isChecked());
+        };
+        if (field->isEnabled()) {
+            for (QWidget *choice : choices) {
+                if (!choice->isEnabled())
+                    problems << pathOf(field)
+                            + QStringLiteral(": the path field is enabled while %1 of its row is "
+                                             "disabled")
+                                  .arg(describe(choice));
+            }
+        } else if (std::all_of(choices.begin(), choices.end(), on)) {
+            QStringList names;
+            for (QWidget *choice : choices)
+                names << describe(choice);
+            problems << pathOf(field)
+                    + QStringLiteral(": the path field is disabled while its row's %1 is offered")
+                          .arg(names.join(QStringLiteral(", ")));
+        }
     }
     return problems;
 }
@@ -955,34 +1089,49 @@ int hiddenTilesWithRoom(const QScrollBar *bar)
 }
 
 // Gives the window the size View > Reset window size gives it (the program's main window resets
-// itself, any other is resized to that size) and says where it ends up otherwise.
-QStringList resetWindow(QMainWindow *window, const QString &when)
+// itself, any other is resized to that size) and says where it ends up otherwise than its sheet
+// names; at the smallest text size of its lists that is the initial size.
+QStringList resetWindow(QMainWindow *window, const QString &when, bool initial)
 {
-    if (auto *program = qobject_cast<MainWindow *>(window))
+    QSize named = kResetWindowSize;
+    QString sheet;
+    if (auto *program = qobject_cast<MainWindow *>(window)) {
+        const QSize promised = program->resetSize();
+        sheet = core::resetWindowSizeSheet(promised.width(), promised.height()).text;
+        if (!initial)
+            named = promised;
         program->resetWindowSize();
-    else
+    } else {
         window->resize(kResetWindowSize);
+    }
     settle(window);
-    if (window->size() == kResetWindowSize)
-        return {};
-    return {QStringLiteral("%1: %2View > Reset window size gives %3x%4, not the %5x%6 it names")
-                .arg(window->objectName(), when)
-                .arg(window->width())
-                .arg(window->height())
-                .arg(kResetWindowSize.width())
-                .arg(kResetWindowSize.height())};
+    QStringList problems;
+    const QString size = QStringLiteral("%1 x %2").arg(named.width()).arg(named.height());
+    if (!sheet.isEmpty() && !sheet.contains(size))
+        problems << QStringLiteral("%1: %2the sheet of View > Reset window size does not name "
+                                   "the %3 it gives: \"%4\"")
+                        .arg(window->objectName(), when, size, sheet);
+    if (window->size() != named)
+        problems << QStringLiteral("%1: %2View > Reset window size gives %3x%4, not the %5x%6 "
+                                   "it names")
+                        .arg(window->objectName(), when)
+                        .arg(window->width())
+                        .arg(window->height())
+                        .arg(named.width())
+                        .arg(named.height());
+    return problems;
 }
 
 // Content of a scroll area that does not show whole in its viewport: with a scroll bar to reach
 // it, or cut by the viewport's edge where the area has no bar.
-QStringList viewportProblems(const QScrollArea *area, const QString &where, bool mayScrollDown)
+QStringList viewportProblems(const QScrollArea *area, const QString &where)
 {
     QStringList problems;
     const QWidget *content = area->widget();
     if (!content || !content->isVisible())
         return problems;
     const QSize room = area->viewport()->size();
-    if (area->verticalScrollBar()->isVisible() && !mayScrollDown)
+    if (area->verticalScrollBar()->isVisible())
         problems << where
                 + QStringLiteral(": %1 needs a vertical scroll bar: its page needs %2 px of "
                                  "height, it shows %3")
@@ -1006,25 +1155,12 @@ QStringList viewportProblems(const QScrollArea *area, const QString &where, bool
     return problems;
 }
 
-// The pages of the main window that scroll down at the reset size, 860x480 at 10 pt: their rows
-// at their least heights need more than the 404 px the page area has under the toolbar, each row
-// a setting of its own that no other page holds.
-const QStringList kPagesScrollingAtResetSize = {
-    // The mount tiles, the drive letters, the folder rows with their notes and the group of the
-    // drive's options: about 480 px.
-    QStringLiteral("TbHddArea"),
-    // The machine tiles, the output, scaler and aspect rows and the render options: about 460 px.
-    QStringLiteral("Tb_DisplayArea"),
-    // The mouse, joystick and timing groups with their choices: about 440 px.
-    QStringLiteral("TbInpDevsArea"),
-};
-
 // At the size View > Reset window size sets, the main window is that size, every page shows
 // whole (no scroll bar, no control cut by the edge of the page's area) with every control at
 // least the size it needs, and no strip of tiles scrolls while there is room for its tiles.
 QStringList resetSizeProblems(QMainWindow *window)
 {
-    QStringList problems = resetWindow(window, QString());
+    QStringList problems = resetWindow(window, QString(), false);
     for (const QScrollBar *bar : window->findChildren<QScrollBar *>()) {
         const int hidden = hiddenTilesWithRoom(bar);
         if (hidden > 0)
@@ -1046,8 +1182,7 @@ QStringList resetSizeProblems(QMainWindow *window)
         if (area->horizontalScrollBar()->isVisible())
             problems << where
                     + QStringLiteral(": %1 needs a horizontal scroll bar").arg(area->objectName());
-        problems << viewportProblems(area, where,
-                                     kPagesScrollingAtResetSize.contains(area->objectName()));
+        problems << viewportProblems(area, where);
     }
     for (const QString &problem : layoutProblems(window))
         problems << QStringLiteral("at the reset size: ") + problem;
@@ -1078,7 +1213,7 @@ QStringList textSizeRoundTripProblems(QWidget *window, const QSize &least, bool 
             problems << when + pathOf(view) + QStringLiteral(": ") + current;
     }
     if (auto *main = qobject_cast<QMainWindow *>(window); main && resetSize)
-        problems << resetWindow(main, when);
+        problems << resetWindow(main, when, true);
     return problems;
 }
 
@@ -1154,6 +1289,7 @@ QStringList returnKeyProblems(QDialog *dialog)
 QStringList windowProblems(QWidget *window, const Stage &stage)
 {
     QStringList problems = layoutProblems(window);
+    problems << pathChoiceProblems(window);
     // The reset size is made for the program's standard font and its own texts: a larger font or
     // a wordier language needs a larger window, which the checks above hold at the size the
     // window asks for.

@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include "core/TextSizes.h"
+#include "ui/DosTextFont.h"
 #include "windows/ViewerContent.h"
 
 namespace gallery {
@@ -283,7 +284,7 @@ QStringList dosTextProblems(QWidget *window)
 {
     QStringList problems;
     for (QPlainTextEdit *text : window->findChildren<QPlainTextEdit *>()) {
-        if (!text->isReadOnly() || !text->isVisibleTo(window))
+        if (!text->isReadOnly() || ui::showsProgramWords(text) || !text->isVisibleTo(window))
             continue;
         QList<int> sizes = {text->font().pointSize()};
         for (const qint64 size : core::kTextSizes)

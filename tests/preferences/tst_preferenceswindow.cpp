@@ -420,6 +420,7 @@ private slots:
         auto *browse = child<QPushButton>(&window, "EmulatorPathsPage", "PrefsButton0");
         auto *popup = child<QComboBox>(&window, "EmulatorPathsPage", "PrefsEmulatorPopup");
         auto *line = child<QLabel>(&window, "EmulatorPathsPage", "PrefsSubtext3");
+        auto *field = child<QLineEdit>(&window, "EmulatorPathsPage", "PrefsEditfield0");
         auto *page = window.findChild<EmulatorPathsPage *>();
         if (!runBeforeOpening) {
             QVERIFY(browse->isEnabled());
@@ -428,6 +429,8 @@ private slots:
         }
         QVERIFY(!browse->isEnabled());
         QVERIFY(!popup->isEnabled());
+        // The path's row shows as one that cannot be changed.
+        QVERIFY(!field->isEnabled());
         QCOMPARE(line->text(), PrefsQuitDbNowText());
         // Nor can the emulator be swapped behind the disabled button.
         QVERIFY(!page->chooseEmulator(QStandardPaths::findExecutable(QStringLiteral("sh"))));
@@ -438,6 +441,7 @@ private slots:
         QTRY_VERIFY(run->hasEnded());
         QVERIFY(browse->isEnabled());
         QVERIFY(popup->isEnabled());
+        QVERIFY(field->isEnabled());
         QCOMPARE(line->text(), version);
         window.reject();
         QCOMPARE(App.PathToDbx, path);

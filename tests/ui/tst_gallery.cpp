@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,6 +29,7 @@
 
 #include "common/TestMain.h"
 #include "core/App.h"
+#include "core/MorvalinthTexts.h"
 #include "gallery/Gallery.h"
 #include "gallery/TextChecks.h"
 #include "ui/DosTextFont.h"
@@ -646,9 +648,26 @@ private Q_SLOTS:
             << "at the largest text size: Planted/List1: its chosen row 5";
         QTest::newRow("main window held wider than its reset size")
             << "reset"
-            << "Planted: View > Reset window size gives 1000x480";
+            << "View > Reset window size gives 1000x480, not the 860x480";
         QTest::newRow("menu narrower than its item") << "menu"
                                                      << "Menu1: its item LongItem";
+        QTest::newRow("path field enabled beside its disabled Browse")
+            << "path browse"
+            << "Field1: the path field is enabled while BrowseButton1 of its row is disabled";
+        QTest::newRow("path field enabled under its disabled caption")
+            << "path caption"
+            << "Field1: the path field is enabled while Caption1 of its row is disabled";
+        QTest::newRow("path field enabled beside its disabled check box")
+            << "path check box"
+            << "Field1: the path field is enabled while CheckBox1 of its row is disabled";
+        QTest::newRow("path field disabled while its choice is offered")
+            << "path off"
+            << "Field1: the path field is disabled while its row's Caption1, CheckBox1, "
+               "BrowseButton1 is offered";
+        QTest::newRow("path field and its choice both offered") << "path ok"
+                                                                << "";
+        QTest::newRow("path field and its choice both disabled") << "path all off"
+                                                                 << "";
     }
 
     void plantedWindowFaultsAreFound()
@@ -724,6 +743,39 @@ private Q_SLOTS:
             QVERIFY(entry != entries.end());
             window = entry->build();
             window->setMinimumWidth(1000);
+        } else if (fault.startsWith(QLatin1String("path"))) {
+            // A row of a folder setting: its caption, its check box, the path, its Browse.
+            window = std::make_unique<QWidget>();
+            auto *grid = new QGridLayout(window.get());
+            auto *caption = new QLabel(QStringLiteral("Overlay folder:"), window.get());
+            caption->setObjectName(QStringLiteral("Caption1"));
+            auto *box = new QCheckBox(QStringLiteral("Use it"), window.get());
+            box->setObjectName(QStringLiteral("CheckBox1"));
+            box->setChecked(true);
+            auto *field = new QLineEdit(QStringLiteral("~/DOS Games/Overlay"), window.get());
+            field->setObjectName(QStringLiteral("Field1"));
+            field->setReadOnly(true);
+            field->setCursorPosition(0);
+            auto *browse = new QPushButton(core::BrowseText(), window.get());
+            browse->setObjectName(QStringLiteral("BrowseButton1"));
+            grid->addWidget(caption, 0, 0);
+            grid->addWidget(box, 0, 1);
+            grid->addWidget(field, 0, 2);
+            grid->addWidget(browse, 0, 3);
+            grid->setColumnStretch(2, 1);
+            if (fault == QLatin1String("path browse"))
+                browse->setEnabled(false);
+            else if (fault == QLatin1String("path caption"))
+                caption->setEnabled(false);
+            else if (fault == QLatin1String("path check box"))
+                box->setEnabled(false);
+            else if (fault == QLatin1String("path off"))
+                field->setEnabled(false);
+            else if (fault == QLatin1String("path all off"))
+                for (QWidget *control :
+                     {static_cast<QWidget *>(caption), static_cast<QWidget *>(box),
+                      static_cast<QWidget *>(field), static_cast<QWidget *>(browse)})
+                    control->setEnabled(false);
         } else if (fault == QLatin1String("menu")) {
             auto menu = std::make_unique<QMenu>();
             menu->addAction(QStringLiteral("Short"))->setObjectName(QStringLiteral("ShortItem"));

@@ -49,6 +49,9 @@ namespace mainwindow {
 
 namespace {
 
+// The space between the rows of the drive's panels and groups.
+constexpr int kRowSpacing = 4;
+
 std::size_t at(int i)
 {
     return static_cast<std::size_t>(i);
@@ -146,8 +149,12 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     setObjectName(QStringLiteral("DrvHdd"));
     auto *column = new QVBoxLayout(this);
 
-    column->addWidget(letterSegment(QStringLiteral("DrvLtrHDDSegment"),
-                                    {QStringLiteral("C:"), QStringLiteral("D:")}, 1, m_letters));
+    // The drive letter stands beside the kind of drive it gets, which leaves the drive's rows
+    // their height in a main window of its reset size.
+    auto *driveRow = new QHBoxLayout;
+    driveRow->addWidget(letterSegment(QStringLiteral("DrvLtrHDDSegment"),
+                                      {QStringLiteral("C:"), QStringLiteral("D:")}, 1, m_letters),
+                        0, Qt::AlignTop);
 
     m_tiles = new ui::MountKindTiles({QStringLiteral("DrvHddNoneCanvas"),
                                       QStringLiteral("DrvHddFldrCanvas"),
@@ -156,7 +163,8 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     m_tiles->setObjectName(QStringLiteral("DrvHddTiles"));
     m_tiles->setDrivePictures(QStringLiteral("TbHdd864Dark"), QStringLiteral("imageicon64"));
     connect(m_tiles, &ui::MountKindTiles::kindChosen, this, &HardDiskDrivePage::chooseKind);
-    column->addWidget(m_tiles);
+    driveRow->addWidget(m_tiles, 1);
+    column->addLayout(driveRow);
 
     // Drive C of a user's game holds the most rows; the main window scrolls the page where the
     // screen is too small for them.
@@ -371,6 +379,16 @@ HardDiskDrivePage::HardDiskDrivePage(QWidget *parent)
     users->setColumnStretch(0, 1);
     m_pages->addWidget(usersPage);
     ui::sizeToCurrentPage(m_pages);
+    // The panels stand in the page's own margins, their rows as close as the page's.
+    for (QGridLayout *panel : {grid, images, lists, users}) {
+        panel->setContentsMargins(0, 0, 0, 0);
+        panel->setVerticalSpacing(kRowSpacing);
+    }
+    for (QGridLayout *inGroup : {group, box}) {
+        const QMargins margins = inGroup->contentsMargins();
+        inGroup->setContentsMargins(margins.left(), kRowSpacing, margins.right(), kRowSpacing);
+        inGroup->setVerticalSpacing(kRowSpacing);
+    }
 
     retranslate();
 }

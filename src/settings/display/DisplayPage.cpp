@@ -23,6 +23,7 @@
 #include "platform/TextCompare.h"
 #include "settings/display/DisplayTexts.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/CurrentPageSize.h"
 #include "ui/MachineTile.h"
 #include "ui/Pictures.h"
 #include "ui/SegmentedWidget.h"
@@ -129,7 +130,7 @@ DisplayPage::DisplayPage(QWidget *parent)
     for (std::size_t i = 0; i < m_herculesLabels.size(); ++i)
         m_herculesLabels[i] = label(QStringLiteral("HerculesLabel") + QString::number(i), this);
 
-    auto *hercules = new QWidget(m_pages);
+    auto *hercules = new ui::StackPanel(m_pages);
     hercules->setObjectName(QStringLiteral("PagePanelMachinePage0"));
     auto *herculesLayout = new QGridLayout(hercules);
     herculesLayout->setContentsMargins(0, 0, 0, 0);
@@ -142,7 +143,7 @@ DisplayPage::DisplayPage(QWidget *parent)
     herculesLayout->setColumnStretch(2, 1);
     herculesLayout->setRowStretch(2, 1);
 
-    auto *plain = new QWidget(m_pages);
+    auto *plain = new ui::StackPanel(m_pages);
     plain->setObjectName(QStringLiteral("PagePanelMachinePage1"));
     auto *plainLayout = new QVBoxLayout(plain);
     plainLayout->setContentsMargins(0, 0, 0, 0);
@@ -150,7 +151,7 @@ DisplayPage::DisplayPage(QWidget *parent)
     plainLayout->addWidget(m_machineLabels[0]);
     plainLayout->addStretch(1);
 
-    auto *segments = new QWidget(m_pages);
+    auto *segments = new ui::StackPanel(m_pages);
     segments->setObjectName(QStringLiteral("PagePanelMachinePage2"));
     auto *segmentsLayout = new QVBoxLayout(segments);
     segmentsLayout->setContentsMargins(0, 0, 0, 0);
@@ -168,7 +169,7 @@ DisplayPage::DisplayPage(QWidget *parent)
     for (int i = 0; i < 3; ++i)
         m_pcjr->setText(i, pcjrCaptions.at(i));
 
-    auto *vesa = new QWidget(m_pages);
+    auto *vesa = new ui::StackPanel(m_pages);
     vesa->setObjectName(QStringLiteral("PagePanelMachinePage3"));
     auto *vesaLayout = new QGridLayout(vesa);
     vesaLayout->setContentsMargins(0, 0, 0, 0);
@@ -179,7 +180,7 @@ DisplayPage::DisplayPage(QWidget *parent)
     vesaLayout->setColumnStretch(2, 1);
     vesaLayout->setRowStretch(1, 1);
 
-    auto *pc98 = new QWidget(m_pages);
+    auto *pc98 = new ui::StackPanel(m_pages);
     pc98->setObjectName(QStringLiteral("PagePanelMachinePage4"));
     auto *pc98Layout = new QGridLayout(pc98);
     pc98Layout->setContentsMargins(0, 0, 0, 0);
@@ -193,7 +194,7 @@ DisplayPage::DisplayPage(QWidget *parent)
     pc98Layout->setColumnStretch(2, 1);
     pc98Layout->setRowStretch(2, 1);
 
-    auto *pcjr = new QWidget(m_pages);
+    auto *pcjr = new ui::StackPanel(m_pages);
     pcjr->setObjectName(QStringLiteral("PagePanelMachinePage5"));
     auto *pcjrLayout = new QVBoxLayout(pcjr);
     pcjrLayout->setContentsMargins(0, 0, 0, 0);
@@ -204,6 +205,8 @@ DisplayPage::DisplayPage(QWidget *parent)
 
     for (QWidget *page : {hercules, plain, segments, vesa, pc98, pcjr})
         m_pages->addWidget(page);
+    // The stack is as tall as the sub-types of the family shown, not as its tallest page.
+    ui::sizeToCurrentPage(m_pages);
 
     // The screen options.
     m_screen->setObjectName(QStringLiteral("ScreenResGrpBox"));
@@ -222,6 +225,7 @@ DisplayPage::DisplayPage(QWidget *parent)
     m_machineLabels[3]->setFont(small);
     m_machineLabels[3]->setWordWrap(true);
     auto *screenLayout = new QVBoxLayout(m_screen);
+    screenLayout->setSpacing(4);
     screenLayout->addWidget(m_fullScreen);
     screenLayout->addWidget(m_screenResolution);
     screenLayout->addWidget(m_boxes[0]);

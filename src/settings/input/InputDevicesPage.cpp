@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -19,6 +20,7 @@
 #include "platform/ModifierKeys.h"
 #include "settings/input/InputDevTexts.h"
 #include "startup/ResetQuestionTexts.h"
+#include "ui/CurrentPageSize.h"
 #include "ui/OptionKeyWatch.h"
 #include "ui/Pictures.h"
 #include "ui/TileButton.h"
@@ -120,17 +122,17 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
         "Maps circularly restricted analogue input to squares. Try enabling this if your left "
         "analog stick can only move in a circle."));
 
-    auto *buttonsTab = named(new QWidget, QStringLiteral("TabPanel1Buttons"));
+    auto *buttonsTab = named(new ui::StackPanel, QStringLiteral("TabPanel1Buttons"));
     auto *buttonsLayout = new QVBoxLayout(buttonsTab);
     buttonsLayout->addWidget(m_options[0]);
     buttonsLayout->addWidget(m_options[1]);
     buttonsLayout->addStretch(1);
-    auto *leverTab = named(new QWidget, QStringLiteral("TabPanel1Lever"));
+    auto *leverTab = named(new ui::StackPanel, QStringLiteral("TabPanel1Lever"));
     auto *leverLayout = new QVBoxLayout(leverTab);
     for (std::size_t i = 2; i < 5; ++i)
         leverLayout->addWidget(m_options[i]);
     leverLayout->addStretch(1);
-    auto *deadzoneTab = named(new QWidget, QStringLiteral("TabPanel1Deadzone"));
+    auto *deadzoneTab = named(new ui::StackPanel, QStringLiteral("TabPanel1Deadzone"));
     auto *deadzoneLayout = new QGridLayout(deadzoneTab);
     deadzoneLayout->addWidget(m_labels[0], 0, 0, 1, 3);
     deadzoneLayout->addWidget(m_labels[1], 1, 0, 1, 3);
@@ -143,6 +145,14 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     m_tabs->addTab(buttonsTab, QString());
     m_tabs->addTab(leverTab, QString());
     m_tabs->addTab(deadzoneTab, QString());
+    // The tabs take the height of the one shown, and their rows stand as close as the page's.
+    for (QLayout *tab : {buttonsTab->layout(), leverTab->layout(), deadzoneTab->layout()}) {
+        const QMargins margins = tab->contentsMargins();
+        tab->setContentsMargins(margins.left(), 6, margins.right(), 6);
+        tab->setSpacing(4);
+    }
+    if (auto *stack = m_tabs->findChild<QStackedWidget *>())
+        ui::sizeToCurrentPage(stack);
 
     m_fourAxis->addItem(QString());
     m_fourAxis->addItem(QString());
@@ -190,11 +200,12 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     mouse->addWidget(m_sheetButton, 0, 0, 1, 3);
     m_sheetButton->setAutoDefault(false);
     m_sheetButton->hide();
-    // The defaults button stands on its own row: beside the lock box the two are wider than the
-    // page in a main window of its reset size.
-    auto *resetRow = new QHBoxLayout;
-    resetRow->addStretch(1);
-    resetRow->addWidget(m_reset);
+    // The defaults button stands at the right end of the row of tabs: beside the lock box the two
+    // are wider than the page in a main window of its reset size, and on a row of its own it
+    // takes the height the mouse rows need there.
+    m_tabs->setCornerWidget(m_reset, Qt::TopRightCorner);
+    // Every tab stays in sight beside it: the page grows rather than scroll the tabs.
+    m_tabs->setUsesScrollButtons(false);
     m_reset->setAutoDefault(false);
 
     auto *layout = new QVBoxLayout(this);
@@ -206,7 +217,6 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     layout->addWidget(separator);
     layout->addLayout(mouse);
     layout->addWidget(m_mouseBoxes[0]);
-    layout->addLayout(resetRow);
     layout->addStretch(1);
 
     for (std::size_t i = 0; i < m_options.size(); ++i) {

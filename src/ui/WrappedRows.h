@@ -1,0 +1,18 @@
+#pragma once
+
+// A list of one column whose rows wrap between their words where the list is narrower than a row:
+// every row reads whole, in as many lines as it needs, and the list needs no more width than its
+// longest word.
+
+class QTreeView;
+
+namespace ui {
+
+// Makes the rows of `list` wrap between their words and follow its width from now on.
+void wrapRowsBetweenWords(QTreeView *list);
+
+// The width the longest word of the rows of `list` takes at its font: a row cannot wrap
+// narrower.
+int longestWordOfRows(const QTreeView *list);
+
+} // namespace ui
