@@ -8,7 +8,6 @@
 
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
-#include "ui/DosTextFont.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
 
@@ -34,11 +33,6 @@ IndicationWindow::IndicationWindow(QWidget *parent)
     m_text->setObjectName(QStringLiteral("TextArea1"));
     m_text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_text->setTabChangesFocus(true);
-    // The window shows a message: it can be selected and copied (mouse, Ctrl+A, Ctrl+C) but not
-    // typed into, so no text cursor blinks in it.
-    m_text->setReadOnly(true);
-    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ui::markProgramWords(m_text);
     // A message of a few lines shows whole at every text size; the window grows to it.
     ui::showShortTextWhole(m_text);
     m_size = new ui::TextSizeControl(this);

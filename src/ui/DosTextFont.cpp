@@ -2,7 +2,6 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QPlainTextEdit>
 #include <QStringList>
 
 namespace ui {
@@ -61,21 +60,6 @@ QFont dosTextFont(qint64 points)
     if (points > 0 && points <= 400)
         font.setPointSize(int(points));
     return font;
-}
-
-namespace {
-// Kept on the text area itself, so that whoever looks at it can tell which font it is meant for.
-constexpr char kProgramWords[] = "mvProgramWords";
-} // namespace
-
-void markProgramWords(QPlainTextEdit *text)
-{
-    text->setProperty(kProgramWords, true);
-}
-
-bool showsProgramWords(const QPlainTextEdit *text)
-{
-    return text->property(kProgramWords).toBool();
 }
 
 } // namespace ui

@@ -7,8 +7,6 @@
 #include <QFont>
 #include <QString>
 
-class QPlainTextEdit;
-
 namespace ui {
 
 // The DOS text font at `points` (a size outside 1-400 leaves the font's own size).
@@ -25,11 +23,5 @@ bool drawsWithOneAdvance(const QFont &font, const QString &sample);
 
 // Letters, digits and the box-drawing and block characters of DOS text.
 QString dosLettersAndBoxes();
-
-// Marks a read-only text area as one that shows the program's own words (a message), which read
-// in the window's font, unlike the DOS texts the other read-only text areas show.
-void markProgramWords(QPlainTextEdit *text);
-// Whether `text` was marked so.
-bool showsProgramWords(const QPlainTextEdit *text);
 
 } // namespace ui

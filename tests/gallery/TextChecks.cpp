@@ -20,7 +20,6 @@
 #include <QWidget>
 
 #include "core/TextSizes.h"
-#include "ui/DosTextFont.h"
 #include "windows/ViewerContent.h"
 
 namespace gallery {
@@ -284,7 +283,7 @@ QStringList dosTextProblems(QWidget *window)
 {
     QStringList problems;
     for (QPlainTextEdit *text : window->findChildren<QPlainTextEdit *>()) {
-        if (!text->isReadOnly() || ui::showsProgramWords(text) || !text->isVisibleTo(window))
+        if (!text->isReadOnly() || !text->isVisibleTo(window))
             continue;
         QList<int> sizes = {text->font().pointSize()};
         for (const qint64 size : core::kTextSizes)

@@ -43,10 +43,9 @@ QString dosTextSample();
 // not flagged have it, some flagged ones do not).
 QString unevenAdvances(const QFont &font, const QString &sample = dosTextSample());
 
-// Text areas of DOS text (every read-only plain text area but those of the program's own
-// messages: readme and language files, the mount commands, the emulator's output) whose font draws
-// letters and box-drawing characters at more than one advance, at its own size or any of the text
-// sizes the user may choose.
+// Text areas of DOS text (every read-only plain text area: readme and language files, the mount
+// commands, the emulator's output) whose font draws letters and box-drawing characters at more
+// than one advance, at its own size or any of the text sizes the user may choose.
 QStringList dosTextProblems(QWidget *window);
 
 } // namespace gallery

@@ -3,7 +3,6 @@
 // pages and files); the About and indication windows.
 
 #include <QAction>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDialog>
@@ -1006,36 +1005,6 @@ private Q_SLOTS:
         // Emptied, it closes at the next tick.
         textArea->clear();
         QTRY_VERIFY_WITH_TIMEOUT(!window, 3000);
-    }
-
-    // A message is read and copied, never typed into: no text cursor blinks in it, a key leaves
-    // it as it is, and Ctrl+A, Ctrl+C copy it whole.
-    void indicationWindowShowsTheMessageOnly()
-    {
-        resetAppForTesting();
-        const QString message = QStringLiteral("IRQ 4 is taken by a serial port.");
-        App.ErrMsgVar = message;
-        QPointer<menus::IndicationWindow> window = menus::showPendingIndication();
-        QVERIFY(window);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        auto *textArea = window->findChild<QPlainTextEdit *>(QStringLiteral("TextArea1"));
-        textArea->setFocus();
-        QVERIFY(textArea->hasFocus());
-        // Qt draws the text cursor where the text is editable or selectable by keyboard.
-        const Qt::TextInteractionFlags flags = textArea->textInteractionFlags();
-        QVERIFY(!(flags & Qt::TextEditable));
-        QVERIFY(!(flags & Qt::TextSelectableByKeyboard));
-        QVERIFY(flags & Qt::TextSelectableByMouse);
-        QTest::keyClicks(textArea, QStringLiteral("xy"));
-        QTest::keyClick(textArea, Qt::Key_Backspace);
-        QCOMPARE(window->text(), message);
-        QApplication::clipboard()->clear();
-        QTest::keyClick(textArea, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(textArea, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QApplication::clipboard()->text(), message);
-        window->close();
-        QTRY_VERIFY(!window);
     }
 
     void notesGoToTheIndicationWindow()
