@@ -1,5 +1,7 @@
 #include "core/Dialect.h"
 
+#include <algorithm>
+
 #include <QHash>
 
 #include "platform/HostMidi.h"
@@ -437,6 +439,12 @@ QString offeredVideoOutput(const EmulatorFacts &facts, const QString &stored)
 bool acceptsValue(const QStringList &values, const QString &value)
 {
     return values.contains(value, Qt::CaseInsensitive);
+}
+
+bool acceptsValue(const QStringList &values, const SlotText &value)
+{
+    return std::any_of(values.cbegin(), values.cend(),
+                       [&value](const QString &v) { return platform::sameText(value, v); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include "core/EmulatorFacts.h"
+#include "core/SlotText.h"
 
 namespace core {
 
@@ -192,6 +193,7 @@ bool delaysysexInMidiconfig(const EmulatorFacts &facts);
 
 // Membership as the emulators test it: text without regard to letter case.
 bool acceptsValue(const QStringList &values, const QString &value);
+bool acceptsValue(const QStringList &values, const SlotText &value);
 
 // The configuration file. The plain DOSBox release (the variant "DOSBox" of 0.74 or later, not an
 // SVN, SDL 2, Glide or NE2000 build) is held to the keys and values that Debian's 0.74-3 reads
