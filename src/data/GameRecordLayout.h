@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include <QAnyStringView>
 #include <QByteArrayView>
 #include <QString>
 
@@ -82,6 +83,11 @@ public:
 
     QString toString() const { return m_slot ? m_slot->toString() : *m_app; }
     operator QString() const { return toString(); }
+    // The value as it is held, without a copy.
+    QAnyStringView view() const noexcept
+    {
+        return m_slot ? QAnyStringView(m_slot->utf8()) : QAnyStringView(*m_app);
+    }
     bool isEmpty() const noexcept { return m_slot ? m_slot->isEmpty() : m_app->isEmpty(); }
     void clear() noexcept { m_slot ? m_slot->clear() : m_app->clear(); }
     // The slot's text, when the value is one, for writing its bytes as they are.
@@ -213,7 +219,7 @@ std::optional<qint64> readIntegerLine(QByteArrayView line);
 
 // The value a RAM-disk letter counts as: the number the text begins with, 0 when it begins with
 // none (so every letter, "0" and the empty text count as 0).
-qint64 ramdiskLetterNumber(const QString &letter);
+qint64 ramdiskLetterNumber(QAnyStringView letter);
 
 // The name under which a keyboard layout is stored. The keyboard module installs the conversion
 // from display names to the fixed English names; until then the name is stored as it is, which
