@@ -117,7 +117,8 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
 
     if (App.vv > 65) {
         // The keyboard code follows the standard profile's layout; it is not stored.
-        const QString code = settings::keyboardLayoutCodeInList(standard.kbdlayout, App.vv);
+        const QString code
+            = settings::keyboardLayoutCodeInList(standard.kbdlayout.toString(), App.vv);
         const qint64 mode = standard.KbdLayoutlistindex;
         const bool commandLineOnly = vadi && mode == 0 && App.vv >= 70 && App.vv <= 72;
         const QString keyboard = keyboardCommand(mode, App.vv, code, vadi);
@@ -128,7 +129,7 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
     }
 
     if (!vadi) {
-        const QString machine = machineArgument(standard.machinetype, facts);
+        const QString machine = machineArgument(standard.machinetype.toString(), facts);
         if (!machine.isEmpty())
             line.arguments << QStringLiteral("-machine") << machine;
         if (startMapper.value_or(standard.startmapper))
@@ -155,7 +156,7 @@ PlainRunChoice storedPlainRunChoice()
     choice.includeDriveC = App.IncludeCinPlainDOSbox;
     if (!App.Games.empty()) {
         const GameSlot &standard = App.Games[0];
-        choice.machine = standard.machinetype;
+        choice.machine = standard.machinetype.toString();
         choice.frameskip = standard.frameskip;
         choice.mountToolbox = standard.MountToolboxDoit;
     }
