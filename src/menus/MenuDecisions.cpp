@@ -88,7 +88,7 @@ QString folderToReveal(const AppState &app, qint64 slot, const QString &appSuppo
     QString stored;
     if (platform::sameText(list, "User's Games")) {
         if (game)
-            stored = game->Drivepathes[1];
+            stored = game->Drivepathes[1].toString();
     } else if (platform::sameText(list, "Application Support")) {
         if (!appSupportProfile.isEmpty() && !app.PathToConfigurations.isEmpty()) {
             // One separator between the Configurations folder and the profile's folder.
@@ -99,9 +99,9 @@ QString folderToReveal(const AppState &app, qint64 slot, const QString &appSuppo
         }
     } else if (platform::sameTextAny(list, {"Toolbox", "Games included"})) {
         if (game && game->MntFldrOrFileAsDriveC == 0 && slotOf(app, 0))
-            stored = app.Games[0].Drivepathes[1];
+            stored = app.Games[0].Drivepathes[1].toString();
         else if (game && game->MntFldrOrFileAsDriveC == 1)
-            stored = game->Drivepathes[1];
+            stored = game->Drivepathes[1].toString();
     }
     if (stored.isEmpty())
         return {};
