@@ -1,7 +1,5 @@
 #include "core/Dialect.h"
 
-#include <algorithm>
-
 #include <QHash>
 
 #include "platform/HostMidi.h"
@@ -439,12 +437,6 @@ QString offeredVideoOutput(const EmulatorFacts &facts, const QString &stored)
 bool acceptsValue(const QStringList &values, const QString &value)
 {
     return values.contains(value, Qt::CaseInsensitive);
-}
-
-bool acceptsValue(const QStringList &values, const SlotText &value)
-{
-    return std::any_of(values.cbegin(), values.cend(),
-                       [&value](const QString &v) { return platform::sameText(value, v); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,6 +10,9 @@
 //
 // Text values are compared without regard to letter case, as the emulators do.
 
+#include <algorithm>
+#include <concepts>
+
 #include <QList>
 #include <QStringList>
 
@@ -193,7 +196,14 @@ bool delaysysexInMidiconfig(const EmulatorFacts &facts);
 
 // Membership as the emulators test it: text without regard to letter case.
 bool acceptsValue(const QStringList &values, const QString &value);
-bool acceptsValue(const QStringList &values, const SlotText &value);
+// A slot text is compared where it stands (a template, so that a word in quotes takes the
+// QString form).
+template<std::same_as<SlotText> Text>
+bool acceptsValue(const QStringList &values, const Text &value)
+{
+    return std::any_of(values.cbegin(), values.cend(),
+                       [&value](const QString &v) { return platform::sameText(value, v); });
+}
 
 // The configuration file. The plain DOSBox release (the variant "DOSBox" of 0.74 or later, not an
 // SVN, SDL 2, Glide or NE2000 build) is held to the keys and values that Debian's 0.74-3 reads
