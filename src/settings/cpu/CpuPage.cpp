@@ -197,21 +197,19 @@ void CpuPage::store(int row, int segment)
     editSlot(slot, [row, segment](GameSlot &g) {
         switch (row) {
         case CoreRow:
-            g.CpuCore.toString() = cpuCoreValues().value(segment, g.CpuCore.toString());
+            g.CpuCore = cpuCoreValues().value(segment, g.CpuCore.toString());
             break;
         case TypeRow:
-            g.CpuType.toString() = cpuTypeForPress(g.CpuType.toString(), segment);
+            g.CpuType = cpuTypeForPress(g.CpuType.toString(), segment);
             break;
         case ActiveRow:
-            g.Priority[0].toString()
-                = activePriorityValues().value(segment, g.Priority[0].toString());
+            g.Priority[0] = activePriorityValues().value(segment, g.Priority[0].toString());
             break;
         case InactiveRow:
-            g.Priority[1].toString()
-                = inactivePriorityValues().value(segment, g.Priority[1].toString());
+            g.Priority[1] = inactivePriorityValues().value(segment, g.Priority[1].toString());
             break;
         case CyclesRow:
-            g.CpuCyclType.toString() = cyclesModeValues().value(segment, g.CpuCyclType.toString());
+            g.CpuCyclType = cyclesModeValues().value(segment, g.CpuCyclType.toString());
             break;
         }
     });
