@@ -23,7 +23,7 @@ inline void fillGame(GameSlot &g, qint64 n)
     g.DrivesMntType[1] = 1;
     g.Drivepathes[1] = QStringLiteral("~/DOS Games/Game ") + t;
     g.Drivelabels[1] = QStringLiteral("GAME");
-    g.MntMinPath = g.Drivepathes[1] + QStringLiteral("/GAME");
+    g.MntMinPath = g.Drivepathes[1].toString() + QStringLiteral("/GAME");
     g.Mntnumber = 1;
     g.Mntpath[0] = QStringLiteral("GAME");
     g.Mntpnt1 = g.Drivepathes[1];

@@ -135,7 +135,7 @@ static void BM_SelectLastRowUntilShown(benchmark::State &state)
     Column &column = Column::instance();
     column.games()->showList(1);
     settle();
-    const QString lastTitle = slotAt(kLast).GameTitle;
+    const QString lastTitle = slotAt(kLast).GameTitle.toString();
     for (auto _ : state) {
         state.PauseTiming();
         column.games()->selectSlot(kFirst);

@@ -97,7 +97,7 @@ private:
             game.ProfilShortname = name;
             game.PathToGameFldr = QStringLiteral("~/DOS Games/") + name + QLatin1Char('/');
             game.Drivepathes[1] = QStringLiteral("~/DOS Games/") + name;
-            game.Drivepathes[3] = game.Drivepathes[1] + QStringLiteral("/CD");
+            game.Drivepathes[3] = game.Drivepathes[1].toString() + QStringLiteral("/CD");
             settle(games + QStringLiteral("/") + name);
         }
         settle(games);

@@ -87,9 +87,9 @@ GameSlot adaptedCpuSettings(const GameSlot &slot, const EmulatorFacts &facts)
         g.CpuCyclPmDef = 0;
     // The emulator reads a number where the real-mode value and the limit stand; a word there
     // passes without a complaint and does nothing, so it is left out.
-    if (!g.CpuCyclRmDef.isEmpty() && !isCyclesCount(g.CpuCyclRmDef))
+    if (!g.CpuCyclRmDef.isEmpty() && !isCyclesCount(g.CpuCyclRmDef.toString()))
         g.UseCyclRmDef = false;
-    if (!g.CpuCyclLimit.isEmpty() && !isCyclesCount(g.CpuCyclLimit))
+    if (!g.CpuCyclLimit.isEmpty() && !isCyclesCount(g.CpuCyclLimit.toString()))
         g.UseCyclLimit = false;
 
     if (!sameTextAny(g.CpuCyclType, {"max", "value"}))
@@ -102,15 +102,15 @@ GameSlot adaptedCpuSettings(const GameSlot &slot, const EmulatorFacts &facts)
     if (core::cpuTypes(facts).isEmpty())
         keepOr(g.CpuType, offeredCpuTypes(), "auto");
     else
-        g.CpuType = core::offeredCpuType(facts, g.CpuType);
+        g.CpuType = core::offeredCpuType(facts, g.CpuType.toString());
 
     // Plain DOSBox refuses to start with a prefetch CPU on the simple or dynamic core.
-    if (core::prefetchNeedsNormalCore(facts) && core::isPrefetchCpuType(g.CpuType)
+    if (core::prefetchNeedsNormalCore(facts) && core::isPrefetchCpuType(g.CpuType.toString())
         && !sameTextAny(g.CpuCore, {"normal", "auto"}))
         g.CpuCore = QStringLiteral("normal");
 
-    g.Priority[0] = adaptedPriority(g.Priority[0], true);
-    g.Priority[1] = adaptedPriority(g.Priority[1], false);
+    g.Priority[0] = adaptedPriority(g.Priority[0].toString(), true);
+    g.Priority[1] = adaptedPriority(g.Priority[1].toString(), false);
     // 0.65 cannot pause in the background.
     if (!core::takesBackgroundPause(facts.vv) && sameText(g.Priority[1], QStringLiteral("pause")))
         g.Priority[1] = QStringLiteral("lowest");
@@ -176,7 +176,7 @@ GameSlot adaptedSoundSettings(const GameSlot &slot, const EmulatorFacts &facts,
     keepOr(g.gusbase, bases, "240");
     keepOr(g.gusirq1, irqs, 5);
     keepOr(g.gusdma1, dmas, 3);
-    if (!gusDmaFitsMachine(g.gusdma1, g.machinetype, g.tandysound, facts))
+    if (!gusDmaFitsMachine(g.gusdma1, g.machinetype.toString(), g.tandysound.toString(), facts))
         g.gusdma1 = 3;
     g.MixerBuffersize = mixerBlockSizeFor(g.MixerBuffersize, facts);
     g.MixerPrebuffer = mixerPrebufferFor(g.MixerPrebuffer, facts);
@@ -186,11 +186,11 @@ GameSlot adaptedSoundSettings(const GameSlot &slot, const EmulatorFacts &facts,
     if (oplEmus.isEmpty())
         oplEmus = offeredOplEmus();
     keepOr(g.OplEmu, oplEmus, "default");
-    g.PCSpeakerStr = pcSpeakerFor(g.PCSpeakerStr, facts);
+    g.PCSpeakerStr = pcSpeakerFor(g.PCSpeakerStr.toString(), facts);
     // The MIDI configuration is one key's value: a line break would end it.
-    g.MidiConfig = core::toSingleLine(g.MidiConfig);
+    g.MidiConfig = core::toSingleLine(g.MidiConfig.toString());
 
-    g.Ultradir = ultradirFor(g.GusInstalledTo, toolboxDrive, g.Ultradir);
+    g.Ultradir = ultradirFor(g.GusInstalledTo, toolboxDrive, g.Ultradir.toString());
     return g;
 }
 
@@ -348,9 +348,9 @@ EmulatorFacts currentEmulatorFacts()
 GameSlot adaptedDisplaySettings(const GameSlot &game, const EmulatorFacts &facts)
 {
     GameSlot adapted = game;
-    adapted.SdlOutput = core::offeredVideoOutput(facts, adapted.SdlOutput);
-    adapted.machinetype = core::offeredMachineType(facts, adapted.machinetype);
-    adapted.GLShader = core::glShaderFor(adapted.GLShader, facts);
+    adapted.SdlOutput = core::offeredVideoOutput(facts, adapted.SdlOutput.toString());
+    adapted.machinetype = core::offeredMachineType(facts, adapted.machinetype.toString());
+    adapted.GLShader = core::glShaderFor(adapted.GLShader.toString(), facts);
     return adapted;
 }
 
@@ -445,7 +445,7 @@ GameSlot settingsForConfigFile(const GameSlot &game, const EmulatorFacts &facts,
         replace(adapted.SndCard, {"sb16vibra"}, "sb16");
     // 3, 4: machine and CPU types of the other forks
     // The machine the display page shows: the emulator's own list decides.
-    adapted.machinetype = core::offeredMachineType(facts, adapted.machinetype);
+    adapted.machinetype = core::offeredMachineType(facts, adapted.machinetype.toString());
     if (isPlainDosbox(facts) && year < 2022)
         replace(adapted.CpuType, {"pentium_ii", "pentium_iii"}, "pentium_slow");
     // 5: outputs by build

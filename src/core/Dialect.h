@@ -10,11 +10,15 @@
 //
 // Text values are compared without regard to letter case, as the emulators do.
 
+#include <algorithm>
+#include <concepts>
+
 #include <QList>
 #include <QStringList>
 
 #include "core/EmulatorFacts.h"
 #include "core/VersionAbilities.h"
+#include "core/SlotText.h"
 
 namespace core {
 
@@ -182,6 +186,14 @@ bool delaysysexInMidiconfig(const EmulatorFacts &facts);
 
 // Membership as the emulators test it: text without regard to letter case.
 bool acceptsValue(const QStringList &values, const QString &value);
+// A slot text is compared where it stands (a template, so that a word in quotes takes the
+// QString form).
+template<std::same_as<SlotText> Text>
+bool acceptsValue(const QStringList &values, const Text &value)
+{
+    return std::any_of(values.cbegin(), values.cend(),
+                       [&value](const QString &v) { return platform::sameText(value, v); });
+}
 
 // The configuration file. The plain DOSBox release (the variant "DOSBox" of 0.74 or later, not an
 // SVN, SDL 2, Glide or NE2000 build) is held to the keys and values that Debian's 0.74-3 reads

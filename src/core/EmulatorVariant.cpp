@@ -34,13 +34,18 @@ EmulatorVariant parseVariant(QStringView name)
     return EmulatorVariant::None;
 }
 
-QString variantName(EmulatorVariant variant)
+QStringView variantNameView(EmulatorVariant variant)
 {
     for (const Named &named : storedNames) {
         if (named.first == variant)
-            return named.second.toString();
+            return named.second;
     }
     return {};
+}
+
+QString variantName(EmulatorVariant variant)
+{
+    return variantNameView(variant).toString();
 }
 
 } // namespace core

@@ -32,6 +32,8 @@ enum class EmulatorVariant {
 EmulatorVariant parseVariant(QStringView name);
 // The name the variant is stored and shown by; empty for None.
 QString variantName(EmulatorVariant variant);
+// The same name without a copy: the view stays valid as long as the program runs.
+QStringView variantNameView(EmulatorVariant variant);
 
 inline bool isAnyOf(EmulatorVariant variant, std::initializer_list<EmulatorVariant> variants)
 {

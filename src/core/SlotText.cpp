@@ -112,7 +112,7 @@ int SlotText::compare(QAnyStringView other, Qt::CaseSensitivity cs) const
     });
 }
 
-qsizetype SlotText::size() const noexcept
+qsizetype SlotText::countUtf16Units() const noexcept
 {
     // Every byte that starts a character counts one code unit, and a four-byte character, which
     // UTF-16 writes as a surrogate pair, one more.

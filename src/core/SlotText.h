@@ -6,8 +6,11 @@
 // share blocks of bytes (see data::TextBlocks); a text that is set or changed gets bytes of its
 // own.
 //
-// A slot text reads and compares like a QString and turns into one wherever a window or a routine
-// works on it: the conversion is implicit, and the text-producing calls below return QStrings.
+// A slot text reads and compares like a QString without becoming one: the comparisons, prefixes
+// and suffixes below work on the bytes, and utf8() hands them to any routine that takes a view.
+// Turning it into a QString costs an allocation and a decoding, so it is never done silently:
+// toString() (or an explicit conversion) says where it happens, and the text-producing calls below
+// return QStrings.
 
 #include <algorithm>
 #include <array>
@@ -93,14 +96,13 @@ public:
     const QByteArray &utf8Bytes() const noexcept { return m_utf8; }
 
     QString toString() const { return QString::fromUtf8(m_utf8); }
-    operator QString() const { return toString(); }
+    explicit operator QString() const { return toString(); }
 
     bool isEmpty() const noexcept { return m_utf8.isEmpty(); }
     bool isNull() const noexcept { return m_utf8.isNull(); }
     void clear() noexcept { m_utf8.clear(); }
-    // The length in UTF-16 code units, as QString counts.
-    qsizetype size() const noexcept;
-    qsizetype length() const noexcept { return size(); }
+    // The length in UTF-16 code units, as QString counts; it scans every byte of the text.
+    qsizetype countUtf16Units() const noexcept;
 
     template<class T> bool startsWith(const T &t, Qt::CaseSensitivity cs = Qt::CaseSensitive) const
     {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <limits>
+#include <type_traits>
 
 namespace data {
 
@@ -608,21 +609,33 @@ std::optional<qint64> readIntegerLine(QByteArrayView line)
     return -value;
 }
 
-qint64 ramdiskLetterNumber(const QString &letter)
+qint64 ramdiskLetterNumber(QAnyStringView letter)
 {
-    qsizetype i = 0;
-    while (i < letter.size() && letter[i] == u' ')
-        ++i;
-    bool negative = false;
-    if (i < letter.size() && (letter[i] == u'-' || letter[i] == u'+')) {
-        negative = letter[i] == u'-';
-        ++i;
-    }
-    qint64 value = 0;
-    // Only whether the number is 0 matters, so a long digit run need not be exact.
-    for (; i < letter.size() && letter[i] >= u'0' && letter[i] <= u'9'; ++i)
-        value = std::min<qint64>(value * 10 + (letter[i].unicode() - u'0'), 1'000'000'000);
-    return negative ? -value : value;
+    return letter.visit([](auto text) {
+        // Only ASCII decides, so every kind of view is read by its code units.
+        const auto at = [&text](qsizetype i) -> char32_t {
+            if constexpr (std::is_same_v<decltype(text), QStringView>)
+                return text[i].unicode();
+            else if constexpr (std::is_same_v<decltype(text), QLatin1StringView>)
+                return uchar(text[i].toLatin1());
+            else
+                return uchar(text[i]);
+        };
+        const qsizetype size = text.size();
+        qsizetype i = 0;
+        while (i < size && at(i) == U' ')
+            ++i;
+        bool negative = false;
+        if (i < size && (at(i) == U'-' || at(i) == U'+')) {
+            negative = at(i) == U'-';
+            ++i;
+        }
+        qint64 value = 0;
+        // Only whether the number is 0 matters, so a long digit run need not be exact.
+        for (; i < size && at(i) >= U'0' && at(i) <= U'9'; ++i)
+            value = std::min<qint64>(value * 10 + (at(i) - U'0'), 1'000'000'000);
+        return negative ? -value : value;
+    });
 }
 
 void setKeyboardNameForSaving(KeyboardNameForSaving conversion)

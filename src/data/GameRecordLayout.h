@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include <QAnyStringView>
 #include <QByteArrayView>
 #include <QString>
 
@@ -97,6 +98,13 @@ public:
         return m_slot ? m_slot->toString() : *m_app;
     }
     operator QString() const { return toString(); }
+    // The value as it is held, without a copy.
+    QAnyStringView view() const noexcept
+    {
+        if (m_variant)
+            return QAnyStringView(core::variantNameView(*m_variant));
+        return m_slot ? QAnyStringView(m_slot->utf8()) : QAnyStringView(*m_app);
+    }
     bool isEmpty() const noexcept
     {
         if (m_variant)
@@ -244,7 +252,7 @@ std::optional<qint64> readIntegerLine(QByteArrayView line);
 
 // The value a RAM-disk letter counts as: the number the text begins with, 0 when it begins with
 // none (so every letter, "0" and the empty text count as 0).
-qint64 ramdiskLetterNumber(const QString &letter);
+qint64 ramdiskLetterNumber(QAnyStringView letter);
 
 // The name under which a keyboard layout is stored. The keyboard module installs the conversion
 // from display names to the fixed English names; until then the name is stored as it is, which

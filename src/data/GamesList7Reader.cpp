@@ -125,7 +125,7 @@ RecordLayout buildGamesList7RecordLayout()
 void convertColonPath(SlotText &path)
 {
     if (!path.isEmpty())
-        path = colonPathToSlashes(path);
+        path = colonPathToSlashes(path.toString());
 }
 
 } // namespace

@@ -134,7 +134,7 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             entry.text(g, entry.index) = texts.take(line);
             break;
         case LineKind::KeyboardLayout:
-            entry.text(g, entry.index) = keyboardNameAfterReading(texts.take(line));
+            entry.text(g, entry.index) = keyboardNameAfterReading(texts.take(line).toString());
             break;
         case LineKind::Placeholder:
         case LineKind::DriveFolder: {
@@ -198,10 +198,10 @@ RecordReadProblem readLines(TextLineReader &in, std::span<const RecordLine> layo
             break;
         }
         case LineKind::RamdiskLetter: {
-            const QString value = texts.take(line);
-            const bool repair
-                = ramdiskLetterNumber(value) != 0 || (value.isEmpty() && !state.settingsFileRules);
-            entry.text(g, entry.index) = repair ? QStringLiteral("R") : value;
+            const SlotText value = texts.take(line);
+            const bool repair = ramdiskLetterNumber(value.utf8()) != 0
+                || (value.isEmpty() && !state.settingsFileRules);
+            entry.text(g, entry.index) = repair ? SlotText(u"R") : value;
             break;
         }
         case LineKind::CdIoctl:

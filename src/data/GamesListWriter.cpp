@@ -206,7 +206,7 @@ void appendInteger(LineSink &out, qint64 value)
 void repairRamdiskLetters()
 {
     for (GameSlot &g : App.Games) {
-        if (ramdiskLetterNumber(g.MountRamdiskAsDrive) != 0)
+        if (ramdiskLetterNumber(g.MountRamdiskAsDrive.utf8()) != 0)
             g.MountRamdiskAsDrive = QStringLiteral("R");
     }
 }
@@ -298,7 +298,7 @@ void writeLines(LineSink &out, std::span<const RecordLine> layout, GameSlot &g)
         }
         case LineKind::RamdiskLetter: {
             TextPlace letter = entry.text(g, entry.index);
-            if (ramdiskLetterNumber(letter) != 0) {
+            if (ramdiskLetterNumber(letter.view()) != 0) {
                 repairRamdiskLetters();
                 letter = QStringLiteral("R");
             }

@@ -262,7 +262,8 @@ PreferencesSaveResult savePreferences()
     // English name.
     App.Currentnumber = core::kStandardProfileSlot;
     if (!App.Games.empty())
-        App.KeybEnglName = keyboardNameForSaving(slotAt(core::kStandardProfileSlot).kbdlayout);
+        App.KeybEnglName
+            = keyboardNameForSaving(slotAt(core::kStandardProfileSlot).kbdlayout.toString());
     result.preferences = writePreferences();
     result.standardProfile = writeStandardSettings();
     return result;

@@ -22,7 +22,8 @@ core::SaveResult writeStandardOverlay()
     result.status = core::SaveResult::Status::Unchanged;
     if (!hasSlot(core::kStandardProfileSlot))
         return result;
-    const QString folder = core::toSingleLine(slotAt(core::kStandardProfileSlot).DrivesOverlay[1]);
+    const QString folder
+        = core::toSingleLine(slotAt(core::kStandardProfileSlot).DrivesOverlay[1].toString());
     if (folder.isEmpty()) {
         // No overlay folder is kept as no file.
         QFile file(result.path);

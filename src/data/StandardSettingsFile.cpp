@@ -171,7 +171,7 @@ RecordLayout standardProfileLines(Format format)
         if (line.kind == LineKind::RamdiskLetter) {
             // Whatever is not a drive letter cannot name the RAM disk's drive.
             complete(out, "MountRamdiskAsDrive", [](GameSlot &g) {
-                if (ramDiskLetterNeedsRepair(g.MountRamdiskAsDrive))
+                if (ramDiskLetterNeedsRepair(g.MountRamdiskAsDrive.toString()))
                     g.MountRamdiskAsDrive = QStringLiteral("R");
             });
         }
@@ -233,7 +233,7 @@ bool repairRamdiskLetters()
     QList<qint64> changed;
     for (qint64 s = 0; s <= App.MaxNumberOfGames && hasSlot(s); ++s) {
         SlotText &letter = slotAt(s).MountRamdiskAsDrive;
-        if (readsAsNonZeroNumber(letter)) {
+        if (readsAsNonZeroNumber(letter.toString())) {
             letter = QStringLiteral("R");
             changed.append(s);
         }
@@ -248,7 +248,7 @@ SettingsFileResult writeStandardSettings()
         // A standard profile whose RAM-disk letter names no drive has the numbers left by older
         // versions repaired in every slot, and gets the standard letter itself whatever it held.
         SlotText &letter = slotAt(core::kStandardProfileSlot).MountRamdiskAsDrive;
-        if (ramDiskLetterNeedsRepair(letter)) {
+        if (ramDiskLetterNeedsRepair(letter.toString())) {
             repairRamdiskLetters();
             letter = QStringLiteral("R");
         }

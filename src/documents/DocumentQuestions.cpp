@@ -167,7 +167,7 @@ void askMountThenRun(const MountRequest &request, const std::function<void()> &d
     const DocumentDialogs &dialogs = installedDialogs();
     const GameSlot standard = App.Games.empty() ? GameSlot {} : App.Games[0];
     const MountChoice initial
-        = initialMountChoice(request, standard.machinetype, App.IncludeCinPlainDOSbox,
+        = initialMountChoice(request, standard.machinetype.toString(), App.IncludeCinPlainDOSbox,
                              standard.MountToolboxDoit, App.vv);
     if (!dialogs.askMount) {
         done();

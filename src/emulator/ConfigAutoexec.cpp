@@ -75,8 +75,8 @@ QString toolboxLetter(const Context &c)
 // minor number; a stored text the editor could not show is written as what it shows instead.
 QString dosVersionLine(const GameSlot &g)
 {
-    const settings::ShownVersion v
-        = settings::shownVersion(g.DosVerMajor, g.DosVerMinor, g.DosVerBug);
+    const settings::ShownVersion v = settings::shownVersion(
+        g.DosVerMajor.toString(), g.DosVerMinor.toString(), g.DosVerBug.toString());
     return QStringLiteral("ver set %1 %2%3").arg(v.major).arg(v.minor).arg(v.bug);
 }
 
@@ -99,7 +99,7 @@ QString enterableName(const QString &name, const QString &parent)
 // name.
 QString startProgramName(Context &c, const QString &program)
 {
-    const QString folder = mounting::fullHostPath(c.w.PathToGameFldr, c.env.home);
+    const QString folder = mounting::fullHostPath(c.w.PathToGameFldr.toString(), c.env.home);
     const QString dosName = mounting::startableDosName(folder, program);
     if (dosName.isEmpty()) {
         c.problems << tr("The program \"%1\" was not started: DOS cannot reach it by any name. "
@@ -131,13 +131,13 @@ QStringList driveChangeLines(Context &c)
 
     // The folders on the host, when they are the ones the stored names speak of: their listings
     // give DOSBox's short names.
-    const QString game = mounting::fullHostPath(g.PathToGameFldr, c.env.home);
+    const QString game = mounting::fullHostPath(g.PathToGameFldr.toString(), c.env.home);
     std::array<QString, 2> folders;
     folders[0] = game;
     folders[1] = parentOf(game);
     QStringList lines;
     for (const qsizetype level : levels) {
-        const QString &name = g.Mntpath[std::size_t(level)];
+        const QString name = g.Mntpath[std::size_t(level)].toString();
         const QString &folder = folders[std::size_t(level)];
         const bool known = !folder.isEmpty() && QFileInfo(folder).fileName() == name;
         const QString dosName = enterableName(name, known ? parentOf(folder) : QString());
@@ -162,8 +162,8 @@ QStringList gusLines(Context &c, const QStringList &mounts)
     const GameSlot &g = c.w;
     // A location outside the two is drive C's, as the sound page shows it.
     const bool onToolbox = g.GusInstalledTo == 1;
-    const QString ultradir
-        = settings::ultradirCurrent(onToolbox ? 1 : 0, g.Ultradir, c.env.MountToolboxasdrive);
+    const QString ultradir = settings::ultradirCurrent(onToolbox ? 1 : 0, g.Ultradir.toString(),
+                                                       c.env.MountToolboxasdrive);
     // The block ends on the game's drive, which the drive commands leave to it: without the
     // driver's lines that change of drive stays.
     const QString gameDrive
@@ -219,7 +219,7 @@ QStringList vadiTaskLines(Context &c, const QStringList &mounts)
                 QStringLiteral("exit")};
     if (sameText(task, "RunAnotherGameVadi")) {
         QStringList lines = mounts;
-        const QString quoted = quotedFolder(c, c.w.PathToGameFldr, QStringLiteral("C:"));
+        const QString quoted = quotedFolder(c, c.w.PathToGameFldr.toString(), QStringLiteral("C:"));
         if (!quoted.isEmpty())
             lines << QStringLiteral("mount c ") + quoted;
         lines << QStringLiteral("c:");
@@ -340,7 +340,7 @@ void writeAutoexecBody(Context &c)
 
     // Opening lines. The PATH text is a list of DOS folders; any text the user typed goes in.
     if (!g.Pathline.isEmpty())
-        s.head << QStringLiteral("PATH=%PATH%;") + g.Pathline;
+        s.head << QStringLiteral("PATH=%PATH%;") + g.Pathline.toString();
     if (core::takesDosVersion(c.vv) && g.DosVerCustom)
         s.head << dosVersionLine(g);
 
@@ -374,7 +374,7 @@ void writeAutoexecBody(Context &c)
     if (core::takesKeyboardLayout(c.vv) && g.KbdLayoutlistindex == 2
         && !c.env.KbdShortname.isEmpty()) {
         const QString keyb = settings::keybCommandForLayout(
-            g.kbdlayout, g.KbdLayoutNmbr, c.env.KbdShortname,
+            g.kbdlayout.toString(), g.KbdLayoutNmbr, c.env.KbdShortname,
             g.KbdUseCodepage ? QString(g.KbdCodpageString) : QString(), true, c.facts);
         if (!keyb.isEmpty())
             s.body << keyb;
@@ -534,7 +534,7 @@ void writeAutoexecBody(Context &c)
             started = true;
         } else {
             const QString program = c.flags.startsProgram && !g.GameExefile.isEmpty()
-                ? startProgramName(c, g.GameExefile)
+                ? startProgramName(c, g.GameExefile.toString())
                 : QString();
             if (!program.isEmpty()) {
                 // Right before the game, so that the memory it holds back is below the game.
@@ -545,7 +545,7 @@ void writeAutoexecBody(Context &c)
                 QString start = QStringLiteral("call ") + program;
                 for (std::size_t j = 0; j < GameSlot::kStartParams; ++j) {
                     if (g.GameParamsUse[j] && !g.GameParamsText[j].isEmpty())
-                        start += QLatin1Char(' ') + dosText(g.GameParamsText[j]);
+                        start += QLatin1Char(' ') + dosText(g.GameParamsText[j].toString());
                 }
                 s.tail << start;
                 started = true;

@@ -95,7 +95,7 @@ void writeResolutions(Context &c)
             c.out.key(QStringLiteral("fullresolution"), QStringLiteral("0x0"));
         break;
     case 2:
-        c.out.key(QStringLiteral("fullresolution"), c.w.Fullresolution);
+        c.out.key(QStringLiteral("fullresolution"), c.w.Fullresolution.toString());
         break;
     default:
         break;
@@ -115,7 +115,7 @@ void writeResolutions(Context &c)
             QStringLiteral("%1x%2").arg(screen.availableWidth).arg(screen.availableHeight - 30));
         break;
     case 2:
-        c.out.key(QStringLiteral("windowresolution"), c.w.Fensterresolution);
+        c.out.key(QStringLiteral("windowresolution"), c.w.Fensterresolution.toString());
         break;
     default:
         break;
@@ -157,8 +157,8 @@ void writeMapperfile(Context &c)
                                                            : c.env.MapperfileNameStr;
     if (!c.w.PathToMapper.isEmpty()) {
         c.repair(&GameSlot::PathToMapper, fixDoubleSlashes);
-        const QString path
-            = platform::fullHostPath(joinFolderAndFile(c.w.PathToMapper, name), c.env.home);
+        const QString path = platform::fullHostPath(
+            joinFolderAndFile(c.w.PathToMapper.toString(), name), c.env.home);
         // Staging complains at every start of a mapper file that is not there yet ("Failed
         // loading mapperfile"); until the user saved one it keeps its own.
         if (c.staging() && c.detected >= 80 && !QFileInfo::exists(path))
@@ -180,7 +180,7 @@ void writeSdl(Context &c)
     if (!c.staging())
         c.out.boolKey(QStringLiteral("fulldouble"), c.w.Fulldouble);
     writeResolutions(c);
-    c.out.key(QStringLiteral("output"), c.w.SdlOutput);
+    c.out.key(QStringLiteral("output"), c.w.SdlOutput.toString());
 
     if (c.staging()) {
         if (c.detected < 80)
@@ -195,11 +195,11 @@ void writeSdl(Context &c)
 
     if (c.plainDosbox() && c.tagIs("sdl2")) {
         c.out.key(QStringLiteral("vsync"), capitalTrueFalse(c.w.UseVsync));
-        c.out.key(QStringLiteral("renderer"), c.w.SDL2Renderer);
+        c.out.key(QStringLiteral("renderer"), c.w.SDL2Renderer.toString());
     } else if (plainDosboxOf(c, core::EmulatorFamily::Staging) || c.staging()) {
         // The render sheet offers Staging's renderers for its texture outputs.
         if (!c.w.StagingRenderer.isEmpty())
-            c.out.key(QStringLiteral("texture_renderer"), c.w.StagingRenderer);
+            c.out.key(QStringLiteral("texture_renderer"), c.w.StagingRenderer.toString());
     }
 
     c.out.key(QStringLiteral("waitonerror"), QStringLiteral("true"));
@@ -231,7 +231,7 @@ namespace {
 
 void writeMachine(Context &c)
 {
-    const QString machine = c.w.machinetype;
+    const SlotText machine = c.w.machinetype;
     if (c.oldVersion()) {
         // Before 0.73 there is one VGA machine and neither EGA nor the CGA and PCjr variants. The
         // stored machine stays as chosen; only this file gets the older name.
@@ -242,16 +242,16 @@ void writeMachine(Context &c)
             c.out.key(QStringLiteral("machine"), QStringLiteral("cga"));
         } else if (sameText(machine, "ega")) {
             c.w.machinetype = QStringLiteral("vga");
-            c.out.key(QStringLiteral("machine"), c.w.machinetype);
+            c.out.key(QStringLiteral("machine"), c.w.machinetype.toString());
         } else if (sameTextAny(machine, {"pcjr_composite", "pcjr_composite2"})) {
             c.w.machinetype = QStringLiteral("pcjr");
-            c.out.key(QStringLiteral("machine"), c.w.machinetype);
+            c.out.key(QStringLiteral("machine"), c.w.machinetype.toString());
         } else {
-            c.out.key(QStringLiteral("machine"), machine);
+            c.out.key(QStringLiteral("machine"), machine.toString());
         }
     } else {
         // The display adaptation has given plain VGA the name of this version.
-        c.out.key(QStringLiteral("machine"), machine);
+        c.out.key(QStringLiteral("machine"), machine.toString());
     }
 }
 
@@ -311,7 +311,8 @@ void writeDosbox(Context &c)
 
     if (!c.w.capturesfldr.isEmpty()) {
         c.repair(&GameSlot::capturesfldr, fixDoubleSlashes);
-        c.out.key(QStringLiteral("captures"), platform::fullHostPath(c.w.capturesfldr, c.env.home));
+        c.out.key(QStringLiteral("captures"),
+                  platform::fullHostPath(c.w.capturesfldr.toString(), c.env.home));
     } else {
         c.out.key(QStringLiteral("captures"), QStringLiteral("capture"));
     }
@@ -336,16 +337,17 @@ void writeRender(Context &c)
     c.out.key(QStringLiteral("frameskip"), c.w.frameskip);
     c.out.boolKey(QStringLiteral("aspect"), c.w.aspect);
 
-    c.repair(&GameSlot::Scalertype, [](const QString &scaler) {
-        return scaler.isEmpty() ? QStringLiteral("normal2x") : scaler;
+    c.repair(&GameSlot::Scalertype, [](const SlotText &scaler) {
+        return scaler.isEmpty() ? SlotText("normal2x") : scaler;
     });
     if (core::takesForcedScaler(c.vv) && c.w.ForceScaler)
-        c.out.key(QStringLiteral("scaler"), c.w.Scalertype + QStringLiteral(" forced"));
+        c.out.key(QStringLiteral("scaler"), c.w.Scalertype.toString() + QStringLiteral(" forced"));
     else
-        c.out.key(QStringLiteral("scaler"), c.w.Scalertype);
+        c.out.key(QStringLiteral("scaler"), c.w.Scalertype.toString());
 
     if (c.tagIs("Staging") || (c.tagIs("SVN") && c.year > 2019))
-        c.out.key(QStringLiteral("glshader"), core::glShaderFileName(c.facts, c.w.GLShader));
+        c.out.key(QStringLiteral("glshader"),
+                  core::glShaderFileName(c.facts, c.w.GLShader.toString()));
     c.out.blank();
 }
 
@@ -360,21 +362,21 @@ int protectedModePercent(qint64 step)
 
 QString cyclesValue(Context &c)
 {
-    const QString mode = c.w.CpuCyclType;
+    const SlotText mode = c.w.CpuCyclType;
     if (sameText(mode, "max") || sameText(mode, "auto")) {
         const bool automatic = sameText(mode, "auto");
         QString value = automatic ? QStringLiteral("auto") : QStringLiteral("max");
         if (automatic && c.w.UseCyclRmDef) {
-            c.repair(&GameSlot::CpuCyclRmDef, [](const QString &cycles) {
-                return cycles.isEmpty() ? QStringLiteral("3000") : cycles;
+            c.repair(&GameSlot::CpuCyclRmDef, [](const SlotText &cycles) {
+                return cycles.isEmpty() ? SlotText("3000") : cycles;
             });
-            value += QLatin1Char(' ') + c.w.CpuCyclRmDef;
+            value += QLatin1Char(' ') + c.w.CpuCyclRmDef.toString();
         }
         if (c.w.UseCyclPmDef) {
             value += QLatin1Char(' ') + QString::number(protectedModePercent(c.w.CpuCyclPmDef))
                 + QLatin1Char('%');
             if (c.w.UseCyclLimit && !c.w.CpuCyclLimit.isEmpty())
-                value += QStringLiteral(" limit ") + c.w.CpuCyclLimit;
+                value += QStringLiteral(" limit ") + c.w.CpuCyclLimit.toString();
         }
         return value;
     }
@@ -397,9 +399,9 @@ void writeCpu(Context &c)
             && sameText(c.w.CpuType, "pentium_slow"))
             c.out.key(QStringLiteral("cputype"), QStringLiteral("ppro_slow"));
         else
-            c.out.key(QStringLiteral("cputype"), c.w.CpuType);
+            c.out.key(QStringLiteral("cputype"), c.w.CpuType.toString());
     }
-    c.out.key(QStringLiteral("core"), c.w.CpuCore);
+    c.out.key(QStringLiteral("core"), c.w.CpuCore.toString());
     c.out.key(QStringLiteral("cycles"), cyclesValue(c));
     c.out.key(QStringLiteral("cycleup"), c.w.cycleup);
     c.out.key(QStringLiteral("cycledown"), c.w.cycledown);
@@ -441,34 +443,34 @@ void writeMidi(Context &c)
     c.out.blank();
     c.out.header(QStringLiteral("midi"));
 
-    c.repair(&GameSlot::MidiMpu401, [](const QString &mode) {
-        return mode.isEmpty() || sameText(mode, "coreaudio") ? QStringLiteral("none") : mode;
+    c.repair(&GameSlot::MidiMpu401, [](const SlotText &mode) {
+        return mode.isEmpty() || sameText(mode, "coreaudio") ? SlotText("none") : mode;
     });
-    c.out.key(QStringLiteral("mpu401"), c.w.MidiMpu401);
+    c.out.key(QStringLiteral("mpu401"), c.w.MidiMpu401.toString());
 
-    c.repair(&GameSlot::MidiDevice, [](const QString &device) {
-        return device.isEmpty() ? QStringLiteral("none") : device;
-    });
+    c.repair(&GameSlot::MidiDevice,
+             [](const SlotText &device) { return device.isEmpty() ? SlotText("none") : device; });
     // The MIDI page offers the box by the same rule.
     const bool delay = c.w.MidiDelaysysex && core::readsDelaysysex(c.facts);
     const bool delayInConfig = delay && core::delaysysexInMidiconfig(c.facts);
     if (c.oldVersion()) {
-        c.out.key(QStringLiteral("device"), c.w.MidiDevice);
+        c.out.key(QStringLiteral("device"), c.w.MidiDevice.toString());
     } else {
         c.out.key(QStringLiteral("mididevice"),
-                  delay && !delayInConfig ? c.w.MidiDevice + QStringLiteral(" delaysysex")
-                                          : c.w.MidiDevice.toString());
+                  delay && !delayInConfig
+                      ? c.w.MidiDevice.toString() + QStringLiteral(" delaysysex")
+                      : c.w.MidiDevice.toString());
     }
 
     if (!c.w.MidiConfig.isEmpty()) {
         // A device or MPU-401 word slipped into the configuration text is no configuration.
-        c.repair(&GameSlot::MidiConfig, [](const QString &config) {
+        c.repair(&GameSlot::MidiConfig, [](const SlotText &config) {
             return sameTextAny(config, {"none", "uart", "intelligent", "coremidi", "coreaudio"})
-                ? QString()
+                ? SlotText()
                 : config;
         });
     }
-    QString config = c.w.MidiConfig;
+    QString config = c.w.MidiConfig.toString();
     if (delayInConfig)
         config = (config + QStringLiteral(" delaysysex")).trimmed();
     if (!config.isEmpty())
@@ -493,8 +495,8 @@ void writeSblaster(Context &c)
 {
     c.out.header(QStringLiteral("sblaster"));
     // The sound adaptation has replaced a card the version lacks (the Game Blaster before 0.74).
-    c.out.key(QStringLiteral("sbtype"), c.w.SndCard);
-    c.out.key(QStringLiteral("sbbase"), c.w.SndBase);
+    c.out.key(QStringLiteral("sbtype"), c.w.SndCard.toString());
+    c.out.key(QStringLiteral("sbbase"), c.w.SndBase.toString());
     c.out.key(QStringLiteral("irq"), c.w.Sndirq);
     c.out.key(QStringLiteral("dma"), c.w.SndDMA);
     c.out.key(QStringLiteral("hdma"), c.w.SndHDMA);
@@ -503,9 +505,9 @@ void writeSblaster(Context &c)
     if (!core::takesOpl3Gold(c.vv) && sameText(c.w.OplMode, "opl3gold"))
         c.out.key(QStringLiteral("oplmode"), QStringLiteral("auto"));
     else
-        c.out.key(QStringLiteral("oplmode"), c.w.OplMode);
+        c.out.key(QStringLiteral("oplmode"), c.w.OplMode.toString());
     if (core::takesOplEmu(c.vv))
-        c.out.key(QStringLiteral("oplemu"), c.w.OplEmu);
+        c.out.key(QStringLiteral("oplemu"), c.w.OplEmu.toString());
     if (writesDeviceRates(c))
         c.out.key(QStringLiteral("oplrate"), c.w.OplRate);
     c.out.blank();
@@ -519,10 +521,9 @@ void writeGus(Context &c)
     c.repair(&GameSlot::gusrate, [](qint64 rate) { return rate == 41000 ? qint64(44100) : rate; });
     if (writesDeviceRates(c))
         c.out.key(QStringLiteral("gusrate"), c.w.SetGlobalRate ? c.w.pcrate : c.w.gusrate);
-    c.repair(&GameSlot::gusbase, [](const QString &base) {
-        return sameText(base, "0") ? QStringLiteral("240") : base;
-    });
-    c.out.key(QStringLiteral("gusbase"), c.w.gusbase);
+    c.repair(&GameSlot::gusbase,
+             [](const SlotText &base) { return sameText(base, "0") ? SlotText("240") : base; });
+    c.out.key(QStringLiteral("gusbase"), c.w.gusbase.toString());
     // One IRQ and one DMA channel are stored; older versions ask for two of each.
     if (c.oldVersion()) {
         c.out.key(QStringLiteral("irq1"), c.w.gusirq1);
@@ -533,16 +534,16 @@ void writeGus(Context &c)
         c.out.key(QStringLiteral("gusirq"), c.w.gusirq1);
         c.out.key(QStringLiteral("gusdma"), c.w.gusdma1);
     }
-    c.out.key(QStringLiteral("ultradir"), c.w.Ultradir);
+    c.out.key(QStringLiteral("ultradir"), c.w.Ultradir.toString());
     c.out.blank();
 }
 
 void writeSpeaker(Context &c)
 {
     c.out.header(QStringLiteral("speaker"));
-    c.out.key(QStringLiteral("pcspeaker"), c.w.PCSpeakerStr);
+    c.out.key(QStringLiteral("pcspeaker"), c.w.PCSpeakerStr.toString());
     c.out.key(QStringLiteral("pcrate"), c.w.pcrate);
-    c.out.key(QStringLiteral("tandy"), c.w.tandysound);
+    c.out.key(QStringLiteral("tandy"), c.w.tandysound.toString());
     if (writesDeviceRates(c))
         c.out.key(QStringLiteral("tandyrate"), c.w.SetGlobalRate ? c.w.pcrate : c.w.tandyrate);
     // Staging 0.80 emulates the Disney Sound Source as one of its parallel-port DACs and ignores
@@ -561,7 +562,8 @@ void writeSpeaker(Context &c)
 void writeJoystick(Context &c)
 {
     c.out.header(QStringLiteral("joystick"));
-    c.out.key(QStringLiteral("joysticktype"), core::joystickTypeFor(c.facts, c.w.Joysticktype));
+    c.out.key(QStringLiteral("joysticktype"),
+              core::joystickTypeFor(c.facts, c.w.Joysticktype.toString()));
     if (c.detected > 65) {
         c.out.boolKey(QStringLiteral("timed"), c.w.Joysticktimed);
         c.out.boolKey(QStringLiteral("autofire"), c.w.Joystickautofire);
@@ -621,7 +623,7 @@ QString nullmodemValue(Context &c, std::size_t n)
 }
 
 // The value of serial port n, empty for no line.
-bool isSerialMode(const QString &mode)
+bool isSerialMode(const SlotText &mode)
 {
     return mode.isEmpty()
         || sameTextAny(mode,
@@ -635,13 +637,13 @@ QString serialValue(Context &c, std::size_t n)
         if (!isSerialMode(slot->Netserial[n]))
             slot->Netserial[n] = QStringLiteral("disabled");
     }
-    const QString mode = c.w.Netserial[n];
+    const SlotText mode = c.w.Netserial[n];
     if (sameText(mode, "disabled"))
         return QStringLiteral("disabled");
     if (mode.isEmpty() || sameText(mode, "dummy"))
         return QStringLiteral("dummy");
     if (sameText(mode, "directserial")) {
-        const QString device = c.w.DsSelectedName[n];
+        const QString device = c.w.DsSelectedName[n].toString();
         if (device.isEmpty())
             return QStringLiteral("disabled");
         QString value = core::directSerialWord(c.facts) + QStringLiteral(" realport:")
@@ -698,19 +700,19 @@ void writeGlideOrVoodoo(Context &c)
         c.out.blank();
         c.out.header(QStringLiteral("glide"));
         c.out.boolKey(QStringLiteral("glide"), c.w.GlideEnabled);
-        c.out.key(QStringLiteral("grport"), c.w.GlideGrPortStr);
+        c.out.key(QStringLiteral("grport"), c.w.GlideGrPortStr.toString());
         c.out.key(QStringLiteral("lfb"), lfb);
     } else if (c.variantIs(EmulatorVariant::DbLv)) {
         c.out.blank();
         c.out.header(QStringLiteral("glide"));
         c.out.boolKey(QStringLiteral("glide"), c.w.GlideEnabled);
-        c.out.key(QStringLiteral("lfb"), c.w.GlideLfbStr);
+        c.out.key(QStringLiteral("lfb"), c.w.GlideLfbStr.toString());
         c.out.boolKey(QStringLiteral("splash"), c.w.GlideSplash);
     } else if (c.variantIsAny({EmulatorVariant::DbxApp, EmulatorVariant::DbxExec})
                && c.year > 2020) {
         c.out.blank();
         c.out.header(QStringLiteral("voodoo"));
-        c.out.key(QStringLiteral("voodoo_card"), c.w.VdCard);
+        c.out.key(QStringLiteral("voodoo_card"), c.w.VdCard.toString());
         c.out.boolKey(QStringLiteral("glide"), c.w.GlideEnabled);
         c.out.boolKey(QStringLiteral("splash"), c.w.GlideSplash);
     }
@@ -727,10 +729,9 @@ void writeDos(Context &c)
     if (!core::emsTakesWord(c.facts, c.env.CvsVersion)) {
         c.out.boolKey(QStringLiteral("ems"), c.w.MemVar[1]);
     } else {
-        c.repair(&GameSlot::MemEmsStr, [](const QString &ems) {
-            return ems.isEmpty() ? QStringLiteral("emsboard") : ems;
-        });
-        c.out.key(QStringLiteral("ems"), c.w.MemEmsStr);
+        c.repair(&GameSlot::MemEmsStr,
+                 [](const SlotText &ems) { return ems.isEmpty() ? SlotText("emsboard") : ems; });
+        c.out.key(QStringLiteral("ems"), c.w.MemEmsStr.toString());
     }
     c.out.boolKey(QStringLiteral("umb"), c.w.MemVar[2]);
 
@@ -780,10 +781,10 @@ void writeNe2000(Context &c)
     c.out.blank();
     c.out.header(QStringLiteral("ne2000"));
     c.out.boolKey(QStringLiteral("ne2000"), c.w.NicEnable);
-    c.out.key(QStringLiteral("nicbase"), c.w.NicBase);
-    c.out.key(QStringLiteral("nicirq"), c.w.Nicirq);
-    c.out.key(QStringLiteral("macaddr"), c.w.NicMacAdr);
-    c.out.key(QStringLiteral("realnic"), c.w.NicReal);
+    c.out.key(QStringLiteral("nicbase"), c.w.NicBase.toString());
+    c.out.key(QStringLiteral("nicirq"), c.w.Nicirq.toString());
+    c.out.key(QStringLiteral("macaddr"), c.w.NicMacAdr.toString());
+    c.out.key(QStringLiteral("realnic"), c.w.NicReal.toString());
 }
 
 } // namespace emulator::conf

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 
 #include <QString>
 #include <QStringList>
@@ -77,10 +78,16 @@ struct Context
 
     // A repair that stays with the game: `fix` maps a value to its repaired form and is applied to
     // the written value and to the stored one alike (each may differ, the written one adapted).
+    // A text fix that works on QStrings gets the texts as QStrings.
     template<typename T, typename Fix> void repair(T GameSlot::*member, Fix fix)
     {
-        w.*member = fix(w.*member);
-        stored.*member = fix(stored.*member);
+        if constexpr (std::is_same_v<T, SlotText> && !std::is_invocable_v<Fix, const SlotText &>) {
+            w.*member = fix((w.*member).toString());
+            stored.*member = fix((stored.*member).toString());
+        } else {
+            w.*member = fix(w.*member);
+            stored.*member = fix(stored.*member);
+        }
     }
 };
 

@@ -46,11 +46,11 @@ void repairHomeRelativePaths(GameSlot &slot)
 {
     if (!slot.PathToMapper.contains(QLatin1String("/~/")))
         return;
-    slot.PathToMapper = homeRelativeTail(slot.PathToMapper);
-    slot.capturesfldr = homeRelativeTail(slot.capturesfldr);
-    slot.PathToGameFldr = homeRelativeTail(slot.PathToGameFldr);
+    slot.PathToMapper = homeRelativeTail(slot.PathToMapper.toString());
+    slot.capturesfldr = homeRelativeTail(slot.capturesfldr.toString());
+    slot.PathToGameFldr = homeRelativeTail(slot.PathToGameFldr.toString());
     for (SlotText &path : slot.Drivepathes)
-        path = homeRelativeTail(path);
+        path = homeRelativeTail(path.toString());
 }
 
 // The game's settings as the chosen emulator can take them: what the panels show, then the rules of
@@ -74,7 +74,7 @@ ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts,
     // which DOSBox cannot load: the code follows from the game's layout.
     ConfEnvironment env = given;
     if (env.KbdShortname.trimmed().isEmpty())
-        env.KbdShortname = settings::keyboardLayoutCodeInList(slot.kbdlayout, facts.vv);
+        env.KbdShortname = settings::keyboardLayoutCodeInList(slot.kbdlayout.toString(), facts.vv);
     ConfText result;
     result.stored = slot;
     repairHomeRelativePaths(result.stored);
@@ -93,7 +93,7 @@ ConfText buildConfText(const GameSlot &slot, const EmulatorFacts &facts,
     c.year = facts.buildYear();
 
     out.text(QStringLiteral("#Morvalinth (") + env.gameTitleLabel + QStringLiteral("): ")
-             + working.GameTitle);
+             + working.GameTitle.toString());
     conf::writeSdl(c);
     conf::writeDosbox(c);
     conf::writeRender(c);
@@ -221,7 +221,7 @@ ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags, ConfF
             path = vadiConfigFile();
             vadiFile = true;
         } else {
-            const QString shortname = App.Games[std::size_t(game)].ProfilShortname;
+            const QString shortname = App.Games[std::size_t(game)].ProfilShortname.toString();
             fileName = shortname + QStringLiteral(".conf");
             if (!usableShortname(shortname)) {
                 ConfWriteResult result
@@ -240,7 +240,7 @@ ConfWriteResult writeConfiguration(qint64 game, const ConfRunFlags &flags, ConfF
     GameSlot &slot = App.Games[std::size_t(game)];
     ConfEnvironment env = ConfEnvironment::fromApp();
     // The keyboard code follows the game's layout; it is not stored, so it is worked out anew.
-    env.KbdShortname = settings::keyboardLayoutCodeInList(slot.kbdlayout, App.vv);
+    env.KbdShortname = settings::keyboardLayoutCodeInList(slot.kbdlayout.toString(), App.vv);
     env.batchFolder = QFileInfo(path).absolutePath();
     const ConfText conf = buildConfText(slot, facts, env, flags);
     // A run keeps the writer's repairs, also when the file cannot be written; like every change of

@@ -84,8 +84,8 @@ EmulatorRun *startRun(const CommandLine &commandLine, qint64 slot)
         QString folder;
         QString program;
         if (hasSlot(slot)) {
-            folder = App.Games[std::size_t(slot)].PathToGameFldr;
-            program = App.Games[std::size_t(slot)].GameExefile;
+            folder = App.Games[std::size_t(slot)].PathToGameFldr.toString();
+            program = App.Games[std::size_t(slot)].GameExefile.toString();
         }
         const QString path = boxerProgramPath(folder, program);
         if (path.isEmpty()) {

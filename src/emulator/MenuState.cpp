@@ -116,7 +116,7 @@ void updateVgaMenuFlags(qint64 slot)
         App.DisplayVgaMenuVar = {};
         return;
     }
-    const QString &machine = slotAt(slot).machinetype;
+    const QString machine = slotAt(slot).machinetype.toString();
     App.DisplayVgaMenuVar
         = vgaMenuFlags(machine, EmulatorFacts::fromApp(), sameText(machine, "svga_s3") ? 1 : 0);
 }

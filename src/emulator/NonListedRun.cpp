@@ -63,7 +63,7 @@ CommandLine anotherGameCommandLine()
         tellMountProblems(scratch.problems);
     }
 
-    const QString machine = machineArgument(slot.machinetype, facts);
+    const QString machine = machineArgument(slot.machinetype.toString(), facts);
     if (!machine.isEmpty())
         line.arguments << QStringLiteral("-machine") << machine;
     if (slot.frameskip > 0)
@@ -84,7 +84,7 @@ CommandLine anotherGameCommandLine()
         return line;
     }
     QString program = QStringLiteral("call ") + dosText(exeFile);
-    const QString parameter = dosText(slot.GameParamsText[0]).trimmed();
+    const QString parameter = dosText(slot.GameParamsText[0].toString()).trimmed();
     if (!parameter.isEmpty())
         program += QLatin1Char(' ') + parameter;
     addCommand(line, program);

@@ -122,7 +122,7 @@ CommandLine plainDosboxCommandLine(QStringList *problems, DosboxHelp help,
     }
 
     if (!vadi) {
-        const QString machine = machineArgument(standard.machinetype, facts);
+        const QString machine = machineArgument(standard.machinetype.toString(), facts);
         if (!machine.isEmpty())
             line.arguments << QStringLiteral("-machine") << machine;
         if (startMapper.value_or(standard.startmapper))
@@ -149,7 +149,7 @@ PlainRunChoice storedPlainRunChoice()
     choice.includeDriveC = App.IncludeCinPlainDOSbox;
     if (!App.Games.empty()) {
         const GameSlot &standard = App.Games[0];
-        choice.machine = standard.machinetype;
+        choice.machine = standard.machinetype.toString();
         choice.frameskip = standard.frameskip;
         choice.mountToolbox = standard.MountToolboxDoit;
     }

@@ -108,7 +108,7 @@ QString keyboardCommand(qint64 mode, qint64 vv, const QString &code, bool vadiLi
 
 QString keyboardCommand(const GameSlot &standard, const EmulatorFacts &facts, bool vadiLine)
 {
-    QString code = settings::keyboardLayoutCodeInList(standard.kbdlayout, facts.vv);
+    QString code = settings::keyboardLayoutCodeInList(standard.kbdlayout.toString(), facts.vv);
     // The emulator would fall back to US for a layout it has no file for, with a complaint.
     if (!core::keybHasLayout(facts, code))
         code = QStringLiteral("us");
@@ -116,7 +116,7 @@ QString keyboardCommand(const GameSlot &standard, const EmulatorFacts &facts, bo
     if (command != QStringLiteral("keyb ") + code)
         return command;
     const QString loading = settings::keybCommandForLayout(
-        standard.kbdlayout, standard.KbdLayoutNmbr, code, {}, false, facts);
+        standard.kbdlayout.toString(), standard.KbdLayoutNmbr, code, {}, false, facts);
     return loading.isEmpty() ? command : loading;
 }
 

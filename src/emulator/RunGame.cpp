@@ -123,14 +123,14 @@ QString addCommandLineRoute(CommandLine &line, mounting::MountState &state,
         mounting::MountInputs in;
         in.emulator = facts;
         mounting::MountState scratch;
-        if (mounting::quotedDriveCPath(game.PathToGameFldr, in, scratch).isEmpty()) {
+        if (mounting::quotedDriveCPath(game.PathToGameFldr.toString(), in, scratch).isEmpty()) {
             detail = scratch.driveCRefused.join(QLatin1Char('\n'));
             return driveCNotGivenText();
         }
     }
     QString problem;
     const QString mount
-        = folderMountCommand(QStringLiteral("c"), game.PathToGameFldr, facts, &problem);
+        = folderMountCommand(QStringLiteral("c"), game.PathToGameFldr.toString(), facts, &problem);
     if (mount.isEmpty())
         return problem;
     commands << mount << QStringLiteral("c:");
@@ -140,7 +140,7 @@ QString addCommandLineRoute(CommandLine &line, mounting::MountState &state,
             return core::FileNotGivenText();
         // DOS knows a long name, or one with blanks, only by the short name DOSBox gives it.
         const QString program = mounting::startableDosName(
-            platform::fullHostPath(game.PathToGameFldr), game.GameExefile.trimmed());
+            platform::fullHostPath(game.PathToGameFldr.toString()), game.GameExefile.trimmed());
         if (program.isEmpty())
             return core::NotaDosNameText();
         commands << QStringLiteral("call ") + dosText(program);

@@ -163,21 +163,22 @@ AddGamesWizard::AddGamesWizard(qint64 slot, QWidget *parent)
 
     // The folder OK takes for drive C: starts as the base drive C, as the pages show it.
     if (hasSlot(core::kStandardProfileSlot))
-        m_answers.folder[HardDiskKind] = slotAt(core::kStandardProfileSlot).Drivepathes[1];
+        m_answers.folder[HardDiskKind]
+            = slotAt(core::kStandardProfileSlot).Drivepathes[1].toString();
     // A dropped program opens on page 2's program choice with the title its opening gave.
     if (hasSlot(slot) && !slotAt(slot).GameExefile.isEmpty()) {
         const GameSlot &game = slotAt(slot);
         m_answers.driveCFromProgram = true;
-        m_answers.programFolder
-            = game.PathToGameFldr.isEmpty() ? game.Drivepathes[1] : game.PathToGameFldr;
-        m_answers.programName = game.GameExefile;
+        m_answers.programFolder = game.PathToGameFldr.isEmpty() ? game.Drivepathes[1].toString()
+                                                                : game.PathToGameFldr.toString();
+        m_answers.programName = game.GameExefile.toString();
     }
 
     buildPages();
     nameFrames();
     retranslate();
     if (hasSlot(slot))
-        m_title->setText(core::toSingleLine(slotAt(slot).GameTitle));
+        m_title->setText(core::toSingleLine(slotAt(slot).GameTitle.toString()));
     showAnswers();
     if (!m_answers.programName.isEmpty())
         checkFileIdDiz();
@@ -200,7 +201,7 @@ bool AddGamesWizard::pageComplete(int page) const
 {
     FlowContext context;
     if (hasSlot(core::kStandardProfileSlot))
-        context.baseDriveC = slotAt(core::kStandardProfileSlot).Drivepathes[1];
+        context.baseDriveC = slotAt(core::kStandardProfileSlot).Drivepathes[1].toString();
     context.titled = isUsableTitle(title());
     if (page == 6)
         return okEnabled(page, context);
@@ -581,8 +582,8 @@ void AddGamesWizard::browseProgram()
     if (fillSlotFromProgram(m_slot) != ProgramOutcome::Taken || !hasSlot(m_slot))
         return;
     const GameSlot &game = slotAt(m_slot);
-    m_answers.programFolder = game.PathToGameFldr;
-    m_answers.programName = game.GameExefile;
+    m_answers.programFolder = game.PathToGameFldr.toString();
+    m_answers.programName = game.GameExefile.toString();
     // A folder of many games names none of them: the program does.
     const auto generic = [](const QString &name) {
         return name.compare(QLatin1String("Oldgames"), Qt::CaseInsensitive) == 0
@@ -590,8 +591,8 @@ void AddGamesWizard::browseProgram()
     };
     const QString typed = title();
     if (!isUsableTitle(typed) || generic(typed.trimmed())) {
-        const QString named = generic(game.Gamefolder)
-            ? QFileInfo(game.GameExefile).completeBaseName()
+        const QString named = generic(game.Gamefolder.toString())
+            ? QFileInfo(game.GameExefile.toString()).completeBaseName()
             : game.Gamefolder.toString();
         if (!named.isEmpty())
             m_title->setText(named);

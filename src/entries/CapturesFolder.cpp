@@ -43,7 +43,7 @@ void setCapturesFolderDialog(CapturesFolderDialog dialog)
 QString capturesStartFolder(qint64 slot, const QString &workingCopy)
 {
     if (workingCopy.isEmpty() && hasSlot(slot)) {
-        const QString shortName = slotAt(slot).ProfilShortname;
+        const QString shortName = slotAt(slot).ProfilShortname.toString();
         if (isUsableShortName(shortName)) {
             const QString profile = profileFolderPath(shortName);
             if (QFileInfo(profile).isDir())

@@ -44,7 +44,7 @@ QList<qint64> shortenHomePaths(const QString &home)
         const auto shorten = [&](SlotText &value) {
             if (!mayShorten(value))
                 return;
-            const QString stored = homeRelativePath(value, App.Ownername, homeFolder);
+            const QString stored = homeRelativePath(value.toString(), App.Ownername, homeFolder);
             if (stored != value) {
                 value = stored;
                 slotChanged = true;

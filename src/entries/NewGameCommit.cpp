@@ -159,7 +159,8 @@ void commitCdDrive(GameSlot &game, const NewGameAnswers &a)
 void giveBootGeometry(GameSlot &game, const QString &home)
 {
     constexpr qint64 kCylinderBytes = 512 * 63 * 16;
-    const QFileInfo image(platform::fullHostPath(game.ImgMntPathname[1] + game.ImgMntHdd[0], home));
+    const QFileInfo image(platform::fullHostPath(
+        game.ImgMntPathname[1].toString() + game.ImgMntHdd[0].toString(), home));
     const qint64 size = image.isFile() ? image.size() : 0;
     if (size <= 0 || size % kCylinderBytes != 0 || size / kCylinderBytes > 65535)
         return;
@@ -264,7 +265,7 @@ CommitContext currentCommitContext()
 {
     CommitContext context;
     if (hasSlot(core::kStandardProfileSlot))
-        context.baseDriveC = slotAt(core::kStandardProfileSlot).Drivepathes[1];
+        context.baseDriveC = slotAt(core::kStandardProfileSlot).Drivepathes[1].toString();
     context.baseDriveCName = App.BaseDrivecName;
     context.keyboardLayout = App.kbdStandard;
     return context;

@@ -65,7 +65,7 @@ ProfileCleanup cleanUpProfileFolder(qint64 slot, const QString &mark)
 {
     if (!hasSlot(slot))
         return {};
-    return cleanUpFolderOfShortName(slotAt(slot).ProfilShortname, mark, slot);
+    return cleanUpFolderOfShortName(slotAt(slot).ProfilShortname.toString(), mark, slot);
 }
 
 ProfileCleanup cleanUpUnusedProfileFolder(const QString &shortName, const QString &mark)

@@ -44,13 +44,13 @@ QString cutToBytes(QString name)
 
 QString shortNameCandidate(const GameSlot &game, qint64 slot, const QString &baseDriveCName)
 {
-    const QString programName
-        = game.GameExefile.chopped(qMin<qsizetype>(4, game.GameExefile.size()));
+    const QString program = game.GameExefile.toString();
+    const QString programName = program.chopped(qMin<qsizetype>(4, program.size()));
     QString candidate;
-    if (!game.Gamefolder.isEmpty() && game.Gamefolder.size() <= 8)
-        candidate = game.Gamefolder;
+    if (!game.Gamefolder.isEmpty() && game.Gamefolder.countUtf16Units() <= 8)
+        candidate = game.Gamefolder.toString();
     else
-        candidate = game.GameTitle.size() >= 3 ? game.GameTitle.toString() : programName;
+        candidate = game.GameTitle.countUtf16Units() >= 3 ? game.GameTitle.toString() : programName;
     // Folders that hold many games name none of them.
     if (!game.Gamefolder.isEmpty()
         && (platform::sameText(candidate, u"OldGames")
@@ -129,7 +129,7 @@ QList<qint64> nameUnnamedProfiles()
         // share a name.
         game.ProfilShortname
             = uniqueShortName(shortNameCandidate(game, slot, App.BaseDrivecName), slot);
-        const QString folder = profileFolderPath(game.ProfilShortname);
+        const QString folder = profileFolderPath(game.ProfilShortname.toString());
         QDir().mkpath(folder);
         game.capturesfldr
             = platform::shortenOwnerHome(folder, App.Ownername, platform::homeFolder());

@@ -57,7 +57,7 @@ ProgramOutcome fillSlotFromProgram(qint64 slot, bool dropped)
     if (!hasSlot(slot))
         return ProgramOutcome::Cancelled;
     GameSlot game = slotAt(slot);
-    const QString driveC = game.Drivepathes[1];
+    const QString driveC = game.Drivepathes[1].toString();
     const QString startPath = platform::fullHostPath(driveC);
 
     QString chosen;

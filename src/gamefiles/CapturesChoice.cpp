@@ -21,9 +21,9 @@ QString comparable(const QString &path, const QString &home)
 
 QString defaultCapturesFolder(const GameSlot &game)
 {
-    if (!entries::isUsableShortName(game.ProfilShortname))
+    if (!entries::isUsableShortName(game.ProfilShortname.toString()))
         return {};
-    return entries::profileFolderPath(game.ProfilShortname);
+    return entries::profileFolderPath(game.ProfilShortname.toString());
 }
 
 QString capturesShortForm(const QString &path, const QString &home)
@@ -39,7 +39,7 @@ bool isDefaultCaptures(const GameSlot &game, const QString &home)
     const QString folder = defaultCapturesFolder(game);
     if (folder.isEmpty() || game.capturesfldr.isEmpty())
         return false;
-    return comparable(game.capturesfldr, home) == comparable(folder, home);
+    return comparable(game.capturesfldr.toString(), home) == comparable(folder, home);
 }
 
 bool isRefusedCapturesFolder(const QString &path)
@@ -55,7 +55,7 @@ CapturesValue capturesValueOf(const GameSlot &game, const QString &home)
 {
     if (isDefaultCaptures(game, home))
         return {true, {}};
-    return {false, game.capturesfldr};
+    return {false, game.capturesfldr.toString()};
 }
 
 QString storedCaptures(const GameSlot &game, const CapturesValue &value, const QString &home)

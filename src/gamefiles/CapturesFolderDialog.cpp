@@ -44,7 +44,7 @@ CapturesFolderDialog::CapturesFolderDialog(qint64 slot, QWidget *parent)
     , m_reveal(new QPushButton(this))
 {
     if (hasSlot(slot)) {
-        m_gameTitle = slotAt(slot).GameTitle;
+        m_gameTitle = slotAt(slot).GameTitle.toString();
         m_defaultFolder = defaultCapturesFolder(slotAt(slot));
     }
     setObjectName(QStringLiteral("CapturesPathWndw"));

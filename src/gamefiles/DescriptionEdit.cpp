@@ -10,7 +10,7 @@ QStringList descriptionRows(const GameSlot &game)
     QStringList rows;
     for (const SlotText &line : game.GameDescription) {
         if (!line.isEmpty())
-            rows << core::toSingleLine(line);
+            rows << core::toSingleLine(line.toString());
     }
     return rows;
 }

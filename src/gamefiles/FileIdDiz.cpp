@@ -61,7 +61,7 @@ QString findFileIdDiz(const GameSlot &game, const QString &home)
     // last one read wins: drive C's over drive A's, and within a folder another letter case over
     // the upper-case name.
     QString chosen;
-    QString firstLine = game.GameDescription[0];
+    QString firstLine = game.GameDescription[0].toString();
     const auto take = [&chosen, &firstLine](const QString &found) {
         if (found.isEmpty())
             return;
@@ -70,7 +70,7 @@ QString findFileIdDiz(const GameSlot &game, const QString &home)
     };
     for (const std::size_t drive : {std::size_t(0), std::size_t(1)}) {
         for (const DizName which : {DizName::Upper, DizName::OtherCase})
-            take(fileIdDizIn(game.Drivepathes[drive], which, home));
+            take(fileIdDizIn(game.Drivepathes[drive].toString(), which, home));
     }
 
     // While there is no first description line yet, the folders of the CD-ROM drives mounted from
@@ -85,11 +85,11 @@ QString findFileIdDiz(const GameSlot &game, const QString &home)
     for (const DizName which : {DizName::Upper, DizName::OtherCase}) {
         for (std::size_t drive = 3; drive < GameSlot::kDrives; ++drive) {
             if (game.DrivesMntType[drive] == 1)
-                later.push_back({game.Drivepathes[drive], which});
+                later.push_back({game.Drivepathes[drive].toString(), which});
         }
     }
-    later.push_back({game.PathToGameFldr, DizName::Upper});
-    later.push_back({game.PathToGameFldr, DizName::OtherCase});
+    later.push_back({game.PathToGameFldr.toString(), DizName::Upper});
+    later.push_back({game.PathToGameFldr.toString(), DizName::OtherCase});
     for (std::size_t i = 0; i < later.size() && firstLine.isEmpty(); ++i)
         take(fileIdDizIn(later[i].folder, later[i].which, home));
     return chosen;

@@ -60,9 +60,10 @@ QString readmeFolderOfGame(qint64 slot)
         return {};
     const GameSlot &game = slotAt(slot);
     if (slot < core::kFirstUserGameSlot)
-        return builtInReadmeFolder(mounting::fullHostPath(game.PathToGameFldr), game.GameTitle);
-    const QString driveC = mounting::fullHostPath(game.Drivepathes[1]);
-    return driveC.isEmpty() ? mounting::fullHostPath(game.PathToGameFldr) : driveC;
+        return builtInReadmeFolder(mounting::fullHostPath(game.PathToGameFldr.toString()),
+                                   game.GameTitle.toString());
+    const QString driveC = mounting::fullHostPath(game.Drivepathes[1].toString());
+    return driveC.isEmpty() ? mounting::fullHostPath(game.PathToGameFldr.toString()) : driveC;
 }
 
 QStringList readmeFiles(const QString &folder)

@@ -77,7 +77,7 @@ GameIconDialog *GameIconDialog::openFor(QWidget *over, qint64 slot)
     const GameSlot &game = slotAt(slot);
     auto *dialog = new GameIconDialog(iconFolderOf(game), iconFilesOf(game), over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setValue({game.Gameicofile, game.GameicoCount});
+    dialog->setValue({game.Gameicofile.toString(), game.GameicoCount});
     connect(dialog, &GameIconDialog::chosen, dialog, [slot](const GameIconChoice &chosen) {
         if (!hasSlot(slot))
             return;

@@ -13,7 +13,7 @@ QString iconFolderOf(const GameSlot &game)
 {
     if (game.PathToGameFldr.isEmpty())
         return {};
-    return platform::fullHostPath(game.PathToGameFldr);
+    return platform::fullHostPath(game.PathToGameFldr.toString());
 }
 
 QStringList iconFilesOf(const GameSlot &game, qsizetype limit)

@@ -170,12 +170,13 @@ GameInfoDialog *GameInfoDialog::openFor(QWidget *over, qint64 slot, int page)
         return nullptr;
     const GameSlot &game = slotAt(slot);
     const bool usersGame = slot >= core::kFirstUserGameSlot;
-    auto *dialog = new GameInfoDialog(page, game.GameTitle, usersGame, findFileIdDiz(game), over);
+    auto *dialog
+        = new GameInfoDialog(page, game.GameTitle.toString(), usersGame, findFileIdDiz(game), over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     GameInfoValue value;
     value.genre = game.GameGenre;
     value.description = descriptionRows(game);
-    value.title = game.GameTitle;
+    value.title = game.GameTitle.toString();
     dialog->setValue(value);
     const int shown = dialog->page();
     connect(dialog, &GameInfoDialog::chosen, dialog,

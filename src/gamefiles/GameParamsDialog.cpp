@@ -78,7 +78,7 @@ GameParamsDialog *GameParamsDialog::openFor(QWidget *over, qint64 slot)
     GameParams stored;
     for (std::size_t p = 0; p < 6; ++p) {
         stored.use[p] = game.GameParamsUse[p];
-        stored.text[p] = game.GameParamsText[p];
+        stored.text[p] = game.GameParamsText[p].toString();
     }
     auto *dialog = new GameParamsDialog(over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -32,8 +32,8 @@ QString entryFolder(qint64 slot)
         return {};
     const GameSlot &game = slotAt(slot);
     const QString stored = slot >= core::kFirstUserGameSlot && !game.Drivepathes[1].isEmpty()
-        ? game.Drivepathes[1]
-        : game.PathToGameFldr;
+        ? game.Drivepathes[1].toString()
+        : game.PathToGameFldr.toString();
     return platform::fullHostPath(stored);
 }
 
@@ -98,10 +98,10 @@ ToolboxEntrySheet *ToolboxEntrySheet::openFor(QWidget *over, qint64 slot)
 {
     if (!hasSlot(slot))
         return nullptr;
-    auto *sheet
-        = new ToolboxEntrySheet(slot, toolbox::hasFixedProgram(slotAt(slot).GameTitle), over);
+    auto *sheet = new ToolboxEntrySheet(
+        slot, toolbox::hasFixedProgram(slotAt(slot).GameTitle.toString()), over);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
-    sheet->setValue(slotAt(slot).GameExefile);
+    sheet->setValue(slotAt(slot).GameExefile.toString());
     connect(sheet, &ToolboxEntrySheet::chosen, sheet, [slot](const QString &program) {
         // With no program listed (a folder gone) the stored program stays.
         if (hasSlot(slot) && !program.isEmpty() && slotAt(slot).GameExefile != program)
@@ -146,7 +146,7 @@ void ToolboxEntrySheet::reload()
     m_readmes->clear();
     // Each row keeps the folder it was listed from, so that the file opened is the one listed.
     const QString readmeFolder = m_slot < core::kFirstUserGameSlot && hasSlot(m_slot)
-        ? builtInReadmeFolder(m_folder, slotAt(m_slot).GameTitle)
+        ? builtInReadmeFolder(m_folder, slotAt(m_slot).GameTitle.toString())
         : m_folder;
     for (const QString &name : readmeFiles(readmeFolder))
         m_readmes->addItem(name, readmeFolder);

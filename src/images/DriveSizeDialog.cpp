@@ -191,7 +191,7 @@ DriveSizeDialog *DriveSizeDialog::openFor(QWidget *parent, qint64 slot, int driv
 {
     if (!hasSlot(slot) || drive < 0 || drive >= int(GameSlot::kDrives))
         return nullptr;
-    auto *dialog = new DriveSizeDialog(drive, set, slotAt(slot).GameTitle,
+    auto *dialog = new DriveSizeDialog(drive, set, slotAt(slot).GameTitle.toString(),
                                        storedSizeValues(slotAt(slot), drive, set), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     takeEditMenuReset(dialog, mounting::ResetSizeText());

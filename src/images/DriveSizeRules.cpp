@@ -44,9 +44,11 @@ DriveSizeValues storedSizeValues(const GameSlot &game, int drive, SizeSet set)
     const std::size_t d = at(drive);
     if (set == SizeSet::Image)
         return {game.UseSizeParamsimg[d],
-                {game.ImgBps[d], game.ImgSectors[d], game.ImgHeads[d], game.ImgCylinders[d]}};
+                {game.ImgBps[d].toString(), game.ImgSectors[d].toString(),
+                 game.ImgHeads[d].toString(), game.ImgCylinders[d].toString()}};
     return {game.UseSizeParamsFldr[d],
-            {game.FldrBps[d], game.FldrSectors[d], game.FldrHeads[d], game.FldrCylinders[d]}};
+            {game.FldrBps[d].toString(), game.FldrSectors[d].toString(),
+             game.FldrHeads[d].toString(), game.FldrCylinders[d].toString()}};
 }
 
 void storeSizeValues(GameSlot &game, int drive, SizeSet set, const DriveSizeValues &values)

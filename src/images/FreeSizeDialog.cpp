@@ -218,8 +218,9 @@ FreeSizeDialog *FreeSizeDialog::openFor(QWidget *parent, qint64 slot, int drive,
     if (!hasSlot(slot) || drive < 0 || drive > 2)
         return nullptr;
     const GameSlot &game = slotAt(slot);
-    auto *dialog = new FreeSizeDialog(drive, vv, game.GameTitle, freeSizeFolder(game, drive),
-                                      storedFreeSize(game, drive), parent);
+    auto *dialog
+        = new FreeSizeDialog(drive, vv, game.GameTitle.toString(), freeSizeFolder(game, drive),
+                             storedFreeSize(game, drive), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     takeEditMenuReset(dialog, mounting::ResetFreesizeText());
     connect(

@@ -39,7 +39,7 @@ bool freeSizeAcceptable(const QString &amount)
 
 FreeSizeValues storedFreeSize(const GameSlot &game, int drive)
 {
-    return {game.UseFreesize[at(drive)], game.Freesize[at(drive)]};
+    return {game.UseFreesize[at(drive)], game.Freesize[at(drive)].toString()};
 }
 
 void storeFreeSize(GameSlot &game, int drive, const FreeSizeValues &values, qint64 vv)
@@ -57,9 +57,9 @@ QString freeSizeFolder(const GameSlot &game, int drive)
 {
     const std::size_t d = at(drive);
     if (game.DrivesMntType[d] == 1 && !game.Drivepathes[d].isEmpty())
-        return game.Drivepathes[d];
+        return game.Drivepathes[d].toString();
     if (drive == 1)
-        return !game.Mntpnt1.isEmpty() ? game.Mntpnt1 : game.PathToGameFldr;
+        return (!game.Mntpnt1.isEmpty() ? game.Mntpnt1 : game.PathToGameFldr).toString();
     return {};
 }
 

@@ -15,10 +15,10 @@ QString gameIconPath(const GameSlot &game)
 {
     if (game.Gameicofile.isEmpty() || game.PathToGameFldr.isEmpty())
         return {};
-    QString folder = platform::fullHostPath(game.PathToGameFldr);
+    QString folder = platform::fullHostPath(game.PathToGameFldr.toString());
     if (!folder.endsWith(u'/'))
         folder += u'/';
-    return folder + game.Gameicofile;
+    return folder + game.Gameicofile.toString();
 }
 
 qint64 addGameIcon(qint64 slot)
@@ -28,7 +28,7 @@ qint64 addGameIcon(qint64 slot)
     const GameSlot &game = slotAt(slot);
     if (!game.Gameicofile.isEmpty() || game.PathToGameFldr.isEmpty())
         return 0;
-    const QString folderPath = platform::fullHostPath(game.PathToGameFldr);
+    const QString folderPath = platform::fullHostPath(game.PathToGameFldr.toString());
     const QDir folder(folderPath);
     if (folderPath.isEmpty() || !folder.exists() || !QFileInfo(folder.path()).isReadable())
         return 0;

@@ -120,11 +120,12 @@ void GameInfoPage::showSlot(qint64 slot, const EmulatorFacts &facts)
 
 void GameInfoPage::fillFrom(const GameSlot &game, bool anotherGame)
 {
-    const QString texts[5]
-        = {core::toSingleLine(game.GameTitle), core::toSingleLine(game.GamePublisher),
-           core::toSingleLine(game.GameDeveloper), core::toSingleLine(game.GameYear),
-           // A genre number outside the known ones names no genre.
-           gamefiles::genreName(game.GameGenre)};
+    const QString texts[5] = {core::toSingleLine(game.GameTitle.toString()),
+                              core::toSingleLine(game.GamePublisher.toString()),
+                              core::toSingleLine(game.GameDeveloper.toString()),
+                              core::toSingleLine(game.GameYear.toString()),
+                              // A genre number outside the known ones names no genre.
+                              gamefiles::genreName(game.GameGenre)};
     for (int i = 0; i < 5; ++i) {
         QLineEdit *field = m_fields[i];
         // A field the user is typing in already holds what it stored: it keeps its cursor.
@@ -139,7 +140,7 @@ void GameInfoPage::fillFrom(const GameSlot &game, bool anotherGame)
     QStringList lines;
     for (const SlotText &line : game.GameDescription) {
         if (!line.isEmpty())
-            lines << core::toSingleLine(line);
+            lines << core::toSingleLine(line.toString());
     }
     QStringList shownLines;
     for (int row = 0; row < m_description->count(); ++row)

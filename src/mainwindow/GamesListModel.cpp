@@ -129,7 +129,7 @@ QVariant GamesListModel::data(const QModelIndex &index, int role) const
     }
     switch (role) {
     case Qt::DisplayRole:
-        return core::toSingleLine(slotAt(slot).GameTitle);
+        return core::toSingleLine(slotAt(slot).GameTitle.toString());
     case Qt::ToolTipRole: {
         // A built-in entry whose program the user has not put into the Toolbox folder says
         // which file belongs where. A title has no tool tip of its own: the list shows it where

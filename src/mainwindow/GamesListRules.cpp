@@ -135,7 +135,7 @@ bool fillEmptyTitle(qint64 slot)
     const GameSlot &game = slotAt(slot);
     if (!game.GameTitle.isEmpty())
         return false;
-    const QString title = !game.Gamefolder.isEmpty() ? game.Gamefolder : game.GameExefile;
+    const SlotText title = !game.Gamefolder.isEmpty() ? game.Gamefolder : game.GameExefile;
     if (title.isEmpty())
         return false;
     return editSlot(slot, [&title](GameSlot &g) { g.GameTitle = title; });

@@ -420,7 +420,7 @@ void GamesListWidget::followSelection()
     }
     selectGame(slot);
     m_info->setToolTip(core::replacePlaceholder(gamefiles::GameinfoTitleText(), u"#GameTitle",
-                                                slotAt(slot).GameTitle));
+                                                slotAt(slot).GameTitle.toString()));
     emit gameSelected(slot);
 }
 

@@ -51,8 +51,9 @@ void openMemsizeSheet(qint64 slot, QWidget *window)
 {
     if (!hasSlot(slot))
         return;
-    auto *sheet = new settings::MemsizeSheet(slotAt(slot).GameTitle, slotAt(slot).Memsize,
-                                             core::currentEmulatorFacts(), window);
+    auto *sheet
+        = new settings::MemsizeSheet(slotAt(slot).GameTitle.toString(), slotAt(slot).Memsize,
+                                     core::currentEmulatorFacts(), window);
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(sheet, &settings::MemsizeSheet::chosen, sheet,
                      [slot](const settings::MemsizeChoice &choice) {
@@ -111,7 +112,7 @@ void connectCpuDialogs(settings::CpuPage *page, QWidget *window)
                          if (!hasSlot(slot))
                              return;
                          const GameSlot &g = slotAt(slot);
-                         openOver(new settings::CpuTypeDialog(g.CpuType, g.CpuWeitekVar,
+                         openOver(new settings::CpuTypeDialog(g.CpuType.toString(), g.CpuWeitekVar,
                                                               core::currentEmulatorFacts(), window),
                                   slot, &storeCpuType);
                      });

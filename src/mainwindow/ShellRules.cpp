@@ -84,7 +84,7 @@ WindowTitle longWindowTitle(int shownListRows)
         if (App.CurrentSelGame != core::kStandardProfileSlot)
             name = titleOf(App.CurrentSelGame);
         else if (const GameSlot *profile = gameAt(core::kStandardProfileSlot))
-            name = profile->GameExefile;
+            name = profile->GameExefile.toString();
         result.title = name.isEmpty() ? shortTitle
                                       : shortTitle + QStringLiteral(" (") + name + QLatin1Char(')');
     } else if (list == AppSupportList) {

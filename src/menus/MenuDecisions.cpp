@@ -91,7 +91,7 @@ QString folderToReveal(const AppState &app, qint64 slot, const QString &appSuppo
     QString stored;
     if (list == core::LeftBarList::UsersGames) {
         if (game)
-            stored = game->Drivepathes[1];
+            stored = game->Drivepathes[1].toString();
     } else if (list == core::LeftBarList::AppSupport) {
         if (!appSupportProfile.isEmpty() && !app.PathToConfigurations.isEmpty()) {
             // One separator between the Configurations folder and the profile's folder.
@@ -102,9 +102,9 @@ QString folderToReveal(const AppState &app, qint64 slot, const QString &appSuppo
         }
     } else if (core::isProgramsOwnList(list)) {
         if (game && game->MntFldrOrFileAsDriveC == 0 && slotOf(app, 0))
-            stored = app.Games[0].Drivepathes[1];
+            stored = app.Games[0].Drivepathes[1].toString();
         else if (game && game->MntFldrOrFileAsDriveC == 1)
-            stored = game->Drivepathes[1];
+            stored = game->Drivepathes[1].toString();
     }
     if (stored.isEmpty())
         return {};

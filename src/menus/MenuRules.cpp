@@ -20,7 +20,7 @@ QString titleOf(const AppState &app, qint64 slot)
 {
     if (slot < 0 || slot >= static_cast<qint64>(app.Games.size()))
         return {};
-    return app.Games[static_cast<std::size_t>(slot)].GameTitle;
+    return app.Games[static_cast<std::size_t>(slot)].GameTitle.toString();
 }
 
 const GameSlot *slotOf(const AppState &app, qint64 slot)
@@ -331,8 +331,9 @@ MenuStates menuStates(const AppState &app, const MenuSnapshot &view)
                 folder = plainCaption(core::replacePlaceholder(
                     ViewMenuShowGmsDrvCinFinderExistsText(), u"#Name", app.BaseDrivecName));
             else if (game->MntFldrOrFileAsDriveC == 1)
-                folder = plainCaption(core::replacePlaceholder(
-                    ViewMenuShowGmsDrvCinFinderExistsText(), u"#Name", game->Gamefolder));
+                folder
+                    = plainCaption(core::replacePlaceholder(ViewMenuShowGmsDrvCinFinderExistsText(),
+                                                            u"#Name", game->Gamefolder.toString()));
             else
                 folder = plainCaption(core::replacePlaceholder(ViewMenuShowGmsFldrinFndrText(),
                                                                u"#GameTitle", title));

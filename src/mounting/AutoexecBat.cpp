@@ -34,10 +34,10 @@ AutoexecBatResult driveCFolder(const GameSlot &game, const QString &home, QStrin
                              "to read or write."));
         return AutoexecBatResult::NoDriveC;
     }
-    folder = fullHostPath(game.Drivepathes[1], home);
+    folder = fullHostPath(game.Drivepathes[1].toString(), home);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        core::showMessage(
-            tr("The folder of drive C, \"%1\", cannot be found.").arg(game.Drivepathes[1]));
+        core::showMessage(tr("The folder of drive C, \"%1\", cannot be found.")
+                              .arg(game.Drivepathes[1].toString()));
         return AutoexecBatResult::NoFolder;
     }
     return AutoexecBatResult::Done;
@@ -131,12 +131,12 @@ AutoexecBatResult exportAutoexecBat(const GameSlot &game, const QString &home)
     // end the batch file for DOS.
     qsizetype last = -1;
     for (qsizetype i = 0; i < qsizetype(game.Autoexec.size()); ++i) {
-        if (!core::toSingleLine(game.Autoexec[std::size_t(i)]).isEmpty())
+        if (!core::toSingleLine(game.Autoexec[std::size_t(i)].toString()).isEmpty())
             last = i;
     }
     QByteArray bytes;
     for (qsizetype i = 0; i <= last; ++i)
-        bytes += core::toSingleLine(game.Autoexec[std::size_t(i)]).toUtf8() + "\r\n";
+        bytes += core::toSingleLine(game.Autoexec[std::size_t(i)].toString()).toUtf8() + "\r\n";
     if (const core::SaveResult saved = core::SaveFile::save(path, bytes); !saved.ok()) {
         core::showMessage(tr("\"%1\" could not be written.").arg(path), saved.reason);
         return AutoexecBatResult::Failed;

@@ -12,7 +12,7 @@ void updateBaseDriveCName()
 {
     if (App.Games.empty())
         return;
-    const QString stored = App.Games[0].Drivepathes[1];
+    const QString stored = App.Games[0].Drivepathes[1].toString();
     if (stored.isEmpty()) {
         App.BaseDrivecName.clear();
         return;

@@ -56,12 +56,12 @@ DrivePageValues &working()
 
 void pageMountPoint(DrivePageValues &values, const GameSlot &entry, const QString &home)
 {
-    if (!isFolderPath(entry.PathToGameFldr, home))
+    if (!isFolderPath(entry.PathToGameFldr.toString(), home))
         return;
     GameSlot point = entry;
     mounting::updateMountPoint(point, home);
-    values.PrefsMntpnt1 = point.Mntpnt1;
-    values.PrefsMntpnt2 = point.Mntpnt2;
+    values.PrefsMntpnt1 = point.Mntpnt1.toString();
+    values.PrefsMntpnt2 = point.Mntpnt2.toString();
     values.PrefsMntpath = toStrings(point.Mntpath);
     values.PrefsMntNmbr = point.Mntnumber;
 }

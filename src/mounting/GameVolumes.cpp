@@ -37,10 +37,10 @@ bool addDriveCLines(MountState &state, const MountInputs &in, const QString &fol
     if (quoted.isEmpty())
         return false;
     state.addLine(QStringLiteral("mount c ") + quoted
-                  + labelOption(game.Drivelabels[1], drive, state, 2)
-                  + freesizeOption(game.UseFreesize[1], game.Freesize[1], drive, state)
+                  + labelOption(game.Drivelabels[1].toString(), drive, state, 2)
+                  + freesizeOption(game.UseFreesize[1], game.Freesize[1].toString(), drive, state)
                   + folderSizeOption(game, 1, FolderKind::HardDisk));
-    addOverlayLine(state, in, u'c', game.DrivesOverlay[1], drive);
+    addOverlayLine(state, in, u'c', game.DrivesOverlay[1].toString(), drive);
     return true;
 }
 
@@ -55,14 +55,15 @@ void addDriveA(MountState &state, const MountInputs &in)
     if (game.DrivesMntType[0] != 1 || game.Drivepathes[0].isEmpty())
         return;
     const QString drive = QStringLiteral("A:");
-    const QString quoted = quotedPath(game.Drivepathes[0], PathUse::Folder, drive, in, state);
+    const QString quoted
+        = quotedPath(game.Drivepathes[0].toString(), PathUse::Folder, drive, in, state);
     if (quoted.isEmpty())
         return;
     state.addLine(QStringLiteral("mount a ") + quoted + QStringLiteral(" -t floppy")
-                  + labelOption(game.Drivelabels[0], drive, state)
-                  + freesizeOption(game.UseFreesize[0], game.Freesize[0], drive, state)
+                  + labelOption(game.Drivelabels[0].toString(), drive, state)
+                  + freesizeOption(game.UseFreesize[0], game.Freesize[0].toString(), drive, state)
                   + folderSizeOption(game, 0, FolderKind::Floppy));
-    addOverlayLine(state, in, u'a', game.DrivesOverlay[0], drive);
+    addOverlayLine(state, in, u'a', game.DrivesOverlay[0].toString(), drive);
 }
 
 // Drive C of a user's game from a folder of its own. Drive C at the game folder's mount point was
@@ -76,7 +77,7 @@ void addDriveCSection(MountState &state, const MountInputs &in)
     if (game.MntFldrOrFileAsDriveC != 1 || game.DrivesMntType[1] != 1
         || game.Drivepathes[1].isEmpty() || state.hasDriveLine(u'c'))
         return;
-    addDriveCLines(state, in, game.Drivepathes[1]);
+    addDriveCLines(state, in, game.Drivepathes[1].toString());
 }
 
 void addHardDiskD(MountState &state, const MountInputs &in)
@@ -85,14 +86,15 @@ void addHardDiskD(MountState &state, const MountInputs &in)
     if (game.DrivesMntType[2] != 1 || game.Drivepathes[2].isEmpty())
         return;
     const QString drive = QStringLiteral("D:");
-    const QString quoted = quotedPath(game.Drivepathes[2], PathUse::Folder, drive, in, state);
+    const QString quoted
+        = quotedPath(game.Drivepathes[2].toString(), PathUse::Folder, drive, in, state);
     if (quoted.isEmpty())
         return;
     state.addLine(QStringLiteral("mount D ") + quoted
-                  + labelOption(game.Drivelabels[2], drive, state)
-                  + freesizeOption(game.UseFreesize[2], game.Freesize[2], drive, state)
+                  + labelOption(game.Drivelabels[2].toString(), drive, state)
+                  + freesizeOption(game.UseFreesize[2], game.Freesize[2].toString(), drive, state)
                   + folderSizeOption(game, 2, FolderKind::HardDisk));
-    addOverlayLine(state, in, u'd', game.DrivesOverlay[2], drive);
+    addOverlayLine(state, in, u'd', game.DrivesOverlay[2].toString(), drive);
 }
 
 void addCdRomDrives(MountState &state, const MountInputs &in)
@@ -110,11 +112,13 @@ void addCdRomDrives(MountState &state, const MountInputs &in)
         if (game.DrivesMntType[d] != 1 || game.Drivepathes[d].isEmpty())
             continue;
         const QString drive = QString(letter.toUpper()) + QLatin1Char(':');
-        const QString quoted = quotedPath(game.Drivepathes[d], PathUse::Folder, drive, in, state);
+        const QString quoted
+            = quotedPath(game.Drivepathes[d].toString(), PathUse::Folder, drive, in, state);
         if (quoted.isEmpty())
             continue;
         QString line = QStringLiteral("mount %1 ").arg(letter) + quoted
-            + QStringLiteral(" -t cdrom") + labelOption(game.Drivelabels[d], drive, state);
+            + QStringLiteral(" -t cdrom")
+            + labelOption(game.Drivelabels[d].toString(), drive, state);
         if (game.cdlowlevel[ci])
             line += QStringLiteral(" -usecd %1").arg(game.UsecdNmbr[ci]);
         line += folderSizeOption(game, static_cast<int>(d), FolderKind::CdRom);
@@ -139,14 +143,14 @@ void addGameFolderDriveC(MountState &state, const MountInputs &in)
         return;
     // The mount point was worked out when the game folder was there; it may still exist above a
     // game folder that is gone, and DOS would then find no game on drive C.
-    const QString gameFolder = fullHostPath(game.PathToGameFldr, in.home);
+    const QString gameFolder = fullHostPath(game.PathToGameFldr.toString(), in.home);
     if (!gameFolder.isEmpty() && !QFileInfo(gameFolder).isDir()) {
         state.missing << QCoreApplication::translate(
                              "MountModul", "Drive C: the game folder \"%1\" does not exist.")
                              .arg(gameFolder);
         return;
     }
-    addDriveCLines(state, in, game.Mntpnt1);
+    addDriveCLines(state, in, game.Mntpnt1.toString());
 }
 
 void addOwnDriveC(MountState &state, const MountInputs &in)
@@ -157,14 +161,14 @@ void addOwnDriveC(MountState &state, const MountInputs &in)
     case 1:
         if (game.Drivepathes[1].isEmpty() || game.DrivesMntType[1] != 1)
             return;
-        folder = game.Drivepathes[1];
+        folder = game.Drivepathes[1].toString();
         break;
     case 0:
         // A disk image as drive C is mounted by the image builder instead.
         if (!in.toolboxLists() || game.DrivesMntType[1] == 2 || !in.standard
             || in.standard->Drivepathes[1].isEmpty())
             return;
-        folder = in.standard->Drivepathes[1];
+        folder = in.standard->Drivepathes[1].toString();
         break;
     default:
         return;

@@ -75,7 +75,7 @@ QStringList quotedImages(MountState &state, const MountInputs &in, int drive,
                          const QStringList &names)
 {
     const GameSlot &game = *in.game;
-    const QString folder = game.ImgMntPathname[static_cast<std::size_t>(drive)];
+    const QString folder = game.ImgMntPathname[static_cast<std::size_t>(drive)].toString();
     QStringList quoted;
     for (const QString &name : names) {
         const QString q = quotedPath(folder + QLatin1Char('/') + name, PathUse::Image,
@@ -120,7 +120,7 @@ QStringList driveImageNames(const GameSlot &game, int drive, const QStringList &
     } else if (drive == 0) {
         names = QStringList(game.ImgMntFloppy.begin(), game.ImgMntFloppy.end());
     } else if (drive <= 2) {
-        names << game.ImgMntHdd[d - 1];
+        names << game.ImgMntHdd[d - 1].toString();
     } else {
         names = QStringList(game.ImgMntCD[d - 3].begin(), game.ImgMntCD[d - 3].end());
     }

@@ -98,7 +98,8 @@ std::array<QStringList, 6> findFolderImages(const GameSlot &game, const QString 
         const auto i = static_cast<std::size_t>(d);
         if (!mounting::sameText(game.ImgMntType[i], "fldr") || game.ImgMntPathname[i].isEmpty())
             continue;
-        images[i] = imageFilesInFolder(mounting::fullHostPath(game.ImgMntPathname[i], home), d);
+        images[i] = imageFilesInFolder(
+            mounting::fullHostPath(game.ImgMntPathname[i].toString(), home), d);
     }
     return images;
 }

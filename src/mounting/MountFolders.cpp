@@ -30,7 +30,7 @@ void turnImageFoldersIntoLists(std::vector<GameSlot> &games, qint64 numberOfGame
             const auto d = static_cast<std::size_t>(drive);
             if (!mounting::sameText(game.ImgMntType[d], "fldr"))
                 continue;
-            const QString folder = mounting::fullHostPath(game.ImgMntPathname[d], home);
+            const QString folder = mounting::fullHostPath(game.ImgMntPathname[d].toString(), home);
             if (!folder.isEmpty() && !QFileInfo(folder).isDir())
                 continue;
             const QStringList names = imageFilesInFolder(folder, drive);
@@ -70,7 +70,7 @@ void takeBaseDriveCNameIfPresent()
     if (App.Games.empty() || App.Games[0].Drivepathes[1].isEmpty())
         return;
     // Only a folder can be the base drive C; a plain file in its place names nothing.
-    const QString path = mounting::fullHostPath(App.Games[0].Drivepathes[1]);
+    const QString path = mounting::fullHostPath(App.Games[0].Drivepathes[1].toString());
     if (!path.isEmpty() && QFileInfo(path).isDir())
         App.BaseDrivecName = QFileInfo(path).fileName();
 }

@@ -228,8 +228,9 @@ QString folderSizeOption(bool use, const QString &bps, const QString &sectors, c
 QString folderSizeOption(const GameSlot &game, int drive, FolderKind kind)
 {
     const auto d = static_cast<std::size_t>(drive);
-    return folderSizeOption(game.UseSizeParamsFldr[d], game.FldrBps[d], game.FldrSectors[d],
-                            game.FldrHeads[d], game.FldrCylinders[d], kind);
+    return folderSizeOption(game.UseSizeParamsFldr[d], game.FldrBps[d].toString(),
+                            game.FldrSectors[d].toString(), game.FldrHeads[d].toString(),
+                            game.FldrCylinders[d].toString(), kind);
 }
 
 QString imageSizeOption(const GameSlot &game, int drive, const QString &driveName,
@@ -238,8 +239,8 @@ QString imageSizeOption(const GameSlot &game, int drive, const QString &driveNam
     const auto d = static_cast<std::size_t>(drive);
     if (!game.UseSizeParamsimg[d])
         return {};
-    const QStringList values
-        = {game.ImgBps[d], game.ImgSectors[d], game.ImgHeads[d], game.ImgCylinders[d]};
+    const QStringList values = {game.ImgBps[d].toString(), game.ImgSectors[d].toString(),
+                                game.ImgHeads[d].toString(), game.ImgCylinders[d].toString()};
     QStringList numbers;
     for (const QString &value : values) {
         const qint64 n = numberIn(value, 1, 65535);

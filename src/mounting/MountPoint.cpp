@@ -52,7 +52,7 @@ bool isDosName(const QString &name)
 
 void recordDriveCCandidates(GameSlot &game, const QString &baseDriveCName, const QString &home)
 {
-    const QString g = fullHostPath(game.PathToGameFldr, home);
+    const QString g = fullHostPath(game.PathToGameFldr.toString(), home);
     if (!isFolder(g) || !QFileInfo(g).isReadable())
         return;
     const QString homeName
@@ -70,7 +70,7 @@ void recordDriveCCandidates(GameSlot &game, const QString &baseDriveCName, const
     };
     game.Mntpath = {};
     game.Mntpath[0] = nameOf(g);
-    if (!isDosName(game.Mntpath[0]) || isStop(game.Mntpath[0]))
+    if (!isDosName(game.Mntpath[0].toString()) || isStop(game.Mntpath[0].toString()))
         return;
     const QString f = parentOf(g);
     if (!isFolder(f) || !QFileInfo(f).isReadable() || !isDosName(nameOf(f)))
@@ -83,7 +83,7 @@ void recordDriveCCandidates(GameSlot &game, const QString &baseDriveCName, const
     if (refused(f))
         return;
     game.Mntpath[1] = nameOf(f);
-    if (isStop(game.Mntpath[1]))
+    if (isStop(game.Mntpath[1].toString()))
         return;
     const QString e = parentOf(f);
     if (isFolder(e) && QFileInfo(e).isReadable() && !refused(e))
@@ -92,7 +92,7 @@ void recordDriveCCandidates(GameSlot &game, const QString &baseDriveCName, const
 
 void updateMountPoint(GameSlot &game, const QString &home)
 {
-    const QString g = fullHostPath(game.PathToGameFldr, home);
+    const QString g = fullHostPath(game.PathToGameFldr.toString(), home);
     if (isFolder(g)) {
         switch (game.Mntnumber) {
         case 0:
@@ -137,7 +137,7 @@ void updateMountPoint(GameSlot &game, const QString &home)
 qint64 enterableMountLevel(const GameSlot &game, const QString &home)
 {
     const qint64 level = game.Mntnumber;
-    const QString g = fullHostPath(game.PathToGameFldr, home);
+    const QString g = fullHostPath(game.PathToGameFldr.toString(), home);
     if ((level != 1 && level != 2) || !isFolder(g))
         return level;
     // DOS changes from the mount point down into the game folder by name; long names are typed
@@ -167,7 +167,7 @@ void shortenMountPoint(GameSlot &game, const QString &home)
 {
     if (!game.Mntpnt1.startsWith(QLatin1Char('/')))
         return;
-    const QString shortened = platform::shortenHome(game.Mntpnt1, home);
+    const QString shortened = platform::shortenHome(game.Mntpnt1.toString(), home);
     game.Mntpnt1 = shortened == QLatin1String("~") ? QStringLiteral("~/") : shortened;
 }
 

@@ -45,7 +45,7 @@ void addMainVolume(MountState &state, const MountInputs &in)
         return;
     state.DriveToMount = QStringLiteral("c");
     const QString drive = QStringLiteral("C:");
-    const QString quoted = quotedDriveCPath(standard.Drivepathes[1], in, state);
+    const QString quoted = quotedDriveCPath(standard.Drivepathes[1].toString(), in, state);
     if (quoted.isEmpty())
         return;
     state.addLine(QStringLiteral("mount c ") + quoted);
@@ -53,7 +53,7 @@ void addMainVolume(MountState &state, const MountInputs &in)
     if (!standard.DrivesOverlay[1].isEmpty() && overlayAllowed(in.emulator)
         && in.emulator.variant != EmulatorVariant::Vadi) {
         const QString overlay
-            = quotedPath(standard.DrivesOverlay[1], PathUse::Folder, drive, in, state);
+            = quotedPath(standard.DrivesOverlay[1].toString(), PathUse::Folder, drive, in, state);
         if (!overlay.isEmpty())
             state.addLine(QStringLiteral("mount c ") + overlay + QStringLiteral(" -t overlay"));
     }

@@ -85,7 +85,7 @@ QString ramDiskCommand(const GameSlot &game, const MountInputs &in, MountState &
                              "now.");
         return {};
     }
-    const QString letter = ramDiskLetter(game.MountRamdiskAsDrive);
+    const QString letter = ramDiskLetter(game.MountRamdiskAsDrive.toString());
     const QString drive = letter.toUpper() + QLatin1Char(':');
     // Z: is DOSBox's own drive.
     if (state.hasDriveLine(letter.at(0))

@@ -730,8 +730,9 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
                               .arg(line, link, location);
     };
     // The RAM disk of the run may take a drive letter the game leaves unset.
-    const QString ramDiskDrive
-        = game.MountRamdiskDoIt ? ramDiskLetter(game.MountRamdiskAsDrive).toLower() : QString();
+    const QString ramDiskDrive = game.MountRamdiskDoIt
+        ? ramDiskLetter(game.MountRamdiskAsDrive.toString()).toLower()
+        : QString();
     const auto unmountedDrive = [&game, &state, &ramDiskDrive](const QString &line) {
         const DriveCommand cmd = parseDriveCommand(line);
         if (cmd.kind != CommandKind::Mount || cmd.drive == ramDiskDrive)
@@ -763,7 +764,8 @@ QStringList guardSystemLocations(mounting::MountState &state, const GameSlot &ga
     state.bootLines.removeIf(systemLocation);
 
     QStringList autoexec(game.Autoexec.begin(), game.Autoexec.end());
-    for (const LeftOutLine &refused : ownLinesLeftOut(autoexec, home, game.DrivesLttrSysFiles)) {
+    for (const LeftOutLine &refused :
+         ownLinesLeftOut(autoexec, home, game.DrivesLttrSysFiles.toString())) {
         QString &line = autoexec[refused.index];
         switch (refused.reason) {
         case LeftOutReason::SystemLocation:

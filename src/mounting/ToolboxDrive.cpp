@@ -102,10 +102,10 @@ ToolboxEntryStatus toolboxEntryState(qint64 slot)
         return status;
     const GameSlot &g = App.Games[std::size_t(slot)];
     // Folder entries keep their folder's name as the last mount level even without a copy.
-    QString relative = g.Mntpath[0];
+    QString relative = g.Mntpath[0].toString();
     if (!g.GameExefile.isEmpty())
         relative = relative.isEmpty() ? g.GameExefile.toString()
-                                      : relative + QLatin1Char('/') + g.GameExefile;
+                                      : relative + QLatin1Char('/') + g.GameExefile.toString();
     const QString copy = platform::fullHostPath(App.PathToToolbox[1]);
     if (copy.isEmpty() || !QFileInfo(copy).isDir()) {
         status.state = ToolboxEntryState::NoCopy;

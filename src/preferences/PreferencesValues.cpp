@@ -105,8 +105,8 @@ PreferencesValues loadPreferencesValues()
     v.RunDelay = runDelayFor(App.RunDelay);
     v.PathToimages = App.PathToimages;
     if (!App.Games.empty()) {
-        v.Drivepathes = App.Games[0].Drivepathes[1];
-        v.DrivesOverlay = App.Games[0].DrivesOverlay[1];
+        v.Drivepathes = App.Games[0].Drivepathes[1].toString();
+        v.DrivesOverlay = App.Games[0].DrivesOverlay[1].toString();
     }
     v.kbdStandard = App.kbdStandard;
     if (!App.Games.empty()) {
@@ -116,7 +116,7 @@ PreferencesValues loadPreferencesValues()
         v.KbdNoLayout = standard.KbdNoLayout;
         v.KbdUseCodepage = standard.KbdUseCodepage;
         v.KbdCodpage = standard.KbdCodpage;
-        v.KbdCodpageString = standard.KbdCodpageString;
+        v.KbdCodpageString = standard.KbdCodpageString.toString();
     }
     return v;
 }
@@ -172,8 +172,8 @@ QList<qint64> updateUltradirs()
         const GameSlot &game = App.Games[slot];
         if (App.MountToolboxasdrive.isEmpty() && game.GusInstalledTo == 1)
             App.MountToolboxasdrive = QString::fromLatin1(kToolboxLetters[0]);
-        const QString wanted
-            = core::ultradirFor(game.GusInstalledTo, App.MountToolboxasdrive, game.Ultradir);
+        const QString wanted = core::ultradirFor(game.GusInstalledTo, App.MountToolboxasdrive,
+                                                 game.Ultradir.toString());
         if (wanted == game.Ultradir)
             continue;
         editSlot(slot, [&wanted](GameSlot &g) { g.Ultradir = wanted; });

@@ -92,8 +92,8 @@ QString mapperFolderFor(const QString &capturesFolder)
 
 bool repairMapperFolders(GameSlot &g)
 {
-    bool changed = assign(g.capturesfldr, cleanCapturesFolder(g.capturesfldr));
-    changed |= assign(g.PathToMapper, mapperFolderFor(g.capturesfldr));
+    bool changed = assign(g.capturesfldr, cleanCapturesFolder(g.capturesfldr.toString()));
+    changed |= assign(g.PathToMapper, mapperFolderFor(g.capturesfldr.toString()));
     return changed;
 }
 
@@ -302,9 +302,9 @@ bool moveCapturesFoldersToProfiles(const std::function<void()> &setShortname,
                                    const std::function<void()> &saveGamesCurrent)
 {
     bool changed = repairSlots(0, App.NumberOfGames, [](GameSlot &g) {
-        return inOlderDataFolder(g.capturesfldr)
+        return inOlderDataFolder(g.capturesfldr.toString())
             && assign(g.capturesfldr,
-                      App.PathToConfigurations + QLatin1Char('/') + g.ProfilShortname);
+                      App.PathToConfigurations + QLatin1Char('/') + g.ProfilShortname.toString());
     });
     changed |= repairMapperFoldersOfGames(setShortname);
     // Only a list that a repair of this start changed is written: rewriting an unchanged one would
@@ -320,7 +320,7 @@ bool repairCapturesFolders()
     return repairSlots(0, App.MaxNumberOfGames, [](GameSlot &g) {
         if (g.capturesfldr.isEmpty())
             return false;
-        QString folder = core::collapseSlashes(g.capturesfldr);
+        QString folder = core::collapseSlashes(g.capturesfldr.toString());
         bool cut = false;
         if (!g.ProfilShortname.isEmpty() && inProgramData(folder)) {
             const QStringList parts = folder.split(QLatin1Char('/'));

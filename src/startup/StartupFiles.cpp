@@ -227,7 +227,7 @@ PreferencesChoice readSettingsFiles()
     if (App.RunDelay == 0)
         App.RunDelay = 3;
     SlotText &baseDriveC = slotAt(core::kStandardProfileSlot).Drivepathes[1];
-    baseDriveC = core::collapseSlashes(baseDriveC);
+    baseDriveC = core::collapseSlashes(baseDriveC.toString());
     return choice;
 }
 

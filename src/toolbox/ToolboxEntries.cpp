@@ -541,7 +541,7 @@ QList<qint64> setToolboxEntryPaths(const std::function<void()> &repairMappers)
                 folder += QLatin1Char('/');
             // In the form the start-up's captures-folder repair leaves it, so that the lists of
             // the built-in entries are not changed back and forth at every start.
-            g.capturesfldr = folder + g.ProfilShortname;
+            g.capturesfldr = folder + g.ProfilShortname.toString();
         }
         if (!(before == g))
             changed << e.slot;

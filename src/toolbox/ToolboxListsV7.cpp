@@ -152,7 +152,7 @@ RecordLayout buildToolboxList7Record()
 void convertColonPath(SlotText &path)
 {
     if (!path.isEmpty())
-        path = data::colonPathToSlashes(path);
+        path = data::colonPathToSlashes(path.toString());
 }
 
 // Older lists lack the later identities of the entries and can hold values this program no

@@ -92,7 +92,7 @@ void SlotBinder::bind(QLineEdit *edit, SlotField<SlotText> field)
 {
     m_fills.push_back([edit, field](const GameSlot &g) {
         const QSignalBlocker quiet(edit);
-        edit->setText(field.of(g));
+        edit->setText(field.of(g).toString());
     });
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString &text) {
         store(field, SlotText(core::toSingleLine(text)));

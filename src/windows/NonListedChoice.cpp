@@ -23,11 +23,11 @@ NonListedValue storedNonListedValue(const EmulatorFacts &facts)
     if (App.Games.empty())
         return value;
     const GameSlot &standard = App.Games[0];
-    value.folder = standard.PathToGameFldr;
-    value.exeFile = standard.GameExefile;
-    value.gameFolder = standard.Gamefolder;
-    value.parameter = cleanParameter(standard.GameParamsText[0]);
-    value.machine = settings::runWindowMachine(standard.machinetype, facts);
+    value.folder = standard.PathToGameFldr.toString();
+    value.exeFile = standard.GameExefile.toString();
+    value.gameFolder = standard.Gamefolder.toString();
+    value.parameter = cleanParameter(standard.GameParamsText[0].toString());
+    value.machine = settings::runWindowMachine(standard.machinetype.toString(), facts);
     value.frameskip = settings::frameskipShown(standard.frameskip);
     return value;
 }

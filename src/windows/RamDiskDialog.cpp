@@ -88,7 +88,7 @@ RamDiskDialog::RamDiskDialog(qint64 slot, const GameSlot &game, bool ramDiskAvai
 
 void RamDiskDialog::retranslate()
 {
-    setWindowTitle(ramDiskTitle(m_slot, m_game.GameTitle));
+    setWindowTitle(ramDiskTitle(m_slot, m_game.GameTitle.toString()));
     m_subtitle->setText(mounting::SetRamdriveTitleSubtext());
     m_mount->setText(mounting::DriveMntRamDiskText());
     m_asLetter->setText(mounting::DriveMntRamdiskAsLetterText());

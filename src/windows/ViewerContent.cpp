@@ -143,10 +143,10 @@ QString mountCommandsComment(qint64 slot)
         QString note = core::replacePlaceholder(mounting::MountToolbSubtext(), u"#MntToolbAsDrv",
                                                 App.MountToolboxasdrive);
         note.chop(1);
-        return u'#' + note + QStringLiteral(": ") + g.PathToGameFldr;
+        return u'#' + note + QStringLiteral(": ") + g.PathToGameFldr.toString();
     }
     if (slot >= core::kFirstUserGameSlot && g.DrivesMntType[1] == 1)
-        return u'#' + mounting::DriveCsubtext() + u' ' + g.Drivepathes[1];
+        return u'#' + mounting::DriveCsubtext() + u' ' + g.Drivepathes[1].toString();
     return {};
 }
 
@@ -202,10 +202,10 @@ MountCommands mountCommandsText(qint64 slot)
         return result;
     emulator::ConfEnvironment env = emulator::ConfEnvironment::fromApp();
     // The keyboard code follows the game's layout and is worked out anew, as for a run.
-    env.KbdShortname = settings::keyboardLayoutCodeInList(run.kbdlayout, App.vv);
+    env.KbdShortname = settings::keyboardLayoutCodeInList(run.kbdlayout.toString(), App.vv);
     // The batch file's place only names it in the section; nothing is written.
-    env.batchFolder
-        = QDir(QDir::fromNativeSeparators(App.PathToConfigurations)).filePath(run.ProfilShortname);
+    env.batchFolder = QDir(QDir::fromNativeSeparators(App.PathToConfigurations))
+                          .filePath(run.ProfilShortname.toString());
     const emulator::ConfText conf
         = emulator::buildConfText(run, core::currentEmulatorFacts(), env, flags);
     QStringList lines;

@@ -45,6 +45,12 @@ private Q_SLOTS:
         QTest::newRow("Kelvin sign at the end") << u"abc\u212a"_qs << "abck";
         QTest::newRow("beyond 16 bits against a full-width form")
             << u"\U0001F600"_qs << u"\uff01"_qs;
+        // UTF-16 puts a character beyond 16 bits, a surrogate pair, below U+E000 to U+FFFF; its
+        // code point, which UTF-8 bytes follow, is above them.
+        QTest::newRow("beyond 16 bits against the first private-use character")
+            << u"a\U00010000"_qs << u"a\ue000"_qs;
+        QTest::newRow("beyond 16 bits against the replacement character")
+            << u"\U0010FFFF"_qs << u"\ufffd"_qs;
         QTest::newRow("four-byte character") << u"Music \U0001D11E"_qs << u"music \U0001D11E"_qs;
         QTest::newRow("Greek") << u"\u0391\u03b8\u03ae\u03bd\u03b1"_qs
                                << u"\u03b1\u0398\u0389\u039d\u0391"_qs;
@@ -55,7 +61,7 @@ private Q_SLOTS:
         QFETCH(QString, other);
         const SlotText slot(text);
         QCOMPARE(slot.toString(), text);
-        QCOMPARE(slot.size(), text.size());
+        QCOMPARE(slot.countUtf16Units(), text.size());
         QCOMPARE(slot.isEmpty(), text.isEmpty());
         QCOMPARE(slot == other, text == other);
         const bool latin1 = std::all_of(other.cbegin(), other.cend(),
@@ -149,7 +155,7 @@ private Q_SLOTS:
             const SlotText slotB(b);
             const QByteArray utf8B = b.toUtf8();
             const QUtf8StringView viewB(utf8B);
-            expect(slot.size() == a.size(), "size", a, b);
+            expect(slot.countUtf16Units() == a.size(), "size", a, b);
             expect((slot == b) == (a == b), "==", a, b);
             expect((slot == slotB) == (a == b), "== slot text", a, b);
             expect((slot < slotB) == (a < b), "<", a, b);

@@ -91,7 +91,7 @@ void checkRow(Adaptation adapt)
     const EmulatorFacts emulator = emulatorFacts(variant, vv, tag, year);
     GameSlot slot = plainSlot();
     // The PC speaker in the emulator's own word, so that only the row's value adapts.
-    slot.PCSpeakerStr = core::pcSpeakerFor(slot.PCSpeakerStr, emulator);
+    slot.PCSpeakerStr = core::pcSpeakerFor(slot.PCSpeakerStr.toString(), emulator);
     f.setValueText(slot, stored);
     const GameSlot before = slot;
     const GameSlot adapted = adapt(slot, emulator);

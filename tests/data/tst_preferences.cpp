@@ -105,8 +105,9 @@ QStringList prefsSnapshot()
     const GameSlot &standard = App.Games[0];
     QStringList v;
     v << QString::number(data::repairState().FixNumberofGames) << App.dbCreationdate
-      << App.PathToToolbox[1] << App.Configfilename << App.kbdStandard << standard.capturesfldr
-      << standard.PathToMapper << App.PathToimages << App.BaseDrivecName;
+      << App.PathToToolbox[1] << App.Configfilename << App.kbdStandard
+      << standard.capturesfldr.toString() << standard.PathToMapper.toString() << App.PathToimages
+      << App.BaseDrivecName;
     for (qint64 x : App.LastPrefsTbVar)
         v << QString::number(x);
     for (qint64 x : App.Remember)

@@ -152,7 +152,7 @@ void fillProfile(std::initializer_list<int> withPath = {1, 3})
     s.SbMixer = true;
 
     s.kbdlayout = QStringLiteral("Belgium");
-    App.KeybEnglName = s.kbdlayout;
+    App.KeybEnglName = s.kbdlayout.toString();
     s.KbdUseCodepage = true;
     s.KbdCodpage = 850;
     s.KbdCodpageString = QStringLiteral("cp850");
@@ -293,7 +293,7 @@ private Q_SLOTS:
         QVERIFY(read.JoystickCircularVar);
 
         // Writing what was read gives the same file, byte for byte.
-        App.KeybEnglName = read.kbdlayout;
+        App.KeybEnglName = read.kbdlayout.toString();
         QCOMPARE(data::writeStandardSettings().status, SettingsFileStatus::Done);
         QCOMPARE(fileBytes(data::dosbPrefs80Path()), written);
     }
@@ -595,18 +595,18 @@ private Q_SLOTS:
         const data::SettingsFileResult read = data::readStandardSettings();
         QCOMPARE(int(read.status), status);
         const QMap<QString, QString> values {
-            {"path0", s.Drivepathes[0]},
-            {"label0", s.Drivelabels[0]},
+            {"path0", s.Drivepathes[0].toString()},
+            {"label0", s.Drivelabels[0].toString()},
             {"fullscreen", QString::number(s.fullscreen)},
-            {"scaler", s.Scalertype},
+            {"scaler", s.Scalertype.toString()},
             {"maxcycles", QString::number(s.MaxCpuCycles)},
             {"memsize", QString::number(s.Memsize)},
-            {"ems", s.MemEmsStr},
-            {"speaker", s.PCSpeakerStr},
+            {"ems", s.MemEmsStr.toString()},
+            {"speaker", s.PCSpeakerStr.toString()},
             {"device0", App.Directserialname[0]},
             {"devices", QString::number(App.DirectSerialAll)},
-            {"ramdisk", s.MountRamdiskAsDrive},
-            {"olddrive", s.OldDrivePath},
+            {"ramdisk", s.MountRamdiskAsDrive.toString()},
+            {"olddrive", s.OldDrivePath.toString()},
         };
         QCOMPARE(values.value(value), expected);
         // Whatever one line held, the lines after it kept their places and were read; a number

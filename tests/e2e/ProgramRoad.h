@@ -38,7 +38,7 @@ inline void press(QWidget *in, const QString &name)
 // The configuration file a run of the game in `slot` reads.
 inline QString confPath(qint64 slot)
 {
-    const QString name = slotAt(slot).ProfilShortname;
+    const QString name = slotAt(slot).ProfilShortname.toString();
     return entries::profileFolderPath(name) + u'/' + name + QStringLiteral(".conf");
 }
 

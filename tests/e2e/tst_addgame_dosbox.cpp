@@ -272,7 +272,7 @@ private slots:
         QCOMPARE(g.DrivesMntType[4], 2);
         QCOMPARE(g.DrivesMntType[1], 1);
         QVERIFY(!g.ProfilShortname.isEmpty());
-        QVERIFY(QFileInfo(entries::profileFolderPath(g.ProfilShortname)).isDir());
+        QVERIFY(QFileInfo(entries::profileFolderPath(g.ProfilShortname.toString())).isDir());
         QCOMPARE(g.GameDescription[0], QStringLiteral("ROCKET RACE '95"));
         QCOMPARE(g.GameDescription[1], QStringLiteral("Race rockets through space."));
     }
@@ -310,7 +310,7 @@ private slots:
         const QString output = runByDoubleClick(m_slot);
         QVERIFY2(!output.startsWith(u'<'), qPrintable(output));
         const QString marker = readDosFile(inHome(QStringLiteral("DOS/ROCKET/MARKER.TXT")));
-        const QString shortName = slotAt(m_slot).ProfilShortname;
+        const QString shortName = slotAt(m_slot).ProfilShortname.toString();
         const QString conf = QString::fromUtf8(readFile(entries::profileFolderPath(shortName) + u'/'
                                                         + shortName + QStringLiteral(".conf")));
         const QString context = QStringLiteral("marker:\n") + marker + QStringLiteral("\noutput:\n")
@@ -361,7 +361,7 @@ private slots:
     void removedWithMinus()
     {
         const qint64 slot = m_slot;
-        const QString shortName = slotAt(slot).ProfilShortname;
+        const QString shortName = slotAt(slot).ProfilShortname.toString();
         const QString folder = entries::profileFolderPath(shortName);
         QVERIFY(writeFile(folder + QStringLiteral("/shot0001.png"), "picture"));
         QVERIFY(QFileInfo::exists(folder + u'/' + shortName + QStringLiteral(".conf")));
@@ -426,7 +426,7 @@ private slots:
         const QString image = inHome(QStringLiteral("DOS/HD/BOOT.IMG"));
         const QString output = runByDoubleClick(
             slot, [&image] { return readFile(image).mid(512, 64).contains(BootMarker); });
-        const QString shortName = slotAt(slot).ProfilShortname;
+        const QString shortName = slotAt(slot).ProfilShortname.toString();
         const QString conf = QString::fromUtf8(readFile(entries::profileFolderPath(shortName) + u'/'
                                                         + shortName + QStringLiteral(".conf")));
         QVERIFY2(readFile(image).mid(512, 64).contains(BootMarker),

@@ -401,7 +401,7 @@ void TestAutoexecDosbox::testMountCommandsOfTheMenu()
     VERIFY_GOOD_END(run);
     const QString text = readText(confPath());
     QVERIFY2(text.contains(mount + images), qPrintable(text));
-    QVERIFY2(text.endsWith(imageGame(drive, images).Autoexec[0]
+    QVERIFY2(text.endsWith(imageGame(drive, images).Autoexec[0].toString()
                            + QStringLiteral("\nmount\npause\nexit\n")),
              qPrintable(text));
     QVERIFY(!text.contains(QLatin1String("call ")));

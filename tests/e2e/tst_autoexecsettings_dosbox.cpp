@@ -181,7 +181,8 @@ private Q_SLOTS:
         // The date page is not offered: 0.74-3 has no DATE.
         editor->findChild<QPushButton *>(QStringLiteral("AutoButton0"))->click();
         const GameSlot &g = App.Games[14];
-        QCOMPARE(g.DosVerMajor + g.DosVerMinor + g.DosVerBug, QStringLiteral("500"));
+        QCOMPARE(g.DosVerMajor.toString() + g.DosVerMinor.toString() + g.DosVerBug.toString(),
+                 QStringLiteral("500"));
 
         QPointer<EmulatorRun> run
             = runGame(RunRequest::game(App.CurrentSelGame, App.CurrentSelList));

@@ -182,13 +182,14 @@ private Q_SLOTS:
                       "[mixer]\nrate=%5\nblocksize=%6\nprebuffer=%7\n[sblaster]\nsbtype=%8\n"
                       "[speaker]\npcspeaker=%12\n[joystick]\njoysticktype=%9\n"
                       "[autoexec]\nmount m \"%10\"\necho ok > m:\\MARK.TXT\nexit\n")
-                  .arg(adapted.SdlOutput, adapted.machinetype, adapted.Scalertype, adapted.CpuType)
+                  .arg(adapted.SdlOutput.toString(), adapted.machinetype.toString(),
+                       adapted.Scalertype.toString(), adapted.CpuType.toString())
                   .arg(adapted.MixerRate)
                   .arg(adapted.MixerBuffersize)
                   .arg(adapted.MixerPrebuffer)
-                  .arg(adapted.SndCard, adapted.Joysticktype, dir.path())
+                  .arg(adapted.SndCard.toString(), adapted.Joysticktype.toString(), dir.path())
                   .arg(adapted.MouseSensH)
-                  .arg(adapted.PCSpeakerStr);
+                  .arg(adapted.PCSpeakerStr.toString());
         const mvtest::DosboxRun result = mvtest::runDosboxConf(conf, dir.path());
         QVERIFY(result.finished);
         QVERIFY(QFileInfo::exists(dir.path() + "/MARK.TXT"));

@@ -64,20 +64,20 @@ QStringList machinesByClicking()
             if (!canvas->isEnabled())
                 continue;
             QTest::mouseClick(canvas, Qt::LeftButton);
-            reached << App.Games[kGame].machinetype;
+            reached << App.Games[kGame].machinetype.toString();
             if (canvas->key() == QLatin1String("VGA")) {
                 auto *vga
                     = page.findChild<ui::SegmentedWidget *>(QStringLiteral("SegCtrlMachineVGA"));
                 for (int s = 0; s < vga->count(); ++s) {
                     QTest::mouseClick(vga->segment(s), Qt::LeftButton);
-                    reached << App.Games[kGame].machinetype;
+                    reached << App.Games[kGame].machinetype.toString();
                 }
             }
             if (canvas->key() == QLatin1String("VESA")) {
                 auto *vesa = page.findChild<QComboBox *>(QStringLiteral("VesaPopupMenu"));
                 for (int row = 0; row < vesa->count(); ++row) {
                     Q_EMIT vesa->activated(row);
-                    reached << App.Games[kGame].machinetype;
+                    reached << App.Games[kGame].machinetype.toString();
                 }
             }
         }

@@ -157,7 +157,7 @@ QList<OfferedSetting> offeredSettings(const EmulatorFacts &facts, const GameSlot
     // high-quality OpenGL and TrueType outputs and Staging's OpenGL renderers stop at start here
     // whatever the file says, so they cannot be judged headless.
     const QStringList needScreen = {"openglhq", "ttf", "opengles2", "texture", "texturenb"};
-    QStringList outputs = rowValues(outputRows(facts, game.SdlOutput));
+    QStringList outputs = rowValues(outputRows(facts, game.SdlOutput.toString()));
     QStringList renderers = rowValues(stagingRendererRows());
     for (const QString &word : needScreen) {
         outputs.removeAll(word);

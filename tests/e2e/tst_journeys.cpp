@@ -177,7 +177,7 @@ class JourneysTest : public QObject
         QStringList titles;
         mainwindow::GamesFilter *filter = window()->parts().games->filter();
         for (int row = 0; row < filter->rowCount(); ++row)
-            titles << slotAt(filter->slotOfRow(row)).GameTitle;
+            titles << slotAt(filter->slotOfRow(row)).GameTitle.toString();
         return titles;
     }
     // The slot of the game by its profile name, which stays the same across restarts; -1 for
@@ -193,7 +193,7 @@ class JourneysTest : public QObject
     }
     QString confPath(qint64 slot) const
     {
-        const QString name = slotAt(slot).ProfilShortname;
+        const QString name = slotAt(slot).ProfilShortname.toString();
         return entries::profileFolderPath(name) + u'/' + name + QStringLiteral(".conf");
     }
     entries::AddGamesWizard *wizard() const
@@ -683,7 +683,7 @@ private slots:
         QCOMPARE(control<QLineEdit>(wizard(), QStringLiteral("TextField6"))->text(),
                  QStringLiteral("ROCKET"));
         finishWizard(slot, QLatin1String(m_games[FolderGame].title), int(count));
-        m_games[FolderGame].shortName = slotAt(slot).ProfilShortname;
+        m_games[FolderGame].shortName = slotAt(slot).ProfilShortname.toString();
     }
 
     // "+", a game that comes on a floppy: drive A: its image, drive C: a folder of its own.
@@ -707,7 +707,7 @@ private slots:
         QCOMPARE(g.DrivesMntType[0], 2);
         QCOMPARE(g.ImgMntFloppy[0], QStringLiteral("FLOPPY.IMG"));
         QCOMPARE(g.DrivesMntType[1], 1);
-        m_games[FloppyGame].shortName = g.ProfilShortname;
+        m_games[FloppyGame].shortName = g.ProfilShortname.toString();
     }
 
     // "+", a game that comes on a CD: drive D: its image, drive C: a folder of its own.
@@ -732,7 +732,7 @@ private slots:
         const GameSlot &g = slotAt(slot);
         QCOMPARE(g.DrivesMntType[3], 2);
         QCOMPARE(g.ImgMntCD[0][0], QStringLiteral("QUEST.ISO"));
-        m_games[CdGame].shortName = g.ProfilShortname;
+        m_games[CdGame].shortName = g.ProfilShortname.toString();
     }
 
     // The folder game set up on the pages and in their dialogs, as a user clicks and types.

@@ -136,7 +136,7 @@ private:
             GameSlot &g
                 = newGame(s, QStringLiteral("Folder C at level 0"), QStringLiteral("Level0"));
             const QString folder = gameFolder(g, QStringLiteral("Games/LEVEL0"));
-            listed(g.GameTitle, s, folder).markerHas
+            listed(g.GameTitle.toString(), s, folder).markerHas
                 = {QStringLiteral("RAN"), QStringLiteral("C:\\\r")};
         }
         {
@@ -144,7 +144,7 @@ private:
                 = newGame(++s, QStringLiteral("Folder C at level 1"), QStringLiteral("Level1"));
             g.Mntnumber = 1;
             const QString folder = gameFolder(g, QStringLiteral("Games/Level One/GAME1"));
-            listed(g.GameTitle, s, folder).markerHas
+            listed(g.GameTitle.toString(), s, folder).markerHas
                 = {QStringLiteral("C:\\GAME1\r"), QStringLiteral("Games/Level One/")};
         }
         {
@@ -152,7 +152,7 @@ private:
                 = newGame(++s, QStringLiteral("Folder C at level 2"), QStringLiteral("Level2"));
             g.Mntnumber = 2;
             const QString folder = gameFolder(g, QStringLiteral("Games/Series/PART2/GAME2"));
-            listed(g.GameTitle, s, folder).markerHas
+            listed(g.GameTitle.toString(), s, folder).markerHas
                 = {QStringLiteral("C:\\PART2\\GAME2\r"), QStringLiteral("Games/Series/")};
         }
         {
@@ -170,7 +170,7 @@ private:
             g.ImgMntFloppy[0] = QStringLiteral("disk1.img");
             g.ImgMntFloppy[1] = QStringLiteral("disk2.img");
             g.ImgMntCount[0] = 2;
-            LibraryGame &game = listed(g.GameTitle, s, folder);
+            LibraryGame &game = listed(g.GameTitle.toString(), s, folder);
             game.markerHas = {QStringLiteral("from-first-floppy")};
             game.messages = {QStringLiteral("one floppy image per drive")};
         }
@@ -190,7 +190,7 @@ private:
             g.ImgMntFloppy[1] = QStringLiteral("boot2.img");
             g.ImgMntCount[0] = 2;
             g.ImgBoot = QStringLiteral("0");
-            LibraryGame &game = listed(g.GameTitle, s, {});
+            LibraryGame &game = listed(g.GameTitle.toString(), s, {});
             game.road = LibraryRoad::Booted;
             game.bootImage = folder + QStringLiteral("/boot1.img");
         }
@@ -212,7 +212,7 @@ private:
             g.ImgHeads[1] = QStringLiteral("16");
             g.ImgCylinders[1] = QStringLiteral("10");
             g.ImgBoot = QStringLiteral("1");
-            LibraryGame &game = listed(g.GameTitle, s, {});
+            LibraryGame &game = listed(g.GameTitle.toString(), s, {});
             game.road = LibraryRoad::Booted;
             game.bootImage = folder + QStringLiteral("/boot.img");
         }
@@ -224,7 +224,7 @@ private:
             g.DrivesMntType[3] = 1;
             g.Drivepathes[3] = QStringLiteral("~/CDs/Game CD");
             g.Drivelabels[3] = QStringLiteral("GAMECD");
-            listed(g.GameTitle, s, folder).markerHas
+            listed(g.GameTitle.toString(), s, folder).markerHas
                 = {QStringLiteral("from-cd-folder"), QStringLiteral("CDRom"),
                    QStringLiteral("GAMECD")};
         }
@@ -239,7 +239,7 @@ private:
             g.ImgMntPathname[3] = QStringLiteral("~/Disk Images/CDs");
             g.ImgMntCD[0][0] = QStringLiteral("game.iso");
             g.ImgMntCount[3] = 1;
-            listed(g.GameTitle, s, folder).markerHas = {QStringLiteral("from-iso")};
+            listed(g.GameTitle.toString(), s, folder).markerHas = {QStringLiteral("from-iso")};
         }
         {
             // Drive C from a folder of its own, with a label and a free size, and a hard-disk
@@ -257,7 +257,7 @@ private:
             g.DrivesMntType[2] = 1;
             g.Drivepathes[2] = QStringLiteral("~/Games/Data Disk");
             g.Drivelabels[2] = QStringLiteral("MVDATA");
-            LibraryGame &game = listed(g.GameTitle, s, folder);
+            LibraryGame &game = listed(g.GameTitle.toString(), s, folder);
             game.markerHas = {QStringLiteral("MVGAMES"), QStringLiteral("MVDATA"),
                               QStringLiteral("Games/Data Disk/")};
             // 20 MB free, less the clusters the game's own files take.
@@ -268,7 +268,7 @@ private:
             const QString folder = gameFolder(g, QStringLiteral("Games/TOOLBOX"),
                                               "type T:\\TOOL.TXT>> MARKER.TXT\r\n");
             g.MountToolboxDoit = true;
-            listed(g.GameTitle, s, folder).markerHas = {QStringLiteral("from-toolbox")};
+            listed(g.GameTitle.toString(), s, folder).markerHas = {QStringLiteral("from-toolbox")};
         }
         {
             GameSlot &g
@@ -281,7 +281,7 @@ private:
                                 QStringLiteral("3"),
                                 QString(),
                                 QString()};
-            LibraryGame &game = listed(g.GameTitle, s, folder);
+            LibraryGame &game = listed(g.GameTitle.toString(), s, folder);
             game.markerHas = {QStringLiteral("RAN /NOSOUND -level 3")};
             game.markerLacks = {QStringLiteral("LEFTOUT")};
         }
@@ -296,7 +296,7 @@ private:
             g.Autoexec[0] = QStringLiteral("SET MVONE=first-line");
             g.Autoexec[2] = QStringLiteral("SET MVTWO=third-line");
             g.Pathline = QStringLiteral("C:\\TOOLS");
-            listed(g.GameTitle, s, folder).markerHas
+            listed(g.GameTitle.toString(), s, folder).markerHas
                 = {QStringLiteral("VARS first-line third-line"), QStringLiteral("C:\\TOOLS")};
         }
         {
@@ -309,7 +309,7 @@ private:
             g.KbdUseCodepage = true;
             g.KbdCodpageString = QStringLiteral("850");
             g.KbdCodpage = 850;
-            listed(g.GameTitle, s, folder).markerHas
+            listed(g.GameTitle.toString(), s, folder).markerHas
                 = {QStringLiteral("Codepage 850 has been loaded for layout fr")};
         }
         {
@@ -320,7 +320,7 @@ private:
                 = gameFolder(g, QStringLiteral("Games/KEYBOAR2"), "keyb>> MARKER.TXT\r\n");
             g.KbdLayoutlistindex = 2;
             g.kbdlayout = QStringLiteral("Germany (Standard)");
-            listed(g.GameTitle, s, folder).markerHas = {QStringLiteral("for layout gr")};
+            listed(g.GameTitle.toString(), s, folder).markerHas = {QStringLiteral("for layout gr")};
         }
         {
             // A layout as the list files hold it, under a name that differs from the one shown.
@@ -330,7 +330,7 @@ private:
                 = gameFolder(g, QStringLiteral("Games/KEYBOAR3"), "keyb>> MARKER.TXT\r\n");
             g.KbdLayoutlistindex = 2;
             g.kbdlayout = QStringLiteral("Russian Federation (Standard)");
-            listed(g.GameTitle, s, folder).markerHas = {QStringLiteral("for layout ru")};
+            listed(g.GameTitle.toString(), s, folder).markerHas = {QStringLiteral("for layout ru")};
         }
         {
             GameSlot &g = newGame(++s, QStringLiteral("Mixer and sound"), QStringLiteral("Sound"));
@@ -346,7 +346,7 @@ private:
             g.MixerRightCrnt[0] = 80;
             g.MixerLeftCrnt[1] = 50;
             g.MixerRightCrnt[1] = 40;
-            listed(g.GameTitle, s, folder).markerHas
+            listed(g.GameTitle.toString(), s, folder).markerHas
                 = {QStringLiteral("BLASTER=A220 I7 D1 H5"), QStringLiteral("MASTER    80:80"),
                    QStringLiteral("SB        50:40")};
         }
@@ -358,7 +358,7 @@ private:
             writeFile(folder + QStringLiteral("/TailProgram.bat"),
                       gameProgram("echo LONG-NAME-RAN>> MARKER.TXT\r\n"));
             g.GameExefile = QStringLiteral("TailProgram.bat");
-            listed(g.GameTitle, s, folder).markerHas = {QStringLiteral("LONG-NAME-RAN")};
+            listed(g.GameTitle.toString(), s, folder).markerHas = {QStringLiteral("LONG-NAME-RAN")};
         }
         {
             // The game folder was removed after the game was listed; the folder above it, where
@@ -371,7 +371,7 @@ private:
             g.Mntpnt2 = QStringLiteral("GONE");
             g.Mntpath = {QStringLiteral("GONE"), QStringLiteral("Removed")};
             m_removeAfterListing << folder;
-            LibraryGame &game = listed(g.GameTitle, s, folder);
+            LibraryGame &game = listed(g.GameTitle.toString(), s, folder);
             game.road = LibraryRoad::NotStarted;
             game.messages = {QStringLiteral("was not started"), folder};
         }
@@ -387,7 +387,7 @@ private:
                 GameSlot &g = newGame(s, QStringLiteral("Drive C not given: ") + reason,
                                       QStringLiteral("NotGiven%1").arg(s));
                 const QString folder = gameFolder(g, name);
-                LibraryGame &game = listed(g.GameTitle, s, folder);
+                LibraryGame &game = listed(g.GameTitle.toString(), s, folder);
                 game.road = LibraryRoad::NotStarted;
                 game.messages = {QStringLiteral("was not started"), reason};
             }
@@ -404,7 +404,7 @@ private:
             g.Netserial[2] = QStringLiteral("modem");
             g.NetUseListenport[2] = true;
             g.NetListenport[2] = 47614;
-            listed(g.GameTitle, s, folder).markerHas
+            listed(g.GameTitle.toString(), s, folder).markerHas
                 = {QStringLiteral("nullmodem"), QStringLiteral("port:47613"),
                    QStringLiteral("modem"), QStringLiteral("listenport:47614")};
         }

@@ -139,7 +139,7 @@ QStringList shownRows(mainwindow::GamesListWidget *games)
                     .arg(filter->index(row, mainwindow::GamesListModel::TitleColumn)
                              .data()
                              .toString(),
-                         slotAt(slot).GamePublisher)
+                         slotAt(slot).GamePublisher.toString())
                     .arg(slotAt(slot).isfavorite);
     }
     return rows;

@@ -71,8 +71,8 @@ private:
                           "@echo off\r\necho ran from the menu> C:\\MARKER.TXT\r\nexit\r\n"))
             return 0;
         // The fixture's settings (serial ports, a modem) are replaced by the standard ones.
-        const QString title = slotAt(slot).GameTitle;
-        const QString profile = slotAt(slot).ProfilShortname;
+        const QString title = slotAt(slot).GameTitle.toString();
+        const QString profile = slotAt(slot).ProfilShortname.toString();
         data::applyStandardSettings(slot);
         GameSlot &game = slotAt(slot);
         game.GameTitle = title;

@@ -267,7 +267,7 @@ private Q_SLOTS:
         }
         QCOMPARE(App.MountToolboxasdrive, QStringLiteral("Y:"));
         QVERIFY2(slotAt(m_slot).Ultradir.startsWith(QStringLiteral("Y:")),
-                 qPrintable(slotAt(m_slot).Ultradir));
+                 qPrintable(slotAt(m_slot).Ultradir.toString()));
 
         emulator::EmulatorRun *run = runListedGame();
         QVERIFY2(run, qPrintable(m_sink->messages.join(u'\n')));
@@ -296,7 +296,7 @@ private Q_SLOTS:
             QTest::mouseClick(window.findChild<QPushButton *>(QStringLiteral("OKButton0")),
                               Qt::LeftButton);
         }
-        QCOMPARE(platform::expandHome(App.Games[0].Drivepathes[1]), base);
+        QCOMPARE(platform::expandHome(App.Games[0].Drivepathes[1].toString()), base);
         QCOMPARE(App.BaseDrivecName, QStringLiteral("New base C $x"));
 
         App.CurrentSelGame = 0;

@@ -115,7 +115,7 @@ private slots:
         game.gus = false;
         slotAt(slot) = game;
         entries::acceptNewGame(slot);
-        const QString shortName = slotAt(slot).ProfilShortname;
+        const QString shortName = slotAt(slot).ProfilShortname.toString();
         QCOMPARE(shortName, QStringLiteral("Über100%&(Rätsel)"));
         const QString profile = App.PathToConfigurations + u'/' + shortName;
         QVERIFY(QFileInfo(profile).isDir());

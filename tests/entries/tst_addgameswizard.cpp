@@ -348,7 +348,7 @@ private slots:
         case 2:
             QCOMPARE(g.DrivesMntType[0], 0);
             QCOMPARE(g.DrivesMntType[1], 1);
-            QCOMPARE(mounting::fullHostPath(g.Drivepathes[1]), rocket);
+            QCOMPARE(mounting::fullHostPath(g.Drivepathes[1].toString()), rocket);
             QCOMPARE(g.GameExefile, QStringLiteral("PLAY.BAT"));
             break;
         case 3:
@@ -482,7 +482,7 @@ private slots:
         }
         ok();
         QCOMPARE(slotAt(slot).GameTitle.trimmed(), stored);
-        const QString shortName = slotAt(slot).ProfilShortname;
+        const QString shortName = slotAt(slot).ProfilShortname.toString();
         QVERIFY(!shortName.isEmpty() && shortName.size() < 200);
         QVERIFY(QFileInfo(entries::profileFolderPath(shortName)).isDir());
     }

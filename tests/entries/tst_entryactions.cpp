@@ -336,7 +336,7 @@ private slots:
         QStringList titles;
         for (qint64 s = 14; s <= App.NumberOfGames; ++s) {
             if (!slotAt(s).GameTitle.isEmpty() && !slotAt(s).GameHasBeenDeleted)
-                titles << slotAt(s).GameTitle;
+                titles << slotAt(s).GameTitle.toString();
         }
         QCOMPARE(titles, (QStringList {"Game 0", "Game 2", "Zork"}));
 

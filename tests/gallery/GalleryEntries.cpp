@@ -543,14 +543,14 @@ std::unique_ptr<QWidget> gameInfoDialog(int page, qint64 textSize)
     App.ShTSize[1] = textSize;
     const GameSlot &game = slotAt(14);
     auto dialog = std::make_unique<gamefiles::GameInfoDialog>(
-        page, game.GameTitle, true, QStringLiteral("/games/keen/FILE_ID.DIZ"));
+        page, game.GameTitle.toString(), true, QStringLiteral("/games/keen/FILE_ID.DIZ"));
     gamefiles::GameInfoValue value;
     value.genre = game.GameGenre;
     for (const SlotText &line : game.GameDescription) {
         if (!line.isEmpty())
-            value.description << line;
+            value.description << line.toString();
     }
-    value.title = game.GameTitle;
+    value.title = game.GameTitle.toString();
     dialog->setValue(value);
     return dialog;
 }
@@ -612,7 +612,7 @@ std::unique_ptr<QWidget> toolboxEntrySheet()
     slotAt(7).PathToGameFldr = folder;
     slotAt(7).GameExefile = QStringLiteral("DIGGER.COM");
     auto sheet = std::make_unique<gamefiles::ToolboxEntrySheet>(7, false);
-    sheet->setValue(slotAt(7).GameExefile);
+    sheet->setValue(slotAt(7).GameExefile.toString());
     return sheet;
 }
 

@@ -292,7 +292,7 @@ private Q_SLOTS:
         storeDescriptionRows(game, {});
         QCOMPARE(game.GameDescrCount, 0);
         QVERIFY(std::all_of(game.GameDescription.begin(), game.GameDescription.end(),
-                            [](const QString &l) { return l.isEmpty(); }));
+                            [](const SlotText &l) { return l.isEmpty(); }));
         QStringList many;
         for (int i = 0; i < 40; ++i)
             many << QString::number(i);
@@ -353,7 +353,7 @@ private Q_SLOTS:
         QVERIFY(child<QListWidget>(dialog, "GameInfoListbox")->isEnabled());
         QCOMPARE(child<QListWidget>(dialog, "GameInfoListbox")->count(), 15);
         QCOMPARE(child<QLineEdit>(dialog, "GameInfoField0")->text(), slotAt(slot).GameTitle);
-        QVERIFY(dialog->windowTitle().contains(slotAt(slot).GameTitle));
+        QVERIFY(dialog->windowTitle().contains(slotAt(slot).GameTitle.toString()));
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
 
         // Whatever the page, OK without a change stores nothing.
@@ -773,7 +773,7 @@ private Q_SLOTS:
 
         // Entries running a program of their own, by whole title in any case, keep it, and
         // their popup lists that file alone among the other programs of the folder.
-        const QString title = g.GameTitle;
+        const QString title = g.GameTitle.toString();
         const QStringList ownPrograms {"asciitab.exe", "DB-INFO.BAT", "TOLBREK.EXE",
                                        "ptrooper.com"};
         for (const QString &name : ownPrograms)

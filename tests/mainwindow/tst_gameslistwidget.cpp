@@ -212,7 +212,7 @@ private slots:
         const auto titles = [this] {
             QStringList shown;
             for (qint64 slot : shownSlots())
-                shown << slotAt(slot).GameTitle;
+                shown << slotAt(slot).GameTitle.toString();
             return shown;
         };
         slotAt(17).GameTitle = QStringLiteral("alpha");

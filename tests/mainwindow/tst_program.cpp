@@ -795,7 +795,7 @@ private slots:
         games->showList(mainwindow::UsersGamesList);
         const qint64 slot = core::kFirstUserGameSlot;
         QVERIFY(games->selectSlot(slot));
-        const QString stored = slotAt(slot).GameTitle;
+        const QString stored = slotAt(slot).GameTitle.toString();
         const QByteArray prepared = fileBytes(gamesList());
         const QString backup = QDir::homePath() + QStringLiteral("/Backup.MvGamesX64");
         putFile(backup, "not read");

@@ -382,8 +382,8 @@ private slots:
         ProgramFixture program;
         QVERIFY(program.startWithTwoGames());
         MainWindow &window = *program.window;
-        const QString longTitle
-            = QStringLiteral("Morvalinth (%1)").arg(slotAt(App.CurrentSelGame).GameTitle);
+        const QString longTitle = QStringLiteral("Morvalinth (%1)")
+                                      .arg(slotAt(App.CurrentSelGame).GameTitle.toString());
         QCOMPARE(window.windowTitle(), longTitle);
         App.mvminimize = true;
         auto *run = new emulator::EmulatorRun({QStringLiteral(MV_FAKE_EMULATOR), {}, {}, {}});

@@ -555,7 +555,8 @@ private Q_SLOTS:
         QVERIFY(waitForEnd(emulator::Runs::instance().current()));
         const QString secondArgs
             = QJsonDocument(readRecord(record).value(QStringLiteral("args")).toArray()).toJson();
-        QVERIFY2(secondArgs.contains(slotAt(second).ProfilShortname), qPrintable(secondArgs));
+        QVERIFY2(secondArgs.contains(slotAt(second).ProfilShortname.toString()),
+                 qPrintable(secondArgs));
 
         // The recent list now holds the second game; choosing it from the first game's row runs
         // the second.
@@ -566,7 +567,7 @@ private Q_SLOTS:
         QVERIFY(waitForEnd(emulator::Runs::instance().current()));
         const QString recentArgs
             = QJsonDocument(readRecord(record).value(QStringLiteral("args")).toArray()).toJson();
-        QVERIFY(recentArgs.contains(slotAt(second).ProfilShortname));
+        QVERIFY(recentArgs.contains(slotAt(second).ProfilShortname.toString()));
         QVERIFY(slotAt(first).ProfilShortname != slotAt(second).ProfilShortname);
 
         // A removed game's entry is hidden and never runs.
@@ -587,7 +588,7 @@ private Q_SLOTS:
         // The game's folders are there, so its drives can be mounted.
         for (const SlotText &folder : slotAt(first).Drivepathes) {
             if (!folder.isEmpty())
-                QVERIFY(QDir().mkpath(platform::fullHostPath(folder)));
+                QVERIFY(QDir().mkpath(platform::fullHostPath(folder.toString())));
         }
         for (const char *key : {"DosbMountMenu3", "DosbMountMenu4"}) {
             QVERIFY2(choose(window, QLatin1String(key)), key);

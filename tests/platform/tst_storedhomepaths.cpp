@@ -107,7 +107,7 @@ const StoredPathUse kUses[] = {
      [] { return QFileInfo(configurationValue(QStringLiteral("mapperfile"))).path(); }},
     {"key-mapper folder: the key-mapper sheet", "Stored/Keys", false,
      [](const QString &s) { App.Games[kGame].PathToMapper = s; },
-     [] { return settings::fullMapperFolder(App.Games[kGame].PathToMapper); }},
+     [] { return settings::fullMapperFolder(App.Games[kGame].PathToMapper.toString()); }},
     {"language file: the configuration", "Stored/german.lng", true,
      [](const QString &s) {
          App.PathToLang = s;
@@ -121,8 +121,8 @@ const StoredPathUse kUses[] = {
          in.emulator = EmulatorFacts::fromApp();
          mounting::MountState state;
          QString quoted
-             = mounting::quotedPath(App.Games[kGame].Drivepathes[1], mounting::PathUse::Folder,
-                                    QStringLiteral("C:"), in, state);
+             = mounting::quotedPath(App.Games[kGame].Drivepathes[1].toString(),
+                                    mounting::PathUse::Folder, QStringLiteral("C:"), in, state);
          return quoted.remove(u'"');
      }},
     {"game folder: a readme", "Stored/Game", false,
@@ -136,7 +136,8 @@ const StoredPathUse kUses[] = {
              opened = path;
              return true;
          });
-         gamefiles::openReadme(App.Games[kGame].PathToGameFldr, QStringLiteral("README"));
+         gamefiles::openReadme(App.Games[kGame].PathToGameFldr.toString(),
+                               QStringLiteral("README"));
          platform::setOpenHandlerForTesting({});
          return QFileInfo(opened).path();
      }},

@@ -39,13 +39,13 @@ PreferencesValues german(const QString &codePage)
 QString keyboardOf(const GameSlot &g)
 {
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-        .arg(g.kbdlayout)
+        .arg(g.kbdlayout.toString())
         .arg(g.KbdLayoutlistindex)
         .arg(g.KbdLayoutNmbr)
         .arg(g.KbdNoLayout)
         .arg(g.KbdUseCodepage)
         .arg(g.KbdCodpage)
-        .arg(g.KbdCodpageString);
+        .arg(g.KbdCodpageString.toString());
 }
 
 } // namespace

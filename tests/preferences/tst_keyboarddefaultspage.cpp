@@ -50,13 +50,13 @@ void useVersion(qint64 vv)
 QString keyboardOf(const GameSlot &g)
 {
     return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
-        .arg(g.kbdlayout)
+        .arg(g.kbdlayout.toString())
         .arg(g.KbdLayoutlistindex)
         .arg(g.KbdLayoutNmbr)
         .arg(g.KbdNoLayout)
         .arg(g.KbdUseCodepage)
         .arg(g.KbdCodpage)
-        .arg(g.KbdCodpageString);
+        .arg(g.KbdCodpageString.toString());
 }
 
 // A standard profile with Germany and code page 850, and the same default for new games.

@@ -618,7 +618,8 @@ private Q_SLOTS:
         dialog->findChild<QPushButton *>("AutoButton0")->click();
         const GameSlot &g = App.Games[kSlot];
         QVERIFY(g.DosVerCustom);
-        QCOMPARE(g.DosVerMajor + g.DosVerMinor + g.DosVerBug, QStringLiteral("622"));
+        QCOMPARE(g.DosVerMajor.toString() + g.DosVerMinor.toString() + g.DosVerBug.toString(),
+                 QStringLiteral("622"));
     }
 
     // A custom version or date is stored as the editor shows it, whether or not the user moved the
@@ -662,7 +663,9 @@ private Q_SLOTS:
         QCOMPARE(stored.DbDateWhichToUse, qint64(1));
         QCOMPARE(QList<qint64>({stored.DbDateMonth, stored.DbDateDay, stored.DbDateYear}), date);
         QVERIFY(stored.DosVerCustom);
-        QCOMPARE(stored.DosVerMajor + stored.DosVerMinor + stored.DosVerBug, version);
+        QCOMPARE(stored.DosVerMajor.toString() + stored.DosVerMinor.toString()
+                     + stored.DosVerBug.toString(),
+                 version);
     }
 
     void dateChosenUnderDbxApp()

@@ -131,7 +131,7 @@ private Q_SLOTS:
         for (const QString &type : settings::cpuTypeValues()) {
             GameSlot g;
             g.CpuType = type;
-            const QString written = core::adaptedSettings(g, facts).CpuType;
+            const QString written = core::adaptedSettings(g, facts).CpuType.toString();
             QVERIFY2(core::acceptsValue(core::cpuTypes(facts), written), qPrintable(type));
             QString value = written;
             QVERIFY(
@@ -275,7 +275,8 @@ private Q_SLOTS:
         QTest::mouseClick(segments->segment(segment), Qt::LeftButton);
 
         const GameSlot &g = App.Games[kGame];
-        QCOMPARE((QStringList {g.CpuCore, g.CpuType, g.Priority[0], g.Priority[1], g.CpuCyclType}),
+        QCOMPARE((QStringList {g.CpuCore.toString(), g.CpuType.toString(), g.Priority[0].toString(),
+                               g.Priority[1].toString(), g.CpuCyclType.toString()}),
                  after);
         QCOMPARE(g.CpuWeitekVar, true);
         QCOMPARE(g.cpucycling, qint64(12));
@@ -293,7 +294,8 @@ private Q_SLOTS:
         page.showSlot(kGame, conftest::dosboxX2022());
         page.resetToDefaults();
         const GameSlot &g = App.Games[kGame];
-        QCOMPARE((QStringList {g.CpuCore, g.CpuType, g.Priority[0], g.Priority[1], g.CpuCyclType}),
+        QCOMPARE((QStringList {g.CpuCore.toString(), g.CpuType.toString(), g.Priority[0].toString(),
+                               g.Priority[1].toString(), g.CpuCyclType.toString()}),
                  (QStringList {"auto", "auto", "Higher", "Normal", "auto"}));
         QCOMPARE(g.cpucycling, qint64(12));
         QCOMPARE(g.CpuWeitekVar, true);

@@ -672,9 +672,9 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(
-            (QStringList {now.CpuCyclRmDef, QString::number(now.CpuCyclPmDef), now.CpuCyclLimit,
-                          QString::number(now.UseCyclRmDef), QString::number(now.UseCyclPmDef),
-                          QString::number(now.UseCyclLimit)}),
+            (QStringList {now.CpuCyclRmDef.toString(), QString::number(now.CpuCyclPmDef),
+                          now.CpuCyclLimit.toString(), QString::number(now.UseCyclRmDef),
+                          QString::number(now.UseCyclPmDef), QString::number(now.UseCyclLimit)}),
             after);
     }
 

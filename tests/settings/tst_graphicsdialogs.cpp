@@ -408,7 +408,8 @@ private Q_SLOTS:
         QCOMPARE(data::composeGamesList(), before);
         press(dialog, ok ? "OK_Btn0" : "OK_Btn1");
         QCOMPARE(QList<qint64>({g.KindOfDisplay[0], g.KindOfDisplay[1]}), storedKinds);
-        QCOMPARE((QStringList {g.Fullresolution, g.Fensterresolution}), storedSizes);
+        QCOMPARE((QStringList {g.Fullresolution.toString(), g.Fensterresolution.toString()}),
+                 storedSizes);
         QCOMPARE(g.GraphicsZeroToZero, storedZero);
         if (!ok)
             QCOMPARE(data::composeGamesList(), before);
@@ -656,9 +657,9 @@ private Q_SLOTS:
         QVERIFY(!child<QListWidget>(sdl2, "Sdl2Renderer")->isEnabled());
         QCOMPARE(selectedRow(child<QListWidget>(sdl2, "ListboxSdl2")), 0);
         press(sdl2, "GrOptBtn0");
-        QCOMPARE(
-            (RenderValues {g.SdlOutput, g.UseVsync, g.SDL2Renderer, g.StagingRenderer, g.GLShader}),
-            (RenderValues {"opengl", false, "opengl", "", "sharp"}));
+        QCOMPARE((RenderValues {g.SdlOutput.toString(), g.UseVsync, g.SDL2Renderer.toString(),
+                                g.StagingRenderer.toString(), g.GLShader.toString()}),
+                 (RenderValues {"opengl", false, "opengl", "", "sharp"}));
     }
 
     void glide_data()
@@ -779,8 +780,9 @@ private Q_SLOTS:
         } else {
             press(dialog, "GlideBtn0");
         }
-        QCOMPARE((QStringList {g.GlideEnabled ? "1" : "0", g.GlideLfbStr, g.GlideSplash ? "1" : "0",
-                               g.GlideGrPortStr, g.VdCard}),
+        QCOMPARE((QStringList {g.GlideEnabled ? "1" : "0", g.GlideLfbStr.toString(),
+                               g.GlideSplash ? "1" : "0", g.GlideGrPortStr.toString(),
+                               g.VdCard.toString()}),
                  stored);
     }
 

@@ -170,7 +170,7 @@ private Q_SLOTS:
         QCOMPARE(App.Games[17].kbdlayout, QStringLiteral("Serbia & Montenegro"));
 
         settings::installStoredLayoutNames();
-        QCOMPARE(data::keyboardNameForSaving(App.Games[16].kbdlayout),
+        QCOMPARE(data::keyboardNameForSaving(App.Games[16].kbdlayout.toString()),
                  QStringLiteral("Russian Federation (Standard)"));
         QCOMPARE(data::keyboardNameAfterReading(QStringLiteral("Kanada (Dual-layer)")),
                  QStringLiteral("Canada (Dual-layer)"));
@@ -582,7 +582,7 @@ private Q_SLOTS:
         const QStringList translated = settings::keyboardLayoutNames(74);
         QVERIFY(translated.first().endsWith(QLatin1Char('~')));
         for (qsizetype i = 0; i < english.size(); ++i) {
-            const QString &shown = App.Games[std::size_t(first + i)].kbdlayout;
+            const QString &shown = App.Games[std::size_t(first + i)].kbdlayout.toString();
             // Both "Croatia" rows are stored as "Croatia", which reads back as the first.
             QCOMPARE(shown,
                      english[i] == QLatin1String("Croatia")

@@ -259,15 +259,17 @@ private Q_SLOTS:
     {
         GameSlot g;
         g.GusInstalledTo = 1;
-        QCOMPARE(ultradirCurrent(g.GusInstalledTo, g.Ultradir, "Y:"),
+        QCOMPARE(ultradirCurrent(g.GusInstalledTo, g.Ultradir.toString(), "Y:"),
                  QStringLiteral("Y:/ULTRASND"));
-        QCOMPARE(ultradirCurrent(g.GusInstalledTo, g.Ultradir, ""), QStringLiteral("T:/ULTRASND"));
+        QCOMPARE(ultradirCurrent(g.GusInstalledTo, g.Ultradir.toString(), ""),
+                 QStringLiteral("T:/ULTRASND"));
         g.GusInstalledTo = 0;
-        QCOMPARE(ultradirCurrent(g.GusInstalledTo, g.Ultradir, "Y:"),
+        QCOMPARE(ultradirCurrent(g.GusInstalledTo, g.Ultradir.toString(), "Y:"),
                  QStringLiteral("C:/ULTRASND"));
         g.GusInstalledTo = 7;
         g.Ultradir = "D:/GUS";
-        QCOMPARE(ultradirCurrent(g.GusInstalledTo, g.Ultradir, "Y:"), QStringLiteral("D:/GUS"));
+        QCOMPARE(ultradirCurrent(g.GusInstalledTo, g.Ultradir.toString(), "Y:"),
+                 QStringLiteral("D:/GUS"));
 
         App.MountToolboxasdrive.clear();
         slotAt(3).GusInstalledTo = 1;
@@ -441,7 +443,7 @@ private Q_SLOTS:
         QCOMPARE(child<QCheckBox>(&page, "OplCb0")->isEnabled(), dual);
         QCOMPARE(child<QCheckBox>(&page, "OplCb1")->isEnabled(), gold);
         // A tick where the box is not in use is not possible; a press of the mode keeps it.
-        const QString before = slotAt(kGame).OplMode;
+        const QString before = slotAt(kGame).OplMode.toString();
         for (int box = 0; box < 2; ++box) {
             auto *tick = child<QCheckBox>(&page, QStringLiteral("OplCb%1").arg(box));
             if (!tick->isEnabled())

@@ -481,7 +481,7 @@ void TestFixes::mapperFoldersRunTheShortNameStepLast()
     at(0).capturesfldr = QStringLiteral("/a//b");
     at(kUser).capturesfldr = QStringLiteral("/c//d");
     QString seen;
-    repairMapperFoldersOfGames([&seen] { seen = at(0).PathToMapper; });
+    repairMapperFoldersOfGames([&seen] { seen = at(0).PathToMapper.toString(); });
     QCOMPARE(seen, QStringLiteral("/a/b"));
     // Only slot 0 is in use.
     QCOMPARE(at(kUser).capturesfldr, QStringLiteral("/c//d"));

@@ -95,7 +95,7 @@ private Q_SLOTS:
         start();
         QVERIFY(QFileInfo::exists(programs));
         QVERIFY(QFileInfo::exists(included));
-        const QString title = slotAt(7).GameTitle;
+        const QString title = slotAt(7).GameTitle.toString();
         QVERIFY(!title.isEmpty());
         quit();
 

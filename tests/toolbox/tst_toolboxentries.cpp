@@ -228,7 +228,8 @@ private Q_SLOTS:
             QCOMPARE(g.Mntpnt1, QString());
             QCOMPARE(mounting::toolboxEntryState(slot).state, mounting::ToolboxEntryState::NoCopy);
             QCOMPARE(mounting::toolboxEntryState(slot).expectedPath, expectedFile(slot));
-            QCOMPARE(g.capturesfldr, App.PathToConfigurations + g.ProfilShortname);
+            QCOMPARE(g.capturesfldr.toString(),
+                     App.PathToConfigurations + g.ProfilShortname.toString());
         }
         QCOMPARE(App.Games[14].MntFldrOrFileAsDriveC, qint64(1));
         QCOMPARE(App.Games[14].capturesfldr, QStringLiteral("~/Captures/Keen/"));
@@ -296,8 +297,8 @@ private Q_SLOTS:
         setAll();
         for (qint64 slot = 1; slot <= 13; ++slot) {
             QVERIFY2(text.contains(expectedFile(slot)), qPrintable(expectedFile(slot)));
-            QVERIFY2(text.contains(App.Games[std::size_t(slot)].GameTitle),
-                     qPrintable(App.Games[std::size_t(slot)].GameTitle));
+            QVERIFY2(text.contains(App.Games[std::size_t(slot)].GameTitle.toString()),
+                     qPrintable(App.Games[std::size_t(slot)].GameTitle.toString()));
         }
     }
 

@@ -213,7 +213,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         fillList(list);
         const qint64 first = toolboxListShape(list).firstSlot;
-        const QString driveC = slotAt(first).Drivepathes[1];
+        const QString driveC = slotAt(first).Drivepathes[1].toString();
         QVERIFY(!driveC.isEmpty());
         const QByteArray bytes = withLine(composeToolboxList(list), 2 + 22, line);
         mvtest::putFile(toolboxListPath(list), bytes);

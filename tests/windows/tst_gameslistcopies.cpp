@@ -46,7 +46,7 @@ QStringList titlesInMemory()
     QStringList titles;
     for (qint64 s = core::kFirstUserGameSlot; s <= App.NumberOfGames; ++s) {
         if (!slotAt(s).GameHasBeenDeleted)
-            titles << slotAt(s).GameTitle;
+            titles << slotAt(s).GameTitle.toString();
     }
     return titles;
 }

@@ -229,7 +229,7 @@ private slots:
         QStringList lines = shown.text.split(u'\n');
         const QString comment = lines.takeFirst();
         if (toolbox)
-            QVERIFY2(comment.startsWith(u'#') && comment.endsWith(g.PathToGameFldr),
+            QVERIFY2(comment.startsWith(u'#') && comment.endsWith(g.PathToGameFldr.toString()),
                      qPrintable(comment));
         else
             QCOMPARE(comment, u'#' + mounting::DriveCsubtext() + u' ' + driveC);

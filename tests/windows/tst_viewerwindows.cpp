@@ -588,7 +588,7 @@ private slots:
         QVERIFY(App.Toolboxispresent[1]);
         QVERIFY2(App.Games[core::kFirstIncludedSlot].PathToGameFldr.startsWith(
                      platform::shortenHome(target) + u'/'),
-                 qPrintable(App.Games[core::kFirstIncludedSlot].PathToGameFldr));
+                 qPrintable(App.Games[core::kFirstIncludedSlot].PathToGameFldr.toString()));
         QCOMPARE(mvtest::fileBytes(target + QStringLiteral("/TOOLS/TOOL.COM")), QByteArray("tool"));
         QCOMPARE(mvtest::fileBytes(target + QStringLiteral("/README.TXT")), QByteArray("mine"));
         QVERIFY(!child<QWidget>(&sheet, "ProgressWheel1")->isVisibleTo(&sheet));

@@ -168,7 +168,7 @@ QPushButton *DrivePage::imageFolderButton(QWidget *parent, const QString &name)
     connect(button, &QPushButton::clicked, this, [this] {
         if (hasSlot(shownSlot()))
             core::showInFileManager(
-                mounting::fullHostPath(slotAt(shownSlot()).ImgMntPathname[at(m_drive)]));
+                mounting::fullHostPath(slotAt(shownSlot()).ImgMntPathname[at(m_drive)].toString()));
     });
     return button;
 }

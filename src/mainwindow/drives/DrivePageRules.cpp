@@ -102,16 +102,16 @@ HardDiskImageState hardDiskImageState(const GameSlot &game, int drive)
     if (drive != 1 && drive != 2)
         return state;
     const auto d = static_cast<std::size_t>(drive);
-    const QString &folder = game.ImgMntPathname[d];
-    const QString &name = game.ImgMntHdd[d - 1];
+    const SlotText &folder = game.ImgMntPathname[d];
+    const SlotText &name = game.ImgMntHdd[d - 1];
     if (!folder.isEmpty()) {
-        state.field = folder;
+        state.field = folder.toString();
         if (!name.isEmpty() && !folder.endsWith(QLatin1Char('/')))
             state.field += QLatin1Char('/');
-        state.field += name;
+        state.field += name.toString();
         state.eject = true;
     }
-    const int boot = bootDrive(game.ImgBoot);
+    const int boot = bootDrive(game.ImgBoot.toString());
     const bool image = bootBoxOffered(game, drive);
     state.bootChecked = image && boot == drive;
     state.bootEnabled = image && (boot == -1 || boot == drive);
@@ -127,7 +127,8 @@ QStringList driveCLevelRows(const GameSlot &game, const QString &baseDriveCName,
     walk.Mntpath = game.Mntpath;
     mounting::recordDriveCCandidates(walk, baseDriveCName, home);
     QStringList rows;
-    for (QString name : walk.Mntpath) {
+    for (const SlotText &text : walk.Mntpath) {
+        QString name = text.toString();
         if (name.isEmpty())
             break;
         if (name.startsWith(QLatin1Char('/')))
@@ -188,13 +189,13 @@ bool bootBoxOffered(const GameSlot &game, int drive)
     if (drive == 1 || drive == 2)
         return !game.ImgMntHdd[d - 1].isEmpty();
     const auto &names = drive == 0 ? game.ImgMntFloppy : game.ImgMntCD[d - 3];
-    return std::any_of(names.begin(), names.end(), [](const QString &n) { return !n.isEmpty(); });
+    return std::any_of(names.begin(), names.end(), [](const SlotText &n) { return !n.isEmpty(); });
 }
 
 FloppyCdBootState floppyCdBootState(const GameSlot &game, int drive)
 {
     FloppyCdBootState state;
-    const int boot = bootDrive(game.ImgBoot);
+    const int boot = bootDrive(game.ImgBoot.toString());
     state.checked = boot == drive;
     state.enabled = bootBoxOffered(game, drive) && (boot == -1 || boot == drive);
     state.sizeButton = boot != drive;
@@ -225,7 +226,7 @@ QList<bool> tickedRows(const GameSlot &game, int drive, const QStringList &names
         = drive == 0 ? game.ImgMntFloppy : game.ImgMntCD[static_cast<std::size_t>(drive - 3)];
     for (qsizetype i = 0; i < names.size(); ++i) {
         ticks[i] = std::any_of(stored.begin(), stored.end(),
-                               [&](const QString &s) { return !s.isEmpty() && s == names[i]; });
+                               [&](const SlotText &s) { return !s.isEmpty() && s == names[i]; });
     }
     return ticks;
 }

@@ -309,11 +309,11 @@ void FloppyCdDrivePage::fill()
     m_folderTexts[3]->setText(cd ? mounting::DriveFldrCdSubtext2()
                                  : mounting::DrivePathtoOverlaySubtext());
 
-    m_folderFields[0]->setText(game.Drivepathes[di]);
+    m_folderFields[0]->setText(game.Drivepathes[di].toString());
     m_folderFields[1]->setText(cd ? QString() : game.DrivesOverlay[0].toString());
     {
         const QSignalBlocker quiet(m_label);
-        m_label->setText(game.Drivelabels[di]);
+        m_label->setText(game.Drivelabels[di].toString());
     }
     for (QWidget *w :
          {static_cast<QWidget *>(m_folderTexts[1]), static_cast<QWidget *>(m_label),
@@ -365,7 +365,7 @@ void FloppyCdDrivePage::fill()
         core::replacePlaceholder(mounting::DrivePathtoimgText(), u"#Drvtype",
                                  cd ? mounting::TypeCdromText() : mounting::TypeFloppyText()));
     m_imageTexts[1]->setVisible(state.multiFloppyNote);
-    m_imageFolder->setText(game.ImgMntPathname[di]);
+    m_imageFolder->setText(game.ImgMntPathname[di].toString());
     m_imageEject->setEnabled(!game.ImgMntPathname[di].isEmpty());
     m_reveal->setEnabled(!game.ImgMntPathname[di].isEmpty());
     m_imageButtons[1]->setEnabled(bool(m_fileSystemSheet));
@@ -390,7 +390,7 @@ void FloppyCdDrivePage::fillImageList(const GameSlot &shown)
 {
     const QSignalBlocker quiet(m_images);
     m_images->clear();
-    const QStringList names = pageImageNames(shown.ImgMntPathname[at(m_drive)], m_drive);
+    const QStringList names = pageImageNames(shown.ImgMntPathname[at(m_drive)].toString(), m_drive);
     const QList<bool> ticks = tickedRows(shown, m_drive, names);
     for (qsizetype i = 0; i < names.size(); ++i) {
         auto *item = new QListWidgetItem(names[i], m_images);
@@ -405,8 +405,8 @@ void FloppyCdDrivePage::browseFolder(int row)
     if (!hasSlot(slot))
         return;
     const int d = m_drive;
-    const QString current
-        = row == 0 ? slotAt(slot).Drivepathes[at(d)] : slotAt(slot).DrivesOverlay[0];
+    const QString current = row == 0 ? slotAt(slot).Drivepathes[at(d)].toString()
+                                     : slotAt(slot).DrivesOverlay[0].toString();
     const QString title = row == 1
         ? mounting::DriveSelOverlayText()
         : (d == 0 ? mounting::DriveAselFolderText() : mounting::DriveCDselFolderText());
@@ -443,7 +443,7 @@ void FloppyCdDrivePage::browseImageFolder()
         mounting::removeImages(g, d);
         g.ImgMntPathname[at(d)] = choice.storedPath;
         g.ImgMntType[at(d)] = QStringLiteral("file");
-        if (bootDrive(g.ImgBoot) == d)
+        if (bootDrive(g.ImgBoot.toString()) == d)
             g.ImgBoot = QStringLiteral("n");
     });
     fill();
@@ -478,7 +478,7 @@ void FloppyCdDrivePage::ejectImages()
     editSlot(slot, [d](GameSlot &g) {
         mounting::removeImages(g, d);
         g.DrivesMntType[at(d)] = 0;
-        if (bootDrive(g.ImgBoot) == d)
+        if (bootDrive(g.ImgBoot.toString()) == d)
             g.ImgBoot = QStringLiteral("n");
     });
     fill();
@@ -506,11 +506,11 @@ void FloppyCdDrivePage::tickImage(QListWidgetItem *item)
     }
     const int d = m_drive;
     mounting::DrivePageValues values;
-    values.PrefsMntPathname[at(d)] = slotAt(slot).ImgMntPathname[at(d)];
+    values.PrefsMntPathname[at(d)] = slotAt(slot).ImgMntPathname[at(d)].toString();
     editSlot(slot, [&values, d, &rows](GameSlot &g) {
         mounting::storeTickedImages(values, g, d, rows);
         // Without a ticked image the drive cannot be booted from.
-        if (g.ImgMntCount[at(d)] == 0 && bootDrive(g.ImgBoot) == d)
+        if (g.ImgMntCount[at(d)] == 0 && bootDrive(g.ImgBoot.toString()) == d)
             g.ImgBoot = QStringLiteral("n");
     });
     showBootRow(core::adaptedSettings(slotAt(slot), m_facts));

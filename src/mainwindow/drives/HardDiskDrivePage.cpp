@@ -103,8 +103,8 @@ QFrame *separator(QWidget *parent, const QString &name)
 // or its game folder while drive C has none.
 QString driveCFolder(const GameSlot &game)
 {
-    const QString folder = mounting::fullHostPath(game.Drivepathes[1]);
-    return folder.isEmpty() ? mounting::fullHostPath(game.PathToGameFldr) : folder;
+    const QString folder = mounting::fullHostPath(game.Drivepathes[1].toString());
+    return folder.isEmpty() ? mounting::fullHostPath(game.PathToGameFldr.toString()) : folder;
 }
 
 QString withTitle(const QString &text, const QString &title)
@@ -522,11 +522,11 @@ void HardDiskDrivePage::fillFolderPage(const GameSlot &game, const QString &titl
                                  d == 1 ? QStringLiteral("C:") : QStringLiteral("D:")));
     m_folderTexts[0]->setText(d == 1 ? mounting::DriveCsubtext() : mounting::Drivedsubtext());
     m_folderTexts[1]->setText(d == 1 ? mounting::Labeldrivectext() : mounting::Labeldrivedtext());
-    m_folderFields[0]->setText(game.Drivepathes[di]);
-    m_folderFields[1]->setText(game.DrivesOverlay[di]);
+    m_folderFields[0]->setText(game.Drivepathes[di].toString());
+    m_folderFields[1]->setText(game.DrivesOverlay[di].toString());
     {
         const QSignalBlocker quiet(m_folderLabel);
-        m_folderLabel->setText(game.Drivelabels[di]);
+        m_folderLabel->setText(game.Drivelabels[di].toString());
     }
     m_folderEjects[0]->setEnabled(!game.Drivepathes[di].isEmpty());
     const bool overlay = mounting::overlayAllowed(m_facts);
@@ -558,22 +558,22 @@ void HardDiskDrivePage::fillImagePage(const GameSlot &game, const QString &title
 void HardDiskDrivePage::fillListsDriveC(const GameSlot &game)
 {
     const ListsDriveCState state = listsDriveCState(game, App.BaseDrivecName, m_facts);
-    m_listsTitle->setText(withTitle(mounting::DriveFldrCTitleText(), game.GameTitle));
+    m_listsTitle->setText(withTitle(mounting::DriveFldrCTitleText(), game.GameTitle.toString()));
     m_listsChoices[0]->setText(state.baseOffered
                                    ? ui::captionWith(mounting::RunDosbCheckbCNameText(),
                                                      u"#BaseDrivecName", App.BaseDrivecName)
                                    : mounting::NoDriveCselectedText());
     m_listsChoices[0]->setEnabled(state.baseOffered);
     showChoice(m_listsChoices, state.choice);
-    m_listsFolder->setText(game.Drivepathes[1]);
+    m_listsFolder->setText(game.Drivepathes[1].toString());
     m_listsFolder->setEnabled(state.ownFolderField);
     m_listsFolderEject->setEnabled(state.ownFolderEject);
     m_listsFolderBrowse->setEnabled(state.ownFolderBrowse);
     {
         const QSignalBlocker quiet(m_listsLabel);
-        m_listsLabel->setText(game.Drivelabels[1]);
+        m_listsLabel->setText(game.Drivelabels[1].toString());
     }
-    m_listsOverlay->setText(game.DrivesOverlay[1]);
+    m_listsOverlay->setText(game.DrivesOverlay[1].toString());
     for (QWidget *w :
          {static_cast<QWidget *>(m_listsTexts[1]), static_cast<QWidget *>(m_listsTexts[3]),
           static_cast<QWidget *>(m_listsOverlay), static_cast<QWidget *>(m_listsOverlayBrowse)})
@@ -584,7 +584,7 @@ void HardDiskDrivePage::fillListsDriveC(const GameSlot &game)
 void HardDiskDrivePage::fillUsersDriveC(const GameSlot &game)
 {
     const UsersDriveCState state = usersDriveCState(game, m_facts);
-    m_usersTitle->setText(withTitle(mounting::DriveFldrCTitleText(), game.GameTitle));
+    m_usersTitle->setText(withTitle(mounting::DriveFldrCTitleText(), game.GameTitle.toString()));
     showChoice(m_usersChoices, state.choice);
     m_usersChoices[1]->setEnabled(state.ownFolderOffered);
     m_usersTexts[4]->setEnabled(state.ownFolderOffered);
@@ -613,9 +613,9 @@ void HardDiskDrivePage::fillUsersDriveC(const GameSlot &game)
     m_usersEjects[0]->setEnabled(state.ownFolderEject);
     {
         const QSignalBlocker quiet(m_usersFields[2]);
-        m_usersFields[2]->setText(game.Drivelabels[1]);
+        m_usersFields[2]->setText(game.Drivelabels[1].toString());
     }
-    m_usersFields[1]->setText(game.DrivesOverlay[1]);
+    m_usersFields[1]->setText(game.DrivesOverlay[1].toString());
     for (QWidget *w :
          {static_cast<QWidget *>(m_usersTexts[5]), static_cast<QWidget *>(m_usersTexts[6]),
           static_cast<QWidget *>(m_usersFields[1]), static_cast<QWidget *>(m_usersBrowses[2])})
@@ -628,20 +628,20 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
     // A user's game is looked at in its drive C folder, a Toolbox program or included game in
     // its game folder.
     const QString folder
-        = builtIn ? mounting::fullHostPath(game.PathToGameFldr) : driveCFolder(game);
+        = builtIn ? mounting::fullHostPath(game.PathToGameFldr.toString()) : driveCFolder(game);
     const bool folderThere = !folder.isEmpty() && QDir(folder).exists();
     const bool shown = hasSlot(shownSlot());
     QStringList programs = gamefiles::programFiles(folder);
     // A built-in entry that starts one program of its folder lists only that one.
     if (builtIn)
-        programs = toolbox::offeredPrograms(programs, game.GameTitle);
+        programs = toolbox::offeredPrograms(programs, game.GameTitle.toString());
     {
         const QSignalBlocker quiet(m_programs);
         m_programs->clear();
         m_programs->addItems(programs);
         int index = -1;
         for (int i = 0; i < programs.size(); ++i) {
-            if (programs.at(i).compare(game.GameExefile, Qt::CaseInsensitive) == 0)
+            if (game.GameExefile.same(programs.at(i), Qt::CaseInsensitive))
                 index = i;
         }
         if (builtIn) {
@@ -654,15 +654,16 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
         } else {
             // A stored program the folder does not hold (now) is shown and stays stored.
             if (index < 0 && !game.GameExefile.isEmpty()) {
-                m_programs->addItem(game.GameExefile);
+                m_programs->addItem(game.GameExefile.toString());
                 index = m_programs->count() - 1;
             }
             m_programs->setCurrentIndex(index);
             m_programs->setEnabled(m_programs->count() > 0);
             m_refresh[1]->setEnabled(true);
             if (!folderThere && !game.GameExefile.isEmpty())
-                m_usersTexts[3]->setText(core::replacePlaceholder(
-                    mounting::PathToGameFldrNotMounted1Text(), u"#GameExeFile", game.GameExefile));
+                m_usersTexts[3]->setText(
+                    core::replacePlaceholder(mounting::PathToGameFldrNotMounted1Text(),
+                                             u"#GameExeFile", game.GameExefile.toString()));
             else
                 m_usersTexts[3]->setText(gamefiles::GameExeFileNotFoundText());
             m_usersTexts[3]->setVisible(
@@ -673,7 +674,7 @@ void HardDiskDrivePage::fillFileRows(const GameSlot &game, bool builtIn)
     m_readmes->clear();
     // Each row keeps the folder it was listed from, so that the file opened is the one listed.
     const QString readmeFolder
-        = builtIn ? gamefiles::builtInReadmeFolder(folder, game.GameTitle) : folder;
+        = builtIn ? gamefiles::builtInReadmeFolder(folder, game.GameTitle.toString()) : folder;
     for (const QString &name : gamefiles::readmeFiles(readmeFolder))
         m_readmes->addItem(name, readmeFolder);
     m_readmes->setEnabled(m_readmes->count() > 0);
@@ -690,7 +691,7 @@ void HardDiskDrivePage::browseDriveFolder()
         ? mounting::DriveCtext() + QLatin1Char(' ') + mounting::DriveCselFolderText()
         : mounting::DriveDselFolderText();
     const mounting::FolderChoice choice
-        = askFolder(title, storedOrDocuments(slotAt(slot).Drivepathes[at(d)]));
+        = askFolder(title, storedOrDocuments(slotAt(slot).Drivepathes[at(d)].toString()));
     if (!choice.taken)
         return;
     const EmulatorFacts facts = m_facts;
@@ -711,8 +712,9 @@ void HardDiskDrivePage::browseOverlay()
     if (!hasSlot(slot))
         return;
     const int d = m_drive;
-    const mounting::FolderChoice choice = askFolder(
-        mounting::DriveSelOverlayText(), storedOrDocuments(slotAt(slot).DrivesOverlay[at(d)]));
+    const mounting::FolderChoice choice
+        = askFolder(mounting::DriveSelOverlayText(),
+                    storedOrDocuments(slotAt(slot).DrivesOverlay[at(d)].toString()));
     if (!choice.taken)
         return;
     editSlot(slot, [d, &choice](GameSlot &g) { g.DrivesOverlay[at(d)] = choice.storedPath; });
@@ -726,7 +728,7 @@ void HardDiskDrivePage::browseGameFolder(bool ownFolder)
         return;
     const mounting::FolderChoice choice
         = askFolder(mounting::DriveCtext() + QLatin1Char(' ') + mounting::DriveCselFolderText(),
-                    storedOrDocuments(slotAt(slot).Drivepathes[1]));
+                    storedOrDocuments(slotAt(slot).Drivepathes[1].toString()));
     if (!choice.taken)
         return;
     const EmulatorFacts facts = m_facts;
@@ -809,7 +811,7 @@ void HardDiskDrivePage::ejectImage()
         g.ImgMntType[at(d)].clear();
         g.ImgMntHdd[at(d - 1)].clear();
         g.ImgMntCount[at(d)] = 0;
-        if (bootDrive(g.ImgBoot) == d)
+        if (bootDrive(g.ImgBoot.toString()) == d)
             g.ImgBoot = QStringLiteral("n");
         g.DrivesMntType[at(d)] = 0;
     });

@@ -58,15 +58,15 @@ AutoexecEdit autoexecEditOf(const GameSlot &game)
     edit.storedLines = toStrings(game.Autoexec);
     for (const SlotText &line : game.Autoexec) {
         if (!line.isEmpty())
-            edit.rows << line;
+            edit.rows << line.toString();
     }
     edit.run = game.RunAutoexec;
-    edit.path = game.Pathline;
-    edit.systemDrive = game.DrivesLttrSysFiles;
+    edit.path = game.Pathline.toString();
+    edit.systemDrive = game.DrivesLttrSysFiles.toString();
     edit.versionCustom = game.DosVerCustom;
-    edit.major = game.DosVerMajor;
-    edit.minor = game.DosVerMinor;
-    edit.bug = game.DosVerBug;
+    edit.major = game.DosVerMajor.toString();
+    edit.minor = game.DosVerMinor.toString();
+    edit.bug = game.DosVerBug.toString();
     edit.dateWhich = game.DbDateWhichToUse;
     edit.year = game.DbDateYear;
     edit.month = game.DbDateMonth;

@@ -137,7 +137,7 @@ AutoexecEditorDialog::AutoexecEditorDialog(QWidget *parent)
                       {{},
                        [this](bool) {
                            startup::ResetQuestionInputs inputs;
-                           inputs.gameTitle = m_game.GameTitle;
+                           inputs.gameTitle = m_game.GameTitle.toString();
                            return startup::resetQuestionText(startup::ResetQuestion::AutoexecLines,
                                                              inputs);
                        },
@@ -423,8 +423,8 @@ void AutoexecEditorDialog::retranslate()
     m_okButton->setText(QStringLiteral("OK"));
     m_clearButton->setText(AutoeWndw3Text());
 
-    m_runBox->setText(runLinesCaption(m_slot, ui::captionValue(m_game.GameTitle)));
-    setWindowTitle(autoexecEditorTitle(m_slot, m_game.GameTitle));
+    m_runBox->setText(runLinesCaption(m_slot, ui::captionValue(m_game.GameTitle.toString())));
+    setWindowTitle(autoexecEditorTitle(m_slot, m_game.GameTitle.toString()));
     m_addButton->setToolTip(AutoEditAddText());
     m_removeButton->setToolTip(AutoEditDelText());
     m_sizeLabel->setText(core::MnWndwFontSizeText());
@@ -487,8 +487,8 @@ void AutoexecEditorDialog::showValue(const AutoexecEdit &value)
             m_lines->setCurrentRow(0);
     }
     m_runBox->setChecked(value.run);
-    m_runBox->setText(runLinesCaption(m_slot, ui::captionValue(m_game.GameTitle)));
-    setWindowTitle(autoexecEditorTitle(m_slot, m_game.GameTitle));
+    m_runBox->setText(runLinesCaption(m_slot, ui::captionValue(m_game.GameTitle.toString())));
+    setWindowTitle(autoexecEditorTitle(m_slot, m_game.GameTitle.toString()));
 
     // Path page.
     m_shownPath = core::toSingleLine(value.path);
@@ -586,7 +586,7 @@ void AutoexecEditorDialog::accept()
         }
     }
     AutoexecEdit edit;
-    edit.systemDrive = m_game.DrivesLttrSysFiles;
+    edit.systemDrive = m_game.DrivesLttrSysFiles.toString();
     readValue(edit);
     const QStringList leftOut
         = linesLeftOut(currentRows(), platform::homeFolder(), edit.systemDrive);

@@ -36,10 +36,10 @@ const QStringList &cyclesModeValues()
     return values;
 }
 
-int segmentOf(const QStringList &values, const QString &stored)
+int segmentOf(const QStringList &values, QAnyStringView stored)
 {
     for (int i = 0; i < values.size(); ++i) {
-        if (values.at(i).compare(stored, Qt::CaseInsensitive) == 0)
+        if (QAnyStringView::compare(values.at(i), stored, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
@@ -82,16 +82,16 @@ QString cpuTypeNote(const QString &cpuType)
 CpuPageState cpuPageState(const GameSlot &shown, const EmulatorFacts &facts)
 {
     CpuPageState state;
-    state.core = segmentOf(cpuCoreValues(), shown.CpuCore);
-    state.type = cpuTypeSegment(shown.CpuType);
-    state.active = segmentOf(activePriorityValues(), shown.Priority[0]);
-    state.inactive = segmentOf(inactivePriorityValues(), shown.Priority[1]);
-    state.cycles = segmentOf(cyclesModeValues(), shown.CpuCyclType);
+    state.core = segmentOf(cpuCoreValues(), shown.CpuCore.utf8());
+    state.type = cpuTypeSegment(shown.CpuType.toString());
+    state.active = segmentOf(activePriorityValues(), shown.Priority[0].utf8());
+    state.inactive = segmentOf(inactivePriorityValues(), shown.Priority[1].utf8());
+    state.cycles = segmentOf(cyclesModeValues(), shown.CpuCyclType.utf8());
 
     const QStringList cores = core::cpuCores(facts);
     // Plain DOSBox stops at start when a prefetch type meets the dynamic or simple core.
     const bool normalOnly
-        = core::prefetchNeedsNormalCore(facts) && core::isPrefetchCpuType(shown.CpuType);
+        = core::prefetchNeedsNormalCore(facts) && core::isPrefetchCpuType(shown.CpuType.toString());
     for (const QString &value : cpuCoreValues()) {
         const bool needsNormal
             = value == QLatin1String("dynamic") || value == QLatin1String("simple");
@@ -99,7 +99,7 @@ CpuPageState cpuPageState(const GameSlot &shown, const EmulatorFacts &facts)
     }
 
     state.typeRowEnabled = !core::cpuTypes(facts).isEmpty();
-    state.typeNote = cpuTypeNote(shown.CpuType);
+    state.typeNote = cpuTypeNote(shown.CpuType.toString());
     state.pauseEnabled = core::takesBackgroundPause(facts.vv);
     state.customValueShown = state.cycles == 2;
     return state;

@@ -3,6 +3,7 @@
 // What the CPU page shows and stores: the values behind the segments of its five rows, and the
 // state of the page for a game as the chosen emulator takes it.
 
+#include <QAnyStringView>
 #include <QString>
 #include <QStringList>
 
@@ -21,7 +22,7 @@ const QStringList &cyclesModeValues(); // "auto", "max", "value"
 
 // The segment of a stored core, priority or cycles mode (letter case does not matter); -1 for
 // none.
-int segmentOf(const QStringList &values, const QString &stored);
+int segmentOf(const QStringList &values, QAnyStringView stored);
 // The segment of a CPU type: its family's segment ("486_slow" is 486); -1 for an unknown type.
 int cpuTypeSegment(const QString &cpuType);
 

@@ -162,7 +162,7 @@ void CpuPage::refresh()
     const QString placeholder = QStringLiteral("#GameTitle");
     const qsizetype at = heading.indexOf(placeholder);
     if (at >= 0 && hasSlot(slot))
-        heading.replace(at, placeholder.size(), slotAt(slot).GameTitle);
+        heading.replace(at, placeholder.size(), slotAt(slot).GameTitle.toString());
     m_labels[0]->setText(heading);
     if (!hasSlot(slot))
         return;
@@ -197,19 +197,19 @@ void CpuPage::store(int row, int segment)
     editSlot(slot, [row, segment](GameSlot &g) {
         switch (row) {
         case CoreRow:
-            g.CpuCore = cpuCoreValues().value(segment, g.CpuCore);
+            g.CpuCore = cpuCoreValues().value(segment, g.CpuCore.toString());
             break;
         case TypeRow:
-            g.CpuType = cpuTypeForPress(g.CpuType, segment);
+            g.CpuType = cpuTypeForPress(g.CpuType.toString(), segment);
             break;
         case ActiveRow:
-            g.Priority[0] = activePriorityValues().value(segment, g.Priority[0]);
+            g.Priority[0] = activePriorityValues().value(segment, g.Priority[0].toString());
             break;
         case InactiveRow:
-            g.Priority[1] = inactivePriorityValues().value(segment, g.Priority[1]);
+            g.Priority[1] = inactivePriorityValues().value(segment, g.Priority[1].toString());
             break;
         case CyclesRow:
-            g.CpuCyclType = cyclesModeValues().value(segment, g.CpuCyclType);
+            g.CpuCyclType = cyclesModeValues().value(segment, g.CpuCyclType.toString());
             break;
         }
     });

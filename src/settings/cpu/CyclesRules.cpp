@@ -28,7 +28,7 @@ std::optional<qint64> typedNumber(const QString &text, qint64 largest)
 CyclesChoice openingCycles(const GameSlot &stored)
 {
     CyclesChoice choice;
-    choice.mode = stored.CpuCyclType;
+    choice.mode = stored.CpuCyclType.toString();
     choice.count = stored.cpucycling > 0 ? stored.cpucycling : 3;
     choice.maximum = std::max(stored.MaxCpuCycles, choice.count);
     return choice;
@@ -98,8 +98,8 @@ AdvancedCycles openingAdvancedCycles(const GameSlot &stored)
     const auto countOr3000 = [](const QString &text) {
         return core::isCyclesCount(text) ? text : QStringLiteral("3000");
     };
-    cycles.realMode = countOr3000(stored.CpuCyclRmDef);
-    cycles.limit = countOr3000(stored.CpuCyclLimit);
+    cycles.realMode = countOr3000(stored.CpuCyclRmDef.toString());
+    cycles.limit = countOr3000(stored.CpuCyclLimit.toString());
     cycles.protectedRow
         = stored.CpuCyclPmDef >= 0 && stored.CpuCyclPmDef <= 9 ? stored.CpuCyclPmDef : 0;
     cycles.useRealMode = stored.UseCyclRmDef;

@@ -375,7 +375,7 @@ void DisplayPage::refresh()
     const GameSlot &stored = slotAt(slot);
     m_shownMachine
         = core::settingsForConfigFile(core::adaptedSettings(stored, m_facts), m_facts, slotAt(0))
-              .machinetype;
+              .machinetype.toString();
     m_state = machinePageState(m_shownMachine, m_facts, m_working);
     m_working = m_state.working;
 
@@ -452,8 +452,8 @@ void DisplayPage::chooseSubType(MachineFamily family, int index)
 void DisplayPage::updateVgaMenu()
 {
     // The Graphics menu offers the video memory and VGA options for the S3 card only.
-    App.DisplayVgaMenuVar
-        = emulator::vgaMenuFlags(slotAt(shownSlot()).machinetype, m_facts, m_working.vga);
+    App.DisplayVgaMenuVar = emulator::vgaMenuFlags(slotAt(shownSlot()).machinetype.toString(),
+                                                   m_facts, m_working.vga);
 }
 
 void DisplayPage::storeMachine(const QString &machine)

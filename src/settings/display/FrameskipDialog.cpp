@@ -122,7 +122,8 @@ FrameskipDialog *FrameskipDialog::openFor(QWidget *over, qint64 slot)
 {
     if (!hasSlot(slot))
         return nullptr;
-    auto *dialog = new FrameskipDialog(slotAt(slot).GameTitle, slotAt(slot).frameskip, over);
+    auto *dialog
+        = new FrameskipDialog(slotAt(slot).GameTitle.toString(), slotAt(slot).frameskip, over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &FrameskipDialog::chosen, dialog, [slot](qint64 value) {
         if (hasSlot(slot) && slotAt(slot).frameskip != value)

@@ -341,7 +341,8 @@ namespace {
 
 GlideValues glideValuesOf(const GameSlot &g)
 {
-    return GlideValues {g.GlideEnabled, g.GlideLfbStr, g.GlideSplash, g.GlideGrPortStr, g.VdCard};
+    return GlideValues {g.GlideEnabled, g.GlideLfbStr.toString(), g.GlideSplash,
+                        g.GlideGrPortStr.toString(), g.VdCard.toString()};
 }
 
 void storeGlideValues(GameSlot &g, const GlideValues &value)
@@ -362,7 +363,7 @@ GlideDialog *GlideDialog::openFor(QWidget *over, qint64 slot, const EmulatorFact
     const GameSlot &g = slotAt(slot);
     const GlideValues stored = glideValuesOf(g);
     const bool usersGames = App.CurrentSelList == core::LeftBarList::UsersGames;
-    auto *dialog = new GlideDialog(g.GameTitle, facts, usersGames, stored, over);
+    auto *dialog = new GlideDialog(g.GameTitle.toString(), facts, usersGames, stored, over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &GlideDialog::chosen, dialog, [slot](const GlideValues &value) {
         storeChoiceInSlot(slot, value, &glideValuesOf, &storeGlideValues);

@@ -231,8 +231,9 @@ MachineOptionDialog *MachineOptionDialog::openFor(QWidget *over, qint64 slot,
     if (!hasSlot(slot))
         return nullptr;
     const GameSlot &g = slotAt(slot);
-    auto *dialog = new MachineOptionDialog(core::offeredMachineType(facts, g.machinetype), facts,
-                                           machineOptionsOf(g), over);
+    auto *dialog
+        = new MachineOptionDialog(core::offeredMachineType(facts, g.machinetype.toString()), facts,
+                                  machineOptionsOf(g), over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &MachineOptionDialog::chosen, dialog,
                      [slot](const MachineOptions &value) {

@@ -405,7 +405,8 @@ namespace {
 
 RenderValues renderValuesOf(const GameSlot &g)
 {
-    return RenderValues {g.SdlOutput, g.UseVsync, g.SDL2Renderer, g.StagingRenderer, g.GLShader};
+    return RenderValues {g.SdlOutput.toString(), g.UseVsync, g.SDL2Renderer.toString(),
+                         g.StagingRenderer.toString(), g.GLShader.toString()};
 }
 
 void storeRenderValues(GameSlot &g, const RenderValues &value)

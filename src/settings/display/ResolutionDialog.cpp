@@ -269,8 +269,8 @@ namespace {
 
 ResolutionValues resolutionValuesOf(const GameSlot &g)
 {
-    return ResolutionValues {g.KindOfDisplay, g.Fullresolution, g.Fensterresolution,
-                             g.GraphicsZeroToZero};
+    return ResolutionValues {g.KindOfDisplay, g.Fullresolution.toString(),
+                             g.Fensterresolution.toString(), g.GraphicsZeroToZero};
 }
 
 void storeResolutionValues(GameSlot &g, const ResolutionValues &value)
@@ -289,8 +289,8 @@ ResolutionDialog *ResolutionDialog::openFor(QWidget *over, qint64 slot, DisplayS
         return nullptr;
     const GameSlot &g = slotAt(slot);
     const ResolutionValues stored = resolutionValuesOf(g);
-    auto *dialog
-        = new ResolutionDialog(g.GameTitle, g.fullscreen, stored, std::move(display), over);
+    auto *dialog = new ResolutionDialog(g.GameTitle.toString(), g.fullscreen, stored,
+                                        std::move(display), over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(
         dialog, &ResolutionDialog::chosen, dialog, [slot](const ResolutionValues &value) {

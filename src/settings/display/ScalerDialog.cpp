@@ -305,7 +305,7 @@ namespace {
 
 ScalerChoice scalerChoiceOf(const GameSlot &g)
 {
-    return ScalerChoice {g.Scalertype, g.ForceScaler};
+    return ScalerChoice {g.Scalertype.toString(), g.ForceScaler};
 }
 
 void storeScalerChoice(GameSlot &g, const ScalerChoice &value)
@@ -321,7 +321,7 @@ ScalerDialog *ScalerDialog::openFor(QWidget *over, qint64 slot, const EmulatorFa
     if (!hasSlot(slot))
         return nullptr;
     const GameSlot &g = slotAt(slot);
-    auto *dialog = new ScalerDialog(g.GameTitle, facts, scalerChoiceOf(g), over);
+    auto *dialog = new ScalerDialog(g.GameTitle.toString(), facts, scalerChoiceOf(g), over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(dialog, &ScalerDialog::chosen, dialog, [slot](const ScalerChoice &value) {
         storeChoiceInSlot(slot, value, &scalerChoiceOf, &storeScalerChoice);

@@ -68,8 +68,8 @@ InputDevicesState inputDevicesState(const GameSlot &shown, const EmulatorFacts &
                                     const QString &cvsVersion)
 {
     InputDevicesState state;
-    state.tile = joystickTileOf(shown.Joysticktype);
-    state.fourAxisRow = fourAxisRowOf(shown.Joysticktype);
+    state.tile = joystickTileOf(shown.Joysticktype.toString());
+    state.fourAxisRow = fourAxisRowOf(shown.Joysticktype.toString());
     state.fourAxisShown = core::offersSecondJoystick(facts);
     state.fourAxisEnabled = state.fourAxisShown && state.tile == 2;
     state.options = {shown.Joystickautofire, shown.Joystickbuttonwrap, shown.Joystickswap34,

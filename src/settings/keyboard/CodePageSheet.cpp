@@ -21,7 +21,7 @@ namespace settings {
 
 CodePageChoice storedCodePageChoice(const GameSlot &game)
 {
-    return {game.KbdUseCodepage, game.KbdCodpageString, game.KbdCodpage};
+    return {game.KbdUseCodepage, game.KbdCodpageString.toString(), game.KbdCodpage};
 }
 
 void storeCodePageChoice(GameSlot &game, const CodePageChoice &choice, std::optional<qint64> group)
@@ -36,7 +36,7 @@ void storeCodePageChoice(GameSlot &game, const CodePageChoice &choice, std::opti
 CodePageSheet::CodePageSheet(const GameSlot &game, const EmulatorFacts &facts, QWidget *parent)
     : ui::ValueDialog<CodePageChoice>(parent)
     , m_facts(facts)
-    , m_group(groupForCodePages(game.kbdlayout, game.KbdLayoutNmbr))
+    , m_group(groupForCodePages(game.kbdlayout.toString(), game.KbdLayoutNmbr))
     , m_stored(game.KbdCodpageString)
     , m_use(new QCheckBox(this))
     , m_pages(new QComboBox(this))
@@ -64,7 +64,8 @@ CodePageSheet::CodePageSheet(const GameSlot &game, const EmulatorFacts &facts, Q
     m_note->setMinimumWidth(520);
 
     const CodePageOffer offer = codePageOffer(
-        m_group.value_or(-1), keyboardLayoutCodeInList(game.kbdlayout, facts.vv), m_stored, facts);
+        m_group.value_or(-1), keyboardLayoutCodeInList(game.kbdlayout.toString(), facts.vv),
+        m_stored, facts);
     m_storedUnavailable = offer.storedUnavailable;
     // The stored code page the emulator cannot load stays the choice until another is made; it
     // stands first, greyed.

@@ -35,7 +35,7 @@ KeyMapperSheet::KeyMapperSheet(const GameSlot &game, const QString &fileName,
                                const QString &defaultName, QWidget *parent)
     : ui::ValueDialog<KeyMapperChoice>(parent)
     , m_gameTitle(game.GameTitle)
-    , m_defaultFolder(defaultMapperFolder(game.ProfilShortname))
+    , m_defaultFolder(defaultMapperFolder(game.ProfilShortname.toString()))
     , m_heading(new QLabel(this))
     , m_group(new QGroupBox(this))
     , m_defaultRadio(new QRadioButton(m_group))
@@ -116,7 +116,7 @@ KeyMapperSheet::KeyMapperSheet(const GameSlot &game, const QString &fileName,
     connect(m_name, &QLineEdit::textChanged, this, &KeyMapperSheet::updateButtons);
 
     retranslate();
-    setValue({game.startmapper, game.PathToMapper, fileName});
+    setValue({game.startmapper, game.PathToMapper.toString(), fileName});
     offerEditMenuReset(this, true);
     // With Alt the reset drops the folder alone; without, it switches the start off and, when the
     // question's box is ticked, drops the folder as well.

@@ -222,12 +222,12 @@ void convertStoredLayoutNames()
     core::advanceStartupProgress(core::StartupStep::KeyboardNamesAfterLoad);
     const qint64 last = std::min<qint64>(App.NumberOfGames, qint64(App.Games.size()) - 1);
     // A library uses a handful of layouts: each is looked up once in the table of this pass.
-    QHash<QString, QString> shown;
+    QHash<SlotText, SlotText> shown;
     for (qint64 slot = 0; slot <= last; ++slot) {
         SlotText &layout = App.Games[std::size_t(slot)].kbdlayout;
         auto found = shown.constFind(layout);
         if (found == shown.constEnd())
-            found = shown.insert(layout, layoutFromStoredName(layout));
+            found = shown.insert(layout, layoutFromStoredName(layout.toString()));
         layout = *found;
     }
 }

@@ -129,11 +129,11 @@ void KeyboardPage::refresh()
     // the version has none is No layout. Nothing of it is stored.
     const GameSlot shown = core::settingsForConfigFile(core::adaptedSettings(slotAt(slot), m_facts),
                                                        m_facts, slotAt(0));
-    int row = int(m_rows.indexOf(keyboardLayoutRowOf(shown.kbdlayout, m_facts.vv)));
+    int row = int(m_rows.indexOf(keyboardLayoutRowOf(shown.kbdlayout.toString(), m_facts.vv)));
     // Two rows may read the same ("Croatia"): the one the user chose stays chosen.
     const int current = m_list->currentRow();
     if (row >= 0 && current >= 0
-        && m_list->item(current)->text().compare(shown.kbdlayout, Qt::CaseInsensitive) == 0)
+        && shown.kbdlayout.same(m_list->item(current)->text(), Qt::CaseInsensitive))
         row = current;
     m_list->setCurrentRow(row);
     if (row < 0)
@@ -143,11 +143,12 @@ void KeyboardPage::refresh()
     // A layout the list lacks stays the game's: the page says so instead of replacing it.
     QStringList notes;
     if (row < 0 && !shown.kbdlayout.trimmed().isEmpty())
-        notes << KbdLayoutNotListedText().replace(QStringLiteral("#Layout"), shown.kbdlayout);
+        notes << KbdLayoutNotListedText().replace(QStringLiteral("#Layout"),
+                                                  shown.kbdlayout.toString());
     // So does a stored code page the emulator cannot load with the layout.
-    const QString code = keyboardLayoutCodeInList(shown.kbdlayout, m_facts.vv);
+    const QString code = keyboardLayoutCodeInList(shown.kbdlayout.toString(), m_facts.vv);
     if (row >= 0 && shown.KbdUseCodepage && !shown.KbdCodpageString.trimmed().isEmpty()
-        && !core::keybCodePageLoads(m_facts, code, shown.KbdCodpageString))
+        && !core::keybCodePageLoads(m_facts, code, shown.KbdCodpageString.toString()))
         notes << KbdCodePageUnavailableText().replace(QStringLiteral("#CodePage"),
                                                       shown.KbdCodpageString.trimmed());
     m_note->setText(notes.join(QLatin1Char('\n')));

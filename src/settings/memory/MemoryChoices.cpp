@@ -116,7 +116,7 @@ MemoryPageState memoryPageState(const GameSlot &shown, const EmulatorFacts &fact
         = std::clamp<qint64>(shown.Loadfix > 0 ? shown.Loadfix : 64, 1, kLargestLoadfix);
     state.emsWordForm = core::emsTakesWord(facts, cvsVersion);
     // An empty word is "emsboard" where the file takes the word, as the writer has it.
-    const int row = emsRowOf(shown.MemEmsStr);
+    const int row = emsRowOf(shown.MemEmsStr.toString());
     state.emsRow = row >= 0 ? row : (shown.MemEmsStr.isEmpty() && state.emsWordForm ? 1 : 4);
     state.switches = {shown.MemVar[0], shown.MemVar[1], shown.MemVar[2]};
     return state;

@@ -243,7 +243,7 @@ void MemoryPage::refresh()
     QString heading = MemAllocatedTitleText();
     const qsizetype at = heading.indexOf(QLatin1String("#GameTitle"));
     if (at >= 0 && hasSlot(slot))
-        heading.replace(at, 10, slotAt(slot).GameTitle);
+        heading.replace(at, 10, slotAt(slot).GameTitle.toString());
     m_labels[0]->setText(heading);
     if (!hasSlot(slot))
         return;

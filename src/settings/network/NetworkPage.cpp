@@ -216,8 +216,8 @@ void NetworkPage::refresh()
     // What the configuration file gets: the page shows no value the emulator would not take.
     const GameSlot shown = core::adaptedSettings(slotAt(slot), m_facts);
     const std::size_t port = std::size_t(m_port);
-    m_shownMode = shownSerialMode(shown.Netserial[port], m_facts);
-    m_view = serialModeView(m_shownMode, m_port, shown.GameTitle);
+    m_shownMode = shownSerialMode(shown.Netserial[port].toString(), m_facts);
+    m_view = serialModeView(m_shownMode, m_port, shown.GameTitle.toString());
 
     const int maximum = stripMaximum(m_facts);
     m_strip->setMaximum(maximum);
@@ -304,7 +304,7 @@ void NetworkPage::askToClearListenport()
     if (App.DasProgrammStartet || !hasSlot(shownSlot()))
         return;
     startup::ResetQuestionInputs inputs;
-    inputs.gameTitle = slotAt(shownSlot()).GameTitle;
+    inputs.gameTitle = slotAt(shownSlot()).GameTitle.toString();
     const qint64 slot = shownSlot();
     const qint64 port = m_port;
     ui::ResetSettingsSheet::ask(startup::ResetQuestion::Listenport, inputs, this, this,
@@ -333,7 +333,7 @@ void NetworkPage::resetToDefaults()
     }
     // A serial-mouse port the emulator cannot run is shown as a dummy one; the reset makes it so.
     const std::size_t port = std::size_t(m_port);
-    if (hasSlot(shownSlot()) && serialModeOf(slotAt(shownSlot()).Netserial[port]) == 5
+    if (hasSlot(shownSlot()) && serialModeOf(slotAt(shownSlot()).Netserial[port].toString()) == 5
         && !serialModeOffered(5, m_facts))
         store([port](GameSlot &g) { g.Netserial[port] = serialModeWord(1); });
 }
@@ -353,7 +353,7 @@ QString NetworkPage::defaultsQuestion(bool) const
     // A modem port's listen port is what the page resets.
     if (m_view.resetToken == QLatin1String("Listenport")) {
         startup::ResetQuestionInputs inputs;
-        inputs.gameTitle = slotAt(shownSlot()).GameTitle;
+        inputs.gameTitle = slotAt(shownSlot()).GameTitle.toString();
         return startup::resetQuestionText(startup::ResetQuestion::Listenport, inputs);
     }
     return startup::resetQuestionText(startup::ResetQuestion::OtherSettings);

@@ -186,10 +186,10 @@ SerialPortChoice serialPortOf(const GameSlot &stored, qint64 port)
     const GameSlot g = core::adaptedNetworkSettings(stored, {});
     const std::size_t p = portIndex(port);
     SerialPortChoice choice;
-    choice.mode = g.Netserial[p];
+    choice.mode = g.Netserial[p].toString();
     NullModemChoice &nm = choice.nullModem;
     nm.useServer = g.NetUseServer[p];
-    nm.server = g.NetServer[p];
+    nm.server = g.NetServer[p].toString();
     nm.usePort = g.NetUsePort[p];
     nm.port = std::min(g.NetPort[p], kHighestPort);
     nm.useRxDelay = g.NetUseNmRX[p];
@@ -201,7 +201,7 @@ SerialPortChoice serialPortOf(const GameSlot &stored, qint64 port)
     nm.useDtr = g.NetUseDTR[p];
     nm.telnet = g.NetTelnet[p];
     DirectSerialChoice &ds = choice.directSerial;
-    ds.device = g.DsSelectedName[p];
+    ds.device = g.DsSelectedName[p].toString();
     ds.row = g.DsChoosen[p];
     ds.useRxDelay = g.NetUseDsRx[p];
     ds.rxDelay = std::min(g.NetDsRxDelay[p], kHighestDelay);

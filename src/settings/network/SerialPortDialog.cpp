@@ -56,7 +56,7 @@ SerialPortDialog::SerialPortDialog(const GameSlot &stored, qint64 port, const Em
     : ui::ValueDialog<SerialPortChoice>(parent)
     , m_port(editedPort(port))
     , m_gameTitle(stored.GameTitle)
-    , m_mode(shownSerialMode(stored.Netserial[std::size_t(m_port)], facts))
+    , m_mode(shownSerialMode(stored.Netserial[std::size_t(m_port)].toString(), facts))
     , m_facts(facts)
     , m_lister(std::move(lister))
     , m_heading(named(new QLabel(this), QStringLiteral("Networktitle")))

@@ -161,8 +161,8 @@ void MidiPage::fill()
 {
     const QString device = platform::sameText(m_shown.MidiDevice, u"none")
         ? QStringLiteral("none")
-        : shownMidiDevice(m_shown.MidiDevice, m_facts);
-    const QString mpu = shownMpu401(m_shown.MidiMpu401, m_facts);
+        : shownMidiDevice(m_shown.MidiDevice.toString(), m_facts);
+    const QString mpu = shownMpu401(m_shown.MidiMpu401.toString(), m_facts);
     m_midi->setChecked(device != QLatin1String("none"));
     for (int i = 0; i < m_devices.size(); ++i)
         m_devices.at(i)->setChecked(platform::sameText(m_deviceWords.at(i), device));

@@ -114,7 +114,7 @@ SampleRateDialog *SampleRateDialog::openFor(QWidget *over, qint64 slot, RateType
         return nullptr;
     const GameSlot &game = slotAt(slot);
     const SampleRateChoice stored {storedSampleRate(game, type), game.SetGlobalRate};
-    auto *dialog = new SampleRateDialog(type, game.GameTitle, stored, facts, over);
+    auto *dialog = new SampleRateDialog(type, game.GameTitle.toString(), stored, facts, over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     if (type == RateType::Mixer)
         dialog->setLowestRate(core::lowestMixerRate(core::adaptedSettings(game, facts), facts));

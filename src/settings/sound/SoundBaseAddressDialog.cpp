@@ -69,8 +69,8 @@ SoundBaseAddressDialog *SoundBaseAddressDialog::openFor(QWidget *over, qint64 sl
     if (!hasSlot(slot))
         return nullptr;
     const GameSlot &game = slotAt(slot);
-    auto *dialog = new SoundBaseAddressDialog(card, game.GameTitle, storedSoundBase(game, card),
-                                              facts, over);
+    auto *dialog = new SoundBaseAddressDialog(card, game.GameTitle.toString(),
+                                              storedSoundBase(game, card), facts, over);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &SoundBaseAddressDialog::chosen, dialog, [slot, card](const QString &address) {
         editSlot(slot, [card, address](GameSlot &g) { storeSoundBase(g, card, address); });

@@ -335,7 +335,7 @@ QString gusDriveFolder(const GameSlot &game, qint64 location, const QString &too
     // Drive C as a folder: the one the user chose for it, or the game folder's mount point.
     if (location != 0 || game.DrivesMntType[1] != 1)
         return {};
-    return game.MntFldrOrFileAsDriveC == 1 ? game.Drivepathes[1] : game.Mntpnt1;
+    return (game.MntFldrOrFileAsDriveC == 1 ? game.Drivepathes[1] : game.Mntpnt1).toString();
 }
 
 QString gusDriverMissing(const QString &ultradir)
@@ -354,7 +354,7 @@ QString gusDriverNote(const GameSlot &game, qint64 location, const QString &tool
         return {};
     if (!gusDriverIn(folder, home).isEmpty())
         return {};
-    return gusDriverMissing(ultradirCurrent(location, game.Ultradir, toolboxDrive));
+    return gusDriverMissing(ultradirCurrent(location, game.Ultradir.toString(), toolboxDrive));
 }
 
 QString ultradirCurrent(qint64 location, const QString &stored, const QString &toolboxDrive)
@@ -372,7 +372,7 @@ QList<qint64> setUltradirAll(const QString &toolboxDrive)
             App.MountToolboxasdrive = toolboxDrive.isEmpty() ? QStringLiteral("T:") : toolboxDrive;
         const QString path = core::ultradirFor(
             game.GusInstalledTo, toolboxDrive.isEmpty() ? App.MountToolboxasdrive : toolboxDrive,
-            game.Ultradir);
+            game.Ultradir.toString());
         if (path != game.Ultradir) {
             game.Ultradir = path;
             changed << i;

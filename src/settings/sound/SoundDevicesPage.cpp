@@ -199,7 +199,7 @@ void SoundDevicesPage::buildSoundBlasterTab(QWidget *tab)
     connect(m_sbBoxes[0], &QCheckBox::clicked, this,
             [this](bool on) { store([on](GameSlot &g) { g.SbMixer = on; }); });
     connect(m_sbBoxes[1], &QCheckBox::clicked, this, [this](bool on) {
-        const std::optional<CardTile> tile = tileOfCard(m_shown.SndCard);
+        const std::optional<CardTile> tile = tileOfCard(m_shown.SndCard.toString());
         if (!tile || int(*tile) > 2)
             return;
         m_proMemory[int(*tile)] = on;
@@ -340,8 +340,9 @@ void SoundDevicesPage::showSlot(qint64 slot, const EmulatorFacts &facts)
         return;
     m_facts = facts;
     m_shown = core::adaptedSettings(slotAt(slot), facts);
-    if (const std::optional<CardTile> tile = tileOfCard(m_shown.SndCard); tile && int(*tile) <= 2)
-        m_proMemory[int(*tile)] = isProVariant(m_shown.SndCard);
+    if (const std::optional<CardTile> tile = tileOfCard(m_shown.SndCard.toString());
+        tile && int(*tile) <= 2)
+        m_proMemory[int(*tile)] = isProVariant(m_shown.SndCard.toString());
     fill();
 }
 
@@ -361,24 +362,25 @@ void SoundDevicesPage::chooseTile(CardTile tile)
 void SoundDevicesPage::fill()
 {
     const GameSlot &g = m_shown;
-    const std::optional<CardTile> tile = tileOfCard(g.SndCard);
+    const std::optional<CardTile> tile = tileOfCard(g.SndCard.toString());
     for (int i = 0; i < kCardTiles; ++i) {
         m_tiles[i]->setChecked(tile && int(*tile) == i);
         m_tiles[i]->setEnabled(tileOffered(CardTile(i), m_facts));
     }
     m_sbLabels[1]->setText(
-        replaced(SndSetSndBlasterToText(), QLatin1String("#PrefsSndCard"), g.SndCard));
+        replaced(SndSetSndBlasterToText(), QLatin1String("#PrefsSndCard"), g.SndCard.toString()));
     m_sbLabels[2]->setVisible(!tileOffered(CardTile::GameBlaster, m_facts));
     m_sbBoxes[0]->setChecked(g.SbMixer);
-    const bool pro = proBoxOffered(g.SndCard, m_facts);
+    const bool pro = proBoxOffered(g.SndCard.toString(), m_facts);
     m_sbBoxes[1]->setVisible(pro);
     m_sbBoxes[1]->setEnabled(pro);
-    m_sbBoxes[1]->setChecked(pro && isProVariant(g.SndCard));
+    m_sbBoxes[1]->setChecked(pro && isProVariant(g.SndCard.toString()));
     if (pro)
-        m_sbBoxes[1]->setText(
-            replaced(SndBlasterUseProText(), QLatin1String("#SbPro"), proModelName(g.SndCard)));
+        m_sbBoxes[1]->setText(replaced(SndBlasterUseProText(), QLatin1String("#SbPro"),
+                                       proModelName(g.SndCard.toString())));
 
-    m_gusLabels[0]->setText(replaced(GusTitleText(), QLatin1String("#GameTitle"), g.GameTitle));
+    m_gusLabels[0]->setText(
+        replaced(GusTitleText(), QLatin1String("#GameTitle"), g.GameTitle.toString()));
     m_gus->setChecked(g.gus);
     const qint64 gusLocation = gusLocationShown(shownSlot(), g.GusInstalledTo);
     for (int i = 0; i < 2; ++i) {
@@ -386,19 +388,20 @@ void SoundDevicesPage::fill()
         m_ultradir[i]->setEnabled(gusLocationChoosable(shownSlot()));
     }
     m_ultradir[1]->setText(replaced(GusUltradirLine2(), QLatin1String("T:"), toolboxLetter()));
-    m_gusLabels[1]->setText(ultradirCurrent(gusLocation, g.Ultradir, App.MountToolboxasdrive));
+    m_gusLabels[1]->setText(
+        ultradirCurrent(gusLocation, g.Ultradir.toString(), App.MountToolboxasdrive));
     const QString gusNote
         = gusDriverNote(g, gusLocation, App.PathToToolbox[1], App.MountToolboxasdrive);
     m_gusLabels[2]->setText(gusNote);
     m_gusLabels[2]->setVisible(!gusNote.isEmpty());
 
-    select(m_tandy, indexOfWord({"auto", "on", "off"}, g.tandysound));
+    select(m_tandy, indexOfWord({"auto", "on", "off"}, g.tandysound.toString()));
     m_otherBoxes[0]->setChecked(g.disney);
     const bool segmentsForm = speakerAsSegments(m_facts);
     m_otherBoxes[1]->setVisible(!segmentsForm);
     m_speakerSegments->setVisible(segmentsForm);
     if (segmentsForm)
-        select(m_speaker, indexOfWord(speakerSegmentWords(), g.PCSpeakerStr));
+        select(m_speaker, indexOfWord(speakerSegmentWords(), g.PCSpeakerStr.toString()));
     else
         m_otherBoxes[1]->setChecked(
             g.PCSpeakerStr.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
@@ -409,14 +412,14 @@ void SoundDevicesPage::fill()
         m_oplEmu->button(i)->setEnabled(emus[i]);
         m_oplMode->button(i)->setEnabled(modes[i]);
     }
-    select(m_oplEmu, indexOfWord(oplEmuSegmentWords(), g.OplEmu));
-    select(m_oplMode, oplModeSegment(g.OplMode));
+    select(m_oplEmu, indexOfWord(oplEmuSegmentWords(), g.OplEmu.toString()));
+    select(m_oplMode, oplModeSegment(g.OplMode.toString()));
     // The ticks outlive other modes and other games: a box shows its pair's choice once that pair
     // is shown, and keeps it for the next press of its segment.
-    if (const int box = oplModeBox(g.OplMode); box >= 0)
-        m_oplTicks[box] = oplModeTicks(g.OplMode);
+    if (const int box = oplModeBox(g.OplMode.toString()); box >= 0)
+        m_oplTicks[box] = oplModeTicks(g.OplMode.toString());
     for (int i = 0; i < 2; ++i) {
-        m_oplBoxes[i]->setEnabled(oplBoxEnabled(i, g.OplMode, m_facts));
+        m_oplBoxes[i]->setEnabled(oplBoxEnabled(i, g.OplMode.toString(), m_facts));
         m_oplBoxes[i]->setChecked(m_oplTicks[i]);
     }
     updateButtons();
@@ -470,7 +473,8 @@ void SoundDevicesPage::pressButton(int index)
     case 2:
         if (const std::optional<RateType> type = rateOfTab(tab)) {
             const SampleRateChoice stored {storedSampleRate(m_shown, *type), m_shown.SetGlobalRate};
-            auto *dialog = new SampleRateDialog(*type, m_shown.GameTitle, stored, m_facts, this);
+            auto *dialog
+                = new SampleRateDialog(*type, m_shown.GameTitle.toString(), stored, m_facts, this);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
             const RateType rate = *type;
             connect(dialog, &SampleRateDialog::chosen, this,

@@ -19,7 +19,7 @@ QString defaultSoundBase(SoundCard card)
 
 QString storedSoundBase(const GameSlot &game, SoundCard card)
 {
-    return card == SoundCard::Gus ? game.gusbase : game.SndBase;
+    return (card == SoundCard::Gus ? game.gusbase : game.SndBase).toString();
 }
 
 int soundBaseIndex(const QString &address, const EmulatorFacts &facts, SoundCard card)

@@ -345,7 +345,7 @@ private:
             QJsonArray mixer;
             for (const qint64 volume : game.MixerLeftCrnt)
                 mixer.append(volume);
-            settings[game.GameTitle] = QJsonObject {
+            settings[game.GameTitle.toString()] = QJsonObject {
                 {QStringLiteral("loadfix"), game.UseLoadfix},
                 {QStringLiteral("memsize"), game.Memsize},
                 {QStringLiteral("mixer"), mixer},
@@ -354,7 +354,7 @@ private:
             };
             QByteArray stored;
             data::writeRecord(stored, data::gamesListRecordLayout(), game);
-            written[game.GameTitle] = QString::fromUtf8(stored);
+            written[game.GameTitle.toString()] = QString::fromUtf8(stored);
         }
         m_state[QStringLiteral("written")] = written;
         m_state[QStringLiteral("settings")] = settings;
