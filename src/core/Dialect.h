@@ -17,8 +17,8 @@
 #include <QStringList>
 
 #include "core/EmulatorFacts.h"
-#include "core/VersionAbilities.h"
 #include "core/SlotText.h"
+#include "core/VersionAbilities.h"
 
 namespace core {
 
