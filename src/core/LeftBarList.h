@@ -1,11 +1,10 @@
 #pragma once
 
-// The lists of the main window's left bar; App.CurrentSelList is the one shown. Each has a fixed
-// name, never translated (the left bar's row texts are, and are separate texts), and a number: its
-// row in the left bar and its item in the games-list menu.
+// The lists of the main window's left bar; App.CurrentSelList is the one shown. Each has a number:
+// its row in the left bar and its item in the games-list menu. The rows' texts are texts of their
+// own, translated; no file keeps the list shown.
 
-#include <QString>
-#include <QStringView>
+#include <QtGlobal>
 
 namespace core {
 
@@ -26,11 +25,6 @@ constexpr qint64 listNumber(LeftBarList list)
 }
 // The list numbered `number`; None for a number of no list.
 LeftBarList listNumbered(qint64 number);
-
-// The fixed name of a list; empty for none.
-QString listName(LeftBarList list);
-// The list a fixed name stands for, letter case ignored; None for any other text.
-LeftBarList listNamed(QStringView name);
 
 // The three lists of games: the included games, the user's games and the Toolbox.
 constexpr bool showsGames(LeftBarList list)

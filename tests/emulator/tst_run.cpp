@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "common/ListNames.h"
 #include "common/RecordingSink.h"
 #include "common/RunWaits.h"
 #include "common/TestFiles.h"
@@ -999,7 +1000,7 @@ private Q_SLOTS:
         QFETCH(QList<qint64>, after);
         std::array<qint64, 6> remember {};
         std::copy(before.begin(), before.end(), remember.begin());
-        rememberGame(remember, slot, core::listNamed(list));
+        rememberGame(remember, slot, mvtest::listNamed(list));
         QCOMPARE(QList<qint64>(remember.begin(), remember.end()), after);
     }
 

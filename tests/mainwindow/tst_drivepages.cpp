@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include "common/FactsFixtures.h"
+#include "common/ListNames.h"
 #include "common/RecordingSink.h"
 #include "common/TestMain.h"
 #include "core/App.h"
@@ -1362,7 +1363,7 @@ private Q_SLOTS:
         GameSlot game;
         game.DrivesMntType = {1, 1, 0, 0, 2, 0};
         const auto items = mainwindow::drivesMenuSizeItems(
-            core::listNamed(list), mainwindow::SizeMenuPage(page), drive, game);
+            mvtest::listNamed(list), mainwindow::SizeMenuPage(page), drive, game);
         QCOMPARE(items[0], size);
         QCOMPARE(items[1], freeSize);
     }

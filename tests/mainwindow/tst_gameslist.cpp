@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/ListNames.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/AppEvents.h"
@@ -259,16 +260,16 @@ private slots:
         QFETCH(QString, typed);
         const core::LeftBarList list = core::listNumbered(number);
         QCOMPARE(core::listNumber(list), number);
-        QCOMPARE(core::listName(list), name);
-        QCOMPARE(core::listNamed(name), list);
-        QCOMPARE(core::listNamed(typed), list);
+        QCOMPARE(mvtest::listName(list), name);
+        QCOMPARE(mvtest::listNamed(name), list);
+        QCOMPARE(mvtest::listNamed(typed), list);
         QCOMPARE(core::listNumbered(core::kLeftBarListCount), core::LeftBarList::None);
     }
 
     void listNamesAndGenres()
     {
-        QCOMPARE(core::listName(core::listNumbered(1)), QStringLiteral("User's Games"));
-        QCOMPARE(core::listNumber(core::listNamed(u"games INCLUDED")), qint64(0));
+        QCOMPARE(mvtest::listName(core::listNumbered(1)), QStringLiteral("User's Games"));
+        QCOMPARE(core::listNumber(mvtest::listNamed(u"games INCLUDED")), qint64(0));
         QCOMPARE(genreRows(IncludedGamesList), (QList<qint64> {1, 3, 8, 9}));
         QCOMPARE(genreRows(UsersGamesList).size(), 15);
         QCOMPARE(genreRowOf(IncludedGamesList, 9), 4);

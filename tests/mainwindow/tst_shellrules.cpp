@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include "common/ListNames.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/TextSizes.h"
@@ -46,7 +47,7 @@ void fillLibrary()
 
 void showListNamed(const QString &name)
 {
-    App.CurrentSelList = core::listNamed(name);
+    App.CurrentSelList = mvtest::listNamed(name);
 }
 
 // -1 for "no value" (the control keeps its state), else 0 or 1.
@@ -148,7 +149,7 @@ void TestShellRules::toolbarEnablingFollowsTheListShown()
 
     // The emulator's version does not matter: the keyboard and network items follow the table.
     App.vv = 65;
-    const ToolbarEnabling result = toolbarEnabling(core::listNamed(list), {rows, listEnabled});
+    const ToolbarEnabling result = toolbarEnabling(mvtest::listNamed(list), {rows, listEnabled});
     QCOMPARE(int(result.state), state);
     QCOMPARE(tristate(result.favouritesButton), favourites);
     const bool on = ToolbarState(state) != ToolbarState::Off;
@@ -325,7 +326,7 @@ void TestShellRules::iconsButtonByList()
     QFETCH(bool, iconsAvailable);
     QFETCH(bool, enabled);
 
-    showListNamed(core::listName(core::listNumbered(list)));
+    showListNamed(mvtest::listName(core::listNumbered(list)));
     App.GameIcoisAvailable.fill(!iconsAvailable);
     if (list < 3)
         App.GameIcoisAvailable[std::size_t(list)] = iconsAvailable;
@@ -598,7 +599,7 @@ void TestShellRules::textSizeControlsEnabling()
     QFETCH(QString, list);
     QFETCH(int, rows);
     QFETCH(bool, enabled);
-    QCOMPARE(textSizeControlsEnabled(core::listNamed(list), rows), enabled);
+    QCOMPARE(textSizeControlsEnabled(mvtest::listNamed(list), rows), enabled);
 }
 
 void TestShellRules::driveSizeMenuItems_data()
@@ -665,7 +666,7 @@ void TestShellRules::driveSizeMenuItems()
     App.CurrentToolbarStr = page;
 
     const std::array<bool, 2> expected {sizeItem, freeSizeItem};
-    QCOMPARE(mainwindow::driveSizeMenuItems(core::listNamed(list), page, drive), expected);
+    QCOMPARE(mainwindow::driveSizeMenuItems(mvtest::listNamed(list), page, drive), expected);
     App.ShowFldrDiskSizeVar = {!sizeItem, !freeSizeItem};
     setDriveSizeMenuVar(drive);
     QCOMPARE(App.ShowFldrDiskSizeVar, expected);

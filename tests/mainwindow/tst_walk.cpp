@@ -27,6 +27,7 @@
 #include <QToolBar>
 
 #include "common/Controls.h"
+#include "common/ListNames.h"
 #include "common/ProgramFixture.h"
 #include "common/RunWaits.h"
 #include "common/TestFiles.h"
@@ -249,7 +250,7 @@ struct Walk
         all << QStringLiteral("minimised %1").arg(window().isMinimized());
         all << QStringLiteral("selection %1 %2")
                    .arg(App.CurrentSelGame)
-                   .arg(core::listName(App.CurrentSelList));
+                   .arg(mvtest::listName(App.CurrentSelList));
         return all;
     }
 

@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include "common/ListNames.h"
 #include "common/TestMain.h"
 #include "core/App.h"
 #include "core/MorvalinthTexts.h"
@@ -525,7 +526,7 @@ private Q_SLOTS:
         QFETCH(QString, folder);
         MenuSnapshot view;
         baseState(App, view);
-        App.CurrentSelList = core::listNamed(list);
+        App.CurrentSelList = mvtest::listNamed(list);
         App.PathToConfigurations = QStringLiteral("/data/Configurations/");
         App.Games[0].Drivepathes[1] = QStringLiteral("~/DOS");
         App.Games[14].Drivepathes[1] = QStringLiteral("~/Games/Keen");

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include "common/ListNames.h"
 #include "common/MountFixtures.h"
 #include "common/RecordingSink.h"
 #include "common/TestFiles.h"
@@ -382,7 +383,7 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         World w;
         w.in.selGame = slot;
-        w.in.list = core::listNamed(list);
+        w.in.list = mvtest::listNamed(list);
         w.in.toolboxDrive = toolboxDrive;
         startMountLines(w.state);
         addDriveChange(w.state, w.in);
