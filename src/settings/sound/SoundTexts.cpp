@@ -68,7 +68,7 @@ QString MpuSubtext() { return text("To the right above, select the type of MPU-4
 QString MidiDelaySubtext() { return text("When using a Roland MT-32 rev. 0 as MIDI output device, some games may require a delay in order to prevent 'buffer overflow' issues. In that case, tick 'delaysysex'", "MidiDelaySubtext"); }
 QString SndMidiNoneText() { return text("No MIDI stuff will be achieved.", "SndMidiNoneText"); }
 QString SndMidiUartText() { return text("The MPU-401 uses the UART mode to send and receive MIDI data without modifying them.", "SndMidiUartText"); }
-QString SndMidiIntelText() { return text("In Intelligent mode, DOSBox acts as such as 8-Track-Sequenzer and metronome, and offers other things required to fulfill MIDI stuff.", "SndMidiIntelText"); }
+QString SndMidiIntelText() { return text("In Intelligent mode, DOSBox acts as an 8-track sequencer and metronome, and offers other things required to fulfill MIDI stuff.", "SndMidiIntelText"); }
 QString ListMidiDbText() { return text("List MIDI devices within DOSBox", "ListMidiDbText"); }
 QString MidiDeviceText() { return text("MIDI Device", "MidiDeviceText"); }
 QString ListMidiWndwTitle() { return text("List of MIDI devices connected to your computer", "ListMidiWndwTitle"); }
