@@ -13,7 +13,7 @@ namespace {
 EmulatorFacts debianDosbox()
 {
     EmulatorFacts facts;
-    facts.variant = QStringLiteral("DOSBox");
+    facts.variant = core::EmulatorVariant::DOSBox;
     facts.vv = 74;
     facts.version = QStringLiteral("74");
     facts.buildTag = QStringLiteral("MB6");
@@ -25,7 +25,7 @@ EmulatorFacts debianDosbox()
 void setUpGame(const QString &configurations)
 {
     resetAppForTesting();
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     App.vv = 74;
     App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
     App.DosbMbStr = QStringLiteral("MB6");

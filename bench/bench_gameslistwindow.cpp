@@ -5,6 +5,8 @@
 // pages are the main window's own, offscreen; every step includes the events it posts.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QSplitter>
@@ -26,14 +28,27 @@ constexpr qint64 kFirst = core::kFirstUserGameSlot;
 constexpr qint64 kLast = kFirst + kGames - 1;
 
 // The left column and the pages over a library of 10,000 games of the user's: titles of some
-// length, every genre, one game in seven a favourite.
+// length, every genre, one game in seven a favourite. The first benchmark that needs it makes it,
+// and it lives as long as main()'s Scope: widgets must go before the QApplication does, which a
+// static of their own would outlive.
 class Column
 {
 public:
+    // main()'s hold on the column: its end takes the column with it.
+    class Scope
+    {
+    public:
+        Scope() = default;
+        Scope(const Scope &) = delete;
+        Scope &operator=(const Scope &) = delete;
+        ~Scope() { made().reset(); }
+    };
+
     static Column &instance()
     {
-        static Column column;
-        return column;
+        if (!made())
+            made().reset(new Column);
+        return *made();
     }
 
     mainwindow::GamesListWidget *games() const { return m_parts.games; }
@@ -67,6 +82,12 @@ private:
         m_splitter->resize(1000, 600);
         m_splitter->show();
         QApplication::processEvents();
+    }
+
+    static std::unique_ptr<Column> &made()
+    {
+        static std::unique_ptr<Column> column;
+        return column;
     }
 
     std::unique_ptr<QSplitter> m_splitter;
@@ -162,6 +183,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    const Column::Scope column;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

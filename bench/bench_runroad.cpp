@@ -64,14 +64,14 @@ private:
         resetAppForTesting();
         startup::installProgramHooks();
         core::prepareDataFolders();
-        App.CurrentDOSbName = QStringLiteral("DOSBox");
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
         App.PathToDosbox = emulatorStandIn();
         App.dosboxversion = {QStringLiteral("0.74-3"), QStringLiteral("74")};
         App.DosbVersionLatest = 74;
         App.vv = 74;
         App.MountToolboxasdrive = QStringLiteral("T:");
         App.QuitDbwhengquits = true;
-        App.CurrentSelList = QLatin1String(mounting::UsersList);
+        App.CurrentSelList = core::LeftBarList::UsersGames;
         App.NumberOfGames = core::kFirstUserGameSlot + kGames - 1;
         data::sizeGameSlots();
         data::applyStandardSettings(0);
@@ -126,7 +126,7 @@ static void BM_DoubleClickToProcessStarted(benchmark::State &state)
         App.CurrentSelGame = library.slotFor(n++);
         App.csg = App.CurrentSelGame;
         emulator::EmulatorRun *run
-            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame));
+            = emulator::runGame(emulator::RunRequest::game(App.CurrentSelGame, App.CurrentSelList));
         if (!run || !run->process() || !run->process()->waitForStarted(5000)) {
             state.SkipWithError("the emulator was not started");
             break;

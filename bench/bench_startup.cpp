@@ -104,7 +104,7 @@ QByteArray &listBytes()
     platform::setOptionKeyForTesting(false);
     core::prepareDataFolders();
     App.PathToDosbox = makeEmulator();
-    App.CurrentDOSbName = QStringLiteral("DOSBox");
+    App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
     data::savePreferences();
     benchlib::fillLibrary(kGames);
     bytes = data::composeGamesList();
