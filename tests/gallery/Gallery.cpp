@@ -1187,24 +1187,23 @@ QStringList wholeWordProblems(QWidget *window, const QString &when)
                 continue;
             QStyleOptionViewItem item = option;
             item.rect = rect;
-            const int overhead = qMax(0, plain.sizeHint(item, index).width()
-                                             - item.fontMetrics.horizontalAdvance(text));
-            const int room
-                = qMin(rect.width(), view->viewport()->width() - rect.left()) - overhead;
+            const int overhead = qMax(
+                0, plain.sizeHint(item, index).width() - item.fontMetrics.horizontalAdvance(text));
+            const int room = qMin(rect.width(), view->viewport()->width() - rect.left()) - overhead;
             QTextLayout layout(text, item.font);
             layout.setTextOption(wrap);
             layout.beginLayout();
             QString cutWord;
             int lines = 0;
-            for (QTextLine line = layout.createLine(); line.isValid();
-                 line = layout.createLine()) {
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
                 line.setLineWidth(qMax(1, room));
                 ++lines;
                 if (line.naturalTextWidth() > room + 0.5 && cutWord.isEmpty())
                     cutWord = text.mid(line.textStart(), line.textLength()).trimmed();
             }
             layout.endLayout();
-            const QString where = when + pathOf(view) + QStringLiteral(": row %1 \"%2\"").arg(row).arg(text);
+            const QString where
+                = when + pathOf(view) + QStringLiteral(": row %1 \"%2\"").arg(row).arg(text);
             if (!cutWord.isEmpty())
                 problems << where
                         + QStringLiteral(" is cut inside the word \"%1\": it needs %2 px, the "
