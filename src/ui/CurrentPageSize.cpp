@@ -35,4 +35,13 @@ void sizeToCurrentPage(QStackedWidget *stack)
     fitToCurrent(stack);
 }
 
+QSize StackPanel::sizeHint() const
+{
+    QSize hint = QWidget::sizeHint();
+    const auto *stack = qobject_cast<const QStackedWidget *>(parentWidget());
+    if (stack && stack->currentWidget() != this)
+        hint.setHeight(0);
+    return hint;
+}
+
 } // namespace ui

@@ -18,6 +18,9 @@ public:
     using QWidget::QWidget;
 
     int heightForWidth(int width) const override;
+    // A tab widget asks every panel for its size hint, whatever their size policies say: one
+    // not shown asks for no height.
+    QSize sizeHint() const override;
 };
 
 // From now on `stack` asks for the size of its current panel only.

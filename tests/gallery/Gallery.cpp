@@ -38,6 +38,7 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionMenuItem>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -51,10 +52,12 @@
 #include <QWidget>
 #include <QWizard>
 
+#include "core/App.h"
 #include "core/MorvalinthTexts.h"
 #include "core/ProgramMessages.h"
 #include "core/TextSizes.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/PageHostWidget.h"
 #include "ui/CutOffToolTipDelegate.h"
 #include "ui/ListToolTips.h"
 #include "ui/TextSizeControl.h"
@@ -1155,6 +1158,128 @@ QStringList viewportProblems(const QScrollArea *area, const QString &where)
     return problems;
 }
 
+// Rows of a list that wraps them between words which do not read in whole words at the list's
+// width: a word wider than the room the row gives its text (it is cut or elided in its middle),
+// or more lines than the row's height shows (the last one elided). A list that may elide with
+// tool tips beside a narrow window must still read whole at the size the window resets to.
+QStringList wholeWordProblems(QWidget *window, const QString &when)
+{
+    QStringList problems;
+    for (const QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
+        if (!view->isVisible() || !wrapsRows(view) || !view->model())
+            continue;
+        const QAbstractItemModel *model = view->model();
+        QStyleOptionViewItem option;
+        option.initFrom(view);
+        option.font = view->font();
+        option.fontMetrics = view->fontMetrics();
+        option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(16, 16);
+        // The room around a row's text, as the style lays a row out on one line.
+        const QStyledItemDelegate plain;
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WordWrap);
+        const int rowCount = qMin(model->rowCount(view->rootIndex()), 500);
+        for (int row = 0; row < rowCount; ++row) {
+            const QModelIndex index = model->index(row, 0, view->rootIndex());
+            const QString text = index.data(Qt::DisplayRole).toString();
+            const QRect rect = view->visualRect(index);
+            if (text.isEmpty() || rect.isEmpty())
+                continue;
+            QStyleOptionViewItem item = option;
+            item.rect = rect;
+            const int overhead = qMax(
+                0, plain.sizeHint(item, index).width() - item.fontMetrics.horizontalAdvance(text));
+            const int room = qMin(rect.width(), view->viewport()->width() - rect.left()) - overhead;
+            QTextLayout layout(text, item.font);
+            layout.setTextOption(wrap);
+            layout.beginLayout();
+            QString cutWord;
+            int lines = 0;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(qMax(1, room));
+                ++lines;
+                if (line.naturalTextWidth() > room + 0.5 && cutWord.isEmpty())
+                    cutWord = text.mid(line.textStart(), line.textLength()).trimmed();
+            }
+            layout.endLayout();
+            const QString where
+                = when + pathOf(view) + QStringLiteral(": row %1 \"%2\"").arg(row).arg(text);
+            if (!cutWord.isEmpty())
+                problems << where
+                        + QStringLiteral(" is cut inside the word \"%1\": it needs %2 px, the "
+                                         "row gives its text %3")
+                              .arg(cutWord)
+                              .arg(item.fontMetrics.horizontalAdvance(cutWord))
+                              .arg(room);
+            else if (lines * item.fontMetrics.lineSpacing() > rect.height() + 1)
+                problems << where
+                        + QStringLiteral(" needs %1 lines, its %2 px show fewer: the last is "
+                                         "elided")
+                              .arg(lines)
+                              .arg(rect.height());
+        }
+    }
+    return problems;
+}
+
+// Other emulators offer rows plain DOSBox 0.74 does not (a vertical mouse sensitivity in an SVN
+// build, the forks' serial mouse and machines): the page shown is filled again as each of them
+// would have it and must still show whole at the window's size. The emulator of the gallery's
+// state is chosen again afterwards.
+QStringList otherEmulatorPageProblems(MainWindow *window)
+{
+    struct Fork
+    {
+        core::EmulatorVariant variant;
+        const char *name;
+        const char *version;
+        const char *tag;
+        const char *year;
+    };
+    static const Fork forks[] = {
+        {core::EmulatorVariant::DbxExec, "DOSBox-X", "84.2", "DBox-X", "2023"},
+        {core::EmulatorVariant::Staging, "DOSBox Staging", "81", "", "2024"},
+        {core::EmulatorVariant::DOSBox, "DOSBox 0.74 SVN", "74", "SVN", "2019"},
+    };
+    mainwindow::PageHostWidget *pages = window->pageHost();
+    if (!pages->currentPage())
+        return {};
+    const core::EmulatorVariant variant = App.CurrentDOSbName;
+    const QString version = App.dosboxversion[1];
+    const QString tag = App.DosbMbStr;
+    const QString year = App.dbCreationdate;
+    QStringList problems;
+    for (const Fork &fork : forks) {
+        App.CurrentDOSbName = fork.variant;
+        App.dosboxversion[1] = QLatin1String(fork.version);
+        App.DosbMbStr = QLatin1String(fork.tag);
+        App.dbCreationdate = QLatin1String(fork.year);
+        pages->showSlot(pages->slot());
+        settle(window);
+        const QString where = QStringLiteral("%1 at %2x%3 under %4")
+                                  .arg(window->objectName())
+                                  .arg(window->width())
+                                  .arg(window->height())
+                                  .arg(QLatin1String(fork.name));
+        for (const QScrollArea *area : window->findChildren<QScrollArea *>()) {
+            if (!area->isVisible())
+                continue;
+            if (area->horizontalScrollBar()->isVisible())
+                problems << where
+                        + QStringLiteral(": %1 needs a horizontal scroll bar")
+                              .arg(area->objectName());
+            problems << viewportProblems(area, where);
+        }
+    }
+    App.CurrentDOSbName = variant;
+    App.dosboxversion[1] = version;
+    App.DosbMbStr = tag;
+    App.dbCreationdate = year;
+    pages->showSlot(pages->slot());
+    settle(window);
+    return problems;
+}
+
 // At the size View > Reset window size sets, the main window is that size, every page shows
 // whole (no scroll bar, no control cut by the edge of the page's area) with every control at
 // least the size it needs, and no strip of tiles scrolls while there is room for its tiles.
@@ -1184,6 +1309,9 @@ QStringList resetSizeProblems(QMainWindow *window)
                     + QStringLiteral(": %1 needs a horizontal scroll bar").arg(area->objectName());
         problems << viewportProblems(area, where);
     }
+    problems << wholeWordProblems(window, QStringLiteral("at the reset size: "));
+    if (auto *program = qobject_cast<MainWindow *>(window))
+        problems << otherEmulatorPageProblems(program);
     for (const QString &problem : layoutProblems(window))
         problems << QStringLiteral("at the reset size: ") + problem;
     return problems;
@@ -1307,6 +1435,12 @@ QStringList windowProblems(QWidget *window, const Stage &stage)
             problems << QStringLiteral("at the largest text size: ") + problem;
         if (stage)
             stage(QStringLiteral("largest"));
+        if (resetSize) {
+            // The reset size follows the lists' text size: their rows read whole there too.
+            const QString when = QStringLiteral("at the reset size at the largest text size: ");
+            problems << resetWindow(main, when, false);
+            problems << wholeWordProblems(main, when);
+        }
         problems << textSizeRoundTripProblems(window, least, resetSize);
     }
     if (auto *dialog = qobject_cast<QDialog *>(window))

@@ -634,10 +634,18 @@ std::unique_ptr<QWidget> gamesColumn(qint64 list, bool longDescription)
 }
 
 // The whole main window over the small library with `page` of the toolbar shown, in the dark
-// palette or the system's.
-std::unique_ptr<QWidget> mainWindow(mainwindow::ShellPage page, bool dark = false)
+// palette or the system's; for a DOSBox 0.74 SVN build, which reads more settings, or the
+// gallery's plain emulator.
+std::unique_ptr<QWidget> mainWindow(mainwindow::ShellPage page, bool dark = false,
+                                    bool svnBuild = false)
 {
     fillLibrary(false);
+    if (svnBuild) {
+        App.CurrentDOSbName = core::EmulatorVariant::DOSBox;
+        App.dosboxversion[1] = QStringLiteral("74");
+        App.DosbMbStr = QStringLiteral("SVN");
+        App.dbCreationdate = QStringLiteral("2019");
+    }
     auto window = std::make_unique<MainWindow>();
     if (dark) {
         QPalette palette;
@@ -1401,6 +1409,8 @@ const std::vector<Entry> &entries()
          [] { return mainWindow(mainwindow::ShellPage::Keyboard); }},
         {QStringLiteral("Window2-TbInpDevs"),
          [] { return mainWindow(mainwindow::ShellPage::InputDevices); }},
+        {QStringLiteral("Window2-TbInpDevs-svn"),
+         [] { return mainWindow(mainwindow::ShellPage::InputDevices, false, true); }},
         {QStringLiteral("Window2-Tb_Sndmenu"),
          [] { return mainWindow(mainwindow::ShellPage::Sound); }},
         {QStringLiteral("Window2-TbMixerMenu"),

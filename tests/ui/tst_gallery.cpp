@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "common/TestMain.h"
@@ -37,6 +38,7 @@
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
 #include "ui/TileButton.h"
+#include "ui/WrappedRows.h"
 
 class TestGallery : public QObject
 {
@@ -649,6 +651,12 @@ private Q_SLOTS:
         QTest::newRow("main window held wider than its reset size")
             << "reset"
             << "View > Reset window size gives 1000x480, not the 860x480";
+        QTest::newRow("wrapped row cut inside a word at the reset size")
+            << "words"
+            << "at the reset size: Planted/Central/Genres: row 1 \"Action adventure\" is cut "
+               "inside the word \"adventure\"";
+        QTest::newRow("wrapped rows in whole words at the reset size") << "words ok"
+                                                                       << "";
         QTest::newRow("menu narrower than its item") << "menu"
                                                      << "Menu1: its item LongItem";
         QTest::newRow("path field enabled beside its disabled Browse")
@@ -776,6 +784,34 @@ private Q_SLOTS:
                      {static_cast<QWidget *>(caption), static_cast<QWidget *>(box),
                       static_cast<QWidget *>(field), static_cast<QWidget *>(browse)})
                     control->setEnabled(false);
+        } else if (fault.startsWith(QLatin1String("words"))) {
+            // A list beside the window's content that wraps its rows between words and may
+            // elide with tool tips, made as wide as its longest word but not its text margins.
+            auto main = std::make_unique<QMainWindow>();
+            auto *central = new QWidget(main.get());
+            central->setObjectName(QStringLiteral("Central"));
+            auto *layout = new QHBoxLayout(central);
+            auto *list = new QTreeWidget(central);
+            list->setObjectName(QStringLiteral("Genres"));
+            list->setHeaderHidden(true);
+            list->setRootIsDecorated(false);
+            ui::letRowsElideWithToolTips(list);
+            ui::wrapRowsBetweenWords(list);
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            for (const char *genre : {"All", "Action adventure", "Puzzle"}) {
+                auto *row = new QTreeWidgetItem(list, {QLatin1String(genre)});
+                row->setToolTip(0, row->text(0));
+            }
+            const int word = list->fontMetrics().horizontalAdvance(QStringLiteral("adventure"));
+            list->setFixedWidth(word + 2 * list->frameWidth() + 1
+                                + (fault == QLatin1String("words ok") ? 24 : 0));
+            layout->addWidget(list);
+            auto *rest = new QWidget(central);
+            rest->setObjectName(QStringLiteral("Rest"));
+            layout->addWidget(rest, 1);
+            main->setCentralWidget(central);
+            window = std::move(main);
         } else if (fault == QLatin1String("menu")) {
             auto menu = std::make_unique<QMenu>();
             menu->addAction(QStringLiteral("Short"))->setObjectName(QStringLiteral("ShortItem"));

@@ -115,7 +115,10 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     m_labels[0]->setFont(bold);
     m_labels[1]->setWordWrap(true);
     m_labels[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_labels[3]->setAlignment(Qt::AlignCenter);
+    m_labels[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // As wide as the largest value, so that the slider keeps its length as the value changes.
+    m_labels[3]->setMinimumWidth(
+        m_labels[3]->fontMetrics().horizontalAdvance(QStringLiteral("100")));
     m_labels[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_labels[4]->setWordWrap(true);
     m_options[4]->setToolTip(QStringLiteral(
@@ -139,9 +142,11 @@ InputDevicesPage::InputDevicesPage(QWidget *parent)
     deadzoneLayout->addWidget(m_labels[2], 2, 0);
     deadzoneLayout->addWidget(m_deadzoneArrows, 2, 1);
     deadzoneLayout->addWidget(m_deadzone, 2, 2);
-    deadzoneLayout->addWidget(m_labels[3], 3, 2);
+    // The value stands beside its slider: a row of its own under it would make the page scroll
+    // in a main window of its reset size once the mouse rows take their room.
+    deadzoneLayout->addWidget(m_labels[3], 2, 3);
     deadzoneLayout->setColumnStretch(2, 1);
-    deadzoneLayout->setRowStretch(4, 1);
+    deadzoneLayout->setRowStretch(3, 1);
     m_tabs->addTab(buttonsTab, QString());
     m_tabs->addTab(leverTab, QString());
     m_tabs->addTab(deadzoneTab, QString());
