@@ -33,27 +33,7 @@ CommandLine executableAt(const QString &stored, const QString &inside)
     return line;
 }
 
-QString quotedForReading(const QString &item)
-{
-    if (!item.isEmpty() && !item.contains(QLatin1Char(' ')) && !item.contains(QLatin1Char('"'))
-        && !item.contains(QLatin1Char('\t')) && !item.contains(QLatin1Char('\'')))
-        return item;
-    QString text = item;
-    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    text.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
 } // namespace
-
-QString CommandLine::displayText() const
-{
-    QStringList items;
-    items << quotedForReading(program);
-    for (const QString &argument : arguments)
-        items << quotedForReading(argument);
-    return items.join(QLatin1Char(' '));
-}
 
 CommandLine dosboxCommandLine()
 {

@@ -21,10 +21,6 @@ struct CommandLine
     QString error;
 
     bool canStart() const { return error.isEmpty() && !program.isEmpty(); }
-
-    // The command line as a user reads it in the console and the mount commands window: items
-    // holding blanks or quotes are shown in double quotes. For reading only; runs never use it.
-    QString displayText() const;
 };
 
 // The executable steps, one per family of variants, as the runs call them by App.CurrentDOSbName:

@@ -501,8 +501,8 @@ private:
         result.started = run != nullptr;
         if (!run)
             return;
-        result.commandLine = run->commandLine().displayText();
         const QStringList arguments = run->commandLine().arguments;
+        result.commandLine = (QStringList {run->commandLine().program} + arguments).join(u' ');
         const qsizetype conf = arguments.indexOf(QStringLiteral("-conf"));
         if (conf >= 0 && conf + 1 < arguments.size())
             result.configuration = QString::fromUtf8(readFile(arguments.at(conf + 1)));

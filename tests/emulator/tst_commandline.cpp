@@ -177,18 +177,6 @@ private Q_SLOTS:
         }
     }
 
-    void displayText()
-    {
-        CommandLine line;
-        line.program = "/Applications/DOSBox.app/Contents/MacOS/DOSBox";
-        line.arguments
-            = {"-c", "mount c \"/home/ann/DOS Games\"", "-conf", "/tmp/a b.conf", "-noautoexec"};
-        QCOMPARE(
-            line.displayText(),
-            QString("/Applications/DOSBox.app/Contents/MacOS/DOSBox -c \"mount c \\\"/home/ann/DOS "
-                    "Games\\\"\" -conf \"/tmp/a b.conf\" -noautoexec"));
-    }
-
     void helpCommand_data()
     {
         QTest::addColumn<bool>("all");
@@ -225,7 +213,7 @@ private Q_SLOTS:
         QCOMPARE(
             midi.arguments,
             (QStringList {"-c", "cls", "-c", "mixer /listmidi", "-c", "@pause", "-c", "exit"}));
-        QVERIFY(!midi.displayText().contains("-conf"));
+        QVERIFY(!midi.arguments.contains("-conf"));
     }
 
     void vadiJobsGoIntoItsConfiguration()
