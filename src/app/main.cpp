@@ -10,6 +10,7 @@
 #include "startup/SingleInstance.h"
 #include "startup/StartupSequence.h"
 #include "ui/MessageDialog.h"
+#include "ui/Pictures.h"
 
 int main(int argc, char *argv[])
 {
@@ -20,6 +21,8 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QLatin1String(platform::BundleIdentifier));
     // The quit sequence decides when the program ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Every window's icon, which the task bar and the window switcher show.
+    QApplication::setWindowIcon(ui::programIcon());
 
     // Documents given to a second start go to the copy that runs, and this one ends.
     const QStringList handed

@@ -1,5 +1,6 @@
 // The program as a whole: started and quit in-process through its real start and quit, and as a
-// child process for what only a process shows (the termination signal, a second copy).
+// child process for what only a process shows (the termination signal, a second copy, the
+// window icon).
 
 #include <algorithm>
 
@@ -8,6 +9,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -870,6 +872,47 @@ private slots:
         QCOMPARE(first.exitCode(), 0);
         const QStringList after = allFiles(data);
         QVERIFY2(after.size() > before.size(), qPrintable(after.join(u',')));
+    }
+
+    // The real program's main window carries the program's icon, at every size it is drawn in,
+    // for the task bar and the window switcher.
+    void windowIconOfTheRealProgram()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", scratch.path());
+        env.insert("XDG_DATA_HOME", scratch.filePath(QStringLiteral("data")));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_PLUGIN_PATH", QStringLiteral(MV_DRIVER_PLUGINS));
+        env.insert("QT_QPA_GENERIC_PLUGINS", "morvalinthdriver");
+        env.insert("MV_DRIVER_REPORT", report);
+        env.insert("MV_DRIVER_SCENARIO", "report");
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(MV_PROGRAM), {});
+        QVERIFY(program.waitForStarted(5000));
+        QJsonObject state;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (state = QJsonDocument::fromJson(fileBytesOrMissing(report)).object())
+                .value("done")
+                .toBool(),
+            60000);
+        ::kill(program.processId(), SIGTERM);
+        QVERIFY(program.waitForFinished(10000));
+        QList<int> sizes;
+        for (const QJsonValue &size : state.value("iconSizes").toArray())
+            sizes << size.toInt();
+        std::sort(sizes.begin(), sizes.end());
+        QCOMPARE(sizes, (QList<int> {16, 32, 48, 64, 128, 256}));
+        const QImage shown = QImage::fromData(
+            QByteArray::fromBase64(state.value("icon64").toString().toLatin1()), "PNG");
+        const QImage drawn(QStringLiteral(MV_SOURCE_DIR "/resources/pictures/mvAppIcon64.png"));
+        QVERIFY(!drawn.isNull());
+        // As a window shows it: through a pixmap, which keeps its colours premultiplied.
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                 QPixmap::fromImage(drawn).toImage().convertToFormat(QImage::Format_ARGB32));
     }
 };
 
