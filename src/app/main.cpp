@@ -1,5 +1,8 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
+
+#include <cstdio>
 
 #include "core/Messages.h"
 #include "documents/DocumentActions.h"
@@ -7,9 +10,11 @@
 #include "platform/SpecialFolders.h"
 #include "platform/TerminationSignals.h"
 #include "startup/DocumentHandOver.h"
+#include "startup/ProgramArguments.h"
 #include "startup/SingleInstance.h"
 #include "startup/StartupSequence.h"
 #include "ui/MessageDialog.h"
+#include "ui/Pictures.h"
 
 int main(int argc, char *argv[])
 {
@@ -21,9 +26,23 @@ int main(int argc, char *argv[])
     // The quit sequence decides when the program ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Every window's icon, which the task bar and the window switcher show.
+    QApplication::setWindowIcon(ui::programIcon());
+
+    // The help and the version are printed before anything starts; a line the program does not
+    // understand is refused rather than taken for documents.
+    QCommandLineParser parser;
+    const startup::ProgramArguments arguments
+        = startup::readProgramArguments(parser, QCoreApplication::arguments(), QDir::currentPath());
+    if (!arguments.refusal.isEmpty()) {
+        std::fputs(qPrintable(arguments.refusal + QLatin1Char('\n')), stderr);
+        return startup::kUsageExitCode;
+    }
+    if (arguments.onlyPrints)
+        parser.process(QCoreApplication::arguments()); // prints and ends the program with 0
+
     // Documents given to a second start go to the copy that runs, and this one ends.
-    const QStringList handed
-        = startup::documentsFromArguments(QCoreApplication::arguments(), QDir::currentPath());
+    const QStringList &handed = arguments.documents;
     if (!handed.isEmpty()
         && startup::handDocumentsToRunningCopy(handed,
                                                startup::SingleInstance::defaultDataFolder()))

@@ -61,7 +61,7 @@ QSize AboutIconWidget::minimumSizeHint() const
 
 void AboutIconWidget::paintEvent(QPaintEvent *)
 {
-    static const std::pair<const char *, const char *> pictures[] = {{"program", "mvAppIcon32"},
+    static const std::pair<const char *, const char *> pictures[] = {{"program", "mvAppIcon64"},
                                                                      {"dosbox", "db32"},
                                                                      {"boxer", "boxer32"},
                                                                      {"dosbox-x", "DbxIcon"},

@@ -38,19 +38,6 @@ QString handOverServerName(const QString &dataFolder)
     return QStringLiteral("morvalinth-") + QString::fromLatin1(hash);
 }
 
-QStringList documentsFromArguments(const QStringList &arguments, const QString &workingFolder)
-{
-    QStringList paths;
-    const QDir base(workingFolder);
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument.isEmpty() || argument.startsWith(QLatin1Char('-')))
-            continue;
-        paths << QDir::cleanPath(base.absoluteFilePath(argument));
-    }
-    return paths;
-}
-
 QByteArray handOverMessage(const QStringList &paths)
 {
     QByteArray message;

@@ -19,10 +19,6 @@ namespace startup {
 // is too long for a socket, a name made from the folder.
 QString handOverServerName(const QString &dataFolder);
 
-// The documents named on a command line (the program's own name first), as full paths taken in
-// `workingFolder`; options (beginning with "-") are left out.
-QStringList documentsFromArguments(const QStringList &arguments, const QString &workingFolder);
-
 // The message of a hand-over, and its reading: nothing for a message that is not one, is cut
 // short, holds more than 1,000 paths or is larger than 1 MB.
 QByteArray handOverMessage(const QStringList &paths);

@@ -15,6 +15,14 @@ const QPixmap &picture(const QString &name)
     return it.value();
 }
 
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addPixmap(picture(QStringLiteral("mvAppIcon%1").arg(size)));
+    return icon;
+}
+
 bool darkAppearance(const QPalette &palette)
 {
     return palette.color(QPalette::Window).lightness()

@@ -3,6 +3,7 @@
 // The program's small pictures (resources/pictures), each loaded by its name the first time it is
 // asked for and kept for the rest of the run.
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -10,6 +11,10 @@ namespace ui {
 
 // An empty picture for a name the program does not carry.
 const QPixmap &picture(const QString &name);
+
+// The program's own icon, drawn at every size the desktop asks for (16 to 256 px): the window
+// icon of every window, the picture of the confirmation sheets and of the About window.
+QIcon programIcon();
 
 // Whether the palette is a dark one (light text on a dark window).
 bool darkAppearance(const QPalette &palette);

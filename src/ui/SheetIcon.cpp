@@ -1,11 +1,12 @@
 #include "ui/SheetIcon.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+
+#include "ui/Pictures.h"
 
 namespace ui {
 
@@ -13,12 +14,9 @@ QLabel *createSheetIcon(QWidget *parent, SheetIcon kind)
 {
     auto *icon = new QLabel(parent);
     icon->setObjectName(QStringLiteral("Canvas1"));
-    QIcon picture = kind == SheetIcon::Warning
+    const QIcon picture = kind == SheetIcon::Warning
         ? parent->style()->standardIcon(QStyle::SP_MessageBoxWarning)
-        : QApplication::windowIcon();
-    // Without an icon of its own the program shows the system's information sign.
-    if (picture.isNull())
-        picture = parent->style()->standardIcon(QStyle::SP_MessageBoxInformation);
+        : programIcon();
     icon->setPixmap(picture.pixmap(64, 64));
     icon->setFixedSize(64, 64);
     icon->setFocusPolicy(Qt::NoFocus);

@@ -1,6 +1,7 @@
 // The road of an item handed to the program, decided by its type and name; the rules of the mount
 // dialog without a window; the text of a document for reading; the hand-over of a second start.
 
+#include <QCommandLineParser>
 #include <QDir>
 #include <QTimer>
 
@@ -19,6 +20,7 @@
 #include "documents/OpenedRuns.h"
 #include "settings/display/MachineChoices.h"
 #include "startup/DocumentHandOver.h"
+#include "startup/ProgramArguments.h"
 
 using namespace documents;
 
@@ -402,10 +404,58 @@ private Q_SLOTS:
         huge.chop(4);
         huge += QByteArray("\xff\xff\xff\xf0", 4);
         QVERIFY(!startup::readHandOverMessage(huge).has_value());
+    }
 
-        QCOMPARE(startup::documentsFromArguments({"morvalinth", "-platform", "GAME.EXE", "/x/y"},
-                                                 QStringLiteral("/work/here")),
-                 (QStringList {"/work/here/GAME.EXE", "/x/y"}));
+    // The command line: its documents as full paths in the working folder, the help and the
+    // version, and options it does not know, which are refused rather than dropped.
+    void programArguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("documents");
+        QTest::addColumn<bool>("onlyPrints");
+        QTest::addColumn<QString>("refused"); // a word of the refusal; empty when understood
+        const QString m = QStringLiteral("morvalinth");
+        QTest::newRow("documents")
+            << QStringList {m, "GAME.EXE", "/x/y", "a/../b c.bat", ""}
+            << QStringList {"/work/here/GAME.EXE", "/x/y", "/work/here/b c.bat"} << false
+            << QString();
+        QTest::newRow("nothing") << QStringList {m} << QStringList() << false << QString();
+        QTest::newRow("dash name after --")
+            << QStringList {m, "GAME.EXE", "--", "-setup.bat", "--help"}
+            << QStringList {"/work/here/GAME.EXE", "/work/here/-setup.bat", "/work/here/--help"}
+            << false << QString();
+        QTest::newRow("--help") << QStringList {m, "--help", "GAME.EXE"} << QStringList() << true
+                                << QString();
+        QTest::newRow("-h") << QStringList {m, "-h"} << QStringList() << true << QString();
+        QTest::newRow("--help-all")
+            << QStringList {m, "--help-all"} << QStringList() << true << QString();
+        QTest::newRow("--version")
+            << QStringList {m, "--version"} << QStringList() << true << QString();
+        QTest::newRow("-v") << QStringList {m, "-v"} << QStringList() << true << QString();
+        QTest::newRow("unknown option")
+            << QStringList {m, "GAME.EXE", "--bogus"} << QStringList() << false << "bogus";
+        // A single dash and a word is one option, not a row of letters.
+        QTest::newRow("dash name without --")
+            << QStringList {m, "-setup.bat"} << QStringList() << false << "setup.bat";
+        QTest::newRow("unknown beside --help")
+            << QStringList {m, "--help", "--bogus"} << QStringList() << false << "bogus";
+    }
+
+    void programArguments()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, documents);
+        QFETCH(bool, onlyPrints);
+        QFETCH(QString, refused);
+        QCommandLineParser parser;
+        const startup::ProgramArguments read
+            = startup::readProgramArguments(parser, arguments, QStringLiteral("/work/here"));
+        QCOMPARE(read.documents, documents);
+        QCOMPARE(read.onlyPrints, onlyPrints);
+        QCOMPARE(read.refusal.isEmpty(), refused.isEmpty());
+        QVERIFY2(read.refusal.contains(refused), qPrintable(read.refusal));
+        // The help tells how to open a document whose name begins with a dash.
+        QVERIFY(parser.helpText().contains(QStringLiteral("\"--\"")));
     }
 
     void handOverBetweenCopies()

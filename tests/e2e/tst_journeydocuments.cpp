@@ -7,6 +7,7 @@
 // comes back unchanged, and nothing is said to the user.
 
 #include <QAbstractButton>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -38,7 +39,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/EmulatorLocations.h"
 #include "platform/ModifierKeys.h"
-#include "startup/DocumentHandOver.h"
+#include "startup/ProgramArguments.h"
 #include "startup/SingleInstance.h"
 #include "ui/SegmentedWidget.h"
 
@@ -196,9 +197,11 @@ private slots:
     void folderFromTheCommandLineRunsItsProgram()
     {
         const qint64 selected = App.CurrentSelGame;
-        const QStringList named = startup::documentsFromArguments(
-            {QStringLiteral("morvalinth"), kFolder, QStringLiteral("--no-such-option"), kFloppy},
-            homePath());
+        QCommandLineParser parser;
+        const QStringList named
+            = startup::readProgramArguments(
+                  parser, {QStringLiteral("morvalinth"), kFolder, kFloppy}, homePath())
+                  .documents;
         QCOMPARE(named, QStringList({inHome(kFolder), inHome(kFloppy)}));
         documents::startDocumentRoad(window(), games(), named, window()->documentReceiver());
 

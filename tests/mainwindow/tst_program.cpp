@@ -1,5 +1,6 @@
 // The program as a whole: started and quit in-process through its real start and quit, and as a
-// child process for what only a process shows (the termination signal, a second copy).
+// child process for what only a process shows (the termination signal, a second copy, the
+// command line, the window icon).
 
 #include <algorithm>
 
@@ -8,6 +9,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -48,6 +50,7 @@
 #include "mainwindow/GamesListRules.h"
 #include "mounting/MountTexts.h"
 #include "platform/SpecialFolders.h"
+#include "startup/DocumentHandOver.h"
 #include "startup/FullScreenOfferDialog.h"
 #include "startup/ShutdownSequence.h"
 #include "startup/SingleInstance.h"
@@ -870,6 +873,150 @@ private slots:
         QCOMPARE(first.exitCode(), 0);
         const QStringList after = allFiles(data);
         QVERIFY2(after.size() > before.size(), qPrintable(after.join(u',')));
+    }
+
+    // The real program's main window carries the program's icon, at every size it is drawn in,
+    // for the task bar and the window switcher.
+    void windowIconOfTheRealProgram()
+    {
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        const QString report = scratch.filePath(QStringLiteral("report.json"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", scratch.path());
+        env.insert("XDG_DATA_HOME", scratch.filePath(QStringLiteral("data")));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("QT_PLUGIN_PATH", QStringLiteral(MV_DRIVER_PLUGINS));
+        env.insert("QT_QPA_GENERIC_PLUGINS", "morvalinthdriver");
+        env.insert("MV_DRIVER_REPORT", report);
+        env.insert("MV_DRIVER_SCENARIO", "report");
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(MV_PROGRAM), {});
+        QVERIFY(program.waitForStarted(5000));
+        QJsonObject state;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (state = QJsonDocument::fromJson(fileBytesOrMissing(report)).object())
+                .value("done")
+                .toBool(),
+            60000);
+        ::kill(program.processId(), SIGTERM);
+        QVERIFY(program.waitForFinished(10000));
+        QList<int> sizes;
+        for (const QJsonValue &size : state.value("iconSizes").toArray())
+            sizes << size.toInt();
+        std::sort(sizes.begin(), sizes.end());
+        QCOMPARE(sizes, (QList<int> {16, 32, 48, 64, 128, 256}));
+        const QImage shown = QImage::fromData(
+            QByteArray::fromBase64(state.value("icon64").toString().toLatin1()), "PNG");
+        const QImage drawn(QStringLiteral(MV_SOURCE_DIR "/resources/pictures/mvAppIcon64.png"));
+        QVERIFY(!drawn.isNull());
+        // As a window shows it: through a pixmap, which keeps its colours premultiplied.
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32),
+                 QPixmap::fromImage(drawn).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // --help and --version print and end with 0; an option the program does not know is told
+    // on standard error and ends with 2. None of them starts the program.
+    void commandLineThatOnlyPrints_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("printed"); // on standard output
+        QTest::addColumn<QByteArray>("told"); // on standard error
+        QTest::newRow("--help") << QStringList {"--help", "GAME.EXE"} << 0
+                                << QByteArray("[documents...]") << QByteArray();
+        QTest::newRow("--version")
+            << QStringList {"--version"} << 0
+            << QByteArray("Morvalinth ") + QByteArray(startup::ProgramVersion) + '\n'
+            << QByteArray();
+        QTest::newRow("unknown option") << QStringList {"GAME.EXE", "--bogus"} << 2 << QByteArray()
+                                        << QByteArray("Unknown option 'bogus'");
+        QTest::newRow("dash name without --")
+            << QStringList {"-setup.bat"} << 2 << QByteArray() << QByteArray("'setup.bat'");
+    }
+
+    void commandLineThatOnlyPrints()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, printed);
+        QFETCH(QByteArray, told);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("XDG_DATA_HOME");
+        env.remove("XDG_CONFIG_HOME");
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(home.path());
+        program.start(QStringLiteral(MV_PROGRAM), arguments);
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        const QByteArray out = program.readAllStandardOutput();
+        const QByteArray err = program.readAllStandardError();
+        QVERIFY2(program.exitCode() == exitCode, err.constData());
+        if (printed.endsWith('\n'))
+            QCOMPARE(out, printed);
+        else
+            QVERIFY2(out.contains(printed), out.constData());
+        if (told.isEmpty()) {
+            QVERIFY2(!out.isEmpty(), err.constData());
+        } else {
+            QVERIFY(out.isEmpty());
+            QVERIFY2(err.contains(told), err.constData());
+        }
+        // Nothing started: no data folder was made.
+        QVERIFY(!QFileInfo::exists(home.path() + QStringLiteral("/.local/share/")
+                                   + QLatin1String(platform::BundleIdentifier)));
+    }
+
+    // "--" ends the options: a second start with a batch file whose name begins with a dash
+    // hands it to the copy that runs, which opens it.
+    void dashNameAfterDoubleDashReachesTheRunningCopy()
+    {
+        const QString folder = QDir::homePath() + QStringLiteral("/Dash game");
+        QVERIFY(mvtest::writeFile(folder + QStringLiteral("/-setup.bat"), "@echo off\r\n"));
+        ProgramFixture program;
+        QCOMPARE(program.start(), MainWindow::StartOutcome::Started);
+        documents::startDocumentRoad(program.window.get(), program.window->parts().games, {},
+                                     program.window->documentReceiver());
+        // The batch file's question, answered with Cancel.
+        QStringList asked;
+        documents::DocumentDialogs dialogs = documents::documentDialogs();
+        dialogs.askBatch = [&asked](const QString &name, bool, std::function<void(int)> done) {
+            asked << name;
+            done(documents::BatchCancel);
+        };
+        documents::setDocumentDialogs(dialogs);
+        QSignalSpy received(program.window->documentReceiver(),
+                            &startup::DocumentReceiver::documentsReceived);
+
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", QDir::homePath());
+        // The data folder of this copy, which runs with the test locations.
+        env.insert("XDG_DATA_HOME",
+                   QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        second.setProcessEnvironment(env);
+        second.setWorkingDirectory(folder);
+        second.start(QStringLiteral(MV_PROGRAM),
+                     {QStringLiteral("--"), QStringLiteral("-setup.bat")});
+        QVERIFY(second.waitForStarted(5000));
+        // This copy takes the document, and the second start ends.
+        QTRY_COMPARE_WITH_TIMEOUT(received.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(second.exitCode() == 0, second.readAllStandardError().constData());
+        QCOMPARE(received.at(0).at(0).toStringList(),
+                 QStringList {folder + QStringLiteral("/-setup.bat")});
+        QTRY_COMPARE_WITH_TIMEOUT(asked, QStringList {QStringLiteral("-setup.bat")}, 5000);
+        documents::setDocumentDialogs({});
+        documents::clearDocuments();
+        QVERIFY(program.quitByCloseButton());
     }
 };
 

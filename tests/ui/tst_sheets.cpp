@@ -231,6 +231,12 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(sheet.get()));
             QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("Label1"))->text(), heading);
             QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("Label2"))->text(), text);
+            // The program's own icon, the picture the desktop shows for the program.
+            const QPixmap drawn = QPixmap::fromImage(
+                QImage(QStringLiteral(MV_SOURCE_DIR "/resources/pictures/mvAppIcon64.png")));
+            QVERIFY(!drawn.isNull());
+            QCOMPARE(sheet->findChild<QLabel *>(QStringLiteral("Canvas1"))->pixmap().toImage(),
+                     drawn.toImage());
             auto *confirmButton = sheet->findChild<QPushButton *>(QStringLiteral("SmallMsgBtn1"));
             auto *cancelButton = sheet->findChild<QPushButton *>(QStringLiteral("SmallMsgBtn0"));
             QCOMPARE(confirmButton->text(), confirm);

@@ -12,8 +12,8 @@
 //             '|'), each given a setting of its own on the memory or the mixer page.
 //   "report"  only what the program shows once it has started.
 // Either ends with "done" true and what the program holds: the titles the user's list shows, each
-// game's record as the games list stores it ("written"), the settings the scenario changes and
-// the preferences.
+// game's record as the games list stores it ("written"), the settings the scenario changes, the
+// preferences and the main window's icon.
 
 #include <functional>
 #include <vector>
@@ -21,12 +21,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QGenericPlugin>
+#include <QIcon>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -365,6 +367,18 @@ private:
         if (QWidget *window = mainWindow()) {
             m_state[QStringLiteral("width")] = window->width();
             m_state[QStringLiteral("height")] = window->height();
+            // The icon the window gives the task bar and the window switcher: its sizes, and
+            // its 64 px picture as PNG.
+            const QIcon icon = window->windowIcon();
+            QJsonArray sizes;
+            for (const QSize &size : icon.availableSizes())
+                sizes.append(size.width());
+            m_state[QStringLiteral("iconSizes")] = sizes;
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            icon.pixmap(QSize(64, 64), 1.0).toImage().save(&buffer, "PNG");
+            m_state[QStringLiteral("icon64")] = QString::fromLatin1(png.toBase64());
         }
     }
 

@@ -1,0 +1,32 @@
+#pragma once
+
+// The program's command line: the documents to open, the help and the version, and a refusal of
+// what it does not understand. A name that begins with "-" is an option unless it follows "--".
+
+#include <QString>
+#include <QStringList>
+
+class QCommandLineParser;
+
+namespace startup {
+
+// The exit code of a command line the program does not understand, as command-line tools use
+// for a wrong usage (the help and the version end with 0).
+inline constexpr int kUsageExitCode = 2;
+
+struct ProgramArguments
+{
+    // What is wrong with the line, for standard error; empty when it was understood.
+    QString refusal;
+    // The line asks for the help or the version: `parser` prints it and the program ends.
+    bool onlyPrints = false;
+    // The documents named, as full paths taken in the working folder.
+    QStringList documents;
+};
+
+// Reads `arguments` (the program's own name first) with `parser`, which it sets up with the
+// program's options.
+ProgramArguments readProgramArguments(QCommandLineParser &parser, const QStringList &arguments,
+                                      const QString &workingFolder);
+
+} // namespace startup
