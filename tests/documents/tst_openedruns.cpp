@@ -468,7 +468,7 @@ private Q_SLOTS:
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(m_sink->questions.size(), 1);
         QVERIFY(m_sink->questions.first().startsWith(
-            openWindowsItself ? mounting::MntWndwDir1Text() : mounting::MntWndwDir2Text()));
+            openWindowsItself ? mounting::MntWndwDir1Text() : mounting::MntWndwDir2OpenedText()));
         const QStringList keyboard = version == "72" ? QStringList {"-c", "Keyboardlayout=none"}
                                                      : QStringList {"-c", "keyboardlayout=auto"};
         const QStringList expected = keyboard + QStringList {"-machine", machine}
