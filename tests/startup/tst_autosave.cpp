@@ -3,6 +3,8 @@
 // so a change made before it reaches the disk as it would anywhere else; only work that changes
 // the state in several steps (a list read again, a restore) holds the saves until it ends.
 
+#include <functional>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -68,6 +70,18 @@ private:
     core::MessageSink *m_previous = nullptr;
 };
 
+// Runs `work` from the event loop, as the program runs everything it does: a message shown in it
+// waits in a loop nested in that one.
+void fromTheEventLoop(const std::function<void()> &work)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        work();
+        loop.quit();
+    });
+    loop.exec();
+}
+
 } // namespace
 
 class TestAutoSave : public QObject
@@ -96,7 +110,8 @@ private slots:
                  [](GameSlot &g) { g.GameTitle = QStringLiteral("Renamed before the run"); });
         WaitingSink sink;
         sink.closeWhen = [] { return gamesListBytes().contains("Renamed before the run"); };
-        core::showMessage(QStringLiteral("Not every line could be given to DOSBox."));
+        fromTheEventLoop(
+            [] { core::showMessage(QStringLiteral("Not every line could be given to DOSBox.")); });
         QVERIFY2(gamesListBytes().contains("Renamed before the run"),
                  "the change waited for the message to close");
         // Within the quiet wait and the write, not the message's whole time.
@@ -116,7 +131,9 @@ private slots:
             const core::SavesHeld held;
             WaitingSink sink;
             sink.longest = 4 * kWaits.quietMilliseconds;
-            core::showMessage(QStringLiteral("The games list could not be read completely."));
+            fromTheEventLoop([] {
+                core::showMessage(QStringLiteral("The games list could not be read completely."));
+            });
             QVERIFY(!gamesListBytes().contains("Changed while held"));
         }
         QTRY_VERIFY_WITH_TIMEOUT(gamesListBytes().contains("Changed while held"), 5000);
