@@ -5,14 +5,16 @@
 // paired with a read made just after it, and the ratio is that of the medians, so that both stand
 // under the same load on a shared machine. "list_written" counts the starts that wrote the list.
 //
-// The same process then quits with nothing changed: "quit_ms" is the quit sequence and freeing the
-// games, as the program does before it ends; "quit_wrote_list" counts quits that wrote the list.
+// The same process then quits with nothing changed and ends as the program does: "quit_ms" runs
+// from the start of the quit sequence to the end of the whole process, as the process that started
+// it sees the end; "quit_wrote_list" counts quits that wrote the list.
 //
 // Everything is kept below a temporary home. The emulator is a stand-in on a search path of its
 // own that answers the version query as Debian's DOSBox 0.74-3 does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
@@ -125,6 +127,15 @@ double median(std::vector<double> values)
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+// The system's steady clock in ms, the same in every process of the machine.
+double steadyMs()
+{
+    return double(std::chrono::duration_cast<std::chrono::microseconds>(
+                      std::chrono::steady_clock::now().time_since_epoch())
+                      .count())
+        / 1e3;
+}
+
 QString &programPath()
 {
     static QString path;
@@ -132,12 +143,15 @@ QString &programPath()
 }
 
 // A process of this program run with `arguments`: the numbers it printed, none when it failed.
-QList<double> childFigures(const QStringList &arguments)
+// `endedMs` gets the steady clock's time when the process was seen to end.
+QList<double> childFigures(const QStringList &arguments, double *endedMs = nullptr)
 {
     QProcess child;
     child.start(programPath(), arguments);
-    if (!child.waitForFinished(120000) || child.exitStatus() != QProcess::NormalExit
-        || child.exitCode() != 0)
+    const bool finished = child.waitForFinished(120000);
+    if (endedMs)
+        *endedMs = steadyMs();
+    if (!finished || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return {};
     QList<double> figures;
     for (const QByteArray &field : child.readAllStandardOutput().trimmed().split(' '))
@@ -145,8 +159,9 @@ QList<double> childFigures(const QStringList &arguments)
     return figures;
 }
 
-// The start of a fresh process, then its quit with nothing changed: prints the times of both in
-// ms and whether the quit wrote the list.
+// The start of a fresh process, then its quit with nothing changed: prints the start's time in ms,
+// the steady clock's time when the quit began and whether the quit wrote the list, and ends the
+// process as the program ends it after a quit.
 int runStartAndQuit()
 {
     forgetEverything();
@@ -157,13 +172,13 @@ int runStartAndQuit()
     const double startMs = double(timer.nsecsElapsed()) / 1e6;
     if (!result.games.list.ok() || App.NumberOfGames < core::kLastIncludedSlot + kGames)
         return 1;
-    timer.restart();
+    const double quitBegan = steadyMs();
     const startup::QuitOutcome quit = startup::runQuitSequence();
-    std::vector<GameSlot>().swap(App.Games);
-    const double quitMs = double(timer.nsecsElapsed()) / 1e6;
     if (!quit.quit || !quit.failures.isEmpty())
         return 1;
-    std::printf("%.1f %.1f %d\n", startMs, quitMs, quit.gamesListWritten ? 1 : 0);
+    std::printf("%.1f %.3f %d\n", startMs, quitBegan, quit.gamesListWritten ? 1 : 0);
+    startup::endProcessAfterQuit(0);
+    // An emulator still running: the ordinary end.
     return 0;
 }
 
@@ -191,14 +206,15 @@ void BM_StartupWithBigLibrary(benchmark::State &state)
     for (auto _ : state) {
         putListBack();
         const QDateTime listDate = QFileInfo(listPath()).lastModified();
-        const QList<double> start = childFigures({QStringLiteral("--start-and-quit")});
+        double ended = 0;
+        const QList<double> start = childFigures({QStringLiteral("--start-and-quit")}, &ended);
         const QList<double> read = childFigures({QStringLiteral("--first-read")});
         if (start.size() != 3 || read.size() != 1) {
             state.SkipWithError("the start or the read failed");
             break;
         }
         starts.push_back(start[0] / 1e3);
-        quits.push_back(start[1] / 1e3);
+        quits.push_back((ended - start[1]) / 1e3);
         quitWrote += int(start[2]);
         reads.push_back(read[0] / 1e3);
         state.SetIterationTime(start[0] / 1e3);

@@ -66,6 +66,8 @@ int main(int argc, char *argv[])
             documents::startDocumentRoad(&window, window.parts().games, handed,
                                          window.documentReceiver());
             result = window.hasQuit() ? 0 : app.exec();
+            // Everything is written: the process ends without taking its objects apart.
+            window.endProcessAfterQuit(result);
         }
     }
     core::installMessageSink(nullptr);

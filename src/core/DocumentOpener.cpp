@@ -15,10 +15,10 @@ void setDocumentOpener(DocumentOpener opener)
     installedOpener() = std::move(opener);
 }
 
-bool openDocument(const QString &path)
+bool openDocument(const QString &path, DocumentArrival arrival)
 {
     const DocumentOpener &opener = installedOpener();
-    return opener ? opener(path) : false;
+    return opener ? opener(path, arrival) : false;
 }
 
 } // namespace core

@@ -10,10 +10,14 @@
 
 namespace core {
 
+// How an item came: opened (the file manager, the command line, a second start) or dropped on
+// the window. The questions about it say which.
+enum class DocumentArrival { Opened, Dropped };
+
 // Opens the item at `path` (a native path); false when it was not opened.
-using DocumentOpener = std::function<bool(const QString &path)>;
+using DocumentOpener = std::function<bool(const QString &path, DocumentArrival arrival)>;
 
 void setDocumentOpener(DocumentOpener opener);
-bool openDocument(const QString &path);
+bool openDocument(const QString &path, DocumentArrival arrival = DocumentArrival::Opened);
 
 } // namespace core

@@ -124,7 +124,8 @@ QString OpenDbInFinderText() { return translate("MorvalinthTexts", "Show #Curren
 #else
 QString OpenDbInFinderText() { return translate("MorvalinthTexts", "Show #CurrentDosbName in the file manager", "OpenDbInFinderText"); }
 #endif
-QString DbinfMenuText() { return translate("MorvalinthTexts", "Run 'Tolbrek'", "DbinfMenuText"); }
+// The Toolbox's information program is DB-INFO.BAT: the item names the file it runs.
+QString DbinfMenuText() { return translate("MorvalinthTexts", "Run DB-INFO.BAT", "DbinfMenuText"); }
 QString MvHelpMenuText() { return translate("MorvalinthTexts", "Morvalinth Help", "MvHelpMenuText"); }
 QString FileSpecifyDrvCText() { return translate("MorvalinthTexts", "Specify base 'drive C:' path…", "FileSpecifyDrvCText"); }
 #ifdef Q_OS_MACOS

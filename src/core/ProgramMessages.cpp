@@ -40,6 +40,14 @@ QString okCaption()
     return QCoreApplication::translate("SmallMsgWndw", "OK");
 }
 
+// The information program's item while a game is selected: it runs on that game's settings.
+QString dbinfGameMenuCaption()
+{
+    return QCoreApplication::translate("MorvalinthTexts",
+                                       "Run DB-INFO.BAT with the settings of '#GameTitle'",
+                                       "DbinfGameMenuText");
+}
+
 } // namespace
 
 QString replacePlaceholder(const QString &text, QStringView placeholder, const QString &value)
@@ -130,7 +138,8 @@ QString dbinfMenuText(const QString &gameTitle, bool listHasRows)
 {
     if (!listHasRows)
         return core::DbinfMenuText();
-    return core::DbinfMenuText() + QLatin1String(" (") + gameTitle + u')';
+    // The program runs on the game's settings, not the game itself.
+    return replacePlaceholder(dbinfGameMenuCaption(), u"#GameTitle", gameTitle);
 }
 
 QString openDbInFinderText(const QString &currentDosbName)

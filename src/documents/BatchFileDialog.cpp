@@ -18,9 +18,11 @@
 
 namespace documents {
 
-BatchFileDialog::BatchFileDialog(const QString &name, bool addOffered, QWidget *parent)
+BatchFileDialog::BatchFileDialog(const QString &name, bool addOffered, bool dropped,
+                                 QWidget *parent)
     : ui::ValueDialog<int>(parent)
     , m_name(core::toSingleLine(name))
+    , m_dropped(dropped)
     , m_message(new QLabel(this))
     , m_toolbar(new QToolBar(this))
     , m_read(new QAction(this))
@@ -59,8 +61,9 @@ BatchFileDialog::BatchFileDialog(const QString &name, bool addOffered, QWidget *
 void BatchFileDialog::retranslate()
 {
     setWindowTitle(settings::OpenBatFileTitleText());
-    m_message->setText(
-        core::replacePlaceholder(mounting::AttemptToOpenBatFileText(), u"#OpenBatName", m_name));
+    m_message->setText(core::replacePlaceholder(m_dropped ? mounting::AttemptToOpenBatFileText()
+                                                          : mounting::AttemptToOpenedBatFileText(),
+                                                u"#OpenBatName", m_name));
     // The message reads in lines of some fifty characters; a word longer than that (a long file
     // name) widens the column rather than running past its edge.
     m_message->setMinimumWidth(0);

@@ -17,8 +17,10 @@ class BatchFileDialog : public ui::ValueDialog<int>
     Q_OBJECT
 
 public:
-    // `name` the batch file's name; `addOffered` false leaves the Add button disabled.
-    BatchFileDialog(const QString &name, bool addOffered, QWidget *parent = nullptr);
+    // `name` the batch file's name; `addOffered` false leaves the Add button disabled; `dropped`
+    // whether the file was dropped on the window (else it was opened with the program).
+    BatchFileDialog(const QString &name, bool addOffered, bool dropped = false,
+                    QWidget *parent = nullptr);
 
     void retranslate();
 
@@ -33,6 +35,7 @@ protected:
 
 private:
     QString m_name;
+    bool m_dropped;
     QLabel *m_message;
     QToolBar *m_toolbar;
     QAction *m_read;

@@ -72,9 +72,9 @@ MountDocumentDialog *openMountDocumentDialog(QWidget *window, const MountRequest
 }
 
 BatchFileDialog *openBatchFileDialog(QWidget *window, const QString &name, bool addOffered,
-                                     std::function<void(int)> done)
+                                     bool dropped, std::function<void(int)> done)
 {
-    auto *dialog = new BatchFileDialog(name, addOffered, window);
+    auto *dialog = new BatchFileDialog(name, addOffered, dropped, window);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     auto answered = std::make_shared<bool>(false);
     QObject::connect(dialog, &BatchFileDialog::chosen, dialog, [done, answered](int value) {
@@ -108,10 +108,10 @@ void installDocumentDialogs(QWidget *window, mainwindow::GamesListWidget *games)
                                 std::function<void(std::optional<MountChoice>)> done) {
         openMountDocumentDialog(parent, request, initial, std::move(done));
     };
-    dialogs.askBatch
-        = [parent](const QString &name, bool addOffered, std::function<void(int)> done) {
-              openBatchFileDialog(parent, name, addOffered, std::move(done));
-          };
+    dialogs.askBatch = [parent](const QString &name, bool addOffered, bool dropped,
+                                std::function<void(int)> done) {
+        openBatchFileDialog(parent, name, addOffered, dropped, std::move(done));
+    };
     // Language, configuration and batch files are read in the one text window; a file with
     // nothing to read (or that cannot be read, which the user is told) leaves no window behind.
     dialogs.showText = [parent](const QString &path) {

@@ -32,7 +32,7 @@ MountDocumentDialog *openMountDocumentDialog(QWidget *window, const MountRequest
                                              std::function<void(std::optional<MountChoice>)> done);
 // Opens the batch-file question over `window`; `done` gets its answer (0 for Cancel), once.
 BatchFileDialog *openBatchFileDialog(QWidget *window, const QString &name, bool addOffered,
-                                     std::function<void(int)> done);
+                                     bool dropped, std::function<void(int)> done);
 
 // Installs the document road's windows over `window` (and the games list that shows an added
 // game).

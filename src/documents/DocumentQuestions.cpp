@@ -27,9 +27,15 @@ DocumentDialogs &installedDialogs()
     return dialogs;
 }
 
+struct WaitingDocument
+{
+    QString path;
+    core::DocumentArrival arrival = core::DocumentArrival::Opened;
+};
+
 struct DocumentQueue
 {
-    std::deque<QString> waiting;
+    std::deque<WaitingDocument> waiting;
     bool inHand = false;
     // Bumped by clearDocuments, so that the answer of a dialog of an earlier round is ignored.
     quint64 round = 0;
@@ -119,7 +125,7 @@ void askProgram(const QFileInfo &item, const std::function<void()> &done)
     done();
 }
 
-void askBatch(const QFileInfo &item, const std::function<void()> &done)
+void askBatch(const QFileInfo &item, bool dropped, const std::function<void()> &done)
 {
     const DocumentDialogs &dialogs = installedDialogs();
     if (!dialogs.askBatch) {
@@ -130,7 +136,7 @@ void askBatch(const QFileInfo &item, const std::function<void()> &done)
     // A batch file whose name a game's program has can still be added: several games of one
     // folder often start through batch files of one name (SETUP.BAT, GO.BAT).
     const bool add = roomToAdd() && dialogs.addProgram;
-    dialogs.askBatch(item.fileName(), add, [path, add, done](int answer) {
+    dialogs.askBatch(item.fileName(), add, dropped, [path, add, done](int answer) {
         switch (answer) {
         case BatchRead:
             showTextOf(path);
@@ -185,7 +191,7 @@ void askMountThenRun(const MountRequest &request, const std::function<void()> &d
     });
 }
 
-void openFolder(const QFileInfo &item, const std::function<void()> &done)
+void openFolder(const QFileInfo &item, bool dropped, const std::function<void()> &done)
 {
     QString folder = item.absoluteFilePath();
     if (isSystemLocation(folder)) {
@@ -200,7 +206,9 @@ void openFolder(const QFileInfo &item, const std::function<void()> &done)
     request.path = folder;
     if (finding > 0) {
         const int answer = core::askUser(
-            finding == 1 ? mounting::MntWndwDir1Text() : mounting::MntWndwDir2Text(),
+            finding == 1  ? mounting::MntWndwDir1Text()
+                : dropped ? mounting::MntWndwDir2Text()
+                          : mounting::MntWndwDir2OpenedText(),
             mounting::MntWndwSelectText(),
             {mounting::OpenDocRunWndwsText(), mounting::NextText(), core::CancelText()}, 0, 2);
         if (answer != 0 && answer != 1) {
@@ -226,8 +234,10 @@ void openFolder(const QFileInfo &item, const std::function<void()> &done)
     askMountThenRun(request, done);
 }
 
-void handle(const QString &path, const std::function<void()> &done)
+void handle(const WaitingDocument &document, const std::function<void()> &done)
 {
+    const QString &path = document.path;
+    const bool dropped = document.arrival == core::DocumentArrival::Dropped;
     const QFileInfo item(path);
     const RouteDecision decision = routeDocument(item);
     switch (decision.route) {
@@ -238,7 +248,7 @@ void handle(const QString &path, const std::function<void()> &done)
         askProgram(item, done);
         return;
     case DocumentRoute::BatchQuestion:
-        askBatch(item, done);
+        askBatch(item, dropped, done);
         return;
     case DocumentRoute::TextQuestion:
         askText(item);
@@ -252,7 +262,7 @@ void handle(const QString &path, const std::function<void()> &done)
         return;
     }
     case DocumentRoute::Folder:
-        openFolder(item, done);
+        openFolder(item, dropped, done);
         return;
     case DocumentRoute::ReadGamesList:
     case DocumentRoute::ReadToolboxPrograms:
@@ -271,10 +281,10 @@ void handleNext()
 {
     DocumentQueue &q = queue();
     while (!q.inHand && !q.waiting.empty()) {
-        const QString path = q.waiting.front();
+        const WaitingDocument document = q.waiting.front();
         q.waiting.pop_front();
         q.inHand = true;
-        handle(path, finisher());
+        handle(document, finisher());
     }
 }
 
@@ -290,11 +300,11 @@ const DocumentDialogs &documentDialogs()
     return installedDialogs();
 }
 
-bool openDocument(const QString &path)
+bool openDocument(const QString &path, core::DocumentArrival arrival)
 {
     if (routeDocument(QFileInfo(path)).route == DocumentRoute::Nothing)
         return false;
-    queue().waiting.push_back(path);
+    queue().waiting.push_back({path, arrival});
     handleNext();
     return true;
 }
@@ -315,7 +325,9 @@ void clearDocuments()
 
 void installDocumentRouter()
 {
-    core::setDocumentOpener([](const QString &path) { return documents::openDocument(path); });
+    core::setDocumentOpener([](const QString &path, core::DocumentArrival arrival) {
+        return documents::openDocument(path, arrival);
+    });
 }
 
 bool roomToAdd()

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/DocumentOpener.h"
 #include "documents/DocumentRouting.h"
 #include "documents/MountChoices.h"
 
@@ -31,8 +32,9 @@ struct DocumentDialogs
                        std::function<void(std::optional<MountChoice>)> done)>
         askMount;
     // The batch-file dialog for the file `name`; `done` gets a BatchAnswer. `addOffered` false:
-    // the Add choice is not offered.
-    std::function<void(const QString &name, bool addOffered, std::function<void(int)> done)>
+    // the Add choice is not offered; `dropped` whether the file was dropped rather than opened.
+    std::function<void(const QString &name, bool addOffered, bool dropped,
+                       std::function<void(int)> done)>
         askBatch;
     // Adds the program or batch file at `path` as a new game (a reserved slot, the wizard);
     // `done` when the wizard has closed.
@@ -48,7 +50,8 @@ const DocumentDialogs &documentDialogs();
 
 // Routes the item at `path` and takes its road, after the items still waiting. Returns whether
 // the item is one the program takes (it is then handled now or when its turn comes).
-bool openDocument(const QString &path);
+bool openDocument(const QString &path,
+                  core::DocumentArrival arrival = core::DocumentArrival::Opened);
 // Several items in order.
 void openDocuments(const QStringList &paths);
 // Forgets the items still waiting and the one in hand (tests, and the quit).

@@ -64,7 +64,7 @@ int openDroppedItems(const QList<QUrl> &urls)
             continue;
         mounts.PathtoGame = path;
         App.CurrentSelGame = 0;
-        core::openDocument(path);
+        core::openDocument(path, core::DocumentArrival::Dropped);
         ++handed;
         App.CurrentSelGame = App.CurrentSelPrevgame;
         mounts.PathtoGame = pathToGame;

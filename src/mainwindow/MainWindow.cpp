@@ -18,6 +18,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <utility>
+
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/AppSupportFolders.h"
@@ -26,6 +28,7 @@
 #include "core/MorvalinthTexts.h"
 #include "core/TextSizes.h"
 #include "emulator/ConsoleWindow.h"
+#include "emulator/EmulatorProcesses.h"
 #include "entries/AddGamesWizard.h"
 #include "entries/EntryActions.h"
 #include "gamefiles/InstallGameFiles.h"
@@ -342,6 +345,16 @@ bool MainWindow::quitProgram(startup::QuitRequest request)
     close();
     QCoreApplication::quit();
     return true;
+}
+
+void MainWindow::endProcessAfterQuit(int exitCode)
+{
+    if (!m_quit || emulator::isAnyEmulatorRunning())
+        return;
+    hide();
+    delete std::exchange(m_documents, nullptr);
+    m_instance.release();
+    startup::endProcessAfterQuit(exitCode);
 }
 
 void MainWindow::storeUserSize()

@@ -68,6 +68,10 @@ public:
     // stops), false when the user chose to stay.
     bool quitProgram(startup::QuitRequest request);
     bool hasQuit() const { return m_quit; }
+    // After the quit: lets go of what the next start takes over (the lock, the hand-over socket)
+    // and ends the process at once (startup::endProcessAfterQuit). Returns only when the process
+    // is to end in the ordinary way.
+    void endProcessAfterQuit(int exitCode);
     // Takes the documents of a second start from the moment this copy holds its lock; they wait
     // until the document road releases them.
     startup::DocumentReceiver *documentReceiver() const { return m_documents; }

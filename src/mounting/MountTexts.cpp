@@ -22,11 +22,13 @@ QString WantToRunDOSappAddText() { return translate("Instead of executing the ga
 QString WantToRunDOSappExplText() { return translate("If the game is already listed in the Morvalinth games database, its settings will be used when executed.", "WantToRunDOSappExplText"); }
 QString AttemptOpenfileText1() { return translate("Opening file", "AttemptOpenfileText1"); }
 QString AttemptOpenfileText2() { return translate("When confirming, it may will take a while…", "AttemptOpenfileText2"); }
+QString AttemptToOpenedBatFileText() { return translate("The DOS batch file '#OpenBatName' has been opened with Morvalinth. Please choose an operation…", "AttemptToOpenedBatFileText"); }
 QString AttemptToOpenBatFileText() { return translate("The DOS batch file '#OpenBatName' has been dragged onto Morvalinth. Please choose an operation…", "AttemptToOpenBatFileText"); }
 QString ReadText() { return translate("Read", "ReadText"); }
 QString ExecuteText() { return translate("Execute", "ExecuteText"); }
 QString MntWndwDir1Text() { return translate("Attempting to mount Windows 3.1 directory", "MntWndwDir1Text"); }
 QString MntWndwDir2Text() { return translate("The folder dragged seems to contain a Windows 3.1 Installation. Do you want to run Windows 3.1?", "MntWndwDir2Text"); }
+QString MntWndwDir2OpenedText() { return translate("The folder opened seems to contain a Windows 3.1 Installation. Do you want to run Windows 3.1?", "MntWndwDir2OpenedText"); }
 QString MntWndwSelectText() { return translate("Select between…", "MntWndwSelectText"); }
 QString OpenDocRunWndwsText() { return translate("Run Windows", "OpenDocRunWndwsText"); }
 QString NextText() { return translate("Next…", "NextText"); }

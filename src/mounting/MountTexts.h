@@ -15,11 +15,15 @@ QString WantToRunDOSappAddText();
 QString WantToRunDOSappExplText();
 QString AttemptOpenfileText1();
 QString AttemptOpenfileText2();
+// The batch-file question for a file dropped on the window, and for one opened with the program.
 QString AttemptToOpenBatFileText();
+QString AttemptToOpenedBatFileText();
 QString ReadText();
 QString ExecuteText();
 QString MntWndwDir1Text();
+// The Windows question for a folder dropped, and for one opened.
 QString MntWndwDir2Text();
+QString MntWndwDir2OpenedText();
 QString MntWndwSelectText();
 QString OpenDocRunWndwsText();
 QString NextText();

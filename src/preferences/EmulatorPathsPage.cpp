@@ -33,7 +33,6 @@ EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
     m_emulatorLabel->setObjectName(QStringLiteral("PrefsTextfield0"));
     m_emulatorField = new QLineEdit(this);
     m_emulatorField->setObjectName(QStringLiteral("PrefsEditfield0"));
-    m_emulatorField->setReadOnly(true);
     m_emulatorField->setMinimumWidth(260);
     m_emulatorEject = ejectButton(QStringLiteral("EjectCanvas0"), this);
     m_emulatorBrowse = new QPushButton(this);
@@ -77,6 +76,8 @@ EmulatorPathsPage::EmulatorPathsPage(QWidget *parent)
     connect(m_installed, &QComboBox::activated, this,
             [this](int row) { chooseEmulator(m_installed->itemData(row).toString()); });
     connect(m_emulatorBrowse, &QPushButton::clicked, this, &EmulatorPathsPage::browseForEmulator);
+    connect(m_emulatorField, &QLineEdit::editingFinished, this,
+            &EmulatorPathsPage::takeTypedEmulator);
     connect(m_imagesBrowse, &QPushButton::clicked, this, &EmulatorPathsPage::browseForImagesFolder);
     connect(m_emulatorEject, &QToolButton::clicked, this, [this] {
         if (!confirmEject(false))
@@ -216,8 +217,46 @@ void EmulatorPathsPage::showValues()
         picture.isNull() ? style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32) : picture);
     m_imagesField->setText(platform::shortenHome(m_values.PathToimages));
     m_imagesEject->setEnabled(!m_values.PathToimages.isEmpty());
-    const int row = m_installed->findData(platform::fullEmulatorPath(path));
+    showInList(platform::fullEmulatorPath(path));
+}
+
+void EmulatorPathsPage::showInList(const QString &fullPath)
+{
+    const QString canonical = QFileInfo(fullPath).canonicalFilePath();
+    int row = -1;
+    for (int i = 0; i < m_installed->count() && row < 0 && !fullPath.isEmpty(); ++i) {
+        const QString listed = m_installed->itemData(i).toString();
+        if (listed == fullPath
+            || (!canonical.isEmpty() && QFileInfo(listed).canonicalFilePath() == canonical))
+            row = i;
+    }
+    // An emulator chosen outside the installed ones (with Browse, or typed) is named in a row of
+    // its own, so that the list never stands blank under the path.
+    if (row < 0 && !fullPath.isEmpty()) {
+        if (m_chosenRow < 0) {
+            m_installed->addItem(fullPath, fullPath);
+            m_chosenRow = m_installed->count() - 1;
+        } else {
+            m_installed->setItemText(m_chosenRow, fullPath);
+            m_installed->setItemData(m_chosenRow, fullPath);
+        }
+        row = m_chosenRow;
+        m_installed->setVisible(true);
+    }
     m_installed->setCurrentIndex(row);
+}
+
+void EmulatorPathsPage::takeTypedEmulator()
+{
+    // Once per edit: the message of a refused path takes the focus and ends the editing again.
+    if (!m_emulatorField->isModified())
+        return;
+    m_emulatorField->setModified(false);
+    const QString typed = m_emulatorField->text().trimmed();
+    // A path that is refused, or none, gives the field back its emulator; the eject button is
+    // the way to clear it.
+    if (typed.isEmpty() || !chooseEmulator(platform::fullEmulatorPath(typed)))
+        showValues();
 }
 
 void EmulatorPathsPage::browseForEmulator()

@@ -23,7 +23,8 @@ public:
     void retranslate() override;
     void setEmulatorRunning(bool running) override;
 
-    // Takes the emulator at `path` when it is one; otherwise says why and changes nothing.
+    // Takes the emulator at `path` (chosen with Browse, in the list of installed ones, or typed
+    // into the field) when it is one; otherwise says why and changes nothing.
     bool chooseEmulator(const QString &path);
     // What the window says about the emulator in force when it opens (Boxer's own settings, and
     // the Toolbox notice in the indication window).
@@ -38,6 +39,10 @@ signals:
 private:
     void showValues();
     void browseForEmulator();
+    // The path typed into the field, checked as a chosen one is.
+    void takeTypedEmulator();
+    // Selects the row of the emulator at `fullPath` in the list, adding one when it is not there.
+    void showInList(const QString &fullPath);
     void browseForImagesFolder();
 
     PreferencesValues m_values;
@@ -49,6 +54,7 @@ private:
     QToolButton *m_emulatorEject;
     QPushButton *m_emulatorBrowse;
     QComboBox *m_installed;
+    int m_chosenRow = -1; // the row of an emulator not among the installed ones
     QLabel *m_icon;
     QLabel *m_versionLine;
     QLabel *m_imagesLabel;

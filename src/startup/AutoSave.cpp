@@ -10,15 +10,16 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/Messages.h"
+#include "core/SavesHeld.h"
 #include "data/GamesListWriter.h"
 
 namespace startup {
 
 namespace {
 
-// A question asked in the middle of some work (a list being read, a restore) waits in an event
-// loop of its own: the values in memory may be half-way then, and are not written.
-bool insideNestedWork()
+// A question or a dialog that waits for the user runs an event loop of its own; a message shown
+// then would stand over it.
+bool insideNestedLoop()
 {
     return QThread::currentThread()->loopLevel() > 1;
 }
@@ -86,8 +87,10 @@ void AutoSave::quietEnded()
 
 QList<SaveFailure> AutoSave::saveNow()
 {
-    // While the message of a failure waits for the user, changes wait for the next save.
-    if (m_saving || m_writer || App.DasProgrammStartet || insideNestedWork()) {
+    // While the message of a failure waits for the user, changes wait for the next save. Work
+    // that holds the saves (a list being read, a restore) may have the values half-way; any
+    // other question waiting for the user (a run's message, a dialog) holds nothing back.
+    if (m_saving || m_writer || App.DasProgrammStartet || core::SavesHeld::active()) {
         m_quiet.start(m_waits.quietMilliseconds);
         return {};
     }
@@ -159,7 +162,7 @@ void AutoSave::tellWhenIdle()
         return;
     // A message that opens while the user types takes the keys meant for the field (a Return
     // closes it unread), and one inside another question stands over it: it waits for a pause.
-    if (insideNestedWork()
+    if (insideNestedLoop() || core::SavesHeld::active()
         || (m_lastChange.isValid() && m_lastChange.elapsed() < m_waits.quietMilliseconds)) {
         m_tell.start(m_waits.quietMilliseconds);
         return;

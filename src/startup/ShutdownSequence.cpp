@@ -1,5 +1,8 @@
 #include "startup/ShutdownSequence.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -241,6 +244,15 @@ QuitOutcome runQuitSequence(QuitRequest request)
         = core::askUser(notEverythingSavedText(), detail, {quitAnywayText(), dontQuitText()}, 1, 1)
         == 0;
     return outcome;
+}
+
+bool endProcessAfterQuit(int exitCode)
+{
+    if (emulator::isAnyEmulatorRunning())
+        return false;
+    // What was printed reaches its reader; the files are on the disk already.
+    std::fflush(nullptr);
+    std::_Exit(exitCode);
 }
 
 } // namespace startup

@@ -61,6 +61,13 @@ struct QuitOutcome
 // quit all the same.
 QuitOutcome runQuitSequence(QuitRequest request = QuitRequest::ByUser);
 
+// After a quit that wrote everything: ends the process at once, with `exitCode`. Its memory (the
+// games of a large library, the windows) is not freed piece by piece, which takes a second and
+// more with 10,000 games: the system takes it back whole, and closes the windows with the
+// connection to the display. Returns false, and does nothing, while an emulator this program
+// started still runs: the ordinary end of the objects stops it.
+bool endProcessAfterQuit(int exitCode);
+
 // Writes, while the program runs, what the quit would write of the files the program keeps: the
 // preferences and the standard profile and the Toolbox lists where their bytes changed, and with
 // `withGamesList` the games list when it is marked unsaved. The writers' own reports are held

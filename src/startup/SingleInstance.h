@@ -30,6 +30,9 @@ public:
     // when it does not exist yet. A lock left behind by a copy that crashed is taken over.
     Status acquire(const QString &dataFolder = defaultDataFolder());
 
+    // Lets the lock go (at the end of the process): the next start takes it at once.
+    void release() { m_lock.reset(); }
+
     // Another copy holds the lock of `dataFolder` and still runs. Only reads the lock file.
     static bool heldByAnotherCopy(const QString &dataFolder);
 

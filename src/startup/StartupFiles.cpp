@@ -10,6 +10,7 @@
 #include "core/App.h"
 #include "core/FileCopy.h"
 #include "core/Messages.h"
+#include "core/SavesHeld.h"
 #include "core/StartupProgress.h"
 #include "core/TextCleanup.h"
 #include "data/ArraySizing.h"
@@ -361,6 +362,7 @@ GamesListChoice readUserGamesList()
 
 bool readUserGamesListAgain()
 {
+    const core::SavesHeld held;
     // A list that was not read whole is never written over; what changed in memory since cannot
     // be kept in any case, and the file may have been put right meanwhile.
     if (!App.GamesHasBeenSaved && !App.DontSaveGames) {

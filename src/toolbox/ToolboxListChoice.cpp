@@ -4,6 +4,7 @@
 
 #include "core/App.h"
 #include "core/Messages.h"
+#include "core/SavesHeld.h"
 #include "core/StartupProgress.h"
 #include "data/SlotRepairs.h"
 #include "toolbox/ToolboxEntries.h"
@@ -43,6 +44,7 @@ QString refusedToolboxListOlderUsedMessage(const ToolboxListReadResult &result,
 
 ToolboxListChoice chooseToolboxList(ToolboxList list, bool write)
 {
+    const core::SavesHeld held;
     core::advanceStartupProgress(list == ToolboxList::Programs
                                      ? core::StartupStep::ChooseToolboxPrograms
                                      : core::StartupStep::ChooseIncludedGames);

@@ -27,6 +27,7 @@
 #include "ui/SegmentedWidget.h"
 #include "ui/TextSizeControl.h"
 #include "ui/WindowFit.h"
+#include "ui/WindowPlacement.h"
 #include "windows/ViewerTexts.h"
 
 namespace windows {
@@ -425,6 +426,7 @@ GamesListCopiesWindow *openGamesListCopiesWindow(QWidget *parent, GamesListCopie
 {
     auto *window = new GamesListCopiesWindow(mode, parent);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    ui::placeOverParent(window);
     window->open();
     return window;
 }

@@ -10,6 +10,7 @@
 #include "core/App.h"
 #include "core/AppEvents.h"
 #include "core/GameSlot.h"
+#include "core/SavesHeld.h"
 #include "data/GameRecordLayout.h"
 #include "data/GamesList7Reader.h"
 #include "data/GamesListCopies.h"
@@ -138,6 +139,8 @@ CopySaveStatus saveGamesListCopy()
 RestoreResult restoreGamesListFromCopy(GamesListFormat format, const QString &fileName,
                                        const std::function<void(qint64)> &repairOlderList)
 {
+    // While the copy is read, App holds it under the copy's name.
+    const core::SavesHeld held;
     RestoreResult result;
     // The list is moved aside below: one still on its way there would land over the restored one.
     data::waitForListOnItsWay();

@@ -113,9 +113,10 @@ void TestTexts::composedMessages_data()
     QTest::newRow("game info, title")
         << gameInfoMenuText("Doom") << QStringList {"Game Info (Doom)\u2026"};
     QTest::newRow("tolbrek, empty list")
-        << dbinfMenuText("Doom", false) << QStringList {"Run 'Tolbrek'"};
+        << dbinfMenuText("Doom", false) << QStringList {"Run DB-INFO.BAT"};
     QTest::newRow("tolbrek, list with rows")
-        << dbinfMenuText("Doom", true) << QStringList {"Run 'Tolbrek' (Doom)"};
+        << dbinfMenuText("Doom", true)
+        << QStringList {"Run DB-INFO.BAT with the settings of 'Doom'"};
     QTest::newRow("show emulator, named")
         << openDbInFinderText("DOSBox-X")
         << QStringList {replacePlaceholder(OpenDbInFinderText(), u"#CurrentDosbName", "DOSBox-X")};

@@ -362,6 +362,20 @@ private Q_SLOTS:
         QVERIFY(!answer->has_value());
     }
 
+    // A file opened with the program was not dragged; one dropped on it was.
+    void batchDialogSaysHowTheFileCame()
+    {
+        for (const bool dropped : {false, true}) {
+            BatchFileDialog dialog(QStringLiteral("Run Me Now.bat"), true, dropped);
+            QCOMPARE(dialog.findChild<QLabel *>("StaticText1")->text(),
+                     dropped
+                         ? QStringLiteral("The DOS batch file 'Run Me Now.bat' has been dragged "
+                                          "onto Morvalinth. Please choose an operation…")
+                         : QStringLiteral("The DOS batch file 'Run Me Now.bat' has been opened "
+                                          "with Morvalinth. Please choose an operation…"));
+        }
+    }
+
     void batchDialog_data()
     {
         QTest::addColumn<QString>("press"); // toolbar button, or empty
@@ -387,7 +401,7 @@ private Q_SLOTS:
         QWidget window;
         int got = -1;
         BatchFileDialog *dialog = openBatchFileDialog(&window, QStringLiteral("INSTALL.BAT"), true,
-                                                      [&got](int value) { got = value; });
+                                                      false, [&got](int value) { got = value; });
         QVERIFY(dialog->findChild<QLabel *>("StaticText1")->text().contains("'INSTALL.BAT'"));
         if (!press.isEmpty())
             child<QToolButton>(dialog, press)->click();

@@ -81,6 +81,7 @@ private:
     QList<MountChoice> m_mountInitial;
     int m_batchAnswer = BatchCancel;
     QList<bool> m_batchAddOffered;
+    QList<bool> m_batchDropped;
     QStringList m_added;
     QStringList m_shown;
 
@@ -119,8 +120,10 @@ private:
                 m_edit(choice);
             done(choice);
         };
-        dialogs.askBatch = [this](const QString &, bool addOffered, std::function<void(int)> done) {
+        dialogs.askBatch = [this](const QString &, bool addOffered, bool dropped,
+                                  std::function<void(int)> done) {
             m_batchAddOffered << addOffered;
+            m_batchDropped << dropped;
             done(m_batchAnswer);
         };
         dialogs.addProgram = [this](const QString &path, std::function<void()> done) {
@@ -191,6 +194,7 @@ private Q_SLOTS:
         m_mountInitial.clear();
         m_batchAnswer = BatchCancel;
         m_batchAddOffered.clear();
+        m_batchDropped.clear();
         m_added.clear();
         m_shown.clear();
         installDialogs();
@@ -464,7 +468,7 @@ private Q_SLOTS:
         QVERIFY2(r.ok, qPrintable(m_sink->messages.join('\n')));
         QCOMPARE(m_sink->questions.size(), 1);
         QVERIFY(m_sink->questions.first().startsWith(
-            openWindowsItself ? mounting::MntWndwDir1Text() : mounting::MntWndwDir2Text()));
+            openWindowsItself ? mounting::MntWndwDir1Text() : mounting::MntWndwDir2OpenedText()));
         const QStringList keyboard = version == "72" ? QStringList {"-c", "Keyboardlayout=none"}
                                                      : QStringList {"-c", "keyboardlayout=auto"};
         const QStringList expected = keyboard + QStringList {"-machine", machine}
@@ -655,6 +659,39 @@ private Q_SLOTS:
         else
             QVERIFY(!emulator::Runs::instance().current());
         QVERIFY(m_sink->questions.isEmpty());
+    }
+
+    // The questions say how the item came: dropped on the window, or opened with the program (the
+    // file manager, the command line), which is not a drag.
+    void questionsSayHowTheItemCame_data()
+    {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("opened") << false;
+        QTest::newRow("dropped") << true;
+    }
+    void questionsSayHowTheItemCame()
+    {
+        QFETCH(bool, dropped);
+        const auto arrival
+            = dropped ? core::DocumentArrival::Dropped : core::DocumentArrival::Opened;
+        installDocumentRouter();
+        const QString folder = folderWith(QStringLiteral("Came"), {});
+        QVERIFY(writeFile(folder + QStringLiteral("/RUN ME NOW.BAT"), "@echo x\r\n"));
+        m_batchAnswer = BatchCancel;
+        QVERIFY(core::openDocument(folder + QStringLiteral("/RUN ME NOW.BAT"), arrival));
+        QCOMPARE(m_batchDropped, QList<bool> {dropped});
+
+        const QString windows = folderWith(QStringLiteral("Win31Came"), {"SETUP.EXE"});
+        QVERIFY(writeFile(windows + QStringLiteral("/WINDOWS/WIN.COM"), "x"));
+        m_sink->answers = {2}; // Cancel
+        QVERIFY(core::openDocument(windows, arrival));
+        QCOMPARE(m_sink->questions.size(), 1);
+        const QString question = m_sink->questions.first();
+        QVERIFY2(question.startsWith(dropped ? QStringLiteral("The folder dragged")
+                                             : QStringLiteral("The folder opened")),
+                 qPrintable(question));
+        QVERIFY(!emulator::Runs::instance().current());
+        core::setDocumentOpener({});
     }
 
     // A batch file of a name some game's program has can still be added as a game of its own.

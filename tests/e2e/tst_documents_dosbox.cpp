@@ -149,8 +149,9 @@ private Q_SLOTS:
         const QString folder = m_dir->filePath(QStringLiteral("It's $HOME für Mark"));
         QVERIFY(writeFile(folder + QStringLiteral("/MARK.BAT"), markBat));
         DocumentDialogs dialogs;
-        dialogs.askBatch
-            = [](const QString &, bool, std::function<void(int)> done) { done(BatchExecute); };
+        dialogs.askBatch = [](const QString &, bool, bool, std::function<void(int)> done) {
+            done(BatchExecute);
+        };
         setDocumentDialogs(dialogs);
         const GameSlot standard = App.Games[0];
         // As a drop hands it on: through the program's document opener.
@@ -191,8 +192,9 @@ private Q_SLOTS:
         QVERIFY(writeFile(folder + u'/' + neighbour, wrongBat));
         QVERIFY(writeFile(folder + u'/' + program, com ? markCom : markBat));
         DocumentDialogs dialogs;
-        dialogs.askBatch
-            = [](const QString &, bool, std::function<void(int)> done) { done(BatchExecute); };
+        dialogs.askBatch = [](const QString &, bool, bool, std::function<void(int)> done) {
+            done(BatchExecute);
+        };
         dialogs.askMount = [program](const MountRequest &request, const MountChoice &initial,
                                      std::function<void(std::optional<MountChoice>)> done) {
             MountChoice choice = initial;

@@ -280,8 +280,10 @@ private slots:
         QStringList opened;
         QList<qint64> selectedWhileOpening;
         QStringList pathsToGame;
-        core::setDocumentOpener([&](const QString &path) {
+        QList<core::DocumentArrival> arrivals;
+        core::setDocumentOpener([&](const QString &path, core::DocumentArrival arrival) {
             opened << QFileInfo(path).fileName();
+            arrivals << arrival;
             selectedWhileOpening << App.CurrentSelGame;
             pathsToGame << QFileInfo(mounting::mountState().PathtoGame).fileName();
             return false; // the opener's refusal changes nothing of the drop
@@ -289,6 +291,8 @@ private slots:
         QVERIFY(mainwindow::acceptsDrop(urls));
         QCOMPARE(mainwindow::openDroppedItems(urls), 3);
         QCOMPARE(opened, QStringList({"one.exe", "two.COM", "three.bat"}));
+        // Its questions say the items were dropped.
+        QCOMPARE(arrivals, QList<core::DocumentArrival>(3, core::DocumentArrival::Dropped));
         QCOMPARE(selectedWhileOpening, QList<qint64>({0, 0, 0}));
         QCOMPARE(pathsToGame, opened);
         QCOMPARE(App.CurrentSelGame, 20);

@@ -217,7 +217,7 @@ const ItemRow kItems[] = {
     {"DosbMountMenu1", "List Mount Commands", "Ctrl+L"},
     {"DosbMountMenu2", "View Configuration file", "Ctrl+Alt+V"},
     {"DosbMountMenu3", "Test Mount Commands", "Ctrl+Alt+T"},
-    {"DosbMountMenu4", "Run 'Tolbrek'", "Ctrl+D"},
+    {"DosbMountMenu4", "Run DB-INFO.BAT", "Ctrl+D"},
     {"DosbImgMakeGuiMenuitem", "Run #CurrentDosbName IMGMAKE GUI…", ""},
     {"WndwMainMenuitem0", "mv main wndw", ""},
     {"WndwMainMenuitem2", "Show DOSBox Keyboard Shortcuts", ""},

@@ -82,7 +82,7 @@ private Q_SLOTS:
              {"EditAutoeMenu", 1, -1, {}},
              {"DosbMountMenu0", 1, -1, {}},
              {"DosbMountMenu3", 1, -1, {}},
-             {"DosbMountMenu4", 1, 1, "Run 'Tolbrek' (Tom && Jerry)"},
+             {"DosbMountMenu4", 1, 1, "Run DB-INFO.BAT with the settings of 'Tom && Jerry'"},
              {"WndwMainMenuitem0", 1, 1, "Morvalinth (Tom && Jerry)"},
              {"ActivateMainWndwMenu", 1, 1, "Minimize Morvalinth"},
              {"ViewGmsFldrinFndrMenuitem", 1, 1, "Open 'Tom && Jerry' in the file manager"},
@@ -104,7 +104,7 @@ private Q_SLOTS:
              {"EditAutoeMenu", 0, -1, {}},
              {"DosbMountMenu1", 0, -1, {}},
              {"DosbMountMenu3", 0, -1, {}},
-             {"DosbMountMenu4", 0, 1, "Run 'Tolbrek'"},
+             {"DosbMountMenu4", 0, 1, "Run DB-INFO.BAT"},
              {"WndwMainMenuitem0", 1, 1, "Morvalinth"},
              {"ViewGmsFldrinFndrMenuitem", 0, 1, "Open 'Drive C:' in the file manager"},
              {"GenreListedMenuitem0", 1, -1, {}},
@@ -156,7 +156,7 @@ private Q_SLOTS:
                 v.selectedSlot = 2;
                 v.shownGenres = {14};
             },
-            {{"DosbMountMenu4", 0, 1, "Run 'Tolbrek' (Tolbrek)"},
+            {{"DosbMountMenu4", 0, 1, "Run DB-INFO.BAT with the settings of 'Tolbrek'"},
              {"GenreListedMenuitem16", 1, -1, {}},
              {"GenreListedMenuitem2", 0, -1, {}},
              {"GenreListedMenuitem0", 1, -1, {}}});

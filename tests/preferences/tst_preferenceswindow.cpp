@@ -373,6 +373,53 @@ private slots:
         QCOMPARE(App.PathToDbx, QStringLiteral("~/dosbox-x"));
     }
 
+    // The path field takes what is typed, checked as a chosen emulator is: a refused path gives
+    // the field its emulator back; the list under it names the emulator chosen, also one that is
+    // not among the installed ones.
+    void typedEmulatorPathIsChecked()
+    {
+        const QString path = fakeEmulator(mvtest::homePath(), QStringLiteral("dosbox-x"),
+                                          QStringLiteral("DOSBox-X version 2022.08.0 SDL2"));
+        const QString text = mvtest::homePath() + QStringLiteral("/notes.txt");
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("hello\n");
+        file.close();
+        mvtest::RecordingSink sink;
+        PreferencesWindow window;
+        auto *field = child<QLineEdit>(&window, "EmulatorPathsPage", "PrefsEditfield0");
+        auto *popup = child<QComboBox>(&window, "EmulatorPathsPage", "PrefsEmulatorPopup");
+        QVERIFY(!field->isReadOnly());
+        const auto type = [field](const QString &typed) {
+            field->selectAll();
+            QTest::keyClicks(field, typed);
+            Q_EMIT field->editingFinished();
+        };
+        type(text);
+        QCOMPARE(sink.messages.size(), 1);
+        QCOMPARE(field->text(), QStringLiteral("/nowhere/dosbox-staging"));
+        // The same editing ending again (the focus leaving) asks nothing more.
+        Q_EMIT field->editingFinished();
+        QCOMPARE(sink.messages.size(), 1);
+
+        type(QStringLiteral("~/dosbox-x"));
+        QCOMPARE(sink.messages.size(), 1);
+        QCOMPARE(field->text(), QStringLiteral("~/dosbox-x"));
+        QCOMPARE(child<QLabel>(&window, "EmulatorPathsPage", "PrefsSubtext3")->text(),
+                 QStringLiteral("Version of this DOSBox: 0.84.2 (DOSBox-X)"));
+        QVERIFY(popup->isVisible() || !window.isVisible());
+        QCOMPARE(popup->currentText(), path);
+        QCOMPARE(popup->currentData().toString(), path);
+        const int rows = popup->count();
+        // Chosen again, it keeps its one row.
+        QVERIFY(window.findChild<EmulatorPathsPage *>()->chooseEmulator(path));
+        QCOMPARE(popup->count(), rows);
+        QCOMPARE(popup->currentText(), path);
+        window.accept();
+        QCOMPARE(core::variantName(App.CurrentDOSbName), QStringLiteral("DbxExec"));
+        QCOMPARE(App.PathToDbx, QStringLiteral("~/dosbox-x"));
+    }
+
     void debiansDosboxWithoutTyping()
     {
         const QString dosbox = QStandardPaths::findExecutable(QStringLiteral("dosbox"));

@@ -397,6 +397,11 @@ private Q_SLOTS:
         QCOMPARE(popup->isEnabled(), enabled[0]);
         QCOMPARE(child<QPushButton>(dialog, "SetScreenResolution0")->isEnabled(), enabled[1]);
         QCOMPARE(child<QPushButton>(dialog, "SetScreenResolution1")->isEnabled(), enabled[2]);
+        // Each fixed size is shown beside its button, greyed with it.
+        QCOMPARE(child<QLabel>(dialog, "FixedSizeText0")->text(), dialog->working().full);
+        QCOMPARE(child<QLabel>(dialog, "FixedSizeText1")->text(), dialog->working().window);
+        QCOMPARE(child<QLabel>(dialog, "FixedSizeText0")->isEnabled(), enabled[1]);
+        QCOMPARE(child<QLabel>(dialog, "FixedSizeText1")->isEnabled(), enabled[2]);
         if (!line.isEmpty())
             QCOMPARE(child<QLabel>(dialog, "DisplaySubtext1")->text(), line);
         // The window line follows the display within a tick.
@@ -467,9 +472,12 @@ private Q_SLOTS:
             QTest::mouseClick(rowsList->viewport(), Qt::LeftButton, {},
                               rowsList->visualItemRect(rowsList->item(pick)).center());
         QCOMPARE(data::composeGamesList(), before);
+        QCOMPARE(child<QLabel>(dialog, "FixedSizeText0")->text(), stored);
         press(list, "GrpScrOkBtn0");
         // The list's OK reaches only the working value; the kind stays fixed.
         QCOMPARE(dialog->working().full, handed);
+        // The dialog shows the size chosen.
+        QCOMPARE(child<QLabel>(dialog, "FixedSizeText0")->text(), handed);
         QCOMPARE(dialog->working().kinds[0], qint64(2));
         QCOMPARE(data::composeGamesList(), before);
         press(dialog, "OK_Btn1");

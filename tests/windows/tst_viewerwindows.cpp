@@ -27,6 +27,7 @@
 #include "startup/StartupFiles.h"
 #include "ui/ResetSettingsSheet.h"
 #include "ui/SegmentedWidget.h"
+#include "ui/WindowPlacement.h"
 #include "windows/AppSupportConfirmDialog.h"
 #include "windows/ContentViewerDialog.h"
 #include "windows/CopyToolboxSheet.h"
@@ -418,6 +419,69 @@ private slots:
         QCOMPARE(child<QListWidget>(&page, "AppSpprtListbox1")->iconSize(), QSize(16, 16));
         QCOMPARE(App.ShTSize[0], 20);
         App.ShTSize[0] = 12;
+    }
+
+    // The copies windows open centred on the main window and whole inside the screen's work area,
+    // also with the main window at the top of the screen: their title bars can be reached.
+    void copiesWindowsOpenInsideTheWorkArea_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("save") << int(windows::GamesListCopiesWindow::Mode::Save);
+        QTest::newRow("restore") << int(windows::GamesListCopiesWindow::Mode::Restore);
+    }
+    void copiesWindowsOpenInsideTheWorkArea()
+    {
+        QFETCH(int, mode);
+        addGame(m_dir.filePath(QStringLiteral("Quest")));
+        QVERIFY(data::saveGamesList().saved());
+        QWidget main;
+        const QRect work = main.screen()->availableGeometry();
+        main.setGeometry(work.left(), work.top(), work.width() * 3 / 4, work.height() / 2);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto *window = windows::openGamesListCopiesWindow(
+            &main, static_cast<windows::GamesListCopiesWindow::Mode>(mode));
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect frame = window->frameGeometry();
+        QVERIFY2(work.contains(frame),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(frame.x())
+                                .arg(frame.y())
+                                .arg(frame.width())
+                                .arg(frame.height())));
+        // Centred on the main window as far as the work area lets it be.
+        QCOMPARE(frame.center().x(), main.frameGeometry().center().x());
+        if (frame.top() > work.top())
+            QVERIFY(qAbs(frame.center().y() - main.frameGeometry().center().y()) <= 1);
+        window->close();
+    }
+
+    // The rule itself, with a frame the window system adds around the window.
+    void placementKeepsTheTitleBarOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("parent");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("placed");
+        const QRect work(0, 24, 1280, 776);
+        QTest::newRow("centred") << QRect(100, 100, 800, 600) << QSize(400, 300)
+                                 << QRect(300, 262, 400, 300);
+        QTest::newRow("parent at the top")
+            << QRect(0, 24, 1280, 300) << QSize(600, 500) << QRect(340, 52, 600, 500);
+        QTest::newRow("parent off the right edge")
+            << QRect(1000, 300, 800, 400) << QSize(600, 300) << QRect(678, 362, 600, 300);
+        QTest::newRow("taller than the work area")
+            << QRect(0, 24, 1280, 776) << QSize(500, 900) << QRect(390, 52, 500, 744);
+    }
+    void placementKeepsTheTitleBarOnTheScreen()
+    {
+        QFETCH(QRect, parent);
+        QFETCH(QSize, size);
+        QFETCH(QRect, placed);
+        const QMargins frame(2, 28, 2, 4);
+        const QRect work(0, 24, 1280, 776);
+        const QRect got = ui::placedGeometry(parent, size, frame, work);
+        QCOMPARE(got, placed);
+        QVERIFY(work.contains(got.marginsAdded(frame)));
     }
 
     void copiesWindowModes()

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,6 +86,8 @@ ResolutionDialog::ResolutionDialog(const QString &gameTitle, bool fullscreen,
         m_sizeButtons[page]->setObjectName(QStringLiteral("SetScreenResolution")
                                            + QString::number(page));
         m_sizeButtons[page]->setAutoDefault(false);
+        m_fixedSizes[page] = new QLabel(m_groups[page]);
+        m_fixedSizes[page]->setObjectName(QStringLiteral("FixedSizeText") + QString::number(page));
     }
     for (std::size_t i = 0; i < 3; ++i) {
         m_fullRadios[i] = new QRadioButton(m_groups[0]);
@@ -109,7 +112,11 @@ ResolutionDialog::ResolutionDialog(const QString &gameTitle, bool fullscreen,
     full->addWidget(m_subtexts[4], 4, 1);
     full->addWidget(m_popup, 4, 2, Qt::AlignLeft);
     full->addWidget(m_fullRadios[2], 5, 0, 1, 3);
-    full->addWidget(m_sizeButtons[0], 6, 1, 1, 2, Qt::AlignLeft);
+    auto *fullSize = new QHBoxLayout;
+    fullSize->addWidget(m_sizeButtons[0]);
+    fullSize->addWidget(m_fixedSizes[0]);
+    fullSize->addStretch(1);
+    full->addLayout(fullSize, 6, 1, 1, 2);
     full->setColumnMinimumWidth(0, 16);
     full->setColumnStretch(2, 1);
     full->setRowStretch(7, 1);
@@ -119,7 +126,11 @@ ResolutionDialog::ResolutionDialog(const QString &gameTitle, bool fullscreen,
     window->addWidget(m_windowRadios[1], 2, 0, 1, 2);
     window->addWidget(m_subtexts[3], 3, 1);
     window->addWidget(m_windowRadios[2], 4, 0, 1, 2);
-    window->addWidget(m_sizeButtons[1], 5, 1, Qt::AlignLeft);
+    auto *windowSize = new QHBoxLayout;
+    windowSize->addWidget(m_sizeButtons[1]);
+    windowSize->addWidget(m_fixedSizes[1]);
+    windowSize->addStretch(1);
+    window->addLayout(windowSize, 5, 1);
     window->setColumnMinimumWidth(0, 16);
     window->setColumnStretch(1, 1);
     window->setRowStretch(6, 1);
@@ -216,6 +227,7 @@ void ResolutionDialog::showKinds()
     // Each fixed-size button is there exactly while its page's kind is the fixed one.
     m_sizeButtons[0]->setEnabled(full == 2);
     m_sizeButtons[1]->setEnabled(window == 2);
+    showFixedSizes();
     m_showing = false;
 }
 
@@ -235,6 +247,15 @@ void ResolutionDialog::refreshDisplayLines()
     m_subtexts[3]->setText(shown(windowCurrentLine(display)));
 }
 
+void ResolutionDialog::showFixedSizes()
+{
+    // The size a fixed kind writes; greyed with its button while the kind is another.
+    m_fixedSizes[0]->setText(m_working.full);
+    m_fixedSizes[1]->setText(m_working.window);
+    m_fixedSizes[0]->setEnabled(m_sizeButtons[0]->isEnabled());
+    m_fixedSizes[1]->setEnabled(m_sizeButtons[1]->isEnabled());
+}
+
 ScreenSizeListDialog *ResolutionDialog::openSizeList(ResolutionMode mode)
 {
     const bool window = mode == ResolutionMode::Window;
@@ -243,6 +264,7 @@ ScreenSizeListDialog *ResolutionDialog::openSizeList(ResolutionMode mode)
     list->setAttribute(Qt::WA_DeleteOnClose);
     connect(list, &ScreenSizeListDialog::chosen, this, [this, window](const QString &size) {
         (window ? m_working.window : m_working.full) = size;
+        showFixedSizes();
     });
     list->open();
     return list;

@@ -64,6 +64,7 @@ protected:
 private:
     void showKinds();
     void chooseKind(ResolutionMode mode, int kind);
+    void showFixedSizes();
 
     QString m_gameTitle;
     bool m_fullscreen;
@@ -78,6 +79,8 @@ private:
     std::array<QLabel *, 5> m_subtexts {};
     QComboBox *m_popup;
     std::array<QPushButton *, 2> m_sizeButtons {};
+    // The fixed size each mode has now, beside its button.
+    std::array<QLabel *, 2> m_fixedSizes {};
     QTimer *m_watch;
 };
 

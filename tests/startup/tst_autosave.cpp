@@ -1,0 +1,145 @@
+// The background saves while a question waits for the user: a message open over the window (the
+// run's "Not every line could be given to DOSBox", a dialog's own question) holds no save back,
+// so a change made before it reaches the disk as it would anywhere else; only work that changes
+// the state in several steps (a list read again, a restore) holds the saves until it ends.
+
+#include <functional>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "common/TestMain.h"
+#include "core/App.h"
+#include "core/AppEvents.h"
+#include "core/AppSupportFolders.h"
+#include "core/Messages.h"
+#include "core/SavesHeld.h"
+#include "data/ArraySizing.h"
+#include "data/GamesListReader.h"
+#include "startup/AutoSave.h"
+
+namespace {
+
+constexpr startup::AutoSaveWaits kWaits {150, 3000, 600};
+
+QByteArray gamesListBytes()
+{
+    QFile file(data::gamesListFolder() + QStringLiteral("/User's Games8.MvGamesX64"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A message as the user sees it: it waits in an event loop of its own until the user closes it.
+// Here it closes once `closeWhen` holds, or after `longest` ms.
+class WaitingSink : public core::MessageSink
+{
+public:
+    WaitingSink() { m_previous = core::installMessageSink(this); }
+    ~WaitingSink() override { core::installMessageSink(m_previous); }
+
+    void show(const QString &, const QString &) override
+    {
+        QEventLoop loop;
+        QElapsedTimer open;
+        open.start();
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if ((closeWhen && closeWhen()) || open.elapsed() > longest)
+                loop.quit();
+        });
+        poll.start(20);
+        loop.exec();
+        openMs = open.elapsed();
+    }
+    int ask(const QString &text, const QString &detail, const QStringList &, int defaultIndex,
+            int) override
+    {
+        show(text, detail);
+        return defaultIndex;
+    }
+
+    std::function<bool()> closeWhen;
+    qint64 longest = 5000;
+    qint64 openMs = 0;
+
+private:
+    core::MessageSink *m_previous = nullptr;
+};
+
+// Runs `work` from the event loop, as the program runs everything it does: a message shown in it
+// waits in a loop nested in that one.
+void fromTheEventLoop(const std::function<void()> &work)
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&] {
+        work();
+        loop.quit();
+    });
+    loop.exec();
+}
+
+} // namespace
+
+class TestAutoSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        resetAppForTesting();
+        QVERIFY(core::prepareDataFolders());
+        App.NumberOfGames = 15;
+        QVERIFY(data::sizeGameSlots());
+        for (qint64 s = 1; s <= App.NumberOfGames; ++s)
+            slotAt(s).GameTitle = QStringLiteral("Game ") + QString::number(s);
+        App.CurrentSelList = core::LeftBarList::UsersGames;
+    }
+
+    void changeBeforeAMessageReachesTheDiskWhileItWaits()
+    {
+        startup::AutoSave save(kWaits);
+        QVERIFY(save.saveNow().isEmpty());
+        save.finishWriting();
+        QVERIFY(!gamesListBytes().isEmpty());
+        editSlot(core::kFirstUserGameSlot,
+                 [](GameSlot &g) { g.GameTitle = QStringLiteral("Renamed before the run"); });
+        WaitingSink sink;
+        sink.closeWhen = [] { return gamesListBytes().contains("Renamed before the run"); };
+        fromTheEventLoop(
+            [] { core::showMessage(QStringLiteral("Not every line could be given to DOSBox.")); });
+        QVERIFY2(gamesListBytes().contains("Renamed before the run"),
+                 "the change waited for the message to close");
+        // Within the quiet wait and the write, not the message's whole time.
+        QVERIFY(sink.openMs < 3000);
+    }
+
+    // A list read again asks on the way (a damaged list): no save runs in the middle of it, and
+    // the change waiting is written once it has ended.
+    void workThatHoldsTheSavesHoldsThemUntilItEnds()
+    {
+        startup::AutoSave save(kWaits);
+        QVERIFY(save.saveNow().isEmpty());
+        save.finishWriting();
+        editSlot(core::kFirstUserGameSlot,
+                 [](GameSlot &g) { g.GameTitle = QStringLiteral("Changed while held"); });
+        {
+            const core::SavesHeld held;
+            WaitingSink sink;
+            sink.longest = 4 * kWaits.quietMilliseconds;
+            fromTheEventLoop([] {
+                core::showMessage(QStringLiteral("The games list could not be read completely."));
+            });
+            QVERIFY(!gamesListBytes().contains("Changed while held"));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(gamesListBytes().contains("Changed while held"), 5000);
+    }
+};
+
+MV_TEST_MAIN(TestAutoSave)
+
+#include "tst_autosave.moc"
