@@ -21,16 +21,24 @@ int main(int argc, char *argv[])
     // The quit sequence decides when the program ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Documents given to a second start go to the copy that runs, and this one ends.
-    const QStringList handed
-        = startup::documentsFromArguments(QCoreApplication::arguments(), QDir::currentPath());
-    if (!handed.isEmpty()
-        && startup::handDocumentsToRunningCopy(handed,
-                                               startup::SingleInstance::defaultDataFolder()))
-        return 0;
-
     ui::MessageDialog messages;
     core::installMessageSink(&messages);
+
+    // The arguments as the system gave their bytes: a path that cannot be named again is told,
+    // not opened as some other path.
+    QStringList unnamable;
+    const QStringList arguments = startup::commandLineArguments(argc, argv, &unnamable);
+    if (!unnamable.isEmpty())
+        core::showMessage(startup::unnamableDocumentsText(), unnamable.join(u'\n'));
+
+    // Documents given to a second start go to the copy that runs, and this one ends.
+    const QStringList handed = startup::documentsFromArguments(arguments, QDir::currentPath());
+    if (!handed.isEmpty()
+        && startup::handDocumentsToRunningCopy(handed,
+                                               startup::SingleInstance::defaultDataFolder())) {
+        core::installMessageSink(nullptr);
+        return 0;
+    }
     // A termination request while the start still asks something ends that question too.
     QObject::connect(&platform::TerminationSignals::instance(),
                      &platform::TerminationSignals::terminationRequested, &app,
